@@ -1,0 +1,82 @@
+#include "platform/core/Application.hpp"
+
+#include <utility>
+
+#include "platform/core/PerRun.hpp"
+
+namespace hv {
+namespace {
+
+struct ApplicationState {
+    Event<bool> pauseChanged;
+    Event<bool> focusChanged;
+    Event<> quitting;
+    bool paused = false;
+    bool focused = true;
+    bool quitRequested = false;
+    bool drawing = false;
+    int targetFrameRate = 60;
+};
+
+struct ScreenState {
+    Event<> changed;
+    Vec2i size{540, 960};
+    int topInset = 0;
+    int bottomInset = 0;
+};
+
+PerRun<ApplicationState> application;
+PerRun<ScreenState> screen;
+
+}  // namespace
+
+Event<bool>& Application::PauseChanged() { return application->pauseChanged; }
+Event<bool>& Application::FocusChanged() { return application->focusChanged; }
+Event<>& Application::Quitting() { return application->quitting; }
+bool Application::IsPaused() { return application->paused; }
+bool Application::HasFocus() { return application->focused; }
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(application->paused, paused) != paused) PauseChanged().Invoke(paused);
+}
+
+void Application::SetFocused(bool focused) {
+    if (std::exchange(application->focused, focused) != focused) FocusChanged().Invoke(focused);
+}
+
+void Application::Quit() { application->quitRequested = true; }
+bool Application::IsQuitRequested() { return application->quitRequested; }
+int Application::TargetFrameRate() { return application->targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { application->targetFrameRate = framesPerSecond; }
+bool Application::IsDrawing() { return application->drawing; }
+void Application::SetDrawing(bool drawing) { application->drawing = drawing; }
+
+Event<>& Screen::Changed() { return screen->changed; }
+Vec2i Screen::Size() { return screen->size; }
+
+void Screen::SetSize(Vec2i size) {
+    size = glm::max(size, Vec2i(1));
+    if (std::exchange(screen->size, size) != size) Changed().Invoke();
+}
+
+Rect Screen::SafeArea() { return Rect::FromMinMax({0, screen->bottomInset}, {Width(), Height() - screen->topInset}); }
+bool Screen::HasNotch() { return screen->topInset > 0; }
+
+void Screen::SetSafeInsets(int top, int bottom) {
+    screen->topInset = top;
+    screen->bottomInset = bottom;
+    Changed().Invoke();
+}
+
+// The screen stands for a phone's, whatever its pixels: its longer side is five inches.
+float Screen::Dpi() { return static_cast<float>(std::max(Width(), Height())) / 5; }
+
+ScreenOrientation Screen::Orientation() {
+    return Width() > Height() ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
+}
+
+void Screen::SetOrientation(ScreenOrientation orientation) {
+    if (orientation != Orientation()) SetSize({Height(), Width()});
+}
+
+}  // namespace hv

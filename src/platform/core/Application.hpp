@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/core/Event.hpp"
+#include "platform/core/Math.hpp"
+
+namespace hv {
+
+/// The run of the game as the operating system sees it. The window and the test driver report to it.
+class Application {
+public:
+    static Event<bool>& PauseChanged();
+    static Event<bool>& FocusChanged();
+    /// Raised once, before the scene is destroyed.
+    static Event<>& Quitting();
+
+    static bool IsPaused();
+    static bool HasFocus();
+    static void SetPaused(bool paused);
+    static void SetFocused(bool focused);
+
+    /// Asks the loop to end after this frame.
+    static void Quit();
+    static bool IsQuitRequested();
+
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+    /// With drawing off the game behaves the same, but touches no graphics context.
+    static bool IsDrawing();
+    static void SetDrawing(bool drawing);
+};
+
+enum class ScreenOrientation { Portrait, Landscape };
+
+/// The drawable area, in pixels from the bottom left.
+class Screen {
+public:
+    static Event<>& Changed();
+
+    static Vec2i Size();
+    static int Width() { return Size().x; }
+    static int Height() { return Size().y; }
+    static float Aspect() { return static_cast<float>(Width()) / static_cast<float>(Height()); }
+    static void SetSize(Vec2i size);
+
+    /// The part that no notch or system bar covers.
+    static Rect SafeArea();
+    static bool HasNotch();
+    static void SetSafeInsets(int top, int bottom);
+
+    static float Dpi();
+
+    static ScreenOrientation Orientation();
+    /// Swaps width and height when they lie the other way; the window follows.
+    static void SetOrientation(ScreenOrientation orientation);
+};
+
+}  // namespace hv
