@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/core/Math.hpp"
+#include "platform/records/Enum.hpp"
+
+namespace hv {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+HV_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled)
+
+/// A finger on the screen in this frame. Positions are pixels from the bottom left.
+struct TouchPoint {
+    /// The lowest number that was free when the finger came down.
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position{0};
+    Vec2 deltaPosition{0};
+
+    bool IsLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+};
+
+/// The keys that mean something to the game. Escape is the back key; the last four are shortcuts.
+enum class Key { Escape, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, SelectAll, Copy, Cut, Paste };
+
+/// A key press, or typed text when `text` is not empty.
+struct KeyStroke {
+    Key key = Key::Escape;
+    std::string text;
+    bool shift = false;
+};
+
+/// What the player does in this frame. The mouse is finger 0 and finger 0 is the mouse, and a touch never begins
+/// and ends in the same frame, however short it was.
+class Input {
+public:
+    static std::span<const TouchPoint> Touches();
+    static int TouchCount() { return static_cast<int>(Touches().size()); }
+    /// Throws std::out_of_range.
+    static const TouchPoint& GetTouch(int index);
+
+    static Vec2 MousePosition();
+    /// Whether the primary button is held, went down in this frame, and went up in this frame.
+    static bool GetMouseButton();
+    static bool GetMouseButtonDown();
+    static bool GetMouseButtonUp();
+    /// Whether a mouse moved in this frame without its button held.
+    static bool IsHovering();
+    /// Notches; y is positive away from the player.
+    static Vec2 WheelDelta();
+
+    static bool GetKeyDown(Key key);
+    static bool IsBackPressed() { return GetKeyDown(Key::Escape); }
+    static std::span<const KeyStroke> KeyStrokes();
+};
+
+/// The window's side of typing.
+class KeyboardHost {
+public:
+    virtual ~KeyboardHost() = default;
+    virtual void SetTextInput(bool wanted) = 0;
+    virtual std::string Clipboard() = 0;
+    virtual void SetClipboard(const std::string& text) = 0;
+};
+
+/// Text entry: the on-screen keyboard or input method, and the clipboard. With no host the clipboard is the run's own.
+class Keyboard {
+public:
+    static bool IsVisible();
+    static void SetVisible(bool visible);
+    static std::string Clipboard();
+    static void SetClipboard(const std::string& text);
+};
+
+/// Where the window and the test driver put what happens. It reaches Input in order, from the next frame on.
+class InputFeed {
+public:
+    static void MouseMove(Vec2 position);
+    static void MouseDown(Vec2 position);
+    static void MouseUp(Vec2 position);
+    /// `id` is the device's own number for the finger.
+    static void TouchDown(int64_t id, Vec2 position);
+    static void TouchMove(int64_t id, Vec2 position);
+    static void TouchUp(int64_t id, Vec2 position);
+    static void TouchCancel(int64_t id, Vec2 position);
+    static void Wheel(Vec2 notches);
+    static void KeyDown(Key key, bool shift = false);
+    static void Text(std::string utf8);
+
+    /// The host must outlive the run, or be taken away with null.
+    static void SetKeyboardHost(KeyboardHost* host);
+
+    /// Whether anything fed has not reached Input yet.
+    static bool HasPending();
+    /// Makes the next frame's Input. The frame calls it.
+    static void BeginFrame();
+};
+
+}  // namespace hv
