@@ -85,7 +85,8 @@ Value FieldList::Write(const void* object, const void* defaults, const WriteOpti
         if (field.isReadOnly) continue;
         Value value = field.Write(object, options);
         if (value.IsNull() && (field.omitIfNull || options.omitNulls)) continue;
-        const bool mayOmit = defaults && !field.isRequired && (field.omitIfDefault || options.omitDefaults);
+        const bool mayOmit =
+            defaults && !field.isRequired && !field.isAlwaysWritten && (field.omitIfDefault || options.omitDefaults);
         if (mayOmit && value == field.Write(defaults, options)) continue;
         members.push_back({field.name, std::move(value)});
     }

@@ -70,6 +70,8 @@ public:
     Field& Required() { return SetFlag(isRequired); }
     Field& OmitIfNull() { return SetFlag(omitIfNull); }
     Field& OmitIfDefault() { return SetFlag(omitIfDefault); }
+    /// Written even where defaults are left out.
+    Field& AlwaysWritten() { return SetFlag(isAlwaysWritten); }
     /// Enumerations in it are written as names rather than numbers. Both are always read.
     Field& AsName() { return SetFlag(asName); }
     /// It is read but never written.
@@ -105,6 +107,7 @@ public:
     bool isRequired = false;
     bool omitIfNull = false;
     bool omitIfDefault = false;
+    bool isAlwaysWritten = false;
     bool asName = false;
     bool isReadOnly = false;
 
