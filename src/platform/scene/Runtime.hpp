@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace hv {
+
+/// One run of the game. While it exists there is a scene and time can pass; its end quits the application, destroys
+/// the scene and resets all process-wide state, so another run can follow in the same process.
+class Runtime {
+public:
+    static constexpr double DefaultFrameTime = 1.0 / 60;
+
+    explicit Runtime(uint64_t seed = 1);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    /// One whole frame. Nothing that the game throws escapes it.
+    void Step(double elapsed = DefaultFrameTime);
+    void RunFrames(int count);
+    void RunFor(double seconds);
+    /// Returns false if the condition still does not hold after so many seconds of frames.
+    bool RunUntil(const std::function<bool()>& condition, double timeLimit = 60);
+};
+
+}  // namespace hv
