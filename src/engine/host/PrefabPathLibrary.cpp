@@ -1,0 +1,61 @@
+#include "engine/host/PrefabPathLibrary.hpp"
+
+namespace hv::engine {
+
+StringMap<std::string> PrefabPathLibrary() {
+    return {
+        {"bubble", "Zirur2/Elements/Blockers/Bubble/Bubble"},
+        {"staticblocker", "Zirur2/Elements/Blockers/StaticBlocker/StaticBlocker"},
+        {"staticblockerdestroy_0", "Zirur2/Elements/Blockers/StaticBlocker/StaticBlockerDestroy_0"},
+        {"staticblockerdestroy_1", "Zirur2/Elements/Blockers/StaticBlocker/StaticBlockerDestroy_1"},
+        {"staticblockerdestroy_2", "Zirur2/Elements/Blockers/StaticBlocker/StaticBlockerDestroy_2"},
+        {"staticblockerdestroy_3", "Zirur2/Elements/Blockers/StaticBlocker/StaticBlockerDestroy_3"},
+        {"staticblockerdestroy_4", "Zirur2/Elements/Blockers/StaticBlocker/StaticBlockerDestroy_4"},
+        {"clay", "Zirur2/Elements/Blockers/Clay/Clay"},
+        {"clayaim", "Zirur2/Elements/Blockers/Clay/ClayAim"},
+        {"clayempty", "Zirur2/Elements/Blockers/Clay/ClayEmpty"},
+        {"biggoal", "Zirur2/Elements/Blockers/BigGoal/BigGoal"},
+        // The letter after "biggoal" is Cyrillic, in the key and in the path.
+        {"biggoalсroissantdestroy", "Zirur2/Elements/Blockers/BigGoal/BigGoalСroissantDestroy"},
+        {"coloredball", "Zirur2/Elements/Blockers/ColoredBall/ColoredBall"},
+        {"ball", "Zirur2/Elements/Blockers/Ball/Ball"},
+        {"coloredball2", "Zirur2/Elements/Blockers/ColoredBalloons/ColoredBall2"},
+        {"cage", "Zirur2/Elements/Blockers/Cage/Cage"},
+        {"boxofsweets", "Zirur2/Elements/Blockers/BoxOfSweets/BoxOfSweets"},
+        {"sameboxofsweets", "Zirur2/Elements/Blockers/SameBoxOfSweets/SameBoxOfSweets"},
+        {"ufo", "Zirur2/Elements/Blockers/UFO/UFO"},
+        {"suitcase", "Zirur2/Elements/Blockers/Suitcase/Suitcase"},
+        {"chocolate", "Zirur2/Elements/Blockers/Chocolate/Chocolate"},
+        {"clock", "Zirur2/Elements/Blockers/Clock/Clock"},
+        {"generator", "Zirur2/Elements/Blockers/Generator/Generator"},
+        {"generatoraim", "Zirur2/Elements/Blockers/Generator/GeneratorAim"},
+        {"generatorbubble", "Zirur2/Elements/Blockers/GeneratorBubble/GeneratorBubble"},
+        {"teleport", "Zirur2/Elements/Blockers/Teleport/Teleport"},
+        {"coloredcrate", "Zirur2/Elements/Blockers/ColoredCrate/ColoredCrate"},
+        {"fireworks", "Zirur2/Elements/Blockers/Fireworks/Fireworks"},
+        {"fireworksrocket", "Zirur2/Elements/Blockers/Fireworks/FireworksRocket"},
+        {"detonator", "Zirur2/Elements/Blockers/Detonator/Detonator"},
+        {"wall", "Zirur2/Elements/Blockers/Wall/Wall"},
+        {"walldestroy", "Zirur2/Elements/Blockers/Wall/WallDestroy"},
+        {"cell", "Zirur2/Elements/Cell/Cell"},
+        {"powerupborneffect", "Zirur2/Elements/Cell/PowerUpBornEffect"},
+        {"cubedestroy", "Zirur2/Elements/Cell/CubeDestroy"},
+        {"bigdropelement", "Zirur2/Elements/DropDown/BigDropElement"},
+        {"dropelement", "Zirur2/Elements/DropDown/DropElement"},
+        {"supercell", "Zirur2/Elements/SuperCell/SuperCell"},
+        {"additionalmoves", "Zirur2/Elements/AdditionalMoves/AdditionalMoves"},
+        {"additionalmovesflyfx", "Zirur2/Elements/AdditionalMoves/AdditionalMovesFlyFX"},
+        {"rocketmakerabilitydestroyfx", "Zirur2/Elements/Abilities/RocketMakerAbilityDestroyFX"},
+        {"abilitytapeffect", "Zirur2/Elements/Abilities/AbilityTapEffect"},
+        {"targetcomplateeffect", "Zirur2/Elements/Abilities/TargetComplateEffect"},
+        {"levelabilitychargefx", "Zirur2/Elements/Abilities/LevelAbilityChargeFX"},
+        {"colorcompass", "Zirur2/PowerUps/ColorCompass"},
+        {"linepowerup", "Zirur2/PowerUps/LinePowerUp"},
+        {"linetobombdestroy", "Zirur2/PowerUps/LineToBombDestroy"},
+        {"radialbomb", "Zirur2/PowerUps/RadialBomb"},
+        {"fxcompasswaveexplode", "Zirur2/PowerUps/Effects/Merge/FXCompassWaveExplode"},
+        {"zirur2config", "Zirur2Config/Zirur2Config"},
+    };
+}
+
+}  // namespace hv::engine
