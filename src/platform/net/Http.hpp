@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/Delegate.hpp"
+#include "platform/net/HttpTypes.hpp"
+
+namespace hv {
+
+/// A request that was sent, for callers that poll or abort. Letting go of it does not end the request.
+class HttpCall {
+public:
+    virtual ~HttpCall() = default;
+
+    bool IsDone() const { return Response().state != HttpState::Running; }
+    virtual const HttpResponse& Response() const = 0;
+    virtual int64_t DownloadedBytes() const = 0;
+    /// From 0 to 1; it stays 0 while the length is unknown.
+    virtual float Progress() const = 0;
+    /// Ends a running request at once. Its callback gets the state Aborted at the next poll.
+    virtual void Abort() = 0;
+};
+
+/// The HTTP client. It works between frames' other phases and never blocks a real-time run.
+///
+/// On a virtual clock a poll waits for the answers of loopback servers, so that each arrives in the frame after
+/// its request, in the order of sending, on every machine.
+class Http {
+public:
+    using Handler = Delegate<void(const HttpResponse&)>;
+
+    /// `onDone` is called once, from a later poll, unless its owner has died. Only http and https are spoken.
+    static std::shared_ptr<HttpCall> Send(HttpRequest request, Handler onDone = {});
+    /// The frame's HTTP phase.
+    static void Poll();
+    /// Requests whose end has not been reported yet.
+    static size_t PendingCount();
+
+    /// Whether the device has a network. Without one, every request fails.
+    static bool IsReachable();
+    static void SetReachable(bool reachable);
+
+    /// While this is set, new loopback requests are not waited for, so that they can run into their time-outs.
+    static void ExpectStall(bool expected);
+};
+
+}  // namespace hv

@@ -1,0 +1,135 @@
+#include "platform/storage/Crypto.hpp"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <stdexcept>
+
+namespace hv::crypto {
+namespace {
+
+constexpr std::size_t AesBlockSize = 16;
+
+const unsigned char* Input(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
+
+unsigned char* Output(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
+
+int Length(std::string_view bytes) { return static_cast<int>(bytes.size()); }
+
+void Require(int result) {
+    if (result != 1) {
+        throw std::runtime_error("The cryptography library failed");
+    }
+}
+
+std::string Digest(const EVP_MD* kind, std::string_view data) {
+    std::string digest(static_cast<std::size_t>(EVP_MD_get_size(kind)), '\0');
+    Require(EVP_Digest(data.data(), data.size(), Output(digest), nullptr, kind, nullptr));
+    return digest;
+}
+
+const EVP_CIPHER* AesFor(std::string_view key) {
+    switch (key.size()) {
+        case 16: return EVP_aes_128_cbc();
+        case 24: return EVP_aes_192_cbc();
+        case 32: return EVP_aes_256_cbc();
+        default: throw std::invalid_argument("An AES key has 16, 24 or 32 bytes");
+    }
+}
+
+std::optional<std::string> RunAes(std::string_view input, std::string_view key, std::string_view vector, bool encrypt) {
+    if (vector.size() != AesBlockSize) {
+        throw std::invalid_argument("An AES vector has 16 bytes");
+    }
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  &EVP_CIPHER_CTX_free);
+    Require(EVP_CipherInit_ex(context.get(), AesFor(key), nullptr, Input(key), Input(vector), encrypt ? 1 : 0));
+
+    std::string output(input.size() + AesBlockSize, '\0');
+    int body = 0;
+    int tail = 0;
+    if (EVP_CipherUpdate(context.get(), Output(output), &body, Input(input), Length(input)) != 1 ||
+        EVP_CipherFinal_ex(context.get(), Output(output) + body, &tail) != 1) {
+        return std::nullopt;
+    }
+    output.resize(static_cast<std::size_t>(body + tail));
+    return output;
+}
+
+bool IsBase64Digit(char character) {
+    return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z') ||
+           (character >= '0' && character <= '9') || character == '+' || character == '/';
+}
+
+}  // namespace
+
+std::string Md5(std::string_view data) { return Digest(EVP_md5(), data); }
+
+std::string Sha1(std::string_view data) { return Digest(EVP_sha1(), data); }
+
+std::string ToHex(std::string_view data, HexCase letters) {
+    const std::string_view digits = letters == HexCase::Upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string text;
+    for (const char character : data) {
+        const auto byte = static_cast<unsigned char>(character);
+        text += digits[byte / 16];
+        text += digits[byte % 16];
+    }
+    return text;
+}
+
+std::string ToBase64(std::string_view data) {
+    std::string text((data.size() + 2) / 3 * 4 + 1, '\0');
+    text.resize(static_cast<std::size_t>(EVP_EncodeBlock(Output(text), Input(data), Length(data))));
+    return text;
+}
+
+std::optional<std::string> FromBase64(std::string_view text) {
+    std::string compact(text);
+    std::erase_if(compact, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+
+    std::string_view digits = compact;
+    std::size_t padding = 0;
+    for (; padding < 2 && digits.ends_with('='); ++padding) {
+        digits.remove_suffix(1);
+    }
+    if (compact.size() % 4 != 0 || !std::ranges::all_of(digits, IsBase64Digit)) {
+        return std::nullopt;
+    }
+    std::string data(compact.size() / 4 * 3, '\0');
+    EVP_DecodeBlock(Output(data), Input(compact), Length(compact));
+    data.resize(data.size() - padding);
+    return data;
+}
+
+std::string DeriveKeyPbkdf1(std::string_view password, std::string_view salt, int iterations, std::size_t length) {
+    std::string base = Sha1(std::string(password).append(salt));
+    for (int round = 2; round < iterations; ++round) {  // The first and the last round are outside the loop.
+        base = Sha1(base);
+    }
+    std::string key = Sha1(base);
+    for (int block = 1; key.size() < length; ++block) {
+        key += Sha1(std::to_string(block) + base);
+    }
+    key.resize(length);
+    return key;
+}
+
+std::string AesEncrypt(std::string_view plain, std::string_view key, std::string_view vector) {
+    return RunAes(plain, key, vector, true).value();
+}
+
+std::optional<std::string> AesDecrypt(std::string_view cipher, std::string_view key, std::string_view vector) {
+    return RunAes(cipher, key, vector, false);
+}
+
+std::string SecureRandomBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    Require(RAND_bytes(Output(bytes), Length(bytes)));
+    return bytes;
+}
+
+}  // namespace hv::crypto
