@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace hv {
+
+class Runtime;
+
+/// No window or no graphics context can be had. The message is one line for the player.
+class DisplayError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The game's window on the desktop. It turns drawing on, keeps Screen and Application up to date and feeds Input.
+/// Make it after the Runtime and before anything is drawn.
+class Window {
+public:
+    /// Opens at the size of Screen, or smaller if the desktop is. Throws DisplayError.
+    explicit Window(const std::string& title);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Steps the runtime in real time, no faster than the target frame rate, until the application is asked to quit.
+    /// No frames run while the window is minimised.
+    void Run(Runtime& runtime);
+    /// Handles what the desktop has sent. `Run` does so before each frame.
+    void PollEvents();
+
+private:
+    class Desktop;
+
+    std::unique_ptr<Desktop> _desktop;
+};
+
+}  // namespace hv

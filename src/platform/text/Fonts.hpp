@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hv {
+
+/// What texts fall back on when their own font lacks a character: the families added here, then Noto's.
+class Fonts {
+public:
+    /// For the rest of the run. A family that is there already is not added again.
+    static void AddFallback(std::string_view family);
+    static const std::vector<std::string>& Fallbacks();
+
+    /// A code such as "ja" or "zh-TW". It decides the regional forms of Chinese characters.
+    static void SetLanguage(std::string_view code);
+    static const std::string& Language();
+
+    /// Changes with either of the above, after which texts are laid out again.
+    static int Revision();
+};
+
+}  // namespace hv

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Math.hpp"
+#include "platform/records/Fields.hpp"
+
+namespace hv {
+
+enum class TextAlign { Left, Center, Right };
+HV_ENUM(TextAlign, Left, Center, Right)
+
+enum class VerticalAlign { Top, Middle, Bottom };
+HV_ENUM(VerticalAlign, Top, Middle, Bottom)
+
+/// How a text is set, apart from its colour.
+struct TextStyle {
+    std::string font = "Nunito Black";
+    /// The em, in the units of the text's box.
+    float fontSize = 48;
+    /// Shrinks a text that is too large for its box, down to `minScale` of its size.
+    bool fit = true;
+    float minScale = 0.35f;
+    bool wrap = true;
+    /// Off, tags are shown as they are written.
+    bool richText = true;
+    TextAlign align = TextAlign::Center;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    float lineSpacing = 1;
+
+    /// In ems, as is the shadow's offset, so one style serves every size. The look is about 0.09 and [0, -0.07].
+    float outline = 0;
+    Color outlineColor = Color::Black();
+    /// A copy of the outlined letters behind them; none at zero.
+    Vec2 shadow{0};
+    /// The outline's colour unless it is set.
+    std::optional<Color> shadowColor;
+
+    bool operator==(const TextStyle&) const = default;
+
+    /// Gives a component the members above as fields of its own, under the same names.
+    template <class T>
+    static void DescribeIn(Fields<T>& f, const TextStyle& (T::*get)() const, void (T::*set)(const TextStyle&)) {
+        const auto add = [&]<class V>(const char* name, V TextStyle::* member) {
+            f(
+                name, [=](const T& owner) { return (owner.*get)().*member; },
+                [=](T& owner, const V& value) {
+                    TextStyle style = (owner.*get)();
+                    style.*member = value;
+                    (owner.*set)(style);
+                });
+        };
+        add("font", &TextStyle::font);
+        add("fontSize", &TextStyle::fontSize);
+        add("fit", &TextStyle::fit);
+        add("minScale", &TextStyle::minScale);
+        add("wrap", &TextStyle::wrap);
+        add("richText", &TextStyle::richText);
+        add("align", &TextStyle::align);
+        add("verticalAlign", &TextStyle::verticalAlign);
+        add("lineSpacing", &TextStyle::lineSpacing);
+        add("outline", &TextStyle::outline);
+        add("outlineColor", &TextStyle::outlineColor);
+        add("shadow", &TextStyle::shadow);
+        add("shadowColor", &TextStyle::shadowColor);
+    }
+};
+
+}  // namespace hv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Texts are UTF-8 throughout. A malformed sequence reads as U+FFFD.
+namespace hv::unicode {
+
+std::u32string Decode(std::string_view text);
+std::string Encode(std::u32string_view text);
+std::string Encode(char32_t character);
+/// Reads the character that starts at byte `offset`, which must lie inside the text, and moves `offset` past it.
+char32_t Next(std::string_view text, std::size_t& offset);
+
+/// The number of characters (code points).
+std::size_t Length(std::string_view text);
+/// `start` and `count` are in characters and are clamped to the text.
+std::string_view Substring(std::string_view text, std::size_t start, std::size_t count = std::string_view::npos);
+/// Without white space at either end.
+std::string_view Trim(std::string_view text);
+
+/// `language` is a code such as "tr"; empty means the rules that hold in no language in particular.
+std::string ToLower(std::string_view text, std::string_view language = {});
+std::string ToUpper(std::string_view text, std::string_view language = {});
+/// Dictionary order of `language`: negative, zero or positive.
+int Compare(std::string_view left, std::string_view right, std::string_view language = {});
+
+bool IsLetter(char32_t character);
+bool IsDigit(char32_t character);
+bool IsLetterOrDigit(char32_t character);
+bool IsUpper(char32_t character);
+bool IsPunctuation(char32_t character);
+bool IsControl(char32_t character);
+/// The White_Space property.
+bool IsWhiteSpace(char32_t character);
+/// A letter of a script that is written from right to left.
+bool IsRightToLeft(char32_t character);
+
+}  // namespace hv::unicode
