@@ -8,6 +8,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/net/Transfer.hpp"
+#include "platform/scene/Frame.hpp"
 
 namespace hv {
 namespace {
@@ -16,8 +17,9 @@ namespace {
 constexpr std::chrono::seconds LongestWait{20};
 constexpr int WaitStepMilliseconds = 50;
 
-class Client {
+class Client : public Tracked {
 public:
+    Client() { Frame::Subscribe(FramePhase::Http, {this, &Client::Poll}); }
     ~Client() {
         for (const auto& transfer : transfers) transfer->Abort();
         if (_multi) curl_multi_cleanup(_multi);
@@ -31,6 +33,7 @@ public:
     }
 
     void Poll() {
+        if (transfers.empty()) return;
         Work();
         WaitForLoopback();
         for (const auto& transfer : transfers) transfer->Settle();
@@ -76,10 +79,6 @@ std::shared_ptr<HttpCall> Http::Send(HttpRequest request, Handler onDone) {
     const auto transfer = std::make_shared<Transfer>(std::move(request), std::move(onDone), isAwaited);
     client->Start(transfer);
     return transfer;
-}
-
-void Http::Poll() {
-    if (PendingCount() > 0) client->Poll();
 }
 
 size_t Http::PendingCount() { return client->transfers.size(); }

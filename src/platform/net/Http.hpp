@@ -22,7 +22,7 @@ public:
     virtual void Abort() = 0;
 };
 
-/// The HTTP client. It works between frames' other phases and never blocks a real-time run.
+/// The HTTP client. It is polled in the frame's HTTP phase and never blocks a real-time run.
 ///
 /// On a virtual clock a poll waits for the answers of loopback servers, so that each arrives in the frame after
 /// its request, in the order of sending, on every machine.
@@ -32,8 +32,6 @@ public:
 
     /// `onDone` is called once, from a later poll, unless its owner has died. Only http and https are spoken.
     static std::shared_ptr<HttpCall> Send(HttpRequest request, Handler onDone = {});
-    /// The frame's HTTP phase.
-    static void Poll();
     /// Requests whose end has not been reported yet.
     static size_t PendingCount();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,11 +11,11 @@ namespace hv {
 
 class Value;
 
-/// Each kind is a folder of the built-in resources and of a bundle.
-enum class ResourceKind { Template, Clip, Config, Level, Text, Episode, Sound, Atlas };
+/// Each kind has its own file extension, among the built-in resources and in a bundle.
+enum class ResourceKind { Template, Clip, Config, Level, Text, Episode, Sound, Sprite, Texture };
 
-/// The game's read-only content: what is built in, and what mounted bundles add. A name is a path below the
-/// kind's folder without its extension, in any letter case.
+/// The game's read-only content: what is built in, and what mounted bundles add. A name is a path without its
+/// extension, in any letter case.
 class Resources {
 public:
     static bool Exists(ResourceKind kind, std::string_view name);
@@ -26,6 +27,34 @@ public:
 
     /// Adds or replaces one for the rest of this run.
     static void Put(ResourceKind kind, std::string_view name, std::string bytes);
+
+    /// Mounts every bundle that the build made, for tools and tests that download nothing.
+    static void MountAllBundles();
+};
+
+/// A pack of resources that is delivered apart from the game.
+class AssetBundle {
+public:
+    /// Makes the pack's resources loadable through Resources until Unload. Throws DataError for a malformed pack.
+    static std::shared_ptr<AssetBundle> Mount(std::string pack);
+
+    /// Takes the resources away again. What was made from them stays.
+    void Unload();
+
+    /// The full name of a resource of this bundle, given that name or only its last part.
+    std::optional<std::string> Find(ResourceKind kind, std::string_view name) const;
+
+private:
+    friend class ResourceStore;
+
+    struct File {
+        std::string path;
+        std::string_view content;
+    };
+
+    std::string _pack;
+    /// By lower-case path.
+    std::map<std::string, File> _files;
 };
 
 }  // namespace hv

@@ -1,0 +1,120 @@
+#include "platform/device/Device.hpp"
+
+#include <spawn.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "platform/core/CommandLine.hpp"
+#include "platform/core/Console.hpp"
+#include "platform/core/PerRun.hpp"
+#include "platform/core/Settings.hpp"
+#include "platform/core/Strings.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/device/CallLog.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
+#include "platform/storage/Guid.hpp"
+
+namespace hv {
+namespace {
+
+struct Facts {
+    std::string uniqueId;
+    std::string graphicsVendor;
+    std::string graphicsName;
+};
+
+PerRun<Facts> facts;
+
+std::string LoadOrMakeUniqueId() {
+    const std::filesystem::path file = Folders::Persistent() / "device-id";
+    std::string id = ReplaceAll(NewGuid(), "-", "");
+    try {
+        const std::string stored(Trim(files::ReadIfExists(file).value_or("")));
+        if (!stored.empty()) return stored;
+        files::Write(file, id + "\n");
+    } catch (const files::FileError& error) {
+        Console::Error("{}", error.what());
+    }
+    return id;
+}
+
+utsname SystemNames() {
+    utsname names{};
+    ::uname(&names);
+    return names;
+}
+
+bool HasScheme(std::string_view url) {
+    const size_t end = ToLowerAscii(url).find_first_not_of("abcdefghijklmnopqrstuvwxyz");
+    return end > 0 && end != url.npos && url[end] == ':';
+}
+
+void RunOpener(std::string url) {
+    std::string program = "xdg-open";
+    char* const arguments[] = {program.data(), url.data(), nullptr};
+    pid_t child = 0;
+    if (::posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+        return Console::Warning("Cannot open {}: {} is not installed", url, program);
+    }
+    std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
+}
+
+}  // namespace
+
+std::string AppInfo::Version() { return Settings::Get("version", HALVANE_VERSION); }
+
+RuntimePlatform AppInfo::Platform() {
+    const std::string name = ToLowerAscii(Settings::Get("platform", "android"));
+    if (name == "android") return RuntimePlatform::Android;
+    if (name == "ios") return RuntimePlatform::IPhonePlayer;
+    if (name == "editor") return RuntimePlatform::Editor;
+    throw UsageError("the setting platform must be android, ios or editor");
+}
+
+std::string Device::UniqueId() {
+    if (Settings::Has("device-id")) return Settings::Get("device-id");
+    if (facts->uniqueId.empty()) facts->uniqueId = LoadOrMakeUniqueId();
+    return facts->uniqueId;
+}
+
+std::string Device::Model() { return fmt::format("PC ({})", SystemNames().machine); }
+
+std::string Device::OperatingSystem() {
+    const utsname names = SystemNames();
+    return fmt::format("{} {}", names.sysname, names.release);
+}
+
+int Device::MemoryMegabytes() { return static_cast<int>(::sysconf(_SC_PHYS_PAGES) * ::sysconf(_SC_PAGESIZE) >> 20); }
+
+std::string Device::Locale() {
+    std::string locale = Settings::Get("locale");
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && locale.empty()) locale = value;
+    }
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    return locale.empty() || locale == "C" || locale == "POSIX" ? "en_US" : locale;
+}
+
+std::string Device::GraphicsVendor() { return facts->graphicsVendor; }
+std::string Device::GraphicsName() { return facts->graphicsName; }
+
+void Device::SetGraphics(std::string vendor, std::string name) {
+    facts->graphicsVendor = std::move(vendor);
+    facts->graphicsName = std::move(name);
+}
+
+void Device::OpenUrl(const std::string& url) {
+    // Without a scheme, the opener would take the text for a file or for one of its options.
+    if (!HasScheme(url)) return Console::Warning("Cannot open \"{}\": it is not an address", url);
+    CallLog::Record(CallKind::Device, "OpenUrl", {url});
+    if (!Clock::IsVirtual()) RunOpener(url);
+}
+
+void Device::Vibrate() { CallLog::Record(CallKind::Device, "Vibrate"); }
+
+}  // namespace hv

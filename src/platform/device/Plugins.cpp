@@ -1,0 +1,42 @@
+#include "platform/device/Plugins.hpp"
+
+#include "platform/core/Console.hpp"
+#include "platform/core/PerRun.hpp"
+#include "platform/core/Strings.hpp"
+#include "platform/device/CallLog.hpp"
+#include "platform/device/DeviceServices.hpp"
+#include "platform/scene/SceneObject.hpp"
+
+namespace hv {
+namespace {
+
+PerRun<StringMap<std::shared_ptr<IPlugin>>> installed;
+
+void Deliver(const std::string& objectName, const std::string& methodName, const std::string& text) {
+    if (const SceneObject* receiver = Scene::Find(objectName)) {
+        for (const auto& component : receiver->Components()) {
+            if (const Method* method = component->Type().fields().FindMethod(methodName)) {
+                return method->call(component->Self(), text);
+            }
+        }
+    }
+    Console::Warning("Nothing on \"{}\" takes the plug-in message {}", objectName, methodName);
+}
+
+}  // namespace
+
+void Plugins::Install(std::string className, std::shared_ptr<IPlugin> plugin) {
+    (*installed)[std::move(className)] = std::move(plugin);
+}
+
+Value Plugins::Call(std::string_view className, const PluginCall& call) {
+    CallLog::Record(CallKind::Plugin, fmt::format("{}.{}", className, call.method), call.arguments);
+    const auto found = installed->find(className);
+    return found == installed->end() ? Value() : found->second->Call(call);
+}
+
+void Plugins::SendMessage(std::string objectName, std::string method, std::string text) {
+    DeviceServices::Post([objectName, method, text] { Deliver(objectName, method, text); });
+}
+
+}  // namespace hv
