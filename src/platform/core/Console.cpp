@@ -25,15 +25,6 @@ Listeners& TheListeners() {
 
 std::atomic<Console::Echo> currentEcho = Console::Echo::Problems;
 
-std::string CallStack() {
-    std::array<void*, 24> frames{};
-    const int count = backtrace(frames.data(), frames.size());
-    const std::unique_ptr<char*, void (*)(void*)> names(backtrace_symbols(frames.data(), count), std::free);
-    std::string stack;
-    for (int i = 1; names && i < count; ++i) stack.append(names.get()[i]).push_back('\n');
-    return stack;
-}
-
 }  // namespace
 
 Console::Subscription::Subscription(Listener listener) : _listener(std::move(listener)) {
@@ -44,6 +35,15 @@ Console::Subscription::Subscription(Listener listener) : _listener(std::move(lis
 Console::Subscription::~Subscription() {
     const std::lock_guard lock(TheListeners().mutex);
     std::erase(TheListeners().all, &_listener);
+}
+
+std::string Console::CallStack() {
+    std::array<void*, 24> frames{};
+    const int count = backtrace(frames.data(), frames.size());
+    const std::unique_ptr<char*, void (*)(void*)> names(backtrace_symbols(frames.data(), count), std::free);
+    std::string stack;
+    for (int i = 1; names && i < count; ++i) stack.append(names.get()[i]).push_back('\n');
+    return stack;
 }
 
 void Console::Write(LogType type, std::string text) {

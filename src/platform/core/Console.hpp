@@ -60,6 +60,8 @@ public:
         }
     }
     static void WriteCurrentException();
+    /// The callers of this function, one a line.
+    static std::string CallStack();
 
     enum class Echo { Nothing, Problems, Everything };
     /// What also goes to standard error; at first, problems (warnings and worse).

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+
+#include "framework/context/Processors.hpp"
+
+namespace hv {
+
+/// The extensions of one context, waiting and installed.
+class ExtensionManager {
+public:
+    explicit ExtensionManager(IContext& context) : _context(context) {}
+
+    void Add(Link extension) { _waiting.push_back(std::move(extension)); }
+    /// Extends in batches until a batch installs no further extension.
+    void Initialize();
+    void Dispose();
+
+private:
+    void InitializeExtensions(std::vector<Link> batch);
+
+    IContext& _context;
+    std::vector<Link> _waiting;
+    std::vector<Link> _extensions;
+};
+
+/// The links of one context, waiting and installed.
+class LinkManager {
+public:
+    explicit LinkManager(IContext& context) : _context(context) {}
+    ~LinkManager();
+
+    const Link& Add(Link link);
+    /// Maps every waiting link, then creates or injects each, so they may depend on each other in any order.
+    void Initialize();
+    /// Last installed first. The objects are destroyed only with the manager.
+    void Dispose();
+
+    const LinkList& Collection() const { return _links; }
+    /// The first link of every object.
+    LinkList Distinct() const;
+
+private:
+    IContext& _context;
+    std::deque<Link> _storage;
+    std::vector<Link*> _waiting;
+    LinkList _links;
+};
+
+enum class LinkProcessPriority { Low = -1, Normal = 0, High = 1 };
+
+/// The processors of one context, and the running of them over links.
+class ProcessorManager {
+public:
+    explicit ProcessorManager(IContext& context) : _context(context) {}
+
+    void Add(Link processor) { _waiting.push_back(std::move(processor)); }
+    void Initialize();
+    void SetPriority(LinkProcessPriority priority, std::initializer_list<TypeId> types);
+    void Process(LinkList links) { ProcessAync(std::move(links)).RunToEnd(); }
+    StepSequence ProcessAync(LinkList links);
+    void Dispose();
+
+private:
+    std::vector<LinkList> GroupByPriority(const LinkList& links) const;
+
+    IContext& _context;
+    std::vector<Link> _waiting;
+    std::vector<Link> _processors;
+    std::unordered_map<TypeId, LinkProcessPriority> _prioritiesMap;
+};
+
+}  // namespace hv

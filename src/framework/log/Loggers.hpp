@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+
+#include "framework/log/Log.hpp"
+#include "platform/core/Console.hpp"
+#include "platform/core/DateTime.hpp"
+
+namespace hv {
+
+struct LogData {
+    LogType Type = LogType::Log;
+    LogChannel Channel;
+    DateTime Time;
+    std::string Data;
+};
+
+/// A ring of entries that also receives every line of the platform's console.
+class Logger {
+public:
+    explicit Logger(size_t capacity);
+    virtual ~Logger() = default;
+
+    virtual void Write(LogType type, const LogChannel& channel, std::string message) = 0;
+
+    /// Oldest first.
+    std::vector<LogData> Entries() const;
+
+    /// Called on the writer's thread after each entry is stored.
+    std::function<void(LogType)> LOGGED;
+
+protected:
+    void Store(LogType type, const LogChannel& channel, std::string data);
+    /// The channel under which console lines are stored.
+    void SetCurrentChannel(LogChannel channel);
+
+private:
+    void StoreConsoleLine(const ConsoleLine& line);
+
+    mutable std::mutex _mutex;
+    size_t _logsLimit;
+    std::vector<LogData> _logs;
+    size_t _index = 0;
+    LogChannel _currentChannel;
+    Console::Subscription _subscription;
+};
+
+/// Stores every write and prints nothing.
+class ThreadLogger : public Logger {
+public:
+    explicit ThreadLogger(size_t capacity = 10'000) : Logger(capacity) {}
+
+    void Write(LogType type, const LogChannel& channel, std::string message) override;
+};
+
+/// As `ThreadLogger`, without the informational lines.
+class ProductionThreadLogger final : public ThreadLogger {
+public:
+    ProductionThreadLogger() : ThreadLogger(1'000) {}
+
+    void Write(LogType type, const LogChannel& channel, std::string message) override;
+};
+
+/// Prints the lines of the enabled channels on the console, from where they come back into the ring.
+class VantorLogger final : public Logger {
+public:
+    VantorLogger() : Logger(10'000) {}
+
+    void Write(LogType type, const LogChannel& channel, std::string message) override;
+
+private:
+    static std::string BuildHeader(const LogChannel& channel, std::string_view text);
+};
+
+}  // namespace hv
