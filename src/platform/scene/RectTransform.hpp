@@ -60,6 +60,7 @@ private:
     Rect AnchorBox() const;
     /// Places the object from the anchors, and its children in turn if the rectangle changed.
     void Place();
+    void PlaceChildren();
     void FollowLocalPosition();
 
     Vec2 _anchorMin{0.5f};
