@@ -1,0 +1,100 @@
+#include "tools/assets/Fonts.hpp"
+
+#include <fontconfig/fontconfig.h>
+#include <glib.h>
+
+namespace hv::pipeline {
+namespace {
+
+constexpr std::string_view Package = "@fontsource/nunito";
+constexpr std::string_view Scripts[] = {"latin", "latin-ext", "cyrillic", "cyrillic-ext", "vietnamese"};
+constexpr std::pair<int, std::string_view> Weights[] = {{900, "Black"}, {700, "Bold"}};
+
+std::string Decompress(const fs::path& woff2) {
+    g_autofree gchar* scratch = g_dir_make_tmp("halvane-font-XXXXXX", nullptr);
+    if (!scratch) {
+        throw SourceError("cannot make a temporary folder");
+    }
+    std::string input = fs::path(scratch) / "font.woff2";
+    fs::copy_file(woff2, input);
+    std::string program = "woff2_decompress";
+    gchar* arguments[] = {program.data(), input.data(), nullptr};
+    int status = 0;
+    const auto flags = GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL);
+    const bool ran =
+        g_spawn_sync(nullptr, arguments, nullptr, flags, nullptr, nullptr, nullptr, nullptr, &status, nullptr);
+    const std::string font = ran && status == 0 ? ReadFile(fs::path(scratch) / "font.ttf") : "";
+    fs::remove_all(scratch);
+    if (font.empty()) {
+        throw SourceError("{} could not convert {}", program, woff2.string());
+    }
+    return font;
+}
+
+std::string BigEndian(std::size_t value, int width) {
+    std::string bytes;
+    AppendLittleEndian(bytes, static_cast<std::uint32_t>(value), width);
+    return {bytes.rbegin(), bytes.rend()};
+}
+
+/// A TrueType "name" table with these ASCII texts under their name ids.
+std::string NameTable(const std::map<int, std::string>& names) {
+    constexpr std::size_t HeaderBytes = 6;
+    constexpr std::size_t RecordBytes = 12;
+    constexpr int WindowsUnicodeEnglish[] = {3, 1, 0x409};
+    std::string table =
+        BigEndian(0, 2) + BigEndian(names.size(), 2) + BigEndian(HeaderBytes + RecordBytes * names.size(), 2);
+    std::string texts;
+    for (const auto& [id, name] : names) {
+        for (const int field : WindowsUnicodeEnglish) {
+            table += BigEndian(field, 2);
+        }
+        table += BigEndian(id, 2) + BigEndian(2 * name.size(), 2) + BigEndian(texts.size(), 2);
+        for (const char letter : name) {
+            texts += BigEndian(letter, 2);
+        }
+    }
+    return table + texts;
+}
+
+/// The package's files all call themselves "Nunito ExtraLight", whatever their weight.
+std::string Renamed(std::string font, const std::string& family, const std::string& uniqueName) {
+    constexpr std::size_t DirectoryStart = 12;
+    constexpr std::size_t EntryBytes = 16;
+    constexpr std::size_t PlaceInEntry = 8;
+    const std::size_t entry = font.find("name", DirectoryStart);
+    if (entry == font.npos || (entry - DirectoryStart) % EntryBytes != 0) {
+        throw SourceError("{} has no name table", uniqueName);
+    }
+    const std::string table = NameTable({{0, "Copyright The Nunito Project Authors, SIL Open Font License 1.1"},
+                                         {1, family},
+                                         {2, "Regular"},
+                                         {4, family},
+                                         {6, uniqueName}});
+    font.resize((font.size() + 3) / 4 * 4);
+    const std::string place = BigEndian(font.size(), 4) + BigEndian(table.size(), 4);
+    font.replace(entry + PlaceInEntry, place.size(), place);
+    return font + table;
+}
+
+}  // namespace
+
+std::string FontVersion(const fs::path& nodeModules) { return ReadFile(nodeModules / Package / "package.json"); }
+
+FileSet ConvertFonts(const fs::path& nodeModules) {
+    FileSet fonts;
+    for (const auto& [weight, style] : Weights) {
+        for (const auto script : Scripts) {
+            const auto source = nodeModules / Package / fmt::format("files/nunito-{}-{}-normal.woff2", script, weight);
+            const auto name = fmt::format("Nunito{}-{}", style, script);
+            fonts[name + ".ttf"] = Renamed(Decompress(source), fmt::format("Nunito {}", style), name);
+        }
+    }
+    return fonts;
+}
+
+void UseFontsInArt(const fs::path& folder) {
+    FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(folder.c_str()));
+}
+
+}  // namespace hv::pipeline
