@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include "engine/config/LevelConfig.hpp"
+#include "engine/host/BaseService.hpp"
+#include "engine/host/FileSystemService.hpp"
+
+namespace hv::engine {
+
+/// Holds the level that the engine plays. It outlives the levels: the game hands it the next one between them.
+///
+/// Reading while no level is held throws ServiceNotInitializedException.
+class LevelConfigService : public BaseService {
+public:
+    /// The one instance, of the class that Config::LcType makes.
+    static LevelConfigService& Instance();
+
+    /// 0 plays the level's own option sets, k its alternative configuration k.
+    static int ConfigIndex();
+    static void SetConfigIndex(int index);
+
+    // These three set up the level's sprites, moves and goals; `withEvent` announces the moves and goals. For a level
+    // that cannot be read or played they log one error, change nothing and return false.
+    [[nodiscard]] virtual bool SetConfig(std::shared_ptr<LevelConfig> levelConfig, bool withEvent);
+    [[nodiscard]] bool Load(std::string_view json, bool needConvert, bool withEvent);
+    /// A StreamingAssets `path` is a file of the older format; a Resources `path` is the folder of "Level_N". Throws
+    /// when the file cannot be read or converted.
+    [[nodiscard]] bool LoadFileAtWindow(int levelNumber, std::string_view path, DirectoryLoad directory);
+    void UnLoad() { _config.reset(); }
+    bool IsLoaded() const { return _config != nullptr; }
+
+    void SetLevelConfigDirectoryPath(std::string_view path, DirectoryLoad directory);
+    /// The text of a level in the folder that was set.
+    virtual std::string GetConfigJson(int levelNumber) const;
+
+    const ElementMatrix& GetFillElements() const { return Level().FillElements; }
+    const VariantProperty<int>& GetMoves() const { return Level().Moves; }
+    const VariantProperty<float>& GetFailRate() const { return Level().FailRate; }
+    const std::vector<LevelGoal>& GetGoals() const { return Level().Goals; }
+    const std::vector<int>& GetStarsScores() const { return Level().StarsScores; }
+    const std::vector<std::string>& GetRequiredSystems() const { return Level().RequiredSystems; }
+    /// Default while no level is held.
+    engine::LevelDifficulty LevelDifficulty() const;
+
+    /// The options with ConfigIndex applied.
+    const LevelCommonOptions& LevelOptions() const;
+    const std::optional<std::vector<Matrix>>& GetDropDownPoints() const { return LevelOptions().EndGoals; }
+    const std::vector<DropMultiCell>& GetBigDropDownPoint() const { return LevelOptions().EndDropMultiCell; }
+    const std::vector<int>& AlternativeColorConfigIndexes() const {
+        return LevelOptions().AlternativeColorConfigIndexes;
+    }
+    const std::vector<PowerUpPercent>& GetLevelPowerUpPercent() const { return LevelOptions().PowerUp; }
+    float GetLevelAbilityTargetPoints() const { return static_cast<float>(LevelOptions().Ability); }
+    const std::vector<PercentColor>& GetLevelAbilityPercentColor() const { return LevelOptions().LevelAbilityColors; }
+
+    /// How many elements of the type the level starts with, at any depth of their cells.
+    int ElementsCount(ElementTypes type) const;
+    /// The key of an element's sprite: "cellred", "bomb".
+    static std::string GenerateResourceIdFromElement(const Element& element);
+
+private:
+    LevelConfig& Level() const;
+    void Adopt(std::shared_ptr<LevelConfig> levelConfig, bool withEvent);
+
+    std::shared_ptr<LevelConfig> _config;
+    std::string _directoryPath = "Json/";
+    DirectoryLoad _directory = DirectoryLoad::Resources;
+};
+
+}  // namespace hv::engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/host/BaseService.hpp"
+#include "framework/events/OneListener.hpp"
+
+namespace hv::engine {
+
+class FillBoardService;
+class GameBoardService;
+class MatchService;
+
+/// The events of the board as a whole, and the flags that say what is moving on it.
+class GameBoardEventsServices : public BaseService {
+public:
+    void Cleanup() override;
+    void Dispose() override;
+
+    void OnGameBoardCreated() { ON_GAME_BOARD_CREATED.Invoke(); }
+    void OnSystemsUpdated() { ON_SYSTEMS_UPDATED.Invoke(); }
+    void OnStopUpdatePositionSystem() { ON_STOP_UPDATE_POSITION_SYSTEM.Invoke(); }
+    void OnEnableShuffle() { ON_ENABLE_SHUFFLE.Invoke(); }
+    void OnItemPositionChanged(Vec2i cell) { ON_ELEMENT_CHANGED_POSITION.Invoke(cell); }
+
+    void OnPowerUp(bool isActive);
+    void OnStartMoving();
+    /// While a power-up plays, the stop is announced only when it is over and has left nothing to fall.
+    void OnStopMoving();
+    void OnMergeCubesForPowerUp(bool value) { _isMergeCubesForPowerUp = value; }
+    void OnPlayLevelAbility(bool value) { _isLevelAbilityActive = value; }
+
+    bool IsPlayPowerUp() const;
+    bool IsMovingItems() const { return _isMovingItems; }
+    /// The cubes of a group are flying together into a power-up.
+    bool IsMergeCubesForPowerUp() const { return _isMergeCubesForPowerUp; }
+    bool IsLevelAbilityActive() const { return _isLevelAbilityActive; }
+    /// There is a pair of cubes or a power-up to tap.
+    bool HasPossibleMove() const;
+
+    /// The level is being restarted, and taps are ignored.
+    bool IsRetry = false;
+
+    OneListener<> ON_GAME_BOARD_CREATED;
+    /// At the end of a frame in which elements were created or removed.
+    OneListener<> ON_SYSTEMS_UPDATED;
+    OneListener<bool> ON_ACTIVE_PLAY_POWER_UP;
+    OneListener<> ON_FINISH_PLAY_POWER_UP;
+    OneListener<> ON_START_MOVING_ITEMS;
+    /// The board has come to rest.
+    OneListener<> ON_STOP_MOVING_ITEMS;
+    OneListener<> ON_STOP_UPDATE_POSITION_SYSTEM;
+    /// A falling view has entered this cell.
+    OneListener<Vec2i> ON_ELEMENT_CHANGED_POSITION;
+    OneListener<> ON_ENABLE_SHUFFLE;
+
+private:
+    void WaitCompletePowerUp(bool isPlayPowerUp);
+    void AnnounceStop();
+    void ResetFlags();
+
+    Inject<FillBoardService> _fillBoard{this};
+    Inject<GameBoardService> _board{this};
+    Inject<MatchService> _match{this};
+    bool _isPlayPowerUp = false;
+    bool _isMovingItems = false;
+    bool _isMergeCubesForPowerUp = false;
+    bool _isLevelAbilityActive = false;
+};
+
+}  // namespace hv::engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include "engine/host/BaseService.hpp"
+#include "engine/model/ElementTypes.hpp"
+
+namespace hv::engine {
+
+/// Lets the game name the effect that goes with an element's animation.
+class FXNamesService : public BaseService {
+public:
+    /// Empty for none.
+    virtual std::string GetName(ElementTypes type, std::string_view animationName) const;
+};
+
+}  // namespace hv::engine

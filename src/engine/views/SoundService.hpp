@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/host/BaseService.hpp"
+#include "engine/model/SoundName.hpp"
+
+namespace hv::engine {
+
+class SoundService : public BaseService {
+public:
+    void Play(SoundName soundName, float volume = 1, bool loop = false);
+    void Stop(SoundName soundName);
+};
+
+}  // namespace hv::engine
