@@ -12,14 +12,12 @@ struct AnchorPreset {
 };
 
 constexpr AnchorPreset AnchorPresets[] = {
-    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}}, {"fill", {0, 0}, {1, 1}},
-    {"left", {0, 0.5f}, {0, 0.5f}}, {"right", {1, 0.5f}, {1, 0.5f}},
-    {"top", {0.5f, 1}, {0.5f, 1}}, {"bottom", {0.5f, 0}, {0.5f, 0}},
-    {"top-left", {0, 1}, {0, 1}}, {"top-right", {1, 1}, {1, 1}},
-    {"bottom-left", {0, 0}, {0, 0}}, {"bottom-right", {1, 0}, {1, 0}},
-    {"fill-top", {0, 1}, {1, 1}}, {"fill-bottom", {0, 0}, {1, 0}},
-    {"fill-left", {0, 0}, {0, 1}}, {"fill-right", {1, 0}, {1, 1}},
-    {"fill-x", {0, 0.5f}, {1, 0.5f}}, {"fill-y", {0.5f, 0}, {0.5f, 1}},
+    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}}, {"fill", {0, 0}, {1, 1}},       {"left", {0, 0.5f}, {0, 0.5f}},
+    {"right", {1, 0.5f}, {1, 0.5f}},        {"top", {0.5f, 1}, {0.5f, 1}},  {"bottom", {0.5f, 0}, {0.5f, 0}},
+    {"top-left", {0, 1}, {0, 1}},           {"top-right", {1, 1}, {1, 1}},  {"bottom-left", {0, 0}, {0, 0}},
+    {"bottom-right", {1, 0}, {1, 0}},       {"fill-top", {0, 1}, {1, 1}},   {"fill-bottom", {0, 0}, {1, 0}},
+    {"fill-left", {0, 0}, {0, 1}},          {"fill-right", {1, 0}, {1, 1}}, {"fill-x", {0, 0.5f}, {1, 0.5f}},
+    {"fill-y", {0.5f, 0}, {0.5f, 1}},
 };
 
 void SetAnchorPreset(RectTransform& rect, const std::string& name) {
@@ -30,7 +28,12 @@ void SetAnchorPreset(RectTransform& rect, const std::string& name) {
     rect.SetSizeDelta(glm::mix(rect.SizeDelta(), Vec2(0), preset->max - preset->min));
 }
 
-void SetMargin(RectTransform& rect, Vec4 margin) { rect.SetOffsets({margin[0], margin[3]}, {-margin[2], -margin[1]}); }
+/// Only along the axes on which the rectangle stretches, so that a band keeps its thickness.
+void SetMargin(RectTransform& rect, Vec4 margin) {
+    const auto stretches = glm::notEqual(rect.AnchorMin(), rect.AnchorMax());
+    rect.SetOffsets(glm::mix(rect.OffsetMin(), Vec2(margin[0], margin[3]), stretches),
+                    glm::mix(rect.OffsetMax(), Vec2(-margin[2], -margin[1]), stretches));
+}
 
 }  // namespace
 
@@ -41,8 +44,8 @@ void RectTransform::Describe(Fields<RectTransform>& f) {
     f("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin);
     f("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax);
     f("pivot", &RectTransform::Pivot, &RectTransform::SetPivot);
-    f("margin", [](const RectTransform&) { return Vec4(0); }, SetMargin).ReadOnly();
     f("size", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
+    f("margin", [](const RectTransform&) { return Vec4(0); }, SetMargin).ReadOnly();
     f("at", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);
 }
 
@@ -68,7 +71,8 @@ std::array<Vec3, 4> RectTransform::WorldCorners() const {
     const Affine& world = Object().LocalToWorld();
     const Vec2 min = _localRect.Min();
     const Vec2 max = _localRect.Max();
-    return {world.Point(Vec3(min, 0)), world.Point(Vec3(min.x, max.y, 0)), world.Point(Vec3(max, 0)), world.Point(Vec3(max.x, min.y, 0))};
+    return {world.Point(Vec3(min, 0)), world.Point(Vec3(min.x, max.y, 0)), world.Point(Vec3(max, 0)),
+            world.Point(Vec3(max.x, min.y, 0))};
 }
 
 Rect RectTransform::WorldBounds() const { return Object().LocalToWorld().Bounds(_localRect); }

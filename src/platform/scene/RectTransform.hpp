@@ -14,7 +14,8 @@ namespace hv {
 ///     "Rect": {"anchor": "top", "at": [0, -40], "size": [600, 120]}
 ///     "Rect": {"anchor": "fill", "margin": [left, top, right, bottom]}
 /// "anchor" is center, fill, left, right, top, bottom, top-left and the other corners, or a band: fill-top,
-/// fill-bottom, fill-left, fill-right, fill-x, fill-y. It leaves the pivot in the middle.
+/// fill-bottom, fill-left, fill-right, fill-x, fill-y. It leaves the pivot in the middle. Along a stretched axis
+/// "margin" holds over "size".
 class RectTransform final : public Component {
 public:
     Vec2 AnchorMin() const { return _anchorMin; }

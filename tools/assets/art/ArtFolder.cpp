@@ -26,7 +26,7 @@ Scope ThemeScope(const Json& theme) {
     for (const auto& [name, color] : colors.items()) {
         scope.Set(name, color);
     }
-    Json palettes = theme.value("palettes", Json::object());
+    Json palettes = theme.value("palette", Json::object());
     for (auto& [name, palette] : palettes.items()) {
         palette["name"] = name;
         scope.Set(name, palette);
@@ -49,7 +49,7 @@ std::vector<std::string> ArtFolder::Find(const fs::path& assets) {
 
 ArtFolder::ArtFolder(const fs::path& assets, std::string folder)
     : _assets(assets), _folder(std::move(folder)), _theme(ReadJson(assets / "theme.json")) {
-    _inputs = _folder + _theme.value("colors", Json()).dump() + _theme.value("palettes", Json()).dump();
+    _inputs = _folder + _theme.value("colors", Json()).dump() + _theme.value("palette", Json()).dump();
     fs::path level = assets;
     for (const auto& step : "art" / fs::path(_folder)) {
         if (step.empty()) {
