@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/render/Camera.hpp"
+#include "platform/scene/SceneObject.hpp"
+
+namespace hv::engine {
+
+/// The board's camera and the UI's, and the way from one's space to the other's.
+class CameraHelper {
+public:
+    /// Null until one is set.
+    static Camera* UICamera();
+    static void SetUICamera(Camera* camera);
+    /// The main camera while none is set.
+    static Camera* WorldCamera();
+    static void SetWorldCamera(Camera* camera);
+
+    // Both throw when a camera is missing.
+    /// Where in the UI's space a point of the board is seen.
+    static Vec3 ConvertLocationObjectPosition(Vec3 position);
+    /// Where on the board a point of the UI is seen.
+    static Vec3 ConvertUIObjectPosition(Vec3 position);
+};
+
+/// Hands the level scene's cameras to CameraHelper.
+class CameraComponent final : public Component {
+public:
+    void Awake() override;
+
+    static void Describe(Fields<CameraComponent>& f);
+
+private:
+    Handle<Camera> _mainCamera;
+    Handle<Camera> _uiCamera;
+};
+
+/// A second camera that can be switched on, over the main one, while a tutorial runs.
+class TutorialCameraComponent final : public Component {
+public:
+    /// The last one that woke up, or null.
+    static TutorialCameraComponent* Instance();
+
+    Camera& TutorialCamera() const { return *_tutorialCamera; }
+    /// How grey, from 0 to 1, a tutorial should draw what it does not point at.
+    float GrayMaterial() const { return _grayMaterial; }
+    void SetIsActive(bool isActive);
+
+    void Awake() override;
+
+    static void Describe(Fields<TutorialCameraComponent>& f);
+
+private:
+    Handle<Camera> _tutorialCamera;
+    float _grayMaterial = 1;
+};
+
+}  // namespace hv::engine

@@ -1,0 +1,9 @@
+#include "engine/host/LogService.hpp"
+
+namespace hv::engine {
+
+HV_BOARD_SERVICE(LogService);
+
+void LogService::LogPartDestroyed() { OnLogPartDestroyed.Invoke(); }
+
+}  // namespace hv::engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/host/BaseService.hpp"
+
+namespace hv::engine {
+
+/// Announces what happens to the log element. It has nothing to do with logging.
+class LogService final : public BaseService {
+public:
+    void LogPartDestroyed();
+
+    OneListener<> OnLogPartDestroyed;
+};
+
+}  // namespace hv::engine

@@ -1,0 +1,26 @@
+#include "engine/host/TaskService.hpp"
+
+#include "engine/host/TimerService.hpp"
+#include "framework/tasks/ThreadEnvironment.hpp"
+
+namespace hv::engine {
+
+HV_BOARD_SERVICE(TaskService);
+
+void TaskService::Initialize() {
+    BaseService::Initialize();
+    _owned = std::make_unique<TaskScheduler>(_timer->TimerManager, ThreadEnvironment());
+    _taskScheduler = *_owned;
+}
+
+void TaskService::Cleanup() {
+    BaseService::Cleanup();
+    if (_taskScheduler) _taskScheduler->AbortAll();
+}
+
+void TaskService::Dispose() {
+    BaseService::Dispose();
+    if (_taskScheduler) _taskScheduler->AbortAll();
+}
+
+}  // namespace hv::engine

@@ -1,0 +1,12 @@
+#include "engine/host/TimerService.hpp"
+
+namespace hv::engine {
+
+HV_BOARD_SERVICE(TimerService);
+
+void TimerService::Dispose() {
+    BaseService::Dispose();
+    TimerManager.Dispose();
+}
+
+}  // namespace hv::engine
