@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/PerRun.hpp"
+#include "platform/scene/Frame.hpp"
 
 namespace hv {
 namespace {
@@ -24,7 +25,10 @@ struct WheelTurn {
     Vec2 notches;
 };
 
-struct InputState {
+struct InputState final : Tracked {
+    InputState() { Frame::Subscribe(FramePhase::Input, {this, &InputState::BeginFrame}); }
+
+    void BeginFrame();
     /// Each of these says whether the change fitted into this frame; one that does not waits for the next.
     bool Apply(const PointerChange& change);
     bool Apply(const WheelTurn& turn);
@@ -110,6 +114,16 @@ void InputState::AgeTouches() {
     }
 }
 
+void InputState::BeginFrame() {
+    AgeTouches();
+    strokes.clear();
+    wheel = Vec2(0);
+    hovering = false;
+
+    const auto apply = [this](const auto& change) { return Apply(change); };
+    while (!pending.empty() && std::visit(apply, pending.front())) pending.pop_front();
+}
+
 void Feed(int64_t source, TouchPhase phase, Vec2 position) {
     state->pending.emplace_back(PointerChange{source, phase, position});
 }
@@ -189,16 +203,5 @@ void InputFeed::SetKeyboardHost(KeyboardHost* host) {
 }
 
 bool InputFeed::HasPending() { return !state->pending.empty(); }
-
-void InputFeed::BeginFrame() {
-    InputState& input = *state;
-    input.AgeTouches();
-    input.strokes.clear();
-    input.wheel = Vec2(0);
-    input.hovering = false;
-
-    const auto apply = [&](const auto& change) { return input.Apply(change); };
-    while (!input.pending.empty() && std::visit(apply, input.pending.front())) input.pending.pop_front();
-}
 
 }  // namespace hv

@@ -95,8 +95,6 @@ public:
 
     /// Whether anything fed has not reached Input yet.
     static bool HasPending();
-    /// Makes the next frame's Input. The frame calls it.
-    static void BeginFrame();
 };
 
 }  // namespace hv
