@@ -105,6 +105,10 @@ void Property::Read(const Value& value) const {
     if (IsAlive()) _field->Read(_self, value, {.strict = true, .origin = _object});
 }
 
+void Property::Check(const Value& value) const {
+    _field->type->read(value, Save().get(), {.strict = true, .origin = _object});
+}
+
 std::shared_ptr<void> Property::Save() const {
     std::shared_ptr<void> saved(_field->type->create(), _field->type->destroy);
     if (IsAlive()) _field->GetRaw(_self, saved.get());

@@ -39,6 +39,8 @@ public:
 
     // For a field of any type.
     void Read(const Value& value) const;
+    /// Throws what Read would, and changes nothing.
+    void Check(const Value& value) const;
     std::shared_ptr<void> Save() const;
     void Restore(const void* saved) const;
 
