@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "framework/events/OneListener.hpp"
+#include "framework/injection/Inject.hpp"
+
+namespace hv::game {
+
+/// The texts of the game in the current language.
+class IHVLocalizationManager : public virtual Injectable {
+public:
+    virtual std::string LanguageCode() const = 0;
+
+    OneListener<> OnChange;
+};
+
+}  // namespace hv::game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "contracts/persistence/save/ISavableManager.hpp"
+
+namespace hv::level {
+
+/// The result of the level that was played last.
+class ILastLevelResultManager : public virtual persistence::ISavableManager {
+public:
+    /// The level's index.
+    virtual int Level() const = 0;
+    virtual int Score() const = 0;
+    virtual int Stars() const = 0;
+    virtual int StarsToAdd() const = 0;
+    virtual int Attempts() const = 0;
+    virtual int FirstCompletionAttempts() const = 0;
+};
+
+}  // namespace hv::level

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/records/Fields.hpp"
+
+namespace hv::map {
+
+enum class MapPointStates { Closed = 0, Opened = 1, Passed = 2, Failed = 3 };
+HV_ENUM(MapPointStates, Closed, Opened, Passed, Failed)
+
+enum class MapInfoPointStates { Closed = 0, Opened = 1, Passed = 2 };
+HV_ENUM(MapInfoPointStates, Closed, Opened, Passed)
+
+/// Whose attempts a counter counts: all, those under dynamic difficulty, or first attempts.
+enum class AttemptMechanics { Main = 0, DDA = 1, FA = 2 };
+HV_ENUM(AttemptMechanics, Main, DDA, FA)
+
+struct MapPointAttemps {
+    AttemptMechanics Mechanics = AttemptMechanics::Main;
+    int Current = 0;
+    int Completed = 0;
+
+    bool operator==(const MapPointAttemps&) const = default;
+    static void Describe(Fields<MapPointAttemps>& f);
+};
+
+/// The progress of one level.
+struct MapPointProgress {
+    MapPointStates State = MapPointStates::Closed;
+    /// Within its episode, from 1.
+    int LevelNumber = 0;
+    int LevelVisibleNumber = 0;
+    /// Over the whole map, from 0: the key of a point.
+    int LevelIndex = 0;
+    int Score = 0;
+    int StarsCount = 0;
+    int Moves = 0;
+    int Attempts = 0;
+    int FirstCompletionAttempts = 0;
+    std::vector<MapPointAttemps> Attempt;
+    bool SyncedWithServer = false;
+    int StarsToAdd = 0;
+
+    static void Describe(Fields<MapPointProgress>& f);
+};
+
+struct MapInfoPointProgress {
+    std::string Id;
+    MapInfoPointStates State = MapInfoPointStates::Closed;
+    int NextFactIndex = 0;
+    int OpenLevelIndex = 0;
+    int VisibleOpenLevelNumber = 0;
+
+    static void Describe(Fields<MapInfoPointProgress>& f);
+};
+
+/// The progress of one opened episode.
+struct MapEpisodeProgress {
+    std::string Id;
+    std::string AssetName;
+    /// 1 for the first episode that was opened.
+    int OpenIndex = 0;
+    std::vector<MapPointProgress> Points;
+    std::vector<MapInfoPointProgress> InfoPoints;
+
+    static void Describe(Fields<MapEpisodeProgress>& f);
+};
+
+}  // namespace hv::map

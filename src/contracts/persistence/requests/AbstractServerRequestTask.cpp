@@ -1,0 +1,64 @@
+#include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
+
+#include <algorithm>
+#include "contracts/game/IPreloadBuildConfigurationService.hpp"
+#include "contracts/persistence/IIdentityManager.hpp"
+#include "contracts/persistence/network/RequestHeaders.hpp"
+#include "framework/log/DebugLogger.hpp"
+
+namespace hv::persistence {
+
+RequestDTOBase ServerRequestTaskBase::Ids() const { return Require<IIdentityManager>().RequestIds(); }
+
+void ServerRequestTaskBase::Send(const std::string& uri, std::string_view requestType, std::string json,
+                                 bool repeatOnFail, bool isProgressRequest) {
+    const auto* configuration = _injector.Get<game::IPreloadBuildConfigurationService>();
+    if (configuration && std::ranges::count(configuration->DisabledRequests(), uri) > 0) return SetCompleted();
+
+    // The callback holds the task, because a replay outlives it.
+    const auto onDone = [this, self = shared_from_this()](const ExtendedResponseData& data) { OnDoneCallback(data); };
+    Require<INetworkManager>().SendRequest(uri, RequestHeadersDirector::CreateDefaultHeaders(), requestType,
+                                           std::move(json), onDone, repeatOnFail, isProgressRequest);
+}
+
+void ServerRequestTaskBase::OnDoneCallback(const ExtendedResponseData& responseData) {
+    SetCompleted();  // It takes effect in the next pass, and so holds even if a hook throws.
+    ResponseData = responseData;
+    _response = nullptr;
+    try {
+        if (!IsProtocolError()) _response = Decode(responseData.Json);
+    } catch (const DataError& error) {
+        DebugLogger::LogError(error.what(), LogTags::Default, LogColor::SlateBlue);
+    }
+
+    if (IsError()) {
+        OnErrorCallback();
+    } else {
+        Succeed(*_response);
+    }
+}
+
+void ServerRequestTaskBase::OnErrorCallback() {
+    HasErrors = true;
+    if (IsProtocolError()) {
+        OnProtocolErrorCallback();
+    } else if (IsServerSideError()) {
+        OnServerSideErrorCallback();
+    } else {
+        OnUnknownErrorCallback();
+    }
+}
+
+void ServerRequestTaskBase::OnProtocolErrorCallback() {
+    if (ResponseData->StatusCode == ExtendedResponseData::TimeOut) OnConnectionErrorCallback();
+}
+
+void ServerRequestTaskBase::OnServerSideErrorCallback() {
+    if (IsEmptyResponseError()) {
+        OnServerSideEmptyStringErrorCallback();
+    } else {
+        OnServerSideTypedErrorCallback();
+    }
+}
+
+}  // namespace hv::persistence

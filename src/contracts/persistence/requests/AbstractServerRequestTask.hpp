@@ -1,0 +1,107 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "contracts/persistence/network/INetworkManager.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/persistence/wire/WireBase.hpp"
+#include "framework/injection/Injector.hpp"
+#include "framework/tasks/FlowTasks.hpp"
+
+namespace hv::persistence {
+
+/// What AbstractServerRequestTask does without knowing its records: sending, and sorting the answer to a hook.
+class ServerRequestTaskBase : public AsyncTaskBase {
+public:
+    /// Empty until the answer has come, and for a request that testers have disabled.
+    std::optional<ExtendedResponseData> ResponseData;
+    bool HasErrors = false;
+
+protected:
+    explicit ServerRequestTaskBase(IInjector& injector) : _injector(injector) {}
+
+    /// Every failure comes here first, and goes on to one of the hooks below.
+    virtual void OnErrorCallback();
+    /// An HTTP status above 299, or no answer at all.
+    virtual void OnProtocolErrorCallback();
+    /// A time-out.
+    virtual void OnConnectionErrorCallback() {}
+    virtual void OnServerSideErrorCallback();
+    virtual void OnServerSideEmptyStringErrorCallback() {}
+    /// The record's status is Error, Conflict or Exist.
+    virtual void OnServerSideTypedErrorCallback() {}
+    /// The body is not the expected record.
+    virtual void OnUnknownErrorCallback() {}
+
+    bool IsProtocolError() const { return ResponseData->IsProtocolError(); }
+    bool IsTypedError() const { return _response && _response->IsFailure(); }
+    bool IsEmptyResponseError() const { return ResponseData->Json.empty(); }
+    bool IsServerSideError() const { return IsTypedError() || IsEmptyResponseError(); }
+    bool IsError() const { return IsProtocolError() || IsServerSideError() || !_response; }
+
+    template <class T>
+    T& Require() const {
+        return _injector.Require<T>();
+    }
+    /// The identity's ids at this moment.
+    RequestDTOBase Ids() const;
+
+    void Send(const std::string& uri, std::string_view requestType, std::string json, bool repeatOnFail,
+              bool isProgressRequest);
+
+    IInjector& _injector;
+
+private:
+    /// Throws DataError.
+    virtual std::shared_ptr<const ResponseDTOBase> Decode(const std::string& json) = 0;
+    virtual void Succeed(const ResponseDTOBase& response) = 0;
+
+    void OnDoneCallback(const ExtendedResponseData& responseData);
+
+    std::shared_ptr<const ResponseDTOBase> _response;
+};
+
+/// One call of one endpoint. The task completes after its answer, good or bad. A repeatable request may run the
+/// hooks once more, long after that.
+template <class TRequest, class TResponse>
+class AbstractServerRequestTask : public ServerRequestTaskBase {
+public:
+    struct RequestContent {
+        std::string URI;
+        std::string_view requestType = RequestTypes::POST;
+        TRequest requestDTO;
+        bool repeatOnFail = false;
+        bool isProgressRequest = false;
+    };
+
+    explicit AbstractServerRequestTask(IInjector& injector) : ServerRequestTaskBase(injector) {}
+
+protected:
+    /// Read once, when the task starts.
+    virtual RequestContent Content() = 0;
+    virtual void OnSuccessCallback(const TResponse& response) {}
+
+    virtual std::string SerializeRequest(const TRequest& requestDTO) { return ToJson(requestDTO); }
+    virtual TResponse DeserializeResponse(const std::string& json) {
+        const Value body = Value::ParseJson(json);
+        if (body.IsNull()) body.Reject("a record");
+        return FromValue<TResponse>(body);
+    }
+
+    void Execute() override {
+        const RequestContent content = Content();
+        Send(content.URI, content.requestType, SerializeRequest(content.requestDTO), content.repeatOnFail,
+             content.isProgressRequest);
+    }
+
+private:
+    std::shared_ptr<const ResponseDTOBase> Decode(const std::string& json) final {
+        return std::make_shared<TResponse>(DeserializeResponse(json));
+    }
+    void Succeed(const ResponseDTOBase& response) final { OnSuccessCallback(static_cast<const TResponse&>(response)); }
+};
+
+}  // namespace hv::persistence

@@ -1,0 +1,44 @@
+#include "contracts/persistence/requests/ProgressRequestTasks.hpp"
+
+#include "contracts/events/IServerDictionaryManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
+#include "contracts/persistence/IConflictManager.hpp"
+#include "contracts/persistence/requests/FullProgress.hpp"
+
+namespace hv::persistence {
+
+auto ProgressSendAllRequestTask::Content() -> RequestContent {
+    _isGathering = true;
+    SendAllProgressRequestDTO progress = GatherFullProgress(Ids(), _injector);
+    _isGathering = false;
+    return {.URI = ServerConstants::SEND_ALL_PROGRESS, .requestDTO = std::move(progress), .isProgressRequest = true};
+}
+
+void ProgressSendAllRequestTask::OnSuccessCallback(const SendAllProgressResponseDTO& response) {
+    Require<map::IMapProgressManager>().ApplyAllPointsSyncFlag(true);
+}
+
+auto ProgressGetAllRequestTask::Content() -> RequestContent {
+    return {.URI = ServerConstants::GET_ALL_PROGRESS, .requestDTO = {_ids}};
+}
+
+void ProgressGetAllRequestTask::OnSuccessCallback(const GetAllProgressResponseDTO& response) {
+    Require<IConflictManager>().SetConflictingProgress(response);
+}
+
+auto GetServerDictionaryRequestTask::Content() -> RequestContent {
+    return {.URI = ServerConstants::TOP_SCORES_GET_TUTORIAL_PROGRESS, .requestDTO = {_ids}};
+}
+
+void GetServerDictionaryRequestTask::OnSuccessCallback(const GetServerDictionaryResponseDTO& response) {
+    ServerSavableHelper::ApplySaveDTO(_injector.Get<events::IServerDictionaryManager>(), response.Tutorials,
+                                      /*isRestore=*/false);
+}
+
+auto ReportServerDictionaryRequestTask::Content() -> RequestContent {
+    const SaveRecord record = ServerSavableHelper::GetSaveDTO(_injector.Get<events::IServerDictionaryManager>());
+    return {.URI = ServerConstants::TOP_SCORES_SET_TUTORIAL_PROGRESS,
+            .requestDTO = {_ids, record.Get<ServerDictionary>().value_or(ServerDictionary())}};
+}
+
+}  // namespace hv::persistence

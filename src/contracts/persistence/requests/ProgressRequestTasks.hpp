@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
+#include "contracts/persistence/wire/ProgressRecords.hpp"
+
+namespace hv::persistence {
+
+/// Replaces the server's progress by the local one. Follow it with a ReportServerDictionaryRequestTask.
+class ProgressSendAllRequestTask final
+    : public AbstractServerRequestTask<SendAllProgressRequestDTO, SendAllProgressResponseDTO> {
+public:
+    using AbstractServerRequestTask::AbstractServerRequestTask;
+
+    /// True while it asks the managers for their parts, which makes some of them write to the server dictionary.
+    bool IsGathering() const { return _isGathering; }
+
+private:
+    RequestContent Content() override;
+    void OnSuccessCallback(const SendAllProgressResponseDTO& response) override;
+
+    bool _isGathering = false;
+};
+
+/// Downloads an account's progress into the conflict manager.
+class ProgressGetAllRequestTask final
+    : public AbstractServerRequestTask<GetAllProgressRequestDTO, GetAllProgressResponseDTO> {
+public:
+    ProgressGetAllRequestTask(std::string playerId, int64_t deviceId, IInjector& injector)
+        : AbstractServerRequestTask(injector), _ids{std::move(playerId), deviceId} {}
+
+private:
+    RequestContent Content() override;
+    void OnSuccessCallback(const GetAllProgressResponseDTO& response) override;
+
+    const RequestDTOBase _ids;
+};
+
+/// Replaces the local server dictionary by an account's.
+class GetServerDictionaryRequestTask final
+    : public AbstractServerRequestTask<GetServerDictionaryRequestDTO, GetServerDictionaryResponseDTO> {
+public:
+    GetServerDictionaryRequestTask(std::string playerId, int64_t deviceId, IInjector& injector)
+        : AbstractServerRequestTask(injector), _ids{std::move(playerId), deviceId} {}
+
+private:
+    RequestContent Content() override;
+    void OnSuccessCallback(const GetServerDictionaryResponseDTO& response) override;
+
+    const RequestDTOBase _ids;
+};
+
+/// Uploads the dictionary as it is when the task starts, under the ids of the moment it was made.
+class ReportServerDictionaryRequestTask final
+    : public AbstractServerRequestTask<ReportServerDictionaryRequestDTO, ReportServerDictionaryResponseDTO> {
+public:
+    using AbstractServerRequestTask::AbstractServerRequestTask;
+
+private:
+    RequestContent Content() override;
+
+    const RequestDTOBase _ids = Ids();
+};
+
+}  // namespace hv::persistence

@@ -1,0 +1,70 @@
+#include "contracts/persistence/requests/ReportRequestTasks.hpp"
+
+#include <algorithm>
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/level/ILastLevelResultManager.hpp"
+#include "contracts/map/IMapMetaManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
+#include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/persistence/config/ConfigJson.hpp"
+#include "contracts/persistence/requests/RequestParameterHelper.hpp"
+#include "contracts/rewards/IStarChestManager.hpp"
+
+namespace hv::persistence {
+
+ReportLevelCompletedServerTask::ReportLevelCompletedServerTask(IInjector& injector)
+    : AbstractServerRequestTask(injector) {
+    for (const map::MapPointProgress& point : Require<map::IMapProgressManager>().GetNotSyncedLevels())
+        _starsToAdd += point.StarsToAdd;
+}
+
+int ReportLevelCompletedServerTask::EpisodeOf(int levelIndex) const {
+    for (const map::MapEpisodeProgress& episode : Require<map::IMapProgressManager>().Episodes()) {
+        if (std::ranges::count(episode.Points, levelIndex, &map::MapPointProgress::LevelIndex) == 0) continue;
+        if (const auto meta = Require<map::IMapMetaManager>().GetEpisodeById(episode.Id)) return meta->OpenOrder;
+    }
+    return 0;
+}
+
+auto ReportLevelCompletedServerTask::Content() -> RequestContent {
+    const auto& result = Require<level::ILastLevelResultManager>();
+    InventoryDTO inventory{.Coins = Require<economy::IInventoryManager>().Coins(), .Stars = _starsToAdd};
+    if (const auto* chest = _injector.Get<rewards::IStarChestManager>()) {
+        inventory.StarChestStars = std::max(0, std::min(chest->TotalStars() + result.StarsToAdd(), chest->NeedStars()));
+    }
+    const CompletedLevelDTO level{.EpisodeID = EpisodeOf(result.Level()),
+                                  .LevelNumber = result.Level(),
+                                  .BestScore = result.Score(),
+                                  .StarsCount = result.Stars(),
+                                  .Attempts = result.Attempts(),
+                                  .FirstCompletionAttempts = result.FirstCompletionAttempts()};
+    return {
+        .URI = ServerConstants::COMPLETE_LEVEL, .requestDTO = {{Ids(), inventory}, {level}}, .isProgressRequest = true};
+}
+
+auto LivesChangedRequestTask::Content() -> RequestContent {
+    const int secondsPerLife =
+        static_cast<int>(TotalSeconds(Require<ILocalDataManager>().Config().singleLifeTimeRegeneration));
+    return {.URI = ServerConstants::LIFES_CHANGED,
+            .requestDTO = {Ids(), -_change * secondsPerLife},
+            .isProgressRequest = true};
+}
+
+auto RealPurchaseRequestTask::Content() -> RequestContent {
+    const auto& helper = Require<RequestParameterHelper>();
+    return {.URI = ServerConstants::REAL_PURCHASE_101,
+            .requestDTO = {{Ids(), helper.GetInventory()}, helper.GetTimeGroup()},
+            .isProgressRequest = true};
+}
+
+auto ReportStarChestOpenRequestTask::Content() -> RequestContent {
+    InventoryDTO inventory = Require<RequestParameterHelper>().GetInventory();
+    inventory.Boosters.clear();
+    for (const RewardItem& item : _rewardItems) {
+        if (item.Id != economy::GeneralItemId::Coin)
+            inventory.Boosters.push_back({.Type = item.Id, .Count = item.Quantity});
+    }
+    return {.URI = ServerConstants::OPEN_STAR_CHEST, .requestDTO = {{Ids(), inventory}}, .isProgressRequest = true};
+}
+
+}  // namespace hv::persistence

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "contracts/persistence/config/RewardItem.hpp"
+#include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
+#include "contracts/persistence/wire/ProgressRecords.hpp"
+
+namespace hv::persistence {
+
+/// Reports the level that was just won.
+class ReportLevelCompletedServerTask final
+    : public AbstractServerRequestTask<CompleteLevelRequestDTO, CompleteLevelResponseDTO> {
+public:
+    explicit ReportLevelCompletedServerTask(IInjector& injector);
+
+private:
+    RequestContent Content() override;
+
+    /// 0 for a level that lies in no opened episode.
+    int EpisodeOf(int levelIndex) const;
+
+    int _starsToAdd = 0;
+};
+
+class LivesChangedRequestTask final : public AbstractServerRequestTask<LivesChangedRequest, LivesChangedResponse> {
+public:
+    /// `change` is negative for lost lives.
+    LivesChangedRequestTask(IInjector& injector, int change) : AbstractServerRequestTask(injector), _change(change) {}
+
+private:
+    RequestContent Content() override;
+
+    const int _change;
+};
+
+/// Reports what the player owns after a purchase in the store.
+class RealPurchaseRequestTask final : public AbstractServerRequestTask<RealPurchaseRequest, RealPurchaseResponce> {
+public:
+    using AbstractServerRequestTask::AbstractServerRequestTask;
+
+private:
+    RequestContent Content() override;
+};
+
+/// Reports the boosters out of a star chest, with the totals of coins and stars.
+class ReportStarChestOpenRequestTask final
+    : public AbstractServerRequestTask<OpenStarChestRequest, OpenStarChestResponse> {
+public:
+    ReportStarChestOpenRequestTask(IInjector& injector, std::vector<RewardItem> rewardItems)
+        : AbstractServerRequestTask(injector), _rewardItems(std::move(rewardItems)) {}
+
+private:
+    RequestContent Content() override;
+
+    const std::vector<RewardItem> _rewardItems;
+};
+
+}  // namespace hv::persistence

@@ -1,0 +1,18 @@
+#include "contracts/persistence/save/SaveModelsPerformer.hpp"
+
+#include "contracts/game/SerializableProcessorManager.hpp"
+#include "contracts/persistence/save/ISaveManager.hpp"
+
+namespace hv::persistence {
+
+bool SaveModelsPerformer::Execute() const {
+    const auto& managers = _injector.Require<game::SerializableProcessorManager>().SerializableManagers;
+    return _injector.Require<ISaveManager>().Save(managers);
+}
+
+void SaveModelsTask::Execute() {
+    _performer.Execute();
+    SetCompleted();
+}
+
+}  // namespace hv::persistence

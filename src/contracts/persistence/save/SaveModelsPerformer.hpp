@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/injection/Injector.hpp"
+#include "framework/tasks/FlowTasks.hpp"
+
+namespace hv::persistence {
+
+/// Writes the local save of every savable manager, whether anything has changed or not.
+class SaveModelsPerformer {
+public:
+    explicit SaveModelsPerformer(IInjector& injector) : _injector(injector) {}
+
+    /// Returns whether the file was written.
+    bool Execute() const;
+
+private:
+    IInjector& _injector;
+};
+
+/// The same as a step of a flow.
+class SaveModelsTask final : public AsyncTaskBase {
+public:
+    explicit SaveModelsTask(IInjector& injector) : _performer(injector) {}
+
+private:
+    void Execute() override;
+
+    SaveModelsPerformer _performer;
+};
+
+}  // namespace hv::persistence
