@@ -8,6 +8,8 @@ namespace hv::engine {
 class LevelContinuousActivatedPowerUpsService : public BaseService {
 public:
     void Reset();
+    /// Reports the moves that were left over and never became power-ups.
+    void TryPlusBonusMoves(int count);
 };
 
 }  // namespace hv::engine

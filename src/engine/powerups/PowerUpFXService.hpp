@@ -14,6 +14,8 @@ public:
     void PlayFx(Vec3 position, std::string_view type, SceneObject* parent = nullptr);
     void PlayColorFx(Vec3 position, std::string_view type, ElementColors color, SceneObject* parent = nullptr,
                      bool colorAllParts = false);
+
+    OneListener<> OnFieldShake;
 };
 
 }  // namespace hv::engine

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/host/BaseService.hpp"
 
 namespace hv::engine {
+
+/// The unit vector to the right of the line from the world's origin to `end`. Flights bulge along it or against it.
+Vec3 SideOf(Vec3 end);
 
 /// One flight along the curve.
 struct MoveAnimationParams {
@@ -44,6 +48,7 @@ private:
 
     TaskRoutine MoveAnimation(MoveAnimationParams params, std::shared_ptr<ObjectRenderers> renderers);
     Vec3 CalculateExtremum(Vec3 start, Vec3 end) const;
+    std::optional<Flight> Forget(const Handle<SceneObject>& object);
 
     std::vector<Flight> _flights;
 };

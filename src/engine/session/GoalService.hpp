@@ -96,6 +96,7 @@ private:
     void StartMoveCustomGoal(GameEntity* entity, ICustomGoalTarget& goal);
     TaskRoutine MoveToCustomGoal(GameEntity* entity, ElementTypes type, ElementColors color, Vec3 position, Vec3 scale);
 
+    void SetRestorePos(BaseItemView& view);
     void AddFlyingView(BaseItemView& view);
 
     Inject<FlyService> _fly{this};

@@ -99,10 +99,12 @@ public:
     OneListener<> OnRetryGame;
 
 private:
+    void Initialize() override;
     void AddLevelGoal(const engine::LevelGoal& goal, bool isDynamic);
     void DecreaseInstantGoal(LevelGoalInfo* goal);
     void DecreaseGoal(LevelGoalInfo* goal);
     void TrySendInstantEvent();
+    void CompleteGoals();
     bool HasOpenGoal() const;
     bool IsDynamicGoalComplete(ElementTypes type) const;
 
@@ -110,6 +112,7 @@ private:
     Inject<GoalService> _goals{this};
     Inject<SoundService> _sound{this};
 
+    bool _isOnBoard = false;
     int _countMove = 0;
     int _maxCountMove = 0;
     int _countStars = 0;

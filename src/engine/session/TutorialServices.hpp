@@ -6,20 +6,21 @@
 
 namespace hv::engine {
 
+class GameBoardService;
 class ItemViewsService;
 
 /// What a scripted tutorial needs of the board: where things are, and taps restricted to chosen cells.
 class TutorialServices final : public BaseService {
 public:
     bool IsActiveTutorial() const { return _isActiveTutorial; }
-    /// While it is active no tap is taken, until SetPositionForClick follows.
+    /// Switching it on refuses every tap, and switching it off accepts taps again.
     void SetActiveTutorial(bool isActive);
     /// Makes the tutorial active and accepts taps on these cells only.
     void SetPositionForClick(std::vector<Vec2i> cells);
     /// Passes a tap at a world position on to the board if its cell is accepted.
     void ClickItemByPosition(float x, float y, InputEntity* touchEntity);
 
-    /// Throws when no element holds the cell.
+    /// Where the cell's element stands, or else the centre of the cell.
     Vec2 GetLocalPositionByMatrix(int x, int y) const;
     std::vector<Vec2i> GetAllMatrixPositionByType(ElementTypes type) const;
     std::vector<Vec2i> GetAllMatrixPositionPowerUpByType(PowerUp powerUp) const;
@@ -30,6 +31,7 @@ public:
     OneListener<Vec2i> OnClikPosition;
 
 private:
+    Inject<GameBoardService> _gameBoard{this};
     Inject<ItemViewsService> _itemViews{this};
 
     std::vector<Vec2i> _acceptedCells;

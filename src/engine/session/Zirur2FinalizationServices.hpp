@@ -8,11 +8,9 @@ class GameBoardEventsServices;
 class GameBoardService;
 class GoalService;
 class ItemEntityService;
-class ItemViewsService;
 class LevelContinuousActivatedPowerUpsService;
 class LevelControllerService;
-class ParticleItemView;
-class ParticleViewsService;
+class PowerUpFXService;
 class SoundService;
 class ViewHud;
 
@@ -59,7 +57,6 @@ private:
     void Launch(BonusFlight flight);
     void Land(const BonusFlight& flight);
     GameEntity* TurnIntoPowerUp(GameEntity* cube, bool isBomb);
-    TaskRoutine PushParticle(Handle<ParticleItemView> particle);
     void ScoreBonusMove();
 
     void StartFiring();
@@ -76,10 +73,9 @@ private:
     Inject<GameBoardService> _gameBoard{this};
     Inject<GoalService> _goals{this};
     Inject<ItemEntityService> _itemEntity{this};
-    Inject<ItemViewsService> _itemViews{this};
     Inject<LevelContinuousActivatedPowerUpsService> _activatedPowerUps{this};
     Inject<LevelControllerService> _levelController{this};
-    Inject<ParticleViewsService> _particles{this};
+    Inject<PowerUpFXService> _effects{this};
     Inject<SoundService> _sound{this};
 
     Handle<engine::ViewHud> _viewHud;
@@ -91,6 +87,7 @@ private:
     int _bonusMoves = 0;
     TaskPtr _startFinalizationSystem;
     TaskPtr _iDestroy;
+    std::vector<Handle<SceneObject>> _effectsInFlight;
 };
 
 }  // namespace hv::engine

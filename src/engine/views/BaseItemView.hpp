@@ -17,6 +17,9 @@ public:
     /// Null when the template has none.
     ParticleAnimatorComponent* ParticleAnimator() const;
 
+    /// The child that flies to a goal in place of the whole view; null when the template names none.
+    SceneObject* AnimationObj() const;
+
     Vec3 Position() const;
     void SetPosition(Vec3 position);
     Vec3 Scale() const;

@@ -11,6 +11,8 @@ class PrefabServices : public BaseService {
 public:
     /// Throws when the key has no template.
     SceneObject& Instantiate(std::string_view name);
+    /// Forgets the templates that have been loaded.
+    void ClearCache();
 };
 
 }  // namespace hv::engine

@@ -24,6 +24,7 @@ public:
     PrefabItemView* Pop(std::string_view name);
     /// Makes one more free object.
     PrefabItemView* Create(std::string_view name);
+    void Push(PrefabItemView* view);
 };
 
 class ItemViewsService : public BaseService {
