@@ -2,15 +2,37 @@
 
 #include <vector>
 
+#include "contracts/economy/AdsIds.hpp"
 #include "contracts/game/Initialization.hpp"
+#include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/ui/IHUDIconPresentedManager.hpp"
+#include "framework/events/OneListener.hpp"
 
 namespace hv::economy {
+
+enum class RewardedVideoShownResult { Skipped, Watched, None };
 
 /// Decides when advertising is shown. Its server record is a std::vector of AdDTO.
 class IAdsManager : public virtual persistence::ISavableManager,
                     public virtual persistence::IServerSavableManager,
                     public virtual game::IEarlyInitializeManager,
-                    public virtual game::IInitializeManager {};
+                    public virtual game::IInitializeManager,
+                    public virtual ui::IHUDIconPresentedManager {
+public:
+    virtual bool IsPlacementAvailable(AdsPlacementId placementId) const = 0;
+    virtual void SendAvailabilityAnalytics(AdsPlacementId placementId) = 0;
+    virtual int WatchedPlacementsOnLevel(AdsPlacementId placementId) const = 0;
+    /// What a video of the placement would grant now.
+    virtual std::vector<persistence::RewardItem> GetPendingRewards(AdsPlacementId placementId) const = 0;
+    /// Counts a video for extra moves that the player passed over.
+    virtual void ExtraMovesSkipped() = 0;
+    virtual void ShowBanner(bool isShow) = 0;
+
+    bool IsEnableShowBanner = false;
+    OneListener<RewardedVideoShownResult> OnRewardedWindowShownEvent;
+    OneListener<> OnBannerLoadFailed;
+    OneListener<> OnBannerLoadCompleat;
+};
 
 }  // namespace hv::economy

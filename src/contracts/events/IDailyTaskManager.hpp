@@ -1,11 +1,56 @@
 #pragma once
 
+#include <cstdint>
+
+#include "contracts/game/Initialization.hpp"
+#include "contracts/level/Warnings.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/persistence/wire/ProgressGroups.hpp"
+#include "contracts/ui/IHUDIconPresentedManager.hpp"
+#include "framework/events/OneListener.hpp"
+#include "platform/records/Enum.hpp"
 
 namespace hv::events {
 
+enum class DailyTaskCondition {
+    None,
+    CreateRocketPU,
+    CreateBombPU,
+    CreateCompassPU,
+    MixCompassCompass,
+    FirstLevelAttempt,
+    MovesLeft,
+    FirstMaxStars
+};
+HV_ENUM(DailyTaskCondition, None, CreateRocketPU, CreateBombPU, CreateCompassPU, MixCompassCompass, FirstLevelAttempt,
+        MovesLeft, FirstMaxStars)
+
 /// The task of the day. Its server record is a DailyTaskDTO.
 class IDailyTaskManager : public virtual persistence::ISavableManager,
-                          public virtual persistence::IServerSavableManager {};
+                          public virtual persistence::IServerSavableManager,
+                          public virtual game::IEarlyInitializeManager,
+                          public virtual game::IInitializeManager,
+                          public virtual ui::IHUDIconPresentedManager,
+                          public virtual level::ILoseWarningManager {
+public:
+    virtual bool IsEnableByConfig() const = 0;
+    virtual bool IsAvailable() const = 0;
+    /// In local Unix seconds.
+    virtual int64_t ExpireTime() const = 0;
+    virtual int GetRemainingHours() const = 0;
+    virtual persistence::DailyTaskStatus Status() const = 0;
+    virtual DailyTaskCondition Condition() const = 0;
+    virtual int Progress() const = 0;
+    /// Gathered in the level being played, and lost with it.
+    virtual int AccumulatedProgress() const = 0;
+    virtual int Total() const = 0;
+    virtual bool IsNeedToAnimateProgressIcon() const = 0;
+    virtual void OnProgressIconShowed() = 0;
+    virtual void ApplyRewardSilence() = 0;
+    virtual void UpdateActivity() = 0;
+    virtual void ReportLose() = 0;
+
+    OneListener<> OnIconChangeEvent;
+};
 
 }  // namespace hv::events

@@ -1,13 +1,35 @@
 #pragma once
 
-#include <vector>
-
+#include "contracts/game/Initialization.hpp"
+#include "contracts/level/Warnings.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/ui/IHUDIconPresentedManager.hpp"
+#include "platform/records/Enum.hpp"
 
 namespace hv::events {
 
+enum class HillClimbSkin { China, Christmas, Atlantis };
+HV_ENUM(HillClimbSkin, China, Christmas, Atlantis)
+
 /// The Hill Climb event. It gives one HillClimbProgressDTO and is given a std::vector of them.
 class IHillClimbManager : public virtual persistence::ISavableManager,
-                          public virtual persistence::IServerSavableManager {};
+                          public virtual persistence::IServerSavableManager,
+                          public virtual game::IEarlyInitializeManager,
+                          public virtual game::IInitializeManager,
+                          public virtual ui::IHUDIconPresentedManager,
+                          public virtual level::ILoseWarningManager {
+public:
+    /// The level being played belongs to the event.
+    virtual bool IsHillClimbGame() const = 0;
+    virtual bool IsEventActive() const = 0;
+    virtual bool IsEventIntroduced() const = 0;
+    virtual int Level() const = 0;
+    virtual int LevelIndex() const = 0;
+    virtual int LevelNumber() const = 0;
+    virtual HillClimbSkin Skin() const = 0;
+    /// `isRecover` is for a level that was abandoned when the game last ran.
+    virtual void ReportLose(bool isRecover) = 0;
+    virtual void RequestActivity() = 0;
+};
 
 }  // namespace hv::events

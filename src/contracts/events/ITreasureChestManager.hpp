@@ -1,13 +1,33 @@
 #pragma once
 
+#include <vector>
+
+#include "contracts/events/IEventManager.hpp"
+#include "contracts/game/Initialization.hpp"
+#include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/rewards/ChestType.hpp"
+#include "contracts/ui/IHUDIconPresentedManager.hpp"
 
 namespace hv::events {
 
 /// The weekly event with three chests on the map. Its server record is a TreasureChestDTO.
-class ITreasureChestManager : public virtual persistence::IServerSavableManager {
+class ITreasureChestManager : public virtual IEventManager,
+                              public virtual persistence::ISavableManager,
+                              public virtual persistence::IServerSavableManager,
+                              public virtual game::IEarlyInitializeManager,
+                              public virtual game::IInitializeManager,
+                              public virtual ui::IHUDIconPresentedManager {
 public:
+    virtual bool IsPresented() const = 0;
     virtual int ReceivedChests() const = 0;
+    virtual int ActiveChestId() const = 0;
+    /// The level on which each chest stands.
+    virtual OrderedMap<rewards::ChestType, int> GetChestsLevels() const = 0;
+
+    bool HasPendingRewards() const { return !PendingRewards.empty(); }
+    /// Granted already, and waiting to be shown. Whoever shows them removes them.
+    OrderedMap<rewards::ChestType, std::vector<persistence::RewardItem>> PendingRewards;
 };
 
 }  // namespace hv::events

@@ -1,19 +1,41 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "contracts/persistence/wire/PostcardStorageDTO.hpp"
+#include "contracts/rewards/Postcards.hpp"
+#include "contracts/ui/IHUDIconPresentedManager.hpp"
+#include "framework/events/OneListener.hpp"
 
 namespace hv::rewards {
 
-/// The postcard collections.
+/// The postcard collections, one for each city.
 class IPostcardManager : public virtual persistence::ISavableManager,
                          public virtual game::IEarlyInitializeManager,
-                         public virtual game::IInitializeManager {
+                         public virtual game::IInitializeManager,
+                         public virtual ui::IHUDIconPresentedManager {
 public:
+    virtual std::vector<PostcardCollectionMeta> CollectionsMeta() const = 0;
+    virtual std::vector<PostcardCollectionProgress> CollectionsProgress() const = 0;
+    virtual std::optional<PostcardMeta> FindPostcardMetaByInfoPointId(const std::string& infoPointId) const = 0;
+    virtual PostcardStates GetPostcardState(const std::string& infoPointId) const = 0;
+    virtual void ReportPostcardProgressState(const std::string& infoPointId, PostcardStates state) = 0;
+    virtual bool IsReadyToClaimChestsAvailable() const = 0;
+    /// Shows the postcards of the info points that were passed since the last call, and always calls back.
+    virtual void PresentAchievedPostcards(Callback doneCallback) = 0;
     virtual persistence::PostcardStorageDTO GenerateServerSaveDTO() const = 0;
     /// False when the loaded collections do not know all of its postcards.
     virtual bool ApplyServerSaveDTO(const persistence::PostcardStorageDTO& dto) = 0;
+
+    void RaiseOnChanged() { OnChange.Invoke(); }
+    /// Collected since the player last looked at the album.
+    int DiscoveredPostcardsCount = 0;
+    bool IsNewPostcardAchieved = false;
+    OneListener<const PostcardProgress&> OnPostcardStateChangedEvent;
 };
 
 }  // namespace hv::rewards

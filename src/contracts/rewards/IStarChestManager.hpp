@@ -1,16 +1,27 @@
 #pragma once
 
+#include "contracts/game/Initialization.hpp"
+#include "contracts/persistence/config/RewardConfigs.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/ui/IHUDIconPresentedManager.hpp"
 
 namespace hv::rewards {
 
 /// The chest that stars fill.
-class IStarChestManager : public virtual persistence::ISavableManager {
+class IStarChestManager : public virtual persistence::ISavableManager,
+                          public virtual game::IEarlyInitializeManager,
+                          public virtual ui::IHUDIconPresentedManager {
 public:
     virtual int TotalStars() const = 0;
+    virtual void SetTotalStars(int stars) = 0;
     virtual int NeedStars() const = 0;
+    virtual bool ReadyToOpen() const = 0;
     virtual int StarChestsOpen() const = 0;
     virtual void SetStarChestsOpen(int count) = 0;
+    virtual int ChestSequenceNumber() const = 0;
+    virtual persistence::StarChestVO CurrentStarChest() const = 0;
+    /// Takes the chest's stars and counts it as opened.
+    virtual void OnOpenStarChest() = 0;
 };
 
 }  // namespace hv::rewards

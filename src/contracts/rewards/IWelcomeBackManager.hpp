@@ -9,6 +9,9 @@ namespace hv::rewards {
 class IWelcomeBackManager : public virtual persistence::ISavableManager,
                             public virtual persistence::IServerSavableManager,
                             public virtual game::IEarlyInitializeManager,
-                            public virtual game::IInitializeManager {};
+                            public virtual game::IInitializeManager {
+public:
+    virtual bool HasPendingReward() const = 0;
+};
 
 }  // namespace hv::rewards

@@ -4,6 +4,7 @@
 
 #include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "platform/core/DateTime.hpp"
 
 namespace hv::services {
 
@@ -12,6 +13,7 @@ class IBankAnalyticsManager : public virtual persistence::ISavableManager,
                               public virtual persistence::IServerSavableManager,
                               public virtual game::IEarlyInitializeManager {
 public:
+    virtual bool IsPayer() const = 0;
     virtual float MaxPurchasePrice() const = 0;
     virtual DateTime LastPurchaseDate() const = 0;
 

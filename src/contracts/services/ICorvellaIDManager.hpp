@@ -1,13 +1,32 @@
 #pragma once
 
+#include <vector>
+
 #include "contracts/game/Initialization.hpp"
+#include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "framework/events/OneListener.hpp"
 
 namespace hv::services {
 
 /// The game's side of the account service.
 class ICorvellaIDManager : public virtual persistence::ISavableManager,
                            public virtual game::IEarlyInitializeManager,
-                           public virtual game::IInitializeManager {};
+                           public virtual game::IInitializeManager {
+public:
+    virtual bool IsLoggedIn() const = 0;
+    virtual bool OverlayIsOpen() const = 0;
+    virtual std::vector<persistence::RewardItem> ConnectReward() const = 0;
+    virtual bool NeedGiveReward() const = 0;
+    virtual void TryGiveFirstConnectReward() = 0;
+    /// Whether the invitation to connect may be shown now; ShowWindow counts one showing.
+    virtual bool NeedShowWindow() const = 0;
+    virtual void ShowWindow() = 0;
+    virtual bool NeedProcessCorvellaAccount() const = 0;
+    virtual void ProccessCorvellaIDAccount() = 0;
+
+    OneListener<> OnLoggedIn;
+    OneListener<> OnFailToConnect;
+};
 
 }  // namespace hv::services

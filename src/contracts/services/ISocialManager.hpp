@@ -6,6 +6,7 @@
 
 #include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "framework/events/OneListener.hpp"
 
 namespace hv::services {
 
@@ -13,8 +14,18 @@ namespace hv::services {
 class ISocialManager : public virtual persistence::ISavableManager, public virtual game::IInitializeManager {
 public:
     virtual bool IsConnected() const = 0;
+    /// Empty when the player is not connected to that network.
+    virtual std::string GetSocialId(const std::string& social) const = 0;
+    /// Connects without asking when an id is stored.
+    virtual void AutoConnect() = 0;
+    virtual void Disconnect() = 0;
+
     /// The player's id on each connected network, by the network's key.
-    virtual const std::map<std::string, int64_t>& Social() const = 0;
+    const std::map<std::string, int64_t>& Social() const { return _social; }
+    OneListener<> OnUserLoad;
+
+protected:
+    std::map<std::string, int64_t> _social;
 };
 
 }  // namespace hv::services

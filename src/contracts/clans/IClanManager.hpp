@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/services/IHandleNickNameManager.hpp"
+#include "platform/core/DateTime.hpp"
+
+namespace hv::clans {
+
+/// The player's team.
+class IClanManager : public virtual persistence::ISavableManager, public virtual services::IHandleNickNameManager {
+public:
+    virtual bool PlayerHasTeam() const = 0;
+    virtual std::string ClanWindowTitleForAnalytic() const = 0;
+    virtual bool EnableAskLife() const = 0;
+    virtual TimeSpan NextAskLifeTimeSpan() const = 0;
+    virtual void SendLifeAskAvailableEvent() = 0;
+};
+
+}  // namespace hv::clans

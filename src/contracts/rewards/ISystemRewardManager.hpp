@@ -1,0 +1,17 @@
+#pragma once
+
+#include "contracts/game/Initialization.hpp"
+#include "contracts/persistence/config/RewardConfigs.hpp"
+
+namespace hv::rewards {
+
+/// Gifts from the game's makers.
+class ISystemRewardManager : public virtual game::IInitializeManager {
+public:
+    virtual const persistence::SystemRewardItem* CurrentReward() const = 0;
+    /// The callback learns whether the game state was loaded anew.
+    virtual void CollectReward(Delegate<void(bool)> callback) = 0;
+    virtual void RequestActivity() = 0;
+};
+
+}  // namespace hv::rewards

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "contracts/clans/IClanManager.hpp"
+#include "game/pending/InactiveParts.hpp"
+
+// The player is in no team.
+namespace hv::clans {
+
+class InactiveClanManager final : public IClanManager, public game::NoSave, public game::NoNickName {
+public:
+    bool PlayerHasTeam() const override { return false; }
+    std::string ClanWindowTitleForAnalytic() const override { return {}; }
+    bool EnableAskLife() const override { return false; }
+    TimeSpan NextAskLifeTimeSpan() const override { return {}; }
+    void SendLifeAskAvailableEvent() override {}
+};
+
+}  // namespace hv::clans

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "contracts/events/ICrownRushManager.hpp"
+#include "contracts/events/IDailyTaskManager.hpp"
+#include "contracts/events/IFirstAttemptManager.hpp"
+#include "contracts/events/IHillClimbLivesManager.hpp"
+#include "contracts/events/IHillClimbManager.hpp"
+#include "contracts/events/IHillClimbSkinManager.hpp"
+#include "contracts/events/IHillClimbStateFlowManager.hpp"
+#include "contracts/events/IKestruneTopScoresManager.hpp"
+#include "contracts/events/IRoyalRushManager.hpp"
+#include "contracts/events/ITopTeamManager.hpp"
+#include "contracts/events/ITreasureChestManager.hpp"
+#include "game/pending/InactiveParts.hpp"
+
+// No event is running.
+namespace hv::events {
+
+class InactiveCrownRushManager final : public ICrownRushManager,
+                                       public game::NoEvent,
+                                       public game::NoSave,
+                                       public game::NoServerSave,
+                                       public game::NoEarlyInit,
+                                       public game::NoInit,
+                                       public game::NoIcon,
+                                       public game::NoLoseWarning {
+public:
+    bool IsPresented() const override { return false; }
+    int CurrentLevel() const override { return 0; }
+    int PreviousLevel() const override { return 0; }
+    std::vector<persistence::RewardItem> BoostersToSpawn() const override { return {}; }
+};
+
+class InactiveTreasureChestManager final : public ITreasureChestManager,
+                                           public game::NoEvent,
+                                           public game::NoSave,
+                                           public game::NoServerSave,
+                                           public game::NoEarlyInit,
+                                           public game::NoInit,
+                                           public game::NoIcon {
+public:
+    bool IsPresented() const override { return false; }
+    int ReceivedChests() const override { return 0; }
+    int ActiveChestId() const override { return 1; }
+    OrderedMap<rewards::ChestType, int> GetChestsLevels() const override { return {}; }
+};
+
+class InactiveTopScoresManager final : public IKestruneTopScoresManager,
+                                       public game::NoEvent,
+                                       public game::NoSave,
+                                       public game::NoEarlyInit,
+                                       public game::NoInit,
+                                       public game::NoIcon,
+                                       public game::NoLoseWarning,
+                                       public game::NoPreLevelWarning,
+                                       public game::NoNickName {
+public:
+    int PlayerPosition() const override { return 0; }
+    bool IsPendingEventRewards() const override { return false; }
+    bool IsLevelRewardWarningAvailable() const override { return false; }
+    TopScoresCup CompletedCup() const override { return {}; }
+    int CompletedCupTicketsCount() const override { return 0; }
+    int PendingCupTicketsCount() const override { return 0; }
+    void TryUtilizeRewards() override {}
+};
+
+class InactiveFirstAttemptManager final : public IFirstAttemptManager,
+                                          public game::NoEvent,
+                                          public game::NoSave,
+                                          public game::NoEarlyInit,
+                                          public game::NoInit,
+                                          public game::NoLoseWarning,
+                                          public game::NoPreLevelWarning {
+public:
+    bool IsEnable() const override { return false; }
+    bool IsIconActive() const override { return false; }
+    int Progress() const override { return 0; }
+    int ProgressForChest() const override { return 0; }
+    ChestProgressData NextChestProgressData() const override { return {}; }
+    bool IsRewardPending() const override { return false; }
+    bool IsPendingProgressEffect() const override { return false; }
+    bool IsPendingChestChangeEffect() const override { return false; }
+    const FirstAttemptChest* WinChest() const override { return nullptr; }
+    FirstAttemptChestType GetChestType() const override { return {}; }
+    std::vector<persistence::RewardItem> RewardItems() const override { return {}; }
+    void TryToUpdateNextChestData() override {}
+    void OnProgressIconShowed() override {}
+    void OnRewardReceived() override {}
+    void UpdateData() override {}
+};
+
+class InactiveTopTeamManager final : public ITopTeamManager,
+                                     public game::NoEvent,
+                                     public game::NoSave,
+                                     public game::NoEarlyInit,
+                                     public game::NoInit,
+                                     public game::NoIcon {
+public:
+    int EventActiveForAnalytics() const override { return 0; }
+    bool IsPendingEventRewards() const override { return false; }
+};
+
+class InactiveRoyalRushManager final : public IRoyalRushManager,
+                                       public game::NoEvent,
+                                       public game::NoSave,
+                                       public game::NoEarlyInit,
+                                       public game::NoInit,
+                                       public game::NoIcon {
+public:
+    bool IsRoyalRushGame() const override { return false; }
+    bool NeedToShowAlternativeUI() const override { return false; }
+    int LevelIndex() const override { return 0; }
+    int RealLevelIndex() const override { return 0; }
+    bool IsPendingEventRewards() const override { return false; }
+    int RewardCount() const override { return 0; }
+    int LeaderBoardPlaceCashed() const override { return 0; }
+};
+
+class InactiveDailyTaskManager final : public IDailyTaskManager,
+                                       public game::NoSave,
+                                       public game::NoServerSave,
+                                       public game::NoEarlyInit,
+                                       public game::NoInit,
+                                       public game::NoIcon,
+                                       public game::NoLoseWarning {
+public:
+    bool IsEnableByConfig() const override { return false; }
+    bool IsAvailable() const override { return false; }
+    int64_t ExpireTime() const override { return 0; }
+    int GetRemainingHours() const override { return 0; }
+    persistence::DailyTaskStatus Status() const override { return {}; }
+    DailyTaskCondition Condition() const override { return {}; }
+    int Progress() const override { return 0; }
+    int AccumulatedProgress() const override { return 0; }
+    int Total() const override { return 0; }
+    bool IsNeedToAnimateProgressIcon() const override { return false; }
+    void OnProgressIconShowed() override {}
+    void ApplyRewardSilence() override {}
+    void UpdateActivity() override {}
+    void ReportLose() override {}
+};
+
+class InactiveHillClimbManager final : public IHillClimbManager,
+                                       public game::NoSave,
+                                       public game::NoServerSave,
+                                       public game::NoEarlyInit,
+                                       public game::NoInit,
+                                       public game::NoIcon,
+                                       public game::NoLoseWarning {
+public:
+    bool IsHillClimbGame() const override { return false; }
+    bool IsEventActive() const override { return false; }
+    bool IsEventIntroduced() const override { return false; }
+    int Level() const override { return 0; }
+    int LevelIndex() const override { return 0; }
+    int LevelNumber() const override { return 0; }
+    HillClimbSkin Skin() const override { return {}; }
+    void ReportLose(bool isRecover) override {}
+    void RequestActivity() override {}
+};
+
+class InactiveHillClimbLivesManager final : public IHillClimbLivesManager,
+                                            public game::NoSave,
+                                            public game::NoEarlyInit,
+                                            public game::NoInit {
+public:
+    int LivesCount() const override { return 0; }
+    bool IsNoLives() const override { return true; }
+    bool IsFullLives() const override { return false; }
+    TimeSpan ReceiveNewLifeTimeLeft() const override { return {}; }
+    void AddLives(int addCount) override {}
+    void RecalculateLivesCount() override {}
+};
+
+class InactiveHillClimbSkinManager final : public IHillClimbSkinManager {
+public:
+    shell::AsyncSpritePtr LiveIcon() override { return {}; }
+    std::string GetValidSkin(const std::string& defaultPrefabName) const override { return defaultPrefabName; }
+};
+
+class InactiveHillClimbStateFlowManager final : public IHillClimbStateFlowManager {
+public:
+    HillClimbFlowStates State() const override { return HillClimbFlowStates::Disposed; }
+    void Load() override {}
+    void Unload() override {}
+};
+
+}  // namespace hv::events
