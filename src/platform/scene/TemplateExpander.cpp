@@ -134,7 +134,9 @@ void RemoveSlots(Value& node) {
 
 }  // namespace
 
-Value SubstituteNames(const Value& document, const Value& parameters) { return Substitution(parameters, 0).Apply(document); }
+Value SubstituteNames(const Value& document, const Value& parameters) {
+    return Substitution(parameters, 0).Apply(document);
+}
 
 Value TemplateExpander::Expand(const Value& document, std::string_view name) {
     Value root = TemplateExpander().ExpandFile(document, name, Value::Object());
@@ -147,7 +149,8 @@ Value TemplateExpander::ExpandFile(const Value& document, std::string_view name,
         if (std::ranges::count(_chain, ToLowerAscii(name)) > 0) throw DataError("it includes itself");
         const Value& defaults = document["params"];
         for (const Member& argument : arguments.Members()) {
-            if (!defaults.Find(argument.name)) throw DataError(fmt::format("it has no parameter \"{}\"", argument.name));
+            if (!defaults.Find(argument.name))
+                throw DataError(fmt::format("it has no parameter \"{}\"", argument.name));
         }
         // A default may be made from the arguments and from the parameters before it.
         Value parameters = arguments;
@@ -157,6 +160,7 @@ Value TemplateExpander::ExpandFile(const Value& document, std::string_view name,
 
         Value body = document;
         body.Remove("params");
+        body.Remove("abstract");
         _chain.push_back(ToLowerAscii(name));
         Value root = ExpandNode(SubstituteNames(body, parameters));
         _chain.pop_back();
