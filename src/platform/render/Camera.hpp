@@ -17,7 +17,8 @@ public:
     static constexpr std::uint32_t AllLayers = ~0u;
 
     /// The enabled cameras in drawing order.
-    static std::vector<Camera*> All();
+    /// The list changes when a camera is switched on or off.
+    static const std::vector<Camera*>& All();
     /// The first enabled camera whose object has that tag or name; or null.
     static Camera* Find(std::string_view tagOrName);
     static Camera* Main() { return Find("MainCamera"); }
@@ -68,10 +69,6 @@ public:
     static void Describe(Fields<Camera>& f);
 
 private:
-    friend class SceneRenderer;
-
-    static void ListInDrawingOrder(std::vector<Camera*>& cameras);
-
     float _size = 5;
     float _depth = 0;
     std::uint32_t _cullingMask = AllLayers;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/render/SortingLayer.hpp"
 #include "platform/render/Texture.hpp"
 
@@ -35,10 +33,7 @@ public:
     /// Draws pictures from their half-size copies, for weak devices. It applies to those not drawn yet.
     static void SetHalfResolutionTextures(bool half);
 
-    /// These describe the window's graphics card. With no window they answer for a plain one, so that a run does not
-    /// depend on whether it is drawn.
-    static std::string Vendor();
-    static std::string DeviceName();
+    /// Of the window's graphics card. With no window only ETC2, so that a run does not depend on whether it is drawn.
     static bool Supports(TextureCompression compression);
 };
 

@@ -64,7 +64,7 @@ public:
 private:
     /// A convex shape of three or four corners, in the world.
     void Emit(Texture* texture, std::span<const MeshVertex> corners);
-    void EmitClipped(Texture* texture, std::span<const MeshVertex> corners);
+    void EmitClipped(Texture* texture, std::span<const MeshVertex> corners, float worldArea);
     void Append(Texture* texture, std::span<const MeshVertex> corners, float worldArea);
     void Triangle(Texture* texture, MeshVertex a, MeshVertex b, MeshVertex c);
 

@@ -33,7 +33,6 @@ public:
     static void Describe(Fields<SpriteRenderer>& f);
 
 private:
-    Rect LocalArea() const;
     Affine Flipped(Affine transform) const;
 
     std::optional<Vec2> _size;

@@ -76,12 +76,12 @@ private:
     struct Cache;
 
     const TextLayout& Layout() const;
-    void Invalidate();
+    Cache& FreshCache() const;
 
     std::string _text;
     TextStyle _style;
     Rect _box;
-    std::unique_ptr<Cache> _cache;
+    mutable std::unique_ptr<Cache> _cache;
 };
 
 }  // namespace hv

@@ -1,0 +1,180 @@
+#include "platform/render/Window.hpp"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/core/Application.hpp"
+#include "platform/core/Console.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/render/Display.hpp"
+#include "platform/render/SdlInput.hpp"
+#include "platform/scene/Runtime.hpp"
+
+namespace hv {
+namespace {
+
+constexpr float MostOfDesktop = 0.92f;
+constexpr int SmallestSide = 240;
+constexpr int PausedPollMilliseconds = 100;
+
+[[noreturn]] void Fail(std::string_view problem) { throw DisplayError(fmt::format("{}: {}", problem, SDL_GetError())); }
+
+/// Keeps SDL's video running.
+struct Video {
+    Video() {
+        const bool driverWasChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+        // With no desktop SDL falls back on a driver that shows nothing, and the game would run unseen.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (!driverWasChosen && (driver == "offscreen" || driver == "dummy")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw DisplayError("There is no display to open a window on: set DISPLAY or WAYLAND_DISPLAY");
+        }
+    }
+    Video(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+Vec2i FittedToDesktop(Vec2i size) {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || (size.x <= desktop.w && size.y <= desktop.h)) return size;
+    const Vec2 room = Vec2(desktop.w, desktop.h) / Vec2(size);
+    return Vec2(size) * (std::min(room.x, room.y) * MostOfDesktop);
+}
+
+class WindowSurface final : public Surface {
+public:
+    WindowSurface(const std::string& title, Vec2i size) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+            SDL_GL_SetAttribute(channel, 8);
+        }
+        size = FittedToDesktop(size);
+        _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!_window) Fail("Cannot open a window");
+        _context.reset(SDL_GL_CreateContext(_window.get()));
+        if (!_context) Fail("Cannot draw with OpenGL ES 3");
+        SDL_SetWindowMinimumSize(_window.get(), SmallestSide, SmallestSide);
+        SDL_GL_SetSwapInterval(0);  // The loop keeps the pace.
+        SDL_StopTextInput();
+    }
+
+    SDL_Window* Native() const { return _window.get(); }
+
+    std::optional<Vec2i> WindowPixels() const override {
+        Vec2i pixels;
+        SDL_GL_GetDrawableSize(_window.get(), &pixels.x, &pixels.y);
+        return pixels;
+    }
+
+    void Present() override { SDL_GL_SwapWindow(_window.get()); }
+
+private:
+    Video _video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context{nullptr, SDL_GL_DeleteContext};
+};
+
+}  // namespace
+
+class Window::Desktop final : public Tracked {
+public:
+    explicit Desktop(const std::string& title) {
+        Display::Current().Close();
+        auto surface = std::make_unique<WindowSurface>(title, Screen::Size());
+        _surface = surface.get();
+        Display::Current().Open(std::move(surface));
+        Screen::SetSize(*_surface->WindowPixels());
+        Screen::Changed().Add(this, &Desktop::FollowScreen);
+        InputFeed::SetKeyboardHost(&_input);
+        Application::SetDrawing(true);
+    }
+
+    ~Desktop() {
+        Application::SetDrawing(false);
+        InputFeed::SetKeyboardHost(nullptr);
+        Display::Current().Close();
+    }
+
+    void Dispatch(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) {
+            Application::Quit();
+        } else if (event.type == SDL_WINDOWEVENT) {
+            OnWindowEvent(event.window);
+        } else {
+            _input.Feed(event, WindowSize());
+        }
+    }
+
+private:
+    /// In the desktop's units, which on a dense display are larger than pixels.
+    Vec2i WindowSize() const {
+        Vec2i size;
+        SDL_GetWindowSize(_surface->Native(), &size.x, &size.y);
+        return size;
+    }
+
+    void OnWindowEvent(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: return Screen::SetSize(*_surface->WindowPixels());
+            case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocused(true);
+            case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SetFocused(false);
+            case SDL_WINDOWEVENT_MINIMIZED: return Application::SetPaused(true);
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED: return Application::SetPaused(false);
+            default: return;
+        }
+    }
+
+    /// The game has changed the screen itself, as it does to turn it.
+    void FollowScreen() {
+        const Vec2i pixels = *_surface->WindowPixels();
+        if (pixels == Screen::Size()) return;
+        const Vec2i size = FittedToDesktop(Screen::Size() * WindowSize() / glm::max(pixels, Vec2i(1)));
+        SDL_SetWindowSize(_surface->Native(), size.x, size.y);
+    }
+
+    /// The display owns it.
+    WindowSurface* _surface = nullptr;
+    SdlInput _input;
+};
+
+Window::Window(const std::string& title) : _desktop(std::make_unique<Desktop>(title)) {}
+
+Window::~Window() = default;
+
+void Window::PollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) Console::Guard([&] { _desktop->Dispatch(event); });
+}
+
+void Window::Run(Runtime& runtime) {
+    using Seconds = std::chrono::duration<double>;
+    const auto now = [] { return Seconds(std::chrono::steady_clock::now().time_since_epoch()); };
+    Seconds lastFrame = now();
+    Seconds nextFrame = lastFrame;
+    for (PollEvents(); !Application::IsQuitRequested(); PollEvents()) {
+        if (Application::IsPaused()) {
+            SDL_WaitEventTimeout(nullptr, PausedPollMilliseconds);
+            continue;
+        }
+        const Seconds start = now();
+        runtime.Step((start - std::exchange(lastFrame, start)).count());
+        // Counting from when the frame was due keeps the rate exact; a late frame is not made up for.
+        const int rate = Application::TargetFrameRate();
+        nextFrame = std::max(nextFrame + Seconds(rate > 0 ? 1.0 / rate : 0), now());
+        std::this_thread::sleep_for(nextFrame - now());
+    }
+}
+
+}  // namespace hv

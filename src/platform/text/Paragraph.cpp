@@ -1,0 +1,174 @@
+#include "platform/text/Paragraph.hpp"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/PerRun.hpp"
+#include "platform/storage/Folders.hpp"
+#include "platform/text/Fonts.hpp"
+
+namespace hv {
+namespace {
+
+constexpr float UnitsPerEm = Paragraph::ShapedSize * PANGO_SCALE;
+constexpr float WidestLine = 30000;
+constexpr const char* BoldFont = "Nunito Black";
+
+float ToEms(int units) { return static_cast<float>(units) / UnitsPerEm; }
+int ToUnits(float ems) { return static_cast<int>(std::ceil(std::clamp(ems, -WidestLine, WidestLine) * UnitsPerEm)); }
+
+std::string_view CjkFamily(std::string_view language) {
+    if (language.starts_with("ja")) return "Noto Sans CJK JP";
+    if (language.starts_with("ko")) return "Noto Sans CJK KR";
+    const bool isTraditional = language == "zh-TW" || language == "zh-HK" || language == "zh-Hant";
+    return isTraditional ? "Noto Sans CJK TC" : "Noto Sans CJK SC";
+}
+
+std::string WithFallbacks(std::string families) {
+    for (const std::string& family : Fonts::Fallbacks()) families += "," + family;
+    return families + ",Noto Sans,Noto Sans Arabic," + std::string(CjkFamily(Fonts::Language()));
+}
+
+/// Pango and fontconfig keep the fonts for the whole process.
+PangoFontMap* FontMap() {
+    [[maybe_unused]] static const bool hasOwnFonts =
+        FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>((Folders::Data() / "fonts").c_str()));
+    return pango_cairo_font_map_get_default();
+}
+
+/// Shapes without hinting or rounding, so that a layout holds at every scale.
+class Shaper {
+public:
+    Shaper() : _context(pango_font_map_create_context(FontMap())) {
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(_context, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(_context, false);
+    }
+    Shaper(const Shaper&) = delete;
+    ~Shaper() { g_object_unref(_context); }
+
+    PangoLayout* NewLayout(const std::string& font) {
+        pango_context_set_language(_context, pango_language_from_string(Fonts::Language().c_str()));
+        PangoLayout* layout = pango_layout_new(_context);
+        PangoFontDescription* description = pango_font_description_new();
+        pango_font_description_set_family(description, WithFallbacks(font).c_str());
+        // Our own families have one weight each; this picks the fallbacks that go with them.
+        pango_font_description_set_weight(description, PANGO_WEIGHT_BOLD);
+        pango_font_description_set_absolute_size(description, UnitsPerEm);
+        pango_layout_set_font_description(layout, description);
+        pango_font_description_free(description);
+        return layout;
+    }
+
+private:
+    PangoContext* _context;
+};
+
+PerRun<Shaper> shaper;
+
+PangoAttribute* SpaceFor(const Sprite& sprite, float scale) {
+    const float height = Paragraph::SpriteHeight * scale;
+    const float aspect = sprite ? sprite.Size().x / sprite.Size().y : 1;
+    const PangoRectangle box{0, -ToUnits(height), ToUnits(height * aspect), ToUnits(height)};
+    return pango_attr_shape_new(&box, &box);
+}
+
+}  // namespace
+
+void Paragraph::Unref::operator()(PangoLayout* layout) const { g_object_unref(layout); }
+
+Paragraph::Paragraph(RichText text, const std::string& font)
+    : _text(std::move(text)), _layout(shaper->NewLayout(font)) {
+    for (const RichText::Span& span : _text.spans) {
+        _sprites.push_back(span.sprite.empty() ? Sprite() : Sprite::Find(span.sprite));
+    }
+    pango_layout_set_text(_layout.get(), _text.text.data(), static_cast<int>(_text.text.size()));
+    ApplyFormats();
+}
+
+void Paragraph::ApplyFormats() {
+    PangoAttrList* attributes = pango_attr_list_new();
+    // Without optional ligatures each letter can be coloured, revealed and stepped over on its own.
+    pango_attr_list_insert(attributes, pango_attr_font_features_new("liga=0"));
+    pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
+    for (const RichText::Span& span : _text.spans) {
+        const auto add = [&](PangoAttribute* attribute) {
+            attribute->start_index = span.begin;
+            attribute->end_index = span.end;
+            pango_attr_list_insert(attributes, attribute);
+        };
+        if (span.format.bold) add(pango_attr_family_new(WithFallbacks(BoldFont).c_str()));
+        if (span.format.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
+        if (span.format.scale != 1) add(pango_attr_size_new_absolute(ToUnits(span.format.scale)));
+        if (!span.sprite.empty()) add(SpaceFor(SpriteOf(span), span.format.scale));
+    }
+    pango_layout_set_attributes(_layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+}
+
+void Paragraph::Wrap(std::optional<float> width, bool breakWords) {
+    pango_layout_set_width(_layout.get(), width ? std::max(ToUnits(*width), 1) : -1);
+    pango_layout_set_wrap(_layout.get(), breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+    _lines.clear();
+    for (GSList* node = pango_layout_get_lines_readonly(_layout.get()); node; node = node->next) {
+        const auto* source = static_cast<PangoLayoutLine*>(node->data);
+        Line line{.firstByte = static_cast<std::size_t>(source->start_index), .scale = source->runs ? 0.f : 1.f};
+        for (GSList* link = source->runs; link; link = link->next) {
+            const auto* run = static_cast<PangoGlyphItem*>(link->data);
+            line.width += ToEms(pango_glyph_string_get_width(run->glyphs));
+            line.scale = std::max(line.scale, _text.SpanAt(run->item->offset).format.scale);
+        }
+        _lines.push_back(line);
+    }
+}
+
+std::vector<Paragraph::Glyph> Paragraph::GlyphsOf(int line) const {
+    std::vector<Glyph> glyphs;
+    float x = 0;
+    for (GSList* link = pango_layout_get_line_readonly(_layout.get(), line)->runs; link; link = link->next) {
+        const auto* run = static_cast<PangoGlyphItem*>(link->data);
+        PangoFont* runFont = run->item->analysis.font;
+        const FontPtr font = runFont ? FontPtr(g_object_ref(runFont), g_object_unref) : nullptr;
+        for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
+            const PangoGlyphInfo& info = run->glyphs->glyphs[i];
+            const bool isBlank = info.glyph == PANGO_GLYPH_EMPTY;
+            const bool isMissing = !isBlank && (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG);
+            glyphs.push_back({.font = isBlank || isMissing ? nullptr : font,
+                              .index = info.glyph,
+                              .hasOwnColors = info.attr.is_color != 0,
+                              .isMissing = isMissing,
+                              .byte = static_cast<std::size_t>(run->item->offset + run->glyphs->log_clusters[i]),
+                              .x = x,
+                              .advance = ToEms(info.geometry.width),
+                              .offset = {ToEms(info.geometry.x_offset), -ToEms(info.geometry.y_offset)}});
+            x += glyphs.back().advance;
+        }
+    }
+    return glyphs;
+}
+
+float Paragraph::CaretX(int line, std::size_t byte) const {
+    PangoLayoutLine* source = pango_layout_get_line_readonly(_layout.get(), line);
+    int x = 0;
+    pango_layout_line_index_to_x(source, std::min(static_cast<int>(byte), source->start_index + source->length), false,
+                                 &x);
+    return ToEms(x);
+}
+
+std::size_t Paragraph::ByteAt(int line, float x) const {
+    int byte = 0;
+    int trailingCharacters = 0;
+    pango_layout_line_x_to_index(pango_layout_get_line_readonly(_layout.get(), line), ToUnits(x), &byte,
+                                 &trailingCharacters);
+    const char* text = _text.text.c_str();
+    return g_utf8_offset_to_pointer(text + byte, trailingCharacters) - text;
+}
+
+}  // namespace hv

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/render/Sprite.hpp"
+#include "platform/text/RichText.hpp"
+
+using PangoFont = struct _PangoFont;
+using PangoLayout = struct _PangoLayout;
+
+namespace hv {
+
+/// Keeps a font alive.
+using FontPtr = std::shared_ptr<PangoFont>;
+
+/// A text shaped by Pango and broken into lines. All lengths are ems: every text is shaped at one size and scaled, so
+/// a new size loads no font.
+class Paragraph {
+public:
+    /// The size, in pixels, of the fonts that glyphs refer to, unless a tag has changed it.
+    static constexpr float ShapedSize = 64;
+    static constexpr float SpriteHeight = 1.1f;
+
+    struct Line {
+        std::size_t firstByte = 0;
+        float width = 0;
+        /// Of its largest letters.
+        float scale = 1;
+    };
+
+    struct Glyph {
+        /// Null for a sprite, a space or what no font has.
+        FontPtr font;
+        unsigned index = 0;
+        bool hasOwnColors = false;
+        bool isMissing = false;
+        /// The first byte of its characters.
+        std::size_t byte = 0;
+        /// Where the pen stands on the line, and how far it then moves.
+        float x = 0;
+        float advance = 0;
+        /// From the pen to the glyph's origin, y up.
+        Vec2 offset{0};
+    };
+
+    Paragraph(RichText text, const std::string& font);
+
+    const RichText& Text() const { return _text; }
+    /// The sprite of a span; none for a span of letters, or when it does not exist.
+    const Sprite& SpriteOf(const RichText::Span& span) const { return _sprites[&span - _text.spans.data()]; }
+
+    /// A word that is longer than `width` sticks out, unless words may be broken.
+    void Wrap(std::optional<float> width, bool breakWords);
+    /// Never empty.
+    const std::vector<Line>& Lines() const { return _lines; }
+    /// From left to right.
+    std::vector<Glyph> GlyphsOf(int line) const;
+    float CaretX(int line, std::size_t byte) const;
+    std::size_t ByteAt(int line, float x) const;
+
+private:
+    struct Unref {
+        void operator()(PangoLayout* layout) const;
+    };
+
+    void ApplyFormats();
+
+    RichText _text;
+    std::vector<Sprite> _sprites;
+    std::unique_ptr<PangoLayout, Unref> _layout;
+    std::vector<Line> _lines;
+};
+
+}  // namespace hv

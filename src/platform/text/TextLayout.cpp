@@ -1,0 +1,129 @@
+#include "platform/text/TextLayout.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/text/Unicode.hpp"
+
+namespace hv {
+namespace {
+
+// In ems. Lines have one height whatever fonts they use, and capitals stand in their middle.
+constexpr float LineHeight = 1.2f;
+constexpr float CapitalHeight = 0.705f;
+/// The blank above and below the letters, which may leave the box.
+constexpr float Leading = 0.2f;
+/// Lets a text into a box that was measured for it, in spite of rounding.
+constexpr float Tolerance = 0.01f;
+
+constexpr int FitSteps = 6;
+constexpr float SmallestFontSize = 0.001f;
+
+Paragraph Shape(std::string_view markup, const TextStyle& style) {
+    return {style.richText ? RichText::Parse(markup, style.fontSize) : RichText::Literal(markup), style.font};
+}
+
+float LimitOf(float side) { return side > 0 ? side : TextBlock::Unbounded; }
+
+/// Wraps for a width in ems, and returns the size in ems.
+Vec2 WrapAndMeasure(Paragraph& paragraph, const TextStyle& style, float width, bool breakWords) {
+    const bool wraps = style.wrap && std::isfinite(width);
+    paragraph.Wrap(wraps ? std::optional(width + Tolerance / 2) : std::nullopt, breakWords);
+    Vec2 size(0);
+    for (const Paragraph::Line& line : paragraph.Lines()) {
+        const bool isLast = &line == &paragraph.Lines().back();
+        size.x = std::max(size.x, line.width);
+        size.y += line.scale * LineHeight * (isLast ? 1 : style.lineSpacing);
+    }
+    return size;
+}
+
+/// The largest font size at which lines of this size in ems stay in the box.
+float LargestFontSize(Vec2 size, Vec2 box) {
+    return std::min(box.x / std::max(size.x - Tolerance / 4, Tolerance), box.y / std::max(size.y - Leading, Tolerance));
+}
+
+/// The fraction of the spare room that lies before the text.
+template <class Align>
+float ShareBefore(Align align) {
+    return static_cast<float>(align) / 2;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(std::string_view markup, const TextStyle& style, const Rect& box)
+    : paragraph(Shape(markup, style)) {
+    const RichText& rich = paragraph.Text();
+    for (std::size_t byte = 0; byte < rich.text.size(); unicode::Next(rich.text, byte)) characterBytes.push_back(byte);
+    characterBytes.push_back(rich.text.size());
+    for (const RichText::Span& span : rich.spans) {
+        if (!span.sprite.empty() && !paragraph.SpriteOf(span)) missingSprites.push_back(span.sprite);
+    }
+    Fit(style, {LimitOf(box.width), LimitOf(box.height)});
+    Place(style, box);
+}
+
+Vec2 TextLayout::Measure(std::string_view markup, const TextStyle& style, float width) {
+    Paragraph paragraph = Shape(markup, style);
+    const float fontSize = std::max(style.fontSize, SmallestFontSize);
+    return WrapAndMeasure(paragraph, style, LimitOf(width) / fontSize, true) * fontSize;
+}
+
+int TextLayout::CharacterAt(std::size_t byte) const {
+    return static_cast<int>(std::ranges::lower_bound(characterBytes, byte) - characterBytes.begin());
+}
+
+Rect TextLayout::SpriteArea(const Glyph& glyph) const {
+    const float em = fontSize * glyph.span->format.scale;
+    return Rect::FromCenter({glyph.cell.Center().x, glyph.origin.y + em * CapitalHeight / 2},
+                            {glyph.cell.width, em * Paragraph::SpriteHeight});
+}
+
+// Shrinking comes before breaking a word, which is the last resort.
+void TextLayout::Fit(const TextStyle& style, Vec2 box) {
+    const auto largestWrappedAt = [&](float size) {
+        return LargestFontSize(WrapAndMeasure(paragraph, style, box.x / size, false), box);
+    };
+    const float fullSize = std::max(style.fontSize, SmallestFontSize);
+    const float leastSize = style.fit ? std::max(fullSize * Clamp01(style.minScale), SmallestFontSize) : fullSize;
+
+    // The lines as they break at full size will do at some size; other breaks may allow a larger one.
+    fontSize = std::clamp(largestWrappedAt(fullSize), leastSize, fullSize);
+    float tooLarge = fullSize;
+    for (int step = 0; style.wrap && step < FitSteps && fontSize < tooLarge; ++step) {
+        const float size = (fontSize + tooLarge) / 2;
+        const float largest = largestWrappedAt(size);
+        if (largest < size) tooLarge = size;
+        fontSize = std::clamp(largest, fontSize, tooLarge);
+    }
+    const auto fits = [&](bool breakWords) {
+        const Vec2 size = WrapAndMeasure(paragraph, style, box.x / fontSize, breakWords);
+        return LargestFontSize(size - Tolerance, box) >= fontSize;
+    };
+    overflows = !fits(false) && !fits(true);
+}
+
+void TextLayout::Place(const TextStyle& style, const Rect& box) {
+    float top = 0;
+    for (const Paragraph::Line& line : paragraph.Lines()) {
+        const Vec2 size = Vec2(line.width, line.scale * LineHeight) * fontSize;
+        const float left = box.x + (box.width - size.x) * ShareBefore(style.align);
+        lines.push_back({CharacterAt(line.firstByte), {left, top - size.y, size.x, size.y}});
+        top -= size.y * style.lineSpacing;
+    }
+    const float spare = box.height + lines.back().area.y;
+    const float lift = box.Max().y - spare * ShareBefore(style.verticalAlign);
+    for (int index = 0; index < std::ssize(lines); ++index) {
+        Rect& area = lines[index].area;
+        area.y += lift;
+        bounds = index == 0 ? area : bounds.Union(area);
+        const float baseline = area.Center().y - paragraph.Lines()[index].scale * fontSize * CapitalHeight / 2;
+        for (const Paragraph::Glyph& shape : paragraph.GlyphsOf(index)) {
+            const Rect cell{area.x + shape.x * fontSize, area.y, shape.advance * fontSize, area.height};
+            glyphs.push_back(
+                {shape, &paragraph.Text().SpanAt(shape.byte), CharacterAt(shape.byte), {cell.x, baseline}, cell});
+        }
+    }
+}
+
+}  // namespace hv
