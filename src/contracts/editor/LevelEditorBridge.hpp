@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "framework/events/OneListener.hpp"
+
+namespace hv::editor {
+
+/// The one hand-off between the game and the level editor. Its contents last across test plays.
+struct LevelEditorBridge {
+    static LevelEditorBridge& Instance();
+
+    /// The editor has stored a level and wants it played.
+    void RaiseOnPlay();
+    /// The game gives control back to the editor.
+    void RaiseOnEdit();
+
+    int SelectedLevelIndex = 0;
+    /// The attempt that the test play stands for, which chooses the level's variant.
+    int Attempts = 0;
+    /// The working copy of the edited level: its full path, its file name and its text.
+    std::string ConfigPath;
+    std::string ConfigName;
+    std::string ConfigJson;
+    bool IsEditorPlaying = false;
+    bool IsPermanentStart = false;
+
+    OneListener<> OnPlayEvent;
+    OneListener<> OnEditEvent;
+};
+
+}  // namespace hv::editor
