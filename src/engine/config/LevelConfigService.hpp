@@ -60,7 +60,6 @@ public:
 
 private:
     LevelConfig& Level() const;
-    void Adopt(std::shared_ptr<LevelConfig> levelConfig, bool withEvent);
 
     std::shared_ptr<LevelConfig> _config;
     std::string _directoryPath = "Json/";

@@ -38,8 +38,8 @@ private:
     Inject<LevelControllerService> _levelController{this};
     Inject<MatchService> _match{this};
     Inject<Zirur2FinalizationServices> _finalization{this};
-    /// Owns the wait for the next tip.
-    Lifeline _wait;
+    /// The wait for the next tip.
+    TaskPtr _task;
 };
 
 }  // namespace hv::engine

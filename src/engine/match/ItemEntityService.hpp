@@ -5,7 +5,7 @@
 #include <set>
 #include "engine/config/Element.hpp"
 #include "engine/host/BaseService.hpp"
-#include "engine/model/GameEntity.hpp"
+#include "engine/match/SpaceRocketCubesTarget.hpp"
 
 namespace hv::engine {
 
@@ -14,6 +14,7 @@ class GameBoardService;
 class ItemViewsService;
 class RandomService;
 class SoundService;
+class SpriteServices;
 class Zirur2FinalizationServices;
 
 /// The layers of the elements whose level entry gives none.
@@ -81,22 +82,29 @@ public:
     /// The colour that a cube of this configured colour gets on the cell.
     ElementColors GetSelectedColor(ElementColors color, Vec2i cell);
 
+    /// Shares out cleared cubes among the level's space rockets.
+    ICustomGoalTarget& SpaceRocketTarget() { return _spaceRocketTarget; }
+
 private:
     GameEntity* CreateByType(const Element& element, Vec2i cell, Start start, ElementCreateType createType);
     GameEntity* CreateFromRecipe(const Element& element, Vec2i cell, Start start, ElementCreateType createType);
     GameEntity* CreateTeleport(Vec2i cell, const Element& element, Start start);
     GameEntity* CreateDetonatorChild(Vec2i cell, const Element& element);
     GameEntity* CreateCube(Vec2i cell, ElementTypes type, const std::string& asset, bool isMovable, Start start);
+    GameEntity* CreateHole(Vec2i cell, TypeCell kind);
     BaseItemView& CreateOverlay(ElementTypes type, Vec2i cell, Start start, int order);
     BaseItemView& CreateBasicPowerUp(Vec2i cell, ElementTypes type);
     BaseItemView& CreateView(const std::string& name);
+    void MarkBusy(Vec2i cell) { _busy.emplace(cell.x, cell.y); }
     void PlaceView(BaseItemView& view, Vec2i cell, Start start);
 
     Inject<GameBoardService> _board{this};
     Inject<ItemViewsService> _views{this};
     Inject<RandomService> _random{this};
     Inject<SoundService> _sounds{this};
+    Inject<SpriteServices> _sprites{this};
     Inject<Zirur2FinalizationServices> _finalization{this};
+    SpaceRocketCubesTarget _spaceRocketTarget{Contexts::SharedInstance().game};
     /// Column and row.
     std::set<std::pair<int, int>> _busy;
 };

@@ -58,6 +58,7 @@ private:
     /// And nothing else on the board holds it back.
     bool IsValidTeleportEnter(const End& enter) const;
     void StartEnterToTeleport(const End& enter);
+    void QueueExit(GameEntity* element, int teleportIndex);
     void StartExitFromTeleport(GameEntity* element, int teleportIndex);
 
     Inject<AbilityService> _abilities{this};
