@@ -8,6 +8,7 @@
 
 #include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/Display.hpp"
 #include "platform/render/SdlInput.hpp"
@@ -22,21 +23,26 @@ constexpr int PausedPollMilliseconds = 100;
 
 [[noreturn]] void Fail(std::string_view problem) { throw DisplayError(fmt::format("{}: {}", problem, SDL_GetError())); }
 
+/// Left to itself, SDL would fall back on a driver that shows nothing, and the game would run unseen.
+std::string VideoDrivers() {
+    const auto variable = [](const char* name) { return std::string(SDL_getenv(name) ? SDL_getenv(name) : ""); };
+    if (std::string chosen = variable("SDL_VIDEODRIVER"); !chosen.empty()) return chosen;
+    std::vector<std::string> drivers;
+    if (!variable("DISPLAY").empty()) drivers.emplace_back("x11");
+    if (!variable("WAYLAND_DISPLAY").empty()) drivers.emplace_back("wayland");
+    if (drivers.empty()) throw DisplayError("There is no display to open a window on: set DISPLAY or WAYLAND_DISPLAY");
+    return Join(drivers, ",");
+}
+
 /// Keeps SDL's video running.
 struct Video {
     Video() {
-        const bool driverWasChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, VideoDrivers().c_str());
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
-        // With no desktop SDL falls back on a driver that shows nothing, and the game would run unseen.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if (!driverWasChosen && (driver == "offscreen" || driver == "dummy")) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw DisplayError("There is no display to open a window on: set DISPLAY or WAYLAND_DISPLAY");
-        }
     }
     Video(const Video&) = delete;
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

@@ -163,12 +163,19 @@ float Paragraph::CaretX(int line, std::size_t byte) const {
 }
 
 std::size_t Paragraph::ByteAt(int line, float x) const {
-    int byte = 0;
-    int trailingCharacters = 0;
-    pango_layout_line_x_to_index(pango_layout_get_line_readonly(_layout.get(), line), ToUnits(x), &byte,
-                                 &trailingCharacters);
+    const PangoLayoutLine* source = pango_layout_get_line_readonly(_layout.get(), line);
+    const std::size_t first = source->start_index;
+    // The end of a wrapped line is the start of the next, and belongs to that.
+    const std::size_t end = line + 1 < std::ssize(_lines) ? _lines[line + 1].firstByte : _text.text.size() + 1;
     const char* text = _text.text.c_str();
-    return g_utf8_offset_to_pointer(text + byte, trailingCharacters) - text;
+    const PangoLogAttr* character = pango_layout_get_log_attrs_readonly(_layout.get(), nullptr);
+    character += g_utf8_pointer_to_offset(text, text + first);
+    std::size_t nearest = first;
+    for (std::size_t byte = first; byte < end; byte = g_utf8_next_char(text + byte) - text, ++character) {
+        const bool isNearer = std::abs(CaretX(line, byte) - x) < std::abs(CaretX(line, nearest) - x);
+        if (character->is_cursor_position && isNearer) nearest = byte;
+    }
+    return nearest;
 }
 
 }  // namespace hv

@@ -80,9 +80,7 @@ int TextBlock::CursorAt(Vec2 point) const {
     int line = 0;
     while (line + 1 < std::ssize(layout.lines) && point.y < layout.lines[line].area.y) ++line;
     const float x = (point.x - layout.lines[line].area.x) / layout.fontSize;
-    const int character = layout.CharacterAt(layout.paragraph.ByteAt(line, x));
-    // The end of a wrapped line is also the start of the next, where the caret would be shown.
-    return LineOf(character) > line ? character - 1 : character;
+    return layout.CharacterAt(layout.paragraph.ByteAt(line, x));
 }
 
 const std::vector<std::string>& TextBlock::Links() const { return Layout().paragraph.Text().links; }

@@ -18,6 +18,7 @@ public:
     void SetBoxSize(Vec2 size) { _block.SetBox(Rect::FromCenter(Vec2(0), size)); }
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
+    void SetMaxVisibleCharacters(int count) { _block.maxVisibleCharacters = count; }
     const TextBlock& Block() const { return _block; }
 
     Color color;

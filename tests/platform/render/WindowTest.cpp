@@ -1,0 +1,87 @@
+#include "platform/render/Window.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/core/Application.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/render/Graphics.hpp"
+#include "platform/scene/Frame.hpp"
+#include "tests/support/platform/Stage.hpp"
+
+namespace hv::test {
+namespace {
+
+/// Sets a variable of the environment, or with null removes it, for a while.
+class Variable {
+public:
+    Variable(const char* name, const char* value) : _name(name) {
+        if (const char* former = std::getenv(name)) _former = former;
+        Set(value);
+    }
+    ~Variable() { Set(_former ? _former->c_str() : nullptr); }
+
+private:
+    void Set(const char* value) { value ? setenv(_name, value, true) : unsetenv(_name); }
+
+    const char* _name;
+    std::optional<std::string> _former;
+};
+
+void Send(SDL_Event event) { SDL_PushEvent(&event); }
+
+class WindowTest : public testing::Test {
+protected:
+    Variable driver{"SDL_VIDEODRIVER", "offscreen"};
+    Stage stage{{300, 400}};
+    Window window{"Test"};
+};
+
+TEST_F(WindowTest, FeedsTheMouseFromTheBottomLeftAndEscapeOncePerPress) {
+    Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .x = 1, .y = 1}});
+    Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 30, .y = 100}});
+    Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    window.PollEvents();
+    stage.run.Step();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Vec2i(Input::GetTouch(0).position), Vec2i(30, 299));
+    EXPECT_TRUE(Input::IsBackPressed());
+
+    Send({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}});
+    Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_a}}});
+    Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}});
+    window.PollEvents();
+    stage.run.Step();
+    ASSERT_EQ(Input::KeyStrokes().size(), 1u);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Paste));
+}
+
+TEST_F(WindowTest, MinimisingPausesAndClosingEndsTheLoopWhichKeepsToTheFrameRate) {
+    Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
+    window.PollEvents();
+    EXPECT_TRUE(Application::IsPaused());
+
+    Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});
+    stage.AddBlock(Red, {0, 0, 8, 8});
+    stage.run.Step();
+    Application::SetTargetFrameRate(30);
+    Frame::Subscribe(FramePhase::Tick, [frames = 0]() mutable {
+        if (++frames == 6) Send({.type = SDL_QUIT});
+    });
+    const auto start = std::chrono::steady_clock::now();
+    window.Run(stage.run);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(195));
+    EXPECT_EQ(Time::FrameCount(), 7);
+    EXPECT_EQ(Graphics::LastFrame().triangles, 2);
+}
+
+TEST(Window, AMissingDisplayIsOneClearLine) {
+    const TestRun run;
+    const Variable none[] = {{"SDL_VIDEODRIVER", nullptr}, {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}};
+    EXPECT_THAT(ErrorOf([] { Window("Test"); }), testing::MatchesRegex("There is no display[^\n]*"));
+}
+
+}  // namespace
+}  // namespace hv::test

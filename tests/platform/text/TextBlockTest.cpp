@@ -1,0 +1,187 @@
+#include <numeric>
+
+#include "platform/render/Graphics.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/text/Unicode.hpp"
+#include "platform/text/WorldText.hpp"
+#include "tests/support/platform/Stage.hpp"
+
+namespace hv::test {
+namespace {
+
+using testing::ElementsAre;
+
+class TextBlockTest : public testing::Test {
+protected:
+    void Set(std::string text, Vec2 box, const TextStyle& style = {}) {
+        block.SetText(std::move(text));
+        block.SetStyle(style);
+        block.SetBox({0, 0, box.x, box.y});
+    }
+
+    std::vector<int> LineStarts() const {
+        std::vector<int> starts;
+        for (const TextLine& line : block.Lines()) starts.push_back(line.firstCharacter);
+        return starts;
+    }
+
+    TestRun run;
+    TextBlock block;
+};
+
+TEST_F(TextBlockTest, ATextFitsTheBoxThatWasMeasuredForItAtFullSize) {
+    for (const char* text :
+         {"Play", "Collect all the butterflies", "اجمع كل الفراشات", "すべての蝶を集めよう", "a\nb"}) {
+        for (const float width : {TextBlock::Unbounded, 300.f}) {
+            Set(text, TextBlock::Measure(text, {}, width));
+            EXPECT_EQ(block.FittedFontSize(), 48) << text;
+            EXPECT_FALSE(block.Overflows()) << text;
+            EXPECT_NEAR(block.Bounds().height, block.Box().height, 0.01f) << text;
+        }
+    }
+}
+
+TEST_F(TextBlockTest, WrapsThenShrinksThenBreaksWordsAndAtLastOverflows) {
+    Set("well well well", {230, 200});
+    EXPECT_THAT(LineStarts(), ElementsAre(0, 10));
+    EXPECT_EQ(block.FittedFontSize(), 48);
+
+    Set("Geschwindigkeit", {230, 200});
+    EXPECT_THAT(LineStarts(), ElementsAre(0));
+    EXPECT_NEAR(block.Bounds().width, 230, 2);
+
+    Set("one two three four five six seven eight nine ten", {300, 100});
+    EXPECT_GT(block.FittedFontSize(), 26);
+    EXPECT_LT(block.Bounds().height, 108);
+    EXPECT_FALSE(block.Overflows());
+
+    Set(std::string(40, 'W'), {230, 200});
+    EXPECT_GT(block.Lines().size(), 1u);
+    EXPECT_FALSE(block.Overflows());
+
+    Set(std::string(40, 'W'), {230, 200}, {.wrap = false});
+    EXPECT_TRUE(block.Overflows());
+    Set("Geschwindigkeit", {230, 50}, {.fit = false});
+    EXPECT_TRUE(block.Overflows());
+}
+
+TEST_F(TextBlockTest, AlignsInItsBox) {
+    Set("Hi", {400, 300}, {.align = TextAlign::Left, .verticalAlign = VerticalAlign::Top});
+    EXPECT_FLOAT_EQ(block.Bounds().x, 0);
+    EXPECT_FLOAT_EQ(block.Bounds().Max().y, 300);
+    Set("Hi", {400, 300}, {.align = TextAlign::Right, .verticalAlign = VerticalAlign::Bottom});
+    EXPECT_FLOAT_EQ(block.Bounds().Max().x, 400);
+    EXPECT_NEAR(block.Bounds().y, 0, 0.001f);
+}
+
+TEST_F(TextBlockTest, EveryCaretPositionIsFoundAgainFromItsPlace) {
+    for (const char* text : {"", "office ж🦊 wraps over here\n\nend\n", "مرحبا بكم"}) {
+        Set(text, {300, 600}, {.richText = false});
+        for (int character = 0; character <= block.CharacterCount(); ++character) {
+            EXPECT_EQ(block.CursorAt(block.CursorRect(character).Center()), character) << text;
+        }
+    }
+    EXPECT_GT(block.CursorRect(0).x, block.CursorRect(3).x) << "Arabic runs from the right";
+}
+
+TEST_F(TextBlockTest, ArabicLettersJoin) {
+    EXPECT_LT(TextBlock::Measure("ببب", {}).x, 2 * TextBlock::Measure("ب", {}).x);
+}
+
+TEST_F(TextBlockTest, LinksAreHitWhereTheirLettersAre) {
+    Set("See <link=\"terms\">terms</link> or <a href='https://example.org/a?b=1'>help</a>", {900, 100});
+    const auto linkAfter = [&](int character) {
+        return block.LinkAt(block.CursorRect(character).Center() + Vec2(3, 0));
+    };
+    EXPECT_EQ(linkAfter(1), std::nullopt);
+    EXPECT_EQ(linkAfter(4), "terms");
+    EXPECT_EQ(linkAfter(10), std::nullopt);
+    EXPECT_EQ(linkAfter(14), "https://example.org/a?b=1");
+}
+
+TEST_F(TextBlockTest, ReportsWhatItCannotShow) {
+    Set("a\u2009<sprite=\"kit/coin\">\n\tb", {900, 200});
+    EXPECT_FALSE(block.HasMissingGlyphs());
+    EXPECT_THAT(block.MissingSprites(), testing::IsEmpty());
+    Set("\U0003FFF0<sprite=999>", {900, 100});
+    EXPECT_TRUE(block.HasMissingGlyphs());
+    EXPECT_THAT(block.MissingSprites(), ElementsAre("text/999"));
+}
+
+class TextDrawingTest : public testing::Test {
+protected:
+    TextDrawingTest() {
+        label.Object().SetPosition(Vec2(200, 50));
+        label.Object().SetLocalScale(Sprite::DefaultPixelsPerUnit);
+    }
+
+    void Show(std::string text) {
+        label.SetText(std::move(text));
+        stage.Shoot();
+    }
+
+    int ColouredPixels() const {
+        return static_cast<int>(std::ranges::count_if(stage.picture.Pixels(), [](Pixel p) { return p.r > p.b + 60; }));
+    }
+
+    Stage stage{{400, 100}};
+    WorldText& label = SceneObject::Create("Label").AddComponent<WorldText>();
+};
+
+TEST_F(TextDrawingTest, EveryScriptDraws) {
+    for (const char* text : {"Łódź ğış", "Уровень", "مستوى", "レベル達成", "레벨 완료", "关卡完成", "ระดับ"}) {
+        Show(text);
+        EXPECT_FALSE(label.Block().HasMissingGlyphs()) << text;
+        EXPECT_GT(stage.Count(White), 300) << text;
+    }
+}
+
+TEST_F(TextDrawingTest, EmojiAndSpritesKeepTheirColours) {
+    label.color = {0, 0, 1, 1};
+    for (const char* text : {"🦊", "<sprite=\"kit/coin\">"}) {
+        Show(text);
+        EXPECT_GT(ColouredPixels(), 500) << text;
+    }
+}
+
+TEST_F(TextDrawingTest, AnOutlineLiesBehindAllLettersAndTheWholeIsOneDrawCall) {
+    Show("Level 12");
+    const int letters = stage.Count(White);
+    label.SetStyle(
+        {.outline = 0.1f, .outlineColor = {1, 0, 0, 1}, .shadow = {0, -0.1f}, .shadowColor = Color{0, 0, 1, 1}});
+    stage.Shoot();
+    EXPECT_NEAR(stage.Count(White), letters, letters / 20);
+    EXPECT_GT(stage.Count(Red), letters / 2);
+    EXPECT_GT(stage.Count(Blue), 100);
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+}
+
+TEST_F(TextDrawingTest, HiddenLettersKeepTheirPlaceAndLeaveNoOutline) {
+    label.SetStyle({.outline = 0.1f, .outlineColor = {1, 0, 0, 1}});
+    Show("HH<color=#00000000>HH</color>");
+    const Bitmap transparent = stage.picture;
+    EXPECT_GT(stage.Count(White), 300);
+    EXPECT_TRUE(
+        std::ranges::all_of(transparent.Cropped({210, 0, 190, 100}).Pixels(), [](Pixel p) { return p == Black; }));
+
+    label.SetMaxVisibleCharacters(2);
+    Show("HHHH");
+    EXPECT_TRUE(std::ranges::equal(stage.picture.Pixels(), transparent.Pixels()));
+}
+
+TEST_F(TextDrawingTest, ATextSurvivesTheAtlasFillingUp) {
+    Show("Stay");
+    const Bitmap before = stage.picture;
+    auto& crowd = label.Object().Clone(nullptr).RequireComponent<WorldText>();
+    crowd.SetStyle({.fontSize = 200});
+    std::u32string characters(250, U'一');
+    std::iota(characters.begin(), characters.end(), U'丐');
+    crowd.SetText(unicode::Encode(characters));
+    stage.Shoot();
+    crowd.Object().DestroyImmediate();
+    stage.Shoot();
+    EXPECT_TRUE(std::ranges::equal(stage.picture.Pixels(), before.Pixels()));
+}
+
+}  // namespace
+}  // namespace hv::test
