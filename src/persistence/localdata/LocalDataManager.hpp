@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "contracts/game/Initialization.hpp"
+#include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/persistence/config/ConfigJson.hpp"
+
+namespace hv::persistence {
+
+class ICryptoManager;
+class IPlayerPrefsManager;
+
+class LocalDataManager final : public ILocalDataManager, public game::IEarlyInitializeManager {
+public:
+    void EarlyInit() override;
+    const ConfigJson& Config() const override { return _config; }
+    const persistence::AppData& AppData() const override { return _appData; }
+
+    std::string LoadData(const std::string& nameFile, bool fullpath = false, bool useEncryption = false) override;
+    std::optional<std::string> LoadBinaryData(const std::string& nameFile, bool fullpath = false) override;
+    bool SaveData(const std::string& path, std::string_view data, bool useEncryption = false) override;
+    bool SaveBinaryData(const std::string& path, std::string_view data) override;
+    void DeleteFile(const std::string& path) override;
+    bool FileExists(const std::string& path) const override;
+    void AddText(std::ostream& stream, std::string_view value) override { AddBytes(stream, value); }
+    void AddBytes(std::ostream& stream, std::string_view bytes);
+
+    void DeleteAllFilesLoadedFromCDN() override;
+    void DeleteProgress() override;
+    void RenameProgress() override;
+
+private:
+    void ReadConfig(const std::string& path, const Reader& read) override;
+    bool ReadJson(std::string_view json, const Reader& read) override;
+    SaveRecord ReadBinary(std::string bytes, bool (*isWanted)(const SaveRecord&)) override;
+    bool WriteFile(const std::string& path, std::string_view content);
+
+    Inject<ICryptoManager> _cryptoManager{this};
+    Inject<IPlayerPrefsManager> _playerPrefsManager{this};
+    ConfigJson _config;
+    persistence::AppData _appData;
+};
+
+}  // namespace hv::persistence

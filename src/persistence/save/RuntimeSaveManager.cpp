@@ -1,0 +1,108 @@
+#include "persistence/save/RuntimeSaveManager.hpp"
+
+#include <algorithm>
+#include "contracts/economy/IBankCacheManager.hpp"
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/economy/IKestruneMultiOfferManager.hpp"
+#include "contracts/economy/IPromoPackManager.hpp"
+#include "contracts/events/IDailyTaskManager.hpp"
+#include "contracts/events/IHillClimbLivesManager.hpp"
+#include "contracts/events/IHillClimbManager.hpp"
+#include "contracts/events/IRoyalRushManager.hpp"
+#include "contracts/events/IServerDictionaryManager.hpp"
+#include "contracts/game/IGameStateManager.hpp"
+#include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/game/ISettings.hpp"
+#include "contracts/level/ILastLevelResultManager.hpp"
+#include "contracts/level/IZirur2Manager.hpp"
+#include "contracts/map/IDynamicDifficultyAdjustmentsManager.hpp"
+#include "contracts/map/ILivesManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
+#include "contracts/persistence/ICDNManager.hpp"
+#include "contracts/persistence/IIdentityManager.hpp"
+#include "contracts/persistence/requests/ProgressRequestTasks.hpp"
+#include "contracts/persistence/save/SaveModelsPerformer.hpp"
+#include "contracts/rewards/ICrossPromoManager.hpp"
+#include "contracts/rewards/IPostcardManager.hpp"
+#include "contracts/rewards/IStarChestManager.hpp"
+#include "contracts/rewards/IWheelOfFortuneManager.hpp"
+#include "contracts/services/IBankAnalyticsManager.hpp"
+#include "contracts/services/ICorvellaIDManager.hpp"
+#include "contracts/services/ISocialManager.hpp"
+#include "contracts/services/IZirur2AnalyticsManager.hpp"
+#include "contracts/shell/IApplication.hpp"
+#include "contracts/tutorials/IMapTutorialManager.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
+
+namespace hv::persistence {
+
+template <class... Managers>
+void RuntimeSaveManager::Track() {
+    const auto track = [this](auto* manager) {
+        if (manager) manager->OnChange.Add(this, &RuntimeSaveManager::MarkDirty);
+    };
+    (track(_injector->Get<Managers>()), ...);
+}
+
+void RuntimeSaveManager::Init() {
+    TrackingChangesEnabled = true;
+    // Other savable managers are written with every save, but their changes alone do not cause one.
+    Track<game::ISettings, economy::IInventoryManager, IIdentityManager, map::IMapProgressManager, map::ILivesManager,
+          ICDNManager, services::IBankAnalyticsManager, economy::IBankCacheManager, rewards::IPostcardManager,
+          rewards::IStarChestManager, events::IHillClimbManager, events::IHillClimbLivesManager,
+          tutorials::IMapTutorialManager, economy::IPromoPackManager, rewards::IWheelOfFortuneManager,
+          game::IHVLocalizationManager, events::IServerDictionaryManager, economy::IKestruneMultiOfferManager,
+          level::ILastLevelResultManager, map::IDynamicDifficultyAdjustmentsManager, events::IDailyTaskManager,
+          services::IZirur2AnalyticsManager, services::ICorvellaIDManager, services::ISocialManager,
+          events::IRoyalRushManager, rewards::ICrossPromoManager>();
+    if (_zirur2Manager) _zirur2Manager->OnLevelStart.Add(this, &RuntimeSaveManager::MarkDirty);
+
+    _application->QUIT.Add(this, &RuntimeSaveManager::OnQuit);
+    _application->FOCUS.Add(this, &RuntimeSaveManager::OnFocus);
+    _application->PAUSE.Add(this, &RuntimeSaveManager::OnPause);
+    if (_hillClimbStateFlowManager) {
+        _hillClimbStateFlowManager->OnStateChangedEvent.Add(this, &RuntimeSaveManager::OnHillClimbStateChanged);
+    }
+}
+
+void RuntimeSaveManager::ForceSaveProgress(bool withServerProgress) {
+    if (!TrackingChangesEnabled || !IsDirty()) return;
+    const bool isWritten = SaveModelsPerformer(*_injector).Execute();
+    if (withServerProgress) Upload(isWritten);
+}
+
+void RuntimeSaveManager::Upload(bool isWrittenLocally) {
+    const auto upload = std::make_shared<ProgressSendAllRequestTask>(*_injector);
+    upload->Complete.Add(this, [this, isWrittenLocally, written = _changeCount] {
+        OnSaveCompletedEvent.Invoke();
+        if (isWrittenLocally) _savedChangeCount = std::max(_savedChangeCount, written);
+    });
+    std::erase(_uploads, nullptr);
+    _uploads.emplace_back(upload.get());
+    _manageableTaskScheduler->ExecuteImmediately(upload);
+}
+
+void RuntimeSaveManager::MarkDirty() {
+    const bool isCausedByUpload =
+        std::ranges::any_of(_uploads, [](const auto& upload) { return upload && upload->IsGathering(); });
+    if (!isCausedByUpload) ++_changeCount;
+}
+
+void RuntimeSaveManager::OnPause() {
+    if (_gameStateManager->IsCurrent(game::GameState::Privacy) ||
+        _gameStateManager->IsCurrent(game::GameState::Initialization))
+        return;
+    ForceSaveProgress(false);
+}
+
+void RuntimeSaveManager::OnFocus(bool hasFocus) {
+    if (!hasFocus) OnPause();
+}
+
+void RuntimeSaveManager::OnQuit() { ForceSaveProgress(false); }
+
+void RuntimeSaveManager::OnHillClimbStateChanged(events::HillClimbFlowStates state) {
+    if (state == events::HillClimbFlowStates::Idle) ForceSaveProgress(true);
+}
+
+}  // namespace hv::persistence

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "contracts/events/IHillClimbStateFlowManager.hpp"
+#include "contracts/game/Initialization.hpp"
+#include "contracts/persistence/save/IRuntimeSaveManager.hpp"
+
+namespace hv {
+class IInjector;
+class IManageableTaskScheduler;
+}  // namespace hv
+
+namespace hv::game {
+class IGameStateManager;
+}  // namespace hv::game
+
+namespace hv::level {
+class IZirur2Manager;
+}  // namespace hv::level
+
+namespace hv::shell {
+class IApplication;
+}  // namespace hv::shell
+
+namespace hv::persistence {
+
+class ProgressSendAllRequestTask;
+
+/// Marks the save dirty when a tracked manager changes, and writes it when the application leaves the foreground or
+/// a flow comes to rest. Only the end of an upload that was started here makes the save clean again.
+class RuntimeSaveManager final : public IRuntimeSaveManager, public game::IInitializeManager, public Tracked {
+public:
+    void Init() override;
+    void ForceSaveProgress(bool withServerProgress) override;
+
+    bool IsDirty() const { return _changeCount != _savedChangeCount; }
+
+private:
+    template <class... Managers>
+    void Track();
+    void MarkDirty();
+    void OnPause();
+    void OnFocus(bool hasFocus);
+    void OnQuit();
+    void OnHillClimbStateChanged(events::HillClimbFlowStates state);
+    void Upload(bool isWrittenLocally);
+
+    Inject<IInjector> _injector{this};
+    Inject<game::IGameStateManager> _gameStateManager{this};
+    Inject<shell::IApplication> _application{this};
+    Inject<IManageableTaskScheduler> _manageableTaskScheduler{this};
+    Inject<events::IHillClimbStateFlowManager> _hillClimbStateFlowManager{this};
+    Inject<level::IZirur2Manager> _zirur2Manager{this};
+
+    int64_t _changeCount = 0;
+    int64_t _savedChangeCount = 0;
+    std::vector<Handle<ProgressSendAllRequestTask>> _uploads;
+};
+
+}  // namespace hv::persistence
