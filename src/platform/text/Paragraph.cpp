@@ -156,9 +156,14 @@ std::vector<Paragraph::Glyph> Paragraph::GlyphsOf(int line) const {
 
 float Paragraph::CaretX(int line, std::size_t byte) const {
     PangoLayoutLine* source = pango_layout_get_line_readonly(_layout.get(), line);
+    if (source->length == 0) return 0;
+    // The end of a line is the far side of its last character, whichever way that runs.
+    const char* text = _text.text.c_str();
+    const std::size_t end = source->start_index + source->length;
+    const bool isAtEnd = byte >= end;
+    const char* character = isAtEnd ? g_utf8_prev_char(text + end) : text + byte;
     int x = 0;
-    pango_layout_line_index_to_x(source, std::min(static_cast<int>(byte), source->start_index + source->length), false,
-                                 &x);
+    pango_layout_line_index_to_x(source, static_cast<int>(character - text), isAtEnd, &x);
     return ToEms(x);
 }
 
