@@ -25,6 +25,7 @@ struct TouchPoint {
 
 /// The keys that mean something to the game. Escape is the back key; the last four are shortcuts.
 enum class Key { Escape, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, SelectAll, Copy, Cut, Paste };
+HV_ENUM(Key, Escape, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, SelectAll, Copy, Cut, Paste)
 
 /// A key press, or typed text when `text` is not empty.
 struct KeyStroke {

@@ -1,0 +1,180 @@
+#include "tools/drive/Driver.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+#include <ranges>
+
+#include "platform/core/Application.hpp"
+#include "platform/core/Settings.hpp"
+#include "platform/core/Strings.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/device/CallLog.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/storage/Folders.hpp"
+#include "tools/drive/BasicCommands.hpp"
+
+namespace hv::drive {
+namespace {
+
+/// One thing often starts the next a few frames after it ends.
+constexpr int IdleFrames = 12;
+constexpr double FarthestPixel = 100'000;
+
+template <class... Args>
+[[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
+    throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
+}
+
+bool StartsWithWords(std::string_view line, std::string_view words) {
+    return line.starts_with(words) && (line.size() == words.size() || line[words.size()] == ' ');
+}
+
+}  // namespace
+
+std::string Arguments::Word(std::string_view what) {
+    _rest = Trim(_rest);
+    const std::string_view word = _rest.substr(0, _rest.find(' '));
+    if (word.empty()) Fail("{} is missing", what);
+    _rest.remove_prefix(word.size());
+    return std::string(word);
+}
+
+double Arguments::Number(std::string_view what, double min, double max) {
+    const std::string word = Word(what);
+    const std::optional<double> number = ParseNumber<double>(word);
+    if (!number || !(*number >= min && *number <= max))
+        Fail("{} must be a number from {} to {}, not \"{}\"", what, min, max, word);
+    return *number;
+}
+
+Vec2 Arguments::Point() {
+    const double x = Number("X", -FarthestPixel, FarthestPixel);
+    const double y = Number("Y", -FarthestPixel, FarthestPixel);
+    return {x, Screen::Height() - y};
+}
+
+std::string Arguments::Rest(std::string_view what) {
+    const std::string_view rest = Trim(std::exchange(_rest, {}));
+    if (rest.empty()) Fail("{} is missing", what);
+    return std::string(rest);
+}
+
+bool Arguments::IsEmpty() const { return Trim(_rest).empty(); }
+
+void Arguments::End() const {
+    if (!IsEmpty()) Fail("unexpected \"{}\"", Trim(_rest));
+}
+
+Driver::Driver(const DriverOptions& options) : _runtime(options.seed), _monkeyRandom(~options.seed) {
+    for (const std::string& setting : options.settings) Settings::Assign(setting);
+    if (options.profile) Folders::UseProfile(*options.profile);
+    Screen::SetSize(options.size);
+    CallLog::Start();
+    AddBasicCommands(*this);
+}
+
+void Driver::AddBusyCheck(std::string name, std::function<bool()> isBusy) {
+    _busyChecks.push_back({std::move(name), std::move(isBusy)});
+}
+
+void Driver::AddMonkeyAction(int weight, std::function<void(Driver&)> action) {
+    _monkeyActions.push_back({weight, std::move(action)});
+}
+
+Value Driver::Dispatch(std::string_view line) {
+    // From the back, so that "until idle" is tried before "until".
+    for (const auto& [name, run] : _commands | std::views::reverse) {
+        if (!StartsWithWords(line, name)) continue;
+        Arguments arguments(line.substr(name.size()));
+        return run(arguments);
+    }
+    Fail("unknown command \"{}\"", line);
+}
+
+Value Driver::Execute(std::string_view line) {
+    try {
+        Value answer = Value::Of({{"ok", true}});
+        if (Value result = Dispatch(Trim(line)); result.IsObject()) {
+            for (Member& member : result.Members()) answer.Set(member.name, std::move(member.value));
+        }
+        return answer;
+    } catch (const std::exception& error) {
+        _hasCommandFailed = true;
+        return Value::Of({{"ok", false}, {"error", error.what()}});
+    }
+}
+
+Value Driver::Do(std::string_view line) {
+    Value answer = Execute(line);
+    if (!answer["ok"].AsBool()) Fail("{}: {}", line, answer["error"].AsString());
+    return answer;
+}
+
+void Driver::Serve(std::istream& commands, std::ostream& answers) {
+    for (std::string line; !Application::IsQuitRequested() && std::getline(commands, line);) {
+        if (!Trim(line).empty()) answers << Execute(line).ToJson() << std::endl;
+    }
+}
+
+void Driver::Until(std::string_view what, const std::function<bool()>& holds) {
+    if (!_runtime.RunUntil(holds, UntilLimit)) Fail("no {} after {} seconds", what, UntilLimit);
+}
+
+const Driver::BusyCheck* Driver::FindBusy() const {
+    const auto found = std::ranges::find_if(_busyChecks, [](const BusyCheck& check) { return check.isBusy(); });
+    return found == _busyChecks.end() ? nullptr : &*found;
+}
+
+void Driver::UntilIdle() {
+    std::string lastBusy;
+    int calmFrames = 0;
+    const auto isIdle = [&] {
+        const BusyCheck* busy = FindBusy();
+        if (busy) lastBusy = busy->name;
+        calmFrames = busy ? 0 : calmFrames + 1;
+        return calmFrames > IdleFrames;
+    };
+    if (!_runtime.RunUntil(isIdle, UntilLimit)) Fail("still busy after {} seconds: {}", UntilLimit, lastBusy);
+}
+
+void Driver::DeliverInput() {
+    while (InputFeed::HasPending()) _runtime.Step();
+    _runtime.Step();
+}
+
+void Driver::Tap(Vec2 point) {
+    InputFeed::MouseDown(point);
+    InputFeed::MouseUp(point);
+    DeliverInput();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+    const int steps = std::max(1, static_cast<int>(seconds / Runtime::DefaultFrameTime));
+    InputFeed::MouseDown(from);
+    _runtime.Step();
+    for (int step = 1; step <= steps; ++step) {
+        InputFeed::MouseMove(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+        _runtime.Step();
+    }
+    InputFeed::MouseUp(to);
+    DeliverInput();
+}
+
+void Driver::Monkey(double seconds) {
+    constexpr int LongestRestFrames = 20;
+    int totalWeight = 0;
+    for (const MonkeyAction& action : _monkeyActions) totalWeight += action.weight;
+
+    const double end = Time::UnscaledNow() + seconds;
+    while (Time::UnscaledNow() < end && !Application::IsQuitRequested()) {
+        auto chosen = _monkeyActions.begin();
+        for (int roll = _monkeyRandom.Range(0, totalWeight); roll >= chosen->weight; ++chosen) roll -= chosen->weight;
+        chosen->action(*this);
+        _runtime.RunFrames(_monkeyRandom.Range(1, LongestRestFrames));
+    }
+}
+
+}  // namespace hv::drive

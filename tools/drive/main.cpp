@@ -1,0 +1,53 @@
+#include <atomic>
+#include <iostream>
+
+#include "platform/core/CommandLine.hpp"
+#include "platform/core/Console.hpp"
+#include "tools/drive/Driver.hpp"
+
+namespace {
+
+constexpr std::string_view Usage = R"(
+halvane-drive [--profile DIR] [--seed N] [--size WxH] [--set KEY=VALUE]... < commands
+
+Runs with no window, on virtual time. Reads one command a line and answers each with a line of JSON. Points are pixels
+from the top left. The exit status is 1 if a command failed or an exception escaped a frame.
+
+  wait SECONDS, until idle             run frames
+  tap PATH, tap-at X Y                 a unique end of a path is enough
+  drag X1 Y1 X2 Y2, wheel X Y NOTCHES
+  type TEXT, key NAME, back
+  pause, resume, skip SECONDS          application events; moves the clocks on
+  monkey SECONDS                       seeded random input
+  nodes, tree [PATH], calls            what is on the screen, in the scene, and was asked of the outside world
+  load TEMPLATE                        shows a template by itself
+  shot FILE.png
+)";
+
+hv::drive::DriverOptions ReadOptions(hv::CommandLine& arguments) {
+    hv::drive::DriverOptions options;
+    options.profile = arguments.Option("--profile");
+    options.seed = arguments.Number("--seed").value_or(options.seed);
+    options.size = arguments.Size("--size").value_or(options.size);
+    options.settings = arguments.Options("--set");
+    arguments.Operands();
+    return options;
+}
+
+bool ServeStandardInput(const hv::drive::DriverOptions& options) {
+    hv::drive::Driver driver(options);
+    driver.Serve(std::cin, std::cout);
+    return !driver.HasCommandFailed();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return hv::RunProgram(argc, argv, Usage, [](hv::CommandLine& arguments) {
+        std::atomic<bool> hasThrown = false;
+        const hv::Console::Subscription watch([&](const hv::ConsoleLine& line) {
+            if (line.type == hv::LogType::Exception) hasThrown = true;
+        });
+        return ServeStandardInput(ReadOptions(arguments)) && !hasThrown ? 0 : 1;
+    });
+}

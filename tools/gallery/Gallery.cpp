@@ -1,0 +1,53 @@
+#include "tools/gallery/Gallery.hpp"
+
+#include <fmt/format.h>
+
+#include <mutex>
+
+#include "platform/core/Console.hpp"
+#include "platform/text/WorldText.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "tools/drive/Nodes.hpp"
+#include "tools/drive/Stage.hpp"
+
+namespace hv::gallery {
+namespace {
+
+void CheckText(const Component& label, const TextBlock& block, bool mayOverflow) {
+    if (!label.IsEnabled()) return;
+    const auto report = [&](std::string_view fault) {
+        Console::Error("{}: \"{}\" {}", drive::UniquePath(label.Object()), block.Text(), fault);
+    };
+    if (!mayOverflow && block.Overflows()) report("leaves its box");
+    if (block.HasMissingGlyphs()) report("has characters that no font has");
+    for (const std::string& sprite : block.MissingSprites()) report(fmt::format("lacks the sprite \"{}\"", sprite));
+}
+
+void CheckTexts() {
+    for (Text* label : Scene::FindComponents<Text>()) CheckText(*label, label->Block(), label->scroll.has_value());
+    for (const WorldText* label : Scene::FindComponents<WorldText>()) CheckText(*label, label->Block(), false);
+}
+
+}  // namespace
+
+std::vector<std::string> Photograph(const Page& page, const GalleryOptions& options) {
+    std::mutex mutex;
+    std::vector<std::string> faults;
+    const Console::Subscription watch([&](const ConsoleLine& line) {
+        if (line.type == LogType::Log || line.type == LogType::Warning) return;
+        const std::scoped_lock lock(mutex);
+        faults.push_back(line.text);
+    });
+
+    Console::Guard([&] {
+        drive::Driver driver({.size = options.size});
+        page.show(driver, options.language);
+        driver.UntilIdle();
+        drive::SaveScreenshot(options.folder / (page.name + ".png"));
+        CheckTexts();
+    });
+    const std::scoped_lock lock(mutex);
+    return faults;
+}
+
+}  // namespace hv::gallery
