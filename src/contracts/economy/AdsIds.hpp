@@ -31,6 +31,9 @@ HV_ENUM(AdsPlacementId, None, WheelOfFortune, StarChest, ExtraMovesFirstAppearan
 enum class AdsProviderId { Zentrova = 0, IronSource = 1, IronSourceInterstitial = 2 };
 HV_ENUM(AdsProviderId, Zentrova, IronSource, IronSourceInterstitial)
 
+enum class AdsType { RewardedVideo, Interstitial, Banner };
+HV_ENUM(AdsType, RewardedVideo, Interstitial, Banner)
+
 enum class PlayerCategory { NonPayed = 0, Payed = 1, Broad = 2 };
 HV_ENUM(PlayerCategory, NonPayed, Payed, Broad)
 

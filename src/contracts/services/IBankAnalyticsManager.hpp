@@ -14,6 +14,7 @@ class IBankAnalyticsManager : public virtual persistence::ISavableManager,
                               public virtual game::IEarlyInitializeManager {
 public:
     virtual bool IsPayer() const = 0;
+    virtual int PurchaseSequenceNumber() const = 0;
     virtual float MaxPurchasePrice() const = 0;
     virtual DateTime LastPurchaseDate() const = 0;
 

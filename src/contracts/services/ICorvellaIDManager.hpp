@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "contracts/game/Initialization.hpp"
@@ -14,6 +15,8 @@ class ICorvellaIDManager : public virtual persistence::ISavableManager,
                            public virtual game::IEarlyInitializeManager,
                            public virtual game::IInitializeManager {
 public:
+    virtual int64_t CorvellaID() const = 0;
+    virtual int64_t InternalUserId() const = 0;
     virtual bool IsLoggedIn() const = 0;
     virtual bool OverlayIsOpen() const = 0;
     virtual std::vector<persistence::RewardItem> ConnectReward() const = 0;
