@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contracts/game/LocalesCategory.hpp"
 #include "framework/events/OneListener.hpp"
 #include "framework/injection/Inject.hpp"
 
@@ -11,6 +12,7 @@ namespace hv::game {
 class IHVLocalizationManager : public virtual Injectable {
 public:
     virtual std::string LanguageCode() const = 0;
+    virtual std::string Localize(std::string_view key, LocalesCategory category) const = 0;
 
     OneListener<> OnChange;
 };

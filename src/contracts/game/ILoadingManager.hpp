@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/injection/Inject.hpp"
+
+namespace hv::system {
+struct LoadingWindowData;
+}
+
+namespace hv::game {
+
+/// The loading screen, which covers the game during a change of state.
+class ILoadingManager : public virtual Injectable {
+public:
+    /// `data` may be null.
+    virtual void Show(std::shared_ptr<system::LoadingWindowData> data, bool animated) = 0;
+    /// Also clears the custom tip.
+    virtual void Hide(bool animated) = 0;
+    /// Shown in place of the usual caption; an empty text clears it.
+    virtual void SetCustomTip(const std::string& tip) = 0;
+};
+
+}  // namespace hv::game

@@ -1,0 +1,84 @@
+#include "shell/mediation/GameStateObjects.hpp"
+
+#include "contracts/game/IGameStateManager.hpp"
+#include "framework/util/Conversions.hpp"
+
+namespace hv::shell {
+namespace {
+
+using game::GameState;
+
+struct StateObjectRow {
+    std::string_view mediator;
+    std::string prefabPath;
+    StateAction action;
+    StateList states;
+    StateList unloadStates;
+};
+
+constexpr StateAction Deactivate = StateAction::DeactiveInAnotherState;
+constexpr const State* Main = &GameState::Main;
+constexpr const State* Game = &GameState::Game;
+constexpr const State* HillClimb = &GameState::HillClimb;
+constexpr const State* Temporary = &GameState::Temporary;
+constexpr const State* LevelEditor = &GameState::LevelEditor;
+
+void MapRows(StatePrefabMediatorManager& manager, std::initializer_list<StateObjectRow> rows) {
+    for (const StateObjectRow& row : rows) {
+        if (const MediatorClass* mediator = MediatorClasses::Find(row.mediator)) {
+            manager.Map(*mediator, row.prefabPath, row.action, row.states, row.unloadStates);
+        }
+    }
+}
+
+void FollowGameStates(StatePrefabMediatorManager& manager, game::IGameStateManager& stateManager) {
+    stateManager.CHANGE_STATE.Add(&manager, [&manager](const GameState& state) { manager.ChangeState(state); });
+}
+
+}  // namespace
+
+bool GameHUDPrefabProvider::IsContainsState() const {
+    const GameState* current = _gameStateManager->Current();
+    return current && std::ranges::any_of(_stateList, [&](const State* listed) { return listed->Is(*current); });
+}
+
+void GameHUDPrefabProvider::ProvideStates(IMediator& mediator) {
+    CastTo<IHUDMediator>(mediator).StatePrefabTargetProvider = this;
+}
+
+MapMediatorManager::MapMediatorManager(IMediatorContext& context, IStateListener& stateListener,
+                                       game::IGameStateManager& stateManager)
+    : StatePrefabMediatorManager(context, stateListener) {
+    FollowGameStates(*this, stateManager);
+}
+
+GameHUDMediatorManager::GameHUDMediatorManager(IMediatorContext& context, IStateListener& stateListener,
+                                               game::IGameStateManager& stateManager)
+    : HUDMediatorManager(context, stateListener) {
+    FollowGameStates(*this, stateManager);
+}
+
+std::shared_ptr<StatePrefabTargetProvider> GameHUDMediatorManager::ProviderFatory(std::string prefabPath,
+                                                                                  const StateList& states) {
+    return std::make_shared<GameHUDPrefabProvider>(std::move(prefabPath), states);
+}
+
+void HUDMediatorConfiguration::Config(IContext&) {
+    MapRows(
+        *_mediatorManager,
+        {{"MainHUDMediator", "BASEHUD - MAP", Deactivate, {Main}, {Game, HillClimb, Temporary, LevelEditor}},
+         {"HillClimbHUDMediator", "BASEHUD - HILLCLIMB", Deactivate, {HillClimb}, {Game, Main, Temporary, LevelEditor}},
+         {"GameHUDMediator", "BASEHUD - FIELD", Deactivate, {Game}, {Main, HillClimb, Temporary, LevelEditor}},
+         {"DailyTaskGameHUDMediator", "DAILYTASKGAMEHUDEFFECTVIEW", StateAction::None, {Game}, {}}});
+}
+
+void MapMediatorConfiguration::Config(IContext&) {
+    MapRows(*_mediatorManager, {{"MapMediator", "MAP", Deactivate, {Main}, {Game}}});
+}
+
+void HUDExtension::Extend(IContext& context) {
+    context.Install({TypeOf<GameHUDMediatorManager>(), std::make_shared<HUDMediatorConfiguration>(),
+                     TypeOf<MapMediatorManager>(), std::make_shared<MapMediatorConfiguration>()});
+}
+
+}  // namespace hv::shell

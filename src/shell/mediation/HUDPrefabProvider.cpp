@@ -1,0 +1,34 @@
+#include "shell/mediation/HUDPrefabProvider.hpp"
+
+#include "framework/util/Conversions.hpp"
+#include "shell/layers/UILayers.hpp"
+
+namespace hv::shell {
+
+void HUDPrefabProvider::SetActive(bool active) {
+    StatePrefabTargetProvider::SetActive(active);
+    if (!_mediated || !Mediator()) return;
+    auto& hud = CastTo<IHUDMediator>(*Mediator());
+    active ? hud.Show() : hud.Hide();
+}
+
+void HUDPrefabProvider::OnSetTarget(Component& view) {
+    _mediated = false;
+    StatePrefabTargetProvider::OnSetTarget(view);
+    if (view.Object().FindRectTransform()) _layers->GetLayer(UILayer::HUD).Add(view);
+}
+
+void HUDPrefabProvider::StartMediating(IMediator& mediator) {
+    mediator.Mediate();
+    if (Mediator().get() != &mediator) return;
+    _mediated = true;
+    CastTo<IHUDMediator>(mediator).Show();
+}
+
+void HUDPrefabProvider::StopMediating(IMediator& mediator) {
+    CastTo<IHUDMediator>(mediator).Hide();
+    _mediated = false;
+    mediator.UnMediate();
+}
+
+}  // namespace hv::shell

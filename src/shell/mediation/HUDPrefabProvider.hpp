@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/mediation/StatePrefabMediatorManager.hpp"
+
+namespace hv::shell {
+
+class IUILayers;
+
+/// Puts the view of an `IHUDMediator` on the HUD layer, unless it is a world object, and tells the mediator when to
+/// show and hide.
+class HUDPrefabProvider : public StatePrefabTargetProvider {
+public:
+    using StatePrefabTargetProvider::StatePrefabTargetProvider;
+
+    void SetActive(bool active) override;
+
+protected:
+    void OnSetTarget(Component& view) override;
+    void StartMediating(IMediator& mediator) override;
+    void StopMediating(IMediator& mediator) override;
+
+private:
+    Inject<IUILayers> _layers{this};
+    bool _mediated = false;
+};
+
+/// State-bound objects whose mediators are `IHUDMediator`s.
+class HUDMediatorManager : public StatePrefabMediatorManager {
+public:
+    using StatePrefabMediatorManager::StatePrefabMediatorManager;
+
+protected:
+    std::shared_ptr<StatePrefabTargetProvider> ProviderFatory(std::string prefabPath, const StateList&) override {
+        return std::make_shared<HUDPrefabProvider>(std::move(prefabPath));
+    }
+};
+
+}  // namespace hv::shell
