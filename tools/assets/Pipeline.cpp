@@ -135,6 +135,9 @@ private:
                 steps.push_back(CopyStep(file, PathOf(resource, extension)));
             }
         }
+        for (const auto& file : ListFiles(_folders.Assets / "cdn", ".json")) {
+            steps.push_back(CopyStep(file, SourceName(file)));
+        }
         steps.push_back(CopyStep(_folders.Assets / "theme.json", PathOf("theme", ".config")));
     }
 

@@ -44,17 +44,6 @@ public:
         for (const auto& transfer : ended) Console::Guard([&] { transfer->Report(); });
     }
 
-    std::vector<std::shared_ptr<Transfer>> transfers;
-    bool isReachable = true;
-    bool expectsStall = false;
-
-private:
-    void Work() {
-        int count = 0;
-        curl_multi_perform(_multi, &count);
-        while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) Transfer::Note(*message);
-    }
-
     void WaitForLoopback() {
         const auto deadline = std::chrono::steady_clock::now() + LongestWait;
         while (std::ranges::any_of(transfers, &Transfer::HoldsUpTime)) {
@@ -64,6 +53,17 @@ private:
             curl_multi_poll(_multi, nullptr, 0, WaitStepMilliseconds, nullptr);
             Work();
         }
+    }
+
+    std::vector<std::shared_ptr<Transfer>> transfers;
+    bool isReachable = true;
+    bool expectsStall = false;
+
+private:
+    void Work() {
+        int count = 0;
+        curl_multi_perform(_multi, &count);
+        while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) Transfer::Note(*message);
     }
 
     CURLM* _multi = nullptr;
@@ -84,6 +84,10 @@ std::shared_ptr<HttpCall> Http::Send(HttpRequest request, Handler onDone) {
 size_t Http::PendingCount() { return client->transfers.size(); }
 bool Http::IsReachable() { return client->isReachable; }
 void Http::SetReachable(bool reachable) { client->isReachable = reachable; }
-void Http::ExpectStall(bool expected) { client->expectsStall = expected; }
+
+void Http::ExpectStall(bool expected) {
+    client->WaitForLoopback();
+    client->expectsStall = expected;
+}
 
 }  // namespace hv

@@ -40,6 +40,7 @@ public:
     static void SetReachable(bool reachable);
 
     /// While this is set, new loopback requests are not waited for, so that they can run into their time-outs.
+    /// The call itself waits for those that are already out.
     static void ExpectStall(bool expected);
 };
 

@@ -1,0 +1,60 @@
+#include <fmt/core.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "platform/core/CommandLine.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/storage/Folders.hpp"
+#include "standins/StandInServers.hpp"
+
+namespace {
+
+constexpr std::string_view Usage = R"(Usage: halvane-server [--data DIR] [--port N]
+
+Runs Halvane's servers for the players on this machine, until it is interrupted.
+Point a game at it with: halvane --set server=URL
+
+  --data DIR   where accounts are kept (default: SharedServer in the game's data folder)
+  --port N     the loopback port; 0 takes a free one (default: 8720)
+)";
+
+constexpr int DefaultPort = 8720;
+constexpr int HighestPort = 65535;
+constexpr int Workers = 8;
+
+std::filesystem::path DefaultFolder() {
+    hv::Folders::UseUserProfile();
+    return hv::Folders::Persistent() / "SharedServer";
+}
+
+int Serve(hv::CommandLine& arguments) {
+    const std::optional<std::string> data = arguments.Option("--data");
+    const int port = static_cast<int>(arguments.Number("--port", 0, HighestPort).value_or(DefaultPort));
+    arguments.Operands();
+
+    // Blocked before the threads start, so that they inherit it and only sigwait gets the signals.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    hv::Clock::UseRealTime();
+    std::optional<hv::standins::StandInServers> servers;
+    try {
+        servers.emplace(hv::standins::StandInServers::Options{data ? *data : DefaultFolder().string(), port, Workers});
+    } catch (const std::runtime_error& error) {
+        throw hv::UsageError(error.what());
+    }
+    fmt::print("{}\n", servers->Url());
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return hv::RunProgram(argc, argv, Usage, Serve); }

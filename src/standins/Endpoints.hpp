@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "standins/game/Accounts.hpp"
+#include "standins/server/Router.hpp"
+
+namespace hv::standins {
+
+/// What the endpoints of all servers work with.
+struct ServerState {
+    explicit ServerState(const std::filesystem::path& dataFolder);
+
+    /// The servers' time stamp. It follows the run's clock, but not changes of the device's time in a test.
+    static int64_t Now();
+
+    const std::filesystem::path folder;
+    Database database;
+    Accounts accounts{database};
+};
+
+/// Each adds one family of endpoints, and makes the tables that they need. StandInServers lists them.
+using EndpointFamily = void(Router& router, ServerState& state);
+
+EndpointFamily AddUserEndpoints;
+EndpointFamily AddProgressEndpoints;
+EndpointFamily AddEventEndpoints;
+EndpointFamily AddPersonalRewardEndpoints;
+EndpointFamily AddFileEndpoints;
+
+}  // namespace hv::standins

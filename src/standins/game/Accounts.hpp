@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "contracts/persistence/wire/WireBase.hpp"
+#include "standins/server/Database.hpp"
+
+namespace hv::standins {
+
+/// The document with the name that the player chose, in Base64.
+inline constexpr char NicknameDocument[] = "nickname";
+
+/// One player's state on the server: named documents, each a record kept as JSON.
+class Account {
+public:
+    Account(Database& database, int64_t deviceId) : _database(database), _deviceId(deviceId) {}
+
+    int64_t DeviceId() const { return _deviceId; }
+    /// The id of the player who made the account.
+    std::string PlayerId() const;
+    /// The index after the highest passed level.
+    int CurrentLevel() const;
+
+    /// A default record when nothing has been saved under the name.
+    template <class T>
+    T Load(std::string_view name) const {
+        return FromValue<T>(LoadValue(name));
+    }
+    template <class T>
+    void Save(std::string_view name, const T& record) const {
+        SaveJson(name, ToJson(record));
+    }
+    template <class T, class Change>
+    void Update(std::string_view name, Change change) const {
+        T record = Load<T>(name);
+        change(record);
+        Save(name, record);
+    }
+
+private:
+    Value LoadValue(std::string_view name) const;
+    void SaveJson(std::string_view name, const std::string& json) const;
+
+    Database& _database;
+    int64_t _deviceId;
+};
+
+/// The accounts, by device id. The protocol has no credentials: whoever names a device id is taken for its owner,
+/// which is why the servers listen on loopback only.
+class Accounts {
+public:
+    explicit Accounts(Database& database);
+
+    /// The account that a request names. A device id from another server gets an account here; a request without
+    /// one is refused.
+    Account Of(const persistence::RequestDTOBase& request);
+    Account Create(const std::string& playerId);
+
+    std::optional<Account> FindByPlayer(const std::string& playerId) const;
+    std::optional<Account> FindBySocial(const std::string& network, const std::string& socialId) const;
+    /// From now on this player's device belongs to the account.
+    void LinkPlayer(const std::string& playerId, const Account& account);
+    void LinkSocial(const std::string& network, const std::string& socialId, const Account& account);
+
+private:
+    std::optional<Account> AccountFor(const Value& deviceId) const;
+
+    Database& _database;
+};
+
+}  // namespace hv::standins

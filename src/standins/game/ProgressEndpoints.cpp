@@ -1,0 +1,164 @@
+#include <algorithm>
+#include "standins/Endpoints.hpp"
+#include "standins/game/WeeklyEvents.hpp"
+
+namespace hv::standins {
+
+namespace {
+
+using namespace persistence;
+
+constexpr char GroupsDocument[] = "progress";
+constexpr char TimersDocument[] = "lives";
+constexpr char DictionaryDocument[] = "dictionary";
+constexpr int HighestLevel = 1'000'000;
+
+/// Everything but the levels and the timers.
+using Groups = GetAllProgressResponseDTO;
+
+/// The time group as time stamps, so that lives come back while the player is away.
+struct LivesTimers {
+    int64_t fullAt = 0;
+    int64_t unlimitedUntil = 0;
+};
+HV_RECORD(LivesTimers, (), (fullAt, unlimitedUntil))
+
+int Limited(int64_t count) { return static_cast<int>(std::clamp<int64_t>(count, 0, INT32_MAX)); }
+
+template <class T>
+T& Ensure(std::optional<T>& group) {
+    return group ? *group : group.emplace();
+}
+
+void StoreTimers(const Account& account, const TimeGroupDTO& times) {
+    const int64_t now = ServerState::Now();
+    account.Save(TimersDocument, LivesTimers{now + times.LastLifeRegenerationEndTime, now + times.UnlimLivesEndTime});
+}
+
+class ProgressService {
+public:
+    explicit ProgressService(ServerState& state) : _database(state.database), _accounts(state.accounts) {}
+
+    void Replace(const SendAllProgressRequestDTO& request) const {
+        const Account account = _accounts.Of(request);
+        _accounts.LinkPlayer(request.PlayerId, account);
+
+        Groups groups{{}, request, request.Inventory, request.PromoPackData};
+        _database.Run("DELETE FROM levels WHERE did = ?", {account.DeviceId()});
+        if (const auto levels = std::exchange(groups.CompletedLevels, {})) {
+            for (const CompletedLevelDTO& level : *levels) StoreLevel(account, level);
+        }
+        StoreTimers(account, request.ServerTimeGroup.value_or(TimeGroupDTO()));
+        StoreEventProgress(account, request);
+        account.Save(GroupsDocument, groups);
+    }
+
+    GetAllProgressResponseDTO Get(const GetAllProgressRequestDTO& request) const {
+        const Account account = _accounts.Of(request);
+        Groups progress = account.Load<Groups>(GroupsDocument);
+        for (const auto& row :
+             _database.Run("SELECT json FROM levels WHERE did = ? ORDER BY level", {account.DeviceId()})) {
+            Ensure(progress.CompletedLevels).push_back(FromJson<CompletedLevelDTO>(row[0].AsString()));
+        }
+        if (progress.CompletedLevels) Ensure(progress.ServerGeneralGroup).CurrentLevel = account.CurrentLevel();
+        if (const auto timers = account.Load<std::optional<LivesTimers>>(TimersDocument)) {
+            const int64_t now = ServerState::Now();
+            progress.ServerTimeGroup = {0, Limited(timers->fullAt - now), Limited(timers->unlimitedUntil - now)};
+        }
+        FillEventProgress(account, progress);
+        return progress;
+    }
+
+    void CompleteLevels(const CompleteLevelRequestDTO& request) const {
+        const Account account = _accounts.Of(request);
+        for (const CompletedLevelDTO& level : request.CompletedLevels)
+            StoreLevel(account, WithEarlierBest(account, level));
+        if (!request.Inventory) return;
+        account.Update<Groups>(GroupsDocument, [&](Groups& groups) {
+            InventoryDTO& owned = Ensure(groups.Inventory);
+            owned.Coins = request.Inventory->Coins;
+            owned.Stars = Limited(int64_t{owned.Stars} + request.Inventory->Stars);
+            owned.StarChestStars = request.Inventory->StarChestStars;
+        });
+    }
+
+    void ChangeLives(const LivesChangedRequest& request) const {
+        _accounts.Of(request).Update<LivesTimers>(TimersDocument, [&](LivesTimers& timers) {
+            timers.fullAt = std::max(timers.fullAt, ServerState::Now()) + request.Time;
+        });
+    }
+
+    /// The request holds the totals of coins and stars, but only the boosters that came out of the chest.
+    void OpenStarChest(const OpenStarChestRequest& request) const {
+        _accounts.Of(request).Update<Groups>(GroupsDocument, [&](Groups& groups) {
+            int& opened = Ensure(groups.ServerGeneralGroup).OpenStarChests;
+            opened = Limited(int64_t{opened} + 1);
+            if (!request.Inventory) return;
+            const std::vector<BoosterDTO> owned = Ensure(groups.Inventory).Boosters;
+            groups.Inventory = request.Inventory;
+            groups.Inventory->Boosters = WithBoostersAdded(owned, request.Inventory->Boosters);
+        });
+    }
+
+    void Purchase(const RealPurchaseRequest& request) const {
+        const Account account = _accounts.Of(request);
+        StoreTimers(account, request.TimeGroup);
+        if (request.Inventory)
+            account.Update<Groups>(GroupsDocument, [&](Groups& groups) { groups.Inventory = request.Inventory; });
+    }
+
+private:
+    static std::vector<BoosterDTO> WithBoostersAdded(std::vector<BoosterDTO> owned,
+                                                     const std::vector<BoosterDTO>& gained) {
+        // Timed rewards count seconds and are no entry of an inventory; the next full upload brings their effect.
+        for (const BoosterDTO& booster : gained) {
+            const auto found = std::ranges::find(owned, booster.Type, &BoosterDTO::Type);
+            if (found != owned.end()) found->Count = Limited(int64_t{found->Count} + booster.Count);
+        }
+        return owned;
+    }
+
+    void StoreLevel(const Account& account, const CompletedLevelDTO& level) const {
+        if (level.LevelNumber < 0 || level.LevelNumber > HighestLevel) throw DataError("ln: there is no such level");
+        _database.Run("REPLACE INTO levels VALUES (?, ?, ?)", {account.DeviceId(), level.LevelNumber, ToJson(level)});
+    }
+
+    CompletedLevelDTO WithEarlierBest(const Account& account, CompletedLevelDTO level) const {
+        const Value json = _database.One("SELECT json FROM levels WHERE did = ? AND level = ?",
+                                         {account.DeviceId(), level.LevelNumber});
+        if (json.IsNull()) return level;
+        const auto earlier = FromJson<CompletedLevelDTO>(json.AsString());
+        level.BestScore = std::max(level.BestScore, earlier.BestScore);
+        level.StarsCount = std::max(level.StarsCount, earlier.StarsCount);
+        if (!level.MaskedAttempts) level.MaskedAttempts = earlier.MaskedAttempts;
+        return level;
+    }
+
+    Database& _database;
+    Accounts& _accounts;
+};
+
+}  // namespace
+
+void AddProgressEndpoints(Router& router, ServerState& state) {
+    using namespace ServerConstants;
+    const ProgressService service(state);
+    Accounts& accounts = state.accounts;
+
+    router.Post<SendAllProgressRequestDTO>(SEND_ALL_PROGRESS, std::bind_front(&ProgressService::Replace, service));
+    router.Post<GetAllProgressRequestDTO>(GET_ALL_PROGRESS, std::bind_front(&ProgressService::Get, service));
+    router.Post<CompleteLevelRequestDTO>(COMPLETE_LEVEL, std::bind_front(&ProgressService::CompleteLevels, service));
+    router.Post<LivesChangedRequest>(LIFES_CHANGED, std::bind_front(&ProgressService::ChangeLives, service));
+    router.Post<OpenStarChestRequest>(OPEN_STAR_CHEST, std::bind_front(&ProgressService::OpenStarChest, service));
+    router.Post<RealPurchaseRequest>(REAL_PURCHASE_101, std::bind_front(&ProgressService::Purchase, service));
+
+    router.Post<ReportServerDictionaryRequestDTO>(TOP_SCORES_SET_TUTORIAL_PROGRESS, [&](const auto& request) {
+        accounts.Of(request).Save(DictionaryDocument, request.Tutorials);
+    });
+    router.Post<GetServerDictionaryRequestDTO>(TOP_SCORES_GET_TUTORIAL_PROGRESS, [&](const RequestDTOBase& request) {
+        return GetServerDictionaryResponseDTO{
+            {}, accounts.Of(request).Load<std::optional<ServerDictionary>>(DictionaryDocument)};
+    });
+}
+
+}  // namespace hv::standins

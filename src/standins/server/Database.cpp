@@ -1,0 +1,76 @@
+#include "standins/server/Database.hpp"
+
+#include <sqlite3.h>
+
+namespace hv::standins {
+
+namespace {
+
+constexpr int BusyMilliseconds = 2000;
+
+int Bind(sqlite3_stmt* statement, int index, const Value& value) {
+    if (value.IsNull()) return sqlite3_bind_null(statement, index);
+    if (!value.IsString())
+        return sqlite3_bind_int64(statement, index, value.IsBool() ? value.AsBool() : value.AsInt64());
+    return sqlite3_bind_text64(statement, index, value.AsString().data(), value.AsString().size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+Value Column(sqlite3_stmt* statement, int index) {
+    const int type = sqlite3_column_type(statement, index);
+    if (type == SQLITE_NULL) return {};
+    if (type == SQLITE_INTEGER) return sqlite3_column_int64(statement, index);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+    return std::string(text, sqlite3_column_bytes(statement, index));
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : _connection(nullptr, &sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(file.c_str(), &connection);
+    _connection.reset(connection);
+    Check(result);
+    sqlite3_busy_timeout(connection, BusyMilliseconds);
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = NORMAL");
+}
+
+std::vector<Database::Row> Database::Run(Sql statement, const Row& values) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(_connection.get(), statement.text, -1, &prepared, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, &sqlite3_finalize);
+    for (int index = 1; const Value& value : values) Check(Bind(prepared, index++, value));
+
+    std::vector<Row> rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int index = 0; index < sqlite3_column_count(prepared); ++index) row.push_back(Column(prepared, index));
+    }
+    Check(result);
+    return rows;
+}
+
+Value Database::One(Sql statement, const Row& values) {
+    const std::vector<Row> rows = Run(statement, values);
+    return rows.empty() ? Value() : rows.front().front();
+}
+
+void Database::InTransaction(const std::function<void()>& work) {
+    Run("BEGIN IMMEDIATE");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::Check(int result) const {
+    if (result == SQLITE_OK || result == SQLITE_DONE) return;
+    throw std::runtime_error(std::string("The server's database failed: ") + sqlite3_errmsg(_connection.get()));
+}
+
+}  // namespace hv::standins

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "platform/net/HttpTypes.hpp"
+
+namespace hv::standins {
+
+struct ServerRequest {
+    std::string method;
+    /// Decoded, and without the query.
+    std::string path;
+    HttpHeaders headers;
+    std::string body;
+};
+
+struct ServerAnswer {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+};
+
+enum class FaultKind {
+    None,
+    /// Connections are cut.
+    Down,
+    /// Connections are accepted and never answered.
+    Stall,
+    /// Requests get `status`.
+    Fail,
+    /// Requests get a good status and a body that is no JSON.
+    Garbage,
+    /// Answers come `delay` late, in real time.
+    Slow,
+};
+
+/// How the servers misbehave. Except when slow, they do not carry out the requests that it hits.
+struct Fault {
+    FaultKind kind = FaultKind::None;
+    int status = 500;
+    std::chrono::milliseconds delay{};
+    /// It hits only the paths that end so. A stall hits all.
+    std::string pathEnding;
+};
+
+}  // namespace hv::standins

@@ -1,0 +1,34 @@
+#include "standins/server/Router.hpp"
+
+#include "contracts/persistence/wire/WireBase.hpp"
+
+namespace hv::standins {
+
+void Router::Add(HttpMethod method, std::string path, Handler handler) {
+    _routes.push_back({method, std::move(path), std::move(handler)});
+}
+
+ServerAnswer Router::Answer(const ServerRequest& request) const {
+    const auto method = request.method == "HEAD" ? HttpMethod::GET : ParseEnum<HttpMethod>(request.method);
+    const Route* best = nullptr;
+    for (const Route& route : _routes) {
+        const bool takesPath =
+            route.path.ends_with('/') ? request.path.starts_with(route.path) : request.path == route.path;
+        if (route.method == method && takesPath && (!best || route.path.size() > best->path.size())) best = &route;
+    }
+    return best ? best->handler(request) : Failure(404, "Not found");
+}
+
+ServerAnswer Router::Failure(int httpStatus, std::string message) {
+    return {httpStatus, ToJson(persistence::ResponseDTOBase{persistence::RequestStatus::Error, std::move(message)})};
+}
+
+Value Router::ParseRecord(const std::string& body) {
+    Value record = Value::ParseJson(body);
+    if (!record.IsObject()) record.Reject("a record");
+    return record;
+}
+
+ServerAnswer Router::Success() { return {.body = ToJson(persistence::ResponseDTOBase())}; }
+
+}  // namespace hv::standins
