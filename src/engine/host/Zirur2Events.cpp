@@ -168,10 +168,10 @@ bool Zirur2Events::IsReshuffleEnabled() const { return Service<GameBoardService>
 
 void Zirur2Events::SetIsReshuffleEnabled(bool enabled) { Service<GameBoardService>().SetIsShuffleEnabled(enabled); }
 
-bool Zirur2Events::IsSoundsMuted() const { return !_services || Service<SoundService>().IsMuted(); }
+bool Zirur2Events::IsSoundsMuted() const { return !_services || Service<SoundService>().IsSoundMuted(); }
 
 void Zirur2Events::SetIsSoundsMuted(bool muted) {
-    if (_services) Service<SoundService>().SetIsMuted(muted);
+    if (_services) Service<SoundService>().SetIsSoundMuted(muted);
 }
 
 // What the board is busy with

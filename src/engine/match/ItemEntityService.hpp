@@ -76,6 +76,8 @@ public:
 
     /// The number of cells on which an element has been created in this level.
     int GetElementsCount() const { return static_cast<int>(_busy.size()); }
+    /// Those cells, as column and row.
+    const std::set<std::pair<int, int>>& Busy() const { return _busy; }
     static bool IsElementHasChildOfType(const Element& element, ElementTypes type) { return element.ChainHolds(type); }
     /// The key of the template that shows an element of this type.
     static std::string ViewName(ElementTypes type);

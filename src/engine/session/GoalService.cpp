@@ -170,13 +170,13 @@ TaskRoutine GoalService::GenerateMoveViewToGoalAnimation(Handle<BaseItemView> vi
 }
 
 void GoalService::PrepareViewToFly(BaseItemView& view, Vec3 start) {
-    _overlay->PushViewToOverlay(&view);
+    _overlay->PushViewToOverlay(view);
     GetObjectToMove(view).SetPosition(start);
     AddFlyingView(view);
 }
 
 void GoalService::RestoreViewAfterFly(BaseItemView& view) {
-    _overlay->PopViewFromOverlay(&view);
+    _overlay->PopViewFromOverlay(view);
     SceneObject& object = GetObjectToMove(view);
     const auto stored = _restorePositions.find(view.Object().Name());
     tween.Kill(object);

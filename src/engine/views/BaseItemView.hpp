@@ -1,8 +1,16 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
-#include "platform/render/Sprite.hpp"
-#include "platform/scene/SceneObject.hpp"
+#include <string_view>
+
+#include "engine/host/TweenWrapper.hpp"
+#include "engine/views/ViewParts.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+
+namespace hv {
+class Animator;
+}
 
 namespace hv::engine {
 
@@ -10,39 +18,109 @@ class GameEntity;
 class ParticleAnimatorComponent;
 
 /// Draws one board element or flying item. The board's logic drives it through these properties alone.
+/// docs/board-views.md says what the template of each class holds.
 class BaseItemView : public Component {
 public:
     /// The linked entity; null while the view is in its pool.
-    GameEntity* Entity() const;
+    GameEntity* Entity() const { return _entity; }
+    void SetEntityLink(GameEntity* entity) { _entity = entity; }
     /// Null when the template has none.
-    ParticleAnimatorComponent* ParticleAnimator() const;
+    ParticleAnimatorComponent* ParticleAnimator() const { return _particleAnimatorComponent.Get(); }
+    /// The child that flies in place of the whole view; null when the template names none.
+    SceneObject* AnimationObj() const { return _animationObj.Get(); }
+    SpriteRenderer& GetSpriteRenderer() const { return *_spriteRenderer; }
 
-    /// The child that flies to a goal in place of the whole view; null when the template names none.
-    SceneObject* AnimationObj() const;
+    SceneObject* Parent() const { return Object().Parent(); }
+    void SetParent(SceneObject* parent) { Object().SetParent(parent); }
+    Vec3 Position() const { return Object().Position(); }
+    void SetPosition(Vec3 position) { Object().SetPosition(position); }
+    Vec3 LocalPosition() const { return Object().LocalPosition(); }
+    void SetLocalPosition(Vec3 position) { Object().SetLocalPosition(position); }
+    Vec3 Scale() const { return Object().LocalScale(); }
+    void SetScale(Vec3 scale) { Object().SetLocalScale(scale); }
+    /// Local Euler angles.
+    Vec3 Rotation() const { return Object().LocalEulerAngles(); }
+    void SetRotation(Vec3 degrees) { Object().SetLocalEulerAngles(degrees); }
 
-    Vec3 Position() const;
-    void SetPosition(Vec3 position);
-    Vec3 Scale() const;
-    void SetScale(Vec3 scale);
-
-    virtual void SetActive(bool active);
+    virtual void SetActive(bool active) { Object().SetActive(active); }
     /// Shows or hides only the main sprite.
-    virtual void SetActiveView(bool active);
-    virtual void SetSprite(Sprite sprite);
-    virtual void SetLayer(std::string_view layer);
+    virtual void SetActiveView(bool active) { _spriteRenderer->SetEnabled(active); }
+    const Sprite& GetSprite() const { return _spriteRenderer->sprite; }
+    virtual void SetSprite(Sprite sprite) { _spriteRenderer->sprite = std::move(sprite); }
+    Color GetColor() const { return _spriteRenderer->color; }
+    void SetColor(Color color) { _spriteRenderer->color = color; }
 
+    std::string_view Layer() const { return _spriteRenderer->GetSortingLayer().Name(); }
+    virtual void SetLayer(std::string_view layer);
     /// The main sprite's order, which is ten times what SetOrder was given.
-    int Order() const;
+    int Order() const { return _spriteRenderer->SortingOrder(); }
+    /// The other sprites keep their offsets from the main one as long as the orders are 0 or below.
     virtual void SetOrder(int order);
     /// Sets the main sprite's order as it is given.
     virtual void SetMultiplyOrder(int order);
-    virtual void SetRenderersOrderDirect(int delta);
+    /// Shifts everything but the main sprite.
+    void SetRenderersOrderDirect(int delta) { SetRenderersOrder(delta); }
 
-    /// The state that was last played, as the view's class rewrote its name.
-    const std::string& Animation() const;
+    /// The state that was last asked for, as the view's class rewrote its name.
+    const std::string& Animation() const { return _animation; }
+    /// Plays a state, unless the view is inactive; an empty name stops the animator. A state that the template
+    /// lacks leaves the look alone and has no length.
     virtual void SetAnimation(std::string_view name);
-    bool IsAnimationPlay() const;
+    /// Plays a state, by its own name, from somewhere in its first two loops.
+    void PlayRandomAnimationFrame(std::string_view name);
+    void ResetAnimation();
+    /// From the start of a state until its length has passed.
+    bool IsAnimationPlay() const { return _isAnimationPlay; }
     float AnimationLength() const;
+    float AnimationSpeed() const;
+    void SetSpeed(float speed);
+
+    /// Ends what the view is doing, and shows it idle.
+    virtual void Cleanup();
+    /// Undoes what its last user did to sprites, orders and speed, so that the pool hands it out as new.
+    virtual void RestoreLook();
+
+    void Awake() override;
+
+    /// mainSprite, animator, particleAnimator, animationObj.
+    static void Describe(Fields<BaseItemView>& f);
+
+protected:
+    static constexpr int DeltaOrderInLayer = 10;
+
+    static bool IsAnyOf(std::string_view name, std::initializer_list<std::string_view> names);
+
+    virtual void SetRenderersOrder(int delta) { ShiftOrders(_childsRenderers, delta); }
+    virtual void SetRenderersLayer(SortingLayer layer) { SetLayers(_childsRenderers, layer); }
+    /// Puts every renderer of the template back in the layer and order that it began with.
+    void RestoreOrders();
+
+    Handle<SpriteRenderer> _spriteRenderer;
+    /// Every other sprite of the template.
+    Parts<SpriteRenderer> _childsRenderers;
+    Handle<Animator> _animator;
+    TweenWrapper tween;
+
+private:
+    struct FirstPlace {
+        Handle<Renderer> renderer;
+        SortingPlace place;
+    };
+
+    void FindMainParts();
+    void CacheChildRenderers();
+    void InitOrder();
+    void PlayFrom(std::string_view name, float normalizedTime);
+
+    Handle<ParticleAnimatorComponent> _particleAnimatorComponent;
+    Handle<SceneObject> _animationObj;
+    GameEntity* _entity = nullptr;
+    std::vector<FirstPlace> _firstPlaces;
+    Sprite _firstSprite;
+    Color _firstColor;
+    std::string _animation;
+    bool _isAnimationPlay = false;
+    bool _isStateMissing = false;
 };
 
 }  // namespace hv::engine

@@ -94,11 +94,11 @@ ParticleSystem::Look ParticleSystem::LookOf(int index) const {
     return look;
 }
 
-void ParticleSystem::Paint(Painter& painter) const {
+void ParticleSystem::Paint(Painter& painter, const Affine& warp) const {
     const BlendMode outerBlend = std::exchange(painter.style.blend, blend);
     for (int i = 0; i < ParticleCount(); ++i) {
         const Look look = LookOf(i);
-        painter.SetTransform(look.transform);
+        painter.SetTransform(warp * look.transform);
         painter.Stretched(*look.sprite, Rect::FromCenter(Vec2(0), Vec2(1)), look.color);
     }
     painter.style.blend = outerBlend;

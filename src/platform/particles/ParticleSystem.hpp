@@ -39,8 +39,8 @@ public:
         const Sprite* sprite = nullptr;
     };
     Look LookOf(int particle) const;
-    /// With the painter's clip and tint.
-    void Paint(Painter& painter) const;
+    /// With the painter's clip and tint; `warp` leads from the world to where it is shown.
+    void Paint(Painter& painter, const Affine& warp = {}) const;
     /// Leaves the drawing to a picture of the UI for as long as that lives.
     void SetHost(const Tracked& host) { _host = host.Life(); }
 

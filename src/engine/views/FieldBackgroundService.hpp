@@ -1,0 +1,37 @@
+#pragma once
+
+#include <set>
+#include <string_view>
+
+#include "engine/host/BaseService.hpp"
+#include "platform/render/Sprite.hpp"
+
+namespace hv::engine {
+
+class GameBoardEventsServices;
+class GameBoardService;
+class ItemEntityService;
+
+/// Lays a tile under every occupied cell and a border around them. A border that already stands is kept.
+class FieldBackgroundService : public BaseService {
+public:
+    /// The occupied cells, as column and row.
+    using Field = std::set<std::pair<int, int>>;
+
+    void CreateFieldBackground(const Field& field);
+
+protected:
+    void Initialize() override;
+    virtual Sprite GetTileSprite(std::string_view tileName);
+
+private:
+    void LateBackgroundCreating();
+    SceneObject& CreateTile(Vec2i gridPosition, std::string_view tileName, Vec2 delta);
+
+    Inject<GameBoardEventsServices> _events{this};
+    Inject<GameBoardService> _board{this};
+    Inject<ItemEntityService> _itemEntity{this};
+    Handle<SceneObject> _bordersParent;
+};
+
+}  // namespace hv::engine
