@@ -20,6 +20,9 @@ public:
     virtual void Cleanup();
     virtual void Dispose();
 
+    /// For a service that owns services of its own: links one of those to the level and initialises it.
+    void SafeInitialize(Contexts& contexts, ServicesContext& services);
+
 protected:
     /// Throws unless the container is the caller. Earlier rows are initialised by now; the board may not exist yet.
     virtual void Initialize();

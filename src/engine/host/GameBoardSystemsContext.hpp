@@ -20,6 +20,9 @@ class SystemsContext : public ecs::Feature {
 public:
     SystemsContext(Contexts& contexts, ServicesContext& services) : _contexts(contexts), _services(services) {}
 
+    /// The names under which the systems were added, whatever has replaced them.
+    const std::vector<std::string_view>& AddedSystems() const { return _added; }
+
 protected:
     /// Does nothing when the system is in the group already.
     void AddSystem(std::string_view name);

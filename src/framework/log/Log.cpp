@@ -27,10 +27,12 @@ void Log::Warning(const LogChannel& channel, std::string message) {
 }
 
 void Log::Error(const LogChannel& channel, std::string message) {
+    if (Settings().PrintsErrors) return Console::Write(LogType::Error, std::move(message));
     Current()->Write(LogType::Error, channel, std::move(message));
 }
 
 void Log::Exception(const LogChannel& channel, const std::exception& exception) {
+    if (Settings().PrintsErrors) return Console::Write(LogType::Exception, exception.what());
     Current()->Write(LogType::Exception, channel, exception.what());
 }
 

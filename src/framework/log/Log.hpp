@@ -36,6 +36,8 @@ public:
         /// Stands before every console line.
         std::string Header;
         bool IsUseTimeFormat = false;
+        /// For tools and tests: errors go to the console, and from there to the logger.
+        bool PrintsErrors = false;
         /// The channels that the console logger lets through.
         std::vector<LogChannel> Channels;
     };

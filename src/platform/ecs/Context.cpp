@@ -94,6 +94,7 @@ void Context::CheckKey(const Entity& entity, std::size_t component, const void* 
 }
 
 void Context::OnComponentChanged(Entity& entity, std::size_t component, const ComponentSet& before, const void* value) {
+    ++_changeCount;
     if (const auto& index = _indexByComponent[component]) {
         index->Update(entity, value);
     }

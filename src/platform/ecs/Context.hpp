@@ -26,6 +26,9 @@ public:
     /// How many entities have been created, and not destroyed, since the last reset.
     int EntityCount() const;
 
+    /// Grows with every addition, replacement and removal of a component.
+    std::uint64_t ChangeCount() const { return _changeCount; }
+
     /// Equal matchers share one group. A new group starts with its entities in creation order.
     const std::shared_ptr<Group>& GetGroup(const Matcher& matcher);
 
@@ -58,6 +61,7 @@ private:
     std::vector<std::shared_ptr<Group>> _groups;
     std::vector<std::vector<Group*>> _groupsByComponent;
     std::vector<std::unique_ptr<EntityIndex>> _indexByComponent;
+    std::uint64_t _changeCount = 0;
 };
 
 /// A context of `TEntity`, an `EntityOf<List>` or a class derived from one.

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/host/ServicesContext.hpp"
+#include "engine/powerups/AbilityService.hpp"
+#include "platform/render/Bitmap.hpp"
+#include "platform/scene/Runtime.hpp"
+#include "tools/board/BoardSnapshot.hpp"
+
+namespace hv::engine {
+class Zirur2StartBehaviour;
+struct LevelConfig;
+}  // namespace hv::engine
+
+namespace hv::tools {
+
+class PlainLevelHud;
+
+struct BoardOptions {
+    bool reshuffles = true;
+    /// Off, a won board waits for its bonus round to be started, as it does behind the game's banner.
+    bool playsBonusRound = true;
+};
+
+/// One attempt at a level with the game's own engine set-up but none of the game around it. It does the little that
+/// the game's level manager must do for a board to be played to its end.
+class HeadlessBoard : public Tracked {
+public:
+    /// Several boards may follow one another in a run. Throws DataError for a level that cannot be played.
+    HeadlessBoard(Runtime& run, const engine::LevelConfig& level, BoardOptions options = {});
+    HeadlessBoard(const HeadlessBoard&) = delete;
+    HeadlessBoard& operator=(const HeadlessBoard&) = delete;
+    ~HeadlessBoard();
+
+    /// A real click on the cell, which takes one frame.
+    void Click(Vec2i cell);
+    /// Selects the booster and clicks. One that refuses the cell is put away again, after the click has gone on as a
+    /// tap.
+    void ClickWithBooster(engine::AbilityId booster, Vec2i cell);
+
+    /// Runs frames until the board is at rest and, if the moves or the goals have run out, the level has ended.
+    /// Throws when that does not happen.
+    void Settle();
+
+    /// Plays to the end by the bot's taps. A board on which no tap does anything is lost.
+    void PlayWithBot();
+
+    Outcome GetOutcome() const { return _outcome; }
+    int64_t Frames() const;
+    /// The object that halvane-board prints.
+    Value Report() const;
+    Bitmap Screenshot();
+
+    engine::Zirur2StartBehaviour& Host() const { return *_host; }
+    engine::ServicesContext& Services() const;
+
+private:
+    void Subscribe(const BoardOptions& options);
+    void OnMovesChanged(int moves);
+    void StartBonusRound();
+    void Lose();
+    bool IsEnding() const;
+
+    Runtime& _run;
+    Handle<SceneObject> _cameras;
+    Handle<engine::Zirur2StartBehaviour> _host;
+    std::unique_ptr<PlainLevelHud> _hud;
+    int64_t _firstFrame;
+    bool _playsBonusRound;
+    Outcome _outcome = Outcome::playing;
+};
+
+}  // namespace hv::tools
