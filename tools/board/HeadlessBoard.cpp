@@ -4,9 +4,9 @@
 #include "engine/config/LevelValidator.hpp"
 #include "engine/host/Config.hpp"
 #include "engine/host/Zirur2Events.hpp"
-#include "engine/host/Zirur2StartBehaviour.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "framework/log/Log.hpp"
+#include "level/board/KestruneZirur2StartBehaviour.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/Graphics.hpp"
@@ -14,6 +14,7 @@
 #include "tools/board/BoardWatcher.hpp"
 #include "tools/board/Bot.hpp"
 #include "tools/board/PlainLevelHud.hpp"
+#include "tools/board/StandInViews.hpp"
 
 namespace hv::tools {
 namespace {
@@ -33,7 +34,7 @@ void ConfigureAsTheGameDoes() {
 
 Zirur2StartBehaviour& CreateHost() {
     if (!Scene::Find(Config::Zirur2PoolName)) SceneObject::Create(Config::Zirur2PoolName);
-    auto& host = SceneObject::Create(Config::Zirur2ContainerName).AddComponent<Zirur2StartBehaviour>();
+    auto& host = SceneObject::Create(Config::Zirur2ContainerName).AddComponent<level::KestruneZirur2StartBehaviour>();
     host.CreateZirur2Context();
     return host;
 }
@@ -42,7 +43,8 @@ Zirur2StartBehaviour& CreateHost() {
 
 HeadlessBoard::HeadlessBoard(Runtime& run, const LevelConfig& level, BoardOptions options)
     : _run(run), _firstFrame(Time::FrameCount()), _playsBonusRound(options.playsBonusRound) {
-    Log::Settings().PrintsErrors = true;
+    // Views that are missing also miss their sprites, which would drown every other error.
+    Log::Settings().PrintsErrors = !StandInForMissingViews();
     ConfigureAsTheGameDoes();
     ValidateLevel(level);
     Zirur2Events& events = Zirur2Events::Instance();

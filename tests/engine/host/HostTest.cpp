@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include "engine/host/ApplicationBehaviourService.hpp"
+#include "engine/host/BaseSystem.hpp"
+#include "engine/host/GameBoardSystemsContext.hpp"
+#include "engine/host/LogService.hpp"
+#include "engine/host/Zirur2StartBehaviour.hpp"
+#include "engine/match/GameBoardService.hpp"
+#include "engine/session/FlyService.hpp"
+#include "engine/session/LevelControllerService.hpp"
+#include "platform/core/Application.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "tests/support/board/TestBoard.hpp"
+
+namespace hv::engine {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace test;
+using namespace testing;
+
+/// Opens up what a service can do, for a test to do it.
+struct Probe final : BaseService {
+    explicit Probe(ServicesContext& services) { SafeInitialize(Contexts::SharedInstance(), services); }
+
+    using BaseService::ExecuteTask;
+    using BaseService::Initialize;
+    using BaseService::tween;
+};
+
+std::vector<std::string_view> SystemsFor(const Rows& rows, const LevelSetup& setup = {}) {
+    TestBoard board(rows, setup);
+    GameBoardSystemsContext pipeline(Contexts::SharedInstance(), board.Services());
+    pipeline.Build();
+    return pipeline.AddedSystems();
+}
+
+/// What stands between the fixed head and the fixed tail.
+std::vector<std::string_view> FamiliesFor(const Rows& rows, const LevelSetup& setup = {}) {
+    const auto systems = SystemsFor(rows, setup);
+    return {systems.begin() + 13, systems.end() - 18};
+}
+
+TEST(ServiceContainer, AReplacementKeepsItsRowAndIsWhatOthersAreGiven) {
+    struct LoudBoard : GameBoardService {};
+    struct Container : ServicesContext {
+        void ReplaceNestedServices() override { replacement = &ReplaceService<GameBoardService, LoudBoard>(); }
+        LoudBoard* replacement = nullptr;
+    };
+    struct Client : Injectable {
+        Inject<GameBoardService> board{this};
+    };
+
+    TestRun run;
+    ServicesContext plain;
+    plain.CreateServices();
+    Container custom;
+    custom.CreateServices();
+    Client client;
+    custom.Inject(client);
+
+    const auto rowOf = [](const ServicesContext& services) {
+        return std::ranges::find(services.All(), &services.Get<GameBoardService>(), &Handle<BaseService>::Get) -
+               services.All().begin();
+    };
+    EXPECT_EQ(client.board.Get(), custom.replacement);
+    EXPECT_EQ(rowOf(custom), rowOf(plain));
+    EXPECT_EQ(custom.All().size(), plain.All().size());
+    EXPECT_EQ(custom.GetService<LevelControllerService>(), plain.GetService<LevelControllerService>());
+    EXPECT_NE(custom.GetService<LogService>(), plain.GetService<LogService>());
+}
+
+TEST(ServiceContainer, OnlyTheContainerInitialisesAService) {
+    TestBoard board({"RG"});
+    Probe probe(board.Services());
+    EXPECT_EQ(ErrorOf([&] { probe.Initialize(); }), "Initialization method can't be called directly!");
+}
+
+TEST(ServiceTasks, RunAfterTheirDelayUnlessTheServiceIsCleanedUp) {
+    TestBoard board({"RG"});
+    Probe probe(board.Services());
+    int calls = 0;
+    probe.ExecuteTask([&] { ++calls; }, 0.5f);
+    probe.ExecuteTask([&] { calls += 10; }, 1s);
+    probe.tween.DelayedCall(1, [&] { calls += 100; });
+
+    board.run.RunFor(0.47);
+    EXPECT_EQ(calls, 0);
+    board.run.RunFor(0.06);
+    EXPECT_EQ(calls, 1);
+    probe.Cleanup();
+    board.run.RunFor(1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Pipeline, ACubesOnlyLevelRunsInputEventsHeadAndTail) {
+    const auto systems = SystemsFor({"RGB"});
+    ASSERT_THAT(systems, SizeIs(13 + 18));
+    EXPECT_EQ(systems[2], "CubeMatchSystem");
+    EXPECT_EQ(systems.back(), "OnSystemsUpdated");
+
+    TestBoard board({"RGB"});
+    auto running = board.Host().Systems()->SystemNames();
+    running.resize(5);
+    EXPECT_THAT(running, ElementsAre("EmitTouchSystem", "InputGameFieldSystem", "InputItemSystem",
+                                     "EntitiAtGameBoardEventSystem", "ItemPositionEventSystem"));
+}
+
+TEST(Pipeline, AFamilyEntersOnceWhereItIsFirstNeeded) {
+    const auto spawning = [](std::vector<ElementTypes> types) {
+        return LevelSetup{.edit = [types](LevelConfig& level) {
+            for (const ElementTypes type : types) level.LevelOptions.ObstacleSettings.push_back({.type = type});
+        }};
+    };
+    using enum ElementTypes;
+    EXPECT_THAT(FamiliesFor({"R"}, spawning({ColoredBall2, Pump})),
+                ElementsAre("BallMatchSystem", "BallFinalizationSystem", "ColoredBall2MatchSystem",
+                            "ColoredBall2FinalizationSystem", "GeneratorElementsMatchSystem",
+                            "GeneratorElementsCleanupSystem", "PumpCollisionSystem"));
+    EXPECT_THAT(FamiliesFor({"R"}, spawning({PopCorn})), ElementsAre("BallMatchSystem", "BallFinalizationSystem"));
+    EXPECT_THAT(FamiliesFor({"R"}, spawning({ClayAim, Clay})), SizeIs(7));
+    EXPECT_THAT(FamiliesFor({"R"}, spawning({Ivy, Mole})),
+                ElementsAre("ConsistentMatchableMatchSystem", "ConsistentMatchableActivitySystem",
+                            "MoleFinalizationSystem", "IvyMatchSystem", "IvyDestroySystem"));
+}
+
+TEST(Pipeline, AReplacementTakesTheSystemsPlace) {
+    struct QuietFall final : BaseSystem {};
+    struct Custom : GameBoardSystemsContext {
+        using GameBoardSystemsContext::GameBoardSystemsContext;
+        void ReplaceSystems() override { ReplaceReactiveSystem<QuietFall>("FallSystem"); }
+    };
+    TestBoard board({"R"});
+    Custom pipeline(Contexts::SharedInstance(), board.Services());
+    pipeline.Build();
+
+    const auto names = pipeline.SystemNames();
+    const auto fill = std::ranges::find(names, "FillSystem");
+    ASSERT_NE(fill, names.end());
+    EXPECT_THAT(fill[-1], HasSubstr("QuietFall"));
+    EXPECT_THAT(names, Not(Contains("FallSystem")));
+}
+
+TEST(Host, ALevelLeavesNothingToTheNextButTheFacadesListeners) {
+    TestRun run;
+    Zirur2Events& events = Zirur2Events::Instance();
+    const Heard moves(events.OnEditCountMoves);
+    const Heard disposals(events.OnZirur2Disposed);
+    bool hasLanded = false;
+    {
+        tools::HeadlessBoard first(run, MakeLevel({"RRG"}, {.moves = 5, .goals = "R=2"}));
+        first.Services().Get<FlyService>().FlyTo({3, 3}, SceneObject::Create("Flyer"), 0.5f, Ease::Linear,
+                                                 [&] { hasLanded = true; });
+        first.Click({0, 0});
+        run.RunFrames(5);
+    }
+    EXPECT_EQ(disposals.Count(), 1);
+    EXPECT_EQ(Contexts::SharedInstance().game.EntityCount(), 0);
+    EXPECT_EQ(Contexts::SharedInstance().input.EntityCount(), 0);
+
+    tools::HeadlessBoard second(run, MakeLevel({"BBG"}, {.moves = 9, .goals = "R=2"}));
+    second.Click({0, 0});
+    second.Settle();
+    EXPECT_THAT(moves.values, ElementsAre(4, 8));
+    EXPECT_EQ(events.LevelGoal().front()->CountGoal, 2);
+    EXPECT_FALSE(hasLanded);
+}
+
+TEST(Host, ADeadBoardIsNotReportedAgainAtTearDown) {
+    TestRun run;
+    const Heard noMoves(Zirur2Events::Instance().OnNoMoves);
+    {
+        tools::HeadlessBoard board(run, MakeLevel({"RGB"}));
+        board.Settle();
+        EXPECT_EQ(noMoves.Count(), 1);
+    }
+    EXPECT_EQ(noMoves.Count(), 1);
+}
+
+TEST(Host, TellsTheLevelOfPauseAndResume) {
+    TestBoard board({"RG"});
+    const Heard pauses(board.Service<ApplicationBehaviourService>().PAUSE);
+    const Heard resumes(board.Service<ApplicationBehaviourService>().RESUME);
+    Application::SetPaused(true);
+    EXPECT_EQ(std::pair(pauses.Count(), resumes.Count()), std::pair(1, 0));
+    Application::SetPaused(false);
+    EXPECT_EQ(std::pair(pauses.Count(), resumes.Count()), std::pair(1, 1));
+}
+
+TEST(Facade, AnswersBeforeAnyLevel) {
+    TestRun run;
+    Zirur2Events& events = Zirur2Events::Instance();
+    events.SetIsSoundsMuted(false);
+    EXPECT_TRUE(events.IsSoundsMuted());
+    EXPECT_FALSE(events.IsAbilityActive() || events.IsAllInstantGoalComplete() || events.IsMovingItems());
+    EXPECT_EQ(events.FinalCountStars(), 0);
+    EXPECT_EQ(ErrorOf([&] { events.ManualFinalization(); }), "No level has been started");
+}
+
+TEST(Tutorial, OnlyTheListedCellsTakeATap) {
+    TestBoard board({"RRGG"});
+    const Heard clicks(board.Events().OnClikPosition);
+    board.Events().SetPositionForClick({{3, 0}});
+    board.Tap(0, 0);
+    EXPECT_EQ(board.Picture(), Rows{"RRGG"});
+    board.Tap(3, 0);
+    EXPECT_EQ(board.Picture(), Rows{"RRPP"});
+    EXPECT_THAT(clicks.values, ElementsAre(Vec2i(3, 0)));
+
+    board.Events().SetActiveTutorial(false);
+    board.Tap(0, 0);
+    EXPECT_EQ(board.Picture(), Rows{"PPPP"});
+}
+
+}  // namespace
+}  // namespace hv::engine
