@@ -14,6 +14,11 @@ public:
     virtual int StarsToAdd() const = 0;
     virtual int Attempts() const = 0;
     virtual int FirstCompletionAttempts() const = 0;
+
+    int LevelFromOne() const { return Level() + 1; }
+
+    /// Raised with the level counted from 1.
+    OneListener<int> LevelCompletedFirstTime;
 };
 
 }  // namespace hv::level

@@ -8,6 +8,9 @@ namespace hv::map {
 class ILivesManager : public virtual persistence::ISavableManager {
 public:
     virtual int LivesCount() const = 0;
+    virtual void AddLives(int addCount) = 0;
+    virtual void AddUnlimLives(int seconds) = 0;
+    virtual void RecalculateLivesCount() = 0;
     virtual DateTime NewLifeReceiveTime() const = 0;
     virtual TimeSpan UnlimitedLivesTimeLeft() const = 0;
     /// Replaces the state by the server's figures.

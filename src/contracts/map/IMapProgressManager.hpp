@@ -17,6 +17,7 @@ public:
     virtual std::optional<MapPointProgress> MaxOpenedPoint() const = 0;
     virtual std::optional<MapPointProgress> MaxPassedPoint() const = 0;
 
+    virtual std::optional<MapPointProgress> FindPoint(int levelIndex) const = 0;
     virtual std::vector<MapPointProgress> GetNotSyncedLevels() const = 0;
     virtual void ApplyAllPointsSyncFlag(bool value) = 0;
     /// One entry for every passed level.

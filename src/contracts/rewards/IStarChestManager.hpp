@@ -15,6 +15,8 @@ public:
     virtual int TotalStars() const = 0;
     virtual void SetTotalStars(int stars) = 0;
     virtual int NeedStars() const = 0;
+    /// How many stars beyond that the chest keeps.
+    virtual int OverfullStars() const = 0;
     virtual bool ReadyToOpen() const = 0;
     virtual int StarChestsOpen() const = 0;
     virtual void SetStarChestsOpen(int count) = 0;

@@ -20,6 +20,7 @@ public:
     int TotalStars() const override { return 0; }
     void SetTotalStars(int stars) override {}
     int NeedStars() const override { return 0; }
+    int OverfullStars() const override { return 0; }
     bool ReadyToOpen() const override { return false; }
     int StarChestsOpen() const override { return 0; }
     void SetStarChestsOpen(int count) override {}

@@ -24,6 +24,7 @@ class IAdvertising {
 public:
     virtual ~IAdvertising() = default;
     virtual void Init(const std::string& appKey, const std::vector<AdUnit>& units) = 0;
+    virtual void SetUserId(const std::string& userId) = 0;
     /// Rewarded videos load by themselves.
     virtual void Load(AdUnit unit) = 0;
     virtual bool IsReady(AdUnit unit) const = 0;

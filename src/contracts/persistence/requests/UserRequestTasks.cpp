@@ -5,6 +5,7 @@
 #include "contracts/persistence/IIdentityManager.hpp"
 #include "contracts/services/ISocialManager.hpp"
 #include "framework/time/TimeHelper.hpp"
+#include "framework/util/Helper.hpp"
 
 namespace hv::persistence {
 
@@ -29,6 +30,12 @@ void CreateUserRequestTask::OnConnectionErrorCallback() {
 
 auto ConflictSolvedRequestTask::Content() -> RequestContent {
     return {.URI = ServerConstants::CONFLICT_DECISION, .requestDTO = {Ids(), _newPlayerId}, .repeatOnFail = true};
+}
+
+auto SetNickNameServerRequestTask::Content() -> RequestContent {
+    return {.URI = ServerConstants::TOP_SCORES_SET_NICKNAME,
+            .requestDTO = {Ids(), Helper::ToBase64(_name)},
+            .repeatOnFail = true};
 }
 
 auto GetTimeServerTask::Content() -> RequestContent {

@@ -35,6 +35,19 @@ private:
     const std::string _newPlayerId;
 };
 
+/// Tells the server the player's name.
+class SetNickNameServerRequestTask final
+    : public AbstractServerRequestTask<SetNickNameRequestDTO, SetNickNameResponseDTO> {
+public:
+    SetNickNameServerRequestTask(IInjector& injector, std::string name)
+        : AbstractServerRequestTask(injector), _name(std::move(name)) {}
+
+private:
+    RequestContent Content() override;
+
+    const std::string _name;
+};
+
 /// Sets the game's clock by the server's.
 class GetTimeServerTask final : public AbstractServerRequestTask<GetTimeRequest, TimeResponse> {
 public:

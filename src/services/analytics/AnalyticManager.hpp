@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/core/Tracked.hpp"
+#include "services/analytics/ForwardedEvents.hpp"
+
+namespace hv::events {
+class IRoyalRushManager;
+}
+namespace hv::level {
+class ILastLevelResultManager;
+}
+namespace hv::services {
+class IAFAnalyticManager;
+class IBOAnalyticManager;
+class IBankAnalyticsManager;
+class ICorvellaIDManager;
+class IFBAnalyticsManager;
+class IFireBaseAnalyticManager;
+class IPlayerManager;
+class IZentrovaAnalyticManager;
+class IZirur2AnalyticsManager;
+}  // namespace hv::services
+namespace hv::shell {
+class IApplication;
+}
+
+namespace hv::services {
+
+/// Decides which services hear of each event.
+class AnalyticManager final : public ForwardedEvents, public Tracked {
+public:
+    void Init() override;
+
+    void LevelStart(const std::string& eventId) override;
+    void LevelEnd(int levelId, LevelEndResult result) override;
+    void LevelAttempt() override;
+    void LevelUp() override;
+    void LevelReached(int level) override;
+    void CompleteTutorial(int level) override;
+    void OutOfMovesPopUpOpen() override;
+
+    void RealPayment(const PaymentInfo& payment, const StorePurchase& eventArgs) override;
+    void InAppPurchase(economy::GeneralItemId purchaseId, int purchaseAmount, int purchasePrice) override;
+    void IconTap(const std::string& iconName, int timeLeft) override;
+    void ClanSystemWindowOpen(const std::string& windowTitle) override;
+
+    bool IsEnabled = false;
+
+private:
+    AnalyticEvents& Receiver() override;
+    bool IsRoyalRush() const;
+
+    void OnFocusChange(bool hasFocus);
+    void OnServerIDChange();
+    void OnLevelCompleteFirstTime(int level);
+    void CampaignNameReceived();
+
+    Inject<IAFAnalyticManager> _attribution{this};
+    Inject<IBOAnalyticManager> _backOffice{this};
+    Inject<IFBAnalyticsManager> _socialEvents{this};
+    Inject<IFireBaseAnalyticManager> _deepLinks{this};
+    Inject<IZentrovaAnalyticManager> _traffic{this};
+
+    Inject<IBankAnalyticsManager> _bankAnalytics{this};
+    Inject<ICorvellaIDManager> _account{this};
+    Inject<IPlayerManager> _player{this};
+    Inject<IZirur2AnalyticsManager> _levelAnalytics{this};
+    Inject<events::IRoyalRushManager> _royalRush{this};
+    Inject<level::ILastLevelResultManager> _lastLevelResult{this};
+    Inject<shell::IApplication> _application{this};
+
+    /// Takes the events that come before Init.
+    AnalyticEvents _nobody;
+};
+
+}  // namespace hv::services
