@@ -18,7 +18,7 @@ void PrefabTargetProvider::OnLoaded(PrefabResult& prefab) {
     const MediatorPtr mediator = _mediator;
     try {
         _instance = prefab.Instantiate();
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         OnError(error.what());
         return;
     }

@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+
+#include "framework/actions/ActionManager.hpp"
+#include "framework/context/Context.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Journal = std::vector<std::string>;
+
+class NeverDefined;
+
+struct IShop {
+    virtual ~IShop() = default;
+};
+
+struct Noting : Manager {
+    explicit Noting(std::string name) : name(std::move(name)) {}
+
+    void Initialize() override {
+        Manager::Initialize();
+        journal->push_back("init " + name);
+    }
+    void Dispose() override { journal->push_back("dispose " + name); }
+
+    std::string name;
+    Inject<Journal> journal{this};
+};
+
+struct Bank : Noting {
+    Bank() : Noting("bank") {}
+
+    Inject<IShop> shop{this};
+    Inject<NeverDefined> absent{this};
+};
+
+struct Shop : Noting, IShop {
+    Shop() : Noting("shop") {}
+
+    Inject<Bank> bank{this};
+};
+
+struct Table : IConfigurable {
+    void Config(IContext& context) override { context.Require<Journal>().push_back("config"); }
+};
+
+struct Extension : IExtension {
+    Extension(std::string name, std::vector<Installable> items) : name(std::move(name)), items(std::move(items)) {}
+
+    void Extend(IContext& context) override {
+        context.Require<Journal>().push_back("extend " + name);
+        context.InstallAll(items);
+    }
+
+    std::string name;
+    std::vector<Installable> items;
+};
+
+Installable Extend(std::string name, std::vector<Installable> items) {
+    return std::make_shared<Extension>(std::move(name), std::move(items));
+}
+
+struct ContextTest : testing::Test {
+    ContextTest() {
+        root.Injector().Map<Journal>().ToValue(journal);
+        root.Install({TypeOf<ConfigurationProcessor>(), std::make_shared<InitializeExtension>()});
+    }
+
+    test::TestRun run;
+    Journal journal;
+    Context root;
+};
+
+TEST_F(ContextTest, ExtendsInBatchesThenConfiguresThenInitialisesEachObjectOnce) {
+    const Installable outer = Extend("outer", {Extend("inner", {TypeOf<Bank>(), std::make_shared<Table>()})});
+    root.Install({outer, std::shared_ptr<Table>(),
+                  Extend("second", {Link::Create<Shop, IShop>("shop"), TypeOf<Shop>()}), outer});
+    root.Initialize();
+    root.Initialize();
+    EXPECT_THAT(journal,
+                ElementsAre("extend outer", "extend second", "extend inner", "config", "init shop", "init bank"));
+
+    Shop& shop = root.Require<Shop>();
+    EXPECT_EQ(shop.bank->shop.Get(), &shop);
+    EXPECT_EQ(root.GetLink("shop")->As<Shop>(), &shop);
+    EXPECT_EQ(root.GetLink<Noting>(), root.GetLink("shop"));
+    EXPECT_EQ(root.Get<Extension>(), nullptr);
+
+    journal.clear();
+    root.Dispose();
+    root.Dispose();
+    EXPECT_THAT(journal, ElementsAre("dispose bank", "dispose shop", "dispose shop"));
+    EXPECT_EQ(shop.bank->name, "bank") << "disposed objects live on with their context";
+}
+
+TEST_F(ContextTest, OnlyTheContextInitialisesAndALateLinkAtOnce) {
+    root.Install(TypeOf<Shop>());
+    root.Initialize();
+    const auto bank = std::make_shared<Bank>();
+    EXPECT_EQ(test::ErrorOf([&] { bank->Initialize(); }), "can't invoke method directly");
+
+    root.Install(bank);
+    EXPECT_THAT(journal, ElementsAre("init shop", "init bank"));
+    EXPECT_TRUE(bank->Initialized());
+    EXPECT_FALSE(bank->absent);
+    EXPECT_THAT(test::ErrorOf([&] { bank->absent.operator->(); }), HasSubstr("NeverDefined is not bound"));
+}
+
+TEST_F(ContextTest, InitialisesInStepsAndByPriority) {
+    root.Install({TypeOf<Shop>(), TypeOf<Bank>()});
+    root.SetPriority(LinkProcessPriority::High, {TypeId::Of<Bank>()});
+    StepSequence steps = root.InitializeAsync();
+    ASSERT_TRUE(steps.MoveNext());
+    EXPECT_THAT(journal, ElementsAre("init bank"));
+    EXPECT_FALSE(root.Initialized());
+    steps.RunToEnd();
+    EXPECT_THAT(journal, ElementsAre("init bank", "init shop"));
+    EXPECT_TRUE(root.Initialized());
+}
+
+TEST_F(ContextTest, AChildSeesAndHidesItsParentsBindings) {
+    root.Install({Link::Create<Shop, IShop>(), TypeOf<Bank>()});
+    root.Initialize();
+    Bank visitor;
+    {
+        Context child(&root);
+        child.Install(Link::Create<Shop, IShop>());
+        child.Initialize();
+        child.Injector().Inject(visitor);
+        EXPECT_EQ(child.Get<Bank>(), root.Get<Bank>());
+        EXPECT_NE(child.Get<IShop>(), root.Get<IShop>());
+        EXPECT_EQ(visitor.shop.Get(), child.Get<IShop>());
+    }
+    EXPECT_THAT(test::ErrorOf([&] { visitor.shop.operator->(); }), HasSubstr("no longer exists"));
+}
+
+struct Teller {
+    using Constructor = ConstructorDescription<Journal, IShop>;
+
+    Teller(Journal&, IShop& shop) : shop(&shop) {}
+
+    IShop* shop;
+};
+
+TEST_F(ContextTest, FactoriesBuildAnewFromTheirConstructorsArguments) {
+    root.Injector().Map<Teller>().AsFactory();
+    EXPECT_THAT(test::ErrorOf([&] { root.Get<Teller>(); }),
+                testing::AllOf(HasSubstr("Teller'"), HasSubstr("IShop"), HasSubstr("parameter: 2")));
+
+    root.Injector().Map<IShop>().ToSingleton<Shop>();
+    const Teller* first = root.Get<Teller>();
+    const Teller* second = root.Get<Teller>();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->shop, second->shop);
+}
+
+struct Step : ActionBase {
+    Step(std::string name, bool finishesAtOnce) : name(std::move(name)), finishesAtOnce(finishesAtOnce) {}
+
+    bool Do() override {
+        journal->push_back(name);
+        if (work) work();
+        return finishesAtOnce;
+    }
+    void SuccessCompleteHandler() override { journal->push_back(name + " ok"); }
+    void CancelCompleteHandler() override { journal->push_back(name + " failed"); }
+
+    std::string name;
+    bool finishesAtOnce;
+    std::function<void()> work;
+    Inject<Journal> journal{this};
+};
+
+/// A parent with the children A, B and C, of which B finishes later. The test holds none of them.
+struct ActionTest : ContextTest {
+    ActionTest() {
+        root.Install(TypeOf<ExtendedActionManager>());
+        root.Initialize();
+        const auto chain = std::make_shared<Step>("P", true);
+        const auto first = std::make_shared<Step>("A", true), slow = std::make_shared<Step>("B", false);
+        first->work = [self = first.get()] { self->Complete(); };
+        chain->AddActions({first, slow, std::make_shared<Step>("C", true)});
+        chain->COMPLETE.Add([this](bool result) { outcomes.push_back(result); });
+        parent = chain.get();
+        b = slow.get();
+        root.Require<ExtendedActionManager>().AddAction(chain);
+        EXPECT_THAT(std::exchange(journal, {}), ElementsAre("P", "A", "A ok", "B"));
+    }
+
+    Handle<Step> parent;
+    Handle<Step> b;
+    std::vector<bool> outcomes;
+};
+
+TEST_F(ActionTest, TheChainWaitsForAnAsynchronousChild) {
+    b->Complete();
+    EXPECT_THAT(journal, ElementsAre("B ok", "C", "C ok", "P ok"));
+    EXPECT_THAT(outcomes, ElementsAre(true));
+    EXPECT_FALSE(parent);
+}
+
+TEST_F(ActionTest, AFailedChildFailsTheParentAndTheRestNeverRun) {
+    b->Complete(false);
+    EXPECT_THAT(journal, ElementsAre("B failed", "P failed"));
+    EXPECT_THAT(outcomes, ElementsAre(false));
+}
+
+TEST_F(ActionTest, TheChildrenOfACancelledParentGoOnAndEndItAgain) {
+    parent->Complete(false);
+    EXPECT_TRUE(root.Require<ExtendedActionManager>().Actions().empty());
+    b->Complete();
+    EXPECT_THAT(journal, ElementsAre("P failed", "B ok", "C", "C ok", "P ok"));
+    EXPECT_THAT(outcomes, ElementsAre(false, true));
+    EXPECT_FALSE(parent);
+}
+
+TEST_F(ActionTest, AChildOfAnEndedActionRunsOnItsOwn) {
+    const ActionPtr ended = parent->shared_from_this();
+    b->Complete();
+    ended->AddAction(std::make_shared<Step>("late", false));
+    EXPECT_EQ(journal.back(), "late");
+    EXPECT_EQ(root.Require<ExtendedActionManager>().Actions().size(), 1u);
+}
+
+}  // namespace
+}  // namespace hv

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "framework/time/TimeHelper.hpp"
+#include "framework/util/ClientVersionUtilites.hpp"
+#include "framework/util/CryptoHelper.hpp"
+#include "framework/util/Geometry.hpp"
+#include "framework/util/Helper.hpp"
+#include "framework/util/MathUtil.hpp"
+#include "framework/util/Pools.hpp"
+#include "framework/util/TextsUtilites.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/core/Settings.hpp"
+#include "platform/core/Strings.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/text/RichText.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv {
+namespace {
+
+using namespace std::chrono_literals;
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+/// "_" in an expected text stands for the thin space.
+void ExpectTexts(const Texts& cases) {
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, ReplaceAll(expected, "_", ThinSpace));
+}
+
+TEST(TimeHelper, WritesDurationsInTheCurrentLanguage) {
+    test::TestRun run;
+    ExpectTexts({{TimeHelper::Format(307, true, false, false, false), "0:05:07"},
+                 {TimeHelper::Format(0, false, true, false, false), "0s"},
+                 {TimeHelper::Format(3605, false, true, false, false), "1h 5s"},
+                 {TimeHelper::Format(90061, false, true, false, true), "1d 1h 1m"},
+                 {TimeHelper::Format(694'861, false, true, true, true), "1w 1d 1h"},
+                 {TimeHelper::Format(NAN, true, false, false, false), "0s"},
+                 {TimeHelper::Format(INFINITY, true, false, false, false), "0s"},
+                 {TimeHelper::FormatTimer(90061, 48), "25:01:01"},
+                 {TimeHelper::FormatDynamicTimer(3605), "1h 00m 05s"},
+                 {TimeHelper::FormatDynamicTimer(90061, 2), "1d 01h"},
+                 {TimeFormatter::ToTimeString(7min + 3s), "07:03"},
+                 {TimeFormatter::ToTimeString(26h + 7min + 3s), "26:07:03"},
+                 {TimeHelper::DateTimeFormatFrom(DateOptions::ToDateTime(1'600'000'000), 60), "13/09/2020 12:25"}});
+
+    TimeHelper::LocalizeFormats([](std::string_view key) { return key == "TXT_DAYS" ? "Tage" : ToUpperAscii(key); });
+    ExpectTexts({{TimeHelper::Format(90061, false, true, false, true), "1D 1H 1M"},
+                 {TimeHelper::Format(-1, false, true, false, true), "0S"},
+                 {TimeHelper::FormatTimer(90061, 24), "1 Tage"}});
+}
+
+TEST(TimeHelper, TimeLeftIgnoresChangesOfTheDevicesClock) {
+    test::TestRun run;
+    const int64_t now = TimeHelper::UtcTimestamp();
+    Clock::SetUtcNow(Clock::UtcNow() + 48h);
+    EXPECT_EQ(TimeHelper::ExpireTimeInSeconds(now - 5), -5);
+    EXPECT_EQ(TimeHelper::ExpireTimeInHours(now - 5), 0);
+    EXPECT_EQ(TimeHelper::ExpireTimeInHours(now + 30), 1);
+    EXPECT_EQ(TimeHelper::ExpireTimeInHours(now + 3 * 3600 - 60), 2);
+}
+
+TEST(Helper, WritesAmounts) {
+    ExpectTexts({{Helper::FormatWithThinSpace(1234567), "1_234_567"},
+                 {Helper::FormatWithThinSpace(1234567890), "1234_567_890"},
+                 {Helper::FormatWithThinSpace(999.5), "1_000"},
+                 {Helper::FormatWithThinSpace(0), "0"},
+                 {Helper::FormatWithThinSpace(0.3), ""},
+                 {Helper::RealMoneyToString(1234.5), "$_1,234.5"},
+                 {Helper::RealMoneyToString(20), "$_20"},
+                 {StringExtensions::ToShortCountFormat(999), "999"},
+                 {StringExtensions::ToShortCountFormat(1001), "1.0K"},
+                 {StringExtensions::ToShortCountFormat(2'000'000), "2KK"},
+                 {StringExtensions::ToShortCountFormat(1'234'567), "1.2KK"},
+                 {std::string(StringExtensions::ToOrdinalNumber(112)), "th"},
+                 {std::string(StringExtensions::ToOrdinalNumber(23)), "rd"},
+                 {TextsUtilites::BytesToString(1536), "1.5KB"},
+                 {TextsUtilites::BytesToString(-2048), "-2KB"},
+                 {Helper::CreateMD5(""), ""},
+                 {Helper::CreateMD5("abc"), "900150983CD24FB0D6963F7D28E17F72"}});
+}
+
+TEST(Helper, NamesAreNeitherMistakenForBase64NorForMarkup) {
+    EXPECT_FALSE(Helper::IsBase64("Wolf"));
+    EXPECT_TRUE(Helper::IsBase64(""));
+    EXPECT_EQ(Helper::FromBase64(Helper::ToBase64("Вовк")), "Вовк");
+    EXPECT_EQ(Helper::FromBase64("/w=="), "\uFFFD");
+
+    const Color red{1, 0, 0, 0.5f};
+    EXPECT_EQ(StringExtensions::SetColor("Ann", red, true), "<b><color=#FF00007F>Ann</color></b>");
+    const std::string hostile = "clrHex</color><size=900>text</noparse><b>";
+    EXPECT_EQ(RichText::Parse(StringExtensions::SetColor(hostile, red), 10).text, hostile);
+}
+
+TEST(TextsUtilites, FiltersATypedName) {
+    EXPECT_EQ(TextsUtilites::InputValidator("é ", 2, U' '), TextsUtilites::EMPTY_CHAR);
+    EXPECT_EQ(TextsUtilites::InputValidator("a\n", 2, U' '), U' ');
+    EXPECT_EQ(TextsUtilites::InputValidator("", 0, U'〈'), U'<');
+    EXPECT_EQ(TextsUtilites::InputValidator("", 0, U'ж'), U'ж');
+    EXPECT_EQ(TextsUtilites::InputValidator("", 0, U'☃'), TextsUtilites::EMPTY_CHAR);
+}
+
+TEST(CryptoHelper, DecryptsOnlyWithThePasswordAndTheSalt) {
+    test::TestRun run;
+    const std::string secret = CryptoHelper::Encrypt("Привіт", "key");
+    EXPECT_EQ(CryptoHelper::Decrypt(secret, "key"), "Привіт");
+    EXPECT_EQ(CryptoHelper::Decrypt(secret, "other"), std::nullopt);
+    EXPECT_EQ(CryptoHelper::Decrypt(secret.substr(4), "key"), std::nullopt);
+    EXPECT_THROW(CryptoHelper::Decrypt("not base64!", "key"), std::invalid_argument);
+    Settings::Set("crypto-salt", "0123456789abcdef");
+    EXPECT_EQ(CryptoHelper::Decrypt(secret, "key"), std::nullopt);
+}
+
+TEST(ClientVersion, ComparesPartByPart) {
+    test::TestRun run;
+    Settings::Set("version", "1.10.0");
+    EXPECT_TRUE(ClientVersionUtilites::CheckVersion("1.9.5"));
+    EXPECT_FALSE(ClientVersionUtilites::CheckVersion("1.10.1"));
+    EXPECT_THROW(ClientVersionUtilites::CheckVersion("1.x"), std::invalid_argument);
+}
+
+TEST(Geometry, ConvertsIsometricCellsAndClampsToASegment) {
+    EXPECT_EQ(IsoWorld::IsoToWorld(Point{0, 1}), Vec2(-1.8f, 0.9f));
+    EXPECT_EQ(IsoWorld::WorldToIso({1.8f, 1.8f}), (Point{1, 0}));
+    EXPECT_EQ(IsoWorld::WorldToIso({-1, 0}), (Point{-1, 0}));
+    EXPECT_EQ(IsoWorld::WorldToIsoV2({-1, 0}), Vec2(0));
+    EXPECT_EQ(VectorUtils::ClampPoint({3, 7, 0}, {0, 0, 0}, {4, 0, 0}), Vec3(3, 0, 0));
+    EXPECT_EQ(VectorUtils::ClampPoint({9, 1, 0}, {0, 0, 0}, {4, 0, 0}), Vec3(4, 0, 0));
+}
+
+TEST(MathUtil, ADrawOfTheSumFallsToTheFirstIndex) {
+    RandomStream random(1);
+    const int weights[] = {9, 0, 5};
+    int first = 0;
+    for (int i = 0; i < 6000; ++i) first += MathUtil::RandomWithProbabilityTable(random, 1, 2, weights) == 1;
+    EXPECT_NEAR(first, 1000, 100);
+}
+
+TEST(ListPool, AReturnedListComesBackEmptyWithItsMemory) {
+    test::TestRun run;
+    std::vector<int> list = ListPool<int>::Pop(std::array{1, 2, 3});
+    const int* memory = list.data();
+    ListPool<int>::Push(std::move(list));
+    const std::vector<int> reused = ListPool<int>::Pop();
+    EXPECT_TRUE(reused.empty());
+    EXPECT_EQ(reused.data(), memory);
+}
+
+}  // namespace
+}  // namespace hv

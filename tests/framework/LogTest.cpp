@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "framework/log/DebugLogger.hpp"
+#include "framework/log/EngineDebug.hpp"
+#include "framework/log/Loggers.hpp"
+#include "platform/core/Time.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv {
+namespace {
+
+using testing::ElementsAre;
+
+struct LogTest : testing::Test {
+    test::TestRun run;
+    std::vector<std::string> console;
+    Console::Subscription listening{[this](const ConsoleLine& line) { console.push_back(line.text); }};
+};
+
+TEST_F(LogTest, TheProductionLogKeepsTheLastThousandProblemsOfAllThreads) {
+    Log::Info(Channel::Core, "dropped");
+    EXPECT_TRUE(Log::Current()->Entries().empty());
+    {
+        std::vector<std::jthread> writers;
+        for (const char letter : {'a', 'b', 'c'}) {
+            writers.emplace_back([letter] {
+                for (int i = 0; i < 600; ++i) Log::Warning(Channel::Core, std::string(40, letter));
+            });
+        }
+    }
+    Console::Info("from the console");
+    const std::vector<LogData> entries = Log::Current()->Entries();
+    ASSERT_EQ(entries.size(), 1000u);
+    EXPECT_EQ(entries.back().Data, "from the console");
+    const auto isWhole = [](const LogData& entry) { return entry.Data == std::string(40, entry.Data.at(0)); };
+    EXPECT_EQ(std::ranges::count_if(entries, isWhole), 999);
+}
+
+TEST_F(LogTest, TheConsoleLoggerPrintsOnlyEnabledChannels) {
+    Log::SetLoggerDebugType(LoggerDebugType::Vantor);
+    Log::Settings() = {"H", true, {Channel::Audio}};
+    Clock::Skip(std::chrono::milliseconds(250));
+    Log::Info(Channel::Core, "hidden");
+    Log::Info(Channel::Audio, "shown");
+    EXPECT_THAT(console, ElementsAre("H 12:00:00.25 <b>[Audio]</b>: shown"));
+    EXPECT_EQ(Log::Current()->Entries().at(0).Channel.Name, "Audio");
+}
+
+TEST_F(LogTest, TheDeveloperLogKeepsTheLinesOfDisabledTagsOffTheConsole) {
+    DebugLogger::Log("while off", LogTags::Save);
+    DebugLogger::SetLoggerEnabled(true);
+    DebugLogger::SetColorEnabled(true);
+    DebugLogger::AddTag(LogTags::Save);
+    DebugLogger::AddTag(LogTags::Save);
+    DebugLogger::Log("a\nb", LogTags::Save, LogColor::Crimson);
+    DebugLogger::RemoveTag(LogTags::Save);
+    DebugLogger::Log("kept", LogTags::Save);
+    EXPECT_THAT(console, ElementsAre("[Save] <color=#DC143C>a</color>\n<color=#DC143C>b</color>\n\n"));
+    EXPECT_THAT(DebugLogger::GetFullLogs(), testing::StartsWith("[Save] kept\n\n"));
+}
+
+}  // namespace
+}  // namespace hv
