@@ -14,7 +14,9 @@
 #include "platform/device/CallLog.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/storage/Folders.hpp"
+#include "standins/StandIns.hpp"
 #include "tools/drive/BasicCommands.hpp"
+#include "tools/drive/ServerCommands.hpp"
 
 namespace hv::drive {
 namespace {
@@ -73,7 +75,9 @@ Driver::Driver(const DriverOptions& options) : _runtime(options.seed), _monkeyRa
     if (options.profile) Folders::UseProfile(*options.profile);
     Screen::SetSize(options.size);
     CallLog::Start();
+    standins::InstallStandIns();
     AddBasicCommands(*this);
+    AddServerCommands(*this);
 }
 
 void Driver::AddBusyCheck(std::string name, std::function<bool()> isBusy) {

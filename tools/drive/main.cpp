@@ -18,6 +18,8 @@ from the top left. The exit status is 1 if a command failed or an exception esca
   drag X1 Y1 X2 Y2, wheel X Y NOTCHES
   type TEXT, key NAME, back
   pause, resume, skip SECONDS          application events; moves the clocks on
+  server up|down|stall|garbage         how the local servers answer from now on
+  server fail STATUS
   monkey SECONDS                       seeded random input
   nodes, tree [PATH], calls            what is on the screen, in the scene, and was asked of the outside world
   load TEMPLATE                        shows a template by itself

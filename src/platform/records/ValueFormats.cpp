@@ -68,7 +68,7 @@ private:
     std::vector<Value> _open;
 };
 
-enum class CborKind { Positive, Negative, Text = 3, Array, Map, Simple };
+enum class CborKind { Positive, Negative, Text = 3, Array, Map, Simple = 7 };
 
 void WriteBigEndian(std::string& out, uint64_t value, int bytes) {
     while (bytes-- > 0) out.push_back(static_cast<char>(value >> (8 * bytes)));

@@ -123,6 +123,8 @@ inline constexpr Endpoint CHECK_REWARD{Server::Game, "v1/reward/event/personal/g
 inline constexpr Endpoint CLAIM_REWARD{Server::Game, "v1/reward/event/personal/set"};
 
 // Files. "{0}" becomes the application's version; the numbers are the two folder versions above.
+inline constexpr Endpoint CDN_MANIFEST_PATH{Server::Game, "assets/CDN/{0}/manifest.json"};
+inline constexpr Endpoint CDN_PATH{Server::Game, "assets/CDN/{0}/"};
 inline constexpr Endpoint FORCE_UPDATE_ROUTE{Server::Game, "assets/force_update.json"};
 inline constexpr Endpoint EXTERNAL_GAMES_IMAGES_PATH{Server::Game, "assets/ExternalGames/"};
 inline constexpr Endpoint ASSET_BUNDLES_PATH{Server::Game, "assets/AssetBundles/1/Android/HD/"};

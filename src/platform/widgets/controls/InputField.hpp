@@ -38,6 +38,7 @@ public:
 
     bool IsPassword() const { return _isPassword; }
     void SetPassword(bool password);
+    void SetMultiLine(bool multiLine) { _isMultiLine = multiLine; }
     Text& Label() const { return *_label; }
     SceneObject* Placeholder() const { return _placeholder.Get(); }
 

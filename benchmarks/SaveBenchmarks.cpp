@@ -1,0 +1,43 @@
+#include <benchmark/benchmark.h>
+
+#include "contracts/map/MapProgressRecords.hpp"
+#include "persistence/save/SaveFormat.hpp"
+
+namespace hv::bench {
+namespace {
+
+constexpr int PassedLevels = 2620;
+constexpr int LevelsPerEpisode = 40;
+
+std::vector<map::MapEpisodeProgress> WholeMapPassed() {
+    using enum map::AttemptMechanics;
+    std::vector<map::MapEpisodeProgress> episodes;
+    for (int index = 0; index < PassedLevels; ++index) {
+        if (index % LevelsPerEpisode == 0) episodes.push_back({"Amsterdam", "Episode_1", index / LevelsPerEpisode + 1});
+        episodes.back().Points.push_back({.State = map::MapPointStates::Passed,
+                                          .LevelNumber = index % LevelsPerEpisode + 1,
+                                          .LevelVisibleNumber = index + 1,
+                                          .LevelIndex = index,
+                                          .Score = 48'250,
+                                          .StarsCount = 3,
+                                          .Moves = 21,
+                                          .Attempts = 3,
+                                          .FirstCompletionAttempts = 3,
+                                          .Attempt = {{Main, 3, 1}, {DDA, 3, 1}, {FA, 1, 0}},
+                                          .SyncedWithServer = true});
+    }
+    return episodes;
+}
+
+/// From the manager's state to the bytes of the file, for a player who has passed every level.
+void SaveWrite(benchmark::State& state) {
+    const std::vector<map::MapEpisodeProgress> episodes = WholeMapPassed();
+    size_t size = 0;
+    for (auto _ : state)
+        size = persistence::SaveFormat::Write({.SavesDict = {{"MapProgressManager", episodes}}}).size();
+    state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(SaveWrite)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hv::bench

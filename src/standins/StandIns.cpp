@@ -1,0 +1,14 @@
+#include "standins/StandIns.hpp"
+
+#include "platform/device/DeviceServices.hpp"
+#include "standins/StandInServers.hpp"
+#include "standins/device/DesktopPrompts.hpp"
+
+namespace hv::standins {
+
+void InstallStandIns() {
+    StandInServers::StartEmbedded();
+    DeviceServices::Current().prompts = std::make_shared<DesktopPrompts>();
+}
+
+}  // namespace hv::standins

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/device/Prompts.hpp"
+
+namespace hv::standins {
+
+class KeyboardView;
+
+/// The device's dialogs and keyboard, drawn inside the game's window from the templates in "device/".
+class DesktopPrompts final : public IPrompts {
+public:
+    void ShowDialog(const DialogRequest& request, Delegate<void(DialogButton)> answered) override;
+
+    void OpenKeyboard(const KeyboardRequest& request, Delegate<void(const std::string&)> changed,
+                      Delegate<void(const std::optional<std::string>&)> done) override;
+    void CloseKeyboard() override;
+    bool IsKeyboardVisible() const override { return static_cast<bool>(_keyboard); }
+
+private:
+    Handle<KeyboardView> _keyboard;
+};
+
+}  // namespace hv::standins

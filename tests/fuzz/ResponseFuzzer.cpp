@@ -1,0 +1,52 @@
+// Whatever a server answers, each decoder gives a record or a DataError, and the record survives a round trip.
+#include <cstdlib>
+
+#include "contracts/map/MapPointUtil.hpp"
+#include "contracts/persistence/config/CDNManifestDTO.hpp"
+#include "contracts/persistence/config/ConfigJson.hpp"
+#include "contracts/persistence/config/RewardConfigs.hpp"
+#include "contracts/persistence/wire/EventRecords.hpp"
+#include "contracts/persistence/wire/PostcardStorageDTO.hpp"
+#include "contracts/persistence/wire/ProgressRecords.hpp"
+#include "contracts/persistence/wire/TopScoresRecords.hpp"
+#include "contracts/persistence/wire/UserRecords.hpp"
+
+namespace {
+
+using namespace hv;
+using namespace hv::persistence;
+
+template <class T>
+void Decode(const Value& body) {
+    std::string written;
+    try {
+        written = ToJson(FromValue<T>(body));
+    } catch (const DataError&) {
+        return;
+    }
+    FromJson<T>(written);
+}
+
+template <class... Responses>
+void DecodeAll(const Value& body) {
+    (Decode<Responses>(body), ...);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(data, data + size);
+    if (map::MapPointUtil::Encode(map::MapPointUtil::DecodeAttempts(text)).size() != 12) std::abort();
+
+    Value body;
+    try {
+        body = Value::ParseJson(text);
+    } catch (const DataError&) {
+        return 0;
+    }
+    DecodeAll<GetAllProgressResponseDTO, GetServerDictionaryResponseDTO, CreateUserResponseDTO, ConflictResponseDTO,
+              GetFriendsScoresResponse, TimeResponse, GetUserTrafficTypeResponseDTO, HillClimbGetActivityResponseDTO,
+              CheckPersonalRewardResponse, TopScoresGetLeaguesResponse, TopScoresGetRewardsResponse, PostcardStorageDTO,
+              CDNManifestDTO, ResetRewardVO, ConfigJson>(body);
+    return 0;
+}

@@ -1,0 +1,47 @@
+// Whatever a save file holds, reading it gives records or a DataError, and what was read can be written again.
+#include <cstdlib>
+
+#include "contracts/map/MapProgressRecords.hpp"
+#include "contracts/services/Zirur2AnalyticsDTO.hpp"
+#include "persistence/abtest/ABTestManager.hpp"
+#include "persistence/save/SaveFormat.hpp"
+#include "persistence/sync/IdentityManager.hpp"
+
+namespace {
+
+using namespace hv;
+using namespace hv::persistence;
+
+/// Each record is also tried as every type, since the fuzzer would take long to spell a tag.
+template <class... Records>
+void Decode(const SaveRecord& record) {
+    const Value data = ToValue(record)["data"];
+    const auto decode = [&]<class T>(T* type) {
+        try {
+            record.As<T>();
+            ToValue(FromValue<T>(data));
+        } catch (const DataError&) {
+        }
+    };
+    (decode(static_cast<Records*>(nullptr)), ...);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The input is complemented first, so that the fuzzer works on plain CBOR and its dictionary of names applies.
+    std::string bytes(data, data + size);
+    for (char& byte : bytes) byte = static_cast<char>(~byte);
+
+    ManagerSavesDTO save;
+    try {
+        save = SaveFormat::Read(bytes);
+    } catch (const DataError&) {
+        return 0;
+    }
+    if (SaveFormat::Read(SaveFormat::Write(save)).SavesDict.size() != save.SavesDict.size()) std::abort();
+    for (const auto& [name, record] : save.SavesDict) {
+        Decode<IdentitySaveDTO, ABTestSaveDTO, services::Zirur2AnalyticsDTO, map::MapEpisodeProgress>(record);
+    }
+    return 0;
+}

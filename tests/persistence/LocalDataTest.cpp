@@ -1,0 +1,172 @@
+#include "contracts/map/MapPointUtil.hpp"
+#include "contracts/persistence/config/RewardConfigs.hpp"
+#include "contracts/persistence/config/ShopConfigs.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "contracts/persistence/constants/ProjectSettingsConstants.hpp"
+#include "persistence/localdata/CDNManager.hpp"
+#include "persistence/save/SaveFormat.hpp"
+#include "platform/core/Settings.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Resources.hpp"
+#include "platform/storage/StoredSettings.hpp"
+#include "tests/persistence/Install.hpp"
+#include "tests/support/platform/TestFiles.hpp"
+
+namespace hv::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::string Downloaded(const std::string& name) { return LocalPathConstants::JSON() + "/" + name; }
+
+TEST(LocalData, ADownloadedConfigOverridesTheBuiltInOneUnlessItIsBroken) {
+    Install game;
+    const auto file = Folders::Persistent() / "CDN" / AppInfo::Version() / "Config.json";
+    files::Write(file, R"({"MAXLIVES": 9})");
+    game.localData.EarlyInit();
+    EXPECT_EQ(game.localData.Config().maxLives, 9);
+    EXPECT_FALSE(game.localData.Config().rateUs);
+
+    files::Write(file, R"({"maxLives": 9, "rateUs": )");
+    game.localData.EarlyInit();
+    EXPECT_EQ(game.localData.Config().maxLives, 5);
+    EXPECT_EQ(Install::Logged("Cannot load override config for Config | Missing file | using fallback instead"), 1);
+
+    EXPECT_FALSE(game.localData.GetConfigOverridenByCDN<AppData>("Absent"));
+    EXPECT_EQ(Install::Logged("Cannot load embedded config for Absent | Missing file"), 1);
+}
+
+TEST(LocalData, NamesCannotLeaveTheDataFolders) {
+    Install game;
+    const std::string secret = Folders::Persistent() / "secret";
+    game.localData.SaveData(secret, "1");
+    EXPECT_EQ(game.localData.LoadData(secret, /*fullpath=*/true), "1");
+
+    const ExpectLoggedError refusal("leaves the data folder");
+    EXPECT_EQ(game.localData.LoadData("../../secret"), "");
+    EXPECT_EQ(game.localData.LoadData(secret), "");
+    EXPECT_EQ(refusal.Count(), 2);
+}
+
+TEST(LocalData, AFailedWriteKeepsTheFileAndSaysDiskFull) {
+    Install game;
+    std::vector<std::string> signals;
+    game.localData.OnFileSaveErrorSignal.Add([&](const std::string& text) { signals.push_back(text); });
+    game.localData.SaveData(Downloaded("a.json.old"), "old");
+    game.localData.SaveData(Downloaded("a.json.old"), "");
+    {
+        const ExpectLoggedError error("Cannot write");
+        const FullDisk fullDisk;
+        game.localData.SaveData(Downloaded("a.json.old"), std::string(100, 'x'));
+        game.localData.SaveBinaryData(Downloaded("b"), std::string(100, 'x'));
+    }
+    EXPECT_EQ(files::Read(Downloaded("a.json.old")), "old");
+    EXPECT_THAT(signals, ElementsAre("Disk full", "Disk full"));
+}
+
+TEST(LocalData, TheWipeSparesProgressAndMarksThisVersion) {
+    Install game;
+    Settings::Set("version", "1.10");
+    game.localData.DeleteAllFilesLoadedFromCDN();
+    EXPECT_FALSE(game.prefs.IsResetCDNData()) << "there was no folder";
+
+    for (const char* name : {"Config.json", "Json/level_1.json", "x.dat", "MyOffline.json", "notes.txt"})
+        files::Write(Downloaded(name), "1");
+    game.localData.DeleteAllFilesLoadedFromCDN();
+    EXPECT_THAT(files::List(LocalPathConstants::JSON(), "*", files::Depth::AllFolders),
+                ElementsAre(Downloaded("MyOffline.json"), Downloaded("notes.txt")));
+    for (const auto& [version, isMarked] : {std::pair{"1.10", true}, {"1.1", true}, {"1.2", false}}) {
+        Settings::Set("version", version);
+        EXPECT_EQ(game.prefs.IsResetCDNData(), isMarked) << version;
+    }
+    StoredSettings::SetInt("StoreUpdate", 2);
+    EXPECT_FALSE(game.prefs.IsNeedUpdateApp());
+}
+
+TEST(LocalData, TheProgressOfAnEarlierVersionIsReadAndSetAside) {
+    Install game;
+    const std::string path = Folders::Persistent() / "PlayerProgress";
+    files::Write(path + ".json", "fP7Z+MwPAYjfMSh2UiVBVA==");
+    EXPECT_EQ(game.localData.LoadData(path, true, /*useEncryption=*/true), R"({"level":12})");
+    EXPECT_EQ(game.crypto.Decrypt("AAAA"), "");
+
+    game.localData.RenameProgress();
+    game.localData.SaveData(path, "a second one", /*useEncryption=*/true);
+    game.localData.RenameProgress();
+    EXPECT_FALSE(files::Exists(path + ".json"));
+    EXPECT_EQ(files::Read(path + ".jsonLegacy"), "fP7Z+MwPAYjfMSh2UiVBVA==");
+}
+
+TEST(LocalData, ABinaryFileGivesOnlyTheRecordThatItHolds) {
+    Install game;
+    const RewardItem coins{economy::GeneralItemId::Coin, 50};
+    const std::string bytes = SaveFormat::WriteRecord(coins);
+    EXPECT_EQ(game.localData.DeserializeBinary<RewardItem>(bytes), coins);
+    EXPECT_FALSE(game.localData.DeserializeBinary<AppData>(bytes));
+    EXPECT_FALSE(game.localData.DeserializeBinary<RewardItem>(ToValue(SaveRecord(coins)).ToCbor()));
+}
+
+TEST(ContentState, TheManifestOutranksTheSaveAndTheFallbackFillsIn) {
+    Install game;
+    CDNManager content;
+    game.injector.Inject(content);
+    for (const auto& [manifest, revision] : {std::pair{R"({"RevisionNumber": 9})", 9}, {"{}", 1}}) {
+        files::Write(Downloaded("manifest.json"), manifest);
+        content.ApplySaveDTO(CDNSaveDTO{.CDNRevision = 7});
+        content.EarlyInit();
+        content.Init();
+        EXPECT_EQ(content.CDNRevision, revision);
+    }
+    for (int i = 0; i < 2; ++i) content.AddEventToResetCache({EventType::TopScores, "17"});
+    EXPECT_EQ(content.ResetEventCaches().size(), 1u);
+    EXPECT_FALSE(content.NeedResetEventCache(EventType::TopScores, "18"));
+}
+
+/// A misspelt member would silently be a zero in the game.
+template <class T>
+T ReadStrictly(const char* name) {
+    const auto json = Resources::ReadJson(ResourceKind::Config, name);
+    return FromValue<T>(json ? *json : Value(name), {.strict = true});
+}
+
+TEST(BuiltInConfigs, AreWhatTheirReadersNeed) {
+    const TestRun run;
+    const auto config = ReadStrictly<ConfigJson>("Config");
+    EXPECT_GT(config.singleLifeTimeRegeneration, TimeSpan());
+    using namespace ProjectSettingsConstants;
+    EXPECT_THAT((std::array{config.eraserTutorial, config.boxOfSodaTutorial, config.colorMagnetTutorial,
+                            config.rollingPinTutorial}),
+                ElementsAre(ERASER_OPEN, BOX_OF_SODA_OPEN, COLOR_MAGNET_OPEN, ROLLING_PIN_OPEN));
+
+    EXPECT_EQ(ReadStrictly<StarChestsJson>("StarChests").AllChests.size(), 15u);
+    EXPECT_EQ(ReadStrictly<CrownRushJson>("CrownRush").AllLevels.size(), 3u);
+    EXPECT_EQ(ReadStrictly<TreasureChestJson>("TreasureChest").ChestsVO.size(), 3u);
+    for (const ShopItemVO& item : ReadStrictly<std::vector<ShopItemVO>>("ShopData")) EXPECT_GT(item.cost, 0) << item.id;
+    std::set<std::string> ids;
+    for (const auto& product : ReadStrictly<BankProductConfig>("BankProductConfig").BankProductList)
+        EXPECT_TRUE(ids.insert(product.id).second) << product.id;
+}
+
+TEST(WireRecords, KeepTheirShortNamesAndNulls) {
+    EXPECT_EQ(ToJson(CompleteLevelRequestDTO{{{"me"}}, {{.LevelNumber = 3}}}),
+              R"({"id":"me","did":-1,"i":null,"cmpl":[{"ep":0,"ln":3,"bscr":0,"stc":0,"att":0,"fatt":0,"mk":null}]})");
+    const auto response = FromJson<ResponseDTOBase>(R"({"s": 3, "unknown": 1})");
+    EXPECT_TRUE(response.IsFailure() && !response.Message);
+
+    EXPECT_EQ(AdDTO().ViewsCount.size(), 3u);
+    EXPECT_EQ(ToJson(FromJson<AdDTO>(R"({"providerViewsCount": [{"id": 1, "count": 4}]})").ViewsCount),
+              R"([{"id":1,"count":4}])");
+}
+
+TEST(AttemptsMask, HoldsTwoDigitsACount) {
+    using map::MapPointUtil;
+    using enum map::AttemptMechanics;
+    EXPECT_EQ(MapPointUtil::Encode({{FA, 12, 0}, {Main, 3, 1}}), "030100001200");
+    EXPECT_EQ(MapPointUtil::Encode({{Main, 100, 250}}), "999900000000");
+    EXPECT_THAT(MapPointUtil::DecodeAttempts("0301xy07"),
+                ElementsAre(map::MapPointAttemps{Main, 3, 1}, map::MapPointAttemps{DDA, 0, 7}));
+    EXPECT_THAT(MapPointUtil::DecodeAttempts("03010"), ElementsAre());
+}
+
+}  // namespace
+}  // namespace hv::test

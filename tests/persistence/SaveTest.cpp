@@ -1,0 +1,200 @@
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+#include <thread>
+
+#include "contracts/persistence/constants/CommonConstants.hpp"
+#include "contracts/persistence/save/SaveModelsPerformer.hpp"
+#include "persistence/abtest/ABTestManager.hpp"
+#include "persistence/save/SaveFormat.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/storage/Files.hpp"
+#include "tests/persistence/Install.hpp"
+#include "tests/support/platform/TestFiles.hpp"
+
+namespace hv::test {
+namespace {
+
+using CommonConstants::ModelsStorePath;
+
+bool SaveNow(Install& game) { return SaveModelsPerformer(game.injector).Execute(); }
+
+TEST(Save, StateSurvivesARestartInAComplementedFile) {
+    const ScratchFolder profile;
+    {
+        Install game(nullptr, &profile);
+        game.inventory.Earn(250);
+        game.identity.SetDeviceId(77);
+        game.identity.ChosenAccount = "other";
+        game.application.QUIT.Invoke();
+    }
+    std::string bytes = files::Read(profile.Path() / "Vantor/ff82f0f4bfd9d7796b34cd89393caff9");
+    for (char& byte : bytes) byte = static_cast<char>(~byte);
+    EXPECT_EQ(Value::ParseCbor(bytes)["SavesDict"]["IdentityManager"]["$type"].AsString(), "IdentitySaveDTO");
+
+    Install game(nullptr, &profile);
+    EXPECT_EQ(game.inventory.coins, 250);
+    EXPECT_EQ(game.identity.DeviceId(), 77);
+    EXPECT_EQ(game.identity.ChosenAccount, "other");
+    EXPECT_EQ(Install::Logged("Load progress error"), 0);
+}
+
+TEST(Save, AnUnreadableFileGivesDefaultsAndIsKept) {
+    Install game;
+    EXPECT_EQ(Install::Logged("Load progress error"), 0) << "a missing file is no error";
+    game.inventory.coins = 5;
+    SaveNow(game);
+    const std::string good = files::Read(ModelsStorePath());
+
+    const std::string broken[] = {good.substr(0, good.size() / 2), "", SaveFormat::WriteRecord(7), "not complemented"};
+    for (int count = 1; const std::string& content : broken) {
+        files::Write(ModelsStorePath(), content);
+        game.inventory.coins = 5;
+        game.save.EarlyInit();
+        EXPECT_EQ(game.inventory.coins, 0);
+        EXPECT_EQ(Install::Logged("Load progress error : "), count);
+        EXPECT_TRUE(SaveNow(game));
+        EXPECT_EQ(files::Read(ModelsStorePath() + ".unreadable-" + std::to_string(count++)), content);
+    }
+}
+
+TEST(Save, ABadRecordCostsOnlyItsOwnManager) {
+    Install game;
+    const auto damaged = FromJson<SaveRecord>(R"({"$type": "IdentitySaveDTO", "data": {"DeviceId": []}})");
+    files::Write(ModelsStorePath(),
+                 SaveFormat::Write({.SavesDict = {{"IdentityManager", damaged},
+                                                  {"ConflictManager", std::string("of another type")},
+                                                  {"RetiredManager", 1},
+                                                  {"FakeInventory", 40}}}));
+    game.identity.SetDeviceId(9);
+    game.save.EarlyInit();
+
+    EXPECT_EQ(game.inventory.coins, 40);
+    EXPECT_EQ(game.identity.DeviceId(), NoDeviceId);
+    EXPECT_EQ(Install::Logged("Load progress error : IdentityManager"), 1);
+    EXPECT_TRUE(files::Exists(ModelsStorePath() + ".unreadable-1"));
+}
+
+TEST(Save, AFailedSaveKeepsTheOldFile) {
+    Install game;
+    SaveNow(game);
+    const std::string before = files::Read(ModelsStorePath());
+    game.inventory.coins = 1;
+
+    EXPECT_FALSE(game.save.Save({&game.inventory, &game.inventory})) << "one name twice";
+    {
+        const FullDisk fullDisk;
+        EXPECT_FALSE(SaveNow(game));
+    }
+    // Permissions do not stop a privileged user, but a folder in the way of the new file stops everybody.
+    std::filesystem::create_directory(ModelsStorePath() + ".partial");
+    EXPECT_FALSE(SaveNow(game));
+
+    EXPECT_EQ(Install::Logged("Save progress : "), 3);
+    EXPECT_EQ(files::Read(ModelsStorePath()), before);
+}
+
+/// A short round; HALVANE_KILL_ROUNDS asks for more.
+TEST(Save, AKilledProcessLeavesThePreviousOrTheNewSave) {
+    const char* wanted = std::getenv("HALVANE_KILL_ROUNDS");
+    Install game;
+    game.inventory.coins = 1;
+    game.identity.ChosenAccount = std::string(100'000, 'x');
+    ASSERT_TRUE(SaveNow(game));
+
+    void* shared = ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& lastSaved = *new (shared) std::atomic<int>();
+    for (int round = wanted ? std::stoi(wanted) : 25; round > 0; --round) {
+        lastSaved = game.inventory.coins;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        while (child == 0) {
+            ++game.inventory.coins;
+            if (SaveNow(game)) lastSaved = game.inventory.coins;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(Random::Range(0, 20'000)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        game.save.EarlyInit();
+        ASSERT_THAT(game.inventory.coins, testing::AnyOf(lastSaved.load(), lastSaved + 1));
+    }
+    EXPECT_GT(game.inventory.coins, 1) << "no child lived to save";
+    ::munmap(shared, sizeof lastSaved);
+}
+
+TEST(Save, TheJsonVariantReadsBackWhatItWrote) {
+    Install game;
+    JsonSaveManager json;
+    ABTestManager tests;
+    game.injector.Inject(json);
+    game.savables.SerializableManagers = {&tests};
+    tests.ActiveABTest = ActiveABTestDTO{.Id = 12, .Group = "B"};
+    ASSERT_TRUE(json.Save({&tests}));
+
+    tests.Reset();
+    json.EarlyInit();
+    EXPECT_EQ(tests.ActiveABTest.value().Group, "B");
+
+    files::Write(CommonConstants::ModelsStoreFolder() + CommonConstants::OldModelsStoreName, "AAAA");
+    json.EarlyInit();
+    EXPECT_FALSE(tests.ActiveABTest);
+    EXPECT_EQ(Install::Logged("Cannot deserialize local progress, resetting... + "), 1);
+}
+
+/// Whether `event` wrote the save.
+template <class Event>
+bool Writes(Event event) {
+    std::filesystem::remove(ModelsStorePath());
+    event();
+    return files::Exists(ModelsStorePath());
+}
+
+TEST(RuntimeSave, WritesOnlyWhenDirtyAndPastStartUp) {
+    Install game;
+    const auto pause = [&] { game.application.PAUSE.Invoke(); };
+    const auto quit = [&] { game.application.QUIT.Invoke(); };
+    game.conflict.SetConflictingUserData("an untracked change", 1, 1);
+    EXPECT_FALSE(Writes(quit));
+
+    game.inventory.Earn(1);
+    EXPECT_TRUE(Writes(pause));
+    EXPECT_TRUE(Writes(pause)) << "a local save leaves it dirty";
+    EXPECT_TRUE(Writes([&] { game.application.FOCUS.Invoke(false); }));
+    EXPECT_FALSE(Writes([&] { game.application.FOCUS.Invoke(true); }));
+    for (const auto* state : {&game::GameState::Privacy, &game::GameState::Initialization}) {
+        game.states.current = state;
+        EXPECT_FALSE(Writes(pause));
+        EXPECT_TRUE(Writes(quit));
+    }
+    game.runtimeSave.TrackingChangesEnabled = false;
+    EXPECT_FALSE(Writes(quit));
+}
+
+TEST(RuntimeSave, AnUploadCleansOnlyWhatWasWritten) {
+    Install game;  // Offline: even an upload that fails cleans the save.
+    int uploads = 0;
+    game.runtimeSave.OnSaveCompletedEvent.Add([&] { ++uploads; });
+    const auto finishUpload = [&] { game.run.RunUntil([&, before = uploads] { return uploads > before; }); };
+
+    game.inventory.Earn(1);
+    game.runtimeSave.ForceSaveProgress(true);
+    game.inventory.Earn(1);
+    finishUpload();
+    EXPECT_TRUE(game.runtimeSave.IsDirty()) << "a change came meanwhile";
+    {
+        const FullDisk fullDisk;
+        game.runtimeSave.ForceSaveProgress(true);
+    }
+    finishUpload();
+    EXPECT_TRUE(game.runtimeSave.IsDirty()) << "the write failed";
+
+    game.runtimeSave.ForceSaveProgress(true);
+    finishUpload();
+    EXPECT_FALSE(game.runtimeSave.IsDirty()) << "its own dictionary entries are no change";
+    EXPECT_EQ(game.dictionary.entries["BANK_MAX_PURCHASE_PRICE"], 499);
+    EXPECT_EQ(uploads, 3);
+}
+
+}  // namespace
+}  // namespace hv::test

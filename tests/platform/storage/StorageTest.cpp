@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/Application.hpp"
+#include "platform/records/Value.hpp"
+#include "platform/storage/BundleCache.hpp"
+#include "platform/storage/Crypto.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
+#include "platform/storage/Guid.hpp"
+#include "platform/storage/Resources.hpp"
+#include "platform/storage/StoredSettings.hpp"
+#include "tests/support/platform/TestFiles.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Files, AFailedWriteKeepsTheOldContentAndLeavesNothingBehind) {
+    const ScratchFolder folder;
+    const auto file = folder.Path() / "new/folders/save";
+    files::Write(file, "old");
+    {
+        const FullDisk fullDisk;
+        EXPECT_THAT(ErrorOf([&] { files::Write(file, std::string(1000, 'x')); }), HasSubstr(file.string()));
+    }
+    EXPECT_EQ(files::Read(file), "old");
+    EXPECT_THAT(files::List(folder.Path(), "*", files::Depth::AllFolders), ElementsAre(file));
+    EXPECT_THAT(files::List(folder.Path()), ElementsAre());
+}
+
+TEST(Files, NamesCannotLeaveTheirFolder) {
+    for (const char* name : {"", ".", "..", "../x", "a/../../x", "/etc/passwd", "a/.."}) {
+        EXPECT_FALSE(files::JoinInside("/data", name)) << name;
+    }
+    EXPECT_FALSE(files::JoinInside("/data", std::string_view("a\0b", 3)));
+    EXPECT_EQ(files::JoinInside("/data", "a/../..b/c d"), "/data/..b/c d");
+}
+
+TEST(Files, EachUnreadableContentIsKeptOnce) {
+    const ScratchFolder folder;
+    const auto file = folder.Path() / "save";
+    for (const char* content : {"first", "first", "second"}) {
+        files::Write(file, content);
+        EXPECT_TRUE(files::KeepAside(file));
+    }
+    const auto kept = files::List(folder.Path(), "save.unreadable-?");
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(files::Read(kept[0]), "first");
+    EXPECT_EQ(files::Read(kept[1]), "second");
+}
+
+TEST(StoredSettings, LastFromRunToRunAndKeepTheirKind) {
+    const ScratchFolder profile;
+    {
+        const TestRun run;
+        Folders::UseProfile(profile.Path());
+        StoredSettings::SetInt("level", -7);
+        StoredSettings::SetString("Level", "12");
+        Application::SetPaused(true);
+        EXPECT_TRUE(files::Exists(profile.Path() / "settings.json"));
+        StoredSettings::SetInt("gone", 1);
+        StoredSettings::DeleteKey("gone");
+        StoredSettings::SetString("late", "yes");
+    }
+    const TestRun run;
+    Folders::UseProfile(profile.Path());
+    EXPECT_EQ(StoredSettings::GetInt("level"), -7);
+    EXPECT_EQ(StoredSettings::GetInt("Level", 3), 3);
+    EXPECT_EQ(StoredSettings::GetString("level", "none"), "none");
+    EXPECT_EQ(StoredSettings::GetString("late"), "yes");
+    EXPECT_FALSE(StoredSettings::HasKey("gone"));
+}
+
+TEST(StoredSettings, ABrokenFileIsNamedAndKept) {
+    const TestRun run;
+    files::Write(Folders::Configuration() / "settings.json", "{\"level\": ");
+    const ExpectLoggedError error("settings.json");
+    EXPECT_EQ(StoredSettings::GetInt("level", 4), 4);
+    EXPECT_TRUE(files::Exists(Folders::Configuration() / "settings.json.unreadable-1"));
+}
+
+TEST(Resources, BuiltInOnesAreFoundInAnyLetterCase) {
+    const TestRun run;
+    EXPECT_TRUE(Resources::ReadJson(ResourceKind::Template, "KIT/button"));
+    EXPECT_FALSE(Resources::Exists(ResourceKind::Clip, "kit/Button"));
+    EXPECT_THAT(Resources::List(ResourceKind::Template, "Kit/"), testing::Contains("kit/Button"));
+
+    Resources::Put(ResourceKind::Config, "Broken", "{");
+    EXPECT_THAT(ErrorOf([] { Resources::ReadJson(ResourceKind::Config, "Broken"); }), HasSubstr("Broken.config"));
+}
+
+TEST(Resources, ABundleAddsItsFilesUntilItIsUnloaded) {
+    const TestRun run;
+    const auto bundle = AssetBundle::Mount(PackOf({{"Cities/Oslo.template", "1"}, {"theme.config", "2"}}));
+    EXPECT_EQ(bundle->Find(ResourceKind::Template, "oslo"), "Cities/Oslo");
+    EXPECT_EQ(*Resources::ReadJson(ResourceKind::Template, "cities/oslo"), Value(1));
+    EXPECT_EQ(*Resources::ReadJson(ResourceKind::Config, "theme"), Value(2));
+
+    bundle->Unload();
+    EXPECT_FALSE(Resources::ReadJson(ResourceKind::Template, "cities/oslo"));
+    EXPECT_TRUE(Resources::ReadJson(ResourceKind::Config, "theme")->IsObject());
+}
+
+TEST(Resources, ABundleCutAnywhereIsRefused) {
+    const TestRun run;
+    const std::string pack = PackOf({{"a.text", "hello"}});
+    for (size_t length = 0; length < pack.size(); ++length)
+        EXPECT_THROW(AssetBundle::Mount(pack.substr(0, length)), DataError);
+    EXPECT_FALSE(Resources::Exists(ResourceKind::Text, "a"));
+}
+
+TEST(BundleCache, KeepsVersionsByNameAndDropsDamagedOnes) {
+    const TestRun run;
+    const Hash128 first = Hash128::Of("one");
+    const Hash128 second = Hash128::Of("two");
+    BundleCache::Store("http://host/HD/Pack_1?abc", "one");
+    BundleCache::Store("pack_1", "two");
+    EXPECT_EQ(BundleCache::Read("pack_1", first), "one");
+
+    BundleCache::ClearOtherVersions("pack_1", second);
+    EXPECT_FALSE(BundleCache::IsVersionCached("pack_1", first));
+
+    files::Write(files::List(Folders::Cache(), "*", files::Depth::AllFolders).at(0), "tw0");
+    EXPECT_FALSE(BundleCache::Read("pack_1", second));
+    EXPECT_FALSE(BundleCache::IsVersionCached("pack_1", second));
+    EXPECT_TRUE(Hash128::Parse("../../../../../../../../../../ab").IsZero());
+}
+
+TEST(Crypto, MatchesPublishedValues) {
+    using namespace crypto;
+    EXPECT_EQ(ToHex(Md5("abc"), HexCase::Upper), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(ToHex(Sha1("abc")), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    for (const auto& [plain, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
+        EXPECT_EQ(ToBase64(plain), text);
+        EXPECT_EQ(FromBase64(text), plain);
+    }
+    for (const char* text : {"Zg=", "Z===", "Zg=a", "Z!==", "===="}) EXPECT_FALSE(FromBase64(text)) << text;
+
+    const std::string salt = "\x78\x57\x8E\x5A\x5D\x63\xCB\x06";
+    EXPECT_EQ(ToHex(DeriveKeyPbkdf1("password", salt, 1000, 16)), "dc19847e05c64d2faf10ebfb4a3d2a20");
+}
+
+TEST(Crypto, AesRefusesWhatItDidNotMake) {
+    const std::string key(32, 'k');
+    const std::string vector(16, 'v');
+    const std::string cipher = crypto::AesEncrypt("sixteen letters!", key, vector);
+    EXPECT_EQ(crypto::AesDecrypt(cipher, key, vector), "sixteen letters!");
+    EXPECT_FALSE(crypto::AesDecrypt(cipher, std::string(32, 'x'), vector));
+    EXPECT_FALSE(crypto::AesDecrypt(cipher.substr(1), key, vector));
+    EXPECT_THROW(crypto::AesEncrypt("text", "short", vector), std::invalid_argument);
+}
+
+TEST(Guid, HasTheUsualFormAndDoesNotRepeat) {
+    EXPECT_THAT(NewGuid(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_NE(NewGuid(), NewGuid());
+}
+
+}  // namespace
+}  // namespace hv::test

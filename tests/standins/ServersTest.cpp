@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "contracts/persistence/wire/EventRecords.hpp"
+#include "contracts/persistence/wire/ProgressRecords.hpp"
+#include "contracts/persistence/wire/UserRecords.hpp"
+#include "platform/core/Settings.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/net/BundleDownload.hpp"
+#include "platform/net/Http.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
+#include "standins/StandInServers.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::test {
+namespace {
+
+using namespace persistence;
+using namespace persistence::ServerConstants;
+using standins::StandInServers;
+
+class Servers : public testing::Test {
+protected:
+    Servers() { StandInServers::StartEmbedded(); }
+
+    HttpResponse Fetch(HttpRequest request) {
+        const auto call = Http::Send(std::move(request));
+        run.Step();
+        return call->Response();
+    }
+    HttpResponse Post(const Endpoint& endpoint, std::string body) {
+        return Fetch({endpoint, HttpMethod::POST, {{"Content-Type", "application/json"}}, std::move(body)});
+    }
+    template <class Response = ResponseDTOBase, class Request>
+    Response Ask(const Endpoint& endpoint, const Request& request) {
+        return FromJson<Response>(Post(endpoint, ToJson(request)).body);
+    }
+    RequestDTOBase Create(const std::string& playerId) {
+        return {playerId, Ask<CreateUserResponseDTO>(USER_CREATE_V2, RequestDTOBase{playerId}).DeviceId};
+    }
+    void Complete(const RequestDTOBase& player, CompletedLevelDTO level) {
+        Ask(COMPLETE_LEVEL, CompleteLevelRequestDTO{{player, InventoryDTO{.Coins = 50, .Stars = 2}}, {level}});
+    }
+
+    TestRun run;
+};
+
+TEST_F(Servers, KnowTheirPlayersAndTheirLevelsAfterARestart) {
+    const std::string name = "Robert'); DROP TABLE accounts;--";
+    const RequestDTOBase player = Create(name);
+    EXPECT_NE(Create("somebody else").DeviceId, player.DeviceId);
+    Complete(player, {.LevelNumber = 11});
+
+    const StandInServers restarted({Folders::Persistent() / "Server"});
+    Settings::Set("server", restarted.Url());
+    const auto known = Ask<ConflictResponseDTO>(USER_CREATE_V2, RequestDTOBase{name});
+    EXPECT_EQ(known.Status, RequestStatus::Exist);
+    EXPECT_EQ(known.DeviceId, player.DeviceId);
+    EXPECT_EQ(known.OtherId, name);
+    EXPECT_EQ(known.CurrentLevel, 12);
+}
+
+TEST_F(Servers, ASocialAccountBelongsToItsFirstPlayer) {
+    const RequestDTOBase first = Create("first");
+    const RequestDTOBase second = Create("second");
+    Complete(first, {.LevelNumber = 0, .BestScore = 900});
+    EXPECT_EQ(Ask(CONNECT_SOCIAL, SocialRequestBase{first, {{"fb", "55"}}}).Status, RequestStatus::Attached);
+
+    const auto conflict = Ask<ConnectSocialResponse>(CONNECT_SOCIAL, SocialRequestBase{second, {{"fb", "55"}}});
+    EXPECT_EQ(conflict.Status, RequestStatus::Conflict);
+    EXPECT_EQ(conflict.DeviceId, first.DeviceId);
+
+    Ask(CONFLICT_DECISION, ConflictSolvedRequestDTO{{"second", first.DeviceId}, "first"});
+    EXPECT_EQ(Create("second").DeviceId, first.DeviceId);
+    const auto scores =
+        Ask<GetFriendsScoresResponse>(GET_FRIENDS_SCORES, GetFriendsScoresRequest{second, 0, {"55", "56"}});
+    EXPECT_EQ(ToJson(scores.Scores), R"({"55":900})");
+}
+
+TEST_F(Servers, FoldReportsIntoTheProgress) {
+    const RequestDTOBase player = Create("me");
+    const auto eraser = [](int count) { return BoosterDTO{economy::GeneralItemId::Eraser, 0, count}; };
+    Ask(REAL_PURCHASE_101,
+        RealPurchaseRequest{{player, InventoryDTO{.Boosters = {eraser(1)}}}, {.UnlimLivesEndTime = 3600}});
+    Ask(OPEN_STAR_CHEST, BalanceBase{player, InventoryDTO{.Stars = 20, .Boosters = {eraser(2)}}});
+    Complete(player, {.LevelNumber = 3, .BestScore = 900, .StarsCount = 3});
+    Complete(player, {.LevelNumber = 3, .BestScore = 100, .StarsCount = 1});
+    for (int lost = 0; lost < 2; ++lost) Ask(LIFES_CHANGED, LivesChangedRequest{player, 1800});
+    Clock::Skip(std::chrono::seconds(1000));
+
+    const auto progress = Ask<GetAllProgressResponseDTO>(GET_ALL_PROGRESS, player);
+    EXPECT_EQ(ToJson(progress.Inventory),
+              R"({"c":50,"st":24,"star_chest_stars":0,"pp":0,"b":[{"tp":2,"tm":0,"c":3}]})");
+    EXPECT_EQ(ToJson(progress.CompletedLevels), R"([{"ep":0,"ln":3,"bscr":900,"stc":3,"att":0,"fatt":0,"mk":null}])");
+    EXPECT_EQ(ToJson(progress.ServerGeneralGroup), R"({"cl":4,"lc":0,"sco":1,"ppc":0,"psn":0,"ns":null})");
+    EXPECT_EQ(ToJson(progress.ServerTimeGroup), R"({"lfs":0,"llt":2600,"ult":2600})");
+}
+
+TEST_F(Servers, EventsFollowTheWeek) {
+    const RequestDTOBase player = Create("me");
+    const auto chest = [&] {
+        return Ask<GetTreasureChestResponse>(GET_TREASURE_CHEST, player).TreasureChestData.value();
+    };
+    const auto hillClimbs = [&] {
+        return Ask<HillClimbGetActivityResponseDTO>(HILL_CLIMB_GET_ACTIVITY, player).Data.size();
+    };
+    Ask(TR_CHEST_LEVEL, TreasureChestLevelRequest{player, 2});
+    EXPECT_EQ(chest().ReceivedChests, 2);
+    EXPECT_EQ(chest().ExpirationTime, (3 * 24 + 12) * 3600) << "from Monday noon to the end of Thursday";
+    EXPECT_EQ(hillClimbs(), 0u);
+
+    Clock::Skip(std::chrono::days(5));
+    EXPECT_EQ(chest().ExpirationTime, 0);
+    EXPECT_EQ(hillClimbs(), 1u);
+
+    Clock::Skip(std::chrono::days(2));
+    EXPECT_EQ(chest().ReceivedChests, 0);
+}
+
+TEST_F(Servers, APersonalRewardIsOfferedToItsPlayerUntilClaimed) {
+    const RequestDTOBase player = Create("me");
+    Ask(ADD_PRESONAL_REWARD, PersonalRewardDTO{.ID = "gift", .Boosters = {{11, 100}}, .Players = {"me"}});
+    const auto offered = [&](const RequestDTOBase& to) {
+        return Ask<CheckPersonalRewardResponse>(CHECK_REWARD, to).Rewards.size();
+    };
+    EXPECT_EQ(offered(Create("somebody else")), 0u);
+    EXPECT_EQ(offered(player), 1u);
+    Ask(CLAIM_REWARD, PersonalRewardClaimDTO{player, "gift"});
+    EXPECT_EQ(offered(player), 0u);
+}
+
+TEST_F(Servers, AMalformedRequestIs400AndChangesNothing) {
+    const RequestDTOBase player = Create("me");
+    Complete(player, {.LevelNumber = 3});
+    const std::string badLevel = fmt::format(R"({{"did": {}, "cmpl": [{{"ln": -1}}]}})", player.DeviceId);
+    for (const std::string body : {"", "{", "[]", "null", R"({"did": "x"})", badLevel.c_str()})
+        EXPECT_EQ(Post(SEND_ALL_PROGRESS, body).status, 400) << body;
+    EXPECT_EQ(Ask(SEND_ALL_PROGRESS, RequestDTOBase{"me"}).Status, RequestStatus::Error) << "no device id";
+    EXPECT_EQ(Ask<GetAllProgressResponseDTO>(GET_ALL_PROGRESS, player).CompletedLevels.value().size(), 1u);
+}
+
+TEST_F(Servers, ServeTheBuildsFilesAndNothingOutside) {
+    for (const Endpoint& file : {CDN_MANIFEST_PATH, FORCE_UPDATE_ROUTE, CROSS_PROMO_CONFIG_PATH}) {
+        const HttpResponse response = Fetch({file.Url() + "?jj=1"});
+        EXPECT_TRUE(response.IsSuccess() && Value::ParseJson(response.body).IsObject()) << file.path;
+    }
+    const Value manifest = Value::ParseJson(Fetch({ASSET_BUNDLES_MANIFEST}).body);
+    const Value& bundle = manifest["Bundles"].Items().at(0);
+    const std::string address = ASSET_BUNDLES_PATH.Url() + bundle["Name"].AsString();
+    EXPECT_EQ(Fetch({address, HttpMethod::HEAD}).Header("Content-Length"), bundle["FileSize"].ToJson());
+    const BundleDownload download(address, Hash128::Parse(bundle["Hash"].AsString()));
+    run.Step();
+    EXPECT_TRUE(download.Bundle()) << download.Error();
+
+    const auto own = Folders::Persistent() / "Server/files";
+    files::Write(own / "force_update.json", "mine");
+    EXPECT_EQ(Fetch({FORCE_UPDATE_ROUTE}).body, "mine");
+    std::filesystem::create_symlink(own / "../server.db", own / "link");
+    for (const char* name :
+         {"%2e%2e/server.db", "CDN/1/%2e%2e%2f%2e%2e%2fserver.db", "%2fetc/passwd", "link", "", "ads"}) {
+        EXPECT_EQ(Fetch({Host.Url() + "assets/" + name}).status, 404) << name;
+    }
+}
+
+TEST_F(Servers, AStalledRequestIsNeverCarriedOut) {
+    StandInServers::Embedded()->SetFault({standins::FaultKind::Stall});
+    const HttpRequest create{.url = USER_CREATE_V2,
+                             .method = HttpMethod::POST,
+                             .body = R"({"id": "me"})",
+                             .timeout = std::chrono::seconds(1)};
+    for (int count = 0; count < 80; ++count) Http::Send(create);
+    run.RunFor(2);
+    StandInServers::Embedded()->SetFault({});
+    EXPECT_EQ(Ask(USER_CREATE_V2, RequestDTOBase{"me"}).Status, RequestStatus::Created);
+}
+
+TEST_F(Servers, DoNotShareAPort) {
+    const std::string url = StandInServers::Embedded()->Url();
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    EXPECT_THAT(ErrorOf([&] { StandInServers({Folders::Temporary(), port}); }), testing::HasSubstr("cannot listen"));
+}
+
+}  // namespace
+}  // namespace hv::test

@@ -1,0 +1,39 @@
+#include "tools/drive/ServerCommands.hpp"
+
+#include "standins/StandInServers.hpp"
+#include "tools/drive/Driver.hpp"
+
+namespace hv::drive {
+namespace {
+
+using standins::FaultKind;
+
+void SetFault(const standins::Fault& fault) {
+    standins::StandInServers* servers = standins::StandInServers::Embedded();
+    if (!servers) throw std::runtime_error("this run has no servers of its own");
+    servers->SetFault(fault);
+}
+
+/// The servers are up for half of the time.
+void SetRandomFault(Driver& driver) {
+    using enum FaultKind;
+    constexpr FaultKind Choices[] = {None, None, None, None, Down, Stall, Fail, Garbage};
+    if (standins::StandInServers::Embedded()) SetFault({driver.MonkeyRandom().Pick(Choices)});
+}
+
+}  // namespace
+
+void AddServerCommands(Driver& driver) {
+    driver.Add("server up", [] { SetFault({}); });
+    driver.Add("server down", [] { SetFault({FaultKind::Down}); });
+    driver.Add("server stall", [] { SetFault({FaultKind::Stall}); });
+    driver.Add("server garbage", [] { SetFault({FaultKind::Garbage}); });
+    driver.Add("server fail", [](Arguments& arguments) {
+        const int status = static_cast<int>(arguments.Number("STATUS", 200, 599));
+        arguments.End();
+        SetFault({FaultKind::Fail, status});
+    });
+    driver.AddMonkeyAction(1, SetRandomFault);
+}
+
+}  // namespace hv::drive
