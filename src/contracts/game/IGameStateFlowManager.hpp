@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/events/OneListener.hpp"
+#include "framework/injection/Inject.hpp"
+
+namespace hv::game {
+
+enum class GameFlowStates;
+
+/// Builds a level step by step whenever the game comes to one, and takes it down again.
+class IGameStateFlowManager : public virtual Injectable {
+public:
+    virtual GameFlowStates State() const = 0;
+    virtual void Load() = 0;
+    virtual void UnLoad() = 0;
+
+    OneListener<GameFlowStates> OnStateChangedEvent;
+};
+
+}  // namespace hv::game

@@ -1,0 +1,178 @@
+#include "game/composition/BindingTable.hpp"
+
+#include "contracts/game/ManagerProcessors.hpp"
+#include "contracts/game/SerializableProcessorManager.hpp"
+#include "contracts/persistence/requests/RequestParameterHelper.hpp"
+#include "economy/CoinsShopManager.hpp"
+#include "economy/ExtraMovesManager.hpp"
+#include "economy/InventoryManager.hpp"
+#include "economy/QuickTipManager.hpp"
+#include "events/ServerDictionaryManager.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/tasks/TaskScheduler.hpp"
+#include "game/flows/InitialFlowManager.hpp"
+#include "game/pending/InactiveClans.hpp"
+#include "game/pending/InactiveEconomy.hpp"
+#include "game/pending/InactiveEvents.hpp"
+#include "game/pending/InactiveManager.hpp"
+#include "game/pending/InactiveRewards.hpp"
+#include "game/pending/InactiveServices.hpp"
+#include "game/states/GameStateManager.hpp"
+#include "persistence/abtest/ABTestManager.hpp"
+#include "persistence/localdata/CDNManager.hpp"
+#include "persistence/localdata/CryptoManager.hpp"
+#include "persistence/localdata/LocalDataManager.hpp"
+#include "persistence/localdata/PlayerPrefsManager.hpp"
+#include "persistence/network/NetworkManager.hpp"
+#include "persistence/network/RequestManager.hpp"
+#include "persistence/save/RuntimeSaveManager.hpp"
+#include "persistence/save/SaveManager.hpp"
+#include "persistence/sync/ConflictManager.hpp"
+#include "persistence/sync/IdentityManager.hpp"
+#include "services/PlayerManager.hpp"
+#include "services/analytics/AnalyticManager.hpp"
+#include "services/analytics/TutorialAnalyticsManager.hpp"
+#include "services/analytics/Zirur2AnalyticsManager.hpp"
+#include "shell/audio/AudioManager.hpp"
+#include "shell/audio/IAudioManager.hpp"
+
+namespace hv::game {
+namespace {
+
+/// A row that stands ready for a manager that nothing calls yet.
+BindingRow Vacant(std::string name) { return {Link::Create<InactiveManager>(std::move(name))}; }
+
+}  // namespace
+
+std::vector<BindingRow> ManagerBindings() {
+    return {
+        Vacant("ExitManager"),  // BUILDING
+        Bind<ManageableTaskScheduler, IManageableTaskScheduler>(),
+        Bind<services::AnalyticManager, services::IAnalyticManager>(),
+        Bind<services::InactiveFBAnalyticsManager, services::IFBAnalyticsManager>(),
+        Bind<services::InactiveAFAnalyticManager, services::IAFAnalyticManager>(),
+        Bind<services::Zirur2AnalyticsManager, services::IZirur2AnalyticsManager>(),
+        Bind<services::InactiveZentrovaAnalyticManager, services::IZentrovaAnalyticManager>(),
+        Bind<services::InactiveBOAnalyticManager, services::IBOAnalyticManager>(),
+        Bind<services::InactiveFireBaseAnalyticManager, services::IFireBaseAnalyticManager>(),
+        Bind<services::TutorialAnalyticsManager, services::ITutorialAnalyticsManager>(),
+        Bind<persistence::CryptoManager, persistence::ICryptoManager>(),
+        Bind<persistence::LocalDataManager, persistence::ILocalDataManager>(),
+        Bind<persistence::SaveManager, persistence::ISaveManager>(),
+        Bind<persistence::NetworkManager, persistence::INetworkManager>(),
+        Vacant("IHVLocalizationManager"),  // BUILDING
+        Bind<persistence::PlayerPrefsManager, persistence::IPlayerPrefsManager>(),
+        Bind<persistence::RequestManager, persistence::IRequestManager>(),
+        Bind<shell::AudioManager, shell::IAudioManager>(),
+        Vacant("ISoundManager"),  // BUILDING
+        Bind<GameStateManager, IGameStateManager>(),
+        Vacant("ILoadPrefabHelpManager"),  // BUILDING
+        Vacant("IZirur2Bridge"),           // BUILDING
+        Vacant("PreloaderManager"),        // BUILDING
+        Bind<SerializableProcessorManager>(),
+        Bind<PreLevelWarningManagersProcessor>(),
+        Bind<LoseWarningManagersProcessor>(),
+        Bind<EarlyInitializeManagersProcessor>(),
+        Bind<InitializeManagersProcessor>(),
+        Bind<EventManagersProcessor>(),
+        Bind<HandleNickNameManagersProcessor>(),
+        Vacant("LocalNotificationsManager"),  // BUILDING
+        Bind<persistence::RequestParameterHelper>(),
+        Bind<clans::InactiveClanManager>(),
+        Vacant("CommonAchieveRewardOverlayRouter"),
+        Vacant("WheelOfFortuneCommonRouter"),  // BUILDING
+        Vacant("BankCommonBuyRouter"),         // BUILDING
+        Vacant("BankIconClickRouter"),         // BUILDING
+        Vacant("BankBuyBoosterRouter"),        // BUILDING
+        Vacant("BankBuyMovesRouter"),          // BUILDING
+        Vacant("BankBuyLivesRouter"),          // BUILDING
+        Vacant("AdsOfferCommonRouter"),        // BUILDING
+        Vacant("IMapMetaManager"),             // BUILDING
+        Vacant("IMapProgressManager"),         // BUILDING
+        Vacant("IMapNodeManager"),             // BUILDING
+        Vacant("IMapNodeRenderManager"),       // BUILDING
+        Vacant("IMapAnimationManager"),        // BUILDING
+        Vacant("IMapPoolManager"),             // BUILDING
+        Vacant("IMapEpisodeViewsManager"),     // BUILDING
+        Vacant("IMapManager"),                 // BUILDING
+        Bind<economy::InactiveBankCacheManager, economy::IBankCacheManager>(),
+        Bind<services::InactiveBankAnalyticsManager, services::IBankAnalyticsManager>(),
+        Vacant("INativeStoreService"),
+        Vacant("IKestruneBankManager"),
+        Vacant("IDynamicDifficultyAdjustmentsManager"),  // BUILDING
+        Bind<economy::QuickTipManager, economy::IQuickTipManager>(),
+        Bind<persistence::CDNManager, persistence::ICDNManager>(),
+        Vacant("IForceUpdateManager"),  // BUILDING
+        Bind<events::InactiveTreasureChestManager, events::ITreasureChestManager>(),
+        Bind<events::InactiveCrownRushManager, events::ICrownRushManager>(),
+        Vacant("ILivesManager"),  // BUILDING
+        Bind<events::InactiveHillClimbLivesManager, events::IHillClimbLivesManager>(),
+        Bind<events::InactiveHillClimbManager, events::IHillClimbManager>(),
+        Bind<events::InactiveHillClimbSkinManager, events::IHillClimbSkinManager>(),
+        Vacant("ISettings"),  // BUILDING
+        Bind<rewards::InactiveWheelOfFortuneManager, rewards::IWheelOfFortuneManager>(),
+        Vacant("IMapTutorialManager"),      // BUILDING
+        Vacant("IGameTutorialManager"),     // BUILDING
+        Vacant("ILastLevelResultManager"),  // BUILDING
+        Bind<persistence::ABTestManager, persistence::IABTestManager>(),
+        Bind<rewards::InactiveStarChestManager, rewards::IStarChestManager>(),
+        Vacant("ITopScoresDAO"),
+        Bind<events::InactiveTopScoresManager, events::IKestruneTopScoresManager>(),
+        Bind<services::InactiveSocialManager, services::ISocialManager>(),
+        Vacant("IGameManager"),  // BUILDING
+        Bind<economy::InventoryManager, economy::IInventoryManager>(),
+        Bind<persistence::IdentityManager, persistence::IIdentityManager>(),
+        Bind<economy::ExtraMovesManager, economy::IExtraMovesManager>(),
+        Vacant("IMainStateFlowManager"),  // BUILDING
+        Vacant("IGameStateFlowManager"),  // BUILDING
+        Bind<events::InactiveHillClimbStateFlowManager, events::IHillClimbStateFlowManager>(),
+        Bind<economy::CoinsShopManager, economy::ICoinsShopManager>(),
+        Bind<persistence::RuntimeSaveManager, persistence::IRuntimeSaveManager>(),
+        Vacant("ICamerasManager"),  // BUILDING
+        Bind<services::PlayerManager, services::IPlayerManager>(),
+        Bind<InitialFlowManager, IInitialFlowManager>(),
+        Vacant("IAnimationSettingsManager"),  // BUILDING
+        Vacant("IInfoPointsManager"),         // BUILDING
+        Vacant("ISelectedPointManager"),      // BUILDING
+        Bind<rewards::InactivePostcardManager, rewards::IPostcardManager>(),
+        Vacant("InputService"),    // BUILDING
+        Vacant("LoadingManager"),  // BUILDING
+        Bind<services::InactiveSocialServiceConnection, services::ISocialServiceConnection>(),
+        Bind<persistence::ConflictManager, persistence::IConflictManager>(),
+        Vacant("IHintManager"),             // BUILDING
+        Vacant("IFadeManager"),             // BUILDING
+        Vacant("ITutorialCleanupManager"),  // BUILDING
+        Vacant("ISpriteDataBaseManager"),   // BUILDING
+        Bind<economy::InactivePromoPackManager, economy::IPromoPackManager>(),
+        Bind<economy::InactiveMultiOfferManager, economy::IKestruneMultiOfferManager>(),
+        Bind<economy::InactiveAdsManager, economy::IAdsManager>(),
+        Bind<economy::InactiveAdsFreeManager, economy::IAdsFreeManager>(),
+        Bind<economy::InactiveAdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
+        Bind<rewards::InactiveSystemRewardManager, rewards::ISystemRewardManager>(),
+        Bind<clans::InactiveClanManager, clans::IClanManager>(),
+        Bind<events::InactiveDailyTaskManager, events::IDailyTaskManager>(),
+        Bind<events::InactiveFirstAttemptManager, events::IFirstAttemptManager>(),
+        Bind<rewards::InactiveCrossPromoManager, rewards::ICrossPromoManager>(),
+        Bind<events::ServerDictionaryManager, events::IServerDictionaryManager>(),
+        Vacant("ILevelConfigHandler"),  // BUILDING
+        Vacant("TopTeamDao"),
+        Bind<events::InactiveTopTeamManager, events::ITopTeamManager>(),
+        Vacant("RoyalRushDAO"),
+        Bind<events::InactiveRoyalRushManager, events::IRoyalRushManager>(),
+        Vacant("IMigrationManager"),  // BUILDING
+        Vacant("ISkinManager"),       // BUILDING
+        Vacant("IFontManager"),       // BUILDING
+        Bind<rewards::InactiveWelcomeBackManager, rewards::IWelcomeBackManager>(),
+        Bind<services::InactiveCorvellaIDManager, services::ICorvellaIDManager>(),
+        Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),
+        Vacant("IAssetBundleManager"),  // BUILDING
+        Bind<rewards::InactiveDailyBonusManager, rewards::IDailyBonusManager>(),
+        Bind<economy::InactiveRateUsManager, economy::IRateUsManager>(),
+        Vacant("IMapCheatsManager"),  // BUILDING
+        Vacant("IDropBoxManager"),
+        Vacant("ILevelEditorStateFlowManager"),  // BUILDING
+        Vacant("ILevelEditorManager"),           // BUILDING
+    };
+}
+
+}  // namespace hv::game

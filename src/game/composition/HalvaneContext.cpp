@@ -1,0 +1,101 @@
+#include "game/composition/HalvaneContext.hpp"
+
+#include "framework/actions/ActionManager.hpp"
+#include "game/composition/BindingTable.hpp"
+#include "shell/assets/PrefabPathProviders.hpp"
+#include "shell/mediation/GameStateObjects.hpp"
+#include "shell/sprites/AsyncSprite.hpp"
+#include "shell/sprites/AsyncSpriteManager.hpp"
+#include "shell/sprites/ImageOverrideSpinnerManager.hpp"
+
+// Extensions run in passes: those that an extension installs form the next pass. That fixes the order of all links.
+namespace hv::game {
+namespace {
+
+void InstallRows(IContext& context, const std::vector<BindingRow>& rows) {
+    for (const BindingRow& row : rows) context.InstallAll(row);
+}
+
+class BaseSpritePathProviderExtension final : public IExtension {
+    void Extend(IContext& context) override {
+        InstallRows(context, {
+                                 Bind<shell::ImageOverrideSpinnerManager>(),
+                                 Bind<shell::AsyncSpriteManager, shell::ISpriteManager>(),
+                                 // BUILDING IAsyncSpriteTextureProvider
+                             });
+    }
+};
+
+class BaseExtension final : public IExtension {
+    void Extend(IContext& context) override { context.Install(TypeOf<BaseSpritePathProviderExtension>()); }
+};
+
+class BaseManagerExtension final : public IExtension {
+    void Extend(IContext& context) override {
+        InstallRows(context, {
+                                 // BUILDING IWindowsManager
+
+                                 // BUILDING ITooltipManager, IMenuManager
+
+                                 Bind<ExtendedActionManager, ActionManager>(),
+                                 // BUILDING UILinkStorageManager
+
+                                 // BUILDING UISoundManager, TimeManager
+
+                                 // BUILDING BasePopUpBlurManager
+                             });
+    }
+};
+
+class HalvaneServicesExtension final : public IExtension {
+    void Extend(IContext& context) override {
+        InstallRows(context, {
+                                 // BUILDING IConfirmationWindowService
+
+                                 // BUILDING ISocialService, ILoadingTipsService, IIconService
+
+                                 // BUILDING IPreloadBuildConfigurationService
+                             });
+    }
+};
+
+class HalvaneManagerExtension final : public IExtension {
+    void Extend(IContext& context) override { InstallRows(context, ManagerBindings()); }
+};
+
+class CharacterExtention final : public IExtension {
+    void Extend(IContext& context) override {
+        InstallRows(context, {
+                                 // BUILDING ICharacterManager, ICharacterFieldManager, CharacterAnimationConfiguration
+                             });
+    }
+};
+
+class HalvaneExtention final : public IExtension {
+    void Extend(IContext& context) override {
+        context.Install({TypeOf<shell::PrefabPathExtenstion>(), TypeOf<HalvaneServicesExtension>(),
+                         TypeOf<HalvaneManagerExtension>(), TypeOf<CharacterExtention>(),
+                         TypeOf<shell::HUDExtension>()});
+    }
+};
+
+class Zirur2ManagerExtension final : public IExtension {
+    void Extend(IContext& context) override {
+        InstallRows(context, {
+                                 // BUILDING Zirur2StateManager, Zirur2Manager
+                             });
+    }
+};
+
+class Zirur2Extension final : public IExtension {
+    void Extend(IContext& context) override { context.Install(TypeOf<Zirur2ManagerExtension>()); }
+};
+
+}  // namespace
+
+HalvaneContext::HalvaneContext() {
+    Install({TypeOf<BaseExtension>(), TypeOf<BaseManagerExtension>(), TypeOf<HalvaneExtention>(),
+             TypeOf<Zirur2Extension>()});
+}
+
+}  // namespace hv::game

@@ -1,0 +1,47 @@
+#include "game/composition/HalvaneStartBehaviour.hpp"
+
+#include "game/composition/HalvaneContext.hpp"
+#include "platform/core/Application.hpp"
+#include "platform/core/Console.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/scene/Template.hpp"
+#include "shell/startup/ApplicationBehaviour.hpp"
+
+namespace hv::game {
+
+HV_COMPONENT(HalvaneUILayers);
+HV_COMPONENT(HalvaneStartBehaviour);
+
+void BaseStartBehaviour::Awake() {
+    constexpr int SlowDeviceMegabytes = 1024;
+    Application::SetTargetFrameRate(Device::MemoryMegabytes() <= SlowDeviceMegabytes ? 30 : 60);
+    VantorStartBehaviour::Awake();
+}
+
+void BaseStartBehaviour::PreinitializeContext() { _initialized = false; }
+
+void BaseStartBehaviour::PostInitializeContext() {
+    _initialized = true;
+    INITIALIZED.Invoke();
+}
+
+void BaseStartBehaviour::OnApplicationQuit() {
+    if (!GetContext()) return;
+    Console::Guard([this] { GetContext()->Require<shell::VantorApplicationBehaviour>().FireApplicationQuit(); });
+    GetContext()->Dispose();
+}
+
+HalvaneStartBehaviour& HalvaneStartBehaviour::Launch() {
+    return Template::Load("Scenes/Halvane").Instantiate<HalvaneStartBehaviour>();
+}
+
+std::unique_ptr<shell::BaseGameContext> HalvaneStartBehaviour::ContextFactory() {
+    return std::make_unique<HalvaneContext>();
+}
+
+void HalvaneStartBehaviour::PreinitializeContext() {
+    BaseStartBehaviour::PreinitializeContext();
+    InstallSceneComponents<HalvaneUILayers>();
+}
+
+}  // namespace hv::game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/events/OneListener.hpp"
+#include "shell/layers/UILayers.hpp"
+#include "shell/startup/VantorStartBehaviour.hpp"
+
+namespace hv::game {
+
+class HalvaneUILayers final : public shell::UILayers {};
+
+/// Tunes the device, lets the scene's own components into the context, and disposes it when the game quits.
+class BaseStartBehaviour : public shell::VantorStartBehaviour {
+public:
+    bool Initialized() const { return _initialized; }
+
+    void Awake() override;
+    void OnApplicationQuit() override;
+
+    OneListener<> INITIALIZED;
+
+protected:
+    void PreinitializeContext() override;
+    void PostInitializeContext() override;
+
+    /// Makes components of the root object's tree, active or not, injectable by their class, and injects them.
+    template <class... Components>
+    void InstallSceneComponents() {
+        (InstallEach<Components>(), ...);
+    }
+
+private:
+    template <class T>
+    void InstallEach() {
+        for (T* component : Object().GetComponentsInChildren<T>(Inactive::Include))
+            GetContext()->Install(Link::ToBorrowed(*component));
+    }
+
+    bool _initialized = false;
+};
+
+/// The game's root object.
+class HalvaneStartBehaviour final : public BaseStartBehaviour {
+public:
+    /// Starts the game in the current run.
+    static HalvaneStartBehaviour& Launch();
+
+private:
+    std::unique_ptr<shell::BaseGameContext> ContextFactory() override;
+    void PreinitializeContext() override;
+};
+
+}  // namespace hv::game
