@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/animation/Animator.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/device/CallLog.hpp"
@@ -20,6 +21,7 @@ namespace {
 constexpr double LongestWait = 24 * 3600;
 constexpr double LongestSkip = 100 * 365 * LongestWait;
 constexpr double DragSeconds = 0.3;
+constexpr double AnimationPatience = 8;
 constexpr double MostNotches = 1000;
 
 double Seconds(Arguments& arguments, double max) {
@@ -122,10 +124,16 @@ bool IsAnyTweenRunning() {
     return !Timeline::Select(willEnd).empty();
 }
 
+bool IsAnyClipRunning() {
+    const auto willEnd = [](const Animator* animator) { return animator->IsEnabled() && animator->WillEnd(); };
+    return std::ranges::any_of(Scene::FindComponents<Animator>(), willEnd);
+}
+
 void AddBusyChecks(Driver& driver) {
     driver.AddBusyCheck("input", InputFeed::HasPending);
     driver.AddBusyCheck("a request", [] { return Http::PendingCount() > 0; });
-    driver.AddBusyCheck("a tween", IsAnyTweenRunning);
+    driver.AddBusyCheck("a tween", IsAnyTweenRunning, AnimationPatience);
+    driver.AddBusyCheck("a clip", IsAnyClipRunning, AnimationPatience);
     driver.AddBusyCheck("a list", [] {
         const auto isMoving = [](const ScrollView* list) { return list->IsEnabled() && list->IsMoving(); };
         return std::ranges::any_of(Scene::FindComponents<ScrollView>(), isMoving);

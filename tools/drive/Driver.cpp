@@ -80,8 +80,8 @@ Driver::Driver(const DriverOptions& options) : _runtime(options.seed), _monkeyRa
     AddServerCommands(*this);
 }
 
-void Driver::AddBusyCheck(std::string name, std::function<bool()> isBusy) {
-    _busyChecks.push_back({std::move(name), std::move(isBusy)});
+void Driver::AddBusyCheck(std::string name, std::function<bool()> isBusy, double patience) {
+    _busyChecks.push_back({std::move(name), std::move(isBusy), patience});
 }
 
 void Driver::AddMonkeyAction(int weight, std::function<void(Driver&)> action) {
@@ -127,16 +127,18 @@ void Driver::Until(std::string_view what, const std::function<bool()>& holds) {
     if (!_runtime.RunUntil(holds, UntilLimit)) Fail("no {} after {} seconds", what, UntilLimit);
 }
 
-const Driver::BusyCheck* Driver::FindBusy() const {
-    const auto found = std::ranges::find_if(_busyChecks, [](const BusyCheck& check) { return check.isBusy(); });
+const Driver::BusyCheck* Driver::FindBusy(double waited) const {
+    const auto found = std::ranges::find_if(
+        _busyChecks, [&](const BusyCheck& check) { return waited < check.patience && check.isBusy(); });
     return found == _busyChecks.end() ? nullptr : &*found;
 }
 
 void Driver::UntilIdle() {
+    const double start = Time::UnscaledNow();
     std::string lastBusy;
     int calmFrames = 0;
     const auto isIdle = [&] {
-        const BusyCheck* busy = FindBusy();
+        const BusyCheck* busy = FindBusy(Time::UnscaledNow() - start);
         if (busy) lastBusy = busy->name;
         calmFrames = busy ? 0 : calmFrames + 1;
         return calmFrames > IdleFrames;

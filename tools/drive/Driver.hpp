@@ -68,8 +68,9 @@ public:
             _commands[std::move(name)] = std::move(run);
         }
     }
-    /// `until idle` waits while any of these is true.
-    void AddBusyCheck(std::string name, std::function<bool()> isBusy);
+    /// `until idle` waits while any of these is true. One that decoration can keep true for ever counts only for the
+    /// first `patience` seconds of the wait.
+    void AddBusyCheck(std::string name, std::function<bool()> isBusy, double patience = 2 * UntilLimit);
     /// Something for `monkey` to do, as often as its weight says among all weights.
     void AddMonkeyAction(int weight, std::function<void(Driver&)> action);
 
@@ -98,6 +99,7 @@ private:
     struct BusyCheck {
         std::string name;
         std::function<bool()> isBusy;
+        double patience;
     };
     struct MonkeyAction {
         int weight;
@@ -105,7 +107,7 @@ private:
     };
 
     Value Dispatch(std::string_view line);
-    const BusyCheck* FindBusy() const;
+    const BusyCheck* FindBusy(double waited) const;
 
     Runtime _runtime;
     bool _hasCommandFailed = false;

@@ -38,6 +38,8 @@ public:
     float NormalizedTime() const;
     /// False once a clip that does not loop has ended.
     bool IsPlaying() const;
+    /// Whether it plays a clip that does not loop.
+    bool WillEnd() const { return IsPlaying() && !_playback.Loops(); }
 
     /// Stays set until a transition takes it. One that no transition names plays the state of its own name.
     void SetTrigger(std::string_view name);

@@ -33,6 +33,7 @@ public:
 
     /// Whether more time would change anything.
     bool IsRunning() const;
+    bool Loops() const { return _loops; }
     /// Seconds since the start of the first loop.
     double Time() const { return _time; }
 

@@ -67,7 +67,8 @@ SceneObject& TreeBuilder::NewChild(SceneObject& parent) {
 
 void TreeBuilder::CloneStructure(const SceneObject& source, SceneObject& copy, CloneMap& clones) {
     FieldsOf<SceneObject>().Copy(&copy, &source, clones);
-    for (const auto& component : source.Components()) clones.copies[component.get()] = &AddComponentOf(component->Type(), copy);
+    for (const auto& component : source.Components())
+        clones.copies[component.get()] = &AddComponentOf(component->Type(), copy);
 }
 
 void TreeBuilder::BuildNode(const Value& node, SceneObject& object) {
@@ -82,11 +83,16 @@ void TreeBuilder::BuildNode(const Value& node, SceneObject& object) {
 
 void TreeBuilder::ReadMember(const Member& member, SceneObject& object) {
     if (IsComponentKey(member.name)) {
-        const ComponentType* type = ComponentRegistry::Find(std::string_view(member.name).substr(0, member.name.find('#')));
+        const ComponentType* type =
+            ComponentRegistry::Find(std::string_view(member.name).substr(0, member.name.find('#')));
         if (!type) throw DataError("there is no such component");
         Component& component = AddComponentOf(*type, object);
         // Rectangles come first, so that the other components' setters find their final size.
-        if (&component == object.FindRectTransform()) return ReadFields(component, member.value);
+        if (RectTransform* rect = object.FindRectTransform(); rect == &component) {
+            // Unless the node has a position, it starts at its anchors rather than at its parent's pivot.
+            if (Vec2(object.LocalPosition()) == Vec2(0)) rect->SetAnchoredPosition(Vec2(0));
+            return ReadFields(component, member.value);
+        }
         _pending.push_back({&component, &member.value});
     } else if (member.name == "layer" && member.value == "UI") {
         object.SetLayer(UILayerIndex);
@@ -114,7 +120,8 @@ void TreeBuilder::At(const SceneObject& object, std::string_view key, F work) {
         work();
     } catch (DataError& error) {
         error.AddField(key);
-        error.AddSource(fmt::format("template {}, node {}{}", _templateName, _root->Name(), object.Path().substr(_root->Path().size())));
+        error.AddSource(fmt::format("template {}, node {}{}", _templateName, _root->Name(),
+                                    object.Path().substr(_root->Path().size())));
         throw;
     }
 }

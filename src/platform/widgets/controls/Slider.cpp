@@ -24,6 +24,7 @@ void Track::SetDirection(SlideDirection direction) {
 
 void Track::OnEnable() {
     Control::OnEnable();
+    Assign(_value, false);
     Show();
 }
 

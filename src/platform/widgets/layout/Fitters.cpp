@@ -3,6 +3,7 @@
 #include "platform/core/Application.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/widgets/Widget.hpp"
 
 namespace hv {
 namespace {
@@ -46,7 +47,8 @@ void LayoutElement::Describe(Fields<LayoutElement>& f) {
 }
 
 void ContentSizeFitter::FitSelf(Axis axis) {
-    if (!_fits[axis]) return;
+    const bool hasContent = FindEnabled<ILayoutSource>(Object()) || FindEnabled<LayoutElement>(Object());
+    if (!_fits[axis] || !hasContent) return;
     RectTransform& rect = GetRectTransform();
     Vec2 size = rect.Size();
     size[axis] = Layout::Measure(Object(), axis).preferred;

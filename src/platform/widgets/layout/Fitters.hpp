@@ -28,7 +28,7 @@ private:
     std::array<SizeWish, 2> _wishes;
 };
 
-/// Gives its object the size that the object's group, text or image prefers.
+/// Gives its object the size that the object's group, text or image prefers. Without one it does nothing.
 class ContentSizeFitter : public LayoutController {
 public:
     bool Fits(Axis axis) const { return _fits[axis]; }

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "platform/core/Strings.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/render/Bitmap.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
+#include "platform/storage/Resources.hpp"
+#include "platform/tween/Tweens.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "tests/support/platform/TestRun.hpp"
+#include "tools/drive/Nodes.hpp"
+#include "tools/drive/Stage.hpp"
+#include "tools/gallery/Gallery.hpp"
+
+namespace hv::drive {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+void Show(std::string json) {
+    Resources::Put(ResourceKind::Template, "Sample", std::move(json));
+    ShowOnStage("Sample");
+}
+
+TEST(Driver, AnswersEveryLineAndGoesOnAfterABadOne) {
+    Driver driver;
+    const std::pair<const char*, const char*> lines[] = {
+        {"wait 0.5", R"({"ok":true})"},
+        {"dance", R"({"ok":false,"error":"unknown command \"dance\""})"},
+        {"wait soon", R"({"ok":false,"error":"SECONDS must be a number from 0 to 86400, not \"soon\""})"},
+        {"tap-at 5", R"({"ok":false,"error":"Y is missing"})"},
+        {"back twice", R"({"ok":false,"error":"unexpected \"twice\""})"},
+        {"type Fox", R"({"ok":false,"error":"no input field has the focus"})"},
+        {"\nskip 60\r", R"({"ok":true})"},
+    };
+    std::stringstream commands;
+    std::string expected;
+    for (const auto& [command, answer] : lines) {
+        commands << command << '\n';
+        expected += std::string(answer) + '\n';
+    }
+    std::ostringstream answers;
+    driver.Serve(commands, answers);
+    EXPECT_EQ(answers.str(), expected);
+    EXPECT_TRUE(driver.HasCommandFailed());
+    EXPECT_NEAR(Clock::Seconds(), 60.5, 0.001);
+}
+
+TEST(Driver, NamesNodesUniquelyAndACoveredButtonDoesNothing) {
+    Driver driver;
+    Show(R"({"Rect": {}, "children": [
+        {"name": "Row", "Rect": {"at": [-400, 800]}, "Button": {}, "children": [{"name": "Label", "Rect": {}, "Text": {"text": "<b>Go</b>"}}]},
+        {"name": "Row", "Rect": {}, "Button": {}},
+        {"name": "Far", "Rect": {"at": [5000, 0]}, "Button": {}},
+        {"name": "Cover", "Rect": {}, "Image": {}}]})");
+    const Value nodes = driver.Do("nodes")["nodes"];
+    ASSERT_EQ(nodes.Items().size(), 3u);
+    EXPECT_EQ(nodes.Items()[0].ToJson(),
+              R"({"path":"Stage/Canvas/Sample/Row[0]","text":"Go","rect":[45,55,50,50],"tappable":true})");
+    EXPECT_FALSE(nodes.Items()[2]["tappable"].AsBool());
+
+    std::string clicks;
+    for (const char* row : {"Row[0]", "Row[1]"})
+        FindObject(row).RequireComponent<Button>().onClick.Add([&clicks, row] { clicks += row; });
+    EXPECT_EQ(driver.Do("tap Sample/Row[1]")["hit"].AsString(), "Stage/Canvas/Sample/Cover");
+    driver.Do("tap Row");
+    driver.Do("tap-at 50 60");
+    EXPECT_EQ(clicks, "Row[0]Row[0]");
+
+    EXPECT_THAT(driver.Execute("tap ow")["error"].AsString(), HasSubstr("no active object"));
+    EXPECT_THAT(driver.Execute("tap Far")["error"].AsString(), HasSubstr("not on the screen"));
+    FindObject("Cover").SetActive(false);
+    EXPECT_THAT(driver.Execute("tap Row")["error"].AsString(), HasSubstr("2 paths end in"));
+}
+
+TEST(Driver, UntilIdleWaitsForWhatEndsAndNamesWhatDoesNot) {
+    Driver driver;
+    SceneObject& object = SceneObject::Create("Mover");
+    Tweens::MoveX(object, 5, 2);
+    Tweens::Scale(object, 2, 1).SetLoops(Tween::Endless);
+    driver.Do("until idle");
+    EXPECT_NEAR(Time::Now(), 2.2, 0.1);
+
+    driver.AddBusyCheck("the kettle", [] { return true; });
+    EXPECT_EQ(driver.Execute("until idle")["error"].AsString(), "still busy after 120 seconds: the kettle");
+}
+
+TEST(Gallery, EveryPageIsSound) {
+    const ScratchFolder folder;
+    for (const gallery::Page& page : gallery::AllPages()) {
+        EXPECT_THAT(gallery::Photograph(page, {.folder = folder.Path()}), ElementsAre()) << page.name;
+        EXPECT_EQ(Bitmap::Decode(files::Read(folder.Path() / (page.name + ".png")), page.name).Height(), 960);
+    }
+}
+
+TEST(Gallery, FindsMissingSpritesAndTextThatLeavesItsBox) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Rect": {}, "Image": {"sprite": "kit/nothing"}})", "kit/nothing"},
+        {R"({"Rect": {}, "Text": {"text": "<sprite=\"kit/nothing\">"}})", "lacks the sprite"},
+        {R"({"Rect": {"size": [60, 20]}, "Text": {"text": "Far too much to fit in here"}})", "leaves its box"},
+    };
+    const ScratchFolder folder;
+    for (const auto& [json, fault] : cases) {
+        const test::ExpectLoggedError logged(fault);
+        const gallery::Page page{"sample", [json](Driver&, const std::string&) { Show(json); }};
+        EXPECT_THAT(gallery::Photograph(page, {.folder = folder.Path()}), ElementsAre(HasSubstr(fault)));
+    }
+}
+
+}  // namespace
+}  // namespace hv::drive
