@@ -50,7 +50,7 @@ void BaseItemView::RestoreLook() {
     tween.KillAll();
     _isAnimationPlay = false;
     _animator->Rebind();
-    SetSpeed(1);
+    SetSpeed(_firstSpeed);
     RestoreOrders();
     _spriteRenderer->sprite = _firstSprite;
     _spriteRenderer->color = _firstColor;
@@ -65,6 +65,7 @@ void BaseItemView::Awake() {
         _firstPlaces.push_back({renderer, renderer->Place()});
     _firstSprite = GetSprite();
     _firstColor = GetColor();
+    _firstSpeed = AnimationSpeed();
 }
 
 void BaseItemView::Describe(Fields<BaseItemView>& f) {

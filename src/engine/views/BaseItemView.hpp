@@ -118,6 +118,7 @@ private:
     std::vector<FirstPlace> _firstPlaces;
     Sprite _firstSprite;
     Color _firstColor;
+    float _firstSpeed = 1;
     std::string _animation;
     bool _isAnimationPlay = false;
     bool _isStateMissing = false;

@@ -3,6 +3,7 @@
 #include "engine/host/Config.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/ecs/Collector.hpp"
 #include "tests/support/board/TestBoard.hpp"
 
 namespace hv::engine {

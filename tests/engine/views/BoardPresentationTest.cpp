@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "engine/host/Config.hpp"
+#include "engine/match/GameBoardService.hpp"
+#include "engine/views/AudioChannel.hpp"
+#include "engine/views/SoundService.hpp"
+#include "engine/views/ViewPools.hpp"
+#include "platform/audio/AudioOutput.hpp"
+#include "platform/core/Strings.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/storage/Resources.hpp"
+#include "tests/support/board/TestBoard.hpp"
+#include "tests/support/platform/TestSound.hpp"
+
+namespace hv::engine {
+namespace {
+
+using test::TestBoard;
+
+/// How many tiles each cell has, as "column_row=count".
+std::string TileCounts() {
+    OrderedMap<std::string, int> counts;
+    for (const SceneObject* tile : Scene::Find(Config::Zirur2BorderName)->Children()) ++counts[tile->Name()];
+    std::vector<std::string> entries;
+    for (const auto& [cell, count] : counts) entries.push_back(cell + "=" + std::to_string(count));
+    return Join(entries, " ");
+}
+
+TEST(BoardPresentation, TheBorderFollowsTheNeighboursOfEachCell) {
+    const std::pair<test::Rows, std::string> cases[] = {
+        {{"R"}, "0_0=5"}, {{"RG"}, "0_0=5 1_0=3"}, {{"RG", "B#"}, "0_0=4 0_1=4 1_0=3"}, {{"R#", "#G"}, "0_0=5 1_1=5"}};
+    for (const auto& [rows, tiles] : cases) {
+        const TestBoard board(rows);
+        EXPECT_EQ(TileCounts(), tiles);
+    }
+}
+
+TEST(BoardPresentation, TheCameraCentresOnTheOccupiedCellsAndSparesAreMade) {
+    const TestBoard board({"####", "#RGB", "#GBR", "#BRG"});
+    const Vec2 middle = board.Service<GameBoardService>().ConvertToLocalPosition({2, 2});
+    EXPECT_NEAR(glm::distance(Vec2(Camera::Main()->Object().Position()), middle + Config::Instance().DeltaPosField), 0,
+                1e-4f);
+    EXPECT_EQ(board.Service<ItemViewsService>().Pool().FreeCount("cell"), 9);
+}
+
+class BoardSoundTest : public testing::Test {
+protected:
+    /// Sounds that no cube level preloads, so that the test's own are the ones that are found.
+    void Put(const std::string& path) {
+        Resources::Put(ResourceKind::Sound, "Zirur2/Audio/" + path, test::SteadyWav(1, 0.1f));
+    }
+    std::vector<float> Positions() const {
+        std::vector<float> positions;
+        for (const AudioSource* source : Scene::FindComponents<AudioSource>()) {
+            if (source->IsPlaying()) positions.push_back(std::round(source->Position() * 10) / 10);
+        }
+        return positions;
+    }
+
+    TestBoard board{{"RG"}};
+    SoundService& sound = board.Service<SoundService>();
+};
+
+TEST_F(BoardSoundTest, FiveEffectsOverlapAndMutingStopsThemAtOnce) {
+    Put("Effects/IvyDestroy");
+    AudioRecorder recorder;
+    test::Heard muteChanges(sound.OnMuteSoundChange);
+    for (int i = 0; i < 6; ++i) {
+        sound.Play(SoundName::IvyDestroy);
+        board.run.RunFrames(6);
+    }
+    EXPECT_THAT(Positions(), testing::ElementsAre(0.1f, 0.5f, 0.4f, 0.3f, 0.2f));
+    EXPECT_GT(recorder.TakePeak(), 0.49f);
+
+    sound.SetIsSoundMuted(true);
+    sound.SetIsSoundMuted(true);
+    sound.Play(SoundName::IvyDestroy);
+    EXPECT_THAT(Positions(), testing::IsEmpty());
+    EXPECT_EQ(muteChanges.Count(), 1);
+}
+
+TEST_F(BoardSoundTest, AFrequentSoundRestartsOnlyAfterItsShareHasPlayed) {
+    Put("EffectsOverrideByTime/PowerUpFlight");
+    for (const float expected : {0.2f, 0.4f, 0.2f}) {
+        sound.Play(SoundName::PowerUpFlight);
+        board.run.RunFrames(12);
+        EXPECT_THAT(Positions(), testing::ElementsAre(expected));
+    }
+}
+
+TEST_F(BoardSoundTest, ALoopRunsUntilItIsStoppedByName) {
+    Put("Effects/UFOFlight");
+    sound.Play(SoundName::UFOFlight, 1, true);
+    board.run.RunFrames(150);
+    sound.Stop(SoundName::WrongMove);
+    EXPECT_THAT(Positions(), testing::ElementsAre(0.5f));
+    sound.Stop(SoundName::UFOFlight);
+    EXPECT_THAT(Positions(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace hv::engine
