@@ -27,5 +27,6 @@ EndpointFamily AddProgressEndpoints;
 EndpointFamily AddEventEndpoints;
 EndpointFamily AddPersonalRewardEndpoints;
 EndpointFamily AddFileEndpoints;
+EndpointFamily AddPictureEndpoints;
 
 }  // namespace hv::standins

@@ -11,7 +11,8 @@ namespace hv::standins {
 namespace {
 
 constexpr EndpointFamily* Families[] = {
-    AddUserEndpoints, AddProgressEndpoints, AddEventEndpoints, AddPersonalRewardEndpoints, AddFileEndpoints,
+    AddUserEndpoints,           AddProgressEndpoints, AddEventEndpoints,
+    AddPersonalRewardEndpoints, AddFileEndpoints,     AddPictureEndpoints,
 };
 
 PerRun<std::optional<StandInServers>> embedded;

@@ -40,7 +40,7 @@ TEST_F(LogTest, TheProductionLogKeepsTheLastThousandProblemsOfAllThreads) {
 
 TEST_F(LogTest, TheConsoleLoggerPrintsOnlyEnabledChannels) {
     Log::SetLoggerDebugType(LoggerDebugType::Vantor);
-    Log::Settings() = {"H", true, {Channel::Audio}};
+    Log::Settings() = {.Header = "H", .IsUseTimeFormat = true, .Channels = {Channel::Audio}};
     Clock::Skip(std::chrono::milliseconds(250));
     Log::Info(Channel::Core, "hidden");
     Log::Info(Channel::Audio, "shown");

@@ -2,31 +2,22 @@
 #include "platform/audio/AudioSource.hpp"
 #include "shell/audio/AudioManager.hpp"
 #include "tests/shell/ShellFixture.hpp"
+#include "tests/support/platform/TestSound.hpp"
 
 namespace hv::shell {
 namespace {
 
 using enum AudioClipChannel;
 
-/// Twenty seconds of one steady level, so that what is heard is the sum of the volumes times their levels.
-std::string SteadyWav(float level) {
-    constexpr uint32_t Rate = 8000;
-    const auto bytes = [](auto value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); };
-    std::string samples;
-    for (uint32_t i = 0; i < Rate * 20; ++i) samples += bytes(static_cast<int16_t>(level * 32768));
-    const auto size = static_cast<uint32_t>(samples.size());
-    return "RIFF" + bytes(size + 36) + "WAVEfmt " + bytes(16u) + bytes(uint16_t{1}) + bytes(uint16_t{1}) + bytes(Rate) +
-           bytes(Rate * 2) + bytes(uint16_t{2}) + bytes(uint16_t{16}) + "data" + bytes(size) + samples;
-}
-
+/// Every clip holds one steady level, so what is heard is the sum of the volumes times the levels.
 struct AudioTest : ShellFixture {
     static constexpr float Level = 0.03f;
 
     AudioTest() {
         for (const char* id : {"OldMusic", "TapSound", "OpenSound"}) {
-            Resources::Put(ResourceKind::Sound, std::string("Audio/") + id, SteadyWav(Level));
+            Resources::Put(ResourceKind::Sound, std::string("Audio/") + id, test::SteadyWav(20, Level));
         }
-        Resources::Put(ResourceKind::Sound, "Audio/NewMusic", SteadyWav(10 * Level));
+        Resources::Put(ResourceKind::Sound, "Audio/NewMusic", test::SteadyWav(20, 10 * Level));
         Start({Link::Create<AudioManager, IAudioManager>()});
         audio = context->Get<IAudioManager>();
     }

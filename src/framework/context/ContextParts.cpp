@@ -23,26 +23,31 @@ void DisposeInOrder(std::vector<Link>& installed) {
 
 }  // namespace
 
-void ExtensionManager::Initialize() {
-    while (!_waiting.empty()) {
-        InitializeExtensions(std::exchange(_waiting, {}));
-    }
+StepSequence ExtensionManager::InitializeBatches(bool inSteps) {
+    while (!_waiting.empty()) co_yield InitializeExtensions(std::exchange(_waiting, {}), inSteps);
 }
 
-void ExtensionManager::InitializeExtensions(std::vector<Link> batch) {
+StepSequence ExtensionManager::InitializeExtensions(std::vector<Link> batch, bool inSteps) {
     // The mappings last only for the batch, so that extensions given as classes can inject their neighbours.
     IInjector& injector = _context.Injector();
     for (const Link& extension : batch) {
         extension.MapInto(injector);
+        co_yield NextPass;
     }
     for (Link& extension : batch) {
-        if (!extension.IsResolved()) {
-            extension.Resolve(injector);
-        }
+        if (!extension.IsResolved()) extension.Resolve(injector);
         injector.Unmap(extension.Api());
-        if (extension.IsResolved() && AppendOnce(_extensions, extension)) {
-            extension.As<IExtension>()->Extend(_context);
-        }
+        co_yield Install(extension, inSteps);
+        co_yield NextPass;
+    }
+}
+
+StepSequence ExtensionManager::Install(Link extension, bool inSteps) {
+    if (!extension.IsResolved() || !AppendOnce(_extensions, extension)) co_return;
+    if (auto* stepped = extension.As<IAsyncExtension>(); stepped && inSteps) {
+        co_yield stepped->AsyncExtend(_context);
+    } else {
+        extension.As<IExtension>()->Extend(_context);
     }
 }
 
@@ -59,16 +64,18 @@ const Link& LinkManager::Add(Link link) {
     return _storage.back();
 }
 
-void LinkManager::Initialize() {
+StepSequence LinkManager::InitializeAsync() {
     IInjector& injector = _context.Injector();
     while (!_waiting.empty()) {
         const std::vector<Link*> batch = std::exchange(_waiting, {});
         for (const Link* link : batch) {
             link->MapInto(injector);
+            co_yield NextPass;
         }
         for (Link* link : batch) {
             link->Resolve(injector);
             _links.push_back(link);
+            co_yield NextPass;
         }
     }
 }

@@ -7,6 +7,12 @@
 
 namespace hv {
 
+/// An extension that an `ExtensionManager` can run in steps. A context itself always calls `Extend`.
+class IAsyncExtension : public IExtension {
+public:
+    virtual StepSequence AsyncExtend(IContext& context) = 0;
+};
+
 /// The extensions of one context, waiting and installed.
 class ExtensionManager {
 public:
@@ -14,11 +20,15 @@ public:
 
     void Add(Link extension) { _waiting.push_back(std::move(extension)); }
     /// Extends in batches until a batch installs no further extension.
-    void Initialize();
+    void Initialize() { InitializeBatches(false).RunToEnd(); }
+    /// The same with a step after each mapping and each extension, and the steps of those that have their own.
+    StepSequence InitializeAsync() { return InitializeBatches(true); }
     void Dispose();
 
 private:
-    void InitializeExtensions(std::vector<Link> batch);
+    StepSequence InitializeBatches(bool inSteps);
+    StepSequence InitializeExtensions(std::vector<Link> batch, bool inSteps);
+    StepSequence Install(Link extension, bool inSteps);
 
     IContext& _context;
     std::vector<Link> _waiting;
@@ -33,7 +43,9 @@ public:
 
     const Link& Add(Link link);
     /// Maps every waiting link, then creates or injects each, so they may depend on each other in any order.
-    void Initialize();
+    void Initialize() { InitializeAsync().RunToEnd(); }
+    /// The same with a step after each mapping and each link.
+    StepSequence InitializeAsync();
     /// Last installed first. The objects are destroyed only with the manager.
     void Dispose();
 

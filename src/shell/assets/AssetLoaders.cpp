@@ -47,7 +47,7 @@ TaskRoutine InOneStep(PrefabResult& result, LoadStep step) {
 }
 
 std::string AvatarAddress(std::string_view userId) {
-    const std::string host = Settings::Get("server.pictures", persistence::ServerConstants::Host.Url() + "graph/");
+    const std::string host = Settings::Get("server.pictures", persistence::ServerConstants::USER_PICTURES.Url());
     return fmt::format("{}{}{}/picture?type=normal&width=150&height=150", host, host.ends_with('/') ? "" : "/",
                        EscapeUrl(userId));
 }

@@ -130,6 +130,8 @@ inline constexpr Endpoint EXTERNAL_GAMES_IMAGES_PATH{Server::Game, "assets/Exter
 inline constexpr Endpoint ASSET_BUNDLES_PATH{Server::Game, "assets/AssetBundles/1/Android/HD/"};
 inline constexpr Endpoint ASSET_BUNDLES_MANIFEST{Server::Game,
                                                  "assets/AssetBundles/1/Android/HD/AssetBundlesManifest.json"};
+/// Stands in for the social network's picture service, unless the setting `server.pictures` names one.
+inline constexpr Endpoint USER_PICTURES{Server::Game, "graph/"};
 inline constexpr Endpoint POSTCARDS_PATH{Server::Game, "assets/Postcards/5/"};
 inline constexpr Endpoint manifest{Server::Game, "assets/{0}/manifest.json"};
 
