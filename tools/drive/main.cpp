@@ -1,9 +1,11 @@
 #include <atomic>
 #include <iostream>
+#include <sstream>
 
 #include "platform/core/CommandLine.hpp"
 #include "platform/core/Console.hpp"
-#include "tools/drive/Driver.hpp"
+#include "platform/core/Strings.hpp"
+#include "tools/drive/DrivenGame.hpp"
 
 namespace {
 
@@ -22,7 +24,7 @@ from the top left. The exit status is 1 if a command failed or an exception esca
   server fail STATUS
   monkey SECONDS                       seeded random input
   nodes, tree [PATH], calls            what is on the screen, in the scene, and was asked of the outside world
-  load TEMPLATE                        shows a template by itself
+  load TEMPLATE                        shows a template by itself; as the first command, the game is not started
   shot FILE.png
 )";
 
@@ -38,6 +40,13 @@ hv::drive::DriverOptions ReadOptions(hv::CommandLine& arguments) {
 
 bool ServeStandardInput(const hv::drive::DriverOptions& options) {
     hv::drive::Driver driver(options);
+    std::string first;
+    while (hv::Trim(first).empty() && std::getline(std::cin, first)) {
+    }
+    if (!hv::Trim(first).starts_with("load ")) hv::drive::DrivenGame{driver};
+
+    std::istringstream firstCommand(first);
+    driver.Serve(firstCommand, std::cout);
     driver.Serve(std::cin, std::cout);
     return !driver.HasCommandFailed();
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/context/IContext.hpp"
+#include "platform/core/Tracked.hpp"
+#include "tools/drive/Driver.hpp"
+
+namespace hv::game {
+class HalvaneStartBehaviour;
+}
+
+namespace hv::drive {
+
+/// Launches the whole game in a driver's run, and adds the commands that concern it.
+class DrivenGame {
+public:
+    explicit DrivenGame(Driver& driver);
+
+    /// One of the game's managers. Throws while the game waits for consent, before there are any.
+    template <class T>
+    T& Require() const {
+        return Context().Require<T>();
+    }
+    /// Null until then.
+    IContext* FindContext() const;
+
+private:
+    IContext& Context() const;
+
+    Handle<game::HalvaneStartBehaviour> _root;
+};
+
+/// Each of these adds the commands of one topic.
+void AddGameCommands(Driver& driver, const DrivenGame& game);
+
+}  // namespace hv::drive
