@@ -46,7 +46,8 @@ TEST(Save, AnUnreadableFileGivesDefaultsAndIsKept) {
     SaveNow(game);
     const std::string good = files::Read(ModelsStorePath());
 
-    const std::string broken[] = {good.substr(0, good.size() / 2), "", SaveFormat::WriteRecord(7), "not complemented"};
+    const std::string broken[] = {good.substr(0, good.size() / 2), "", SaveFormat::WriteRecord(7), "not complemented",
+                                  std::string(1'000'000, '\xA0')};
     for (int count = 1; const std::string& content : broken) {
         files::Write(ModelsStorePath(), content);
         game.inventory.coins = 5;

@@ -11,7 +11,7 @@ std::string Complement(std::string bytes) {
 
 }  // namespace
 
-std::string SaveFormat::Write(const ManagerSavesDTO& save) { return Complement(ToValue(save).ToCbor()); }
+std::string SaveFormat::Write(const ManagerSavesDTO& save) { return Complement(ToCbor(save)); }
 
 ManagerSavesDTO SaveFormat::Read(std::string bytes) {
     const Value content = Value::ParseCbor(Complement(std::move(bytes)));
@@ -19,7 +19,7 @@ ManagerSavesDTO SaveFormat::Read(std::string bytes) {
     return FromValue<ManagerSavesDTO>(content);
 }
 
-std::string SaveFormat::WriteRecord(const SaveRecord& record) { return Complement(ToValue(record).ToCbor()); }
+std::string SaveFormat::WriteRecord(const SaveRecord& record) { return Complement(ToCbor(record)); }
 
 SaveRecord SaveFormat::ReadRecord(std::string bytes) {
     return FromValue<SaveRecord>(Value::ParseCbor(Complement(std::move(bytes))));

@@ -73,6 +73,10 @@ struct ListCodec {
         for (const Item& item : from) items.push_back(Codec<Item>::Write(item, options));
         return items;
     }
+    static void AppendCbor(std::string& out, const Container& from) {
+        cbor::AppendArrayHead(out, from.size());
+        for (const Item& item : from) hv::AppendCbor(out, item);
+    }
 };
 
 }  // namespace detail
@@ -111,8 +115,12 @@ struct Codec<T> {
         if (!value.IsNull()) FieldsOf<T>().Read(&to, value, context);
     }
     static Value Write(const T& from, const WriteOptions& options) {
+        return FieldsOf<T>().Write(&from, &Defaults(), options);
+    }
+    static void AppendCbor(std::string& out, const T& from) { FieldsOf<T>().AppendCbor(out, &from, &Defaults()); }
+    static const T& Defaults() {
         static const T defaults{};
-        return FieldsOf<T>().Write(&from, &defaults, options);
+        return defaults;
     }
     static void Relink(T& value, const CloneMap& clones) { FieldsOf<T>().Copy(&value, &value, clones); }
 };
@@ -126,6 +134,10 @@ struct Codec<std::optional<T>> {
     }
     static Value Write(const std::optional<T>& from, const WriteOptions& options) {
         return from ? Codec<T>::Write(*from, options) : Value();
+    }
+    static void AppendCbor(std::string& out, const std::optional<T>& from) {
+        if (!from) return cbor::Append(out, nullptr);
+        hv::AppendCbor(out, *from);
     }
 };
 
@@ -189,11 +201,18 @@ struct Codec<Map> {
     }
     static Value Write(const Map& from, const WriteOptions& options) {
         Value::Object members;
-        for (const auto& [key, mapped] : from) {
-            members.push_back({detail::KeyText(Codec<Key>::Write(key, {.enumsAsNames = true})),
-                               Codec<Mapped>::Write(mapped, options)});
-        }
+        for (const auto& [key, mapped] : from) members.push_back({NameOf(key), Codec<Mapped>::Write(mapped, options)});
         return members;
+    }
+    static void AppendCbor(std::string& out, const Map& from) {
+        cbor::AppendMapHead(out, from.size());
+        for (const auto& [key, mapped] : from) {
+            cbor::AppendText(out, NameOf(key));
+            hv::AppendCbor(out, mapped);
+        }
+    }
+    static std::string NameOf(const Key& key) {
+        return detail::KeyText(Codec<Key>::Write(key, {.enumsAsNames = true}));
     }
     static void Relink(Map& map, const CloneMap& clones)
         requires Relinkable<Mapped>
@@ -229,6 +248,13 @@ T FromJson(std::string_view text) {
 template <class T>
 std::string ToJson(const T& from, const WriteOptions& options = {}) {
     return ToValue(from, options).ToJson(options.indent);
+}
+
+template <class T>
+std::string ToCbor(const T& from) {
+    std::string bytes;
+    AppendCbor(bytes, from);
+    return bytes;
 }
 
 }  // namespace hv

@@ -93,6 +93,18 @@ Value FieldList::Write(const void* object, const void* defaults, const WriteOpti
     return members;
 }
 
+void FieldList::AppendCbor(std::string& out, const void* object, const void* defaults) const {
+    const auto isPlain = [](const Field& field) {
+        return field.locate && !(field.isReadOnly || field.omitIfNull || field.omitIfDefault || field.asName);
+    };
+    if (!std::ranges::all_of(fields, isPlain)) return cbor::Append(out, Write(object, defaults, {}));
+    cbor::AppendMapHead(out, fields.size());
+    for (const Field& field : fields) {
+        cbor::AppendText(out, field.name);
+        field.type->appendCbor(out, field.locate(const_cast<void*>(object)));
+    }
+}
+
 void FieldList::Copy(void* to, const void* from, const CloneMap& clones) const {
     for (const Field& field : fields) {
         if (field.isReadOnly && !field.locate) continue;  // A shorthand for fields that are copied themselves.

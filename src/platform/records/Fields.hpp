@@ -48,11 +48,23 @@ class CloneMap;
 template <class T>
 struct Codec;
 
+/// Appends the CBOR of what Write gives. The codecs of containers have an AppendCbor that builds no Value on the way,
+/// which halves the time of a large save.
+template <class T>
+void AppendCbor(std::string& out, const T& from) {
+    if constexpr (requires { Codec<T>::AppendCbor(out, from); }) {
+        Codec<T>::AppendCbor(out, from);
+    } else {
+        cbor::Append(out, Codec<T>::Write(from, {}));
+    }
+}
+
 /// A type's codec behind plain function pointers, so that one loop can walk every record.
 struct FieldType {
     const std::type_info& id;
     void (*read)(const Value&, void*, const ReadContext&);
     Value (*write)(const void*, const WriteOptions&);
+    void (*appendCbor)(std::string& out, const void*);
     void (*assign)(void* to, const void* from);
     /// Points references into a cloned tree at the copies. Null for types that hold none.
     void (*relink)(void*, const CloneMap&);
@@ -135,6 +147,7 @@ public:
     void Read(void* object, const Value& value, const ReadContext& context) const;
     /// `defaults` is a default-constructed object, to leave out members that equal its own.
     Value Write(const void* object, const void* defaults, const WriteOptions& options) const;
+    void AppendCbor(std::string& out, const void* object, const void* defaults) const;
     /// Gives `to` the fields of `from`, with references relinked. The two may be the same object.
     void Copy(void* to, const void* from, const CloneMap& clones) const;
 
@@ -262,6 +275,7 @@ const FieldType& FieldTypeOf() {
         [](const void* from, const WriteOptions& options) {
             return Codec<T>::Write(*static_cast<const T*>(from), options);
         },
+        [](std::string& out, const void* from) { AppendCbor(out, *static_cast<const T*>(from)); },
         [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
         []() -> void (*)(void*, const CloneMap&) {
             if constexpr (Relinkable<T>) {

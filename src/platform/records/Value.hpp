@@ -119,6 +119,17 @@ private:
     std::variant<std::monostate, bool, int64_t, uint64_t, double, std::string, Array, Object> _data;
 };
 
+/// CBOR piece by piece, for a writer that need not build a Value first. A head is followed by that many items, or
+/// pairs of name and value.
+namespace cbor {
+
+void AppendArrayHead(std::string& out, size_t count);
+void AppendMapHead(std::string& out, size_t count);
+void AppendText(std::string& out, std::string_view text);
+void Append(std::string& out, const Value& value);
+
+}  // namespace cbor
+
 struct Member {
     std::string name;
     Value value;

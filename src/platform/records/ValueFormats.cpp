@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <bit>
+#include <utility>
 
 #include "platform/records/Value.hpp"
 
@@ -9,6 +10,9 @@ namespace hv {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+/// Values are walked recursively, so hostile nesting must be stopped when they are read.
+constexpr size_t MaxDepth = 128;
 
 /// Builds a Value straight from the parser's events.
 class ValueBuilder final : public nlohmann::json_sax<Json> {
@@ -38,8 +42,6 @@ public:
     }
 
 private:
-    /// Values are walked recursively, so hostile nesting must be stopped here.
-    static constexpr size_t MaxDepth = 128;
     static constexpr size_t LongestMessage = 200;
 
     bool Put(Value value) {
@@ -70,24 +72,96 @@ private:
 
 enum class CborKind { Positive, Negative, Text = 3, Array, Map, Simple = 7 };
 
+// What the low five bits of a head can say, besides a count below 24.
+constexpr uint64_t False = 20;
+constexpr uint64_t True = 21;
+constexpr uint64_t Null = 22;
+constexpr uint64_t OneByteFollows = 24;
+constexpr uint64_t EightBytesFollow = 27;
+
 void WriteBigEndian(std::string& out, uint64_t value, int bytes) {
     while (bytes-- > 0) out.push_back(static_cast<char>(value >> (8 * bytes)));
 }
 
 void WriteCborHead(std::string& out, CborKind kind, uint64_t count) {
-    constexpr uint64_t OneByteFollows = 24;
     const int sizeClass = count >> 32 ? 3 : (count >> 16 ? 2 : (count >> 8 ? 1 : 0));
     out.push_back(
         static_cast<char>(static_cast<int>(kind) << 5 | (count < OneByteFollows ? count : OneByteFollows + sizeClass)));
     if (count >= OneByteFollows) WriteBigEndian(out, count, 1 << sizeClass);
 }
 
-void WriteCborText(std::string& out, const std::string& text) {
+/// Reads the CBOR that we write. The library's reader also takes items in chunks, and recurses on those without limit.
+class CborReader {
+public:
+    explicit CborReader(std::string_view bytes) : _rest(bytes) {}
+
+    bool IsAtEnd() const { return _rest.empty(); }
+
+    Value Read(size_t depth) {
+        if (depth > MaxDepth) throw DataError("nested too deeply");
+        const uint64_t head = TakeNumber(1);
+        const uint64_t detail = head & 0x1F;
+        if (detail > EightBytesFollow) throw DataError("items of unknown length are not supported");
+        const uint64_t count = detail < OneByteFollows ? detail : TakeNumber(1 << (detail - OneByteFollows));
+        switch (static_cast<CborKind>(head >> 5)) {
+            case CborKind::Positive: return count;
+            case CborKind::Negative: return Negative(count);
+            case CborKind::Text: return Take(count);
+            case CborKind::Array: return ReadArray(count, depth);
+            case CborKind::Map: return ReadMap(count, depth);
+            case CborKind::Simple: return Simple(detail, count);
+        }
+        throw DataError("byte strings and tags are not supported");
+    }
+
+private:
+    static Value Negative(uint64_t count) {
+        if (!std::in_range<int64_t>(count)) throw DataError("a number is too small");
+        return ~static_cast<int64_t>(count);
+    }
+
+    static Value Simple(uint64_t detail, uint64_t bits) {
+        if (detail == False || detail == True) return detail == True;
+        if (detail == EightBytesFollow) return std::bit_cast<double>(bits);
+        if (detail != Null) throw DataError("a value is of an unknown kind");
+        return {};
+    }
+
+    Value ReadArray(uint64_t count, size_t depth) {
+        Value::Array items;
+        for (; count > 0; --count) items.push_back(Read(depth + 1));
+        return items;
+    }
+
+    Value ReadMap(uint64_t count, size_t depth) {
+        Value::Object members;
+        for (; count > 0; --count) members.push_back({Read(depth + 1).AsString(), Read(depth + 1)});
+        return members;
+    }
+
+    std::string_view Take(uint64_t count) {
+        if (count > _rest.size()) throw DataError("the data is cut short");
+        return std::exchange(_rest, _rest.substr(count)).substr(0, count);
+    }
+
+    uint64_t TakeNumber(int bytes) {
+        uint64_t number = 0;
+        for (const char byte : Take(bytes)) number = number << 8 | static_cast<unsigned char>(byte);
+        return number;
+    }
+
+    std::string_view _rest;
+};
+
+}  // namespace
+
+void cbor::AppendArrayHead(std::string& out, size_t count) { WriteCborHead(out, CborKind::Array, count); }
+void cbor::AppendMapHead(std::string& out, size_t count) { WriteCborHead(out, CborKind::Map, count); }
+
+void cbor::AppendText(std::string& out, std::string_view text) {
     WriteCborHead(out, CborKind::Text, text.size());
     out += text;
 }
-
-}  // namespace
 
 class ValueWriter {
 public:
@@ -111,13 +185,10 @@ public:
             value._data);
     }
 
-    /// Written directly: the save goes through here, and a second tree would double its cost.
     static void WriteCbor(std::string& out, const Value& value) {
-        constexpr int False = 20;
-        constexpr int Null = 22;
         constexpr char DoubleHead = '\xFB';
         if (value.IsNull() || value.IsBool()) {
-            WriteCborHead(out, CborKind::Simple, value.IsNull() ? Null : False + value.AsBool());
+            WriteCborHead(out, CborKind::Simple, value.IsNull() ? Null : (value.AsBool() ? True : False));
         } else if (const auto* integer = std::get_if<int64_t>(&value._data); integer && *integer < 0) {
             WriteCborHead(out, CborKind::Negative, ~static_cast<uint64_t>(*integer));
         } else if (value.IsInteger()) {
@@ -126,19 +197,21 @@ public:
             out.push_back(DoubleHead);
             WriteBigEndian(out, std::bit_cast<uint64_t>(value.AsDouble()), sizeof(double));
         } else if (value.IsString()) {
-            WriteCborText(out, value.AsString());
+            cbor::AppendText(out, value.AsString());
         } else if (value.IsArray()) {
             WriteCborHead(out, CborKind::Array, value.Items().size());
             for (const Value& item : value.Items()) WriteCbor(out, item);
         } else {
             WriteCborHead(out, CborKind::Map, value.Members().size());
             for (const auto& [name, member] : value.Members()) {
-                WriteCborText(out, name);
+                cbor::AppendText(out, name);
                 WriteCbor(out, member);
             }
         }
     }
 };
+
+void cbor::Append(std::string& out, const Value& value) { ValueWriter::WriteCbor(out, value); }
 
 Value Value::ParseJson(std::string_view text) {
     ValueBuilder builder;
@@ -147,12 +220,10 @@ Value Value::ParseJson(std::string_view text) {
 }
 
 Value Value::ParseCbor(std::string_view bytes) {
-    // The parser recurses once for each nested "text in chunks" head, without telling the builder.
-    constexpr size_t MostNestedChunks = 256;
-    if (bytes.find(std::string(MostNestedChunks, '\x7F')) != bytes.npos) throw DataError("nested too deeply");
-    ValueBuilder builder;
-    Json::sax_parse(bytes, &builder, Json::input_format_t::cbor);
-    return std::move(builder.result);
+    CborReader reader(bytes);
+    Value value = reader.Read(0);
+    if (!reader.IsAtEnd()) throw DataError("more bytes follow the value");
+    return value;
 }
 
 std::string Value::ToJson(int indent) const {

@@ -47,6 +47,7 @@ TEST(Records, SurviveJsonAndCborWithTheirOrder) {
     const auto trip = FromJson<Trip>(json);
     EXPECT_EQ(ToJson(trip), json);
     EXPECT_EQ(ToJson(FromValue<Trip>(Value::ParseCbor(ToValue(trip).ToCbor()))), json);
+    EXPECT_EQ(ToCbor(trip), ToValue(trip).ToCbor());
     EXPECT_EQ(Value::ParseCbor(Value::ParseJson("[true,false,null]").ToCbor()).ToJson(), "[true,false,null]");
 }
 

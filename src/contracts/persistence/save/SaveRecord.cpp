@@ -36,4 +36,13 @@ Value Codec<persistence::SaveRecord>::Write(const persistence::SaveRecord& from,
     return tagged;
 }
 
+void Codec<persistence::SaveRecord>::AppendCbor(std::string& out, const persistence::SaveRecord& from) {
+    if (!from._record) return cbor::Append(out, Write(from, {}));
+    cbor::AppendMapHead(out, 2);
+    cbor::AppendText(out, TagMember);
+    cbor::AppendText(out, TypeName(from._type->id));
+    cbor::AppendText(out, DataMember);
+    from._type->appendCbor(out, from._record.get());
+}
+
 }  // namespace hv

@@ -50,6 +50,11 @@ private:
 
 namespace hv {
 
-HV_DECLARE_CODEC(persistence::SaveRecord);
+template <>
+struct Codec<persistence::SaveRecord> {
+    static void Read(const Value& value, persistence::SaveRecord& to, const ReadContext& context);
+    static Value Write(const persistence::SaveRecord& from, const WriteOptions& options);
+    static void AppendCbor(std::string& out, const persistence::SaveRecord& from);
+};
 
 }  // namespace hv
