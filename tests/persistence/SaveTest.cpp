@@ -113,14 +113,18 @@ TEST(Save, AKilledProcessLeavesThePreviousOrTheNewSave) {
             ++game.inventory.coins;
             if (SaveNow(game)) lastSaved = game.inventory.coins;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(Random::Range(0, 20'000)));
+        // The child's first save says how long one takes here; the kill falls somewhere in the next two.
+        const auto start = std::chrono::steady_clock::now();
+        const auto elapsed = [start] { return std::chrono::steady_clock::now() - start; };
+        while (lastSaved == game.inventory.coins && elapsed() < std::chrono::seconds(20)) std::this_thread::yield();
+        std::this_thread::sleep_for(elapsed() * Random::Range(0.0f, 2.0f));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
 
+        ASSERT_GT(lastSaved, game.inventory.coins) << "the child never saved";
         game.save.EarlyInit();
         ASSERT_THAT(game.inventory.coins, testing::AnyOf(lastSaved.load(), lastSaved + 1));
     }
-    EXPECT_GT(game.inventory.coins, 1) << "no child lived to save";
     ::munmap(shared, sizeof lastSaved);
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "contracts/persistence/wire/EventRecords.hpp"
