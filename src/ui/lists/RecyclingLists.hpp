@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/scene/RectTransform.hpp"
 #include "platform/widgets/controls/ScrollView.hpp"
 
 namespace hv::ui {
