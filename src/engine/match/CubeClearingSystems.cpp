@@ -5,13 +5,13 @@
 #include "engine/powerups/PowerUpFXService.hpp"
 #include "engine/session/GoalService.hpp"
 #include "engine/session/LevelControllerService.hpp"
+#include "engine/views/EffectNames.hpp"
 #include "engine/views/ViewPools.hpp"
 #include "framework/log/Log.hpp"
 
 namespace hv::engine {
 namespace {
 
-constexpr const char* BurstEffect = "CubeDestroy";
 /// Of more cubes than this at once, only every second one bursts into particles.
 constexpr size_t MostBurstsAtOnce = 20;
 
@@ -21,7 +21,7 @@ protected:
     void FlyToGoal(GameEntity* cube) { _goals->GoalComplete(cube, _goals->FindSlot(cube->CubeColor())); }
 
     void Burst(const BaseItemView& view, ElementColors color) {
-        _effects->PlayColorFx(view.Position(), BurstEffect, color);
+        _effects->PlayColorFx(view.Position(), TypeParticle::CubeDestroy, color);
     }
 
     void Score() { _levelController->AddCountStars(TypeStar::RegularElement, ElementTypes::Cell, false); }

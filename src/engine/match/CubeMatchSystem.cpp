@@ -11,6 +11,7 @@
 #include "engine/powerups/PowerUpFXService.hpp"
 #include "engine/powerups/PowerUpsService.hpp"
 #include "engine/session/LevelControllerService.hpp"
+#include "engine/views/EffectNames.hpp"
 #include "engine/views/ItemView.hpp"
 #include "engine/views/SoundService.hpp"
 #include "engine/views/ViewPools.hpp"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr SoundName MatchSounds[] = {SoundName::CubeMatch1, SoundName::CubeZirur2, SoundName::CubeMatch3};
 constexpr const char* MatchingAnimation = "Matching";
-constexpr const char* BornEffect = "PowerUpBornEffect";
 
 // How far above the tapped cube's order a merging group is drawn.
 constexpr int TappedCubeLift = 200;
@@ -215,7 +215,7 @@ GameEntity* CubeMatchSystem::CreatePowerUp(PowerUp kind, Vec2i cell, ElementColo
         case PowerUp::ColorCompass: powerUp = _factory->CreateColorPowerUp(cell, color); break;
         default: powerUp = _factory->CreateRadialBomb(cell); break;
     }
-    _effects->PlayFx(ViewOf(powerUp).Position(), BornEffect);
+    _effects->PlayFx(ViewOf(powerUp).Position(), TypeParticle::PowerUpBornEffect);
     return powerUp;
 }
 

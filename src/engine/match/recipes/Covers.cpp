@@ -3,6 +3,7 @@
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/match/recipes/ElementRecipes.hpp"
 #include "engine/match/recipes/NewElement.hpp"
+#include "engine/views/EffectNames.hpp"
 #include "engine/views/LayeredViews.hpp"
 #include "engine/views/PowerUpViews.hpp"
 #include "engine/views/PrefabServices.hpp"
@@ -83,7 +84,8 @@ BaseItemView& InstantiateNewChild(const NewElement& cover, Element& child) {
 
 void SetupChildView(const NewElement& made, ClayView& view, Element& child) {
     if (child.Type == Type::ClayAim) {
-        view.SetPreviewElement(*made.Service<PrefabViewsService>().Pool().Pop("ClayAim"), child.Type);
+        if (PrefabItemView* aim = made.Service<PrefabViewsService>().Pool().Pop(TypePrefab::ClayAim))
+            view.SetPreviewElement(*aim, child.Type);
     } else if (HasView(child.Type)) {
         BaseItemView& preview = InstantiateNewChild(made, child);
         preview.SetScale(Vec3(ClayChildScale));

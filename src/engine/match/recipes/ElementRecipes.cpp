@@ -6,6 +6,7 @@
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/match/recipes/NewElement.hpp"
 #include "engine/session/LevelControllerService.hpp"
+#include "engine/views/EffectNames.hpp"
 #include "engine/views/LayeredViews.hpp"
 #include "engine/views/StatefulViews.hpp"
 #include "engine/views/ViewPools.hpp"
@@ -66,7 +67,7 @@ void CreateClock(const NewElement& made) {
 
 void CreateGoalGenerator(const NewElement& made) {
     const bool isBirdhouse = made.element.Type == ElementTypes::Birdhouse;
-    made.entity.Add<GeneratorGoalsComponent>(true, isBirdhouse ? "BirdhouseGoal" : "GeneratorAim");
+    made.entity.Add<GeneratorGoalsComponent>(true, isBirdhouse ? TypePrefab::BirdhouseGoal : TypePrefab::GeneratorAim);
     made.entity.Add<CollisionsComponent>();
 }
 
@@ -84,7 +85,7 @@ void CreateColoredCrate(const NewElement& made) {
 }
 
 void CreateFireworks(const NewElement& made) {
-    made.Service<PrefabViewsService>().Pool().Create("FireworksRocket");
+    made.Service<PrefabViewsService>().Pool().Create(TypePrefab::FireworksRocket);
     made.entity.Add<FireworksComponent>();
     made.SetLayers(made.element.Generations);
     for (const auto& rocket : made.ViewAs<FireworksView>().RocketsStartPositions()) rocket->SetEnabled(true);
