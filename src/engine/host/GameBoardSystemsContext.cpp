@@ -10,6 +10,7 @@
 #include "engine/host/ServicesContext.hpp"
 #include "engine/model/GameEventSystems.hpp"
 #include "engine/views/SoundService.hpp"
+#include "platform/core/Console.hpp"
 
 namespace hv::engine {
 namespace {
@@ -25,7 +26,10 @@ void SystemsContext::AddSystem(std::string_view name) {
 
     const auto custom = _customSystems.find(name);
     const auto create = custom != _customSystems.end() ? custom->second : BoardRegistry::FindSystem(name);
-    if (!create) return;
+    if (!create) {
+        Console::Warning("The board runs without {}: no such system has enrolled", name);
+        return;
+    }
     std::unique_ptr<BaseSystem> system = create();
     system->Attach(_contexts, _services);
     Add(std::move(system));

@@ -6,6 +6,7 @@
 
 #include "engine/host/BaseService.hpp"
 #include "framework/injection/Injector.hpp"
+#include "platform/core/Console.hpp"
 
 namespace hv::engine {
 namespace {
@@ -80,7 +81,11 @@ std::span<const std::string_view> ServicesContext::Table() { return ServiceTable
 
 void ServicesContext::CreateServices() {
     for (const std::string_view name : ServiceTable) {
-        if (const auto create = BoardRegistry::FindService(name)) _rows.push_back(create());
+        if (const auto create = BoardRegistry::FindService(name)) {
+            _rows.push_back(create());
+        } else {
+            Console::Warning("The board runs without {}: no such service has enrolled", name);
+        }
     }
     ReplaceNestedServices();
 

@@ -215,10 +215,33 @@ TaskRoutine Zirur2FinalizationServices::DestroyPowerUp() {
     DestroySentinel();
     _isActiveFinalization = false;
     co_yield NextPass;
-    _boardEvents->ON_STOP_MOVING_ITEMS.Add(this, &Self::OpenWindowFinishLevel);
+    FinishAtNextStop();
 }
 
-/// Clears a cube outside the board, so that the board is sure to announce one more stop after the last blast.
+void Zirur2FinalizationServices::FinishAtNextStop() {
+    // The last flight can land, and start the firing, after a skip has ended the level.
+    if (_levelController->IsFinishLevel()) return;
+    _boardEvents->ON_STOP_MOVING_ITEMS.Add(this, &Self::OpenWindowFinishLevel);
+    ExecuteTask(FinishIfNothingMoves());
+}
+
+/// A board on which nothing is left to fall announces no stop.
+TaskRoutine Zirur2FinalizationServices::FinishIfNothingMoves() {
+    const auto isWaiting = [&] {
+        return _boardEvents->ON_STOP_MOVING_ITEMS.Contains({this, &Self::OpenWindowFinishLevel});
+    };
+    do {
+        co_yield DelayBeforeCheckField;
+    } while (isWaiting() && IsBoardBusy());
+    if (isWaiting()) OpenWindowFinishLevel();
+}
+
+bool Zirur2FinalizationServices::IsBoardBusy() const {
+    return _boardEvents->IsPlayPowerUp() || _boardEvents->IsMovingItems() || _boardEvents->IsMergeCubesForPowerUp() ||
+           _goals->HasFlyingObjects();
+}
+
+/// Clears a cube outside the board, so that the board's systems run once more after the last blast.
 void Zirur2FinalizationServices::DestroySentinel() {
     const Element cube = Element::Of(ElementTypes::Cell, ElementColors::Green);
     _itemEntity->CreateCell({-1, -1}, cube, false, Vec2(-100))
@@ -253,7 +276,7 @@ void Zirur2FinalizationServices::ForceDestroy() {
     for (GameEntity* powerUp : powerUps) TryFire(powerUp);
     DestroySentinel();
     Note("Zirur2Finalization > ForceDestroy > ON_STOP_MOVING_ITEMS += OpenWindowFinishLevel");
-    _boardEvents->ON_STOP_MOVING_ITEMS.Add(this, &Self::OpenWindowFinishLevel);
+    FinishAtNextStop();
 }
 
 // The end of the moves
@@ -264,9 +287,7 @@ void Zirur2FinalizationServices::OnEditCountMoves(int count) {
 
 void Zirur2FinalizationServices::StartDelay() {
     if (_finish) return;
-    const bool isBusy = _boardEvents->IsPlayPowerUp() || _boardEvents->IsMovingItems() ||
-                        _boardEvents->IsMergeCubesForPowerUp() || _goals->HasFlyingObjects();
-    if (isBusy) {
+    if (IsBoardBusy()) {
         ExecuteTask({this, &Self::StartDelay}, DelayBeforeCheckField);
     } else {
         ExecuteTask(DelayedOpenNoMoves());

@@ -62,7 +62,10 @@ private:
     void StartFiring();
     TaskRoutine DestroyPowerUp();
     void DestroySentinel();
+    void FinishAtNextStop();
+    TaskRoutine FinishIfNothingMoves();
     void OpenWindowFinishLevel();
+    bool IsBoardBusy() const;
 
     void OnEditCountMoves(int count);
     void StartDelay();

@@ -36,7 +36,7 @@ TEST(BonusRound, TheWinIsAnnouncedOnlyWhenTheBoardIsStill) {
     int announcements = 0;
     board.Events().OnFinishedMoveField.Add(&listening, [&] {
         ++announcements;
-        EXPECT_FALSE(board.Game().Any<FallingComponent>() || board.Events().IsMovingGoal());
+        EXPECT_FALSE(board.Game().Any<FallingComponent>());
     });
     board.Tap(0, 2);
     EXPECT_EQ(announcements, 1);

@@ -1,0 +1,87 @@
+#include <benchmark/benchmark.h>
+
+#include "benchmarks/Budget.hpp"
+#include "engine/config/LevelConfig.hpp"
+#include "platform/core/Application.hpp"
+#include "platform/render/Graphics.hpp"
+#include "tools/board/HeadlessBoard.hpp"
+
+namespace hv::bench {
+namespace {
+
+using namespace engine;
+
+constexpr int BoardSide = 9;
+constexpr Vec2i LeftCompass{4, 4};
+/// From the tap to the refill: the merge, the wave and the bursts.
+constexpr int BlastFrames = 270;
+constexpr int MostDrawCalls = 30;
+
+/// A full board of four colours, two of which are goals.
+LevelConfig FullBoard() {
+    const auto cube = std::make_shared<Element>(Element::Of(ElementTypes::Cell, ElementColors::Rnd));
+    LevelConfig level;
+    level.FillElements.assign(BoardSide, std::vector(BoardSide, cube));
+    level.Moves.Basic = 25;
+    level.Goals = {{Element::Of(ElementTypes::Cell, ElementColors::Red), 40},
+                   {Element::Of(ElementTypes::Cell, ElementColors::Blue), 40}};
+    level.LevelOptions.ColorOption = {
+        {ElementColors::Red, 25}, {ElementColors::Blue, 25}, {ElementColors::Green, 25}, {ElementColors::Yellow, 25}};
+    level.LevelOptions.PowerUp = {{ElementTypes::LineHor, 50}, {ElementTypes::LineVert, 50}};
+    return level;
+}
+
+std::unique_ptr<tools::HeadlessBoard> StartBlast(Runtime& run) {
+    LevelConfig level = FullBoard();
+    const auto compass = std::make_shared<Element>(Element::Of(ElementTypes::ColorBomb, ElementColors::Red));
+    level.FillElements[LeftCompass.y][LeftCompass.x] = compass;
+    level.FillElements[LeftCompass.y][LeftCompass.x + 1] = compass;
+    auto board = std::make_unique<tools::HeadlessBoard>(run, level);
+    board->Settle();
+    board->Click(LeftCompass);
+    return board;
+}
+
+/// The mean frame, without drawing, of a full board in a two-compass blast; and the most draw calls of one.
+void BoardFrame(benchmark::State& state) {
+    Runtime run;
+    auto board = StartBlast(run);
+    int drawCalls = 0;
+    Application::SetDrawing(true);
+    for (int frame = 0; frame < BlastFrames; ++frame) {
+        run.Step();
+        drawCalls = std::max(drawCalls, Graphics::LastFrame().drawCalls);
+    }
+    Application::SetDrawing(false);
+    board->Settle();
+    if (tools::BoardSnapshot::Take().score == 0) state.SkipWithError("the compasses did not go off");
+
+    for (int frame = 0; auto _ : state) {
+        if (frame++ % BlastFrames == 0) {
+            state.PauseTiming();
+            board.reset();
+            board = StartBlast(run);
+            state.ResumeTiming();
+        }
+        run.Step();
+    }
+    ReportCount(state, "drawCalls", drawCalls, MostDrawCalls);
+}
+BENCHMARK(BoardFrame)->Unit(benchmark::kMillisecond);
+
+/// A whole level, built, played by the bot and torn down.
+void HeadlessLevel(benchmark::State& state) {
+    Runtime run;
+    const LevelConfig level = FullBoard();
+    double gameSeconds = 0;
+    for (auto _ : state) {
+        tools::HeadlessBoard board(run, level);
+        board.PlayWithBot();
+        gameSeconds += static_cast<double>(board.Frames()) * Runtime::DefaultFrameTime;
+    }
+    state.counters["timesRealTime"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(HeadlessLevel)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hv::bench
