@@ -43,6 +43,20 @@ TEST(BoardPresentation, TheCameraCentresOnTheOccupiedCellsAndSparesAreMade) {
     EXPECT_EQ(board.Service<ItemViewsService>().Pool().FreeCount("cell"), 9);
 }
 
+TEST(BoardPresentation, EverySoundHasAClipInItsChannel) {
+    const TestBoard board({"RG"});
+    SoundLoadingService& sounds = *Scene::Find(Config::AudioServiceName)->GetComponent<SoundLoadingService>();
+    using enum SoundName;
+    for (const SoundName name : EnumValues<SoundName>()) {
+        AudioClipChannel channel = name == RadialPUUse ? AudioClipChannel::Sounds : AudioClipChannel::Effects;
+        if (name == PowerUpCreate || name == PowerUpFlight || name == TargetHit)
+            channel = AudioClipChannel::EffectsOverrideByTime;
+        const AudioClipData* data = sounds.GetAudioClipData(name);
+        ASSERT_NE(data, nullptr) << EnumName(name);
+        EXPECT_EQ(data->clipChannel, channel) << EnumName(name);
+    }
+}
+
 class BoardSoundTest : public testing::Test {
 protected:
     /// Sounds that no cube level preloads, so that the test's own are the ones that are found.
