@@ -6,6 +6,7 @@
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "framework/log/Log.hpp"
+#include "level/board/AnimationSettingsManager.hpp"
 #include "level/board/KestruneZirur2StartBehaviour.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/Input.hpp"
@@ -36,6 +37,7 @@ Zirur2StartBehaviour& CreateHost() {
     if (!Scene::Find(Config::Zirur2PoolName)) SceneObject::Create(Config::Zirur2PoolName);
     auto& host = SceneObject::Create(Config::Zirur2ContainerName).AddComponent<level::KestruneZirur2StartBehaviour>();
     host.CreateZirur2Context();
+    host.SetAnimationPreferences(level::AnimationSettingsManager());
     return host;
 }
 

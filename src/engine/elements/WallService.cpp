@@ -30,16 +30,28 @@ void WallService::SetDetonatorSprites(ElementColors elementColor, DetonatorView&
 }
 
 GameEntity* WallService::GetTargetEntity(GameEntity* goalEntity) {
-    const auto found = _detonators.find(goalEntity->CubeColor());
+    Detonator* target = FirstHungryDetonator(goalEntity->CubeColor());
+    if (!target) return nullptr;
+    --target->cubesToSend;
+    return target->entity;
+}
+
+void WallService::MatchCube(ElementColors color, bool withDecreaseCount) {
+    Detonator* target = FirstHungryDetonator(color);
+    if (!target) return;
+    --target->entity->Get<DetonatorComponent>().RemainingCubes;
+    if (withDecreaseCount) --target->cubesToSend;
+}
+
+WallService::Detonator* WallService::FirstHungryDetonator(ElementColors color) {
+    const auto found = _detonators.find(color);
     if (found == _detonators.end()) return nullptr;
 
     Detonator* target = nullptr;
     for (Detonator& detonator : found->second) {
         if (detonator.cubesToSend > 0 && (!target || detonator.index < target->index)) target = &detonator;
     }
-    if (!target) return nullptr;
-    --target->cubesToSend;
-    return target->entity;
+    return target;
 }
 
 int WallService::RemainingCount(ElementColors color) const {

@@ -27,6 +27,8 @@ public:
     GameEntity* GetTargetEntity(GameEntity* goalEntity) override;
     /// The cubes that have yet to be sent; -1 for a colour without a detonator.
     int RemainingCount(ElementColors color) const override;
+    /// A cube of the colour has reached its detonator. `withDecreaseCount` is for one that a booster took unsent.
+    void MatchCube(ElementColors color, bool withDecreaseCount);
 
 private:
     struct Detonator {
@@ -34,6 +36,8 @@ private:
         int index;
         int cubesToSend;
     };
+
+    Detonator* FirstHungryDetonator(ElementColors color);
 
     Inject<SpriteServices> _sprites{this};
     /// In the order of their creation.

@@ -1,7 +1,13 @@
 #include "level/board/KestruneZirur2StartBehaviour.hpp"
 
+#include "contracts/level/IAnimationSettingsManager.hpp"
 #include "engine/host/ServicesContext.hpp"
+#include "engine/session/Zirur2FinalizationServices.hpp"
+#include "engine/views/FXNamesService.hpp"
 #include "engine/views/PrefabServices.hpp"
+#include "level/board/KestruneAbilityService.hpp"
+#include "level/board/KestruneFlights.hpp"
+#include "level/board/KestrunePowerUpsService.hpp"
 #include "shell/assets/AssetTables.hpp"
 
 namespace hv::level {
@@ -11,11 +17,60 @@ class KestrunePrefabService final : public engine::PrefabServices {
     StringMap<std::string> GetPrefabPaths() const override { return shell::PrefabPathLibrary().Rows(); }
 };
 
+class KestruneFXNamesService final : public engine::FXNamesService {
+    std::string GetName(engine::ElementTypes type, std::string_view animationName) const override {
+        using enum engine::ElementTypes;
+        static constexpr struct {
+            engine::ElementTypes type;
+            std::string_view state;
+            const char* effect;
+        } Effects[] = {
+            {SuitCase, "Destroy0", "SuitcaseDestroyFX"},
+            {MetalCrate, "WrongTap0", "MetalCrateWrongTapFX"},
+            {MetalCrate, "WrongTap1", "MetalCrateWrongTapFX"},
+            {MetalCrate, "WrongTap2", "MetalCrateWrongTapFX"},
+            {MetalCrate, "Destroy0", "MetalCrateDestroyFX"},
+            {MetalCrate, "Destroy1", "MetalCrateDestroyFX"},
+            {MetalCrate, "Destroy2", "MetalCrateDestroyFX"},
+            {Mole, "WrongTap0", "MoleWrongTapFX"},
+            {Mole, "WrongTap1", "MoleWrongTapInactiveFX"},
+            {Mole, "Destroy0", "MoleDestroyFX"},
+            {Mole, "Destroy1", "MoleActivateFX"},
+            {Mole, "Restore", "MoleDeactivateFX"},
+        };
+        for (const auto& row : Effects) {
+            if (row.type == type && row.state == animationName) return row.effect;
+        }
+        return {};
+    }
+};
+
 class KestruneZirur2ServicesContext final : public engine::ServicesContext {
-    void ReplaceNestedServices() override { ReplaceService<engine::PrefabServices, KestrunePrefabService>(); }
+    void ReplaceNestedServices() override {
+        ReplaceService<engine::PrefabServices, KestrunePrefabService>();
+        ReplaceService<engine::AbilityService, KestruneAbilityService>();
+        ReplaceService<engine::LevelAbilityService, KestruneLevelAbilityService>();
+        ReplaceService<engine::GoalService, KestruneGoalService>();
+        ReplaceService<engine::PowerUpsService, KestrunePowerUpsService>();
+        ReplaceService<engine::FXNamesService, KestruneFXNamesService>();
+    }
 };
 
 }  // namespace
+
+void KestruneZirur2StartBehaviour::SetAnimationPreferences(const IAnimationSettingsManager& settings) {
+    const engine::ServicesContext& services = *Services();
+    dynamic_cast<KestruneLevelAbilityService&>(services.Get<engine::LevelAbilityService>())
+        .SetAnimationPreferences(settings.GetSettings<LevelAbilityAnimationPreferences>());
+    dynamic_cast<KestruneGoalService&>(services.Get<engine::GoalService>())
+        .SetAnimationPreferences(settings.GetSettings<GoalAnimationPreferences>());
+    dynamic_cast<KestrunePowerUpsService&>(services.Get<engine::PowerUpsService>())
+        .SetAnimationPreferences(settings.GetSettings<PowerUpsAnimationPreferences>());
+}
+
+void KestruneZirur2StartBehaviour::SetZirur2FinalizationView(engine::ViewHud& view) {
+    Services()->Get<engine::Zirur2FinalizationServices>().SetView(view);
+}
 
 std::shared_ptr<engine::ServicesContext> KestruneZirur2StartBehaviour::CreateServicesContextInstance() {
     return std::make_shared<KestruneZirur2ServicesContext>();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ecs/Entity.hpp"
@@ -83,18 +84,17 @@ public:
     /// A snapshot of the entities that have all the components, in the order in which they got the first one.
     template <class T, class... Others>
     EntityList With() const {
-        return With<T>([](const TEntity& entity) { return entity.template Has<Others...>(); });
+        return With<T, Others...>([](const TEntity&) { return true; });
     }
 
     /// The same snapshot, narrowed by a test of `const TEntity&`.
-    template <class T, class Predicate>
+    template <class T, class... Others, class Predicate>
     EntityList With(Predicate passes) const {
         EntityList entities;
         entities.reserve(Members<T>().size());
         for (Entity* member : Members<T>()) {
-            if (passes(static_cast<const TEntity&>(*member))) {
-                entities.push_back(static_cast<TEntity*>(member));
-            }
+            auto* entity = static_cast<TEntity*>(member);
+            if (entity->template Has<Others...>() && passes(std::as_const(*entity))) entities.push_back(entity);
         }
         return entities;
     }

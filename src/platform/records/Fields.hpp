@@ -37,6 +37,8 @@ struct WriteOptions {
     bool enumsAsNames = false;
     /// Blanks per level of JSON; below 0 is compact.
     int indent = -1;
+    /// References are written as paths from this object, as a template has them; without it, from the root.
+    const SceneObject* origin = nullptr;
 };
 
 /// Maps the objects of a scene tree to their copies while it is being cloned.

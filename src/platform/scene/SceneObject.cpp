@@ -63,7 +63,9 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     return TreeBuilder::Release(SceneState::Get().NewObject(std::move(name), parent));
 }
 
-SceneObject& SceneObject::Clone(SceneObject* parent) const { return TreeBuilder::Release(TreeBuilder::Clone(*this, parent)); }
+SceneObject& SceneObject::Clone(SceneObject* parent) const {
+    return TreeBuilder::Release(TreeBuilder::Clone(*this, parent));
+}
 
 void SceneObject::Destroy() {
     if (!std::exchange(_isDestroyPending, true)) SceneState::Get().doomedObjects.emplace_back(this);
@@ -103,6 +105,12 @@ void SceneObject::DestroyImmediate() {
 }
 
 std::string SceneObject::Path() const { return _parent ? _parent->Path() + "/" + _name : _name; }
+
+std::string SceneObject::PathFrom(const SceneObject* origin) const {
+    std::string up = ".";
+    for (; origin && !IsWithin(*origin); origin = origin->_parent) up += "/..";
+    return origin ? up + Path().substr(origin->Path().size()) : Path();
+}
 
 void SceneObject::SetLayerRecursively(int layer) {
     _layer = layer;
@@ -146,7 +154,9 @@ void SceneObject::Notify(void (Component::*hook)()) {
     }
 }
 
-std::vector<SceneObject*>& SceneObject::Siblings() const { return _parent ? _parent->_children : SceneState::Get().roots; }
+std::vector<SceneObject*>& SceneObject::Siblings() const {
+    return _parent ? _parent->_children : SceneState::Get().roots;
+}
 
 void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     if (parent == _parent || _isDying) return;
@@ -181,7 +191,9 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     if (parent) parent->Notify(&Component::OnChildrenChanged);
 }
 
-int SceneObject::SiblingIndex() const { return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin()); }
+int SceneObject::SiblingIndex() const {
+    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
+}
 
 void SceneObject::SetSiblingIndex(int index) {
     if (_isDying) return;
@@ -196,11 +208,15 @@ void SceneObject::SetSiblingIndex(int index) {
 
 void SceneObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
 
-bool SceneObject::IsWithin(const SceneObject& ancestor) const { return this == &ancestor || (_parent && _parent->IsWithin(ancestor)); }
+bool SceneObject::IsWithin(const SceneObject& ancestor) const {
+    return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
+}
 
 SceneObject* SceneObject::Find(std::string_view path) const { return FollowPath(*this, path, ChildNamed); }
 
-SceneObject* SceneObject::Resolve(std::string_view path) const { return FollowPath(*this, path, &SceneObject::FindDescendant); }
+SceneObject* SceneObject::Resolve(std::string_view path) const {
+    return FollowPath(*this, path, &SceneObject::FindDescendant);
+}
 
 SceneObject* SceneObject::FindDescendant(std::string_view name) const {
     if (SceneObject* child = ChildNamed(*this, name)) return child;
@@ -235,11 +251,15 @@ void SceneObject::SetLocalEulerAngles(Vec3 degrees) {
     MarkWorldStale();
 }
 
-void SceneObject::SetPosition(Vec3 position) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position); }
+void SceneObject::SetPosition(Vec3 position) {
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+}
 
 Vec3 SceneObject::EulerAngles() const { return _parent ? _parent->EulerAngles() + _localEuler : _localEuler; }
 
-void SceneObject::SetEulerAngles(Vec3 degrees) { SetLocalEulerAngles(_parent ? degrees - _parent->EulerAngles() : degrees); }
+void SceneObject::SetEulerAngles(Vec3 degrees) {
+    SetLocalEulerAngles(_parent ? degrees - _parent->EulerAngles() : degrees);
+}
 
 Vec3 SceneObject::WorldScale() const { return _parent ? _parent->WorldScale() * _localScale : _localScale; }
 
@@ -293,7 +313,8 @@ void SceneObject::Describe(Fields<SceneObject>& f) {
     f("tag", &SceneObject::_tag);
     f("layer", &SceneObject::_layer);
     f("active", &SceneObject::ActiveSelf, &SceneObject::SetActive);
-    f("position", &SceneObject::LocalPosition, [](SceneObject& object, Vec3 position) { object.SetLocalPosition(position); });
+    f("position", &SceneObject::LocalPosition,
+      [](SceneObject& object, Vec3 position) { object.SetLocalPosition(position); });
     f("scale", &SceneObject::LocalScale, [](SceneObject& object, Vec3 scale) { object.SetLocalScale(scale); });
     f("euler", &SceneObject::LocalEulerAngles, &SceneObject::SetLocalEulerAngles);
     f("rotation", &SceneObject::LocalRotation, &SceneObject::SetLocalRotation);

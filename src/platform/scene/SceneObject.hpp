@@ -40,6 +40,8 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     /// The names from the root down, joined by "/".
     std::string Path() const;
+    /// What `origin->Find` turns into this object. The whole path when the two are not in one tree.
+    std::string PathFrom(const SceneObject* origin) const;
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     int Layer() const { return _layer; }
@@ -272,12 +274,12 @@ struct Codec<Handle<T>> {
         }
     }
 
-    static Value Write(const Handle<T>& from, const WriteOptions&) {
+    static Value Write(const Handle<T>& from, const WriteOptions& options) {
         if (!from) return {};
         if constexpr (std::is_same_v<T, SceneObject>) {
-            return from->Path();
+            return from->PathFrom(options.origin);
         } else {
-            return dynamic_cast<const Component&>(*from).Object().Path();
+            return dynamic_cast<const Component&>(*from).Object().PathFrom(options.origin);
         }
     }
 
