@@ -25,7 +25,8 @@ Runtime::~Runtime() {
 
 void Runtime::Step(double elapsed) {
     Time::BeginFrame(elapsed);
-    for (int phase = 0; phase <= static_cast<int>(FramePhase::EndOfFrame); ++phase) Frame::Run(static_cast<FramePhase>(phase));
+    for (int phase = 0; phase <= static_cast<int>(FramePhase::EndOfFrame); ++phase)
+        Frame::Run(static_cast<FramePhase>(phase));
     SceneState::Get().FinishFrame();
 }
 

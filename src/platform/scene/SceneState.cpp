@@ -19,8 +19,10 @@ SceneState::SceneState() {
     Frame::Subscribe(FramePhase::Update, {this, &SceneState::Update});
     Frame::Subscribe(FramePhase::LateUpdate, {this, &SceneState::LateUpdate});
     Frame::Subscribe(FramePhase::EndOfFrame, {this, [this] { StepRoutines(true); }});
-    Application::PauseChanged().Add(this, [this](bool paused) { Broadcast([=](Component& c) { c.OnApplicationPause(paused); }); });
-    Application::FocusChanged().Add(this, [this](bool focused) { Broadcast([=](Component& c) { c.OnApplicationFocus(focused); }); });
+    Application::PauseChanged().Add(
+        this, [this](bool paused) { Broadcast([=](Component& c) { c.OnApplicationPause(paused); }); });
+    Application::FocusChanged().Add(
+        this, [this](bool focused) { Broadcast([=](Component& c) { c.OnApplicationFocus(focused); }); });
     Application::Quitting().Add(this, [this] { Broadcast(&Component::OnApplicationQuit); });
 }
 

@@ -20,7 +20,9 @@ struct Expansion {
 PerRun<StringMap<Expansion>> expansions;
 PerRun<std::shared_ptr<const Value>> theme;
 
-[[noreturn]] void ThrowNoTemplate(std::string_view name) { throw DataError(fmt::format("there is no template \"{}\"", name)); }
+[[noreturn]] void ThrowNoTemplate(std::string_view name) {
+    throw DataError(fmt::format("there is no template \"{}\"", name));
+}
 
 }  // namespace
 

@@ -28,7 +28,8 @@ void Delete(const fs::path& path) {
 Hash128 Hash128::Parse(std::string_view text) {
     Hash128 hash;
     const std::string digits = ToLowerAscii(text);
-    if (digits.size() == DigitCount && digits.find_first_not_of("0123456789abcdef") == digits.npos) hash._digits = digits;
+    if (digits.size() == DigitCount && digits.find_first_not_of("0123456789abcdef") == digits.npos)
+        hash._digits = digits;
     return hash;
 }
 

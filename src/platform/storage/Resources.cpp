@@ -187,7 +187,8 @@ std::optional<std::string> AssetBundle::Find(ResourceKind kind, std::string_view
     const std::string key = KeyOf(kind, name);
     auto found = _files.find(key);
     if (found == _files.end()) {
-        found = std::ranges::find_if(_files, [ending = "/" + key](const auto& file) { return file.first.ends_with(ending); });
+        found = std::ranges::find_if(_files,
+                                     [ending = "/" + key](const auto& file) { return file.first.ends_with(ending); });
     }
     return found == _files.end() ? std::nullopt : std::optional(NameOf(found->second.path));
 }

@@ -15,7 +15,8 @@ std::string ShapeArabic(std::string_view line) {
 
     UErrorCode status = U_ZERO_ERROR;
     std::u16string joined(logical.length(), u' ');
-    joined.resize(u_shapeArabic(logical.getBuffer(), logical.length(), joined.data(), logical.length(), U_SHAPE_LETTERS_SHAPE, &status));
+    joined.resize(u_shapeArabic(logical.getBuffer(), logical.length(), joined.data(), logical.length(),
+                                U_SHAPE_LETTERS_SHAPE, &status));
 
     const auto length = static_cast<int32_t>(joined.size());
     const icu::LocalUBiDiPointer bidi(ubidi_open());

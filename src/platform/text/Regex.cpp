@@ -16,7 +16,8 @@ std::string Narrow(const icu::UnicodeString& text) {
 
 /// A matcher with the text that it points into.
 struct Search {
-    Search(const icu::RegexPattern& pattern, std::string_view utf8) : text(Widen(utf8)), matcher(pattern.matcher(text, status)) {}
+    Search(const icu::RegexPattern& pattern, std::string_view utf8)
+        : text(Widen(utf8)), matcher(pattern.matcher(text, status)) {}
 
     UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString text;
@@ -31,8 +32,10 @@ struct Regex::Compiled {
 
 Regex::Regex(std::string_view pattern) {
     UErrorCode status = U_ZERO_ERROR;
-    _compiled = std::make_shared<Compiled>(std::unique_ptr<icu::RegexPattern>(icu::RegexPattern::compile(Widen(pattern), 0, status)));
-    if (U_FAILURE(status)) throw std::invalid_argument("Bad pattern " + std::string(pattern) + ": " + u_errorName(status));
+    _compiled = std::make_shared<Compiled>(
+        std::unique_ptr<icu::RegexPattern>(icu::RegexPattern::compile(Widen(pattern), 0, status)));
+    if (U_FAILURE(status))
+        throw std::invalid_argument("Bad pattern " + std::string(pattern) + ": " + u_errorName(status));
 }
 
 bool Regex::IsMatch(std::string_view text) const { return Search(*_compiled->pattern, text).matcher->find(); }
@@ -42,7 +45,8 @@ std::string Regex::Replace(std::string_view text, std::string_view replacement) 
     return Narrow(search.matcher->replaceAll(Widen(replacement), search.status));
 }
 
-std::string Regex::ReplaceEach(std::string_view text, const std::function<std::string(const std::string&)>& replace) const {
+std::string Regex::ReplaceEach(std::string_view text,
+                               const std::function<std::string(const std::string&)>& replace) const {
     const std::vector<std::string> pieces = SplitKeepingMatches(text);
     std::string result;
     for (size_t i = 0; i < pieces.size(); ++i) result += i % 2 == 1 ? replace(pieces[i]) : pieces[i];

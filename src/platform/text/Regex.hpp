@@ -17,7 +17,8 @@ public:
     bool IsMatch(std::string_view text) const;
     /// "$1" in the replacement is the first group.
     std::string Replace(std::string_view text, std::string_view replacement) const;
-    std::string ReplaceEach(std::string_view text, const std::function<std::string(const std::string& match)>& replace) const;
+    std::string ReplaceEach(std::string_view text,
+                            const std::function<std::string(const std::string& match)>& replace) const;
     /// What lies between the matches, with each match between its neighbours: matches have the odd indices.
     std::vector<std::string> SplitKeepingMatches(std::string_view text) const;
 

@@ -40,7 +40,8 @@ void MoveToMirroredPlace(RectTransform& rect) {
 }
 
 Callback RestoreOf(RectTransform& rect) {
-    return {&rect, [&rect, min = rect.AnchorMin(), max = rect.AnchorMax(), pivot = rect.Pivot(), position = rect.AnchoredPosition()] {
+    return {&rect, [&rect, min = rect.AnchorMin(), max = rect.AnchorMax(), pivot = rect.Pivot(),
+                    position = rect.AnchoredPosition()] {
                 rect.SetAnchors(min, max);
                 rect.SetPivot(pivot);
                 rect.SetAnchoredPosition(position);
@@ -110,7 +111,9 @@ void RtlLayout::LateUpdate() {
     if (_scrollTrickFrames) StepScrollTrick();
 }
 
-RtlLayout* RtlLayout::ParentLayout() const { return Object().Parent() ? Object().Parent()->GetComponent<RtlLayout>() : nullptr; }
+RtlLayout* RtlLayout::ParentLayout() const {
+    return Object().Parent() ? Object().Parent()->GetComponent<RtlLayout>() : nullptr;
+}
 
 const RtlLayoutSettings& RtlLayout::Settings() const {
     static const RtlLayoutSettings defaults;
@@ -118,12 +121,15 @@ const RtlLayoutSettings& RtlLayout::Settings() const {
     return own ? *own : defaults;
 }
 
-bool RtlLayout::IsRightToLeftSlider() const { return Object().GetComponent<Slider>() && IsListed("RightToLeftSliders", Object().Name()); }
+bool RtlLayout::IsRightToLeftSlider() const {
+    return Object().GetComponent<Slider>() && IsListed("RightToLeftSliders", Object().Name());
+}
 
 bool RtlLayout::KeepsOrientation() const {
     const SceneObject& object = Object();
     if (_label || Settings().Untransformable || Settings().Unflippable || IsRightToLeftSlider()) return true;
-    if (object.GetComponent<RectMask>() || object.GetComponent<CanvasScaler>() || object.GetComponent<Scrollbar>() || object.GetComponent<InputField>()) {
+    if (object.GetComponent<RectMask>() || object.GetComponent<CanvasScaler>() || object.GetComponent<Scrollbar>() ||
+        object.GetComponent<InputField>()) {
         return true;
     }
     if (IsListed("UnflippedObjects", object.Name())) return true;
@@ -145,7 +151,8 @@ void RtlLayout::Rtlize() {
         _hasFlippedSubtree = false;
         _hasUntransformableSubtree = true;
     }
-    if (const InputField* field = Object().GetComponentInParent<InputField>()) IgnoreTextUpdate |= &field->Label() == _label.Get();
+    if (const InputField* field = Object().GetComponentInParent<InputField>())
+        IgnoreTextUpdate |= &field->Label() == _label.Get();
     if (RectTransform* rect = Object().FindRectTransform(); rect && isTransformed) TransformRect(*rect, parent);
     SwapAnimatorController();
 
@@ -175,7 +182,8 @@ void RtlLayout::RtlizeChildren() {
 
 void RtlLayout::DertlizeChildren(bool disable) {
     for (SceneObject* child : std::vector(Object().Children())) {
-        if (RtlLayout* layout = child->GetComponent<RtlLayout>()) disable ? layout->SetEnabled(false) : layout->DestroyImmediate();
+        if (RtlLayout* layout = child->GetComponent<RtlLayout>())
+            disable ? layout->SetEnabled(false) : layout->DestroyImmediate();
     }
 }
 
@@ -211,7 +219,9 @@ void RtlLayout::TransformRect(RectTransform& rect, const RtlLayout* parent) {
         MoveToMirroredPlace(rect);
     }
     if (isMirrored) {
-        _undo.push_back({&rect, [&rect, pivotX, isPointAnchored] { isPointAnchored ? SetPivotX(rect, pivotX) : SetPivotXInPlace(rect, pivotX); }});
+        _undo.push_back({&rect, [&rect, pivotX, isPointAnchored] {
+                             isPointAnchored ? SetPivotX(rect, pivotX) : SetPivotXInPlace(rect, pivotX);
+                         }});
         Mirror(rect, isPointAnchored, parent);
     }
     if (isMoved || isMirrored) FlipAlignment(_label.Get());
@@ -257,14 +267,16 @@ void RtlLayout::SwapAnimatorController() {
 
 void RtlLayout::ShowScrollAids(bool show) {
     _scrollTrickFrames = show ? std::nullopt : std::optional(0);
-    if (auto* shadows = Object().GetComponent<ScrollRectShadowHorizontalHandler>()) show ? shadows->ShowShadows() : shadows->HideShadows();
+    if (auto* shadows = Object().GetComponent<ScrollRectShadowHorizontalHandler>())
+        show ? shadows->ShowShadows() : shadows->HideShadows();
     const Scrollbar* bar = Object().RequireComponent<ScrollView>().Bar(AxisX);
     if (bar && bar->Object().ChildCount() > 0) bar->Object().Child(0).SetActive(show);
 }
 
 void RtlLayout::StepScrollTrick() {
     auto& scroll = Object().RequireComponent<ScrollView>();
-    if (std::abs(scroll.HorizontalPosition() - 1) > ScrollPositionAllowedDiscrepancy) return scroll.SetHorizontalPosition(1);
+    if (std::abs(scroll.HorizontalPosition() - 1) > ScrollPositionAllowedDiscrepancy)
+        return scroll.SetHorizontalPosition(1);
     if (++*_scrollTrickFrames == HorizontalScrollBarTrickFrames) ShowScrollAids(true);
 }
 
@@ -284,7 +296,8 @@ void RtlLayout::UpdateTextOverride() {
     if (!Settings().TextUnchangeable) {
         if (_stringProvider) text = _stringProvider->Get(text);
         const bool isInDisplayOrder = text != _initialText && rtl::ContainsArabic(text);
-        if (_label->Style().wrap) text = rtl::InsertLineBreaks(text, [this](const std::string& line) { return DoesFitInLine(line); });
+        if (_label->Style().wrap)
+            text = rtl::InsertLineBreaks(text, [this](const std::string& line) { return DoesFitInLine(line); });
         const std::string mark(isInDisplayOrder ? unicode::DisplayOrderMark : "");
         text = mark + ReplaceAll(text, "\n", "\n" + mark);
     }

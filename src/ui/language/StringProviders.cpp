@@ -87,7 +87,8 @@ std::string ArabicLocalizationStringProvider::Get(const std::string& value) cons
 
 std::string ArabicLocalizationStringProvider::GetLine(const std::string& value) {
     PreservedFragments preserved;
-    std::vector<std::string> pieces = TagPattern().SplitKeepingMatches(ReplaceAll(preserved.PreservePrepare(value), ",", " , "));
+    std::vector<std::string> pieces =
+        TagPattern().SplitKeepingMatches(ReplaceAll(preserved.PreservePrepare(value), ",", " , "));
     SwapTagPairs(pieces);
     for (size_t text = 0; text < pieces.size(); text += 2) pieces[text] = ShapePiece(pieces[text]);
 

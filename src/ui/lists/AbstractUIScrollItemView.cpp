@@ -15,7 +15,11 @@ void AbstractUIScrollItemView::SetRectTransform(const RectTransform& other) {
 
 float AbstractUIScrollItemView::Alpha() const { return Object().GetOrAddComponent<CanvasGroup>().alpha; }
 void AbstractUIScrollItemView::SetAlpha(float alpha) { Object().GetOrAddComponent<CanvasGroup>().alpha = alpha; }
-bool AbstractUIScrollItemView::OverrideSorting() const { return Object().GetOrAddComponent<Canvas>().OverridesSorting(); }
-void AbstractUIScrollItemView::SetOverrideSorting(bool isRaised) { Object().GetOrAddComponent<Canvas>().SetOverrideSorting(isRaised); }
+bool AbstractUIScrollItemView::OverrideSorting() const {
+    return Object().GetOrAddComponent<Canvas>().OverridesSorting();
+}
+void AbstractUIScrollItemView::SetOverrideSorting(bool isRaised) {
+    Object().GetOrAddComponent<Canvas>().SetOverrideSorting(isRaised);
+}
 
 }  // namespace hv::ui

@@ -29,7 +29,8 @@ void ScrollRectWithExitEvent::OnBeginDrag(const PointerEvent& event) {
 
 void ScrollRectWithExitEvent::OnDrag(const PointerEvent& event) {
     ScrollView::OnDrag(event);
-    const bool hasLeft = _dragWasStartInAvailableArea ? IsBeyondEdge(event.position) : event.position.y > _startPointerPosition.y;
+    const bool hasLeft =
+        _dragWasStartInAvailableArea ? IsBeyondEdge(event.position) : event.position.y > _startPointerPosition.y;
     if (!_isDragging || !hasLeft) return;
     _isDragging = false;
     if (HasMovedOutwards(event.position)) ON_EXIT.Invoke(Vec3(event.position, 0));

@@ -66,7 +66,9 @@ void LoopScrollRect::ShowVisibleRows() {
     Content().SetSizeDelta({0, _totalHeight - viewHeight});
     if (!_storage) return;
 
-    const auto linesStartedBy = [this](float distance) { return static_cast<int>(std::ranges::upper_bound(_lineStarts, distance) - _lineStarts.begin()); };
+    const auto linesStartedBy = [this](float distance) {
+        return static_cast<int>(std::ranges::upper_bound(_lineStarts, distance) - _lineStarts.begin());
+    };
     const float scrolled = reverseDirection ? OverflowBelow() : OverflowAbove();
     const int first = std::max(linesStartedBy(scrolled) - 1, 0) * Columns();
     const int end = std::min(linesStartedBy(scrolled + viewHeight) * Columns(), ChildCount());

@@ -10,7 +10,9 @@ constexpr float LiftedScale = 1.025f;
 
 }  // namespace
 
-void AbstractUIScrollItemViewAnimator::RegisterCallbacks(Delegate<Row*()> getViewInstanceCallback, Delegate<void(Row&)> releaseViewInstanceCallback, Delegate<void(Row&, Row&)> copyViewInstanceCallback) {
+void AbstractUIScrollItemViewAnimator::RegisterCallbacks(Delegate<Row*()> getViewInstanceCallback,
+                                                         Delegate<void(Row&)> releaseViewInstanceCallback,
+                                                         Delegate<void(Row&, Row&)> copyViewInstanceCallback) {
     _getViewInstance = std::move(getViewInstanceCallback);
     _releaseViewInstance = std::move(releaseViewInstanceCallback);
     _copyViewInstance = std::move(copyViewInstanceCallback);
@@ -26,15 +28,24 @@ void AbstractUIScrollItemViewAnimator::SwitchViewsVisibility(Row& from, Row& to)
     to.SetAlpha(1);
 }
 
-UIScrollItemViewChangePositionAnimator::UIScrollItemViewChangePositionAnimator(ScrollView& scrollRect, Curve changeScrollCurve, Curve changePositionCurve, float maxChangePositionDuration)
-    : AbstractUIScrollItemViewAnimator(scrollRect), _changeScrollCurve(std::move(changeScrollCurve)), _changePositionCurve(std::move(changePositionCurve)), _maxChangePositionDuration(maxChangePositionDuration) {}
+UIScrollItemViewChangePositionAnimator::UIScrollItemViewChangePositionAnimator(ScrollView& scrollRect,
+                                                                               Curve changeScrollCurve,
+                                                                               Curve changePositionCurve,
+                                                                               float maxChangePositionDuration)
+    : AbstractUIScrollItemViewAnimator(scrollRect),
+      _changeScrollCurve(std::move(changeScrollCurve)),
+      _changePositionCurve(std::move(changePositionCurve)),
+      _maxChangePositionDuration(maxChangePositionDuration) {}
 
 float UIScrollItemViewChangePositionAnimator::GetScrollDuration(int from, int to, float maxDuration) {
     constexpr float Places = 50;
     return maxDuration / Places * static_cast<float>(std::abs(to - from));
 }
 
-void UIScrollItemViewChangePositionAnimator::Configure(Row& previousView, Row& view, int previousPosition, int currentPosition, Delegate<void(Row&, int)> insertItemCallback, Callback onDoneCallback) {
+void UIScrollItemViewChangePositionAnimator::Configure(Row& previousView, Row& view, int previousPosition,
+                                                       int currentPosition,
+                                                       Delegate<void(Row&, int)> insertItemCallback,
+                                                       Callback onDoneCallback) {
     _previousView = previousView;
     _view = view;
     _previousPosition = previousPosition;
@@ -58,11 +69,14 @@ void UIScrollItemViewChangePositionAnimator::Start() {
     const auto renumber = [row, insert = _insertItemCallback](float place) { insert(*row, static_cast<int>(place)); };
 
     _sequence = Tweens::NewSequence();
-    _sequence.Append(Scroll(_scrollRect->VerticalPosition(), oldPlace, GetScrollDuration(1, _currentPosition, ApproachDuration)))
+    _sequence
+        .Append(
+            Scroll(_scrollRect->VerticalPosition(), oldPlace, GetScrollDuration(1, _currentPosition, ApproachDuration)))
         .AppendInterval(Beat)
         .Append(Tweens::Scale(row->Object(), LiftedScale, Beat))
         .AppendCallback({row, [row] { row->SetOverrideSorting(true); }})
-        .Append(Tweens::Float(_previousPosition, _currentPosition, travel, {row, renumber}).SetEase(_changePositionCurve))
+        .Append(
+            Tweens::Float(_previousPosition, _currentPosition, travel, {row, renumber}).SetEase(_changePositionCurve))
         .Join(Scroll(oldPlace, newPlace, travel).SetEase(_changeScrollCurve))
         .AppendInterval(Beat)
         .Append(Tweens::Scale(row->Object(), 1, Beat))

@@ -17,7 +17,8 @@ public:
     virtual ~AbstractUIScrollItemViewAnimator() = default;
 
     /// How it borrows a spare row, gives it back, and makes the second row look like the first.
-    void RegisterCallbacks(Delegate<Row*()> getViewInstanceCallback, Delegate<void(Row&)> releaseViewInstanceCallback, Delegate<void(Row&, Row&)> copyViewInstanceCallback);
+    void RegisterCallbacks(Delegate<Row*()> getViewInstanceCallback, Delegate<void(Row&)> releaseViewInstanceCallback,
+                           Delegate<void(Row&, Row&)> copyViewInstanceCallback);
 
     virtual void Start() {}
     virtual void OnTick() {}
@@ -41,13 +42,15 @@ protected:
 class UIScrollItemViewChangePositionAnimator final : public AbstractUIScrollItemViewAnimator {
 public:
     /// `maxChangePositionDuration` is the time for 50 places.
-    UIScrollItemViewChangePositionAnimator(ScrollView& scrollRect, Curve changeScrollCurve, Curve changePositionCurve, float maxChangePositionDuration);
+    UIScrollItemViewChangePositionAnimator(ScrollView& scrollRect, Curve changeScrollCurve, Curve changePositionCurve,
+                                           float maxChangePositionDuration);
 
     static float GetScrollDuration(int from, int to, float maxDuration);
 
     /// Places count from 1. `insertItemCallback` gives the row a place and renumbers the others; it is called at once
     /// with the old place, and then in every frame of the move.
-    void Configure(Row& previousView, Row& view, int previousPosition, int currentPosition, Delegate<void(Row&, int)> insertItemCallback, Callback onDoneCallback);
+    void Configure(Row& previousView, Row& view, int previousPosition, int currentPosition,
+                   Delegate<void(Row&, int)> insertItemCallback, Callback onDoneCallback);
 
     void Start() override;
     /// Jumps to the end.
@@ -74,7 +77,9 @@ public:
     static constexpr float MOVE_ANIMATION_DURATION = 0.1f;
 
     UIScrollItemViewAnchoredAnimator(ScrollView& scrollRect, RectTransform& topAnchor, RectTransform& bottomAnchor)
-        : AbstractUIScrollItemViewAnimator(scrollRect), _topAnchor(topAnchor.Object()), _bottomAnchor(bottomAnchor.Object()) {}
+        : AbstractUIScrollItemViewAnimator(scrollRect),
+          _topAnchor(topAnchor.Object()),
+          _bottomAnchor(bottomAnchor.Object()) {}
 
     static float CalculateTimeLerpFactor(double start, double end, double current);
 

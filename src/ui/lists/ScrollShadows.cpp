@@ -8,7 +8,9 @@ namespace hv::ui {
 HV_COMPONENT(ScrollRectShadowHandler);
 HV_COMPONENT(ScrollRectShadowHorizontalHandler);
 
-void ScrollShadowHandlerBase::OnEnable() { Object().RequireComponent<ScrollView>().onValueChanged.Add(this, &ScrollShadowHandlerBase::UpdateShadow); }
+void ScrollShadowHandlerBase::OnEnable() {
+    Object().RequireComponent<ScrollView>().onValueChanged.Add(this, &ScrollShadowHandlerBase::UpdateShadow);
+}
 
 void ScrollShadowHandlerBase::OnDisable() {
     if (auto* scroll = Object().GetComponent<ScrollView>()) scroll->onValueChanged.RemoveAll(this);
