@@ -1,6 +1,5 @@
 #include <random>
 
-#include "game/composition/HalvaneStartBehaviour.hpp"
 #include "platform/audio/AudioOutput.hpp"
 #include "platform/core/CommandLine.hpp"
 #include "platform/core/Settings.hpp"
@@ -8,17 +7,17 @@
 #include "platform/render/Window.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "platform/storage/Folders.hpp"
-#include "standins/StandIns.hpp"
+#include "tools/board/QuickPlay.hpp"
 
 namespace {
 
 constexpr std::string_view Usage = R"(
 halvane [--profile DIR] [--set KEY=VALUE]...
 
-Plays Halvane. The mouse is your finger, and Escape is the back key.
+Plays Halvane. The mouse is your finger.
 
   --profile DIR      keep progress and settings in this folder rather than in your home
-  --set KEY=VALUE    change a setting for this run, such as server=URL; docs/settings.md lists them
+  --set KEY=VALUE    change a setting for this run; docs/settings.md lists them
 )";
 
 int Play(hv::CommandLine& arguments) {
@@ -34,8 +33,7 @@ int Play(hv::CommandLine& arguments) {
 
     Window window("Halvane");
     const AudioDevice speakers;
-    standins::InstallStandIns();
-    game::HalvaneStartBehaviour::Launch();
+    const tools::QuickPlay game(runtime);
     window.Run(runtime);
     return 0;
 }

@@ -106,6 +106,8 @@ Bitmap HeadlessBoard::Screenshot() {
     return Graphics::Screenshot();
 }
 
+void HeadlessBoard::RefreshHud() const { _hud->Refresh(); }
+
 ServicesContext& HeadlessBoard::Services() const { return *_host->Services(); }
 
 void HeadlessBoard::Subscribe(const BoardOptions& options) {

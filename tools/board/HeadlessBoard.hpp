@@ -51,6 +51,8 @@ public:
     /// The object that halvane-board prints.
     Value Report() const;
     Bitmap Screenshot();
+    /// Brings the figures of the plain HUD up to date.
+    void RefreshHud() const;
 
     engine::Zirur2StartBehaviour& Host() const { return *_host; }
     engine::ServicesContext& Services() const;
