@@ -156,6 +156,7 @@ TEST_F(Conflict, LevelsBeyondTheKnownEpisodesWaitForNewContent) {
     Http::SetReachable(false);
     game->run.RunFor(1);
     ASSERT_TRUE(game->confirmation.confirm) << "it asks for a connection";
+    EXPECT_EQ(game->identity.DeviceId(), NoDeviceId) << "quitting now must not tie the local levels to that account";
 
     Http::SetReachable(true);
     game->run.RunUntil([&] { return game->network.IsInternetAvailable(); });
@@ -163,6 +164,7 @@ TEST_F(Conflict, LevelsBeyondTheKnownEpisodesWaitForNewContent) {
     game->run.RunFor(2);
     EXPECT_EQ(std::ranges::count(game->journal, "reload"), 2);
     EXPECT_EQ(game->player.level, 15);
+    EXPECT_EQ(game->identity.DeviceId(), otherId);
     EXPECT_EQ(game->journal.back(), "solved");
 }
 

@@ -103,8 +103,10 @@ TaskPtr ConflictManager::ApplySteps() {
     };
     TaskSequenceBuilder steps;
     steps.Add(_loadingTasks->UpdateLoadingProgress(10));
-    steps.Add({this, takeIdentity});
+    // The levels come first, because they may wait for new content as long as the player likes. Quitting meanwhile
+    // under the other account's id would let the next upload replace that account by the local progress.
     steps.Add(std::make_shared<ApplyServerMapProgressTask>(*_injector));
+    steps.Add({this, takeIdentity});
     steps.Add(_loadingTasks->UpdateLoadingProgress(30));
     steps.Add(RestoreStep(&ProgressRestorer::RestorePlayerAndLives));
     steps.Add(_loadingTasks->UpdateLoadingProgress(50));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace hv::persistence {
 
@@ -55,6 +57,21 @@ inline constexpr char ONE_TIME_OFFER[] = "OneTimeOffer";
 inline constexpr char FORCE_UPDATE[] = "force_update";
 inline constexpr char CDN_MANIFEST[] = "manifest";
 inline constexpr char BUNDLES_MANIFEST[] = "AssetBundlesManifest";
+
+/// The files that may have a binary form, each with the type of the record in it.
+inline constexpr std::pair<std::string_view, std::string_view> RegisteredBinaryTypes[] = {
+    {CONFIG, "ConfigJson"},
+    {BANK_PRODUCT_CONFIG, "BankProductConfig"},
+    {ADS_CONFIG, "AdsConfig"},
+    {CROWN_RUSH, "CrownRushJson"},
+    {HILL_CLIMB_CONFIG, "HillClimbConfigDTO"},
+    {STAR_CHESTS, "StarChestsJson"},
+    {TREASURE_CHEST, "TreasureChestJson"},
+    {TOP_SCORES, "TopScoresConfig"},
+    {EXTRA_MOVES, "ExtraMovesConfig"},
+    {"EpisodesManifest", "vector<string>"},
+    {"EpisodesPostcardsManifest", "vector<string>"},
+};
 
 }  // namespace LocalPathConstants
 
