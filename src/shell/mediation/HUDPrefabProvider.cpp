@@ -7,6 +7,10 @@ namespace hv::shell {
 
 void HUDPrefabProvider::SetActive(bool active) {
     StatePrefabTargetProvider::SetActive(active);
+    TellMediator(active);
+}
+
+void HUDPrefabProvider::TellMediator(bool active) {
     if (!_mediated || !Mediator()) return;
     auto& hud = CastTo<IHUDMediator>(*Mediator());
     active ? hud.Show() : hud.Hide();

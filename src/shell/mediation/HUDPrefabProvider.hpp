@@ -18,6 +18,8 @@ protected:
     void OnSetTarget(Component& view) override;
     void StartMediating(IMediator& mediator) override;
     void StopMediating(IMediator& mediator) override;
+    /// Shows or hides the mediator, once it is mediated.
+    void TellMediator(bool active);
 
 private:
     Inject<IUILayers> _layers{this};

@@ -5,6 +5,8 @@
 
 namespace hv::ui {
 
+HV_COMPONENT(AbstractUIScrollItemView);
+
 void AbstractUIScrollItemView::SetRectTransform(const RectTransform& other) {
     RectTransform& own = GetRectTransform();
     own.SetAnchoredPosition(other.AnchoredPosition());

@@ -5,6 +5,8 @@
 
 namespace hv::ui {
 
+HV_COMPONENT(TransientView);
+
 void TransientView::SetShown(bool isShown) {
     if (Animator* animator = Object().GetComponent<Animator>())
         return animator->SetTrigger(isShown ? ShowTrigger : HideTrigger);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include "framework/log/Log.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -76,6 +77,7 @@ TEST(HeadlessBoard, TwoHundredLevelsDoNotGrowMemory) {
             HeadlessBoard(run, level).PlayWithBot();
         }
         run.Step();
+        Log::SetLoggerDebugType(LoggerDebugType::Vantor);  // Drops the lines that the log keeps, up to its limit.
         return std::tuple(mallinfo2().uordblks, Scene::ObjectCount(), Tweens::ActiveCount());
     };
     const auto [bytesBefore, objectsBefore, tweensBefore] = play(WarmUpLevels);
