@@ -3,7 +3,6 @@
 #include "engine/host/ElementTypesExtension.hpp"
 #include "engine/match/CellClaims.hpp"
 #include "engine/match/ItemEntityService.hpp"
-#include "engine/match/OldGradationService.hpp"
 #include "engine/match/recipes/ElementRecipes.hpp"
 #include "engine/match/recipes/NewElement.hpp"
 #include "engine/session/GoalService.hpp"
@@ -133,7 +132,6 @@ void CreateLog(const NewElement& made) {
     auto& view = made.ViewAs<LogView>();
     view.SetDirection(made.element.Direction);
     view.SetGradation(length);
-    made.Service<OldGradationService>().AddNewGradationItem(&made.entity);
 }
 
 }  // namespace hv::engine

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include "engine/host/ElementTypesExtension.hpp"
+#include "engine/match/OldGradationService.hpp"
 #include "engine/match/RandomService.hpp"
 #include "engine/views/LayeredViews.hpp"
 #include "engine/views/SpriteServices.hpp"
@@ -12,6 +13,7 @@ void ThrowViewNotCreated(std::string_view name) { throw std::logic_error(fmt::fo
 
 void NewElement::SetLayers(int count) const {
     entity.Replace<GradationComponent>(count);
+    Service<OldGradationService>().AddNewGradationItem(&entity);
     if (auto* layered = dynamic_cast<GradationElementBaseView*>(&view)) layered->Gradation = count;
 }
 
