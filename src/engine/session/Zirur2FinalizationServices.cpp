@@ -238,7 +238,7 @@ TaskRoutine Zirur2FinalizationServices::FinishIfNothingMoves() {
 
 bool Zirur2FinalizationServices::IsBoardBusy() const {
     return _boardEvents->IsPlayPowerUp() || _boardEvents->IsMovingItems() || _boardEvents->IsMergeCubesForPowerUp() ||
-           _goals->HasFlyingObjects() || _gameBoard->State() != ActiveState::None;
+           _goals->HasFlyingObjects();
 }
 
 /// Clears a cube outside the board, so that the board's systems run once more after the last blast.
@@ -287,7 +287,7 @@ void Zirur2FinalizationServices::OnEditCountMoves(int count) {
 
 void Zirur2FinalizationServices::StartDelay() {
     if (_finish) return;
-    if (IsBoardBusy()) {
+    if (IsBoardBusy() || _gameBoard->State() != ActiveState::None) {
         ExecuteTask({this, &Self::StartDelay}, DelayBeforeCheckField);
     } else {
         ExecuteTask(DelayedOpenNoMoves());
