@@ -1,12 +1,12 @@
 #include "contracts/economy/ItemCount.hpp"
-#include "contracts/ui/ILocalizationManager.hpp"
 #include "shell/text/AsyncText.hpp"
+#include "stubs/ILocalizationManager.hpp"
 #include "tests/shell/ShellFixture.hpp"
 
 namespace hv::shell {
 namespace {
 
-struct FakeFonts : ui::ILocalizationManager {
+struct FakeFonts : ui::ILocalizationManagerStub {
     bool HasLoadedArabicFonts() const override { return true; }
     bool HasLoadedCJKFonts() const override { return false; }
     bool HasLoadedKoreanFonts() const override { return hasKorean; }

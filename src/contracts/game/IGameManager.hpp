@@ -14,6 +14,13 @@ class IGameManager : public virtual persistence::ISavableManager,
 public:
     /// Takes the time stamp as the current time and keeps it running.
     virtual void SetServerTime(int64_t time) = 0;
+    /// Whether the safe area is at least 40 pixels lower than the screen.
+    virtual bool HasNotch() const = 0;
+
+    void RaiseOnZirur2PendingToStart() { OnZirur2PendingToStart.Invoke(); }
+
+    /// A level is about to be entered.
+    OneListener<> OnZirur2PendingToStart;
 };
 
 }  // namespace hv::game

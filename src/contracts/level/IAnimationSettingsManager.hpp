@@ -2,14 +2,13 @@
 
 #include <string_view>
 
+#include "framework/injection/Inject.hpp"
 #include "platform/records/Codecs.hpp"
 
 namespace hv::level {
 
-class IAnimationSettingsManager {
+class IAnimationSettingsManager : public virtual Injectable {
 public:
-    virtual ~IAnimationSettingsManager() = default;
-
     /// The record that is configured at `T::Path`. Throws DataError when it is missing or malformed.
     template <class T>
     T GetSettings() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/level/LevelResult.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 
 namespace hv::level {
@@ -7,6 +8,9 @@ namespace hv::level {
 /// The result of the level that was played last.
 class ILastLevelResultManager : public virtual persistence::ISavableManager {
 public:
+    /// For whoever starts or ends a level to fill in.
+    virtual LevelResult& Result() = 0;
+
     /// The level's index.
     virtual int Level() const = 0;
     virtual int Score() const = 0;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "contracts/level/LevelResult.hpp"
 #include "engine/model/BoardEnums.hpp"
 #include "framework/injection/Inject.hpp"
 
@@ -17,6 +18,18 @@ public:
     /// Hands the board the power-ups that ShowBonusPowerUps then places.
     virtual void SetBonusPowerUps(const std::vector<engine::PowerUp>& powerUpsToSpawn) = 0;
     virtual void ShowBonusPowerUps() = 0;
+
+    virtual Zirur2GameType GameType() const = 0;
+    virtual void SetConfigIndex(int index) = 0;
+    /// Switches off exactly these kinds of power-up.
+    virtual void DisableCombinations(const std::vector<engine::PowerUp>& kinds) = 0;
+    virtual void SetIsInputBlock(bool isBlocked) = 0;
+    virtual void SetReshuffleEnabled(bool isEnabled) = 0;
+    virtual bool IsMovesEmpty() const = 0;
+    virtual void OnGoalsShowComplete() = 0;
+    /// Plays the bonus round, or cuts it short.
+    virtual void ManualFinalization() = 0;
+    virtual void TrySkipFinalization() = 0;
 };
 
 }  // namespace hv::level

@@ -1,26 +1,12 @@
 #pragma once
 
-#include "platform/render/Camera.hpp"
+#include "framework/components/CameraHelperOf.hpp"
 #include "platform/scene/SceneObject.hpp"
 
 namespace hv::engine {
 
 /// The board's camera and the UI's, and the way from one's space to the other's.
-class CameraHelper {
-public:
-    /// Null until one is set.
-    static Camera* UICamera();
-    static void SetUICamera(Camera* camera);
-    /// The main camera while none is set.
-    static Camera* WorldCamera();
-    static void SetWorldCamera(Camera* camera);
-
-    // Both throw when a camera is missing.
-    /// Where in the UI's space a point of the board is seen.
-    static Vec3 ConvertLocationObjectPosition(Vec3 position);
-    /// Where on the board a point of the UI is seen.
-    static Vec3 ConvertUIObjectPosition(Vec3 position);
-};
+class CameraHelper : public CameraHelperOf<CameraHelper> {};
 
 /// Hands the level scene's cameras to CameraHelper.
 class CameraComponent final : public Component {

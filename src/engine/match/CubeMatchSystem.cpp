@@ -14,6 +14,7 @@
 #include "engine/views/EffectNames.hpp"
 #include "engine/views/ItemView.hpp"
 #include "engine/views/SoundService.hpp"
+#include "engine/views/SpriteServices.hpp"
 #include "engine/views/ViewPools.hpp"
 #include "platform/core/Random.hpp"
 
@@ -77,6 +78,7 @@ class CubeMatchSystem final : public BaseReactiveSystem {
     Inject<PowerUpFXService> _effects{this};
     Inject<PowerUpsService> _powerUps{this};
     Inject<SoundService> _sounds{this};
+    Inject<SpriteServices> _sprites{this};
 };
 
 HV_BOARD_SYSTEM(CubeMatchSystem);
@@ -190,6 +192,8 @@ void CubeMatchSystem::FinishMerge(const Merge& merge) {
 
     for (GameEntity* cube : merge.cubes) {
         if (!cube->Has<ColorComponent>()) continue;
+        // One that flies on to its goal no longer promises a power-up.
+        ViewOf(cube).SetSprite(_sprites->GetSprite(cube->Get<AssetComponent>().ResourceId));
         cube->RemoveIfPresent<ItemPositionListenerComponent>();
         cube->Replace<CollisionAnimationComponent>(TypeCollision::none);
         cube->Replace<GameBoardElementComponent>(TypeCell::empty);

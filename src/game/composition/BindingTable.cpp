@@ -18,6 +18,7 @@
 #include "game/pending/InactiveRewards.hpp"
 #include "game/pending/InactiveServices.hpp"
 #include "game/states/GameStateManager.hpp"
+#include "level/board/AnimationSettingsManager.hpp"
 #include "persistence/abtest/ABTestManager.hpp"
 #include "persistence/localdata/CDNManager.hpp"
 #include "persistence/localdata/CryptoManager.hpp"
@@ -35,6 +36,7 @@
 #include "services/analytics/Zirur2AnalyticsManager.hpp"
 #include "shell/audio/AudioManager.hpp"
 #include "shell/audio/IAudioManager.hpp"
+#include "ui/windows/ExitManager.hpp"
 
 namespace hv::game {
 namespace {
@@ -46,7 +48,7 @@ BindingRow Vacant(std::string name) { return {Link::Create<InactiveManager>(std:
 
 std::vector<BindingRow> ManagerBindings() {
     return {
-        Vacant("ExitManager"),  // BUILDING
+        Bind<ui::ExitManager>(),
         Bind<ManageableTaskScheduler, IManageableTaskScheduler>(),
         Bind<services::AnalyticManager, services::IAnalyticManager>(),
         Bind<services::InactiveFBAnalyticsManager, services::IFBAnalyticsManager>(),
@@ -131,9 +133,9 @@ std::vector<BindingRow> ManagerBindings() {
         Vacant("ICamerasManager"),  // BUILDING
         Bind<services::PlayerManager, services::IPlayerManager>(),
         Bind<InitialFlowManager, IInitialFlowManager>(),
-        Vacant("IAnimationSettingsManager"),  // BUILDING
-        Vacant("IInfoPointsManager"),         // BUILDING
-        Vacant("ISelectedPointManager"),      // BUILDING
+        Bind<level::AnimationSettingsManager, level::IAnimationSettingsManager>(),
+        Vacant("IInfoPointsManager"),     // BUILDING
+        Vacant("ISelectedPointManager"),  // BUILDING
         Bind<rewards::InactivePostcardManager, rewards::IPostcardManager>(),
         Vacant("InputService"),    // BUILDING
         Vacant("LoadingManager"),  // BUILDING

@@ -2,11 +2,18 @@
 
 #include "framework/actions/ActionManager.hpp"
 #include "game/composition/BindingTable.hpp"
+#include "level/host/Zirur2Manager.hpp"
+#include "level/host/Zirur2StateManager.hpp"
 #include "shell/assets/PrefabPathProviders.hpp"
 #include "shell/mediation/GameStateObjects.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/AsyncSpriteManager.hpp"
 #include "shell/sprites/ImageOverrideSpinnerManager.hpp"
+#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/transient/PopupMenuManager.hpp"
+#include "ui/transient/TooltipManager.hpp"
+#include "ui/windows/BasePopUpBlurManager.hpp"
+#include "ui/windows/WindowsManager.hpp"
 
 // Extensions run in passes: those that an extension installs form the next pass. That fixes the order of all links.
 namespace hv::game {
@@ -33,16 +40,16 @@ class BaseExtension final : public IExtension {
 class BaseManagerExtension final : public IExtension {
     void Extend(IContext& context) override {
         InstallRows(context, {
-                                 // BUILDING IWindowsManager
+                                 Bind<ui::WindowsManager, ui::IWindowsManager>(),
 
-                                 // BUILDING ITooltipManager, IMenuManager
-
+                                 Bind<ui::TooltipManager, ui::ITooltipManager>(),
+                                 Bind<ui::PopupMenuManager, ui::IMenuManager>(),
                                  Bind<ExtendedActionManager, ActionManager>(),
-                                 // BUILDING UILinkStorageManager
+                                 Bind<ui::UILinkStorageManager>(),
 
                                  // BUILDING UISoundManager, TimeManager
 
-                                 // BUILDING BasePopUpBlurManager
+                                 Bind<ui::BasePopUpBlurManager>(),
                              });
     }
 };
@@ -82,7 +89,8 @@ class HalvaneExtention final : public IExtension {
 class Zirur2ManagerExtension final : public IExtension {
     void Extend(IContext& context) override {
         InstallRows(context, {
-                                 // BUILDING Zirur2StateManager, Zirur2Manager
+                                 Bind<level::Zirur2StateManager>(),
+                                 Bind<level::Zirur2Manager, level::IZirur2Manager>(),
                              });
     }
 };

@@ -6,6 +6,10 @@
 #include "platform/device/Device.hpp"
 #include "platform/scene/Template.hpp"
 #include "shell/startup/ApplicationBehaviour.hpp"
+#include "ui/scene/Cameras.hpp"
+#include "ui/scene/PreloaderComponent.hpp"
+#include "ui/scene/SceneComponents.hpp"
+#include "ui/windows/Backdrop.hpp"
 
 namespace hv::game {
 
@@ -41,7 +45,8 @@ std::unique_ptr<shell::BaseGameContext> HalvaneStartBehaviour::ContextFactory() 
 
 void HalvaneStartBehaviour::PreinitializeContext() {
     BaseStartBehaviour::PreinitializeContext();
-    InstallSceneComponents<HalvaneUILayers>();
+    InstallSceneComponents<HalvaneUILayers, ui::BlurComponent, ui::FadeComponent, ui::LoadingComponent,
+                           ui::TutorialCameraComponent, ui::UIPoolComponent, ui::WelcomeScreenComponent>();
 }
 
 }  // namespace hv::game

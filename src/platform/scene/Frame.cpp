@@ -23,6 +23,16 @@ Steps LiveStepsExcept(FramePhase phase, const Callback& unwanted) {
     return steps;
 }
 
+struct KeptObjects : Tracked {
+    KeptObjects() {
+        Frame::Subscribe(FramePhase::EndOfFrame, {this, [this] { std::exchange(objects, {}); }});
+    }
+
+    std::vector<std::shared_ptr<void>> objects;
+};
+
+PerRun<KeptObjects> kept;
+
 }  // namespace
 
 void Frame::Subscribe(FramePhase phase, Callback step) {
@@ -34,6 +44,8 @@ void Frame::Subscribe(FramePhase phase, Callback step) {
 void Frame::Unsubscribe(FramePhase phase, const Callback& step) {
     StepsOf(phase) = std::make_shared<const Steps>(LiveStepsExcept(phase, step));
 }
+
+void Frame::KeepUntilEnd(std::shared_ptr<void> object) { kept->objects.push_back(std::move(object)); }
 
 void Frame::Run(FramePhase phase) {
     if (const std::shared_ptr<const Steps> steps = StepsOf(phase)) {

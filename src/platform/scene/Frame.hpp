@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/Delegate.hpp"
 
 namespace hv {
@@ -32,6 +34,8 @@ public:
     static void Unsubscribe(FramePhase phase, const Callback& step);
     /// For the Runtime, and for a screenshot that needs layout and drawing between two frames.
     static void Run(FramePhase phase);
+    /// Holds an object that its owner lets go of while one of its own calls may still be running.
+    static void KeepUntilEnd(std::shared_ptr<void> object);
 };
 
 }  // namespace hv

@@ -36,6 +36,7 @@ template <class View, class Base = IMediator>
 class MediatorOf : public Base {
 public:
     using ViewClass = View;
+    using Base::Base;
 
     /// Empty while there is no view, or one of another class.
     Handle<View> Target() const { return this->TargetComponent().template As<View>(); }

@@ -43,6 +43,21 @@ TEST(BoardPresentation, TheCameraCentresOnTheOccupiedCellsAndSparesAreMade) {
     EXPECT_EQ(board.Service<ItemViewsService>().Pool().FreeCount("cell"), 9);
 }
 
+TEST(BoardPresentation, MergedCubesFlyToTheirGoalWithThePlainFace) {
+    TestBoard board({"RRRRR"}, {.goals = "R=20"});
+    board.Settle();
+    const SpriteRenderer& face = *board.Service<ItemViewsService>()
+                                      .Pool()
+                                      .Get(board.EntityAt(0, 0))
+                                      ->Object()
+                                      .GetComponentInChildren<SpriteRenderer>();
+    ASSERT_EQ(face.sprite, Sprite::Load("Zirur2/ScriptableZirur2/LineCellRed"));
+    board.Click({2, 0});
+    for (int frame = 0; frame < 24; ++frame) board.run.Step();
+    ASSERT_EQ(board.GoalLeft(), 20) << "they have landed already";
+    EXPECT_EQ(face.sprite, Sprite::Load("Zirur2/ScriptableZirur2/CellRed"));
+}
+
 TEST(BoardPresentation, EverySoundHasAClipInItsChannel) {
     const TestBoard board({"RG"});
     SoundLoadingService& sounds = *Scene::Find(Config::AudioServiceName)->GetComponent<SoundLoadingService>();

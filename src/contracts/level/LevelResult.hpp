@@ -1,0 +1,33 @@
+#pragma once
+
+#include "contracts/map/MapProgressRecords.hpp"
+
+namespace hv::level {
+
+enum class Zirur2GameType { Default, Normal, HillClimb, Debug, RoyalRush };
+HV_ENUM(Zirur2GameType, Default, Normal, HillClimb, Debug, RoyalRush)
+
+enum class LevelEndResult { Fail, Complete, Quit, AppClose };
+HV_ENUM(LevelEndResult, Fail, Complete, Quit, AppClose)
+
+/// What is known of the level that is being played, or was played last.
+struct LevelResult {
+    int Level = 0;
+    Zirur2GameType LastGameMode = Zirur2GameType::Default;
+    bool IsLastGameHillClimb = false;
+    /// Set from the start of a level until it has a result.
+    bool GameWasAbandoned = false;
+    int Score = 0;
+    int Stars = 0;
+    int StarsInThisTry = 0;
+    int StarsToAdd = 0;
+    int MovesLeft = 0;
+    int Attempts = 0;
+    int RRAttempts = 0;
+    int FirstCompletionAttempts = 0;
+    std::vector<map::MapPointAttemps> AttemptsStructure;
+    /// 1, or 2 or 3 while the odds for less or more progress than expected apply.
+    int ColorConditionNumber = 1;
+};
+
+}  // namespace hv::level

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/game/LocalesCategory.hpp"
+#include "contracts/shell/AsyncSpritePtr.hpp"
+#include "contracts/tutorials/HintType.hpp"
+#include "framework/injection/Inject.hpp"
+#include "platform/core/Delegate.hpp"
+
+namespace hv::shell {
+enum class UILayer;
+}
+
+namespace hv::tutorials {
+
+enum class PopupPosition { Top, Center, Bottom };
+
+struct HintData {
+    HintType type = HintType::FloatingMessage;
+    std::string messageKey;
+    /// Shown as it is.
+    std::optional<std::string> additionalText;
+    /// In seconds; 0 or less keeps it until it is closed.
+    float showTime = 1.5f;
+    game::LocalesCategory localeCategory = game::LocalesCategory::UI;
+    PopupPosition position = PopupPosition::Top;
+    std::vector<shell::AsyncSpritePtr> AsyncSprites;
+    bool closeByClickAvailable = false;
+    /// The notification layer unless another is given.
+    std::optional<shell::UILayer> Layer;
+    Callback OnHide;
+};
+
+/// Shows short messages over the game, one at a time.
+class IHintManager : public virtual Injectable {
+public:
+    virtual void Notify(HintData hint) = 0;
+    virtual void HideNotification() = 0;
+};
+
+}  // namespace hv::tutorials

@@ -1,0 +1,24 @@
+#include "ui/language/FontComponents.hpp"
+
+#include "platform/records/Codecs.hpp"
+#include "platform/text/Fonts.hpp"
+
+namespace hv::ui {
+
+HV_COMPONENT(GeneralFontsComponent);
+HV_COMPONENT(AdditionalFontsComponent);
+
+void GeneralFontsComponent::Awake() {
+    for (const std::string& family : GeneralFallbackFonts) Fonts::AddFallback(family);
+}
+
+void GeneralFontsComponent::Describe(Fields<GeneralFontsComponent>& f) {
+    f("generalFonts", &GeneralFontsComponent::GeneralFonts);
+    f("generalFallbackFonts", &GeneralFontsComponent::GeneralFallbackFonts);
+}
+
+void AdditionalFontsComponent::Describe(Fields<AdditionalFontsComponent>& f) {
+    f("arialFonts", &AdditionalFontsComponent::ArialFonts);
+}
+
+}  // namespace hv::ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/time/ITimer.hpp"
+
+namespace hv::ui {
+
+/// Holds a spinner back, so that a short wait shows none.
+class SpinnerDelay final : public Tracked {
+public:
+    static constexpr double kSpinnerTimeOffset = 0.5;
+
+    /// Calls `show` on the first tick after the delay. Starting again restarts the wait.
+    void Start(ITimer& timer, Callback show);
+    void Cancel() { _show = nullptr; }
+
+private:
+    void TimerOnTick();
+
+    Callback _show;
+    double _showedSpinnerTime = 0;
+};
+
+}  // namespace hv::ui

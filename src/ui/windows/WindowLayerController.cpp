@@ -1,0 +1,288 @@
+#include "ui/windows/WindowLayerController.hpp"
+
+#include "platform/core/Console.hpp"
+#include "shell/mediation/WindowMediatorManager.hpp"
+#include "ui/windows/WindowIdMap.hpp"
+
+namespace hv::ui {
+
+constexpr WindowId NoWindow = WindowId::UNDEFINED;
+
+void WindowLayerController::Open(WindowId id, WindowDataPtr data) {
+    if (!_currentWindow) SetCurrentWindowId(id);
+    if (!_currentWindow && _queue.empty()) {
+        _isBaked = true;
+        BAKE.Invoke(true, id);
+    }
+    if (_isAnimationPlay) {
+        _action = {WindowAction::Open, {id, data}};
+    } else {
+        _queue.push_back({id, data});
+    }
+    if (!_currentWindow) StartShowWindow({id, data}, false);
+}
+
+void WindowLayerController::ForceOpen(WindowId id, WindowDataPtr data, bool destroyChain) {
+    if (!_currentWindow) return Open(id, std::move(data));
+    const WindowAction action = destroyChain ? WindowAction::ForceOpenDestroyChain : WindowAction::ForceOpen;
+    if (_isAnimationPlay) {
+        _action = {action, {id, std::move(data)}};
+        return;
+    }
+    SetCurrentWindowId(id);
+    if (destroyChain) _queue.clear();
+    _queue.insert(_queue.begin() + (GetWindowIndexInQueue(_currentWindow->Id()) + 1), {id, std::move(data)});
+    StartHideWindow(action, id);
+}
+
+void WindowLayerController::Close(WindowId id) {
+    if (id != _currentWindowId) {
+        const auto entry = std::ranges::find(_queue, id, &WindowIdData::Id);
+        if (entry != _queue.end()) _queue.erase(entry);
+    } else if (_isAnimationPlay) {
+        _action = {WindowAction::Close, {id, nullptr}};
+    } else if (_currentWindow) {
+        SetCurrentWindowId(NoWindow);
+        _queue.erase(_queue.begin(), _queue.begin() + (GetWindowIndexInQueue(_currentWindow->Id()) + 1));
+        StartHideWindow(WindowAction::Close, NoWindow);
+    }
+}
+
+void WindowLayerController::CloseAll() {
+    if (_isAnimationPlay) {
+        _action = {WindowAction::CloseAll};
+        return;
+    }
+    _queue.clear();
+    SetCurrentWindowId(NoWindow);
+    if (_currentWindow) StartHideWindow(WindowAction::CloseAll, NoWindow);
+}
+
+void WindowLayerController::Back() {
+    const WindowPtr window = _currentWindow;
+    if (!window) return;
+    const int index = GetWindowIndexInQueue(window->Id());
+    if (index < 1) {
+        if (window->IsDisplayed()) window->CloseByIconClick();
+    } else if (_isAnimationPlay) {
+        _action = {WindowAction::Back};
+    } else {
+        const WindowIdData previous = _queue[index - 1];
+        SetCurrentWindowId(previous.Id);
+        StartLoadPrefab(previous, true);
+        _queue.erase(_queue.begin() + index);
+        StartHideWindow(WindowAction::Back, previous.Id);
+    }
+}
+
+void WindowLayerController::Dispose() {
+    // What a window asks for while it is unmediated must not start anything.
+    _isAnimationPlay = true;
+    for (const WindowPtr& window : std::exchange(_poolledMediators, {})) {
+        Console::Guard([&] { _windowMediatorManager.ReMap(_idMap.Get(window->Id())); });
+    }
+    _queue.clear();
+    _action.reset();
+    BecomeIdle();
+}
+
+void WindowLayerController::SetCurrentWindowId(WindowId id) {
+    if (_currentWindowId != NoWindow) _previousWindowId = _currentWindowId;
+    _currentWindowId = id;
+}
+
+int WindowLayerController::GetWindowIndexInQueue(WindowId id) const {
+    const auto entry = std::ranges::find(_queue.rbegin(), _queue.rend(), id, &WindowIdData::Id);
+    return static_cast<int>(_queue.rend() - entry) - 1;
+}
+
+WindowLayerController::WindowPtr WindowLayerController::FindLoaded(WindowId id) const {
+    const auto window = std::ranges::find(_poolledMediators, id, &BaseWindowMediator::Id);
+    return window == _poolledMediators.end() ? nullptr : *window;
+}
+
+WindowLayerController::WindowPtr WindowLayerController::StartLoadPrefab(const WindowIdData& entry,
+                                                                        bool backButtonVisible) {
+    WindowPtr window = FindLoaded(entry.Id);
+    if (!window) {
+        window = std::static_pointer_cast<BaseWindowMediator>(_windowMediatorManager.Get(_idMap.Get(entry.Id)));
+        _poolledMediators.push_back(window);
+    }
+    window->Initialization(entry.Id, entry.data, &_currentUiLayer, backButtonVisible);
+    return window;
+}
+
+void WindowLayerController::StartShowWindow(WindowIdData entry, bool backButtonVisible) {
+    _currentWindowId = entry.Id;
+    _isAnimationPlay = true;
+    Console::Guard([&] { OPEN.Invoke(entry.Id, entry.data); });
+    const WindowPtr window = StartLoadPrefab(entry, backButtonVisible);
+    _currentWindow = window;
+    if (window->View()) {
+        ShowMediatedWindow(window);
+    } else if (!window->ViewError().empty()) {
+        SkipFailedWindow(entry.Id);
+    } else {
+        window->READY_TO_MEDIATED.Add(this, &WindowLayerController::OnWindowReadyToBeMediated);
+        window->VIEW_FAILED.Add(this, &WindowLayerController::SkipFailedWindow);
+    }
+}
+
+void WindowLayerController::OnWindowReadyToBeMediated(WindowId id) {
+    const WindowPtr window = FindLoaded(id);
+    window->READY_TO_MEDIATED.Remove(this, &WindowLayerController::OnWindowReadyToBeMediated);
+    if (_action && _action->Action == WindowAction::CloseAll) {
+        DropUnshownWindow(window);
+    } else {
+        ShowMediatedWindow(window);
+    }
+}
+
+void WindowLayerController::ShowMediatedWindow(const WindowPtr& window) {
+    bool isAnimated = false;
+    const bool hasStarted = Console::Guard([&] {
+        if (!window->IsMediated()) window->Mediate();
+        if (!window->ViewWasAdd()) window->SetView();
+        isAnimated = window->View()->HasShowAnimation;
+        if (isAnimated) window->SHOW_ANIMATION_END.Add(this, &WindowLayerController::EndShowWindow);
+        window->ShowStart();
+    });
+    if (!hasStarted) {
+        SkipFailedWindow(window->Id());
+    } else if (!isAnimated) {
+        EndShowWindow(window->Id());
+    }
+}
+
+void WindowLayerController::EndShowWindow(WindowId id) {
+    const WindowPtr window = FindLoaded(id);
+    window->SHOW_ANIMATION_END.Remove(this, &WindowLayerController::EndShowWindow);
+    Console::Guard([&] { window->ShowEnd(); });
+    _isAnimationPlay = false;
+    Console::Guard([&] { SHOW.Invoke(id); });
+    ValidateAction();
+}
+
+void WindowLayerController::DropUnshownWindow(const WindowPtr& window) {
+    const WindowId id = window->Id();
+    Console::Guard([&] { window->Mediate(); });
+    _action.reset();
+    _queue.clear();
+    BecomeIdle();
+    SHOW.Invoke(id);
+    HIDE_START.Invoke(id);
+    HIDE.Invoke(id);
+    RemapPooledWindows();
+    ValidateBakeOnClose(id);
+}
+
+void WindowLayerController::SkipFailedWindow(WindowId id) {
+    const WindowPtr window = FindLoaded(id);
+    if (!window->ViewError().empty())
+        Console::Error("The window {} has no view: {}", EnumName(id), window->ViewError());
+    const auto entry = std::ranges::find(_queue, id, &WindowIdData::Id);
+    const int indexBefore = static_cast<int>(entry - _queue.begin()) - 1;
+    if (entry != _queue.end()) _queue.erase(entry);
+    // The layer is still busy, so a request that this release causes waits as the pending one.
+    RemapMediator(window);
+    BecomeIdle();
+    ValidateAction();
+    ResumeChain(indexBefore);
+    ValidateBakeOnClose(id);
+}
+
+void WindowLayerController::StartHideWindow(WindowAction action, WindowId idForShowAfterHide) {
+    const WindowPtr window = _currentWindow;
+    _isAnimationPlay = true;
+    window->IdForEnotherWindow = idForShowAfterHide;
+    window->Action = action;
+    Console::Guard([&] { HIDE_START.Invoke(window->Id()); });
+    if (idForShowAfterHide == NoWindow) ValidateBakeOnClose(window->Id());
+
+    const bool isAnimated = window->View() && window->View()->HasHideAnimation && _queue.size() < 2;
+    if (isAnimated) window->HIDE_ANIMATION_END.Add(this, &WindowLayerController::OnWindowHideEnd);
+    const bool hasStarted = Console::Guard([&] { window->HideStart(); });
+    if (!isAnimated || !hasStarted) OnWindowHideEnd(window->Id());
+}
+
+void WindowLayerController::OnWindowHideEnd(WindowId id) {
+    const WindowPtr window = FindLoaded(id);
+    window->HIDE_ANIMATION_END.Remove(this, &WindowLayerController::OnWindowHideEnd);
+    Console::Guard([&] { window->HideEnd(); });
+    Console::Guard([&] { HIDE.Invoke(id); });
+    BecomeIdle();
+    if (!ValidateAction()) {
+        ValidateNextWindowOnHide(*window);
+        ValidateUnmapWindowOnHide(window);
+    }
+    ResumeChain(0);
+    ValidateBakeOnClose(id);
+}
+
+void WindowLayerController::BecomeIdle() {
+    _currentWindow = nullptr;
+    _isAnimationPlay = false;
+    SetCurrentWindowId(NoWindow);
+}
+
+bool WindowLayerController::ValidateAction() {
+    if (!_action) return false;
+    const auto [action, entry] = *std::exchange(_action, std::nullopt);
+    switch (action) {
+        case WindowAction::Open: Open(entry.Id, entry.data); break;
+        case WindowAction::ForceOpen: ForceOpen(entry.Id, entry.data, false); break;
+        case WindowAction::ForceOpenDestroyChain: ForceOpen(entry.Id, entry.data, true); break;
+        case WindowAction::Close: Close(entry.Id); break;
+        case WindowAction::CloseAll: CloseAll(); break;
+        case WindowAction::Back: Back(); break;
+    }
+    return true;
+}
+
+void WindowLayerController::ValidateNextWindowOnHide(const BaseWindowMediator& hidden) {
+    const int next = GetWindowIndexInQueue(hidden.IdForEnotherWindow);
+    if (next >= 0) {
+        const bool canGoBack =
+            hidden.Action == WindowAction::ForceOpen || (hidden.Action == WindowAction::Back && _queue.size() > 1);
+        StartShowWindow(_queue[next], canGoBack);
+    } else if (!_queue.empty()) {
+        StartShowWindow(_queue.front(), false);
+    }
+}
+
+void WindowLayerController::ValidateUnmapWindowOnHide(const WindowPtr& hidden) {
+    if (hidden->Action == WindowAction::Back) {
+        const bool isKept = std::ranges::count(_queue, hidden->Id(), &WindowIdData::Id) > 1;
+        if (!isKept && hidden != _currentWindow) RemapMediator(hidden);
+    } else if (hidden->Action != WindowAction::ForceOpen) {
+        RemapPooledWindows();
+    }
+}
+
+void WindowLayerController::ResumeChain(int index) {
+    if (_currentWindow) return;
+    if (!_queue.empty()) {
+        index = std::clamp(index, 0, OpenedCount() - 1);
+        StartShowWindow(_queue[index], index > 0);
+    }
+    RemapPooledWindows();
+}
+
+void WindowLayerController::ValidateBakeOnClose(WindowId id) {
+    if (_queue.empty() && !_action && std::exchange(_isBaked, false)) BAKE.Invoke(false, id);
+}
+
+void WindowLayerController::RemapPooledWindows() {
+    // Each is judged at its turn: a handler of CLOSE may have opened it again.
+    for (const WindowPtr& window : std::vector(_poolledMediators)) {
+        if (window != _currentWindow && GetWindowIndexInQueue(window->Id()) < 0) RemapMediator(window);
+    }
+}
+
+void WindowLayerController::RemapMediator(const WindowPtr& window) {
+    if (std::erase(_poolledMediators, window) == 0) return;
+    _windowMediatorManager.ReMap(_idMap.Get(window->Id()));
+    Console::Guard([&] { CLOSE.Invoke(window->Id()); });
+}
+
+}  // namespace hv::ui

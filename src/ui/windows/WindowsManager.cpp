@@ -1,0 +1,147 @@
+#include "ui/windows/WindowsManager.hpp"
+
+#include "shell/layers/UILayers.hpp"
+#include "shell/mediation/WindowMediatorManager.hpp"
+#include "ui/windows/WindowMediatorConfiguration.hpp"
+
+namespace hv::ui {
+
+namespace {
+
+struct LayerRow {
+    WindowType kind;
+    shell::UILayer layer;
+};
+
+constexpr LayerRow WindowLayerMap[] = {
+    {WindowType::POPUP, shell::UILayer::POPUP},
+    {WindowType::WINDOW, shell::UILayer::WINDOWS},
+    {WindowType::DIALOG, shell::UILayer::NOTIFICATION},
+};
+
+}  // namespace
+
+WindowsManager::WindowsManager(IContext& context) : _context(context) {
+    _context.Install({std::make_shared<ConfigurationProcessor>(), std::make_shared<InitializeProcessor>(),
+                      std::make_shared<shell::WindowsContextExtensions>(), Link::ToBorrowed(_idMap),
+                      TypeOf<WindowMediatorConfiguration>()});
+}
+
+void WindowsManager::Initialize() {
+    Manager::Initialize();
+    _context.Initialize();
+    _mediatorManager = &_context.Require<shell::WindowMediatorManager>();
+    for (const LayerRow& row : WindowLayerMap) {
+        _controllers.push_back(
+            std::make_unique<WindowLayerController>(_layers->GetLayer(row.layer), *_mediatorManager, _idMap));
+        ForwardEvents(*_controllers.back());
+    }
+    PopupController().SHOW.Add(this, &WindowsManager::OnPopupDisplayed);
+    PopupController().HIDE_START.Add(this, &WindowsManager::OnPopupHide);
+    Controller(WindowType::DIALOG).SHOW.Add(this, &WindowsManager::OnDialogDisplayed);
+    Controller(WindowType::DIALOG).CLOSE.Add(this, &WindowsManager::OnDialogHide);
+}
+
+void WindowsManager::Dispose() {
+    if (std::exchange(_isDisposed, true)) return;
+    for (const auto& controller : _controllers) controller->Dispose();
+    _context.Dispose();
+}
+
+void WindowsManager::ForwardEvents(WindowLayerController& controller) {
+    controller.OPEN.Add(this, [this](WindowId id, const WindowDataPtr& data) { OPEN.Invoke(id, data); });
+    for (const auto event :
+         {&WindowEvents::SHOW, &WindowEvents::HIDE_START, &WindowEvents::HIDE, &WindowEvents::CLOSE}) {
+        (controller.*event).Add(this, [this, event](WindowId id) { (this->*event).Invoke(id); });
+    }
+}
+
+void WindowsManager::Open(WindowId id, WindowDataPtr data) {
+    if (WindowLayerController* controller = GetLayerControllerById(id)) controller->Open(id, std::move(data));
+}
+
+void WindowsManager::ForceOpen(WindowId id, WindowDataPtr data, bool destroyChain) {
+    if (WindowLayerController* controller = GetLayerControllerById(id))
+        controller->ForceOpen(id, std::move(data), destroyChain);
+}
+
+void WindowsManager::Close(WindowId id) {
+    if (WindowLayerController* controller = GetLayerControllerById(id)) controller->Close(id);
+}
+
+void WindowsManager::CloseAll() {
+    for (const auto& controller : _controllers) controller->CloseAll();
+}
+
+void WindowsManager::Back(WindowId id) {
+    if (BackDisabled) return;
+    if (WindowLayerController* controller = GetLayerControllerById(id)) controller->Back();
+}
+
+bool WindowsManager::Back(WindowType windowType) {
+    if (BackDisabled) return false;
+    const bool hadEntries = Controller(windowType).OpenedCount() > 0;
+    Controller(windowType).Back();
+    return hadEntries;
+}
+
+bool WindowsManager::BackByEscape(WindowType windowType) const {
+    return !BackDisabled && Controller(windowType).CurrentWindow();
+}
+
+WindowBackgroundType WindowsManager::GetBackType(WindowId id) const {
+    const WindowIdMap::WindowTypeInfo* info = id == WindowId::UNDEFINED ? nullptr : _idMap.GetInfo(id);
+    return info ? info->BackgroundType : WindowBackgroundType::DEFAULT;
+}
+
+int WindowsManager::GetAnimation(WindowId id) const {
+    const WindowIdMap::WindowTypeInfo* info = id == WindowId::UNDEFINED ? nullptr : _idMap.GetInfo(id);
+    return info ? info->Size : 0;
+}
+
+std::string WindowsManager::GetPathById(WindowId id) const {
+    return GetLayerControllerById(id) ? _mediatorManager->PathByType(_idMap.Get(id)) : "";
+}
+
+bool WindowsManager::IsAnimationPlay() const {
+    return std::ranges::any_of(_controllers, &WindowLayerController::IsAnimationPlay);
+}
+
+std::vector<WindowIdData> WindowsManager::WindowIdList() const {
+    std::vector<WindowIdData> entries;
+    for (const auto& controller : _controllers) std::ranges::copy(controller->Queue(), std::back_inserter(entries));
+    return entries;
+}
+
+WindowLayerController& WindowsManager::Controller(WindowType windowType) const {
+    return *_controllers.at(std::ranges::find(WindowLayerMap, windowType, &LayerRow::kind) - WindowLayerMap);
+}
+
+WindowLayerController* WindowsManager::GetLayerControllerById(WindowId id) const {
+    if (id == WindowId::UNDEFINED || _isDisposed) return nullptr;
+    const std::optional<WindowType> kind = _idMap.GetWindowType(id);
+    return kind ? &Controller(*kind) : nullptr;
+}
+
+int WindowsManager::Sum(int (WindowLayerController::*count)() const) const {
+    int sum = 0;
+    for (const auto& controller : _controllers) sum += (*controller.*count)();
+    return sum;
+}
+
+void WindowsManager::OnPopupDisplayed(WindowId id) {
+    BaseWindowMediator* window = WindowController().CurrentWindow();
+    if (window && BackTypeInForce(*this, id) == WindowBackgroundType::DEFAULT) window->HideView();
+}
+
+void WindowsManager::OnPopupHide() {
+    BaseWindowMediator* window = WindowController().CurrentWindow();
+    if (window && PopupController().OpenedCount() == 0) window->ShowView();
+}
+
+WindowBackgroundType BackTypeInForce(const IWindowsManager& windows, WindowId popup) {
+    const WindowBackgroundType own = windows.GetBackType(popup);
+    return own == WindowBackgroundType::DEFAULT ? windows.GetBackType(windows.CurrentWindowId()) : own;
+}
+
+}  // namespace hv::ui
