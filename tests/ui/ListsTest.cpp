@@ -19,7 +19,7 @@ using Row = AbstractUIScrollItemView;
 struct List : testing::Test, Tracked {
     void AddRows(int count) {
         for (int i = 0; i < count; ++i) rows.push_back(&NewRow(canvas.Node("Content")));
-        canvas.run.Step(2);
+        canvas.run.RunFrames(2);
     }
 
     static Row& NewRow(SceneObject& parent) {
@@ -49,7 +49,7 @@ TEST_F(List, EdgeShadowsFollowTheOverflow) {
     } cases[] = {{0.75f, 0.5f, 1}, {1, 0, 1}, {0, 1, 0}};
     for (const auto& [position, top, bottom] : cases) {
         Scroll().SetVerticalPosition(position);
-        canvas.run.Step(2);
+        canvas.run.RunFrames(2);
         EXPECT_NEAR(Shadow("Top"), top, 0.01) << position;
         EXPECT_NEAR(Shadow("Bottom"), bottom, 0.01) << position;
     }
@@ -145,11 +145,11 @@ TEST(RecyclingList, ShowsAThousandRowsWithAHandfulOfObjects) {
 
     store.count = 1000;
     list.RefillCells();
-    canvas.run.Step(2);
+    canvas.run.RunFrames(2);
     EXPECT_TRUE(list.IsOnItemStart());
     for (const float position : {0.5f, 0.f}) {
         list.SetVerticalPosition(position);
-        canvas.run.Step(2);
+        canvas.run.RunFrames(2);
     }
     EXPECT_TRUE(list.IsOnItemEnd());
     EXPECT_EQ(list.GetItem(0), nullptr);

@@ -28,7 +28,7 @@ TEST(RtlLayout, MirrorsAPanelWithReadableTextAndPutsEverythingBack) {
     const float labelX = canvas.Area("Label").Center().x;
 
     canvas.Get<RtlLayout>("Panel").SetEnabled(true);
-    canvas.run.Step(2);
+    canvas.run.RunFrames(2);
     EXPECT_FLOAT_EQ(canvas.Area("Icon").Center().x, -iconX);
     EXPECT_FLOAT_EQ(canvas.Area("Label").Center().x, -labelX);
     EXPECT_GT(canvas.Node("Panel").LocalScale().x * canvas.Node("Label").LocalScale().x, 0)
@@ -36,7 +36,7 @@ TEST(RtlLayout, MirrorsAPanelWithReadableTextAndPutsEverythingBack) {
     EXPECT_EQ(canvas.Get<Text>("Label").Style().align, TextAlign::Right);
 
     canvas.Get<RtlLayout>("Panel").SetEnabled(false);
-    canvas.run.Step(2);
+    canvas.run.RunFrames(2);
     EXPECT_EQ((std::array{layoutOf("Panel"), layoutOf("Icon"), layoutOf("Label")}), before);
     EXPECT_EQ(canvas.Get<Text>("Label").Style().align, TextAlign::Left);
 }

@@ -1,0 +1,272 @@
+#include <fmt/format.h>
+
+#include "platform/input/Input.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/widgets/canvas/Canvas.hpp"
+#include "platform/widgets/controls/Slider.hpp"
+#include "platform/widgets/graphics/Image.hpp"
+#include "shell/assets/AssetTables.hpp"
+#include "shell/layers/UILayers.hpp"
+#include "stubs/IGameManager.hpp"
+#include "stubs/IGameStateManager.hpp"
+#include "stubs/IHVLocalizationManager.hpp"
+#include "stubs/IRoyalRushManager.hpp"
+#include "stubs/ISkinManager.hpp"
+#include "stubs/ISoundManager.hpp"
+#include "tests/shell/ShellFixture.hpp"
+#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/location/HudGeneral.hpp"
+#include "ui/location/LocationHud.hpp"
+#include "ui/location/LocationStateManager.hpp"
+#include "ui/scene/PreloaderComponent.hpp"
+#include "ui/windows/Backdrop.hpp"
+#include "ui/windows/BasePopUpBlurManager.hpp"
+#include "ui/windows/ExitManager.hpp"
+#include "ui/windows/GameWindowMediator.hpp"
+#include "ui/windows/WindowTable.hpp"
+#include "ui/windows/WindowsManager.hpp"
+
+namespace hv::ui {
+namespace {
+
+using enum WindowId;
+
+struct SettingsWindowMediator : GameWindowMediator<> {};
+struct LanguagesWindowMediator : GameWindowMediator<> {};
+struct LevelStartWindowMediator : GameWindowMediator<> {};
+struct ConfirmationWindowMediator : GameWindowMediator<> {};
+struct BankWindowMediator : GameWindowMediator<> {};
+HV_WINDOW(SettingsWindowMediator);
+HV_WINDOW(LanguagesWindowMediator);
+HV_WINDOW(LevelStartWindowMediator);
+HV_WINDOW(ConfirmationWindowMediator);
+HV_WINDOW(BankWindowMediator);
+
+struct Sounds : game::ISoundManagerStub {
+    void Play(game::AudioNames name, float, bool) override { played += EnumName(name) + " "; }
+    std::string played;
+};
+
+struct Skins : game::ISkinManagerStub {
+    bool NeedSkinUpdate(const std::string&) const override { return true; }
+    std::string GetPrefabSkin(const std::string&) override { return "Test/GoldenStart"; }
+};
+
+struct States : game::IGameStateManagerStub {
+    const game::GameState* Current() const override { return &game::GameState::Main; }
+};
+
+struct Windows : shell::ShellFixture {
+    Windows() {
+        PutTemplate("Test/Root", R"({"include": "Scenes/Start", "VantorStartBehaviour": null, "overrides": {
+            "OVERLAYS": {"children": [{"name": "Backdrop", "include": "Scenes/Backdrop"}]}}})");
+        for (const WindowId id : {SETTINGS, LANGUAGES, LEVEL_START, CONFIRMATION}) PutWindow(PathOf(id));
+        PutWindow("Test/GoldenStart");
+        PutTemplate(PathOf(BANK), "{}");
+        root = Template::Load("Test/Root").Instantiate();
+        Start({Link::ToBorrowed<shell::IUILayers>(*root->GetComponentInChildren<shell::UILayers>()),
+               Link::ToBorrowed(*root->GetComponentInChildren<BlurComponent>(Inactive::Include)),
+               Link::ToBorrowed<game::ISoundManager>(sounds), Link::ToBorrowed<events::IRoyalRushManager>(royalRush),
+               Link::Create<Skins, game::ISkinManager>(), Link::Create<game::IGameManagerStub, game::IGameManager>(),
+               Link::Create<game::IHVLocalizationManagerStub, game::IHVLocalizationManager>(),
+               Link::Create<States, game::IGameStateManager>(), Link::Create<WindowsManager, IWindowsManager>(),
+               TypeOf<UILinkStorageManager>(), TypeOf<BasePopUpBlurManager>(), TypeOf<ExitManager>(),
+               std::make_shared<LocationExtension>()});
+        Listen();
+    }
+
+    ~Windows() override { std::exchange(context, nullptr)->Dispose(); }
+
+    static std::string PathOf(WindowId id) {
+        return *shell::PrefabPathLibrary().Find(WindowTable::Find(id)->PrefabPath);
+    }
+
+    static void PutWindow(const std::string& path) {
+        PutTemplate(path, R"({"include": "kit/Window", "GameWindowView": {}, "children": [
+            {"name": "Back", "include": "kit/Button"}]})");
+    }
+
+    void Listen() {
+        const auto note = [this](const char* event) {
+            return [this, event](WindowId id) { journal += fmt::format("{}({}) ", event, EnumName(id)); };
+        };
+        Manager().OPEN.Add(this, [note](WindowId id, const auto&) { note("OPEN")(id); });
+        Manager().SHOW.Add(this, note("SHOW"));
+        Manager().CLOSE.Add(this, note("CLOSE"));
+        Manager().PopupController().BAKE.Add(
+            this, [this](bool isOn, WindowId) { journal += fmt::format("BAKE({}) ", isOn); });
+        context->Require<ExitManager>().ESCAPE_PRESSED.Add(this, [this] { journal += "ESCAPE "; });
+        context->Require<BasePopUpBlurManager>().HUD_VISIBLE.Add(this, [this](bool isOn) { isHudVisible = isOn; });
+    }
+
+    /// What has happened by the time that everything is still.
+    std::string Settle() {
+        run.RunFor(1.5);
+        return std::exchange(journal, {});
+    }
+
+    void Tap(Vec2 screenPoint) {
+        InputFeed::MouseDown(screenPoint);
+        InputFeed::MouseUp(screenPoint);
+        run.RunFrames(3);
+    }
+
+    void PressEscape() {
+        InputFeed::KeyDown(Key::Escape);
+        run.RunFrames(2);
+    }
+
+    IWindowsManager& Manager() const { return context->Require<IWindowsManager>(); }
+    BaseWindowView& View() const { return *Manager().PopupController().CurrentWindow()->View(); }
+
+    Handle<SceneObject> root;
+    Sounds sounds;
+    events::IRoyalRushManagerStub royalRush;
+    std::string journal;
+    bool isHudVisible = true;
+};
+
+TEST_F(Windows, APopUpOpensOverABackdropAndClosesByItsIcon) {
+    Manager().Open(SETTINGS);
+    EXPECT_EQ(Settle(), "BAKE(true) OPEN(SETTINGS) SHOW(SETTINGS) ");
+    EXPECT_FALSE(isHudVisible);
+    EXPECT_NE(root->GetComponentInChildren<RawImage>(), nullptr) << "the blurred snapshot";
+    const Handle<BaseWindowMediator> first = Manager().PopupController().CurrentWindow();
+
+    Tap({10, 10});
+    EXPECT_EQ(Settle(), "") << "the backdrop closes no game window";
+
+    Tap(Vec2(Camera::Main()->WorldToScreenPoint(View().CloseButton()->Object().Position())));
+    EXPECT_TRUE(isHudVisible) << "from the start of the hide";
+    EXPECT_EQ(sounds.played, "PopUpOpenSound TapButtonSound PopUpCloseSound ");
+    EXPECT_NE(Settle().find("BAKE(false)"), std::string::npos);
+    EXPECT_EQ(Manager().TotalLoaded(), 0);
+
+    Manager().Open(SETTINGS);
+    Settle();
+    EXPECT_FALSE(first) << "each opening has a new mediator";
+}
+
+TEST_F(Windows, EscapeGoesBackFromAForcedWindowToTheOneBeneath) {
+    Manager().Open(SETTINGS);
+    Settle();
+    const Handle<BaseWindowView> settings = View();
+    Manager().ForceOpen(LANGUAGES);
+    Settle();
+    EXPECT_FALSE(settings->Object().ActiveInHierarchy());
+    EXPECT_TRUE(View().BackButtonEnabled());
+    EXPECT_EQ(Manager().PopupController().LoadedCount(), 2);
+
+    PressEscape();
+    EXPECT_EQ(Manager().CurrentPopupId(), LANGUAGES) << "only after 0.1 s";
+    EXPECT_NE(Settle().find("CLOSE(LANGUAGES)"), std::string::npos);
+    EXPECT_EQ(&View(), settings.Get());
+}
+
+TEST_F(Windows, EscapeIsPassedOnOnlyWhenNoPopUpCanTakeIt) {
+    PressEscape();
+    EXPECT_EQ(Settle(), "ESCAPE ");
+
+    Manager().Open(SETTINGS);
+    run.RunFrames(5);
+    PressEscape();
+    EXPECT_EQ(Settle(), "BAKE(true) OPEN(SETTINGS) SHOW(SETTINGS) ") << "nothing during the animation";
+
+    Manager().Open(CONFIRMATION);
+    Settle();
+    PressEscape();
+    EXPECT_EQ(Settle(), "ESCAPE ");
+}
+
+TEST_F(Windows, ABackKeyFollowedByACloseDoesNotActOnTheNextWindow) {
+    Manager().Open(SETTINGS);
+    Manager().Open(LANGUAGES);
+    Settle();
+    PressEscape();
+    Manager().Close(SETTINGS);
+    Settle();
+    EXPECT_EQ(Manager().CurrentPopupId(), LANGUAGES);
+}
+
+TEST_F(Windows, ACloseThatWaitsForAHideStillLetsTheQueueGoOn) {
+    for (const WindowId id : {SETTINGS, LANGUAGES, LEVEL_START}) Manager().Open(id);
+    Settle();
+    Manager().Close(SETTINGS);
+    Manager().Close(LANGUAGES);
+    Settle();
+    EXPECT_EQ(Manager().CurrentPopupId(), LEVEL_START);
+
+    Manager().Close(LEVEL_START);
+    Manager().CloseAll();
+    EXPECT_NE(Settle().find("BAKE(false)"), std::string::npos);
+    EXPECT_EQ(Manager().TotalLoaded(), 0);
+}
+
+TEST_F(Windows, AWindowThatCannotOpenDoesNotHoldUpTheNext) {
+    for (const WindowId broken : {BANK, MAP_CHEATS}) {
+        const test::ExpectLoggedError error("");
+        Manager().Open(broken);
+        Manager().Open(SETTINGS);
+        Settle();
+        EXPECT_EQ(Manager().CurrentPopupId(), SETTINGS) << EnumName(broken);
+        Manager().CloseAll();
+        Settle();
+    }
+    EXPECT_EQ(WindowTable::All().size(), 72u);
+}
+
+TEST_F(Windows, ASkinChangeClosesTheStartWindowWhichThenOpensInItsNewSkin) {
+    Manager().Open(LEVEL_START);
+    Settle();
+    royalRush.OnIconAvailabilityChangedEvent.Invoke(TypeId::Of<events::IRoyalRushManager>());
+    Settle();
+    EXPECT_EQ(Manager().TotalLoaded(), 0);
+    Manager().Open(LEVEL_START);
+    Settle();
+    EXPECT_EQ(View().Object().Name(), "GoldenStart");
+}
+
+TEST_F(Windows, TheLocationHudFollowsTheLocationsState) {
+    auto& location = context->Require<LocationStateManager>();
+    const auto isShown = [&] {
+        Settle();
+        return root->GetComponentInChildren<HudGeneralView>() != nullptr;
+    };
+    location.SetCurrent(LocationState::Loading);
+    EXPECT_TRUE(isShown());
+    location.SetCurrent(LocationState::Builder);
+    EXPECT_FALSE(isShown());
+}
+
+TEST(Preloader, CreepsForwardAndRunsOutBeforeItHides) {
+    test::TestRun run;
+    Resources::Put(ResourceKind::Template, "Test/Root",
+                   R"({"include": "Scenes/Start", "VantorStartBehaviour": null, "overrides": {"LOADING": {"children": [
+        {"name": "Screen", "include": "Scenes/StartScreen", "WelcomeScreenComponent": {"hud": "../../HUD"}}]}}})");
+    SceneObject& root = Template::Load("Test/Root").Instantiate();
+    auto& preloader = *root.GetComponentInChildren<PreloaderComponent>(Inactive::Include);
+    const auto& bar = *root.GetComponentInChildren<Slider>(Inactive::Include);
+    const auto& hud = root.FindDescendant("HUD")->RequireComponent<Canvas>();
+    bool isHidden = false;
+    preloader.Hided.Add(&preloader, [&] { isHidden = true; });
+
+    preloader.PreloaderVisible(true);
+    preloader.SetValue(50);
+    run.RunFrames(10);
+    const float early = bar.NormalizedValue();
+    EXPECT_TRUE(early > 0 && early < 0.5f) << early;
+    preloader.SetValue(0);
+    run.RunFrames(10);
+    EXPECT_GE(bar.NormalizedValue(), early);
+    EXPECT_FALSE(hud.IsEnabled());
+
+    preloader.PreloaderVisible(false);
+    run.RunFrames(5);
+    EXPECT_FALSE(isHidden);
+    run.RunFrames(10);
+    EXPECT_TRUE(isHidden);
+    EXPECT_TRUE(hud.IsEnabled());
+}
+
+}  // namespace
+}  // namespace hv::ui
