@@ -33,8 +33,15 @@ constexpr Vec2i Sides[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
 
 /// Obstacles that stand between the player and a goal of another type.
 constexpr std::pair<ElementTypes, ElementTypes> Sources[] = {
-    {Pump, Ball},    {PopcornGenerator, PopCorn}, {GeneratorBubble, Bubble}, {Soap, Bubble},
-    {Clay, ClayAim}, {ClayEmpty, ClayAim},        {ColoredBall2, Ball},      {BigDropElement, DropElement},
+    {Pump, Ball},
+    {PopcornGenerator, PopCorn},
+    {GeneratorBubble, Bubble},
+    {Soap, Bubble},
+    {Clay, ClayAim},
+    {ClayEmpty, ClayAim},
+    {ColoredBall2, Ball},
+    {BigDropElement, DropElement},
+    {DropElement, BigDropElement},
 };
 
 bool IsAnyOf(ElementTypes type, std::initializer_list<ElementTypes> types) {

@@ -39,6 +39,12 @@ bool Element::ChainHolds(ElementTypes type) const {
     return Type == type || (ChildElement && ChildElement->ChainHolds(type));
 }
 
+bool Element::KeepsItsChild() const {
+    using enum ElementTypes;
+    return Type == Wall || Type == Detonator || Type == DetonatorChild || Type == Teleport || Type == Cage ||
+           Type == Clay || Type == ClayEmpty;
+}
+
 bool Element::IsMultiCell() const {
     using enum ElementTypes;
     return Type == BigDropElement || Type == BoxOfSweets || Type == GiantPinata || Type == ColoredLanterns ||

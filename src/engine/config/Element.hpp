@@ -16,6 +16,14 @@ struct Element {
 
     /// Whether this element or one down its chain has the type.
     bool ChainHolds(ElementTypes type) const;
+    /// Whether it lies over its cell without holding it.
+    bool IsOverlay() const { return Type == ElementTypes::Bubble || Type == ElementTypes::Ivy; }
+    /// Whether it makes its child itself, at once or when it is opened.
+    bool KeepsItsChild() const;
+    /// What a barrel releases: a compass unless the level says otherwise.
+    ElementTypes BarrelContent() const {
+        return PowerUpType == ElementTypes::Cell ? ElementTypes::ColorBomb : PowerUpType;
+    }
     /// Whether the type covers Width by Height cells.
     bool IsMultiCell() const;
     /// The cells that the element covers when it stands on `cell`, that one first. A log is measured by its

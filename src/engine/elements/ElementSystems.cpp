@@ -27,6 +27,10 @@ bool IsClearedByTap(const GameEntity& entity) {
 
 std::string Numbered(std::string_view state, int layers) { return std::string(state) + std::to_string(layers); }
 
+Triggers AnyDestruction() {
+    return {Added<DestroyComponent>(), Added<ForceDestroyComponent>(), Added<CollisionAnimationComponent>()};
+}
+
 void ElementSystem::PushAfterAnimation(GameEntity& entity, float margin) {
     ExecuteTask({this, [this, &entity] { _factory->PushEntity(&entity); }}, ViewOf(entity).AnimationLength() + margin);
 }
@@ -107,6 +111,15 @@ bool HitSystem::Filter(const GameEntity& entity) const {
 
 void HitSystem::Execute(const Entities& elements) {
     for (GameEntity* element : elements) OnHit(*element);
+}
+
+void HitSystem::Collect(GameEntity& element, ElementTypes type) {
+    BaseItemView& view = ViewOf(element);
+    view.SetAnimation(States::DESTROY);
+    FreeCell(element);
+    _levelController->MatchGoal(type);
+    ExecuteTask({this, [this, type] { _levelController->AddCountStars(type); }}, view.AnimationLength());
+    PushAfterAnimation(element);
 }
 
 bool ElementTouchSystem::Filter(const GameEntity& entity) const {

@@ -30,6 +30,9 @@ bool IsClearedByTap(const GameEntity& entity);
 /// A state's name with a layer count: "Destroy2".
 std::string Numbered(std::string_view state, int layers);
 
+/// An entity is destroyed in either way, or hit.
+Triggers AnyDestruction();
+
 /// A system of one element type's family, with the services that nearly all of them need.
 class ElementSystem : public BaseReactiveSystem {
 public:
@@ -133,6 +136,9 @@ protected:
     void Execute(const Entities& elements) override;
 
     virtual void OnHit(GameEntity& element) = 0;
+
+    /// The element frees its cell and counts for the goal of the type at once, and scores when "Destroy" has played.
+    void Collect(GameEntity& element, ElementTypes type);
 };
 
 /// The Touch role of an element that answers a tap itself, even while the board is busy.

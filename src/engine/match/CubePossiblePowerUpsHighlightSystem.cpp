@@ -1,4 +1,4 @@
-#include "engine/elements/IvyService.hpp"
+#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/host/BaseSystem.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/MatchService.hpp"

@@ -9,18 +9,6 @@
 namespace hv::engine {
 namespace {
 
-bool IsOverlay(const Element& element) {
-    return element.Type == ElementTypes::Bubble || element.Type == ElementTypes::Ivy;
-}
-
-/// Whether the element makes its child itself, at once or when it is opened.
-bool KeepsItsChild(const Element& element) {
-    using enum ElementTypes;
-    const ElementTypes type = element.Type;
-    return type == Wall || type == Detonator || type == DetonatorChild || type == Teleport || type == Cage ||
-           type == Clay || type == ClayEmpty;
-}
-
 /// Builds the board from the level's matrix. No system exists yet, so none sees these elements appear.
 class GameBoardInitializeService final : public BaseService {
     void Initialize() override {
@@ -69,12 +57,12 @@ class GameBoardInitializeService final : public BaseService {
     void FillCell(const Element& element, Vec2i cell) {
         _factory->CreateElement(element, cell);
         const Element* child = element.ChildElement.get();
-        if (IsOverlay(element)) {
+        if (element.IsOverlay()) {
             CreateUnderOverlay(child, cell);
             const bool isIvyOverBubble =
                 element.Type == ElementTypes::Ivy && child && child->Type == ElementTypes::Bubble;
             if (isIvyOverBubble) CreateUnderOverlay(child->ChildElement.get(), cell);
-        } else if (child && IsOverlay(*child) && !KeepsItsChild(element)) {
+        } else if (child && child->IsOverlay() && !element.KeepsItsChild()) {
             _factory->CreateElement(*child, cell);
         }
     }

@@ -1,4 +1,4 @@
-#include "engine/elements/IvyService.hpp"
+#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/host/BaseSystem.hpp"
 #include "engine/host/CameraHelper.hpp"
 #include "engine/host/Zirur2Events.hpp"

@@ -1,7 +1,7 @@
 #include "engine/match/ItemEntityService.hpp"
 
 #include <fmt/format.h>
-#include "engine/elements/WallService.hpp"
+#include "engine/elements/walls/WallService.hpp"
 #include "engine/host/Config.hpp"
 #include "engine/host/Constants.hpp"
 #include "engine/host/ElementTypesExtension.hpp"
@@ -179,6 +179,7 @@ BaseItemView* ItemEntityService::CreateIvy(Vec2i cell, Start start) {
     BaseItemView& view = CreateOverlay(Type::Ivy, cell, start, IvyOrder);
     GameEntity* ivy = view.Entity();
     ivy->Add<Ivy>(cell);
+    _services->Get<ParticleAnimatorService>().AddSpawnListener(view.ParticleAnimator(), ElementColors::None);
     ivy->Set<UpdateFieldOnRemoveComponent>(true);
     ivy->Add<FireworkTargetComponent>(InteractionType::CollisionAnimation);
     return &view;

@@ -1,7 +1,7 @@
 #include "engine/match/MatchService.hpp"
 
 #include <algorithm>
-#include "engine/elements/IvyService.hpp"
+#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/TeleportService.hpp"
 

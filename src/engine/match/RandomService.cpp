@@ -153,7 +153,8 @@ int RandomService::CountOnBoard(ElementTypes type) const {
 }
 
 int RandomService::StillNeededForGoal(ElementTypes type) const {
-    const auto* goal = _levelController->FindGoal(type);
+    const auto* goal =
+        type == ElementTypes::DropElement ? _levelController->FindDropGoal() : _levelController->FindGoal(type);
     if (!goal) return 0;
     return goal->IsFlyGoal ? goal->CountGoalInstant : goal->CountGoal;
 }

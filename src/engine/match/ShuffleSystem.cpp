@@ -1,5 +1,5 @@
 #include <algorithm>
-#include "engine/elements/IvyService.hpp"
+#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/host/BaseSystem.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"

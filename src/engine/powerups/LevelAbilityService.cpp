@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "engine/config/LevelConfigService.hpp"
-#include "engine/elements/IvyService.hpp"
+#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/host/CameraHelper.hpp"
 #include "engine/host/Constants.hpp"
 #include "engine/host/Zirur2Events.hpp"

@@ -2,8 +2,8 @@
 #include <set>
 #include <unordered_map>
 
-#include "engine/elements/BubbleService.hpp"
-#include "engine/elements/IvyService.hpp"
+#include "engine/elements/bubbles/BubbleService.hpp"
+#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/host/Constants.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/elements/IvyService.hpp"
+#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/host/Constants.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"

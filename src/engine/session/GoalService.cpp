@@ -107,6 +107,18 @@ void GoalService::MoveViewToGoal(PrefabItemView* view, ElementTypes type, bool i
     if (view) _prefabViews->Pool().Push(view);
 }
 
+void GoalService::FlyObjectToGoal(SceneObject& object, ElementTypes type, float duration, Callback onLanded) {
+    const auto land = [this, type, onLanded = std::move(onLanded)] {
+        _levelController->MatchGoal(type);
+        onLanded();
+        EndFlight();
+    };
+    ++_flights;
+    const GoalInfo* slot = FindSlot(type);
+    if (!slot || !slot->obj) return land();
+    _fly->FlyTo(slot->obj->Position(), object, duration, Ease::InSine, {this, land});
+}
+
 void GoalService::FlyTo(Vec2 endPosition, GameEntity* entity, float duration, Callback onEndCallback) {
     const Handle<BaseItemView> view = _itemViews->Pool().Get(entity);
     if (!view) {

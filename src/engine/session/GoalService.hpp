@@ -39,6 +39,9 @@ public:
     void GoalComplete(GameEntity* entity, const GoalInfo* slot);
     /// Flies an effect object to the slot of that type, and then gives it back to its pool.
     void MoveViewToGoal(PrefabItemView* view, ElementTypes type, bool ignoreInstantGoal = false);
+    /// Flies any object along the plain curve to the slot of that type, counts the goal and calls back. Without a
+    /// slot it does both at once.
+    void FlyObjectToGoal(SceneObject& object, ElementTypes type, float duration, Callback onLanded);
     /// Flies an element's view to a point. It is back at its start, and the callback runs, after half the duration.
     void FlyTo(Vec2 endPosition, GameEntity* entity, float duration, Callback onEndCallback = {});
 

@@ -119,6 +119,10 @@ LevelGoalInfo* LevelControllerService::FindGoal(ElementColors color) const {
     return First(_levelGoal, [&](const LevelGoalInfo& goal) { return goal.Color == color; });
 }
 
+LevelGoalInfo* LevelControllerService::FindDropGoal() const {
+    return First(_levelGoal, [](const LevelGoalInfo& goal) { return GetType(goal.Type) == ElementTypes::DropElement; });
+}
+
 bool LevelControllerService::IsGoal(const GameEntity* entity) const {
     const auto* cubeColor = entity->Find<ColorComponent>();
     const auto* elementColor = entity->Find<ElementColorComponent>();

@@ -47,6 +47,8 @@ public:
     /// Null when there is none.
     LevelGoalInfo* FindGoal(ElementTypes type) const;
     LevelGoalInfo* FindGoal(ElementColors color) const;
+    /// The goal of drop elements, which takes the big type once a big one has been collected.
+    LevelGoalInfo* FindDropGoal() const;
     bool IsGoal(ElementTypes type) const { return FindGoal(type) != nullptr; }
     /// Whether a goal has the entity's type and, if the entity has one, its colour.
     bool IsGoal(const GameEntity* entity) const;

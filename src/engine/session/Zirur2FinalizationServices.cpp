@@ -238,7 +238,7 @@ TaskRoutine Zirur2FinalizationServices::FinishIfNothingMoves() {
 
 bool Zirur2FinalizationServices::IsBoardBusy() const {
     return _boardEvents->IsPlayPowerUp() || _boardEvents->IsMovingItems() || _boardEvents->IsMergeCubesForPowerUp() ||
-           _goals->HasFlyingObjects();
+           _goals->HasFlyingObjects() || _goals->SoapIsProcessing();
 }
 
 /// Clears a cube outside the board, so that the board's systems run once more after the last blast.

@@ -203,6 +203,7 @@ void ClayView::SetAnimation(std::string_view name) {
 
 void ClayView::Cleanup() {
     GradationElementBaseView::Cleanup();
+    DisableTile();
     const Handle<BaseItemView> preview = std::exchange(_previewElement, nullptr);
     if (preview && !preview.As<PrefabItemView>()) preview->Object().DestroyImmediate();
 }

@@ -185,6 +185,8 @@ public:
     /// Null when there is none.
     BaseItemView* PreviewElement() const { return _previewElement.Get(); }
     void SetPreviewElement(BaseItemView& elementView, ElementTypes type);
+    /// Hands the preview over to the caller.
+    BaseItemView* TakePreviewElement() { return std::exchange(_previewElement, nullptr).Get(); }
 
     bool IsTileVisible(ClayTile tile) const { return Tile(tile).ActiveSelf(); }
     void SetTileVisible(ClayTile tile, bool visible) { Tile(tile).SetActive(visible); }

@@ -1,7 +1,7 @@
 #include "level/board/KestruneAbilityService.hpp"
 
-#include "engine/elements/BubbleService.hpp"
-#include "engine/elements/WallService.hpp"
+#include "engine/elements/bubbles/BubbleService.hpp"
+#include "engine/elements/walls/WallService.hpp"
 #include "engine/host/CameraHelper.hpp"
 #include "engine/host/Constants.hpp"
 #include "engine/match/GameBoardService.hpp"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/elements/IvyService.hpp"
 #include "engine/elements/fireworks/FireworksRockets.hpp"
+#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/host/Config.hpp"
 #include "engine/views/LayeredViews.hpp"
 #include "platform/core/Random.hpp"

@@ -1,6 +1,6 @@
 #include "level/board/KestrunePowerUpsService.hpp"
 
-#include "engine/elements/IvyService.hpp"
+#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/host/Constants.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/powerups/PowerUpEntities.hpp"

@@ -7,6 +7,7 @@
 #include "engine/views/PrefabServices.hpp"
 #include "level/board/KestruneAbilityService.hpp"
 #include "level/board/KestruneFlights.hpp"
+#include "level/board/KestruneIvyService.hpp"
 #include "level/board/KestrunePowerUpsService.hpp"
 #include "shell/assets/AssetTables.hpp"
 
@@ -52,6 +53,7 @@ class KestruneZirur2ServicesContext final : public engine::ServicesContext {
         ReplaceService<engine::LevelAbilityService, KestruneLevelAbilityService>();
         ReplaceService<engine::GoalService, KestruneGoalService>();
         ReplaceService<engine::PowerUpsService, KestrunePowerUpsService>();
+        ReplaceService<engine::IvyService, KestruneIvyService>();
         ReplaceService<engine::FXNamesService, KestruneFXNamesService>();
     }
 };

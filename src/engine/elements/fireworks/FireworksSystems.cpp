@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/elements/IvyService.hpp"
 #include "engine/elements/fireworks/FireworksRockets.hpp"
+#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"
 #include "engine/views/EffectNames.hpp"
@@ -126,6 +126,7 @@ bool FireworksFinallizationSystem::ElementIsValidByState(const GameEntity& entit
 
 void FireworksFinallizationSystem::RemoveAtOnce(GameEntity& target) {
     const ElementTypes type = target.Type();
+    if (type == ElementTypes::Chocolate) _services->Get<ChocolateService>().ChocolateWasDestroy = true;
     _levelController->AddCountStars(type);
     _levelController->MatchGoal(type);
     _factory->PushEntity(&target);

@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "engine/elements/BubbleService.hpp"
-#include "engine/elements/CageService.hpp"
-#include "engine/elements/ClayService.hpp"
 #include "engine/elements/ElementSystems.hpp"
-#include "engine/elements/IvyService.hpp"
+#include "engine/elements/bubbles/BubbleService.hpp"
+#include "engine/elements/cages/CageService.hpp"
+#include "engine/elements/clay/ClayService.hpp"
+#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/session/GoalService.hpp"
 #include "engine/views/StatefulViews.hpp"
 #include "platform/core/OrderedMap.hpp"

@@ -55,6 +55,7 @@ void SettleColor(const NewElement& cover, Element& child) {
 void Dress(const NewElement& cover, BaseItemView& preview, const Element& child) {
     if (child.Type == Type::Cell || child.Type == Type::ColoredBall || child.Type == Type::ColoredBall2)
         preview.SetSprite(cover.GetSprite(ToLower(child.Type) + ToLower(child.Color)));
+    if (child.Type == Type::PopcornGenerator) preview.SetSprite(cover.GetSprite(ToLower(child.Type)));
     if (auto* compass = dynamic_cast<ColorItemView*>(&preview)) compass->SetSpriteColor(child.Color);
     if (auto* rocket = dynamic_cast<LineBombView*>(&preview))
         rocket->SetInstantDirection(child.Type == Type::LineVert ? Orientation::Vertical : Orientation::Horizontal);

@@ -75,6 +75,8 @@ void CreateElementGenerator(const NewElement& made) {
     made.entity.Add<GeneratorElementsComponent>(true, false);
     made.entity.Add<CollisionsComponent>();
     made.ViewAs<GeneratorElementsView>().IsActive = true;
+    // The popcorn generator shares the pump's template.
+    made.view.SetSprite(made.GetSprite(ToLower(made.element.Type)));
 }
 
 void CreateColoredCrate(const NewElement& made) {
@@ -100,9 +102,7 @@ void CreateMetalCrate(const NewElement& made) { made.SetLayers(made.element.Gene
 
 void CreateBarrel(const NewElement& made) {
     const Element& element = made.element;
-    const ElementTypes content =
-        element.PowerUpType == ElementTypes::Cell ? ElementTypes::ColorBomb : element.PowerUpType;
-    made.entity.Add<PowerUpToSpawnComponent>(content,
+    made.entity.Add<PowerUpToSpawnComponent>(element.BarrelContent(),
                                              element.Color == ElementColors::None ? made.RandomColor() : element.Color);
     made.SetLayers(ElementsGradations::Barrel);
 }
@@ -147,8 +147,8 @@ constexpr ElementRecipe Recipes[] = {
     {Type::Billboard, Stays, Hit, HasParticles, CreateBillboard},
     {Type::Birdhouse, Stays, Triggered, Idles | HasParticles | UpdatesField, CreateGoalGenerator},
     {Type::BoxOfSweets, Stays, Peeled, HasParticles, CreateBoxOfSweets},
-    {Type::Cage, Stays, Peeled, 0, CreateCage},
-    {Type::Chocolate, Stays, Destroyed, Idles, CreateChocolate},
+    {Type::Cage, Stays, Peeled, HasParticles, CreateCage},
+    {Type::Chocolate, Stays, Destroyed, Idles | HasParticles, CreateChocolate},
     {Type::Clay, Falls, Peeled, Idles | HasParticles, CreateClay},
     {Type::ClayAim, Falls, Peeled, Idles | HasParticles, CreateClay},
     {Type::ClayEmpty, Falls, Peeled, Idles | HasParticles, CreateClay},
@@ -161,7 +161,7 @@ constexpr ElementRecipe Recipes[] = {
     {Type::Diamond, Falls, Hit, HasParticles, CreateDiamond},
     {Type::DropElement, Falls, Ignored, UpdatesField, CreateDropElement},
     {Type::Fireworks, Falls, Ignored, Idles | UpdatesField, CreateFireworks},
-    {Type::Generator, Stays, Triggered, Idles, CreateGoalGenerator},
+    {Type::Generator, Stays, Triggered, Idles | HasParticles, CreateGoalGenerator},
     {Type::GeneratorBubble, Stays, Triggered, Idles | HasParticles, CreateElementGenerator},
     {Type::GiantPinata, Stays, Peeled, Idles | HasParticles, CreateGiantPinata},
     {Type::Log, Stays, Ignored, UpdatesField, CreateLog},

@@ -1,5 +1,5 @@
 #include "engine/config/LevelConfigService.hpp"
-#include "engine/elements/WallService.hpp"
+#include "engine/elements/walls/WallService.hpp"
 #include "engine/host/ElementTypesExtension.hpp"
 #include "engine/match/CellClaims.hpp"
 #include "engine/match/ItemEntityService.hpp"

@@ -1,7 +1,7 @@
 #include "engine/powerups/boosters/BaseAbilityLogic.hpp"
 
-#include "engine/elements/BubbleService.hpp"
-#include "engine/elements/IvyService.hpp"
+#include "engine/elements/bubbles/BubbleService.hpp"
+#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/host/CameraHelper.hpp"
 #include "engine/host/Constants.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"

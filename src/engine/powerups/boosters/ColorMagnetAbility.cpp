@@ -3,9 +3,9 @@
 #include <map>
 
 #include "engine/config/Element.hpp"
-#include "engine/elements/BubbleService.hpp"
-#include "engine/elements/IvyService.hpp"
-#include "engine/elements/WallService.hpp"
+#include "engine/elements/bubbles/BubbleService.hpp"
+#include "engine/elements/ivy/IvyService.hpp"
+#include "engine/elements/walls/WallService.hpp"
 #include "engine/host/Constants.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/powerups/PowerUpEntities.hpp"

@@ -1,6 +1,6 @@
 #include "engine/powerups/boosters/CrossFireworksAbility.hpp"
 
-#include "engine/elements/BubbleService.hpp"
+#include "engine/elements/bubbles/BubbleService.hpp"
 #include "engine/host/Constants.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"

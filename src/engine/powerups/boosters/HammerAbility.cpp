@@ -1,8 +1,8 @@
 #include "engine/powerups/boosters/HammerAbility.hpp"
 
-#include "engine/elements/BubbleService.hpp"
-#include "engine/elements/CageService.hpp"
-#include "engine/elements/ClayService.hpp"
+#include "engine/elements/bubbles/BubbleService.hpp"
+#include "engine/elements/cages/CageService.hpp"
+#include "engine/elements/clay/ClayService.hpp"
 #include "engine/host/Constants.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/powerups/PowerUpEntities.hpp"

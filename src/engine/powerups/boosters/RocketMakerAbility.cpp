@@ -1,6 +1,6 @@
 #include "engine/powerups/boosters/RocketMakerAbility.hpp"
 
-#include "engine/elements/WallService.hpp"
+#include "engine/elements/walls/WallService.hpp"
 #include "engine/host/Constants.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/powerups/PowerUpEntities.hpp"

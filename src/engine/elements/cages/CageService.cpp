@@ -1,4 +1,4 @@
-#include "engine/elements/CageService.hpp"
+#include "engine/elements/cages/CageService.hpp"
 
 #include "engine/config/Element.hpp"
 #include "engine/match/ItemEntityService.hpp"
@@ -30,10 +30,11 @@ void CageService::SmashContent(const Element& content, Vec2i cell) {
         case AdditionalMoves: release()->Replace<CollisionAnimationComponent>(TypeCollision::Ability); return;
         case ElementTypes::Cell:
             _levelController->AddCountStars(ElementTypes::Cell);
+            _levelController->MatchInstantGoal(content.Color);
             return _levelController->MatchGoal(content.Color);
         default: Count(content.Type);
     }
-    if (content.Type == Barrel) _factory->CreatePowerUp(content.PowerUpType, cell, content.Color);
+    if (content.Type == Barrel) _factory->CreatePowerUp(content.BarrelContent(), cell, content.Color);
     if (content.Type == ColoredBall2) Count(Ball);
 }
 
