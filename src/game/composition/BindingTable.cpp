@@ -36,6 +36,7 @@
 #include "services/analytics/Zirur2AnalyticsManager.hpp"
 #include "shell/audio/AudioManager.hpp"
 #include "shell/audio/IAudioManager.hpp"
+#include "system/language/HVLocalizationManager.hpp"
 #include "ui/windows/ExitManager.hpp"
 
 namespace hv::game {
@@ -62,7 +63,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<persistence::LocalDataManager, persistence::ILocalDataManager>(),
         Bind<persistence::SaveManager, persistence::ISaveManager>(),
         Bind<persistence::NetworkManager, persistence::INetworkManager>(),
-        Vacant("IHVLocalizationManager"),  // BUILDING
+        Bind<system::HVLocalizationManager, IHVLocalizationManager>(),
         Bind<persistence::PlayerPrefsManager, persistence::IPlayerPrefsManager>(),
         Bind<persistence::RequestManager, persistence::IRequestManager>(),
         Bind<shell::AudioManager, shell::IAudioManager>(),

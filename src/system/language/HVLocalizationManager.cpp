@@ -1,0 +1,81 @@
+#include "system/language/HVLocalizationManager.hpp"
+
+#include "framework/time/TimeHelper.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/text/Fonts.hpp"
+#include "ui/language/Localization.hpp"
+#include "ui/language/TextTable.hpp"
+
+namespace hv::system {
+namespace {
+
+/// "pt_BR" is "pt". Chinese goes by its script, which the region tells.
+std::string CodeOfLocale(const std::string& locale) {
+    const std::string language = locale.substr(0, locale.find_first_of("_-"));
+    if (language != "zh") return language;
+    const bool isTraditional = locale.ends_with("TW") || locale.ends_with("HK") || locale.ends_with("MO");
+    return isTraditional ? "zh-TW" : "zh-CN";
+}
+
+}  // namespace
+
+void HVLocalizationManager::Initialize() {
+    Manager::Initialize();
+    try {
+        ApplyLanguage();
+    } catch (const std::invalid_argument&) {
+        SetDefaultLanguage();  // A damaged setting must not stop the start.
+    }
+}
+
+SystemLanguage HVLocalizationManager::Language() {
+    const SystemLanguage language = ui::TextTable::Language();
+    if (!_isRaising) RaiseChange();
+    return language;
+}
+
+void HVLocalizationManager::SetLanguage(SystemLanguage language) {
+    ui::TextTable::SetLanguage(language);
+    RaiseChange();
+}
+
+std::string HVLocalizationManager::LanguageCode() const {
+    return ui::Localization::LanguageToIso6391(ui::TextTable::Language());
+}
+
+std::string HVLocalizationManager::Localize(std::string_view key, game::LocalesCategory category) const {
+    return ui::TextTable::Translate(key, category);
+}
+
+void HVLocalizationManager::SetDefaultLanguage() {
+    const std::string code = CodeOfLocale(Device::Locale());
+    for (const SystemLanguage language : AvailableLanguages()) {
+        if (ui::Localization::LanguageToIso6391(language) == code) return SetLanguage(language);
+    }
+    SetLanguage(SystemLanguage::English);
+}
+
+std::vector<SystemLanguage> HVLocalizationManager::AvailableLanguages() const {
+    using enum SystemLanguage;
+    return {English,           Russian, French,  German, Italian, Spanish, ChineseTraditional,
+            ChineseSimplified, Korean,  Japanese};
+}
+
+void HVLocalizationManager::ApplyLanguage() const {
+    if (const std::string code = LanguageCode(); code != Fonts::Language()) Fonts::SetLanguage(code);
+    TimeHelper::LocalizeFormats([this](std::string_view key) { return Localize(key, game::LocalesCategory::UI); });
+}
+
+void HVLocalizationManager::RaiseChange() {
+    ApplyLanguage();
+    const bool wasRaising = std::exchange(_isRaising, true);
+    try {
+        OnChange.Invoke();
+    } catch (...) {
+        _isRaising = wasRaising;
+        throw;
+    }
+    _isRaising = wasRaising;
+}
+
+}  // namespace hv::system

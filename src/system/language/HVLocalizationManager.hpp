@@ -1,0 +1,27 @@
+#pragma once
+
+#include "contracts/game/IHVLocalizationManager.hpp"
+#include "framework/context/Manager.hpp"
+
+namespace hv::system {
+
+class HVLocalizationManager final : public Manager, public game::IHVLocalizationManager {
+public:
+    void Initialize() override;
+
+    SystemLanguage Language() override;
+    void SetLanguage(SystemLanguage language) override;
+    std::string LanguageCode() const override;
+    std::string Localize(std::string_view key, game::LocalesCategory category) const override;
+    void SetDefaultLanguage() override;
+    std::vector<SystemLanguage> AvailableLanguages() const override;
+
+private:
+    /// Tells those below the game that follow the language: durations, and the forms of characters.
+    void ApplyLanguage() const;
+    void RaiseChange();
+
+    bool _isRaising = false;
+};
+
+}  // namespace hv::system
