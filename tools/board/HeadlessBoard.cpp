@@ -53,7 +53,7 @@ HeadlessBoard::HeadlessBoard(Runtime& run, const LevelConfig& level, BoardOption
     if (!events.SetConfig(std::make_shared<LevelConfig>(level), false)) throw DataError("the level was refused");
 
     _cameras = Template::Load("Zirur2/BoardCameras").Instantiate();
-    _host = CreateHost();
+    _host = options.createHost ? options.createHost() : CreateHost();
     _host->InitializeZirur2Context();
     _hud = std::make_unique<PlainLevelHud>();
     Subscribe(options);
@@ -73,6 +73,15 @@ void HeadlessBoard::Click(Vec2i cell) {
     InputFeed::MouseDown(point);
     InputFeed::MouseUp(point);
     _run.Step();
+}
+
+void HeadlessBoard::SelectBooster(AbilityId booster) { _hud->PressBooster(booster); }
+
+void HeadlessBoard::ClickWithBooster(AbilityId booster, Vec2i cell) {
+    SelectBooster(booster);
+    Click(cell);
+    const Zirur2Events& events = Zirur2Events::Instance();
+    if (events.IsAbilitySelect() && !events.IsAbilityActive()) SelectBooster(booster);
 }
 
 void HeadlessBoard::Settle() {

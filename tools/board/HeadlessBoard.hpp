@@ -21,6 +21,8 @@ struct BoardOptions {
     bool reshuffles = true;
     /// Off, a won board waits for its bonus round to be started, as it does behind the game's banner.
     bool playsBonusRound = true;
+    /// Makes another host than the game's, with its services created.
+    engine::Zirur2StartBehaviour& (*createHost)() = nullptr;
 };
 
 /// One attempt at a level with the game's own engine set-up but none of the game around it. It does the little that
@@ -35,6 +37,8 @@ public:
 
     /// A real click on the cell, which takes one frame.
     void Click(Vec2i cell);
+    /// As its button does: the second time puts it away.
+    void SelectBooster(engine::AbilityId booster);
     /// Selects the booster and clicks. One that refuses the cell is put away again, after the click has gone on as a
     /// tap.
     void ClickWithBooster(engine::AbilityId booster, Vec2i cell);

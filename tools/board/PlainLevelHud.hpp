@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+
+#include "engine/powerups/AbilityService.hpp"
 #include "platform/core/Tracked.hpp"
 
 namespace hv {
@@ -18,9 +21,17 @@ public:
 
     /// Brings the figures up to date. Only a picture needs it.
     void Refresh() const;
+    /// Presses the booster's button: selects it, or puts it away again.
+    void PressBooster(engine::AbilityId booster);
 
 private:
+    /// Hidden, until the board shows it.
+    engine::AbilityItemView& AddIcon(std::string_view name);
+    void HideBooster(engine::AbilityId booster);
+    Vec3 IconHome() const;
+
     Handle<SceneObject> _root;
+    std::map<engine::AbilityId, Handle<engine::AbilityItemView>> _boosters;
 };
 
 }  // namespace hv::tools

@@ -39,6 +39,10 @@ void SystemsContext::AddSystems(const std::vector<std::string_view>& names) {
     for (const std::string_view name : names) AddSystem(name);
 }
 
+void SystemsContext::ReplaceReactiveSystem(std::string_view name, std::string_view replacement) {
+    if (const auto create = BoardRegistry::FindSystem(replacement)) _customSystems.emplace(name, create);
+}
+
 InputSystemsContexts::InputSystemsContexts(Contexts& contexts, ServicesContext& services)
     : SystemsContext(contexts, services) {
     AddSystems(InputSystems());

@@ -34,6 +34,8 @@ protected:
         _customSystems.emplace(name, []() -> std::unique_ptr<BaseSystem> { return std::make_unique<New>(); });
     }
 
+    /// The same for a replacement that has enrolled under a name of its own. Without one, the system stays.
+    void ReplaceReactiveSystem(std::string_view name, std::string_view replacement);
     template <class Old, class New>
     void ReplaceReactiveSystem() {
         ReplaceReactiveSystem<New>(TypeName(typeid(Old)));

@@ -56,7 +56,11 @@ bool BasePowerUpMatchSystem::IsTapped(const GameEntity& entity) {
 }
 
 void BasePowerUpMatchSystem::Execute(const Entities& entities) {
-    if (_events->IsPlayPowerUp() || _abilities->IsSelected()) return;
+    if (_events->IsPlayPowerUp() || _abilities->IsSelected()) {
+        // Left marked, it would later pass for a tapped one, and not charge the level ability when it is set off.
+        for (GameEntity* refused : entities) refused->Get<TouchItemComponent>().IsClicked = false;
+        return;
+    }
     if (entities.size() != 1) throw std::logic_error("More than one power-up was tapped in one frame");
     GameEntity& tapped = *entities.front();
 

@@ -22,6 +22,13 @@ bool IsIdleRocket(const GameEntity& entity) {
     return entity.Has<RocketComponent>() && !entity.Get<RocketComponent>().IsActive;
 }
 
+/// Halves that outlived their rocket would go on moving parts of a view that is back in its pool.
+void EndFlight(const GameEntity& rocket) {
+    if (const auto* halves = rocket.Find<ChildsComponent>()) {
+        for (GameEntity* half : halves->Childs) half->Destroy();
+    }
+}
+
 class LinePowerUpMatchSystem final : public BasePowerUpMatchSystem {
     bool Filter(const GameEntity& entity) const override {
         return IsTapped(entity) && IsIdleRocket(entity) && !entity.HasAny<DestroyComponent, ForceDestroyComponent>();
@@ -178,7 +185,7 @@ class LinePowerUpDestroySystem final : public BaseReactiveSystem {
         for (GameEntity* arrived : halves) {
             if (!Filter(*arrived)) continue;  // Its twin arrived in the same frame.
             GameEntity* rocket = arrived->Head();
-            for (GameEntity* half : rocket->Get<ChildsComponent>().Childs) half->Destroy();
+            EndFlight(*rocket);
             _factory->PushEntity(rocket);
         }
     }
@@ -193,7 +200,10 @@ class LinePowerUpForceDestroySystem final : public BaseReactiveSystem {
     bool Filter(const GameEntity& entity) const override { return entity.Has<RocketComponent>(); }
 
     void Execute(const Entities& rockets) override {
-        for (GameEntity* rocket : rockets) _factory->PushEntity(rocket);
+        for (GameEntity* rocket : rockets) {
+            EndFlight(*rocket);
+            _factory->PushEntity(rocket);
+        }
     }
 
     Inject<ItemEntityService> _factory{this};

@@ -117,7 +117,8 @@ class RadialBombCollisionAnimationSystem final : public BaseReactiveSystem {
             GameEntity* ivy = _ivy->GetIvy(cell);
             GameEntity* target = ivy && _ivy->IsIvyValid(*ivy) ? ivy : _gameContext->GetEntityWithItemPosition(cell);
             if (!target || target->HasAny<DestroyComponent, PowerUpAnimationComponent>()) continue;
-            target->Set<InteractiveComponent>(false);
+            // A layered element may outlast the blast, and must then go on answering taps and hits.
+            if (!target->Has<GradationComponent>()) target->Set<InteractiveComponent>(false);
             targets.push_back(target);
         }
         BaseItemView& view = *_views->Pool().Get<BaseItemView>(head);

@@ -34,6 +34,16 @@ std::vector<std::vector<Vec2i>> KestruneFieldHelper::GenerateRadialCoords(Vec2i 
     return rings;
 }
 
+bool KestruneFieldHelper::IsOutOfBounds(Vec2i position, Vec2i fieldSize) {
+    return position.x < 0 || position.x >= fieldSize.x || position.y < 0 || position.y >= fieldSize.y;
+}
+
+Color KestruneFieldHelper::ColorByRadius(int radius) {
+    constexpr uint32_t Cycle[] = {0xD6EAF8, 0xDAF7A6, 0xFFC300, 0xFF5733, 0xC70039, 0x900C3F};
+    constexpr int ColoredRings = 18;
+    return Color::FromRgb(radius >= 0 && radius < ColoredRings ? Cycle[radius % std::ssize(Cycle)] : 0xFFFFFF);
+}
+
 Tween Tremble(TweenWrapper& tween, SceneObject& object) {
     return tween.ShakePosition(object, LongestTremble, {.strength = Vec3(0.05f), .vibrato = 20, .fadeOut = false});
 }

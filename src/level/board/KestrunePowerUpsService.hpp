@@ -2,6 +2,7 @@
 
 #include "engine/powerups/PowerUpsService.hpp"
 #include "level/board/AnimationPreferences.hpp"
+#include "platform/core/Math.hpp"
 
 namespace hv::engine {
 class ParticleViewsService;
@@ -14,6 +15,9 @@ struct KestruneFieldHelper {
     /// The cells of a field in rings around the entry: ring r holds those at a distance above r - 1 and up to r.
     /// What lies beyond the last whole distance is in no ring.
     static std::vector<std::vector<Vec2i>> GenerateRadialCoords(Vec2i entryPoint, Vec2i bounds);
+    static bool IsOutOfBounds(Vec2i position, Vec2i fieldSize);
+    /// For developers who draw the rings.
+    static Color ColorByRadius(int radius);
 };
 
 /// What trembles while a compass or the magnet holds it, until its tween is ended.

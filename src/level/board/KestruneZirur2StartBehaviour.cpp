@@ -1,6 +1,7 @@
 #include "level/board/KestruneZirur2StartBehaviour.hpp"
 
 #include "contracts/level/IAnimationSettingsManager.hpp"
+#include "engine/host/GameBoardSystemsContext.hpp"
 #include "engine/host/ServicesContext.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"
 #include "engine/views/FXNamesService.hpp"
@@ -58,6 +59,19 @@ class KestruneZirur2ServicesContext final : public engine::ServicesContext {
     }
 };
 
+class KestruneZirur2SystemsContext final : public engine::GameBoardSystemsContext {
+public:
+    using GameBoardSystemsContext::GameBoardSystemsContext;
+
+private:
+    void ReplaceSystems() override {
+        ReplaceReactiveSystem("ColoredBallCollisionSystem", "KestruneColoredBallCollisionSystem");
+        ReplaceReactiveSystem("ColoredCrateFinalizationSystem", "KestruneColoredCrateFinalizationSystem");
+        ReplaceReactiveSystem("FireworksFinallizationSystem", "KestruneFireworkFinalizationSystem");
+        ReplaceReactiveSystem("CageFinalizationSystem", "KestruneCageFinalizationSystem");
+    }
+};
+
 }  // namespace
 
 void KestruneZirur2StartBehaviour::SetAnimationPreferences(const IAnimationSettingsManager& settings) {
@@ -76,6 +90,11 @@ void KestruneZirur2StartBehaviour::SetZirur2FinalizationView(engine::ViewHud& vi
 
 std::shared_ptr<engine::ServicesContext> KestruneZirur2StartBehaviour::CreateServicesContextInstance() {
     return std::make_shared<KestruneZirur2ServicesContext>();
+}
+
+std::unique_ptr<engine::GameBoardSystemsContext> KestruneZirur2StartBehaviour::CreateGameBoardSystemsContext(
+    engine::Contexts& contexts, engine::ServicesContext& services) {
+    return std::make_unique<KestruneZirur2SystemsContext>(contexts, services);
 }
 
 }  // namespace hv::level

@@ -19,6 +19,8 @@ public:
 
 private:
     std::shared_ptr<engine::ServicesContext> CreateServicesContextInstance() override;
+    std::unique_ptr<engine::GameBoardSystemsContext> CreateGameBoardSystemsContext(
+        engine::Contexts& contexts, engine::ServicesContext& services) override;
 };
 
 }  // namespace hv::level

@@ -2,18 +2,49 @@
 
 #include <algorithm>
 
+#include "engine/host/Config.hpp"
+#include "engine/host/Zirur2StartBehaviour.hpp"
+#include "engine/views/PrefabServices.hpp"
 #include "platform/core/Strings.hpp"
+#include "shell/assets/AssetTables.hpp"
 
 namespace hv::test {
 
 using namespace engine;
 using tools::BoardSnapshot;
 
+namespace {
+
+/// The engine as it is, but for the table of templates: only the game's templates exist.
+class BareHost final : public Zirur2StartBehaviour {
+    class Templates final : public PrefabServices {
+        StringMap<std::string> GetPrefabPaths() const override { return shell::PrefabPathLibrary().Rows(); }
+    };
+
+    class BareServices final : public ServicesContext {
+        void ReplaceNestedServices() override { ReplaceService<PrefabServices, Templates>(); }
+    };
+
+    std::shared_ptr<ServicesContext> CreateServicesContextInstance() override {
+        return std::make_shared<BareServices>();
+    }
+};
+
+Zirur2StartBehaviour& CreateBareHost() {
+    SceneObject::Create(Config::Zirur2PoolName);
+    auto& host = SceneObject::Create(Config::Zirur2ContainerName).AddComponent<BareHost>();
+    host.CreateZirur2Context();
+    return host;
+}
+
+}  // namespace
+
 TestBoard::TestBoard(const Rows& rows, const LevelSetup& setup) : TestBoard(MakeLevel(rows, setup), setup) {}
 
 TestBoard::TestBoard(const LevelConfig& level, const LevelSetup& setup)
     : BoardRun(setup.seed),
-      HeadlessBoard(run, level, {setup.reshuffles, setup.playsBonusRound}),
+      HeadlessBoard(run, level,
+                    {setup.reshuffles, setup.playsBonusRound, setup.isBareEngine ? CreateBareHost : nullptr}),
       _size(level.MatrixColumns(), level.MatrixRows()) {}
 
 void TestBoard::Tap(int x, int y) {

@@ -36,6 +36,8 @@ struct LevelSetup {
     /// Off, so that a small board stays as the test wrote it.
     bool reshuffles = false;
     bool playsBonusRound = true;
+    /// Plays with the engine's own services in place of the game's.
+    bool isBareEngine = false;
 };
 
 engine::LevelConfig MakeLevel(const Rows& rows, const LevelSetup& setup = {});

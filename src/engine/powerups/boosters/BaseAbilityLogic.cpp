@@ -97,8 +97,8 @@ bool BaseAbilityLogic::IsStrikable(const GameEntity& target) {
            !target.Is(ElementTypes::Wall) && !target.Is(ElementTypes::Detonator) && (!diamond || diamond->IsOpen);
 }
 
-std::array<Entities, 3> BaseAbilityLogic::SplitIntoWaves(const Entities& items) {
-    const auto part = std::ssize(items) / 3;
+auto BaseAbilityLogic::SplitIntoWaves(const Entities& items) -> std::array<Entities, MaxGenerationCount> {
+    const auto part = std::ssize(items) / MaxGenerationCount;
     const auto second = items.begin() + part;
     const auto third = second + part;
     return {Entities(items.begin(), second), Entities(second, third), Entities(third, items.end())};

@@ -51,8 +51,9 @@ protected:
     void CollectCube(GameEntity& cube);
     /// What neither the hammer nor the cross may strike: what must drop out or fly off, and closed diamonds.
     static bool IsStrikable(const GameEntity& target);
-    /// Splits a list into three; the last takes what does not divide.
-    static std::array<Entities, 3> SplitIntoWaves(const Entities& items);
+    static constexpr int MaxGenerationCount = 3;
+    /// Splits a list into that many waves; the last takes what does not divide.
+    static std::array<Entities, MaxGenerationCount> SplitIntoWaves(const Entities& items);
 
     Handle<AbilityItemView> _selectAbility;
     GameEntity* selectedEntity = nullptr;
