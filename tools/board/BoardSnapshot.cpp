@@ -42,11 +42,15 @@ std::optional<CellSnapshot> Describe(const GameContext& game, Vec2i cell) {
     if (!element || !element->Has<ElementTypeComponent>()) return std::nullopt;
 
     const auto* gradation = element->Find<GradationComponent>();
+    const auto* lantern = element->Find<ColoredLanternsComponent>();
+    const auto* billboard = element->Find<BillboardComponent>();
     return CellSnapshot{.cell = cell,
                         .head = element->Has<ItemPositionComponent>() ? element->Position() : cell,
                         .type = SeenType(*element),
                         .color = SeenColor(*element),
-                        .layers = gradation ? std::optional(gradation->RemainingCount) : std::nullopt};
+                        .layers = gradation ? std::optional(gradation->RemainingCount) : std::nullopt,
+                        .lamps = lantern ? lantern->ContainColors : std::vector<ElementColors>(),
+                        .isLit = billboard && billboard->isActive};
 }
 
 void SetTypeAndColor(Value& object, ElementTypes type, ElementColors color) {

@@ -23,6 +23,10 @@ struct CellSnapshot {
     engine::ElementTypes type = engine::ElementTypes::None;
     engine::ElementColors color = engine::ElementColors::None;
     std::optional<int> layers;
+    /// The lamps of a coloured lantern that still burn.
+    std::vector<engine::ElementColors> lamps;
+    /// A cell of a billboard that has had its hit.
+    bool isLit = false;
     /// Ivy, then a bubble.
     std::vector<engine::ElementTypes> covers;
 };

@@ -20,6 +20,8 @@ constexpr float WantedCube = 1;
 constexpr float PlainObstacle = 0.7f;
 constexpr float WantedObstacle = 2.5f;
 constexpr float StepOfTraveller = 1.5f;
+/// A mole or suitcase that is open closes again unless this move hits it.
+constexpr float LastChance = 3;
 constexpr float NewRocket = 2.5f;
 constexpr float NewBomb = 3;
 constexpr float NewCompass = 6;
@@ -42,6 +44,7 @@ constexpr std::pair<ElementTypes, ElementTypes> Sources[] = {
     {ColoredBall2, Ball},
     {BigDropElement, DropElement},
     {DropElement, BigDropElement},
+    {SameColoredLanterns, ColoredLanterns},
 };
 
 bool IsAnyOf(ElementTypes type, std::initializer_list<ElementTypes> types) {
@@ -107,7 +110,7 @@ private:
     }
 
     bool IsWanted(ElementTypes type) const {
-        return IsGoal(type) || std::ranges::any_of(Sources, [&](const auto& source) {
+        return type == AdditionalMoves || IsGoal(type) || std::ranges::any_of(Sources, [&](const auto& source) {
                    return source.first == type && IsGoal(source.second);
                });
     }
@@ -124,20 +127,21 @@ private:
 
     float WorthOfObstacle(ElementTypes type) const { return IsWanted(type) ? WantedObstacle : PlainObstacle; }
 
-    /// Freeing a cell lets a drop element above it sink, or a ufo below it rise.
+    /// Freeing a cell lets what is above it sink: good for a drop element, bad for a ufo, which must climb.
     float WorthOfRoom(Vec2i cell) const {
-        const auto travelsThrough = [&](const CellSnapshot& other) {
-            if (other.cell.x != cell.x) return false;
-            const bool isOnItsWay =
-                other.cell.y < cell.y ? IsAnyOf(other.type, {DropElement, BigDropElement}) : other.type == Ufo;
-            return isOnItsWay && IsWanted(other.type);
+        const auto isAbove = [&](std::initializer_list<ElementTypes> types) {
+            return std::ranges::any_of(_board.cells, [&](const CellSnapshot& other) {
+                return other.cell.x == cell.x && other.cell.y < cell.y && IsAnyOf(other.type, types) &&
+                       IsWanted(other.type);
+            });
         };
-        return std::ranges::any_of(_board.cells, travelsThrough) ? StepOfTraveller : 0;
+        return (isAbove({DropElement, BigDropElement}) ? StepOfTraveller : 0) - (isAbove({Ufo}) ? StepOfTraveller : 0);
     }
 
     float WorthOfHit(const CellSnapshot& cell) const {
         if (!IsFree(cell)) return WorthOfObstacle(Ivy);
-        if (IsUnbreakable(cell.type)) return 0;
+        if (IsUnbreakable(cell.type) || cell.isLit) return 0;
+        if (IsAnyOf(cell.type, {Mole, SuitCase}) && cell.layers == 0) return WorthOfObstacle(cell.type) + LastChance;
         if (IsPowerUp(cell.type)) return NewRocket;
         const float own = cell.type != Cell      ? WorthOfObstacle(cell.type)
                           : IsWanted(cell.color) ? WantedCube
@@ -148,6 +152,7 @@ private:
     static bool ReactsToGroup(const CellSnapshot& cell, ElementColors color) {
         if (!IsFree(cell)) return true;
         if (cell.type == Cell || IsPowerUp(cell.type) || NeedsBlast(cell.type)) return false;
+        if (cell.type == ColoredLanterns) return std::ranges::count(cell.lamps, color) > 0;
         return cell.color == ElementColors::None || cell.color == color;
     }
 
@@ -169,7 +174,8 @@ private:
             worth += WorthOfHit(*cube);
             for (const CellSnapshot* other : Neighbours(*cube)) {
                 if (!ReactsToGroup(*other, cube->color) || std::ranges::count(hitHeads, other->head) > 0) continue;
-                hitHeads.push_back(other->head);
+                // A box gives up a sweet for every side that the group borders.
+                if (other->type != BoxOfSweets) hitHeads.push_back(other->head);
                 worth += WorthOfHit(*other);
             }
         }
