@@ -2,13 +2,16 @@
 
 #include <fmt/core.h>
 
+#include "engine/config/LevelConfigService.hpp"
 #include "engine/host/Config.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
+#include "engine/session/LevelControllerService.hpp"
 #include "engine/views/SpriteServices.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/scene/Template.hpp"
 
 namespace hv::engine {
 
@@ -17,6 +20,7 @@ HV_BOARD_SERVICE(FieldBackgroundService);
 namespace {
 
 constexpr int TileOrder = -500;
+constexpr const char* ExitMarker = "board/ExitMarker";
 
 /// The neighbours of a cell, as flags: left, right, up, down and the diagonals.
 enum Neighbour : unsigned { L = 1, R = 2, U = 4, D = 8, UL = 16, UR = 32, DL = 64, DR = 128 };
@@ -100,6 +104,23 @@ Sprite FieldBackgroundService::GetTileSprite(std::string_view tileName) {
 void FieldBackgroundService::LateBackgroundCreating() {
     _events->ON_GAME_BOARD_CREATED.Remove(this, &FieldBackgroundService::LateBackgroundCreating);
     CreateFieldBackground(_itemEntity->Busy());
+    CreateExitMarkers(_itemEntity->Busy());
+}
+
+void FieldBackgroundService::CreateExitMarkers(const Field& field) {
+    Field exits;
+    if (const auto& listed = _levelConfig->GetDropDownPoints()) {
+        for (const Matrix& exit : *listed) exits.emplace(exit.x, exit.y);
+    }
+    for (const DropMultiCell& exit : _levelConfig->GetBigDropDownPoint()) exits.emplace(exit.matrix.x, exit.matrix.y);
+
+    const bool hasUfos = _levelController->IsGoal(ElementTypes::Ufo);
+    for (const auto& [x, y] : exits) {
+        if (!field.contains({x, y})) continue;
+        SceneObject& marker = Template::Load(ExitMarker).Instantiate(_bordersParent.Get());
+        marker.SetPosition(Vec3(_board->ConvertToLocalPosition({x, y}), 0));
+        if (hasUfos && !field.contains({x, y - 1})) marker.SetLocalRotation(HalfTurn);
+    }
 }
 
 SceneObject& FieldBackgroundService::CreateTile(Vec2i gridPosition, std::string_view tileName, Vec2 delta) {

@@ -11,6 +11,8 @@ namespace hv::engine {
 class GameBoardEventsServices;
 class GameBoardService;
 class ItemEntityService;
+class LevelConfigService;
+class LevelControllerService;
 
 /// Lays a tile under every occupied cell and a border around them. A border that already stands is kept.
 class FieldBackgroundService : public BaseService {
@@ -26,11 +28,15 @@ protected:
 
 private:
     void LateBackgroundCreating();
+    /// Marks the exits that the level lists. An arrow points up where ufos leave, and down for drop elements.
+    void CreateExitMarkers(const Field& field);
     SceneObject& CreateTile(Vec2i gridPosition, std::string_view tileName, Vec2 delta);
 
     Inject<GameBoardEventsServices> _events{this};
     Inject<GameBoardService> _board{this};
     Inject<ItemEntityService> _itemEntity{this};
+    Inject<LevelConfigService> _levelConfig{this};
+    Inject<LevelControllerService> _levelController{this};
     Handle<SceneObject> _bordersParent;
 };
 

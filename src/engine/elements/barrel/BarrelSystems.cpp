@@ -36,7 +36,7 @@ private:
         auto& view = ViewOf<GradationElementBaseView>(barrel);
         view.Gradation = std::max(layers + 1, 0);
         view.SetAnimation(States::DESTROY);
-        view.Gradation = layers;
+        view.Gradation = std::max(layers, 0);
     }
 };
 
