@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/match/GameBoardService.hpp"
+#include "engine/powerups/AbilityService.hpp"
+#include "engine/views/ViewPools.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/core/Strings.hpp"
+#include "tests/support/board/TestBoard.hpp"
+#include "tools/board/Bot.hpp"
+
+namespace hv::engine {
+namespace {
+
+using namespace test;
+using namespace testing;
+
+constexpr int Side = 7;
+constexpr int PiecesPerBoard = 14;
+constexpr int Moves = 8;
+/// The longest that a view may outlast its element.
+constexpr float LingerSeconds = 4;
+
+struct Piece {
+    const char* text;
+    Vec2i extent{1};
+};
+
+constexpr Piece Pieces[] = {
+    {"-"},
+    {"|"},
+    {"*"},
+    {"@"},
+    {"~"},
+    {"AdditionalMoves:CountValue=1"},
+    {"Billboard"},
+    {"BoxOfSweets:2x2", {2, 2}},
+    {"Clock:1"},
+    {"ColoredBall:R"},
+    {"ColoredBall2:G"},
+    {"ColoredCrate:B:1"},
+    {"ColoredLanterns:2x2", {2, 2}},
+    {"Fireworks"},
+    {"Fireworks:1"},
+    {"GiantPinata:2x2", {2, 2}},
+    {"Log:2:Direction=Right", {3, 1}},
+    {"Log:1:Direction=Down", {1, 2}},
+    {"MetalCrate:1"},
+    {"Mole"},
+    {"Pinata"},
+    {"SameColoredLanterns:R:2x2", {2, 2}},
+    {"SpaceRocket:G:2x1:Direction=Right:CountValue=4", {2, 1}},
+    {"SpaceRocket:G:1x2:Direction=Down:CountValue=6:IndexValue=1", {1, 2}},
+    {"StaticBlocker:1"},
+    {"SuitCase"},
+    {"Ufo"},
+};
+
+/// Cubes, with pieces wherever they happen to fit.
+Rows RandomRows(RandomStream& random) {
+    std::vector cells(Side, std::vector<std::string>(Side, "?"));
+    for (int count = 0; count < PiecesPerBoard; ++count) {
+        const Piece& piece = random.Pick(Pieces);
+        const int left = random.Range(0, Side - piece.extent.x + 1);
+        const int top = random.Range(0, Side - piece.extent.y + 1);
+        std::vector<std::string*> footprint;
+        for (int y = 0; y < piece.extent.y; ++y) {
+            for (int x = 0; x < piece.extent.x; ++x) footprint.push_back(&cells[top + y][left + x]);
+        }
+        if (!std::ranges::all_of(footprint, [](const std::string* cell) { return *cell == "?"; })) continue;
+        for (std::string* cell : footprint) *cell = cell == footprint.front() ? piece.text : "_";
+    }
+    Rows rows;
+    for (const auto& row : cells) rows.push_back(Join(row, " "));
+    return rows;
+}
+
+std::vector<std::string> ViewsLeftBehind(const TestBoard& board) {
+    std::vector<std::string> names;
+    const SceneObject& views = board.Service<ItemViewsService>().Pool().GetParentForViews();
+    for (const BaseItemView* view : views.GetComponentsInChildren<BaseItemView>()) {
+        if (view->Entity() && !view->Entity()->Has<ElementTypeComponent>()) names.push_back(view->Object().Name());
+    }
+    return names;
+}
+
+/// One turn in four is a booster on any cell.
+void PlayTurn(TestBoard& board, RandomStream& random) {
+    const std::vector<Vec2i> taps = tools::RankTaps(tools::BoardSnapshot::Take());
+    if (taps.empty() || random.Range(0, 4) == 0) {
+        const auto booster = static_cast<AbilityId>(random.Range(0, 4));
+        const int x = random.Range(0, Side);
+        board.Use(booster, x, random.Range(0, Side));
+    } else {
+        board.Tap(taps.front().x, taps.front().y);
+    }
+}
+
+int FromEnvironment(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : otherwise;
+}
+
+TEST(MixedBoards, AlwaysSettle) {
+    const int first = FromEnvironment("HALVANE_FIRST_BOARD", 1);
+    for (int seed = first; seed < first + FromEnvironment("HALVANE_BOARDS", 12); ++seed) {
+        RandomStream random(seed);
+        const Rows rows = RandomRows(random);
+        SCOPED_TRACE("board " + std::to_string(seed) + "\n" + Join(rows, "\n"));
+        const auto addExits = [](LevelConfig& level) {
+            level.LevelOptions.EndGoals = {{{1, 0}, {4, 0}, {2, Side - 1}, {5, Side - 1}}};
+        };
+        TestBoard board(rows, {.moves = Moves,
+                               .goals = "R=99 SuitCase=1 Ufo=1 Ball=3",
+                               .refill = "RGBY",
+                               .edit = addExits,
+                               .seed = static_cast<uint64_t>(seed),
+                               .reshuffles = true});
+        for (int turn = 0; turn < Moves && board.GetOutcome() == tools::Outcome::playing; ++turn) {
+            ASSERT_FALSE(board.Service<GameBoardService>().LockTouch()) << "turn " << turn;
+            ASSERT_NO_THROW(PlayTurn(board, random)) << "turn " << turn;
+        }
+        board.run.RunFor(LingerSeconds);
+        EXPECT_THAT(ViewsLeftBehind(board), IsEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace hv::engine
