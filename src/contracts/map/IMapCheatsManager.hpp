@@ -11,6 +11,9 @@ public:
     virtual void OpenLevel(int levelIndex) = 0;
     /// Announces the changed progress and sets the player's level by it.
     virtual void ForceUpdate() = 0;
+
+    /// A cheat panel is shown, and the map counts as busy.
+    bool IsCheating = false;
 };
 
 }  // namespace hv::map

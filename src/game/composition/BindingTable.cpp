@@ -36,7 +36,13 @@
 #include "services/analytics/Zirur2AnalyticsManager.hpp"
 #include "shell/audio/AudioManager.hpp"
 #include "shell/audio/IAudioManager.hpp"
+#include "system/CamerasManager.hpp"
+#include "system/GameManager.hpp"
 #include "system/language/HVLocalizationManager.hpp"
+#include "system/settings/SettingsManager.hpp"
+#include "system/skins/SkinManager.hpp"
+#include "system/sound/SoundManager.hpp"
+#include "ui/input/InputService.hpp"
 #include "ui/windows/ExitManager.hpp"
 
 namespace hv::game {
@@ -67,7 +73,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<persistence::PlayerPrefsManager, persistence::IPlayerPrefsManager>(),
         Bind<persistence::RequestManager, persistence::IRequestManager>(),
         Bind<shell::AudioManager, shell::IAudioManager>(),
-        Vacant("ISoundManager"),  // BUILDING
+        Bind<system::SoundManager, ISoundManager>(),
         Bind<GameStateManager, IGameStateManager>(),
         Vacant("ILoadPrefabHelpManager"),  // BUILDING
         Vacant("IZirur2Bridge"),           // BUILDING
@@ -112,7 +118,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<events::InactiveHillClimbLivesManager, events::IHillClimbLivesManager>(),
         Bind<events::InactiveHillClimbManager, events::IHillClimbManager>(),
         Bind<events::InactiveHillClimbSkinManager, events::IHillClimbSkinManager>(),
-        Vacant("ISettings"),  // BUILDING
+        Bind<system::SettingsManager, ISettings>(),
         Bind<rewards::InactiveWheelOfFortuneManager, rewards::IWheelOfFortuneManager>(),
         Vacant("IMapTutorialManager"),      // BUILDING
         Vacant("IGameTutorialManager"),     // BUILDING
@@ -122,7 +128,7 @@ std::vector<BindingRow> ManagerBindings() {
         Vacant("ITopScoresDAO"),
         Bind<events::InactiveTopScoresManager, events::IKestruneTopScoresManager>(),
         Bind<services::InactiveSocialManager, services::ISocialManager>(),
-        Vacant("IGameManager"),  // BUILDING
+        Bind<system::GameManager, IGameManager>(),
         Bind<economy::InventoryManager, economy::IInventoryManager>(),
         Bind<persistence::IdentityManager, persistence::IIdentityManager>(),
         Bind<economy::ExtraMovesManager, economy::IExtraMovesManager>(),
@@ -131,14 +137,14 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<events::InactiveHillClimbStateFlowManager, events::IHillClimbStateFlowManager>(),
         Bind<economy::CoinsShopManager, economy::ICoinsShopManager>(),
         Bind<persistence::RuntimeSaveManager, persistence::IRuntimeSaveManager>(),
-        Vacant("ICamerasManager"),  // BUILDING
+        Bind<system::CamerasManager, ICamerasManager>(),
         Bind<services::PlayerManager, services::IPlayerManager>(),
         Bind<InitialFlowManager, IInitialFlowManager>(),
         Bind<level::AnimationSettingsManager, level::IAnimationSettingsManager>(),
         Vacant("IInfoPointsManager"),     // BUILDING
         Vacant("ISelectedPointManager"),  // BUILDING
         Bind<rewards::InactivePostcardManager, rewards::IPostcardManager>(),
-        Vacant("InputService"),    // BUILDING
+        Bind<ui::InputService>(),
         Vacant("LoadingManager"),  // BUILDING
         Bind<services::InactiveSocialServiceConnection, services::ISocialServiceConnection>(),
         Bind<persistence::ConflictManager, persistence::IConflictManager>(),
@@ -163,8 +169,8 @@ std::vector<BindingRow> ManagerBindings() {
         Vacant("RoyalRushDAO"),
         Bind<events::InactiveRoyalRushManager, events::IRoyalRushManager>(),
         Vacant("IMigrationManager"),  // BUILDING
-        Vacant("ISkinManager"),       // BUILDING
-        Vacant("IFontManager"),       // BUILDING
+        Bind<system::SkinManager, ISkinManager>(),
+        Vacant("IFontManager"),  // BUILDING
         Bind<rewards::InactiveWelcomeBackManager, rewards::IWelcomeBackManager>(),
         Bind<services::InactiveCorvellaIDManager, services::ICorvellaIDManager>(),
         Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),

@@ -9,6 +9,7 @@
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/AsyncSpriteManager.hpp"
 #include "shell/sprites/ImageOverrideSpinnerManager.hpp"
+#include "system/sound/UISoundManager.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/transient/PopupMenuManager.hpp"
 #include "ui/transient/TooltipManager.hpp"
@@ -47,7 +48,8 @@ class BaseManagerExtension final : public IExtension {
                                  Bind<ExtendedActionManager, ActionManager>(),
                                  Bind<ui::UILinkStorageManager>(),
 
-                                 // BUILDING UISoundManager, TimeManager
+                                 Bind<system::UISoundManager>(),
+                                 // BUILDING TimeManager
 
                                  Bind<ui::BasePopUpBlurManager>(),
                              });

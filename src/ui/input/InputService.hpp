@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include "platform/core/Math.hpp"
+
+namespace hv::ui {
+
+/// The first touch, as something under the UI sees it.
+class InputService {
+public:
+    /// The origin without a touch.
+    Vec2 GetInputPosition() const;
+    /// It has just begun, outside the UI.
+    bool IsInputStarted() const;
+    /// It has ended, or lies on the UI.
+    bool IsInputEnded() const;
+    /// For the developer panel.
+    std::string ToString() const;
+};
+
+}  // namespace hv::ui
