@@ -4,12 +4,14 @@
 #include "platform/render/Camera.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
 #include "platform/widgets/controls/Slider.hpp"
+#include "platform/widgets/controls/Toggle.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "shell/assets/AssetTables.hpp"
 #include "shell/layers/UILayers.hpp"
 #include "stubs/IGameManager.hpp"
 #include "stubs/IGameStateManager.hpp"
 #include "stubs/IHVLocalizationManager.hpp"
+#include "stubs/ILocalizationManager.hpp"
 #include "stubs/IRoyalRushManager.hpp"
 #include "stubs/ISkinManager.hpp"
 #include "stubs/ISoundManager.hpp"
@@ -25,6 +27,8 @@
 #include "ui/windows/GameWindowMediator.hpp"
 #include "ui/windows/WindowTable.hpp"
 #include "ui/windows/WindowsManager.hpp"
+#include "ui/windows/composite/AsyncLoadWindow.hpp"
+#include "ui/windows/composite/AsyncTabWindow.hpp"
 
 namespace hv::ui {
 namespace {
@@ -41,6 +45,29 @@ HV_WINDOW(LanguagesWindowMediator);
 HV_WINDOW(LevelStartWindowMediator);
 HV_WINDOW(ConfirmationWindowMediator);
 HV_WINDOW(BankWindowMediator);
+
+struct ClanSystemWindowMediator : AsyncTabWindowMediator<AsyncTabWindowView> {
+    ClanSystemWindowMediator() {
+        AddTab<AsyncTabItemMediator>(0, "Test/Chat", "CHAT");
+        AddTab<AsyncTabItemMediator>(1, "Test/Members", "MEMBERS");
+    }
+};
+HV_WINDOW(ClanSystemWindowMediator);
+
+struct MoreGamesWindowMediator : AsyncLoadMediator<AsyncLoadView, WindowData, AsyncLoadChildMediator> {
+    MoreGamesWindowMediator() : AsyncLoadMediator("Test/Body", true) {}
+    using AsyncLoadMediator::SetShowSpinner;
+};
+HV_WINDOW(MoreGamesWindowMediator);
+
+struct RateUsWindowMediator : GameWindowMediator<> {
+    void OnMediate() override { throw std::runtime_error("out of stars"); }
+};
+HV_WINDOW(RateUsWindowMediator);
+
+struct Texts : ILocalizationManagerStub {
+    std::string Get(std::string_view key) const override { return std::string(key); }
+};
 
 struct Sounds : game::ISoundManagerStub {
     void Play(game::AudioNames name, float, bool) override { played += EnumName(name) + " "; }
@@ -60,14 +87,15 @@ struct Windows : shell::ShellFixture {
     Windows() {
         PutTemplate("Test/Root", R"({"include": "Scenes/Start", "VantorStartBehaviour": null, "overrides": {
             "OVERLAYS": {"children": [{"name": "Backdrop", "include": "Scenes/Backdrop"}]}}})");
-        for (const WindowId id : {SETTINGS, LANGUAGES, LEVEL_START, CONFIRMATION}) PutWindow(PathOf(id));
+        for (const WindowId id : {SETTINGS, LANGUAGES, LEVEL_START, CONFIRMATION, RATE_US}) PutWindow(PathOf(id));
         PutWindow("Test/GoldenStart");
         PutTemplate(PathOf(BANK), "{}");
         root = Template::Load("Test/Root").Instantiate();
         Start({Link::ToBorrowed<shell::IUILayers>(*root->GetComponentInChildren<shell::UILayers>()),
                Link::ToBorrowed(*root->GetComponentInChildren<BlurComponent>(Inactive::Include)),
                Link::ToBorrowed<game::ISoundManager>(sounds), Link::ToBorrowed<events::IRoyalRushManager>(royalRush),
-               Link::Create<Skins, game::ISkinManager>(), Link::Create<game::IGameManagerStub, game::IGameManager>(),
+               Link::Create<Skins, game::ISkinManager>(), Link::Create<Texts, ILocalizationManager>(),
+               Link::Create<game::IGameManagerStub, game::IGameManager>(),
                Link::Create<game::IHVLocalizationManagerStub, game::IHVLocalizationManager>(),
                Link::Create<States, game::IGameStateManager>(), Link::Create<WindowsManager, IWindowsManager>(),
                TypeOf<UILinkStorageManager>(), TypeOf<BasePopUpBlurManager>(), TypeOf<ExitManager>(),
@@ -203,7 +231,7 @@ TEST_F(Windows, ACloseThatWaitsForAHideStillLetsTheQueueGoOn) {
 }
 
 TEST_F(Windows, AWindowThatCannotOpenDoesNotHoldUpTheNext) {
-    for (const WindowId broken : {BANK, MAP_CHEATS}) {
+    for (const WindowId broken : {BANK, MAP_CHEATS, RATE_US}) {
         const test::ExpectLoggedError error("");
         Manager().Open(broken);
         Manager().Open(SETTINGS);
@@ -213,6 +241,73 @@ TEST_F(Windows, AWindowThatCannotOpenDoesNotHoldUpTheNext) {
         Settle();
     }
     EXPECT_EQ(WindowTable::All().size(), 72u);
+}
+
+TEST_F(Windows, AFailedForcedWindowGivesWayToTheOneBeneathAndALoneOneTakesItsBackdropAlong) {
+    const test::ExpectLoggedError error("BANK has no view");
+    Manager().Open(BANK);
+    EXPECT_EQ(Settle(), "BAKE(true) OPEN(BANK) CLOSE(BANK) BAKE(false) ");
+    EXPECT_EQ(root->GetComponentInChildren<BlurComponent>(), nullptr);
+
+    Manager().Open(SETTINGS);
+    Settle();
+    Manager().ForceOpen(BANK);
+    EXPECT_EQ(Settle(), "OPEN(BANK) CLOSE(BANK) OPEN(SETTINGS) SHOW(SETTINGS) ");
+}
+
+TEST_F(Windows, OnlyTheNewestRequestOfAnAnimationSurvivesAndAReopenedWindowKeepsItsMediator) {
+    for (const WindowId id : {SETTINGS, LANGUAGES, LEVEL_START}) Manager().Open(id);
+    Settle();
+    Manager().Close(SETTINGS);
+    EXPECT_EQ(Settle(), "OPEN(LEVEL_START) CLOSE(SETTINGS) SHOW(LEVEL_START) ");
+
+    Manager().Close(LEVEL_START);
+    Manager().Open(LEVEL_START);
+    EXPECT_EQ(Settle(), "BAKE(false) BAKE(true) OPEN(LEVEL_START) SHOW(LEVEL_START) ");
+}
+
+TEST_F(Windows, CloseAsBackWithNothingBehindItCloses) {
+    const auto data = std::make_shared<WindowData>();
+    data->CloseAsBack = true;
+    Manager().Open(SETTINGS, data);
+    Settle();
+    Manager().PopupController().CurrentWindow()->Close();
+    EXPECT_EQ(Settle(), "BAKE(false) CLOSE(SETTINGS) ");
+}
+
+TEST_F(Windows, ATabbedWindowOpensOnTheTabOfItsDataAndWritesTheChoiceBack) {
+    PutTemplate("Test/Chat", R"({"AsyncTabItemView": {}})");
+    PutTemplate("Test/Members", R"({"AsyncTabItemView": {}})");
+    PutTemplate(PathOf(CLANS), R"({"AsyncTabWindowView": {"container": ".", "toggles": ["A", "B"]}, "ToggleGroup": {},
+        "children": [{"name": "A", "Toggle": {"group": ".."}}, {"name": "B", "Toggle": {"group": ".."}}]})");
+    const auto shownTabs = [&] {
+        Settle();
+        std::string names;
+        for (const auto* tab : root->GetComponentsInChildren<AsyncTabItemView>()) names += tab->Object().Name();
+        return names;
+    };
+    const auto data = std::make_shared<TabWindowData>(1);
+    Manager().Open(CLANS, data);
+    EXPECT_EQ(shownTabs(), "Members");
+    View().Object().Find("A")->RequireComponent<Toggle>().SetIsOn(true);
+    EXPECT_EQ(shownTabs(), "Chat");
+    EXPECT_EQ(data->TabId, 0);
+}
+
+TEST_F(Windows, AWaitingWindowShowsItsSpinnerInPlaceOfItsBodyOnlyAfterHalfASecond) {
+    PutTemplate("Test/Body", R"({"AcyncLoadChildView": {}})");
+    PutTemplate(PathOf(MORE_GAMES), R"({"AsyncLoadView": {"container": ".", "spinner": "Spinner"},
+        "children": [{"name": "Spinner", "active": false}]})");
+    Manager().Open(MORE_GAMES);
+    auto& window = dynamic_cast<MoreGamesWindowMediator&>(*Manager().PopupController().CurrentWindow());
+    run.RunFor(0.4);
+    EXPECT_FALSE(window.Target()->ShowSpinner());
+    run.RunFor(0.2);
+    EXPECT_TRUE(window.Target()->ShowSpinner());
+    EXPECT_EQ(root->GetComponentInChildren<AcyncLoadChildView>(), nullptr);
+    window.SetShowSpinner(false);
+    EXPECT_FALSE(window.Target()->ShowSpinner());
+    EXPECT_NE(root->GetComponentInChildren<AcyncLoadChildView>(), nullptr);
 }
 
 TEST_F(Windows, ASkinChangeClosesTheStartWindowWhichThenOpensInItsNewSkin) {

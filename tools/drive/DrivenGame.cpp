@@ -7,6 +7,7 @@ namespace hv::drive {
 DrivenGame::DrivenGame(Driver& driver) {
     _root = game::HalvaneStartBehaviour::Launch();
     AddGameCommands(driver, *this);
+    AddWindowCommands(driver, *this);
 }
 
 IContext* DrivenGame::FindContext() const { return _root && _root->Initialized() ? _root->GetContext() : nullptr; }

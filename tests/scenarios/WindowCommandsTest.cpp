@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "platform/storage/Resources.hpp"
+#include "shell/assets/AssetTables.hpp"
+#include "tests/support/platform/TestRun.hpp"
+#include "tools/drive/DrivenGame.hpp"
+#include "ui/windows/BaseWindowMediator.hpp"
+#include "ui/windows/WindowTable.hpp"
+
+namespace hv::drive {
+
+namespace {
+
+struct Greeting : ui::WindowData {
+    std::string text = "Welcome aboard";
+};
+
+struct GreetingMediator : ui::WindowMediatorOf<ui::BaseWindowView, Greeting> {
+    static auto SampleData(IInjector&) { return std::make_shared<Greeting>(); }
+
+    void Mediate() override {
+        WindowMediatorOf::Mediate();
+        View()->SetTitleLabel(Data()->text);
+    }
+};
+
+TEST(WindowCommands, OpenShowsAWindowWithItsSampleData) {
+    const ui::WindowRow& row = *ui::WindowTable::Find(ui::WindowId::IDFA_PERMISSION);
+    ui::WindowTable::Enrol<GreetingMediator>(row.Mediator);
+    Driver driver;
+    Resources::Put(ResourceKind::Template, *shell::PrefabPathLibrary().Find(row.PrefabPath),
+                   R"({"include": "kit/Window",
+        "BaseWindowView": {"title": "TitleLabel", "closeButton": "Close", "animator": "."}})");
+    const DrivenGame game(driver);
+
+    driver.Do("open IDFA_PERMISSION");
+    driver.Do("until window IDFA_PERMISSION");
+    EXPECT_EQ(Scene::FindComponent<ui::BaseWindowView>()->TitleLabel(), "Welcome aboard");
+    driver.Do("tap Close");
+    driver.Do("until idle");
+    EXPECT_EQ(game.Require<ui::IWindowsManager>().TotalLoaded(), 0);
+
+    EXPECT_THAT(test::ErrorOf([&] { driver.Do("open MAP_CHEATS"); }), testing::HasSubstr("there is no window"));
+}
+
+}  // namespace
+
+}  // namespace hv::drive
