@@ -106,26 +106,21 @@ private:
 
 std::string ComponentName(const std::type_info& type);
 
+/// Whether a class has a frame hook of its own: one that it only inherits is still a member of Component.
+template <class Hook>
+constexpr bool IsOverridden = !std::same_as<Hook, void (Component::*)()>;
+
 template <std::derived_from<Component> T>
 ComponentType& ComponentTypeOf() {
-    using Inherited = void (Component::*)();
-    static ComponentType type{ComponentName(typeid(T)),
-                              []() -> std::unique_ptr<Component> (*)() {
-                                  if constexpr (std::is_default_constructible_v<T>) {
-                                      return [] { return std::unique_ptr<Component>(new T()); };
-                                  } else {
-                                      return nullptr;
-                                  }
-                              }(),
-                              &FieldsOf<T>, !requires {{&T::Update} -> std::same_as<Inherited>;
-}
-, !requires {
-    { &T::LateUpdate } -> std::same_as<Inherited>;
-}, !requires {
-    { &T::FixedUpdate } -> std::same_as<Inherited>;
-}
-};  // namespace hv
-return type;
+    std::unique_ptr<Component> (*create)() = nullptr;
+    if constexpr (std::is_default_constructible_v<T>) create = [] { return std::unique_ptr<Component>(new T()); };
+    // A hook that is out of reach is a private override.
+    constexpr bool inheritsUpdate = requires { requires !IsOverridden<decltype(&T::Update)>; };
+    constexpr bool inheritsLateUpdate = requires { requires !IsOverridden<decltype(&T::LateUpdate)>; };
+    constexpr bool inheritsFixedUpdate = requires { requires !IsOverridden<decltype(&T::FixedUpdate)>; };
+    static ComponentType type{ComponentName(typeid(T)), create, &FieldsOf<T>, !inheritsUpdate, !inheritsLateUpdate,
+                              !inheritsFixedUpdate};
+    return type;
 }
 
 /// The component classes that templates can name.
