@@ -39,6 +39,7 @@
 #include "system/CamerasManager.hpp"
 #include "system/GameManager.hpp"
 #include "system/language/HVLocalizationManager.hpp"
+#include "system/notifications/LocalNotificationsManager.hpp"
 #include "system/settings/SettingsManager.hpp"
 #include "system/skins/SkinManager.hpp"
 #include "system/sound/SoundManager.hpp"
@@ -85,7 +86,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<InitializeManagersProcessor>(),
         Bind<EventManagersProcessor>(),
         Bind<HandleNickNameManagersProcessor>(),
-        Vacant("LocalNotificationsManager"),  // BUILDING
+        Bind<system::LocalNotificationsManager>(),
         Bind<persistence::RequestParameterHelper>(),
         Bind<clans::InactiveClanManager>(),
         Vacant("CommonAchieveRewardOverlayRouter"),

@@ -1,0 +1,68 @@
+#include "framework/util/PriceFormat.hpp"
+
+#include <fmt/core.h>
+
+namespace hv {
+
+namespace {
+
+constexpr int64_t Thousand = 1000;
+constexpr int64_t Million = Thousand * Thousand;
+constexpr char Letters[] = "KMBTQ";
+
+/// Half to even.
+int64_t DivideRounded(int64_t amount, int64_t unit) {
+    const int64_t quotient = amount / unit;
+    const int64_t twiceRest = amount % unit * 2;
+    return quotient + (twiceRest > unit || (twiceRest == unit && quotient % 2 != 0));
+}
+
+/// Without trailing zeros.
+std::string Hundredths(int64_t count) {
+    if (count % 100 == 0) return std::to_string(count / 100);
+    if (count % 10 == 0) return fmt::format("{}.{}", count / 100, count % 100 / 10);
+    return fmt::format("{}.{:02}", count / 100, count % 100);
+}
+
+std::string ThreeDigits(int64_t amount, int64_t unit) {
+    const int64_t whole = DivideRounded(amount, unit);
+    if (whole < 10) return Hundredths(amount / (unit / 100));
+    if (whole < 100) return Hundredths(amount / (unit / 10) * 10);
+    return std::to_string(whole);
+}
+
+std::string TwoDecimals(int64_t amount, int64_t unit) { return Hundredths(DivideRounded(amount, unit / 100)); }
+
+std::string Shorten(int64_t amount, int64_t threshold, std::string (*number)(int64_t, int64_t)) {
+    if (amount < threshold) return PriceFormat::FormatWhite(amount);
+    int64_t unit = Thousand;
+    const char* letter = Letters;
+    for (; *letter != 'T' && amount / unit >= Thousand; ++letter) unit *= Thousand;
+    if (unit > Thousand && DivideRounded(amount, unit) == Thousand) return {'1', letter[1]};
+    return number(amount, unit) + *letter;
+}
+
+}  // namespace
+
+std::string PriceFormat::Format(int64_t amount) { return Shorten(amount, 10 * Thousand, ThreeDigits); }
+
+std::string PriceFormat::FormatForFortune(int64_t amount) { return Shorten(amount, Thousand, ThreeDigits); }
+
+std::string PriceFormat::FormatSixDigit(int64_t amount) { return Shorten(amount, Million, TwoDecimals); }
+
+std::string PriceFormat::FormatForPoker(int64_t amount) {
+    if (amount > -Million && amount < Million) return FormatWhite(amount);
+    int64_t unit = amount < 0 ? -Thousand : Thousand;
+    const char* letter = Letters;
+    for (; *letter != 'Q' && amount / unit >= Thousand; ++letter) unit *= Thousand;
+    return (amount < 0 ? "-" : "") + Hundredths(amount / (unit / 100)) + *letter;
+}
+
+std::string PriceFormat::FormatWhite(int64_t amount) {
+    std::string text = std::to_string(amount);
+    const int firstDigit = amount < 0 ? 1 : 0;
+    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+    return text;
+}
+
+}  // namespace hv

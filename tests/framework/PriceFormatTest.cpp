@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "framework/util/PriceFormat.hpp"
+
+namespace hv {
+
+TEST(PriceFormat, EachFormShortensByItsOwnRule) {
+    const struct {
+        int64_t amount;
+        const char *plain, *fortune, *sixDigit, *poker;
+    } cases[] = {
+        {-1'234, "-1,234", "-1,234", "-1,234", "-1,234"},          {9'999, "9,999", "9.9K", "9,999", "9,999"},
+        {999'999, "1000K", "1000K", "999,999", "999,999"},         {9'999'999, "9.9M", "9.9M", "10M", "9.99M"},
+        {12'345'678, "12.3M", "12.3M", "12.35M", "12.34M"},        {999'500'000, "1B", "1B", "1B", "999.5M"},
+        {999'400'000'000'000, "999T", "999T", "999.4T", "999.4T"},
+    };
+    for (const auto& [amount, plain, fortune, sixDigit, poker] : cases) {
+        EXPECT_EQ(PriceFormat::Format(amount), plain);
+        EXPECT_EQ(PriceFormat::FormatForFortune(amount), fortune);
+        EXPECT_EQ(PriceFormat::FormatSixDigit(amount), sixDigit);
+        EXPECT_EQ(PriceFormat::FormatForPoker(amount), poker);
+    }
+}
+
+}  // namespace hv
