@@ -10,6 +10,7 @@ namespace hv::game {
 class IIconService : public virtual Injectable {
 public:
     virtual shell::AsyncSpritePtr GetGeneralItemIconOutline(economy::GeneralItemId item) = 0;
+    virtual shell::AsyncSpritePtr GetGeneralItemIcon(economy::GeneralItemId item) = 0;
     virtual shell::AsyncSpritePtr GetExtraMoveIcon(int number) = 0;
 };
 

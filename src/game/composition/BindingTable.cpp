@@ -38,6 +38,7 @@
 #include "shell/audio/IAudioManager.hpp"
 #include "system/CamerasManager.hpp"
 #include "system/GameManager.hpp"
+#include "system/icons/IconService.hpp"
 #include "system/language/HVLocalizationManager.hpp"
 #include "system/notifications/LocalNotificationsManager.hpp"
 #include "system/settings/SettingsManager.hpp"
@@ -152,7 +153,7 @@ std::vector<BindingRow> ManagerBindings() {
         Vacant("IHintManager"),             // BUILDING
         Vacant("IFadeManager"),             // BUILDING
         Vacant("ITutorialCleanupManager"),  // BUILDING
-        Vacant("ISpriteDataBaseManager"),   // BUILDING
+        Bind<system::SpriteDataBaseManager, ISpriteDataBaseManager>(),
         Bind<economy::InactivePromoPackManager, economy::IPromoPackManager>(),
         Bind<economy::InactiveMultiOfferManager, economy::IKestruneMultiOfferManager>(),
         Bind<economy::InactiveAdsManager, economy::IAdsManager>(),

@@ -9,6 +9,7 @@
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/AsyncSpriteManager.hpp"
 #include "shell/sprites/ImageOverrideSpinnerManager.hpp"
+#include "system/icons/IconService.hpp"
 #include "system/sound/UISoundManager.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/transient/PopupMenuManager.hpp"
@@ -61,7 +62,8 @@ class HalvaneServicesExtension final : public IExtension {
         InstallRows(context, {
                                  // BUILDING IConfirmationWindowService
 
-                                 // BUILDING ISocialService, ILoadingTipsService, IIconService
+                                 // BUILDING ISocialService, ILoadingTipsService
+                                 Bind<system::IconService, IIconService>(),
 
                                  // BUILDING IPreloadBuildConfigurationService
                              });
