@@ -88,6 +88,13 @@ TEST_F(AudioTest, AClipThatIsStillLoadingPlaysOnceAtTheNextSecondAsFirstAskedFor
     EXPECT_NEAR(HeardAfter(0.1), 0.25, 0.01);
 }
 
+TEST_F(AudioTest, AClipThatIsCollectedBeforeItStartsIsLoadedAgain) {
+    audio->Play("TapSound", Sound, 0.25f);
+    EXPECT_EQ(HeardAfter(0.5), 0);
+    context->Get<IPrefabManager>()->Collect();
+    EXPECT_NEAR(HeardAfter(1.7), 0.25, 0.01);
+}
+
 TEST_F(AudioTest, WithinAFrameBackupSoundsGiveWay) {
     Preload({"TapSound", "OpenSound"});
     const struct {

@@ -100,6 +100,11 @@ void AudioManager::StartClip(const AudioClipAsync& clip, const SoundTrackInfo& i
 void AudioManager::CheckLoadedClips() {
     for (const auto& [id, clip] : OrderedMap(_resourceRequests)) {
         if (clip.Request->IsLoading()) continue;
+        if (!clip.IsReady() && !clip.Request->IsError()) {
+            // Nothing holds a clip between its load and this check, so a collection may have taken it.
+            _resourceRequests[id].Request = _prefabManager->Get(id, false, PrefabPriority::Low);
+            continue;
+        }
         _resourceRequests.erase(id);
         if (!clip.IsReady()) continue;
         Trace("Clip loaded", id);
