@@ -254,6 +254,8 @@ void Zirur2Manager::RebuildBoard() {
     if (_kestruneZirur2) _kestruneZirur2->Object().DestroyImmediate();
     _zirur2Bridge->SetConfigIndex(_difficultyManager->GetConfigIndex(_zirur2Bridge->Zirur2SelectedIndex()));
     CreateContainer();
+    // The logo ends this subscription, and the attempt may have been given up after it.
+    Board().OnUpdateLevelGoal.Add(this, &Zirur2Manager::OnLevelGoal);
     _zirur2Bridge->SetIsInputBlock(true);
 }
 

@@ -7,6 +7,7 @@ namespace hv::ui {
 
 HV_COMPONENT(GeneralFontsComponent);
 HV_COMPONENT(AdditionalFontsComponent);
+HV_COMPONENT(CopyGlyphInfoComponent);
 
 void GeneralFontsComponent::Awake() {
     for (const std::string& family : GeneralFallbackFonts) Fonts::AddFallback(family);
@@ -19,6 +20,11 @@ void GeneralFontsComponent::Describe(Fields<GeneralFontsComponent>& f) {
 
 void AdditionalFontsComponent::Describe(Fields<AdditionalFontsComponent>& f) {
     f("arialFonts", &AdditionalFontsComponent::ArialFonts);
+}
+
+void CopyGlyphInfoComponent::Describe(Fields<CopyGlyphInfoComponent>& f) {
+    f("additionalAsset", &CopyGlyphInfoComponent::_additionalAsset);
+    f("mainAsset", &CopyGlyphInfoComponent::_mainAsset);
 }
 
 }  // namespace hv::ui

@@ -23,4 +23,20 @@ public:
     static void Describe(Fields<AdditionalFontsComponent>& f);
 };
 
+struct FontAssetWrapper {
+    std::vector<std::string> Fonts;
+};
+HV_RECORD(FontAssetWrapper, (), (Fonts))
+
+/// Names a font and the groups of fonts that lend it their glyphs. It only carries the data.
+class CopyGlyphInfoComponent final : public Component {
+public:
+    /// additionalAsset, mainAsset.
+    static void Describe(Fields<CopyGlyphInfoComponent>& f);
+
+private:
+    std::vector<FontAssetWrapper> _additionalAsset;
+    std::string _mainAsset;
+};
+
 }  // namespace hv::ui
