@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/config/Element.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/model/Contexts.hpp"
 
@@ -36,6 +37,18 @@ void AddCovers(const GameContext& game, ElementTypes type, std::vector<CellSnaps
     }
 }
 
+bool IsClosed(const GameEntity& element) {
+    if (const auto* diamond = element.Find<DiamondComponent>()) return !diamond->IsOpen;
+    if (const auto* generator = element.Find<GeneratorGoalsComponent>()) return !generator->isActive;
+    const auto* generator = element.Find<GeneratorElementsComponent>();
+    return generator && !generator->IsActive;
+}
+
+ElementTypes SeenContent(const GameEntity& element) {
+    const auto* child = element.HasAny<CageComponent, ClayComponent>() ? element.Find<ChildComponent>() : nullptr;
+    return child ? child->Value->Type : ElementTypes::None;
+}
+
 std::optional<CellSnapshot> Describe(const GameContext& game, Vec2i cell) {
     GameEntity* holder = game.GetEntityWithItemPosition(cell);
     const GameEntity* element = holder ? holder->Head() : nullptr;
@@ -50,7 +63,9 @@ std::optional<CellSnapshot> Describe(const GameContext& game, Vec2i cell) {
                         .color = SeenColor(*element),
                         .layers = gradation ? std::optional(gradation->RemainingCount) : std::nullopt,
                         .lamps = lantern ? lantern->ContainColors : std::vector<ElementColors>(),
-                        .isLit = billboard && billboard->isActive};
+                        .isLit = billboard && billboard->isActive,
+                        .isClosed = IsClosed(*element),
+                        .content = SeenContent(*element)};
 }
 
 void SetTypeAndColor(Value& object, ElementTypes type, ElementColors color) {

@@ -27,6 +27,10 @@ struct CellSnapshot {
     std::vector<engine::ElementColors> lamps;
     /// A cell of a billboard that has had its hit.
     bool isLit = false;
+    /// A diamond whose case is shut, or a generator that has been switched off.
+    bool isClosed = false;
+    /// What shows inside a cage or clay.
+    engine::ElementTypes content = engine::ElementTypes::None;
     /// Ivy, then a bubble.
     std::vector<engine::ElementTypes> covers;
 };

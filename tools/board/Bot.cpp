@@ -39,8 +39,6 @@ constexpr std::pair<ElementTypes, ElementTypes> Sources[] = {
     {PopcornGenerator, PopCorn},
     {GeneratorBubble, Bubble},
     {Soap, Bubble},
-    {Clay, ClayAim},
-    {ClayEmpty, ClayAim},
     {ColoredBall2, Ball},
     {BigDropElement, DropElement},
     {DropElement, BigDropElement},
@@ -140,7 +138,8 @@ private:
 
     float WorthOfHit(const CellSnapshot& cell) const {
         if (!IsFree(cell)) return WorthOfObstacle(Ivy);
-        if (IsUnbreakable(cell.type) || cell.isLit) return 0;
+        if (IsUnbreakable(cell.type) || cell.isLit || cell.isClosed) return 0;
+        if (IsWanted(cell.content)) return WantedObstacle;
         if (IsAnyOf(cell.type, {Mole, SuitCase}) && cell.layers == 0) return WorthOfObstacle(cell.type) + LastChance;
         if (IsPowerUp(cell.type)) return NewRocket;
         const float own = cell.type != Cell      ? WorthOfObstacle(cell.type)

@@ -19,18 +19,6 @@ using enum ElementTypes;
 
 constexpr int GoalSize = 20;
 
-/// Adds up the points that one element type scores.
-class ScoreOf final : public Tracked {
-public:
-    explicit ScoreOf(ElementTypes type) {
-        TestBoard::Events().OnAddScoreForElement.Add(this, [this, type](ElementTypes scored, TypeStar stars) {
-            if (scored == type) points += static_cast<int>(stars);
-        });
-    }
-
-    int points = 0;
-};
-
 std::string GoalOf(ElementTypes type) {
     if (type == Fireworks || type == AdditionalMoves) return "SuperCell=20";
     return EnumName(type == SameColoredLanterns ? ColoredLanterns : type) + "=20";

@@ -59,6 +59,19 @@ private:
     Vec2i _size;
 };
 
+/// Adds up the points that one element type scores.
+class ScoreOf final : public Tracked {
+public:
+    explicit ScoreOf(engine::ElementTypes type) {
+        TestBoard::Events().OnAddScoreForElement.Add(this,
+                                                     [this, type](engine::ElementTypes scored, engine::TypeStar stars) {
+                                                         if (scored == type) points += static_cast<int>(stars);
+                                                     });
+    }
+
+    int points = 0;
+};
+
 /// Keeps the first argument of every raise of an event; for an event without arguments, just counts.
 template <class T = std::monostate>
 class Heard final : public Tracked {
