@@ -24,6 +24,7 @@
 #include "stubs/ILastLevelResultManager.hpp"
 #include "stubs/ILevelTasks.hpp"
 #include "stubs/IMapAnimationManager.hpp"
+#include "stubs/IMapProgressManager.hpp"
 #include "stubs/IPlayerManager.hpp"
 #include "stubs/IQuickTipManager.hpp"
 #include "stubs/ISaveManager.hpp"
@@ -86,6 +87,7 @@ struct Stock : economy::IInventoryManagerStub {
 
 struct LevelAnalytics : services::IZirur2AnalyticsManagerStub {
     void StopTrackLevelEndTime() override {}
+    void SendLevelStartedAnalytics(int) override {}
     void AddUsedPowerUps(GeneralItemId) override {}
     void SetGeneratedPowerUps(int) override {}
     backoffice::LevelAttemptInfo& LevelAttemptInfoMediator() override { return attempt; }
@@ -95,6 +97,11 @@ struct LevelAnalytics : services::IZirur2AnalyticsManagerStub {
 struct Tasks : ILevelTasksStub {
     void AddWinLevelAction(bool) override { ++wins; }
     void AddLoseLevelAction(LevelEndResult, bool) override { ++losses; }
+    TaskPtr ReportMapProgressSilently() override {
+        return std::make_shared<ActionTask>([] {});
+    }
+    TaskPtr RestartGame() override { return std::make_shared<ActionTask>(restart); }
+    TaskAction restart;
     int wins = 0;
     int losses = 0;
 };
@@ -146,6 +153,9 @@ struct Difficulty : map::IDynamicDifficultyAdjustmentsManagerStub {
 struct Saves : persistence::ISaveManagerStub {
     bool Save(const std::vector<persistence::ISavableManager*>&) override { return true; }
 };
+struct Progress : map::IMapProgressManagerStub {
+    std::optional<map::MapPointProgress> FindPoint(int) const override { return {}; }
+};
 struct States : game::IGameStateManagerStub {
     const game::GameState* Current() const override { return &game::GameState::Game; }
 };
@@ -171,6 +181,7 @@ struct LevelHost : shell::ShellFixture {
                Link::ToBorrowed<economy::IExtraMovesManager>(extraMoves),
                Link::Create<LevelAnalytics, services::IZirur2AnalyticsManager>(),
                Link::Create<Results, ILastLevelResultManager>(),
+               Link::Create<Progress, map::IMapProgressManager>(),
                Link::Create<Tutorial, tutorials::IGameTutorialManager>(),
                Link::Create<Hints, tutorials::IHintManager>(),
                Link::Create<QuickTip, economy::IQuickTipManager>(),
@@ -245,6 +256,27 @@ TEST_F(LevelHost, ABeginnerHasFewerPowerUpsAndLosesWithoutAnOffer) {
     Tap({0, 0});
     EXPECT_THAT(windows.opened, ElementsAre(WindowId::LEVEL_RETRY));
     EXPECT_EQ(tasks.losses, 1);
+}
+
+TEST_F(LevelHost, ALevelThatWasGivenUpBehindTheLogoCanBeWonOnRetry) {
+    const test::LevelSetup setup{.goals = "R=2"};
+    Play(TwoPairs, setup);
+    Tap({0, 0});
+    host->LoseLevel(LevelEndResult::Quit, false, false);
+    run.RunFor(1);
+
+    tasks.restart = {this, [&] {
+                         Board().SetConfig(std::make_shared<engine::LevelConfig>(test::MakeLevel(TwoPairs, setup)),
+                                           true);
+                         hud.emplace();
+                     }};
+    host->Restart(WindowId::LEVEL_RETRY);
+    run.RunFor(1);
+    windows.Close(WindowId::LEVEL_GOAL);
+    windows.opened.clear();
+    EXPECT_EQ(Board().CountMove(), setup.moves);
+    Tap({0, 0});
+    EXPECT_THAT(windows.opened, ElementsAre(WindowId::GAME_LOGO));
 }
 
 TEST_F(LevelHost, ABoardWithoutAMoveIsLostOnceAfterASecond) {

@@ -15,7 +15,6 @@
 #include "tools/board/BoardWatcher.hpp"
 #include "tools/board/Bot.hpp"
 #include "tools/board/PlainLevelHud.hpp"
-#include "tools/board/StandInViews.hpp"
 
 namespace hv::tools {
 namespace {
@@ -45,8 +44,7 @@ Zirur2StartBehaviour& CreateHost() {
 
 HeadlessBoard::HeadlessBoard(Runtime& run, const LevelConfig& level, BoardOptions options)
     : _run(run), _firstFrame(Time::FrameCount()), _playsBonusRound(options.playsBonusRound) {
-    // Views that are missing also miss their sprites, which would drown every other error.
-    Log::Settings().PrintsErrors = !StandInForMissingViews();
+    Log::Settings().PrintsErrors = true;
     ConfigureAsTheGameDoes();
     ValidateLevel(level);
     Zirur2Events& events = Zirur2Events::Instance();

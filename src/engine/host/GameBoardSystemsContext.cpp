@@ -1,5 +1,7 @@
 #include "engine/host/GameBoardSystemsContext.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/config/LevelConfig.hpp"
@@ -10,7 +12,6 @@
 #include "engine/host/ServicesContext.hpp"
 #include "engine/model/GameEventSystems.hpp"
 #include "engine/views/SoundService.hpp"
-#include "platform/core/Console.hpp"
 
 namespace hv::engine {
 namespace {
@@ -26,10 +27,7 @@ void SystemsContext::AddSystem(std::string_view name) {
 
     const auto custom = _customSystems.find(name);
     const auto create = custom != _customSystems.end() ? custom->second : BoardRegistry::FindSystem(name);
-    if (!create) {
-        Console::Warning("The board runs without {}: no such system has enrolled", name);
-        return;
-    }
+    if (!create) throw std::logic_error(fmt::format("No system {} has enrolled", name));
     std::unique_ptr<BaseSystem> system = create();
     system->Attach(_contexts, _services);
     Add(std::move(system));

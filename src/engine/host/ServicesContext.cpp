@@ -6,7 +6,6 @@
 
 #include "engine/host/BaseService.hpp"
 #include "framework/injection/Injector.hpp"
-#include "platform/core/Console.hpp"
 
 namespace hv::engine {
 namespace {
@@ -81,11 +80,9 @@ std::span<const std::string_view> ServicesContext::Table() { return ServiceTable
 
 void ServicesContext::CreateServices() {
     for (const std::string_view name : ServiceTable) {
-        if (const auto create = BoardRegistry::FindService(name)) {
-            _rows.push_back(create());
-        } else {
-            Console::Warning("The board runs without {}: no such service has enrolled", name);
-        }
+        const auto create = BoardRegistry::FindService(name);
+        if (!create) throw std::logic_error(fmt::format("No service {} has enrolled", name));
+        _rows.push_back(create());
     }
     ReplaceNestedServices();
 

@@ -50,7 +50,7 @@
 namespace hv::game {
 namespace {
 
-/// A row that stands ready for a manager that nothing calls yet.
+/// Keeps the place, in the order of initialisation, of a manager that is not in the program.
 BindingRow Vacant(std::string name) { return {Link::Create<InactiveManager>(std::move(name))}; }
 
 }  // namespace
@@ -77,9 +77,9 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<shell::AudioManager, shell::IAudioManager>(),
         Bind<system::SoundManager, ISoundManager>(),
         Bind<GameStateManager, IGameStateManager>(),
-        Vacant("ILoadPrefabHelpManager"),  // BUILDING
-        Vacant("IZirur2Bridge"),           // BUILDING
-        Vacant("PreloaderManager"),        // BUILDING
+        Vacant("ILoadPrefabHelpManager"),
+        Vacant("IZirur2Bridge"),
+        Vacant("PreloaderManager"),
         Bind<SerializableProcessorManager>(),
         Bind<PreLevelWarningManagersProcessor>(),
         Bind<LoseWarningManagersProcessor>(),
@@ -91,40 +91,40 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<persistence::RequestParameterHelper>(),
         Bind<clans::InactiveClanManager>(),
         Vacant("CommonAchieveRewardOverlayRouter"),
-        Vacant("WheelOfFortuneCommonRouter"),  // BUILDING
-        Vacant("BankCommonBuyRouter"),         // BUILDING
-        Vacant("BankIconClickRouter"),         // BUILDING
-        Vacant("BankBuyBoosterRouter"),        // BUILDING
-        Vacant("BankBuyMovesRouter"),          // BUILDING
-        Vacant("BankBuyLivesRouter"),          // BUILDING
-        Vacant("AdsOfferCommonRouter"),        // BUILDING
-        Vacant("IMapMetaManager"),             // BUILDING
-        Vacant("IMapProgressManager"),         // BUILDING
-        Vacant("IMapNodeManager"),             // BUILDING
-        Vacant("IMapNodeRenderManager"),       // BUILDING
-        Vacant("IMapAnimationManager"),        // BUILDING
-        Vacant("IMapPoolManager"),             // BUILDING
-        Vacant("IMapEpisodeViewsManager"),     // BUILDING
-        Vacant("IMapManager"),                 // BUILDING
+        Vacant("WheelOfFortuneCommonRouter"),
+        Vacant("BankCommonBuyRouter"),
+        Vacant("BankIconClickRouter"),
+        Vacant("BankBuyBoosterRouter"),
+        Vacant("BankBuyMovesRouter"),
+        Vacant("BankBuyLivesRouter"),
+        Vacant("AdsOfferCommonRouter"),
+        Vacant("IMapMetaManager"),
+        Vacant("IMapProgressManager"),
+        Vacant("IMapNodeManager"),
+        Vacant("IMapNodeRenderManager"),
+        Vacant("IMapAnimationManager"),
+        Vacant("IMapPoolManager"),
+        Vacant("IMapEpisodeViewsManager"),
+        Vacant("IMapManager"),
         Bind<economy::InactiveBankCacheManager, economy::IBankCacheManager>(),
         Bind<services::InactiveBankAnalyticsManager, services::IBankAnalyticsManager>(),
         Vacant("INativeStoreService"),
         Vacant("IKestruneBankManager"),
-        Vacant("IDynamicDifficultyAdjustmentsManager"),  // BUILDING
+        Vacant("IDynamicDifficultyAdjustmentsManager"),
         Bind<economy::QuickTipManager, economy::IQuickTipManager>(),
         Bind<persistence::CDNManager, persistence::ICDNManager>(),
-        Vacant("IForceUpdateManager"),  // BUILDING
+        Vacant("IForceUpdateManager"),
         Bind<events::InactiveTreasureChestManager, events::ITreasureChestManager>(),
         Bind<events::InactiveCrownRushManager, events::ICrownRushManager>(),
-        Vacant("ILivesManager"),  // BUILDING
+        Vacant("ILivesManager"),
         Bind<events::InactiveHillClimbLivesManager, events::IHillClimbLivesManager>(),
         Bind<events::InactiveHillClimbManager, events::IHillClimbManager>(),
         Bind<events::InactiveHillClimbSkinManager, events::IHillClimbSkinManager>(),
         Bind<system::SettingsManager, ISettings>(),
         Bind<rewards::InactiveWheelOfFortuneManager, rewards::IWheelOfFortuneManager>(),
-        Vacant("IMapTutorialManager"),      // BUILDING
-        Vacant("IGameTutorialManager"),     // BUILDING
-        Vacant("ILastLevelResultManager"),  // BUILDING
+        Vacant("IMapTutorialManager"),
+        Vacant("IGameTutorialManager"),
+        Vacant("ILastLevelResultManager"),
         Bind<persistence::ABTestManager, persistence::IABTestManager>(),
         Bind<rewards::InactiveStarChestManager, rewards::IStarChestManager>(),
         Vacant("ITopScoresDAO"),
@@ -134,8 +134,8 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<economy::InventoryManager, economy::IInventoryManager>(),
         Bind<persistence::IdentityManager, persistence::IIdentityManager>(),
         Bind<economy::ExtraMovesManager, economy::IExtraMovesManager>(),
-        Vacant("IMainStateFlowManager"),  // BUILDING
-        Vacant("IGameStateFlowManager"),  // BUILDING
+        Vacant("IMainStateFlowManager"),
+        Vacant("IGameStateFlowManager"),
         Bind<events::InactiveHillClimbStateFlowManager, events::IHillClimbStateFlowManager>(),
         Bind<economy::CoinsShopManager, economy::ICoinsShopManager>(),
         Bind<persistence::RuntimeSaveManager, persistence::IRuntimeSaveManager>(),
@@ -143,16 +143,16 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<services::PlayerManager, services::IPlayerManager>(),
         Bind<InitialFlowManager, IInitialFlowManager>(),
         Bind<level::AnimationSettingsManager, level::IAnimationSettingsManager>(),
-        Vacant("IInfoPointsManager"),     // BUILDING
-        Vacant("ISelectedPointManager"),  // BUILDING
+        Vacant("IInfoPointsManager"),
+        Vacant("ISelectedPointManager"),
         Bind<rewards::InactivePostcardManager, rewards::IPostcardManager>(),
         Bind<ui::InputService>(),
-        Vacant("LoadingManager"),  // BUILDING
+        Vacant("LoadingManager"),
         Bind<services::InactiveSocialServiceConnection, services::ISocialServiceConnection>(),
         Bind<persistence::ConflictManager, persistence::IConflictManager>(),
-        Vacant("IHintManager"),             // BUILDING
-        Vacant("IFadeManager"),             // BUILDING
-        Vacant("ITutorialCleanupManager"),  // BUILDING
+        Vacant("IHintManager"),
+        Vacant("IFadeManager"),
+        Vacant("ITutorialCleanupManager"),
         Bind<system::SpriteDataBaseManager, ISpriteDataBaseManager>(),
         Bind<economy::InactivePromoPackManager, economy::IPromoPackManager>(),
         Bind<economy::InactiveMultiOfferManager, economy::IKestruneMultiOfferManager>(),
@@ -165,24 +165,24 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<events::InactiveFirstAttemptManager, events::IFirstAttemptManager>(),
         Bind<rewards::InactiveCrossPromoManager, rewards::ICrossPromoManager>(),
         Bind<events::ServerDictionaryManager, events::IServerDictionaryManager>(),
-        Vacant("ILevelConfigHandler"),  // BUILDING
+        Vacant("ILevelConfigHandler"),
         Vacant("TopTeamDao"),
         Bind<events::InactiveTopTeamManager, events::ITopTeamManager>(),
         Vacant("RoyalRushDAO"),
         Bind<events::InactiveRoyalRushManager, events::IRoyalRushManager>(),
-        Vacant("IMigrationManager"),  // BUILDING
+        Vacant("IMigrationManager"),
         Bind<system::SkinManager, ISkinManager>(),
-        Vacant("IFontManager"),  // BUILDING
+        Vacant("IFontManager"),
         Bind<rewards::InactiveWelcomeBackManager, rewards::IWelcomeBackManager>(),
         Bind<services::InactiveCorvellaIDManager, services::ICorvellaIDManager>(),
         Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),
-        Vacant("IAssetBundleManager"),  // BUILDING
+        Vacant("IAssetBundleManager"),
         Bind<rewards::InactiveDailyBonusManager, rewards::IDailyBonusManager>(),
         Bind<economy::InactiveRateUsManager, economy::IRateUsManager>(),
-        Vacant("IMapCheatsManager"),  // BUILDING
+        Vacant("IMapCheatsManager"),
         Vacant("IDropBoxManager"),
-        Vacant("ILevelEditorStateFlowManager"),  // BUILDING
-        Vacant("ILevelEditorManager"),           // BUILDING
+        Vacant("ILevelEditorStateFlowManager"),
+        Vacant("ILevelEditorManager"),
     };
 }
 

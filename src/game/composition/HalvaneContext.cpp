@@ -30,7 +30,7 @@ class BaseSpritePathProviderExtension final : public IExtension {
         InstallRows(context, {
                                  Bind<shell::ImageOverrideSpinnerManager>(),
                                  Bind<shell::AsyncSpriteManager, shell::ISpriteManager>(),
-                                 // BUILDING IAsyncSpriteTextureProvider
+                                 // Vacant: IAsyncSpriteTextureProvider
                              });
     }
 };
@@ -50,7 +50,7 @@ class BaseManagerExtension final : public IExtension {
                                  Bind<ui::UILinkStorageManager>(),
 
                                  Bind<system::UISoundManager>(),
-                                 // BUILDING TimeManager
+                                 // Vacant: TimeManager
 
                                  Bind<ui::BasePopUpBlurManager>(),
                              });
@@ -60,12 +60,12 @@ class BaseManagerExtension final : public IExtension {
 class HalvaneServicesExtension final : public IExtension {
     void Extend(IContext& context) override {
         InstallRows(context, {
-                                 // BUILDING IConfirmationWindowService
+                                 // Vacant: IConfirmationWindowService
 
-                                 // BUILDING ISocialService, ILoadingTipsService
+                                 // Vacant: ISocialService, ILoadingTipsService
                                  Bind<system::IconService, IIconService>(),
 
-                                 // BUILDING IPreloadBuildConfigurationService
+                                 // Vacant: IPreloadBuildConfigurationService
                              });
     }
 };
@@ -77,7 +77,7 @@ class HalvaneManagerExtension final : public IExtension {
 class CharacterExtention final : public IExtension {
     void Extend(IContext& context) override {
         InstallRows(context, {
-                                 // BUILDING ICharacterManager, ICharacterFieldManager, CharacterAnimationConfiguration
+                                 // Vacant: ICharacterManager, ICharacterFieldManager, CharacterAnimationConfiguration
                              });
     }
 };

@@ -40,7 +40,7 @@ using TemporaryState = ActionBase;
 }  // namespace
 
 GameStateManager::GameStateManager() {
-    // BUILDING: PrivacyPolicyState, PreloadBuildConfigurationState, ForceUpdateState, CDNState
+    // Vacant: PrivacyPolicyState, PreloadBuildConfigurationState, ForceUpdateState, CDNState
     Map<ActionBase>(GameState::Privacy);
 
     Map<WelcomeState>(GameState::Welcome);
