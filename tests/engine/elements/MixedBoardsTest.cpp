@@ -33,6 +33,7 @@ constexpr Piece Pieces[] = {
     {"*"},
     {"@"},
     {"~"},
+    {"S"},
     {"AdditionalMoves:CountValue=1"},
     {"Billboard"},
     {"BoxOfSweets:2x2", {2, 2}},
@@ -81,9 +82,25 @@ constexpr Piece Pieces[] = {
     {"BigDropElement:2x2", {2, 2}},
 };
 
+/// What comes only in sets: on some boards a detonator with its walls, on some a teleport to another column.
+void PlaceLinkedPieces(std::vector<std::vector<std::string>>& cells, RandomStream& random) {
+    if (random.Range(0, 2) == 0) {
+        std::string* row = &cells[random.Range(1, Side - 1)][random.Range(0, Side - 2)];
+        row[0] = "Detonator:B:WallMatchCount=3>?";
+        row[1] = "Wall>Ball";
+        row[2] = "Wall>Cage>?";
+    }
+    if (random.Range(0, 2) == 0) {
+        const int entrance = random.Range(0, Side);
+        cells.back()[entrance] = "Teleport:TeleportType=Enter>?";
+        cells.front()[(entrance + random.Range(1, Side)) % Side] = "Teleport:TeleportType=Exit>?";
+    }
+}
+
 /// Cubes, with pieces wherever they happen to fit.
 Rows RandomRows(RandomStream& random) {
     std::vector cells(Side, std::vector<std::string>(Side, "?"));
+    PlaceLinkedPieces(cells, random);
     for (int count = 0; count < PiecesPerBoard; ++count) {
         const Piece& piece = random.Pick(Pieces);
         const int left = random.Range(0, Side - piece.extent.x + 1);
@@ -104,7 +121,8 @@ std::vector<std::string> ViewsLeftBehind(const TestBoard& board) {
     std::vector<std::string> names;
     const SceneObject& views = board.Service<ItemViewsService>().Pool().GetParentForViews();
     for (const BaseItemView* view : views.GetComponentsInChildren<BaseItemView>()) {
-        if (view->Entity() && !view->Entity()->Has<ElementTypeComponent>()) names.push_back(view->Object().Name());
+        if (view->Entity() && !view->Entity()->HasAny<ElementTypeComponent, TeleportComponent>())
+            names.push_back(view->Object().Name());
     }
     return names;
 }
