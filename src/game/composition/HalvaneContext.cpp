@@ -2,6 +2,9 @@
 
 #include "framework/actions/ActionManager.hpp"
 #include "game/composition/BindingTable.hpp"
+#include "game/flows/FlowManagers.hpp"
+#include "game/startup/AssetBundles.hpp"
+#include "game/startup/BuildConfiguration.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "level/host/Zirur2StateManager.hpp"
 #include "shell/assets/PrefabPathProviders.hpp"
@@ -30,7 +33,7 @@ class BaseSpritePathProviderExtension final : public IExtension {
         InstallRows(context, {
                                  Bind<shell::ImageOverrideSpinnerManager>(),
                                  Bind<shell::AsyncSpriteManager, shell::ISpriteManager>(),
-                                 // Vacant: IAsyncSpriteTextureProvider
+                                 Bind<BundleSpriteTextureProvider, IAsyncSpriteTextureProvider>(),
                              });
     }
 };
@@ -65,7 +68,9 @@ class HalvaneServicesExtension final : public IExtension {
                                  // Vacant: ISocialService, ILoadingTipsService
                                  Bind<system::IconService, IIconService>(),
 
-                                 // Vacant: IPreloadBuildConfigurationService
+                                 Bind<PreloadBuildConfigurationService, IPreloadBuildConfigurationService>(),
+                                 // Not a manager of the table, but what flows of several features share.
+                                 Bind<LoadingTasks, ILoadingTasks>(),
                              });
     }
 };
@@ -94,7 +99,7 @@ class Zirur2ManagerExtension final : public IExtension {
     void Extend(IContext& context) override {
         InstallRows(context, {
                                  Bind<level::Zirur2StateManager>(),
-                                 Bind<level::Zirur2Manager, level::IZirur2Manager>(),
+                                 Bind<level::Zirur2Manager, level::Zirur2Manager, level::IZirur2Manager>(),
                              });
     }
 };
