@@ -1,6 +1,8 @@
 #pragma once
 
 #include "contracts/level/ILastLevelResultManager.hpp"
+#include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/map/ILivesManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/tutorials/IGameTutorialManager.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
@@ -23,6 +25,24 @@ public:
 
 private:
     LevelResult _result;
+};
+
+/// No level is chosen from the map: the first one stands.
+class InactiveZirur2Bridge final : public IZirur2Bridge {
+public:
+    int Zirur2SelectedIndex() const override { return 0; }
+    void AddMove(int) override {}
+    void SetBonusPowerUps(const std::vector<engine::PowerUp>&) override {}
+    void ShowBonusPowerUps() override {}
+    Zirur2GameType GameType() const override { return Zirur2GameType::Normal; }
+    void SetConfigIndex(int) override {}
+    void DisableCombinations(const std::vector<engine::PowerUp>&) override {}
+    void SetIsInputBlock(bool) override {}
+    void SetReshuffleEnabled(bool) override {}
+    bool IsMovesEmpty() const override { return false; }
+    void OnGoalsShowComplete() override {}
+    void ManualFinalization() override {}
+    void TrySkipFinalization() override {}
 };
 
 }  // namespace hv::level
@@ -61,6 +81,20 @@ public:
     void ApplyAllPointsSyncFlag(bool) override {}
     std::vector<persistence::CompletedLevelDTO> GenerateServerProgress() const override { return {}; }
     bool ConvertAndApplyServerProgress(const std::vector<persistence::CompletedLevelDTO>&) override { return false; }
+};
+
+/// Lives are always full.
+class InactiveLivesManager final : public ILivesManager, public game::NoSave {
+public:
+    static constexpr int FullLives = 5;
+
+    int LivesCount() const override { return FullLives; }
+    void AddLives(int) override {}
+    void AddUnlimLives(int) override {}
+    void RecalculateLivesCount() override {}
+    DateTime NewLifeReceiveTime() const override { return {}; }
+    TimeSpan UnlimitedLivesTimeLeft() const override { return {}; }
+    void UpdateData(int, int) override {}
 };
 
 }  // namespace hv::map

@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/game/IMainStateFlowManager.hpp"
+#include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/persistence/config/ConfigJson.hpp"
+#include "contracts/persistence/constants/CommonConstants.hpp"
+#include "game/startup/Privacy.hpp"
+#include "platform/device/CallLog.hpp"
+#include "platform/storage/Files.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+namespace hv::drive {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// A profile that outlives one start, for the next.
+struct Profile {
+    Profile() : folder(fs::temp_directory_path() / ("halvane-startup-" + std::to_string(::getpid()))) {
+        fs::remove_all(folder);
+    }
+    ~Profile() { fs::remove_all(folder); }
+
+    const fs::path folder;
+};
+
+std::vector<std::string> Requests() {
+    std::vector<std::string> requests;
+    for (const RecordedCall& call : CallLog::Take()) {
+        if (call.kind == CallKind::Request) requests.push_back(call.name);
+    }
+    return requests;
+}
+
+/// Whether `wanted` appear among the requests in this order, each found by a part of its address.
+bool InOrder(const std::vector<std::string>& requests, const std::vector<std::string>& wanted) {
+    auto next = requests.begin();
+    for (const std::string& part : wanted) {
+        next = std::ranges::find_if(next, requests.end(),
+                                    [&](const std::string& one) { return one.find(part) != std::string::npos; });
+        if (next == requests.end()) return false;
+        ++next;
+    }
+    return true;
+}
+
+bool HasConsent() { return game::PrivacyPolicyChecker::IsPrivacyPolicyAccepted(); }
+
+TEST(StartUp, TheFirstStartWaitsForConsentAndTheNextOnesGoStraightToTheMap) {
+    const Profile profile;
+    {
+        Driver driver({.profile = profile.folder});
+        const DrivenGame game(driver);
+        driver.Do("wait 3");
+        EXPECT_EQ(driver.Do("state")["state"].AsString(), "Privacy");
+        ASSERT_TRUE(game::PrivacyPolicyChecker::IsDialogShown());
+
+        // "More" opens the policy and records nothing; the dialog comes back when the player returns.
+        CallLog::Take();
+        driver.Do("tap Buttons/First");
+        EXPECT_THAT(ToJson(ToValue(CallLog::Take())), HasSubstr("https://halvane.example/privacy"));
+        EXPECT_FALSE(HasConsent());
+        EXPECT_FALSE(game::PrivacyPolicyChecker::IsDialogShown());
+        driver.Do("pause");
+        driver.Do("resume");
+        driver.Do("wait 1");
+        ASSERT_TRUE(game::PrivacyPolicyChecker::IsDialogShown());
+
+        driver.Do("tap Buttons/Second");
+        EXPECT_TRUE(HasConsent());
+        driver.Do("until state Main");
+        EXPECT_TRUE(InOrder(Requests(), {"assets/force_update.json", "CDN/", "CDN/", "v1/time", "v1.0.1/user/create",
+                                         "v1/tutorial/get", "v1/progress/all/get", "AssetBundlesManifest.json"}));
+
+        const int coins = game.Require<persistence::ILocalDataManager>().Config().coinsCreateUser;
+        EXPECT_GT(coins, 0);
+        EXPECT_EQ(game.Require<economy::IInventoryManager>().Coins(), coins);
+        EXPECT_EQ(game.Require<economy::IInventoryManager>().Count(economy::GeneralItemId::Spin), 1);
+        // A new player rests at the first start, which leads into the first level.
+        driver.Do("until idle");
+        EXPECT_EQ(game.Require<game::IMainStateFlowManager>().State(), game::MainFlowStates::FirstStart);
+        driver.Do("reach 3");
+    }
+    for (const bool isServerDown : {false, true}) {
+        SCOPED_TRACE(isServerDown ? "server down" : "server up");
+        Driver driver({.profile = profile.folder});
+        if (isServerDown) driver.Do("server down");
+        const DrivenGame game(driver);
+        EXPECT_EQ(driver.Do("until state Main").Find("consent"), nullptr);
+        driver.Do("until idle");
+        EXPECT_EQ(game.Require<game::IMainStateFlowManager>().State(), game::MainFlowStates::Idle);
+        // The first start's reward came once.
+        EXPECT_EQ(game.Require<economy::IInventoryManager>().Count(economy::GeneralItemId::Spin), 1);
+    }
+}
+
+}  // namespace
+}  // namespace hv::drive
