@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "contracts/game/IForceUpdateManager.hpp"
+#include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "contracts/persistence/config/ConfigJson.hpp"
+#include "framework/util/Helper.hpp"
+#include "game/startup/Privacy.hpp"
+#include "platform/device/CallLog.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
+#include "platform/storage/StoredSettings.hpp"
+#include "platform/storage/Resources.hpp"
+#include "shell/assets/AssetTables.hpp"
+#include "tools/drive/DrivenGame.hpp"
+#include "ui/windows/BaseWindowMediator.hpp"
+#include "ui/windows/WindowTable.hpp"
+
+namespace hv::drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The update-required window, as far as the start-up sees it.
+struct UpdateRequiredMediator : ui::WindowMediatorOf<ui::BaseWindowView, game::ForceUpdateRequiredWindowData> {
+    void Mediate() override {
+        WindowMediatorOf::Mediate();
+        isBackDisabled = Data()->DisableBack;
+    }
+    static inline bool isBackDisabled = false;
+};
+
+void EnrolUpdateWindow() {
+    const ui::WindowRow& row = *ui::WindowTable::Find(ui::WindowId::FORCE_UPDATE_REQUIRED);
+    static const bool isEnrolled = ui::WindowTable::Enrol<UpdateRequiredMediator>(row.Mediator);
+    (void)isEnrolled;
+    Resources::Put(ResourceKind::Template, *shell::PrefabPathLibrary().Find(row.PrefabPath),
+                   R"({"include": "kit/Window", "BaseWindowView": {"title": "TitleLabel", "animator": "."}})");
+}
+
+/// A profile that has given consent, and whose servers publish what a test puts in their folder.
+struct Publisher {
+    Publisher() : folder(fs::temp_directory_path() / ("halvane-publish-" + std::to_string(::getpid()))) {
+        fs::remove_all(folder);
+    }
+    ~Publisher() { fs::remove_all(folder); }
+
+    void Publish(const std::string& name, std::string_view content) const {
+        files::Write(folder / "Server" / "files" / name, content);
+    }
+
+    /// One start until the state, or until the game stands still in another; returns the requests it made.
+    std::vector<std::string> Start(std::string_view state, std::function<void(DrivenGame&)> look = {}) const {
+        Driver driver({.profile = folder});
+        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+        EnrolUpdateWindow();
+        DrivenGame game(driver);
+        driver.Do("until state " + std::string(state));
+        driver.Do("until idle");
+        if (look) look(game);
+        std::vector<std::string> requests;
+        for (const RecordedCall& call : CallLog::Take()) {
+            if (call.kind == CallKind::Request) requests.push_back(call.name);
+        }
+        return requests;
+    }
+
+    const fs::path folder;
+};
+
+int CountOf(const std::vector<std::string>& requests, std::string_view part) {
+    return static_cast<int>(std::ranges::count_if(requests, [&](const std::string& one) { return one.find(part) != std::string::npos; }));
+}
+
+TEST(StartUpServer, AVersionBelowTheMinimumStopsTheStartUpAndTheRestPass) {
+    struct Case {
+        const char* description;
+        bool stops;
+    };
+    const Case cases[] = {
+        {R"({"Platforms": [{"Platform": 11, "MinVersion": "99.0", "Rewards": []}]})", true},
+        {R"({"Platforms": [{"Platform": 11, "MinVersion": "1.0", "Rewards": []}]})", false},
+        {R"({"Platforms": [{"Platform": 8, "MinVersion": "99.0", "Rewards": []}]})", false},
+        {R"({"Platforms": [{"Platform": 11, "MinVersion": "new", "Rewards": []}]})", false},
+        {R"({"Other": 1})", false},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.description);
+        UpdateRequiredMediator::isBackDisabled = false;
+        const Publisher publisher;
+        publisher.Publish("force_update.json", one.description);
+        Driver driver({.profile = publisher.folder});
+        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+        EnrolUpdateWindow();
+        const DrivenGame game(driver);
+        driver.Do("until state ForceUpdate");
+        driver.Do("wait 5");
+        const std::string state = driver.Do("state")["state"].AsString();
+        EXPECT_EQ(state == "ForceUpdate", one.stops);
+        EXPECT_EQ(StoredSettings::GetInt("StoreUpdateReward"), one.stops ? 1 : 0);
+        EXPECT_EQ(UpdateRequiredMediator::isBackDisabled, one.stops);
+        if (one.stops) {
+            EXPECT_EQ(CountOf([] {
+                          std::vector<std::string> names;
+                          for (const RecordedCall& call : CallLog::Take()) names.push_back(call.name);
+                          return names;
+                      }(),
+                              "manifest.json"),
+                      0);
+        }
+    }
+}
+
+TEST(StartUpServer, AnAnswerThatIsNoDescriptionKeepsTheOneAtHand) {
+    const Publisher publisher;
+    publisher.Publish("force_update.json", R"({"Platforms": [{"Platform": 11, "MinVersion": "99.0"}]})");
+    publisher.Start("ForceUpdate");
+    publisher.Publish("force_update.json", "<html>Service unavailable</html>");
+    publisher.Start("ForceUpdate", [](DrivenGame&) {
+        EXPECT_THAT(files::Read(Folders::Persistent() / "force_update.json"), testing::HasSubstr("99.0"));
+    });
+}
+
+TEST(StartUpServer, ANewRevisionDownloadsOnlyAtTheNextStartAndNothingOutsideItsFolder) {
+    const Publisher publisher;
+    const std::string config = R"({"coinsCreateUser": 777, "powerUpTutorial": 5})";
+    const auto hash = [](std::string_view text) { return Helper::CreateMD5OfAscii(text); };
+    publisher.Publish("config/Config.json", config);
+    publisher.Publish("config/manifest.json", R"({"RevisionNumber": 5, "IsForce": false, "Files": [)"
+                                              R"({"Path": "Config.json", "Hash": ")" + hash(config) + R"("},)"
+                                              R"({"Path": "../../outside.json", "Hash": "0"},)"
+                                              R"({"Path": "Missing.json", "Hash": "0"}]})");
+    const std::vector<std::string> first = publisher.Start("Main", [](DrivenGame& game) {
+        EXPECT_NE(game.Require<persistence::ILocalDataManager>().Config().coinsCreateUser, 777);
+    });
+    EXPECT_EQ(CountOf(first, "CDN/1"), 2) << "the manifest, twice, and no file";
+
+    const std::vector<std::string> second = publisher.Start("Main", [](DrivenGame& game) {
+        EXPECT_EQ(game.Require<persistence::ILocalDataManager>().Config().coinsCreateUser, 777);
+    });
+    EXPECT_EQ(CountOf(second, "Config.json"), 1);
+    EXPECT_EQ(CountOf(second, "Missing.json"), 1);
+    EXPECT_EQ(CountOf(second, "outside.json"), 0);
+    EXPECT_FALSE(fs::exists(publisher.folder / "outside.json"));
+
+    // Once it has the file, the same revision downloads it no more; the missing one is asked for again.
+    const std::vector<std::string> third = publisher.Start("Main");
+    EXPECT_EQ(CountOf(third, "Config.json"), 0);
+    EXPECT_EQ(CountOf(third, "Missing.json"), 1);
+}
+
+}  // namespace
+}  // namespace hv::drive
