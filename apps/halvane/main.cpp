@@ -1,5 +1,6 @@
 #include <random>
 
+#include "game/composition/HalvaneStartBehaviour.hpp"
 #include "platform/audio/AudioOutput.hpp"
 #include "platform/core/CommandLine.hpp"
 #include "platform/core/Settings.hpp"
@@ -7,7 +8,6 @@
 #include "platform/render/Window.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "platform/storage/Folders.hpp"
-#include "game/composition/HalvaneStartBehaviour.hpp"
 #include "standins/StandIns.hpp"
 #include "tools/board/QuickPlay.hpp"
 

@@ -3,16 +3,17 @@
 #include <filesystem>
 
 #include "contracts/game/IForceUpdateManager.hpp"
+#include "contracts/persistence/IIdentityManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
-#include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "framework/util/Helper.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
-#include "platform/storage/StoredSettings.hpp"
 #include "platform/storage/Resources.hpp"
+#include "platform/storage/StoredSettings.hpp"
 #include "shell/assets/AssetTables.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
@@ -71,7 +72,8 @@ struct Publisher {
 };
 
 int CountOf(const std::vector<std::string>& requests, std::string_view part) {
-    return static_cast<int>(std::ranges::count_if(requests, [&](const std::string& one) { return one.find(part) != std::string::npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(requests, [&](const std::string& one) { return one.find(part) != std::string::npos; }));
 }
 
 TEST(StartUpServer, AVersionBelowTheMinimumStopsTheStartUpAndTheRestPass) {
@@ -102,12 +104,13 @@ TEST(StartUpServer, AVersionBelowTheMinimumStopsTheStartUpAndTheRestPass) {
         EXPECT_EQ(StoredSettings::GetInt("StoreUpdateReward"), one.stops ? 1 : 0);
         EXPECT_EQ(UpdateRequiredMediator::isBackDisabled, one.stops);
         if (one.stops) {
-            EXPECT_EQ(CountOf([] {
-                          std::vector<std::string> names;
-                          for (const RecordedCall& call : CallLog::Take()) names.push_back(call.name);
-                          return names;
-                      }(),
-                              "manifest.json"),
+            EXPECT_EQ(CountOf(
+                          [] {
+                              std::vector<std::string> names;
+                              for (const RecordedCall& call : CallLog::Take()) names.push_back(call.name);
+                              return names;
+                          }(),
+                          "manifest.json"),
                       0);
         }
     }
@@ -129,9 +132,11 @@ TEST(StartUpServer, ANewRevisionDownloadsOnlyAtTheNextStartAndNothingOutsideItsF
     const auto hash = [](std::string_view text) { return Helper::CreateMD5OfAscii(text); };
     publisher.Publish("config/Config.json", config);
     publisher.Publish("config/manifest.json", R"({"RevisionNumber": 5, "IsForce": false, "Files": [)"
-                                              R"({"Path": "Config.json", "Hash": ")" + hash(config) + R"("},)"
-                                              R"({"Path": "../../outside.json", "Hash": "0"},)"
-                                              R"({"Path": "Missing.json", "Hash": "0"}]})");
+                                              R"({"Path": "Config.json", "Hash": ")" +
+                                                  hash(config) +
+                                                  R"("},)"
+                                                  R"({"Path": "../../outside.json", "Hash": "0"},)"
+                                                  R"({"Path": "Missing.json", "Hash": "0"}]})");
     const std::vector<std::string> first = publisher.Start("Main", [](DrivenGame& game) {
         EXPECT_NE(game.Require<persistence::ILocalDataManager>().Config().coinsCreateUser, 777);
     });
@@ -149,6 +154,21 @@ TEST(StartUpServer, ANewRevisionDownloadsOnlyAtTheNextStartAndNothingOutsideItsF
     const std::vector<std::string> third = publisher.Start("Main");
     EXPECT_EQ(CountOf(third, "Config.json"), 0);
     EXPECT_EQ(CountOf(third, "Missing.json"), 1);
+}
+
+TEST(StartUpServer, AServerThatAnswersOnlyErrorsLeavesEveryCopyAndTheIdentityAsTheyWere) {
+    const Publisher publisher;
+    Driver driver({.profile = publisher.folder});
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    driver.Do("server fail 200");
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    // An error names no account: solving it would have adopted the device id 0.
+    EXPECT_EQ(game.Require<persistence::IIdentityManager>().DeviceId(), -1);
+    EXPECT_FALSE(fs::exists(publisher.folder / "force_update.json"));
+    EXPECT_FALSE(fs::exists(fs::path(persistence::LocalPathConstants::JSON()) / "manifest.json"));
+    EXPECT_FALSE(fs::exists(fs::path(persistence::LocalPathConstants::JSON()) / "AssetBundlesManifest.json"));
 }
 
 }  // namespace

@@ -73,8 +73,13 @@ TEST(StartUp, TheFirstStartWaitsForConsentAndTheNextOnesGoStraightToTheMap) {
         driver.Do("tap Buttons/Second");
         EXPECT_TRUE(HasConsent());
         driver.Do("until state Main");
-        EXPECT_TRUE(InOrder(Requests(), {"assets/force_update.json", "CDN/", "CDN/", "v1/time", "v1.0.1/user/create",
-                                         "v1/tutorial/get", "v1/progress/all/get", "AssetBundlesManifest.json"}));
+        const std::vector<std::string> requests = Requests();
+        // The dialog came twice, but the start-up runs once.
+        EXPECT_EQ(std::ranges::count_if(requests,
+                                        [](const auto& one) { return one.find("force_update") != std::string::npos; }),
+                  1);
+        EXPECT_TRUE(InOrder(requests, {"assets/force_update.json", "CDN/", "CDN/", "v1/time", "v1.0.1/user/create",
+                                       "v1/tutorial/get", "v1/progress/all/get", "AssetBundlesManifest.json"}));
 
         const int coins = game.Require<persistence::ILocalDataManager>().Config().coinsCreateUser;
         EXPECT_GT(coins, 0);

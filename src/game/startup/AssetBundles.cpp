@@ -9,6 +9,7 @@
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/system/IConfirmationWindowService.hpp"
+#include "game/startup/Downloads.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
@@ -178,8 +179,9 @@ void CheckBundlesTask::FetchManifest() {
 
 void CheckBundlesTask::OnManifest(const ExtendedResponseData& response) {
     const std::optional<AssetBundlesManifest> manifest =
-        response.StatusCode < FirstFailure ? _localDataManager->Deserialize<AssetBundlesManifest>(response.Json)
-                                           : std::nullopt;
+        response.StatusCode < FirstFailure && IsRecordWith(response.Json, {"Bundles"})
+            ? _localDataManager->Deserialize<AssetBundlesManifest>(response.Json)
+            : std::nullopt;
     if (manifest) {
         _localDataManager->SaveData(LocalPathConstants::JSON() + "/" + LocalPathConstants::BUNDLES_MANIFEST,
                                     response.Json);

@@ -8,6 +8,7 @@
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "framework/util/Helper.hpp"
+#include "game/startup/Downloads.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
@@ -55,7 +56,8 @@ bool DownloadCDNManifestAction::Do() {
 
 void DownloadCDNManifestAction::OnAnswer(const ExtendedResponseData& response) {
     if (response.StatusCode < FirstFailure) {
-        if (_localDataManager->Deserialize<CDNManifestDTO>(response.Json))
+        if (IsRecordWith(response.Json, {"RevisionNumber", "Files"}) &&
+            _localDataManager->Deserialize<CDNManifestDTO>(response.Json))
             _localDataManager->SaveData(ManifestPath(), response.Json);
         else
             Console::Warning("The content manifest from the server is not one; the old copy stays");

@@ -11,6 +11,7 @@
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "framework/actions/ActionManager.hpp"
+#include "game/startup/Downloads.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
@@ -75,7 +76,8 @@ void DownloadForceUpdateAction::OnAnswer(const persistence::ExtendedResponseData
     constexpr int FirstFailure = 400;
     // Only a description replaces the one at hand: an error page or a cut answer would lift a real minimum.
     if (response.StatusCode < FirstFailure) {
-        if (_localDataManager->Deserialize<ForceUpdateConfigDTO>(response.Json))
+        if (IsRecordWith(response.Json, {"Platforms"}) &&
+            _localDataManager->Deserialize<ForceUpdateConfigDTO>(response.Json))
             _localDataManager->SaveData(LocalCopyPath(), response.Json);
         else
             Console::Warning("The forced-update description from the server is not one; the old copy stays");
