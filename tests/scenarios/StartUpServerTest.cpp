@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "contracts/game/IForceUpdateManager.hpp"
+#include "contracts/persistence/ICDNManager.hpp"
 #include "contracts/persistence/IIdentityManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
@@ -10,11 +11,14 @@
 #include "framework/util/Helper.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/device/CallLog.hpp"
+#include "platform/storage/BundleCache.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/Resources.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "shell/assets/AssetTables.hpp"
+#include "tests/support/platform/TestFiles.hpp"
+#include "tests/support/platform/TestRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
 #include "ui/windows/WindowTable.hpp"
@@ -154,6 +158,83 @@ TEST(StartUpServer, ANewRevisionDownloadsOnlyAtTheNextStartAndNothingOutsideItsF
     const std::vector<std::string> third = publisher.Start("Main");
     EXPECT_EQ(CountOf(third, "Config.json"), 0);
     EXPECT_EQ(CountOf(third, "Missing.json"), 1);
+}
+
+TEST(StartUpServer, AForcedRevisionDiscardsTheDownloadsAndStillResetsItsEventCaches) {
+    const Publisher publisher;
+    const std::string config = R"({"coinsCreateUser": 777})";
+    const auto manifest = [&](int revision, bool isForce, const std::string& event) {
+        return R"({"RevisionNumber": )" + std::to_string(revision) + R"(, "IsForce": )" + (isForce ? "true" : "false") +
+               R"(, "Files": [{"Path": "Config.json", "Hash": ")" + Helper::CreateMD5OfAscii(config) +
+               R"("}], "ResetEventCaches": [{"Event": 1, "ID": ")" + event + R"("}]})";
+    };
+    publisher.Publish("config/Config.json", config);
+    publisher.Publish("config/manifest.json", manifest(5, false, "spring"));
+    publisher.Start("Main");
+    publisher.Start("Main", [](DrivenGame& game) {
+        EXPECT_EQ(game.Require<persistence::ILocalDataManager>().Config().coinsCreateUser, 777);
+    });
+
+    publisher.Publish("config/manifest.json", manifest(6, true, "summer"));
+    publisher.Start("Main", [](DrivenGame& game) {
+        EXPECT_NE(game.Require<persistence::ILocalDataManager>().Config().coinsCreateUser, 777) << "discarded";
+        const auto& resets = game.Require<persistence::ICDNManager>().ResetEventCaches();
+        EXPECT_THAT(resets,
+                    testing::Contains(persistence::ResetEventCache{persistence::EventType::TopScores, "summer"}));
+    });
+}
+
+std::string BundlesManifest(std::string_view hash) {
+    return R"({"Bundles": [{"Name": "episodes_pack_1", "Hash": ")" + std::string(hash) +
+           R"(", "FileSize": 12900000}]})";
+}
+
+TEST(StartUpServer, ABundleThatTheLevelNeedsIsDownloadedWithProgressAndThenComesFromTheCache) {
+    const Publisher publisher;
+    const std::string pack = test::PackOf({{"Episodes/Episode_11/Episode_11.template", R"({"name": "Eleven"})"}});
+    publisher.Publish("bundles/episodes_pack_1", pack);
+    publisher.Publish("bundles/AssetBundlesManifest.json", BundlesManifest(Hash128::Of(pack).ToString()));
+    publisher.Start("Main");
+    {
+        Driver driver({.profile = publisher.folder});
+        DrivenGame game(driver);
+        driver.Do("until state Main");
+        driver.Do("until idle");
+        driver.Do("reach 381");
+    }
+    const std::vector<std::string> second = publisher.Start(
+        "Main", [&](DrivenGame&) { EXPECT_TRUE(BundleCache::IsVersionCached("episodes_pack_1", Hash128::Of(pack))); });
+    EXPECT_EQ(CountOf(second, "bundles/episodes_pack_1"), 0) << "the bundles' own address";
+    EXPECT_EQ(CountOf(second, "AssetBundles/1/Android/HD/episodes_pack_1"), 1);
+
+    const std::vector<std::string> third = publisher.Start("Main");
+    EXPECT_EQ(CountOf(third, "HD/episodes_pack_1"), 0);
+}
+
+TEST(StartUpServer, ABundleWhoseVersionIsNoHashIsNeverAskedFor) {
+    const Publisher publisher;
+    publisher.Publish("bundles/AssetBundlesManifest.json", BundlesManifest("../../settings"));
+    publisher.Start("Main");
+    {
+        Driver driver({.profile = publisher.folder});
+        DrivenGame game(driver);
+        driver.Do("until state Main");
+        driver.Do("until idle");
+        driver.Do("reach 381");
+    }
+    Driver driver({.profile = publisher.folder});
+    DrivenGame game(driver);
+    driver.Do("until state Initialization");
+    driver.Do("wait 10");
+    EXPECT_EQ(driver.Do("state")["state"].AsString(), "Initialization") << "it waits for the player to retry";
+    EXPECT_EQ(CountOf(
+                  [] {
+                      std::vector<std::string> names;
+                      for (const RecordedCall& call : CallLog::Take()) names.push_back(call.name);
+                      return names;
+                  }(),
+                  "HD/episodes_pack_1"),
+              0);
 }
 
 TEST(StartUpServer, AServerThatAnswersOnlyErrorsLeavesEveryCopyAndTheIdentityAsTheyWere) {

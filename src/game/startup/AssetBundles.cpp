@@ -36,6 +36,12 @@ std::string BundleAddress(const AssetBundleData& bundle) {
 
 }  // namespace
 
+std::string ProgressTextOf(int64_t current, int64_t total, std::string_view unit) {
+    // The total counts whole megabytes only.
+    const double whole = static_cast<double>(total / static_cast<int64_t>(MegaByte));
+    return fmt::format("{:.2f} {} / {:.2f} {}", current / MegaByte, unit, whole, unit);
+}
+
 void AssetBundleManager::EarlyInit() {
     _manifest = _localDataManager->GetConfigOverridenByCDN<AssetBundlesManifest>(LocalPathConstants::BUNDLES_MANIFEST);
     _contentManifest =
@@ -233,15 +239,12 @@ void CheckBundlesTask::OnBundleEnded(Task& task) {
 
 void CheckBundlesTask::OnProgress(int64_t delta) {
     _currentLoadedBytes += delta;
+    if (_totalLoadBytesCount > 0 && _currentLoadedBytes > 0)
+        _text = ProgressTextOf(_currentLoadedBytes, _totalLoadBytesCount, _mbText);
     if (!_loadingComponent) return;
     if (_totalLoadBytesCount > 0)
         _loadingComponent->ProgressBar().SetValueInstant(static_cast<float>(_currentLoadedBytes) /
                                                          _totalLoadBytesCount);
-    if (_totalLoadBytesCount > 0 && _currentLoadedBytes > 0) {
-        const double current = _currentLoadedBytes / MegaByte;
-        const double total = static_cast<double>(_totalLoadBytesCount / static_cast<int64_t>(MegaByte));
-        _text = fmt::format("{:.2f} {} / {:.2f} {}", current, _mbText, total, _mbText);
-    }
     _loadingComponent->ProgressText().SetText(_text);
 }
 

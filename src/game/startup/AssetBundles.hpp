@@ -30,6 +30,9 @@ class LoadingComponent;
 
 namespace hv::game {
 
+/// "3.47 MB / 12.00 MB" for 3,470,000 of 12,900,000 bytes, with the language's unit.
+std::string ProgressTextOf(int64_t current, int64_t total, std::string_view unit);
+
 class AssetBundleManager final : public IAssetBundleManager {
 public:
     void EarlyInit() override;
