@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IMainStateFlowManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
@@ -101,6 +102,41 @@ TEST(StartUp, TheFirstStartWaitsForConsentAndTheNextOnesGoStraightToTheMap) {
         // The first start's reward came once.
         EXPECT_EQ(game.Require<economy::IInventoryManager>().Count(economy::GeneralItemId::Spin), 1);
     }
+}
+
+TEST(StartUp, LeavingTheMapMidwayRunsItsTearDownAndTheNextPassFromTheStart) {
+    const Profile profile;
+    {
+        Driver driver({.profile = profile.folder});
+        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+        const DrivenGame game(driver);
+        driver.Do("until state Main");
+        driver.Do("until idle");
+        driver.Do("reach 3");
+    }
+    Driver driver({.profile = profile.folder});
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    auto& flow = game.Require<game::IMainStateFlowManager>();
+    // While the loading screen goes away.
+    driver.Until("the map's loading", [&] { return flow.State() == game::MainFlowStates::Initialized; });
+
+    struct Recorder : Tracked {
+        std::vector<game::MainFlowStates> states;
+    } recorder;
+    flow.OnStateChangedEvent.Add(&recorder, [&](game::MainFlowStates state) { recorder.states.push_back(state); });
+    auto& states = game.Require<game::IGameStateManager>();
+    states.SetCurrent(game::GameState::Temporary);
+    states.SetCurrent(game::GameState::Main);
+    driver.Do("until idle");
+
+    // What the first pass had started ends during the second, and moves it on no further.
+    using enum game::MainFlowStates;
+    EXPECT_THAT(recorder.states,
+                testing::ElementsAre(Dispose, UnloadMap, Disposed, Initialize, CheckUserIdentity, LoadMap, Initialized,
+                                     DefaultStart, GenericHierarchyPopUpsOpen, GenerateMapOverlays,
+                                     CheckAvailableBooster, UpdateInfoPointsAvailability, DispatchAccumulatedPostcards,
+                                     SendProgressToServer, CheckTutorials, HierarchyPopUpsOpen, Idle));
 }
 
 }  // namespace
