@@ -2,12 +2,17 @@
 
 #include <filesystem>
 
+#include "contracts/clans/IClanManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IMainStateFlowManager.hpp"
+#include "contracts/game/ManagerProcessors.hpp"
+#include "contracts/game/SerializableProcessorManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/constants/CommonConstants.hpp"
+#include "contracts/persistence/save/ISaveManager.hpp"
+#include "game/pending/InactiveClans.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/storage/Files.hpp"
@@ -137,6 +142,30 @@ TEST(StartUp, LeavingTheMapMidwayRunsItsTearDownAndTheNextPassFromTheStart) {
                                      DefaultStart, GenericHierarchyPopUpsOpen, GenerateMapOverlays,
                                      CheckAvailableBooster, UpdateInfoPointsAvailability, DispatchAccumulatedPostcards,
                                      SendProgressToServer, CheckTutorials, HierarchyPopUpsOpen, Idle));
+}
+
+TEST(StartUp, TheProcessorsCollectEachManagerOnceInTheOrderOfBinding) {
+    Driver driver;
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+
+    // The clan manager is bound twice, as itself and under its contract: one object.
+    auto& clans = game.Require<clans::InactiveClanManager>();
+    EXPECT_EQ(dynamic_cast<clans::InactiveClanManager*>(&game.Require<clans::IClanManager>()), &clans);
+
+    const auto& early = game.Require<game::EarlyInitializeManagersProcessor>().Managers;
+    const auto at = [&](auto* manager) { return std::ranges::find(early, manager) - early.begin(); };
+    EXPECT_LT(at(dynamic_cast<game::IEarlyInitializeManager*>(&game.Require<persistence::ILocalDataManager>())),
+              at(dynamic_cast<game::IEarlyInitializeManager*>(&game.Require<persistence::ISaveManager>())));
+    const auto& saved = game.Require<game::SerializableProcessorManager>().SerializableManagers;
+    for (const auto* list : {&saved}) {
+        std::set<const void*> seen;
+        for (const auto* manager : *list) EXPECT_TRUE(seen.insert(manager).second);
+    }
+    EXPECT_EQ(std::ranges::count(game.Require<game::HandleNickNameManagersProcessor>().Managers,
+                                 static_cast<services::IHandleNickNameManager*>(&clans)),
+              1);
 }
 
 }  // namespace
