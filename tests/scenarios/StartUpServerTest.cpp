@@ -8,7 +8,10 @@
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/util/Helper.hpp"
+#include "game/startup/AssetBundles.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/storage/BundleCache.hpp"
@@ -235,6 +238,49 @@ TEST(StartUpServer, ABundleWhoseVersionIsNoHashIsNeverAskedFor) {
                   }(),
                   "HD/episodes_pack_1"),
               0);
+}
+
+TEST(StartUpServer, ABundleLoadEndsWithOneOutcome) {
+    const Publisher publisher;
+    const std::string pack = test::PackOf({{"Episodes/Episode_11/Episode_11.template", R"({"name": "Eleven"})"}});
+    publisher.Publish("bundles/episodes_pack_1", pack);
+    Driver driver({.profile = publisher.folder});
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+
+    struct Outcomes : Tracked {
+        std::vector<game::AssetBundleState> states;
+    };
+    const auto load = [&](const std::string& hash, Outcomes& outcomes) {
+        const auto task = std::make_shared<game::LoadAssetBundleTask>(
+            persistence::ServerConstants::ASSET_BUNDLES_PATH.Url() + "episodes_pack_1", hash);
+        task->OnLoadingFinished.Add(&outcomes, [&](game::AssetBundleState state) { outcomes.states.push_back(state); });
+        game.Require<IManageableTaskScheduler>().ExecuteImmediately(task);
+    };
+    using enum game::AssetBundleState;
+
+    Outcomes good;
+    load(Hash128::Of(pack).ToString(), good);
+    driver.Do("wait 1");
+    EXPECT_THAT(good.states, testing::ElementsAre(Success));
+
+    Outcomes badHash;
+    load("../../settings", badHash);
+    driver.Do("wait 1");
+    EXPECT_THAT(badHash.states, testing::ElementsAre(Error));
+
+    // A server that takes the request and then sends nothing: the download is given up after 30 seconds.
+    BundleCache::Clear();
+    driver.Do("server stall");
+    Outcomes stalled;
+    load(Hash128::Of(pack).ToString(), stalled);
+    driver.Do("wait 29");
+    EXPECT_TRUE(stalled.states.empty());
+    driver.Do("wait 2");
+    EXPECT_THAT(stalled.states, testing::ElementsAre(BundleLoadingTimeOut));
+    driver.Do("server up");
 }
 
 TEST(StartUpServer, AServerThatAnswersOnlyErrorsLeavesEveryCopyAndTheIdentityAsTheyWere) {
