@@ -4,7 +4,9 @@
 
 #include "contracts/clans/IClanManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/editor/LevelEditorBridge.hpp"
 #include "contracts/game/IGameStateManager.hpp"
+#include "contracts/game/ILevelEditorStateFlowManager.hpp"
 #include "contracts/game/IMainStateFlowManager.hpp"
 #include "contracts/game/ManagerProcessors.hpp"
 #include "contracts/game/SerializableProcessorManager.hpp"
@@ -12,8 +14,11 @@
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/constants/CommonConstants.hpp"
 #include "contracts/persistence/save/ISaveManager.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
+#include "game/flows/FlowManagers.hpp"
 #include "game/pending/InactiveClans.hpp"
 #include "game/startup/Privacy.hpp"
+#include "platform/core/Application.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/storage/Files.hpp"
 #include "tools/drive/DrivenGame.hpp"
@@ -166,6 +171,32 @@ TEST(StartUp, TheProcessorsCollectEachManagerOnceInTheOrderOfBinding) {
     EXPECT_EQ(std::ranges::count(game.Require<game::HandleNickNameManagersProcessor>().Managers,
                                  static_cast<services::IHandleNickNameManager*>(&clans)),
               1);
+}
+
+TEST(StartUp, TheLevelEditorTurnsTheScreenAndGivesItBackWhenLeft) {
+    Driver driver;
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+
+    struct Edits : Tracked {
+        int count = 0;
+    } edits;
+    editor::LevelEditorBridge::Instance().OnEditEvent.Add(&edits, [&] { ++edits.count; });
+    auto& injector = game.FindContext()->Injector();
+    game.Require<IManageableTaskScheduler>().ExecuteImmediately(
+        std::make_shared<game::StartLevelEditorTask>(injector, ui::WindowId::UNDEFINED));
+    driver.Do("until state LevelEditor");
+    driver.Do("wait 2");
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Landscape);
+    EXPECT_EQ(game.Require<game::ILevelEditorStateFlowManager>().State(), game::LevelEditorFlowStates::Idle);
+    EXPECT_EQ(edits.count, 1);
+
+    game.Require<game::IGameStateManager>().SetCurrent(game::GameState::Main);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
+    EXPECT_EQ(game.Require<game::ILevelEditorStateFlowManager>().State(), game::LevelEditorFlowStates::Disposed);
+    driver.Do("until idle");
 }
 
 }  // namespace

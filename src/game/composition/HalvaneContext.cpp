@@ -38,8 +38,15 @@ class BaseSpritePathProviderExtension final : public IExtension {
     }
 };
 
+/// The engine's own log goes to the console already; there is nothing to install.
+class BaseLoggerExtension final : public IExtension {
+    void Extend(IContext&) override {}
+};
+
 class BaseExtension final : public IExtension {
-    void Extend(IContext& context) override { context.Install(TypeOf<BaseSpritePathProviderExtension>()); }
+    void Extend(IContext& context) override {
+        context.Install({TypeOf<BaseLoggerExtension>(), TypeOf<BaseSpritePathProviderExtension>()});
+    }
 };
 
 class BaseManagerExtension final : public IExtension {

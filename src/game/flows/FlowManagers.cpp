@@ -7,6 +7,7 @@
 #include "contracts/game/ILoadingManager.hpp"
 #include "contracts/game/ISettings.hpp"
 #include "contracts/level/ILevelTasks.hpp"
+#include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/IMapAnimationManager.hpp"
 #include "contracts/persistence/IConflictManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
@@ -26,6 +27,7 @@
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/ContentDelivery.hpp"
 #include "level/host/Zirur2Manager.hpp"
+#include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/scene/Template.hpp"
 #include "shell/tasks/LoadingTasks.hpp"
@@ -50,7 +52,9 @@ constexpr float LoadingPause = 0.5f;
 
 // ---- The map ----
 
-MainStateFlowManager::MainStateFlowManager() {
+MainStateFlowManager::MainStateFlowManager() { MapStates(); }
+
+void MainStateFlowManager::MapStates() {
     Map(MainFlowStates::Initialize, {this, &MainStateFlowManager::Initialize});
     Map(MainFlowStates::CheckUserIdentity, {this, &MainStateFlowManager::CheckUserIdentity});
     Map(MainFlowStates::LoadMap, {this, &MainStateFlowManager::LoadMap});
@@ -205,7 +209,9 @@ void MainStateFlowManager::UnloadMap() { Next(); }
 
 // ---- A level ----
 
-GameStateFlowManager::GameStateFlowManager() {
+GameStateFlowManager::GameStateFlowManager() { MapStates(); }
+
+void GameStateFlowManager::MapStates() {
     using enum GameFlowStates;
     Map(Initialize, {this, [this] {
                          _zirur2Manager->SetupZirur2();
@@ -297,9 +303,12 @@ std::shared_ptr<engine::LevelConfig> LevelConfigHandler::Load(int levelIndex, le
 
 // ---- The level editor ----
 
-LevelEditorStateFlowManager::LevelEditorStateFlowManager() {
+LevelEditorStateFlowManager::LevelEditorStateFlowManager() { MapStates(); }
+
+void LevelEditorStateFlowManager::MapStates() {
     using enum LevelEditorFlowStates;
     Map(Initialize, {this, [this] {
+                         Screen::SetOrientation(ScreenOrientation::Landscape);
                          _levelEditorManager->Load();
                          SetState(Initialized);
                      }});
@@ -310,6 +319,7 @@ LevelEditorStateFlowManager::LevelEditorStateFlowManager() {
                               ThenNext());
                       }});
     Map(Dispose, {this, [this] {
+                      Screen::SetOrientation(ScreenOrientation::Portrait);
                       _levelEditorManager->Dispose();
                       Next();
                   }});
@@ -362,14 +372,30 @@ void LevelEditorManager::Dispose() {
 }
 
 void StartGameFromEditorTask::Execute() {
-    _gameStateManager->SetCurrent(GameState::Game);
-    SetCompleted();
+    auto& scheduler = _injector.Require<IManageableTaskScheduler>();
+    const auto sequence = std::make_shared<TaskQueue>(std::vector<TaskPtr>{
+        _injector.Require<ILoadingTasks>().ShowLoading(),
+        std::make_shared<ActionTask>(TaskAction(this, [this] { _gameStateManager->SetCurrent(GameState::Game); }))});
+    sequence->Complete.Add(this, [this] { SetCompleted(); });
+    scheduler.ExecuteImmediately(sequence);
 }
 
 void StartLevelEditorTask::Execute() {
-    if (_windowToClose != ui::WindowId::UNDEFINED) _windowsManager->Close(_windowToClose);
-    _gameStateManager->SetCurrent(GameState::LevelEditor);
-    SetCompleted();
+    auto& scheduler = _injector.Require<IManageableTaskScheduler>();
+    const auto sequence = std::make_shared<TaskQueue>(
+        std::vector<TaskPtr>{_injector.Require<ILoadingTasks>().ShowLoading(),
+                             std::make_shared<ActionTask>(TaskAction(this,
+                                                                     [this] {
+                                                                         if (_windowToClose != ui::WindowId::UNDEFINED)
+                                                                             _windowsManager->Close(_windowToClose);
+                                                                     })),
+                             std::make_shared<ActionTask>(TaskAction(this, [this] {
+                                 if (const auto* bridge = _injector.Get<level::IZirur2Bridge>())
+                                     _levelEditorManager->SetSelectedLevelIndex(bridge->Zirur2SelectedIndex());
+                                 _gameStateManager->SetCurrent(GameState::LevelEditor);
+                             }))});
+    sequence->Complete.Add(this, [this] { SetCompleted(); });
+    scheduler.ExecuteImmediately(sequence);
 }
 
 // ---- Loading ----

@@ -65,6 +65,8 @@ public:
     void UnLoad() override;
 
 private:
+    /// Gives every state its handler, once.
+    void MapStates();
     void Initialize();
     void CheckUserIdentity();
     void OnUserCreationEnded();
@@ -111,6 +113,7 @@ public:
     void UnLoad() override;
 
 private:
+    void MapStates();
     void HideLoading();
     void SubscribeOnTutorial();
     void OnTutorialCompleted();
@@ -145,6 +148,8 @@ public:
     void UnLoad() override;
 
 private:
+    void MapStates();
+
     Inject<editor::ILevelEditorManager> _levelEditorManager{this};
     Inject<ILoadingTasks> _loadingTasks{this};
 };
