@@ -92,6 +92,8 @@ TEST(StartUp, TheFirstStartWaitsForConsentAndTheNextOnesGoStraightToTheMap) {
         EXPECT_TRUE(InOrder(requests, {"assets/force_update.json", "CDN/", "CDN/", "v1/time", "v1.0.1/user/create",
                                        "v1/tutorial/get", "v1/progress/all/get", "AssetBundlesManifest.json"}));
 
+        // This platform asks for no advertising permission, and so records no answer.
+        EXPECT_FALSE(game::IdfaPermissionChecker::IsAccepted());
         const int coins = game.Require<persistence::ILocalDataManager>().Config().coinsCreateUser;
         EXPECT_GT(coins, 0);
         EXPECT_EQ(game.Require<economy::IInventoryManager>().Coins(), coins);

@@ -31,6 +31,7 @@
 #include "contracts/services/ITutorialAnalyticsManager.hpp"
 #include "contracts/services/IZentrovaAnalyticManager.hpp"
 #include "contracts/tutorials/IGameTutorialManager.hpp"
+#include "engine/host/Config.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "framework/log/EngineDebug.hpp"
@@ -279,8 +280,17 @@ class GetEventsActivityAction final : public AbstractSecurityCriticalAction {
     Inject<EventManagersProcessor> _eventManagersProcessor{this};
 };
 
+/// The board's switches for the whole game. Its geometry stays the board's own, which its views are laid out for.
 class PrepareZirur2Action final : public AbstractSecurityCriticalAction {
-    bool SecureExecute() override { return true; }
+    static constexpr float BonusParticleFlyTime = 1.0f;
+
+    bool SecureExecute() override {
+        engine::Config& config = engine::Config::Instance();
+        config.BonusParticleFlyTime = BonusParticleFlyTime;
+        config.LogsEnabled = false;
+        config.IsFastCompleteZirur2Finalization = true;
+        return true;
+    }
 };
 
 /// The coins and the spin of a new player. The coins come once even if the first start is cut short.
