@@ -3,6 +3,7 @@
 #include "framework/actions/ActionManager.hpp"
 #include "game/composition/BindingTable.hpp"
 #include "game/flows/FlowManagers.hpp"
+#include "game/pending/InactiveMapFlowTasks.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/BuildConfiguration.hpp"
 #include "level/host/Zirur2Manager.hpp"
@@ -78,6 +79,7 @@ class HalvaneServicesExtension final : public IExtension {
                                  Bind<PreloadBuildConfigurationService, IPreloadBuildConfigurationService>(),
                                  // Not a manager of the table, but what flows of several features share.
                                  Bind<LoadingTasks, ILoadingTasks>(),
+                                 Bind<InactiveMapFlowTasks, IMapFlowTasks>(),
                              });
     }
 };

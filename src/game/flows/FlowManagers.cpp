@@ -6,6 +6,7 @@
 #include "contracts/events/ITreasureChestManager.hpp"
 #include "contracts/game/ILoadingManager.hpp"
 #include "contracts/game/ISettings.hpp"
+#include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/level/ILevelTasks.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/IMapAnimationManager.hpp"
@@ -19,6 +20,7 @@
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/ITutorialAnalyticsManager.hpp"
 #include "contracts/tutorials/IGameTutorialManager.hpp"
+#include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "engine/config/LevelConfig.hpp"
 #include "framework/actions/ActionManager.hpp"
 #include "framework/log/DebugLogger.hpp"
@@ -61,15 +63,14 @@ void MainStateFlowManager::MapStates() {
     Map(MainFlowStates::Initialized, {this, &MainStateFlowManager::Initialized});
     Map(MainFlowStates::FirstStart, {this, &MainStateFlowManager::FirstStart});
     Map(MainFlowStates::DefaultStart, {this, &MainStateFlowManager::DefaultStart});
-    // The first-attempt pop-up is the live events' own; until they are there, nothing comes up.
-    Map(MainFlowStates::GenericHierarchyPopUpsOpen, {this, [this] { Next(); }});
+    Map(MainFlowStates::GenericHierarchyPopUpsOpen,
+        {this, [this] { Run(_mapFlowTasks->GenericPopUps(), ThenNext()); }});
     Map(MainFlowStates::GenerateMapOverlays, {this, &MainStateFlowManager::GenerateMapOverlays});
     Map(MainFlowStates::CheckAvailableBooster, {this, &MainStateFlowManager::CheckAvailableBooster});
     Map(MainFlowStates::UpdateInfoPointsAvailability, {this, &MainStateFlowManager::UpdateInfoPointsAvailability});
     Map(MainFlowStates::DispatchAccumulatedPostcards, {this, &MainStateFlowManager::DispatchAccumulatedPostcards});
     Map(MainFlowStates::SendProgressToServer, {this, &MainStateFlowManager::SendProgressToServer});
-    // No map tutorial of this game is told on the map yet.
-    Map(MainFlowStates::CheckTutorials, {this, [this] { Next(); }});
+    Map(MainFlowStates::CheckTutorials, {this, &MainStateFlowManager::CheckTutorials});
     Map(MainFlowStates::HierarchyPopUpsOpen, {this, &MainStateFlowManager::HierarchyPopUpsOpen});
     Map(MainFlowStates::Idle, {this, &MainStateFlowManager::Idle});
     Map(MainFlowStates::Dispose, {this, [this] { Next(); }});
@@ -153,10 +154,7 @@ void MainStateFlowManager::FirstStart() {
     if (_levelTasks) Run(_levelTasks->StartFirstInitialGame(ui::WindowId::UNDEFINED));
 }
 
-void MainStateFlowManager::DefaultStart() {
-    // The result of the last level is applied by the level flow's own tasks once they are there.
-    Next();
-}
+void MainStateFlowManager::DefaultStart() { Run(_mapFlowTasks->HandleLastLevelResult(), ThenNext()); }
 
 void MainStateFlowManager::GenerateMapOverlays() { Next(); }
 
@@ -196,9 +194,32 @@ void MainStateFlowManager::SendProgressToServer() {
     Next();
 }
 
+void MainStateFlowManager::CheckTutorials() {
+    using tutorials::TutorialIDS;
+    const TutorialIDS tutorial = _mapTutorialManager->GetCurrentTutorial();
+    // The power-ups are taught on the board.
+    if (tutorial == TutorialIDS::None || tutorial == TutorialIDS::PowerUps) {
+        Next();
+        return;
+    }
+    _mapTutorialManager->OnTutorialComplete.Add(this, InThisStep([this] {
+                                                    _mapTutorialManager->OnTutorialComplete.RemoveAll(this);
+                                                    Next();
+                                                }));
+    _mapTutorialManager->StartTutorial(tutorial);
+}
+
 void MainStateFlowManager::HierarchyPopUpsOpen() {
-    // The launch and after-level pop-ups belong to the map's own flow; until they are there, a short pause stands in.
-    Run(std::make_shared<TimerTask>(PopUpsPause), ThenNext());
+    TaskPtr popUps;
+    if (_gameStateManager->IsPreviousState(GameState::Initialization)) {
+        popUps = _mapFlowTasks->LaunchPopUps();
+    } else if (_gameStateManager->IsPreviousState(GameState::Game) &&
+               _lastLevelResultManager->Result().PreviousLevelEndResult != level::LevelEndResult::AppClose) {
+        popUps = _mapFlowTasks->RegularPopUps();
+    } else {
+        popUps = std::make_shared<TimerTask>(PopUpsPause);
+    }
+    Run(popUps, ThenNext());
 }
 
 void MainStateFlowManager::Idle() {

@@ -10,6 +10,7 @@
 #include "contracts/game/ILevelEditorStateFlowManager.hpp"
 #include "contracts/game/ILoadingTasks.hpp"
 #include "contracts/game/IMainStateFlowManager.hpp"
+#include "contracts/game/IMapFlowTasks.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/actions/ActionManager.hpp"
@@ -27,6 +28,7 @@ class ITreasureChestManager;
 }
 namespace hv::level {
 class Zirur2Manager;
+class ILastLevelResultManager;
 class ILevelTasks;
 }  // namespace hv::level
 namespace hv::map {
@@ -46,7 +48,8 @@ class ITutorialAnalyticsManager;
 }  // namespace hv::services
 namespace hv::tutorials {
 class IGameTutorialManager;
-}
+class IMapTutorialManager;
+}  // namespace hv::tutorials
 namespace hv::shell {
 class IPrefabManager;
 }
@@ -81,6 +84,7 @@ private:
     void UpdateInfoPointsAvailability();
     void DispatchAccumulatedPostcards();
     void SendProgressToServer();
+    void CheckTutorials();
     void HierarchyPopUpsOpen();
     void Idle();
     void UnloadMap();
@@ -96,9 +100,12 @@ private:
     Inject<persistence::ILocalDataManager> _localDataManager{this};
     Inject<IInitialFlowManager> _initialFlowManager{this};
     Inject<map::IMapAnimationManager> _mapAnimationManager{this};
+    Inject<tutorials::IMapTutorialManager> _mapTutorialManager{this};
     Inject<events::ITreasureChestManager> _treasureChestManager{this};
     Inject<services::ITutorialAnalyticsManager> _tutorialAnalyticsManager{this};
     Inject<ILoadingTasks> _loadingTasks{this};
+    Inject<IMapFlowTasks> _mapFlowTasks{this};
+    Inject<level::ILastLevelResultManager> _lastLevelResultManager{this};
     Inject<level::ILevelTasks> _levelTasks{this};
     std::shared_ptr<CreateUserTask> _createUserTask;
     bool _hasSolveFailed = false;

@@ -57,6 +57,8 @@ public:
 class InactiveMapTutorialManager final : public IMapTutorialManager, public game::NoSave {
 public:
     void CompleteTutorial(TutorialIDS) override {}
+    TutorialIDS GetCurrentTutorial() const override { return TutorialIDS::None; }
+    void StartTutorial(TutorialIDS tutorialId) override { OnTutorialComplete.Invoke(tutorialId); }
 };
 
 class InactiveHintManager final : public IHintManager {
