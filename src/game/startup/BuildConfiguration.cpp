@@ -1,5 +1,7 @@
 #include "game/startup/BuildConfiguration.hpp"
 
+#include <filesystem>
+
 #include "contracts/persistence/constants/CommonConstants.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "framework/time/TimeHelper.hpp"
@@ -83,12 +85,17 @@ void PreloadBuildConfigurationService::SaveConfigurations() {
 
 void PreloadBuildConfigurationService::TryClearProgress() {
     if (ServerType == _serverTypeCached) return;
-    if (!_localDataManager->FileExists(persistence::CommonConstants::ModelsStoreFolder())) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_directory(persistence::CommonConstants::ModelsStoreFolder(), error)) {
         DebugLogger::Log("Client Progress Already Cleared!");
         return;
     }
-    _localDataManager->DeleteFile(persistence::CommonConstants::ModelsStorePath() +
-                                  persistence::CommonConstants::ModelsBinaryFormat);
+    fs::remove(persistence::CommonConstants::ModelsStorePath(), error);
+    if (error) {
+        DebugLogger::LogError(error.message());
+        return;
+    }
     StoredSettings::DeleteAll();
     DebugLogger::Log("Client Progress Cleared Successful!", LogTags::Default, LogColor::ForestGreen);
 }

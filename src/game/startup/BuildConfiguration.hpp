@@ -4,7 +4,6 @@
 
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IPreloadBuildConfigurationService.hpp"
-#include "contracts/persistence/ILocalDataManager.hpp"
 #include "framework/actions/ActionBase.hpp"
 
 namespace hv::game {
@@ -35,7 +34,6 @@ private:
     void SaveLocal();
     void SaveToProject();
 
-    Inject<persistence::ILocalDataManager> _localDataManager{this};
     std::vector<ServerEntity> _serverEntities;
     std::vector<AdsEntity> _adsEntities;
     std::vector<AnalyticEntity> _analyticEntities;
