@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/IForceUpdateManager.hpp"
 #include "contracts/persistence/ICDNManager.hpp"
 #include "contracts/persistence/IIdentityManager.hpp"
@@ -121,6 +122,32 @@ TEST(StartUpServer, AVersionBelowTheMinimumStopsTheStartUpAndTheRestPass) {
                       0);
         }
     }
+}
+
+TEST(StartUpServer, AfterTheUpdateTheRewardIsGrantedOnce) {
+    const Publisher publisher;
+    publisher.Publish("force_update.json", R"({"Platforms": [{"Platform": 11, "MinVersion": "99.0"}]})");
+    publisher.Start("ForceUpdate");
+
+    Driver driver({.profile = publisher.folder, .settings = {"version=99.0.1"}});
+    EnrolUpdateWindow();
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    auto& forceUpdate = game.Require<game::IForceUpdateManager>();
+    auto& inventory = game.Require<economy::IInventoryManager>();
+    ASSERT_TRUE(forceUpdate.IsPendingRewards());
+    const int coins = inventory.Coins();
+    const auto& reward = game.Require<persistence::ILocalDataManager>().Config().forceUpdateReward;
+    ASSERT_FALSE(reward.empty());
+    forceUpdate.CollectReward();
+    EXPECT_FALSE(forceUpdate.IsPendingRewards());
+    EXPECT_EQ(StoredSettings::GetString("OldVersion"), "-1");
+    const auto coinsOf = [](const auto& items) {
+        int sum = 0;
+        for (const auto& item : items) sum += item.Id == economy::GeneralItemId::Coin ? item.Quantity : 0;
+        return sum;
+    };
+    EXPECT_EQ(inventory.Coins(), coins + coinsOf(reward));
 }
 
 TEST(StartUpServer, AnAnswerThatIsNoDescriptionKeepsTheOneAtHand) {
