@@ -76,8 +76,25 @@ struct Publisher {
         return requests;
     }
 
+    /// Makes the level the highest open one, in a start that ends on the map.
+    void Reach(int level) const {
+        Driver driver({.profile = folder});
+        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+        DrivenGame game(driver);
+        driver.Do("until state Main");
+        driver.Do("until idle");
+        driver.Do("reach " + std::to_string(level));
+    }
+
     const fs::path folder;
 };
+
+/// What was asked of the outside world since the last look.
+std::vector<std::string> CallNames() {
+    std::vector<std::string> names;
+    for (const RecordedCall& call : CallLog::Take()) names.push_back(call.name);
+    return names;
+}
 
 int CountOf(const std::vector<std::string>& requests, std::string_view part) {
     return static_cast<int>(
@@ -112,14 +129,7 @@ TEST(StartUpServer, AVersionBelowTheMinimumStopsTheStartUpAndTheRestPass) {
         EXPECT_EQ(StoredSettings::GetInt("StoreUpdateReward"), one.stops ? 1 : 0);
         EXPECT_EQ(UpdateRequiredMediator::isBackDisabled, one.stops);
         if (one.stops) {
-            EXPECT_EQ(CountOf(
-                          [] {
-                              std::vector<std::string> names;
-                              for (const RecordedCall& call : CallLog::Take()) names.push_back(call.name);
-                              return names;
-                          }(),
-                          "manifest.json"),
-                      0);
+            EXPECT_EQ(CountOf(CallNames(), "manifest.json"), 0);
         }
     }
 }
@@ -225,13 +235,7 @@ TEST(StartUpServer, ABundleThatTheLevelNeedsIsDownloadedWithProgressAndThenComes
     publisher.Publish("bundles/episodes_pack_1", pack);
     publisher.Publish("bundles/AssetBundlesManifest.json", BundlesManifest(Hash128::Of(pack).ToString()));
     publisher.Start("Main");
-    {
-        Driver driver({.profile = publisher.folder});
-        DrivenGame game(driver);
-        driver.Do("until state Main");
-        driver.Do("until idle");
-        driver.Do("reach 381");
-    }
+    publisher.Reach(381);
     const std::vector<std::string> second = publisher.Start(
         "Main", [&](DrivenGame&) { EXPECT_TRUE(BundleCache::IsVersionCached("episodes_pack_1", Hash128::Of(pack))); });
     EXPECT_EQ(CountOf(second, "bundles/episodes_pack_1"), 0) << "the bundles' own address";
@@ -245,26 +249,13 @@ TEST(StartUpServer, ABundleWhoseVersionIsNoHashIsNeverAskedFor) {
     const Publisher publisher;
     publisher.Publish("bundles/AssetBundlesManifest.json", BundlesManifest("../../settings"));
     publisher.Start("Main");
-    {
-        Driver driver({.profile = publisher.folder});
-        DrivenGame game(driver);
-        driver.Do("until state Main");
-        driver.Do("until idle");
-        driver.Do("reach 381");
-    }
+    publisher.Reach(381);
     Driver driver({.profile = publisher.folder});
     DrivenGame game(driver);
     driver.Do("until state Initialization");
     driver.Do("wait 10");
     EXPECT_EQ(driver.Do("state")["state"].AsString(), "Initialization") << "it waits for the player to retry";
-    EXPECT_EQ(CountOf(
-                  [] {
-                      std::vector<std::string> names;
-                      for (const RecordedCall& call : CallLog::Take()) names.push_back(call.name);
-                      return names;
-                  }(),
-                  "HD/episodes_pack_1"),
-              0);
+    EXPECT_EQ(CountOf(CallNames(), "HD/episodes_pack_1"), 0);
 }
 
 TEST(StartUpServer, ABundleLoadEndsWithOneOutcome) {
