@@ -4,6 +4,7 @@
 #include "game/composition/BindingTable.hpp"
 #include "game/flows/FlowManagers.hpp"
 #include "game/pending/InactiveMapFlowTasks.hpp"
+#include "game/pending/InactiveRewardsChestActions.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/BuildConfiguration.hpp"
 #include "level/host/Zirur2Manager.hpp"
@@ -80,6 +81,7 @@ class HalvaneServicesExtension final : public IExtension {
                                  // Not a manager of the table, but what flows of several features share.
                                  Bind<LoadingTasks, ILoadingTasks>(),
                                  Bind<InactiveMapFlowTasks, IMapFlowTasks>(),
+                                 Bind<rewards::InactiveRewardsChestActions, rewards::IRewardsChestActions>(),
                              });
     }
 };
