@@ -52,6 +52,7 @@ namespace hv::tutorials {
 class InactiveGameTutorialManager final : public IGameTutorialManager {
 public:
     void StartTutorial() override { TutorialCompleted.Invoke(); }
+    void RemoveTutorialFromComplete(int) override {}
 };
 
 class InactiveMapTutorialManager final : public IMapTutorialManager, public game::NoSave {
