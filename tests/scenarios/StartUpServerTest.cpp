@@ -21,6 +21,7 @@
 #include "platform/storage/Resources.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "shell/assets/AssetTables.hpp"
+#include "stubs/IConfirmationWindowService.hpp"
 #include "tests/support/platform/TestFiles.hpp"
 #include "tests/support/platform/TestRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
@@ -256,6 +257,48 @@ TEST(StartUpServer, ABundleWhoseVersionIsNoHashIsNeverAskedFor) {
     driver.Do("wait 10");
     EXPECT_EQ(driver.Do("state")["state"].AsString(), "Initialization") << "it waits for the player to retry";
     EXPECT_EQ(CountOf(CallNames(), "HD/episodes_pack_1"), 0);
+}
+
+/// The confirmation windows, whose buttons the test presses.
+struct Confirmations : system::IConfirmationWindowServiceStub {
+    void OpenNoInternetConnectionWindowOverlay(Callback callback,
+                                               std::shared_ptr<system::IConfirmationRouter>) override {
+        opened.push_back("no internet");
+        button = std::move(callback);
+    }
+    void OpenFailedWindowOverlay(const std::string& textKey, const std::string&, Callback callback,
+                                 std::shared_ptr<system::IConfirmationRouter>) override {
+        opened.push_back(textKey);
+        button = std::move(callback);
+    }
+    std::vector<std::string> opened;
+    Callback button;
+};
+
+TEST(StartUpServer, AFailedBundleCheckOpensOneWindowWhoseButtonTriesAgain) {
+    const Publisher publisher;
+    const std::string pack = test::PackOf({{"Episodes/Episode_11/Episode_11.template", R"({"name": "Eleven"})"}});
+    publisher.Publish("bundles/episodes_pack_1", pack);
+    publisher.Publish("bundles/AssetBundlesManifest.json", BundlesManifest(Hash128::Of(pack).ToString()));
+    publisher.Reach(381);
+
+    Driver driver({.profile = publisher.folder});
+    driver.Do("server fail 500");
+    const DrivenGame game(driver);
+    Confirmations confirmations;
+    game.FindContext()->Injector().Map<system::IConfirmationWindowService>().ToValue(confirmations);
+    driver.Do("until state Initialization");
+    driver.Do("wait 5");
+    ASSERT_THAT(confirmations.opened, testing::ElementsAre("BUNDLES_LOAD_FAILED_TXT"));
+    EXPECT_EQ(driver.Do("state")["state"].AsString(), "Initialization");
+
+    // Once the game sees the server again, the button's retry gets through.
+    driver.Do("server up");
+    driver.Do("wait 5");
+    confirmations.button();
+    driver.Do("wait 5");
+    EXPECT_THAT(confirmations.opened, testing::ElementsAre("BUNDLES_LOAD_FAILED_TXT"));
+    EXPECT_EQ(driver.Do("state")["state"].AsString(), "Main");
 }
 
 TEST(StartUpServer, ABundleLoadEndsWithOneOutcome) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/injection/Inject.hpp"
 #include "platform/core/Delegate.hpp"
@@ -15,6 +16,12 @@ public:
     /// `callback` runs when the player confirms.
     virtual void OpenNoInternetConnectionWindowOverlay(Callback callback,
                                                        std::shared_ptr<IConfirmationRouter> router = nullptr) = 0;
+    /// A failure, told by its text and title keys. A service that has no window of its own for it offers the same way
+    /// on as the no-internet window.
+    virtual void OpenFailedWindowOverlay(const std::string& textKey, const std::string& titleKey, Callback callback,
+                                         std::shared_ptr<IConfirmationRouter> router = nullptr) {
+        OpenNoInternetConnectionWindowOverlay(std::move(callback), std::move(router));
+    }
 };
 
 }  // namespace hv::system

@@ -263,9 +263,12 @@ void CheckBundlesTask::OpenNoInternetWindow() {
 }
 
 void CheckBundlesTask::OpenFailedWindow() {
-    // The failed window of the confirmation service is the system windows' own; the no-internet one offers the same
-    // way on, a retry.
-    OpenNoInternetWindow();
+    if (!_confirmationWindowService) {
+        Console::Warning("The bundles could not be loaded, and there is no window to say so");
+        return;
+    }
+    _confirmationWindowService->OpenFailedWindowOverlay("BUNDLES_LOAD_FAILED_TXT", "TITLE_FAILED",
+                                                        {this, &CheckBundlesTask::Restart});
 }
 
 void CheckBundlesTask::Restart() {
