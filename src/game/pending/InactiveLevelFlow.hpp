@@ -49,7 +49,7 @@ public:
 
 namespace hv::tutorials {
 
-class InactiveGameTutorialManager final : public IGameTutorialManager {
+class InactiveGameTutorialManager final : public IGameTutorialManager, public game::NoSave {
 public:
     void StartTutorial() override { TutorialCompleted.Invoke(); }
     void RemoveTutorialFromComplete(int) override {}
@@ -87,7 +87,11 @@ public:
 };
 
 /// Lives are always full.
-class InactiveLivesManager final : public ILivesManager, public game::NoSave {
+class InactiveLivesManager final : public ILivesManager,
+                                   public game::NoSave,
+                                   public game::NoEarlyInit,
+                                   public game::NoInit,
+                                   public game::NoLoseWarning {
 public:
     static constexpr int FullLives = 5;
 
