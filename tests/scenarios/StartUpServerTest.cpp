@@ -316,7 +316,9 @@ TEST(StartUpServer, ABundleLoadEndsWithOneOutcome) {
     };
     const auto load = [&](const std::string& hash, Outcomes& outcomes) {
         const auto task = std::make_shared<game::LoadAssetBundleTask>(
-            persistence::ServerConstants::ASSET_BUNDLES_PATH.Url() + "episodes_pack_1", hash);
+            game::BundleLoadingData{.FileName = "episodes_pack_1",
+                                    .Path = persistence::ServerConstants::ASSET_BUNDLES_PATH.Url() + "episodes_pack_1",
+                                    .StrHash128 = hash});
         task->OnLoadingFinished.Add(&outcomes, [&](game::AssetBundleState state) { outcomes.states.push_back(state); });
         game.Require<IManageableTaskScheduler>().ExecuteImmediately(task);
     };
