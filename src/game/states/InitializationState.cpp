@@ -72,7 +72,7 @@ private:
 
 class InitEngineAction final : public ActionBase {
     bool Do() override {
-        DebugLogger::SetLoggerEnabled(Defines::SANDBOX);
+        if (Defines::SANDBOX) DebugLogger::SetLoggerEnabled(true);
         if (Camera* camera = Camera::Main(); camera && _camerasManager) _camerasManager->RegisterUICamera(*camera);
         return true;
     }
