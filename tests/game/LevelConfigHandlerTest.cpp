@@ -18,6 +18,7 @@ using level::Zirur2GameType;
 /// Level files by name, counting each reading.
 struct LevelFiles final : persistence::ILocalDataManager {
     const persistence::ConfigJson& Config() const override { return config; }
+    persistence::ConfigJson& EditableConfig() override { return config; }
     const persistence::AppData& AppData() const override { return appData; }
     std::string LoadData(const std::string& name, bool, bool) override {
         reads.push_back(name);

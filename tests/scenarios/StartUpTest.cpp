@@ -194,6 +194,9 @@ TEST(StartUp, TheLevelEditorTurnsTheScreenAndGivesItBackWhenLeft) {
     EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Landscape);
     EXPECT_EQ(game.Require<game::ILevelEditorStateFlowManager>().State(), game::LevelEditorFlowStates::Idle);
     EXPECT_EQ(edits.count, 1);
+    const persistence::ConfigJson& config = game.Require<persistence::ILocalDataManager>().Config();
+    EXPECT_EQ(config.eraserTutorial + config.colorMagnetTutorial + config.rollingPinTutorial + config.boxOfSodaTutorial,
+              0);
 
     game.Require<game::IGameStateManager>().SetCurrent(game::GameState::Main);
     EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
