@@ -151,6 +151,27 @@ TEST(StartUp, LeavingTheMapMidwayRunsItsTearDownAndTheNextPassFromTheStart) {
                                      SendProgressToServer, CheckTutorials, HierarchyPopUpsOpen, Idle));
 }
 
+TEST(StartUp, ReachingThePowerUpLessonGrantsThreeOfEachPowerUpOnce) {
+    Driver driver;
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    auto& inventory = game.Require<economy::IInventoryManager>();
+    const int lesson = game.Require<persistence::ILocalDataManager>().Config().powerUpTutorial;
+    using economy::GeneralItemId;
+    const auto counts = [&] {
+        return std::vector{inventory.Count(GeneralItemId::LineBooster), inventory.Count(GeneralItemId::BombBooster),
+                           inventory.Count(GeneralItemId::ColorBombBooster)};
+    };
+    driver.Do("reach " + std::to_string(lesson));
+    EXPECT_THAT(counts(), testing::ElementsAre(0, 0, 0)) << "one level before";
+    driver.Do("reach " + std::to_string(lesson + 1));
+    EXPECT_THAT(counts(), testing::ElementsAre(3, 3, 3));
+    driver.Do("reach " + std::to_string(lesson + 2));
+    EXPECT_THAT(counts(), testing::ElementsAre(3, 3, 3));
+}
+
 TEST(StartUp, TheProcessorsCollectEachManagerOnceInTheOrderOfBinding) {
     Driver driver;
     game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
