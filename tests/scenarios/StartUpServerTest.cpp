@@ -15,6 +15,7 @@
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/device/CallLog.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/storage/BundleCache.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
@@ -62,8 +63,10 @@ struct Publisher {
     }
 
     /// One start until the state, or until the game stands still in another; returns the requests it made.
-    std::vector<std::string> Start(std::string_view state, std::function<void(DrivenGame&)> look = {}) const {
+    std::vector<std::string> Start(std::string_view state, std::function<void(DrivenGame&)> look = {},
+                                   const std::string& fault = {}) const {
         Driver driver({.profile = folder});
+        if (!fault.empty()) driver.Do(fault);
         game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
         EnrolUpdateWindow();
         DrivenGame game(driver);
@@ -129,6 +132,7 @@ TEST(StartUpServer, AVersionBelowTheMinimumStopsTheStartUpAndTheRestPass) {
         EXPECT_EQ(state == "ForceUpdate", one.stops);
         EXPECT_EQ(StoredSettings::GetInt("StoreUpdateReward"), one.stops ? 1 : 0);
         EXPECT_EQ(UpdateRequiredMediator::isBackDisabled, one.stops);
+        if (one.stops) EXPECT_EQ(StoredSettings::GetString("OldVersion"), AppInfo::Version());
         if (one.stops) {
             EXPECT_EQ(CountOf(CallNames(), "manifest.json"), 0);
         }
@@ -244,6 +248,8 @@ TEST(StartUpServer, ABundleThatTheLevelNeedsIsDownloadedWithProgressAndThenComes
 
     const std::vector<std::string> third = publisher.Start("Main");
     EXPECT_EQ(CountOf(third, "HD/episodes_pack_1"), 0);
+    // Without the server, the bundle in the cache does.
+    publisher.Start("Main", {}, "server down");
 }
 
 TEST(StartUpServer, ABundleWhoseVersionIsNoHashIsNeverAskedFor) {
