@@ -179,13 +179,14 @@ TEST(StartUpServer, ANewRevisionDownloadsOnlyAtTheNextStartAndNothingOutsideItsF
     const Publisher publisher;
     const std::string config = R"({"coinsCreateUser": 777, "powerUpTutorial": 5})";
     const auto hash = [](std::string_view text) { return Helper::CreateMD5OfAscii(text); };
+    const std::string level = R"({"width": 9})";
     publisher.Publish("config/Config.json", config);
-    publisher.Publish("config/manifest.json", R"({"RevisionNumber": 5, "IsForce": false, "Files": [)"
-                                              R"({"Path": "Config.json", "Hash": ")" +
-                                                  hash(config) +
-                                                  R"("},)"
-                                                  R"({"Path": "../../outside.json", "Hash": "0"},)"
-                                                  R"({"Path": "Missing.json", "Hash": "0"}]})");
+    publisher.Publish("config/Json/level_3.json", level);
+    publisher.Publish(
+        "config/manifest.json",
+        R"({"RevisionNumber": 5, "IsForce": false, "Files": [{"Path": "Config.json", "Hash": ")" + hash(config) +
+            R"("}, {"Path": "Json/level_3.json", "Hash": ")" + hash(level) +
+            R"("}, {"Path": "../../outside.json", "Hash": "0"}, {"Path": "Missing.json", "Hash": "0"}]})");
     const std::vector<std::string> first = publisher.Start("Main", [](DrivenGame& game) {
         EXPECT_NE(game.Require<persistence::ILocalDataManager>().Config().coinsCreateUser, 777);
     });
@@ -193,6 +194,7 @@ TEST(StartUpServer, ANewRevisionDownloadsOnlyAtTheNextStartAndNothingOutsideItsF
 
     const std::vector<std::string> second = publisher.Start("Main", [](DrivenGame& game) {
         EXPECT_EQ(game.Require<persistence::ILocalDataManager>().Config().coinsCreateUser, 777);
+        EXPECT_TRUE(fs::exists(fs::path(persistence::LocalPathConstants::JSON()) / "Json" / "level_3.json"));
     });
     EXPECT_EQ(CountOf(second, "Config.json"), 1);
     EXPECT_EQ(CountOf(second, "Missing.json"), 1);
