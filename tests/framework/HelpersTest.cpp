@@ -96,6 +96,13 @@ TEST(TextsUtilites, FiltersATypedName) {
     EXPECT_EQ(TextsUtilites::InputValidator("", 0, U'〈'), U'<');
     EXPECT_EQ(TextsUtilites::InputValidator("", 0, U'ж'), U'ж');
     EXPECT_EQ(TextsUtilites::InputValidator("", 0, U'☃'), TextsUtilites::EMPTY_CHAR);
+
+    const std::pair<char32_t, bool> blanks[] = {{U'\t', true},     {U'\n', false},     {U'\r', false},
+                                                {U'\u00A0', true}, {U'\u0085', true},  {U'\u2009', true},
+                                                {U'\u2028', true}, {U'\u2029', false}, {U'x', false}};
+    for (const auto& [character, isBlank] : blanks) {
+        EXPECT_EQ(TextsUtilites::IsWhiteSpace(character), isBlank) << static_cast<int>(character);
+    }
 }
 
 TEST(CryptoHelper, DecryptsOnlyWithThePasswordAndTheSalt) {
@@ -142,6 +149,31 @@ TEST(ListPool, AReturnedListComesBackEmptyWithItsMemory) {
     const std::vector<int> reused = ListPool<int>::Pop();
     EXPECT_TRUE(reused.empty());
     EXPECT_EQ(reused.data(), memory);
+}
+
+TEST(ArrayPool, ToArrayKeepsOneArrayForEachLength) {
+    test::TestRun run;
+    const std::span<int> first = ArrayPool<int>::ToArray(std::vector{1, 2});
+    const std::span<int> second = ArrayPool<int>::ToArray(std::vector{3, 4});
+    EXPECT_EQ(first.data(), second.data());
+    EXPECT_EQ(std::vector(first.begin(), first.end()), (std::vector{3, 4}));
+    EXPECT_NE(ArrayPool<int>::ToArray(std::vector{5}).data(), first.data());
+}
+
+TEST(EnumerablePool, ASequenceServesOnePassAndThenReturnsToThePool) {
+    test::TestRun run;
+    const std::vector<int> values{1, 2, 3};
+    auto& sequence = EnumerablePool<int>::Pop(values);
+    std::vector<int> seen;
+    for (const int value : sequence) seen.push_back(value);
+    EXPECT_EQ(seen, values);
+    EXPECT_EQ(&EnumerablePool<int>::Pop(values), &sequence);
+
+    auto& abandoned = EnumerablePool<int>::Pop(values);
+    for (const int value : abandoned) {
+        if (value == 2) break;
+    }
+    EXPECT_NE(&EnumerablePool<int>::Pop(values), &abandoned);
 }
 
 }  // namespace

@@ -87,6 +87,20 @@ TEST(OneListener, SurvivesDeadOwnersAndItsOwnDestruction) {
     EXPECT_EQ(log, "yz");
 }
 
+TEST(SafeInvoke, CallsWhatIsThereAndCanCatchWhatItThrows) {
+    SafeInvoke(static_cast<OneListener<int>*>(nullptr), 1);
+    SafeInvoke(Delegate<void(int)>(), 1);
+
+    std::string caught;
+    const ExceptionAction keep = [&](const std::exception& error) { caught = error.what(); };
+    const Delegate<void(int, const std::string&)> failing = [](int count, const std::string& what) {
+        throw std::runtime_error(what + std::to_string(count));
+    };
+    SafeInvoke(failing, 2, "no ", keep);
+    EXPECT_EQ(caught, "no 2");
+    EXPECT_THROW(SafeInvoke(failing, 3, "no "), std::runtime_error);
+}
+
 TEST(State, EqualsItsAncestorsButNotTheOtherWayRound) {
     const State parent("parent", 1), child("child", 2, &parent), twin("twin", 2);
     EXPECT_TRUE(child == parent);
@@ -132,15 +146,21 @@ TEST(EventCommandMap, RunsInjectedCommandsAndDropsOneTimeOnes) {
     std::string log;
     Context context;
     context.Injector().Map<std::string>().ToValue(log);
-    EventDispatcher dispatcher;
+    const auto published = std::make_shared<EventDispatcher>();
+    context.Install(std::make_shared<EventDispatcherExtension>(published));
+    context.Initialize();
+    IEventDispatcher& dispatcher = context.Require<IEventDispatcher>();
+    EXPECT_EQ(&dispatcher, context.Get<EventDispatcher>());
+
     EventCommandMap commands(context, dispatcher);
     commands.Map("tap").Add<WriteCommand<'a'>>(true).Add<WriteCommand<'b'>>().Add<WriteCommand<'b'>>();
-
+    commands.Map("tap").Add<WriteCommand<'c'>>();
     for (const std::string data : {"1", "2"}) dispatcher.DispatchEvent("tap", data);
+    commands.Unmap("tap").Remove<WriteCommand<'c'>>();
     NamedEvent unheard("swipe"), heard("tap", std::string("3"));
     dispatcher.DispatchEvent(unheard);
     dispatcher.DispatchEvent(heard);
-    EXPECT_EQ(log, "a1b1b2b3");
+    EXPECT_EQ(log, "a1b1c1b2c2b3");
     EXPECT_FALSE(unheard.IsDisposed());
     EXPECT_TRUE(heard.IsDisposed());
 
