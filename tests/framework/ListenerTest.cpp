@@ -106,6 +106,8 @@ TEST(State, EqualsItsAncestorsButNotTheOtherWayRound) {
     EXPECT_TRUE(child == parent);
     EXPECT_FALSE(parent == child);
     EXPECT_TRUE(twin == child);
+    EXPECT_TRUE(child == 1);
+    EXPECT_FALSE(parent == 2);
     EXPECT_TRUE(child.Any({nullptr, &parent}));
     EXPECT_FALSE(twin.Any({nullptr, &parent}));
 }
