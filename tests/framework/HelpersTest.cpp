@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/context/Binding.hpp"
+#include "framework/log/Assert.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/ClientVersionUtilites.hpp"
 #include "framework/util/CryptoHelper.hpp"
@@ -114,6 +116,45 @@ TEST(CryptoHelper, DecryptsOnlyWithThePasswordAndTheSalt) {
     EXPECT_THROW(CryptoHelper::Decrypt("not base64!", "key"), std::invalid_argument);
     Settings::Set("crypto-salt", "0123456789abcdef");
     EXPECT_EQ(CryptoHelper::Decrypt(secret, "key"), std::nullopt);
+}
+
+TEST(Assert, FailsWithTheCallersMessageOrAStockOne) {
+    const auto failure = [](auto check) {
+        try {
+            check();
+        } catch (const std::invalid_argument& error) {
+            return std::string(error.what());
+        }
+        return std::string("passed");
+    };
+    const int* none = nullptr;
+    const std::exception* error = nullptr;
+    const std::runtime_error runtime("x");
+    const struct {
+        std::string outcome;
+        std::string expected;
+    } cases[] = {
+        {failure([&] { Assert::NotNull(none); }), "this argument is required; it must not null"},
+        {failure([&] { Assert::NotNull(none, "BoosterToBuy need to be set!"); }), "BoosterToBuy need to be set!"},
+        {failure([] { Assert::IsTrue(false); }), "this expression must be true"},
+        {failure([] { Assert::HasText(""); }),
+         "this String argument must have text; it must not be null, empty or blank"},
+        {failure([] { Assert::HasText(" "); }), "passed"},
+        {failure([&] { Assert::IsInstanceOf<std::runtime_error>(error); }),
+         "this argument is required; it must not null"},
+        {failure([&] { Assert::IsInstanceOf<std::logic_error>(static_cast<const std::exception*>(&runtime)); }),
+         "this argument is not of type \"std::logic_error\""},
+    };
+    for (const auto& [outcome, expected] : cases) EXPECT_EQ(outcome, expected);
+}
+
+TEST(Binding, KeepsEachChainOnce) {
+    Binding binding;
+    const int from = 0, to = 0;
+    binding.Bind(&from, "x", &to, "y");
+    binding.Bind(&from, "x", &to, "y");
+    binding.Bind(&from, "x", &to, "z");
+    EXPECT_EQ(binding.Chains().size(), 2u);
 }
 
 TEST(ClientVersion, ComparesPartByPart) {

@@ -2,6 +2,7 @@
 
 #include "framework/components/BehaviourComponent.hpp"
 #include "framework/context/Context.hpp"
+#include "framework/events/AsyncResult.hpp"
 #include "framework/events/EventCommandMap.hpp"
 #include "framework/states/StateDispatcher.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -99,6 +100,13 @@ TEST(SafeInvoke, CallsWhatIsThereAndCanCatchWhatItThrows) {
     SafeInvoke(failing, 2, "no ", keep);
     EXPECT_EQ(caught, "no 2");
     EXPECT_THROW(SafeInvoke(failing, 3, "no "), std::runtime_error);
+}
+
+TEST(AsyncResult, IsCompleteFromTheStart) {
+    const AsyncResult<> failed(std::string("gone"), true);
+    EXPECT_TRUE(failed.IsCompleted());
+    EXPECT_TRUE(failed.IsError());
+    EXPECT_EQ(std::any_cast<std::string>(failed.Result()), "gone");
 }
 
 TEST(State, EqualsItsAncestorsButNotTheOtherWayRound) {
