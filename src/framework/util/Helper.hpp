@@ -59,12 +59,10 @@ struct StringExtensions {
     static void Log(std::string_view message, LogTags tag = LogTags::Default, LogColor color = LogColor::Black) {
         DebugLogger::Log(message, tag, color);
     }
-    static void LogWarning(std::string_view message, LogTags tag = LogTags::Default,
-                           LogColor color = LogColor::Black) {
+    static void LogWarning(std::string_view message, LogTags tag = LogTags::Default, LogColor color = LogColor::Black) {
         DebugLogger::LogWarning(message, tag, color);
     }
-    static void LogError(std::string_view message, LogTags tag = LogTags::Default,
-                         LogColor color = LogColor::Crimson) {
+    static void LogError(std::string_view message, LogTags tag = LogTags::Default, LogColor color = LogColor::Crimson) {
         DebugLogger::LogError(message, tag, color);
     }
 };
