@@ -19,7 +19,7 @@ struct AssetTest : ShellFixture {
 
 TEST(AssetTables, HoldEveryRow) {
     test::TestRun run;
-    EXPECT_EQ(PrefabPathLibrary().Rows().size(), 742u);
+    EXPECT_EQ(PrefabPathLibrary().Rows().size(), 740u);
     const PrefabBundlesLibrary bundles;
     EXPECT_EQ(std::ranges::count_if(bundles.Rows(), [](const auto& row) { return !row.second.empty(); }), 381);
     EXPECT_EQ(bundles.BundleOf("Melbourne_Luna_Park "), "episodes_pack_4");
@@ -32,6 +32,9 @@ TEST_F(AssetTest, NamesAreRoutedByTheFirstRuleThatFits) {
         {"BallDestroyFX", "Audio/BallDestroyFX"},
         {"balldestroyfx", "Zirur2/Elements/Blockers/Ball/BallDestroyFX"},
         {"SETTINGSWINDOW", "Windows/Settings/SettingsWindow"},
+        {"FireWorks", "Zirur2/Elements/Blockers/Fireworks/Fireworks"},
+        {"popcorn", "Zirur2/Elements/Blockers/Popcorn/Popcorn"},
+        {"pumpballflytailfx", "Zirur2/Elements/Blockers/Pump/PumpBallFlyTailFX"},
         {"fb_42", "42"},
         {"Zirur2/Zirur2Config", "Zirur2/Zirur2Config"},
         {"ICON_COIN", "Scriptable/ICON_COIN"},

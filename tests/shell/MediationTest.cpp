@@ -169,8 +169,11 @@ TEST_F(WindowsTest, AWindowIsToldAtOnceWhenNoViewWillCome) {
 }
 
 TEST_F(MediationTest, ANotificationAppearsWhenItHasLoadedUnlessItWasUnmapped) {
-    using Toast = Noting<'t', IMediator>;
+    using Toast = Noting<'t', INotificationMediator>;
+    using Stranger = Noting<'s', IMediator>;
     auto& manager = context->Require<NotificationMediatorManager>();
+    manager.Map(MediatorClass::Of<Stranger>(), "Test/Panel");
+    EXPECT_FALSE(test::ErrorOf([&] { manager.Get(TypeId::Of<Stranger>()); }).empty());
     manager.Map(MediatorClass::Of<Toast>(), "Test/Panel");
     manager.Get(TypeId::Of<Toast>());
     Registry().Unmap<Toast>();
