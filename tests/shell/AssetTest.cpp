@@ -1,3 +1,5 @@
+#include <locale>
+
 #include "contracts/game/ILoadingManager.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
@@ -26,7 +28,13 @@ TEST(AssetTables, HoldEveryRow) {
     EXPECT_EQ(bundles.BundleOf("melbourne_luna_park"), "");
 }
 
+/// Lowers "I" to a dotless letter, as Turkish does.
+struct TurkishLowering : std::ctype<char> {
+    char do_tolower(char c) const override { return c == 'I' ? '\xFD' : std::ctype<char>::do_tolower(c); }
+};
+
 TEST_F(AssetTest, NamesAreRoutedByTheFirstRuleThatFits) {
+    std::locale::global(std::locale(std::locale::classic(), new TurkishLowering));
     const std::pair<const char*, const char*> cases[] = {
         {"LobbyMusic", "Audio/LobbyMusic"},
         {"BallDestroyFX", "Audio/BallDestroyFX"},
@@ -42,6 +50,7 @@ TEST_F(AssetTest, NamesAreRoutedByTheFirstRuleThatFits) {
     };
     for (const auto& [name, path] : cases) EXPECT_EQ(Prefabs().Get(name, false)->PrefabPath, path);
     EXPECT_EQ(Prefabs().GetBundleName("Episode_12"), "episodes_pack_1");
+    std::locale::global(std::locale::classic());
 }
 
 TEST_F(AssetTest, HigherLevelsGoFirstAndLoadedFollowsCompleteByATick) {
