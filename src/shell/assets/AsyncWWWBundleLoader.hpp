@@ -20,6 +20,9 @@ public:
     LoadBundleAction(AssetBundleResultPtr result, Hash128 version)
         : _assetBundleResult(std::move(result)), _version(std::move(version)) {}
 
+    /// The size that a "Content-Length" gives, or 0 for none that can be read; the download goes on either way.
+    static int64_t TotalBytesOf(std::string_view contentLength);
+
 private:
     bool Do() override;
     void CancelCompleteHandler() override;
