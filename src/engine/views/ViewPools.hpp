@@ -196,6 +196,8 @@ private:
     Inject<ItemEntityService> _itemEntity{this};
     /// The top row of each column of the board.
     std::map<int, int> _topRows;
+    /// Where the lowest of those rows ends above; nothing below it is faded.
+    float _lowestTopEdge = 0;
 };
 
 class PrefabViewsService : public PoolService<GameObjectViewsPool> {
