@@ -241,6 +241,17 @@ TEST_F(LevelHost, AWinShowsTheLogoThenTheBonusRoundThenTheResultOnce) {
     EXPECT_EQ(tasks.losses, 0);
 }
 
+TEST_F(LevelHost, ASkipInTheMiddleOfTheBonusRoundStillEndsInOneResult) {
+    Play(TwoPairs, {.moves = 4, .goals = "R=2"});
+    Tap({0, 0});
+    windows.Close(WindowId::GAME_LOGO);
+    run.RunFor(0.1);
+    bridge.TrySkipFinalization();
+    run.RunFor(15);
+    EXPECT_THAT(windows.opened, ElementsAre(WindowId::GAME_LOGO, WindowId::LEVEL_COMPLETE));
+    EXPECT_EQ(tasks.wins, 1);
+}
+
 TEST_F(LevelHost, TheLastMoveBringsTheOfferAndMoreMovesResumePlay) {
     Play(TwoPairs, {.moves = 1});
     Tap({0, 0});

@@ -41,6 +41,19 @@ float BaseItemView::AnimationSpeed() const { return _animator->speed; }
 
 void BaseItemView::SetSpeed(float speed) { _animator->speed = speed; }
 
+void BaseItemView::SetShareWithinBoard(float share) {
+    if (share >= 1 && _unfaded.empty()) return;
+    if (_unfaded.empty()) {
+        _unfaded.push_back({_spriteRenderer, _spriteRenderer->Alpha()});
+        ForEachPart(_childsRenderers,
+                    [&](SpriteRenderer& renderer) { _unfaded.push_back({&renderer, renderer.Alpha()}); });
+    }
+    for (const auto& [renderer, alpha] : _unfaded) {
+        if (renderer) renderer->SetAlpha(alpha * std::clamp(share, 0.f, 1.f));
+    }
+    if (share >= 1) _unfaded.clear();
+}
+
 void BaseItemView::Cleanup() {
     tween.KillAll();
     _isAnimationPlay = false;
@@ -49,6 +62,7 @@ void BaseItemView::Cleanup() {
 }
 
 void BaseItemView::RestoreLook() {
+    SetShareWithinBoard(1);
     tween.KillAll();
     _isAnimationPlay = false;
     _animator->Rebind();

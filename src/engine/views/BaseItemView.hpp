@@ -80,6 +80,10 @@ public:
     void SetAnimationSpeed(float speed) final { SetSpeed(speed); }
     void SetSpeed(float speed);
 
+    /// Fades the view by the share of it that lies within the board, so that what falls in from above seems to come
+    /// out of the board's edge. At 1 its sprites have the alpha that its logic and clips gave them.
+    void SetShareWithinBoard(float share);
+
     /// Ends what the view is doing, and shows it idle.
     virtual void Cleanup();
     /// Undoes what its last user did to sprites, orders and speed, so that the pool hands it out as new.
@@ -120,7 +124,14 @@ private:
     Handle<ParticleAnimatorComponent> _particleAnimatorComponent;
     Handle<SceneObject> _animationObj;
     GameEntity* _entity = nullptr;
+    struct Unfaded {
+        Handle<SpriteRenderer> renderer;
+        float alpha;
+    };
+
     std::vector<FirstPlace> _firstPlaces;
+    /// The alphas from before the fading; empty while the view is wholly within the board.
+    std::vector<Unfaded> _unfaded;
     Sprite _firstSprite;
     Color _firstColor;
     float _firstSpeed = 1;
