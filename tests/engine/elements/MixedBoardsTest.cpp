@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <map>
 
 #include "engine/match/GameBoardService.hpp"
 #include "engine/powerups/AbilityService.hpp"
@@ -127,6 +128,17 @@ std::vector<std::string> ViewsLeftBehind(const TestBoard& board) {
     return names;
 }
 
+/// Cells that more than one entity claims once the board is still.
+std::vector<Vec2i> SharedCells(const TestBoard& board) {
+    std::map<std::pair<int, int>, int> holders;
+    std::vector<Vec2i> shared;
+    for (const GameEntity* entity : board.Game().With<ItemPositionComponent>()) {
+        const Vec2i cell = entity->Get<ItemPositionComponent>().Value;
+        if (++holders[{cell.x, cell.y}] == 2) shared.push_back(cell);
+    }
+    return shared;
+}
+
 /// One turn in four is a booster on any cell.
 void PlayTurn(TestBoard& board, RandomStream& random) {
     const std::vector<Vec2i> taps = tools::RankTaps(tools::BoardSnapshot::Take());
@@ -162,6 +174,7 @@ TEST(MixedBoards, AlwaysSettle) {
         for (int turn = 0; turn < Moves && board.GetOutcome() == tools::Outcome::playing; ++turn) {
             ASSERT_FALSE(board.Service<GameBoardService>().LockTouch()) << "turn " << turn;
             ASSERT_NO_THROW(PlayTurn(board, random)) << "turn " << turn;
+            ASSERT_THAT(SharedCells(board), IsEmpty()) << "turn " << turn;
         }
         board.run.RunFor(LingerSeconds);
         EXPECT_THAT(ViewsLeftBehind(board), IsEmpty());
