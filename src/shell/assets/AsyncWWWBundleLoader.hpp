@@ -50,6 +50,9 @@ public:
     /// The completed bundles that some handle uses, and those that none does.
     std::vector<AssetBundleResultPtr> Used() const;
     std::vector<AssetBundleResultPtr> NotUsed() const;
+    int LoadingCount() const { return static_cast<int>(Loading().size()); }
+    int UsedCount() const { return static_cast<int>(Used().size()); }
+    int NotUsedCount() const { return static_cast<int>(NotUsed().size()); }
 
 private:
     std::vector<AssetBundleResultPtr> Select(bool (*isWanted)(const AssetBundleResult&)) const;
