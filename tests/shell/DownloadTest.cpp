@@ -10,6 +10,7 @@
 #include "shell/sprites/ImageOverride.hpp"
 #include "shell/sprites/ImageOverrideSpinnerManager.hpp"
 #include "standins/StandInServers.hpp"
+#include "stubs/IAssetBundleManager.hpp"
 #include "tests/shell/ShellFixture.hpp"
 #include "tests/support/platform/TestFiles.hpp"
 
@@ -23,7 +24,7 @@ using testing::HasSubstr;
 
 const std::string Pack = test::PackOf({{"Episodes/Episode_12/Episode_12.template", R"({"name": "Twelve"})"}});
 
-struct Manifest : game::IAssetBundleManager {
+struct Manifest : game::IAssetBundleManagerStub {
     Hash128 GetBundleHash(std::string_view) const override { return Hash128::Of(Pack); }
 };
 
