@@ -87,7 +87,7 @@ protected:
 };
 
 /// The lives of the main game; every change of the stock is reported to the server at once.
-class LivesManager final : public BaseLivesManager {
+class LivesManager : public BaseLivesManager {
 public:
     bool IsLoseWarningAvailable() const override;
     tutorials::HintType LoseWarningHintType() const override { return tutorials::HintType::Dialogue; }
@@ -104,9 +104,10 @@ public:
     persistence::SaveRecord GetSaveDTO() override;
     void ApplySaveDTO(const persistence::SaveRecord& save) override;
 
-private:
+protected:
     void SaveProgress(int changedValueAmount) override;
 
+private:
     Inject<IManageableTaskScheduler> _manageableTaskScheduler{this};
     Inject<events::IHillClimbManager> _hillClimbManager{this};
     Inject<game::ISkinManager> _spriteManager{this};
