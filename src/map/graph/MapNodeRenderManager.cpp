@@ -87,8 +87,20 @@ void MapNodeRenderManager::Pass(const MapNode& parent) {
         const bool visible = MapNodeExtensions::IsVisible(*child, _cameraFrustum);
         const bool bound = IsBound(*child);
         if (visible && !bound) BindNode(child);
-        if (bound && !visible) UnbindNode(child);
-        if (visible || bound) Pass(*child);
+        if (bound && !visible) {
+            UnbindNode(child);
+            UnbindSubtree(*child);  // What lies in a node out of view is out of view with it.
+        } else if (visible) {
+            Pass(*child);
+        }
+    }
+}
+
+void MapNodeRenderManager::UnbindSubtree(const MapNode& parent) {
+    for (size_t i = 0; i < parent.ChildNodes.size(); ++i) {
+        const std::shared_ptr<MapNode> child = parent.ChildNodes[i];
+        if (IsBound(*child)) UnbindNode(child);
+        UnbindSubtree(*child);
     }
 }
 

@@ -57,6 +57,7 @@ private:
     };
 
     void Pass(const MapNode& parent);
+    void UnbindSubtree(const MapNode& parent);
     bool IsBound(const MapNode& node) const;
     void BindNode(const std::shared_ptr<MapNode>& node);
     void UnbindNode(const std::shared_ptr<MapNode>& node);
