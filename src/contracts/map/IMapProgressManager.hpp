@@ -45,8 +45,9 @@ public:
     /// Appends the episode with all its points closed. The id must be one of the loaded episodes.
     virtual void OpenEpisode(const std::string& id) = 0;
     virtual std::optional<MapEpisodeProgress> GetEpisodeById(const std::string& id) const = 0;
-    virtual std::optional<MapPointProgress> GetPoint(int levelIndex) const = 0;
-    std::optional<MapPointProgress> FindPoint(int levelIndex) const { return GetPoint(levelIndex); }
+    /// The point of that level, from the first episode that holds one.
+    virtual std::optional<MapPointProgress> FindPoint(int levelIndex) const = 0;
+    std::optional<MapPointProgress> GetPoint(int levelIndex) const { return FindPoint(levelIndex); }
     virtual std::vector<MapPointProgress> GetNotSyncedLevels() const = 0;
     virtual void ApplyAllPointsSyncFlag(bool value) = 0;
     /// Raises no change: the caller saves with RaiseOnChanged.

@@ -19,6 +19,17 @@
 #include "game/pending/InactiveServices.hpp"
 #include "game/states/GameStateManager.hpp"
 #include "level/board/AnimationSettingsManager.hpp"
+#include "map/graph/MapAnimationManager.hpp"
+#include "map/graph/MapManager.hpp"
+#include "map/graph/MapNodeManager.hpp"
+#include "map/graph/MapNodeRenderManager.hpp"
+#include "map/graph/MapPoolManager.hpp"
+#include "map/progress/DynamicDifficultyAdjustmentsManager.hpp"
+#include "map/progress/LivesManager.hpp"
+#include "map/progress/MapCheatsManager.hpp"
+#include "map/progress/MapMetaManager.hpp"
+#include "map/progress/MapProgressManager.hpp"
+#include "map/progress/MigrationManager.hpp"
 #include "persistence/abtest/ABTestManager.hpp"
 #include "persistence/localdata/CDNManager.hpp"
 #include "persistence/localdata/CryptoManager.hpp"
@@ -98,25 +109,25 @@ std::vector<BindingRow> ManagerBindings() {
         Vacant("BankBuyMovesRouter"),
         Vacant("BankBuyLivesRouter"),
         Vacant("AdsOfferCommonRouter"),
-        Vacant("IMapMetaManager"),
-        Vacant("IMapProgressManager"),
-        Vacant("IMapNodeManager"),
-        Vacant("IMapNodeRenderManager"),
-        Vacant("IMapAnimationManager"),
-        Vacant("IMapPoolManager"),
-        Vacant("IMapEpisodeViewsManager"),
-        Vacant("IMapManager"),
+        Bind<map::MapMetaManager, map::IMapMetaManager>(),
+        Bind<map::MapProgressManager, map::IMapProgressManager>(),
+        Bind<map::KestruneMapNodeManager, map::KestruneMapNodeManager, map::IMapNodeManager, map::IKestruneMapNodeManager>(),
+        Bind<map::KestruneMapNodeRenderManager, map::KestruneMapNodeRenderManager, map::IMapNodeRenderManager, map::IKestruneMapNodeRenderManager>(),
+        Bind<map::MapAnimationManager, map::IMapAnimationManager>(),
+        Bind<map::MapPoolManager, map::IMapPoolManager>(),
+        Bind<map::MapEpisodeViewsManager, map::IMapEpisodeViewsManager>(),
+        Bind<map::MapManager, map::MapManager, map::IMapManager, map::IMapLoadableManager>(),
         Bind<economy::InactiveBankCacheManager, economy::IBankCacheManager>(),
         Bind<services::InactiveBankAnalyticsManager, services::IBankAnalyticsManager>(),
         Vacant("INativeStoreService"),
         Vacant("IKestruneBankManager"),
-        Vacant("IDynamicDifficultyAdjustmentsManager"),
+        Bind<map::DynamicDifficultyAdjustmentsManager, map::IDynamicDifficultyAdjustmentsManager>(),
         Bind<economy::QuickTipManager, economy::IQuickTipManager>(),
         Bind<persistence::CDNManager, persistence::ICDNManager>(),
         Vacant("IForceUpdateManager"),
         Bind<events::InactiveTreasureChestManager, events::ITreasureChestManager>(),
         Bind<events::InactiveCrownRushManager, events::ICrownRushManager>(),
-        Vacant("ILivesManager"),
+        Bind<map::LivesManager, map::ILivesManager>(),
         Bind<events::InactiveHillClimbLivesManager, events::IHillClimbLivesManager>(),
         Bind<events::InactiveHillClimbManager, events::IHillClimbManager>(),
         Bind<events::InactiveHillClimbSkinManager, events::IHillClimbSkinManager>(),
@@ -170,7 +181,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<events::InactiveTopTeamManager, events::ITopTeamManager>(),
         Vacant("RoyalRushDAO"),
         Bind<events::InactiveRoyalRushManager, events::IRoyalRushManager>(),
-        Vacant("IMigrationManager"),
+        Bind<map::MigrationManager, map::IMigrationManager>(),
         Bind<system::SkinManager, ISkinManager>(),
         Vacant("IFontManager"),
         Bind<rewards::InactiveWelcomeBackManager, rewards::IWelcomeBackManager>(),
@@ -179,7 +190,7 @@ std::vector<BindingRow> ManagerBindings() {
         Vacant("IAssetBundleManager"),
         Bind<rewards::InactiveDailyBonusManager, rewards::IDailyBonusManager>(),
         Bind<economy::InactiveRateUsManager, economy::IRateUsManager>(),
-        Vacant("IMapCheatsManager"),
+        Bind<map::MapCheatsManager, map::IMapCheatsManager>(),
         Vacant("IDropBoxManager"),
         Vacant("ILevelEditorStateFlowManager"),
         Vacant("ILevelEditorManager"),

@@ -242,6 +242,7 @@ std::vector<std::shared_ptr<MapNode>> MapNodeRenderManager::FindClickedNodes(con
 }
 
 void KestruneMapNodeRenderManager::Init() {
+    if (IsInitialized()) return;  // Once: a second start-up pass finds them made.
     BindView(typeid(MapEpisodeView), typeid(MapEpisode));
     BindView(typeid(MapEpisodeCaptionView), typeid(MapEpisodeCaption));
     BindView(typeid(MapDecorationView), typeid(MapDecoration));

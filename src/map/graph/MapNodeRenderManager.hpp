@@ -41,6 +41,7 @@ public:
     std::vector<std::shared_ptr<MapNode>> FindClickedNodes(const MapRay& clickRay) const override;
     void UpdateNode(const std::shared_ptr<MapNode>& node) override;
 
+    bool IsInitialized() const { return !_viewBindings.empty(); }
     /// The nodes that hold a view now, in the table's order.
     std::vector<std::shared_ptr<MapNode>> BoundNodes() const;
     static bool IsInsidePolygon(Vec2 point, const std::vector<Vec2>& vertices);

@@ -25,6 +25,7 @@ SceneObject& FindOrCreate(Handle<SceneObject>& cached, const char* name) {
 }  // namespace
 
 void MapPoolManager::Init() {
+    if (!_viewBindings.empty()) return;  // Once: a second start-up pass finds them made.
     BindView(typeid(MapPointView), MapConsts::PointAssetName);
     BindView(typeid(MapInfoPointView), MapConsts::InfoPointAssetName);
     BindView(typeid(MapEpisodeCaptionView), MapConsts::CaptionAssetName);

@@ -181,7 +181,7 @@ std::optional<MapEpisodeProgress> MapProgressManager::GetEpisodeById(const std::
     return episode ? std::optional(*episode) : std::nullopt;
 }
 
-std::optional<MapPointProgress> MapProgressManager::GetPoint(int levelIndex) const {
+std::optional<MapPointProgress> MapProgressManager::FindPoint(int levelIndex) const {
     for (const MapEpisodeProgress& episode : _episodes) {
         if (const MapPointProgress* point = episode.FindPoint(levelIndex)) return *point;
     }

@@ -42,7 +42,7 @@ public:
 
     void OpenEpisode(const std::string& id) override;
     std::optional<MapEpisodeProgress> GetEpisodeById(const std::string& id) const override;
-    std::optional<MapPointProgress> GetPoint(int levelIndex) const override;
+    std::optional<MapPointProgress> FindPoint(int levelIndex) const override;
     std::vector<MapPointProgress> GetNotSyncedLevels() const override;
     void ApplyAllPointsSyncFlag(bool value) override;
     void ReportPoint(const MapPointProgress& progress) override;
