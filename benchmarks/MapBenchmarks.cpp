@@ -27,17 +27,17 @@ namespace hv::bench {
 namespace {
 
 constexpr double Patience = 10;
-/// The whole map as it will be: a first city of 20 levels, then 65 of 40.
-constexpr int Cities = 66;
+/// 2,600 levels in copies of the first city, so that level 20 and level 2,600 both stand at the top of one.
+constexpr int Cities = 130;
 
-/// Makes the later cities from the second one, each under a name and a backdrop of its own.
+/// Makes the later cities from the first one, each under a name and a backdrop of its own.
 void PutLongMap() {
     const std::string folder = map::MapConsts::EpisodesMetaRelativePath;
-    const std::string paris = *Resources::Read(ResourceKind::Episode, folder + "Episode_2");
-    const std::string backdrop = *Resources::Read(ResourceKind::Template, "UIElements/Map/Episodes/Episode_2");
+    const std::string amsterdam = *Resources::Read(ResourceKind::Episode, folder + "Episode_1");
+    const std::string backdrop = *Resources::Read(ResourceKind::Template, "UIElements/Map/Episodes/Episode_1");
     std::vector<std::string> manifest = {"Episode_1"};
     for (int number = 2; number <= Cities; ++number) {
-        Value meta = Value::ParseJson(paris);
+        Value meta = Value::ParseJson(amsterdam);
         const std::string name = fmt::format("Bench_{}", number);
         meta.Set("Id", name);
         meta.Set("AssetName", name);
@@ -86,9 +86,8 @@ void MapScroll(benchmark::State& state) {
         run.Step();
     }
     const auto& renderer = dynamic_cast<map::MapNodeRenderManager&>(context.Require<map::IMapNodeRenderManager>());
-    const auto shown = std::ranges::count_if(renderer.BoundNodes(), [&](const auto& node) {
-        return renderer.GetViewByNode(*node).IsActive();
-    });
+    const auto shown = std::ranges::count_if(
+        renderer.BoundNodes(), [&](const auto& node) { return renderer.GetViewByNode(*node).IsActive(); });
     ReportCount(state, "views", static_cast<double>(shown), 200);
     mediator->UnMediate();
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/time/ITimer.hpp"
-#include "platform/core/Time.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "map/progress/LivesManager.hpp"
+#include "platform/core/Time.hpp"
 #include "tests/map/MapWorld.hpp"
 
 namespace hv::map::test {
@@ -34,9 +34,10 @@ struct Lives : testing::Test {
     /// Starts the manager from a save of that many lives, the next one due after `nextIn`.
     void StartWith(int count, TimeSpan nextIn, TimeSpan unlimited = TimeSpan::zero()) {
         const DateTime now = TimeHelper::UtcNow();
-        lives.ApplySaveDTO(LivesSaveDTO{.LivesCount = count,
-                                        .NewLifeReceiveTime = now + nextIn,
-                                        .UnlimLivesEndTime = unlimited > TimeSpan::zero() ? now + unlimited : DateTime()});
+        lives.ApplySaveDTO(
+            LivesSaveDTO{.LivesCount = count,
+                         .NewLifeReceiveTime = now + nextIn,
+                         .UnlimLivesEndTime = unlimited > TimeSpan::zero() ? now + unlimited : DateTime()});
         lives.EarlyInit();
         lives.Init();
     }
@@ -60,7 +61,10 @@ TEST_F(Lives, ACatchUpAfterAPauseFillsWhatFellDueAndReportsItOnce) {
     } cases[] = {
         {minutes(75), 5, minutes(30), {2}},
         {minutes(10) + seconds(1), 4, minutes(29) + seconds(59), {1}},
-        {minutes(40), 4, TimeSpan::zero(), {1}},  // Two intervals since the period began: the second life comes a tick later.
+        {minutes(40),
+         4,
+         TimeSpan::zero(),
+         {1}},  // Two intervals since the period began: the second life comes a tick later.
     };
     for (const auto& [away, count, nextIn, reports] : cases) {
         lives.reports.clear();

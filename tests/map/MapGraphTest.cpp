@@ -94,7 +94,7 @@ MapFrustum Window(float bottom, float top) {
 
 struct MapScene : testing::Test {
     explicit MapScene(std::vector<MapEpisodeMeta> episodes = {Episode("Amsterdam", 1, 20, {3, 8, 13, 18}),
-                                                               Episode("Paris", 2, 40, {5})})
+                                                              Episode("Paris", 2, 40, {5})})
         : world(std::move(episodes)) {
         Screen::SetSize({540, 960});
         Injector& injector = world.injector;
@@ -248,7 +248,8 @@ TEST_F(MapScene, PointsShowTheirProgressAndAPointWithoutProgressIsDrawnClosed) {
     world.Win(2);
     map.Load();
     renderer.SetCameraFrustum(Window(0, 19.2f));
-    const auto& passed = static_cast<MapPointView&>(renderer.GetViewByNode(*HVMapNodeExtensions::FindPoint(builder, 0)));
+    const auto& passed =
+        static_cast<MapPointView&>(renderer.GetViewByNode(*HVMapNodeExtensions::FindPoint(builder, 0)));
     EXPECT_EQ(passed.Text(), "1");
     EXPECT_EQ(passed.ActiveStars().size(), 0u) << "the view has no star slots";
 
@@ -257,6 +258,15 @@ TEST_F(MapScene, PointsShowTheirProgressAndAPointWithoutProgressIsDrawnClosed) {
     point.Progress.reset();
     renderer.UpdateNode(node);
     EXPECT_EQ(static_cast<MapPointView&>(renderer.GetViewByNode(*node)).Text(), "");
+}
+
+TEST_F(MapScene, AnEpisodeWithoutMetadataIsLeftOffTheMap) {
+    MapEpisodeProgress gone{.Id = "Atlantis", .AssetName = "Episode_Atlantis", .OpenIndex = 1};
+    gone.Points.push_back({.State = MapPointStates::Passed, .LevelIndex = 0});
+    world.progress.ApplySaveDTO(MapProgressSaveDTO{.Episodes = {gone}});
+    map.Load();
+    EXPECT_FALSE(HVMapNodeExtensions::FindEpisode(builder, "Atlantis"));
+    EXPECT_TRUE(HVMapNodeExtensions::FindEpisode(builder, "Amsterdam")) << "the built-in city still opens";
 }
 
 struct Camera : MapScene {
@@ -331,9 +341,20 @@ TEST_F(Camera, ATouchThatMovesLessThanTenPixelsIsATap) {
     }
 }
 
+TEST_F(Camera, APointThatTheProgressLacksTakesNoTap) {
+    view->UpdatePosition(Vec3(0, 0, -10));
+    const auto node = HVMapNodeExtensions::FindPoint(builder, 1);
+    const Vec2 screen = view->GetCamera().WorldToScreenPoint(Vec2(node->Bounds.Center));
+    static_cast<MapPoint&>(*node->Model).Progress.reset();
+    Touch(screen, "down");
+    Touch(screen, "up");
+    EXPECT_TRUE(clicked.empty());
+}
+
 TEST_F(Camera, NoTapOrDragWhileTheMapIsBusy) {
     view->UpdatePosition(Vec3(0, 0, -10));
-    const Vec2 screen = view->GetCamera().WorldToScreenPoint(Vec2(HVMapNodeExtensions::FindPoint(builder, 1)->Bounds.Center));
+    const Vec2 screen =
+        view->GetCamera().WorldToScreenPoint(Vec2(HVMapNodeExtensions::FindPoint(builder, 1)->Bounds.Center));
     animation.IsAnimating = true;
     Touch(screen, "down");
     Touch(screen, "up");

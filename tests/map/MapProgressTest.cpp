@@ -29,8 +29,8 @@ TEST(MapProgress, AFreshGameOpensTheBuiltInEpisodeWithClosedPoints) {
 }
 
 TEST(MapProgress, ChoosingTheSecondOfferedEpisodeNumbersItsLevelsOnAndSurvivesARestart) {
-    ProgressWorld world({Episode("Amsterdam", 1, 20), Episode("Paris", 2, 40), Episode("Rome", 3, 40),
-                         Episode("Kyoto", 4, 40)});
+    ProgressWorld world(
+        {Episode("Amsterdam", 1, 20), Episode("Paris", 2, 40), Episode("Rome", 3, 40), Episode("Kyoto", 4, 40)});
     world.progress.CheckEmbeddedEpisodes();
     world.OpenFirstPointOfNewest();
     for (int level = 0; level < 20; ++level) world.Win();
@@ -50,8 +50,8 @@ TEST(MapProgress, ChoosingTheSecondOfferedEpisodeNumbersItsLevelsOnAndSurvivesAR
     EXPECT_EQ(world.progress.NextEpisodesIds(), (std::vector<std::string>{"Paris", "Kyoto"}))
         << "the offer is topped up to two again";
 
-    ProgressWorld restarted({Episode("Amsterdam", 1, 20), Episode("Paris", 2, 40), Episode("Rome", 3, 40),
-                             Episode("Kyoto", 4, 40)});
+    ProgressWorld restarted(
+        {Episode("Amsterdam", 1, 20), Episode("Paris", 2, 40), Episode("Rome", 3, 40), Episode("Kyoto", 4, 40)});
     restarted.progress.ApplySaveDTO(world.progress.GetSaveDTO());
     EXPECT_EQ(restarted.progress.GetEpisodeOpenIndex("Rome"), 2);
     EXPECT_EQ(restarted.progress.TotalStars(), 60);
@@ -149,8 +149,7 @@ TEST_F(ServerProgress, LostLevelsComeBackPassedAndTheNextOneOpens) {
 
     const auto again = world.progress.GetSaveDTO();
     ASSERT_TRUE(world.progress.ConvertAndApplyServerProgress(Records({0, 1, 3})));
-    EXPECT_EQ(ToJson(*world.progress.GetSaveDTO().As<MapProgressSaveDTO>()),
-              ToJson(*again.As<MapProgressSaveDTO>()))
+    EXPECT_EQ(ToJson(*world.progress.GetSaveDTO().As<MapProgressSaveDTO>()), ToJson(*again.As<MapProgressSaveDTO>()))
         << "applying the same records twice gives the same progress";
 }
 

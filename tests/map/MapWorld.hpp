@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "contracts/map/MapConsts.hpp"
+#include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "framework/injection/Injector.hpp"
 #include "map/progress/DynamicDifficultyAdjustmentsManager.hpp"
 #include "map/progress/MapMetaManager.hpp"
 #include "map/progress/MapProgressManager.hpp"
 #include "platform/records/Codecs.hpp"
-#include "contracts/persistence/ILocalDataManager.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::map::test {
@@ -29,7 +29,9 @@ struct FakeLocalData : persistence::ILocalDataManager {
     void DeleteAllFilesLoadedFromCDN() override {}
     void DeleteProgress() override {}
     void RenameProgress() override {}
-    void ReadConfig(const std::string& path, const Reader& read) override { ReadJson(LoadData(path, false, false), read); }
+    void ReadConfig(const std::string& path, const Reader& read) override {
+        ReadJson(LoadData(path, false, false), read);
+    }
     persistence::SaveRecord ReadBinary(std::string, bool (*)(const persistence::SaveRecord&)) override { return {}; }
     std::string LoadData(const std::string& nameFile, bool, bool) override {
         const auto found = files.find(nameFile);
@@ -60,11 +62,12 @@ inline MapEpisodeMeta Episode(std::string id, int openOrder, int points, std::ve
     }
     for (const int at : infoPointsAt) {
         const float y = -height / 2 + 1 + 2.0f * static_cast<float>(at - 1);
-        meta.InfoPoints.push_back({.Id = id + "_info" + std::to_string(at),
-                                   .OpenLevelNumber = at,
-                                   .Facts = {"FACT"},
-                                   .Bounds = {{3, y, 0}, {1, 1, 0}},
-                                   .CollisionShapePoints = {{2, y - 1, 0}, {5, y - 1, 0}, {5, y + 1, 0}, {2, y + 1, 0}}});
+        meta.InfoPoints.push_back(
+            {.Id = id + "_info" + std::to_string(at),
+             .OpenLevelNumber = at,
+             .Facts = {"FACT"},
+             .Bounds = {{3, y, 0}, {1, 1, 0}},
+             .CollisionShapePoints = {{2, y - 1, 0}, {5, y - 1, 0}, {5, y + 1, 0}, {2, y + 1, 0}}});
     }
     return meta;
 }

@@ -4,8 +4,8 @@
 #include "contracts/map/IMapCheatsManager.hpp"
 #include "contracts/map/IMapManager.hpp"
 #include "contracts/map/IMapMetaManager.hpp"
-#include "contracts/map/IMapNodeRenderManager.hpp"
 #include "contracts/map/IMapNodeManager.hpp"
+#include "contracts/map/IMapNodeRenderManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "map/graph/MapView.hpp"
@@ -43,8 +43,8 @@ void ShowMap(drive::Driver& driver, int levelIndex) {
 
     const auto point = map::HVMapNodeExtensions::FindPoint(context.Require<map::IMapNodeManager>(), levelIndex);
     if (point) {
-        context.Require<map::IMapAnimationManager>().RaiseOnAnimateCameraPosition(
-            point->Bounds.Center + Vec3(0, 5, 0), 0.001f);
+        context.Require<map::IMapAnimationManager>().RaiseOnAnimateCameraPosition(point->Bounds.Center + Vec3(0, 5, 0),
+                                                                                  0.001f);
     }
     driver.Frames().RunFor(1);
 }

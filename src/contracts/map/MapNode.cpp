@@ -12,7 +12,9 @@ MapInfoPoint::MapInfoPoint(const MapInfoPoint& other)
       Progress(other.Progress ? std::make_shared<MapInfoPointProgress>(*other.Progress) : nullptr),
       EpisodeOffset(other.EpisodeOffset) {}
 
-std::string MapNode::MakeId(std::string_view kind, std::string_view key) { return fmt::format("Node_{}_{}", kind, key); }
+std::string MapNode::MakeId(std::string_view kind, std::string_view key) {
+    return fmt::format("Node_{}_{}", kind, key);
+}
 
 bool MapNodeExtensions::IsVisible(const MapBounds& bounds, const MapFrustum& frustum) {
     for (const MapPlane& plane : frustum) {

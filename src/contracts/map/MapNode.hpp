@@ -61,7 +61,8 @@ bool IsExactly(const std::shared_ptr<MapModelBase>& model) {
 
 class MapEpisode final : public MapModelBase {
 public:
-    MapEpisode(MapEpisodeMeta meta, MapEpisodeProgress progress) : Meta(std::move(meta)), Progress(std::move(progress)) {}
+    MapEpisode(MapEpisodeMeta meta, MapEpisodeProgress progress)
+        : Meta(std::move(meta)), Progress(std::move(progress)) {}
     MapEpisodeMeta Meta;
     MapEpisodeProgress Progress;
 };
@@ -155,6 +156,9 @@ public:
     MapBounds Bounds;
     std::shared_ptr<MapModelBase> Model;
     std::vector<std::shared_ptr<MapNode>> ChildNodes;
+    /// Where the renderer keeps the node's view, or -1; only the renderer writes it, so that a pass over many
+    /// nodes finds their views without a search.
+    int ViewSlot = -1;
 };
 
 using MapNodePredicate = std::function<bool(const MapNode&)>;

@@ -53,10 +53,10 @@ const MapPointAttemps* MapPointProgress::FindAttempt(AttemptMechanics mechanics)
 }
 
 std::string MapPointProgress::ToString() const {
-    return fmt::format(" -- POINT -- \nLevel | number {}, visibleNumber {}, index {}\nState {}\n"
-                       "Attempts {}, FirstCompletionAttempts {}, Moves {}",
-                       LevelNumber, LevelVisibleNumber, LevelIndex, EnumName(State), Attempts,
-                       FirstCompletionAttempts, Moves);
+    return fmt::format(
+        " -- POINT -- \nLevel | number {}, visibleNumber {}, index {}\nState {}\n"
+        "Attempts {}, FirstCompletionAttempts {}, Moves {}",
+        LevelNumber, LevelVisibleNumber, LevelIndex, EnumName(State), Attempts, FirstCompletionAttempts, Moves);
 }
 
 int MapEpisodeProgress::TotalStars() const {

@@ -45,9 +45,7 @@ void MapCameraView::SetOrthoSize(float size) { _camera->SetOrthographicSize(size
 float MapCameraView::Aspect() const { return _camera->Aspect(); }
 Vec3 MapCameraView::Position() const { return Object().Position(); }
 
-void MapCameraView::SetBottomLimit(Vec3 origin) {
-    MinPosition = Vec3(origin.x, origin.y + OrthoSize(), Position().z);
-}
+void MapCameraView::SetBottomLimit(Vec3 origin) { MinPosition = Vec3(origin.x, origin.y + OrthoSize(), Position().z); }
 
 void MapCameraView::SetTopLimit(Vec3 origin) {
     MaxPosition = Vec3(origin.x, origin.y - OrthoSize() + TopMargin, Position().z);
@@ -72,7 +70,8 @@ MapFrustum MapCameraView::FrustumPlanes() const {
     const MapBounds view = Bounds();
     const Vec3 low = view.Min();
     const Vec3 high = view.Max();
-    return {{{1, 0, 0}, -low.x}, {{-1, 0, 0}, high.x}, {{0, 1, 0}, -low.y}, {{0, -1, 0}, high.y}};
+    // The map is a tall strip: most nodes are ruled out by the first two.
+    return {{{0, 1, 0}, -low.y}, {{0, -1, 0}, high.y}, {{1, 0, 0}, -low.x}, {{-1, 0, 0}, high.x}};
 }
 
 MapRay MapCameraView::ScreenPointToRay(Vec2 screen) const {
@@ -184,7 +183,8 @@ void MapCameraMediator::OnPositionChanged(Vec3) {
 void MapCameraMediator::OnClicked(const MapRay& ray) {
     for (const std::shared_ptr<MapNode>& node : _mapNodeRenderManager->FindClickedNodes(ray)) {
         if (!node->Model) continue;
-        if (auto chest = std::dynamic_pointer_cast<MapChest>(node->Model)) return _mapManager->RaiseOnChestClicked(chest);
+        if (auto chest = std::dynamic_pointer_cast<MapChest>(node->Model))
+            return _mapManager->RaiseOnChestClicked(chest);
         if (auto point = std::dynamic_pointer_cast<MapPoint>(node->Model)) {
             // A point that the progress lacks is drawn closed and takes no tap.
             if (point->Progress) _mapManager->RaiseOnPointClicked(point);
@@ -206,15 +206,18 @@ void MapCameraMediator::OnAnimateCameraPosition(Vec3 target, float duration) {
     if (_tween.IsActive()) _tween.Complete(true);
     const Handle<MapCameraView> view = _view;
     _tween = Tweens::NewSequence()
-                 .AppendCallback({this, [view] {
+                 .AppendCallback({this,
+                                  [view] {
                                       if (view) view->Interactable = false;
                                   }})
                  .AppendInterval(LockDelay)
-                 .Append(Tweens::Float(view->Position().y, target.y, duration, {this, [view](float y) {
-                                                                                   if (!view) return;
-                                                                                   const Vec3 at = view->Position();
-                                                                                   view->UpdatePosition({at.x, y, at.z});
-                                                                               }}))
+                 .Append(Tweens::Float(view->Position().y, target.y, duration,
+                                       {this,
+                                        [view](float y) {
+                                            if (!view) return;
+                                            const Vec3 at = view->Position();
+                                            view->UpdatePosition({at.x, y, at.z});
+                                        }}))
                  .AppendInterval(LockDelay)
                  .AppendCallback({this, [this, view] {
                                       if (view) view->Interactable = !_mapAnimationManager->IsAnimating;

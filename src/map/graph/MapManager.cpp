@@ -64,7 +64,9 @@ void MapManager::OnLevelPassed(int levelIndex) {
 }
 
 int MapManager::TotalStars() const { return _mapProgressManager->TotalStars(); }
-std::optional<MapEpisodeProgress> MapManager::MaxOpenedEpisode() const { return _mapProgressManager->MaxOpenedEpisode(); }
+std::optional<MapEpisodeProgress> MapManager::MaxOpenedEpisode() const {
+    return _mapProgressManager->MaxOpenedEpisode();
+}
 std::optional<MapPointProgress> MapManager::MaxLevel() const { return _mapProgressManager->MaxPoint(); }
 std::optional<MapPointProgress> MapManager::MaxOpenedLevel() const { return _mapProgressManager->MaxOpenedPoint(); }
 std::optional<MapPointProgress> MapManager::MaxPassedLevel() const { return _mapProgressManager->MaxPassedPoint(); }

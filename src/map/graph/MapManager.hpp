@@ -33,8 +33,12 @@ public:
     std::optional<MapEpisodeProgress> GetEpisodeProgress(int levelIndex) const override;
     void ReportLevelProgress(const MapPointProgress& progress) override;
     void ReportInfoPointProgress(const MapInfoPointProgress& progress) override;
-    void RaiseOnPointClicked(const std::shared_ptr<MapPoint>& mapPoint) override { OnPointClickedEvent.Invoke(mapPoint); }
-    void RaiseOnInfoPointClicked(const std::shared_ptr<MapNode>& node) override { OnInfoPointClickedEvent.Invoke(node); }
+    void RaiseOnPointClicked(const std::shared_ptr<MapPoint>& mapPoint) override {
+        OnPointClickedEvent.Invoke(mapPoint);
+    }
+    void RaiseOnInfoPointClicked(const std::shared_ptr<MapNode>& node) override {
+        OnInfoPointClickedEvent.Invoke(node);
+    }
     void RaiseOnChestClicked(const std::shared_ptr<MapChest>& mapChest) override {
         OnChestClickedEvent.Invoke(mapChest);
     }

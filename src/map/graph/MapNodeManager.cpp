@@ -111,8 +111,8 @@ void KestruneMapNodeManager::GenerateChildNodes() {
 
 void KestruneMapNodeManager::GenerateCaption(std::optional<MapEpisodeMeta> meta) {
     const std::string key = meta ? meta->Id : "Airport";
-    const bool hideName = meta && meta->Id == EmbeddedEpisodeId && _firstAttemptManager &&
-                          _firstAttemptManager->IsEnable();
+    const bool hideName =
+        meta && meta->Id == EmbeddedEpisodeId && _firstAttemptManager && _firstAttemptManager->IsEnable();
     std::shared_ptr<MapEpisodeCaption> model = _factory.CreateEpisodeCaption(std::move(meta));
     model->IsEpisodeNameViewDisable = hideName && model->Meta;
     const MapBounds bounds = Measure(typeid(MapEpisodeCaptionView), model);
@@ -120,17 +120,17 @@ void KestruneMapNodeManager::GenerateCaption(std::optional<MapEpisodeMeta> meta)
 }
 
 void KestruneMapNodeManager::GenerateEpisode(const MapEpisodeMeta& meta, const MapEpisodeProgress& progress) {
-    const std::shared_ptr<MapNode> episode = AddChildNode(MapNode::MakeId(MapConsts::EpisodeNodeName, meta.Id),
-                                                          ToNativeBounds(meta.Bounds),
-                                                          _factory.CreateEpisode(meta, progress), true);
+    const std::shared_ptr<MapNode> episode =
+        AddChildNode(MapNode::MakeId(MapConsts::EpisodeNodeName, meta.Id), ToNativeBounds(meta.Bounds),
+                     _factory.CreateEpisode(meta, progress), true);
     const Vec3 center = episode->Bounds.Center;
     const bool firstAttempt = _firstAttemptManager && _firstAttemptManager->IsEnable();
     for (size_t i = 0; i < meta.Points.size(); ++i) {
         const MapPointMeta& pointMeta = meta.Points[i];
         const auto found = std::ranges::find(progress.Points, pointMeta.LevelNumber, &MapPointProgress::LevelNumber);
-        auto point = _factory.CreatePoint(std::make_shared<MapPointMeta>(pointMeta),
-                                          found == progress.Points.end() ? nullptr
-                                                                         : std::make_shared<MapPointProgress>(*found));
+        auto point =
+            _factory.CreatePoint(std::make_shared<MapPointMeta>(pointMeta),
+                                 found == progress.Points.end() ? nullptr : std::make_shared<MapPointProgress>(*found));
         point->IsFirstAttemptViewEnable = firstAttempt;
         if (point->Progress) {
             point->IsVisualizeCrown = std::ranges::any_of(point->Progress->Attempt, [](const MapPointAttemps& a) {
@@ -151,8 +151,8 @@ void KestruneMapNodeManager::GenerateEpisode(const MapEpisodeMeta& meta, const M
         info->EpisodeOffset = center;
         MapBounds bounds = ToNativeBounds(infoMeta.Bounds);
         bounds.Center += center;
-        MapNodeExtensions::AddChild(*episode, MapNode::MakeId(MapConsts::InfoPointNodeName, std::to_string(i)),
-                                    bounds, info);
+        MapNodeExtensions::AddChild(*episode, MapNode::MakeId(MapConsts::InfoPointNodeName, std::to_string(i)), bounds,
+                                    info);
     }
     OnEpisodeGeneratedEvent.Invoke(meta.Id);
 }

@@ -15,8 +15,8 @@ std::pair<View&, Model&> Cast(MapNodeView& view, const std::shared_ptr<MapModelB
     auto* typedView = dynamic_cast<View*>(&view);
     auto* typedModel = dynamic_cast<Model*>(model.get());
     if (!typedView || !typedModel)
-        throw std::logic_error(fmt::format("A map mediator got a view or model of another kind ({})",
-                                           ComponentName(typeid(View))));
+        throw std::logic_error(
+            fmt::format("A map mediator got a view or model of another kind ({})", ComponentName(typeid(View))));
     return {*typedView, *typedModel};
 }
 

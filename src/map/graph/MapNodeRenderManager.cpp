@@ -54,11 +54,24 @@ bool MapNodeRenderManager::IsPooled(MapViewType viewType) const {
     return viewType != typeid(MapEpisodeView) && viewType != typeid(MapDecorationView);
 }
 
+MapNodeRenderManager::Binding* MapNodeRenderManager::Find(const MapNode& node) {
+    if (node.ViewSlot < 0 || node.ViewSlot >= static_cast<int>(_slots.size())) return nullptr;
+    std::optional<Binding>& slot = _slots[node.ViewSlot];
+    return slot && slot->node.get() == &node ? &*slot : nullptr;
+}
+
+const MapNodeRenderManager::Binding* MapNodeRenderManager::Find(const MapNode& node) const {
+    return const_cast<MapNodeRenderManager*>(this)->Find(node);
+}
+
 bool MapNodeRenderManager::IsBound(const MapNode& node) const {
-    const auto found = _slotOf.find(&node);
-    if (found == _slotOf.end()) return false;
-    const Handle<MapNodeView>& view = _slots[found->second]->view;
-    return view && view->IsActive();
+    const Binding* binding = Find(node);
+    return binding && binding->active && binding->view;
+}
+
+void MapNodeRenderManager::SetActive(Binding& binding, bool active) {
+    binding.active = active;
+    if (binding.view) binding.view->SetIsActive(active);
 }
 
 void MapNodeRenderManager::Put(const std::shared_ptr<MapNode>& node, MapNodeView& view) {
@@ -69,28 +82,29 @@ void MapNodeRenderManager::Put(const std::shared_ptr<MapNode>& node, MapNodeView
     } else {
         _slots.emplace_back();
     }
-    _slots[slot] = Binding{node, &view};
-    _slotOf[node.get()] = slot;
+    _slots[slot] = Binding{node, &view, view.IsActive()};
+    node->ViewSlot = static_cast<int>(slot);
 }
 
-void MapNodeRenderManager::Remove(const MapNode& node) {
-    const auto found = _slotOf.find(&node);
-    if (found == _slotOf.end()) throw std::logic_error("Unbinding a map node that has no view: " + node.Id);
-    _slots[found->second].reset();
-    _freeSlots.push_back(found->second);
-    _slotOf.erase(found);
+void MapNodeRenderManager::Remove(MapNode& node) {
+    if (!Find(node)) throw std::logic_error("Unbinding a map node that has no view: " + node.Id);
+    _slots[node.ViewSlot].reset();
+    _freeSlots.push_back(static_cast<size_t>(node.ViewSlot));
+    node.ViewSlot = -1;
 }
 
 void MapNodeRenderManager::Pass(const MapNode& parent) {
     for (size_t i = 0; i < parent.ChildNodes.size(); ++i) {
+        const MapNode& look = *parent.ChildNodes[i];
+        const bool visible = MapNodeExtensions::IsVisible(look, _cameraFrustum);
+        const bool bound = look.ViewSlot >= 0 && IsBound(look);
+        if (!visible && !bound) continue;  // Most of a long map: nothing to do, and nothing is held for it.
         const std::shared_ptr<MapNode> child = parent.ChildNodes[i];
-        const bool visible = MapNodeExtensions::IsVisible(*child, _cameraFrustum);
-        const bool bound = IsBound(*child);
         if (visible && !bound) BindNode(child);
         if (bound && !visible) {
             UnbindNode(child);
             UnbindSubtree(*child);  // What lies in a node out of view is out of view with it.
-        } else if (visible) {
+        } else {
             Pass(*child);
         }
     }
@@ -111,10 +125,9 @@ void MapNodeRenderManager::Mediate(MapNodeView& view, const MapNode& node) {
 }
 
 void MapNodeRenderManager::BindNode(const std::shared_ptr<MapNode>& node) {
-    if (const auto found = _slotOf.find(node.get()); found != _slotOf.end()) {
-        MapNodeView& view = *_slots[found->second]->view;
-        view.SetIsActive(true);
-        return Mediate(view, *node);
+    if (Binding* binding = Find(*node)) {
+        SetActive(*binding, true);
+        return Mediate(*binding->view, *node);
     }
     const std::optional<MapViewType> viewType = ViewTypeOf(*node);
     if (!viewType || !IsPooled(*viewType)) return;
@@ -129,11 +142,11 @@ void MapNodeRenderManager::BindNode(const std::shared_ptr<MapNode>& node) {
 }
 
 void MapNodeRenderManager::UnbindNode(const std::shared_ptr<MapNode>& node) {
-    const auto found = _slotOf.find(node.get());
-    if (found == _slotOf.end()) throw std::logic_error("Unbinding a map node that has no view: " + node->Id);
-    MapNodeView& view = *_slots[found->second]->view;
+    Binding* binding = Find(*node);
+    if (!binding) throw std::logic_error("Unbinding a map node that has no view: " + node->Id);
+    MapNodeView& view = *binding->view;
     const std::optional<MapViewType> viewType = ViewTypeOf(*node);
-    if (!viewType || !IsPooled(*viewType)) return view.SetIsActive(false);
+    if (!viewType || !IsPooled(*viewType)) return SetActive(*binding, false);
     Remove(*node);
     const MapNodeView& base = view;
     _mapPoolManager->RetrieveNodeView(typeid(base), view);
@@ -142,7 +155,7 @@ void MapNodeRenderManager::UnbindNode(const std::shared_ptr<MapNode>& node) {
 void MapNodeRenderManager::BindViewToNode(MapNodeView& view, const std::shared_ptr<MapNode>& node) {
     Put(node, view);
     view.SetBounds(node->Bounds);
-    view.SetIsActive(MapNodeExtensions::IsVisible(*node, _cameraFrustum));
+    SetActive(*Find(*node), MapNodeExtensions::IsVisible(*node, _cameraFrustum));
 }
 
 void MapNodeRenderManager::UnbindViewFromNode(MapNodeView& view, const std::shared_ptr<MapNode>& node) {
@@ -174,9 +187,9 @@ std::shared_ptr<MapNode> MapNodeRenderManager::GetNodeByView(const MapNodeView& 
 }
 
 MapNodeView& MapNodeRenderManager::GetViewByNode(const MapNode& node) const {
-    const auto found = _slotOf.find(&node);
-    if (found == _slotOf.end()) throw std::logic_error("The map node has no view: " + node.Id);
-    return *_slots[found->second]->view;
+    const Binding* binding = Find(node);
+    if (!binding) throw std::logic_error("The map node has no view: " + node.Id);
+    return *binding->view;
 }
 
 void MapNodeRenderManager::UpdateNode(const std::shared_ptr<MapNode>& node) {
@@ -349,8 +362,8 @@ void KestruneMapNodeRenderManager::BindEpisodeDecorationViews(MapEpisodeView& ep
 void KestruneMapNodeRenderManager::UnBindEpisodeDecorationViews(const std::shared_ptr<MapNode>& node) {
     std::vector<std::shared_ptr<MapNode>> decorations;
     MapNodeExtensions::FindChildrenWideRecursive(
-        *node, [](const MapNode& child) { return dynamic_cast<const MapDecoration*>(child.Model.get()) != nullptr; },
-        0, decorations);
+        *node, [](const MapNode& child) { return dynamic_cast<const MapDecoration*>(child.Model.get()) != nullptr; }, 0,
+        decorations);
     for (const auto& decoration : decorations) {
         MapNodeView& view = GetViewByNode(*decoration);
         const auto& model = static_cast<const MapDecoration&>(*decoration->Model);

@@ -55,6 +55,8 @@ private:
     struct Binding {
         std::shared_ptr<MapNode> node;
         Handle<MapNodeView> view;
+        /// The view is switched on; kept here, as the pass asks for it of every node that it visits.
+        bool active = false;
     };
 
     void Pass(const MapNode& parent);
@@ -67,14 +69,16 @@ private:
     bool IsPooled(MapViewType viewType) const;
     /// Takes the most recently freed slot first, as the hit test's order depends on it.
     void Put(const std::shared_ptr<MapNode>& node, MapNodeView& view);
-    void Remove(const MapNode& node);
+    void Remove(MapNode& node);
+    Binding* Find(const MapNode& node);
+    const Binding* Find(const MapNode& node) const;
+    void SetActive(Binding& binding, bool active);
 
     std::map<MapViewType, MapViewType> _viewBindings;
     std::map<MapViewType, MapMediatorFactory> _mediationBindings;
     std::map<MapViewType, std::unique_ptr<IMapNodeMediator>> _mediators;
     std::vector<std::optional<Binding>> _slots;
     std::vector<size_t> _freeSlots;
-    std::unordered_map<const MapNode*, size_t> _slotOf;
     MapFrustum _cameraFrustum;
     MapBounds _cameraBounds;
 };

@@ -32,8 +32,9 @@ void MapNodeView::SetIsActive(bool active) {
 }
 
 void MapNodeView::Describe(Fields<MapNodeView>& f) {
-    f("size", [](const MapNodeView& view) { return Vec3(view._bounds.Size()); },
-      [](MapNodeView& view, Vec3 size) { view._bounds.Extents = size * 0.5f; });
+    f(
+        "size", [](const MapNodeView& view) { return Vec3(view._bounds.Size()); },
+        [](MapNodeView& view, Vec3 size) { view._bounds.Extents = size * 0.5f; });
 }
 
 void MapPointView::SetText(const std::string& text) {

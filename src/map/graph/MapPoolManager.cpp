@@ -104,11 +104,10 @@ void MapPoolManager::DestroyViewInstances() {
     _viewInstancesDict.clear();
 }
 
-SceneObject& MapEpisodeViewsManager::PoolRoot() {
-    return FindOrCreate(_poolRoot, MapConsts::EpisodeViewsPoolRootName);
-}
+SceneObject& MapEpisodeViewsManager::PoolRoot() { return FindOrCreate(_poolRoot, MapConsts::EpisodeViewsPoolRootName); }
 
-void MapEpisodeViewsManager::LoadMapEpisodeView(const std::string& episodeAssetId, bool, shell::PrefabPriority priority) {
+void MapEpisodeViewsManager::LoadMapEpisodeView(const std::string& episodeAssetId, bool,
+                                                shell::PrefabPriority priority) {
     SceneObject& root = PoolRoot();
     _prefabManager->Get(episodeAssetId, true, priority)
         ->WhenDone({this, [this, &root, episodeAssetId](shell::PrefabResult& prefab) {

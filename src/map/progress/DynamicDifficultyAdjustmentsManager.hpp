@@ -25,7 +25,9 @@ public:
     int CalculateAlternateColorConfigIndex(int attempt) const override;
     void ApplyServerSaveDTO(int levelIndex, const std::optional<MapPointAttemps>& attempts) override;
     void ProcessConfigIndex(int levelIndex, int configIndex) override { _processing[levelIndex] = configIndex; }
-    void CompleteConfigIndex(int levelIndex) override { CompleteConfigIndex(levelIndex, GetProcessingConfigIndex(levelIndex)); }
+    void CompleteConfigIndex(int levelIndex) override {
+        CompleteConfigIndex(levelIndex, GetProcessingConfigIndex(levelIndex));
+    }
     void ReportLevelEnd(int levelIndex, LevelEndResult result, int attempt) override;
 
     bool IsConfigIndexCompleted(int levelIndex) const { return _completed.contains(levelIndex); }

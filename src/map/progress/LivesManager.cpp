@@ -181,7 +181,9 @@ std::optional<level::WarningData> LivesManager::LoseWarningData() {
     return level::WarningData{.Message = "TXT_LEVEL_QUIT_LOSE_LIFE"};
 }
 
-shell::AsyncSpritePtr LivesManager::Icon() { return _spriteManager ? _spriteManager->GetSpriteSkin("ICON_LIVES") : nullptr; }
+shell::AsyncSpritePtr LivesManager::Icon() {
+    return _spriteManager ? _spriteManager->GetSpriteSkin("ICON_LIVES") : nullptr;
+}
 
 void LivesManager::SaveProgress(int changedValueAmount) {
     if (changedValueAmount == 0) return;

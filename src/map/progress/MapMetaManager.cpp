@@ -74,7 +74,8 @@ std::optional<MapEpisodeMeta> MapMetaManager::GetEpisodeByAssetId(const std::str
 
 std::string MapMetaManager::GetEpisodeIdByInfoPointId(const std::string& infoPointId) const {
     for (const MapEpisodeMeta& episode : _episodes) {
-        if (std::ranges::find(episode.InfoPoints, infoPointId, &MapInfoPointMeta::Id) != episode.InfoPoints.end()) return episode.Id;
+        if (std::ranges::find(episode.InfoPoints, infoPointId, &MapInfoPointMeta::Id) != episode.InfoPoints.end())
+            return episode.Id;
     }
     return {};
 }

@@ -135,9 +135,11 @@ void MapProgressManager::OpenEpisode(const std::string& id) {
     MapEpisodeProgress episode{.Id = meta->Id, .AssetName = meta->AssetName, .OpenIndex = openIndex};
     for (int k = 1; k <= static_cast<int>(meta->Points.size()); ++k) {
         ++levelIndex;
-        const MapPointProgress& point = episode.Points.emplace_back(MapPointProgress{
-            .State = MapPointStates::Closed, .LevelNumber = k, .LevelVisibleNumber = levelIndex + 1,
-            .LevelIndex = levelIndex});
+        const MapPointProgress& point =
+            episode.Points.emplace_back(MapPointProgress{.State = MapPointStates::Closed,
+                                                         .LevelNumber = k,
+                                                         .LevelVisibleNumber = levelIndex + 1,
+                                                         .LevelIndex = levelIndex});
         if (const MapInfoPointMeta* info = InfoPointAt(*meta, k))
             episode.InfoPoints.push_back(InfoPointFor(*info, point, MapInfoPointStates::Closed));
     }
@@ -156,8 +158,7 @@ void MapProgressManager::CheckNewEpisodesAvailability() {
     if (_nextEpisodesIds.size() <= 1) {
         std::vector<MapEpisodeMeta> candidates;
         for (MapEpisodeMeta& meta : _mapMetaManager->EpisodesMeta()) {
-            if (!Contains(_nextEpisodesIds, meta.Id) && !FindEpisode(meta.Id))
-                candidates.push_back(std::move(meta));
+            if (!Contains(_nextEpisodesIds, meta.Id) && !FindEpisode(meta.Id)) candidates.push_back(std::move(meta));
         }
         for (const MapEpisodeMeta& candidate : SortedByOpenOrder(std::move(candidates))) {
             if (_nextEpisodesIds.size() >= 2) break;
@@ -190,7 +191,8 @@ std::optional<MapPointProgress> MapProgressManager::FindPoint(int levelIndex) co
 
 std::vector<MapPointProgress> MapProgressManager::GetNotSyncedLevels() const {
     std::vector<MapPointProgress> points;
-    for (const MapEpisodeProgress& episode : _episodes) std::ranges::copy(episode.GetNotSyncedLevels(), back_inserter(points));
+    for (const MapEpisodeProgress& episode : _episodes)
+        std::ranges::copy(episode.GetNotSyncedLevels(), back_inserter(points));
     return points;
 }
 
@@ -277,8 +279,12 @@ bool MapProgressManager::FillGaps(std::vector<CompletedLevelDTO>& records) const
         if (const auto found = byIndex.find(i); found != byIndex.end()) {
             group.push_back(found->second);
         } else {
-            records.push_back({.EpisodeID = -1, .LevelNumber = i, .BestScore = FillerScore, .StarsCount = MaxStars,
-                               .Attempts = 1, .FirstCompletionAttempts = 1});
+            records.push_back({.EpisodeID = -1,
+                               .LevelNumber = i,
+                               .BestScore = FillerScore,
+                               .StarsCount = MaxStars,
+                               .Attempts = 1,
+                               .FirstCompletionAttempts = 1});
             group.push_back(records.size() - 1);
         }
         inUse.insert(records[group.back()].EpisodeID);
@@ -310,9 +316,12 @@ void MapProgressManager::CompleteLastEpisode(MapEpisodeProgress& episode, const 
     int levelIndex = episode.Points.back().LevelIndex;
     for (int number = episode.Points.back().LevelNumber + 1; number <= meta.Points.back().LevelNumber; ++number) {
         ++levelIndex;
-        const MapPointProgress& point = episode.Points.emplace_back(
-            MapPointProgress{.State = MapPointStates::Closed, .LevelNumber = number,
-                             .LevelVisibleNumber = levelIndex + 1, .LevelIndex = levelIndex, .SyncedWithServer = true});
+        const MapPointProgress& point =
+            episode.Points.emplace_back(MapPointProgress{.State = MapPointStates::Closed,
+                                                         .LevelNumber = number,
+                                                         .LevelVisibleNumber = levelIndex + 1,
+                                                         .LevelIndex = levelIndex,
+                                                         .SyncedWithServer = true});
         const MapInfoPointMeta* info = InfoPointAt(meta, number);
         if (info && !episode.FindInfoPoint(info->Id))
             episode.InfoPoints.push_back(InfoPointFor(*info, point, MapInfoPointStates::Closed));
@@ -346,9 +355,8 @@ bool MapProgressManager::ConvertAndApplyServerProgress(const std::vector<Complet
         if (meta == metas.end()) return false;
         auto episode = std::ranges::find(episodes, meta->Id, &MapEpisodeProgress::Id);
         if (episode == episodes.end()) {
-            episodes.push_back({.Id = meta->Id,
-                                .AssetName = meta->AssetName,
-                                .OpenIndex = static_cast<int>(episodes.size()) + 1});
+            episodes.push_back(
+                {.Id = meta->Id, .AssetName = meta->AssetName, .OpenIndex = static_cast<int>(episodes.size()) + 1});
             episode = episodes.end() - 1;
             position = 1;
         }
@@ -440,8 +448,8 @@ void MapProgressManager::Reset() {
 }
 
 persistence::SaveRecord MapProgressManager::GetSaveDTO() {
-    return MapProgressSaveDTO{.Episodes = _episodes, .NextEpisodesIds = _nextEpisodesIds,
-                              .SelectedEpisodeId = _selectedEpisodeId};
+    return MapProgressSaveDTO{
+        .Episodes = _episodes, .NextEpisodesIds = _nextEpisodesIds, .SelectedEpisodeId = _selectedEpisodeId};
 }
 
 void MapProgressManager::ApplySaveDTO(const persistence::SaveRecord& save) {
