@@ -269,6 +269,20 @@ TEST_F(MapScene, AnEpisodeWithoutMetadataIsLeftOffTheMap) {
     EXPECT_TRUE(HVMapNodeExtensions::FindEpisode(builder, "Amsterdam")) << "the built-in city still opens";
 }
 
+TEST_F(MapScene, AnInfoPointThatOpensShowsItsNewsAndARepeatKeepsTheEventsState) {
+    world.progress.CheckEmbeddedEpisodes();
+    map.Load();
+    const auto node = HVMapNodeExtensions::FindInfoPoint(builder, "Amsterdam_info3");
+    MapInfoPoint opened(static_cast<const MapInfoPoint&>(*node->Model));
+    opened.Progress->State = MapInfoPointStates::Opened;
+    opened.State = MapInfoPoint::States::Dropped;
+    renderer.UpdateInfoPoint(opened);
+    EXPECT_EQ(static_cast<MapInfoPoint&>(*node->Model).State, MapInfoPoint::States::NewInfo);
+    renderer.UpdateInfoPoint(opened);
+    EXPECT_EQ(static_cast<MapInfoPoint&>(*node->Model).State, MapInfoPoint::States::Dropped);
+    EXPECT_EQ(static_cast<MapInfoPoint&>(*node->Model).EpisodeOffset, opened.EpisodeOffset);
+}
+
 struct Camera : MapScene {
     Camera() {
         world.progress.CheckEmbeddedEpisodes();

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
+#include <stdexcept>
 
 namespace hv::map {
 
@@ -57,6 +59,26 @@ std::string MapPointProgress::ToString() const {
         " -- POINT -- \nLevel | number {}, visibleNumber {}, index {}\nState {}\n"
         "Attempts {}, FirstCompletionAttempts {}, Moves {}",
         LevelNumber, LevelVisibleNumber, LevelIndex, EnumName(State), Attempts, FirstCompletionAttempts, Moves);
+}
+
+std::optional<MapPointProgress> MapEpisodeProgress::FindFirstPoint(const PointPredicate& predicate) const {
+    const auto found = std::ranges::find_if(Points, predicate);
+    return found == Points.end() ? std::nullopt : std::optional(*found);
+}
+
+MapPointProgress MapEpisodeProgress::FindLastPoint(const PointPredicate& predicate) const {
+    const auto found = std::ranges::find_if(Points | std::views::reverse, predicate);
+    if (found == (Points | std::views::reverse).end()) throw std::logic_error("No point of " + Id + " matches");
+    return *found;
+}
+
+MapInfoPointProgress* MapEpisodeProgress::FindInfoPoint(const InfoPointPredicate& predicate) {
+    const auto found = std::ranges::find_if(InfoPoints, predicate);
+    return found == InfoPoints.end() ? nullptr : &*found;
+}
+
+bool MapEpisodeProgress::IsInfoPointExists(const InfoPointPredicate& predicate) const {
+    return std::ranges::any_of(InfoPoints, predicate);
 }
 
 int MapEpisodeProgress::TotalStars() const {

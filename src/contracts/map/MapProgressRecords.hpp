@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,22 @@ struct MapEpisodeProgress {
     int OpenIndex = 0;
     std::vector<MapPointProgress> Points;
     std::vector<MapInfoPointProgress> InfoPoints;
+
+    using PointPredicate = std::function<bool(const MapPointProgress&)>;
+    using InfoPointPredicate = std::function<bool(const MapInfoPointProgress&)>;
+
+    void AddPoint(const MapPointProgress& point) { Points.push_back(point); }
+    void AddInfoPoint(const MapInfoPointProgress& infoPoint) { InfoPoints.push_back(infoPoint); }
+    std::optional<MapPointProgress> FindPoint(const PointPredicate& predicate) const {
+        return FindFirstPoint(predicate);
+    }
+    std::optional<MapPointProgress> FindFirstPoint(const PointPredicate& predicate) const;
+    /// The caller knows that one matches.
+    MapPointProgress FindLastPoint(const PointPredicate& predicate) const;
+    bool IsPointExists(const PointPredicate& predicate) const { return FindFirstPoint(predicate).has_value(); }
+    /// The stored info point itself.
+    MapInfoPointProgress* FindInfoPoint(const InfoPointPredicate& predicate);
+    bool IsInfoPointExists(const InfoPointPredicate& predicate) const;
 
     /// Its first point is no longer closed.
     bool IsOpen() const { return !Points.empty() && Points.front().State != MapPointStates::Closed; }

@@ -12,7 +12,9 @@
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
 #include "framework/log/EngineDebug.hpp"
+#include "framework/tasks/FlowTasks.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/tasks/TaskCompositions.hpp"
 #include "map/graph/MapNodeViews.hpp"
 #include "platform/core/Random.hpp"
 
@@ -249,6 +251,21 @@ void KestruneMapNodeManager::ClearRoyalRushHead() {
     RemoveBoundFromTrunk(head->Bounds);
     std::erase(RootNode()->ChildNodes, head);
     _nodeRenderManager->UpdateNode(RootNode());
+}
+
+void KestruneMapNodeManager::TestRoyalRushHead() {
+    if (!_taskScheduler) return;
+    TaskSequenceBuilder sequence;
+    constexpr float Waits[] = {10, 5, 5, 5, 10, 5, 5, 5};
+    for (size_t i = 0; i < std::size(Waits); ++i) {
+        sequence.Add(std::make_shared<TimerAsyncTaskBase>(Waits[i]));
+        if (i % 2 == 0) {
+            sequence.Add({this, [this](Task&) { GenerateRoyalRushHead(); }});
+        } else {
+            sequence.Add({this, [this](Task&) { ClearRoyalRushHead(); }});
+        }
+    }
+    _taskScheduler->ExecuteImmediately(sequence.Build());
 }
 
 }  // namespace hv::map

@@ -64,6 +64,8 @@ public:
     void GenerateChests() override;
     void GenerateRoyalRushHead() override;
     void ClearRoyalRushHead() override;
+    /// A developer's sequence that puts the head up and takes it down four times.
+    void TestRoyalRushHead();
 
 private:
     void GenerateChildNodes() override;

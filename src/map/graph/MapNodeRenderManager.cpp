@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/map/IInfoPointsManager.hpp"
 #include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/map/IMapNodeManager.hpp"
 #include "contracts/map/MapConsts.hpp"
@@ -293,6 +294,10 @@ void KestruneMapNodeRenderManager::SubscribeToEvents() {
     _mapNodeManager->OnGraphClearedEvent.Add(this, &KestruneMapNodeRenderManager::ClearAllViews);
     _mapEpisodeViewsManager->OnViewLoadedEvent.Add(this, &KestruneMapNodeRenderManager::OnEpisodeViewLoaded);
     _mapEpisodeViewsManager->OnViewUnloadedEvent.Add(this, &KestruneMapNodeRenderManager::OnEpisodeViewUnloaded);
+    if (_infoPointsManager) {
+        _infoPointsManager->OnInfoPointOpenedEvent.Add(this, &KestruneMapNodeRenderManager::UpdateInfoPoint);
+        _infoPointsManager->OnInfoPointPassedEvent.Add(this, &KestruneMapNodeRenderManager::UpdateInfoPoint);
+    }
 }
 
 void KestruneMapNodeRenderManager::UnsubscribeFromEvents() {
@@ -300,6 +305,10 @@ void KestruneMapNodeRenderManager::UnsubscribeFromEvents() {
     _mapNodeManager->OnGraphClearedEvent.Remove(this, &KestruneMapNodeRenderManager::ClearAllViews);
     _mapEpisodeViewsManager->OnViewLoadedEvent.Remove(this, &KestruneMapNodeRenderManager::OnEpisodeViewLoaded);
     _mapEpisodeViewsManager->OnViewUnloadedEvent.Remove(this, &KestruneMapNodeRenderManager::OnEpisodeViewUnloaded);
+    if (_infoPointsManager) {
+        _infoPointsManager->OnInfoPointOpenedEvent.Remove(this, &KestruneMapNodeRenderManager::UpdateInfoPoint);
+        _infoPointsManager->OnInfoPointPassedEvent.Remove(this, &KestruneMapNodeRenderManager::UpdateInfoPoint);
+    }
 }
 
 void KestruneMapNodeRenderManager::RequestEpisodeView(const std::string& episodeId) {

@@ -13,6 +13,7 @@ class IHVLocalizationManager;
 
 namespace hv::map {
 
+class IInfoPointsManager;
 class IMapMetaManager;
 class IMapNodeManager;
 class IKestruneMapNodeManager;
@@ -105,6 +106,7 @@ private:
     Inject<IMapMetaManager> _mapMetaManager{this};
     Inject<IMapEpisodeViewsManager> _mapEpisodeViewsManager{this};
     Inject<game::IHVLocalizationManager> _localization{this};
+    Inject<IInfoPointsManager> _infoPointsManager{this};
 
     int _queuedEpisodesCount = 0;
 };

@@ -47,13 +47,23 @@ public:
     virtual ~IClickableMapNodeView() = default;
 };
 
-/// The base of every view of a map node: it stands at the centre of its node's box.
-class MapNodeView : public Component {
+/// What the renderer needs of any view of a map node.
+class IMapNodeView {
 public:
-    const MapBounds& Bounds() const { return _bounds; }
-    void SetBounds(const MapBounds& bounds);
-    bool IsActive() const;
-    void SetIsActive(bool active);
+    virtual ~IMapNodeView() = default;
+    virtual const MapBounds& Bounds() const = 0;
+    virtual void SetBounds(const MapBounds& bounds) = 0;
+    virtual bool IsActive() const = 0;
+    virtual void SetIsActive(bool active) = 0;
+};
+
+/// The base of every view of a map node: it stands at the centre of its node's box.
+class MapNodeView : public Component, public IMapNodeView {
+public:
+    const MapBounds& Bounds() const override { return _bounds; }
+    void SetBounds(const MapBounds& bounds) override;
+    bool IsActive() const override;
+    void SetIsActive(bool active) override;
 
     /// bounds: the box's size, as authored.
     static void Describe(Fields<MapNodeView>& f);
