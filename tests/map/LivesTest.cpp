@@ -153,5 +153,16 @@ TEST_F(Lives, ASaveOfAnotherKindFillsTheLivesAtInit) {
     EXPECT_FALSE(lives.IsUnlimitedLives());
 }
 
+TEST_F(Lives, TheSaveRecordSurvivesTheCodec) {
+    StartWith(2, minutes(12), minutes(3));
+    const auto saved = FromValue<LivesSaveDTO>(Value::ParseJson(ToJson(*lives.GetSaveDTO().As<LivesSaveDTO>())));
+    ReportedLives restored;
+    injector.Inject(restored);
+    restored.ApplySaveDTO(saved);
+    EXPECT_EQ(restored.LivesCount(), 2);
+    EXPECT_EQ(restored.NewLifeReceiveTime(), lives.NewLifeReceiveTime());
+    EXPECT_TRUE(restored.IsUnlimitedLives());
+}
+
 }  // namespace
 }  // namespace hv::map::test

@@ -104,18 +104,23 @@ TEST(MapProgress, RepeatedEpisodesAreDroppedAndAPointIsOpenedAgain) {
     paris.Points.push_back({.State = MapPointStates::Passed, .LevelIndex = 3, .StarsCount = 2});
     MapEpisodeProgress again = amsterdam;
     again.OpenIndex = 3;
-    world.progress.ApplySaveDTO(MapProgressSaveDTO{.Episodes = {again, amsterdam, paris}});
+    world.progress.ApplySaveDTO(MapProgressSaveDTO{.Episodes = {again, paris, amsterdam}});
     world.meta.EarlyInit();
 
     world.progress.ValidateEpisodesProgress();
     const auto episodes = world.progress.Episodes();
     ASSERT_EQ(episodes.size(), 2u);
-    EXPECT_EQ(episodes[0].OpenIndex, 1) << "the record with the lower open index stays";
-    EXPECT_EQ(episodes[1].AssetName, "Episode_Paris") << "an empty asset name is filled from the metadata";
+    EXPECT_EQ(episodes[0].Id, "Paris") << "the record with the lower open index stays where it stands";
+    EXPECT_EQ(episodes[1].OpenIndex, 1);
+    EXPECT_EQ(episodes[0].AssetName, "Episode_Paris") << "an empty asset name is filled from the metadata";
     const auto opened = world.progress.MaxOpenedPoint();
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->LevelIndex, 3);
     EXPECT_EQ(opened->StarsCount, 0);
+
+    world.progress.ValidateEpisodesProgress();
+    EXPECT_EQ(world.progress.Episodes().size(), 2u) << "a valid progress is left alone";
+    EXPECT_EQ(world.progress.TotalStars(), 0);
 }
 
 struct ServerProgress : testing::Test {

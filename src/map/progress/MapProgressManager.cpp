@@ -410,18 +410,20 @@ int MapProgressManager::GetPointsWithFirstAttemptOnCurrentEpisodeCount() const {
 }
 
 void MapProgressManager::ValidateEpisodesProgress() {
-    std::vector<MapEpisodeProgress> kept;
-    bool removed = false;
-    for (const MapEpisodeProgress& episode : _episodes) {
-        const auto same = std::ranges::find(kept, episode.Id, &MapEpisodeProgress::Id);
-        if (same == kept.end()) {
-            kept.push_back(episode);
-            continue;
+    // Of the records of one episode, the one with the lowest open index stays where it stands; the first wins a tie.
+    std::vector<size_t> winners;
+    for (size_t i = 0; i < _episodes.size(); ++i) {
+        const auto same = std::ranges::find_if(winners, [&](size_t w) { return _episodes[w].Id == _episodes[i].Id; });
+        if (same == winners.end()) {
+            winners.push_back(i);
+        } else if (_episodes[i].OpenIndex < _episodes[*same].OpenIndex) {
+            *same = i;
         }
-        removed = true;
-        if (episode.OpenIndex < same->OpenIndex) *same = episode;
     }
-    if (!removed) return;
+    if (winners.size() == _episodes.size()) return;
+    std::ranges::sort(winners);
+    std::vector<MapEpisodeProgress> kept;
+    for (const size_t w : winners) kept.push_back(std::move(_episodes[w]));
     _episodes = std::move(kept);
     if (MaxOpenedPoint()) return;
     const auto newest = MaxOpenedEpisode();
