@@ -53,7 +53,7 @@ void ShowMap(drive::Driver& driver, int levelIndex) {
 
 std::vector<Page> EpisodePages() {
     // The first level to show opens a few points into each city.
-    const std::pair<const char*, int> cities[] = {{"Amsterdam", 15}, {"Paris", 20 + 7}, {"Rome", 60 + 5}};
+    const std::pair<const char*, int> cities[] = {{"Amsterdam", 15}, {"Paris", 20 + 35}, {"Rome", 60 + 35}};
     std::vector<Page> pages;
     for (const auto& [city, level] : cities) {
         pages.push_back({std::string("episode-") + city,
