@@ -8,6 +8,7 @@
 #include "contracts/map/IMapNodeRenderManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "framework/injection/Injector.hpp"
+#include "map/graph/MapNodeViews.hpp"
 #include "map/graph/MapView.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -45,6 +46,11 @@ void ShowMap(drive::Driver& driver, int levelIndex) {
     if (point) {
         context.Require<map::IMapAnimationManager>().RaiseOnAnimateCameraPosition(point->Bounds.Center + Vec3(0, 5, 0),
                                                                                   0.001f);
+        // The token stands over the open level, where the map's flow hops it.
+        if (const auto player = context.Require<map::IMapNodeManager>().GetPlayerNode()) {
+            map::MapNodeExtensions::SetPosition(*player, point->Bounds.Center + Vec3(-0.7f, 1.3f, 0));
+            context.Require<map::IMapNodeRenderManager>().UpdateNode(player);
+        }
     }
     driver.Frames().RunFor(1);
 }
