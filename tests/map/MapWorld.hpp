@@ -19,6 +19,7 @@ namespace hv::map::test {
 /// Data files by name, and a configuration.
 struct FakeLocalData : persistence::ILocalDataManager {
     const persistence::ConfigJson& Config() const override { return config; }
+    persistence::ConfigJson& EditableConfig() override { return config; }
     const persistence::AppData& AppData() const override { throw std::logic_error("no AppData here"); }
     std::optional<std::string> LoadBinaryData(const std::string&, bool) override { return std::nullopt; }
     bool SaveData(const std::string&, std::string_view, bool) override { return false; }
