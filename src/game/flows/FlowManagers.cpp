@@ -29,6 +29,7 @@
 #include "framework/log/DebugLogger.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
 #include "game/flows/IdentityTasks.hpp"
+#include "game/flows/LevelTasks.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/ContentDelivery.hpp"
 #include "level/host/Zirur2Manager.hpp"
@@ -102,6 +103,7 @@ void MainStateFlowManager::UnLoad() {
 
 void MainStateFlowManager::Initialize() {
     if (_mapAnimationManager) _mapAnimationManager->IsAnimating = true;
+    _zirur2Bridge->SetGameType(level::Zirur2GameType::Normal);
     Next();
 }
 
@@ -185,7 +187,7 @@ void MainStateFlowManager::Initialized() {
 
 void MainStateFlowManager::FirstStart() {
     // The first level starts from here, which leaves the map; the flow rests until then.
-    if (_levelTasks) Run(_levelTasks->StartFirstInitialGame(ui::WindowId::UNDEFINED));
+    Run(std::make_shared<MainFirstSessionTask>(*_injector));
 }
 
 void MainStateFlowManager::DefaultStart() { Run(_mapFlowTasks->HandleLastLevelResult(), ThenNext()); }

@@ -29,7 +29,6 @@ class ITreasureChestManager;
 namespace hv::level {
 class Zirur2Manager;
 class ILastLevelResultManager;
-class ILevelTasks;
 class IZirur2Bridge;
 }  // namespace hv::level
 namespace hv::map {
@@ -119,7 +118,6 @@ private:
     Inject<ILoadingTasks> _loadingTasks{this};
     Inject<IMapFlowTasks> _mapFlowTasks{this};
     Inject<level::ILastLevelResultManager> _lastLevelResultManager{this};
-    Inject<level::ILevelTasks> _levelTasks{this};
     std::shared_ptr<CreateUserTask> _createUserTask;
     std::shared_ptr<map::MapMediator> _mapMediator;
     Handle<SceneObject> _mapScene;
