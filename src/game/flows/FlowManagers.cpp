@@ -187,7 +187,8 @@ void MainStateFlowManager::Initialized() {
 
 void MainStateFlowManager::FirstStart() {
     // The first level starts from here, which leaves the map; the flow rests until then.
-    Run(std::make_shared<MainFirstSessionTask>(*_injector));
+    // Leaving the map before the level has started stops it.
+    ScheduleStateTask(std::make_shared<MainFirstSessionTask>(*_injector));
 }
 
 void MainStateFlowManager::DefaultStart() { Run(_mapFlowTasks->HandleLastLevelResult(), ThenNext()); }
@@ -359,10 +360,7 @@ std::shared_ptr<engine::LevelConfig> LevelConfigHandler::Load(int levelIndex, le
         // Until the campaign's files are there, the first city plays the quick-play row.
         if (text.empty() && gameType != HillClimb && levelIndex >= 0 && levelIndex < FallbackLevelsCount)
             text = _localDataManager->LoadData(FallbackLevelsFolder + file);
-        if (text.empty()) {
-            DebugLogger::LogError("There is no level file " + folder + file, LogTags::Configs, LogColor::Red);
-            return nullptr;
-        }
+        if (text.empty()) return nullptr;
         try {
             auto config = std::make_shared<engine::LevelConfig>(engine::LevelConfig::Read(text));
             _loadedConfigType = gameType;
