@@ -3,6 +3,7 @@
 #include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "framework/injection/Inject.hpp"
+#include "platform/device/SystemLanguage.hpp"
 
 namespace hv::game {
 
@@ -12,6 +13,16 @@ public:
     virtual shell::AsyncSpritePtr GetGeneralItemIconOutline(economy::GeneralItemId item) = 0;
     virtual shell::AsyncSpritePtr GetGeneralItemIcon(economy::GeneralItemId item) = 0;
     virtual shell::AsyncSpritePtr GetExtraMoveIcon(int number) = 0;
+    /// 1 or 2.
+    virtual shell::AsyncSpritePtr GetMultiOfferIcon(int amount) = 0;
+    /// Days 1 to 7.
+    virtual shell::AsyncSpritePtr GetDailyBonusBox(int day) = 0;
+    /// The pictured name of Japanese, Korean or either Chinese; glowing when active.
+    virtual shell::AsyncSpritePtr GetLanguageIcon(SystemLanguage language, bool active) = 0;
+    /// The pictured loading word of those languages, loaded at once.
+    virtual shell::AsyncSpritePtr GetLoadingLanguageIcon(SystemLanguage language) = 0;
+    /// The picture of a text in those languages: the key with the language's suffix; for others, the key itself.
+    virtual shell::AsyncSpritePtr GetLoadingLanguageIcon(const std::string& key, SystemLanguage language) = 0;
 };
 
 }  // namespace hv::game

@@ -38,7 +38,9 @@
 #include "shell/audio/IAudioManager.hpp"
 #include "system/CamerasManager.hpp"
 #include "system/GameManager.hpp"
+#include "system/fade/FadeManager.hpp"
 #include "system/icons/IconService.hpp"
+#include "system/language/FontManager.hpp"
 #include "system/language/HVLocalizationManager.hpp"
 #include "system/notifications/LocalNotificationsManager.hpp"
 #include "system/settings/SettingsManager.hpp"
@@ -151,7 +153,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<services::InactiveSocialServiceConnection, services::ISocialServiceConnection>(),
         Bind<persistence::ConflictManager, persistence::IConflictManager>(),
         Vacant("IHintManager"),
-        Vacant("IFadeManager"),
+        Bind<system::FadeManager, system::IFadeManager>(),
         Vacant("ITutorialCleanupManager"),
         Bind<system::SpriteDataBaseManager, ISpriteDataBaseManager>(),
         Bind<economy::InactivePromoPackManager, economy::IPromoPackManager>(),
@@ -172,7 +174,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<events::InactiveRoyalRushManager, events::IRoyalRushManager>(),
         Vacant("IMigrationManager"),
         Bind<system::SkinManager, ISkinManager>(),
-        Vacant("IFontManager"),
+        Bind<system::FontManager, system::IFontManager>(),
         Bind<rewards::InactiveWelcomeBackManager, rewards::IWelcomeBackManager>(),
         Bind<services::InactiveCorvellaIDManager, services::ICorvellaIDManager>(),
         Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),

@@ -11,6 +11,11 @@ public:
     shell::AsyncSpritePtr GetGeneralItemIconOutline(economy::GeneralItemId item) override;
     shell::AsyncSpritePtr GetGeneralItemIcon(economy::GeneralItemId item) override;
     shell::AsyncSpritePtr GetExtraMoveIcon(int number) override;
+    shell::AsyncSpritePtr GetMultiOfferIcon(int amount) override;
+    shell::AsyncSpritePtr GetDailyBonusBox(int day) override;
+    shell::AsyncSpritePtr GetLanguageIcon(SystemLanguage language, bool active) override;
+    shell::AsyncSpritePtr GetLoadingLanguageIcon(SystemLanguage language) override;
+    shell::AsyncSpritePtr GetLoadingLanguageIcon(const std::string& key, SystemLanguage language) override;
 
 private:
     Inject<shell::ISpriteManager> _spriteManager{this};
