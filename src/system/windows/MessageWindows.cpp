@@ -287,8 +287,9 @@ std::shared_ptr<WelcomeMessageData> WelcomeMessageMediator::SampleData(IInjector
 void WelcomeMessageMediator::Close(bool) {
     // The level start that the callback runs closes the window; one tap is taken per opening.
     if (std::exchange(_isDone, true)) return;
-    _tutorialAnalytics->TryReportPopUpTutorialState(
-        services::AnalyticsTutorialState::PopUpTypeTutorial::WelcomeMessage);
+    if (_tutorialAnalytics)
+        _tutorialAnalytics->TryReportPopUpTutorialState(
+            services::AnalyticsTutorialState::PopUpTypeTutorial::WelcomeMessage);
     const std::shared_ptr<WelcomeMessageData> data = Data();
     if (data && data->doneCallback) data->doneCallback();
 }

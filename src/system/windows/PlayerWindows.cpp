@@ -334,6 +334,7 @@ void AbstractForceUpdateWindowView::SetActionButtonTitle(std::string text) {
 
 void AbstractForceUpdateWindowView::UpdateView(const ForceUpdateRewardEntity& entity) {
     _rewardViewFactory->ReleaseAllInstances();
+    _rewardViewFactory->Object().SetActive(!entity.Items.empty());
     for (const ForceUpdateRewardItemEntity& item : entity.Items) {
         if (auto* view = _rewardViewFactory->Get<ForceUpdateRewardItemView>()) view->UpdateView(item.Sprite, item.Text);
     }
@@ -445,6 +446,9 @@ void ConnectCorvellaIDWindowView::SetConnectTxt(std::string text) {
 
 void ConnectCorvellaIDWindowView::SetData(const std::vector<ForceUpdateRewardItemEntity>& entries) {
     _rewardViewFactory->ReleaseAllInstances();
+    // Without a connect reward there is nothing to promise.
+    _rewardViewFactory->Object().SetActive(!entries.empty());
+    if (_desciption2) _desciption2->Object().SetActive(!entries.empty());
     for (const ForceUpdateRewardItemEntity& item : entries) {
         if (auto* view = _rewardViewFactory->Get<ForceUpdateRewardItemView>()) view->UpdateView(item.Sprite, item.Text);
     }
