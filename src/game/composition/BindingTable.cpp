@@ -42,6 +42,7 @@
 #include "system/icons/IconService.hpp"
 #include "system/language/FontManager.hpp"
 #include "system/language/HVLocalizationManager.hpp"
+#include "system/loading/LoadPrefabHelpManager.hpp"
 #include "system/notifications/LocalNotificationsManager.hpp"
 #include "system/settings/SettingsManager.hpp"
 #include "system/skins/SkinManager.hpp"
@@ -79,7 +80,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<shell::AudioManager, shell::IAudioManager>(),
         Bind<system::SoundManager, ISoundManager>(),
         Bind<GameStateManager, IGameStateManager>(),
-        Vacant("ILoadPrefabHelpManager"),
+        Bind<system::LoadPrefabHelpManager, system::ILoadPrefabHelpManager>(),
         Vacant("IZirur2Bridge"),
         Vacant("PreloaderManager"),
         Bind<SerializableProcessorManager>(),

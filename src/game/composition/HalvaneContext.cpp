@@ -10,6 +10,7 @@
 #include "shell/sprites/AsyncSpriteManager.hpp"
 #include "shell/sprites/ImageOverrideSpinnerManager.hpp"
 #include "system/icons/IconService.hpp"
+#include "system/loading/LoadPrefabHelpManager.hpp"
 #include "system/services/ConfirmationWindowService.hpp"
 #include "system/services/LoadingTipsService.hpp"
 #include "system/services/SocialService.hpp"
@@ -53,7 +54,7 @@ class BaseManagerExtension final : public IExtension {
                                  Bind<ui::UILinkStorageManager>(),
 
                                  Bind<system::UISoundManager>(),
-                                 // Vacant: TimeManager
+                                 Bind<system::TimeManager>(),
 
                                  Bind<ui::BasePopUpBlurManager>(),
                              });
