@@ -4,12 +4,8 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "game/composition/HalvaneStartBehaviour.hpp"
 #include "platform/scene/Runtime.hpp"
-#include "platform/storage/Resources.hpp"
-#include "shell/assets/AssetTables.hpp"
 #include "standins/StandIns.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
-#include "ui/windows/GameWindowView.hpp"
-#include "ui/windows/WindowTable.hpp"
 
 namespace hv::bench {
 namespace {
@@ -18,16 +14,10 @@ using ui::WindowId;
 
 constexpr double Patience = 10;
 
-/// Stands in for the window until its feature supplies it.
-struct QuitWindowMediator : ui::WindowMediatorOf<ui::GameWindowView> {};
-HV_WINDOW(QuitWindowMediator);
-
 /// From the request to the end of the first frame that shows a window whose template has been used before.
 void WindowOpen(benchmark::State& state) {
     Runtime run;
     standins::InstallStandIns();
-    Resources::Put(ResourceKind::Template, *shell::PrefabPathLibrary().Find("QuitWindow"),
-                   R"({"include": "kit/Window", "GameWindowView": {}})");
     const Handle<game::HalvaneStartBehaviour> root = game::HalvaneStartBehaviour::Launch();
     if (!run.RunUntil([&] { return root->Initialized(); }, Patience))
         return state.SkipWithError("the game did not start");

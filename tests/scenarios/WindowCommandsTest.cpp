@@ -25,7 +25,7 @@ struct GreetingMediator : ui::WindowMediatorOf<ui::BaseWindowView, Greeting> {
 };
 
 TEST(WindowCommands, OpenShowsAWindowWithItsSampleData) {
-    const ui::WindowRow& row = *ui::WindowTable::Find(ui::WindowId::IDFA_PERMISSION);
+    const ui::WindowRow& row = *ui::WindowTable::Find(ui::WindowId::DAILY_BONUS_EVENT);
     ui::WindowTable::Enrol<GreetingMediator>(row.Mediator);
     Driver driver;
     Resources::Put(ResourceKind::Template, *shell::PrefabPathLibrary().Find(row.PrefabPath),
@@ -33,8 +33,8 @@ TEST(WindowCommands, OpenShowsAWindowWithItsSampleData) {
         "BaseWindowView": {"title": "TitleLabel", "closeButton": "Close", "animator": "."}})");
     const DrivenGame game(driver);
 
-    driver.Do("open IDFA_PERMISSION");
-    driver.Do("until window IDFA_PERMISSION");
+    driver.Do("open DAILY_BONUS_EVENT");
+    driver.Do("until window DAILY_BONUS_EVENT");
     EXPECT_EQ(Scene::FindComponent<ui::BaseWindowView>()->TitleLabel(), "Welcome aboard");
     driver.Do("tap Close");
     driver.Do("until idle");

@@ -13,7 +13,8 @@ struct ViewLoading : SystemWindows {
 
 TEST_F(ViewLoading, ALoadedTemplateCallsBackAtOnceAndGivesItsView) {
     shell::PrefabResult* loaded = nullptr;
-    Loader().LoadPrefab("kit/Button", {this, [&](shell::PrefabResult& prefab) { loaded = &prefab; }});
+    Loader().LoadPrefab("kit/Button", {this, [&](shell::PrefabResult& prefab) { loaded = &prefab; }},
+                        shell::PrefabPriority::Normal);
     ASSERT_NE(loaded, nullptr);
     Button& button = Loader().InitView<Button>(*loaded, {}, {});
     EXPECT_TRUE(button.Object().ActiveSelf());

@@ -4,10 +4,14 @@
 #include <string>
 
 #include "framework/injection/Injector.hpp"
+#include "platform/core/Delegate.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "shell/assets/PrefabResult.hpp"
-#include "shell/mediation/IMediator.hpp"
-#include "shell/sprites/AsyncSprite.hpp"
+
+namespace hv::shell {
+class AsyncSprite;
+class PrefabResult;
+enum class PrefabPriority;
+}  // namespace hv::shell
 
 namespace hv::system {
 
@@ -19,8 +23,7 @@ public:
     using SpriteCallback = Delegate<void(shell::AsyncSprite&)>;
     using ObjectCallback = Delegate<void(SceneObject&)>;
 
-    virtual void LoadPrefab(const std::string& name, PrefabCallback callback,
-                            shell::PrefabPriority priority = shell::PrefabPriority::Normal) = 0;
+    virtual void LoadPrefab(const std::string& name, PrefabCallback callback, shell::PrefabPriority priority) = 0;
     virtual void LoadSprite(const std::string& name, SpriteCallback callback) = 0;
 
     /// Instantiates the loaded template, tells `instantiateCallback` of the object, mediates a new TMediator with
@@ -28,7 +31,7 @@ public:
     template <class TMediator, class TView>
     std::shared_ptr<TMediator> InitView(shell::PrefabResult& prefab, ObjectCallback instantiateCallback,
                                         Delegate<void(TView&)> viewCallback) {
-        SceneObject& object = prefab.Instantiate();
+        SceneObject& object = Instantiate(prefab);
         if (instantiateCallback) instantiateCallback(object);
         auto mediator = Injector().template Make<TMediator>();
         TView& view = object.RequireComponent<TView>();
@@ -42,7 +45,7 @@ public:
     template <class TView>
     TView& InitView(shell::PrefabResult& prefab, ObjectCallback instantiateCallback,
                     Delegate<void(TView&)> viewCallback) {
-        SceneObject& object = prefab.Instantiate();
+        SceneObject& object = Instantiate(prefab);
         if (instantiateCallback) ScheduleCallback(object, std::move(instantiateCallback));
         TView& view = object.RequireComponent<TView>();
         if (viewCallback) viewCallback(view);
@@ -50,6 +53,7 @@ public:
     }
 
 protected:
+    virtual SceneObject& Instantiate(shell::PrefabResult& prefab) = 0;
     virtual IInjector& Injector() = 0;
     virtual void ScheduleCallback(SceneObject& object, ObjectCallback callback) = 0;
 };

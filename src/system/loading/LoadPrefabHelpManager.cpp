@@ -25,6 +25,8 @@ void LoadPrefabHelpManager::LoadSprite(const std::string& name, SpriteCallback c
     sprite->Loaded.Add(*once);
 }
 
+SceneObject& LoadPrefabHelpManager::Instantiate(shell::PrefabResult& prefab) { return prefab.Instantiate(); }
+
 void LoadPrefabHelpManager::ScheduleCallback(SceneObject& object, ObjectCallback callback) {
     _taskScheduler->Execute({this, [callback, target = Handle<SceneObject>(object)](Task&) {
                                  if (target) callback(*target);

@@ -2,6 +2,8 @@
 
 #include "contracts/system/ILoadPrefabHelpManager.hpp"
 #include "platform/core/Time.hpp"
+#include "shell/assets/PrefabResult.hpp"
+#include "shell/sprites/AsyncSprite.hpp"
 
 namespace hv {
 class IManageableTaskScheduler;
@@ -19,6 +21,7 @@ public:
     void LoadSprite(const std::string& name, SpriteCallback callback) override;
 
 protected:
+    SceneObject& Instantiate(shell::PrefabResult& prefab) override;
     IInjector& Injector() override { return *_injector; }
     void ScheduleCallback(SceneObject& object, ObjectCallback callback) override;
 
