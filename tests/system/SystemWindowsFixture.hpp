@@ -23,6 +23,7 @@
 #include "stubs/IGameStateManager.hpp"
 #include "stubs/IHintManager.hpp"
 #include "stubs/IIconService.hpp"
+#include "stubs/IIdentityManager.hpp"
 #include "stubs/IInventoryManager.hpp"
 #include "stubs/IPlayerManager.hpp"
 #include "stubs/IRateUsManager.hpp"
@@ -62,10 +63,18 @@ struct States : game::IGameStateManagerStub {
 
 struct Network : persistence::INetworkManager {
     bool IsInternetAvailable() const override { return online; }
-    void SendRequest(const std::string&, const HttpHeaders&, std::string_view, std::string, DoneCallback, bool,
-                     bool) override {}
+    void SendRequest(const std::string& url, const HttpHeaders&, std::string_view method, std::string json,
+                     DoneCallback, bool, bool) override {
+        sent.push_back(fmt::format("{} {} {}", method, url, json));
+    }
     void SendRequest(const std::string&, DoneCallback, bool) override {}
     bool online = true;
+    std::vector<std::string> sent;
+};
+
+struct Identity : persistence::IIdentityManagerStub {
+    std::string PlayerId() const override { return "player-7"; }
+    int64_t DeviceId() const override { return 12; }
 };
 
 struct BackOffice : services::IBOAnalyticManagerStub {
@@ -183,6 +192,7 @@ struct SystemWindows : shell::ShellFixture {
                Link::ToBorrowed<IForceUpdateManager>(forceUpdate),
                Link::ToBorrowed<persistence::ILocalDataManager>(localData),
                Link::ToBorrowed(application),
+               Link::ToBorrowed<persistence::IIdentityManager>(identity),
                Link::Create<ManageableTaskScheduler, IManageableTaskScheduler>(),
                Link::Create<ConfirmationWindowService, IConfirmationWindowService>(),
                Link::Create<SocialService, ISocialService>(),
@@ -262,6 +272,7 @@ struct SystemWindows : shell::ShellFixture {
     Handle<SceneObject> root;
     Sounds sounds;
     Network network;
+    Identity identity;
     BackOffice backOffice;
     Analytics analytics;
     Account account;

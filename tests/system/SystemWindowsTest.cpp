@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "contracts/game/ISettings.hpp"
+#include "contracts/persistence/requests/UserRequestTasks.hpp"
 #include "contracts/system/SystemWindowData.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/input/Input.hpp"
@@ -243,6 +244,15 @@ TEST_F(ChooseName, AShortNameIsRefusedWithABubbleAndATrimmedOneIsTaken) {
     EXPECT_EQ(player.names.back(), std::pair(std::string("Fox"), persistence::NamesSource::Settings));
     EXPECT_FALSE(IsOpen(CHOOSE_PLAYER_NAME));
     EXPECT_EQ(outcome, "completed ");
+}
+
+TEST_F(ChooseName, TheServerHearsTheNameInBase64) {
+    Require<IManageableTaskScheduler>().ExecuteImmediately(
+        std::make_shared<persistence::SetNickNameServerRequestTask>(Require<IInjector>(), "Fox"));
+    run.RunFrames(3);
+    ASSERT_EQ(network.sent.size(), 1u);
+    EXPECT_THAT(network.sent[0], testing::HasSubstr("v1/user/name/set"));
+    EXPECT_THAT(network.sent[0], testing::HasSubstr(R"("n":"Rm94")"));
 }
 
 TEST_F(ChooseName, EveryWayOfDismissingItLetsTheChainGoOn) {
