@@ -1,5 +1,6 @@
 #include "game/composition/BindingTable.hpp"
 
+#include "contracts/game/ILoadingManager.hpp"
 #include "contracts/game/ManagerProcessors.hpp"
 #include "contracts/game/SerializableProcessorManager.hpp"
 #include "contracts/persistence/requests/RequestParameterHelper.hpp"
@@ -43,6 +44,7 @@
 #include "system/language/FontManager.hpp"
 #include "system/language/HVLocalizationManager.hpp"
 #include "system/loading/LoadPrefabHelpManager.hpp"
+#include "system/loading/LoadingManager.hpp"
 #include "system/notifications/LocalNotificationsManager.hpp"
 #include "system/settings/SettingsManager.hpp"
 #include "system/skins/SkinManager.hpp"
@@ -150,7 +152,7 @@ std::vector<BindingRow> ManagerBindings() {
         Vacant("ISelectedPointManager"),
         Bind<rewards::InactivePostcardManager, rewards::IPostcardManager>(),
         Bind<ui::InputService>(),
-        Vacant("LoadingManager"),
+        Bind<system::LoadingManager, system::LoadingManager, ILoadingManager>(),
         Bind<services::InactiveSocialServiceConnection, services::ISocialServiceConnection>(),
         Bind<persistence::ConflictManager, persistence::IConflictManager>(),
         Vacant("IHintManager"),
