@@ -45,6 +45,7 @@
 #include "system/language/HVLocalizationManager.hpp"
 #include "system/loading/LoadPrefabHelpManager.hpp"
 #include "system/loading/LoadingManager.hpp"
+#include "system/loading/PreloaderManager.hpp"
 #include "system/notifications/LocalNotificationsManager.hpp"
 #include "system/settings/SettingsManager.hpp"
 #include "system/skins/SkinManager.hpp"
@@ -84,7 +85,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<GameStateManager, IGameStateManager>(),
         Bind<system::LoadPrefabHelpManager, system::ILoadPrefabHelpManager>(),
         Vacant("IZirur2Bridge"),
-        Vacant("PreloaderManager"),
+        Bind<system::PreloaderManager>(),
         Bind<SerializableProcessorManager>(),
         Bind<PreLevelWarningManagersProcessor>(),
         Bind<LoseWarningManagersProcessor>(),
