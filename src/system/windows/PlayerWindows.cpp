@@ -54,8 +54,6 @@ using ui::WindowId;
 
 namespace {
 
-void LogSupport(bool isEnabled) { Console::Info("Settings : support button {}", isEnabled ? "True" : "False"); }
-
 std::string WithId(std::string uri, const std::string& id) {
     const size_t at = uri.find("{0}");
     return at == std::string::npos ? uri : uri.replace(at, 3, id);
@@ -332,12 +330,17 @@ void AbstractForceUpdateWindowView::SetActionButtonTitle(std::string text) {
     SetButtonLabel(_actionButton, std::move(text));
 }
 
-void AbstractForceUpdateWindowView::UpdateView(const ForceUpdateRewardEntity& entity) {
-    _rewardViewFactory->ReleaseAllInstances();
-    _rewardViewFactory->Object().SetActive(!entity.Items.empty());
-    for (const ForceUpdateRewardItemEntity& item : entity.Items) {
-        if (auto* view = _rewardViewFactory->Get<ForceUpdateRewardItemView>()) view->UpdateView(item.Sprite, item.Text);
+void ShowRewards(ComponentPoolFactory& pool, const std::vector<ForceUpdateRewardItemEntity>& entries) {
+    pool.ReleaseAllInstances();
+    // Without a reward there is nothing to promise.
+    pool.Object().SetActive(!entries.empty());
+    for (const ForceUpdateRewardItemEntity& item : entries) {
+        if (auto* view = pool.Get<ForceUpdateRewardItemView>()) view->UpdateView(item.Sprite, item.Text);
     }
+}
+
+void AbstractForceUpdateWindowView::UpdateView(const ForceUpdateRewardEntity& entity) {
+    ShowRewards(*_rewardViewFactory, entity.Items);
 }
 
 void AbstractForceUpdateWindowView::Dispose() { _rewardViewFactory->ReleaseAllInstances(); }
@@ -445,13 +448,8 @@ void ConnectCorvellaIDWindowView::SetConnectTxt(std::string text) {
 }
 
 void ConnectCorvellaIDWindowView::SetData(const std::vector<ForceUpdateRewardItemEntity>& entries) {
-    _rewardViewFactory->ReleaseAllInstances();
-    // Without a connect reward there is nothing to promise.
-    _rewardViewFactory->Object().SetActive(!entries.empty());
+    ShowRewards(*_rewardViewFactory, entries);
     if (_desciption2) _desciption2->Object().SetActive(!entries.empty());
-    for (const ForceUpdateRewardItemEntity& item : entries) {
-        if (auto* view = _rewardViewFactory->Get<ForceUpdateRewardItemView>()) view->UpdateView(item.Sprite, item.Text);
-    }
 }
 
 void ConnectCorvellaIDWindowView::Dispose() { _rewardViewFactory->ReleaseAllInstances(); }

@@ -171,6 +171,9 @@ struct ForceUpdateRewardEntity {
     std::vector<ForceUpdateRewardItemEntity> Items;
 };
 
+/// Fills a pool with the entries, and hides it when there are none.
+void ShowRewards(ComponentPoolFactory& pool, const std::vector<ForceUpdateRewardItemEntity>& entries);
+
 /// The entry of a reward, with the outline icon and the count text.
 ForceUpdateRewardItemEntity MakeRewardEntity(game::IIconService& icons, const persistence::RewardItem& item);
 

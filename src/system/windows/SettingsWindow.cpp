@@ -62,12 +62,6 @@ void SettingsWindowView::ResetMoreGamesButtonScale() {
     if (moreGamesButtonInner) moreGamesButtonInner->SetLocalScale(Vec3(1));
 }
 
-namespace {
-
-void LogSupport(bool isEnabled) { Console::Info("Settings : support button {}", isEnabled ? "True" : "False"); }
-
-}  // namespace
-
 void SettingsWindowMediator::Mediate() {
     ui::GameWindowMediatorBase::Mediate();
     _supportClickEnabled = true;

@@ -1,5 +1,6 @@
 #include "system/windows/WindowParts.hpp"
 
+#include "platform/core/Console.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 
@@ -17,6 +18,8 @@ void SetText(const Handle<Text>& text, std::string value) {
 void SetActive(const Handle<SceneObject>& object, bool isActive) {
     if (object) object->SetActive(isActive);
 }
+
+void LogSupport(bool isEnabled) { Console::Info("Settings : support button {}", isEnabled ? "True" : "False"); }
 
 void SpawnMascot(Inject<level::ICharacterManager>& mascot, SceneObject* container, Vec3 position, float scale,
                  level::CharacterAnimationType animation) {
