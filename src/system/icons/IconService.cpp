@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "contracts/events/IDailyTaskManager.hpp"
+#include "contracts/events/IFirstAttemptManager.hpp"
+#include "contracts/events/IHillClimbManager.hpp"
+
 namespace hv::system {
 
 namespace {
@@ -53,6 +57,40 @@ const LanguageSprites* SpritesOf(SystemLanguage language) {
     return row == std::end(Languages) ? nullptr : row;
 }
 
+using events::DailyTaskCondition;
+
+/// The pictures of a daily task: in its window, on the HUD, on the progress bar, on the map and on the board.
+struct DailyTaskSprites {
+    DailyTaskCondition condition;
+    const char* main;
+    const char* hud;
+    const char* progress;
+    const char* map;
+    const char* board;
+};
+
+constexpr DailyTaskSprites DailyTasks[] = {
+    {DailyTaskCondition::CreateRocketPU, "DAILY_REWARD_ROCKET", "DAILY_REWARD_ROCKET_HUD", "DAILY_REWARD_ROCKET_PB",
+     "DAILY_FIELD_ROCKET", "SHOP_ROCKET"},
+    {DailyTaskCondition::CreateBombPU, "DAILY_REWARD_BOMB", "DAILY_REWARD_BOMB_HUD", "DAILY_REWARD_BOMB_PB",
+     "DAILY_FIELD_BOMB", "SHOP_BOMB"},
+    {DailyTaskCondition::CreateCompassPU, "DAILY_REWARD_COMPASS", "DAILY_REWARD_COMPASS_HUD", "DAILY_REWARD_COMPASS_PB",
+     "DAILY_FIELD_COMPASS", "SHOP_COMPASS"},
+    {DailyTaskCondition::MixCompassCompass, "DAILY_REWARD_DUBLE_COMPASS", "DAILY_REWARD_DUBLE_COMPASS_HUD",
+     "DAILY_REWARD_DUBLE_COMPASS_PB", "DAILY_FIELD_DUBLE_COMPASS", ""},
+    {DailyTaskCondition::FirstLevelAttempt, "DAILY_REWARD_CROWN", "DAILY_REWARD_CROWN_HUD", "DAILY_REWARD_CROWN_PB",
+     "DAILY_FIELD_CROWN", ""},
+    {DailyTaskCondition::MovesLeft, "DAILY_REWARD_ARROWS", "DAILY_REWARD_ARROWS_HUD", "DAILY_REWARD_ARROWS_PB",
+     "DAILY_FIELD_ARROWS", ""},
+    {DailyTaskCondition::FirstMaxStars, "DAILY_REWARD_STARS", "DAILY_REWARD_STARS_HUD", "DAILY_REWARD_STARS_PB",
+     "DAILY_FIELD_STARS", ""},
+};
+
+const char* DailyTaskSprite(DailyTaskCondition condition, const char* DailyTaskSprites::* column) {
+    const auto* row = std::ranges::find(DailyTasks, condition, &DailyTaskSprites::condition);
+    return row == std::end(DailyTasks) ? "" : (*row).*column;
+}
+
 template <class Key>
 ItemSprites SpritesBy(Key ItemSprites::* column, Key key) {
     for (const ItemSprites& row : Items) {
@@ -81,6 +119,46 @@ shell::AsyncSpritePtr IconService::GetMultiOfferIcon(int amount) {
 
 shell::AsyncSpritePtr IconService::GetDailyBonusBox(int day) {
     return day >= 1 && day <= 7 ? _spriteManager->GetSprite("GIFT_0" + std::to_string(day)) : nullptr;
+}
+
+shell::AsyncSpritePtr IconService::SpriteOf(const char* name) {
+    return *name ? _spriteManager->GetSprite(name) : nullptr;
+}
+
+shell::AsyncSpritePtr IconService::GetDailyTaskHUDIcon(DailyTaskCondition condition) {
+    return SpriteOf(DailyTaskSprite(condition, &DailyTaskSprites::hud));
+}
+
+shell::AsyncSpritePtr IconService::GetDailyTaskMainIcon(DailyTaskCondition condition) {
+    return SpriteOf(DailyTaskSprite(condition, &DailyTaskSprites::main));
+}
+
+shell::AsyncSpritePtr IconService::GetDailyTaskProgressIcon(DailyTaskCondition condition) {
+    return SpriteOf(DailyTaskSprite(condition, &DailyTaskSprites::progress));
+}
+
+shell::AsyncSpritePtr IconService::GetDailyTaskZirur2Effect(DailyTaskCondition condition) {
+    return SpriteOf(DailyTaskSprite(condition, &DailyTaskSprites::board));
+}
+
+shell::AsyncSpritePtr IconService::GetDailyTaskMapAnimationIcon(DailyTaskCondition condition) {
+    return SpriteOf(DailyTaskSprite(condition, &DailyTaskSprites::map));
+}
+
+shell::AsyncSpritePtr IconService::GetHillClimbLivesIcon(events::HillClimbSkin skin) {
+    using enum events::HillClimbSkin;
+    return SpriteOf(skin == Christmas ? "HILL_CLIMB_CANDY" : skin == Atlantis ? "HILL_CLIMB_STAR" : "HILL_CLIMB_LOTOS");
+}
+
+shell::AsyncSpritePtr IconService::GetFirstAttemptChestIcon(events::FirstAttemptChestType chest) {
+    using enum events::FirstAttemptChestType;
+    switch (chest) {
+        case Small: return SpriteOf("ICON_WOOD_CHEST_FIRSTATTEMPT");
+        case Medium: return SpriteOf("ICON_BRONZE_CHEST_FIRSTATTEMPT");
+        case Large: return SpriteOf("ICON_SILVER_CHEST_FIRSTATTEMPT");
+        case Mega: return SpriteOf("ICON_GOLD_CHEST_FIRSTATTEMPT");
+        default: return nullptr;
+    }
 }
 
 shell::AsyncSpritePtr IconService::GetLanguageIcon(SystemLanguage language, bool active) {

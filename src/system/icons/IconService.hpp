@@ -13,11 +13,21 @@ public:
     shell::AsyncSpritePtr GetExtraMoveIcon(int number) override;
     shell::AsyncSpritePtr GetMultiOfferIcon(int amount) override;
     shell::AsyncSpritePtr GetDailyBonusBox(int day) override;
+    shell::AsyncSpritePtr GetDailyTaskHUDIcon(events::DailyTaskCondition condition) override;
+    shell::AsyncSpritePtr GetDailyTaskMainIcon(events::DailyTaskCondition condition) override;
+    shell::AsyncSpritePtr GetDailyTaskProgressIcon(events::DailyTaskCondition condition) override;
+    shell::AsyncSpritePtr GetDailyTaskZirur2Effect(events::DailyTaskCondition condition) override;
+    shell::AsyncSpritePtr GetDailyTaskMapAnimationIcon(events::DailyTaskCondition condition) override;
+    shell::AsyncSpritePtr GetHillClimbLivesIcon(events::HillClimbSkin skin) override;
+    shell::AsyncSpritePtr GetFirstAttemptChestIcon(events::FirstAttemptChestType chest) override;
     shell::AsyncSpritePtr GetLanguageIcon(SystemLanguage language, bool active) override;
     shell::AsyncSpritePtr GetLoadingLanguageIcon(SystemLanguage language) override;
     shell::AsyncSpritePtr GetLoadingLanguageIcon(const std::string& key, SystemLanguage language) override;
 
 private:
+    /// Null for an empty name.
+    shell::AsyncSpritePtr SpriteOf(const char* name);
+
     Inject<shell::ISpriteManager> _spriteManager{this};
 };
 
