@@ -195,6 +195,17 @@ TEST_F(Languages, AFailedDownloadSaysSoAndKeepsTheLanguage) {
     EXPECT_FALSE(IsTicked(8));
 }
 
+TEST_F(Languages, TheyComeFromTheSettingsAndGoBackThere) {
+    Windows().Open(SETTINGS);
+    Settle();
+    Tap("Language");
+    Settle();
+    EXPECT_EQ(Windows().CurrentPopupId(), LANGUAGES);
+    Tap("Close");
+    Settle();
+    EXPECT_EQ(Windows().CurrentPopupId(), SETTINGS);
+}
+
 TEST_F(Languages, OfflineAFontLanguageOnlySaysThereIsNoConnection) {
     network.online = false;
     Windows().Open(LANGUAGES);
