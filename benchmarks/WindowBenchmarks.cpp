@@ -4,8 +4,12 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "game/composition/HalvaneStartBehaviour.hpp"
 #include "platform/scene/Runtime.hpp"
+#include "platform/storage/Resources.hpp"
+#include "shell/assets/AssetTables.hpp"
 #include "standins/StandIns.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
+#include "ui/windows/GameWindowView.hpp"
+#include "ui/windows/WindowTable.hpp"
 
 namespace hv::bench {
 namespace {
@@ -14,10 +18,18 @@ using ui::WindowId;
 
 constexpr double Patience = 10;
 
+/// Stands in for the window while its feature does not supply it.
+struct StandInQuitWindowMediator : ui::WindowMediatorOf<ui::GameWindowView> {};
+
 /// From the request to the end of the first frame that shows a window whose template has been used before.
 void WindowOpen(benchmark::State& state) {
     Runtime run;
     standins::InstallStandIns();
+    if (!shell::MediatorClasses::Find("QuitWindowMediator")) {
+        ui::WindowTable::Enrol<StandInQuitWindowMediator>("QuitWindowMediator");
+        Resources::Put(ResourceKind::Template, *shell::PrefabPathLibrary().Find("QuitWindow"),
+                       R"({"include": "kit/Window", "GameWindowView": {}})");
+    }
     const Handle<game::HalvaneStartBehaviour> root = game::HalvaneStartBehaviour::Launch();
     if (!run.RunUntil([&] { return root->Initialized(); }, Patience))
         return state.SkipWithError("the game did not start");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/startup/Privacy.hpp"
 #include "platform/storage/Resources.hpp"
 #include "shell/assets/AssetTables.hpp"
 #include "tests/support/platform/TestRun.hpp"
@@ -31,10 +32,14 @@ TEST(WindowCommands, OpenShowsAWindowWithItsSampleData) {
     Resources::Put(ResourceKind::Template, *shell::PrefabPathLibrary().Find(row.PrefabPath),
                    R"({"include": "kit/Window",
         "BaseWindowView": {"title": "TitleLabel", "closeButton": "Close", "animator": "."}})");
+    // With consent on record, nothing covers the window.
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     const DrivenGame game(driver);
 
     driver.Do("open DAILY_BONUS_EVENT");
     driver.Do("until window DAILY_BONUS_EVENT");
+    // The start-up's loading screen covers everything until it has gone.
+    driver.Do("until idle");
     EXPECT_EQ(Scene::FindComponent<ui::BaseWindowView>()->TitleLabel(), "Welcome aboard");
     driver.Do("tap Close");
     driver.Do("until idle");

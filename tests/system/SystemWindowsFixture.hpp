@@ -125,7 +125,7 @@ struct Icons : game::IIconServiceStub {
     std::vector<std::string> pictures;
 };
 
-struct Fonts : IFontManagerStub {
+struct Fonts : game::IFontManagerStub {
     bool IsLanguageNeedUI(SystemLanguage language) const override {
         return language == SystemLanguage::Japanese || language == SystemLanguage::Korean;
     }
@@ -153,7 +153,7 @@ struct RateUs : economy::IRateUsManagerStub {
     int dislikes = 0;
 };
 
-struct ForceUpdate : IForceUpdateManagerStub {
+struct ForceUpdate : game::IForceUpdateManagerStub {
     bool IsPendingRewards() const override { return true; }
     void CollectReward() override { ++collected; }
     int collected = 0;
@@ -186,10 +186,10 @@ struct SystemWindows : shell::ShellFixture {
                Link::ToBorrowed<services::ISocialManager>(social),
                Link::ToBorrowed<economy::IInventoryManager>(inventory),
                Link::ToBorrowed<game::IIconService>(icons),
-               Link::ToBorrowed<IFontManager>(fonts),
+               Link::ToBorrowed<game::IFontManager>(fonts),
                Link::ToBorrowed<tutorials::IHintManager>(hints),
                Link::ToBorrowed<economy::IRateUsManager>(rateUs),
-               Link::ToBorrowed<IForceUpdateManager>(forceUpdate),
+               Link::ToBorrowed<game::IForceUpdateManager>(forceUpdate),
                Link::ToBorrowed<persistence::ILocalDataManager>(localData),
                Link::ToBorrowed(application),
                Link::ToBorrowed<persistence::IIdentityManager>(identity),

@@ -283,7 +283,7 @@ TEST_F(ChooseName, EveryWayOfDismissingItLetsTheChainGoOn) {
 }
 
 TEST_F(SystemWindows, TheRequiredUpdateCannotBeLeftAndSendsToTheStoreEachTime) {
-    auto data = std::make_shared<ForceUpdateRequiredWindowData>();
+    auto data = std::make_shared<game::ForceUpdateRequiredWindowData>();
     data->Rewards = {{economy::GeneralItemId::InfinityLives, 3600}, {economy::GeneralItemId::Coin, 0}};
     data->DisableBack = true;
     Windows().Open(FORCE_UPDATE_REQUIRED, data);

@@ -24,11 +24,6 @@ struct WelcomeMessageData : ui::WindowData {
     Callback doneCallback;
 };
 
-/// FORCE_UPDATE_REQUIRED. The opener sets `DisableBack`.
-struct ForceUpdateRequiredWindowData : ui::WindowData {
-    std::optional<std::vector<persistence::RewardItem>> Rewards;
-};
-
 /// FORCE_UPDATE_COMPLETED, as a step of the launch pop-ups.
 struct ForceUpdateCompletedWindowData : ui::SequenceWindowData {
     using SequenceWindowData::SequenceWindowData;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/game/IFontManager.hpp"
 #include "contracts/game/Initialization.hpp"
-#include "contracts/system/IFontManager.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "shell/assets/PrefabResult.hpp"
 
@@ -36,7 +36,7 @@ public:
 };
 
 /// Loads the font containers of the symbol languages, with progress, and falls back on English when that fails.
-class FontManager final : public IFontManager, public game::IInitializeManager, public Tracked {
+class FontManager final : public game::IFontManager, public Tracked {
 public:
     static constexpr std::string_view BundleName = "fonts";
     /// The download's size as the question shows it, in megabytes.

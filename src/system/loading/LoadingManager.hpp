@@ -29,10 +29,6 @@ public:
     /// Null before the first showing.
     LoadingMediator* Mediator() const { return _mediator.get(); }
 
-    /// The window has finished showing, or hiding.
-    OneListener<> OnShowEvent;
-    OneListener<> OnHideEvent;
-
 private:
     void OnShowEnd(ui::WindowId);
     void OnHideEnd(ui::WindowId);

@@ -1,12 +1,12 @@
 #include "system/windows/ConfirmationWindow.hpp"
 
 #include "contracts/economy/ItemCount.hpp"
+#include "contracts/game/IFontManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/IIconService.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
-#include "contracts/system/IFontManager.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/assets/IPrefabManager.hpp"

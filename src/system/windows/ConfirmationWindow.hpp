@@ -20,9 +20,11 @@ class IPrefabManager;
 class ISpriteManager;
 }  // namespace hv::shell
 
-namespace hv::system {
-
+namespace hv::game {
 class IFontManager;
+}
+
+namespace hv::system {
 
 /// The content of a confirmation: an icon above the message.
 class ConfirmationItemView : public Component {
@@ -125,7 +127,7 @@ private:
     SceneObject* Place(shell::PrefabResult& result, SceneObject* parent);
 
     Inject<game::IIconService> _iconService{this};
-    Inject<IFontManager> _fontManager{this};
+    Inject<game::IFontManager> _fontManager{this};
     Inject<shell::IPrefabManager> _prefabManager{this};
     Inject<persistence::ILocalDataManager> _localDataManager{this};
     Inject<shell::ISpriteManager> _spriteManager{this};

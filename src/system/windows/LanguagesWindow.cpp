@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "contracts/game/IFontManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/IIconService.hpp"
 #include "contracts/game/ISettings.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/system/IConfirmationWindowService.hpp"
-#include "contracts/system/IFontManager.hpp"
 #include "contracts/system/SystemWindowData.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/scene/ComponentPoolFactory.hpp"

@@ -21,10 +21,13 @@ namespace hv::shell {
 class ImageOverride;
 }
 
+namespace hv::game {
+class IFontManager;
+}
+
 namespace hv::system {
 
 class IConfirmationWindowService;
-class IFontManager;
 
 struct LanguageEntity {
     SystemLanguage Language{};
@@ -99,7 +102,7 @@ private:
     void ShowCurrent();
 
     Inject<IConfirmationWindowService> _confirmationWindowService{this};
-    Inject<IFontManager> _fontManager{this};
+    Inject<game::IFontManager> _fontManager{this};
     Inject<game::ISettings> _settings{this};
     Inject<game::IIconService> _iconService{this};
     Inject<persistence::INetworkManager> _networkManager{this};
@@ -131,7 +134,7 @@ private:
     void OnUpdate(float value);
     void OnComplete(bool result);
 
-    Inject<IFontManager> _fontManager{this};
+    Inject<game::IFontManager> _fontManager{this};
     Inject<IConfirmationWindowService> _confirmationWindowService{this};
 };
 

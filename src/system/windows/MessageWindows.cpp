@@ -1,10 +1,10 @@
 #include "system/windows/MessageWindows.hpp"
 
+#include "contracts/game/IFontManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/IIconService.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/services/ITutorialAnalyticsManager.hpp"
-#include "contracts/system/IFontManager.hpp"
 #include "framework/time/ITimer.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Strings.hpp"

@@ -23,9 +23,11 @@ class ImageOverride;
 class IPrefabManager;
 }  // namespace hv::shell
 
-namespace hv::system {
-
+namespace hv::game {
 class IFontManager;
+}
+
+namespace hv::system {
 
 /// The loading word with one to three dots, which change every 15 frames.
 std::string LoadingDots(int ticks);
@@ -78,7 +80,7 @@ private:
     void ClearTips();
 
     Inject<game::IHVLocalizationManager> _localizationManager{this};
-    Inject<IFontManager> _fontManager{this};
+    Inject<game::IFontManager> _fontManager{this};
     Inject<game::IIconService> _iconService{this};
     Inject<shell::IPrefabManager> _prefabManager{this};
     Inject<ITimer> _timer{this};

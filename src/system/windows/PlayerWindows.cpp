@@ -3,6 +3,7 @@
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/economy/IRateUsManager.hpp"
 #include "contracts/economy/ItemCount.hpp"
+#include "contracts/game/IForceUpdateManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/IIconService.hpp"
 #include "contracts/game/ISoundManager.hpp"
@@ -14,7 +15,6 @@
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/ISocialManager.hpp"
 #include "contracts/shell/IApplication.hpp"
-#include "contracts/system/IForceUpdateManager.hpp"
 #include "contracts/system/ISocialService.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
@@ -355,8 +355,8 @@ void AbstractForceUpdateWindowView::OnDisable() {
     if (_actionButton) _actionButton->onClick.Remove(this, &AbstractForceUpdateWindowView::OnAction);
 }
 
-std::shared_ptr<ForceUpdateRequiredWindowData> ForceUpdateRequiredWindowMediator::SampleData(IInjector&) {
-    auto data = std::make_shared<ForceUpdateRequiredWindowData>();
+std::shared_ptr<game::ForceUpdateRequiredWindowData> ForceUpdateRequiredWindowMediator::SampleData(IInjector&) {
+    auto data = std::make_shared<game::ForceUpdateRequiredWindowData>();
     data->Rewards = {{economy::GeneralItemId::Coin, 500}, {economy::GeneralItemId::InfinityLives, 3600}};
     data->DisableBack = true;
     return data;
@@ -368,8 +368,8 @@ std::string ForceUpdateRequiredWindowMediator::StorePage() {
 
 ForceUpdateRewardEntity ForceUpdateRequiredWindowMediator::Entity() {
     ForceUpdateRewardEntity entity;
-    if (const auto data = Data(); data && data->Rewards) {
-        for (const persistence::RewardItem& item : *data->Rewards)
+    if (const auto data = Data()) {
+        for (const persistence::RewardItem& item : data->Rewards)
             entity.Items.push_back(MakeRewardEntity(*_iconService, item));
     }
     return entity;

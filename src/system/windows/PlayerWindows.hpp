@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/game/IForceUpdateManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/level/ICharacterManager.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
@@ -38,9 +39,12 @@ namespace hv::tutorials {
 class IHintManager;
 }
 
+namespace hv::game {
+class IForceUpdateManager;
+}
+
 namespace hv::system {
 
-class IForceUpdateManager;
 class ISocialService;
 
 class ChooseNameWindowView final : public ui::GameWindowView {
@@ -248,9 +252,9 @@ protected:
 };
 
 class ForceUpdateRequiredWindowMediator final
-    : public AbstractForceUpdateWindowMediator<ForceUpdateRequiredWindowView, ForceUpdateRequiredWindowData> {
+    : public AbstractForceUpdateWindowMediator<ForceUpdateRequiredWindowView, game::ForceUpdateRequiredWindowData> {
 public:
-    static std::shared_ptr<ForceUpdateRequiredWindowData> SampleData(IInjector&);
+    static std::shared_ptr<game::ForceUpdateRequiredWindowData> SampleData(IInjector&);
     /// The store's page of this application.
     static std::string StorePage();
 
@@ -277,7 +281,7 @@ protected:
 private:
     Inject<game::IIconService> _iconService{this};
     Inject<persistence::ILocalDataManager> _localDataManager{this};
-    Inject<IForceUpdateManager> _forceUpdateManager{this};
+    Inject<game::IForceUpdateManager> _forceUpdateManager{this};
     std::shared_ptr<ui::SequenceData> _cachedSequence;
     bool _isCollected = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/host/BaseSystem.hpp"
 #include "engine/host/LogService.hpp"
 #include "engine/match/GameBoardService.hpp"
+#include "engine/powerups/AbilityService.hpp"
 #include "engine/views/LayeredViews.hpp"
 #include "engine/views/ViewPools.hpp"
 #include "platform/core/Time.hpp"
@@ -144,6 +145,20 @@ TEST(Log, TakesTheNextHitAfterALargeBlast) {
     EXPECT_EQ(board.Count(Log), 3);
     EXPECT_EQ(shortenings.Count(), 1);
     for (int x = 0; x < 3; ++x) EXPECT_TRUE(board.EntityAt(x, 1)->Has<InteractiveComponent>()) << x;
+}
+
+TEST(Blockers, ABoosterIsNoMove) {
+    // Opened by a clear, a mole or suitcase stays open through a booster and goes with the next clear.
+    for (const ElementTypes type : {Mole, SuitCase}) {
+        TestBoard board({"P " + EnumName(type) + " # R", "P # # R"});
+        board.Tap(0, 0);
+        board.Use(AbilityId::Hammer, 3, 0);
+        board.Tap(0, 0);
+        EXPECT_EQ(board.Count(type), 0) << EnumName(type);
+    }
+    TestBoard board({"R # P", "G # P", "Ufo # #"}, {.edit = ExitAtTopLeft});
+    board.Use(AbilityId::Hammer, 2, 1);
+    EXPECT_EQ(board.At(0, 2), "Ufo") << "a ufo climbs only after a move";
 }
 
 TEST(Ufo, DoesNotRiseInAMoveInWhichItFell) {

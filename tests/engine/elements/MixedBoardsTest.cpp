@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <map>
+#include <set>
 
 #include "engine/match/GameBoardService.hpp"
 #include "engine/powerups/AbilityService.hpp"
@@ -18,7 +20,10 @@ using namespace testing;
 
 constexpr int Side = 7;
 constexpr int PiecesPerBoard = 14;
+constexpr int PiecesInTurn = 5;
 constexpr int Moves = 8;
+/// Boards in a run unless told otherwise: with the pieces that take turns, enough for all of them.
+constexpr int ShortRound = 12;
 /// The longest that a view may outlast its element.
 constexpr float LingerSeconds = 4;
 
@@ -82,8 +87,10 @@ constexpr Piece Pieces[] = {
     {"BigDropElement:2x2", {2, 2}},
 };
 
+using Cells = std::vector<std::vector<std::string>>;
+
 /// What comes only in sets: on some boards a detonator with its walls, on some a teleport to another column.
-void PlaceLinkedPieces(std::vector<std::vector<std::string>>& cells, RandomStream& random) {
+void PlaceLinkedPieces(Cells& cells, RandomStream& random) {
     if (random.Range(0, 2) == 0) {
         std::string* row = &cells[random.Range(1, Side - 1)][random.Range(0, Side - 2)];
         row[0] = "Detonator:B:WallMatchCount=3>?";
@@ -97,20 +104,34 @@ void PlaceLinkedPieces(std::vector<std::vector<std::string>>& cells, RandomStrea
     }
 }
 
-/// Cubes, with pieces wherever they happen to fit.
-Rows RandomRows(RandomStream& random) {
-    std::vector cells(Side, std::vector<std::string>(Side, "?"));
+/// Puts the piece at a random place if it fits there.
+bool TryToPlace(const Piece& piece, Cells& cells, RandomStream& random) {
+    const int left = random.Range(0, Side - piece.extent.x + 1);
+    const int top = random.Range(0, Side - piece.extent.y + 1);
+    std::vector<std::string*> footprint;
+    for (int y = 0; y < piece.extent.y; ++y) {
+        for (int x = 0; x < piece.extent.x; ++x) footprint.push_back(&cells[top + y][left + x]);
+    }
+    if (!std::ranges::all_of(footprint, [](const std::string* cell) { return *cell == "?"; })) return false;
+    for (std::string* cell : footprint) *cell = cell == footprint.front() ? piece.text : "_";
+    return true;
+}
+
+/// Cubes, with pieces wherever they happen to fit. The first few take turns from board to board, so that a short
+/// round still has every piece; the board notes those that found room.
+Rows RandomRows(int board, RandomStream& random, std::set<const Piece*>& placed) {
+    Cells cells(Side, std::vector<std::string>(Side, "?"));
     PlaceLinkedPieces(cells, random);
     for (int count = 0; count < PiecesPerBoard; ++count) {
-        const Piece& piece = random.Pick(Pieces);
-        const int left = random.Range(0, Side - piece.extent.x + 1);
-        const int top = random.Range(0, Side - piece.extent.y + 1);
-        std::vector<std::string*> footprint;
-        for (int y = 0; y < piece.extent.y; ++y) {
-            for (int x = 0; x < piece.extent.x; ++x) footprint.push_back(&cells[top + y][left + x]);
+        const bool isInTurn = count < PiecesInTurn;
+        const Piece& piece =
+            isInTurn ? Pieces[(board * PiecesInTurn + count) % std::size(Pieces)] : random.Pick(Pieces);
+        for (int attempt = 0; attempt < (isInTurn ? Side * Side : 1); ++attempt) {
+            if (TryToPlace(piece, cells, random)) {
+                placed.insert(&piece);
+                break;
+            }
         }
-        if (!std::ranges::all_of(footprint, [](const std::string* cell) { return *cell == "?"; })) continue;
-        for (std::string* cell : footprint) *cell = cell == footprint.front() ? piece.text : "_";
     }
     Rows rows;
     for (const auto& row : cells) rows.push_back(Join(row, " "));
@@ -125,6 +146,17 @@ std::vector<std::string> ViewsLeftBehind(const TestBoard& board) {
             names.push_back(view->Object().Name());
     }
     return names;
+}
+
+/// Cells that more than one entity claims once the board is still.
+std::vector<Vec2i> SharedCells(const TestBoard& board) {
+    std::map<std::pair<int, int>, int> holders;
+    std::vector<Vec2i> shared;
+    for (const GameEntity* entity : board.Game().With<ItemPositionComponent>()) {
+        const Vec2i cell = entity->Get<ItemPositionComponent>().Value;
+        if (++holders[{cell.x, cell.y}] == 2) shared.push_back(cell);
+    }
+    return shared;
 }
 
 /// One turn in four is a booster on any cell.
@@ -146,9 +178,11 @@ int FromEnvironment(const char* name, int otherwise) {
 
 TEST(MixedBoards, AlwaysSettle) {
     const int first = FromEnvironment("HALVANE_FIRST_BOARD", 1);
-    for (int seed = first; seed < first + FromEnvironment("HALVANE_BOARDS", 12); ++seed) {
+    const int count = FromEnvironment("HALVANE_BOARDS", ShortRound);
+    std::set<const Piece*> placed;
+    for (int seed = first; seed < first + count; ++seed) {
         RandomStream random(seed);
-        const Rows rows = RandomRows(random);
+        const Rows rows = RandomRows(seed, random, placed);
         SCOPED_TRACE("board " + std::to_string(seed) + "\n" + Join(rows, "\n"));
         const auto addExits = [](LevelConfig& level) {
             level.LevelOptions.EndGoals = {{{1, 0}, {4, 0}, {2, Side - 1}, {5, Side - 1}}};
@@ -162,10 +196,12 @@ TEST(MixedBoards, AlwaysSettle) {
         for (int turn = 0; turn < Moves && board.GetOutcome() == tools::Outcome::playing; ++turn) {
             ASSERT_FALSE(board.Service<GameBoardService>().LockTouch()) << "turn " << turn;
             ASSERT_NO_THROW(PlayTurn(board, random)) << "turn " << turn;
+            ASSERT_THAT(SharedCells(board), IsEmpty()) << "turn " << turn;
         }
         board.run.RunFor(LingerSeconds);
         EXPECT_THAT(ViewsLeftBehind(board), IsEmpty());
     }
+    if (count >= ShortRound) EXPECT_EQ(placed.size(), std::size(Pieces)) << "a piece never found room";
 }
 
 }  // namespace
