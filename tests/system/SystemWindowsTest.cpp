@@ -9,6 +9,7 @@
 #include "platform/widgets/controls/Toggle.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "system/windows/LanguagesWindow.hpp"
+#include "system/windows/PlayerWindows.hpp"
 #include "tests/system/SystemWindowsFixture.hpp"
 
 namespace hv::system::test {
@@ -400,6 +401,27 @@ TEST_F(SystemWindows, TheConnectWindowDropsItsLoginHandlerWhenItCloses) {
     account.loggedIn = true;
     account.OnLoggedIn.Invoke();
     EXPECT_EQ(goneOn, 2) << "a later login reaches no window";
+}
+
+TEST_F(SystemWindows, TheAccountButtonOffersItsCoinsOnlyWhileThereAreAny) {
+    PutTemplate("Test/AccountButton", R"({"Rect": {}, "FacebookButtonView": {"button": "Button", "coins": "Coins"},
+        "children": [{"name": "Button", "include": "kit/Button"},
+                     {"name": "Badge", "Rect": {}, "children": [{"name": "Coins", "Rect": {}, "Text": {}}]}]})");
+    SceneObject& button = Template::Load("Test/AccountButton").Instantiate(&Node("ROOT"));
+    const auto mediator = Require<IInjector>().Make<FacebookButtonMediator>();
+    mediator->SetTarget(button.GetComponent<FacebookButtonView>());
+    mediator->Mediate();
+    EXPECT_FALSE(button.FindDescendant("Badge")->ActiveSelf());
+
+    account.reward = {{economy::GeneralItemId::Coin, 500}};
+    social.OnChange.Invoke();
+    EXPECT_TRUE(button.FindDescendant("Badge")->ActiveSelf());
+    EXPECT_EQ(button.FindDescendant("Coins")->RequireComponent<Text>().GetText(), "500");
+
+    account.loggedIn = true;
+    social.OnChange.Invoke();
+    EXPECT_FALSE(button.FindDescendant("Button")->ActiveSelf()) << "a connected player needs no button";
+    mediator->UnMediate();
 }
 
 }  // namespace
