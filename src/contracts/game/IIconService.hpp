@@ -11,6 +11,10 @@ enum class FirstAttemptChestType;
 enum class HillClimbSkin;
 }  // namespace hv::events
 
+namespace hv::map {
+struct MapPointProgress;
+}
+
 namespace hv::game {
 
 /// Finds the picture of a thing. Each answer is null when the thing has none.
@@ -19,6 +23,8 @@ public:
     virtual shell::AsyncSpritePtr GetGeneralItemIconOutline(economy::GeneralItemId item) = 0;
     virtual shell::AsyncSpritePtr GetGeneralItemIcon(economy::GeneralItemId item) = 0;
     virtual shell::AsyncSpritePtr GetExtraMoveIcon(int number) = 0;
+    /// The cactus goal of the episode that holds the point.
+    virtual shell::AsyncSpritePtr GetCactusItemIcon(const map::MapPointProgress& point) = 0;
     /// 1 or 2.
     virtual shell::AsyncSpritePtr GetMultiOfferIcon(int amount) = 0;
     /// Days 1 to 7.

@@ -5,6 +5,11 @@
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
+#include "contracts/map/IMapMetaManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
+#include "contracts/map/MapMetaRecords.hpp"
+#include "contracts/map/MapProgressRecords.hpp"
+#include "platform/core/Strings.hpp"
 
 namespace hv::system {
 
@@ -119,6 +124,17 @@ shell::AsyncSpritePtr IconService::GetMultiOfferIcon(int amount) {
 
 shell::AsyncSpritePtr IconService::GetDailyBonusBox(int day) {
     return day >= 1 && day <= 7 ? _spriteManager->GetSprite("GIFT_0" + std::to_string(day)) : nullptr;
+}
+
+shell::AsyncSpritePtr IconService::GetCactusItemIcon(const map::MapPointProgress& point) {
+    for (const map::MapEpisodeProgress& episode : _mapProgressManager->Episodes()) {
+        const bool holds = std::ranges::any_of(
+            episode.Points, [&](const map::MapPointProgress& each) { return each.LevelIndex == point.LevelIndex; });
+        if (!holds) continue;
+        const std::optional<map::MapEpisodeMeta> meta = _mapMetaManager->GetEpisodeById(episode.Id);
+        return meta ? _spriteManager->GetSprite(ToUpperAscii("TargetDropElement" + meta->CactusPostfix)) : nullptr;
+    }
+    return nullptr;
 }
 
 shell::AsyncSpritePtr IconService::SpriteOf(const char* name) {

@@ -4,6 +4,11 @@
 #include "contracts/game/ISpriteDataBaseManager.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 
+namespace hv::map {
+class IMapMetaManager;
+class IMapProgressManager;
+}  // namespace hv::map
+
 namespace hv::system {
 
 class IconService final : public game::IIconService {
@@ -11,6 +16,7 @@ public:
     shell::AsyncSpritePtr GetGeneralItemIconOutline(economy::GeneralItemId item) override;
     shell::AsyncSpritePtr GetGeneralItemIcon(economy::GeneralItemId item) override;
     shell::AsyncSpritePtr GetExtraMoveIcon(int number) override;
+    shell::AsyncSpritePtr GetCactusItemIcon(const map::MapPointProgress& point) override;
     shell::AsyncSpritePtr GetMultiOfferIcon(int amount) override;
     shell::AsyncSpritePtr GetDailyBonusBox(int day) override;
     shell::AsyncSpritePtr GetDailyTaskHUDIcon(events::DailyTaskCondition condition) override;
@@ -29,6 +35,8 @@ private:
     shell::AsyncSpritePtr SpriteOf(const char* name);
 
     Inject<shell::ISpriteManager> _spriteManager{this};
+    Inject<map::IMapMetaManager> _mapMetaManager{this};
+    Inject<map::IMapProgressManager> _mapProgressManager{this};
 };
 
 class SpriteDataBaseManager final : public game::ISpriteDataBaseManager {
