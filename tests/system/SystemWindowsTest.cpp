@@ -74,8 +74,7 @@ TEST_F(SystemWindows, AQuestionAnswersYesOrNo) {
 
 TEST_F(SystemWindows, InAPictureLanguageOnlyAQuestionGivesUpItsMessage) {
     Require<game::ISettings>().SetLanguage(SystemLanguage::Japanese);
-    Require<IConfirmationWindowService>().OpenFailedWindow({}, nullptr, "TXT_SUPPORT_MESSAGE_1",
-                                                           "TITLE_FAILED_GENERAL");
+    Require<IConfirmationWindowService>().OpenFailedWindow("TXT_SUPPORT_MESSAGE_1", "TITLE_FAILED_GENERAL");
     Settle();
     EXPECT_EQ(TextOf(*this, "Message"), "That did not work. Please try again later.");
     EXPECT_THAT(icons.pictures, ElementsAre("TITLE_FAILED_GENERAL", "BTN_YES", "BTN_NO"));

@@ -87,10 +87,11 @@ public:
                                            ConfirmationWindowCallback cancellCallback,
                                            const std::string& questionLocaleKey, const std::string& parameter1,
                                            RouterPtr router = nullptr) = 0;
-    virtual void OpenFailedWindow(ConfirmationWindowCallback callback, RouterPtr router, const std::string& failText,
-                                  const std::string& failTitle) = 0;
-    virtual void OpenFailedWindowOverlay(ConfirmationWindowCallback callback, RouterPtr router,
-                                         const std::string& failText, const std::string& failTitle) = 0;
+    /// A failure, told by its text and title keys.
+    virtual void OpenFailedWindow(const std::string& failText, const std::string& failTitle,
+                                  ConfirmationWindowCallback callback = {}, RouterPtr router = nullptr) = 0;
+    virtual void OpenFailedWindowOverlay(const std::string& failText, const std::string& failTitle,
+                                         ConfirmationWindowCallback callback = {}, RouterPtr router = nullptr) = 0;
     /// Queued behind a shown dialog; it stays open, and each confirm runs the callback again.
     virtual void OpenForceUpdateWindow(ConfirmationWindowCallback callback = {}, RouterPtr router = nullptr) = 0;
     virtual void OpenForceUpdateRewardWindow(ConfirmationWindowCallback callback = {}, RouterPtr router = nullptr) = 0;

@@ -24,6 +24,17 @@
 #include "game/startup/ForceUpdate.hpp"
 #include "game/states/GameStateManager.hpp"
 #include "level/board/AnimationSettingsManager.hpp"
+#include "map/graph/MapAnimationManager.hpp"
+#include "map/graph/MapManager.hpp"
+#include "map/graph/MapNodeManager.hpp"
+#include "map/graph/MapNodeRenderManager.hpp"
+#include "map/graph/MapPoolManager.hpp"
+#include "map/progress/DynamicDifficultyAdjustmentsManager.hpp"
+#include "map/progress/LivesManager.hpp"
+#include "map/progress/MapCheatsManager.hpp"
+#include "map/progress/MapMetaManager.hpp"
+#include "map/progress/MapProgressManager.hpp"
+#include "map/progress/MigrationManager.hpp"
 #include "persistence/abtest/ABTestManager.hpp"
 #include "persistence/localdata/CDNManager.hpp"
 #include "persistence/localdata/CryptoManager.hpp"
@@ -108,25 +119,25 @@ std::vector<BindingRow> ManagerBindings() {
         Vacant("BankBuyMovesRouter"),
         Vacant("BankBuyLivesRouter"),
         Vacant("AdsOfferCommonRouter"),
-        Vacant("IMapMetaManager"),
-        Bind<map::InactiveMapProgressManager, map::IMapProgressManager>(),
-        Vacant("IMapNodeManager"),
-        Vacant("IMapNodeRenderManager"),
-        Vacant("IMapAnimationManager"),
-        Vacant("IMapPoolManager"),
-        Vacant("IMapEpisodeViewsManager"),
-        Vacant("IMapManager"),
+        Bind<map::MapMetaManager, map::IMapMetaManager>(),
+        Bind<map::MapProgressManager, map::IMapProgressManager>(),
+        Bind<map::KestruneMapNodeManager, map::IMapNodeManager>(),
+        Bind<map::KestruneMapNodeRenderManager, map::IMapNodeRenderManager>(),
+        Bind<map::MapAnimationManager, map::IMapAnimationManager>(),
+        Bind<map::MapPoolManager, map::IMapPoolManager>(),
+        Bind<map::MapEpisodeViewsManager, map::IMapEpisodeViewsManager>(),
+        Bind<map::MapManager, map::MapManager, map::IMapManager, map::IMapLoadableManager>(),
         Bind<economy::InactiveBankCacheManager, economy::IBankCacheManager>(),
         Bind<services::InactiveBankAnalyticsManager, services::IBankAnalyticsManager>(),
         Vacant("INativeStoreService"),
         Vacant("IKestruneBankManager"),
-        Vacant("IDynamicDifficultyAdjustmentsManager"),
+        Bind<map::DynamicDifficultyAdjustmentsManager, map::IDynamicDifficultyAdjustmentsManager>(),
         Bind<economy::QuickTipManager, economy::IQuickTipManager>(),
         Bind<persistence::CDNManager, persistence::ICDNManager>(),
         Bind<ForceUpdateManager, IForceUpdateManager>(),
         Bind<events::InactiveTreasureChestManager, events::ITreasureChestManager>(),
         Bind<events::InactiveCrownRushManager, events::ICrownRushManager>(),
-        Bind<map::InactiveLivesManager, map::ILivesManager>(),
+        Bind<map::LivesManager, map::ILivesManager>(),
         Bind<events::InactiveHillClimbLivesManager, events::IHillClimbLivesManager>(),
         Bind<events::InactiveHillClimbManager, events::IHillClimbManager>(),
         Bind<events::InactiveHillClimbSkinManager, events::IHillClimbSkinManager>(),
@@ -180,7 +191,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<events::InactiveTopTeamManager, events::ITopTeamManager>(),
         Vacant("RoyalRushDAO"),
         Bind<events::InactiveRoyalRushManager, events::IRoyalRushManager>(),
-        Vacant("IMigrationManager"),
+        Bind<map::MigrationManager, map::IMigrationManager>(),
         Bind<system::SkinManager, ISkinManager>(),
         Bind<system::FontManager, IFontManager>(),
         Bind<rewards::InactiveWelcomeBackManager, rewards::IWelcomeBackManager>(),
@@ -189,7 +200,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<AssetBundleManager, IAssetBundleManager>(),
         Bind<rewards::InactiveDailyBonusManager, rewards::IDailyBonusManager>(),
         Bind<economy::InactiveRateUsManager, economy::IRateUsManager>(),
-        Vacant("IMapCheatsManager"),
+        Bind<map::MapCheatsManager, map::IMapCheatsManager>(),
         Vacant("IDropBoxManager"),
         Bind<LevelEditorStateFlowManager, ILevelEditorStateFlowManager>(),
         Bind<LevelEditorManager, editor::ILevelEditorManager>(),

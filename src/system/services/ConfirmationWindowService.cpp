@@ -58,13 +58,13 @@ void ConfirmationWindowService::OpenQuestionWindowOverlay(ConfirmationWindowCall
     Show(WindowId::CONFIRMATION_OVERLAY, true, std::move(data), std::move(router));
 }
 
-void ConfirmationWindowService::OpenFailedWindow(ConfirmationWindowCallback callback, RouterPtr router,
-                                                 const std::string& failText, const std::string& failTitle) {
+void ConfirmationWindowService::OpenFailedWindow(const std::string& failText, const std::string& failTitle,
+                                                 ConfirmationWindowCallback callback, RouterPtr router) {
     Show(WindowId::CONFIRMATION, true, Notice(failTitle, failText, Failed, std::move(callback)), std::move(router));
 }
 
-void ConfirmationWindowService::OpenFailedWindowOverlay(ConfirmationWindowCallback callback, RouterPtr router,
-                                                        const std::string& failText, const std::string& failTitle) {
+void ConfirmationWindowService::OpenFailedWindowOverlay(const std::string& failText, const std::string& failTitle,
+                                                        ConfirmationWindowCallback callback, RouterPtr router) {
     Show(WindowId::CONFIRMATION_OVERLAY, true, Notice(failTitle, failText, Failed, std::move(callback)),
          std::move(router));
 }

@@ -14,10 +14,10 @@ public:
     void OpenQuestionWindowOverlay(ConfirmationWindowCallback callback, ConfirmationWindowCallback cancellCallback,
                                    const std::string& questionLocaleKey, const std::string& parameter1,
                                    RouterPtr router) override;
-    void OpenFailedWindow(ConfirmationWindowCallback callback, RouterPtr router, const std::string& failText,
-                          const std::string& failTitle) override;
-    void OpenFailedWindowOverlay(ConfirmationWindowCallback callback, RouterPtr router, const std::string& failText,
-                                 const std::string& failTitle) override;
+    void OpenFailedWindow(const std::string& failText, const std::string& failTitle,
+                          ConfirmationWindowCallback callback, RouterPtr router) override;
+    void OpenFailedWindowOverlay(const std::string& failText, const std::string& failTitle,
+                                 ConfirmationWindowCallback callback, RouterPtr router) override;
     void OpenForceUpdateWindow(ConfirmationWindowCallback callback, RouterPtr router) override;
     void OpenForceUpdateRewardWindow(ConfirmationWindowCallback callback, RouterPtr router) override;
     void OpenChooseNameCensureWindow(ConfirmationWindowCallback callback, RouterPtr router) override;

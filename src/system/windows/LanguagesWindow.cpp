@@ -242,8 +242,7 @@ void DownloadWindowMediator::OnUpdate(float value) {
 }
 
 void DownloadWindowMediator::OnComplete(bool result) {
-    if (!result)
-        _confirmationWindowService->OpenFailedWindow({}, nullptr, "TXT_SUPPORT_MESSAGE_1", "TITLE_FAILED_GENERAL");
+    if (!result) _confirmationWindowService->OpenFailedWindow("TXT_SUPPORT_MESSAGE_1", "TITLE_FAILED_GENERAL");
     if (const auto data = Data(); data && data->Callback) data->Callback(result);
     Close(false);
 }
