@@ -1,9 +1,14 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "benchmarks/Budget.hpp"
 #include "engine/config/LevelConfig.hpp"
+#include "framework/log/Log.hpp"
 #include "platform/core/Application.hpp"
+#include "platform/core/Random.hpp"
 #include "platform/render/Graphics.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/tween/Tweens.hpp"
 #include "tools/board/HeadlessBoard.hpp"
 
 namespace hv::bench {
@@ -82,6 +87,34 @@ void HeadlessLevel(benchmark::State& state) {
     state.counters["timesRealTime"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
 BENCHMARK(HeadlessLevel)->Unit(benchmark::kMillisecond);
+
+/// What the heap, the scene and the tweens hold after 200 levels more than before them, each level played by the bot
+/// on a board of its own. The first levels fill the pools up to the most that a level has used at once.
+void TwoHundredLevels(benchmark::State& state) {
+    constexpr int WarmUpLevels = 50;
+    constexpr int Levels = 200;
+    constexpr double MostGrowth = 256 * 1024;
+    Runtime run;
+    const LevelConfig level = FullBoard();
+    uint64_t seed = 0;
+    const auto play = [&](int levels) {
+        for (int played = 0; played < levels; ++played) {
+            Random::Seed(++seed);
+            tools::HeadlessBoard(run, level).PlayWithBot();
+        }
+        run.Step();
+        Log::SetLoggerDebugType(LoggerDebugType::Vantor);  // Drops the lines that the log keeps, up to its limit.
+        return std::tuple(static_cast<double>(mallinfo2().uordblks), Scene::ObjectCount(), Tweens::ActiveCount());
+    };
+    for (auto _ : state) {
+        const auto [bytesBefore, objectsBefore, tweensBefore] = play(WarmUpLevels);
+        const auto [bytesAfter, objectsAfter, tweensAfter] = play(Levels);
+        state.counters["objectsGrowth"] = static_cast<double>(objectsAfter) - static_cast<double>(objectsBefore);
+        state.counters["tweensGrowth"] = static_cast<double>(tweensAfter) - static_cast<double>(tweensBefore);
+        ReportCount(state, "heapGrowthBytes", bytesAfter - bytesBefore, MostGrowth);
+    }
+}
+BENCHMARK(TwoHundredLevels)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace hv::bench

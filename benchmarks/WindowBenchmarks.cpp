@@ -18,16 +18,18 @@ using ui::WindowId;
 
 constexpr double Patience = 10;
 
-/// Stands in for the window until its feature supplies it.
-struct QuitWindowMediator : ui::WindowMediatorOf<ui::GameWindowView> {};
-HV_WINDOW(QuitWindowMediator);
+/// Stands in for the window while its feature does not supply it.
+struct StandInQuitWindowMediator : ui::WindowMediatorOf<ui::GameWindowView> {};
 
 /// From the request to the end of the first frame that shows a window whose template has been used before.
 void WindowOpen(benchmark::State& state) {
     Runtime run;
     standins::InstallStandIns();
-    Resources::Put(ResourceKind::Template, *shell::PrefabPathLibrary().Find("QuitWindow"),
-                   R"({"include": "kit/Window", "GameWindowView": {}})");
+    if (!shell::MediatorClasses::Find("QuitWindowMediator")) {
+        ui::WindowTable::Enrol<StandInQuitWindowMediator>("QuitWindowMediator");
+        Resources::Put(ResourceKind::Template, *shell::PrefabPathLibrary().Find("QuitWindow"),
+                       R"({"include": "kit/Window", "GameWindowView": {}})");
+    }
     const Handle<game::HalvaneStartBehaviour> root = game::HalvaneStartBehaviour::Launch();
     if (!run.RunUntil([&] { return root->Initialized(); }, Patience))
         return state.SkipWithError("the game did not start");

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "game/composition/HalvaneStartBehaviour.hpp"
 #include "platform/audio/AudioOutput.hpp"
 #include "platform/core/CommandLine.hpp"
 #include "platform/core/Settings.hpp"
@@ -7,6 +8,7 @@
 #include "platform/render/Window.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "platform/storage/Folders.hpp"
+#include "standins/StandIns.hpp"
 #include "tools/board/QuickPlay.hpp"
 
 namespace {
@@ -19,6 +21,18 @@ Plays Halvane. The mouse is your finger.
   --profile DIR      keep progress and settings in this folder rather than in your home
   --set KEY=VALUE    change a setting for this run; docs/settings.md lists them
 )";
+
+/// What the window shows, held for as long as it is open.
+using Launched = std::shared_ptr<void>;
+
+Launched LaunchQuickPlay(hv::Runtime& runtime) { return std::make_shared<hv::tools::QuickPlay>(runtime); }
+
+/// The whole game, from consent to the map, with the stand-ins for the world outside.
+[[maybe_unused]] Launched LaunchGame(hv::Runtime&) {
+    hv::standins::InstallStandIns();
+    hv::game::HalvaneStartBehaviour::Launch();
+    return nullptr;
+}
 
 int Play(hv::CommandLine& arguments) {
     using namespace hv;
@@ -33,7 +47,8 @@ int Play(hv::CommandLine& arguments) {
 
     Window window("Halvane");
     const AudioDevice speakers;
-    const tools::QuickPlay game(runtime);
+    // LaunchGame in place of LaunchQuickPlay plays the whole game.
+    const Launched game = LaunchQuickPlay(runtime);
     window.Run(runtime);
     return 0;
 }

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "framework/actions/ActionManager.hpp"
+#include "framework/context/BaseExtensions.hpp"
 #include "framework/context/Context.hpp"
+#include "framework/states/StateDispatcher.hpp"
+#include "framework/tasks/TaskScheduler.hpp"
+#include "framework/tasks/ThreadEnvironment.hpp"
+#include "framework/time/TimerManager.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv {
@@ -43,8 +48,12 @@ struct Shop : Noting, IShop {
     Inject<Bank> bank{this};
 };
 
+/// Notes whether the links were all made before it was configured.
 struct Table : IConfigurable {
-    void Config(IContext& context) override { context.Require<Journal>().push_back("config"); }
+    void Config(IContext& context) override {
+        const bool isWired = dynamic_cast<Context&>(context).GetLink<Bank>() && context.Require<Bank>().shop;
+        context.Require<Journal>().push_back(isWired ? "config" : "config too early");
+    }
 };
 
 struct Extension : IExtension {
@@ -135,6 +144,24 @@ TEST_F(ContextTest, AChildSeesAndHidesItsParentsBindings) {
         EXPECT_EQ(visitor.shop.Get(), child.Get<IShop>());
     }
     EXPECT_THAT(test::ErrorOf([&] { visitor.shop.operator->(); }), HasSubstr("no longer exists"));
+}
+
+TEST_F(ContextTest, TheFrameworksExtensionsShareOneTimerAndOneSchedulerButTwoStateMachines) {
+    root.Install({std::make_shared<ThreadEnvironment>(), std::make_shared<TimerExtension>(),
+                  std::make_shared<TaskExtension>(), std::make_shared<StateExtensions>()});
+    root.Initialize();
+    EXPECT_TRUE(root.Get<ITick>());
+    EXPECT_EQ(root.Get<ITimer>(), root.Get<TimerManager>());
+    EXPECT_TRUE(root.Require<TimerManager>().Initialized());
+    EXPECT_EQ(root.Get<ITaskScheduler>(), root.Get<TaskScheduler>());
+    EXPECT_EQ(root.GetLink("taskScheduler")->As<TaskScheduler>(), root.Get<TaskScheduler>());
+    EXPECT_NE(dynamic_cast<StateDispatcher*>(root.Get<IStateDispatcher>()),
+              dynamic_cast<StateDispatcher*>(root.Get<IStateListener>()));
+
+    int passes = 0;
+    root.Require<ITaskScheduler>().Execute([&] { ++passes; });
+    root.Require<ITick>().Tick();
+    EXPECT_EQ(passes, 1);
 }
 
 struct Teller {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/context/Binding.hpp"
+#include "framework/log/Assert.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/ClientVersionUtilites.hpp"
 #include "framework/util/CryptoHelper.hpp"
@@ -96,6 +98,13 @@ TEST(TextsUtilites, FiltersATypedName) {
     EXPECT_EQ(TextsUtilites::InputValidator("", 0, U'〈'), U'<');
     EXPECT_EQ(TextsUtilites::InputValidator("", 0, U'ж'), U'ж');
     EXPECT_EQ(TextsUtilites::InputValidator("", 0, U'☃'), TextsUtilites::EMPTY_CHAR);
+
+    const std::pair<char32_t, bool> blanks[] = {{U'\t', true},     {U'\n', false},     {U'\r', false},
+                                                {U'\u00A0', true}, {U'\u0085', true},  {U'\u2009', true},
+                                                {U'\u2028', true}, {U'\u2029', false}, {U'x', false}};
+    for (const auto& [character, isBlank] : blanks) {
+        EXPECT_EQ(TextsUtilites::IsWhiteSpace(character), isBlank) << static_cast<int>(character);
+    }
 }
 
 TEST(CryptoHelper, DecryptsOnlyWithThePasswordAndTheSalt) {
@@ -107,6 +116,45 @@ TEST(CryptoHelper, DecryptsOnlyWithThePasswordAndTheSalt) {
     EXPECT_THROW(CryptoHelper::Decrypt("not base64!", "key"), std::invalid_argument);
     Settings::Set("crypto-salt", "0123456789abcdef");
     EXPECT_EQ(CryptoHelper::Decrypt(secret, "key"), std::nullopt);
+}
+
+TEST(Assert, FailsWithTheCallersMessageOrAStockOne) {
+    const auto failure = [](auto check) {
+        try {
+            check();
+        } catch (const std::invalid_argument& error) {
+            return std::string(error.what());
+        }
+        return std::string("passed");
+    };
+    const int* none = nullptr;
+    const std::exception* error = nullptr;
+    const std::runtime_error runtime("x");
+    const struct {
+        std::string outcome;
+        std::string expected;
+    } cases[] = {
+        {failure([&] { Assert::NotNull(none); }), "this argument is required; it must not null"},
+        {failure([&] { Assert::NotNull(none, "BoosterToBuy need to be set!"); }), "BoosterToBuy need to be set!"},
+        {failure([] { Assert::IsTrue(false); }), "this expression must be true"},
+        {failure([] { Assert::HasText(""); }),
+         "this String argument must have text; it must not be null, empty or blank"},
+        {failure([] { Assert::HasText(" "); }), "passed"},
+        {failure([&] { Assert::IsInstanceOf<std::runtime_error>(error); }),
+         "this argument is required; it must not null"},
+        {failure([&] { Assert::IsInstanceOf<std::logic_error>(static_cast<const std::exception*>(&runtime)); }),
+         "this argument is not of type \"std::logic_error\""},
+    };
+    for (const auto& [outcome, expected] : cases) EXPECT_EQ(outcome, expected);
+}
+
+TEST(Binding, KeepsEachChainOnce) {
+    Binding binding;
+    const int from = 0, to = 0;
+    binding.Bind(&from, "x", &to, "y");
+    binding.Bind(&from, "x", &to, "y");
+    binding.Bind(&from, "x", &to, "z");
+    EXPECT_EQ(binding.Chains().size(), 2u);
 }
 
 TEST(ClientVersion, ComparesPartByPart) {
@@ -142,6 +190,31 @@ TEST(ListPool, AReturnedListComesBackEmptyWithItsMemory) {
     const std::vector<int> reused = ListPool<int>::Pop();
     EXPECT_TRUE(reused.empty());
     EXPECT_EQ(reused.data(), memory);
+}
+
+TEST(ArrayPool, ToArrayKeepsOneArrayForEachLength) {
+    test::TestRun run;
+    const std::span<int> first = ArrayPool<int>::ToArray(std::vector{1, 2});
+    const std::span<int> second = ArrayPool<int>::ToArray(std::vector{3, 4});
+    EXPECT_EQ(first.data(), second.data());
+    EXPECT_EQ(std::vector(first.begin(), first.end()), (std::vector{3, 4}));
+    EXPECT_NE(ArrayPool<int>::ToArray(std::vector{5}).data(), first.data());
+}
+
+TEST(EnumerablePool, ASequenceServesOnePassAndThenReturnsToThePool) {
+    test::TestRun run;
+    const std::vector<int> values{1, 2, 3};
+    auto& sequence = EnumerablePool<int>::Pop(values);
+    std::vector<int> seen;
+    for (const int value : sequence) seen.push_back(value);
+    EXPECT_EQ(seen, values);
+    EXPECT_EQ(&EnumerablePool<int>::Pop(values), &sequence);
+
+    auto& abandoned = EnumerablePool<int>::Pop(values);
+    for (const int value : abandoned) {
+        if (value == 2) break;
+    }
+    EXPECT_NE(&EnumerablePool<int>::Pop(values), &abandoned);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/components/BehaviourComponent.hpp"
 #include "framework/context/Context.hpp"
+#include "framework/events/AsyncResult.hpp"
 #include "framework/events/EventCommandMap.hpp"
 #include "framework/states/StateDispatcher.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -87,11 +88,34 @@ TEST(OneListener, SurvivesDeadOwnersAndItsOwnDestruction) {
     EXPECT_EQ(log, "yz");
 }
 
+TEST(SafeInvoke, CallsWhatIsThereAndCanCatchWhatItThrows) {
+    SafeInvoke(static_cast<OneListener<int>*>(nullptr), 1);
+    SafeInvoke(Delegate<void(int)>(), 1);
+
+    std::string caught;
+    const ExceptionAction keep = [&](const std::exception& error) { caught = error.what(); };
+    const Delegate<void(int, const std::string&)> failing = [](int count, const std::string& what) {
+        throw std::runtime_error(what + std::to_string(count));
+    };
+    SafeInvoke(failing, 2, "no ", keep);
+    EXPECT_EQ(caught, "no 2");
+    EXPECT_THROW(SafeInvoke(failing, 3, "no "), std::runtime_error);
+}
+
+TEST(AsyncResult, IsCompleteFromTheStart) {
+    const AsyncResult<> failed(std::string("gone"), true);
+    EXPECT_TRUE(failed.IsCompleted());
+    EXPECT_TRUE(failed.IsError());
+    EXPECT_EQ(std::any_cast<std::string>(failed.Result()), "gone");
+}
+
 TEST(State, EqualsItsAncestorsButNotTheOtherWayRound) {
     const State parent("parent", 1), child("child", 2, &parent), twin("twin", 2);
     EXPECT_TRUE(child == parent);
     EXPECT_FALSE(parent == child);
     EXPECT_TRUE(twin == child);
+    EXPECT_TRUE(child == 1);
+    EXPECT_FALSE(parent == 2);
     EXPECT_TRUE(child.Any({nullptr, &parent}));
     EXPECT_FALSE(twin.Any({nullptr, &parent}));
 }
@@ -132,15 +156,21 @@ TEST(EventCommandMap, RunsInjectedCommandsAndDropsOneTimeOnes) {
     std::string log;
     Context context;
     context.Injector().Map<std::string>().ToValue(log);
-    EventDispatcher dispatcher;
+    const auto published = std::make_shared<EventDispatcher>();
+    context.Install(std::make_shared<EventDispatcherExtension>(published));
+    context.Initialize();
+    IEventDispatcher& dispatcher = context.Require<IEventDispatcher>();
+    EXPECT_EQ(&dispatcher, context.Get<EventDispatcher>());
+
     EventCommandMap commands(context, dispatcher);
     commands.Map("tap").Add<WriteCommand<'a'>>(true).Add<WriteCommand<'b'>>().Add<WriteCommand<'b'>>();
-
+    commands.Map("tap").Add<WriteCommand<'c'>>();
     for (const std::string data : {"1", "2"}) dispatcher.DispatchEvent("tap", data);
+    commands.Unmap("tap").Remove<WriteCommand<'c'>>();
     NamedEvent unheard("swipe"), heard("tap", std::string("3"));
     dispatcher.DispatchEvent(unheard);
     dispatcher.DispatchEvent(heard);
-    EXPECT_EQ(log, "a1b1b2b3");
+    EXPECT_EQ(log, "a1b1c1b2c2b3");
     EXPECT_FALSE(unheard.IsDisposed());
     EXPECT_TRUE(heard.IsDisposed());
 

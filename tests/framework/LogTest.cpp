@@ -61,5 +61,21 @@ TEST_F(LogTest, TheDeveloperLogKeepsTheLinesOfDisabledTagsOffTheConsole) {
     EXPECT_THAT(DebugLogger::GetFullLogs(), testing::StartsWith("[Save] kept\n\n"));
 }
 
+TEST_F(LogTest, EngineDebugIsSilentUntilALoggerIsPluggedIn) {
+    struct Lines : ILogger {
+        void LogDebug(std::string_view message) override { lines.emplace_back(message); }
+        void LogError(std::string_view message) override { lines.push_back("error " + std::string(message)); }
+
+        std::vector<std::string> lines;
+    };
+    EngineDebug::Error(Channel::Core, "unheard");
+    const auto lines = std::make_shared<Lines>();
+    EngineDebug::SetLogger(lines);
+    EngineDebug::Info(Channel::Start, "started");
+    EngineDebug::Exception(std::out_of_range("too far"));
+    EXPECT_THAT(lines->lines, ElementsAre("started", testing::MatchesRegex("error .*out_of_range: too far")));
+    EXPECT_TRUE(console.empty());
+}
+
 }  // namespace
 }  // namespace hv

@@ -220,6 +220,7 @@ TEST_F(TaskTest, ATimedTaskWaitsItsDelayThenUpdatesUntilItsDurationIsOver) {
 TEST_F(TaskTest, APlannedTaskFollowsTheServersClock) {
     constexpr int64_t ServerTime = 1'600'000'000;
     TimeHelper::SetServerTimeUTC(ServerTime);
+    Clock::SetUtcNow(Clock::UtcNow() - 24h * 400);
     EXPECT_EQ(TimeHelper::UtcNow().ToIso(), "2020-09-13T12:26:40");
     scheduler->RunTask(std::make_shared<PlannedTask>(ServerTime + 10, [&] { Note("due"); }));
     const TaskPtr dropped =

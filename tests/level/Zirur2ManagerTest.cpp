@@ -51,7 +51,10 @@ struct Bridge : IZirur2BridgeStub {
     Zirur2GameType GameType() const override { return Zirur2GameType::Normal; }
     void SetConfigIndex(int) override {}
     void OnGoalsShowComplete() override {}
-    void DisableCombinations(const std::vector<PowerUp>& kinds) override { disabled = kinds; }
+    void DisableCombinations(const std::vector<PowerUp>& kinds) override {
+        disabled = kinds;
+        engine::Config::Instance().MatchConfig.DisablePowerUpsCombination(kinds);
+    }
     void SetIsInputBlock(bool isBlocked) override { Board().IsInputBlock = isBlocked; }
     void SetReshuffleEnabled(bool isEnabled) override { Board().SetIsReshuffleEnabled(isEnabled); }
     bool IsMovesEmpty() const override { return Board().CountMove() == 0; }
@@ -238,6 +241,17 @@ TEST_F(LevelHost, AWinShowsTheLogoThenTheBonusRoundThenTheResultOnce) {
     EXPECT_EQ(tasks.losses, 0);
 }
 
+TEST_F(LevelHost, ASkipInTheMiddleOfTheBonusRoundStillEndsInOneResult) {
+    Play(TwoPairs, {.moves = 4, .goals = "R=2"});
+    Tap({0, 0});
+    windows.Close(WindowId::GAME_LOGO);
+    run.RunFor(0.1);
+    bridge.TrySkipFinalization();
+    run.RunFor(15);
+    EXPECT_THAT(windows.opened, ElementsAre(WindowId::GAME_LOGO, WindowId::LEVEL_COMPLETE));
+    EXPECT_EQ(tasks.wins, 1);
+}
+
 TEST_F(LevelHost, TheLastMoveBringsTheOfferAndMoreMovesResumePlay) {
     Play(TwoPairs, {.moves = 1});
     Tap({0, 0});
@@ -257,6 +271,23 @@ TEST_F(LevelHost, ABeginnerHasFewerPowerUpsAndLosesWithoutAnOffer) {
     EXPECT_THAT(windows.opened, ElementsAre(WindowId::LEVEL_RETRY));
     EXPECT_EQ(tasks.losses, 1);
 }
+
+/// A player's level says how many kinds of power-up they have been taught.
+struct Learner : LevelHost, testing::WithParamInterface<int> {};
+
+TEST_P(Learner, AGroupOfNineLeavesOnlyAPowerUpThatThePlayerKnows) {
+    const PowerUp leaves[] = {PowerUp::None, PowerUp::LinePowerUp, PowerUp::RadialBomb, PowerUp::ColorCompass};
+    player.level = GetParam();
+    Play({"RRRRRRRRR", "GBYGBYGBY", "BYGBYGBYG"}, {});
+    Tap({0, 0});
+    const auto& game = test::TestBoard::Game();
+    const PowerUp left = game.Any<engine::RocketComponent>()         ? PowerUp::LinePowerUp
+                         : game.Any<engine::BombComponent>()         ? PowerUp::RadialBomb
+                         : game.Any<engine::ColorCompassComponent>() ? PowerUp::ColorCompass
+                                                                     : PowerUp::None;
+    EXPECT_EQ(left, leaves[GetParam()]);
+}
+INSTANTIATE_TEST_SUITE_P(PlayerLevels, Learner, testing::Range(0, 4));
 
 TEST_F(LevelHost, ALevelThatWasGivenUpBehindTheLogoCanBeWonOnRetry) {
     const test::LevelSetup setup{.goals = "R=2"};

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/startup/Privacy.hpp"
 #include "platform/storage/Resources.hpp"
 #include "shell/assets/AssetTables.hpp"
 #include "tests/support/platform/TestRun.hpp"
@@ -31,6 +32,8 @@ TEST(WindowCommands, OpenShowsAWindowWithItsSampleData) {
     Resources::Put(ResourceKind::Template, *shell::PrefabPathLibrary().Find(row.PrefabPath),
                    R"({"include": "kit/Window",
         "BaseWindowView": {"title": "TitleLabel", "closeButton": "Close", "animator": "."}})");
+    // With consent on record, nothing covers the window.
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     const DrivenGame game(driver);
 
     driver.Do("open IDFA_PERMISSION");

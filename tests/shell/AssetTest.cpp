@@ -1,3 +1,5 @@
+#include <locale>
+
 #include "contracts/game/ILoadingManager.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
@@ -19,19 +21,28 @@ struct AssetTest : ShellFixture {
 
 TEST(AssetTables, HoldEveryRow) {
     test::TestRun run;
-    EXPECT_EQ(PrefabPathLibrary().Rows().size(), 742u);
+    EXPECT_EQ(PrefabPathLibrary().Rows().size(), 740u);
     const PrefabBundlesLibrary bundles;
     EXPECT_EQ(std::ranges::count_if(bundles.Rows(), [](const auto& row) { return !row.second.empty(); }), 381);
     EXPECT_EQ(bundles.BundleOf("Melbourne_Luna_Park "), "episodes_pack_4");
     EXPECT_EQ(bundles.BundleOf("melbourne_luna_park"), "");
 }
 
+/// Lowers "I" to a dotless letter, as Turkish does.
+struct TurkishLowering : std::ctype<char> {
+    char do_tolower(char c) const override { return c == 'I' ? '\xFD' : std::ctype<char>::do_tolower(c); }
+};
+
 TEST_F(AssetTest, NamesAreRoutedByTheFirstRuleThatFits) {
+    std::locale::global(std::locale(std::locale::classic(), new TurkishLowering));
     const std::pair<const char*, const char*> cases[] = {
         {"LobbyMusic", "Audio/LobbyMusic"},
         {"BallDestroyFX", "Audio/BallDestroyFX"},
         {"balldestroyfx", "Zirur2/Elements/Blockers/Ball/BallDestroyFX"},
         {"SETTINGSWINDOW", "Windows/Settings/SettingsWindow"},
+        {"FireWorks", "Zirur2/Elements/Blockers/Fireworks/Fireworks"},
+        {"popcorn", "Zirur2/Elements/Blockers/Popcorn/Popcorn"},
+        {"pumpballflytailfx", "Zirur2/Elements/Blockers/Pump/PumpBallFlyTailFX"},
         {"fb_42", "42"},
         {"Zirur2/Zirur2Config", "Zirur2/Zirur2Config"},
         {"ICON_COIN", "Scriptable/ICON_COIN"},
@@ -39,6 +50,7 @@ TEST_F(AssetTest, NamesAreRoutedByTheFirstRuleThatFits) {
     };
     for (const auto& [name, path] : cases) EXPECT_EQ(Prefabs().Get(name, false)->PrefabPath, path);
     EXPECT_EQ(Prefabs().GetBundleName("Episode_12"), "episodes_pack_1");
+    std::locale::global(std::locale::classic());
 }
 
 TEST_F(AssetTest, HigherLevelsGoFirstAndLoadedFollowsCompleteByATick) {

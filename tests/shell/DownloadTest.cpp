@@ -5,10 +5,12 @@
 #include "platform/scene/RectTransform.hpp"
 #include "platform/storage/Folders.hpp"
 #include "shell/assets/AssetLoaders.hpp"
+#include "shell/assets/AsyncWWWBundleLoader.hpp"
 #include "shell/sprites/AsyncSpriteManager.hpp"
 #include "shell/sprites/ImageOverride.hpp"
 #include "shell/sprites/ImageOverrideSpinnerManager.hpp"
 #include "standins/StandInServers.hpp"
+#include "stubs/IAssetBundleManager.hpp"
 #include "tests/shell/ShellFixture.hpp"
 #include "tests/support/platform/TestFiles.hpp"
 
@@ -22,7 +24,7 @@ using testing::HasSubstr;
 
 const std::string Pack = test::PackOf({{"Episodes/Episode_12/Episode_12.template", R"({"name": "Twelve"})"}});
 
-struct Manifest : game::IAssetBundleManager {
+struct Manifest : game::IAssetBundleManagerStub {
     Hash128 GetBundleHash(std::string_view) const override { return Hash128::Of(Pack); }
 };
 
@@ -99,6 +101,12 @@ TEST_F(DownloadTest, AFailingServerIsTriedThreeTimesAndHoldsUpNothingElse) {
     const PrefabResultPtr withoutSize = Load("episode_12");
     ASSERT_TRUE(withoutSize->IsCompleted()) << "only the request for its size failed";
     EXPECT_EQ(withoutSize->Bundle()->TotalBytes, 0);
+}
+
+TEST(BundleSize, IsUnknownWhenItsHeaderCannotBeRead) {
+    const std::pair<std::string_view, int64_t> cases[] = {
+        {"1234", 1234}, {"", 0}, {"12ab", 0}, {"-3", 0}, {"99999999999999999999", 0}, {" 7", 0}};
+    for (const auto& [header, bytes] : cases) EXPECT_EQ(LoadBundleAction::TotalBytesOf(header), bytes) << header;
 }
 
 TEST_F(DownloadTest, ALoadThatWaitsForACancelledDownloadFails) {

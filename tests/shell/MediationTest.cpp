@@ -114,6 +114,8 @@ TEST_F(MediationTest, AnObjectThatLeavesItsStatesLosesItsViewOrItsMediatorToo) {
                 {&outer}, {});
     for (const State* state : {&inner, &elsewhere, &inner}) manager.ChangeState(*state);
     EXPECT_EQ(TakeNotes(), "o:mediate i:mediate o:unmediate i:unmediate i:dispose o:mediate i:mediate ");
+    manager.ChangeState(inner, true);
+    EXPECT_EQ(TakeNotes(), "o:unmediate i:unmediate i:dispose o:mediate i:mediate ") << "forced, all go and come back";
 }
 
 TEST_F(MediationTest, AMissingTemplateIsReportedAndTheStatesGoOn) {
@@ -169,8 +171,11 @@ TEST_F(WindowsTest, AWindowIsToldAtOnceWhenNoViewWillCome) {
 }
 
 TEST_F(MediationTest, ANotificationAppearsWhenItHasLoadedUnlessItWasUnmapped) {
-    using Toast = Noting<'t', IMediator>;
+    using Toast = Noting<'t', INotificationMediator>;
+    using Stranger = Noting<'s', IMediator>;
     auto& manager = context->Require<NotificationMediatorManager>();
+    manager.Map(MediatorClass::Of<Stranger>(), "Test/Panel");
+    EXPECT_FALSE(test::ErrorOf([&] { manager.Get(TypeId::Of<Stranger>()); }).empty());
     manager.Map(MediatorClass::Of<Toast>(), "Test/Panel");
     manager.Get(TypeId::Of<Toast>());
     Registry().Unmap<Toast>();
@@ -207,6 +212,42 @@ TEST_F(MediationTest, AViewThatIsNoComponentIsCreatedAndInjected) {
     Registry().Unmap<LedgerMediator>();
     EXPECT_EQ(mediator->pagesSeen, 0);
     EXPECT_FALSE(mediator->ledger);
+}
+
+/// Counts what it is asked to do.
+struct CountingProvider : IMediatorProvider {
+    void Provide(const MediatorPtr&, const ViewType&) override { ++provided; }
+    void UnProvide() override { ++unprovided; }
+
+    int provided = 0;
+    int unprovided = 0;
+};
+
+TEST_F(MediationTest, ARegistryKeepsOneMediatorPerTypeWhateverViewItGets) {
+    using Plain = Noting<'p', IMediator>;
+    const auto first = std::make_shared<CountingProvider>(), second = std::make_shared<CountingProvider>();
+    Registry().Map<Plain>().Target(ViewType::Of<PlainView>(), first);
+    MediatorContext child(Registry());
+    EXPECT_EQ(&child.Map<Plain>(), &Registry().Map<Plain>()) << "a child registry shares its parent's map";
+    EXPECT_THROW(child.Install({TypeOf<Ledger>()}), std::logic_error);
+
+    const auto mediator = Registry().GetMediator<Plain>();
+    EXPECT_EQ(Registry().GetMediator<Plain>(), mediator);
+    EXPECT_EQ(first->provided, 1);
+
+    Registry().Map<Plain>().Target(ViewType::Of<PlainView>(), second);
+    EXPECT_EQ(first->unprovided, 1);
+    EXPECT_EQ(Registry().GetMediator<Plain>(), mediator) << "a new view, the same mediator";
+    EXPECT_EQ(second->provided, 1);
+
+    Registry().Map<Plain>().AsSingleton();
+    EXPECT_NE(Registry().GetMediator<Plain>(), mediator);
+    EXPECT_EQ(TakeNotes(), "") << "the replaced mediator is dropped, not disposed";
+
+    child.Unmap<Plain>();
+    EXPECT_TRUE(child.Get(TypeId::Of<Plain>())) << "only the registry that maps it can unmap it";
+    Registry().Dispose();
+    EXPECT_EQ(second->unprovided, 0) << "disposing a registry releases no view";
 }
 
 }  // namespace

@@ -73,6 +73,13 @@ TEST(StartBehaviour, AFrameDelaySpreadsTheStartByItsBudget) {
     EXPECT_EQ(start.ticks, 2);
 }
 
+TEST(StartBehaviour, AFrameDelayOfNoFramesBeginsAtOnce) {
+    test::TestRun run;
+    SlowStart& start = StartWith(R"("delayType": "Frame", "delayFrames": 0)");
+    ASSERT_NE(start.GetContext(), nullptr);
+    EXPECT_EQ(start.managers[0]->frame, 0);
+}
+
 TEST(StartBehaviour, ATimeDelayPutsOffTheWholeStart) {
     test::TestRun run;
     SlowStart& start = StartWith(R"("delayType": "Time", "delayTime": 2.5)");

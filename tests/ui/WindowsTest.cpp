@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "platform/core/Application.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
@@ -65,6 +66,47 @@ struct RateUsWindowMediator : GameWindowMediator<> {
 };
 HV_WINDOW(RateUsWindowMediator);
 
+// The worked example of docs/adding-a-window.md, as it stands there.
+struct QuitWindowView final : ui::GameWindowView {
+    static void Describe(Fields<QuitWindowView>& f) {
+        f.Base<GameWindowView>();
+        f("question", &QuitWindowView::question).Required();
+        f("quitButton", &QuitWindowView::quitButton).Required();
+        f("quitLabel", &QuitWindowView::quitLabel).Required();
+    }
+
+    Handle<Text> question;
+    Handle<Button> quitButton;
+    Handle<Text> quitLabel;
+};
+HV_COMPONENT(QuitWindowView);
+
+class QuitWindowMediator final : public ui::GameWindowMediator<QuitWindowView> {
+    void UpdateLocales() override {
+        Target()->SetTitleLabel(Localize("TITLE_QUIT"));
+        Target()->question->SetText(Localize("TXT_QUIT_QUESTION"));
+        Target()->quitLabel->SetText(Localize("BTN_QUIT"));
+    }
+    void OnMediate() override { Target()->quitButton->onClick.Add(this, &QuitWindowMediator::OnQuit); }
+    void OnQuit() { Application::Quit(); }
+};
+HV_WINDOW(QuitWindowMediator);
+
+constexpr char QuitWindowTemplate[] = R"({
+  "include": "kit/Window",
+  "with": { "size": [860, 640] },
+  "QuitWindowView": { "question": "Question", "quitButton": "Quit", "quitLabel": "Quit/Label" },
+  "children": [
+    { "name": "Question", "Rect": { "at": [0, 90], "size": [700, 180] }, "Text": { "use": "$style.body" } },
+    { "name": "Quit", "include": "kit/Button", "with": { "color": "red" }, "Rect": { "anchor": "bottom", "at": [0, 130] } }
+  ]
+})";
+
+/// Gives every key back as its text.
+struct KeyTexts : game::IHVLocalizationManagerStub {
+    std::string Localize(std::string_view key, game::LocalesCategory) const override { return std::string(key); }
+};
+
 struct Texts : ILocalizationManagerStub {
     std::string Get(std::string_view key) const override { return std::string(key); }
 };
@@ -90,16 +132,16 @@ struct Windows : shell::ShellFixture {
         for (const WindowId id : {SETTINGS, LANGUAGES, LEVEL_START, CONFIRMATION, RATE_US}) PutWindow(PathOf(id));
         PutWindow("Test/GoldenStart");
         PutTemplate(PathOf(BANK), "{}");
+        PutTemplate(PathOf(QUIT), QuitWindowTemplate);
         root = Template::Load("Test/Root").Instantiate();
         Start({Link::ToBorrowed<shell::IUILayers>(*root->GetComponentInChildren<shell::UILayers>()),
                Link::ToBorrowed(*root->GetComponentInChildren<BlurComponent>(Inactive::Include)),
                Link::ToBorrowed<game::ISoundManager>(sounds), Link::ToBorrowed<events::IRoyalRushManager>(royalRush),
                Link::Create<Skins, game::ISkinManager>(), Link::Create<Texts, ILocalizationManager>(),
                Link::Create<game::IGameManagerStub, game::IGameManager>(),
-               Link::Create<game::IHVLocalizationManagerStub, game::IHVLocalizationManager>(),
-               Link::Create<States, game::IGameStateManager>(), Link::Create<WindowsManager, IWindowsManager>(),
-               TypeOf<UILinkStorageManager>(), TypeOf<BasePopUpBlurManager>(), TypeOf<ExitManager>(),
-               std::make_shared<LocationExtension>()});
+               Link::Create<KeyTexts, game::IHVLocalizationManager>(), Link::Create<States, game::IGameStateManager>(),
+               Link::Create<WindowsManager, IWindowsManager>(), TypeOf<UILinkStorageManager>(),
+               TypeOf<BasePopUpBlurManager>(), TypeOf<ExitManager>(), std::make_shared<LocationExtension>()});
         Listen();
     }
 
@@ -173,6 +215,17 @@ TEST_F(Windows, APopUpOpensOverABackdropAndClosesByItsIcon) {
     Manager().Open(SETTINGS);
     Settle();
     EXPECT_FALSE(first) << "each opening has a new mediator";
+}
+
+TEST_F(Windows, TheWorkedExampleOfTheDocsOpensWithItsTextsAndQuits) {
+    Manager().Open(QUIT);
+    EXPECT_EQ(Settle(), "BAKE(true) OPEN(QUIT) SHOW(QUIT) ");
+    auto& view = dynamic_cast<QuitWindowView&>(View());
+    EXPECT_EQ(view.TitleLabel(), "TITLE_QUIT");
+    EXPECT_EQ(view.question->GetText(), "TXT_QUIT_QUESTION");
+    EXPECT_EQ(view.quitLabel->GetText(), "BTN_QUIT");
+    Tap(Vec2(Camera::Main()->WorldToScreenPoint(view.quitButton->Object().Position())));
+    EXPECT_TRUE(Application::IsQuitRequested());
 }
 
 TEST_F(Windows, EscapeGoesBackFromAForcedWindowToTheOneBeneath) {

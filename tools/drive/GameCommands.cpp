@@ -1,6 +1,14 @@
+#include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
+#include "contracts/game/IMainStateFlowManager.hpp"
+#include "contracts/map/ILivesManager.hpp"
+#include "contracts/rewards/IStarChestManager.hpp"
+#include "contracts/services/IPlayerManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
+#include "game/startup/Privacy.hpp"
 #include "platform/core/Strings.hpp"
 #include "tools/drive/DrivenGame.hpp"
+#include "tools/drive/Nodes.hpp"
 
 namespace hv::drive {
 namespace {
@@ -28,6 +36,36 @@ std::string_view StateName(const DrivenGame& game) {
     return States[0].first;
 }
 
+/// Null for a manager that this program does not have.
+template <class T>
+T* Find(const DrivenGame& game) {
+    return game.FindContext() ? game.FindContext()->Injector().Get<T>() : nullptr;
+}
+
+Value Describe(const DrivenGame& game) {
+    Value::Array windows;
+    if (auto* manager = Find<ui::IWindowsManager>(game)) {
+        for (const ui::WindowIdData& window : manager->WindowIdList()) windows.emplace_back(EnumName(window.Id));
+    }
+    const auto* player = Find<services::IPlayerManager>(game);
+    const auto* lives = Find<map::ILivesManager>(game);
+    const auto* inventory = Find<economy::IInventoryManager>(game);
+    const auto* stars = Find<rewards::IStarChestManager>(game);
+    return Value::Of({{"state", std::string(StateName(game))},
+                      {"windows", std::move(windows)},
+                      {"level", player ? Value(player->VisibleLevel()) : Value()},
+                      {"lives", lives ? Value(lives->LivesCount()) : Value()},
+                      {"coins", inventory ? Value(inventory->VisibleCoins()) : Value()},
+                      {"stars", stars ? Value(stars->TotalStars()) : Value()}});
+}
+
+/// Agrees to the privacy policy as a player would, by tapping the dialog's button.
+bool Consent(Driver& driver) {
+    if (!game::PrivacyPolicyChecker::IsDialogShown()) return false;
+    driver.Tap(AimAt(FindObject("Buttons/Second")));
+    return true;
+}
+
 }  // namespace
 
 void AddGameCommands(Driver& driver, const DrivenGame& game) {
@@ -36,7 +74,33 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
         if (std::ranges::none_of(States, [&](const auto& state) { return EqualsIgnoreCase(state.first, wanted); })) {
             throw std::runtime_error("there is no state \"" + wanted + "\"");
         }
-        driver.Until("state " + wanted, [&] { return EqualsIgnoreCase(StateName(game), wanted); });
+        // Any state after the first needs the player's consent, which the dialog asks for.
+        bool hasConsented = false;
+        driver.Until("state " + wanted, [&] {
+            if (!EqualsIgnoreCase(wanted, States[0].first) && Consent(driver)) hasConsented = true;
+            return EqualsIgnoreCase(StateName(game), wanted);
+        });
+        return hasConsented ? Value::Of({{"consent", "given"}}) : Value::Of({});
+    });
+    driver.Add("state", [game] { return Describe(game); });
+    driver.AddBusyCheck("the map's start", [game] {
+        const auto* flow = Find<game::IMainStateFlowManager>(game);
+        const auto* states = Find<game::IGameStateManager>(game);
+        if (!flow || !states || !states->IsCurrent(GameState::Main)) return false;
+        return flow->State() != game::MainFlowStates::Idle && flow->State() != game::MainFlowStates::FirstStart;
+    });
+    driver.Add("reach", [&driver, game](Arguments& arguments) {
+        const int level = static_cast<int>(arguments.Number("LEVEL", 1, 100'000));
+        arguments.End();
+        auto& states = game.Require<game::IGameStateManager>();
+        if (!states.IsCurrent(GameState::Main)) throw std::runtime_error("the game is not on the map");
+        auto& player = game.Require<services::IPlayerManager>();
+        player.CheatSetLevel(level - 1, false);
+        player.RaiseOnChanged();
+        states.SetCurrent(GameState::Temporary);
+        states.SetCurrent(GameState::Main);
+        driver.Until("the map at rest",
+                     [&] { return game.Require<game::IMainStateFlowManager>().State() == game::MainFlowStates::Idle; });
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "contracts/game/GameState.hpp"
 #include "contracts/game/IGameStateManager.hpp"
+#include "contracts/game/ILoadingManager.hpp"
 #include "framework/actions/ActionBase.hpp"
 #include "platform/core/Console.hpp"
 
@@ -37,7 +38,7 @@ public:
 
 private:
     bool Do() override {
-        _callback();
+        if (_callback) _callback();
         return true;
     }
 
@@ -56,6 +57,49 @@ private:
 
     Inject<IGameStateManager> _gameStateManager{this};
     const GameState& _state;
+};
+
+/// Brings the loading screen in, and waits until it covers the game. A screen that comes without animation covers it at
+/// once. Without a loading screen there is nothing to wait for.
+class ShowLoadingAction final : public ActionBase {
+public:
+    explicit ShowLoadingAction(bool isAnimated) : _isAnimated(isAnimated) {}
+
+private:
+    bool Do() override {
+        if (!_loadingManager) return true;
+        if (_isAnimated) _loadingManager->OnShowEvent.Add(this, &ShowLoadingAction::OnShown);
+        _loadingManager->Show(nullptr, _isAnimated);
+        return !_isAnimated;
+    }
+    void OnShown() {
+        _loadingManager->OnShowEvent.Remove(this, &ShowLoadingAction::OnShown);
+        Complete(true);
+    }
+
+    bool _isAnimated;
+    Inject<ILoadingManager> _loadingManager{this};
+};
+
+/// Takes the loading screen away, and waits until it has gone, as ShowLoadingAction does.
+class HideLoadingAction final : public ActionBase {
+public:
+    explicit HideLoadingAction(bool isAnimated) : _isAnimated(isAnimated) {}
+
+private:
+    bool Do() override {
+        if (!_loadingManager) return true;
+        if (_isAnimated) _loadingManager->OnHideEvent.Add(this, &HideLoadingAction::OnHidden);
+        _loadingManager->Hide(_isAnimated);
+        return !_isAnimated;
+    }
+    void OnHidden() {
+        _loadingManager->OnHideEvent.Remove(this, &HideLoadingAction::OnHidden);
+        Complete(true);
+    }
+
+    bool _isAnimated;
+    Inject<ILoadingManager> _loadingManager{this};
 };
 
 }  // namespace hv::game

@@ -5,7 +5,19 @@
 
 namespace hv::game {
 
-enum class GameFlowStates;
+/// In the order in which the flow runs.
+enum class GameFlowStates {
+    Initialize,
+    Initialized,
+    ValidateQuickTip,
+    UpdateSoundSettings,
+    HideLoading,
+    SubscribeOnTutorial,
+    ShowGoals,
+    Idle,
+    Dispose,
+    Disposed
+};
 
 /// Builds a level step by step whenever the game comes to one, and takes it down again.
 class IGameStateFlowManager : public virtual Injectable {

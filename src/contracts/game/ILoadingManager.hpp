@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/events/OneListener.hpp"
 #include "framework/injection/Inject.hpp"
 
 namespace hv::system {
@@ -20,6 +21,10 @@ public:
     virtual void Hide(bool animated) = 0;
     /// Shown in place of the usual caption; an empty text clears it.
     virtual void SetCustomTip(const std::string& tip) = 0;
+
+    /// Raised once the screen has come in fully, and once it has gone.
+    OneListener<> OnShowEvent;
+    OneListener<> OnHideEvent;
 };
 
 }  // namespace hv::game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "framework/events/OneListener.hpp"
 #include "platform/records/Enum.hpp"
 
 namespace hv::tutorials {
@@ -12,6 +13,12 @@ HV_ENUM(TutorialIDS, None, StarChest, StarChestOpen, PowerUps, Postcard, Team)
 class IMapTutorialManager : public virtual persistence::ISavableManager {
 public:
     virtual void CompleteTutorial(TutorialIDS tutorialId) = 0;
+    /// The first that is still to be told, in the tutorials' own order; None when all have been.
+    virtual TutorialIDS GetCurrentTutorial() const = 0;
+    virtual void StartTutorial(TutorialIDS tutorialId) = 0;
+
+    /// Raised with the tutorial that has just been told to its end.
+    OneListener<TutorialIDS> OnTutorialComplete;
 };
 
 }  // namespace hv::tutorials

@@ -204,12 +204,26 @@ void CheckOptions(const LevelCommonOptions& options) {
     }
 }
 
+/// Holes, markers and teleports are parts of the board that nothing ever collects.
+bool IsCollectable(ElementTypes type) {
+    using enum ElementTypes;
+    constexpr ElementTypes Structure[] = {
+        DisabledCellPassable, DisabledCellNotPassable, EmptyCell, EndGoals, EndGoalsBigDrop, None, Teleport,
+        DetonatorChild};
+    return std::ranges::count(Structure, type) == 0;
+}
+
 void CheckGoals(const std::vector<LevelGoal>& goals) {
     for (size_t i = 0; i < goals.size(); ++i) {
         const std::string where = fmt::format("Goals[{}]", i);
         CheckKnown(goals[i].Element.Type, where, "element type");
         CheckKnown(goals[i].Element.Color, where, "colour");
         CheckRange(goals[i].Count, 0, LargestCount, where, "Count");
+        if (!IsCollectable(goals[i].Element.Type))
+            Refuse(where, fmt::format("a {} cannot be collected", EnumName(goals[i].Element.Type)));
+        // No cube is ever of such a colour, so the goal could never be reached.
+        if (goals[i].Element.Type == ElementTypes::Cell && !IsCubeColor(goals[i].Element.Color))
+            Refuse(where, fmt::format("a goal of cubes cannot have the colour {}", EnumName(goals[i].Element.Color)));
     }
 }
 

@@ -309,6 +309,8 @@ BaseItemView& ItemEntityService::CreateBasicPowerUp(Vec2i cell, ElementTypes typ
     PlaceView(view, cell, {});
     view.SetAnimation(ItemAnimationsConstants::BORN);
     view.SetOrder(-cell.y);
+    // Its bursts come from the board's pool, as those of every other element do.
+    _services->Get<ParticleAnimatorService>().AddSpawnListener(view.ParticleAnimator(), ElementColors::None);
     return view;
 }
 

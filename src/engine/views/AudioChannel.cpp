@@ -9,9 +9,8 @@
 #include "platform/core/Console.hpp"
 
 namespace hv::engine {
-namespace {
 
-float GetOverrideTime(SoundName soundName) {
+float AudioOverrideTimeSettings::GetOverrideTime(SoundName soundName) {
     switch (soundName) {
         case SoundName::PowerUpCreate:
         case SoundName::PowerUpFlight: return 0.3f;
@@ -20,11 +19,9 @@ float GetOverrideTime(SoundName soundName) {
     }
 }
 
-std::string GetPath(AudioClipChannel channel, SoundName soundName) {
-    return fmt::format("Zirur2/Audio/{}/{}", EnumName(channel), EnumName(soundName));
+std::string AudioClipsPathProviderConfiguration::GetPath(AudioClipChannel channel, SoundName soundName) const {
+    return fmt::format("{}/{}/{}", _pathToSoundFolder, EnumName(channel), EnumName(soundName));
 }
-
-}  // namespace
 
 AudioClipData* SoundLoadingService::GetAudioClipData(SoundName soundName) {
     const auto cached = std::ranges::find(_cache, soundName, &AudioClipData::soundName);
@@ -32,17 +29,22 @@ AudioClipData* SoundLoadingService::GetAudioClipData(SoundName soundName) {
 
     for (const AudioClipChannel channel : EnumValues<AudioClipChannel>()) {
         AudioClip clip;
-        Console::Guard([&] { clip = AudioClip::Find(GetPath(channel, soundName)); });
+        Console::Guard([&] { clip = AudioClip::Find(_audioClipsPathProvider.GetPath(channel, soundName)); });
         if (!clip) continue;
         Log::Info(Channel::Sound, fmt::format("AudioClip {0} is loaded", EnumName(soundName)));
-        return &_cache.emplace_back(clip, soundName, channel, GetOverrideTime(soundName));
+        return &_cache.emplace_back(clip, soundName, channel, AudioOverrideTimeSettings::GetOverrideTime(soundName));
     }
     Log::Warning(Channel::Sound, fmt::format("AudioClip {0} not found!", EnumName(soundName)));
     return nullptr;
 }
 
+float AudioSourceController::PlayedShare() const {
+    const float length = _clipData ? _clipData->clip.Length() : 0;
+    return length > 0 ? _source->Position() / length : 1;
+}
+
 bool AudioSourceController::IsTooEarlyToRestart() const {
-    return IsPlaying() && _source->Position() < _clipData->overrideTime * _clipData->clip.Length();
+    return IsPlaying() && AudioChannel::GetPercentTime(*this) < _clipData->overrideTime;
 }
 
 void AudioSourceController::Play(AudioClipData& clipData) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/model/SoundName.hpp"
@@ -12,6 +13,20 @@ namespace hv::engine {
 /// The names are those of the folders of the sounds: where a sound lies decides its channel.
 enum class AudioClipChannel { Effects, EffectsOverrideByTime, Sounds, Music };
 HV_ENUM(AudioClipChannel, Effects, EffectsOverrideByTime, Sounds, Music)
+
+/// The share of each sound that must have played before it may start again on its channel.
+struct AudioOverrideTimeSettings {
+    static float GetOverrideTime(SoundName soundName);
+};
+
+/// Where the clip of a sound of a channel lies.
+class AudioClipsPathProviderConfiguration {
+public:
+    std::string GetPath(AudioClipChannel channel, SoundName soundName) const;
+
+private:
+    std::string _pathToSoundFolder = "Zirur2/Audio";
+};
 
 struct AudioClipData {
     AudioClip clip;
@@ -31,6 +46,7 @@ public:
     void PreloadAudioClip(SoundName soundName) { GetAudioClipData(soundName); }
 
 private:
+    AudioClipsPathProviderConfiguration _audioClipsPathProvider;
     /// A deque, so that the records stay where they are.
     std::deque<AudioClipData> _cache;
 };
@@ -42,6 +58,8 @@ public:
 
     bool Holds(SoundName soundName) const { return _clipData && _clipData->soundName == soundName; }
     bool IsPlaying() const { return _source->IsPlaying(); }
+    /// How far its sound has played, as a share of the clip.
+    float PlayedShare() const;
     /// Its sound has not yet played long enough to start again.
     bool IsTooEarlyToRestart() const;
 
@@ -68,6 +86,9 @@ public:
     void SetVolume(float volume);
 
     AudioClipChannel ChannelName{};
+
+    /// How far the sound of one of its sources has played, as a share of the clip.
+    static float GetPercentTime(const AudioSourceController& controller) { return controller.PlayedShare(); }
 
 private:
     /// Null when the sound is not to be played now.

@@ -1,5 +1,7 @@
 #include "engine/views/BaseItemView.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/host/Constants.hpp"
@@ -27,7 +29,7 @@ void BaseItemView::SetMultiplyOrder(int order) {
     _spriteRenderer->SetSortingOrder(order);
 }
 
-void BaseItemView::SetAnimation(std::string_view name) { PlayFrom(name, 0); }
+void BaseItemView::SetAnimation(std::string_view name) { PlayFrom(name, GetNormalizedTime(name)); }
 
 void BaseItemView::PlayRandomAnimationFrame(std::string_view name) { PlayFrom(name, Random::Range(0.f, 2.f)); }
 
@@ -39,6 +41,19 @@ float BaseItemView::AnimationSpeed() const { return _animator->speed; }
 
 void BaseItemView::SetSpeed(float speed) { _animator->speed = speed; }
 
+void BaseItemView::SetShareWithinBoard(float share) {
+    if (share >= 1 && _unfaded.empty()) return;
+    if (_unfaded.empty()) {
+        _unfaded.push_back({_spriteRenderer, _spriteRenderer->Alpha()});
+        ForEachPart(_childsRenderers,
+                    [&](SpriteRenderer& renderer) { _unfaded.push_back({&renderer, renderer.Alpha()}); });
+    }
+    for (const auto& [renderer, alpha] : _unfaded) {
+        if (renderer) renderer->SetAlpha(alpha * std::clamp(share, 0.f, 1.f));
+    }
+    if (share >= 1) _unfaded.clear();
+}
+
 void BaseItemView::Cleanup() {
     tween.KillAll();
     _isAnimationPlay = false;
@@ -47,6 +62,7 @@ void BaseItemView::Cleanup() {
 }
 
 void BaseItemView::RestoreLook() {
+    SetShareWithinBoard(1);
     tween.KillAll();
     _isAnimationPlay = false;
     _animator->Rebind();
@@ -118,13 +134,18 @@ void BaseItemView::PlayFrom(std::string_view name, float normalizedTime) {
     if (name.empty() || !Object().ActiveInHierarchy()) return ResetAnimation();
 
     // A state that the template lacks is still passed on, for the animator's warning, unless it has none at all.
-    _isStateMissing = !_animator->HasState(_animation);
-    if (!_isStateMissing) _animator->Rebind();
-    if (_animator->Clips().empty() || !_animator->Play(_animation, normalizedTime)) return;
+    try {
+        _isStateMissing = !_animator->HasState(_animation);
+        if (!_isStateMissing) _animator->Rebind();
+        if (_animator->Clips().empty() || !_animator->Play(_animation, normalizedTime)) return;
 
-    _isAnimationPlay = true;
-    tween.DelayedCall(AnimationLength(), {this, [this] { _isAnimationPlay = false; }});
-    _animator->Advance(0);
+        _isAnimationPlay = true;
+        tween.DelayedCall(AnimationLength(), {this, [this] { _isAnimationPlay = false; }});
+        _animator->Advance(0);
+    } catch (const std::exception& error) {
+        // The last frame stays on screen; a clip that cannot play is no reason to stop the board.
+        Log::Error(Channel::Error, fmt::format("animation {} {}", _animation, error.what()));
+    }
 }
 
 }  // namespace hv::engine

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/host/TweenWrapper.hpp"
+#include "engine/views/IItemView.hpp"
 #include "engine/views/ViewParts.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 
@@ -19,7 +20,7 @@ class ParticleAnimatorComponent;
 
 /// Draws one board element or flying item. The board's logic drives it through these properties alone.
 /// docs/board-views.md says what the template of each class holds.
-class BaseItemView : public Component {
+class BaseItemView : public Component, public IItemView {
 public:
     /// The linked entity; null while the view is in its pool.
     GameEntity* Entity() const { return _entity; }
@@ -30,50 +31,58 @@ public:
     SceneObject* AnimationObj() const { return _animationObj.Get(); }
     SpriteRenderer& GetSpriteRenderer() const { return *_spriteRenderer; }
 
-    SceneObject* Parent() const { return Object().Parent(); }
-    void SetParent(SceneObject* parent) { Object().SetParent(parent); }
-    Vec3 Position() const { return Object().Position(); }
-    void SetPosition(Vec3 position) { Object().SetPosition(position); }
-    Vec3 LocalPosition() const { return Object().LocalPosition(); }
-    void SetLocalPosition(Vec3 position) { Object().SetLocalPosition(position); }
-    Vec3 Scale() const { return Object().LocalScale(); }
-    void SetScale(Vec3 scale) { Object().SetLocalScale(scale); }
-    /// Local Euler angles.
-    Vec3 Rotation() const { return Object().LocalEulerAngles(); }
-    void SetRotation(Vec3 degrees) { Object().SetLocalEulerAngles(degrees); }
+    SceneObject& GameObject() const final { return Object(); }
+    SceneObject* Parent() const final { return Object().Parent(); }
+    void SetParent(SceneObject* parent) final { Object().SetParent(parent); }
+    Vec3 Position() const final { return Object().Position(); }
+    void SetPosition(Vec3 position) final { Object().SetPosition(position); }
+    Vec3 LocalPosition() const final { return Object().LocalPosition(); }
+    void SetLocalPosition(Vec3 position) final { Object().SetLocalPosition(position); }
+    Vec3 Scale() const final { return Object().LocalScale(); }
+    void SetScale(Vec3 scale) final { Object().SetLocalScale(scale); }
+    Vec3 Rotation() const final { return Object().LocalEulerAngles(); }
+    void SetRotation(Vec3 degrees) final { Object().SetLocalEulerAngles(degrees); }
 
     virtual void SetActive(bool active) { Object().SetActive(active); }
     /// Shows or hides only the main sprite.
     virtual void SetActiveView(bool active) { _spriteRenderer->SetEnabled(active); }
-    const Sprite& GetSprite() const { return _spriteRenderer->sprite; }
-    virtual void SetSprite(Sprite sprite) { _spriteRenderer->sprite = std::move(sprite); }
-    Color GetColor() const { return _spriteRenderer->color; }
-    void SetColor(Color color) { _spriteRenderer->color = color; }
+    const Sprite& GetSprite() const override { return _spriteRenderer->sprite; }
+    void SetSprite(Sprite sprite) override { _spriteRenderer->sprite = std::move(sprite); }
+    Color GetColor() const final { return _spriteRenderer->color; }
+    void SetColor(Color color) final { _spriteRenderer->color = color; }
 
-    std::string_view Layer() const { return _spriteRenderer->GetSortingLayer().Name(); }
-    virtual void SetLayer(std::string_view layer);
+    std::string_view Layer() const override { return _spriteRenderer->GetSortingLayer().Name(); }
+    void SetLayer(std::string_view layer) override;
     /// The main sprite's order, which is ten times what SetOrder was given.
-    int Order() const { return _spriteRenderer->SortingOrder(); }
+    int Order() const override { return _spriteRenderer->SortingOrder(); }
     /// The other sprites keep their offsets from the main one as long as the orders are 0 or below.
-    virtual void SetOrder(int order);
+    void SetOrder(int order) override;
     /// Sets the main sprite's order as it is given.
     virtual void SetMultiplyOrder(int order);
     /// Shifts everything but the main sprite.
     void SetRenderersOrderDirect(int delta) { SetRenderersOrder(delta); }
 
     /// The state that was last asked for, as the view's class rewrote its name.
-    const std::string& Animation() const { return _animation; }
+    const std::string& Animation() const override { return _animation; }
+    const std::string& CurrentAnimation() const { return _animation; }
     /// Plays a state, unless the view is inactive; an empty name stops the animator. A state that the template
     /// lacks leaves the look alone and has no length.
-    virtual void SetAnimation(std::string_view name);
+    void SetAnimation(std::string_view name) override;
+    /// Where in a state, as a share of its length, it begins when asked for by name.
+    virtual float GetNormalizedTime(std::string_view) const { return 0; }
     /// Plays a state, by its own name, from somewhere in its first two loops.
     void PlayRandomAnimationFrame(std::string_view name);
     void ResetAnimation();
     /// From the start of a state until its length has passed.
     bool IsAnimationPlay() const { return _isAnimationPlay; }
-    float AnimationLength() const;
-    float AnimationSpeed() const;
+    float AnimationLength() const final;
+    float AnimationSpeed() const final;
+    void SetAnimationSpeed(float speed) final { SetSpeed(speed); }
     void SetSpeed(float speed);
+
+    /// Fades the view by the share of it that lies within the board, so that what falls in from above seems to come
+    /// out of the board's edge. At 1 its sprites have the alpha that its logic and clips gave them.
+    void SetShareWithinBoard(float share);
 
     /// Ends what the view is doing, and shows it idle.
     virtual void Cleanup();
@@ -115,7 +124,14 @@ private:
     Handle<ParticleAnimatorComponent> _particleAnimatorComponent;
     Handle<SceneObject> _animationObj;
     GameEntity* _entity = nullptr;
+    struct Unfaded {
+        Handle<SpriteRenderer> renderer;
+        float alpha;
+    };
+
     std::vector<FirstPlace> _firstPlaces;
+    /// The alphas from before the fading; empty while the view is wholly within the board.
+    std::vector<Unfaded> _unfaded;
     Sprite _firstSprite;
     Color _firstColor;
     float _firstSpeed = 1;

@@ -70,7 +70,7 @@ constexpr TileRule TileRules[] = {
 unsigned OccupiedNeighbours(const FieldBackgroundService::Field& field, int x, int y) {
     unsigned flags = 0;
     for (const auto& [flag, dx, dy] : Neighbours) {
-        if (field.contains({x + dx, y + dy})) flags |= flag;
+        if (FieldBackgroundService::IsOccupied(field, x + dx, y + dy)) flags |= flag;
     }
     return flags;
 }

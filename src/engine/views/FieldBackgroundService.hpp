@@ -21,6 +21,8 @@ public:
     using Field = std::set<std::pair<int, int>>;
 
     void CreateFieldBackground(const Field& field);
+    /// False outside the board.
+    static bool IsOccupied(const Field& field, int x, int y) { return field.contains({x, y}); }
 
 protected:
     void Initialize() override;

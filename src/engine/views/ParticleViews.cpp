@@ -81,14 +81,18 @@ void ParticleAnimatorComponent::PlayPreview(const ParticleAnimatorComponentItem&
     if (item.IncludeInparent) preview->Object().SetParent(&container);
     preview->Object().SetPosition(container.Position());
     preview->PlayAll();
-    StartRoutine(PushParticle(name, preview));
+    PushParticle(name, *preview);
 }
 
-Routine ParticleAnimatorComponent::PushParticle(std::string type, Handle<ParticleItemView> particle) {
-    co_await WaitSeconds(particle->Duration());
-    if (!particle) co_return;
-    particle->Object().SetActive(false);
-    _testparticlePool[type].push_back(particle);
+void ParticleAnimatorComponent::PushParticle(const std::string& type, ParticleItemView& particle) {
+    StartRoutine(AddToPool(type, &particle));
+}
+
+Routine ParticleAnimatorComponent::AddToPool(std::string type, Handle<ParticleItemView> view) {
+    co_await WaitSeconds(view->Duration());
+    if (!view) co_return;
+    view->Object().SetActive(false);
+    _testparticlePool[type].push_back(view);
 }
 
 }  // namespace hv::engine

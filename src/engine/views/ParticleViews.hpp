@@ -12,14 +12,22 @@
 
 namespace hv::engine {
 
+class IParticleView {
+public:
+    virtual void Play() = 0;
+
+protected:
+    ~IParticleView() = default;
+};
+
 /// A pooled particle effect: a head system, whose duration is the effect's, and its sub-systems.
-class ParticleItemView : public Component {
+class ParticleItemView : public Component, public IParticleView {
 public:
     ParticleSystem& HeadParticleSystem() const { return *_headParticleSystem; }
     float Duration() const { return _headParticleSystem->Duration(); }
 
     /// The sub-systems.
-    void Play();
+    void Play() override;
     void PlayHead() { _headParticleSystem->Play(); }
     void PlayAll();
     void StopAll();
@@ -74,7 +82,9 @@ public:
 
 private:
     void PlayPreview(const ParticleAnimatorComponentItem& item, const std::string& name, SceneObject& container);
-    Routine PushParticle(std::string type, Handle<ParticleItemView> particle);
+    /// Puts a preview back among the idle ones once it has played.
+    void PushParticle(const std::string& type, ParticleItemView& particle);
+    Routine AddToPool(std::string type, Handle<ParticleItemView> view);
 
     /// The idle instances of the previews, and all of them.
     StringMap<Parts<ParticleItemView>> _testparticlePool;

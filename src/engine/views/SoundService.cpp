@@ -93,9 +93,14 @@ void SoundService::Stop(AudioClipChannel clipChannel) {
 }
 
 void SoundService::StopAll() {
-    for (const auto& channel : _channels) {
-        if (channel) channel->Stop();
-    }
+    if (_isSoundMuted) return;
+    StopSounds();
+}
+
+void SoundService::StopSounds() {
+    for (const AudioClipChannel channel :
+         {AudioClipChannel::Sounds, AudioClipChannel::Effects, AudioClipChannel::EffectsOverrideByTime})
+        Stop(channel);
 }
 
 void SoundService::SetVolume(AudioClipChannel channel, float value) {
@@ -103,14 +108,15 @@ void SoundService::SetVolume(AudioClipChannel channel, float value) {
 }
 
 void SoundService::Preload(const std::vector<ElementTypes>& types) {
-    for (const SoundName soundName : GetSoundNamesToPreload(types)) _loadingService->PreloadAudioClip(soundName);
+    for (const SoundName soundName : PreloadingListFormatter::GetSoundNamesToPreload(types))
+        _loadingService->PreloadAudioClip(soundName);
 }
 
 void SoundService::Vibrate() { Device::Vibrate(); }
 
 void SoundService::SetIsSoundMuted(bool muted) {
     if (std::exchange(_isSoundMuted, muted) == muted) return;
-    if (muted) StopAll();
+    if (muted) StopSounds();
     OnMuteSoundChange.Invoke(muted);
 }
 
@@ -161,8 +167,12 @@ void SoundService::Initialize() {
     for (AudioChannel* channel : audioService.GetComponents<AudioChannel>()) _channels.emplace_back(channel);
 }
 
-std::vector<SoundName> GetSoundNamesToPreload(const std::vector<ElementTypes>& elementTypes) {
-    std::vector<SoundName> names(std::begin(BasicSounds), std::end(BasicSounds));
+std::vector<SoundName> PreloadingListFormatter::GetBasicSoundNamesToPreload() {
+    return {std::begin(BasicSounds), std::end(BasicSounds)};
+}
+
+std::vector<SoundName> PreloadingListFormatter::GetSoundNamesToPreload(const std::vector<ElementTypes>& elementTypes) {
+    std::vector<SoundName> names = GetBasicSoundNamesToPreload();
     for (const ElementTypes type : elementTypes) {
         for (const SoundName name : SoundsOf(type)) {
             if (std::ranges::find(names, name) == names.end()) names.push_back(name);

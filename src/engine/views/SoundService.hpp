@@ -18,6 +18,7 @@ public:
     void Play(SoundName soundName, float volume = 1, bool loop = false);
     void Stop(SoundName soundName);
     void Stop(AudioClipChannel clipChannel);
+    /// Nothing plays while sound is muted, so this then does nothing.
     void StopAll();
     void SetVolume(AudioClipChannel channel, float value);
     /// Loads the sounds that every level has, and those of these element types.
@@ -43,13 +44,20 @@ protected:
     void Initialize() override;
 
 private:
+    void StopSounds();
+
     std::vector<Handle<AudioChannel>> _channels;
     Handle<SoundLoadingService> _loadingService;
     bool _isSoundMuted = false;
     bool _isMusicMuted = false;
 };
 
-/// The basic sounds, then those of the element types, each once.
-std::vector<SoundName> GetSoundNamesToPreload(const std::vector<ElementTypes>& elementTypes);
+/// The sounds to load before a level plays.
+struct PreloadingListFormatter {
+    /// Those of every level.
+    static std::vector<SoundName> GetBasicSoundNamesToPreload();
+    /// The basic sounds, then those of the element types, each once.
+    static std::vector<SoundName> GetSoundNamesToPreload(const std::vector<ElementTypes>& elementTypes);
+};
 
 }  // namespace hv::engine

@@ -135,6 +135,7 @@ public:
     Vec3 TargetPosition() const override { return _target->Position(); }
     Vec3 FinalScaleOfFlyingElement() const override { return _finalFillCubesScale; }
 
+    using BaseItemView::SetColor;
     /// Draws one for `Rnd`; throws std::out_of_range for any other that is not one of the six.
     void SetColor(ElementColors color);
     void SetDirection(Direction direction);

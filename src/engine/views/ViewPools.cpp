@@ -1,6 +1,7 @@
 #include "engine/views/ViewPools.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "engine/config/LevelConfigService.hpp"
@@ -8,12 +9,14 @@
 #include "engine/host/Constants.hpp"
 #include "engine/host/ElementTypesExtension.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
+#include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/views/EffectNames.hpp"
 #include "engine/views/ParticleViews.hpp"
 #include "engine/views/PrefabServices.hpp"
 #include "engine/views/StatefulViews.hpp"
 #include "platform/core/Console.hpp"
+#include "platform/scene/Frame.hpp"
 
 namespace hv::engine {
 
@@ -272,16 +275,43 @@ void ParticleViewsPool::Refresh(Component& view) {
 
 void ItemViewsService::Reserve() {
     _events->ON_GAME_BOARD_CREATED.Remove(this, &ItemViewsService::Reserve);
+    _topRows.clear();
+    for (const auto& [x, y] : _itemEntity->Busy()) _topRows.try_emplace(x, y);
+    const float halfHeight = _board->GameBoard().HeightItem / 2;
+    _lowestTopEdge = std::numeric_limits<float>::max();
+    for (const auto& [x, y] : _topRows)
+        _lowestTopEdge = std::min(_lowestTopEdge, _board->ConvertToLocalPosition({x, y}).y + halfHeight);
     Pool().Reserve({{ToLower(ElementTypes::Cell), _itemEntity->GetElementsCount()},
                     {ToLower(PowerUp::RadialBomb), SparePowerUps},
                     {ToLower(PowerUp::LinePowerUp), SparePowerUps},
                     {ToLower(PowerUp::ColorCompass), SparePowerUps}});
 }
 
+void ItemViewsService::Dispose() {
+    Frame::Unsubscribe(FramePhase::LateUpdate, {this, &ItemViewsService::FadeInFromAbove});
+    PoolService::Dispose();
+}
+
 void ItemViewsService::Initialize() {
     BaseService::Initialize();
     _pool.emplace(*_prefabs, *_gameContext, "Views", Config::Zirur2PoolName);
     _events->ON_GAME_BOARD_CREATED.Add(this, &ItemViewsService::Reserve);
+    Frame::Subscribe(FramePhase::LateUpdate, {this, &ItemViewsService::FadeInFromAbove});
+}
+
+void ItemViewsService::FadeInFromAbove() {
+    if (_topRows.empty()) return;
+    const float height = _board->GameBoard().HeightItem;
+    Pool().ForEachUsed([&](BaseItemView& view) {
+        const Vec2 position(view.Position());
+        if (position.y <= _lowestTopEdge - height / 2) return view.SetShareWithinBoard(1);
+        // Flights are lifted out of the board's layer, and go where they like.
+        if (view.Layer() != LayerConstants::Default) return view.SetShareWithinBoard(1);
+        const auto top = _topRows.find(_board->ConvertToItemPosition(position).x);
+        if (top == _topRows.end()) return view.SetShareWithinBoard(1);
+        const float edge = _board->ConvertToLocalPosition({top->first, top->second}).y + height / 2;
+        view.SetShareWithinBoard((edge + height / 2 - position.y) / height);
+    });
 }
 
 void PrefabViewsService::Initialize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -12,6 +13,7 @@
 namespace hv::engine {
 
 class GameBoardEventsServices;
+class GameBoardService;
 class ItemEntityService;
 class LevelConfigService;
 class ParticleItemView;
@@ -86,6 +88,13 @@ public:
     /// Does nothing for an entity without a view.
     void Push(GameEntity* entityToUnlink);
     void PushAll();
+    /// The views in use, in no order.
+    template <class Action>
+    void ForEachUsed(Action action) const {
+        for (const auto& [entity, linked] : _usedViews) {
+            if (linked.view) action(*linked.view);
+        }
+    }
 
 private:
     struct LinkedView {
@@ -173,13 +182,22 @@ class ItemViewsService : public PoolService<ViewsPool> {
 public:
     /// Makes the spare cubes and power-ups of a level, once its board stands.
     void Reserve();
+    void Dispose() override;
 
 protected:
     void Initialize() override;
 
 private:
+    /// What falls in from above the board comes out of its top edge.
+    void FadeInFromAbove();
+
     Inject<GameBoardEventsServices> _events{this};
+    Inject<GameBoardService> _board{this};
     Inject<ItemEntityService> _itemEntity{this};
+    /// The top row of each column of the board.
+    std::map<int, int> _topRows;
+    /// Where the lowest of those rows ends above; nothing below it is faded.
+    float _lowestTopEdge = 0;
 };
 
 class PrefabViewsService : public PoolService<GameObjectViewsPool> {

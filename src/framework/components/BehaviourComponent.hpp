@@ -22,15 +22,24 @@ private:
     bool _released = false;
 };
 
+/// Something that is handed a model to show.
+template <class T>
+class IBehaviourWithModel {
+public:
+    virtual ~IBehaviourWithModel() = default;
+
+    virtual void SetModel(std::shared_ptr<T> model) = 0;
+};
+
 /// A component that observes one model between its start and its destruction, and redraws when it changes.
 template <std::derived_from<Observable> T>
-class BehaviourWithModel : public BehaviourComponent, public IObserver {
+class BehaviourWithModel : public BehaviourComponent, public IBehaviourWithModel<T>, public IObserver {
 public:
     const std::shared_ptr<T>& Model() const { return _model; }
     bool IsSameModel(const T* model) const { return _model.get() == model; }
 
     /// A model that is set before the start is taken over at the start.
-    virtual void SetModel(std::shared_ptr<T> model) {
+    void SetModel(std::shared_ptr<T> model) override {
         if (_model) _model->RemoveObserver(this);
         if (_isStarted) OnApplyModel(model.get());
         _model = std::move(model);
@@ -39,12 +48,14 @@ public:
         OnModelChanged(*_model);
     }
 
-    void OnObjectChanged(Observable&) override {
+    void OnObjectChanged(Observable& observable) override {
+        if (auto* changed = dynamic_cast<T*>(&observable)) return OnModelChanged(*changed);
         if (const std::shared_ptr<T> model = _model) OnModelChanged(*model);
     }
 
     void OnDestroy() override {
-        BehaviourComponent::OnDestroy();
+        if (std::exchange(_released, true)) return;
+        OnReleaseResources();
         SetModel(nullptr);
     }
 
@@ -59,6 +70,7 @@ protected:
     }
 
 private:
+    bool _released = false;
     bool _isStarted = false;
     std::shared_ptr<T> _model;
 };

@@ -44,6 +44,8 @@ StepSequence Context::InitializeAsync() {
 
 void Context::SetUpWaitingItems() {
     _extensionManager.Initialize();
+    // Managers may ask for the processors that collect them.
+    _processorManager.MapWaiting();
     _linkManager.Initialize();
     _processorManager.Initialize();
 }

@@ -97,11 +97,17 @@ LinkList LinkManager::Distinct() const {
     return distinct;
 }
 
-void ProcessorManager::Initialize() {
-    std::vector<Link> batch = std::exchange(_waiting, {});
-    for (const Link& processor : batch) {
+void ProcessorManager::MapWaiting() {
+    for (Link& processor : _waiting) {
         processor.MapInto(_context.Injector());
+        _mapped.push_back(std::move(processor));
     }
+    _waiting.clear();
+}
+
+void ProcessorManager::Initialize() {
+    MapWaiting();
+    std::vector<Link> batch = std::exchange(_mapped, {});
     for (Link& processor : batch) {
         processor.Resolve(_context.Injector());
     }

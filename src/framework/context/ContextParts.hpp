@@ -68,6 +68,8 @@ public:
     explicit ProcessorManager(IContext& context) : _context(context) {}
 
     void Add(Link processor) { _waiting.push_back(std::move(processor)); }
+    /// Makes the waiting processors known to the injector, so that links resolved before them can ask for them.
+    void MapWaiting();
     void Initialize();
     void SetPriority(LinkProcessPriority priority, std::initializer_list<TypeId> types);
     void Process(LinkList links) { ProcessAync(std::move(links)).RunToEnd(); }
@@ -79,6 +81,7 @@ private:
 
     IContext& _context;
     std::vector<Link> _waiting;
+    std::vector<Link> _mapped;
     std::vector<Link> _processors;
     std::unordered_map<TypeId, LinkProcessPriority> _prioritiesMap;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <any>
+
 #include "framework/events/OneListener.hpp"
 
 namespace hv {
 
-/// The outcome of something that may finish later.
-template <class T>
+/// The outcome of something that may finish later, of any type unless one is given.
+template <class T = std::any>
 class IAsyncResult {
 public:
     virtual ~IAsyncResult() = default;
@@ -24,11 +26,11 @@ public:
     virtual void Run() = 0;
 };
 
-template <class T>
+template <class T = std::any>
 class IAsyncRunnable : public IAsyncResult<T>, public IRunnable {};
 
 /// An outcome that is there from the start, so `COMPLETE` is never raised.
-template <class T>
+template <class T = std::any>
 class AsyncResult final : public IAsyncResult<T> {
 public:
     explicit AsyncResult(T result, bool isError = false) : _result(std::move(result)), _isError(isError) {}

@@ -4,9 +4,21 @@
 
 namespace hv {
 
-CommandMapper::CommandMapper(IContext& context, EventDispatcher& dispatcher, const std::string& key, EventView view)
-    : _context(context), _view(view) {
-    dispatcher.AddEventListener(key, {this, &CommandMapper::RunCommands});
+CommandMapper::CommandMapper(IContext& context, IEventDispatcher& dispatcher, std::string key, EventView view)
+    : _context(context), _eventDispatcher(&dispatcher), _key(std::move(key)), _view(view) {
+    _eventDispatcher->AddEventListener(_key, {this, &CommandMapper::RunCommands});
+}
+
+ICommandMapper& CommandMapper::Add(Command command) {
+    if (!Has(command.CommandType)) _collection.push_back(std::move(command));
+    return *this;
+}
+
+void CommandMapper::Dispose() {
+    if (IEventDispatcher* dispatcher = std::exchange(_eventDispatcher, nullptr)) {
+        dispatcher->RemoveEventListener(_key, {this, &CommandMapper::RunCommands});
+    }
+    _collection.clear();
 }
 
 bool CommandMapper::Has(TypeId commandType) const {
@@ -24,7 +36,7 @@ void CommandMapper::RunCommands(NamedEvent& event) {
         std::unique_ptr<ICommand> command = mapped.FromPool();
         Run(*command, _view(event));
         mapped.ToPool(std::move(command));
-        if (!life.IsAlive()) return;
+        if (!life.IsAlive() || !_eventDispatcher) return;
         if (mapped.OneTime) Remove(mapped.CommandType);
     }
 }
@@ -35,6 +47,16 @@ void CommandMapper::Run(ICommand& command, const AnyObject& event) {
     injector.Inject(command);
     command.Execute();
     AnyObject(&command).DisposeIfDisposable();
+}
+
+CommandMapper& EventCommandMap::Mapper(const std::string& key, CommandMapper::EventView view) {
+    std::shared_ptr<CommandMapper>& mapper = _map[key];
+    if (!mapper) mapper = std::make_shared<CommandMapper>(_context, _dispatcher, key, view);
+    return *mapper;
+}
+
+void EventCommandMap::Dispose() {
+    for (const auto& [key, mapper] : std::exchange(_map, {})) mapper->Dispose();
 }
 
 }  // namespace hv

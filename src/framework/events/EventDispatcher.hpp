@@ -7,18 +7,20 @@
 namespace hv {
 
 /// Delivers events to the listeners of their names, in the order of adding. A listener is held once for each name.
-class EventDispatcher {
+class IEventDispatcher {
 public:
     using Listener = Delegate<void(NamedEvent&)>;
 
-    void AddEventListener(const std::string& type, const Listener& listener);
-    void RemoveEventListener(std::string_view type, const Listener& listener);
-    void RemoveEventListeners(const std::string& type) { _eventListeners.erase(type); }
-    void RemoveEventListeners() { _eventListeners.clear(); }
-    bool HasEventListener(std::string_view type) const;
+    virtual ~IEventDispatcher() = default;
+
+    virtual void AddEventListener(const std::string& type, const Listener& listener) = 0;
+    virtual void RemoveEventListener(std::string_view type, const Listener& listener) = 0;
+    virtual void RemoveEventListeners(const std::string& type) = 0;
+    virtual void RemoveEventListeners() = 0;
+    virtual bool HasEventListener(std::string_view type) const = 0;
 
     /// Disposes the event afterwards. One that nobody listens to is left untouched.
-    void DispatchEvent(NamedEvent& event);
+    virtual void DispatchEvent(NamedEvent& event) = 0;
 
     /// Dispatches an event from the pool.
     template <class T = NamedEvent>
@@ -28,6 +30,18 @@ public:
         DispatchEvent(*event);
         NamedEvent::ToPool(std::move(event));
     }
+};
+
+class EventDispatcher final : public IEventDispatcher {
+public:
+    using IEventDispatcher::DispatchEvent;
+
+    void AddEventListener(const std::string& type, const Listener& listener) override;
+    void RemoveEventListener(std::string_view type, const Listener& listener) override;
+    void RemoveEventListeners(const std::string& type) override { _eventListeners.erase(type); }
+    void RemoveEventListeners() override { _eventListeners.clear(); }
+    bool HasEventListener(std::string_view type) const override;
+    void DispatchEvent(NamedEvent& event) override;
 
 private:
     StringMap<OneListener<NamedEvent&>> _eventListeners;

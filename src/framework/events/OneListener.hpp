@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Delegate.hpp"
@@ -96,13 +98,28 @@ void SafeInvoke(OneListener<Args...>* list, Values&&... values) {
     if (list) list->Invoke(std::forward<Values>(values)...);
 }
 
-/// Calls a callback and hands what it throws to `exceptionAction` instead of the caller.
-inline void SafeInvoke(const Callback& callback, const Delegate<void(const std::exception&)>& exceptionAction) {
+using ExceptionAction = Delegate<void(const std::exception&)>;
+
+/// Calls a callback, which may be empty.
+template <class... Args>
+void SafeInvoke(const Delegate<void(Args...)>& callback, std::type_identity_t<Args>... values) {
+    callback(std::forward<Args>(values)...);
+}
+
+/// As above, but what the callback throws goes to `exceptionAction` instead of the caller.
+template <class... Args>
+void SafeInvoke(const Delegate<void(Args...)>& callback, std::type_identity_t<Args>... values,
+                const ExceptionAction& exceptionAction) {
     try {
-        callback();
+        callback(std::forward<Args>(values)...);
     } catch (const std::exception& exception) {
         exceptionAction(exception);
     }
+}
+
+/// The same for a lambda or a function without arguments.
+inline void SafeInvoke(const Callback& callback, const ExceptionAction& exceptionAction) {
+    SafeInvoke<>(callback, exceptionAction);
 }
 
 }  // namespace hv

@@ -1,6 +1,9 @@
 #include "framework/log/EngineDebug.hpp"
 
+#include <fmt/format.h>
+
 #include "platform/core/PerRun.hpp"
+#include "platform/core/Strings.hpp"
 
 namespace hv {
 namespace {
@@ -19,6 +22,10 @@ void EngineDebug::LogDebug(std::string_view message) {
 
 void EngineDebug::LogError(std::string_view message) {
     if (IsEnabled()) (*currentLogger)->LogError(message);
+}
+
+void EngineDebug::LogError(const std::exception& exception) {
+    if (IsEnabled()) LogError(fmt::format("{}: {}", TypeName(typeid(exception)), exception.what()));
 }
 
 }  // namespace hv

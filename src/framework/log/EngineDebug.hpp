@@ -37,11 +37,14 @@ public:
 
     static void LogDebug(std::string_view message);
     static void LogError(std::string_view message);
+    /// The class of the exception and its message.
+    static void LogError(const std::exception& exception);
 
     static void Info(Channel, std::string_view text) { LogDebug(text); }
     static void Warning(Channel, std::string_view text) { LogDebug(text); }
+    static void Error(std::string_view text) { LogError(text); }
     static void Error(Channel, std::string_view text) { LogError(text); }
-    static void Exception(const std::exception& exception) { LogError(exception.what()); }
+    static void Exception(const std::exception& exception) { LogError(exception); }
 };
 
 }  // namespace hv

@@ -28,7 +28,11 @@ public:
 
     /// Whether this state or one of its ancestors has the other's value.
     constexpr bool Is(const State& other) const { return ValueEquals(other) || (_parent && _parent->Is(other)); }
+    /// Whether this state or one of its ancestors has that value.
+    constexpr bool Is(int value) const { return _value == value || (_parent && _parent->Is(value)); }
     constexpr bool operator==(const State& other) const { return Is(other); }
+    /// The value stands for the member of the family that has it.
+    constexpr bool operator==(int value) const { return Is(value); }
     constexpr bool ValueEquals(const State& other) const { return _value == other._value; }
 
     bool Any(const StateList& states) const {

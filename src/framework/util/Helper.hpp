@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/log/DebugLogger.hpp"
 #include "platform/core/Math.hpp"
 
 namespace hv {
@@ -53,6 +54,17 @@ struct StringExtensions {
 
     /// "Player 4711", with a number below `maxNameId`.
     static std::string GenerateRandomNickName(std::string_view prefix, int minNameId, int maxNameId);
+
+    /// Shortcuts to the developer log.
+    static void Log(std::string_view message, LogTags tag = LogTags::Default, LogColor color = LogColor::Black) {
+        DebugLogger::Log(message, tag, color);
+    }
+    static void LogWarning(std::string_view message, LogTags tag = LogTags::Default, LogColor color = LogColor::Black) {
+        DebugLogger::LogWarning(message, tag, color);
+    }
+    static void LogError(std::string_view message, LogTags tag = LogTags::Default, LogColor color = LogColor::Crimson) {
+        DebugLogger::LogError(message, tag, color);
+    }
 };
 
 }  // namespace hv

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <vector>
 
 #include "platform/core/PerRun.hpp"
@@ -70,8 +73,78 @@ public:
         if (array.capacity() > 0) Stack::GiveBack(std::move(array));
     }
 
+    /// A copy of the list in the one array of its length, which every call for that length overwrites.
+    static std::span<T> ToArray(std::span<const T> list) {
+        std::vector<T>& array = (*_shared)[list.size()];
+        array.assign(list.begin(), list.end());
+        return array;
+    }
+
 private:
     using Stack = Spares<std::vector<T>, ArrayPool>;
+
+    static inline PerRun<std::map<size_t, std::vector<T>>> _shared;
+};
+
+/// Sequences over a borrowed range, each good for one complete pass. At the end of the pass a sequence goes back to
+/// the pool and must not be used again; one that is left midway is not reused.
+template <class T>
+class EnumerablePool {
+public:
+    class Enumerable {
+    public:
+        struct End {};
+
+        class Iterator {
+        public:
+            explicit Iterator(Enumerable& owner) : _owner(&owner) {}
+
+            const T& operator*() const { return _owner->_target[_owner->_index - 1]; }
+            Iterator& operator++() { return *this; }
+            /// Steps on, since a range-for asks this once before every element.
+            bool operator!=(End) const { return _owner->MoveNext(); }
+
+        private:
+            Enumerable* _owner;
+        };
+
+        /// The same cursor every time.
+        Iterator begin() { return Iterator(*this); }
+        End end() const { return {}; }
+
+        void Reset() { _index = 0; }
+
+    private:
+        friend class EnumerablePool;
+
+        bool MoveNext() {
+            if (_index < _target.size()) return ++_index, true;
+            _index = 0;
+            _target = {};
+            (*_spares).push_back(this);
+            return false;
+        }
+
+        std::span<const T> _target;
+        size_t _index = 0;
+    };
+
+    static Enumerable& Pop(std::span<const T> target) {
+        Enumerable* enumerable = nullptr;
+        if (_spares->empty()) {
+            enumerable = _made->emplace_back(std::make_unique<Enumerable>()).get();
+        } else {
+            enumerable = _spares->back();
+            _spares->pop_back();
+        }
+        enumerable->_index = 0;
+        enumerable->_target = target;
+        return *enumerable;
+    }
+
+private:
+    static inline PerRun<std::vector<std::unique_ptr<Enumerable>>> _made;
+    static inline PerRun<std::vector<Enumerable*>> _spares;
 };
 
 /// A value that is made when some thread first asks for it. A factory that throws is tried again the next time.

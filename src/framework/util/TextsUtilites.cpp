@@ -37,8 +37,13 @@ bool TextsUtilites::IsChinese(std::string_view text) {
     return std::ranges::any_of(unicode::Decode(text), [](char32_t character) { return character >= U'\u4E00'; });
 }
 
-bool TextsUtilites::IsWhiteSpace(char32_t character) {
-    return unicode::IsWhiteSpace(character) && character != U'\n' && character != U'\r' && character != U'\u2029';
+bool TextsUtilites::IsWhiteSpaceLatin1(char32_t character) {
+    return character == U'\t' || character == U'\v' || character == U'\f' || character == U' ' ||
+           character == U'\u0085' || character == U'\u00A0';
+}
+
+bool TextsUtilites::IsCharUnicodeWhiteSpace(char32_t character) {
+    return unicode::IsWhiteSpace(character) && character != U'\u2029';
 }
 
 bool TextsUtilites::IsValidUtf8(std::string_view bytes) { return unicode::Encode(unicode::Decode(bytes)) == bytes; }

@@ -23,7 +23,14 @@ struct TextsUtilites {
     /// Whether any character is U+4E00 or above.
     static bool IsChinese(std::string_view text);
     /// Line feed, carriage return and the paragraph separator do not count.
-    static bool IsWhiteSpace(char32_t character);
+    static bool IsWhiteSpace(char32_t character) {
+        return IsLatin1(character) ? IsWhiteSpaceLatin1(character) : IsCharUnicodeWhiteSpace(character);
+    }
+    static bool IsLatin1(char32_t character) { return character < 0x100; }
+    /// Tab, vertical tab, form feed, the blank, U+0085 and the no-break space.
+    static bool IsWhiteSpaceLatin1(char32_t character);
+    /// The space and line separators beyond Latin-1.
+    static bool IsCharUnicodeWhiteSpace(char32_t character);
     static bool IsValidUtf8(std::string_view bytes);
 };
 

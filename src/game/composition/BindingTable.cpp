@@ -10,13 +10,17 @@
 #include "events/ServerDictionaryManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
+#include "game/flows/FlowManagers.hpp"
 #include "game/flows/InitialFlowManager.hpp"
 #include "game/pending/InactiveClans.hpp"
 #include "game/pending/InactiveEconomy.hpp"
 #include "game/pending/InactiveEvents.hpp"
+#include "game/pending/InactiveLevelFlow.hpp"
 #include "game/pending/InactiveManager.hpp"
 #include "game/pending/InactiveRewards.hpp"
 #include "game/pending/InactiveServices.hpp"
+#include "game/startup/AssetBundles.hpp"
+#include "game/startup/ForceUpdate.hpp"
 #include "game/states/GameStateManager.hpp"
 #include "level/board/AnimationSettingsManager.hpp"
 #include "persistence/abtest/ABTestManager.hpp"
@@ -78,7 +82,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::SoundManager, ISoundManager>(),
         Bind<GameStateManager, IGameStateManager>(),
         Vacant("ILoadPrefabHelpManager"),
-        Vacant("IZirur2Bridge"),
+        Bind<level::InactiveZirur2Bridge, level::IZirur2Bridge>(),
         Vacant("PreloaderManager"),
         Bind<SerializableProcessorManager>(),
         Bind<PreLevelWarningManagersProcessor>(),
@@ -99,7 +103,7 @@ std::vector<BindingRow> ManagerBindings() {
         Vacant("BankBuyLivesRouter"),
         Vacant("AdsOfferCommonRouter"),
         Vacant("IMapMetaManager"),
-        Vacant("IMapProgressManager"),
+        Bind<map::InactiveMapProgressManager, map::IMapProgressManager>(),
         Vacant("IMapNodeManager"),
         Vacant("IMapNodeRenderManager"),
         Vacant("IMapAnimationManager"),
@@ -113,18 +117,18 @@ std::vector<BindingRow> ManagerBindings() {
         Vacant("IDynamicDifficultyAdjustmentsManager"),
         Bind<economy::QuickTipManager, economy::IQuickTipManager>(),
         Bind<persistence::CDNManager, persistence::ICDNManager>(),
-        Vacant("IForceUpdateManager"),
+        Bind<ForceUpdateManager, IForceUpdateManager>(),
         Bind<events::InactiveTreasureChestManager, events::ITreasureChestManager>(),
         Bind<events::InactiveCrownRushManager, events::ICrownRushManager>(),
-        Vacant("ILivesManager"),
+        Bind<map::InactiveLivesManager, map::ILivesManager>(),
         Bind<events::InactiveHillClimbLivesManager, events::IHillClimbLivesManager>(),
         Bind<events::InactiveHillClimbManager, events::IHillClimbManager>(),
         Bind<events::InactiveHillClimbSkinManager, events::IHillClimbSkinManager>(),
         Bind<system::SettingsManager, ISettings>(),
         Bind<rewards::InactiveWheelOfFortuneManager, rewards::IWheelOfFortuneManager>(),
-        Vacant("IMapTutorialManager"),
-        Vacant("IGameTutorialManager"),
-        Vacant("ILastLevelResultManager"),
+        Bind<tutorials::InactiveMapTutorialManager, tutorials::IMapTutorialManager>(),
+        Bind<tutorials::InactiveGameTutorialManager, tutorials::IGameTutorialManager>(),
+        Bind<level::InactiveLastLevelResultManager, level::ILastLevelResultManager>(),
         Bind<persistence::ABTestManager, persistence::IABTestManager>(),
         Bind<rewards::InactiveStarChestManager, rewards::IStarChestManager>(),
         Vacant("ITopScoresDAO"),
@@ -134,8 +138,8 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<economy::InventoryManager, economy::IInventoryManager>(),
         Bind<persistence::IdentityManager, persistence::IIdentityManager>(),
         Bind<economy::ExtraMovesManager, economy::IExtraMovesManager>(),
-        Vacant("IMainStateFlowManager"),
-        Vacant("IGameStateFlowManager"),
+        Bind<MainStateFlowManager, IMainStateFlowManager>(),
+        Bind<GameStateFlowManager, IGameStateFlowManager>(),
         Bind<events::InactiveHillClimbStateFlowManager, events::IHillClimbStateFlowManager>(),
         Bind<economy::CoinsShopManager, economy::ICoinsShopManager>(),
         Bind<persistence::RuntimeSaveManager, persistence::IRuntimeSaveManager>(),
@@ -150,7 +154,7 @@ std::vector<BindingRow> ManagerBindings() {
         Vacant("LoadingManager"),
         Bind<services::InactiveSocialServiceConnection, services::ISocialServiceConnection>(),
         Bind<persistence::ConflictManager, persistence::IConflictManager>(),
-        Vacant("IHintManager"),
+        Bind<tutorials::InactiveHintManager, tutorials::IHintManager>(),
         Vacant("IFadeManager"),
         Vacant("ITutorialCleanupManager"),
         Bind<system::SpriteDataBaseManager, ISpriteDataBaseManager>(),
@@ -165,7 +169,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<events::InactiveFirstAttemptManager, events::IFirstAttemptManager>(),
         Bind<rewards::InactiveCrossPromoManager, rewards::ICrossPromoManager>(),
         Bind<events::ServerDictionaryManager, events::IServerDictionaryManager>(),
-        Vacant("ILevelConfigHandler"),
+        Bind<LevelConfigHandler, ILevelConfigHandler>(),
         Vacant("TopTeamDao"),
         Bind<events::InactiveTopTeamManager, events::ITopTeamManager>(),
         Vacant("RoyalRushDAO"),
@@ -176,13 +180,13 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<rewards::InactiveWelcomeBackManager, rewards::IWelcomeBackManager>(),
         Bind<services::InactiveCorvellaIDManager, services::ICorvellaIDManager>(),
         Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),
-        Vacant("IAssetBundleManager"),
+        Bind<AssetBundleManager, IAssetBundleManager>(),
         Bind<rewards::InactiveDailyBonusManager, rewards::IDailyBonusManager>(),
         Bind<economy::InactiveRateUsManager, economy::IRateUsManager>(),
         Vacant("IMapCheatsManager"),
         Vacant("IDropBoxManager"),
-        Vacant("ILevelEditorStateFlowManager"),
-        Vacant("ILevelEditorManager"),
+        Bind<LevelEditorStateFlowManager, ILevelEditorStateFlowManager>(),
+        Bind<LevelEditorManager, editor::ILevelEditorManager>(),
     };
 }
 

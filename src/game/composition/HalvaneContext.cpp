@@ -2,6 +2,11 @@
 
 #include "framework/actions/ActionManager.hpp"
 #include "game/composition/BindingTable.hpp"
+#include "game/flows/FlowManagers.hpp"
+#include "game/pending/InactiveMapFlowTasks.hpp"
+#include "game/pending/InactiveRewardsChestActions.hpp"
+#include "game/startup/AssetBundles.hpp"
+#include "game/startup/BuildConfiguration.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "level/host/Zirur2StateManager.hpp"
 #include "shell/assets/PrefabPathProviders.hpp"
@@ -30,13 +35,20 @@ class BaseSpritePathProviderExtension final : public IExtension {
         InstallRows(context, {
                                  Bind<shell::ImageOverrideSpinnerManager>(),
                                  Bind<shell::AsyncSpriteManager, shell::ISpriteManager>(),
-                                 // Vacant: IAsyncSpriteTextureProvider
+                                 Bind<BundleSpriteTextureProvider, IAsyncSpriteTextureProvider>(),
                              });
     }
 };
 
+/// The engine's own log goes to the console already; there is nothing to install.
+class BaseLoggerExtension final : public IExtension {
+    void Extend(IContext&) override {}
+};
+
 class BaseExtension final : public IExtension {
-    void Extend(IContext& context) override { context.Install(TypeOf<BaseSpritePathProviderExtension>()); }
+    void Extend(IContext& context) override {
+        context.Install({TypeOf<BaseLoggerExtension>(), TypeOf<BaseSpritePathProviderExtension>()});
+    }
 };
 
 class BaseManagerExtension final : public IExtension {
@@ -65,7 +77,11 @@ class HalvaneServicesExtension final : public IExtension {
                                  // Vacant: ISocialService, ILoadingTipsService
                                  Bind<system::IconService, IIconService>(),
 
-                                 // Vacant: IPreloadBuildConfigurationService
+                                 Bind<PreloadBuildConfigurationService, IPreloadBuildConfigurationService>(),
+                                 // Not a manager of the table, but what flows of several features share.
+                                 Bind<LoadingTasks, ILoadingTasks>(),
+                                 Bind<InactiveMapFlowTasks, IMapFlowTasks>(),
+                                 Bind<rewards::InactiveRewardsChestActions, rewards::IRewardsChestActions>(),
                              });
     }
 };
@@ -94,7 +110,7 @@ class Zirur2ManagerExtension final : public IExtension {
     void Extend(IContext& context) override {
         InstallRows(context, {
                                  Bind<level::Zirur2StateManager>(),
-                                 Bind<level::Zirur2Manager, level::IZirur2Manager>(),
+                                 Bind<level::Zirur2Manager, level::Zirur2Manager, level::IZirur2Manager>(),
                              });
     }
 };

@@ -47,6 +47,7 @@ void HalvaneStartBehaviour::PreinitializeContext() {
     BaseStartBehaviour::PreinitializeContext();
     InstallSceneComponents<HalvaneUILayers, ui::BlurComponent, ui::FadeComponent, ui::LoadingComponent,
                            ui::TutorialCameraComponent, ui::UIPoolComponent, ui::WelcomeScreenComponent>();
+    PreNetSettings();
 }
 
 }  // namespace hv::game

@@ -6,7 +6,9 @@
 
 namespace hv::game {
 
-class HalvaneUILayers final : public shell::UILayers {};
+/// The layers of the game's own windows. They add nothing to the shell's.
+class BaseUILayers : public shell::UILayers {};
+class HalvaneUILayers final : public BaseUILayers {};
 
 /// Tunes the device, lets the scene's own components into the context, and disposes it when the game quits.
 class BaseStartBehaviour : public shell::VantorStartBehaviour {
@@ -21,6 +23,8 @@ public:
 protected:
     void PreinitializeContext() override;
     void PostInitializeContext() override;
+    /// Runs last in PreinitializeContext; this game has nothing to do there.
+    virtual void PreNetSettings() {}
 
     /// Makes components of the root object's tree, active or not, injectable by their class, and injects them.
     template <class... Components>

@@ -4,6 +4,11 @@
 #include "contracts/game/IGameStateFlowManager.hpp"
 #include "contracts/game/ILevelEditorStateFlowManager.hpp"
 #include "contracts/game/IMainStateFlowManager.hpp"
+#include "game/startup/BuildConfiguration.hpp"
+#include "game/startup/ContentDelivery.hpp"
+#include "game/startup/ForceUpdate.hpp"
+#include "game/startup/Privacy.hpp"
+#include "game/states/InitializationState.hpp"
 
 namespace hv::game {
 namespace {
@@ -40,8 +45,11 @@ using TemporaryState = ActionBase;
 }  // namespace
 
 GameStateManager::GameStateManager() {
-    // Vacant: PrivacyPolicyState, PreloadBuildConfigurationState, ForceUpdateState, CDNState
-    Map<ActionBase>(GameState::Privacy);
+    Map<PrivacyPolicyState>(GameState::Privacy);
+    Map<PreloadBuildConfigurationState>(GameState::PreloadBuildConfiguration);
+    Map<ForceUpdateState>(GameState::ForceUpdate);
+    Map<CDNState>(GameState::CDN);
+    Map<InitializationState>(GameState::Initialization);
 
     Map<WelcomeState>(GameState::Welcome);
     Map<MainState>(GameState::Main);

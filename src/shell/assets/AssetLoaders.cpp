@@ -48,8 +48,8 @@ TaskRoutine InOneStep(PrefabResult& result, LoadStep step) {
 
 std::string AvatarAddress(std::string_view userId) {
     const std::string host = Settings::Get("server.pictures", persistence::ServerConstants::USER_PICTURES.Url());
-    return fmt::format("{}{}{}/picture?type=normal&width=150&height=150", host, host.ends_with('/') ? "" : "/",
-                       EscapeUrl(userId));
+    return host + (host.ends_with('/') ? "" : "/") +
+           fmt::format(AsyncAvatarLoader::AvatarRequestFormat, EscapeUrl(userId));
 }
 
 /// No sprite when the answer is no picture; `error` then says why.

@@ -32,6 +32,8 @@ public:
     static constexpr size_t MaxCacheSize = 120;
     static constexpr int TimeOutSeconds = 20;
     static constexpr int MaxAttemptNumber = 3;
+    /// The picture of a user, below the host of the pictures.
+    static constexpr char AvatarRequestFormat[] = "{}/picture?type=normal&width=150&height=150";
 
     void Load(const LoadRequest& request) override;
 

@@ -51,8 +51,11 @@ TaskRoutine LoadBundleAction::ProbeSize() {
     const auto call = Http::Send({.url = _assetBundleResult->Path, .method = HttpMethod::HEAD});
     while (!call->IsDone()) co_yield NextPass;
     if (!call->Response().IsSuccess()) co_return;
-    const auto length = ParseNumber<int64_t>(call->Response().Header("Content-Length").value_or(""));
-    _assetBundleResult->TotalBytes = std::max<int64_t>(length.value_or(0), 0);
+    _assetBundleResult->TotalBytes = TotalBytesOf(call->Response().Header("Content-Length").value_or(""));
+}
+
+int64_t LoadBundleAction::TotalBytesOf(std::string_view contentLength) {
+    return std::max<int64_t>(ParseNumber<int64_t>(contentLength).value_or(0), 0);
 }
 
 TaskRoutine LoadBundleAction::Attempt() {

@@ -20,6 +20,9 @@ public:
     LoadBundleAction(AssetBundleResultPtr result, Hash128 version)
         : _assetBundleResult(std::move(result)), _version(std::move(version)) {}
 
+    /// The size that a "Content-Length" gives, or 0 for none that can be read; the download goes on either way.
+    static int64_t TotalBytesOf(std::string_view contentLength);
+
 private:
     bool Do() override;
     void CancelCompleteHandler() override;
@@ -47,6 +50,9 @@ public:
     /// The completed bundles that some handle uses, and those that none does.
     std::vector<AssetBundleResultPtr> Used() const;
     std::vector<AssetBundleResultPtr> NotUsed() const;
+    int LoadingCount() const { return static_cast<int>(Loading().size()); }
+    int UsedCount() const { return static_cast<int>(Used().size()); }
+    int NotUsedCount() const { return static_cast<int>(NotUsed().size()); }
 
 private:
     std::vector<AssetBundleResultPtr> Select(bool (*isWanted)(const AssetBundleResult&)) const;

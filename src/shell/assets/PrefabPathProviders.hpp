@@ -18,6 +18,9 @@ public:
     Route GetPath(const std::string& prefabName, const std::string&) override {
         return {prefabName, &*_asyncResourceLoader};
     }
+    // Nothing asks these two.
+    std::string GetBundlePath(const std::string& prefabName) const { return prefabName; }
+    int GetVersion() const { return 0; }
 
 private:
     Inject<IAsyncResourceLoader> _asyncResourceLoader{this};

@@ -23,16 +23,14 @@ constexpr const State* HillClimb = &GameState::HillClimb;
 constexpr const State* Temporary = &GameState::Temporary;
 constexpr const State* LevelEditor = &GameState::LevelEditor;
 
-void MapRows(StatePrefabMediatorManager& manager, std::initializer_list<StateObjectRow> rows) {
+/// `map` registers one row whose mediator is in the program.
+template <class MapOne>
+void MapRows(std::initializer_list<StateObjectRow> rows, const MapOne& map) {
     for (const StateObjectRow& row : rows) {
         if (const MediatorClass* mediator = MediatorClasses::Find(row.mediator)) {
-            manager.Map(*mediator, row.prefabPath, row.action, row.states, row.unloadStates);
+            map(*mediator, row.prefabPath, row.action, row.states, row.unloadStates);
         }
     }
-}
-
-void FollowGameStates(StatePrefabMediatorManager& manager, game::IGameStateManager& stateManager) {
-    stateManager.CHANGE_STATE.Add(&manager, [&manager](const GameState& state) { manager.ChangeState(state); });
 }
 
 }  // namespace
@@ -46,16 +44,20 @@ void GameHUDPrefabProvider::ProvideStates(IMediator& mediator) {
     CastTo<IHUDMediator>(mediator).StatePrefabTargetProvider = this;
 }
 
+void MapMediatorManager::StateListenerChange(const GameState& state) { ChangeState(state); }
+
+void GameHUDMediatorManager::StateListenerChange(const GameState& state) { ChangeState(state); }
+
 MapMediatorManager::MapMediatorManager(IMediatorContext& context, IStateListener& stateListener,
                                        game::IGameStateManager& stateManager)
     : StatePrefabMediatorManager(context, stateListener) {
-    FollowGameStates(*this, stateManager);
+    stateManager.CHANGE_STATE.Add(this, &MapMediatorManager::StateListenerChange);
 }
 
 GameHUDMediatorManager::GameHUDMediatorManager(IMediatorContext& context, IStateListener& stateListener,
                                                game::IGameStateManager& stateManager)
     : HUDMediatorManager(context, stateListener) {
-    FollowGameStates(*this, stateManager);
+    stateManager.CHANGE_STATE.Add(this, &GameHUDMediatorManager::StateListenerChange);
 }
 
 std::shared_ptr<StatePrefabTargetProvider> GameHUDMediatorManager::ProviderFatory(std::string prefabPath,
@@ -65,15 +67,16 @@ std::shared_ptr<StatePrefabTargetProvider> GameHUDMediatorManager::ProviderFator
 
 void HUDMediatorConfiguration::Config(IContext&) {
     MapRows(
-        *_mediatorManager,
         {{"MainHUDMediator", "BASEHUD - MAP", Deactivate, {Main}, {Game, HillClimb, Temporary, LevelEditor}},
          {"HillClimbHUDMediator", "BASEHUD - HILLCLIMB", Deactivate, {HillClimb}, {Game, Main, Temporary, LevelEditor}},
          {"GameHUDMediator", "BASEHUD - FIELD", Deactivate, {Game}, {Main, HillClimb, Temporary, LevelEditor}},
-         {"DailyTaskGameHUDMediator", "DAILYTASKGAMEHUDEFFECTVIEW", StateAction::None, {Game}, {}}});
+         {"DailyTaskGameHUDMediator", "DAILYTASKGAMEHUDEFFECTVIEW", StateAction::None, {Game}, {}}},
+        [this](auto&&... row) { Map(row...); });
 }
 
 void MapMediatorConfiguration::Config(IContext&) {
-    MapRows(*_mediatorManager, {{"MapMediator", "MAP", Deactivate, {Main}, {Game}}});
+    MapRows({{"MapMediator", "MAP", Deactivate, {Main}, {Game}}},
+            [this](auto&&... row) { _mediatorManager->Map(row...); });
 }
 
 void HUDExtension::Extend(IContext& context) {

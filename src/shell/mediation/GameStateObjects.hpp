@@ -4,8 +4,9 @@
 #include "shell/mediation/HUDPrefabProvider.hpp"
 
 namespace hv::game {
+class GameState;
 class IGameStateManager;
-}
+}  // namespace hv::game
 
 namespace hv::shell {
 
@@ -31,6 +32,12 @@ public:
     using Constructor = ConstructorDescription<IMediatorContext, IStateListener, game::IGameStateManager>;
 
     MapMediatorManager(IMediatorContext& context, IStateListener& stateListener, game::IGameStateManager& stateManager);
+
+private:
+    void StateListenerChange(const game::GameState& state);
+    std::shared_ptr<StatePrefabTargetProvider> ProviderFatory(std::string prefabPath, const StateList&) override {
+        return std::make_shared<MapPrefabProvider>(std::move(prefabPath));
+    }
 };
 
 /// Keeps the HUDs, following the game's states.
@@ -42,18 +49,27 @@ public:
                            game::IGameStateManager& stateManager);
 
 private:
+    void StateListenerChange(const game::GameState& state);
     std::shared_ptr<StatePrefabTargetProvider> ProviderFatory(std::string prefabPath, const StateList& states) override;
 };
 
 // The two tables. They name their mediators, which enrol with HV_MEDIATOR; a row whose class is not in the program
 // is left out.
 
-class HUDMediatorConfiguration final : public IConfigurable {
-public:
-    void Config(IContext& context) override;
+class HUDMediatorConfigurationBase : public IConfigurable {
+protected:
+    void Map(const MediatorClass& mediator, std::string prefabPath, StateAction stateAction, StateList states,
+             StateList unloadStates) {
+        _mediatorManager->Map(mediator, std::move(prefabPath), stateAction, std::move(states), std::move(unloadStates));
+    }
 
 private:
     Inject<GameHUDMediatorManager> _mediatorManager{this};
+};
+
+class HUDMediatorConfiguration final : public HUDMediatorConfigurationBase {
+public:
+    void Config(IContext& context) override;
 };
 
 class MapMediatorConfiguration final : public IConfigurable {

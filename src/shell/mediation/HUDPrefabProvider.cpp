@@ -22,17 +22,14 @@ void HUDPrefabProvider::OnSetTarget(Component& view) {
     if (view.Object().FindRectTransform()) _layers->GetLayer(UILayer::HUD).Add(view);
 }
 
-void HUDPrefabProvider::StartMediating(IMediator& mediator) {
-    mediator.Mediate();
-    if (Mediator().get() != &mediator) return;
+void HUDPrefabProvider::OnPostMediate(Component&) {
     _mediated = true;
-    CastTo<IHUDMediator>(mediator).Show();
+    CastTo<IHUDMediator>(*Mediator()).Show();
 }
 
-void HUDPrefabProvider::StopMediating(IMediator& mediator) {
-    CastTo<IHUDMediator>(mediator).Hide();
+void HUDPrefabProvider::OnPreUnmediate() {
+    CastTo<IHUDMediator>(*Mediator()).Hide();
     _mediated = false;
-    mediator.UnMediate();
 }
 
 }  // namespace hv::shell

@@ -16,8 +16,8 @@ public:
 
 protected:
     void OnSetTarget(Component& view) override;
-    void StartMediating(IMediator& mediator) override;
-    void StopMediating(IMediator& mediator) override;
+    void OnPostMediate(Component& view) override;
+    void OnPreUnmediate() override;
     /// Shows or hides the mediator, once it is mediated.
     void TellMediator(bool active);
 

@@ -54,6 +54,9 @@ public:
     virtual void InvokeViewFailed(const std::string& error) = 0;
 };
 
+/// A mediator whose view arrives on the NOTIFICATION layer.
+class INotificationMediator : public IMediator {};
+
 /// Tells a HUD whether it is wanted in the current game state.
 class IStatePrefabTargetProvider {
 public:

@@ -26,6 +26,12 @@ MediatorMap& MediatorMap::Target(const ViewType& view, MediatorProviderPtr provi
     return *this;
 }
 
+MediatorMap& MediatorMap::TargetProvider(const TypeProvider& providerType) {
+    DisposeTarget();
+    _mediatorProviderType = providerType;
+    return *this;
+}
+
 void MediatorMap::DisposeTarget() {
     if (const MediatorProviderPtr provider = std::exchange(_mediatorProvider, nullptr)) {
         provider->UnProvide();
@@ -40,12 +46,14 @@ AnyObject MediatorMap::Apply(IInjector& injector, TypeId type) {
     // Local copies: mediating may unmap or retarget this map.
     const AnyObject result = std::shared_ptr(_provider)->Apply(injector, type);
     _result = result;
-    if (!std::exchange(_provided, true)) {
-        const MediatorProviderPtr provider = GetMediatorProvider();
-        _injector.Inject(*provider);
-        provider->Provide(result.Share<IMediator>(), _expected);
-    }
+    if (!std::exchange(_provided, true)) ApplyMediatorProvider(result);
     return result;
+}
+
+void MediatorMap::ApplyMediatorProvider(const AnyObject& result) {
+    const MediatorProviderPtr provider = GetMediatorProvider();
+    _injector.Inject(*provider);
+    provider->Provide(result.Share<IMediator>(), _expected);
 }
 
 MediatorProviderPtr MediatorMap::GetMediatorProvider() {

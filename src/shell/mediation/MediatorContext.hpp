@@ -5,29 +5,48 @@
 
 namespace hv::shell {
 
+/// Chooses who supplies a mediator's view.
+class IMediatorTarget {
+public:
+    virtual ~IMediatorTarget() = default;
+
+    /// First detaches the present view. The mediator stays, and gets the new view at its next request.
+    virtual IMediatorTarget& Target(const ViewType& view, MediatorProviderPtr provider) = 0;
+    /// The provider is created when it is first needed.
+    virtual IMediatorTarget& TargetProvider(const TypeProvider& providerType) = 0;
+};
+
+/// Chooses how the mediator of one type is made.
+class IMediatorMap : public IMediatorTarget {
+public:
+    virtual IMediatorMap& AsSingleton() = 0;
+    virtual IMediatorMap& AsFactory() = 0;
+    virtual IMediatorMap& ToSingleton(const TypeProvider& implementation, bool oneInstance) = 0;
+    virtual IMediatorMap& ToFactory(const TypeProvider& implementation) = 0;
+    virtual IMediatorMap& ToValue(AnyObject value) = 0;
+    virtual IMediatorMap& ToProvider(std::shared_ptr<IProvider> provider) = 0;
+};
+
 /// How the mediator of one type is made, and who supplies its view. The first request creates the mediator and runs
 /// the target provider. Choosing again how it is made drops the present mediator without disposing it.
-class MediatorMap final : public IProvider {
+class MediatorMap final : public IProvider, public IMediatorMap {
 public:
     MediatorMap(IInjector& registry, const TypeProvider& mapType) : _injector(&registry), _mapType(mapType) {}
 
     /// One shared mediator; this holds when nothing is chosen.
-    MediatorMap& AsSingleton() { return ToSingleton(_mapType, true); }
-    MediatorMap& AsFactory() { return ToFactory(_mapType); }
+    MediatorMap& AsSingleton() override { return ToSingleton(_mapType, true); }
+    MediatorMap& AsFactory() override { return ToFactory(_mapType); }
     /// The description's API must be the mapped type.
-    MediatorMap& ToSingleton(const TypeProvider& implementation, bool oneInstance);
-    MediatorMap& ToFactory(const TypeProvider& implementation);
-    MediatorMap& ToValue(AnyObject value);
-    MediatorMap& ToProvider(std::shared_ptr<IProvider> provider);
+    MediatorMap& ToSingleton(const TypeProvider& implementation, bool oneInstance) override;
+    MediatorMap& ToFactory(const TypeProvider& implementation) override;
+    MediatorMap& ToValue(AnyObject value) override;
+    MediatorMap& ToProvider(std::shared_ptr<IProvider> provider) override;
 
-    /// Both first detach the present view. The mediator stays, and gets the new view at its next request.
-    MediatorMap& Target(const ViewType& view, MediatorProviderPtr provider);
-    /// The provider is created when it is first needed.
+    MediatorMap& Target(const ViewType& view, MediatorProviderPtr provider) override;
+    MediatorMap& TargetProvider(const TypeProvider& providerType) override;
     template <std::derived_from<IMediatorProvider> T>
     MediatorMap& TargetProvider() {
-        DisposeTarget();
-        _mediatorProviderType = TypeProvider::Of<T>();
-        return *this;
+        return TargetProvider(TypeProvider::Of<T>());
     }
 
     /// Detaches and releases the view only.
@@ -38,6 +57,8 @@ public:
     void Dispose() override;
 
 private:
+    /// Injects the target provider and has it supply the mediator's view.
+    void ApplyMediatorProvider(const AnyObject& result);
     MediatorProviderPtr GetMediatorProvider();
 
     Injector _injector;

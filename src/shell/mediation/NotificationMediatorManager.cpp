@@ -1,8 +1,14 @@
 #include "shell/mediation/NotificationMediatorManager.hpp"
 
+#include "framework/util/Conversions.hpp"
 #include "shell/layers/UILayers.hpp"
 
 namespace hv::shell {
+
+void NotificationPrefabProvider::Provide(const MediatorPtr& mediator, const ViewType& expected) {
+    CastTo<INotificationMediator>(*mediator);
+    PrefabTargetProvider::Provide(mediator, expected);
+}
 
 void NotificationPrefabProvider::OnSetTarget(Component& view) {
     _layers->GetLayer(UILayer::NOTIFICATION).Add(view);

@@ -14,6 +14,9 @@ class NotificationPrefabProvider final : public PrefabTargetProvider {
 public:
     using PrefabTargetProvider::PrefabTargetProvider;
 
+    /// A mediator that is no `INotificationMediator` throws.
+    void Provide(const MediatorPtr& mediator, const ViewType& expected) override;
+
 private:
     bool SyncLoad() const override { return false; }
     void OnSetTarget(Component& view) override;

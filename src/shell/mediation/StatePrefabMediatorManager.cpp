@@ -19,7 +19,18 @@ void StatePrefabTargetProvider::Provide(const MediatorPtr& mediator, const ViewT
 }
 
 void StatePrefabTargetProvider::SetActive(bool active) {
-    if (Target()) Target()->Object().SetActive(active);
+    if (Target() && Target()->Object().ActiveSelf() != active) Target()->Object().SetActive(active);
+}
+
+void StatePrefabTargetProvider::StartMediating(IMediator& mediator) {
+    mediator.Mediate();
+    // Mediating may have let the view go again.
+    if (Mediator().get() == &mediator && Target()) OnPostMediate(*Target());
+}
+
+void StatePrefabTargetProvider::StopMediating(IMediator& mediator) {
+    OnPreUnmediate();
+    mediator.UnMediate();
 }
 
 StatePrefabMediatorManager::StatePrefabMediatorManager(IMediatorContext& context, IStateListener& stateListener)

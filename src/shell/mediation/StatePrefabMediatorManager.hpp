@@ -24,19 +24,45 @@ enum class StateAction {
     UnMediateInAnotherState,
 };
 
+/// The same four names for HUD objects. Nothing uses them.
+enum class HUDStateAction { None, UnloadInAnotherState, DeactiveInAnotherState, UnMediateInAnotherState };
+
+/// What a state-bound object's target provider adds: it can switch its view off and on again.
+class IComponentTargetPrefabProvider {
+public:
+    virtual ~IComponentTargetPrefabProvider() = default;
+
+    virtual const Handle<Component>& Target() const = 0;
+    virtual bool Provided() const = 0;
+    virtual void SetActive(bool active) = 0;
+};
+
 /// Loads a state-bound view at once, leaves it at the root of the scene and mediates it.
-class StatePrefabTargetProvider : public PrefabTargetProvider {
+class StatePrefabTargetProvider : public PrefabTargetProvider, public IComponentTargetPrefabProvider {
 public:
     using PrefabTargetProvider::PrefabTargetProvider;
 
     void Provide(const MediatorPtr& mediator, const ViewType& expected) override;
-    bool Provided() const { return Mediator() != nullptr; }
-    virtual void SetActive(bool active);
+    const Handle<Component>& Target() const override { return PrefabTargetProvider::Target(); }
+    bool Provided() const override { return Mediator() != nullptr; }
+    void SetActive(bool active) override;
 
 protected:
     /// Runs before the view is asked for.
     virtual void ProvideStates(IMediator&) {}
     void OnSetTarget(Component&) override { SetActive(true); }
+    void StartMediating(IMediator& mediator) override;
+    void StopMediating(IMediator& mediator) override;
+    /// The mediator has just mediated its view.
+    virtual void OnPostMediate(Component& view) {}
+    /// The mediator is about to let its view go.
+    virtual void OnPreUnmediate() {}
+};
+
+/// The world map's provider: its view stays where the template puts it.
+class MapPrefabProvider final : public StatePrefabTargetProvider {
+public:
+    using StatePrefabTargetProvider::StatePrefabTargetProvider;
 };
 
 /// Keeps objects that belong to states: each change of state releases what the new one does not want, then requests

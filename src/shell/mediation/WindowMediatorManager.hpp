@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "framework/context/Manager.hpp"
+#include "framework/context/Processors.hpp"
 #include "shell/mediation/MediatorContext.hpp"
 #include "shell/mediation/PrefabTargetProvider.hpp"
 
@@ -53,10 +54,19 @@ private:
     std::unordered_map<TypeId, WindowMediatorInfo> _providersMap;
 };
 
-/// Installs the manager into a windows context.
+/// The framework's table of windows, which has none. A game installs its own beside it.
+class WindowMediatorConfiguration final : public IConfigurable {
+public:
+    void Config(IContext&) override {}
+};
+
+/// Installs the manager and the empty table into a windows context.
 class WindowsContextExtensions final : public IExtension {
 public:
-    void Extend(IContext& context) override { context.Install(TypeOf<WindowMediatorManager>()); }
+    void Extend(IContext& context) override {
+        context.Install(TypeOf<WindowMediatorManager>());
+        context.Install(TypeOf<WindowMediatorConfiguration>());
+    }
 };
 
 }  // namespace hv::shell

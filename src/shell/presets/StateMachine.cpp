@@ -2,9 +2,21 @@
 
 #include <algorithm>
 
-#include "shell/presets/ValueProvider.hpp"
-
 namespace hv::shell {
+namespace {
+
+/// The components of the object by class, a second one of a class with "#2" after it, and so on.
+OrderedMap<std::string, Component*> ComponentsByKey(const SceneObject& object) {
+    OrderedMap<std::string, Component*> components;
+    for (const auto& component : object.Components()) {
+        std::string key = component->Type().name;
+        for (int nth = 2; components.contains(key); ++nth) key = component->Type().name + "#" + std::to_string(nth);
+        components[key] = component.get();
+    }
+    return components;
+}
+
+}  // namespace
 
 HV_COMPONENT(StateMachine);
 HV_COMPONENT(StateMachines);
@@ -15,7 +27,7 @@ void StateMachine::Describe(Fields<StateMachine>& f) {
     f("diff", &StateMachine::Diff);
     f("default", &StateMachine::Default);
     f("index", &StateMachine::_index);
-    f.Method("ApplyState", &StateMachine::ApplyState);
+    f.Method("ApplyState", static_cast<void (StateMachine::*)(const std::string&)>(&StateMachine::ApplyState));
 }
 
 std::optional<std::string> StateMachine::CurrentStateName() const {
@@ -33,11 +45,23 @@ int StateMachine::GetIndex(std::string_view stateName) const {
 }
 
 void StateMachine::ApplyStateAt(int index) {
-    if (!IsIndex(index)) return;
-    _index = index;
-    const StateInfo state = States[index];
-    Object().SetActive(state.Active);
-    for (const StateComponentInfo& info : state.Components) ValueProvider::Apply(Object(), info);
+    if (IsIndex(index)) ApplyState(States[index]);
+}
+
+void StateMachine::ApplyState(const StateInfo& state) {
+    const bool isOwn = !States.empty() && &state >= States.data() && &state < States.data() + States.size();
+    _index = isOwn ? static_cast<int>(&state - States.data()) : -1;
+    StateInfo info = state;  // Writing members may run code that changes the states.
+    if (Object().ActiveSelf() != info.Active) Object().SetActive(info.Active);
+    const auto components = ComponentsByKey(Object());
+    for (StateComponentInfo& component : info.Components) {
+        Component* const* target = components.Find(component.Component);
+        if (!target) continue;  // The component is gone.
+        for (StateMember& member : component.Members) {
+            if (!member.Target) member.Target = *target;
+            if (const std::optional<MemberValue> value = GetValue(member)) member.ApplyValue(*value);
+        }
+    }
 }
 
 void StateMachine::CompleteSnapshots() {
@@ -49,12 +73,15 @@ void StateMachine::Save(std::string_view stateName) {
     if (index < 0) return;
     CompleteSnapshots();
     const SceneObject& object = Object();
-    FullInfos[index] = {ValueProvider::Capture(object, *this),
-                        States[index].Name,
-                        object.ActiveSelf(),
-                        object.Tag(),
-                        object.Layer(),
-                        object.Name()};
+    StateInfo& snapshot = FullInfos[index];
+    snapshot = {.Name = States[index].Name,
+                .Active = object.ActiveSelf(),
+                .Tag = object.Tag(),
+                .Layer = object.Layer(),
+                .SceneObjectName = object.Name()};
+    for (const auto& [key, component] : ComponentsByKey(object)) {
+        if (component != this) snapshot.Components.push_back({key, StateMember::GetMembersInfo(*component, *this)});
+    }
     if (States.size() < 2) return;
 
     std::vector<StateInfo> others = FullInfos;
@@ -70,7 +97,7 @@ StateInfo StateMachine::Reduced(const StateInfo& snapshot) const {
         if (!all) continue;
         StateComponentInfo& kept = state.Components.emplace_back(component);
         for (const StateMember& name : names) {
-            if (const StateMember* member = all->Find(name.Name)) kept.Members.push_back(*member);
+            if (const StateMember* member = all->Find(name.Name)) kept.Members.push_back(member->Copy());
         }
     }
     return state;
@@ -79,8 +106,14 @@ StateInfo StateMachine::Reduced(const StateInfo& snapshot) const {
 void StateMachine::AddNewState(const std::string& stateName) {
     if (ContainsState(stateName)) return;
     CompleteSnapshots();
-    States.push_back({.Name = stateName});
-    FullInfos.push_back({.Name = stateName});
+    if (States.empty()) {
+        States.push_back({.Name = stateName});
+        FullInfos.push_back({.Name = stateName});
+    } else {
+        States.push_back(States[0].Copy());
+        FullInfos.push_back(FullInfos[0].Copy());
+        States.back().Name = FullInfos.back().Name = stateName;
+    }
     Save(stateName);
 }
 

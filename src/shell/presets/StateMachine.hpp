@@ -4,7 +4,7 @@
 #include <span>
 
 #include "platform/scene/SceneObject.hpp"
-#include "shell/presets/StateInfo.hpp"
+#include "shell/presets/ValueProvider.hpp"
 
 namespace hv::shell {
 
@@ -20,6 +20,12 @@ public:
 
     void ApplyState(const std::string& stateName) { ApplyStateAt(GetIndex(stateName)); }
     void ApplyCurrentState() { ApplyStateAt(_index); }
+    /// Sets the object's active flag and writes the members of the state. One that does not fit throws, and what
+    /// was written stays. A state that is not one of this machine's leaves no current one.
+    void ApplyState(const StateInfo& state);
+
+    std::optional<StateValue> Parse(const MemberSource& value) const { return _valueProvider.Parse(value); }
+    std::optional<MemberValue> GetValue(StateMember& member) const { return _valueProvider.GetValue(member); }
 
     /// Takes a snapshot for the state, and works out anew what differs.
     void Save(std::string_view stateName);
@@ -38,7 +44,7 @@ public:
     bool CanSwapUp(std::string_view stateName) const { return GetIndex(stateName) > 0; }
     bool CanSwapDown(std::string_view stateName) const { return GetIndex(stateName) < std::ssize(States) - 1; }
 
-    /// Takes a component, or one of its members, out of every state.
+    /// Takes a component, or one of its members, out of every state. Its copies in `Default` stay.
     void RemoveInfo(const std::string& component);
     void RemoveInfo(const std::string& component, const std::string& memberName);
 
@@ -47,6 +53,7 @@ public:
     std::vector<StateInfo> FullInfos;
     /// The names of the members that differ.
     StateComponentInfos Diff;
+    /// For each member, a copy for every other snapshot that agreed with the saved one; kept for looking at.
     StateComponentInfos Default;
 
     static void Describe(Fields<StateMachine>& f);
@@ -59,10 +66,12 @@ private:
     /// A template may give presets without snapshots; each then stands for its own.
     void CompleteSnapshots();
 
+    ValueProvider _valueProvider;
     int _index = 0;
 };
 
 struct StateMachineUtils {
+    /// Applies the state on every machine that is still there, in order.
     static void Apply(std::span<const Handle<StateMachine>> states, const std::string& stateName);
 };
 

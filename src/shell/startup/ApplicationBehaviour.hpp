@@ -19,11 +19,18 @@ public:
 /// The same events for a host without a scene, which calls these itself.
 class ApplicationBehaviour : public Manager, public IApplication {
 public:
-    virtual void Pause() { PAUSE.Invoke(); }
-    virtual void Resume() { RESUME.Invoke(); }
-    virtual void Start() { START.Invoke(); }
-    virtual void Quit() { QUIT.Invoke(); }
-    virtual void Focus(bool focused) { FOCUS.Invoke(focused); }
+    virtual void Pause() { OnPauseEvent(); }
+    virtual void Resume() { OnResumeEvent(); }
+    virtual void Start() { OnStartEvent(); }
+    virtual void Quit() { OnQuitEvent(); }
+    virtual void Focus(bool focused) { OnFocusEvent(focused); }
+
+protected:
+    virtual void OnPauseEvent() { PAUSE.Invoke(); }
+    virtual void OnResumeEvent() { RESUME.Invoke(); }
+    virtual void OnStartEvent() { START.Invoke(); }
+    virtual void OnQuitEvent() { QUIT.Invoke(); }
+    virtual void OnFocusEvent(bool focused) { FOCUS.Invoke(focused); }
 };
 
 }  // namespace hv::shell

@@ -35,8 +35,10 @@ private:
         button.Object().GetComponentInChildren<Text>()->SetText(caption);
         button.Object().SetActive(!caption.empty());
         button.onClick.Add(this, [this, answer] {
+            // The view goes first, and with it this handler's object.
+            const Delegate<void(DialogButton)> answered = std::move(_answered);
             Object().DestroyImmediate();
-            _answered(answer);
+            answered(answer);
         });
     }
 

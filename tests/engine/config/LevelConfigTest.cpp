@@ -13,9 +13,9 @@ using testing::HasSubstr;
 
 constexpr std::string_view AllBlue = R"("ColorOption": [{"percent": 100}])";
 
-std::string LevelText(std::string_view matrix, std::string_view options = AllBlue) {
-    return fmt::format(R"({{"FillElements": {}, "Moves": {{"Basic": 5}}, "Goals": [], "LevelOptions": {{{}}}}})",
-                       matrix, options);
+std::string LevelText(std::string_view matrix, std::string_view options = AllBlue, std::string_view goals = "[]") {
+    return fmt::format(R"({{"FillElements": {}, "Moves": {{"Basic": 5}}, "Goals": {}, "LevelOptions": {{{}}}}})",
+                       matrix, goals, options);
 }
 
 std::string WithOption(std::string_view option) { return LevelText("[[{}]]", fmt::format("{}, {}", AllBlue, option)); }
@@ -78,6 +78,9 @@ TEST(LevelConfig, ADamagedOrImpossibleLevelIsRefusedInOneLine) {
         {WithOption(R"("ColorConditions": [{"typeCondition": 2, "valueWeight": [1]}])"), "needs two numbers"},
         {WithOption(R"("AlternativeColorConditions": [[{"typeCondition": 1}]])"), "needs one number"},
         {WithOption(R"("ObstacleSettings": [{"type": 53}])"), "a Log cannot fall"},
+        {LevelText("[[{}]]", AllBlue, R"([{"Element": {"Color": -2}, "Count": 3}])"),
+         "Goals[0]: a goal of cubes cannot"},
+        {LevelText("[[{}]]", AllBlue, R"([{"Element": {"Type": 1}, "Count": 3}])"), "a DisabledCellPassable cannot be"},
     };
     for (const auto& [text, complaint] : cases) {
         const std::string error = ErrorOf([&] { LevelConfig::Read(text); });

@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
+#include "engine/elements/clay/ClayService.hpp"
 #include "engine/host/ApplicationBehaviourService.hpp"
 #include "engine/host/BaseSystem.hpp"
+#include "engine/host/Config.hpp"
 #include "engine/host/GameBoardSystemsContext.hpp"
 #include "engine/host/LogService.hpp"
 #include "engine/host/Zirur2StartBehaviour.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/session/FlyService.hpp"
 #include "engine/session/LevelControllerService.hpp"
+#include "engine/views/OverlayService.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "tests/support/board/TestBoard.hpp"
@@ -39,6 +44,64 @@ std::vector<std::string_view> SystemsFor(const Rows& rows, const LevelSetup& set
 std::vector<std::string_view> FamiliesFor(const Rows& rows, const LevelSetup& setup = {}) {
     const auto systems = SystemsFor(rows, setup);
     return {systems.begin() + 13, systems.end() - 18};
+}
+
+std::vector<std::string>& ServiceCalls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+/// Notes when the container reaches the service that it stands in for.
+template <class Service, const char* Name>
+struct Noting final : Service {
+    void Initialize() override {
+        Service::Initialize();
+        Note("initialised");
+    }
+    void Cleanup() override {
+        Service::Cleanup();
+        Note("cleaned up");
+    }
+    void Dispose() override {
+        Service::Dispose();
+        Note("disposed");
+    }
+    void Note(std::string_view what) { ServiceCalls().push_back(fmt::format("{} {}", Name, what)); }
+};
+
+constexpr char FirstRow[] = "first";
+constexpr char LastButTwoRow[] = "fiftieth";
+
+struct NotingContainer final : ServicesContext {
+    void ReplaceNestedServices() override {
+        ReplaceService<OverlayService, Noting<OverlayService, FirstRow>>();
+        ReplaceService<ClayService, Noting<ClayService, LastButTwoRow>>();
+    }
+};
+
+struct NotingHost final : Zirur2StartBehaviour {
+    std::shared_ptr<ServicesContext> CreateServicesContextInstance() override {
+        return std::make_shared<NotingContainer>();
+    }
+};
+
+TEST(ServiceContainer, GoesThroughItsFiftyTwoRowsInOrderAndCleansAllUpBeforeDisposingAny) {
+    TestRun run;
+    ServiceCalls().clear();
+    const auto createHost = []() -> Zirur2StartBehaviour& {
+        auto& host = SceneObject::Create(Config::Zirur2ContainerName).AddComponent<NotingHost>();
+        host.CreateZirur2Context();
+        EXPECT_EQ(host.Services()->All().size(), 52u);
+        EXPECT_EQ(ServicesContext::Table().size(), 52u);
+        return host;
+    };
+    {
+        const tools::HeadlessBoard board(run, MakeLevel({"RRG"}), {.createHost = createHost});
+        EXPECT_THAT(ServiceCalls(), ElementsAre("first initialised", "fiftieth initialised"));
+        ServiceCalls().clear();
+    }
+    EXPECT_THAT(ServiceCalls(),
+                ElementsAre("first cleaned up", "fiftieth cleaned up", "first disposed", "fiftieth disposed"));
 }
 
 TEST(ServiceContainer, AReplacementKeepsItsRowAndIsWhatOthersAreGiven) {

@@ -4,6 +4,7 @@
 #include "engine/match/EmptyCellService.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/match/SpaceRocketCubesTarget.hpp"
+#include "platform/storage/Files.hpp"
 #include "tests/support/board/TestBoard.hpp"
 
 namespace hv::engine {
@@ -46,6 +47,27 @@ TEST(BoardConstruction, EveryCreatableTypeBuildsAloneAndUnderEachCover) {
         EXPECT_EQ(board.EntityAt(2, 0)->Get<ChildComponent>().Value->Type, type);
         EXPECT_EQ(board.EntityAt(4, 0)->Get<ChildComponent>().Value->Type, type);
     }
+}
+
+TEST(BoardConstruction, ALevelFileWithEveryCreatableTypeIsPlayed) {
+    using enum ElementTypes;
+    TestRun run;
+    const LevelConfig level = LevelConfig::Read(files::Read(HALVANE_TEST_DATA "/every-element-level.json"));
+    std::set<ElementTypes> written;
+    for (const auto& row : level.FillElements) {
+        for (const ElementPtr& root : row) {
+            for (const Element* element = root.get(); element; element = element->ChildElement.get())
+                written.insert(element->Type);
+        }
+    }
+    for (const ElementTypes type : EnumValues<ElementTypes>()) {
+        if (type != EndGoals && type != EndGoalsBigDrop) EXPECT_TRUE(written.contains(type)) << EnumName(type);
+    }
+
+    tools::HeadlessBoard board(run, level);
+    EXPECT_GE(board.Services().Get<ItemEntityService>().GetElementsCount(), 75);
+    board.PlayWithBot();
+    EXPECT_NE(board.GetOutcome(), tools::Outcome::playing);
 }
 
 TEST(BoardConstruction, CellsBeyondTheMatrixAreHolesAndGapsStayUntilTheFirstMove) {

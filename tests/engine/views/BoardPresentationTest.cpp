@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/host/Config.hpp"
+#include "engine/host/Constants.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/views/AudioChannel.hpp"
 #include "engine/views/SoundService.hpp"
@@ -41,6 +42,32 @@ TEST(BoardPresentation, TheCameraCentresOnTheOccupiedCellsAndSparesAreMade) {
     EXPECT_NEAR(glm::distance(Vec2(Camera::Main()->Object().Position()), middle + Config::Instance().DeltaPosField), 0,
                 1e-4f);
     EXPECT_EQ(board.Service<ItemViewsService>().Pool().FreeCount("cell"), 9);
+}
+
+TEST(BoardPresentation, WhatFallsInComesOutOfTheTopEdgeOfItsColumn) {
+    TestBoard board({"#RR", "GGB", "BYG"}, {.refill = "Y"});
+    const GameBoardService& geometry = board.Service<GameBoardService>();
+    const float height = geometry.GameBoard().HeightItem;
+    ViewsPool& views = board.Service<ItemViewsService>().Pool();
+    const auto alphaOf = [](const BaseItemView& view) { return view.GetSpriteRenderer().Alpha(); };
+
+    board.Click({1, 0});
+    int above = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        board.run.Step();
+        views.ForEachUsed([&](const BaseItemView& view) {
+            const Vec2i cell = geometry.ConvertToItemPosition(Vec2(view.Position()));
+            const float edge = geometry.ConvertToLocalPosition({cell.x, cell.x == 0 ? 1 : 0}).y + height / 2;
+            const float outside = view.Position().y - edge;
+            if (view.Layer() != LayerConstants::Default || outside < -height / 2) return;
+            ++above;
+            EXPECT_NEAR(alphaOf(view), std::clamp(0.5f - outside / height, 0.f, 1.f), 1e-4f) << cell.x;
+        });
+    }
+    EXPECT_GT(above, 0);
+
+    board.Settle();
+    views.ForEachUsed([&](const BaseItemView& view) { EXPECT_EQ(alphaOf(view), 1); });
 }
 
 TEST(BoardPresentation, MergedCubesFlyToTheirGoalWithThePlainFace) {

@@ -1,0 +1,233 @@
+#pragma once
+
+#include <memory>
+
+#include "contracts/editor/ILevelEditorManager.hpp"
+#include "contracts/game/IGameStateFlowManager.hpp"
+#include "contracts/game/IGameStateManager.hpp"
+#include "contracts/game/IInitialFlowManager.hpp"
+#include "contracts/game/ILevelConfigHandler.hpp"
+#include "contracts/game/ILevelEditorStateFlowManager.hpp"
+#include "contracts/game/ILoadingTasks.hpp"
+#include "contracts/game/IMainStateFlowManager.hpp"
+#include "contracts/game/IMapFlowTasks.hpp"
+#include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
+#include "framework/actions/ActionManager.hpp"
+#include "framework/tasks/FlowTasks.hpp"
+#include "framework/time/ITimer.hpp"
+#include "game/flows/AbstractStateFlowManager.hpp"
+#include "platform/scene/SceneObject.hpp"
+
+namespace hv::economy {
+class IInventoryManager;
+class IQuickTipManager;
+}  // namespace hv::economy
+namespace hv::events {
+class ITreasureChestManager;
+}
+namespace hv::level {
+class Zirur2Manager;
+class ILastLevelResultManager;
+class ILevelTasks;
+}  // namespace hv::level
+namespace hv::map {
+class IMapAnimationManager;
+}
+namespace hv::persistence {
+class IConflictManager;
+class INetworkManager;
+}  // namespace hv::persistence
+namespace hv::rewards {
+class IPostcardManager;
+}
+namespace hv::services {
+class IAnalyticManager;
+class IPlayerManager;
+class ITutorialAnalyticsManager;
+}  // namespace hv::services
+namespace hv::tutorials {
+class IGameTutorialManager;
+class IMapTutorialManager;
+}  // namespace hv::tutorials
+namespace hv::shell {
+class IPrefabManager;
+}
+
+namespace hv::game {
+
+class CreateUserTask;
+class ISettings;
+
+/// Leads the world map from its loading to rest, each time the game comes to it.
+class MainStateFlowManager final : public AbstractStateFlowManager<IMainStateFlowManager, MainFlowStates> {
+public:
+    MainStateFlowManager();
+
+    void Load() override;
+    void UnLoad() override;
+
+private:
+    /// Gives every state its handler, once.
+    void MapStates();
+    void Initialize();
+    void CheckUserIdentity();
+    void OnUserCreationEnded();
+    void OnSolveFailed();
+    void LoadMap();
+    void PositionMap();
+    void Initialized();
+    void FirstStart();
+    void DefaultStart();
+    void GenerateMapOverlays();
+    void CheckAvailableBooster();
+    void UpdateInfoPointsAvailability();
+    void DispatchAccumulatedPostcards();
+    void SendProgressToServer();
+    void CheckTutorials();
+    void HierarchyPopUpsOpen();
+    void Idle();
+    void UnloadMap();
+
+    Inject<ITimer> _timer{this};
+    Inject<persistence::INetworkManager> _networkManager{this};
+    Inject<persistence::IConflictManager> _conflictManager{this};
+    Inject<services::IPlayerManager> _playerManager{this};
+    Inject<services::IAnalyticManager> _analyticManager{this};
+    Inject<rewards::IPostcardManager> _postcardManager{this};
+    Inject<IGameStateManager> _gameStateManager{this};
+    Inject<economy::IInventoryManager> _inventoryManager{this};
+    Inject<persistence::ILocalDataManager> _localDataManager{this};
+    Inject<IInitialFlowManager> _initialFlowManager{this};
+    Inject<map::IMapAnimationManager> _mapAnimationManager{this};
+    Inject<tutorials::IMapTutorialManager> _mapTutorialManager{this};
+    Inject<events::ITreasureChestManager> _treasureChestManager{this};
+    Inject<services::ITutorialAnalyticsManager> _tutorialAnalyticsManager{this};
+    Inject<ILoadingTasks> _loadingTasks{this};
+    Inject<IMapFlowTasks> _mapFlowTasks{this};
+    Inject<level::ILastLevelResultManager> _lastLevelResultManager{this};
+    Inject<level::ILevelTasks> _levelTasks{this};
+    std::shared_ptr<CreateUserTask> _createUserTask;
+    bool _hasSolveFailed = false;
+};
+
+/// Leads a level from its building to play, and takes it down again.
+class GameStateFlowManager final : public AbstractStateFlowManager<IGameStateFlowManager, GameFlowStates> {
+public:
+    GameStateFlowManager();
+
+    void Load() override;
+    void UnLoad() override;
+
+private:
+    void MapStates();
+    void HideLoading();
+    void SubscribeOnTutorial();
+    void OnTutorialCompleted();
+
+    Inject<tutorials::IGameTutorialManager> _gameTutorialManager{this};
+    Inject<economy::IQuickTipManager> _quickTipManager{this};
+    Inject<level::Zirur2Manager> _zirur2Manager{this};
+    Inject<ISettings> _settings{this};
+    Inject<ILoadingTasks> _loadingTasks{this};
+};
+
+class LevelConfigHandler final : public ILevelConfigHandler {
+public:
+    std::shared_ptr<engine::LevelConfig> Get(int levelIndex, level::Zirur2GameType gameType) override;
+
+private:
+    std::shared_ptr<engine::LevelConfig> Load(int levelIndex, level::Zirur2GameType gameType);
+
+    Inject<persistence::ILocalDataManager> _localDataManager{this};
+    std::shared_ptr<engine::LevelConfig> _config;
+    level::Zirur2GameType _loadedConfigType = level::Zirur2GameType::Default;
+    int _loadedLevelIndex = 0;
+};
+
+/// Sets the level editor up, and takes it down when the game leaves it.
+class LevelEditorStateFlowManager final
+    : public AbstractStateFlowManager<ILevelEditorStateFlowManager, LevelEditorFlowStates> {
+public:
+    LevelEditorStateFlowManager();
+
+    void Load() override;
+    void UnLoad() override;
+
+private:
+    void MapStates();
+
+    Inject<editor::ILevelEditorManager> _levelEditorManager{this};
+    Inject<ILoadingTasks> _loadingTasks{this};
+};
+
+/// The game's side of the level editor: its root object, and the test plays that it asks for.
+class LevelEditorManager final : public editor::ILevelEditorManager, public Tracked {
+public:
+    int SelectedLevelIndex() const override;
+    void SetSelectedLevelIndex(int index) override;
+    int Attempts() const override;
+    std::string FileName() const override;
+    std::string FilePath() const override;
+    std::shared_ptr<engine::LevelConfig> ConfigJson() const override;
+    bool IsEditorPlaying() const override;
+    void Load() override;
+    void RaiseOnEdit() override;
+    void Dispose() override;
+
+private:
+    void OnEditorPlay();
+
+    Inject<IInjector> _injector{this};
+    Inject<IManageableTaskScheduler> _taskScheduler{this};
+    Handle<SceneObject> _editorRoot;
+};
+
+/// Shows the loading screen and starts a test play of the edited level.
+class StartGameFromEditorTask final : public AsyncTaskBase {
+public:
+    explicit StartGameFromEditorTask(IInjector& injector) : _injector(injector) { _injector.Inject(*this); }
+
+private:
+    void Execute() override;
+
+    IInjector& _injector;
+    Inject<IGameStateManager> _gameStateManager{this};
+    Inject<editor::ILevelEditorManager> _levelEditorManager{this};
+};
+
+/// Enters the level editor from the game, closing a window first unless it is UNDEFINED.
+class StartLevelEditorTask final : public AsyncTaskBase {
+public:
+    StartLevelEditorTask(IInjector& injector, ui::WindowId windowToClose)
+        : _injector(injector), _windowToClose(windowToClose) {
+        _injector.Inject(*this);
+    }
+
+private:
+    void Execute() override;
+
+    IInjector& _injector;
+    ui::WindowId _windowToClose;
+    Inject<IGameStateManager> _gameStateManager{this};
+    Inject<ui::IWindowsManager> _windowsManager{this};
+    Inject<editor::ILevelEditorManager> _levelEditorManager{this};
+    Inject<persistence::ILocalDataManager> _localDataManager{this};
+};
+
+/// The steps around loading, for flows.
+class LoadingTasks final : public ILoadingTasks, public Tracked {
+public:
+    TaskPtr ShowLoading() override;
+    TaskPtr HideLoading() override;
+    TaskPtr UpdateLoadingProgress(int completionPercentage) override;
+    TaskPtr HideLoadingProgress() override;
+    TaskPtr CheckBundles() override;
+    void ReloadCDN(Callback doneCallback) override;
+
+private:
+    Inject<IInjector> _injector{this};
+    Inject<ActionManager> _actionManager{this};
+};
+
+}  // namespace hv::game

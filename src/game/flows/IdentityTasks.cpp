@@ -1,0 +1,140 @@
+#include "game/flows/IdentityTasks.hpp"
+
+#include "contracts/persistence/network/IRequestManager.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/persistence/requests/ProgressRequestTasks.hpp"
+#include "contracts/persistence/requests/ReportRequestTasks.hpp"
+#include "contracts/persistence/requests/UserRequestTasks.hpp"
+#include "contracts/persistence/wire/UserRecords.hpp"
+#include "contracts/services/ICorvellaIDManager.hpp"
+#include "contracts/services/ISocialManager.hpp"
+#include "contracts/system/IConfirmationWindowService.hpp"
+#include "framework/log/DebugLogger.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/tasks/TaskCompositions.hpp"
+#include "platform/core/Console.hpp"
+
+namespace hv::game {
+namespace {
+
+using persistence::RequestStatus;
+
+bool IsConflict(RequestStatus status) {
+    return status == RequestStatus::Error || status == RequestStatus::Conflict || status == RequestStatus::Exist;
+}
+
+}  // namespace
+
+void CreateUserTask::Execute() {
+    if (!_identityManager->PlayerId().empty() && _identityManager->DeviceId() > 0) {
+        SetCompleted();
+        return;
+    }
+    const auto request =
+        std::make_shared<persistence::CreateUserRequestTask>(_injector, _playerManager->PlayerId(), -1);
+    request->Complete.Add(this, &CreateUserTask::OnRequestCompleted);
+    request->Aborted.Add(this, &CreateUserTask::OnRequestAborted);
+    _injector.Require<IManageableTaskScheduler>().ExecuteImmediately(request);
+}
+
+void CreateUserTask::OnRequestAborted(Task& request) {
+    request.Complete.Remove(this, &CreateUserTask::OnRequestCompleted);
+    request.Aborted.Remove(this, &CreateUserTask::OnRequestAborted);
+    Finish();
+}
+
+void CreateUserTask::OnRequestCompleted(Task& request) {
+    request.Complete.Remove(this, &CreateUserTask::OnRequestCompleted);
+    request.Aborted.Remove(this, &CreateUserTask::OnRequestAborted);
+    const auto& answer = static_cast<persistence::ServerRequestTaskBase&>(request).ResponseData;
+    try {
+        Settle(answer ? answer->Json : std::string());
+    } catch (const std::exception& error) {
+        DebugLogger::LogError(error.what(), LogTags::Default, LogColor::Tomato);
+        Finish();
+    }
+}
+
+void CreateUserTask::Settle(const std::string& answer) {
+    using namespace persistence;
+    if (_loadingManager)
+        _loadingManager->SetCustomTip(_hvLocalizationManager->Localize("TXT_PROGRESS_SYNC", LocalesCategory::UI));
+    const ResponseDTOBase status = FromJson<ResponseDTOBase>(answer);
+    std::string playerId;
+    int64_t deviceId = 0;
+    int level = 0;
+    if (IsConflict(status.Status)) {
+        const auto conflict = FromJson<ConflictResponseDTO>(answer);
+        std::tie(playerId, deviceId, level) = std::tuple(conflict.OtherId, conflict.DeviceId, conflict.CurrentLevel);
+    } else {
+        const auto created = FromJson<CreateUserResponseDTO>(answer);
+        std::tie(playerId, deviceId) = std::tuple(created.PlayerId, created.DeviceId);
+    }
+    // Solving would adopt a device id of 0, and with it lose the account that the server holds for the player.
+    if (deviceId <= 0) {
+        Console::Warning("The server's answer to the new player names no account ({}); the player stays as they are",
+                         EnumName(status.Status));
+        Finish();
+        return;
+    }
+    _conflictManager->OnConflictSolved.Add(this, &CreateUserTask::OnConflictEnded);
+    _conflictManager->OnSolveFailed.Add(this, &CreateUserTask::OnConflictEnded);
+    _conflictManager->SetConflictingUserData(playerId, deviceId, level);
+    _conflictManager->Solve(false);
+}
+
+void CreateUserTask::OnConflictEnded() { Finish(); }
+
+void CreateUserTask::Finish() {
+    _conflictManager->OnConflictSolved.Remove(this, &CreateUserTask::OnConflictEnded);
+    _conflictManager->OnSolveFailed.Remove(this, &CreateUserTask::OnConflictEnded);
+    if (_loadingManager) _loadingManager->SetCustomTip("");
+    SetCompleted();
+}
+
+void ConnectSocialTask::Execute() {
+    persistence::ConnectSocialRequest request;
+    request.PlayerId = _identityManager->PlayerId();
+    request.DeviceId = _identityManager->DeviceId();
+    for (const auto& [network, id] : _socialManager->Social()) request.Socials[network] = std::to_string(id);
+    _requestManager->HandleRequest<persistence::ConnectSocialResponse>(
+        persistence::ServerConstants::CONNECT_SOCIAL.Url(), persistence::RequestTypes::POST, request,
+        {this, &ConnectSocialTask::OnSuccess}, {this, &ConnectSocialTask::OnFail});
+}
+
+void ConnectSocialTask::OnSuccess(const persistence::ConnectSocialResponse& response) {
+    switch (response.Status) {
+        case RequestStatus::Error:
+        case RequestStatus::Conflict:
+            _conflictManager->SetConflictingUserData(response.OtherId, response.DeviceId, response.CurrentLevel);
+            _conflictManager->OnConflictSolved.Add(this, &ConnectSocialTask::OnConflictEnded);
+            _conflictManager->OnSolveFailed.Add(this, &ConnectSocialTask::OnConflictEnded);
+            _conflictManager->Solve(true);
+            return;
+        case RequestStatus::Attached: {
+            _corvellaIdManager->TryGiveFirstConnectReward();
+            auto& scheduler = _injector.Require<IManageableTaskScheduler>();
+            const auto upload = std::make_shared<TaskQueue>(
+                std::vector<TaskPtr>{std::make_shared<persistence::ProgressSendAllRequestTask>(_injector),
+                                     std::make_shared<persistence::ReportServerDictionaryRequestTask>(_injector)});
+            scheduler.ExecuteImmediately(upload);
+            SetCompleted();
+            return;
+        }
+        default: Console::Warning("This request status in not support: {}", EnumName(response.Status)); SetCompleted();
+    }
+}
+
+void ConnectSocialTask::OnFail() {
+    if (_confirmationWindowService) _confirmationWindowService->OpenNoInternetConnectionWindowOverlay(nullptr);
+    SetCompleted();
+}
+
+void ConnectSocialTask::OnConflictEnded() {
+    _corvellaIdManager->TryGiveFirstConnectReward();
+    _conflictManager->OnConflictSolved.Remove(this, &ConnectSocialTask::OnConflictEnded);
+    _conflictManager->OnSolveFailed.Remove(this, &ConnectSocialTask::OnConflictEnded);
+    SetCompleted();
+}
+
+}  // namespace hv::game

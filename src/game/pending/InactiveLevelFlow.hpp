@@ -1,0 +1,102 @@
+#pragma once
+
+#include "contracts/level/ILastLevelResultManager.hpp"
+#include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/map/ILivesManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
+#include "contracts/tutorials/IGameTutorialManager.hpp"
+#include "contracts/tutorials/IHintManager.hpp"
+#include "contracts/tutorials/IMapTutorialManager.hpp"
+#include "game/pending/InactiveParts.hpp"
+
+// The level flow's own managers, the tutorials and the map's progress, while they are not in the game: no level is
+// remembered, no tutorial runs and the map has no progress.
+namespace hv::level {
+
+class InactiveLastLevelResultManager final : public ILastLevelResultManager, public game::NoSave {
+public:
+    LevelResult& Result() override { return _result; }
+    int Level() const override { return _result.Level; }
+    int Score() const override { return _result.Score; }
+    int Stars() const override { return _result.Stars; }
+    int StarsToAdd() const override { return _result.StarsToAdd; }
+    int Attempts() const override { return _result.Attempts; }
+    int FirstCompletionAttempts() const override { return _result.FirstCompletionAttempts; }
+
+private:
+    LevelResult _result;
+};
+
+/// No level is chosen from the map: the first one stands.
+class InactiveZirur2Bridge final : public IZirur2Bridge {
+public:
+    int Zirur2SelectedIndex() const override { return 0; }
+    void AddMove(int) override {}
+    void SetBonusPowerUps(const std::vector<engine::PowerUp>&) override {}
+    void ShowBonusPowerUps() override {}
+    Zirur2GameType GameType() const override { return Zirur2GameType::Normal; }
+    void SetConfigIndex(int) override {}
+    void DisableCombinations(const std::vector<engine::PowerUp>&) override {}
+    void SetIsInputBlock(bool) override {}
+    void SetReshuffleEnabled(bool) override {}
+    bool IsMovesEmpty() const override { return false; }
+    void OnGoalsShowComplete() override {}
+    void ManualFinalization() override {}
+    void TrySkipFinalization() override {}
+};
+
+}  // namespace hv::level
+
+namespace hv::tutorials {
+
+class InactiveGameTutorialManager final : public IGameTutorialManager {
+public:
+    void StartTutorial() override { TutorialCompleted.Invoke(); }
+};
+
+class InactiveMapTutorialManager final : public IMapTutorialManager, public game::NoSave {
+public:
+    void CompleteTutorial(TutorialIDS) override {}
+    TutorialIDS GetCurrentTutorial() const override { return TutorialIDS::None; }
+    void StartTutorial(TutorialIDS tutorialId) override { OnTutorialComplete.Invoke(tutorialId); }
+};
+
+class InactiveHintManager final : public IHintManager {
+public:
+    void Notify(HintData hint) override {
+        if (hint.OnHide) hint.OnHide();
+    }
+    void HideNotification() override {}
+};
+
+}  // namespace hv::tutorials
+
+namespace hv::map {
+
+class InactiveMapProgressManager final : public IMapProgressManager, public game::NoSave {
+public:
+    std::vector<MapEpisodeProgress> Episodes() const override { return {}; }
+    std::optional<MapPointProgress> MaxOpenedPoint() const override { return std::nullopt; }
+    std::optional<MapPointProgress> MaxPassedPoint() const override { return std::nullopt; }
+    std::optional<MapPointProgress> FindPoint(int) const override { return std::nullopt; }
+    std::vector<MapPointProgress> GetNotSyncedLevels() const override { return {}; }
+    void ApplyAllPointsSyncFlag(bool) override {}
+    std::vector<persistence::CompletedLevelDTO> GenerateServerProgress() const override { return {}; }
+    bool ConvertAndApplyServerProgress(const std::vector<persistence::CompletedLevelDTO>&) override { return false; }
+};
+
+/// Lives are always full.
+class InactiveLivesManager final : public ILivesManager, public game::NoSave {
+public:
+    static constexpr int FullLives = 5;
+
+    int LivesCount() const override { return FullLives; }
+    void AddLives(int) override {}
+    void AddUnlimLives(int) override {}
+    void RecalculateLivesCount() override {}
+    DateTime NewLifeReceiveTime() const override { return {}; }
+    TimeSpan UnlimitedLivesTimeLeft() const override { return {}; }
+    void UpdateData(int, int) override {}
+};
+
+}  // namespace hv::map

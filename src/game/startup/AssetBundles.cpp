@@ -1,0 +1,312 @@
+#include "game/startup/AssetBundles.hpp"
+
+#include <fmt/format.h>
+
+#include <cctype>
+
+#include "contracts/persistence/constants/CommonConstants.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "contracts/persistence/network/INetworkManager.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/system/IConfirmationWindowService.hpp"
+#include "game/startup/Downloads.hpp"
+#include "platform/core/Console.hpp"
+#include "platform/core/Strings.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/net/BundleDownload.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "ui/scene/SceneComponents.hpp"
+#include "ui/widgets/Sliders.hpp"
+
+namespace hv::game {
+namespace {
+
+using namespace persistence;
+constexpr int FirstFailure = 400;
+constexpr double MegaByte = 1'000'000;
+constexpr float RestartDelay = 0.1f;
+
+bool IsHash(std::string_view text) {
+    return text.size() == 32 && std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c); });
+}
+
+std::string BundleAddress(const AssetBundleData& bundle) {
+    return ServerConstants::ASSET_BUNDLES_PATH.Url() + ToLowerAscii(bundle.Name);
+}
+
+}  // namespace
+
+std::string ProgressTextOf(int64_t current, int64_t total, std::string_view unit) {
+    // The total counts whole megabytes only.
+    const double whole = static_cast<double>(total / static_cast<int64_t>(MegaByte));
+    return fmt::format("{:.2f} {} / {:.2f} {}", current / MegaByte, unit, whole, unit);
+}
+
+void AssetBundleManager::EarlyInit() {
+    _manifest = _localDataManager->GetConfigOverridenByCDN<AssetBundlesManifest>(LocalPathConstants::BUNDLES_MANIFEST);
+    _contentManifest =
+        _localDataManager->GetConfigOverridenByCDN<game::ContentManifest>(LocalPathConstants::CONTENT_MANIFEST)
+            .value_or(game::ContentManifest());
+}
+
+void AssetBundleManager::ApplyServerManifest(const AssetBundlesManifest& manifest, const std::string& serialized) {
+    _manifest = manifest;
+    _localDataManager->SaveData(CommonConstants::PersistentDataPath() + "/" + LocalPathConstants::BUNDLES_MANIFEST,
+                                serialized);
+    _isManifestUpdated = true;
+}
+
+Hash128 AssetBundleManager::GetBundleHash(std::string_view bundleName) const {
+    if (!_manifest) return {};
+    const std::string name = ToLowerAscii(bundleName);
+    const auto listed = std::ranges::find(_manifest->Bundles, name, &AssetBundleData::Name);
+    return listed == _manifest->Bundles.end() ? Hash128() : Hash128::Parse(listed->Hash);
+}
+
+bool AssetBundleManager::IsVersionCached(std::string_view bundleName) const {
+    if (!_manifest) return false;
+    const auto listed = std::ranges::find(_manifest->Bundles, bundleName, &AssetBundleData::Name);
+    return listed != _manifest->Bundles.end() && IsVersionCached(*listed);
+}
+
+bool AssetBundleManager::IsVersionCached(const AssetBundleData& bundle) const {
+    return IsHash(bundle.Hash) && BundleCache::IsVersionCached(ToLowerAscii(bundle.Name), Hash128::Parse(bundle.Hash));
+}
+
+bool AssetBundleManager::IsBundleRequired(const AssetBundleData& bundle) const {
+    const auto entry = std::ranges::find(_contentManifest.ContentData, bundle.Name,
+                                         [](const ContentData& data) { return EnumName(data.BundleNamel); });
+    return entry != _contentManifest.ContentData.end() && _playerManager->Level() >= entry->StartLevelIndex;
+}
+
+LoadAssetBundleTask::LoadAssetBundleTask(std::string path, std::string hash)
+    : _path(std::move(path)), _hash(std::move(hash)) {
+    SetRoutine(Load());
+}
+
+LoadAssetBundleTask::~LoadAssetBundleTask() = default;
+
+void LoadAssetBundleTask::SetBytesDownloaded(int64_t bytes) {
+    if (bytes == _bytesDownloaded) return;
+    const int64_t delta = bytes - std::exchange(_bytesDownloaded, bytes);
+    ProgressChange.Invoke(delta);
+}
+
+TaskRoutine LoadAssetBundleTask::Load() {
+    // A version that is not one would name no cache entry, or the wrong one.
+    if (!IsHash(_hash)) {
+        Console::Warning("The bundle at {} has the version \"{}\", which is no hash; it cannot be loaded", _path,
+                         _hash);
+        OnLoadingFinished.Invoke(AssetBundleState::Error);
+        Abort();
+        co_yield NextPass;
+    }
+    while (!BundleCache::IsReady()) co_yield NextPass;
+    const Hash128 version = Hash128::Parse(_hash);
+    _download = std::make_unique<BundleDownload>(_path, version);
+    int64_t lastChange = Clock::Milliseconds();
+    while (!_download->IsDone()) {
+        co_yield NextPass;
+        if (_download->DownloadedBytes() != _bytesDownloaded) {
+            SetBytesDownloaded(_download->DownloadedBytes());
+            lastChange = Clock::Milliseconds();
+        } else if (Clock::Milliseconds() >= lastChange + TimeOutMilliseconds) {
+            _download.reset();
+            OnLoadingFinished.Invoke(AssetBundleState::BundleLoadingTimeOut);
+            Abort();
+            co_yield NextPass;
+        }
+    }
+    SetBytesDownloaded(_download->DownloadedBytes());
+    const bool isLoaded = static_cast<bool>(_download->Bundle());
+    if (!_download->Error().empty())
+        Console::Warning("The bundle at {} could not be loaded: {}", _path, _download->Error());
+    _download.reset();
+    OnLoadingFinished.Invoke(isLoaded ? AssetBundleState::Success : AssetBundleState::Error);
+    if (!isLoaded) {
+        Abort();
+        co_yield NextPass;
+    }
+}
+
+void LoadAssetBundleTask::OnAbort() {
+    Task::OnAbort();
+    _download.reset();
+}
+
+CheckBundlesTask::CheckBundlesTask(IInjector& injector) : _injector(injector) {
+    _injector.Inject(*this);
+    _mbText = _hvLocalizationManager->Localize("TXT_MB", LocalesCategory::UI);
+}
+
+void CheckBundlesTask::Execute() {
+    ++_run;
+    if (_loadingTask) _loadingTask->Abort();
+    _loadingTask = nullptr;
+    // A restart counts again from nothing.
+    _loadingQueue.clear();
+    _next = 0;
+    _totalLoadBytesCount = _currentLoadedBytes = 0;
+    // The cache needs no warming up here, so the check goes straight on.
+    OnCacheReady();
+}
+
+int CheckBundlesTask::CountMissing() const {
+    const AssetBundlesManifest* manifest = _assetBundleManager->Manifest();
+    if (!manifest) return 0;
+    return static_cast<int>(std::ranges::count_if(manifest->Bundles, [this](const AssetBundleData& bundle) {
+        return !_assetBundleManager->IsVersionCached(bundle) && _assetBundleManager->IsBundleRequired(bundle);
+    }));
+}
+
+void CheckBundlesTask::OnCacheReady() {
+    if (!_networkManager->IsInternetAvailable()) {
+        if (CountMissing() > 0)
+            OpenNoInternetWindow();
+        else if (_assetBundleManager->IsManifestLoaded())
+            BuildQueue();
+        else
+            Finish();
+        return;
+    }
+    if (_assetBundleManager->IsManifestUpdated())
+        BuildQueue();
+    else
+        FetchManifest();
+}
+
+void CheckBundlesTask::FetchManifest() {
+    const std::string url = ServerConstants::ASSET_BUNDLES_PATH.Url() + LocalPathConstants::BUNDLES_MANIFEST +
+                            CommonConstants::ModelsJsonFormat + "?jj=" + std::to_string(Clock::UtcNow().UnixSeconds());
+    _networkManager->SendRequest(url, {this, [this, run = _run](const ExtendedResponseData& response) {
+                                           if (run == _run) OnManifest(response);
+                                       }});
+}
+
+void CheckBundlesTask::OnManifest(const ExtendedResponseData& response) {
+    const std::optional<AssetBundlesManifest> manifest =
+        response.StatusCode < FirstFailure && IsRecordWith(response.Json, {"Bundles"})
+            ? _localDataManager->Deserialize<AssetBundlesManifest>(response.Json)
+            : std::nullopt;
+    if (manifest) {
+        _localDataManager->SaveData(LocalPathConstants::JSON() + "/" + LocalPathConstants::BUNDLES_MANIFEST,
+                                    response.Json);
+        _assetBundleManager->ApplyServerManifest(*manifest, response.Json);
+    } else if (CountMissing() > 0) {
+        OpenFailedWindow();
+        return;
+    }
+    if (_assetBundleManager->IsManifestLoaded())
+        BuildQueue();
+    else
+        Finish();
+}
+
+void CheckBundlesTask::BuildQueue() {
+    for (const AssetBundleData& bundle : _assetBundleManager->Manifest()->Bundles) {
+        if (!_assetBundleManager->IsBundleRequired(bundle)) continue;
+        _loadingQueue.push_back(bundle);
+        _totalLoadBytesCount += bundle.FileSize;
+    }
+    RunQueue();
+}
+
+void CheckBundlesTask::RunQueue() {
+    if (_loadingQueue.empty()) {
+        Finish();
+        return;
+    }
+    ShowProgress(true);
+    LoadNext();
+}
+
+void CheckBundlesTask::LoadNext() {
+    if (_next == _loadingQueue.size()) {
+        Finish();
+        return;
+    }
+    const AssetBundleData& bundle = _loadingQueue[_next++];
+    _loadingTask = std::make_shared<LoadAssetBundleTask>(BundleAddress(bundle), bundle.Hash);
+    _loadingTask->ProgressChange.Add(this, &CheckBundlesTask::OnProgress);
+    _loadingTask->OnLoadingFinished.Add(this, &CheckBundlesTask::OnBundleFinished);
+    _loadingTask->Complete.Add(this, &CheckBundlesTask::OnBundleEnded);
+    _manageableTaskScheduler->ExecuteImmediately(_loadingTask);
+}
+
+void CheckBundlesTask::OnBundleEnded(Task& task) {
+    if (&task == _loadingTask.get()) LoadNext();
+}
+
+void CheckBundlesTask::OnProgress(int64_t delta) {
+    _currentLoadedBytes += delta;
+    if (_totalLoadBytesCount > 0 && _currentLoadedBytes > 0)
+        _text = ProgressTextOf(_currentLoadedBytes, _totalLoadBytesCount, _mbText);
+    if (!_loadingComponent) return;
+    if (_totalLoadBytesCount > 0)
+        _loadingComponent->ProgressBar().SetValueInstant(static_cast<float>(_currentLoadedBytes) /
+                                                         _totalLoadBytesCount);
+    _loadingComponent->ProgressText().SetText(_text);
+}
+
+void CheckBundlesTask::OnBundleFinished(AssetBundleState state) {
+    using enum AssetBundleState;
+    if (state == Error || state == BundleNotLoaded) OpenFailedWindow();
+    if (state == NoInternet || state == BundleLoadingTimeOut) OpenNoInternetWindow();
+}
+
+void CheckBundlesTask::OpenNoInternetWindow() {
+    if (!_confirmationWindowService) {
+        Console::Warning("The bundles cannot be had, and there is no window to say so");
+        return;
+    }
+    _confirmationWindowService->OpenNoInternetConnectionWindowOverlay({this, &CheckBundlesTask::Restart});
+}
+
+void CheckBundlesTask::OpenFailedWindow() {
+    // The failed window of the confirmation service is the system windows' own; the no-internet one offers the same
+    // way on, a retry.
+    OpenNoInternetWindow();
+}
+
+void CheckBundlesTask::Restart() {
+    _manageableTaskScheduler->Execute(TaskAction(this, [this] { Execute(); }), RestartDelay);
+}
+
+void CheckBundlesTask::ShowProgress(bool isShown) {
+    if (!_loadingComponent) return;
+    _loadingComponent->ProgressBar().Object().SetActive(isShown);
+    _loadingComponent->ProgressText().Object().SetActive(isShown);
+}
+
+void CheckBundlesTask::Finish() {
+    ShowProgress(false);
+    SetCompleted();
+}
+
+bool LoadBundlesAction::Do() {
+    const auto task = std::make_shared<CheckBundlesTask>(*_injector);
+    task->Complete.Add(this, &LoadBundlesAction::OnChecked);
+    task->Aborted.Add(this, &LoadBundlesAction::OnChecked);
+    _manageableTaskScheduler->ExecuteImmediately(task);
+    return false;
+}
+
+void LoadBundlesAction::OnChecked(Task& task) {
+    task.Complete.Remove(this, &LoadBundlesAction::OnChecked);
+    task.Aborted.Remove(this, &LoadBundlesAction::OnChecked);
+    Complete(true);
+}
+
+bool LoadLanguageBundlesAction::Do() {
+    if (!_fontManager || !_fontManager->NeedDownloadLanguageBundle(_hvLocalizationManager->Language())) return true;
+    _fontManager->BundleLoad({}, {this, [this](bool) { Complete(true); }}, false);
+    return false;
+}
+
+BundleData BundleSpriteTextureProvider::GetTexturePathAndVersion(std::string_view spriteName) const {
+    if (!_isReady) return {};
+    const auto entry = _bundleMap.find(ToLowerAscii(spriteName));
+    return entry == _bundleMap.end() ? BundleData() : entry->second;
+}
+
+}  // namespace hv::game

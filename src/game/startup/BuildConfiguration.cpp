@@ -1,0 +1,133 @@
+#include "game/startup/BuildConfiguration.hpp"
+
+#include <filesystem>
+
+#include "contracts/persistence/constants/CommonConstants.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "framework/time/TimeHelper.hpp"
+#include "platform/core/Console.hpp"
+#include "platform/records/Codecs.hpp"
+#include "platform/storage/StoredSettings.hpp"
+
+namespace hv::game {
+namespace {
+
+constexpr game::ServerType ServerTypes[] = {game::ServerType::DEV, game::ServerType::PREDPROD, game::ServerType::PROD};
+constexpr game::ServerType AnalyticsServerTypes[] = {game::ServerType::PREDPROD, game::ServerType::PROD};
+constexpr BankDebugType PlayerCategoryTypes[] = {BankDebugType::Payed, BankDebugType::NonPayed, BankDebugType::Broad};
+
+bool IsOn(std::string_view key) { return StoredSettings::GetInt(key) == 1; }
+
+std::string HostKey(game::ServerType type) {
+    using namespace persistence::ServerConstants;
+    if (type == game::ServerType::PREDPROD) return PREDPROD;
+    return type == game::ServerType::PROD ? PROD : DEV;
+}
+
+}  // namespace
+
+void PreloadBuildConfigurationService::LoadConfigurations() {
+    TimeCheat = StoredSettings::GetInt(TIME_CHEAT, TimeHelper::IsTimeCheat() ? 1 : 0) == 1;
+    _serverTypeCached =
+        static_cast<game::ServerType>(StoredSettings::GetInt(SERVER, static_cast<int>(game::ServerType::DEV)));
+    _playerCategoryCached = static_cast<BankDebugType>(StoredSettings::GetInt(PLAYER_CATEGORY));
+    IsLevelEditorPermanentStart = IsOn(IS_LEVELEDITOR_PERMANENT_START);
+    ServerType = _serverTypeCached;
+    PlayerCategoryType = _playerCategoryCached;
+    CustomID = StoredSettings::GetString(CUSTOM_ID);
+    ForceTutorial = IsOn(FORCE_TUTORIAL);
+
+    _serverEntities.clear();
+    for (const game::ServerType type : ServerTypes) _serverEntities.push_back({type, type == _serverTypeCached});
+
+    _analyticEntities.clear();
+    for (const AnalyticType analytic : EnumValues<AnalyticType>()) {
+        const auto stored = static_cast<game::ServerType>(StoredSettings::GetInt(EnumName(analytic)));
+        _analyticMap[analytic] = stored;
+        AnalyticEntity entity{.Type = analytic};
+        for (const game::ServerType type : AnalyticsServerTypes)
+            entity.ServerTypeItems.push_back({type, type == stored});
+        _analyticEntities.push_back(std::move(entity));
+    }
+
+    const std::string logs = StoredSettings::GetString(LOGS);
+    if (logs.empty()) {
+        for (const LogTags tag : EnumValues<LogTags>()) {
+            DebugLogger::AddTag(tag);
+            _selectedLogs.insert(tag);
+        }
+    } else {
+        try {
+            std::set<LogTags> selected;
+            for (const int tag : FromJson<std::vector<int>>(logs)) selected.insert(static_cast<LogTags>(tag));
+            _selectedLogs = std::move(selected);
+            for (const LogTags tag : EnumValues<LogTags>()) {
+                if (_selectedLogs.contains(tag))
+                    DebugLogger::AddTag(tag);
+                else
+                    DebugLogger::RemoveTag(tag);
+            }
+        } catch (const std::exception& error) {
+            Console::Warning("The stored log tags cannot be read: {}", error.what());
+        }
+    }
+
+    _adsEntities.clear();
+    for (const BankDebugType category : PlayerCategoryTypes)
+        _adsEntities.push_back({category, category == _playerCategoryCached});
+}
+
+void PreloadBuildConfigurationService::SaveConfigurations() {
+    TryClearProgress();
+    SaveLocal();
+    SaveToProject();
+}
+
+void PreloadBuildConfigurationService::TryClearProgress() {
+    if (ServerType == _serverTypeCached) return;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_directory(persistence::CommonConstants::ModelsStoreFolder(), error)) {
+        DebugLogger::Log("Client Progress Already Cleared!");
+        return;
+    }
+    fs::remove(persistence::CommonConstants::ModelsStorePath(), error);
+    if (error) {
+        DebugLogger::LogError(error.message());
+        return;
+    }
+    StoredSettings::DeleteAll();
+    DebugLogger::Log("Client Progress Cleared Successful!", LogTags::Default, LogColor::ForestGreen);
+}
+
+void PreloadBuildConfigurationService::SaveLocal() {
+    StoredSettings::SetInt(TIME_CHEAT, TimeCheat ? 1 : 0);
+    StoredSettings::SetInt(IS_LEVELEDITOR_PERMANENT_START, IsLevelEditorPermanentStart ? 1 : 0);
+    StoredSettings::SetInt(SERVER, static_cast<int>(ServerType));
+    StoredSettings::SetInt(PLAYER_CATEGORY, static_cast<int>(PlayerCategoryType));
+    StoredSettings::SetInt(FORCE_TUTORIAL, ForceTutorial ? 1 : 0);
+    StoredSettings::SetString(CUSTOM_ID, CustomID);
+    for (const auto& [analytic, server] : _analyticMap)
+        StoredSettings::SetInt(EnumName(analytic), static_cast<int>(server));
+    std::vector<int> tags;
+    for (const LogTags tag : _selectedLogs) tags.push_back(static_cast<int>(tag));
+    StoredSettings::SetString(LOGS, ToJson(tags));
+    StoredSettings::Flush();
+}
+
+void PreloadBuildConfigurationService::SaveToProject() {
+    TimeHelper::SetIsTimeCheat(TimeCheat);
+    persistence::ServerConstants::SetHostName(HostKey(ServerType));
+    persistence::ServerConstants::SetChatHostName(HostKey(ServerType));
+}
+
+void PreloadBuildConfigurationService::UpdateAnalyticsServer(AnalyticType analyticType, game::ServerType serverType) {
+    _analyticMap[analyticType] = serverType;
+}
+
+bool PreloadBuildConfigurationState::Do() {
+    _gameStateManager->SetCurrent(GameState::ForceUpdate);
+    return true;
+}
+
+}  // namespace hv::game

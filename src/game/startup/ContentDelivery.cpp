@@ -1,0 +1,162 @@
+#include "game/startup/ContentDelivery.hpp"
+
+#include <filesystem>
+
+#include "contracts/game/GenericActions.hpp"
+#include "contracts/persistence/constants/CommonConstants.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "contracts/persistence/network/INetworkManager.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "framework/util/Helper.hpp"
+#include "game/startup/Downloads.hpp"
+#include "platform/core/Console.hpp"
+#include "platform/core/Strings.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/storage/Files.hpp"
+
+namespace hv::game {
+namespace {
+
+using namespace persistence;
+constexpr int FirstFailure = 400;
+
+std::string WithVersion(std::string_view address) {
+    std::string text(address);
+    const size_t at = text.find("{0}");
+    if (at != std::string::npos) text.replace(at, 3, AppInfo::Version());
+    return text;
+}
+
+std::string ManifestPath() {
+    return LocalPathConstants::JSON() + "/" + LocalPathConstants::CDN_MANIFEST + CommonConstants::ModelsJsonFormat;
+}
+
+bool IsManifestFile(const FileDTO& file) {
+    return std::filesystem::path(file.Path).stem().string().ends_with("Manifest");
+}
+
+/// Where a listed file is kept, or nothing for a path that would leave the folder of downloads.
+std::optional<std::filesystem::path> LocalFile(const FileDTO& file) {
+    return files::JoinInside(LocalPathConstants::JSON(), file.Path);
+}
+
+}  // namespace
+
+std::optional<CDNManifestDTO> ReadLocalManifest(ILocalDataManager& localDataManager) {
+    return localDataManager.Deserialize<CDNManifestDTO>(localDataManager.LoadData(LocalPathConstants::CDN_MANIFEST));
+}
+
+bool DownloadCDNManifestAction::Do() {
+    const std::string url =
+        WithVersion(ServerConstants::CDN_MANIFEST_PATH.Url()) + "?jj=" + std::to_string(Clock::UtcNow().UnixSeconds());
+    _networkManager->SendRequest(url, {this, &DownloadCDNManifestAction::OnAnswer});
+    return false;
+}
+
+void DownloadCDNManifestAction::OnAnswer(const ExtendedResponseData& response) {
+    if (response.StatusCode < FirstFailure) {
+        if (IsRecordWith(response.Json, {"RevisionNumber", "Files"}) &&
+            _localDataManager->Deserialize<CDNManifestDTO>(response.Json))
+            _localDataManager->SaveData(ManifestPath(), response.Json);
+        else
+            Console::Warning("The content manifest from the server is not one; the old copy stays");
+    }
+    Complete(true);
+}
+
+bool ForceCleanCDNFilesAction::Do() {
+    *_seen = ReadLocalManifest(*_localDataManager);
+    const std::optional<CDNManifestDTO>& manifest = *_seen;
+    if (manifest && manifest->IsForce && manifest->RevisionNumber != _playerPrefsManager->LastCDNRevision())
+        _localDataManager->DeleteAllFilesLoadedFromCDN();
+    return true;
+}
+
+bool CDNResetEventCacheAction::Do() {
+    // The manifest as it was before the clean-up, which deletes the downloaded one with the other copies.
+    const std::optional<CDNManifestDTO> manifest = _seen->has_value() ? *_seen : ReadLocalManifest(*_localDataManager);
+    if (!manifest || manifest->RevisionNumber == _playerPrefsManager->LastCDNRevision()) return true;
+    for (const ResetEventCache& entry : manifest->ResetEventCaches) _cdnManager->AddEventToResetCache(entry);
+    return true;
+}
+
+bool DownloadCDNFilesAction::Do() {
+    const std::optional<CDNManifestDTO> manifest = ReadLocalManifest(*_localDataManager);
+    if (!manifest || manifest->Files.empty() || manifest->RevisionNumber != _playerPrefsManager->LastCDNRevision()) {
+        Console::Info(" !!! IsManifestValid NO ");
+        if (manifest) _playerPrefsManager->SetLastCDNRevision(manifest->RevisionNumber);
+        return true;
+    }
+    Console::Info(" !!! IsManifestValid YES ");
+    _revision = manifest->RevisionNumber;
+
+    // Manifests first, each group in the manifest's order.
+    std::vector<FileDTO> wanted;
+    for (const bool manifests : {true, false}) {
+        for (const FileDTO& file : manifest->Files) {
+            if (IsManifestFile(file) == manifests && MustDownload(file)) wanted.push_back(file);
+        }
+    }
+    _totalFiles = static_cast<int>(wanted.size());
+    _requiredFiles = static_cast<int>(std::ranges::count_if(wanted, IsManifestFile));
+    const bool isFinished = _isWaitForCompletion ? _totalFiles == 0 : _requiredFiles == 0;
+
+    const std::string folder = WithVersion(ServerConstants::CDN_PATH.Url());
+    for (const FileDTO& file : wanted) {
+        const auto self = std::static_pointer_cast<DownloadCDNFilesAction>(shared_from_this());
+        _networkManager->SendRequest(folder + file.Path + "?jj=" + file.Hash + "s",
+                                     {this, [self, file](const ExtendedResponseData& answer) {
+                                          self->OnFileEnded(file, IsManifestFile(file), answer);
+                                      }});
+    }
+    return isFinished;
+}
+
+bool DownloadCDNFilesAction::MustDownload(const FileDTO& file) {
+    if (!file.Path.ends_with(".json")) return false;
+    if (!LocalFile(file)) {
+        Console::Warning("The content manifest lists \"{}\", which lies outside the folder of downloads; it is skipped",
+                         file.Path);
+        return false;
+    }
+    try {
+        return Helper::CreateMD5OfAscii(_localDataManager->LoadData(file.Path)) != file.Hash;
+    } catch (const std::exception& error) {
+        Console::Warning("Cannot compare \"{}\" with the content manifest: {}", file.Path, error.what());
+        return false;
+    }
+}
+
+void DownloadCDNFilesAction::OnFileEnded(const FileDTO& file, bool isManifest, const ExtendedResponseData& answer) {
+    if (answer.StatusCode < FirstFailure) {
+        if (const auto path = LocalFile(file); path && !answer.Json.empty())
+            _localDataManager->SaveData(*path, answer.Json);
+    } else {
+        // A file that cannot be had keeps its old copy; the next start asks for it again, since its hash still differs.
+        Console::Warning("The content file \"{}\" could not be downloaded ({}); the old copy stays", file.Path,
+                         answer.StatusCode);
+    }
+    ++_loadedFiles;
+    if (isManifest) ++_loadedRequiredFiles;
+    if (_loadedFiles == _totalFiles) _playerPrefsManager->SetLastCDNRevision(_revision);
+    if (IsComplete()) return;
+    if (_isWaitForCompletion ? _loadedFiles == _totalFiles : _loadedRequiredFiles == _requiredFiles) Complete(true);
+}
+
+bool ReloadCDNAction::Do() {
+    AddActions({std::make_shared<DownloadCDNManifestAction>(), std::make_shared<DownloadCDNFilesAction>(true),
+                std::make_shared<CallbackAction>(_doneCallback)});
+    return true;
+}
+
+bool CDNState::Do() {
+    const auto seen = std::make_shared<std::optional<CDNManifestDTO>>();
+    AddActions({std::make_shared<DownloadCDNManifestAction>(), std::make_shared<ForceCleanCDNFilesAction>(seen),
+                std::make_shared<CDNResetEventCacheAction>(seen), std::make_shared<DownloadCDNManifestAction>(),
+                std::make_shared<DownloadCDNFilesAction>(true),
+                std::make_shared<SwitchGameStateAction>(GameState::Initialization)});
+    return true;
+}
+
+}  // namespace hv::game

@@ -1,0 +1,213 @@
+#include "game/startup/Privacy.hpp"
+
+#include <filesystem>
+
+#include "contracts/game/GenericActions.hpp"
+#include "contracts/persistence/config/ConfigJson.hpp"
+#include "contracts/persistence/constants/CommonConstants.hpp"
+#include "platform/core/Console.hpp"
+#include "platform/core/PerRun.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/device/DeviceServices.hpp"
+#include "platform/device/Prompts.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/storage/Files.hpp"
+
+namespace hv::game {
+
+HV_COMPONENT(GameLoadingBehaviour);
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char PrivacyMarker[] = "pp";
+constexpr char IdfaMarker[] = "IdfaPermission";
+constexpr int AgreedResult = 1;
+
+struct ConsentState {
+    OneListener<> onAccept;
+    bool isDialogShown = false;
+    std::string policyUrl;
+};
+PerRun<ConsentState> consent;
+
+fs::path MarkerPath(const char* name) { return fs::path(persistence::CommonConstants::ModelsStoreFolder()) / name; }
+
+bool IsMarkerPresent(const char* name) {
+    std::error_code ignored;
+    return fs::is_directory(persistence::CommonConstants::ModelsStoreFolder(), ignored) &&
+           fs::exists(MarkerPath(name), ignored);
+}
+
+void WriteMarker(const char* name) {
+    try {
+        files::Write(MarkerPath(name), "");
+    } catch (const std::exception& error) {
+        Console::Error("Cannot record the answer in \"{}\": {}", name, error.what());
+    }
+}
+
+std::string FormatOne(std::string text, const std::string& argument) {
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, argument);
+    return text;
+}
+
+}  // namespace
+
+bool PrivacyPolicyChecker::IsPrivacyPolicyAccepted() { return IsMarkerPresent(PrivacyMarker); }
+
+void PrivacyPolicyChecker::SetPrivacyPolicyAccepted(bool value) {
+    if (value) WriteMarker(PrivacyMarker);
+}
+
+OneListener<>& PrivacyPolicyChecker::OnAccept() { return consent->onAccept; }
+
+bool PrivacyPolicyChecker::IsDialogShown() { return consent->isDialogShown; }
+
+std::string PrivacyPolicyChecker::PackingLink(const std::string& linkWord, const std::string& url) {
+    return "<a href='" + url + "'>" + linkWord + "</a>";
+}
+
+void PrivacyPolicyChecker::ShowPrivacyPolicyWindow(const std::string& titleText, const std::string& bodyText,
+                                                   const std::string& linkText, const std::string& link,
+                                                   const std::string& acceptButtonText,
+                                                   const std::string& moreButtonText) {
+    if (IsPrivacyPolicyAccepted() || consent->isDialogShown) return;
+    const std::shared_ptr<IPrompts> prompts = DeviceServices::Current().prompts;
+    if (!prompts) {
+        Console::Error("This device cannot ask for consent to the privacy policy");
+        return;
+    }
+    consent->isDialogShown = true;
+    consent->policyUrl = link;
+    // The agree button is the dialog's second one.
+    prompts->ShowDialog({titleText, FormatOne(bodyText, PackingLink(linkText, link)), moreButtonText, acceptButtonText},
+                        [](DialogButton button) {
+                            consent->isDialogShown = false;
+                            OnPrivacyPolicyAcceptedCallback(button == DialogButton::Second ? AgreedResult : 0);
+                        });
+}
+
+void PrivacyPolicyChecker::OnPrivacyPolicyAcceptedCallback(int result) {
+    if (result == AgreedResult) {
+        SetPrivacyPolicyAccepted(true);
+        consent->onAccept.Invoke();
+        return;
+    }
+    Device::OpenUrl(consent->policyUrl);
+}
+
+bool IdfaPermissionChecker::IsAccepted() { return IsMarkerPresent(IdfaMarker); }
+
+void IdfaPermissionChecker::SetAccepted() { WriteMarker(IdfaMarker); }
+
+void GameLoadingBehaviour::Describe(Fields<GameLoadingBehaviour>& f) {
+    f("initializationObjects", &GameLoadingBehaviour::_initializationObjects);
+}
+
+void GameLoadingBehaviour::Awake() {
+    if (PrivacyPolicyChecker::IsPrivacyPolicyAccepted())
+        StartLoading();
+    else
+        PrivacyPolicyChecker::OnAccept().Add(this, &GameLoadingBehaviour::StartLoading);
+}
+
+void GameLoadingBehaviour::StartLoading() {
+    for (const Handle<SceneObject>& object : _initializationObjects) {
+        if (object) object->SetActive(true);
+    }
+}
+
+bool PrivacyPolicyState::Do() {
+    AddAction(std::make_shared<ShowLoadingAction>(false));
+    if (PrivacyPolicyChecker::IsPrivacyPolicyAccepted()) {
+        _gameStateManager->SetCurrent(GameState::PreloadBuildConfiguration);
+        return true;
+    }
+    _application->FOCUS.Add(this, &PrivacyPolicyState::OnFocus);
+    ShowPrivacyPopup();
+    return false;
+}
+
+void PrivacyPolicyState::ShowPrivacyPopup() {
+    _hvLocalizationManager->SetDefaultLanguage();
+    if (PrivacyPolicyChecker::IsPrivacyPolicyAccepted()) return;
+    const auto text = [this](std::string_view key) {
+        return _hvLocalizationManager->Localize(key, LocalesCategory::PrivacyPolicy);
+    };
+    // One handler however often the dialog comes back, so that agreeing moves the game on once.
+    PrivacyPolicyChecker::OnAccept().Add(this, &PrivacyPolicyState::OnAccepted);
+    PrivacyPolicyChecker::ShowPrivacyPolicyWindow(text("TITLE_PRIVACY_POLICY"), text("TXT_PRIVACY_POLICY"),
+                                                  text("LINK_PRIVACY_POLICY"), text("PRIVACY_POLICY_URL"),
+                                                  text("BTN_AGREE"), text("BTN_MORE_INFO"));
+}
+
+void PrivacyPolicyState::OnAccepted() {
+    // Leaving the state ends this action, which nothing else holds then.
+    const ActionPtr self = shared_from_this();
+    PrivacyPolicyChecker::OnAccept().Remove(this, &PrivacyPolicyState::OnAccepted);
+    _gameStateManager->SetCurrent(GameState::PreloadBuildConfiguration);
+    Complete(true);
+}
+
+void PrivacyPolicyState::OnFocus(bool hasFocus) {
+    if (!hasFocus) return;
+    _ticksCount = 0;
+    _tick->TICK.Add(this, &PrivacyPolicyState::OnTick);
+}
+
+void PrivacyPolicyState::OnTick() {
+    if (++_ticksCount <= TicksToShowPrivacy) return;
+    _tick->TICK.Remove(this, &PrivacyPolicyState::OnTick);
+    ShowPrivacyPopup();
+}
+
+void PrivacyPolicyState::Dispose() {
+    ActionBase::Dispose();
+    if (_application) _application->FOCUS.Remove(this, &PrivacyPolicyState::OnFocus);
+}
+
+bool ShowIDFAPermissionAction::Do() {
+    TryShow();
+    return false;
+}
+
+void ShowIDFAPermissionAction::TryShow() {
+    // Android asks no permission for the advertising identifier.
+    Complete(true);
+}
+
+void ShowIDFAPermissionAction::ShowCustomWindow() {
+    const std::optional<persistence::IdfaPermission>& permission = _localDataManager->Config().idfaPermission;
+    if (!permission || !permission->customWindow) {
+        ShowNativeWindow();
+        return;
+    }
+    Console::Info("[IDFA] ShowCustomWindow True");
+    auto data = std::make_shared<IdfaPermissionWindowData>();
+    data->OnAllow = {this, &ShowIDFAPermissionAction::ShowNativeWindow};
+    data->OnDeny = {this, &ShowIDFAPermissionAction::SetAcceptedAndComplete};
+    _windowsManager->ForceOpen(ui::WindowId::IDFA_PERMISSION, data);
+}
+
+void ShowIDFAPermissionAction::ShowNativeWindow() {
+    _application->FOCUS.Add(this, &ShowIDFAPermissionAction::OnApplicationFocus);
+    Complete(true);
+}
+
+void ShowIDFAPermissionAction::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) SetAcceptedAndComplete();
+}
+
+void ShowIDFAPermissionAction::SetAcceptedAndComplete() {
+    IdfaPermissionChecker::SetAccepted();
+    Complete(true);
+}
+
+void ShowIDFAPermissionAction::Dispose() {
+    ActionBase::Dispose();
+    if (_application) _application->FOCUS.Remove(this, &ShowIDFAPermissionAction::OnApplicationFocus);
+}
+
+}  // namespace hv::game

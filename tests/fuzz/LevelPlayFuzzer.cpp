@@ -1,0 +1,45 @@
+// Whatever the level readers accept must take a few taps without an exception.
+#include <cstdlib>
+
+#include "engine/config/LevelConfig.hpp"
+#include "engine/config/legacy/LevelConfigConverter.hpp"
+#include "platform/core/Console.hpp"
+#include "tools/board/HeadlessBoard.hpp"
+
+namespace {
+
+using namespace hv;
+
+std::optional<engine::LevelConfig> ReadEitherFormat(std::string_view text) {
+    try {
+        const bool isOlder = text.find("itemsField") != text.npos;
+        return engine::LevelConfig::Read(isOlder ? engine::LevelConfigConverter::Convert(text) : std::string(text));
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+}
+
+void AbortOnException(const ConsoleLine& line) {
+    if (line.type == LogType::Exception || line.type == LogType::Assert) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Runtime run(1);
+    static const Console::Subscription errors(AbortOnException);
+
+    const auto level = ReadEitherFormat({reinterpret_cast<const char*>(data), size});
+    if (!level) return 0;
+    {
+        tools::HeadlessBoard board(run, *level);
+        run.RunFrames(2);
+        for (size_t i = 0; i < 4; ++i) {
+            const uint8_t byte = size > i ? data[size - 1 - i] : 0;
+            board.Click({byte % 9, (byte / 9) % 9});
+            run.RunFrames(90);
+        }
+    }
+    run.Step();
+    return 0;
+}

@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "contracts/persistence/constants/CommonConstants.hpp"
+#include "game/startup/BuildConfiguration.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/StoredSettings.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::game {
+namespace {
+
+struct BuildConfigurationTest : testing::Test {
+    static bool HasSave() { return std::filesystem::exists(persistence::CommonConstants::ModelsStorePath()); }
+
+    test::TestRun run;
+    PreloadBuildConfigurationService service;
+};
+
+TEST_F(BuildConfigurationTest, WithNothingStoredTheTestersGetTheDevelopmentServerAndEveryLog) {
+    service.LoadConfigurations();
+    EXPECT_EQ(service.ServerType, game::ServerType::DEV);
+    EXPECT_EQ(service.PlayerCategoryType, BankDebugType::None);
+    EXPECT_FALSE(service.ForceTutorial);
+    EXPECT_TRUE(service.CustomID.empty());
+    EXPECT_TRUE(service.IsAllLogsSelected());
+    ASSERT_EQ(service.AnalyticEntities().size(), 2u);
+    for (const AnalyticEntity& entity : service.AnalyticEntities()) {
+        EXPECT_TRUE(entity.ServerTypeItems.front().IsActive) << "PREDPROD";
+    }
+    EXPECT_TRUE(service.ServerEntities().front().IsActive) << "DEV comes first";
+}
+
+TEST_F(BuildConfigurationTest, AnotherServerClearsTheProgressAndThenKeepsTheNewSwitches) {
+    files::Write(persistence::CommonConstants::ModelsStorePath(), "progress");
+    StoredSettings::SetString("Unrelated", "kept?");
+    service.LoadConfigurations();
+    service.SaveConfigurations();
+    EXPECT_TRUE(HasSave());
+    EXPECT_EQ(StoredSettings::GetString("Unrelated"), "kept?");
+
+    service.ServerType = game::ServerType::PROD;
+    service.ForceTutorial = true;
+    service.SaveConfigurations();
+    EXPECT_FALSE(HasSave());
+    EXPECT_FALSE(StoredSettings::HasKey("Unrelated"));
+    EXPECT_EQ(StoredSettings::GetInt(PreloadBuildConfigurationService::SERVER),
+              static_cast<int>(game::ServerType::PROD));
+    EXPECT_EQ(StoredSettings::GetInt(PreloadBuildConfigurationService::FORCE_TUTORIAL), 1);
+}
+
+TEST_F(BuildConfigurationTest, StoredLogTagsThatCannotBeReadLeaveTheSelectionAsItWas) {
+    StoredSettings::SetString(PreloadBuildConfigurationService::LOGS, "[\"loud\"");
+    service.LoadConfigurations();
+    EXPECT_TRUE(service.SelectedLogs().empty());
+    StoredSettings::SetString(PreloadBuildConfigurationService::LOGS, "[0, 2]");
+    service.LoadConfigurations();
+    EXPECT_THAT(service.SelectedLogs(), testing::ElementsAre(LogTags::Default, LogTags::Editor));
+    EXPECT_FALSE(service.IsAllLogsSelected());
+}
+
+}  // namespace
+}  // namespace hv::game

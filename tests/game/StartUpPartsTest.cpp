@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "contracts/game/GenericActions.hpp"
+#include "game/composition/BindingTable.hpp"
+#include "game/startup/AssetBundles.hpp"
+#include "game/startup/Downloads.hpp"
+#include "game/startup/ForceUpdate.hpp"
+#include "game/states/InitializationState.hpp"
+
+namespace hv::game {
+namespace {
+
+using testing::ElementsAre;
+using testing::Optional;
+
+TEST(ForceUpdate, VersionsHaveTwoToFourPartsOfDigits) {
+    EXPECT_THAT(ParseVersion("1.2"), Optional(ElementsAre(1, 2)));
+    EXPECT_THAT(ParseVersion("2.10.0.7"), Optional(ElementsAre(2, 10, 0, 7)));
+    for (const char* bad : {"", "1", "1.2.3.4.5", "1..2", "1.-2", "1.2a", " 1.2", "1.2."}) {
+        EXPECT_EQ(ParseVersion(bad), std::nullopt) << bad;
+    }
+}
+
+TEST(Downloads, OnlyARecordWithItsMembersCountsAsOne) {
+    EXPECT_TRUE(IsRecordWith(R"({"RevisionNumber": 5, "Files": []})", {"RevisionNumber", "Files"}));
+    EXPECT_FALSE(IsRecordWith(R"({"s": 1, "m": "Told to fail"})", {"RevisionNumber", "Files"}));
+    EXPECT_FALSE(IsRecordWith(R"({"RevisionNumber": 5, "Files": null})", {"RevisionNumber", "Files"}));
+    EXPECT_FALSE(IsRecordWith("<html>Service unavailable", {"Platforms"}));
+    EXPECT_FALSE(IsRecordWith("[1, 2]", {"Platforms"}));
+}
+
+TEST(AssetBundles, TheProgressCountsWholeMegabytesOfTheTotal) {
+    EXPECT_EQ(ProgressTextOf(3'470'000, 12'900'000, "MB"), "3.47 MB / 12.00 MB");
+    EXPECT_EQ(ProgressTextOf(1, 999'999, "Mo"), "0.00 Mo / 0.00 Mo");
+}
+
+TEST(BindingTable, HasEveryManagerOnceInItsPlace) {
+    const std::vector<BindingRow> rows = ManagerBindings();
+    EXPECT_EQ(rows.size(), 126u);
+    for (const BindingRow& row : rows) EXPECT_FALSE(row.empty());
+}
+
+TEST(InitializationState, RunsTwentyThreeStepsEachWithItsLabel) {
+    const std::vector<ActionPtr> chain = InitializationState::Steps();
+    ASSERT_EQ(chain.size(), 46u);
+    std::vector<std::string> labels;
+    for (size_t at = 1; at < chain.size(); at += 2)
+        labels.push_back(dynamic_cast<const LogAction&>(*chain[at]).LogText);
+    EXPECT_EQ(labels.front(), "InitEngineAction completed");
+    EXPECT_EQ(labels[11], "Bundles load completed");
+    // The map starts before the last two steps.
+    EXPECT_EQ(labels[20], "SwitchGameStateAction completed");
+    EXPECT_NE(dynamic_cast<const SwitchGameStateAction*>(chain[40].get()), nullptr);
+    EXPECT_EQ(labels.back(), "SendAnalyticsLifeAskAvailableAction completed");
+}
+
+}  // namespace
+}  // namespace hv::game

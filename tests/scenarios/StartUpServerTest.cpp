@@ -1,0 +1,320 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/game/IForceUpdateManager.hpp"
+#include "contracts/persistence/ICDNManager.hpp"
+#include "contracts/persistence/IIdentityManager.hpp"
+#include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/persistence/config/ConfigJson.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/util/Helper.hpp"
+#include "game/startup/AssetBundles.hpp"
+#include "game/startup/Privacy.hpp"
+#include "platform/device/CallLog.hpp"
+#include "platform/storage/BundleCache.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
+#include "platform/storage/Resources.hpp"
+#include "platform/storage/StoredSettings.hpp"
+#include "shell/assets/AssetTables.hpp"
+#include "tests/support/platform/TestFiles.hpp"
+#include "tests/support/platform/TestRun.hpp"
+#include "tools/drive/DrivenGame.hpp"
+#include "ui/windows/BaseWindowMediator.hpp"
+#include "ui/windows/WindowTable.hpp"
+
+namespace hv::drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The update-required window, as far as the start-up sees it.
+struct UpdateRequiredMediator : ui::WindowMediatorOf<ui::BaseWindowView, game::ForceUpdateRequiredWindowData> {
+    void Mediate() override {
+        WindowMediatorOf::Mediate();
+        isBackDisabled = Data()->DisableBack;
+    }
+    static inline bool isBackDisabled = false;
+};
+
+void EnrolUpdateWindow() {
+    const ui::WindowRow& row = *ui::WindowTable::Find(ui::WindowId::FORCE_UPDATE_REQUIRED);
+    static const bool isEnrolled = ui::WindowTable::Enrol<UpdateRequiredMediator>(row.Mediator);
+    (void)isEnrolled;
+    Resources::Put(ResourceKind::Template, *shell::PrefabPathLibrary().Find(row.PrefabPath),
+                   R"({"include": "kit/Window", "BaseWindowView": {"title": "TitleLabel", "animator": "."}})");
+}
+
+/// A profile that has given consent, and whose servers publish what a test puts in their folder.
+struct Publisher {
+    Publisher() : folder(fs::temp_directory_path() / ("halvane-publish-" + std::to_string(::getpid()))) {
+        fs::remove_all(folder);
+    }
+    ~Publisher() { fs::remove_all(folder); }
+
+    void Publish(const std::string& name, std::string_view content) const {
+        files::Write(folder / "Server" / "files" / name, content);
+    }
+
+    /// One start until the state, or until the game stands still in another; returns the requests it made.
+    std::vector<std::string> Start(std::string_view state, std::function<void(DrivenGame&)> look = {}) const {
+        Driver driver({.profile = folder});
+        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+        EnrolUpdateWindow();
+        DrivenGame game(driver);
+        driver.Do("until state " + std::string(state));
+        driver.Do("until idle");
+        if (look) look(game);
+        std::vector<std::string> requests;
+        for (const RecordedCall& call : CallLog::Take()) {
+            if (call.kind == CallKind::Request) requests.push_back(call.name);
+        }
+        return requests;
+    }
+
+    /// Makes the level the highest open one, in a start that ends on the map.
+    void Reach(int level) const {
+        Driver driver({.profile = folder});
+        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+        DrivenGame game(driver);
+        driver.Do("until state Main");
+        driver.Do("until idle");
+        driver.Do("reach " + std::to_string(level));
+    }
+
+    const fs::path folder;
+};
+
+/// What was asked of the outside world since the last look.
+std::vector<std::string> CallNames() {
+    std::vector<std::string> names;
+    for (const RecordedCall& call : CallLog::Take()) names.push_back(call.name);
+    return names;
+}
+
+int CountOf(const std::vector<std::string>& requests, std::string_view part) {
+    return static_cast<int>(
+        std::ranges::count_if(requests, [&](const std::string& one) { return one.find(part) != std::string::npos; }));
+}
+
+TEST(StartUpServer, AVersionBelowTheMinimumStopsTheStartUpAndTheRestPass) {
+    struct Case {
+        const char* description;
+        bool stops;
+    };
+    const Case cases[] = {
+        {R"({"Platforms": [{"Platform": 11, "MinVersion": "99.0", "Rewards": []}]})", true},
+        {R"({"Platforms": [{"Platform": 11, "MinVersion": "1.0", "Rewards": []}]})", false},
+        {R"({"Platforms": [{"Platform": 8, "MinVersion": "99.0", "Rewards": []}]})", false},
+        {R"({"Platforms": [{"Platform": 11, "MinVersion": "new", "Rewards": []}]})", false},
+        {R"({"Other": 1})", false},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.description);
+        UpdateRequiredMediator::isBackDisabled = false;
+        const Publisher publisher;
+        publisher.Publish("force_update.json", one.description);
+        Driver driver({.profile = publisher.folder});
+        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+        EnrolUpdateWindow();
+        const DrivenGame game(driver);
+        driver.Do("until state ForceUpdate");
+        driver.Do("wait 5");
+        const std::string state = driver.Do("state")["state"].AsString();
+        EXPECT_EQ(state == "ForceUpdate", one.stops);
+        EXPECT_EQ(StoredSettings::GetInt("StoreUpdateReward"), one.stops ? 1 : 0);
+        EXPECT_EQ(UpdateRequiredMediator::isBackDisabled, one.stops);
+        if (one.stops) {
+            EXPECT_EQ(CountOf(CallNames(), "manifest.json"), 0);
+        }
+    }
+}
+
+TEST(StartUpServer, AfterTheUpdateTheRewardIsGrantedOnce) {
+    const Publisher publisher;
+    publisher.Publish("force_update.json", R"({"Platforms": [{"Platform": 11, "MinVersion": "99.0"}]})");
+    publisher.Start("ForceUpdate");
+
+    Driver driver({.profile = publisher.folder, .settings = {"version=99.0.1"}});
+    EnrolUpdateWindow();
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    auto& forceUpdate = game.Require<game::IForceUpdateManager>();
+    auto& inventory = game.Require<economy::IInventoryManager>();
+    ASSERT_TRUE(forceUpdate.IsPendingRewards());
+    const int coins = inventory.Coins();
+    const auto& reward = game.Require<persistence::ILocalDataManager>().Config().forceUpdateReward;
+    ASSERT_FALSE(reward.empty());
+    forceUpdate.CollectReward();
+    EXPECT_FALSE(forceUpdate.IsPendingRewards());
+    EXPECT_EQ(StoredSettings::GetString("OldVersion"), "-1");
+    const auto coinsOf = [](const auto& items) {
+        int sum = 0;
+        for (const auto& item : items) sum += item.Id == economy::GeneralItemId::Coin ? item.Quantity : 0;
+        return sum;
+    };
+    EXPECT_EQ(inventory.Coins(), coins + coinsOf(reward));
+}
+
+TEST(StartUpServer, AnAnswerThatIsNoDescriptionKeepsTheOneAtHand) {
+    const Publisher publisher;
+    publisher.Publish("force_update.json", R"({"Platforms": [{"Platform": 11, "MinVersion": "99.0"}]})");
+    publisher.Start("ForceUpdate");
+    publisher.Publish("force_update.json", "<html>Service unavailable</html>");
+    publisher.Start("ForceUpdate", [](DrivenGame&) {
+        EXPECT_THAT(files::Read(Folders::Persistent() / "force_update.json"), testing::HasSubstr("99.0"));
+    });
+}
+
+TEST(StartUpServer, ANewRevisionDownloadsOnlyAtTheNextStartAndNothingOutsideItsFolder) {
+    const Publisher publisher;
+    const std::string config = R"({"coinsCreateUser": 777, "powerUpTutorial": 5})";
+    const auto hash = [](std::string_view text) { return Helper::CreateMD5OfAscii(text); };
+    publisher.Publish("config/Config.json", config);
+    publisher.Publish("config/manifest.json", R"({"RevisionNumber": 5, "IsForce": false, "Files": [)"
+                                              R"({"Path": "Config.json", "Hash": ")" +
+                                                  hash(config) +
+                                                  R"("},)"
+                                                  R"({"Path": "../../outside.json", "Hash": "0"},)"
+                                                  R"({"Path": "Missing.json", "Hash": "0"}]})");
+    const std::vector<std::string> first = publisher.Start("Main", [](DrivenGame& game) {
+        EXPECT_NE(game.Require<persistence::ILocalDataManager>().Config().coinsCreateUser, 777);
+    });
+    EXPECT_EQ(CountOf(first, "CDN/1"), 2) << "the manifest, twice, and no file";
+
+    const std::vector<std::string> second = publisher.Start("Main", [](DrivenGame& game) {
+        EXPECT_EQ(game.Require<persistence::ILocalDataManager>().Config().coinsCreateUser, 777);
+    });
+    EXPECT_EQ(CountOf(second, "Config.json"), 1);
+    EXPECT_EQ(CountOf(second, "Missing.json"), 1);
+    EXPECT_EQ(CountOf(second, "outside.json"), 0);
+    EXPECT_FALSE(fs::exists(publisher.folder / "outside.json"));
+
+    // Once it has the file, the same revision downloads it no more; the missing one is asked for again.
+    const std::vector<std::string> third = publisher.Start("Main");
+    EXPECT_EQ(CountOf(third, "Config.json"), 0);
+    EXPECT_EQ(CountOf(third, "Missing.json"), 1);
+}
+
+TEST(StartUpServer, AForcedRevisionDiscardsTheDownloadsAndStillResetsItsEventCaches) {
+    const Publisher publisher;
+    const std::string config = R"({"coinsCreateUser": 777})";
+    const auto manifest = [&](int revision, bool isForce, const std::string& event) {
+        return R"({"RevisionNumber": )" + std::to_string(revision) + R"(, "IsForce": )" + (isForce ? "true" : "false") +
+               R"(, "Files": [{"Path": "Config.json", "Hash": ")" + Helper::CreateMD5OfAscii(config) +
+               R"("}], "ResetEventCaches": [{"Event": 1, "ID": ")" + event + R"("}]})";
+    };
+    publisher.Publish("config/Config.json", config);
+    publisher.Publish("config/manifest.json", manifest(5, false, "spring"));
+    publisher.Start("Main");
+    publisher.Start("Main", [](DrivenGame& game) {
+        EXPECT_EQ(game.Require<persistence::ILocalDataManager>().Config().coinsCreateUser, 777);
+    });
+
+    publisher.Publish("config/manifest.json", manifest(6, true, "summer"));
+    publisher.Start("Main", [](DrivenGame& game) {
+        EXPECT_NE(game.Require<persistence::ILocalDataManager>().Config().coinsCreateUser, 777) << "discarded";
+        const auto& resets = game.Require<persistence::ICDNManager>().ResetEventCaches();
+        EXPECT_THAT(resets,
+                    testing::Contains(persistence::ResetEventCache{persistence::EventType::TopScores, "summer"}));
+    });
+}
+
+std::string BundlesManifest(std::string_view hash) {
+    return R"({"Bundles": [{"Name": "episodes_pack_1", "Hash": ")" + std::string(hash) +
+           R"(", "FileSize": 12900000}]})";
+}
+
+TEST(StartUpServer, ABundleThatTheLevelNeedsIsDownloadedWithProgressAndThenComesFromTheCache) {
+    const Publisher publisher;
+    const std::string pack = test::PackOf({{"Episodes/Episode_11/Episode_11.template", R"({"name": "Eleven"})"}});
+    publisher.Publish("bundles/episodes_pack_1", pack);
+    publisher.Publish("bundles/AssetBundlesManifest.json", BundlesManifest(Hash128::Of(pack).ToString()));
+    publisher.Start("Main");
+    publisher.Reach(381);
+    const std::vector<std::string> second = publisher.Start(
+        "Main", [&](DrivenGame&) { EXPECT_TRUE(BundleCache::IsVersionCached("episodes_pack_1", Hash128::Of(pack))); });
+    EXPECT_EQ(CountOf(second, "bundles/episodes_pack_1"), 0) << "the bundles' own address";
+    EXPECT_EQ(CountOf(second, "AssetBundles/1/Android/HD/episodes_pack_1"), 1);
+
+    const std::vector<std::string> third = publisher.Start("Main");
+    EXPECT_EQ(CountOf(third, "HD/episodes_pack_1"), 0);
+}
+
+TEST(StartUpServer, ABundleWhoseVersionIsNoHashIsNeverAskedFor) {
+    const Publisher publisher;
+    publisher.Publish("bundles/AssetBundlesManifest.json", BundlesManifest("../../settings"));
+    publisher.Start("Main");
+    publisher.Reach(381);
+    Driver driver({.profile = publisher.folder});
+    DrivenGame game(driver);
+    driver.Do("until state Initialization");
+    driver.Do("wait 10");
+    EXPECT_EQ(driver.Do("state")["state"].AsString(), "Initialization") << "it waits for the player to retry";
+    EXPECT_EQ(CountOf(CallNames(), "HD/episodes_pack_1"), 0);
+}
+
+TEST(StartUpServer, ABundleLoadEndsWithOneOutcome) {
+    const Publisher publisher;
+    const std::string pack = test::PackOf({{"Episodes/Episode_11/Episode_11.template", R"({"name": "Eleven"})"}});
+    publisher.Publish("bundles/episodes_pack_1", pack);
+    Driver driver({.profile = publisher.folder});
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+
+    struct Outcomes : Tracked {
+        std::vector<game::AssetBundleState> states;
+    };
+    const auto load = [&](const std::string& hash, Outcomes& outcomes) {
+        const auto task = std::make_shared<game::LoadAssetBundleTask>(
+            persistence::ServerConstants::ASSET_BUNDLES_PATH.Url() + "episodes_pack_1", hash);
+        task->OnLoadingFinished.Add(&outcomes, [&](game::AssetBundleState state) { outcomes.states.push_back(state); });
+        game.Require<IManageableTaskScheduler>().ExecuteImmediately(task);
+    };
+    using enum game::AssetBundleState;
+
+    Outcomes good;
+    load(Hash128::Of(pack).ToString(), good);
+    driver.Do("wait 1");
+    EXPECT_THAT(good.states, testing::ElementsAre(Success));
+
+    Outcomes badHash;
+    load("../../settings", badHash);
+    driver.Do("wait 1");
+    EXPECT_THAT(badHash.states, testing::ElementsAre(Error));
+
+    // A server that takes the request and then sends nothing: the download is given up after 30 seconds.
+    BundleCache::Clear();
+    driver.Do("server stall");
+    Outcomes stalled;
+    load(Hash128::Of(pack).ToString(), stalled);
+    driver.Do("wait 29");
+    EXPECT_TRUE(stalled.states.empty());
+    driver.Do("wait 2");
+    EXPECT_THAT(stalled.states, testing::ElementsAre(BundleLoadingTimeOut));
+    driver.Do("server up");
+}
+
+TEST(StartUpServer, AServerThatAnswersOnlyErrorsLeavesEveryCopyAndTheIdentityAsTheyWere) {
+    const Publisher publisher;
+    Driver driver({.profile = publisher.folder});
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    driver.Do("server fail 200");
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    // An error names no account: solving it would have adopted the device id 0.
+    EXPECT_EQ(game.Require<persistence::IIdentityManager>().DeviceId(), -1);
+    EXPECT_FALSE(fs::exists(publisher.folder / "force_update.json"));
+    EXPECT_FALSE(fs::exists(fs::path(persistence::LocalPathConstants::JSON()) / "manifest.json"));
+    EXPECT_FALSE(fs::exists(fs::path(persistence::LocalPathConstants::JSON()) / "AssetBundlesManifest.json"));
+}
+
+}  // namespace
+}  // namespace hv::drive

@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "contracts/clans/IClanManager.hpp"
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/editor/LevelEditorBridge.hpp"
+#include "contracts/game/IGameStateManager.hpp"
+#include "contracts/game/ILevelEditorStateFlowManager.hpp"
+#include "contracts/game/IMainStateFlowManager.hpp"
+#include "contracts/game/ManagerProcessors.hpp"
+#include "contracts/game/SerializableProcessorManager.hpp"
+#include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/persistence/config/ConfigJson.hpp"
+#include "contracts/persistence/constants/CommonConstants.hpp"
+#include "contracts/persistence/save/ISaveManager.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
+#include "game/flows/FlowManagers.hpp"
+#include "game/pending/InactiveClans.hpp"
+#include "game/startup/Privacy.hpp"
+#include "platform/core/Application.hpp"
+#include "platform/device/CallLog.hpp"
+#include "platform/storage/Files.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+namespace hv::drive {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// A profile that outlives one start, for the next.
+struct Profile {
+    Profile() : folder(fs::temp_directory_path() / ("halvane-startup-" + std::to_string(::getpid()))) {
+        fs::remove_all(folder);
+    }
+    ~Profile() { fs::remove_all(folder); }
+
+    const fs::path folder;
+};
+
+std::vector<std::string> Requests() {
+    std::vector<std::string> requests;
+    for (const RecordedCall& call : CallLog::Take()) {
+        if (call.kind == CallKind::Request) requests.push_back(call.name);
+    }
+    return requests;
+}
+
+/// Whether `wanted` appear among the requests in this order, each found by a part of its address.
+bool InOrder(const std::vector<std::string>& requests, const std::vector<std::string>& wanted) {
+    auto next = requests.begin();
+    for (const std::string& part : wanted) {
+        next = std::ranges::find_if(next, requests.end(),
+                                    [&](const std::string& one) { return one.find(part) != std::string::npos; });
+        if (next == requests.end()) return false;
+        ++next;
+    }
+    return true;
+}
+
+bool HasConsent() { return game::PrivacyPolicyChecker::IsPrivacyPolicyAccepted(); }
+
+TEST(StartUp, TheFirstStartWaitsForConsentAndTheNextOnesGoStraightToTheMap) {
+    const Profile profile;
+    {
+        Driver driver({.profile = profile.folder});
+        const DrivenGame game(driver);
+        driver.Do("wait 3");
+        EXPECT_EQ(driver.Do("state")["state"].AsString(), "Privacy");
+        ASSERT_TRUE(game::PrivacyPolicyChecker::IsDialogShown());
+
+        // "More" opens the policy and records nothing; the dialog comes back when the player returns.
+        CallLog::Take();
+        driver.Do("tap Buttons/First");
+        EXPECT_THAT(ToJson(ToValue(CallLog::Take())), HasSubstr("https://halvane.example/privacy"));
+        EXPECT_FALSE(HasConsent());
+        EXPECT_FALSE(game::PrivacyPolicyChecker::IsDialogShown());
+        driver.Do("pause");
+        driver.Do("resume");
+        driver.Do("wait 1");
+        ASSERT_TRUE(game::PrivacyPolicyChecker::IsDialogShown());
+
+        driver.Do("tap Buttons/Second");
+        EXPECT_TRUE(HasConsent());
+        driver.Do("until state Main");
+        const std::vector<std::string> requests = Requests();
+        // The dialog came twice, but the start-up runs once.
+        EXPECT_EQ(std::ranges::count_if(requests,
+                                        [](const auto& one) { return one.find("force_update") != std::string::npos; }),
+                  1);
+        EXPECT_TRUE(InOrder(requests, {"assets/force_update.json", "CDN/", "CDN/", "v1/time", "v1.0.1/user/create",
+                                       "v1/tutorial/get", "v1/progress/all/get", "AssetBundlesManifest.json"}));
+
+        // This platform asks for no advertising permission, and so records no answer.
+        EXPECT_FALSE(game::IdfaPermissionChecker::IsAccepted());
+        const int coins = game.Require<persistence::ILocalDataManager>().Config().coinsCreateUser;
+        EXPECT_GT(coins, 0);
+        EXPECT_EQ(game.Require<economy::IInventoryManager>().Coins(), coins);
+        EXPECT_EQ(game.Require<economy::IInventoryManager>().Count(economy::GeneralItemId::Spin), 1);
+        // A new player rests at the first start, which leads into the first level.
+        driver.Do("until idle");
+        EXPECT_EQ(game.Require<game::IMainStateFlowManager>().State(), game::MainFlowStates::FirstStart);
+        driver.Do("reach 3");
+    }
+    for (const bool isServerDown : {false, true}) {
+        SCOPED_TRACE(isServerDown ? "server down" : "server up");
+        Driver driver({.profile = profile.folder});
+        if (isServerDown) driver.Do("server down");
+        const DrivenGame game(driver);
+        EXPECT_EQ(driver.Do("until state Main").Find("consent"), nullptr);
+        driver.Do("until idle");
+        EXPECT_EQ(game.Require<game::IMainStateFlowManager>().State(), game::MainFlowStates::Idle);
+        // The first start's reward came once.
+        EXPECT_EQ(game.Require<economy::IInventoryManager>().Count(economy::GeneralItemId::Spin), 1);
+    }
+}
+
+TEST(StartUp, LeavingTheMapMidwayRunsItsTearDownAndTheNextPassFromTheStart) {
+    const Profile profile;
+    {
+        Driver driver({.profile = profile.folder});
+        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+        const DrivenGame game(driver);
+        driver.Do("until state Main");
+        driver.Do("until idle");
+        driver.Do("reach 3");
+    }
+    Driver driver({.profile = profile.folder});
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    auto& flow = game.Require<game::IMainStateFlowManager>();
+    // While the loading screen goes away.
+    driver.Until("the map's loading", [&] { return flow.State() == game::MainFlowStates::Initialized; });
+
+    struct Recorder : Tracked {
+        std::vector<game::MainFlowStates> states;
+    } recorder;
+    flow.OnStateChangedEvent.Add(&recorder, [&](game::MainFlowStates state) { recorder.states.push_back(state); });
+    auto& states = game.Require<game::IGameStateManager>();
+    states.SetCurrent(game::GameState::Temporary);
+    states.SetCurrent(game::GameState::Main);
+    driver.Do("until idle");
+
+    // What the first pass had started ends during the second, and moves it on no further.
+    using enum game::MainFlowStates;
+    EXPECT_THAT(recorder.states,
+                testing::ElementsAre(Dispose, UnloadMap, Disposed, Initialize, CheckUserIdentity, LoadMap, Initialized,
+                                     DefaultStart, GenericHierarchyPopUpsOpen, GenerateMapOverlays,
+                                     CheckAvailableBooster, UpdateInfoPointsAvailability, DispatchAccumulatedPostcards,
+                                     SendProgressToServer, CheckTutorials, HierarchyPopUpsOpen, Idle));
+}
+
+TEST(StartUp, TheProcessorsCollectEachManagerOnceInTheOrderOfBinding) {
+    Driver driver;
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+
+    // The clan manager is bound twice, as itself and under its contract: one object.
+    auto& clans = game.Require<clans::InactiveClanManager>();
+    EXPECT_EQ(dynamic_cast<clans::InactiveClanManager*>(&game.Require<clans::IClanManager>()), &clans);
+
+    const auto& early = game.Require<game::EarlyInitializeManagersProcessor>().Managers;
+    const auto at = [&](auto* manager) { return std::ranges::find(early, manager) - early.begin(); };
+    EXPECT_LT(at(dynamic_cast<game::IEarlyInitializeManager*>(&game.Require<persistence::ILocalDataManager>())),
+              at(dynamic_cast<game::IEarlyInitializeManager*>(&game.Require<persistence::ISaveManager>())));
+    const auto& saved = game.Require<game::SerializableProcessorManager>().SerializableManagers;
+    for (const auto* list : {&saved}) {
+        std::set<const void*> seen;
+        for (const auto* manager : *list) EXPECT_TRUE(seen.insert(manager).second);
+    }
+    EXPECT_EQ(std::ranges::count(game.Require<game::HandleNickNameManagersProcessor>().Managers,
+                                 static_cast<services::IHandleNickNameManager*>(&clans)),
+              1);
+}
+
+TEST(StartUp, TheLevelEditorTurnsTheScreenAndGivesItBackWhenLeft) {
+    Driver driver;
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+
+    struct Edits : Tracked {
+        int count = 0;
+    } edits;
+    editor::LevelEditorBridge::Instance().OnEditEvent.Add(&edits, [&] { ++edits.count; });
+    auto& injector = game.FindContext()->Injector();
+    game.Require<IManageableTaskScheduler>().ExecuteImmediately(
+        std::make_shared<game::StartLevelEditorTask>(injector, ui::WindowId::UNDEFINED));
+    driver.Do("until state LevelEditor");
+    driver.Do("wait 2");
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Landscape);
+    EXPECT_EQ(game.Require<game::ILevelEditorStateFlowManager>().State(), game::LevelEditorFlowStates::Idle);
+    EXPECT_EQ(edits.count, 1);
+
+    game.Require<game::IGameStateManager>().SetCurrent(game::GameState::Main);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
+    EXPECT_EQ(game.Require<game::ILevelEditorStateFlowManager>().State(), game::LevelEditorFlowStates::Disposed);
+    driver.Do("until idle");
+}
+
+}  // namespace
+}  // namespace hv::drive
