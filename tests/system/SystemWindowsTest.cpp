@@ -402,6 +402,23 @@ TEST_F(SystemWindows, TheConnectWindowDropsItsLoginHandlerWhenItCloses) {
     EXPECT_EQ(goneOn, 2) << "a later login reaches no window";
 }
 
+TEST_F(SystemWindows, ThePermissionWindowReportsOneOutcomeAsItHides) {
+    std::string outcomes;
+    const auto open = [&] {
+        Windows().Open(IDFA_PERMISSION,
+                       std::make_shared<IdfaPermissionWindowData>(Callback{this, [&] { outcomes += "allowed "; }},
+                                                                  Callback{this, [&] { outcomes += "denied "; }}));
+        Settle();
+    };
+    open();
+    Tap("Allow");
+    Tap("Allow");
+    Settle();
+    open();
+    PressEscape();
+    EXPECT_EQ(outcomes, "allowed denied ");
+}
+
 TEST_F(SystemWindows, TheAccountButtonOffersItsCoinsOnlyWhileThereAreAny) {
     PutTemplate("Test/AccountButton", R"({"Rect": {}, "FacebookButtonView": {"button": "Button", "coins": "Coins"},
         "children": [{"name": "Button", "include": "kit/Button"},
