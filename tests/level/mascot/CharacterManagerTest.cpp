@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "contracts/persistence/ILocalDataManager.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "level/mascot/Character.hpp"
 #include "level/mascot/CharacterManager.hpp"
@@ -8,38 +7,13 @@
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "tests/shell/ShellFixture.hpp"
+#include "tests/support/FakeLocalData.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 
 namespace hv::level {
 namespace {
 
 using enum CharacterAnimationType;
-
-/// "CharacterConfig", when the test gives it.
-struct CharacterConfigFiles final : persistence::ILocalDataManager {
-    std::optional<std::string> config;
-
-    const persistence::ConfigJson& Config() const override { throw std::logic_error("not here"); }
-    persistence::ConfigJson& EditableConfig() override { throw std::logic_error("not here"); }
-    const persistence::AppData& AppData() const override { throw std::logic_error("not here"); }
-    std::string LoadData(const std::string&, bool, bool) override { return {}; }
-    std::optional<std::string> LoadBinaryData(const std::string&, bool) override { return std::nullopt; }
-    bool SaveData(const std::string&, std::string_view, bool) override { return false; }
-    bool SaveBinaryData(const std::string&, std::string_view) override { return false; }
-    void DeleteFile(const std::string&) override {}
-    bool FileExists(const std::string&) const override { return false; }
-    void AddText(std::ostream&, std::string_view) override {}
-    void DeleteAllFilesLoadedFromCDN() override {}
-    void DeleteProgress() override {}
-    void RenameProgress() override {}
-
-protected:
-    void ReadConfig(const std::string& path, const Reader& read) override {
-        if (path == "CharacterConfig" && config) read(Value::ParseJson(*config));
-    }
-    bool ReadJson(std::string_view, const Reader&) override { return false; }
-    persistence::SaveRecord ReadBinary(std::string, bool (*)(const persistence::SaveRecord&)) override { return {}; }
-};
 
 struct Mascot : shell::ShellFixture {
     Mascot() {
@@ -60,7 +34,7 @@ struct Mascot : shell::ShellFixture {
     CharacterFieldManager& Hud() { return context->Require<CharacterFieldManager>(); }
     static std::string Playing(CharacterManager& manager) { return manager.GetCharacter()->AnimationName(); }
 
-    std::shared_ptr<CharacterConfigFiles> files = std::make_shared<CharacterConfigFiles>();
+    std::shared_ptr<hv::test::FakeLocalData> files = std::make_shared<hv::test::FakeLocalData>();
     SceneObject& parent = SceneObject::Create("Container");
 };
 
@@ -190,15 +164,16 @@ TEST_F(Mascot, ADespawnBeforeTheTemplateHasLoadedCancelsTheSpawn) {
 
 TEST_F(Mascot, TheConfigurationTakesTheHatOffAndWithoutItTheHatStays) {
     const struct {
-        std::optional<std::string> config;
+        const char* config;
         bool hat;
-    } cases[] = {{std::nullopt, true}, {R"({"IsHatEnable": false})", false}, {R"({"IsHatEnable": true})", true}};
+    } cases[] = {{nullptr, true}, {R"({"IsHatEnable": false})", false}, {R"({"IsHatEnable": true})", true}};
     for (const auto& [config, hat] : cases) {
-        files->config = config;
+        files->files.erase("CharacterConfig");
+        if (config) files->files["CharacterConfig"] = config;
         Windows().EarlyInit();
         Spawned(Windows());
         EXPECT_EQ(Windows().GetCharacter()->Object().FindDescendant("Christmas decoration")->ActiveSelf(), hat)
-            << config.value_or("no file");
+            << (config ? config : "no file");
         Windows().Despawn();
     }
 }
