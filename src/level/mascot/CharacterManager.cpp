@@ -35,7 +35,6 @@ void CharacterManager::Spawn(Vec3 position, SceneObject* parent, float scale) {
     _parent = parent ? Handle<SceneObject>(*parent) : Handle<SceneObject>();
     _hasParent = parent != nullptr;
     _scale = scale;
-    _hasLoadFailed = false;
     StartSpawning();
 }
 
@@ -62,7 +61,6 @@ void CharacterManager::OnTemplateLoaded(shell::PrefabResult& result) {
     result.COMPLETE.RemoveAll(this);
     _isLoading = false;
     if (result.IsError()) {
-        _hasLoadFailed = true;
         DebugLogger::LogError("The mascot's template did not load: " + result.Error());
     } else {
         _template = result.shared_from_this();

@@ -76,8 +76,6 @@ private:
     Handle<Character> _character;
     bool _isSpawned = false;
     bool _isLoading = false;
-    /// Its load failed: a spawn waits for nothing more, until the next call asks again.
-    bool _hasLoadFailed = false;
     Handle<SceneObject> _parent;
     bool _hasParent = false;
     Vec3 _position{0};

@@ -162,6 +162,22 @@ TEST_F(Mascot, ADespawnBeforeTheTemplateHasLoadedCancelsTheSpawn) {
     EXPECT_EQ(parent.ChildCount(), 0);
 }
 
+TEST_F(Mascot, ATemplateThatFailsToLoadEndsTheWaitAndTheNextSpawnTriesAgain) {
+    const std::string shipped = Resources::Read(ResourceKind::Template, "CharacterUI").value();
+    PutTemplate("CharacterUI", R"({"Character": {}, "Figure": {"controller": "no/such/clips"}})");
+    {
+        const hv::test::ExpectLoggedError broken("no/such/clips");
+        Windows().Spawn(Vec3(0), &parent, 1);
+        run.RunFor(0.1);
+    }
+    PutTemplate("CharacterUI", shipped);
+    EXPECT_FALSE(Windows().IsSpawned());
+    EXPECT_FALSE(Windows().IsLoading());
+
+    Spawned(Windows());
+    EXPECT_EQ(parent.ChildCount(), 1);
+}
+
 TEST_F(Mascot, TheConfigurationTakesTheHatOffAndWithoutItTheHatStays) {
     const struct {
         const char* config;
