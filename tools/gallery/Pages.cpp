@@ -1,3 +1,8 @@
+#include <algorithm>
+
+#include "level/mascot/Character.hpp"
+#include "platform/animation/Figure.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "tools/drive/Stage.hpp"
 #include "tools/gallery/BoardSheets.hpp"
@@ -24,6 +29,33 @@ void ShowStartScreen(drive::Driver& driver, const std::string&) {
     screen.SetValueImmediately(Percent);
 }
 
+/// Each mascot of the sheet plays a pose and stops at a moment of it, in the order of their moments.
+void ShowMascot(drive::Driver& driver, const std::string&) {
+    const struct {
+        const char* name;
+        const char* animation;
+        double moment;
+    } poses[] = {
+        {"Breathe", "idle_01", 0.2},    {"Blink", "idle_02", 1.97},      {"Cheer", "victory_start", 0.3},
+        {"Jump", "victory_idle", 0.32}, {"Worry", "worry_idle", 0.45},   {"Sad", "sad_idle", 0.9},
+        {"RateUs", "rate_us2", 0.6},    {"Promo", "idle_02_promo", 1.2}, {"HudSize", "worry_idle", 1.0},
+    };
+    SceneObject& sheet = drive::ShowOnStage("tools/MascotSheet");
+    std::vector<std::pair<double, level::Character*>> moments;
+    for (const auto& [name, animation, moment] : poses) {
+        auto& character = sheet.FindDescendant(name)->RequireComponent<level::Character>();
+        character.SetAnimation(animation, true);
+        moments.emplace_back(moment, &character);
+    }
+    std::ranges::sort(moments, {}, &std::pair<double, level::Character*>::first);
+    double now = 0;
+    for (const auto& [moment, character] : moments) {
+        driver.Frames().RunFor(moment - now);
+        now = moment;
+        character->SkeletonGraphic()->speed = 0;
+    }
+}
+
 Page WindowPage(ui::WindowId id) {
     return {"window-" + EnumName(id), [id](drive::Driver& driver, const std::string&) {
                 const drive::DrivenGame game(driver);
@@ -42,6 +74,7 @@ std::vector<Page> AllPages() {
         TemplatePage("kit-window", "kit/Demo"),
         TemplatePage("kit-widgets", "kit/DemoWidgets"),
         TemplatePage("kit-parts", "kit/DemoParts"),
+        {"mascot", ShowMascot},
         {"board-sprites", [](drive::Driver&, const std::string&) { ShowSpriteSheet("Zirur2/ScriptableZirur2/"); }},
         ViewSheetPage("board-power-ups", {"Zirur2/PowerUps/"}),
         ViewSheetPage("board-elements", {"Zirur2/Elements/"}),

@@ -9,6 +9,7 @@
 #include "game/startup/BuildConfiguration.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "level/host/Zirur2StateManager.hpp"
+#include "level/mascot/CharacterManager.hpp"
 #include "shell/assets/PrefabPathProviders.hpp"
 #include "shell/mediation/GameStateObjects.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
@@ -98,7 +99,9 @@ class HalvaneManagerExtension final : public IExtension {
 class CharacterExtention final : public IExtension {
     void Extend(IContext& context) override {
         InstallRows(context, {
-                                 // Vacant: ICharacterManager, ICharacterFieldManager, CharacterAnimationConfiguration
+                                 Bind<level::CharacterManager, level::ICharacterManager>(),
+                                 Bind<level::CharacterFieldManager, level::ICharacterFieldManager>(),
+                                 Bind<level::CharacterAnimationConfiguration>(),
                              });
     }
 };
