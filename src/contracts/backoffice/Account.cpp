@@ -25,9 +25,9 @@ void InternalAccount::Describe(Fields<InternalAccount>& f) {
     f("tk", &InternalAccount::token);
     f("on", &InternalAccount::isRegistered);
     f("email", &InternalAccount::email).OmitIfNull();
-    f("apps", &InternalAccount::applications);
+    f("apps", &InternalAccount::applications).OmitIfDefault();
     f("links", &InternalAccount::links).OmitIfNull();
-    f("v", &InternalAccount::cacheVersion);
+    f("cv", &InternalAccount::cacheVersion).OmitIfDefault();
 }
 
 bool Account::IsServiceLinked(const std::string& serviceType, const std::string& internalId) const {
