@@ -28,5 +28,6 @@ EndpointFamily AddEventEndpoints;
 EndpointFamily AddPersonalRewardEndpoints;
 EndpointFamily AddFileEndpoints;
 EndpointFamily AddPictureEndpoints;
+EndpointFamily AddAccountIdEndpoints;
 
 }  // namespace hv::standins

@@ -70,8 +70,9 @@ void CorvellaIdService::Init(int16_t applicationId, bool isProduction,
     SetAccount(_localStorage->GetAccount());
     const bool forceReturn = ShouldForceAccountRequest();
     std::weak_ptr<CorvellaIdService> self = weak_from_this();
-    _server->Init(forceReturn)->Send()->Done(
-        std::function<void(const ServerResponse<InitResponseData>&)>([self, listener](const auto& response) {
+    _server->Init(forceReturn)
+        ->Send()
+        ->Done(std::function<void(const ServerResponse<InitResponseData>&)>([self, listener](const auto& response) {
             if (const auto service = self.lock()) service->OnInitAnswer(response, listener);
         }));
 }
@@ -82,19 +83,21 @@ void CorvellaIdService::OnInitAnswer(const ServerResponse<InitResponseData>& res
     // A "cached" answer only refreshes the token of the account at hand; without one there is nothing to refresh.
     if (!response.isError && record && record->cached && !_account) record = nullptr;
     if (response.isError || !record) {
-        const std::string reason =
-            response.internalClientError
-                ? fmt::format("Internal error code: {} message: {}", response.internalClientError->code,
-                              response.internalClientError->msg)
-                : "Network error";
+        const std::string reason = response.internalClientError ? fmt::format("Internal error code: {} message: {}",
+                                                                              response.internalClientError->code,
+                                                                              response.internalClientError->msg)
+                                                                : "Network error";
         if (listener) listener->OnInitializationFailed(_account, reason);
         Track(response.isError ? response : ServerResponse<InitResponseData>::CreateErrorResponse(), *_analyticsService,
               AnalyticAction::INIT, std::nullopt);
         return;
     }
-    if (record->cached) UpdateToken(record->token);
-    else if (record->isRegistered) UpdateRegisteredAccount(*record);
-    else UpdateGuestAccount(*record);
+    if (record->cached)
+        UpdateToken(record->token);
+    else if (record->isRegistered)
+        UpdateRegisteredAccount(*record);
+    else
+        UpdateGuestAccount(*record);
     _isInitialized = true;
     if (listener) listener->OnInitialized(_account);
 }
@@ -107,15 +110,19 @@ void CorvellaIdService::Show(std::shared_ptr<ICorvellaIdOverlayListener> overlay
         return;
     }
     if (!_overlay) _overlay = _factory->CreateOverlay(*this);
-    if (_overlay) _overlay->Show(std::move(overlayListener));
-    else if (overlayListener) overlayListener->OnOverlayError("CorvellaId overlay is not available");
+    if (_overlay)
+        _overlay->Show(std::move(overlayListener));
+    else if (overlayListener)
+        overlayListener->OnOverlayError("CorvellaId overlay is not available");
 }
 
 void CorvellaIdService::ShowFastAuth(std::shared_ptr<IInternalOverlayListener> overlayListener,
                                      AuthLinkToken linkToken) {
     if (!_overlay) _overlay = _factory->CreateOverlay(*this);
-    if (_overlay) _overlay->ShowFastAuth(std::move(overlayListener), std::move(linkToken));
-    else if (overlayListener) overlayListener->OnOverlayError("CorvellaId overlay is not available");
+    if (_overlay)
+        _overlay->ShowFastAuth(std::move(overlayListener), std::move(linkToken));
+    else if (overlayListener)
+        overlayListener->OnOverlayError("CorvellaId overlay is not available");
 }
 
 namespace {

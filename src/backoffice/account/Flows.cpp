@@ -52,8 +52,7 @@ void LinkServicePromise::Send() {
     const auto& account = _corvellaIdService->CurrentAccount();
     if (account && account->IsRegistered()) {
         OnAnswer(GetLinkRequest(), [self = shared_from_this()](const ServerResponse<UserServiceData>& response) {
-            Track(response, self->_corvellaIdService->Analytics(), AnalyticAction::CUSTOM_LINK,
-                  self->GetServiceType());
+            Track(response, self->_corvellaIdService->Analytics(), AnalyticAction::CUSTOM_LINK, self->GetServiceType());
             if (response.isError) return self->Resolve(CreateErrorResult(response));
             self->_corvellaIdService->AddServiceToAccount(std::make_shared<UserServiceData>(*response.data));
             self->Resolve(CorvellaIdResult::CreateSuccessfulResult(self->_corvellaIdService->CurrentAccount()));

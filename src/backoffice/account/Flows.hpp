@@ -12,7 +12,9 @@ namespace hv::backoffice {
 struct AuthCodeRequest {
     AuthCodeRequest(std::string email, std::string requestId, std::optional<AuthLinkToken> linkToken,
                     uint32_t resendTime)
-        : email(std::move(email)), requestId(std::move(requestId)), linkToken(std::move(linkToken)),
+        : email(std::move(email)),
+          requestId(std::move(requestId)),
+          linkToken(std::move(linkToken)),
           resendTime(resendTime) {}
     explicit AuthCodeRequest(const SavedCodeRequest& saved);
     SavedCodeRequest ToSavedCodeRequest() const;

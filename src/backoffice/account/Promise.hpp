@@ -17,16 +17,22 @@ public:
     virtual ~Promise() = default;
 
     void Done(std::function<void(const T&)> callback) {
-        if (_state == PromiseState::Pending) _resolveGenericHandlers.push_back(std::move(callback));
-        else if (_state == PromiseState::Resolved) callback(*_result);
+        if (_state == PromiseState::Pending)
+            _resolveGenericHandlers.push_back(std::move(callback));
+        else if (_state == PromiseState::Resolved)
+            callback(*_result);
     }
     void Done(std::function<void()> callback) {
-        if (_state == PromiseState::Pending) _resolveHandlers.push_back(std::move(callback));
-        else if (_state == PromiseState::Resolved) callback();
+        if (_state == PromiseState::Pending)
+            _resolveHandlers.push_back(std::move(callback));
+        else if (_state == PromiseState::Resolved)
+            callback();
     }
     void Rejected(std::function<void()> callback) {
-        if (_state == PromiseState::Pending) _rejectHandlers.push_back(std::move(callback));
-        else if (_state == PromiseState::Rejected) callback();
+        if (_state == PromiseState::Pending)
+            _rejectHandlers.push_back(std::move(callback));
+        else if (_state == PromiseState::Rejected)
+            callback();
     }
 
     void Resolve(T result) {
@@ -70,12 +76,16 @@ public:
     virtual ~Promise() = default;
 
     void Done(std::function<void()> callback) {
-        if (_state == PromiseState::Pending) _resolveHandlers.push_back(std::move(callback));
-        else if (_state == PromiseState::Resolved) callback();
+        if (_state == PromiseState::Pending)
+            _resolveHandlers.push_back(std::move(callback));
+        else if (_state == PromiseState::Resolved)
+            callback();
     }
     void Rejected(std::function<void()> callback) {
-        if (_state == PromiseState::Pending) _rejectHandlers.push_back(std::move(callback));
-        else if (_state == PromiseState::Rejected) callback();
+        if (_state == PromiseState::Pending)
+            _rejectHandlers.push_back(std::move(callback));
+        else if (_state == PromiseState::Rejected)
+            callback();
     }
     void Resolve() { Settle(PromiseState::Resolved, _resolveHandlers); }
     void Reject() { Settle(PromiseState::Rejected, _rejectHandlers); }

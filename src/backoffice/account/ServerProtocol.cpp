@@ -202,10 +202,10 @@ ServerRequestPtr<UserServiceData> CorvellaIdServer::LinkGoogle(const std::string
 }
 
 ServerRequestPtr<UserServiceData> CorvellaIdServer::LinkGameCenter(const GameCenterCredentials& credentials) const {
-    return Post<UserServiceData>("v1/gamecenter-link",
-                                 LinkGameCenterRequestData{_token, credentials.displayName,
-                                                           credentials.teamPlayerSignature,
-                                                           credentials.playerSignatureDeprecated});
+    return Post<UserServiceData>(
+        "v1/gamecenter-link",
+        LinkGameCenterRequestData{_token, credentials.displayName, credentials.teamPlayerSignature,
+                                  credentials.playerSignatureDeprecated});
 }
 
 ServerRequestPtr<UserServiceData> CorvellaIdServer::LinkGooglePlay(const std::string& googleToken) const {
@@ -226,16 +226,16 @@ ServerRequestPtr<ServiceAuthResponseData> CorvellaIdServer::FacebookAuth(const s
 
 ServerRequestPtr<ServiceAuthResponseData> CorvellaIdServer::AppleAuth(const std::string& appleToken,
                                                                       const Text& previousToken) const {
-    return Post<ServiceAuthResponseData>("v1/apple", ServiceAuthRequestData{appleToken, _applicationId,
-                                                                            BackOffice::GetPlatformId(),
-                                                                            DeviceLocale(), previousToken});
+    return Post<ServiceAuthResponseData>(
+        "v1/apple",
+        ServiceAuthRequestData{appleToken, _applicationId, BackOffice::GetPlatformId(), DeviceLocale(), previousToken});
 }
 
 ServerRequestPtr<ServiceAuthResponseData> CorvellaIdServer::GoogleAuth(const std::string& googleToken,
                                                                        const Text& previousToken) const {
-    return Post<ServiceAuthResponseData>("v1/google", ServiceAuthRequestData{googleToken, _applicationId,
-                                                                             BackOffice::GetPlatformId(),
-                                                                             DeviceLocale(), previousToken});
+    return Post<ServiceAuthResponseData>(
+        "v1/google", ServiceAuthRequestData{googleToken, _applicationId, BackOffice::GetPlatformId(), DeviceLocale(),
+                                            previousToken});
 }
 
 ServerRequestPtr<ServiceAuthResponseData> CorvellaIdServer::GameCenterAuth(const GameCenterCredentials& credentials,
@@ -249,15 +249,15 @@ ServerRequestPtr<ServiceAuthResponseData> CorvellaIdServer::GameCenterAuth(const
 
 ServerRequestPtr<ServiceAuthResponseData> CorvellaIdServer::GooglePlayAuth(const std::string& googleToken,
                                                                            const Text& previousToken) const {
-    return Post<ServiceAuthResponseData>("v1/googleplay", ServiceAuthRequestData{googleToken, _applicationId,
-                                                                                 BackOffice::GetPlatformId(),
-                                                                                 DeviceLocale(), previousToken});
+    return Post<ServiceAuthResponseData>(
+        "v1/googleplay", ServiceAuthRequestData{googleToken, _applicationId, BackOffice::GetPlatformId(),
+                                                DeviceLocale(), previousToken});
 }
 
 ServerRequestPtr<LogOutResponseData> CorvellaIdServer::LogOut(bool logOutFromAllDevices) const {
-    return Post<LogOutResponseData>(
-        "v1/logout", LogOutRequestData{_token, logOutFromAllDevices, NativeManager::GetDeviceId(),
-                                       NativeManager::GetAdvertiseId(), DeviceLocale()});
+    return Post<LogOutResponseData>("v1/logout",
+                                    LogOutRequestData{_token, logOutFromAllDevices, NativeManager::GetDeviceId(),
+                                                      NativeManager::GetAdvertiseId(), DeviceLocale()});
 }
 
 ServerRequestPtr<UserResponseData> CorvellaIdServer::AuthBySharedToken(const std::string& sharedToken) const {

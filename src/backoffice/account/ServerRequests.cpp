@@ -20,8 +20,10 @@ bool IsCredential(std::string_view name) {
 void MaskValue(Value& value) {
     if (value.IsObject()) {
         for (Member& member : value.Members()) {
-            if (IsCredential(member.name) && !member.value.IsNull()) member.value = Mask;
-            else MaskValue(member.value);
+            if (IsCredential(member.name) && !member.value.IsNull())
+                member.value = Mask;
+            else
+                MaskValue(member.value);
         }
     } else if (value.IsArray()) {
         for (Value& item : value.Items()) MaskValue(item);
@@ -31,9 +33,8 @@ void MaskValue(Value& value) {
 }  // namespace
 
 const std::string& UserAgentString() {
-    static const std::string agent =
-        fmt::format("CorvellaID/{} BackOfficeSDK/{} Vantor/{}", CorvellaId::VERSION, BackOffice::SDKVersion,
-                    AppInfo::Version());
+    static const std::string agent = fmt::format("CorvellaID/{} BackOfficeSDK/{} Vantor/{}", CorvellaId::VERSION,
+                                                 BackOffice::SDKVersion, AppInfo::Version());
     return agent;
 }
 
@@ -67,13 +68,16 @@ void SendPost(const std::string& url, std::string json, std::function<void(const
     request.connectTimeout = std::chrono::seconds(15);
     request.timeout = std::chrono::seconds(15);
     Http::Send(std::move(request), [url, json = std::move(json), done = std::move(done)](const HttpResponse& response) {
-        RawExchange exchange{.networkError = response.IsNetworkError(), .status = response.status, .body = response.body};
+        RawExchange exchange{
+            .networkError = response.IsNetworkError(), .status = response.status, .body = response.body};
         if (ILogger* logger = CorvellaId::CurrentLogger()) {
-            const std::string line = fmt::format("url: {}\npost data: {}\nresponse code: {}\nresponse: {}", url,
-                                                 MaskCredentials(json), int64_t{response.status},
-                                                 MaskCredentials(response.body));
-            if (exchange.networkError || exchange.status >= 400) logger->LogError(line);
-            else logger->LogDebug(line);
+            const std::string line =
+                fmt::format("url: {}\npost data: {}\nresponse code: {}\nresponse: {}", url, MaskCredentials(json),
+                            int64_t{response.status}, MaskCredentials(response.body));
+            if (exchange.networkError || exchange.status >= 400)
+                logger->LogError(line);
+            else
+                logger->LogDebug(line);
         }
         done(exchange);
     });

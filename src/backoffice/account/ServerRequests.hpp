@@ -26,7 +26,9 @@ struct ServerResponse {
     std::optional<T> data;
 
     static ServerResponse CreateSuccessfulResponse(T value) { return {false, std::nullopt, std::move(value)}; }
-    static ServerResponse CreateInternalErrorResponse(ErrorData error) { return {true, std::move(error), std::nullopt}; }
+    static ServerResponse CreateInternalErrorResponse(ErrorData error) {
+        return {true, std::move(error), std::nullopt};
+    }
     static ServerResponse CreateErrorResponse() { return {true, std::nullopt, std::nullopt}; }
 
     std::optional<int> ErrorCode() const {
@@ -111,10 +113,12 @@ template <class T>
 ServerResponse<T> ReadResponse(const RawExchange& exchange) {
     if (exchange.networkError) return ServerResponse<T>::CreateErrorResponse();
     if (exchange.status >= 400) {
-        if (auto error = DecodeError(exchange.body)) return ServerResponse<T>::CreateInternalErrorResponse(std::move(*error));
+        if (auto error = DecodeError(exchange.body))
+            return ServerResponse<T>::CreateInternalErrorResponse(std::move(*error));
         return ServerResponse<T>::CreateErrorResponse();
     }
-    if (auto record = detail::Decode<T>(exchange.body)) return ServerResponse<T>::CreateSuccessfulResponse(std::move(*record));
+    if (auto record = detail::Decode<T>(exchange.body))
+        return ServerResponse<T>::CreateSuccessfulResponse(std::move(*record));
     return ServerResponse<T>::CreateErrorResponse();
 }
 

@@ -40,15 +40,21 @@ CustomParams FunnelEvent::ToCustomParams() const {
 
 void CorvellaIdAnalyticsImpl::SetAccount(std::shared_ptr<Account> account) {
     currentAccount = std::move(account);
-    if (currentAccount) BackOffice::SetCorvellaId(currentAccount->Id(), currentAccount->Token());
-    else BackOffice::SetCorvellaId(0, std::nullopt);
+    if (currentAccount)
+        BackOffice::SetCorvellaId(currentAccount->Id(), currentAccount->Token());
+    else
+        BackOffice::SetCorvellaId(0, std::nullopt);
 }
 
 void CorvellaIdAnalyticsImpl::Funnel(std::optional<std::string> place, std::string action, std::string triggerId,
                                      std::optional<std::string> source, std::optional<bool> result,
                                      std::optional<bool> registered) {
-    const FunnelEvent event{std::move(place),   std::move(action), std::move(triggerId),
-                            std::move(source), result,            registered.value_or(IsRegistered())};
+    const FunnelEvent event{std::move(place),
+                            std::move(action),
+                            std::move(triggerId),
+                            std::move(source),
+                            result,
+                            registered.value_or(IsRegistered())};
     Send(FUNNEL_EVENT_NAME, event.ToCustomParams());
 }
 
@@ -92,11 +98,11 @@ void CorvellaIdAnalyticsImpl::OnError(const ErrorEvent& errorEvent) {
 
 void CorvellaIdAnalyticsImpl::Send(const std::string& eventName, const CustomParams& params) {
     if (CorvellaIdDebug::IsEnabled()) {
-        CorvellaIdDebug::LogDebug(fmt::format(
-            "EVENT NAME: {}\nDOUBLE MAP: {}\nSTRING MAP: {}\nLONG MAP: {}", eventName,
-            Listed(params.MapDouble(), CustomParams::FormatDouble),
-            Listed(params.MapString(), [](const std::optional<std::string>& v) { return v.value_or(""); }),
-            Listed(params.MapLong(), [](int64_t v) { return std::to_string(v); })));
+        CorvellaIdDebug::LogDebug(
+            fmt::format("EVENT NAME: {}\nDOUBLE MAP: {}\nSTRING MAP: {}\nLONG MAP: {}", eventName,
+                        Listed(params.MapDouble(), CustomParams::FormatDouble),
+                        Listed(params.MapString(), [](const std::optional<std::string>& v) { return v.value_or(""); }),
+                        Listed(params.MapLong(), [](int64_t v) { return std::to_string(v); })));
     }
     BackOffice::SendEvent(eventName, params);
 }

@@ -9,7 +9,13 @@
 
 namespace hv::backoffice {
 
-enum class AnalyticsWindowType { GameWindow = 0, LoginWindow = 1, ProfileWindow = 2, SettingsWindow = 3, SignOutWindow = 4 };
+enum class AnalyticsWindowType {
+    GameWindow = 0,
+    LoginWindow = 1,
+    ProfileWindow = 2,
+    SettingsWindow = 3,
+    SignOutWindow = 4
+};
 
 enum class ErrorEventType {
     InitRequired = 1,

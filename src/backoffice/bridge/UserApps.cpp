@@ -17,8 +17,10 @@ bool UserAppsAndroidService::IsAppInstalled(const UserApplicationData& app) {
 }
 
 void UserAppsAndroidService::OpenApp(const UserApplicationData& app) {
-    if (IsAppInstalled(app)) NativeManager::OpenInstalledApp(app.platformId);
-    else Device::OpenUrl(MarketUrl(app.platformId));
+    if (IsAppInstalled(app))
+        NativeManager::OpenInstalledApp(app.platformId);
+    else
+        Device::OpenUrl(MarketUrl(app.platformId));
 }
 
 void UserAppsEditorService::OpenApp(const UserApplicationData& app) { Device::OpenUrl(StorePageUrl(app.platformId)); }

@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include "backoffice/account/CorvellaIdService.hpp"
+#include "contracts/backoffice/BackOffice.hpp"
+#include "platform/core/Settings.hpp"
+#include "platform/net/Http.hpp"
+#include "platform/records/Codecs.hpp"
+#include "platform/storage/Crypto.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
+#include "standins/StandInServers.hpp"
+#include "standins/StandIns.hpp"
+#include "standins/account/AccountMail.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::test {
+namespace {
+
+using namespace backoffice;
+
+struct InitListener final : ICorvellaIdInitializationListener {
+    void OnInitialized(std::shared_ptr<Account> account) override {
+        initialized = true;
+        this->account = std::move(account);
+    }
+    void OnInitializationFailed(std::shared_ptr<Account> account, const std::string& why) override {
+        reason = why;
+        this->account = std::move(account);
+    }
+    bool initialized = false;
+    std::string reason;
+    std::shared_ptr<Account> account;
+};
+
+struct Logger final : ILogger {
+    void LogDebug(const std::string& message) override { lines += message + "\n"; }
+    void LogError(const std::string& message) override { lines += message + "\n"; }
+    std::string lines;
+};
+
+/// The account service of one run of the game against the embedded stand-in servers.
+class AccountService : public testing::Test {
+protected:
+    AccountService() {
+        standins::InstallStandIns();
+        CorvellaId::SetLogger(logger);
+        BackOffice::InitSDK();
+        run.Step();
+    }
+
+    std::shared_ptr<CorvellaIdService> Start() {
+        auto service = std::make_shared<CorvellaIdService>(std::make_shared<CorvellaIdFactory>());
+        listener = std::make_shared<InitListener>();
+        service->Init(1, false, listener);
+        Settle();
+        return service;
+    }
+
+    void Settle() {
+        for (int frame = 0; frame < 5; ++frame) run.Step();
+    }
+
+    template <class T>
+    ServerResponse<T> Answer(const ServerRequestPtr<T>& request) {
+        std::optional<ServerResponse<T>> answer;
+        request->Send()->Done(std::function<void(const ServerResponse<T>&)>([&](const auto& r) { answer = r; }));
+        Settle();
+        return answer.value();
+    }
+
+    /// The code of the newest mail in the server's outbox, as the player reads it on the phone.
+    int MailedCode() {
+        std::vector<std::string> seen;
+        const auto mails = standins::TakeNewMail(Folders::Persistent() / "Server" / "outbox", seen);
+        return mails.empty() ? -1 : mails.back().code;
+    }
+
+    /// An e-mail sign-in as the overlay's screens make it.
+    void SignIn(CorvellaIdService& service, const std::string& email) {
+        const auto auth = Answer(service.Server().Auth(email, std::nullopt, service.CurrentAccount()->Token()));
+        ASSERT_FALSE(auth.isError);
+        const auto user = Answer(service.Server().SubmitCode(auth.data->requestId, MailedCode()));
+        ASSERT_FALSE(user.isError);
+        service.SwitchAccount(*user.data);
+    }
+
+    TestRun run;
+    std::shared_ptr<Logger> logger = std::make_shared<Logger>();
+    std::shared_ptr<InitListener> listener;
+};
+
+TEST_F(AccountService, FirstStartMakesACachedGuestThatARestartOfflineStillHas) {
+    const auto service = Start();
+    ASSERT_TRUE(listener->initialized) << listener->reason;
+    const auto guest = service->CurrentAccount();
+    EXPECT_FALSE(guest->IsRegistered());
+    EXPECT_FALSE(guest->IsCached());
+    EXPECT_TRUE(files::Exists(Folders::Persistent() / "corvella" / "corvellaid-test.data"));
+
+    Http::SetReachable(false);
+    const auto offline = Start();
+    EXPECT_EQ(listener->reason, "Network error");
+    ASSERT_TRUE(offline->CurrentAccount());
+    EXPECT_EQ(offline->CurrentAccount()->Id(), guest->Id());
+    EXPECT_TRUE(offline->CurrentAccount()->IsCached());
+    EXPECT_FALSE(offline->IsInitialized());
+    Http::SetReachable(true);
+}
+
+TEST_F(AccountService, AnEmailSignInOnTwoDevicesReachesOneAccount) {
+    const auto first = Start();
+    SignIn(*first, "user@example.com");
+    const auto registered = first->CurrentAccount();
+    ASSERT_TRUE(registered->IsRegistered());
+    EXPECT_EQ(registered->Record().email, "user@example.com");
+    ASSERT_FALSE(registered->Record().applications.empty());
+    EXPECT_EQ(registered->Record().applications.front().platformId, "com.corvella.halvane");
+
+    // A restart keeps the registered account and asks only for a new token.
+    bool tokenChanged = false;
+    const auto restarted = std::make_shared<CorvellaIdService>(std::make_shared<CorvellaIdFactory>());
+    restarted->AddTokenChanged([&] { tokenChanged = true; });
+    restarted->Init(1, false, listener = std::make_shared<InitListener>());
+    Settle();
+    EXPECT_TRUE(listener->initialized);
+    EXPECT_TRUE(tokenChanged);
+    EXPECT_EQ(restarted->CurrentAccount()->Id(), registered->Id());
+    EXPECT_TRUE(restarted->CurrentAccount()->IsCached());
+
+    // Another device starts as a guest and signs in to the same account.
+    files::Write(Folders::Persistent() / "corvella" / "corvellaid-test.data", "");
+    const auto second = Start();
+    EXPECT_NE(second->CurrentAccount()->Id(), registered->Id());
+    SignIn(*second, "user@example.com");
+    EXPECT_EQ(second->CurrentAccount()->Id(), registered->Id());
+
+    EXPECT_THAT(logger->lines, testing::HasSubstr("v1/code"));
+    EXPECT_THAT(logger->lines, testing::Not(testing::HasSubstr(*registered->Token())));
+    EXPECT_THAT(logger->lines, testing::Not(testing::HasSubstr(std::to_string(MailedCode()))));
+}
+
+TEST_F(AccountService, TheServerRefusesWrongCodesEarlyResendsAndStaleTokens) {
+    const auto service = Start();
+    const auto auth = Answer(service->Server().Auth("a@example.com", std::nullopt, std::nullopt));
+    ASSERT_FALSE(auth.isError);
+    EXPECT_EQ(auth.data->resendTime, 60u);
+    EXPECT_EQ(Answer(service->Server().SubmitCode(auth.data->requestId, MailedCode() + 1)).ErrorCode(), 3);
+    EXPECT_TRUE(IsTooEarlyResendError(Answer(service->Server().ResendCode(auth.data->requestId))));
+    EXPECT_EQ(Answer(service->Server().Auth("not an address", std::nullopt, std::nullopt)).ErrorCode(), 1);
+    EXPECT_TRUE(IsTokenExpiredError(Answer(service->Server().GetMyUser("stale", false))));
+
+    // Init with an unknown token answers a new guest.
+    service->RemoveAccount();
+    EXPECT_FALSE(service->Server().Token());
+    const auto guest = Answer(service->Server().Init(true));
+    ASSERT_FALSE(guest.isError);
+    EXPECT_FALSE(guest.data->isRegistered);
+}
+
+TEST_F(AccountService, LogOutGivesAGuestAndARecoveryTokenThatReopensTheAccount) {
+    const auto service = Start();
+    SignIn(*service, "traveller@example.com");
+    const int64_t id = service->CurrentAccount()->Id();
+    const auto guest = Answer(service->Server().LogOut(false));
+    ASSERT_FALSE(guest.isError);
+    EXPECT_NE(guest.data->id, id);
+    const auto restored = Answer(service->Server().GetMyUser(guest.data->recoveryToken, true));
+    ASSERT_FALSE(restored.isError);
+    EXPECT_EQ(restored.data->id, id);
+}
+
+TEST_F(AccountService, ASocialAccountWithoutAnAccountIsAttachedThroughAnEmailSignIn) {
+    const auto service = Start();
+    const auto unknown = Answer(service->Server().FacebookAuth("test:fb1:Ann", std::nullopt));
+    ASSERT_FALSE(unknown.isError);
+    EXPECT_FALSE(unknown.data->token);
+    ASSERT_TRUE(unknown.data->linkToken);
+
+    const auto auth = Answer(service->Server().Auth("ann@example.com", unknown.data->linkToken, std::nullopt));
+    const auto user = Answer(service->Server().SubmitCode(auth.data->requestId, MailedCode()));
+    ASSERT_TRUE(user.data->links && user.data->links->size() == 1u);
+    EXPECT_EQ(user.data->links->front().type, "facebook");
+    EXPECT_EQ(Answer(service->Server().FacebookAuth("test:fb1:Ann", std::nullopt)).data->id, user.data->id);
+    EXPECT_EQ(Answer(service->Server().FacebookAuth("garbage", std::nullopt)).ErrorCode(), 6);
+}
+
+TEST_F(AccountService, ShowBeforeTheStartAnswersAnError) {
+    struct OverlayListener final : ICorvellaIdOverlayListener {
+        void OnOverlayClosed(std::shared_ptr<Account>) override {}
+        void OnOverlayError(const std::string& why) override { reason = why; }
+        void OnFacebookLoginRequired(std::shared_ptr<IFacebookTokenCallback>) override {}
+        void OnFacebookUnlinked() override {}
+        void OnGooglePlayGamesUnlinked() override {}
+        std::string reason;
+    };
+    const auto service = std::make_shared<CorvellaIdService>(std::make_shared<CorvellaIdFactory>());
+    const auto overlay = std::make_shared<OverlayListener>();
+    service->Show(overlay);
+    EXPECT_EQ(overlay->reason, "CorvellaId init required");
+}
+
+}  // namespace
+}  // namespace hv::test
