@@ -29,5 +29,6 @@ EndpointFamily AddPersonalRewardEndpoints;
 EndpointFamily AddFileEndpoints;
 EndpointFamily AddPictureEndpoints;
 EndpointFamily AddAccountIdEndpoints;
+EndpointFamily AddCorvellaServiceEndpoints;
 
 }  // namespace hv::standins

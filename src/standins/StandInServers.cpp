@@ -12,7 +12,7 @@ namespace {
 
 constexpr EndpointFamily* Families[] = {
     AddUserEndpoints, AddProgressEndpoints, AddEventEndpoints,     AddPersonalRewardEndpoints,
-    AddFileEndpoints, AddPictureEndpoints,  AddAccountIdEndpoints,
+    AddFileEndpoints, AddPictureEndpoints,  AddAccountIdEndpoints, AddCorvellaServiceEndpoints,
 };
 
 PerRun<std::optional<StandInServers>> embedded;

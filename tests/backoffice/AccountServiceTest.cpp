@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "backoffice/account/CorvellaIdService.hpp"
+#include "backoffice/remoteconfig/Promo.hpp"
+#include "backoffice/remoteconfig/RemoteConfigs.hpp"
 #include "contracts/backoffice/BackOffice.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/net/Http.hpp"
@@ -197,6 +199,85 @@ TEST_F(AccountService, ShowBeforeTheStartAnswersAnError) {
     const auto overlay = std::make_shared<OverlayListener>();
     service->Show(overlay);
     EXPECT_EQ(overlay->reason, "CorvellaId init required");
+}
+
+TEST_F(AccountService, TheCacheStartsEmptyKeepsAddressesExactlyAndNeedsItsOwnKey) {
+    CorvellaIdLocalStorage cache(true);
+    const auto file = Folders::Persistent() / "corvella" / "corvellaid.data";
+    EXPECT_EQ(Encryptor("Vn3qGw7YjKs1Hx5e").Decrypt(files::Read(file)), "{}");
+
+    cache.AddSavedEmail("Ann@example.com", "t1");
+    cache.AddSavedEmail("ann@example.com", "t2");
+    cache.AddSavedEmail("Ann@example.com", "t3");
+    EXPECT_EQ(cache.GetSavedEmailsCount(), 2);
+    EXPECT_EQ(cache.GetSavedEmail(0), "Ann@example.com");
+    EXPECT_EQ(cache.GetSavedEmailToken("Ann@example.com"), "t3");
+    cache.SaveCodeRequest({.requestId = "r", .email = "ann@example.com", .resendTime = 60});
+    EXPECT_EQ(CorvellaIdLocalStorage(true).GetCodeRequest()->email, "ann@example.com");
+    EXPECT_FALSE(CorvellaIdLocalStorage(false).GetCodeRequest());
+
+    Settings::Set("account.cache-password", "SomethingElse123");
+    EXPECT_EQ(CorvellaIdLocalStorage(true).GetSavedEmailsCount(), 0);
+    EXPECT_THAT(logger->lines, testing::HasSubstr("Cann't parse CorvellaId locald data."));
+}
+
+TEST_F(AccountService, RemoteConfigurationHoldsANewGroupBackUntilItIsApplied) {
+    std::vector<ConfigResponse> fetched;
+    RemoteConfigs::AddFetchCompleted([&](const ConfigResponse& response) { fetched.push_back(response); });
+    RemoteConfigs::FetchConfigs({});
+    EXPECT_TRUE(fetched.empty());
+    RemoteConfigs::Init("1.2.0");
+    RemoteConfigs::FetchConfigs({});
+    Settle();
+    ASSERT_EQ(fetched.size(), 1u);
+    EXPECT_TRUE(fetched[0].success);
+    ASSERT_TRUE(fetched[0].newAbConfig);
+    EXPECT_FALSE(RemoteConfigs::GetAbConfig());
+    EXPECT_EQ(RemoteConfigs::Service().GetRuntimeConfig().ParseConfig<std::string>("welcome", ""), "Bon voyage");
+
+    RemoteConfigs::ApplyAb();
+    ASSERT_TRUE(RemoteConfigs::GetAbConfig());
+    EXPECT_EQ(RemoteConfigs::GetAbConfig()->GetGroupId(), 2);
+    EXPECT_FALSE(RemoteConfigs::GetAbConfig()->GetEndTime());
+    EXPECT_TRUE(RemoteConfigs::GetAbConfig()->ParseData(false));
+
+    // The service keeps an assigned group, and an answer without configurations keeps those held.
+    RemoteConfigs::FetchConfigs({});
+    Settle();
+    EXPECT_EQ(RemoteConfigs::GetAbConfig()->GetId(), 7);
+    const std::string exported = RemoteConfigs::ExportAb();
+    RemoteConfigs::ResetAll();
+    EXPECT_FALSE(RemoteConfigs::GetAbConfig());
+    EXPECT_TRUE(RemoteConfigs::ImportAb(exported));
+    EXPECT_EQ(RemoteConfigs::GetAbConfig()->GetId(), 7);
+    EXPECT_FALSE(RemoteConfigs::ImportAb("not json"));
+}
+
+TEST_F(AccountService, PromoCodesNeedTheAccountsTokenAndTellTheirState) {
+    const auto service = Start();
+    PromoService promo(service, std::make_shared<PromoFactory>());
+    std::vector<PromoResult> results;
+    const auto keep = [&](const PromoResult& result) { results.push_back(result); };
+    promo.CheckPromoCode("HALVANE100", keep);
+    promo.UsePromoCode("HALVANE100", keep);
+    promo.CheckPromoCode("HALVANE100", keep);
+    promo.CheckPromoCode("LASTSUMMER", keep);
+    promo.CheckPromoCode("NOSUCHCODE", keep);
+    Settle();
+    ASSERT_EQ(results.size(), 5u);
+    EXPECT_TRUE(results[0].IsSuccessful());
+    EXPECT_FALSE(results[0].WasUsed());
+    EXPECT_EQ(results[0].rewards.at("coins").AsInt(), 100);
+    EXPECT_TRUE(results[2].WasUsed());
+    EXPECT_EQ(results[3].type, PromoResultType::CodeExpired);
+    EXPECT_EQ(results[4].type, PromoResultType::InvalidCode);
+
+    // A new token reaches the promo service's requests.
+    service->UpdateToken("stale");
+    results.clear();
+    promo.CheckPromoCode("HALVANE100", keep);
+    Settle();
+    EXPECT_EQ(results.at(0).type, PromoResultType::InternalServerError);
 }
 
 }  // namespace

@@ -60,27 +60,30 @@ std::optional<ErrorData> DecodeError(const std::string& body) {
     }
 }
 
-void SendPost(const std::string& url, std::string json, std::function<void(const RawExchange&)> done) {
+void SendPost(const std::string& url, std::string json, std::function<void(const RawExchange&)> done,
+              const HttpHeaders& headers, std::chrono::seconds timeout, ILogger* (*logger)()) {
     HttpRequest request{.url = url, .method = HttpMethod::POST};
     request.headers["Content-Type"] = "application/json";
-    request.headers["User-Agent"] = UserAgentString();
+    for (const auto& [name, value] : headers) request.headers[name] = value;
+    if (!request.headers.contains("User-Agent")) request.headers["User-Agent"] = UserAgentString();
     request.body = json;
-    request.connectTimeout = std::chrono::seconds(15);
-    request.timeout = std::chrono::seconds(15);
-    Http::Send(std::move(request), [url, json = std::move(json), done = std::move(done)](const HttpResponse& response) {
-        RawExchange exchange{
-            .networkError = response.IsNetworkError(), .status = response.status, .body = response.body};
-        if (ILogger* logger = CorvellaId::CurrentLogger()) {
-            const std::string line =
-                fmt::format("url: {}\npost data: {}\nresponse code: {}\nresponse: {}", url, MaskCredentials(json),
-                            int64_t{response.status}, MaskCredentials(response.body));
-            if (exchange.networkError || exchange.status >= 400)
-                logger->LogError(line);
-            else
-                logger->LogDebug(line);
-        }
-        done(exchange);
-    });
+    request.connectTimeout = timeout;
+    request.timeout = timeout;
+    Http::Send(std::move(request),
+               [url, json = std::move(json), done = std::move(done), logger](const HttpResponse& response) {
+                   const RawExchange exchange{
+                       .networkError = response.IsNetworkError(), .status = response.status, .body = response.body};
+                   if (ILogger* sink = logger ? logger() : nullptr) {
+                       const std::string line =
+                           fmt::format("url: {}\npost data: {}\nresponse code: {}\nresponse: {}", url,
+                                       MaskCredentials(json), int64_t{response.status}, MaskCredentials(response.body));
+                       if (exchange.networkError || exchange.status >= 400)
+                           sink->LogError(line);
+                       else
+                           sink->LogDebug(line);
+                   }
+                   done(exchange);
+               });
 }
 
 }  // namespace hv::backoffice

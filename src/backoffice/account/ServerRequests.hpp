@@ -85,8 +85,11 @@ struct RawExchange {
 };
 
 /// Sends a JSON POST with the SDK's headers and a 15-second time-out, logs the exchange with credentials masked, and
-/// calls `done` from a later frame.
-void SendPost(const std::string& url, std::string json, std::function<void(const RawExchange&)> done);
+/// calls `done` from a later frame. `headers` follow the content type; without a user agent among them, the
+/// account SDK's is sent.
+void SendPost(const std::string& url, std::string json, std::function<void(const RawExchange&)> done,
+              const HttpHeaders& headers = {}, std::chrono::seconds timeout = std::chrono::seconds(15),
+              ILogger* (*logger)() = &CorvellaId::CurrentLogger);
 
 /// The error record of an answer, when it has a numeric "code".
 std::optional<ErrorData> DecodeError(const std::string& body);

@@ -33,6 +33,10 @@ ICorvellaIdService& CorvellaId::Service() {
     return *holder->service;
 }
 
+std::shared_ptr<ICorvellaIdService> CorvellaId::SharedService() {
+    Service();
+    return holder->service;
+}
 bool CorvellaId::HasService() { return holder.IfCreated() && holder->service; }
 void CorvellaId::OverrideService(std::shared_ptr<ICorvellaIdService> service) { holder->service = std::move(service); }
 

@@ -113,6 +113,7 @@ public:
 
     /// The service for the rest of the run. Its manager installs it when the game is composed; throws before that.
     static ICorvellaIdService& Service();
+    static std::shared_ptr<ICorvellaIdService> SharedService();
     static bool HasService();
     static void OverrideService(std::shared_ptr<ICorvellaIdService> service);
 

@@ -388,3 +388,73 @@ void AddAccountIdEndpoints(Router& router, ServerState& state) {
 }
 
 }  // namespace hv::standins
+
+namespace hv::standins {
+namespace {
+
+struct PromoCode {
+    const char* code;
+    const char* rewards;
+    bool expired;
+};
+constexpr PromoCode PromoCodes[] = {
+    {"HALVANE100", R"({"coins":100})", false},
+    {"BONVOYAGE", R"({"coins":250,"lives":3})", false},
+    {"LASTSUMMER", R"({"coins":50})", true},
+};
+
+ServerAnswer PromoError(int code, std::string msg) {
+    Value body = Value::Object{};
+    body.Members().push_back({"code", code});
+    body.Members().push_back({"msg", std::move(msg)});
+    return {.status = 400, .body = body.ToJson()};
+}
+
+}  // namespace
+
+/// The promo-code and remote-configuration services of the same maker.
+void AddCorvellaServiceEndpoints(Router& router, ServerState& state) {
+    Database& db = state.database;
+    db.Run("CREATE TABLE IF NOT EXISTS cid_promo_uses (id INTEGER, code TEXT, used INTEGER, PRIMARY KEY (id, code))");
+    router.Add(HttpMethod::POST, Base + "promo/code", [&db](const ServerRequest& received) -> ServerAnswer {
+        std::string token;
+        for (const auto& [name, value] : received.headers) {
+            if (ToLowerAscii(name) == "authorization" && value.starts_with("Token ")) token = value.substr(6);
+        }
+        const Value id = token.empty() ? Value() : db.One("SELECT id FROM cid_tokens WHERE tk = ?", {token});
+        if (id.IsNull()) return PromoError(1002, "Unauthorized");
+        Value request;
+        try {
+            request = Value::ParseJson(received.body);
+        } catch (const std::exception&) {
+        }
+        if (!request.IsObject() || !request["code"].IsString()) return PromoError(400, "Invalid input");
+        const std::string code = ToUpperAscii(request["code"].AsString());
+        const auto found = std::ranges::find_if(PromoCodes, [&](const PromoCode& promo) { return promo.code == code; });
+        if (found == std::end(PromoCodes)) return PromoError(1000, "Invalid code");
+        if (found->expired) return PromoError(1003, "The code has expired");
+        const Value used = db.One("SELECT used FROM cid_promo_uses WHERE id = ? AND code = ?", {id, code});
+        if (used.IsNull() && request["use"].IsBool() && request["use"].AsBool())
+            db.Run("INSERT INTO cid_promo_uses VALUES (?, ?, ?)", {id, code, ServerState::Now()});
+        Value answer = Value::Object{};
+        answer.Members().push_back({"reward", Value::ParseJson(found->rewards)});
+        if (!used.IsNull()) answer.Members().push_back({"used", used});
+        return {.body = answer.ToJson()};
+    });
+    router.Add(HttpMethod::POST, Base + "configs", [](const ServerRequest& received) -> ServerAnswer {
+        Value request;
+        try {
+            request = Value::ParseJson(received.body);
+        } catch (const std::exception&) {
+        }
+        if (!request.IsObject()) return PromoError(1, "The request is no record");
+        const bool assigned = request.Find("ab") != nullptr;
+        const Value answer = Value::ParseJson(
+            assigned ? R"({"$":1,"f":1,"c":1,"configs":{"welcome":"Bon voyage"}})"
+                     : R"({"$":1,"f":0,"ab":{"id":7,"key":"map_tips","gid":2,"g":"B","u":0,"v":{"$":true}},"c":1,)"
+                       R"("configs":{"welcome":"Bon voyage"}})");
+        return {.body = answer.ToJson()};
+    });
+}
+
+}  // namespace hv::standins
