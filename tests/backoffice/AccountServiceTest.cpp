@@ -186,6 +186,73 @@ TEST_F(AccountService, ASocialAccountWithoutAnAccountIsAttachedThroughAnEmailSig
     EXPECT_EQ(Answer(service->Server().FacebookAuth("garbage", std::nullopt)).ErrorCode(), 6);
 }
 
+TEST_F(AccountService, AFirstStartAsksForTheWholeAccountWithoutAToken) {
+    const auto service = std::make_shared<CorvellaIdService>(std::make_shared<CorvellaIdFactory>());
+    const CorvellaIdServer server("http://127.0.0.1/", 1);
+    const auto request =
+        std::dynamic_pointer_cast<ServerPostRequest<InitRequestData, InitResponseData>>(server.Init(true));
+    ASSERT_TRUE(request);
+    const std::string json = ToJson(request->PostData());
+    EXPECT_THAT(json, testing::HasSubstr(R"("f":true)"));
+    EXPECT_THAT(json, testing::Not(testing::HasSubstr(R"("tk")")));
+    EXPECT_THAT(UserAgentString(), testing::StartsWith("CorvellaID/1.6.0 BackOfficeSDK/2.4.4 Vantor/"));
+
+    const auto logOut =
+        std::dynamic_pointer_cast<ServerPostRequest<LogOutRequestData, LogOutResponseData>>(server.LogOut(false));
+    EXPECT_THAT(ToJson(logOut->PostData()), testing::Not(testing::HasSubstr(R"("all")")));
+}
+
+TEST(AccountAnswers, AreReadAsRecordsServerErrorsOrNetworkErrors) {
+    struct Case {
+        RawExchange exchange;
+        bool isError;
+        std::optional<int> code;
+    };
+    const Case cases[] = {
+        {{.status = 200, .body = R"({"req":"r","resend":30})"}, false, std::nullopt},
+        {{.status = 404, .body = R"({"code":7,"msg":"expired"})"}, true, 7},
+        {{.status = 502, .body = "<html>Bad gateway</html>"}, true, std::nullopt},
+        {{.status = 200, .body = "[1, 2]"}, true, std::nullopt},
+        // A success without a record is no success for a caller that reads one.
+        {{.status = 200, .body = ""}, true, std::nullopt},
+        {{.networkError = true}, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto response = ReadResponse<AuthResponseData>(c.exchange);
+        EXPECT_EQ(response.isError, c.isError) << c.exchange.body;
+        EXPECT_EQ(response.ErrorCode(), c.code) << c.exchange.body;
+    }
+    EXPECT_FALSE(ReadResponse<AnyRecord>({.status = 200, .body = ""}).isError);
+    EXPECT_EQ(CreateErrorResult(ReadResponse<AnyRecord>({.status = 400, .body = R"({"code":30,"msg":""})"})).type,
+              CorvellaIdResultType::InternalServerError);
+    EXPECT_EQ(CreateErrorResult(ServerResponse<AnyRecord>::CreateErrorResponse()).type,
+              CorvellaIdResultType::NetworkError);
+}
+
+TEST(AccountLogs, MaskEveryCredential) {
+    const std::string masked = MaskCredentials(
+        R"({"tk":"secret1","code":123456,"email":"a@b.c","tid":{"id":"p","sign":"s"},"links":[{"ltk":"secret2"}]})");
+    EXPECT_THAT(masked, testing::Not(testing::HasSubstr("secret")));
+    EXPECT_THAT(masked, testing::Not(testing::HasSubstr("123456")));
+    EXPECT_THAT(masked, testing::HasSubstr("a@b.c"));
+    EXPECT_EQ(MaskCredentials("not json tk=secret"), "***");
+}
+
+TEST(UserApps, QuoteTheServersPackageIdInStoreAddresses) {
+    EXPECT_EQ(MarketUrl("com.corvella.halvane"), "market://details?id=com.corvella.halvane");
+    EXPECT_EQ(StorePageUrl("x&y=1 z"), "https://play.google.com/store/apps/details?id=x%26y%3D1%20z");
+}
+
+TEST_F(AccountService, TheGameReachesTheServiceThroughItsDoor) {
+    listener = std::make_shared<InitListener>();
+    CorvellaId::Init(listener);
+    Settle();
+    EXPECT_TRUE(CorvellaId::IsInitialized());
+    ASSERT_TRUE(CorvellaId::CurrentAccount());
+    EXPECT_EQ(CorvellaId::CurrentAccount()->Id(), listener->account->Id());
+    EXPECT_EQ(CorvellaId::GetVersion(), "1.6.0");
+}
+
 TEST_F(AccountService, ShowBeforeTheStartAnswersAnError) {
     struct OverlayListener final : ICorvellaIdOverlayListener {
         void OnOverlayClosed(std::shared_ptr<Account>) override {}
@@ -245,6 +312,7 @@ TEST_F(AccountService, RemoteConfigurationHoldsANewGroupBackUntilItIsApplied) {
     RemoteConfigs::FetchConfigs({});
     Settle();
     EXPECT_EQ(RemoteConfigs::GetAbConfig()->GetId(), 7);
+    EXPECT_EQ(RemoteConfigs::Service().GetRuntimeConfig().ParseConfig<std::string>("welcome", ""), "Bon voyage");
     const std::string exported = RemoteConfigs::ExportAb();
     RemoteConfigs::ResetAll();
     EXPECT_FALSE(RemoteConfigs::GetAbConfig());

@@ -15,6 +15,12 @@ struct Holder {
 
 PerRun<Holder> holder;
 
+/// For the whole process: it is registered while the program starts.
+std::shared_ptr<ICorvellaIdService> (*&Maker())() {
+    static std::shared_ptr<ICorvellaIdService> (*maker)() = nullptr;
+    return maker;
+}
+
 }  // namespace
 
 CorvellaIdResult CorvellaIdResult::CreateErrorResult(std::optional<int> errorCode) {
@@ -29,7 +35,8 @@ CorvellaIdResult CorvellaIdResult::CreateErrorResult(std::optional<int> errorCod
 }
 
 ICorvellaIdService& CorvellaId::Service() {
-    if (!holder->service) throw std::logic_error("The account service has not been installed");
+    if (!holder->service && Maker()) holder->service = Maker()();
+    if (!holder->service) throw std::logic_error("The account service is not in this program");
     return *holder->service;
 }
 
@@ -37,6 +44,7 @@ std::shared_ptr<ICorvellaIdService> CorvellaId::SharedService() {
     Service();
     return holder->service;
 }
+void CorvellaId::SetServiceMaker(std::shared_ptr<ICorvellaIdService> (*maker)()) { Maker() = maker; }
 bool CorvellaId::HasService() { return holder.IfCreated() && holder->service; }
 void CorvellaId::OverrideService(std::shared_ptr<ICorvellaIdService> service) { holder->service = std::move(service); }
 

@@ -111,8 +111,9 @@ public:
     /// Raised after every installation or removal of the current account.
     static void AddAccountChanged(std::function<void()> handler);
 
-    /// The service for the rest of the run. Its manager installs it when the game is composed; throws before that.
+    /// The service for the rest of the run, made on first use by the maker that the account library registers.
     static ICorvellaIdService& Service();
+    static void SetServiceMaker(std::shared_ptr<ICorvellaIdService> (*maker)());
     static std::shared_ptr<ICorvellaIdService> SharedService();
     static bool HasService();
     static void OverrideService(std::shared_ptr<ICorvellaIdService> service);

@@ -1,6 +1,5 @@
 #include "game/composition/BindingTable.hpp"
 
-#include "backoffice/CorvellaIdInstaller.hpp"
 #include "contracts/game/ManagerProcessors.hpp"
 #include "contracts/game/SerializableProcessorManager.hpp"
 #include "contracts/persistence/requests/RequestParameterHelper.hpp"
@@ -179,7 +178,6 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::SkinManager, ISkinManager>(),
         Vacant("IFontManager"),
         Bind<rewards::InactiveWelcomeBackManager, rewards::IWelcomeBackManager>(),
-        Bind<backoffice::CorvellaIdInstaller>(),
         Bind<services::InactiveCorvellaIDManager, services::ICorvellaIDManager>(),
         Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),
         Bind<AssetBundleManager, IAssetBundleManager>(),

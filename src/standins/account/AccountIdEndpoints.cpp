@@ -450,7 +450,7 @@ void AddCorvellaServiceEndpoints(Router& router, ServerState& state) {
         if (!request.IsObject()) return PromoError(1, "The request is no record");
         const bool assigned = request.Find("ab") != nullptr;
         const Value answer = Value::ParseJson(
-            assigned ? R"({"$":1,"f":1,"c":1,"configs":{"welcome":"Bon voyage"}})"
+            assigned ? R"({"$":1,"f":1,"c":1})"
                      : R"({"$":1,"f":0,"ab":{"id":7,"key":"map_tips","gid":2,"g":"B","u":0,"v":{"$":true}},"c":1,)"
                        R"("configs":{"welcome":"Bon voyage"}})");
         return {.body = answer.ToJson()};
