@@ -16,6 +16,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Crypto.hpp"
 #include "platform/storage/Folders.hpp"
+#include "standins/StandInServers.hpp"
 #include "standins/account/AccountMail.hpp"
 
 namespace hv::standins {
@@ -136,7 +137,9 @@ public:
         _wait -= Time::UnscaledDeltaTime();
         if (_wait > 0) return;
         _wait = 1;
-        for (const AccountMail& mail : TakeNewMail(Outbox(), _seen)) {
+        const std::optional<std::filesystem::path> outbox = Outbox();
+        if (!outbox) return;
+        for (const AccountMail& mail : TakeNewMail(*outbox, _seen)) {
             if (const auto prompts = DeviceServices::Current().prompts)
                 prompts->ShowDialog({.title = "Mail · Halvane",
                                      .body = fmt::format("To {}\nYour sign-in code is {:06}", mail.to, mail.code),
@@ -145,15 +148,17 @@ public:
         }
     }
 
-    /// The embedded server's, or the one of a server that runs apart, by the setting "server.outbox".
-    static std::filesystem::path Outbox() {
+    /// The one of a server that runs apart, by the setting "server.outbox", else the embedded server's.
+    static std::optional<std::filesystem::path> Outbox() {
         const std::string setting = Settings::Get("server.outbox");
-        return setting.empty() ? Folders::Persistent() / "Server" / "outbox" : std::filesystem::path(setting);
+        if (!setting.empty()) return std::filesystem::path(setting);
+        if (!StandInServers::Embedded()) return std::nullopt;
+        return Folders::Persistent() / "Server" / "outbox";
     }
 
     void Start() override {
         // Mails of earlier runs are old news.
-        TakeNewMail(Outbox(), _seen);
+        if (const auto outbox = Outbox()) TakeNewMail(*outbox, _seen);
     }
 
 private:
