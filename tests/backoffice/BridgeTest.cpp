@@ -81,12 +81,15 @@ TEST_F(Bridges, BackOfficeReadsItsInitialisationTextLeniently) {
     EXPECT_THAT(results, ElementsAre(true, false, false, false));
 }
 
-TEST_F(Bridges, FaqNeedsItsOwnStart) {
+TEST_F(Bridges, FaqNeedsItsOwnStartAndTokensStayOutOfTheCallLog) {
     BackOffice::InitSDK();
     BackOffice::ShowFAQ();
     BackOffice::InitFAQ();
     BackOffice::ShowFAQ();
-    EXPECT_THAT(PluginCalls(), ElementsAre("initSDK[]", "initSupport[]", "showFAQ[]"));
+    BackOffice::SetCorvellaId(5, "secret-token");
+    BackOffice::SetCorvellaId(0, std::nullopt);
+    EXPECT_THAT(PluginCalls(), ElementsAre("initSDK[]", "initSupport[]", "showFAQ[]", R"(setCorvellaId[5,"***"])",
+                                           "setCorvellaId[0,null]"));
 }
 
 TEST_F(Bridges, LevelAttemptsSendWhatIsSetAndTheDateOnlyAfterThreeDays) {

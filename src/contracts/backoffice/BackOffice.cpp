@@ -25,8 +25,9 @@ PerRun<State> state;
 
 Value Text(const std::optional<std::string>& text) { return text ? Value(*text) : Value(); }
 
-Value Call(const char* method, Value::Array arguments = {}) {
-    return Plugins::Call(BackOffice::AndroidClassPath, {.method = method, .arguments = std::move(arguments)});
+Value Call(const char* method, Value::Array arguments = {}, std::vector<size_t> secrets = {}) {
+    return Plugins::Call(BackOffice::AndroidClassPath,
+                         {.method = method, .arguments = std::move(arguments), .secretArguments = std::move(secrets)});
 }
 
 /// The line that a call before the bridge opens leaves, in place of the call.
@@ -79,7 +80,7 @@ void BackOffice::AppOpen(const std::string& appId, const std::string& gameUserId
     Open();
     const std::string gpu = Device::GraphicsVendor() + " " + Device::GraphicsName();
     Call(MethodNames::AppOpen,
-         {appId, gameUserId, gpu, static_cast<int>(state->store), Text(previousToken), upgradeUser});
+         {appId, gameUserId, gpu, static_cast<int>(state->store), Text(previousToken), upgradeUser}, {4});
 }
 
 void BackOffice::AppOpenWithSettings(const std::string& gameUserId, const std::optional<std::string>& previousToken,
@@ -95,7 +96,7 @@ void BackOffice::SetAbInfo(int ab, int abGroup) {
 }
 
 void BackOffice::SetCorvellaId(int64_t corvellaId, const std::optional<std::string>& currentToken) {
-    if (Guard("SetCorvellaId")) Call(MethodNames::SetCorvellaId, {corvellaId, Text(currentToken)});
+    if (Guard("SetCorvellaId")) Call(MethodNames::SetCorvellaId, {corvellaId, Text(currentToken)}, {1});
 }
 
 void BackOffice::Purchase(double price, const std::string& currency, const std::string& productId,
@@ -121,7 +122,7 @@ void BackOffice::SetFacebookId(const std::string& value) {
     if (Guard("FacebookId", "set facebook id")) Call(MethodNames::SetFacebookId, {value});
 }
 void BackOffice::SetFacebookToken(const std::string& value) {
-    if (Guard("FacebookToken", "set facebook token")) Call(MethodNames::SetFacebookToken, {value});
+    if (Guard("FacebookToken", "set facebook token")) Call(MethodNames::SetFacebookToken, {value}, {0});
 }
 void BackOffice::SetLanguageInGame(const std::string& value) {
     if (Guard("LanguageInGame", "set language in game")) Call(MethodNames::SetLanguageInGame, {value});
