@@ -202,6 +202,30 @@ TEST_F(AccountService, AFirstStartAsksForTheWholeAccountWithoutAToken) {
     EXPECT_THAT(ToJson(logOut->PostData()), testing::Not(testing::HasSubstr(R"("all")")));
 }
 
+TEST(Promises, SettleOnceAndServeLateHandlersByTheirOutcome) {
+    Promise<int> promise;
+    std::vector<std::string> calls;
+    promise.Done(std::function<void()>([&] { calls.push_back("plain"); }));
+    promise.Done(std::function<void(const int&)>([&](int value) {
+        calls.push_back("value " + std::to_string(value));
+        // Added during the resolution: the promise is already resolved, so it runs at once.
+        promise.Done(
+            std::function<void(const int&)>([&](int late) { calls.push_back("late " + std::to_string(late)); }));
+    }));
+    promise.Rejected([&] { calls.push_back("rejected"); });
+    promise.Resolve(1);
+    promise.Resolve(2);
+    promise.Reject();
+    promise.Rejected([&] { calls.push_back("rejected"); });
+    EXPECT_THAT(calls, testing::ElementsAre("value 1", "late 1", "plain"));
+
+    Promise<> rejected;
+    rejected.Reject();
+    rejected.Done([&] { calls.push_back("never"); });
+    rejected.Rejected([&] { calls.push_back("at once"); });
+    EXPECT_EQ(calls.back(), "at once");
+}
+
 TEST(AccountAnswers, AreReadAsRecordsServerErrorsOrNetworkErrors) {
     struct Case {
         RawExchange exchange;

@@ -12,12 +12,8 @@ namespace hv::backoffice {
 namespace {
 
 std::string AccountServer(std::string_view mode) {
-    std::string address = Settings::Get(fmt::format("server.account.{}", mode), Settings::Get("server.account"));
-    if (address.empty()) {
-        address = Settings::Get("server", "http://127.0.0.1:9");
-        if (!address.ends_with('/')) address += '/';
-        address += "corvella/";
-    }
+    std::string address = Settings::Get(fmt::format("server.account.{}", mode));
+    if (address.empty()) address = SdkServiceAddress("server.account", "corvella/");
     if (!address.ends_with('/')) address += '/';
     return address;
 }

@@ -15,21 +15,22 @@ namespace {
 std::string CachePassword() { return Settings::Get("account.cache-password", "Vn3qGw7YjKs1Hx5e"); }
 std::string CacheVector() { return Settings::Get("account.cache-vector", "Tq7mWb4RxNc9Ls2K"); }
 
-/// A stored setting of an older SDK, read once and deleted.
-template <class T>
-std::optional<T> TakeStored(const char* key) {
-    if (!StoredSettings::HasKey(key)) return std::nullopt;
-    const std::string text = StoredSettings::GetString(key);
+}  // namespace
+
+std::optional<Value> TakeStoredSetting(const char* key) {
+    const bool has = StoredSettings::HasKey(key);
+    const std::string text = has ? StoredSettings::GetString(key) : std::string();
     StoredSettings::DeleteKey(key);
+    if (!has) return std::nullopt;
     try {
-        return FromJson<T>(text);
+        return Value::ParseJson(text);
     } catch (const std::exception&) {
-        Console::Error("Cann't parse value");
+        StoredSettingUnreadable();
         return std::nullopt;
     }
 }
 
-}  // namespace
+void StoredSettingUnreadable() { Console::Error("Cann't parse value"); }
 
 Encryptor::Encryptor(std::string_view password)
     : _keyBytes(crypto::DeriveKeyPbkdf1(password, "", 100, KEY_SIZE / 8)), _initVectorBytes(CacheVector()) {}

@@ -7,8 +7,25 @@
 #include <vector>
 
 #include "contracts/backoffice/Account.hpp"
+#include "platform/records/Codecs.hpp"
 
 namespace hv::backoffice {
+
+/// A stored setting of an older SDK as a record, once: the key is deleted. What cannot be read gives nothing.
+std::optional<Value> TakeStoredSetting(const char* key);
+void StoredSettingUnreadable();
+
+template <class T>
+std::optional<T> TakeStored(const char* key) {
+    const std::optional<Value> value = TakeStoredSetting(key);
+    if (!value) return std::nullopt;
+    try {
+        return FromValue<T>(*value);
+    } catch (const std::exception&) {
+        StoredSettingUnreadable();
+        return std::nullopt;
+    }
+}
 
 /// AES-256-CBC of a text with a key derived from a password and a fixed vector; both are settings.
 class Encryptor {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "contracts/backoffice/BackOffice.hpp"
+#include "platform/core/Settings.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/net/Http.hpp"
 
@@ -36,6 +37,14 @@ const std::string& UserAgentString() {
     static const std::string agent = fmt::format("CorvellaID/{} BackOfficeSDK/{} Vantor/{}", CorvellaId::VERSION,
                                                  BackOffice::SDKVersion, AppInfo::Version());
     return agent;
+}
+
+std::string SdkServiceAddress(std::string_view setting, std::string_view path) {
+    const std::string address = Settings::Get(setting);
+    if (!address.empty()) return address;
+    std::string server = Settings::Get("server", "http://127.0.0.1:9");
+    if (!server.ends_with('/')) server += '/';
+    return server.append(path);
 }
 
 std::string MaskCredentials(std::string_view json) {

@@ -74,6 +74,9 @@ struct AnyRecord {};
 /// "CorvellaID/1.6.0 BackOfficeSDK/2.4.4 Vantor/<the game's version>", made once.
 const std::string& UserAgentString();
 
+/// The address of one of the maker's services: the setting when it is given, else `path` on the "server" setting.
+std::string SdkServiceAddress(std::string_view setting, std::string_view path);
+
 /// The JSON text with the values of the members that carry credentials masked, for logs.
 std::string MaskCredentials(std::string_view json);
 

@@ -11,12 +11,7 @@ PerRun<std::shared_ptr<PromoService>> current;
 }  // namespace
 
 std::string PromoConstants::SERVER_URL() {
-    std::string address = Settings::Get("server.promo");
-    if (address.empty()) {
-        address = Settings::Get("server", "http://127.0.0.1:9");
-        if (!address.ends_with('/')) address += '/';
-        address += "corvella/promo/";
-    }
+    std::string address = SdkServiceAddress("server.promo", "corvella/promo/");
     if (!address.ends_with('/')) address += '/';
     return address;
 }

@@ -34,28 +34,8 @@ const std::string& UserAgent() {
     return agent;
 }
 
-/// The service's address, from the settings "server.configs.prod" and "server.configs.test", else "server" with the
-/// path "corvella/configs".
 std::string BaseUrl(bool isProduction) {
-    const std::string address = Settings::Get(isProduction ? "server.configs.prod" : "server.configs.test");
-    if (!address.empty()) return address;
-    std::string server = Settings::Get("server", "http://127.0.0.1:9");
-    if (!server.ends_with('/')) server += '/';
-    return server + "corvella/configs";
-}
-
-template <class T>
-std::optional<T> TakeStored(const char* key) {
-    const bool has = StoredSettings::HasKey(key);
-    const std::string text = has ? StoredSettings::GetString(key) : std::string();
-    StoredSettings::DeleteKey(key);
-    if (!has) return std::nullopt;
-    try {
-        return FromJson<T>(text);
-    } catch (const std::exception&) {
-        Console::Error("Cann't parse value");
-        return std::nullopt;
-    }
+    return SdkServiceAddress(isProduction ? "server.configs.prod" : "server.configs.test", "corvella/configs");
 }
 
 }  // namespace
