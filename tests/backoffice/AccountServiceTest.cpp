@@ -195,7 +195,7 @@ TEST_F(AccountService, AFirstStartAsksForTheWholeAccountWithoutAToken) {
     const std::string json = ToJson(request->PostData());
     EXPECT_THAT(json, testing::HasSubstr(R"("f":true)"));
     EXPECT_THAT(json, testing::Not(testing::HasSubstr(R"("tk")")));
-    EXPECT_THAT(UserAgentString(), testing::StartsWith("CorvellaID/1.6.0 BackOfficeSDK/2.4.4 Vantor/"));
+    EXPECT_THAT(GetUserAgentString(), testing::StartsWith("CorvellaID/1.6.0 BackOfficeSDK/2.4.4 Vantor/"));
 
     const auto logOut =
         std::dynamic_pointer_cast<ServerPostRequest<LogOutRequestData, LogOutResponseData>>(server.LogOut(false));

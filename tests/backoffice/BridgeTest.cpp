@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "backoffice/analytics/CorvellaIdAnalytics.hpp"
 #include "contracts/backoffice/BackOffice.hpp"
 #include "contracts/backoffice/CorvellaSettings.hpp"
 #include "contracts/backoffice/LevelAttemptInfo.hpp"
@@ -164,6 +165,25 @@ TEST_F(Bridges, AdsForwardOnlyPurchasesWhoseReceiptHasAnOrder) {
     const StorePurchase withOrder = purchase(R"({"orderId":"GPA.1"})");
     Zentrova::PurchaseEvent(&withOrder);
     EXPECT_THAT(PluginCalls(), ElementsAre(R"(eventPurchase[4.99,"EUR","{\"orderId\":\"GPA.1\"}","sig"])"));
+}
+
+TEST_F(Bridges, AccountFunnelStepsAndErrorsCarryTheirParameters) {
+    BackOffice::InitSDK();
+    CorvellaIdAnalyticsImpl analytics;
+    // Without an account, as after an expired token, the player counts as unregistered.
+    analytics.SetAccount(nullptr);
+    analytics.OnSignOutCompleted(AnalyticsWindowType::SignOutWindow, true);
+    analytics.OnWindowClickAction(AnalyticsWindowType::GameWindow, "close", std::nullopt);
+    analytics.OnError(ErrorEvent::CreateErrorEvent("auth", ErrorEventType::NetworkError, "facebook"));
+    analytics.OnClick();
+    EXPECT_THAT(
+        PluginCalls(),
+        ElementsAre(
+            "initSDK[]", R"(setCorvellaId[0,null])",
+            R"(sendEvent["CIDfunnel","","Result=1bo_sep\nCurrentStatusCID=0bo_sep\n","Place=signOutWindowbo_sep\nAction=signOutbo_sep\nTriggerId=CID_offbo_sep\n"])",
+            R"(sendEvent["CIDfunnel","","CurrentStatusCID=0bo_sep\n","Place=loginWindowbo_sep\nAction=clickbo_sep\nTriggerId=closebo_sep\n"])",
+            R"(sendEvent["CIDError","","Error=2bo_sep\n","Action=authbo_sep\nService=facebookbo_sep\n"])",
+            R"(sendEvent["CIDfunnel","","CurrentStatusCID=0bo_sep\n","Place=gameWindowbo_sep\nAction=clickbo_sep\nTriggerId=CIDbo_sep\n"])"));
 }
 
 TEST_F(Bridges, TheAccountSettingsAreShipped) {

@@ -59,7 +59,7 @@ void CorvellaIdService::Init(int16_t applicationId, bool isProduction,
         if (listener) listener->OnInitializationFailed(_account, "CorvellaId requires BackOffice initialization");
         return;
     }
-    if (CorvellaIdDebug::IsEnabled()) CorvellaIdDebug::LogDebug(fmt::format("versions: {}", UserAgentString()));
+    if (CorvellaIdDebug::IsEnabled()) CorvellaIdDebug::LogDebug(fmt::format("versions: {}", GetUserAgentString()));
     _applicationId = applicationId;
     _server = _factory->CreateServer(applicationId, isProduction);
     _localStorage = _factory->CreateLocalStorage(isProduction);
@@ -84,8 +84,9 @@ void CorvellaIdService::OnInitAnswer(const ServerResponse<InitResponseData>& res
                                                                               response.internalClientError->msg)
                                                                 : "Network error";
         if (listener) listener->OnInitializationFailed(_account, reason);
-        Track(response.isError ? response : ServerResponse<InitResponseData>::CreateErrorResponse(), *_analyticsService,
-              AnalyticAction::INIT, std::nullopt);
+        AnalyticsExtensions::Track(
+            response.isError ? response : ServerResponse<InitResponseData>::CreateErrorResponse(), *_analyticsService,
+            AnalyticAction::INIT, std::nullopt);
         return;
     }
     if (record->cached)

@@ -41,7 +41,8 @@ void RestoreAccountPromise::Send() {
     if (!RequireInit(*this, *_corvellaIdService, AnalyticAction::RESTORE_ACCOUNT, std::nullopt)) return;
     OnAnswer(_corvellaIdService->Server().AuthBySharedToken(_sharedToken),
              [self = shared_from_this()](const ServerResponse<UserResponseData>& response) {
-                 Track(response, self->_corvellaIdService->Analytics(), AnalyticAction::RESTORE_ACCOUNT, std::nullopt);
+                 AnalyticsExtensions::Track(response, self->_corvellaIdService->Analytics(),
+                                            AnalyticAction::RESTORE_ACCOUNT, std::nullopt);
                  if (response.isError) return self->Resolve(CreateErrorResult(response));
                  self->Resolve(Switched(*self->_corvellaIdService, *response.data));
              });
@@ -52,7 +53,8 @@ void LinkServicePromise::Send() {
     const auto& account = _corvellaIdService->CurrentAccount();
     if (account && account->IsRegistered()) {
         OnAnswer(GetLinkRequest(), [self = shared_from_this()](const ServerResponse<UserServiceData>& response) {
-            Track(response, self->_corvellaIdService->Analytics(), AnalyticAction::CUSTOM_LINK, self->GetServiceType());
+            AnalyticsExtensions::Track(response, self->_corvellaIdService->Analytics(), AnalyticAction::CUSTOM_LINK,
+                                       self->GetServiceType());
             if (response.isError) return self->Resolve(CreateErrorResult(response));
             self->_corvellaIdService->AddServiceToAccount(std::make_shared<UserServiceData>(*response.data));
             self->Resolve(CorvellaIdResult::CreateSuccessfulResult(self->_corvellaIdService->CurrentAccount()));

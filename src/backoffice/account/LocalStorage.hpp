@@ -42,6 +42,9 @@ private:
     std::string _initVectorBytes;
 };
 
+/// The remote configuration's cache encrypts alike, with a password of its own.
+using AesEncryptor = Encryptor;
+
 struct SavedEmail {
     std::string email;
     std::optional<std::string> token;

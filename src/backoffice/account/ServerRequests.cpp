@@ -33,7 +33,7 @@ void MaskValue(Value& value) {
 
 }  // namespace
 
-const std::string& UserAgentString() {
+const std::string& GetUserAgentString() {
     static const std::string agent = fmt::format("CorvellaID/{} BackOfficeSDK/{} Vantor/{}", CorvellaId::VERSION,
                                                  BackOffice::SDKVersion, AppInfo::Version());
     return agent;
@@ -74,7 +74,7 @@ void SendPost(const std::string& url, std::string json, std::function<void(const
     HttpRequest request{.url = url, .method = HttpMethod::POST};
     request.headers["Content-Type"] = "application/json";
     for (const auto& [name, value] : headers) request.headers[name] = value;
-    if (!request.headers.contains("User-Agent")) request.headers["User-Agent"] = UserAgentString();
+    if (!request.headers.contains("User-Agent")) request.headers["User-Agent"] = GetUserAgentString();
     request.body = json;
     request.connectTimeout = timeout;
     request.timeout = timeout;

@@ -72,7 +72,7 @@ CorvellaIdResult CreateErrorResult(const ServerResponse<T>& response) {
 struct AnyRecord {};
 
 /// "CorvellaID/1.6.0 BackOfficeSDK/2.4.4 Vantor/<the game's version>", made once.
-const std::string& UserAgentString();
+const std::string& GetUserAgentString();
 
 /// The address of one of the maker's services: the setting when it is given, else `path` on the "server" setting.
 std::string SdkServiceAddress(std::string_view setting, std::string_view path);

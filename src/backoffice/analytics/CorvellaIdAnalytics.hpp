@@ -135,6 +135,8 @@ private:
     std::shared_ptr<Account> currentAccount;
 };
 
+namespace AnalyticsExtensions {
+
 /// Reports a failed server answer as an error event; a success reports nothing.
 template <class T>
 void Track(const ServerResponse<T>& response, ICorvellaIdAnalytics& analytics, const std::string& action,
@@ -145,5 +147,7 @@ void Track(const ServerResponse<T>& response, ICorvellaIdAnalytics& analytics, c
     else
         analytics.OnError(ErrorEvent::CreateErrorEvent(action, ErrorEventType::NetworkError, serviceType));
 }
+
+}  // namespace AnalyticsExtensions
 
 }  // namespace hv::backoffice

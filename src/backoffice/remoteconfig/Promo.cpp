@@ -38,7 +38,7 @@ void PromoServer::Send(const std::string& code, bool use, PromoCallback callback
         [callback = std::move(callback)](const RawExchange& exchange) {
             callback(PromoResult::CreateResult(ReadResponse<PromoCodeResponseData>(exchange)));
         },
-        {{"User-Agent", UserAgentString()}, {"Authorization", "Token " + _token}}, std::chrono::seconds(10));
+        {{"User-Agent", GetUserAgentString()}, {"Authorization", "Token " + _token}}, std::chrono::seconds(10));
 }
 
 PromoService::PromoService(std::shared_ptr<CorvellaIdService> corvellaIdService, std::shared_ptr<IPromoFactory> factory)

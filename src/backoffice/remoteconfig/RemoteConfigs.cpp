@@ -160,7 +160,10 @@ void RemoteConfigsService::Fetch(const ConfigFilters& filters) {
     members.push_back({"c", _runtimeConfig.configsSync});
     members.push_back({"v", _applicationVersion});
     members.push_back({"p", BackOffice::GetPlatformId()});
-    members.push_back({"f", _runtimeConfig.appVersion == _applicationVersion ? 0 : 1});
+    const ConfigRequestFlags flags = _runtimeConfig.appVersion == _applicationVersion
+                                         ? ConfigRequestFlags::None
+                                         : ConfigRequestFlags::VersionUpdated;
+    members.push_back({"f", static_cast<int>(flags)});
     if (_runtimeConfig.ab) members.push_back({"ab", _runtimeConfig.ab->GetGroupId()});
     SendPost(
         _baseUrl, body.ToJson(),
@@ -184,7 +187,7 @@ void RemoteConfigsService::OnFetched(const ServerResponse<FetchConfigsResponseDa
             else
                 for (const auto& [key, value] : *data.newConfigs) (*_runtimeConfig.configs)[key] = value;
         }
-        if (!(data.flags & Keep)) {
+        if (!IsKeep(data.flags)) {
             _newAbConfig = data.ab ? std::make_shared<AbConfig>(*data.ab) : nullptr;
             _runtimeConfig.ab = nullptr;
         }

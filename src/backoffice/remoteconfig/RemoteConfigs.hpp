@@ -110,6 +110,11 @@ struct AbExportData {
 };
 
 enum ConfigResponseFlags : int { None = 0, Keep = 1, Filtered = 2, Missed = 4 };
+inline bool IsKeep(int flags) { return (flags & Keep) != 0; }
+inline bool IsFiltered(int flags) { return (flags & Filtered) != 0; }
+inline bool IsMissed(int flags) { return (flags & Missed) != 0; }
+
+enum class ConfigRequestFlags : int { None = 0, VersionUpdated = 1 };
 
 struct FetchConfigsResponseData {
     uint64_t abSync = 0;
@@ -155,7 +160,7 @@ private:
     void Write();
 
     std::filesystem::path _filePath;
-    Encryptor _encryptor;
+    AesEncryptor _encryptor;
     ConfigsLocalData _localData;
 };
 
