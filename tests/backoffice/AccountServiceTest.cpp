@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "backoffice/account/CorvellaIdComponent.hpp"
 #include "backoffice/account/CorvellaIdService.hpp"
+#include "backoffice/account/CorvellaIdUsageExample.hpp"
 #include "backoffice/remoteconfig/Promo.hpp"
 #include "backoffice/remoteconfig/RemoteConfigs.hpp"
 #include "contracts/backoffice/BackOffice.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/records/Codecs.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Crypto.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
@@ -200,6 +203,19 @@ TEST_F(AccountService, AFirstStartAsksForTheWholeAccountWithoutAToken) {
     const auto logOut =
         std::dynamic_pointer_cast<ServerPostRequest<LogOutRequestData, LogOutResponseData>>(server.LogOut(false));
     EXPECT_THAT(ToJson(logOut->PostData()), testing::Not(testing::HasSubstr(R"("all")")));
+}
+
+TEST(AccountSample, StartsTheBackOfficeFirstAndThenTheService) {
+    TestRun run;
+    standins::InstallStandIns();
+    const auto sample = std::make_shared<CorvellaIdUsageExample>();
+    sample->Init();
+    EXPECT_FALSE(sample->IsInitialized());
+    for (int frame = 0; frame < 5; ++frame) run.Step();
+    EXPECT_TRUE(sample->IsInitialized());
+    ASSERT_TRUE(sample->GetAccount());
+    EXPECT_EQ(&CorvellaIdVantorComponent::Instance(), &CorvellaIdVantorComponent::Instance());
+    EXPECT_EQ(CorvellaIdVantorComponent::Instance().Object().Name(), "CorvellaId");
 }
 
 TEST(Promises, SettleOnceAndServeLateHandlersByTheirOutcome) {

@@ -35,6 +35,10 @@ struct CorvellaIdResult {
     bool IsSuccessful() const { return type == CorvellaIdResultType::Success; }
 };
 
+/// Twins of the result, which nothing uses.
+using LinkServiceResultType = CorvellaIdResultType;
+using LinkServiceResult = CorvellaIdResult;
+
 using CorvellaIdCallback = std::function<void(const CorvellaIdResult&)>;
 
 /// The account service's log sink.

@@ -29,6 +29,15 @@ CorvellaSettings& CorvellaSettings::Instance() {
     return **instance;
 }
 
+void CorvellaSettings::UpdateSettings(const SettingsData& responseData) {
+    _applicationId = responseData.id;
+    _stringApplicationId = responseData.stringID;
+    _googleClientId = responseData.google.clientID;
+    _isGuestTrackingEnabled = responseData.trackGuest;
+    _androidUrlSchemes = responseData.android.schemes;
+    _iosUrlSchemes = responseData.ios.schemes;
+}
+
 void CorvellaSettings::Describe(Fields<CorvellaSettings>& f) {
     f("_isProduction", &CorvellaSettings::_isProduction);
     f("_applicationId", &CorvellaSettings::_applicationId);

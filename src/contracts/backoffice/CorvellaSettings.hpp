@@ -8,6 +8,23 @@
 
 namespace hv::backoffice {
 
+/// The maker's settings of an application, as its editor tools fetch them.
+struct SettingsData {
+    struct Platform {
+        std::vector<std::string> schemes;
+    };
+    struct Google {
+        std::string clientID;
+    };
+    int16_t id = 0;
+    std::string bundleID;
+    std::string stringID;
+    bool trackGuest = false;
+    Platform android;
+    Platform ios;
+    Google google;
+};
+
 /// The account SDK's settings, a built-in resource read once a run. The game changes only IsProduction.
 class CorvellaSettings {
 public:
@@ -28,6 +45,9 @@ public:
     bool IsGoogleAuthIosEnabled() const { return _isGoogleAuthIosEnabled; }
     bool IsGameCenterAuthEnabled() const { return _isGameCenterAuthEnabled; }
     bool IsGooglePlayAuthEnabled() const { return _isGoolePlayAuthEnabled; }
+
+    /// Takes the maker's settings over, all but the bundle id.
+    void UpdateSettings(const SettingsData& responseData);
 
     static void Describe(Fields<CorvellaSettings>& f);
 
