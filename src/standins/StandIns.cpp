@@ -3,12 +3,14 @@
 #include "platform/device/DeviceServices.hpp"
 #include "standins/StandInServers.hpp"
 #include "standins/device/DesktopPrompts.hpp"
+#include "standins/device/DevicePlugins.hpp"
 
 namespace hv::standins {
 
 void InstallStandIns() {
     StandInServers::StartEmbedded();
     DeviceServices::Current().prompts = std::make_shared<DesktopPrompts>();
+    InstallDevicePlugins();
 }
 
 }  // namespace hv::standins
