@@ -2,6 +2,7 @@
 
 #include "platform/device/DeviceServices.hpp"
 #include "standins/StandInServers.hpp"
+#include "standins/device/AnalyticsRecorder.hpp"
 #include "standins/device/DesktopPrompts.hpp"
 
 namespace hv::standins {
@@ -9,6 +10,7 @@ namespace hv::standins {
 void InstallStandIns() {
     StandInServers::StartEmbedded();
     DeviceServices::Current().prompts = std::make_shared<DesktopPrompts>();
+    AnalyticsRecorder::InstallAll();
 }
 
 }  // namespace hv::standins

@@ -21,6 +21,9 @@ public:
     virtual int RealLevelIndex() const = 0;
     virtual bool IsPendingEventRewards() const = 0;
     virtual int RewardCount() const = 0;
+    /// The stars of the current run, and the tickets that the last run cashed in.
+    virtual int StarsCount() const = 0;
+    virtual int TicketsCashed() const = 0;
     virtual int LeaderBoardPlaceCashed() const = 0;
 
     bool HasSeenFirstWinIntro = false;

@@ -35,9 +35,12 @@
 #include "persistence/sync/ConflictManager.hpp"
 #include "persistence/sync/IdentityManager.hpp"
 #include "services/PlayerManager.hpp"
+#include "services/analytics/AFAnalyticManager.hpp"
 #include "services/analytics/AnalyticManager.hpp"
+#include "services/analytics/BankAnalyticsManager.hpp"
 #include "services/analytics/TutorialAnalyticsManager.hpp"
 #include "services/analytics/Zirur2AnalyticsManager.hpp"
+#include "services/backoffice/BOAnalyticManager.hpp"
 #include "shell/audio/AudioManager.hpp"
 #include "shell/audio/IAudioManager.hpp"
 #include "system/CamerasManager.hpp"
@@ -65,10 +68,10 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<ManageableTaskScheduler, IManageableTaskScheduler>(),
         Bind<services::AnalyticManager, services::IAnalyticManager>(),
         Bind<services::InactiveFBAnalyticsManager, services::IFBAnalyticsManager>(),
-        Bind<services::InactiveAFAnalyticManager, services::IAFAnalyticManager>(),
+        Bind<services::AFAnalyticManager, services::IAFAnalyticManager>(),
         Bind<services::Zirur2AnalyticsManager, services::IZirur2AnalyticsManager>(),
         Bind<services::InactiveZentrovaAnalyticManager, services::IZentrovaAnalyticManager>(),
-        Bind<services::InactiveBOAnalyticManager, services::IBOAnalyticManager>(),
+        Bind<services::BOAnalyticManager, services::IBOAnalyticManager>(),
         Bind<services::InactiveFireBaseAnalyticManager, services::IFireBaseAnalyticManager>(),
         Bind<services::TutorialAnalyticsManager, services::ITutorialAnalyticsManager>(),
         Bind<persistence::CryptoManager, persistence::ICryptoManager>(),
@@ -111,7 +114,7 @@ std::vector<BindingRow> ManagerBindings() {
         Vacant("IMapEpisodeViewsManager"),
         Vacant("IMapManager"),
         Bind<economy::InactiveBankCacheManager, economy::IBankCacheManager>(),
-        Bind<services::InactiveBankAnalyticsManager, services::IBankAnalyticsManager>(),
+        Bind<services::BankAnalyticsManager, services::IBankAnalyticsManager>(),
         Vacant("INativeStoreService"),
         Vacant("IKestruneBankManager"),
         Vacant("IDynamicDifficultyAdjustmentsManager"),

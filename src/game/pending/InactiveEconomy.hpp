@@ -59,6 +59,7 @@ class InactiveMultiOfferManager final : public IKestruneMultiOfferManager,
 public:
     bool IsActive() const override { return false; }
     bool IsFreeAvailable() const override { return false; }
+    int PackId() const override { return 0; }
     int64_t ExpireTimeStamp() const override { return 0; }
     int MaxDiscount() const override { return 0; }
     void RequestActivity() override {}

@@ -113,6 +113,8 @@ public:
     int RealLevelIndex() const override { return 0; }
     bool IsPendingEventRewards() const override { return false; }
     int RewardCount() const override { return 0; }
+    int StarsCount() const override { return 0; }
+    int TicketsCashed() const override { return 0; }
     int LeaderBoardPlaceCashed() const override { return 0; }
 };
 
@@ -154,6 +156,9 @@ public:
     int Level() const override { return 0; }
     int LevelIndex() const override { return 0; }
     int LevelNumber() const override { return 0; }
+    int AttemptsCount() const override { return 0; }
+    std::string EventId() const override { return {}; }
+    double GetRemainingHours() const override { return 0; }
     HillClimbSkin Skin() const override { return {}; }
     void ReportLose(bool isRecover) override {}
     void RequestActivity() override {}

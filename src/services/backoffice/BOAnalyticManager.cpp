@@ -1,0 +1,437 @@
+#include "services/backoffice/BOAnalyticManager.hpp"
+
+#include "contracts/economy/BoosterModel.hpp"
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/economy/IKestruneMultiOfferManager.hpp"
+#include "contracts/economy/IOneTimeOfferManager.hpp"
+#include "contracts/events/ICrownRushManager.hpp"
+#include "contracts/events/IHillClimbManager.hpp"
+#include "contracts/events/IKestruneTopScoresManager.hpp"
+#include "contracts/events/IRoyalRushManager.hpp"
+#include "contracts/events/ITopTeamManager.hpp"
+#include "contracts/game/GameState.hpp"
+#include "contracts/game/IGameStateManager.hpp"
+#include "contracts/level/ILastLevelResultManager.hpp"
+#include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/map/IDynamicDifficultyAdjustmentsManager.hpp"
+#include "contracts/map/ILivesManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
+#include "contracts/persistence/IABTestManager.hpp"
+#include "contracts/persistence/ICDNManager.hpp"
+#include "contracts/services/IBankAnalyticsManager.hpp"
+#include "contracts/services/IPlayerManager.hpp"
+#include "contracts/services/IZirur2AnalyticsManager.hpp"
+#include "engine/host/Zirur2Events.hpp"
+#include "framework/time/TimeHelper.hpp"
+#include "platform/core/PerRun.hpp"
+#include "services/backoffice/BackOfficeParamsWrapper.hpp"
+
+namespace hv::services {
+namespace {
+
+using economy::GeneralItemId;
+
+struct AppId {
+    std::string value = "Halvane";
+};
+PerRun<AppId> backOfficeAppId;
+
+/// The boosters that "LevelEnd" and "RR_LevelEnd" always list.
+constexpr GeneralItemId UsedBoosters[] = {
+    GeneralItemId::LineBooster, GeneralItemId::BombBooster, GeneralItemId::ColorBombBooster, GeneralItemId::Eraser,
+    GeneralItemId::ColorMagnet, GeneralItemId::RollingPin,  GeneralItemId::BoxOfSoda};
+
+/// The inventory's fixed booster list, in its own order.
+constexpr GeneralItemId InventoryBoosters[] = {
+    GeneralItemId::LineBooster, GeneralItemId::ColorBombBooster, GeneralItemId::BombBooster, GeneralItemId::Eraser,
+    GeneralItemId::RollingPin,  GeneralItemId::ColorMagnet,      GeneralItemId::BoxOfSoda};
+
+int RoyalRushResult(LevelEndResult result) {
+    switch (result) {
+        case LevelEndResult::Fail: return 0;
+        case LevelEndResult::Complete: return 1;
+        case LevelEndResult::Quit: return -1;
+        case LevelEndResult::AppClose: return -2;
+    }
+    return 0;
+}
+
+const DateTime DefaultLevelVerDate = DateTime::Of({.year = 2018, .month = 7, .day = 31});
+
+}  // namespace
+
+std::string& BOAnalyticManager::BACKOFFICE_APP_ID() { return backOfficeAppId->value; }
+
+const std::map<game::ServerType, std::string>& BOAnalyticManager::AppIdAndroidMap() {
+    static const std::map<game::ServerType, std::string> ids{{game::ServerType::DEV, "HalvaneQA"},
+                                                             {game::ServerType::PREDPROD, "HalvaneQA"},
+                                                             {game::ServerType::PROD, "Halvane"}};
+    return ids;
+}
+
+void BOAnalyticManager::Init() {
+    if (!_backOffice) return;
+    _backOffice->Initialize.Add(this, &BOAnalyticManager::OnInitialized);
+    _backOffice->SetProduction(true);
+}
+
+void BOAnalyticManager::OnInitialized(bool success) {
+    if (!success) return;
+    AppOpen(BACKOFFICE_APP_ID(), _playerManager->PlayerId(), "", false);
+    OnInstallUIDRecieve.Invoke(_backOffice->InstallUID());
+    _backOffice->InitFAQ();
+}
+
+void BOAnalyticManager::SetCampaign(const std::string& campaign) {
+    if (_backOffice) _backOffice->SetTrackerId(campaign);
+}
+
+void BOAnalyticManager::SetPushToken(const std::string& token) {
+    if (_backOffice && !token.empty()) _backOffice->SetPushToken(token);
+}
+
+void BOAnalyticManager::AppOpen(const std::string& appId, const std::string& gameUserId,
+                                const std::string& previousToken, bool needUpdate) {
+    if (_backOffice) _backOffice->AppOpen(appId, gameUserId, previousToken, needUpdate);
+}
+
+void BOAnalyticManager::ShowFAQ() {
+    if (_backOffice) _backOffice->ShowFAQ();
+}
+
+void BOAnalyticManager::CreateTicket() {
+    if (_backOffice) _backOffice->ShowCreateTicket();
+}
+
+void BOAnalyticManager::SendEvent(const std::string& eventName, const BackOfficeParamsWrapper& eventParams) {
+    if (_backOffice) _backOffice->SendEvent(eventName, eventParams.EventParams());
+}
+
+BackOfficeParamsWrapper BOAnalyticManager::Common() {
+    BackOfficeParamsWrapper params;
+    params.AddPayingPlayer(*_bankAnalyticsManager).AddCDNRevision(*_cdnManager);
+    return params;
+}
+
+bool BOAnalyticManager::IsGameState() const { return _gameStateManager->IsCurrent(game::GameState::Game); }
+
+void BOAnalyticManager::RealPayment(const PaymentInfo& payment) {
+    if (_backOffice) {
+        _backOffice->Purchase(payment.purchasePrice, payment.currencyISOCode, payment.purchaseName, payment.paymentId,
+                              "", "");
+    }
+    auto params = Common();
+    params.AddVisibleLevel(*_playerManager)
+        .AddPurchaseSequenceNumber(*_bankAnalyticsManager)
+        .AddCrownAvailability(*_crownRushManager)
+        .AddCrownLevel(*_crownRushManager)
+        .AddPurchaseBundle(payment.purchaseName)
+        .AddMap(*_hillClimbManager)
+        .AddHillClimbData(*_hillClimbManager)
+        .AddLocation(payment.location, *_zirur2AnalyticsManager)
+        .AddParam("RoyalRush", _royalRushManager->IsActive())
+        .AddParam("level", IsGameState() ? _zirur2AnalyticsManager->Counters.SelectedVisibleLevel : 0);
+    SendEvent("Purchases", params);
+    if (IsGameState()) {
+        _zirur2AnalyticsManager->LevelAttemptInfoMediator().Gross +=
+            static_cast<double>(static_cast<float>(payment.absolutePriceInDollar));
+    }
+}
+
+void BOAnalyticManager::InAppPurchase(const std::string& purchaseId, int purchaseAmount, int purchasePrice) {
+    const bool isExtraMoves = purchaseId == "ExtraMoves";
+    const auto& counters = _zirur2AnalyticsManager->Counters;
+    BackOfficeParamsWrapper params;
+    params
+        .AddParam("purchaseId", isExtraMoves
+                                    ? purchaseId + "_" + std::to_string(counters.NoMoreLivesShowForLevelSequence)
+                                    : purchaseId)
+        .AddParam("purchaseAmount", purchaseAmount)
+        .AddParam("purchasePrice ", purchasePrice)
+        .AddPayingPlayer(*_bankAnalyticsManager)
+        .AddCDNRevision(*_cdnManager)
+        .AddVisibleLevel(*_playerManager)
+        .AddMap(*_hillClimbManager)
+        .AddLevelVer(*_zirur2AnalyticsManager)
+        .AddHillClimbData(*_hillClimbManager)
+        .AddDynamicDifficultyAnalyticsData(*_dynamicDifficultyAdjustmentsManager, *_zirur2Bridge, IsGameState())
+        .AddConditionConfigNumber(*_lastLevelResultManager)
+        .AddParam("closenessRate", isExtraMoves ? counters.Closeness : -1)
+        .AddParam("RoyalRush", _royalRushManager->IsActive());
+    SendEvent("InAppPurchase", params);
+}
+
+void BOAnalyticManager::LoadingStage(const std::string& sceneName) {
+    auto params = Common();
+    params.AddParam("LoadingStage", sceneName).AddGoldBalance(*_inventoryManager);
+    SendEvent("Loading Stage X", params);
+}
+
+void BOAnalyticManager::WindowOpen(const std::string& location, const std::string& second) {
+    auto params = Common();
+    params.AddWindowName(location, *_multiOfferManager).AddVisibleLevel(*_playerManager).AddMap(*_hillClimbManager);
+    if (location == "CROWN_RUSH") {
+        params.AddCrownLevel(*_crownRushManager);
+    } else {
+        params.AddParam("crown_level", 0);
+    }
+    // No window is named "DailyTask" (the daily task's is "DAYLY_TASK"), so the task's id never goes out here.
+    params.AddParam("DailyTaskID", -1)
+        .AddCrownAvailability(*_crownRushManager)
+        .AddParam("card_id", second.empty() ? "None" : second)
+        .AddHillClimbId(*_hillClimbManager);
+    SendEvent("WindowOpen", params);
+}
+
+void BOAnalyticManager::LevelUp() {
+    auto params = Common();
+    params.AddVisibleLevel(*_playerManager).AddGoldBalance(*_inventoryManager);
+    const auto& inventory = _inventoryManager->Inventory();
+    for (const auto id : InventoryBoosters) {
+        const auto* booster = inventory.Find(id);
+        params.AddParam(std::string(EnumName(id)), booster ? booster->Count : 0);
+    }
+    SendEvent("LevelUp", params);
+}
+
+void BOAnalyticManager::LevelStart() {
+    auto params = Common();
+    params.AddParam("level", _zirur2Bridge->Zirur2SelectedIndex() + 1)
+        .AddCrownLevel(*_crownRushManager)
+        .AddLevelVer(*_zirur2AnalyticsManager)
+        .AddCrownAvailability(*_crownRushManager)
+        .AddDynamicDifficultyAnalyticsData(*_dynamicDifficultyAdjustmentsManager, *_zirur2Bridge, true)
+        .AddParam("GoldenTicket", _topScoresManager->IsActive())
+        .AddParam("TopTeam", _topTeamManager->EventActiveForAnalytics())
+        .AddInfinityBoosters(_inventoryManager->Inventory(), &*_livesManager);
+    SendEvent("LevelStart", params);
+}
+
+void BOAnalyticManager::EventAvailable(events::KestruneEvents ev, const std::string& id, int expireTimeStamp) {
+    auto params = Common();
+    params.AddVisibleLevel(*_playerManager)
+        .AddParam("name", std::string(EnumName(ev)))
+        .AddParam("HVEvent_ID", id)
+        .AddParam("TimeLeft", std::max(1, TimeHelper::ExpireTimeInHours(expireTimeStamp)));
+    SendEvent("EventAvailable", params);
+}
+
+void BOAnalyticManager::StarChestReady() {
+    auto params = Common();
+    params.AddVisibleLevel(*_playerManager);
+    SendEvent("StarChestReady", params);
+}
+
+void BOAnalyticManager::IconTap(const std::string& iconName, int timeLeft) {
+    auto params = Common();
+    params.AddVisibleLevel(*_playerManager).AddParam("IconName", iconName).AddParam("TimeLeft", timeLeft);
+    if (iconName == "HillClimb") params.AddHillClimbId(*_hillClimbManager);
+    // The daily task's id is not published by its manager, so its icon reads as no task.
+    params.AddParam("DailyTaskID", -1);
+    SendEvent("IconTap", params);
+}
+
+void BOAnalyticManager::LocationOpen(const std::string& locationName) {
+    auto params = Common();
+    params.AddParam("name", locationName).AddVisibleLevel(*_playerManager);
+    SendEvent("LocationOpen", params);
+}
+
+void BOAnalyticManager::InformationPointTap(const std::string& id, const std::string& location) {
+    auto params = Common();
+    params.AddVisibleLevel(*_playerManager).AddParam("PointId", id).AddParam("locationName", location);
+    SendEvent("InformmationPointTap", params);
+}
+
+void BOAnalyticManager::InformationPointOpen(const std::string& id, const std::string& location) {
+    auto params = Common();
+    params.AddVisibleLevel(*_playerManager).AddParam("PointId", id).AddParam("locationName", location);
+    SendEvent("InformmationPointOpen", params);
+}
+
+void BOAnalyticManager::LevelAttempts() {
+    const auto info = GenerateParamsForLevelAttempt();
+    if (_backOffice) _backOffice->LevelAttempt(info);
+    _zirur2AnalyticsManager->ResetLevelAttempts();
+}
+
+backoffice::LevelAttemptInfo BOAnalyticManager::GenerateParamsForLevelAttempt() {
+    const auto& counters = _zirur2AnalyticsManager->Counters;
+    const auto& mediator = _zirur2AnalyticsManager->LevelAttemptInfoMediator();
+    auto& result = _lastLevelResultManager->Result();
+
+    backoffice::LevelAttemptInfo info;
+    info.BundleVersion = _cdnManager->CDNRevision;
+    const auto& test = _abTestManager->ActiveABTest;
+    info.ABGroup = test && test->WasLoaded ? std::to_string(test->Id) + "_" + test->Group : "None";
+    info.IsTutorial = counters.WasTutorialOnLevel;
+    info.TypeId = result.IsLastGameHillClimb ? 2 : _royalRushManager->IsRoyalRushGame() ? 3 : 1;
+    info.LevelId = _lastLevelResultManager->LevelFromOne();
+    info.Goals = mediator.Goals;
+    info.TilesRec = mediator.TilesRec;
+    info.StepsLim = counters.StartMoves;
+    info.Completed = _isLastLevelComplete;
+    info.AddSteps = counters.UsedStep5;
+    info.BoostsOnLvl = mediator.BoostsOnLvl;
+    info.BoostsBeforeLvl = mediator.BoostsBeforeLvl;
+    info.UnusedSteps = counters.MovesLeft;
+    info.GoldValue = mediator.GoldValue + mediator.CoinsSpent;
+    info.CoinsSpent = mediator.CoinsSpent;
+    info.NewDepositor = mediator.NewDepositor;
+    info.Gross = mediator.Gross;
+    const bool crownCounts = _crownRushManager->IsActive() && !_hillClimbManager->IsHillClimbGame();
+    info.Crown = crownCounts ? _crownRushManager->PreviousLevel() : 0;
+    info.IsDepositorClient = _bankAnalyticsManager->PurchaseSequenceNumber() > 0;
+    info.EventsAvailable[1] = result.ColorConditionNumber;
+    if (counters.FileChangeData) {
+        info.LevelVer = counters.FileChangeData->Version;
+        info.LevelVerDate = counters.FileChangeData->Date.Date();
+    } else {
+        info.LevelVer = 1;
+        info.LevelVerDate = DefaultLevelVerDate;
+    }
+    info.EventsAvailable[0] =
+        _dynamicDifficultyAdjustmentsManager->GetConfigIndex(_zirur2Bridge->Zirur2SelectedIndex()) + 1;
+    info.EventsAvailable[2] = _topTeamManager->EventActiveForAnalytics();
+    return info;
+}
+
+BackOfficeParamsWrapper BOAnalyticManager::GenerateParamsForLevelEnd(LevelEndResult result) {
+    auto& counters = _zirur2AnalyticsManager->Counters;
+    const auto& last = *_lastLevelResultManager;
+    const bool complete = result == LevelEndResult::Complete;
+    const auto usedBoosters = counters.AbilitiesUsed;
+
+    auto params = Common();
+    params.AddParam("Result", std::string(EnumName(result)))
+        .AddLastPlayedLevel(last)
+        .AddPreviousCrownLevel(*_crownRushManager, *_hillClimbManager)
+        .AddCrownAvailability(*_crownRushManager)
+        .AddParam("attempt", last.Attempts())
+        .AddParam("SumGoals", static_cast<double>(counters.SumGoals))
+        .AddCloseness(*_zirur2AnalyticsManager)
+        .AddDetailedCloseness(*_zirur2AnalyticsManager, result)
+        .AddLevelVer(*_zirur2AnalyticsManager)
+        .AddParam("ExtraMoves", counters.UsedStep5)
+        .AddParam("LevelAbility", counters.LevelAbilitiesCollected)
+        .AddParam("movesUsed", BackOfficeParamsWrapper::GetMovesUsed(*_zirur2AnalyticsManager))
+        .AddParam("starsNumber", complete ? _lastLevelResultManager->Result().StarsInThisTry : 0)
+        .AddParam("Score", complete ? last.Score() : 0)
+        .AddParam("goldSpend", _zirur2AnalyticsManager->LevelAttemptInfoMediator().CoinsSpent)
+        .AddParam("SkipAnimation", counters.IsAnimationSkipped)
+        .AddParam("TopTeam", static_cast<double>(_topTeamManager->EventActiveForAnalytics()))
+        .AddConditionConfigNumber(*_lastLevelResultManager);
+    for (const auto id : UsedBoosters) params.AddUsedBoosterFromDict(id, usedBoosters);
+    params.AddLocationEpisodeName(*_mapManager, last.Level())
+        .AddParam("duration", counters.LevelEndTime - counters.LevelStartTime)
+        .AddInfinityBoosters(_inventoryManager->Inventory(), &*_livesManager)
+        .AddParam("powerUpUsed", engine::Zirur2Events::Instance().GeneratedPowerUps())
+        .AddDynamicDifficultyAnalyticsData(*_dynamicDifficultyAdjustmentsManager, *_zirur2Bridge, true)
+        .AddParam("Tickets",
+                  _topScoresManager->IsActive() && complete ? _topScoresManager->PendingCupTicketsCount() : 0);
+    return params;
+}
+
+void BOAnalyticManager::LevelEnd(LevelEndResult result) {
+    _isLastLevelComplete = result == LevelEndResult::Complete;
+    SendEvent("LevelEnd", GenerateParamsForLevelEnd(result));
+}
+
+void BOAnalyticManager::OutOfMovesPopUpOpen() {
+    auto params = Common();
+    params.AddOutOfMovesSequenceNumber(*_zirur2AnalyticsManager)
+        .AddParam("level", _lastLevelResultManager->LevelFromOne())
+        .AddParam("attempts", _lastLevelResultManager->Attempts())
+        .AddCrownLevel(*_crownRushManager)
+        .AddCrownAvailability(*_crownRushManager)
+        .AddCloseness(*_zirur2AnalyticsManager)
+        .AddLevelVer(*_zirur2AnalyticsManager)
+        .AddDynamicDifficultyAnalyticsData(*_dynamicDifficultyAdjustmentsManager, *_zirur2Bridge, true)
+        .AddConditionConfigNumber(*_lastLevelResultManager)
+        .AddParam("TopTeam", _topTeamManager->EventActiveForAnalytics())
+        .AddParam("OfferActivity", _oneTimeOfferManager->IsActive());
+    SendEvent("OutOfMovesWindowOpen", params);
+}
+
+void BOAnalyticManager::BoosterSpend(GeneralItemId typeItem, int amount) {
+    const auto& inventory = _inventoryManager->Inventory();
+    const auto* booster = inventory.Find(typeItem);
+    auto params = Common();
+    params.AddParam("name", std::string(EnumName(typeItem)))
+        .AddParam("amount", amount)
+        .AddParam("level", _zirur2Bridge->Zirur2SelectedIndex() + 1)
+        .AddMap(*_hillClimbManager)
+        .AddLevelVer(*_zirur2AnalyticsManager)
+        .AddHillClimbData(*_hillClimbManager)
+        .AddConditionConfigNumber(*_lastLevelResultManager)
+        .AddParam("RoyalRush", _royalRushManager->IsActive())
+        .AddParam("Time", booster ? booster->UnlimitedTimeSec() : 0)
+        .AddDynamicDifficultyAnalyticsData(*_dynamicDifficultyAdjustmentsManager, *_zirur2Bridge, true);
+    SendEvent("BoostersSpend", params);
+}
+
+void BOAnalyticManager::TutorialStarted(int tutorialIndex) {
+    auto params = Common();
+    params.AddParam("TutorialState", tutorialIndex);
+    SendEvent("Tutorials", params);
+}
+
+void BOAnalyticManager::PlayExternalGameClicked(const std::string& gameName) {
+    BackOfficeParamsWrapper params;
+    params.AddCDNRevision(*_cdnManager)
+        .AddVisibleLevel(*_playerManager)
+        .AddPayingPlayer(*_bankAnalyticsManager)
+        .AddParam("GameName", gameName);
+    SendEvent("MoreGames", params);
+}
+
+void BOAnalyticManager::RoyalRushLevelStart() {
+    BackOfficeParamsWrapper params;
+    params.AddParam("level", _royalRushManager->RealLevelIndex() + 1)
+        .AddLevelVer(*_zirur2AnalyticsManager)
+        .AddParam("Trinket", _royalRushManager->StarsCount())
+        .AddInfinityBoostersRR(_inventoryManager->Inventory(), &*_livesManager)
+        .AddDynamicDifficultyAnalyticsData(*_dynamicDifficultyAdjustmentsManager, *_zirur2Bridge, true)
+        .AddParam("GoldenTicket", _topScoresManager->IsActive())
+        .AddCDNRevision(*_cdnManager);
+    SendEvent("RR_LevelStart", params);
+}
+
+void BOAnalyticManager::RoyalRushLevelEnd(LevelEndResult result) {
+    _isLastLevelComplete = result == LevelEndResult::Complete;
+    const auto& counters = _zirur2AnalyticsManager->Counters;
+    const auto usedBoosters = counters.AbilitiesUsed;
+    BackOfficeParamsWrapper params;
+    params.AddParam("level", _royalRushManager->RealLevelIndex() + 1)
+        .AddLevelVer(*_zirur2AnalyticsManager)
+        .AddParam("Trinket", result == LevelEndResult::AppClose ? _royalRushManager->TicketsCashed()
+                                                                : _royalRushManager->StarsCount());
+    for (const auto id : UsedBoosters) params.AddUsedBoosterFromDict(id, usedBoosters);
+    params.AddInfinityBoostersRR(_inventoryManager->Inventory(), &*_livesManager)
+        .AddParam("attempt", _lastLevelResultManager->Result().RRAttempts + 1)
+        .AddCloseness(*_zirur2AnalyticsManager)
+        .AddParam("movesUsed", BackOfficeParamsWrapper::GetMovesUsed(*_zirur2AnalyticsManager))
+        .AddParam("goldSpend", _zirur2AnalyticsManager->LevelAttemptInfoMediator().CoinsSpent)
+        .AddParam("ExtraMoves", counters.UsedStep5)
+        .AddDynamicDifficultyAnalyticsData(*_dynamicDifficultyAdjustmentsManager, *_zirur2Bridge, true)
+        .AddCDNRevision(*_cdnManager)
+        .AddParam("GoldenTicket", _topScoresManager->IsActive())
+        .AddParam("Result", RoyalRushResult(result));
+    SendEvent("RR_LevelEnd", params);
+}
+
+void BOAnalyticManager::RoyalRushOutOfMovesWindowOpen() {
+    BackOfficeParamsWrapper params;
+    params.AddParam("level", _royalRushManager->RealLevelIndex() + 1)
+        .AddLevelVer(*_zirur2AnalyticsManager)
+        .AddCDNRevision(*_cdnManager)
+        .AddParam("Trinket", _royalRushManager->StarsCount())
+        .AddOutOfMovesSequenceNumber(*_zirur2AnalyticsManager)
+        .AddParam("attempt", _lastLevelResultManager->Attempts() + 1)
+        .AddDynamicDifficultyAnalyticsData(*_dynamicDifficultyAdjustmentsManager, *_zirur2Bridge, true)
+        .AddCloseness(*_zirur2AnalyticsManager)
+        .AddParam("OfferActivity", _oneTimeOfferManager->IsActive());
+    SendEvent("RR_OutOfMovesWindowOpen", params);
+}
+
+}  // namespace hv::services
