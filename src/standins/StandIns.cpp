@@ -4,6 +4,7 @@
 #include "standins/StandInServers.hpp"
 #include "standins/device/AnalyticsRecorder.hpp"
 #include "standins/device/DesktopPrompts.hpp"
+#include "standins/device/NativePlugins.hpp"
 
 namespace hv::standins {
 
@@ -11,6 +12,7 @@ void InstallStandIns() {
     StandInServers::StartEmbedded();
     DeviceServices::Current().prompts = std::make_shared<DesktopPrompts>();
     AnalyticsRecorder::InstallAll();
+    InstallNativePlugins();
 }
 
 }  // namespace hv::standins
