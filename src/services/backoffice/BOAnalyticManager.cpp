@@ -113,6 +113,10 @@ BackOfficeParamsWrapper BOAnalyticManager::Common() {
     return params;
 }
 
+const map::IDynamicDifficultyAdjustmentsManager* BOAnalyticManager::Difficulty() const {
+    return _dynamicDifficultyAdjustmentsManager ? &*_dynamicDifficultyAdjustmentsManager : nullptr;
+}
+
 bool BOAnalyticManager::IsGameState() const { return _gameStateManager->IsCurrent(game::GameState::Game); }
 
 void BOAnalyticManager::RealPayment(const PaymentInfo& payment) {
@@ -154,7 +158,7 @@ void BOAnalyticManager::InAppPurchase(const std::string& purchaseId, int purchas
         .AddMap(*_hillClimbManager)
         .AddLevelVer(*_zirur2AnalyticsManager)
         .AddHillClimbData(*_hillClimbManager)
-        .AddDynamicDifficultyAnalyticsData(*_dynamicDifficultyAdjustmentsManager, *_zirur2Bridge, IsGameState())
+        .AddDynamicDifficultyAnalyticsData(Difficulty(), *_zirur2Bridge, IsGameState())
         .AddConditionConfigNumber(*_lastLevelResultManager)
         .AddParam("closenessRate", isExtraMoves ? counters.Closeness : -1)
         .AddParam("RoyalRush", _royalRushManager->IsActive());
@@ -200,7 +204,7 @@ void BOAnalyticManager::LevelStart() {
         .AddCrownLevel(*_crownRushManager)
         .AddLevelVer(*_zirur2AnalyticsManager)
         .AddCrownAvailability(*_crownRushManager)
-        .AddDynamicDifficultyAnalyticsData(*_dynamicDifficultyAdjustmentsManager, *_zirur2Bridge, true)
+        .AddDynamicDifficultyAnalyticsData(Difficulty(), *_zirur2Bridge, true)
         .AddParam("GoldenTicket", _topScoresManager->IsActive())
         .AddParam("TopTeam", _topTeamManager->EventActiveForAnalytics())
         .AddInfinityBoosters(_inventoryManager->Inventory(), &*_livesManager);
@@ -290,8 +294,8 @@ backoffice::LevelAttemptInfo BOAnalyticManager::GenerateParamsForLevelAttempt() 
         info.LevelVer = 1;
         info.LevelVerDate = DefaultLevelVerDate;
     }
-    info.EventsAvailable[0] =
-        _dynamicDifficultyAdjustmentsManager->GetConfigIndex(_zirur2Bridge->Zirur2SelectedIndex()) + 1;
+    const auto* difficulty = Difficulty();
+    info.EventsAvailable[0] = (difficulty ? difficulty->GetConfigIndex(_zirur2Bridge->Zirur2SelectedIndex()) : 0) + 1;
     info.EventsAvailable[2] = _topTeamManager->EventActiveForAnalytics();
     return info;
 }
@@ -326,7 +330,7 @@ BackOfficeParamsWrapper BOAnalyticManager::GenerateParamsForLevelEnd(LevelEndRes
         .AddParam("duration", counters.LevelEndTime - counters.LevelStartTime)
         .AddInfinityBoosters(_inventoryManager->Inventory(), &*_livesManager)
         .AddParam("powerUpUsed", engine::Zirur2Events::Instance().GeneratedPowerUps())
-        .AddDynamicDifficultyAnalyticsData(*_dynamicDifficultyAdjustmentsManager, *_zirur2Bridge, true)
+        .AddDynamicDifficultyAnalyticsData(Difficulty(), *_zirur2Bridge, true)
         .AddParam("Tickets",
                   _topScoresManager->IsActive() && complete ? _topScoresManager->PendingCupTicketsCount() : 0);
     return params;
@@ -346,7 +350,7 @@ void BOAnalyticManager::OutOfMovesPopUpOpen() {
         .AddCrownAvailability(*_crownRushManager)
         .AddCloseness(*_zirur2AnalyticsManager)
         .AddLevelVer(*_zirur2AnalyticsManager)
-        .AddDynamicDifficultyAnalyticsData(*_dynamicDifficultyAdjustmentsManager, *_zirur2Bridge, true)
+        .AddDynamicDifficultyAnalyticsData(Difficulty(), *_zirur2Bridge, true)
         .AddConditionConfigNumber(*_lastLevelResultManager)
         .AddParam("TopTeam", _topTeamManager->EventActiveForAnalytics())
         .AddParam("OfferActivity", _oneTimeOfferManager->IsActive());
@@ -366,7 +370,7 @@ void BOAnalyticManager::BoosterSpend(GeneralItemId typeItem, int amount) {
         .AddConditionConfigNumber(*_lastLevelResultManager)
         .AddParam("RoyalRush", _royalRushManager->IsActive())
         .AddParam("Time", booster ? booster->UnlimitedTimeSec() : 0)
-        .AddDynamicDifficultyAnalyticsData(*_dynamicDifficultyAdjustmentsManager, *_zirur2Bridge, true);
+        .AddDynamicDifficultyAnalyticsData(Difficulty(), *_zirur2Bridge, true);
     SendEvent("BoostersSpend", params);
 }
 
@@ -391,7 +395,7 @@ void BOAnalyticManager::RoyalRushLevelStart() {
         .AddLevelVer(*_zirur2AnalyticsManager)
         .AddParam("Trinket", _royalRushManager->StarsCount())
         .AddInfinityBoostersRR(_inventoryManager->Inventory(), &*_livesManager)
-        .AddDynamicDifficultyAnalyticsData(*_dynamicDifficultyAdjustmentsManager, *_zirur2Bridge, true)
+        .AddDynamicDifficultyAnalyticsData(Difficulty(), *_zirur2Bridge, true)
         .AddParam("GoldenTicket", _topScoresManager->IsActive())
         .AddCDNRevision(*_cdnManager);
     SendEvent("RR_LevelStart", params);
@@ -413,7 +417,7 @@ void BOAnalyticManager::RoyalRushLevelEnd(LevelEndResult result) {
         .AddParam("movesUsed", BackOfficeParamsWrapper::GetMovesUsed(*_zirur2AnalyticsManager))
         .AddParam("goldSpend", _zirur2AnalyticsManager->LevelAttemptInfoMediator().CoinsSpent)
         .AddParam("ExtraMoves", counters.UsedStep5)
-        .AddDynamicDifficultyAnalyticsData(*_dynamicDifficultyAdjustmentsManager, *_zirur2Bridge, true)
+        .AddDynamicDifficultyAnalyticsData(Difficulty(), *_zirur2Bridge, true)
         .AddCDNRevision(*_cdnManager)
         .AddParam("GoldenTicket", _topScoresManager->IsActive())
         .AddParam("Result", RoyalRushResult(result));
@@ -428,7 +432,7 @@ void BOAnalyticManager::RoyalRushOutOfMovesWindowOpen() {
         .AddParam("Trinket", _royalRushManager->StarsCount())
         .AddOutOfMovesSequenceNumber(*_zirur2AnalyticsManager)
         .AddParam("attempt", _lastLevelResultManager->Attempts() + 1)
-        .AddDynamicDifficultyAnalyticsData(*_dynamicDifficultyAdjustmentsManager, *_zirur2Bridge, true)
+        .AddDynamicDifficultyAnalyticsData(Difficulty(), *_zirur2Bridge, true)
         .AddCloseness(*_zirur2AnalyticsManager)
         .AddParam("OfferActivity", _oneTimeOfferManager->IsActive());
     SendEvent("RR_OutOfMovesWindowOpen", params);

@@ -91,6 +91,7 @@ private:
     /// Payer and content revision, which most events begin with.
     BackOfficeParamsWrapper Common();
     bool IsGameState() const;
+    const map::IDynamicDifficultyAdjustmentsManager* Difficulty() const;
 
     /// The attempt record follows the level's end event.
     bool _isLastLevelComplete = false;

@@ -224,8 +224,9 @@ BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddOutOfMovesSequenceNumber(co
 }
 
 BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddDynamicDifficultyAnalyticsData(
-    const map::IDynamicDifficultyAdjustmentsManager& dda, const level::IZirur2Bridge& bridge, bool isCallFromZirur2) {
-    return AddParam("ColorConfig", isCallFromZirur2 ? dda.GetConfigIndex(bridge.Zirur2SelectedIndex()) + 1 : 0);
+    const map::IDynamicDifficultyAdjustmentsManager* dda, const level::IZirur2Bridge& bridge, bool isCallFromZirur2) {
+    if (!isCallFromZirur2) return AddParam("ColorConfig", 0);
+    return AddParam("ColorConfig", (dda ? dda->GetConfigIndex(bridge.Zirur2SelectedIndex()) : 0) + 1);
 }
 
 BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddLevelVer(IZirur2AnalyticsManager& counters) {

@@ -92,8 +92,9 @@ public:
                                                   LevelEndResult result);
     BackOfficeParamsWrapper& AddPurchaseBundle(const std::string& bundle);
     BackOfficeParamsWrapper& AddOutOfMovesSequenceNumber(const IZirur2AnalyticsManager& zirur2AnalyticsManager);
+    /// Without a difficulty manager every level is played as written.
     BackOfficeParamsWrapper& AddDynamicDifficultyAnalyticsData(
-        const map::IDynamicDifficultyAdjustmentsManager& ddaManager, const level::IZirur2Bridge& zirur2Bridge,
+        const map::IDynamicDifficultyAdjustmentsManager* ddaManager, const level::IZirur2Bridge& zirur2Bridge,
         bool isCallFromZirur2);
     /// Gives the level counters a file-change record of today when they have none.
     BackOfficeParamsWrapper& AddLevelVer(IZirur2AnalyticsManager& zirur2AnalyticsManager);
