@@ -144,8 +144,6 @@ void AppsFlyerEvent::StartSession() {
 }
 
 void AppsFlyerEvent::EndSession() {
-    // A session that never started in this run has no length to report.
-    if (_startSessionTS == 0) return;
     const int64_t seconds = TimeHelper::UtcTimestamp() - _startSessionTS;
     Log(fmt::format("AppsFlyer - Session_time {} seconds", seconds));
     SendEvent("Session_time", {{"af_session_time", std::to_string(seconds)}});
@@ -155,6 +153,8 @@ void AFAnalyticManager::Init() {
     _sendEventAppsFlyer = std::make_unique<AFAndroid>();
     _sendEventAppsFlyer->Initialization(_playerManager->DayInstall);
     _sendEventAppsFlyer->RetentionDay(_playerManager->DayInstall);
+    // The first session begins here, so that the first loss of focus has a start to measure from.
+    _sendEventAppsFlyer->StartSession();
 }
 
 #define HV_FORWARD(call) \
