@@ -61,8 +61,7 @@ TEST_F(Facade, NamesTheWindowsThatTheReportsFollow) {
                           ui::WindowId::DAILY_BONUS_EVENT}) {
         windows.OPEN.Invoke(id, nullptr);
     }
-    EXPECT_EQ(backOffice.windows,
-              (std::vector<std::string>{"SETTINGS|", "DAYLY_TASK|", "DailyRewardBonus|"}));
+    EXPECT_EQ(backOffice.windows, (std::vector<std::string>{"SETTINGS|", "DAYLY_TASK|", "DailyRewardBonus|"}));
 }
 
 }  // namespace

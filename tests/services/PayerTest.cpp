@@ -127,9 +127,8 @@ TEST_F(Payer, TheLocationsSurviveASaveInOrder) {
     const auto saved = bank.GetSaveDTO();
     bank.Reset();
     bank.ApplySaveDTO(saved);
-    EXPECT_EQ(bank.TransactionLocations(),
-              (std::vector{BankTransactionLocations::Map, BankTransactionLocations::Map,
-                           BankTransactionLocations::OneTimeOffer}));
+    EXPECT_EQ(bank.TransactionLocations(), (std::vector{BankTransactionLocations::Map, BankTransactionLocations::Map,
+                                                        BankTransactionLocations::OneTimeOffer}));
     EXPECT_EQ(bank.PurchaseSequenceNumber(), 1);
 
     bank.ApplySaveDTO(persistence::SaveRecord(42));

@@ -26,6 +26,14 @@ public:
     std::vector<persistence::RewardItem> GetPendingRewards(AdsPlacementId placementId) const override { return {}; }
     void ExtraMovesSkipped() override {}
     void ShowBanner(bool isShow) override {}
+    int PlayerDepositorCategoryOnlyForAnalytics() const override { return 0; }
+    int HoursSinceLastRewardedVideoWatched() const override { return 0; }
+    int ExtraMovesSkippedCumulative() const override { return 0; }
+    std::string GetPlacementForAnalytics(AdsPlacementId placementId) const override {
+        if (placementId == AdsPlacementId::Bank) return "Bank Exit";
+        if (placementId == AdsPlacementId::NoMoreLives) return "Extra Lives";
+        return std::string(EnumName(placementId));
+    }
 };
 
 class InactiveAdsFreeManager final : public IAdsFreeManager, public game::NoIcon {

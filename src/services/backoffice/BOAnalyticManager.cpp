@@ -1,10 +1,12 @@
 #include "services/backoffice/BOAnalyticManager.hpp"
 
 #include "contracts/economy/BoosterModel.hpp"
+#include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
 #include "contracts/economy/IOneTimeOfferManager.hpp"
 #include "contracts/events/ICrownRushManager.hpp"
+#include "contracts/events/IFirstAttemptManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
@@ -18,11 +20,13 @@
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/IABTestManager.hpp"
 #include "contracts/persistence/ICDNManager.hpp"
+#include "contracts/rewards/IWheelOfFortuneManager.hpp"
 #include "contracts/services/IBankAnalyticsManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/IZirur2AnalyticsManager.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "framework/time/TimeHelper.hpp"
+#include "platform/core/Console.hpp"
 #include "platform/core/PerRun.hpp"
 #include "services/backoffice/BackOfficeParamsWrapper.hpp"
 
@@ -436,6 +440,128 @@ void BOAnalyticManager::RoyalRushOutOfMovesWindowOpen() {
         .AddCloseness(*_zirur2AnalyticsManager)
         .AddParam("OfferActivity", _oneTimeOfferManager->IsActive());
     SendEvent("RR_OutOfMovesWindowOpen", params);
+}
+
+void BOAnalyticManager::ProductMovement(const economy::ProductMovementDTO& dto) {
+    const GeneralItemId item = dto.productType;
+    backoffice::ProductMovementInfo info;
+    info.ProductType = item == GeneralItemId::SingleLife ? "Lives" : std::string(EnumName(item));
+    info.ProductAmount = dto.amount;
+    info.ProductBalance = item == GeneralItemId::SingleLife ? _livesManager->LivesCount()
+                          : item == GeneralItemId::Coin     ? _inventoryManager->Coins()
+                                                            : _inventoryManager->Count(item);
+    info.Action = std::string(EnumName(dto.action));
+    info.TriggerSourceId = std::string(EnumName(dto.triggerSourceId));
+    info.TriggerId = dto.triggerId;
+    info.UserCost = _inventoryManager->UserCost();
+    info.LevelId = _playerManager->VisibleLevel();
+    info.SecondaryLevelId = 0;
+    info.BundleVersion = _cdnManager->CDNRevision;
+    info.IsDepositorClient = _bankAnalyticsManager->PurchaseSequenceNumber() > 0;
+    if (_backOffice) _backOffice->ProductMovement(info);
+}
+
+void BOAnalyticManager::RewardCollect(const std::vector<persistence::RewardItem>& reward, Locations location,
+                                      const std::string& productId, economy::AdsPlacementId adsPlacementId,
+                                      int dailyBonusDay) {
+    using economy::AdsPlacementId;
+    auto params = Common();
+    params.AddVisibleLevel(*_playerManager).AddGoldFromReward(reward);
+    for (const auto id : {GeneralItemId::Eraser, GeneralItemId::ColorMagnet, GeneralItemId::RollingPin,
+                          GeneralItemId::BoxOfSoda, GeneralItemId::BombBooster, GeneralItemId::ColorBombBooster,
+                          GeneralItemId::LineBooster, GeneralItemId::InfinityLives, GeneralItemId::InfinityBombBooster,
+                          GeneralItemId::InfinityColorBombBooster, GeneralItemId::InfinityLineBooster}) {
+        params.AddItemFromReward(reward, id);
+    }
+    params.AddParam("DailyBonusNumberOfUses", 0)
+        .AddWheelType(*_wheelOfFortuneManager, location)
+        .AddWheelFreeAttempt(*_wheelOfFortuneManager, location)
+        .AddWheelPaidAttempt(*_wheelOfFortuneManager, location)
+        .AddMap(*_hillClimbManager)
+        .AddHillClimbId(*_hillClimbManager)
+        .AddHillClimbEventTimeLeft(*_hillClimbManager)
+        .AddParam("RoyalWay", std::string(EnumName(_firstAttemptManager->GetChestType())))
+        .AddParam("DailyTaskID", -1);
+    if (productId.empty()) {
+        params.AddLocation(location, *_zirur2AnalyticsManager);
+    } else {
+        params.AddParam("locationName", productId);
+    }
+    const bool extraMoves = adsPlacementId >= AdsPlacementId::ExtraMovesFirstAppearance &&
+                            adsPlacementId <= AdsPlacementId::ExtraMovesFifthNAppearances;
+    params.AddParam("ExtraMoves", extraMoves)
+        .AddParam("AdsReward",
+                  adsPlacementId == AdsPlacementId::None ? std::string("0") : std::string(EnumName(adsPlacementId)))
+        .AddParam("DailyRewardDay", dailyBonusDay);
+    SendEvent("RewardCollect", params);
+}
+
+void BOAnalyticManager::ClanSystemRewardCollect(int goldAmount) {
+    RewardCollect({{GeneralItemId::Coin, goldAmount}}, Locations::TeamHelp, "", economy::AdsPlacementId::None, 0);
+}
+
+void BOAnalyticManager::PromoAvailable(const std::string& promoName) {
+    BackOfficeParamsWrapper params;
+    params.AddCDNRevision(*_cdnManager).AddVisibleLevel(*_playerManager).AddParam("PromoName", promoName);
+    SendEvent("PromoAvailable", params);
+}
+
+namespace {
+
+std::string AdNetwork(economy::AdsProviderId provider) {
+    return provider == economy::AdsProviderId::IronSourceInterstitial ? "IronSource" : std::string(EnumName(provider));
+}
+
+}  // namespace
+
+void BOAnalyticManager::AdsAvailable(economy::AdsProviderId provider, economy::AdsPlacementId placementId,
+                                     const std::string& adsId) {
+    auto params = Common();
+    params.AddVisibleLevel(*_playerManager)
+        .AddParam("AdNetwork", AdNetwork(provider))
+        .AddParam("AdPlacement", _adsManager->GetPlacementForAnalytics(placementId))
+        .AddParam("UserSegment", _playerManager->IsPlayerBroad() ? 2 : 1)
+        .AddParam("Depositor", _adsManager->PlayerDepositorCategoryOnlyForAnalytics())
+        .AddParam("AdsID", adsId.empty() ? DefaultAdsId : adsId)
+        .AddParam("RWTime", _adsManager->HoursSinceLastRewardedVideoWatched())
+        .AddParam("CountAvaliables", _adsManager->ExtraMovesSkippedCumulative());
+    SendEvent("AdsAvailable", params);
+}
+
+BackOfficeParamsWrapper BOAnalyticManager::AdsParams(economy::AdsProviderId provider,
+                                                     economy::AdsPlacementId placementId, economy::AdsType type,
+                                                     const std::string& adsId, bool rwTimeForBanner) {
+    using economy::AdsType;
+    const bool rwTime = type == AdsType::Interstitial || (rwTimeForBanner && type == AdsType::Banner);
+    auto params = Common();
+    params.AddVisibleLevel(*_playerManager)
+        .AddParam("AdNetwork", AdNetwork(provider))
+        .AddParam("AdPlacement", std::string(EnumName(placementId)))
+        .AddParam("UserSegment", _playerManager->IsPlayerBroad() ? 2 : 1)
+        .AddParam("AdsID", adsId.empty() ? DefaultAdsId : adsId)
+        .AddParam("Type", static_cast<int>(type) + 1)
+        .AddParam("RWTime", rwTime ? _adsManager->HoursSinceLastRewardedVideoWatched() : 0)
+        .AddParam("Depositor", _adsManager->PlayerDepositorCategoryOnlyForAnalytics())
+        .AddParam("CountAvaliables", type == AdsType::Interstitial ? _adsManager->ExtraMovesSkippedCumulative() : 0);
+    return params;
+}
+
+void BOAnalyticManager::AdsStarted(economy::AdsProviderId provider, economy::AdsPlacementId placementId,
+                                   economy::AdsType type, const std::string& adsId) {
+    SendEvent("AdsStarted", AdsParams(provider, placementId, type, adsId, false));
+    Console::Info(">>> analytics send event AdsStarted placementId == {}", EnumName(placementId));
+}
+
+void BOAnalyticManager::AdsComplete(economy::AdsProviderId provider, economy::AdsPlacementId placementId,
+                                    economy::AdsType type, const std::string& adsId) {
+    SendEvent("AdsComplete", AdsParams(provider, placementId, type, adsId, true));
+    Console::Info(">>> analytics send event AdsComplete placementId == {}", EnumName(placementId));
+}
+
+void BOAnalyticManager::AdsClick(economy::AdsProviderId provider, economy::AdsPlacementId placementId,
+                                 economy::AdsType type, const std::string& adsId) {
+    SendEvent("AdsClick", AdsParams(provider, placementId, type, adsId, true));
+    Console::Info(">>> OnAdsClicked Compleat");
 }
 
 }  // namespace hv::services

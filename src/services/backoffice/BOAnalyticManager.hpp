@@ -9,17 +9,22 @@
 #include "platform/core/Tracked.hpp"
 
 namespace hv::economy {
+class IAdsManager;
 class IInventoryManager;
 class IKestruneMultiOfferManager;
 class IOneTimeOfferManager;
 }  // namespace hv::economy
 namespace hv::events {
 class ICrownRushManager;
+class IFirstAttemptManager;
 class IHillClimbManager;
 class IKestruneTopScoresManager;
 class IRoyalRushManager;
 class ITopTeamManager;
 }  // namespace hv::events
+namespace hv::rewards {
+class IWheelOfFortuneManager;
+}
 namespace hv::game {
 class IGameStateManager;
 }
@@ -80,6 +85,20 @@ public:
     void RoyalRushLevelStart() override;
     void RoyalRushLevelEnd(LevelEndResult result) override;
     void RoyalRushOutOfMovesWindowOpen() override;
+    void ProductMovement(const economy::ProductMovementDTO& dto) override;
+    void RewardCollect(const std::vector<persistence::RewardItem>& reward, Locations location,
+                       const std::string& productId, economy::AdsPlacementId adsPlacementId,
+                       int dailyBonusDay) override;
+    void ClanSystemRewardCollect(int goldAmount) override;
+    void PromoAvailable(const std::string& promoName) override;
+    void AdsAvailable(economy::AdsProviderId provider, economy::AdsPlacementId placementId,
+                      const std::string& adsId) override;
+    void AdsStarted(economy::AdsProviderId provider, economy::AdsPlacementId placementId, economy::AdsType type,
+                    const std::string& adsId) override;
+    void AdsComplete(economy::AdsProviderId provider, economy::AdsPlacementId placementId, economy::AdsType type,
+                     const std::string& adsId) override;
+    void AdsClick(economy::AdsProviderId provider, economy::AdsPlacementId placementId, economy::AdsType type,
+                  const std::string& adsId) override;
 
     const std::string DefaultAdsId = "0";
 
@@ -90,6 +109,9 @@ private:
     backoffice::LevelAttemptInfo GenerateParamsForLevelAttempt();
     /// Payer and content revision, which most events begin with.
     BackOfficeParamsWrapper Common();
+    /// What "AdsStarted", "AdsComplete" and "AdsClick" share; `rwTimeForBanner` says whether a banner reports it.
+    BackOfficeParamsWrapper AdsParams(economy::AdsProviderId provider, economy::AdsPlacementId placementId,
+                                      economy::AdsType type, const std::string& adsId, bool rwTimeForBanner);
     bool IsGameState() const;
     const map::IDynamicDifficultyAdjustmentsManager* Difficulty() const;
 
@@ -116,6 +138,9 @@ private:
     Inject<map::IDynamicDifficultyAdjustmentsManager> _dynamicDifficultyAdjustmentsManager{this};
     Inject<events::IRoyalRushManager> _royalRushManager{this};
     Inject<economy::IOneTimeOfferManager> _oneTimeOfferManager{this};
+    Inject<economy::IAdsManager> _adsManager{this};
+    Inject<rewards::IWheelOfFortuneManager> _wheelOfFortuneManager{this};
+    Inject<events::IFirstAttemptManager> _firstAttemptManager{this};
 };
 
 }  // namespace hv::services

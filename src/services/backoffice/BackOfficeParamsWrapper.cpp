@@ -14,6 +14,7 @@
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/ICDNManager.hpp"
+#include "contracts/rewards/IWheelOfFortuneManager.hpp"
 #include "contracts/services/IBankAnalyticsManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/IZirur2AnalyticsManager.hpp"
@@ -171,6 +172,24 @@ BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddWindowName(const std::strin
                                                                 const economy::IKestruneMultiOfferManager& multiOffer) {
     if (location == "MULTI_OFFER") return AddParam("name", location + "_" + std::to_string(multiOffer.PackId()));
     return AddParam("name", location);
+}
+
+BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddWheelType(const rewards::IWheelOfFortuneManager& wheel,
+                                                               Locations location) {
+    return AddParam("DailyWheelType",
+                    location == Locations::WheelOfFortune ? static_cast<int>(wheel.LastMadeSpin()) : 0);
+}
+
+BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddWheelFreeAttempt(const rewards::IWheelOfFortuneManager& wheel,
+                                                                      Locations location) {
+    const bool free = location == Locations::WheelOfFortune && wheel.LastMadeSpin() == rewards::WheelSpinType::Free;
+    return AddParam("DailyWheelFreeAttempt", free ? wheel.FreeSpinsCount() : 0);
+}
+
+BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddWheelPaidAttempt(const rewards::IWheelOfFortuneManager& wheel,
+                                                                      Locations location) {
+    const bool paid = location == Locations::WheelOfFortune && wheel.LastMadeSpin() == rewards::WheelSpinType::Paid;
+    return AddParam("DailyWheelPaidAttempt", paid ? wheel.PaidSpinsCount() : 0);
 }
 
 BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddHillClimbId(const events::IHillClimbManager& hillClimb) {

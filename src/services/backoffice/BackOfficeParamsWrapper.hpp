@@ -19,6 +19,9 @@ namespace hv::events {
 class ICrownRushManager;
 class IHillClimbManager;
 }  // namespace hv::events
+namespace hv::rewards {
+class IWheelOfFortuneManager;
+}
 namespace hv::level {
 class ILastLevelResultManager;
 class IZirur2Bridge;
@@ -80,6 +83,9 @@ public:
     BackOfficeParamsWrapper& AddLocationEpisodeName(const map::IMapProgressManager& mapManager, int levelIndex);
     BackOfficeParamsWrapper& AddWindowName(const std::string& location,
                                            const economy::IKestruneMultiOfferManager& multiOfferManager);
+    BackOfficeParamsWrapper& AddWheelType(const rewards::IWheelOfFortuneManager& wheel, Locations location);
+    BackOfficeParamsWrapper& AddWheelFreeAttempt(const rewards::IWheelOfFortuneManager& wheel, Locations location);
+    BackOfficeParamsWrapper& AddWheelPaidAttempt(const rewards::IWheelOfFortuneManager& wheel, Locations location);
     BackOfficeParamsWrapper& AddHillClimbId(const events::IHillClimbManager& hillClimbManager);
     /// "HVEvent_ID", then "TimeLeft" in whole hours, at least 1 while the event runs.
     BackOfficeParamsWrapper& AddHillClimbData(const events::IHillClimbManager& hillClimbManager);
