@@ -227,6 +227,35 @@ TEST_F(BackOffice, ACoinPurchaseKeysThePriceWithItsTrailingBlank) {
     EXPECT_EQ(params.LongMap().at("ColorConfig"), 0) << "not in a level";
 }
 
+TEST_F(BackOffice, SignInClanAndLeaderboardEventsKeepTheirOwnKeys) {
+    manager.FacebookLoginFail("", true, "SETTINGS");
+    EXPECT_EQ(sdk.Last().StringMap().at("error"), "None");
+    EXPECT_EQ(sdk.Last().LongMap().at("cancel"), 1);
+    manager.CorvellaLogin("SETTINGS", "open", "");
+    EXPECT_EQ(sdk.Last().StringMap().at("error"), "") << "sent as it came";
+    EXPECT_FALSE(sdk.Last().LongMap().contains("Payer"));
+
+    manager.ClanSystemRequestToJoin(9, 100, "open", 12);
+    EXPECT_FALSE(sdk.Last().StringMap().contains("type"));
+    manager.ClanSystemLeaveTeam(9, 100, "open", 1, 12);
+    EXPECT_EQ(sdk.Last().StringMap().at("type"), "open");
+    EXPECT_EQ(sdk.Last().LongMap().at("TeamId"), 9);
+
+    const LeaderboardWindowInfo info{.eventId = 3, .leaderboardPlace = 2, .groupId = 4, .tickets = 6, .teamID = "c1"};
+    manager.TopScoreWindowOpen(TopScoresLocations::GoldenTicketName, info);
+    EXPECT_FALSE(sdk.Last().LongMap().contains("groupId"));
+    manager.TopScoreWindowOpen(TopScoresLocations::GoldenTicketIntro, info);
+    EXPECT_EQ(sdk.Last().LongMap().at("groupId"), 5);
+    EXPECT_EQ(sdk.Last().LongMap().at("Tickets"), 0);
+    manager.TopTeamWindowOpen(TopTeamLocations::TopTeamRules, info);
+    EXPECT_EQ(sdk.Last().LongMap().at("leaderboardPlace"), 0);
+    EXPECT_EQ(sdk.Last().StringMap().at("TeamId"), "c1") << "a text here, unlike the clan events";
+
+    manager.HCLevelEnd(LevelEndResult::Quit);
+    EXPECT_FALSE(sdk.Last().LongMap().contains("InfinityLives"));
+    EXPECT_EQ(sdk.Last().StringMap().at("Result"), "Quit");
+}
+
 struct Builder : BackOffice {};
 
 TEST_F(Builder, MovesUsedCountsTheExtraPacks) {

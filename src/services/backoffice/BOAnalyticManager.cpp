@@ -564,4 +564,219 @@ void BOAnalyticManager::AdsClick(economy::AdsProviderId provider, economy::AdsPl
     Console::Info(">>> OnAdsClicked Compleat");
 }
 
+BackOfficeParamsWrapper BOAnalyticManager::Revision() {
+    BackOfficeParamsWrapper params;
+    params.AddCDNRevision(*_cdnManager).AddVisibleLevel(*_playerManager);
+    return params;
+}
+
+void BOAnalyticManager::HCLevelStart() {
+    auto params = Common();
+    params.AddParam("user_level", _playerManager->VisibleLevel())
+        .AddHillClimbId(*_hillClimbManager)
+        .AddHillClimbLevel(*_hillClimbManager)
+        .AddHillClimbEventTimeLeft(*_hillClimbManager);
+    SendEvent("HCLevelStart", params);
+}
+
+void BOAnalyticManager::HCLevelEnd(LevelEndResult result) {
+    _isLastLevelComplete = result == LevelEndResult::Complete;
+    const auto& counters = _zirur2AnalyticsManager->Counters;
+    const auto usedBoosters = counters.AbilitiesUsed;
+    auto params = Common();
+    params.AddParam("Result", std::string(EnumName(result)))
+        .AddLastPlayedLevel(*_lastLevelResultManager)
+        .AddHillClimbEventTryData(*_hillClimbManager)
+        .AddCloseness(*_zirur2AnalyticsManager)
+        .AddParam("ExtraMoves", counters.UsedStep5)
+        .AddParam("LevelAbility", counters.LevelAbilitiesCollected)
+        .AddParam("movesUsed", BackOfficeParamsWrapper::GetMovesUsed(*_zirur2AnalyticsManager))
+        .AddHillClimbId(*_hillClimbManager)
+        .AddParam("goldSpend", _zirur2AnalyticsManager->LevelAttemptInfoMediator().CoinsSpent);
+    for (const auto id :
+         {GeneralItemId::LineBooster, GeneralItemId::ColorBombBooster, GeneralItemId::BombBooster,
+          GeneralItemId::BoxOfSoda, GeneralItemId::ColorMagnet, GeneralItemId::Eraser, GeneralItemId::RollingPin}) {
+        params.AddUsedBoosterFromDict(id, usedBoosters);
+    }
+    params.AddParam("duration", counters.LevelEndTime - counters.LevelStartTime)
+        .AddInfinityBoosters(_inventoryManager->Inventory(), nullptr)
+        .AddParam("powerUpUsed", engine::Zirur2Events::Instance().GeneratedPowerUps())
+        .AddParam("SkipAnimation", counters.IsAnimationSkipped)
+        .AddHillClimbEventTimeLeft(*_hillClimbManager)
+        .AddConditionConfigNumber(*_lastLevelResultManager);
+    SendEvent("HCLevelEnd", params);
+}
+
+void BOAnalyticManager::HCOutOfMovesWindowOpen() {
+    BackOfficeParamsWrapper params;
+    params.AddCDNRevision(*_cdnManager)
+        .AddHillClimbLevel(*_hillClimbManager)
+        .AddOutOfMovesSequenceNumber(*_zirur2AnalyticsManager)
+        .AddHillClimbId(*_hillClimbManager)
+        .AddHillClimbEventTryData(*_hillClimbManager)
+        .AddCloseness(*_zirur2AnalyticsManager)
+        .AddHillClimbEventTimeLeft(*_hillClimbManager)
+        .AddPayingPlayer(*_bankAnalyticsManager)
+        .AddConditionConfigNumber(*_lastLevelResultManager);
+    SendEvent("HCOutOfMovesWindowOpen", params);
+}
+
+void BOAnalyticManager::RoyalWay(const std::string& locationName) {
+    BackOfficeParamsWrapper params;
+    params.AddCDNRevision(*_cdnManager)
+        .AddParam("locationName", locationName)
+        .AddParam("level", _zirur2Bridge->Zirur2SelectedIndex() + 1)
+        .AddParam("Progress", _firstAttemptManager->Progress());
+    SendEvent("RoyalWay", params);
+}
+
+void BOAnalyticManager::TopScoreWindowOpen(TopScoresLocations location, const LeaderboardWindowInfo& info) {
+    auto params = Revision();
+    params.AddParam("name", std::string(EnumName(location)))
+        .AddParam("leaderboardPlace", info.leaderboardPlace.value_or(0))
+        .AddParam("Time", info.timeHours)
+        .AddPayingPlayer(*_bankAnalyticsManager)
+        .AddParam("HVEvent_ID", info.eventId);
+    using enum TopScoresLocations;
+    if (location == GoldenTicketIntro || location == GoldenTicketInfo || location == GoldenTicket ||
+        location == GoldenTicketFinish) {
+        const bool withTickets = location == GoldenTicket || location == GoldenTicketFinish;
+        params.AddParam("groupId", info.groupId ? *info.groupId + 1 : 0)
+            .AddParam("leagueId", info.leagueId.value_or(0))
+            .AddParam("Tickets", withTickets ? info.tickets.value_or(0) : 0);
+    }
+    SendEvent("GoldenTicketWindowOpen", params);
+}
+
+void BOAnalyticManager::TopTeamWindowOpen(TopTeamLocations location, const LeaderboardWindowInfo& info) {
+    using enum TopTeamLocations;
+    const bool withPlaces = location == TopTeamLeaderboard || location == TopTeamFinish;
+    auto params = Revision();
+    params.AddParam("name", std::string(EnumName(location)))
+        .AddParam("Time", info.timeHours)
+        .AddParam("groupId", info.groupId.value_or(0))
+        .AddParam("leagueId", info.leagueId.value_or(0))
+        .AddParam("TeamId", info.teamID)
+        .AddParam("Members", info.members.value_or(0))
+        .AddParam("HVEvent_ID", info.eventId)
+        .AddParam("leaderboardPlace", withPlaces ? info.leaderboardPlace.value_or(0) : 0)
+        .AddParam("StarsCount", withPlaces ? info.starsCount.value_or(0) : 0)
+        .AddParam("PlayerStarCount", withPlaces ? info.playerStarsCount.value_or(0) : 0);
+    SendEvent("TopTeamWindowOpen", params);
+}
+
+void BOAnalyticManager::FacebookLoginStart(const std::string& windowName) {
+    auto params = Common();
+    params.AddVisibleLevel(*_playerManager).AddWindow(windowName).AddMap(*_hillClimbManager);
+    SendEvent("FacebookLoginStart", params);
+}
+
+void BOAnalyticManager::FacebookLoginFail(const std::string& errorId, bool wasCanceled, const std::string& windowName) {
+    auto params = Common();
+    params.AddVisibleLevel(*_playerManager)
+        .AddWindow(windowName)
+        .AddParam("error", errorId.empty() ? "None" : errorId)
+        .AddParam("cancel", wasCanceled)
+        .AddMap(*_hillClimbManager);
+    SendEvent("FacebookLoginFail", params);
+}
+
+void BOAnalyticManager::FacebookLoginComplete(const std::string& windowName) {
+    auto params = Common();
+    params.AddVisibleLevel(*_playerManager).AddWindow(windowName).AddMap(*_hillClimbManager);
+    SendEvent("FacebookLoginComplete", params);
+}
+
+void BOAnalyticManager::FacebookAutoConnect() {
+    auto params = Common();
+    params.AddVisibleLevel(*_playerManager);
+    SendEvent("FacebookAutoConnect", params);
+}
+
+void BOAnalyticManager::CorvellaLogin(const std::string& windowName, const std::string& action,
+                                      const std::string& error) {
+    auto params = Revision();
+    params.AddWindow(windowName).AddParam("error", error).AddParam("Action", action);
+    SendEvent("CorvellaLogin", params);
+}
+
+void BOAnalyticManager::ClanSystemLifeAsk(int teamId, int members) {
+    auto params = Revision();
+    params.AddParam("TeamId", teamId).AddParam("Members", members).AddPayingPlayer(*_bankAnalyticsManager);
+    SendEvent("LifeAsk", params);
+}
+
+void BOAnalyticManager::ClanSystemLifeSend(int teamId, int members) {
+    auto params = Revision();
+    params.AddParam("TeamId", teamId).AddParam("Members", members).AddPayingPlayer(*_bankAnalyticsManager);
+    SendEvent("LifeSend", params);
+}
+
+void BOAnalyticManager::ClanSystemLifeUse() {
+    auto params = Revision();
+    params.AddPayingPlayer(*_bankAnalyticsManager);
+    SendEvent("LifeUse", params);
+}
+
+void BOAnalyticManager::ClanSystemLifeAskAvailable(int teamId) {
+    auto params = Revision();
+    params.AddParam("TeamId", teamId).AddPayingPlayer(*_bankAnalyticsManager);
+    SendEvent("LifeAskAvailable", params);
+}
+
+void BOAnalyticManager::ClanSystemCreateTeam(int teamId, int gold, int members, int necessaryLevel,
+                                             const std::string& teamName, const std::string& teamType) {
+    auto params = Revision();
+    params.AddParam("team_name", teamName)
+        .AddParam("type", teamType)
+        .AddParam("NecessaryLevel", necessaryLevel)
+        .AddParam("TeamId", teamId)
+        .AddParam("GoldSpend", gold)
+        .AddParam("Members", members)
+        .AddPayingPlayer(*_bankAnalyticsManager);
+    SendEvent("CreateTeam", params);
+}
+
+void BOAnalyticManager::ClanSystemJoinTeam(int teamId, int teamStars, int members) {
+    auto params = Revision();
+    params.AddParam("TeamId", teamId)
+        .AddParam("Team_stars", teamStars)
+        .AddParam("Members", members)
+        .AddPayingPlayer(*_bankAnalyticsManager);
+    SendEvent("JoinTeam", params);
+}
+
+void BOAnalyticManager::ClanSystemRequestToJoin(int teamId, int teamStars, const std::string&, int members) {
+    auto params = Revision();
+    params.AddParam("TeamId", teamId)
+        .AddParam("Team_stars", teamStars)
+        .AddParam("Members", members)
+        .AddPayingPlayer(*_bankAnalyticsManager);
+    SendEvent("RequestToJoin", params);
+}
+
+void BOAnalyticManager::ClanSystemPrivatJoin(int teamId, int teamStars, const std::string& teamType, int members,
+                                             int acception) {
+    auto params = Revision();
+    params.AddParam("TeamId", teamId)
+        .AddParam("Team_stars", teamStars)
+        .AddParam("type", teamType)
+        .AddParam("Members", members)
+        .AddParam("Acception", acception)
+        .AddPayingPlayer(*_bankAnalyticsManager);
+    SendEvent("PrivatJoin", params);
+}
+
+void BOAnalyticManager::ClanSystemLeaveTeam(int teamId, int teamStars, const std::string& teamType, int excludeType,
+                                            int members) {
+    auto params = Revision();
+    params.AddParam("TeamId", teamId)
+        .AddParam("Team_stars", teamStars)
+        .AddParam("type", teamType)
+        .AddParam("exclude", excludeType)
+        .AddParam("Members", members)
+        .AddPayingPlayer(*_bankAnalyticsManager);
+    SendEvent("LeaveTeam", params);
+}
+
 }  // namespace hv::services

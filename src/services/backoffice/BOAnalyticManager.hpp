@@ -86,6 +86,29 @@ public:
     void RoyalRushLevelEnd(LevelEndResult result) override;
     void RoyalRushOutOfMovesWindowOpen() override;
     void ProductMovement(const economy::ProductMovementDTO& dto) override;
+    void HCLevelStart() override;
+    void HCLevelEnd(LevelEndResult result) override;
+    void HCOutOfMovesWindowOpen() override;
+    void RoyalWay(const std::string& locationName) override;
+    void TopScoreWindowOpen(TopScoresLocations location, const LeaderboardWindowInfo& info) override;
+    void TopTeamWindowOpen(TopTeamLocations location, const LeaderboardWindowInfo& info) override;
+    void FacebookLoginStart(const std::string& windowName) override;
+    void FacebookLoginFail(const std::string& errorId, bool wasCanceled, const std::string& windowName) override;
+    void FacebookLoginComplete(const std::string& windowName) override;
+    void FacebookAutoConnect() override;
+    void CorvellaLogin(const std::string& windowName, const std::string& action, const std::string& error) override;
+    void ClanSystemLifeAsk(int teamId, int members) override;
+    void ClanSystemLifeSend(int teamId, int members) override;
+    void ClanSystemLifeUse() override;
+    void ClanSystemLifeAskAvailable(int teamId) override;
+    void ClanSystemCreateTeam(int teamId, int gold, int members, int necessaryLevel, const std::string& teamName,
+                              const std::string& teamType) override;
+    void ClanSystemJoinTeam(int teamId, int teamStars, int members) override;
+    void ClanSystemRequestToJoin(int teamId, int teamStars, const std::string& teamType, int members) override;
+    void ClanSystemPrivatJoin(int teamId, int teamStars, const std::string& teamType, int members,
+                              int acception) override;
+    void ClanSystemLeaveTeam(int teamId, int teamStars, const std::string& teamType, int excludeType,
+                             int members) override;
     void RewardCollect(const std::vector<persistence::RewardItem>& reward, Locations location,
                        const std::string& productId, economy::AdsPlacementId adsPlacementId,
                        int dailyBonusDay) override;
@@ -109,6 +132,8 @@ private:
     backoffice::LevelAttemptInfo GenerateParamsForLevelAttempt();
     /// Payer and content revision, which most events begin with.
     BackOfficeParamsWrapper Common();
+    /// The content revision and the player's level, which the clan and leaderboard events begin with.
+    BackOfficeParamsWrapper Revision();
     /// What "AdsStarted", "AdsComplete" and "AdsClick" share; `rwTimeForBanner` says whether a banner reports it.
     BackOfficeParamsWrapper AdsParams(economy::AdsProviderId provider, economy::AdsPlacementId placementId,
                                       economy::AdsType type, const std::string& adsId, bool rwTimeForBanner);
