@@ -37,6 +37,7 @@
 #include "services/PlayerManager.hpp"
 #include "services/analytics/AFAnalyticManager.hpp"
 #include "services/analytics/AnalyticManager.hpp"
+#include "services/analytics/AppEventSinks.hpp"
 #include "services/analytics/BankAnalyticsManager.hpp"
 #include "services/analytics/TutorialAnalyticsManager.hpp"
 #include "services/analytics/Zirur2AnalyticsManager.hpp"
@@ -67,12 +68,12 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<ui::ExitManager>(),
         Bind<ManageableTaskScheduler, IManageableTaskScheduler>(),
         Bind<services::AnalyticManager, services::IAnalyticManager>(),
-        Bind<services::InactiveFBAnalyticsManager, services::IFBAnalyticsManager>(),
+        Bind<services::FBAnalyticManager, services::IFBAnalyticsManager>(),
         Bind<services::AFAnalyticManager, services::IAFAnalyticManager>(),
         Bind<services::Zirur2AnalyticsManager, services::IZirur2AnalyticsManager>(),
-        Bind<services::InactiveZentrovaAnalyticManager, services::IZentrovaAnalyticManager>(),
+        Bind<services::ZentrovaAnalyticManager, services::IZentrovaAnalyticManager>(),
         Bind<services::BOAnalyticManager, services::IBOAnalyticManager>(),
-        Bind<services::InactiveFireBaseAnalyticManager, services::IFireBaseAnalyticManager>(),
+        Bind<services::FireBaseAnalyticManager, services::IFireBaseAnalyticManager>(),
         Bind<services::TutorialAnalyticsManager, services::ITutorialAnalyticsManager>(),
         Bind<persistence::CryptoManager, persistence::ICryptoManager>(),
         Bind<persistence::LocalDataManager, persistence::ILocalDataManager>(),

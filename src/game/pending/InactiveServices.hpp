@@ -116,6 +116,9 @@ public:
 
 class InactiveFBAnalyticsManager final : public IFBAnalyticsManager {
 public:
+    void RetentionDay(int64_t installTimeStamp) override {}
+    void ReachedLevel(int numLevel) override {}
+    void CompleteTutorial(int level) override {}
     void Payment(const std::string& purchasesName, const std::string& currency, float revenue,
                  const std::string& quantity, const std::string& idPayment) override {}
     void Deposit(const std::string& purchasesName, const std::string& idPayment, const std::string& currency,

@@ -29,7 +29,8 @@ Value AnalyticsRecorder::Call(const PluginCall& call) {
 }
 
 void AnalyticsRecorder::InstallAll() {
-    for (const char* name : {"AttributionSdk"}) Plugins::Install(name, std::make_shared<AnalyticsRecorder>(name));
+    for (const char* name : {"AttributionSdk", "SocialAppEvents", "TrafficSdk"})
+        Plugins::Install(name, std::make_shared<AnalyticsRecorder>(name));
 }
 
 }  // namespace hv::standins

@@ -1,5 +1,6 @@
 #include "standins/device/NativePlugins.hpp"
 
+#include "platform/core/PerRun.hpp"
 #include "platform/device/DeviceServices.hpp"
 #include "platform/device/Prompts.hpp"
 #include "platform/records/Value.hpp"
@@ -56,7 +57,27 @@ Value DeviceUtilitiesPlugin::Call(const PluginCall& call) {
     throw PluginError("No method " + method);
 }
 
+namespace {
+PerRun<std::shared_ptr<DeepLinkSource>> deepLinks;
+std::shared_ptr<DeepLinkSource>& CurrentDeepLinks() { return *deepLinks; }
+}  // namespace
+
+Value DeepLinkSource::Call(const PluginCall& call) {
+    if (call.method == "checkAndFixDependencies") return Value("Available");
+    if (call.method == "subscribe") {
+        _subscriber = call.proxy;
+        return {};
+    }
+    throw PluginError("No method " + call.method);
+}
+
+void DeepLinkSource::Feed(const std::string& link) {
+    if (const auto& source = CurrentDeepLinks(); source && source->_subscriber) source->_subscriber(link);
+}
+
 void InstallNativePlugins() {
+    CurrentDeepLinks() = std::make_shared<DeepLinkSource>();
+    Plugins::Install("DeepLinks", CurrentDeepLinks());
     Plugins::Install("com.dunmere.ashcombe.mainnative.MainNative", std::make_shared<NativeDialogPlugin>());
     Plugins::Install("com.pellora.deviceutilities.DeviceUtilities", std::make_shared<DeviceUtilitiesPlugin>());
 }

@@ -27,7 +27,18 @@ private:
     std::string _text;
 };
 
-/// Installs both under the class names that the game calls.
+/// The deep-link service: always available, and fed by tests or the driver.
+class DeepLinkSource final : public IPlugin {
+public:
+    Value Call(const PluginCall& call) override;
+    /// Hands the link to whoever subscribed, as the service would on opening the game by it.
+    static void Feed(const std::string& link);
+
+private:
+    Delegate<void(std::string_view)> _subscriber;
+};
+
+/// Installs them under the class names that the game calls.
 void InstallNativePlugins();
 
 }  // namespace hv::standins
