@@ -7,6 +7,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "services/native/DeviceUtilities.hpp"
 #include "services/native/MainNativeController.hpp"
+#include "services/native/PelloraTouchScreenKeyboard.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::services {
@@ -102,6 +103,28 @@ TEST_F(Bridge, TheDialogGetsCancelBeforeAcceptAndAnswersOneForTheFirstButton) {
     EXPECT_TRUE(answers.empty()) << "answers come on the main thread";
     run.Step();
     EXPECT_EQ(answers, (std::vector{1, 0}));
+}
+
+}  // namespace
+}  // namespace hv::services
+
+namespace hv::services {
+namespace {
+
+TEST_F(Bridge, TheTouchKeyboardSharesTheNativeOne) {
+    plugin->answers["OpenKeyboard"] = Value();
+    plugin->answers["HideKeyboard"] = Value();
+    auto keyboard = PelloraTouchScreenKeyboard::Open("Fox", 0, true, false, false, false, "", -5);
+    EXPECT_EQ(plugin->calls.back().arguments.at(7).AsInt(), 0) << "a position above the screen is the top";
+    EXPECT_FALSE(keyboard->done());
+
+    keyboard->setText("Owl");
+    EXPECT_EQ(keyboard->text(), "Fox") << "the native keyboard's text until it opens again";
+    keyboard->setActive(false);
+    EXPECT_TRUE(keyboard->done());
+    EXPECT_FALSE(keyboard->wasCanceled());
+    keyboard->setActive(true);
+    EXPECT_EQ(plugin->calls.back().arguments.at(0).AsString(), "Owl");
 }
 
 }  // namespace
