@@ -94,6 +94,7 @@ struct BackOffice : testing::Test {
         injector.Map<events::IRoyalRushManager>().ToValue(royalRush);
         injector.Map<economy::IKestruneMultiOfferManager>().ToValue(multiOffer);
         injector.Map<economy::IOneTimeOfferManager>().ToValue(oneTimeOffer);
+        injector.Map<events::IDailyTaskManager>().ToValue(dailyTask);
         injector.Inject(manager);
         cdn.CDNRevision = 12;
     }
@@ -118,6 +119,7 @@ struct BackOffice : testing::Test {
     events::InactiveRoyalRushManager royalRush;
     economy::InactiveMultiOfferManager multiOffer;
     economy::InactiveOneTimeOfferManager oneTimeOffer;
+    events::InactiveDailyTaskManager dailyTask;
     Injector injector;
     BOAnalyticManager manager;
 };
@@ -200,6 +202,8 @@ TEST_F(BackOffice, AWindowWithoutAPostcardSendsNone) {
     EXPECT_EQ(params.StringMap().at("Map"), "Main");
     EXPECT_EQ(params.LongMap().at("user_level"), 5);
     EXPECT_EQ(params.LongMap().at("DailyTaskID"), -1);
+    manager.WindowOpen("DailyTask", "");
+    EXPECT_EQ(sdk.Last().LongMap().at("DailyTaskID"), -1) << "daily tasks are switched off";
 
     manager.WindowOpen("MULTI_OFFER", "17");
     EXPECT_EQ(sdk.Last().StringMap().at("name"), "MULTI_OFFER_0");

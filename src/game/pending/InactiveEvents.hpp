@@ -126,6 +126,7 @@ class InactiveDailyTaskManager final : public IDailyTaskManager,
                                        public game::NoIcon,
                                        public game::NoLoseWarning {
 public:
+    int DailyTaskId() const override { return 0; }
     bool IsEnableByConfig() const override { return false; }
     bool IsAvailable() const override { return false; }
     int64_t ExpireTime() const override { return 0; }

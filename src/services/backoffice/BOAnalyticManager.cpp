@@ -6,6 +6,7 @@
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
 #include "contracts/economy/IOneTimeOfferManager.hpp"
 #include "contracts/events/ICrownRushManager.hpp"
+#include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/events/IKestruneTopScoresManager.hpp"
@@ -183,9 +184,13 @@ void BOAnalyticManager::WindowOpen(const std::string& location, const std::strin
     } else {
         params.AddParam("crown_level", 0);
     }
-    // No window is named "DailyTask" (the daily task's is "DAYLY_TASK"), so the task's id never goes out here.
-    params.AddParam("DailyTaskID", -1)
-        .AddCrownAvailability(*_crownRushManager)
+    // The daily task's window is named "DAYLY_TASK", so its id goes out only for a window given as "DailyTask".
+    if (location == "DailyTask") {
+        params.AddDailyTask(*_dailyTaskManager);
+    } else {
+        params.AddParam("DailyTaskID", -1);
+    }
+    params.AddCrownAvailability(*_crownRushManager)
         .AddParam("card_id", second.empty() ? "None" : second)
         .AddHillClimbId(*_hillClimbManager);
     SendEvent("WindowOpen", params);
@@ -234,8 +239,11 @@ void BOAnalyticManager::IconTap(const std::string& iconName, int timeLeft) {
     auto params = Common();
     params.AddVisibleLevel(*_playerManager).AddParam("IconName", iconName).AddParam("TimeLeft", timeLeft);
     if (iconName == "HillClimb") params.AddHillClimbId(*_hillClimbManager);
-    // The daily task's id is not published by its manager, so its icon reads as no task.
-    params.AddParam("DailyTaskID", -1);
+    if (iconName == "DailyTask") {
+        params.AddDailyTask(*_dailyTaskManager);
+    } else {
+        params.AddParam("DailyTaskID", -1);
+    }
     SendEvent("IconTap", params);
 }
 
@@ -480,8 +488,12 @@ void BOAnalyticManager::RewardCollect(const std::vector<persistence::RewardItem>
         .AddMap(*_hillClimbManager)
         .AddHillClimbId(*_hillClimbManager)
         .AddHillClimbEventTimeLeft(*_hillClimbManager)
-        .AddParam("RoyalWay", std::string(EnumName(_firstAttemptManager->GetChestType())))
-        .AddParam("DailyTaskID", -1);
+        .AddParam("RoyalWay", std::string(EnumName(_firstAttemptManager->GetChestType())));
+    if (location == Locations::DailyTask) {
+        params.AddDailyTask(*_dailyTaskManager);
+    } else {
+        params.AddParam("DailyTaskID", -1);
+    }
     if (productId.empty()) {
         params.AddLocation(location, *_zirur2AnalyticsManager);
     } else {

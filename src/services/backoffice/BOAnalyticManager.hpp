@@ -16,6 +16,7 @@ class IOneTimeOfferManager;
 }  // namespace hv::economy
 namespace hv::events {
 class ICrownRushManager;
+class IDailyTaskManager;
 class IFirstAttemptManager;
 class IHillClimbManager;
 class IKestruneTopScoresManager;
@@ -166,6 +167,7 @@ private:
     Inject<economy::IAdsManager> _adsManager{this};
     Inject<rewards::IWheelOfFortuneManager> _wheelOfFortuneManager{this};
     Inject<events::IFirstAttemptManager> _firstAttemptManager{this};
+    Inject<events::IDailyTaskManager> _dailyTaskManager{this};
 };
 
 }  // namespace hv::services

@@ -7,6 +7,7 @@
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
 #include "contracts/events/ICrownRushManager.hpp"
+#include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
@@ -257,6 +258,10 @@ BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddLevelVer(IZirur2AnalyticsMa
 
 BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddConditionConfigNumber(level::ILastLevelResultManager& last) {
     return AddParam("ColorCondition", last.Result().ColorConditionNumber);
+}
+
+BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddDailyTask(const events::IDailyTaskManager& dailyTask) {
+    return AddParam("DailyTaskID", dailyTask.IsEnableByConfig() ? dailyTask.DailyTaskId() : -1);
 }
 
 int BackOfficeParamsWrapper::GetMovesUsed(const IZirur2AnalyticsManager& counters) {

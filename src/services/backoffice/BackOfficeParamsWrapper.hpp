@@ -17,6 +17,7 @@ class IKestruneMultiOfferManager;
 }  // namespace hv::economy
 namespace hv::events {
 class ICrownRushManager;
+class IDailyTaskManager;
 class IHillClimbManager;
 }  // namespace hv::events
 namespace hv::rewards {
@@ -104,6 +105,8 @@ public:
         bool isCallFromZirur2);
     /// Gives the level counters a file-change record of today when they have none.
     BackOfficeParamsWrapper& AddLevelVer(IZirur2AnalyticsManager& zirur2AnalyticsManager);
+    /// -1 while daily tasks are switched off.
+    BackOfficeParamsWrapper& AddDailyTask(const events::IDailyTaskManager& dailyTaskManager);
     BackOfficeParamsWrapper& AddConditionConfigNumber(level::ILastLevelResultManager& lastLevelResultManager);
 
     /// The share of all the level's moves that was used, in per cent; above 100 after extra moves.
