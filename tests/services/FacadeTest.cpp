@@ -2,6 +2,7 @@
 
 #include "framework/injection/Injector.hpp"
 #include "game/pending/InactiveClans.hpp"
+#include "game/pending/InactiveEconomy.hpp"
 #include "game/pending/InactiveEvents.hpp"
 #include "game/pending/InactiveLevelFlow.hpp"
 #include "game/pending/InactiveServices.hpp"
@@ -35,6 +36,7 @@ struct Facade : testing::Test {
         injector.Map<shell::IApplication>().ToValue(application);
         injector.Map<ui::IWindowsManager>().ToValue(windows);
         injector.Map<clans::IClanManager>().ToValue(clans);
+        injector.Map<economy::IPromoPackManager>().ToValue(promoPacks);
         injector.Inject(facade);
     }
 
@@ -48,6 +50,7 @@ struct Facade : testing::Test {
     Application application;
     Windows windows;
     clans::InactiveClanManager clans;
+    economy::InactivePromoPackManager promoPacks;
     Injector injector;
     AnalyticManager facade;
 };
@@ -58,7 +61,7 @@ TEST_F(Facade, NamesTheWindowsThatTheReportsFollow) {
 
     facade.Init();
     for (const auto id : {ui::WindowId::SETTINGS, ui::WindowId::LEVEL_START, ui::WindowId::DAYLY_TASK,
-                          ui::WindowId::DAILY_BONUS_EVENT}) {
+                          ui::WindowId::DAILY_BONUS_EVENT, ui::WindowId::PROMO_PACK}) {
         windows.OPEN.Invoke(id, nullptr);
     }
     EXPECT_EQ(backOffice.windows, (std::vector<std::string>{"SETTINGS|", "DAYLY_TASK|", "DailyRewardBonus|"}));

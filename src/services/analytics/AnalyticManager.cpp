@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "contracts/clans/IClanManager.hpp"
+#include "contracts/economy/IPromoPackManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/services/IAFAnalyticManager.hpp"
@@ -125,6 +126,10 @@ void AnalyticManager::OnWindowOpen(ui::WindowId windowId, const ui::WindowDataPt
         case CHOOSE_PLAYER_NAME:
         case DAYLY_TASK: return _backOffice->WindowOpen(std::string(EnumName(windowId)), "");
         case CLANS: return _backOffice->WindowOpen(_clanManager->ClanWindowTitleForAnalytic(), "");
+        case STARTER_PACK:
+        case PROMO_PACK:
+            if (const auto pack = _promoPackManager->Pack()) _backOffice->WindowOpen(pack->Title, "");
+            return;
         case DAILY_BONUS_EVENT: return _backOffice->WindowOpen(std::string(EnumName(Locations::DailyRewardBonus)), "");
         default: return;
     }

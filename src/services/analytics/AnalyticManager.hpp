@@ -8,6 +8,9 @@
 namespace hv::clans {
 class IClanManager;
 }
+namespace hv::economy {
+class IPromoPackManager;
+}
 namespace hv::events {
 class IRoyalRushManager;
 }
@@ -79,6 +82,7 @@ private:
     Inject<shell::IApplication> _application{this};
     Inject<ui::IWindowsManager> _windowsManager{this};
     Inject<clans::IClanManager> _clanManager{this};
+    Inject<economy::IPromoPackManager> _promoPackManager{this};
 
     /// Takes the events that come before Init.
     AnalyticEvents _nobody;
