@@ -3,6 +3,7 @@
 #include "contracts/game/GenericActions.hpp"
 #include "game/composition/BindingTable.hpp"
 #include "game/startup/AssetBundles.hpp"
+#include "game/startup/BundleRuntimeUtils.hpp"
 #include "game/startup/Downloads.hpp"
 #include "game/startup/ForceUpdate.hpp"
 #include "game/states/InitializationState.hpp"
@@ -32,6 +33,19 @@ TEST(Downloads, OnlyARecordWithItsMembersCountsAsOne) {
 TEST(AssetBundles, TheProgressCountsWholeMegabytesOfTheTotal) {
     EXPECT_EQ(ProgressTextOf(3'470'000, 12'900'000, "MB"), "3.47 MB / 12.00 MB");
     EXPECT_EQ(ProgressTextOf(1, 999'999, "Mo"), "0.00 Mo / 0.00 Mo");
+}
+
+TEST(BundleRuntimeUtils, ChoosesTheTextureFormatsThatTheDeviceTakes) {
+    using enum MobileTextureSubtarget;
+    constexpr RuntimePlatform Android = RuntimePlatform::Android;
+    EXPECT_EQ(BundleRuntimeUtils::TextureTarget(Android, {.astc = true, .dxt = true}, "", 1080), ASTC);
+    EXPECT_EQ(BundleRuntimeUtils::TextureTarget(Android, {.etc2 = true}, "PowerVR Rogue", 1080), PVRTC);
+    EXPECT_EQ(BundleRuntimeUtils::TextureTarget(Android, {.etc2 = true}, "PowerVR Rogue", 640), Generic);
+    EXPECT_EQ(BundleRuntimeUtils::TextureTarget(Android, {.etc2 = true}, "Adreno", 1080), ETC2);
+    EXPECT_EQ(BundleRuntimeUtils::TextureTarget(RuntimePlatform::IPhonePlayer, {}, "", 641), PVRTC);
+    EXPECT_EQ(BundleRuntimeUtils::TextureTarget(RuntimePlatform::Editor, {.astc = true}, "", 1080), Generic);
+    EXPECT_TRUE(BundleRuntimeUtils::IsMobile(Android));
+    EXPECT_FALSE(BundleRuntimeUtils::IsMobile(RuntimePlatform::Editor));
 }
 
 TEST(BindingTable, HasEveryManagerOnceInItsPlace) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "contracts/economy/IInventoryManager.hpp"
@@ -15,12 +17,14 @@
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/device/CallLog.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/storage/BundleCache.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/Resources.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "shell/assets/AssetTables.hpp"
+#include "stubs/IConfirmationWindowService.hpp"
 #include "tests/support/platform/TestFiles.hpp"
 #include "tests/support/platform/TestRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
@@ -32,21 +36,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The update-required window, as far as the start-up sees it.
-struct UpdateRequiredMediator : ui::WindowMediatorOf<ui::BaseWindowView, game::ForceUpdateRequiredWindowData> {
-    void Mediate() override {
-        WindowMediatorOf::Mediate();
-        isBackDisabled = Data()->DisableBack;
-    }
-    static inline bool isBackDisabled = false;
-};
+/// The update-required window, as far as the start-up sees it, while the game has none of its own.
+struct UpdateRequiredMediator : ui::WindowMediatorOf<ui::BaseWindowView, game::ForceUpdateRequiredWindowData> {};
 
 void EnrolUpdateWindow() {
     const ui::WindowRow& row = *ui::WindowTable::Find(ui::WindowId::FORCE_UPDATE_REQUIRED);
-    static const bool isEnrolled = ui::WindowTable::Enrol<UpdateRequiredMediator>(row.Mediator);
-    (void)isEnrolled;
+    if (row.Class()) return;
+    ui::WindowTable::Enrol<UpdateRequiredMediator>(row.Mediator);
     Resources::Put(ResourceKind::Template, *shell::PrefabPathLibrary().Find(row.PrefabPath),
                    R"({"include": "kit/Window", "BaseWindowView": {"title": "TitleLabel", "animator": "."}})");
+}
+
+/// Whether the update-required window is open, with the back key switched off.
+bool IsUpdateWindowBackDisabled(const DrivenGame& game) {
+    for (const ui::WindowIdData& window : game.Require<ui::IWindowsManager>().WindowIdList()) {
+        if (window.Id == ui::WindowId::FORCE_UPDATE_REQUIRED) return window.data && window.data->DisableBack;
+    }
+    return false;
 }
 
 /// A profile that has given consent, and whose servers publish what a test puts in their folder.
@@ -61,8 +67,10 @@ struct Publisher {
     }
 
     /// One start until the state, or until the game stands still in another; returns the requests it made.
-    std::vector<std::string> Start(std::string_view state, std::function<void(DrivenGame&)> look = {}) const {
+    std::vector<std::string> Start(std::string_view state, std::function<void(DrivenGame&)> look = {},
+                                   const std::string& fault = {}) const {
         Driver driver({.profile = folder});
+        if (!fault.empty()) driver.Do(fault);
         game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
         EnrolUpdateWindow();
         DrivenGame game(driver);
@@ -115,7 +123,6 @@ TEST(StartUpServer, AVersionBelowTheMinimumStopsTheStartUpAndTheRestPass) {
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.description);
-        UpdateRequiredMediator::isBackDisabled = false;
         const Publisher publisher;
         publisher.Publish("force_update.json", one.description);
         Driver driver({.profile = publisher.folder});
@@ -127,7 +134,8 @@ TEST(StartUpServer, AVersionBelowTheMinimumStopsTheStartUpAndTheRestPass) {
         const std::string state = driver.Do("state")["state"].AsString();
         EXPECT_EQ(state == "ForceUpdate", one.stops);
         EXPECT_EQ(StoredSettings::GetInt("StoreUpdateReward"), one.stops ? 1 : 0);
-        EXPECT_EQ(UpdateRequiredMediator::isBackDisabled, one.stops);
+        EXPECT_EQ(IsUpdateWindowBackDisabled(game), one.stops);
+        if (one.stops) EXPECT_EQ(StoredSettings::GetString("OldVersion"), AppInfo::Version());
         if (one.stops) {
             EXPECT_EQ(CountOf(CallNames(), "manifest.json"), 0);
         }
@@ -174,13 +182,14 @@ TEST(StartUpServer, ANewRevisionDownloadsOnlyAtTheNextStartAndNothingOutsideItsF
     const Publisher publisher;
     const std::string config = R"({"coinsCreateUser": 777, "powerUpTutorial": 5})";
     const auto hash = [](std::string_view text) { return Helper::CreateMD5OfAscii(text); };
+    const std::string level = R"({"width": 9})";
     publisher.Publish("config/Config.json", config);
-    publisher.Publish("config/manifest.json", R"({"RevisionNumber": 5, "IsForce": false, "Files": [)"
-                                              R"({"Path": "Config.json", "Hash": ")" +
-                                                  hash(config) +
-                                                  R"("},)"
-                                                  R"({"Path": "../../outside.json", "Hash": "0"},)"
-                                                  R"({"Path": "Missing.json", "Hash": "0"}]})");
+    publisher.Publish("config/Json/level_3.json", level);
+    publisher.Publish(
+        "config/manifest.json",
+        R"({"RevisionNumber": 5, "IsForce": false, "Files": [{"Path": "Config.json", "Hash": ")" + hash(config) +
+            R"("}, {"Path": "Json/level_3.json", "Hash": ")" + hash(level) +
+            R"("}, {"Path": "../../outside.json", "Hash": "0"}, {"Path": "Missing.json", "Hash": "0"}]})");
     const std::vector<std::string> first = publisher.Start("Main", [](DrivenGame& game) {
         EXPECT_NE(game.Require<persistence::ILocalDataManager>().Config().coinsCreateUser, 777);
     });
@@ -188,6 +197,7 @@ TEST(StartUpServer, ANewRevisionDownloadsOnlyAtTheNextStartAndNothingOutsideItsF
 
     const std::vector<std::string> second = publisher.Start("Main", [](DrivenGame& game) {
         EXPECT_EQ(game.Require<persistence::ILocalDataManager>().Config().coinsCreateUser, 777);
+        EXPECT_TRUE(fs::exists(fs::path(persistence::LocalPathConstants::JSON()) / "Json" / "level_3.json"));
     });
     EXPECT_EQ(CountOf(second, "Config.json"), 1);
     EXPECT_EQ(CountOf(second, "Missing.json"), 1);
@@ -243,6 +253,8 @@ TEST(StartUpServer, ABundleThatTheLevelNeedsIsDownloadedWithProgressAndThenComes
 
     const std::vector<std::string> third = publisher.Start("Main");
     EXPECT_EQ(CountOf(third, "HD/episodes_pack_1"), 0);
+    // Without the server, the bundle in the cache does.
+    publisher.Start("Main", {}, "server down");
 }
 
 TEST(StartUpServer, ABundleWhoseVersionIsNoHashIsNeverAskedFor) {
@@ -256,6 +268,48 @@ TEST(StartUpServer, ABundleWhoseVersionIsNoHashIsNeverAskedFor) {
     driver.Do("wait 10");
     EXPECT_EQ(driver.Do("state")["state"].AsString(), "Initialization") << "it waits for the player to retry";
     EXPECT_EQ(CountOf(CallNames(), "HD/episodes_pack_1"), 0);
+}
+
+/// The confirmation windows, whose buttons the test presses.
+struct Confirmations : system::IConfirmationWindowServiceStub {
+    void OpenNoInternetConnectionWindowOverlay(Callback callback,
+                                               std::shared_ptr<system::IConfirmationRouter>) override {
+        opened.push_back("no internet");
+        button = std::move(callback);
+    }
+    void OpenFailedWindowOverlay(const std::string& textKey, const std::string&, Callback callback,
+                                 std::shared_ptr<system::IConfirmationRouter>) override {
+        opened.push_back(textKey);
+        button = std::move(callback);
+    }
+    std::vector<std::string> opened;
+    Callback button;
+};
+
+TEST(StartUpServer, AFailedBundleCheckOpensOneWindowWhoseButtonTriesAgain) {
+    const Publisher publisher;
+    const std::string pack = test::PackOf({{"Episodes/Episode_11/Episode_11.template", R"({"name": "Eleven"})"}});
+    publisher.Publish("bundles/episodes_pack_1", pack);
+    publisher.Publish("bundles/AssetBundlesManifest.json", BundlesManifest(Hash128::Of(pack).ToString()));
+    publisher.Reach(381);
+
+    Driver driver({.profile = publisher.folder});
+    driver.Do("server fail 500");
+    const DrivenGame game(driver);
+    Confirmations confirmations;
+    game.FindContext()->Injector().Map<system::IConfirmationWindowService>().ToValue(confirmations);
+    driver.Do("until state Initialization");
+    driver.Do("wait 5");
+    ASSERT_THAT(confirmations.opened, testing::ElementsAre("BUNDLES_LOAD_FAILED_TXT"));
+    EXPECT_EQ(driver.Do("state")["state"].AsString(), "Initialization");
+
+    // Once the game sees the server again, the button's retry gets through.
+    driver.Do("server up");
+    driver.Do("wait 5");
+    confirmations.button();
+    driver.Do("wait 5");
+    EXPECT_THAT(confirmations.opened, testing::ElementsAre("BUNDLES_LOAD_FAILED_TXT"));
+    EXPECT_EQ(driver.Do("state")["state"].AsString(), "Main");
 }
 
 TEST(StartUpServer, ABundleLoadEndsWithOneOutcome) {
@@ -273,7 +327,9 @@ TEST(StartUpServer, ABundleLoadEndsWithOneOutcome) {
     };
     const auto load = [&](const std::string& hash, Outcomes& outcomes) {
         const auto task = std::make_shared<game::LoadAssetBundleTask>(
-            persistence::ServerConstants::ASSET_BUNDLES_PATH.Url() + "episodes_pack_1", hash);
+            game::BundleLoadingData{.FileName = "episodes_pack_1",
+                                    .Path = persistence::ServerConstants::ASSET_BUNDLES_PATH.Url() + "episodes_pack_1",
+                                    .StrHash128 = hash});
         task->OnLoadingFinished.Add(&outcomes, [&](game::AssetBundleState state) { outcomes.states.push_back(state); });
         game.Require<IManageableTaskScheduler>().ExecuteImmediately(task);
     };

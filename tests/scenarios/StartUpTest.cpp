@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "contracts/clans/IClanManager.hpp"
@@ -151,6 +153,27 @@ TEST(StartUp, LeavingTheMapMidwayRunsItsTearDownAndTheNextPassFromTheStart) {
                                      SendProgressToServer, CheckTutorials, HierarchyPopUpsOpen, Idle));
 }
 
+TEST(StartUp, ReachingThePowerUpLessonGrantsThreeOfEachPowerUpOnce) {
+    Driver driver;
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    auto& inventory = game.Require<economy::IInventoryManager>();
+    const int lesson = game.Require<persistence::ILocalDataManager>().Config().powerUpTutorial;
+    using economy::GeneralItemId;
+    const auto counts = [&] {
+        return std::vector{inventory.Count(GeneralItemId::LineBooster), inventory.Count(GeneralItemId::BombBooster),
+                           inventory.Count(GeneralItemId::ColorBombBooster)};
+    };
+    driver.Do("reach " + std::to_string(lesson));
+    EXPECT_THAT(counts(), testing::ElementsAre(0, 0, 0)) << "one level before";
+    driver.Do("reach " + std::to_string(lesson + 1));
+    EXPECT_THAT(counts(), testing::ElementsAre(3, 3, 3));
+    driver.Do("reach " + std::to_string(lesson + 2));
+    EXPECT_THAT(counts(), testing::ElementsAre(3, 3, 3));
+}
+
 TEST(StartUp, TheProcessorsCollectEachManagerOnceInTheOrderOfBinding) {
     Driver driver;
     game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
@@ -194,6 +217,9 @@ TEST(StartUp, TheLevelEditorTurnsTheScreenAndGivesItBackWhenLeft) {
     EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Landscape);
     EXPECT_EQ(game.Require<game::ILevelEditorStateFlowManager>().State(), game::LevelEditorFlowStates::Idle);
     EXPECT_EQ(edits.count, 1);
+    const persistence::ConfigJson& config = game.Require<persistence::ILocalDataManager>().Config();
+    EXPECT_EQ(config.eraserTutorial + config.colorMagnetTutorial + config.rollingPinTutorial + config.boxOfSodaTutorial,
+              0);
 
     game.Require<game::IGameStateManager>().SetCurrent(game::GameState::Main);
     EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);

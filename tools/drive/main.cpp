@@ -16,6 +16,8 @@ Runs with no window, on virtual time. Reads one command a line and answers each 
 from the top left. The exit status is 1 if a command failed or an exception escaped a frame.
 
   wait SECONDS, until idle             run frames
+  until state NAME                     runs frames until the game is in that state, agreeing to the privacy policy
+  state, reach LEVEL                   where the game is; makes a level the highest open one
   tap PATH, tap-at X Y                 a unique end of a path is enough
   drag X1 Y1 X2 Y2, wheel X Y NOTCHES
   type TEXT, key NAME, back

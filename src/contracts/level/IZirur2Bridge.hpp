@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "contracts/level/LevelResult.hpp"
@@ -13,6 +14,10 @@ class IZirur2Bridge : public virtual Injectable {
 public:
     /// The index of the level that is chosen for play.
     virtual int Zirur2SelectedIndex() const = 0;
+    /// Loads that level's configuration for play.
+    virtual void SetZirur2SelectedIndex(int index) {}
+    /// The attempts from which each alternative configuration of the chosen level applies; none without a level.
+    virtual std::optional<std::vector<int>> AlternativeColorConfigsIndexes() const { return std::nullopt; }
 
     virtual void AddMove(int count) = 0;
     /// Hands the board the power-ups that ShowBonusPowerUps then places.

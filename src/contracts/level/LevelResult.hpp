@@ -28,6 +28,8 @@ struct LevelResult {
     std::vector<map::MapPointAttemps> AttemptsStructure;
     /// 1, or 2 or 3 while the odds for less or more progress than expected apply.
     int ColorConditionNumber = 1;
+    /// A result is waiting to be applied to the map.
+    bool IsDirty = false;
     /// How the level before this one ended; after AppClose the map opens no after-level pop-ups.
     LevelEndResult PreviousLevelEndResult = LevelEndResult::AppClose;
 };

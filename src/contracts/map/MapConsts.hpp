@@ -23,7 +23,6 @@ inline constexpr char CaptionAssetName[] = "mapcaptionview";
 inline constexpr char PointAssetName[] = "mappointview";
 inline constexpr char InfoPointAssetName[] = "mapinfopointview";
 inline constexpr char PlayerAssetName[] = "mapplayerview";
-inline constexpr char EmbeddedEpisodesIds[] = "Amsterdam";
 inline constexpr char CommonViewsPoolRootName[] = "--MapPool--";
 inline constexpr char EpisodeViewsPoolRootName[] = "--MapEpisodeViewsPool--";
 inline constexpr char PostcardCollectionManifest[] = "EpisodesPostcardsManifest";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ struct MapPointAttemps {
     int Completed = 0;
 
     bool operator==(const MapPointAttemps&) const = default;
+    std::string ToString() const;
     static void Describe(Fields<MapPointAttemps>& f);
 };
 
@@ -30,8 +33,8 @@ struct MapPointAttemps {
 struct MapPointProgress {
     MapPointStates State = MapPointStates::Closed;
     /// Within its episode, from 1.
-    int LevelNumber = 0;
-    int LevelVisibleNumber = 0;
+    int LevelNumber = 1;
+    int LevelVisibleNumber = 1;
     /// Over the whole map, from 0: the key of a point.
     int LevelIndex = 0;
     int Score = 0;
@@ -43,6 +46,9 @@ struct MapPointProgress {
     bool SyncedWithServer = false;
     int StarsToAdd = 0;
 
+    /// The first counter of that mechanics, if any.
+    const MapPointAttemps* FindAttempt(AttemptMechanics mechanics) const;
+    std::string ToString() const;
     static void Describe(Fields<MapPointProgress>& f);
 };
 
@@ -64,6 +70,35 @@ struct MapEpisodeProgress {
     int OpenIndex = 0;
     std::vector<MapPointProgress> Points;
     std::vector<MapInfoPointProgress> InfoPoints;
+
+    using PointPredicate = std::function<bool(const MapPointProgress&)>;
+    using InfoPointPredicate = std::function<bool(const MapInfoPointProgress&)>;
+
+    void AddPoint(const MapPointProgress& point) { Points.push_back(point); }
+    void AddInfoPoint(const MapInfoPointProgress& infoPoint) { InfoPoints.push_back(infoPoint); }
+    std::optional<MapPointProgress> FindPoint(const PointPredicate& predicate) const {
+        return FindFirstPoint(predicate);
+    }
+    std::optional<MapPointProgress> FindFirstPoint(const PointPredicate& predicate) const;
+    /// The caller knows that one matches.
+    MapPointProgress FindLastPoint(const PointPredicate& predicate) const;
+    bool IsPointExists(const PointPredicate& predicate) const { return FindFirstPoint(predicate).has_value(); }
+    /// The stored info point itself.
+    MapInfoPointProgress* FindInfoPoint(const InfoPointPredicate& predicate);
+    bool IsInfoPointExists(const InfoPointPredicate& predicate) const;
+
+    /// Its first point is no longer closed.
+    bool IsOpen() const { return !Points.empty() && Points.front().State != MapPointStates::Closed; }
+    int TotalStars() const;
+    /// The stored point of that level takes the report's state, counts and attempts, and keeps the better score.
+    /// Its numbers and server flags stay. Nothing happens when the episode lacks the level.
+    void ReportPoint(const MapPointProgress& newPoint);
+    void ReportInfoPoint(const MapInfoPointProgress& newInfoPoint);
+    MapPointProgress* FindPoint(int levelIndex);
+    const MapPointProgress* FindPoint(int levelIndex) const;
+    MapInfoPointProgress* FindInfoPoint(const std::string& id);
+    std::vector<MapPointProgress> GetNotSyncedLevels() const;
+    void ApplyAllPointsSyncFlag(bool value);
 
     static void Describe(Fields<MapEpisodeProgress>& f);
 };

@@ -22,6 +22,8 @@ public:
     /// Both hold their defaults until the early initialisation.
     virtual const ConfigJson& Config() const = 0;
     virtual const persistence::AppData& AppData() const = 0;
+    /// The loaded configuration, for the one caller that changes it until it is read again: the level editor.
+    virtual ConfigJson& EditableConfig() = 0;
 
     /// The downloaded copy, or the built-in one when that is absent or broken.
     template <class T>

@@ -10,6 +10,8 @@ class IGameTutorialManager : public virtual Injectable {
 public:
     /// In a level without a tutorial it completes at once.
     virtual void StartTutorial() = 0;
+    /// The tutorial of that level is told again the next time it is played.
+    virtual void RemoveTutorialFromComplete(int level) = 0;
 
     OneListener<> TutorialCompleted;
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/config/LevelConfigService.hpp"
 #include "engine/host/Constants.hpp"
 #include "framework/log/Log.hpp"
@@ -29,8 +31,12 @@ void SpriteServices::LoadSpriteWithConfig(const LevelConfigService& config) {
     if (!config.IsLoaded() || config.LevelOptions().ColorOption.empty()) return;
     std::vector<std::string> names;
     for (const OptionColor& option : config.LevelOptions().ColorOption) AddToSpritesToLoad(names, option.color);
+    // Any element can become a cube of any colour.
+    const bool hasElements = std::ranges::any_of(config.GetFillElements(), [](const auto& row) {
+        return std::ranges::any_of(row, [](const auto& element) { return element != nullptr; });
+    });
     for (const ElementColors color : EnumValues<ElementColors>()) {
-        if (IsCubeColor(color) && !config.GetFillElements().empty()) AddToSpritesToLoad(names, color);
+        if (IsCubeColor(color) && hasElements) AddToSpritesToLoad(names, color);
     }
     for (const SettingsElements& obstacle : config.LevelOptions().ObstacleSettings)
         names.push_back(EnumName(obstacle.type));

@@ -1,5 +1,6 @@
 #include "game/composition/BindingTable.hpp"
 
+#include "contracts/game/ILoadingManager.hpp"
 #include "contracts/game/ManagerProcessors.hpp"
 #include "contracts/game/SerializableProcessorManager.hpp"
 #include "contracts/persistence/requests/RequestParameterHelper.hpp"
@@ -23,6 +24,17 @@
 #include "game/startup/ForceUpdate.hpp"
 #include "game/states/GameStateManager.hpp"
 #include "level/board/AnimationSettingsManager.hpp"
+#include "map/graph/MapAnimationManager.hpp"
+#include "map/graph/MapManager.hpp"
+#include "map/graph/MapNodeManager.hpp"
+#include "map/graph/MapNodeRenderManager.hpp"
+#include "map/graph/MapPoolManager.hpp"
+#include "map/progress/DynamicDifficultyAdjustmentsManager.hpp"
+#include "map/progress/LivesManager.hpp"
+#include "map/progress/MapCheatsManager.hpp"
+#include "map/progress/MapMetaManager.hpp"
+#include "map/progress/MapProgressManager.hpp"
+#include "map/progress/MigrationManager.hpp"
 #include "persistence/abtest/ABTestManager.hpp"
 #include "persistence/localdata/CDNManager.hpp"
 #include "persistence/localdata/CryptoManager.hpp"
@@ -46,8 +58,13 @@
 #include "shell/audio/IAudioManager.hpp"
 #include "system/CamerasManager.hpp"
 #include "system/GameManager.hpp"
+#include "system/fade/FadeManager.hpp"
 #include "system/icons/IconService.hpp"
+#include "system/language/FontManager.hpp"
 #include "system/language/HVLocalizationManager.hpp"
+#include "system/loading/LoadPrefabHelpManager.hpp"
+#include "system/loading/LoadingManager.hpp"
+#include "system/loading/PreloaderManager.hpp"
 #include "system/notifications/LocalNotificationsManager.hpp"
 #include "system/settings/SettingsManager.hpp"
 #include "system/skins/SkinManager.hpp"
@@ -85,9 +102,9 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<shell::AudioManager, shell::IAudioManager>(),
         Bind<system::SoundManager, ISoundManager>(),
         Bind<GameStateManager, IGameStateManager>(),
-        Vacant("ILoadPrefabHelpManager"),
+        Bind<system::LoadPrefabHelpManager, system::ILoadPrefabHelpManager>(),
         Bind<level::InactiveZirur2Bridge, level::IZirur2Bridge>(),
-        Vacant("PreloaderManager"),
+        Bind<system::PreloaderManager>(),
         Bind<SerializableProcessorManager>(),
         Bind<PreLevelWarningManagersProcessor>(),
         Bind<LoseWarningManagersProcessor>(),
@@ -106,25 +123,25 @@ std::vector<BindingRow> ManagerBindings() {
         Vacant("BankBuyMovesRouter"),
         Vacant("BankBuyLivesRouter"),
         Vacant("AdsOfferCommonRouter"),
-        Vacant("IMapMetaManager"),
-        Bind<map::InactiveMapProgressManager, map::IMapProgressManager>(),
-        Vacant("IMapNodeManager"),
-        Vacant("IMapNodeRenderManager"),
-        Vacant("IMapAnimationManager"),
-        Vacant("IMapPoolManager"),
-        Vacant("IMapEpisodeViewsManager"),
-        Vacant("IMapManager"),
+        Bind<map::MapMetaManager, map::IMapMetaManager>(),
+        Bind<map::MapProgressManager, map::IMapProgressManager>(),
+        Bind<map::KestruneMapNodeManager, map::IMapNodeManager>(),
+        Bind<map::KestruneMapNodeRenderManager, map::IMapNodeRenderManager>(),
+        Bind<map::MapAnimationManager, map::IMapAnimationManager>(),
+        Bind<map::MapPoolManager, map::IMapPoolManager>(),
+        Bind<map::MapEpisodeViewsManager, map::IMapEpisodeViewsManager>(),
+        Bind<map::MapManager, map::MapManager, map::IMapManager, map::IMapLoadableManager>(),
         Bind<economy::InactiveBankCacheManager, economy::IBankCacheManager>(),
         Bind<services::BankAnalyticsManager, services::IBankAnalyticsManager>(),
         Vacant("INativeStoreService"),
         Vacant("IKestruneBankManager"),
-        Vacant("IDynamicDifficultyAdjustmentsManager"),
+        Bind<map::DynamicDifficultyAdjustmentsManager, map::IDynamicDifficultyAdjustmentsManager>(),
         Bind<economy::QuickTipManager, economy::IQuickTipManager>(),
         Bind<persistence::CDNManager, persistence::ICDNManager>(),
         Bind<ForceUpdateManager, IForceUpdateManager>(),
         Bind<events::InactiveTreasureChestManager, events::ITreasureChestManager>(),
         Bind<events::InactiveCrownRushManager, events::ICrownRushManager>(),
-        Bind<map::InactiveLivesManager, map::ILivesManager>(),
+        Bind<map::LivesManager, map::ILivesManager>(),
         Bind<events::InactiveHillClimbLivesManager, events::IHillClimbLivesManager>(),
         Bind<events::InactiveHillClimbManager, events::IHillClimbManager>(),
         Bind<events::InactiveHillClimbSkinManager, events::IHillClimbSkinManager>(),
@@ -155,11 +172,11 @@ std::vector<BindingRow> ManagerBindings() {
         Vacant("ISelectedPointManager"),
         Bind<rewards::InactivePostcardManager, rewards::IPostcardManager>(),
         Bind<ui::InputService>(),
-        Vacant("LoadingManager"),
+        Bind<system::LoadingManager, system::LoadingManager, ILoadingManager>(),
         Bind<services::InactiveSocialServiceConnection, services::ISocialServiceConnection>(),
         Bind<persistence::ConflictManager, persistence::IConflictManager>(),
         Bind<tutorials::InactiveHintManager, tutorials::IHintManager>(),
-        Vacant("IFadeManager"),
+        Bind<system::FadeManager, system::IFadeManager>(),
         Vacant("ITutorialCleanupManager"),
         Bind<system::SpriteDataBaseManager, ISpriteDataBaseManager>(),
         Bind<economy::InactivePromoPackManager, economy::IPromoPackManager>(),
@@ -178,16 +195,16 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<events::InactiveTopTeamManager, events::ITopTeamManager>(),
         Vacant("RoyalRushDAO"),
         Bind<events::InactiveRoyalRushManager, events::IRoyalRushManager>(),
-        Vacant("IMigrationManager"),
+        Bind<map::MigrationManager, map::IMigrationManager>(),
         Bind<system::SkinManager, ISkinManager>(),
-        Vacant("IFontManager"),
+        Bind<system::FontManager, IFontManager>(),
         Bind<rewards::InactiveWelcomeBackManager, rewards::IWelcomeBackManager>(),
         Bind<services::InactiveCorvellaIDManager, services::ICorvellaIDManager>(),
         Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),
         Bind<AssetBundleManager, IAssetBundleManager>(),
         Bind<rewards::InactiveDailyBonusManager, rewards::IDailyBonusManager>(),
         Bind<economy::InactiveRateUsManager, economy::IRateUsManager>(),
-        Vacant("IMapCheatsManager"),
+        Bind<map::MapCheatsManager, map::IMapCheatsManager>(),
         Vacant("IDropBoxManager"),
         Bind<LevelEditorStateFlowManager, ILevelEditorStateFlowManager>(),
         Bind<LevelEditorManager, editor::ILevelEditorManager>(),

@@ -15,6 +15,10 @@
 #include "shell/sprites/AsyncSpriteManager.hpp"
 #include "shell/sprites/ImageOverrideSpinnerManager.hpp"
 #include "system/icons/IconService.hpp"
+#include "system/loading/LoadPrefabHelpManager.hpp"
+#include "system/services/ConfirmationWindowService.hpp"
+#include "system/services/LoadingTipsService.hpp"
+#include "system/services/SocialService.hpp"
 #include "system/sound/UISoundManager.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/transient/PopupMenuManager.hpp"
@@ -62,7 +66,7 @@ class BaseManagerExtension final : public IExtension {
                                  Bind<ui::UILinkStorageManager>(),
 
                                  Bind<system::UISoundManager>(),
-                                 // Vacant: TimeManager
+                                 Bind<system::TimeManager>(),
 
                                  Bind<ui::BasePopUpBlurManager>(),
                              });
@@ -72,9 +76,10 @@ class BaseManagerExtension final : public IExtension {
 class HalvaneServicesExtension final : public IExtension {
     void Extend(IContext& context) override {
         InstallRows(context, {
-                                 // Vacant: IConfirmationWindowService
+                                 Bind<system::ConfirmationWindowService, system::IConfirmationWindowService>(),
 
-                                 // Vacant: ISocialService, ILoadingTipsService
+                                 Bind<system::SocialService, system::ISocialService>(),
+                                 Bind<system::LoadingTipsService, system::ILoadingTipsService>(),
                                  Bind<system::IconService, IIconService>(),
 
                                  Bind<PreloadBuildConfigurationService, IPreloadBuildConfigurationService>(),

@@ -402,6 +402,9 @@ void StartGameFromEditorTask::Execute() {
 }
 
 void StartLevelEditorTask::Execute() {
+    // Every booster counts as unlocked in the editor, until the configuration is read again.
+    persistence::ConfigJson& config = _localDataManager->EditableConfig();
+    config.eraserTutorial = config.colorMagnetTutorial = config.rollingPinTutorial = config.boxOfSodaTutorial = 0;
     auto& scheduler = _injector.Require<IManageableTaskScheduler>();
     const auto sequence = std::make_shared<TaskQueue>(
         std::vector<TaskPtr>{_injector.Require<ILoadingTasks>().ShowLoading(),

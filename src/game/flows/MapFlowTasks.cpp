@@ -2,12 +2,15 @@
 
 #include <charconv>
 
+#include "contracts/events/ITreasureChestManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/save/ISaveManager.hpp"
+#include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/ISocialManager.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
 #include "framework/injection/Injector.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
 
 namespace hv::game {
 namespace {
@@ -43,6 +46,79 @@ void AnimateNewPostcardTask::OnClose(ui::WindowId id) {
     if (id != _id) return;
     _windowsManager.CLOSE.Remove(this, &AnimateNewPostcardTask::OnClose);
     SetCompleted();
+}
+
+TreasureChestRewardHierarchyPopUpsOpenSequenceTask::TreasureChestRewardHierarchyPopUpsOpenSequenceTask(
+    IInjector& injector)
+    : _windowsManager(injector.Require<ui::IWindowsManager>()),
+      _treasureChestManager(injector.Require<events::ITreasureChestManager>()) {}
+
+void TreasureChestRewardHierarchyPopUpsOpenSequenceTask::Execute() {
+    if (!_treasureChestManager.IsAvailable() || !_treasureChestManager.HasPendingRewards()) {
+        SetCompleted();
+        return;
+    }
+    ShowRewards();
+}
+
+void TreasureChestRewardHierarchyPopUpsOpenSequenceTask::ShowRewards() {
+    const auto& [type, items] = *_treasureChestManager.PendingRewards.begin();
+    auto data = std::make_shared<rewards::RewardsWindowData>();
+    data->Type = type;
+    data->Rewards.assign(items.begin(),
+                         items.begin() + static_cast<std::ptrdiff_t>(std::min(items.size(), RewardsPerWindow)));
+    data->IgnoreRewardDispatch = true;
+    data->OnRewardReceived = {this, [this, type = type] { OnRewardReceived(type); }};
+    _windowsManager.Open(ui::WindowId::REWARDS, data);
+}
+
+void TreasureChestRewardHierarchyPopUpsOpenSequenceTask::OnRewardReceived(rewards::ChestType type) {
+    // A chest with more than fits into one window shows the rest in the next.
+    auto& pending = _treasureChestManager.PendingRewards;
+    if (auto* items = pending.Find(type)) {
+        if (items->size() > RewardsPerWindow)
+            items->erase(items->begin(), items->begin() + RewardsPerWindow);
+        else
+            pending.erase(type);
+    }
+    auto animation = std::make_shared<rewards::AnimateAchieveRewardWindowData>();
+    animation->OnDone = {this, [this] {
+                             if (_treasureChestManager.HasPendingRewards())
+                                 ShowRewards();
+                             else
+                                 SetCompleted();
+                         }};
+    _windowsManager.Open(ui::WindowId::ACHIEVE_REWARD, animation);
+}
+
+RegularTreasureChestHierarchyPopUpsOpenSequenceTask::RegularTreasureChestHierarchyPopUpsOpenSequenceTask(
+    IInjector& injector, std::shared_ptr<ui::SequenceData> sequence)
+    : _sequence(std::move(sequence)),
+      _windowsManager(injector.Require<ui::IWindowsManager>()),
+      _treasureChestManager(injector.Require<events::ITreasureChestManager>()),
+      _injector(injector) {}
+
+void RegularTreasureChestHierarchyPopUpsOpenSequenceTask::Execute() {
+    const auto& chest = _treasureChestManager;
+    if (chest.IsAvailable() && chest.IsActive() && !chest.IsPresented()) {
+        // The window reports through the sequence.
+        OpenTreasureChest();
+        return;
+    }
+    if (chest.IsAvailable() && chest.HasPendingRewards()) {
+        const auto rewards = std::make_shared<TreasureChestRewardHierarchyPopUpsOpenSequenceTask>(_injector);
+        rewards->Complete.Add(this, [this] { OpenTreasureChest(); });
+        _injector.Require<IManageableTaskScheduler>().ExecuteImmediately(rewards);
+        return;
+    }
+    if (_sequence && _sequence->ABORTED) _sequence->ABORTED();
+    SetCompleted();
+}
+
+void RegularTreasureChestHierarchyPopUpsOpenSequenceTask::OpenTreasureChest() {
+    auto data = std::make_shared<rewards::TreasureChestWindowData>(std::max(_treasureChestManager.ReceivedChests(), 1));
+    data->Sequence = _sequence;
+    _windowsManager.Open(ui::WindowId::TREASURE_CHEST, data);
 }
 
 auto GetFriendsScoresServerTask::Content() -> RequestContent {

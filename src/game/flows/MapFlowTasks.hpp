@@ -4,6 +4,7 @@
 #include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
+#include "contracts/ui/SequenceWindowData.hpp"
 #include "framework/tasks/FlowTasks.hpp"
 
 namespace hv::persistence {
@@ -16,6 +17,12 @@ class ISocialServiceConnection;
 }  // namespace hv::services
 namespace hv::level {
 class IZirur2Bridge;
+}
+namespace hv::events {
+class ITreasureChestManager;
+}
+namespace hv::rewards {
+enum class ChestType;
 }
 
 namespace hv::game {
@@ -57,6 +64,39 @@ private:
     ui::IWindowsManager& _windowsManager;
     ui::WindowId _id;
     ui::WindowDataPtr _wd;
+};
+
+/// Shows the treasure chest's pending rewards, each chest type in its window followed by the flight to the HUD.
+class TreasureChestRewardHierarchyPopUpsOpenSequenceTask final : public AsyncTaskBase {
+public:
+    static constexpr size_t RewardsPerWindow = 5;
+
+    explicit TreasureChestRewardHierarchyPopUpsOpenSequenceTask(IInjector& injector);
+
+private:
+    void Execute() override;
+    void ShowRewards();
+    void OnRewardReceived(rewards::ChestType type);
+
+    ui::IWindowsManager& _windowsManager;
+    events::ITreasureChestManager& _treasureChestManager;
+};
+
+/// The treasure chest's step of the launch and after-level pop-ups: its window, after its pending rewards, or
+/// nothing to show.
+class RegularTreasureChestHierarchyPopUpsOpenSequenceTask final : public AsyncTaskBase {
+public:
+    RegularTreasureChestHierarchyPopUpsOpenSequenceTask(IInjector& injector,
+                                                        std::shared_ptr<ui::SequenceData> sequence);
+
+private:
+    void Execute() override;
+    void OpenTreasureChest();
+
+    std::shared_ptr<ui::SequenceData> _sequence;
+    ui::IWindowsManager& _windowsManager;
+    events::ITreasureChestManager& _treasureChestManager;
+    IInjector& _injector;
 };
 
 /// The scores of the player's friends on the chosen level, for the friends' leaderboard.

@@ -2,8 +2,6 @@
 
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
-#include "contracts/map/ILivesManager.hpp"
-#include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/tutorials/IGameTutorialManager.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
@@ -49,9 +47,10 @@ public:
 
 namespace hv::tutorials {
 
-class InactiveGameTutorialManager final : public IGameTutorialManager {
+class InactiveGameTutorialManager final : public IGameTutorialManager, public game::NoSave {
 public:
     void StartTutorial() override { TutorialCompleted.Invoke(); }
+    void RemoveTutorialFromComplete(int) override {}
 };
 
 class InactiveMapTutorialManager final : public IMapTutorialManager, public game::NoSave {
@@ -70,33 +69,3 @@ public:
 };
 
 }  // namespace hv::tutorials
-
-namespace hv::map {
-
-class InactiveMapProgressManager final : public IMapProgressManager, public game::NoSave {
-public:
-    std::vector<MapEpisodeProgress> Episodes() const override { return {}; }
-    std::optional<MapPointProgress> MaxOpenedPoint() const override { return std::nullopt; }
-    std::optional<MapPointProgress> MaxPassedPoint() const override { return std::nullopt; }
-    std::optional<MapPointProgress> FindPoint(int) const override { return std::nullopt; }
-    std::vector<MapPointProgress> GetNotSyncedLevels() const override { return {}; }
-    void ApplyAllPointsSyncFlag(bool) override {}
-    std::vector<persistence::CompletedLevelDTO> GenerateServerProgress() const override { return {}; }
-    bool ConvertAndApplyServerProgress(const std::vector<persistence::CompletedLevelDTO>&) override { return false; }
-};
-
-/// Lives are always full.
-class InactiveLivesManager final : public ILivesManager, public game::NoSave {
-public:
-    static constexpr int FullLives = 5;
-
-    int LivesCount() const override { return FullLives; }
-    void AddLives(int) override {}
-    void AddUnlimLives(int) override {}
-    void RecalculateLivesCount() override {}
-    DateTime NewLifeReceiveTime() const override { return {}; }
-    TimeSpan UnlimitedLivesTimeLeft() const override { return {}; }
-    void UpdateData(int, int) override {}
-};
-
-}  // namespace hv::map

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <cmath>
 
 #include "contracts/persistence/constants/CommonConstants.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
@@ -79,12 +80,19 @@ bool AssetBundleManager::IsBundleRequired(const AssetBundleData& bundle) const {
     return entry != _contentManifest.ContentData.end() && _playerManager->Level() >= entry->StartLevelIndex;
 }
 
-LoadAssetBundleTask::LoadAssetBundleTask(std::string path, std::string hash)
-    : _path(std::move(path)), _hash(std::move(hash)) {
+TaskRoutine WaitCachingReadyTask::Wait() {
+    while (!BundleCache::IsReady()) co_yield NextPass;
+}
+
+LoadAssetBundleTask::LoadAssetBundleTask(BundleLoadingData bundleData) : _bundleData(std::move(bundleData)) {
     SetRoutine(Load());
 }
 
 LoadAssetBundleTask::~LoadAssetBundleTask() = default;
+
+bool LoadAssetBundleTask::IsTimeOut() const {
+    return _lastProgressChangeTime + TimeOutMilliseconds <= Clock::Milliseconds();
+}
 
 void LoadAssetBundleTask::SetBytesDownloaded(int64_t bytes) {
     if (bytes == _bytesDownloaded) return;
@@ -92,26 +100,36 @@ void LoadAssetBundleTask::SetBytesDownloaded(int64_t bytes) {
     ProgressChange.Invoke(delta);
 }
 
+void LoadAssetBundleTask::ReportProgress(float progress) {
+    constexpr float SmallestChange = 0.01f;
+    if (!_bundleData.OnProgressChange || std::abs(progress - _bundleData.Progress) < SmallestChange) return;
+    _bundleData.Progress = progress;
+    _bundleData.OnProgressChange(progress);
+}
+
 TaskRoutine LoadAssetBundleTask::Load() {
     // A version that is not one would name no cache entry, or the wrong one.
-    if (!IsHash(_hash)) {
-        Console::Warning("The bundle at {} has the version \"{}\", which is no hash; it cannot be loaded", _path,
-                         _hash);
+    if (!IsHash(_bundleData.StrHash128)) {
+        Console::Warning("The bundle at {} has the version \"{}\", which is no hash; it cannot be loaded",
+                         _bundleData.Path, _bundleData.StrHash128);
         OnLoadingFinished.Invoke(AssetBundleState::Error);
         Abort();
         co_yield NextPass;
     }
     while (!BundleCache::IsReady()) co_yield NextPass;
-    const Hash128 version = Hash128::Parse(_hash);
-    _download = std::make_unique<BundleDownload>(_path, version);
-    int64_t lastChange = Clock::Milliseconds();
+    const Hash128 version = Hash128::Parse(_bundleData.StrHash128);
+    BundleCache::ClearOtherVersions(ToLowerAscii(_bundleData.FileName), version);
+    _download = std::make_unique<BundleDownload>(_bundleData.Path, version);
+    _lastProgressChangeTime = Clock::Milliseconds();
     while (!_download->IsDone()) {
         co_yield NextPass;
         if (_download->DownloadedBytes() != _bytesDownloaded) {
             SetBytesDownloaded(_download->DownloadedBytes());
-            lastChange = Clock::Milliseconds();
-        } else if (Clock::Milliseconds() >= lastChange + TimeOutMilliseconds) {
+            ReportProgress(_download->Progress());
+            _lastProgressChangeTime = Clock::Milliseconds();
+        } else if (IsTimeOut()) {
             _download.reset();
+            ReportProgress(0);
             OnLoadingFinished.Invoke(AssetBundleState::BundleLoadingTimeOut);
             Abort();
             co_yield NextPass;
@@ -120,13 +138,15 @@ TaskRoutine LoadAssetBundleTask::Load() {
     SetBytesDownloaded(_download->DownloadedBytes());
     const bool isLoaded = static_cast<bool>(_download->Bundle());
     if (!_download->Error().empty())
-        Console::Warning("The bundle at {} could not be loaded: {}", _path, _download->Error());
+        Console::Warning("The bundle at {} could not be loaded: {}", _bundleData.Path, _download->Error());
     _download.reset();
-    OnLoadingFinished.Invoke(isLoaded ? AssetBundleState::Success : AssetBundleState::Error);
     if (!isLoaded) {
+        ReportProgress(0);
+        OnLoadingFinished.Invoke(AssetBundleState::Error);
         Abort();
         co_yield NextPass;
     }
+    OnLoadingFinished.Invoke(AssetBundleState::Success);
 }
 
 void LoadAssetBundleTask::OnAbort() {
@@ -147,8 +167,11 @@ void CheckBundlesTask::Execute() {
     _loadingQueue.clear();
     _next = 0;
     _totalLoadBytesCount = _currentLoadedBytes = 0;
-    // The cache needs no warming up here, so the check goes straight on.
-    OnCacheReady();
+    const auto wait = std::make_shared<WaitCachingReadyTask>();
+    wait->Complete.Add(this, [this, run = _run] {
+        if (run == _run) OnCacheReady();
+    });
+    _manageableTaskScheduler->ExecuteImmediately(wait);
 }
 
 int CheckBundlesTask::CountMissing() const {
@@ -226,7 +249,8 @@ void CheckBundlesTask::LoadNext() {
         return;
     }
     const AssetBundleData& bundle = _loadingQueue[_next++];
-    _loadingTask = std::make_shared<LoadAssetBundleTask>(BundleAddress(bundle), bundle.Hash);
+    _loadingTask = std::make_shared<LoadAssetBundleTask>(
+        BundleLoadingData{.FileName = bundle.Name, .Path = BundleAddress(bundle), .StrHash128 = bundle.Hash});
     _loadingTask->ProgressChange.Add(this, &CheckBundlesTask::OnProgress);
     _loadingTask->OnLoadingFinished.Add(this, &CheckBundlesTask::OnBundleFinished);
     _loadingTask->Complete.Add(this, &CheckBundlesTask::OnBundleEnded);
@@ -263,9 +287,12 @@ void CheckBundlesTask::OpenNoInternetWindow() {
 }
 
 void CheckBundlesTask::OpenFailedWindow() {
-    // The failed window of the confirmation service is the system windows' own; the no-internet one offers the same
-    // way on, a retry.
-    OpenNoInternetWindow();
+    if (!_confirmationWindowService) {
+        Console::Warning("The bundles could not be loaded, and there is no window to say so");
+        return;
+    }
+    _confirmationWindowService->OpenFailedWindowOverlay("BUNDLES_LOAD_FAILED_TXT", "TITLE_FAILED",
+                                                        {this, &CheckBundlesTask::Restart});
 }
 
 void CheckBundlesTask::Restart() {

@@ -70,13 +70,35 @@ enum class AssetBundleState {
 HV_ENUM(AssetBundleState, Undefined, Success, Error, NoInternet, BundleIsEmpty, BundleNotLoaded, BundleNotCached,
         BundleNotFound, BundleSkipped, BundleLoadingTimeOut)
 
+/// The request for one bundle.
+struct BundleLoadingData {
+    float Progress = 0;
+    int Bytes = 0;
+    /// The bundle's name as listed.
+    std::string FileName;
+    /// Where it is downloaded from.
+    std::string Path;
+    std::string StrHash128;
+    /// Told the download's progress, from 0 to 1; may be empty.
+    Delegate<void(float)> OnProgressChange;
+};
+
+/// Ends once the bundle cache can be used.
+class WaitCachingReadyTask final : public Task {
+public:
+    WaitCachingReadyTask() { SetRoutine(Wait()); }
+
+private:
+    static TaskRoutine Wait();
+};
+
 /// Takes one bundle from the cache, or downloads it. It ends without completing when the bundle cannot be had, having
 /// reported exactly one outcome; a download that gets no new data for 30 seconds is abandoned.
 class LoadAssetBundleTask final : public Task {
 public:
     static constexpr int TimeOutMilliseconds = 30'000;
 
-    LoadAssetBundleTask(std::string path, std::string hash);
+    explicit LoadAssetBundleTask(BundleLoadingData bundleData);
     ~LoadAssetBundleTask() override;
 
     /// Bytes received since the last report.
@@ -84,15 +106,18 @@ public:
     OneListener<AssetBundleState> OnLoadingFinished;
 
     int64_t BytesDownloaded() const { return _bytesDownloaded; }
+    /// No new data has come for the stall limit.
+    bool IsTimeOut() const;
 
 private:
     TaskRoutine Load();
     void SetBytesDownloaded(int64_t bytes);
+    void ReportProgress(float progress);
     void OnAbort() override;
 
-    const std::string _path;
-    const std::string _hash;
+    BundleLoadingData _bundleData;
     int64_t _bytesDownloaded = 0;
+    int64_t _lastProgressChangeTime = 0;
     std::unique_ptr<BundleDownload> _download;
 };
 

@@ -12,6 +12,7 @@
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/game/ManagerProcessors.hpp"
 #include "contracts/level/ILastLevelResultManager.hpp"
+#include "contracts/level/ILevelTasks.hpp"
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
@@ -71,7 +72,7 @@ private:
 
 class InitEngineAction final : public ActionBase {
     bool Do() override {
-        DebugLogger::SetLoggerEnabled(Defines::SANDBOX);
+        if (Defines::SANDBOX) DebugLogger::SetLoggerEnabled(true);
         if (Camera* camera = Camera::Main(); camera && _camerasManager) _camerasManager->RegisterUICamera(*camera);
         return true;
     }
@@ -146,6 +147,7 @@ class ProcessLastSessionAction final : public AbstractSecurityCriticalAction {
                 _hillClimbLivesManager->RecalculateLivesCount();
                 _hillClimbManager->ReportLose(true);
             } else {
+                _gameTutorialManager->RemoveTutorialFromComplete(_playerManager->Level());
                 if (_livesManager) {
                     _livesManager->AddLives(-1);
                     _livesManager->RecalculateLivesCount();
@@ -160,16 +162,25 @@ class ProcessLastSessionAction final : public AbstractSecurityCriticalAction {
             if (_livesManager) _livesManager->RecalculateLivesCount();
             _hillClimbLivesManager->RecalculateLivesCount();
         }
-        // The map applies a result that is still pending when it opens; a Hill Climb result has no place there.
-        if (result.IsLastGameHillClimb)
+        if (result.IsLastGameHillClimb || (!result.GameWasAbandoned && !result.IsDirty) || !_levelTasks) {
             result = level::LevelResult{};
-        else
-            result.GameWasAbandoned = false;
+            return true;
+        }
+        // The result goes onto the map without animation; the chain does not wait for it.
+        const TaskPtr report = _levelTasks->ReportMapProgressSilently();
+        const auto reset = [manager = &*_lastLevelResultManager] { manager->Result() = level::LevelResult{}; };
+        report->Complete.Add(report.get(), reset);
+        report->Aborted.Add(report.get(), reset);
+        _taskScheduler->ExecuteImmediately(report);
         return true;
     }
 
     Inject<level::ILastLevelResultManager> _lastLevelResultManager{this};
+    Inject<IManageableTaskScheduler> _taskScheduler{this};
     Inject<services::IAnalyticManager> _analyticManager{this};
+    Inject<tutorials::IGameTutorialManager> _gameTutorialManager{this};
+    Inject<services::IPlayerManager> _playerManager{this};
+    Inject<level::ILevelTasks> _levelTasks{this};
     Inject<events::IHillClimbLivesManager> _hillClimbLivesManager{this};
     Inject<events::IHillClimbManager> _hillClimbManager{this};
     Inject<map::ILivesManager> _livesManager{this};

@@ -17,6 +17,7 @@ class LocalDataManager final : public ILocalDataManager, public game::IEarlyInit
 public:
     void EarlyInit() override;
     const ConfigJson& Config() const override { return _config; }
+    ConfigJson& EditableConfig() override { return _config; }
     const persistence::AppData& AppData() const override { return _appData; }
 
     std::string LoadData(const std::string& nameFile, bool fullpath = false, bool useEncryption = false) override;

@@ -70,6 +70,13 @@ TEST(BoardPresentation, WhatFallsInComesOutOfTheTopEdgeOfItsColumn) {
     views.ForEachUsed([&](const BaseItemView& view) { EXPECT_EQ(alphaOf(view), 1); });
 }
 
+TEST(BoardPresentation, APowerUpsBurstsComeFromTheBoardsPoolAndGoBackToIt) {
+    TestBoard board({"RGB", "G*G", "BYR"});
+    board.Tap(1, 1);
+    EXPECT_EQ(board.Service<ParticleViewsService>().Pool().FreeCount("BombBlast"), 1);
+    EXPECT_EQ(Scene::Find("BombBlast"), nullptr) << "a burst of its own, outside the pool";
+}
+
 TEST(BoardPresentation, MergedCubesFlyToTheirGoalWithThePlainFace) {
     TestBoard board({"RRRRR"}, {.goals = "R=20"});
     board.Settle();

@@ -1,0 +1,91 @@
+#include "map/progress/MapMetaManager.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "contracts/map/IMapProgressManager.hpp"
+#include "contracts/map/MapConsts.hpp"
+#include "contracts/persistence/ILocalDataManager.hpp"
+#include "framework/log/DebugLogger.hpp"
+#include "map/progress/Ordering.hpp"
+
+namespace hv::map {
+namespace {
+
+void Warn(const std::string& message) { DebugLogger::LogError(message, LogTags::Map); }
+
+}  // namespace
+
+bool MapMetaManager::IsSafeName(const std::string& name) {
+    return !name.empty() && name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
+}
+
+std::vector<std::string> MapMetaManager::ReadManifest() {
+    const std::string path = std::string(MapConsts::EpisodesMetaRelativePath) + MapConsts::EpisodesManifest;
+    const std::string text = _localDataManager->LoadData(path, false, false);
+    std::optional<std::vector<std::string>> names;
+    if (!text.empty()) names = _localDataManager->Deserialize<std::vector<std::string>>(text);
+    if (!names) Warn(fmt::format("The episodes' manifest \"{}\" is missing or broken", path));
+    return names.value_or(std::vector<std::string>());
+}
+
+void MapMetaManager::EarlyInit() {
+    _episodes.clear();
+    std::vector<std::string> names = ReadManifest();
+    if (_mapProgressManager) {
+        for (const std::string& asset : _mapProgressManager->BusyEpisodesAssets()) {
+            if (!asset.empty() && !Contains(names, asset)) names.push_back(asset);
+        }
+    }
+    for (const std::string& name : names) {
+        if (!IsSafeName(name)) {
+            Warn(fmt::format("The episode name \"{}\" is refused", name));
+            continue;
+        }
+        const std::string text = _localDataManager->LoadData(MapConsts::EpisodesMetaRelativePath + name, false, false);
+        std::optional<MapEpisodeMeta> meta;
+        if (!text.empty()) meta = _localDataManager->Deserialize<MapEpisodeMeta>(text);
+        if (!meta) {
+            Warn(fmt::format("The episode \"{}\" is missing or broken and is left out", name));
+            continue;
+        }
+        _episodes.push_back(std::move(*meta));
+    }
+    if (_mapProgressManager) _mapProgressManager->ValidateAssetNames();
+    OnEarlyInitEvent.Invoke(*this);
+}
+
+int MapMetaManager::MaxLevelIndexInGame() const {
+    int points = 0;
+    for (const MapEpisodeMeta& episode : _episodes) points += static_cast<int>(episode.Points.size());
+    return points - 1;
+}
+
+std::optional<MapEpisodeMeta> MapMetaManager::GetEpisodeById(const std::string& id) const {
+    const auto found = std::ranges::find(_episodes, id, &MapEpisodeMeta::Id);
+    return found == _episodes.end() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<MapEpisodeMeta> MapMetaManager::GetEpisodeByAssetId(const std::string& assetName) const {
+    const auto found = std::ranges::find(_episodes, assetName, &MapEpisodeMeta::AssetName);
+    return found == _episodes.end() ? std::nullopt : std::optional(*found);
+}
+
+std::string MapMetaManager::GetEpisodeIdByInfoPointId(const std::string& infoPointId) const {
+    for (const MapEpisodeMeta& episode : _episodes) {
+        if (std::ranges::find(episode.InfoPoints, infoPointId, &MapInfoPointMeta::Id) != episode.InfoPoints.end())
+            return episode.Id;
+    }
+    return {};
+}
+
+std::optional<MapInfoPointMeta> MapMetaManager::GetInfoPoint(const std::string& id) const {
+    for (const MapEpisodeMeta& episode : _episodes) {
+        const auto found = std::ranges::find(episode.InfoPoints, id, &MapInfoPointMeta::Id);
+        if (found != episode.InfoPoints.end()) return *found;
+    }
+    return std::nullopt;
+}
+
+}  // namespace hv::map

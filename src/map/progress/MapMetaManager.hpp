@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "contracts/map/IMapMetaManager.hpp"
+
+namespace hv::persistence {
+class ILocalDataManager;
+}
+
+namespace hv::map {
+
+class IMapProgressManager;
+
+/// Reads the manifest and each episode's file. A name that could leave the folder, or a file that is missing or
+/// broken, is logged and left out; an opened episode is loaded even when the manifest no longer lists it.
+class MapMetaManager final : public IMapMetaManager {
+public:
+    void EarlyInit() override;
+
+    std::vector<MapEpisodeMeta> EpisodesMeta() const override { return _episodes; }
+    int MaxLevelIndexInGame() const override;
+    std::optional<MapEpisodeMeta> GetEpisodeById(const std::string& id) const override;
+    std::optional<MapEpisodeMeta> GetEpisodeByAssetId(const std::string& assetName) const override;
+    std::string GetEpisodeIdByInfoPointId(const std::string& infoPointId) const override;
+    std::optional<MapInfoPointMeta> GetInfoPoint(const std::string& id) const override;
+
+    /// A bare file name: no separator, no "..", not empty.
+    static bool IsSafeName(const std::string& name);
+
+private:
+    std::vector<std::string> ReadManifest();
+
+    Inject<persistence::ILocalDataManager> _localDataManager{this};
+    Inject<IMapProgressManager> _mapProgressManager{this};
+
+    std::vector<MapEpisodeMeta> _episodes;
+};
+
+}  // namespace hv::map

@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "contracts/persistence/config/ConfigJson.hpp"
+#include "engine/config/LevelConfig.hpp"
+#include "framework/injection/Injector.hpp"
+#include "framework/log/DebugLogger.hpp"
+#include "game/flows/FlowManagers.hpp"
+#include "platform/storage/Resources.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::game {
+namespace {
+
+using level::Zirur2GameType;
+
+/// Level files by name, counting each reading.
+struct LevelFiles final : persistence::ILocalDataManager {
+    const persistence::ConfigJson& Config() const override { return config; }
+    persistence::ConfigJson& EditableConfig() override { return config; }
+    const persistence::AppData& AppData() const override { return appData; }
+    std::string LoadData(const std::string& name, bool, bool) override {
+        reads.push_back(name);
+        const auto file = files.find(name);
+        return file == files.end() ? std::string() : file->second;
+    }
+    std::optional<std::string> LoadBinaryData(const std::string&, bool) override { return std::nullopt; }
+    bool SaveData(const std::string&, std::string_view, bool) override { return false; }
+    bool SaveBinaryData(const std::string&, std::string_view) override { return false; }
+    void DeleteFile(const std::string&) override {}
+    bool FileExists(const std::string&) const override { return false; }
+    void AddText(std::ostream&, std::string_view) override {}
+    void DeleteAllFilesLoadedFromCDN() override {}
+    void DeleteProgress() override {}
+    void RenameProgress() override {}
+    void ReadConfig(const std::string&, const Reader&) override {}
+    bool ReadJson(std::string_view, const Reader&) override { return false; }
+    persistence::SaveRecord ReadBinary(std::string, bool (*)(const persistence::SaveRecord&)) override { return {}; }
+
+    persistence::ConfigJson config;
+    persistence::AppData appData;
+    std::map<std::string, std::string> files;
+    std::vector<std::string> reads;
+};
+
+struct LevelConfigHandlerTest : testing::Test {
+    LevelConfigHandlerTest() {
+        const std::string level = Resources::Read(ResourceKind::Level, "QuickPlay/level_0").value_or("");
+        files.files = {{"Json/level_5", level}, {"HillClimb/level_5", level}, {"Json/level_6", "{\"width\": "}};
+        injector.Map<persistence::ILocalDataManager>().ToValue(files);
+        injector.Inject(handler);
+    }
+
+    test::TestRun run;
+    LevelFiles files;
+    Injector injector;
+    LevelConfigHandler handler;
+};
+
+TEST_F(LevelConfigHandlerTest, KeepsTheLastLevelForTheSameIndexAndType) {
+    const auto first = handler.Get(5, Zirur2GameType::Normal);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(handler.Get(5, Zirur2GameType::Normal), first);
+    EXPECT_NE(handler.Get(5, Zirur2GameType::RoyalRush), nullptr);
+    ASSERT_NE(handler.Get(5, Zirur2GameType::HillClimb), nullptr);
+    handler.Get(5, Zirur2GameType::Debug);
+    handler.Get(5, Zirur2GameType::Debug);
+    EXPECT_THAT(files.reads, testing::ElementsAre("Json/level_5", "Json/level_5", "HillClimb/level_5", "Json/level_5",
+                                                  "Json/level_5"));
+}
+
+TEST_F(LevelConfigHandlerTest, AMissingOrBrokenLevelGivesNothingAndIsReadAgain) {
+    EXPECT_EQ(handler.Get(7, Zirur2GameType::Normal), nullptr);
+    EXPECT_EQ(handler.Get(7, Zirur2GameType::Normal), nullptr);
+    EXPECT_EQ(handler.Get(6, Zirur2GameType::Normal), nullptr);
+    EXPECT_EQ(handler.Get(5, static_cast<Zirur2GameType>(9)), nullptr);
+    EXPECT_THAT(files.reads, testing::ElementsAre("Json/level_7", "Json/level_7", "Json/level_6"));
+}
+
+}  // namespace
+}  // namespace hv::game

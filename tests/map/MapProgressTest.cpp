@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include "tests/map/MapWorld.hpp"
+
+namespace hv::map::test {
+namespace {
+
+using persistence::CompletedLevelDTO;
+
+std::vector<int> Indices(const MapEpisodeProgress& episode) {
+    std::vector<int> indices;
+    for (const MapPointProgress& point : episode.Points) indices.push_back(point.LevelIndex);
+    return indices;
+}
+
+TEST(MapProgress, AFreshGameOpensTheBuiltInEpisodeWithClosedPoints) {
+    ProgressWorld world({Episode("Amsterdam", 1, 3), Episode("Paris", 2, 4)});
+    world.progress.CheckEmbeddedEpisodes();
+    world.progress.CheckEmbeddedEpisodes();
+
+    const auto episodes = world.progress.Episodes();
+    ASSERT_EQ(episodes.size(), 1u) << "it is opened once";
+    EXPECT_EQ(episodes[0].OpenIndex, 1);
+    EXPECT_EQ(Indices(episodes[0]), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(episodes[0].Points[2].LevelNumber, 3);
+    EXPECT_EQ(episodes[0].Points[2].LevelVisibleNumber, 3);
+    EXPECT_FALSE(world.progress.IsEpisodeOpen("Amsterdam")) << "until its first point opens";
+    EXPECT_EQ(world.progress.MaxOpenedLevelIndex(), 0);
+}
+
+TEST(MapProgress, ChoosingTheSecondOfferedEpisodeNumbersItsLevelsOnAndSurvivesARestart) {
+    ProgressWorld world(
+        {Episode("Amsterdam", 1, 20), Episode("Paris", 2, 40), Episode("Rome", 3, 40), Episode("Kyoto", 4, 40)});
+    world.progress.CheckEmbeddedEpisodes();
+    world.OpenFirstPointOfNewest();
+    for (int level = 0; level < 20; ++level) world.Win();
+    ASSERT_EQ(world.progress.NextEpisodesIds(), (std::vector<std::string>{"Paris", "Rome"}));
+
+    int opened = 0;
+    world.progress.OnEpisodeOpenedEvent.Add(&world.owner, [&](const std::string& id, int openIndex) {
+        EXPECT_EQ(id, "Rome");
+        opened = openIndex;
+    });
+    world.progress.OpenEpisode("Rome");
+    EXPECT_EQ(opened, 2);
+    const auto rome = world.progress.GetEpisodeById("Rome");
+    EXPECT_EQ(rome->Points.front().LevelIndex, 20);
+    EXPECT_EQ(rome->Points.front().LevelVisibleNumber, 21);
+    EXPECT_EQ(rome->Points.front().LevelNumber, 1);
+    EXPECT_EQ(world.progress.NextEpisodesIds(), (std::vector<std::string>{"Paris", "Kyoto"}))
+        << "the offer is topped up to two again";
+
+    ProgressWorld restarted(
+        {Episode("Amsterdam", 1, 20), Episode("Paris", 2, 40), Episode("Rome", 3, 40), Episode("Kyoto", 4, 40)});
+    restarted.progress.ApplySaveDTO(world.progress.GetSaveDTO());
+    EXPECT_EQ(restarted.progress.GetEpisodeOpenIndex("Rome"), 2);
+    EXPECT_EQ(restarted.progress.TotalStars(), 60);
+    EXPECT_EQ(restarted.progress.NextEpisodesIds(), (std::vector<std::string>{"Paris", "Kyoto"}));
+}
+
+TEST(MapProgress, WithNothingLeftToOfferEveryLookAnnouncesTheLastEpisode) {
+    ProgressWorld world({Episode("Amsterdam", 1, 2)});
+    int announced = 0;
+    world.progress.OnLastEpisodeCompleted.Add(&world.owner, [&] { ++announced; });
+    world.progress.CheckEmbeddedEpisodes();
+    world.progress.NextEpisodesIds();
+    world.progress.NextEpisodesIds();
+    EXPECT_EQ(announced, 3);
+}
+
+TEST(MapProgress, AReportKeepsTheBestScoreButTakesTheStarsAsTheyCome) {
+    ProgressWorld world({Episode("Amsterdam", 1, 3)});
+    world.progress.CheckEmbeddedEpisodes();
+    int passes = 0;
+    world.progress.OnPointPassedEvent.Add(&world.owner, [&](int) { ++passes; });
+
+    MapPointProgress point = *world.progress.GetPoint(1);
+    point.State = MapPointStates::Passed;
+    point.Score = 900;
+    point.StarsCount = 3;
+    point.LevelNumber = 7;
+    world.progress.ReportPoint(point);
+    point.Score = 100;
+    point.StarsCount = 1;
+    world.progress.ReportPoint(point);
+
+    const auto stored = world.progress.GetPoint(1);
+    EXPECT_EQ(stored->Score, 900);
+    EXPECT_EQ(stored->StarsCount, 1);
+    EXPECT_EQ(stored->LevelNumber, 2) << "the numbers are the progress's own";
+    EXPECT_EQ(passes, 2);
+
+    point.LevelIndex = 99;
+    world.progress.ReportPoint(point);
+    EXPECT_EQ(passes, 2) << "a level that no episode holds changes nothing";
+}
+
+TEST(MapProgress, RepeatedEpisodesAreDroppedAndAPointIsOpenedAgain) {
+    ProgressWorld world({Episode("Amsterdam", 1, 3), Episode("Paris", 2, 3)});
+    MapEpisodeProgress amsterdam{.Id = "Amsterdam", .AssetName = "Episode_Amsterdam", .OpenIndex = 1};
+    for (int i = 0; i < 3; ++i)
+        amsterdam.Points.push_back({.State = MapPointStates::Passed, .LevelNumber = i + 1, .LevelIndex = i});
+    MapEpisodeProgress paris{.Id = "Paris", .AssetName = "", .OpenIndex = 2};
+    paris.Points.push_back({.State = MapPointStates::Passed, .LevelIndex = 3, .StarsCount = 2});
+    MapEpisodeProgress again = amsterdam;
+    again.OpenIndex = 3;
+    world.progress.ApplySaveDTO(MapProgressSaveDTO{.Episodes = {again, paris, amsterdam}});
+    world.meta.EarlyInit();
+
+    world.progress.ValidateEpisodesProgress();
+    const auto episodes = world.progress.Episodes();
+    ASSERT_EQ(episodes.size(), 2u);
+    EXPECT_EQ(episodes[0].Id, "Paris") << "the record with the lower open index stays where it stands";
+    EXPECT_EQ(episodes[1].OpenIndex, 1);
+    EXPECT_EQ(episodes[0].AssetName, "Episode_Paris") << "an empty asset name is filled from the metadata";
+    const auto opened = world.progress.MaxOpenedPoint();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->LevelIndex, 3);
+    EXPECT_EQ(opened->StarsCount, 0);
+
+    world.progress.ValidateEpisodesProgress();
+    EXPECT_EQ(world.progress.Episodes().size(), 2u) << "a valid progress is left alone";
+    EXPECT_EQ(world.progress.TotalStars(), 0);
+}
+
+struct ServerProgress : testing::Test {
+    ServerProgress() : world({Episode("Amsterdam", 1, 10, {2, 5}), Episode("Paris", 2, 6)}) {}
+
+    static std::vector<CompletedLevelDTO> Records(std::initializer_list<int> indices, int episode = 1) {
+        std::vector<CompletedLevelDTO> records;
+        for (const int index : indices)
+            records.push_back({.EpisodeID = episode, .LevelNumber = index, .BestScore = 100 + index, .StarsCount = 2});
+        return records;
+    }
+
+    ProgressWorld world;
+};
+
+TEST_F(ServerProgress, LostLevelsComeBackPassedAndTheNextOneOpens) {
+    ASSERT_TRUE(world.progress.ConvertAndApplyServerProgress(Records({0, 1, 3})));
+
+    const auto amsterdam = world.progress.GetEpisodeById("Amsterdam");
+    ASSERT_TRUE(amsterdam);
+    EXPECT_EQ(amsterdam->Points.size(), 10u) << "the episode is completed from its metadata";
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(amsterdam->Points[i].State, MapPointStates::Passed) << i;
+    EXPECT_EQ(amsterdam->Points[2].StarsCount, 3);
+    EXPECT_EQ(amsterdam->Points[2].Score, 2233);
+    EXPECT_EQ(amsterdam->Points[4].State, MapPointStates::Opened);
+    EXPECT_EQ(amsterdam->Points[6].LevelNumber, 7);
+    EXPECT_TRUE(amsterdam->Points[9].SyncedWithServer);
+    ASSERT_EQ(amsterdam->InfoPoints.size(), 2u);
+    EXPECT_EQ(amsterdam->InfoPoints[0].State, MapInfoPointStates::Passed);
+    EXPECT_EQ(amsterdam->InfoPoints[1].State, MapInfoPointStates::Closed);
+
+    const auto again = world.progress.GetSaveDTO();
+    ASSERT_TRUE(world.progress.ConvertAndApplyServerProgress(Records({0, 1, 3})));
+    EXPECT_EQ(ToJson(*world.progress.GetSaveDTO().As<MapProgressSaveDTO>()), ToJson(*again.As<MapProgressSaveDTO>()))
+        << "applying the same records twice gives the same progress";
+}
+
+TEST_F(ServerProgress, RecordsOfAnUnknownEpisodeChangeNothing) {
+    world.progress.CheckEmbeddedEpisodes();
+    const std::string before = ToJson(*world.progress.GetSaveDTO().As<MapProgressSaveDTO>());
+    EXPECT_FALSE(world.progress.ConvertAndApplyServerProgress(Records({0, 1, 3}, 77)));
+    EXPECT_FALSE(world.progress.ConvertAndApplyServerProgress(Records({0, 1, 30})))
+        << "more levels than the loaded episodes hold";
+    EXPECT_EQ(ToJson(*world.progress.GetSaveDTO().As<MapProgressSaveDTO>()), before);
+}
+
+TEST_F(ServerProgress, UntrustedRecordsAreCleanedBeforeTheyCount) {
+    std::vector<CompletedLevelDTO> records = Records({0, 1, 2});
+    records[1].StarsCount = 9;
+    records.push_back({.EpisodeID = 1, .LevelNumber = 1, .BestScore = 5, .StarsCount = 1});
+    records.push_back({.EpisodeID = 1, .LevelNumber = -4});
+    ASSERT_TRUE(world.progress.ConvertAndApplyServerProgress(records));
+    const auto point = world.progress.GetPoint(1);
+    EXPECT_EQ(point->StarsCount, 3) << "stars are clamped, and the first record of a level holds";
+    EXPECT_EQ(point->Score, 101);
+    EXPECT_EQ(world.progress.MaxOpenedPoint()->LevelIndex, 3);
+}
+
+TEST(ServerProgressNumbers, AWhollyLostEpisodeTakesAFreeNumberAndEpisodesAreNumberedAsBuilt) {
+    // This player chose B first (levels 0 to 9), then A; the server lost all of B.
+    ProgressWorld world({Episode("A", 1, 10), Episode("B", 2, 10)});
+    const std::vector<CompletedLevelDTO> records = {{.EpisodeID = 1, .LevelNumber = 10, .StarsCount = 1},
+                                                    {.EpisodeID = 1, .LevelNumber = 11, .StarsCount = 1}};
+    ASSERT_TRUE(world.progress.ConvertAndApplyServerProgress(records));
+
+    const auto episodes = world.progress.Episodes();
+    ASSERT_EQ(episodes.size(), 2u) << "the lost levels did not take A's number";
+    EXPECT_EQ(episodes[0].Id, "B");
+    EXPECT_EQ(episodes[0].OpenIndex, 1);
+    EXPECT_EQ(episodes[1].Id, "A");
+    EXPECT_EQ(episodes[1].OpenIndex, 2) << "numbered as built, not by open order";
+    EXPECT_EQ(world.progress.MaxOpenedPoint()->LevelIndex, 12);
+}
+
+TEST_F(ServerProgress, OnlyPassedPointsAreSentWithTheirEpisodesOpenOrder) {
+    world.progress.CheckEmbeddedEpisodes();
+    world.OpenFirstPointOfNewest();
+    world.Win(2);
+    const auto records = world.progress.GenerateServerProgress();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].EpisodeID, 1);
+    EXPECT_EQ(records[0].LevelNumber, 0);
+    EXPECT_EQ(records[0].StarsCount, 2);
+    EXPECT_EQ(records[0].MaskedAttempts, "000000000000");
+}
+
+TEST(MapMeta, TheManifestAndTheOpenedEpisodesAreLoadedOnceEachAndUnsafeNamesAreRefused) {
+    ProgressWorld world({Episode("A", 1, 10), Episode("B", 2, 12)});
+    const MapEpisodeMeta c = Episode("C", 3, 15);
+    world.data.files[MapConsts::EpisodesMetaRelativePath + c.AssetName] = ToJson(c);
+    world.progress.ApplySaveDTO(MapProgressSaveDTO{.Episodes = {{.Id = "C", .AssetName = c.AssetName}}});
+    world.meta.EarlyInit();
+    world.meta.EarlyInit();
+
+    const auto episodes = world.meta.EpisodesMeta();
+    ASSERT_EQ(episodes.size(), 3u);
+    EXPECT_EQ(episodes[2].Id, "C");
+    EXPECT_EQ(world.meta.MaxLevelIndexInGame(), 36);
+    EXPECT_FALSE(world.meta.GetEpisodeById("Z"));
+
+    world.data.files[std::string(MapConsts::EpisodesMetaRelativePath) + MapConsts::EpisodesManifest] =
+        R"(["../../Config", "sub/A", "Episode_A", "Missing", "Broken"])";
+    world.data.files[std::string(MapConsts::EpisodesMetaRelativePath) + "Broken"] = "{ not json";
+    world.progress.Reset();
+    world.meta.EarlyInit();
+    ASSERT_EQ(world.meta.EpisodesMeta().size(), 1u) << "only the safe, readable file is loaded";
+    EXPECT_EQ(world.meta.EpisodesMeta()[0].Id, "A");
+}
+
+TEST(MapMeta, AnOpenedEpisodeWithoutMetadataKeepsItsProgress) {
+    ProgressWorld world({Episode("Amsterdam", 1, 3)});
+    MapEpisodeProgress gone{.Id = "Atlantis", .AssetName = "Episode_Atlantis", .OpenIndex = 1};
+    gone.Points.push_back({.State = MapPointStates::Passed, .LevelIndex = 0, .StarsCount = 3});
+    world.progress.ApplySaveDTO(MapProgressSaveDTO{.Episodes = {gone}});
+    world.meta.EarlyInit();
+    EXPECT_EQ(world.progress.TotalStars(), 3);
+    EXPECT_TRUE(world.progress.GenerateServerProgress().empty()) << "it cannot be numbered for the server";
+}
+
+}  // namespace
+}  // namespace hv::map::test
