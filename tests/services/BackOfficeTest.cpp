@@ -12,6 +12,8 @@
 #include "stubs/ICDNManager.hpp"
 #include "stubs/IGameStateManager.hpp"
 #include "stubs/IInventoryManager.hpp"
+#include "stubs/ILivesManager.hpp"
+#include "stubs/IMapProgressManager.hpp"
 #include "stubs/IPlayerManager.hpp"
 #include "stubs/IZirur2AnalyticsManager.hpp"
 #include "tests/support/platform/TestRun.hpp"
@@ -68,6 +70,12 @@ struct Owned : economy::IInventoryManagerStub {
 };
 
 struct Cdn : persistence::ICDNManagerStub {};
+struct Lives : map::ILivesManagerStub {
+    TimeSpan UnlimitedLivesTimeLeft() const override { return {}; }
+};
+struct MapProgress : map::IMapProgressManagerStub {
+    std::vector<map::MapEpisodeProgress> Episodes() const override { return {}; }
+};
 struct States : game::IGameStateManagerStub {
     const game::GameState* Current() const override { return &game::GameState::Main; }
 };
@@ -110,8 +118,8 @@ struct BackOffice : testing::Test {
     BankAnalyticsManager bank;
     level::InactiveLastLevelResultManager lastLevel;
     level::InactiveZirur2Bridge bridge;
-    map::InactiveLivesManager lives;
-    map::InactiveMapProgressManager mapProgress;
+    Lives lives;
+    MapProgress mapProgress;
     events::InactiveCrownRushManager crownRush;
     events::InactiveHillClimbManager hillClimb;
     events::InactiveTopScoresManager topScores;
