@@ -230,6 +230,15 @@ TEST_F(BackOffice, RoyalRushResultsAreNumbers) {
     }
 }
 
+TEST_F(BackOffice, OnlyTheFinishWindowSaysTheRoyalRushIsOver) {
+    manager.RoyalRushWindowOpen(RoyalRushLocations::RoyalRushIntro);
+    EXPECT_EQ(sdk.Last().LongMap().at("EventFinished"), 0) << "the inactive event ended long ago";
+    EXPECT_EQ(sdk.Last().LongMap().at("level"), 5);
+    EXPECT_EQ(sdk.Last().DoubleMap().at("HBEvent_ID"), 0);
+    manager.RoyalRushWindowOpen(RoyalRushLocations::RoyalRushFinish);
+    EXPECT_EQ(sdk.Last().LongMap().at("EventFinished"), 1);
+}
+
 TEST_F(BackOffice, ACoinPurchaseKeysThePriceWithItsTrailingBlank) {
     counters.Counters.NoMoreLivesShowForLevelSequence = 2;
     manager.InAppPurchase("ExtraMoves", 1, 900);

@@ -24,6 +24,10 @@ public:
     /// The stars of the current run, and the tickets that the last run cashed in.
     virtual int StarsCount() const = 0;
     virtual int TicketsCashed() const = 0;
+    /// The player's group and place in the event's leaderboard, and the event's id.
+    virtual int GroupID() const = 0;
+    virtual int LeaderboradPlace() const = 0;
+    virtual int64_t EventId() const = 0;
     virtual int LeaderBoardPlaceCashed() const = 0;
 
     bool HasSeenFirstWinIntro = false;

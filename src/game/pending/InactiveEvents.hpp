@@ -115,6 +115,9 @@ public:
     int RewardCount() const override { return 0; }
     int StarsCount() const override { return 0; }
     int TicketsCashed() const override { return 0; }
+    int GroupID() const override { return 0; }
+    int LeaderboradPlace() const override { return 0; }
+    int64_t EventId() const override { return 0; }
     int LeaderBoardPlaceCashed() const override { return 0; }
 };
 

@@ -18,6 +18,7 @@
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/IDynamicDifficultyAdjustmentsManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
+#include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/IABTestManager.hpp"
 #include "contracts/persistence/ICDNManager.hpp"
@@ -640,6 +641,25 @@ void BOAnalyticManager::RoyalWay(const std::string& locationName) {
         .AddParam("level", _zirur2Bridge->Zirur2SelectedIndex() + 1)
         .AddParam("Progress", _firstAttemptManager->Progress());
     SendEvent("RoyalWay", params);
+}
+
+void BOAnalyticManager::RoyalRushWindowOpen(RoyalRushLocations locations) {
+    const auto& royalRush = *_royalRushManager;
+    int level = std::max(0, _playerManager->VisibleLevel());
+    if (_mapMetaManager) level = std::min(level, _mapMetaManager->MaxLevelIndexInGame() + 1);
+    const bool finished = locations == RoyalRushLocations::RoyalRushFinish &&
+                          TimeHelper::ExpireTimeInSeconds(royalRush.EventExpireTS()) < 0;
+    BackOfficeParamsWrapper params;
+    params.AddParam("name", std::string(EnumName(locations)))
+        .AddParam("level", level)
+        .AddParam("Trinket", royalRush.StarsCount())
+        .AddCDNRevision(*_cdnManager)
+        .AddParam("groupId", royalRush.GroupID())
+        .AddParam("leaderboardPlace", royalRush.LeaderboradPlace())
+        .AddParam("EventTime", TimeHelper::ExpireTimeInHours(royalRush.EventExpireTS()))
+        .AddParam("HBEvent_ID", static_cast<double>(royalRush.EventId()))
+        .AddParam("EventFinished", finished);
+    SendEvent("RR_WindowOpen", params);
 }
 
 void BOAnalyticManager::TopScoreWindowOpen(TopScoresLocations location, const LeaderboardWindowInfo& info) {

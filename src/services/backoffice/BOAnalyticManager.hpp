@@ -35,6 +35,7 @@ class IZirur2Bridge;
 }  // namespace hv::level
 namespace hv::map {
 class IDynamicDifficultyAdjustmentsManager;
+class IMapMetaManager;
 class ILivesManager;
 class IMapProgressManager;
 }  // namespace hv::map
@@ -91,6 +92,7 @@ public:
     void HCLevelEnd(LevelEndResult result) override;
     void HCOutOfMovesWindowOpen() override;
     void RoyalWay(const std::string& locationName) override;
+    void RoyalRushWindowOpen(RoyalRushLocations locations) override;
     void TopScoreWindowOpen(TopScoresLocations location, const LeaderboardWindowInfo& info) override;
     void TopTeamWindowOpen(TopTeamLocations location, const LeaderboardWindowInfo& info) override;
     void FacebookLoginStart(const std::string& windowName) override;
@@ -168,6 +170,7 @@ private:
     Inject<rewards::IWheelOfFortuneManager> _wheelOfFortuneManager{this};
     Inject<events::IFirstAttemptManager> _firstAttemptManager{this};
     Inject<events::IDailyTaskManager> _dailyTaskManager{this};
+    Inject<map::IMapMetaManager> _mapMetaManager{this};
 };
 
 }  // namespace hv::services
