@@ -109,7 +109,7 @@ void BOAnalyticManager::CreateTicket() {
     if (_backOffice) _backOffice->ShowCreateTicket();
 }
 
-void BOAnalyticManager::SendEvent(const std::string& eventName, const BackOfficeParamsWrapper& eventParams) {
+void BOAnalyticManager::SendEvent(const std::string& eventName, BackOfficeParamsWrapper eventParams) {
     if (_backOffice) _backOffice->SendEvent(eventName, eventParams.EventParams());
 }
 

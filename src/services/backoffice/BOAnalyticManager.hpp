@@ -130,7 +130,7 @@ public:
 
 private:
     void OnInitialized(bool success);
-    void SendEvent(const std::string& eventName, const BackOfficeParamsWrapper& eventParams);
+    void SendEvent(const std::string& eventName, BackOfficeParamsWrapper eventParams);
     BackOfficeParamsWrapper GenerateParamsForLevelEnd(LevelEndResult result);
     backoffice::LevelAttemptInfo GenerateParamsForLevelAttempt();
     /// Payer and content revision, which most events begin with.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "contracts/economy/BoosterModel.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
@@ -42,6 +44,32 @@ int RemainingHours(const events::IHillClimbManager& hillClimb) {
 }
 
 }  // namespace
+
+void AnalyticsParamsExtensions::PutIntDict(backoffice::CustomParams& customParams,
+                                           const std::map<std::string, int>& values) {
+    for (const auto& [name, value] : values) customParams.PutInt(name, value);
+}
+
+void AnalyticsParamsExtensions::PutStringDict(backoffice::CustomParams& customParams,
+                                              const std::map<std::string, std::string>& values) {
+    for (const auto& [name, value] : values) customParams.PutString(name, value);
+}
+
+std::string AnalyticsParamsExtensions::ConvertToString(const backoffice::CustomParams& customParams) {
+    std::string text = "\n";
+    for (const auto& [name, value] : customParams.StringMap()) text += fmt::format("{}={};", name, value);
+    for (const auto& [name, value] : customParams.DoubleMap()) text += fmt::format("{}={};", name, value);
+    for (const auto& [name, value] : customParams.LongMap()) text += fmt::format("{}={};", name, value);
+    return text;
+}
+
+const backoffice::CustomParams& BackOfficeParamsWrapper::EventParams() {
+    if (_customEventParams.Size() == 0) {
+        AnalyticsParamsExtensions::PutIntDict(_customEventParams, _intParams);
+        AnalyticsParamsExtensions::PutStringDict(_customEventParams, _stringParams);
+    }
+    return _customEventParams;
+}
 
 BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddParam(const std::string& paramName,
                                                            const std::string& paramValue) {

@@ -41,6 +41,14 @@ class IBankAnalyticsManager;
 class IPlayerManager;
 class IZirur2AnalyticsManager;
 
+/// Helpers on the back office's parameter record.
+struct AnalyticsParamsExtensions {
+    static void PutIntDict(backoffice::CustomParams& customParams, const std::map<std::string, int>& values);
+    static void PutStringDict(backoffice::CustomParams& customParams, const std::map<std::string, std::string>& values);
+    /// A text form for logs: a line break, then the texts, reals and whole numbers.
+    static std::string ConvertToString(const backoffice::CustomParams& customParams);
+};
+
 /// Collects the parameters of one back-office event. Each operation reads its source at the moment of the call and
 /// returns the builder, so that calls chain.
 class BackOfficeParamsWrapper {
@@ -112,7 +120,7 @@ public:
     /// The share of all the level's moves that was used, in per cent; above 100 after extra moves.
     static int GetMovesUsed(const IZirur2AnalyticsManager& zirur2AnalyticsManager);
 
-    const backoffice::CustomParams& EventParams() const { return _customEventParams; }
+    const backoffice::CustomParams& EventParams();
 
 private:
     backoffice::CustomParams _customEventParams;
