@@ -12,8 +12,11 @@ namespace hv::standins {
 std::filesystem::path AnalyticsRecorder::File() { return Folders::Persistent() / "analytics.jsonl"; }
 
 Value AnalyticsRecorder::Call(const PluginCall& call) {
-    const Value line(Value::Object{
-        {"plugin", Value(_className)}, {"method", Value(call.method)}, {"arguments", Value(call.arguments)}});
+    // A service key stays out of the file.
+    const bool isKey = call.method == "setDevKey" || call.method == "start";
+    const Value arguments = isKey ? Value(Value::Array{Value("***")}) : Value(call.arguments);
+    const Value line(
+        Value::Object{{"plugin", Value(_className)}, {"method", Value(call.method)}, {"arguments", arguments}});
     const auto file = File();
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
