@@ -27,6 +27,9 @@ void ShowStartScreen(drive::Driver& driver, const std::string&) {
 Page WindowPage(ui::WindowId id) {
     return {"window-" + EnumName(id), [id](drive::Driver& driver, const std::string&) {
                 const drive::DrivenGame game(driver);
+                // Opened during start-up, a window would lie under the consent dialog and the loading screen.
+                driver.Do("until state Main");
+                driver.Do("until idle");
                 driver.Do("open " + EnumName(id));
             }};
 }
