@@ -47,9 +47,13 @@
 #include "persistence/sync/ConflictManager.hpp"
 #include "persistence/sync/IdentityManager.hpp"
 #include "services/PlayerManager.hpp"
+#include "services/analytics/AFAnalyticManager.hpp"
 #include "services/analytics/AnalyticManager.hpp"
+#include "services/analytics/AppEventSinks.hpp"
+#include "services/analytics/BankAnalyticsManager.hpp"
 #include "services/analytics/TutorialAnalyticsManager.hpp"
 #include "services/analytics/Zirur2AnalyticsManager.hpp"
+#include "services/backoffice/BOAnalyticManager.hpp"
 #include "shell/audio/AudioManager.hpp"
 #include "shell/audio/IAudioManager.hpp"
 #include "system/CamerasManager.hpp"
@@ -81,12 +85,12 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<ui::ExitManager>(),
         Bind<ManageableTaskScheduler, IManageableTaskScheduler>(),
         Bind<services::AnalyticManager, services::IAnalyticManager>(),
-        Bind<services::InactiveFBAnalyticsManager, services::IFBAnalyticsManager>(),
-        Bind<services::InactiveAFAnalyticManager, services::IAFAnalyticManager>(),
+        Bind<services::FBAnalyticManager, services::IFBAnalyticsManager>(),
+        Bind<services::AFAnalyticManager, services::IAFAnalyticManager>(),
         Bind<services::Zirur2AnalyticsManager, services::IZirur2AnalyticsManager>(),
-        Bind<services::InactiveZentrovaAnalyticManager, services::IZentrovaAnalyticManager>(),
-        Bind<services::InactiveBOAnalyticManager, services::IBOAnalyticManager>(),
-        Bind<services::InactiveFireBaseAnalyticManager, services::IFireBaseAnalyticManager>(),
+        Bind<services::ZentrovaAnalyticManager, services::IZentrovaAnalyticManager>(),
+        Bind<services::BOAnalyticManager, services::IBOAnalyticManager>(),
+        Bind<services::FireBaseAnalyticManager, services::IFireBaseAnalyticManager>(),
         Bind<services::TutorialAnalyticsManager, services::ITutorialAnalyticsManager>(),
         Bind<persistence::CryptoManager, persistence::ICryptoManager>(),
         Bind<persistence::LocalDataManager, persistence::ILocalDataManager>(),
@@ -128,7 +132,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<map::MapEpisodeViewsManager, map::IMapEpisodeViewsManager>(),
         Bind<map::MapManager, map::MapManager, map::IMapManager, map::IMapLoadableManager>(),
         Bind<economy::InactiveBankCacheManager, economy::IBankCacheManager>(),
-        Bind<services::InactiveBankAnalyticsManager, services::IBankAnalyticsManager>(),
+        Bind<services::BankAnalyticsManager, services::IBankAnalyticsManager>(),
         Vacant("INativeStoreService"),
         Vacant("IKestruneBankManager"),
         Bind<map::DynamicDifficultyAdjustmentsManager, map::IDynamicDifficultyAdjustmentsManager>(),
