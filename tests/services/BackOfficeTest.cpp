@@ -162,19 +162,19 @@ TEST_F(BackOffice, ALostLevelReportsNoStarsAndEveryBooster) {
     manager.LevelEnd(LevelEndResult::Fail);
     const auto& params = sdk.Last();
     EXPECT_EQ(sdk.events.back().first, "LevelEnd");
-    EXPECT_EQ(params.StringMap().at("Result"), "Fail");
-    EXPECT_EQ(params.LongMap().at("starsNumber"), 0);
-    EXPECT_EQ(params.LongMap().at("Score"), 0);
-    EXPECT_EQ(params.LongMap().at("attempt"), 2) << "no 1 is added outside the royal rush";
-    EXPECT_EQ(params.LongMap().at("Payer"), 0);
-    EXPECT_EQ(params.LongMap().at("cdnRevision"), 12);
-    EXPECT_EQ(params.DoubleMap().at("SumTiles25"), 7);
-    EXPECT_EQ(params.DoubleMap().at("SumTiles50"), -1) << "a lost level sends what was recorded";
-    EXPECT_EQ(params.DoubleMap().at("TopTeam"), 0) << "a real number here";
-    EXPECT_EQ(params.StringMap().at("locationName"), "Episode not found");
+    EXPECT_EQ(params.MapString().at("Result"), "Fail");
+    EXPECT_EQ(params.MapLong().at("starsNumber"), 0);
+    EXPECT_EQ(params.MapLong().at("Score"), 0);
+    EXPECT_EQ(params.MapLong().at("attempt"), 2) << "no 1 is added outside the royal rush";
+    EXPECT_EQ(params.MapLong().at("Payer"), 0);
+    EXPECT_EQ(params.MapLong().at("cdnRevision"), 12);
+    EXPECT_EQ(params.MapDouble().at("SumTiles25"), 7);
+    EXPECT_EQ(params.MapDouble().at("SumTiles50"), -1) << "a lost level sends what was recorded";
+    EXPECT_EQ(params.MapDouble().at("TopTeam"), 0) << "a real number here";
+    EXPECT_EQ(params.MapString().at("locationName"), "Episode not found");
     for (const char* booster :
          {"LineBooster", "BombBooster", "ColorBombBooster", "Eraser", "ColorMagnet", "RollingPin", "BoxOfSoda"}) {
-        EXPECT_EQ(params.LongMap().at(booster), std::string(booster) == "Eraser" ? 2 : 0) << booster;
+        EXPECT_EQ(params.MapLong().at(booster), std::string(booster) == "Eraser" ? 2 : 0) << booster;
     }
 }
 
@@ -204,18 +204,18 @@ TEST_F(BackOffice, TheAttemptRecordFollowsTheLevelsEnd) {
 TEST_F(BackOffice, AWindowWithoutAPostcardSendsNone) {
     manager.WindowOpen("SETTINGS", "");
     const auto& params = sdk.Last();
-    EXPECT_EQ(params.StringMap().at("name"), "SETTINGS");
-    EXPECT_EQ(params.StringMap().at("card_id"), "None");
-    EXPECT_EQ(params.StringMap().at("HVEvent_ID"), "None");
-    EXPECT_EQ(params.StringMap().at("Map"), "Main");
-    EXPECT_EQ(params.LongMap().at("user_level"), 5);
-    EXPECT_EQ(params.LongMap().at("DailyTaskID"), -1);
+    EXPECT_EQ(params.MapString().at("name"), "SETTINGS");
+    EXPECT_EQ(params.MapString().at("card_id"), "None");
+    EXPECT_EQ(params.MapString().at("HVEvent_ID"), "None");
+    EXPECT_EQ(params.MapString().at("Map"), "Main");
+    EXPECT_EQ(params.MapLong().at("user_level"), 5);
+    EXPECT_EQ(params.MapLong().at("DailyTaskID"), -1);
     manager.WindowOpen("DailyTask", "");
-    EXPECT_EQ(sdk.Last().LongMap().at("DailyTaskID"), -1) << "daily tasks are switched off";
+    EXPECT_EQ(sdk.Last().MapLong().at("DailyTaskID"), -1) << "daily tasks are switched off";
 
     manager.WindowOpen("MULTI_OFFER", "17");
-    EXPECT_EQ(sdk.Last().StringMap().at("name"), "MULTI_OFFER_0");
-    EXPECT_EQ(sdk.Last().StringMap().at("card_id"), "17");
+    EXPECT_EQ(sdk.Last().MapString().at("name"), "MULTI_OFFER_0");
+    EXPECT_EQ(sdk.Last().MapString().at("card_id"), "17");
 }
 
 TEST_F(BackOffice, RoyalRushResultsAreNumbers) {
@@ -225,56 +225,56 @@ TEST_F(BackOffice, RoyalRushResultsAreNumbers) {
                                                     {LevelEndResult::AppClose, -2}};
     for (const auto& [result, number] : cases) {
         manager.RoyalRushLevelEnd(result);
-        EXPECT_EQ(sdk.Last().LongMap().at("Result"), number);
-        EXPECT_FALSE(sdk.Last().LongMap().contains("Payer")) << "the royal rush does not say who pays";
+        EXPECT_EQ(sdk.Last().MapLong().at("Result"), number);
+        EXPECT_FALSE(sdk.Last().MapLong().contains("Payer")) << "the royal rush does not say who pays";
     }
 }
 
 TEST_F(BackOffice, OnlyTheFinishWindowSaysTheRoyalRushIsOver) {
     manager.RoyalRushWindowOpen(RoyalRushLocations::RoyalRushIntro);
-    EXPECT_EQ(sdk.Last().LongMap().at("EventFinished"), 0) << "the inactive event ended long ago";
-    EXPECT_EQ(sdk.Last().LongMap().at("level"), 5);
-    EXPECT_EQ(sdk.Last().DoubleMap().at("HBEvent_ID"), 0);
+    EXPECT_EQ(sdk.Last().MapLong().at("EventFinished"), 0) << "the inactive event ended long ago";
+    EXPECT_EQ(sdk.Last().MapLong().at("level"), 5);
+    EXPECT_EQ(sdk.Last().MapDouble().at("HBEvent_ID"), 0);
     manager.RoyalRushWindowOpen(RoyalRushLocations::RoyalRushFinish);
-    EXPECT_EQ(sdk.Last().LongMap().at("EventFinished"), 1);
+    EXPECT_EQ(sdk.Last().MapLong().at("EventFinished"), 1);
 }
 
 TEST_F(BackOffice, ACoinPurchaseKeysThePriceWithItsTrailingBlank) {
     counters.Counters.NoMoreLivesShowForLevelSequence = 2;
     manager.InAppPurchase("ExtraMoves", 1, 900);
     const auto& params = sdk.Last();
-    EXPECT_EQ(params.StringMap().at("purchaseId"), "ExtraMoves_2");
-    EXPECT_EQ(params.LongMap().at("purchasePrice "), 900);
-    EXPECT_EQ(params.LongMap().at("ColorConfig"), 0) << "not in a level";
+    EXPECT_EQ(params.MapString().at("purchaseId"), "ExtraMoves_2");
+    EXPECT_EQ(params.MapLong().at("purchasePrice "), 900);
+    EXPECT_EQ(params.MapLong().at("ColorConfig"), 0) << "not in a level";
 }
 
 TEST_F(BackOffice, SignInClanAndLeaderboardEventsKeepTheirOwnKeys) {
     manager.FacebookLoginFail("", true, "SETTINGS");
-    EXPECT_EQ(sdk.Last().StringMap().at("error"), "None");
-    EXPECT_EQ(sdk.Last().LongMap().at("cancel"), 1);
+    EXPECT_EQ(sdk.Last().MapString().at("error"), "None");
+    EXPECT_EQ(sdk.Last().MapLong().at("cancel"), 1);
     manager.CorvellaLogin("SETTINGS", "open", "");
-    EXPECT_EQ(sdk.Last().StringMap().at("error"), "") << "sent as it came";
-    EXPECT_FALSE(sdk.Last().LongMap().contains("Payer"));
+    EXPECT_EQ(sdk.Last().MapString().at("error"), "") << "sent as it came";
+    EXPECT_FALSE(sdk.Last().MapLong().contains("Payer"));
 
     manager.ClanSystemRequestToJoin(9, 100, "open", 12);
-    EXPECT_FALSE(sdk.Last().StringMap().contains("type"));
+    EXPECT_FALSE(sdk.Last().MapString().contains("type"));
     manager.ClanSystemLeaveTeam(9, 100, "open", 1, 12);
-    EXPECT_EQ(sdk.Last().StringMap().at("type"), "open");
-    EXPECT_EQ(sdk.Last().LongMap().at("TeamId"), 9);
+    EXPECT_EQ(sdk.Last().MapString().at("type"), "open");
+    EXPECT_EQ(sdk.Last().MapLong().at("TeamId"), 9);
 
     const LeaderboardWindowInfo info{.eventId = 3, .leaderboardPlace = 2, .groupId = 4, .tickets = 6, .teamID = "c1"};
     manager.TopScoreWindowOpen(TopScoresLocations::GoldenTicketName, info);
-    EXPECT_FALSE(sdk.Last().LongMap().contains("groupId"));
+    EXPECT_FALSE(sdk.Last().MapLong().contains("groupId"));
     manager.TopScoreWindowOpen(TopScoresLocations::GoldenTicketIntro, info);
-    EXPECT_EQ(sdk.Last().LongMap().at("groupId"), 5);
-    EXPECT_EQ(sdk.Last().LongMap().at("Tickets"), 0);
+    EXPECT_EQ(sdk.Last().MapLong().at("groupId"), 5);
+    EXPECT_EQ(sdk.Last().MapLong().at("Tickets"), 0);
     manager.TopTeamWindowOpen(TopTeamLocations::TopTeamRules, info);
-    EXPECT_EQ(sdk.Last().LongMap().at("leaderboardPlace"), 0);
-    EXPECT_EQ(sdk.Last().StringMap().at("TeamId"), "c1") << "a text here, unlike the clan events";
+    EXPECT_EQ(sdk.Last().MapLong().at("leaderboardPlace"), 0);
+    EXPECT_EQ(sdk.Last().MapString().at("TeamId"), "c1") << "a text here, unlike the clan events";
 
     manager.HCLevelEnd(LevelEndResult::Quit);
-    EXPECT_FALSE(sdk.Last().LongMap().contains("InfinityLives"));
-    EXPECT_EQ(sdk.Last().StringMap().at("Result"), "Quit");
+    EXPECT_FALSE(sdk.Last().MapLong().contains("InfinityLives"));
+    EXPECT_EQ(sdk.Last().MapString().at("Result"), "Quit");
 }
 
 struct Builder : BackOffice {};
@@ -295,19 +295,19 @@ TEST_F(Builder, MovesUsedCountsTheExtraPacks) {
 TEST_F(Builder, LocationsAndBundlesAreSpelledForTheReports) {
     BackOfficeParamsWrapper params;
     params.AddLocation(Locations::PromoPack, counters);
-    EXPECT_EQ(params.EventParams().StringMap().at("locationName"), "Map");
+    EXPECT_EQ(params.EventParams().MapString().at("locationName"), "Map");
     counters.Counters.UsedStep5 = 2;
     params.AddLocation(Locations::NoMoreMoves, counters);
-    EXPECT_EQ(params.EventParams().StringMap().at("locationName"), "NoMoreMoves_3") << "a text may be set again";
+    EXPECT_EQ(params.EventParams().MapString().at("locationName"), "NoMoreMoves_3") << "a text may be set again";
 
     params.AddPurchaseBundle("coins_small");
-    EXPECT_EQ(params.EventParams().StringMap().at("bundle"), "com.corvella.halvane.coins_small");
+    EXPECT_EQ(params.EventParams().MapString().at("bundle"), "com.corvella.halvane.coins_small");
     BackOfficeParamsWrapper again;
     again.AddPurchaseBundle("x.com.corvella.halvane.y");
-    EXPECT_EQ(again.EventParams().StringMap().at("bundle"), "x.com.corvella.halvane.y");
+    EXPECT_EQ(again.EventParams().MapString().at("bundle"), "x.com.corvella.halvane.y");
 
     params.AddParam("n", 1).AddParam("n", 2);
-    EXPECT_EQ(params.EventParams().LongMap().at("n"), 1) << "a number is added once";
+    EXPECT_EQ(params.EventParams().MapLong().at("n"), 1) << "a number is added once";
     EXPECT_EQ(BackOfficeParamsWrapper().EventParams().Size(), 0u);
 }
 
@@ -316,8 +316,8 @@ TEST_F(Builder, AWonLevelFillsTheClosenessNeverReached) {
     counters.Counters.SumTiles50 = counters.Counters.SumTiles75 = counters.Counters.SumTiles100 = -1;
     BackOfficeParamsWrapper params;
     params.AddDetailedCloseness(counters, LevelEndResult::Complete);
-    EXPECT_EQ(params.EventParams().DoubleMap().at("SumTiles25"), 4);
-    EXPECT_EQ(params.EventParams().DoubleMap().at("SumTiles100"), 0) << "no goals are left on an empty board";
+    EXPECT_EQ(params.EventParams().MapDouble().at("SumTiles25"), 4);
+    EXPECT_EQ(params.EventParams().MapDouble().at("SumTiles100"), 0) << "no goals are left on an empty board";
     EXPECT_EQ(counters.Counters.SumTiles50, 0);
 }
 

@@ -1,47 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 
+#include "contracts/backoffice/CustomParams.hpp"
 #include "contracts/backoffice/LevelAttemptInfo.hpp"
 #include "framework/events/OneListener.hpp"
 #include "framework/injection/Inject.hpp"
 
 namespace hv::backoffice {
-
-/// The typed parameters of one back-office event. Putting a key again replaces its value within its part.
-class CustomParams {
-public:
-    void PutInt(const std::string& key, int value) { _longs[key] = value; }
-    void PutDouble(const std::string& key, double value) { _doubles[key] = value; }
-    void PutString(const std::string& key, const std::string& value) { _strings[key] = value; }
-    std::size_t Size() const { return _longs.size() + _doubles.size() + _strings.size(); }
-
-    const std::map<std::string, int64_t>& LongMap() const { return _longs; }
-    const std::map<std::string, double>& DoubleMap() const { return _doubles; }
-    const std::map<std::string, std::string>& StringMap() const { return _strings; }
-
-private:
-    std::map<std::string, int64_t> _longs;
-    std::map<std::string, double> _doubles;
-    std::map<std::string, std::string> _strings;
-};
-
-/// An item that came into or left the player's hands, as the back office is told of it.
-struct ProductMovementInfo {
-    std::string ProductType;
-    int64_t ProductAmount = 0;
-    int64_t ProductBalance = 0;
-    std::string Action;
-    std::string TriggerSourceId;
-    std::string TriggerId;
-    int64_t UserCost = 0;
-    int LevelId = 0;
-    int SecondaryLevelId = 0;
-    int BundleVersion = 0;
-    bool IsDepositorClient = false;
-};
 
 /// The back-office SDK as the game's analytics use it. Until its plug-in has been started, calls are dropped with a
 /// log line.

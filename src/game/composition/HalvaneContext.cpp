@@ -1,5 +1,6 @@
 #include "game/composition/HalvaneContext.hpp"
 
+#include "backoffice/bridge/BackOfficeSdk.hpp"
 #include "framework/actions/ActionManager.hpp"
 #include "game/composition/BindingTable.hpp"
 #include "game/flows/FlowManagers.hpp"
@@ -78,6 +79,7 @@ class HalvaneServicesExtension final : public IExtension {
     void Extend(IContext& context) override {
         InstallRows(context, {
                                  Bind<system::ConfirmationWindowService, system::IConfirmationWindowService>(),
+                                 Bind<backoffice::BackOfficeSdk, backoffice::IBackOfficeSdk>(),
 
                                  Bind<system::SocialService, system::ISocialService>(),
                                  Bind<system::LoadingTipsService, system::ILoadingTipsService>(),

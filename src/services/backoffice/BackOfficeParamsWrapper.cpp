@@ -57,9 +57,9 @@ void AnalyticsParamsExtensions::PutStringDict(backoffice::CustomParams& customPa
 
 std::string AnalyticsParamsExtensions::ConvertToString(const backoffice::CustomParams& customParams) {
     std::string text = "\n";
-    for (const auto& [name, value] : customParams.StringMap()) text += fmt::format("{}={};", name, value);
-    for (const auto& [name, value] : customParams.DoubleMap()) text += fmt::format("{}={};", name, value);
-    for (const auto& [name, value] : customParams.LongMap()) text += fmt::format("{}={};", name, value);
+    for (const auto& [name, value] : customParams.MapString()) text += fmt::format("{}={};", name, value.value_or(""));
+    for (const auto& [name, value] : customParams.MapDouble()) text += fmt::format("{}={};", name, value);
+    for (const auto& [name, value] : customParams.MapLong()) text += fmt::format("{}={};", name, value);
     return text;
 }
 
