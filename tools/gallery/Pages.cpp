@@ -44,6 +44,7 @@ std::vector<Page> AllPages() {
         ViewSheetPage("board-elements", {"Zirur2/Elements/"}),
     };
     std::ranges::move(EpisodePages(), std::back_inserter(pages));
+    std::ranges::move(MapHudPages(), std::back_inserter(pages));
     for (const ui::WindowRow& row : ui::WindowTable::All()) {
         if (row.Class()) pages.push_back(WindowPage(row.Id));
     }
