@@ -29,6 +29,8 @@ void ShowLevelHud(drive::Driver& driver) {
     IContext& context = *game.FindContext();
     const std::string json = Resources::Read(ResourceKind::Level, "QuickPlay/level_2").value_or("");
     shownLevel->board.emplace(driver.Frames(), engine::LevelConfig::Read(json));
+    // The board's own stand-in display gives way to the HUD.
+    if (SceneObject* plain = Scene::Find("PlainLevelHud")) plain->SetActive(false);
 
     SceneObject& root = context.Require<shell::IPrefabManager>().Get("BaseHud - Field", true)->Instantiate();
     auto& view = *root.GetComponent<level::GameHUDView>();
