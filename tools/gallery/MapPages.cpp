@@ -66,7 +66,9 @@ void ShowMapHud(drive::Driver& driver) {
 
 }  // namespace
 
-std::vector<Page> MapHudPages() { return {{"hud-map", [](drive::Driver& driver, const std::string&) { ShowMapHud(driver); }}}; }
+std::vector<Page> MapHudPages() {
+    return {{"hud-map", [](drive::Driver& driver, const std::string&) { ShowMapHud(driver); }}};
+}
 
 std::vector<Page> EpisodePages() {
     // The first level to show opens a few points into each city.

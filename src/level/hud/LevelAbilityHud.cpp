@@ -164,9 +164,8 @@ void LevelAbilityMediator::OnViewAnimationEndCallback(const std::string& name) {
 
 void LevelAbilityMediator::OnViewClickedCallback() {
     if (!Zirur2Events::Instance().IsSevectAbilityValid()) return;
-    _hintManager->Notify(
-        {.type = tutorials::HintType::Bubble,
-         .messageKey = IsAvailableByLevel() ? "TXT_CHARGE_COMPASS" : "TXT_BEATLEVEL_13"});
+    _hintManager->Notify({.type = tutorials::HintType::Bubble,
+                          .messageKey = IsAvailableByLevel() ? "TXT_CHARGE_COMPASS" : "TXT_BEATLEVEL_13"});
 }
 
 void LevelAbilityMediator::OnRestart() {

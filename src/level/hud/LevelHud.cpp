@@ -50,9 +50,7 @@ constexpr BoosterSlot BoosterSlots[] = {
     {GeneralItemId::BoxOfSoda, AbilityId::LinePowerUpMaker, "RocketMakerAbility", "kit/rocket"},
 };
 
-const BoosterSlot& SlotOf(GeneralItemId item) {
-    return *std::ranges::find(BoosterSlots, item, &BoosterSlot::item);
-}
+const BoosterSlot& SlotOf(GeneralItemId item) { return *std::ranges::find(BoosterSlots, item, &BoosterSlot::item); }
 
 }  // namespace
 
@@ -78,7 +76,8 @@ void MovesMediator::UnMediate() {
 }
 
 void MovesMediator::OnLanguageChanged() {
-    if (const Handle<MovesView> view = Target()) view->SetTitleText(_localization->Localize("TXT_MOVES", LocalesCategory::UI));
+    if (const Handle<MovesView> view = Target())
+        view->SetTitleText(_localization->Localize("TXT_MOVES", LocalesCategory::UI));
 }
 
 void MovesMediator::Restart() {
@@ -104,7 +103,8 @@ void MovesMediator::OnMovesChanged(int moves) {
     const int from = *_shown;
     const float step = AnimationDuration / static_cast<float>(moves - from);
     for (int value = from + 1; value <= moves; ++value) {
-        Tweens::DelayedCall(step * static_cast<float>(value - from), {this, [this, value] {
+        Tweens::DelayedCall(step * static_cast<float>(value - from), {this,
+                                                                      [this, value] {
                                                                           _shown = value;
                                                                           if (const Handle<MovesView> v = Target()) {
                                                                               v->Pulse();
@@ -264,7 +264,9 @@ void GameHUDMediator::Mediate() {
     _movesMediator->SetTarget(Handle<Component>(*head._movesView));
     _movesMediator->Mediate();
 
-    _prefabManager->Get("HUD - BOOSTERITEM", false)->WhenDone({this, [this](shell::PrefabResult&) { BuildBoosterItems(); }});
+    _prefabManager->Get("HUD - BOOSTERITEM", false)->WhenDone({this, [this](shell::PrefabResult&) {
+                                                                   BuildBoosterItems();
+                                                               }});
 
     if (const Handle<LevelAbilityView> ability = view->_footer->_levelAbility) {
         _laMediator = std::make_shared<LevelAbilityMediator>();
@@ -326,11 +328,8 @@ void GameHUDMediator::SubscribeOnEvents() {
     Target()->_settingsClickedSignal.Add(this, &GameHUDMediator::OnSettingsClick);
     Target()->_skipClick.Add(this, &GameHUDMediator::OnSkipClick);
     // A back press in the first second is the one that closed the window before.
-    _delayedSubscribeTask = _taskScheduler->Execute({this, [this] {
-                                                         _exitManager->ESCAPE_PRESSED.Add(this,
-                                                                                          &GameHUDMediator::OpenQuitWindow);
-                                                     }},
-                                                    1.0f);
+    _delayedSubscribeTask = _taskScheduler->Execute(
+        {this, [this] { _exitManager->ESCAPE_PRESSED.Add(this, &GameHUDMediator::OpenQuitWindow); }}, 1.0f);
     _isSubscribed = true;
 }
 
@@ -476,7 +475,7 @@ void GameHUDMediator::OnGameFlowStateChangedCallback(GameFlowStates state) {
 void GameHUDMediator::OpenQuitWindow() {
     if (!_clickAvailable || IsBoardBusy() || _windowsManager->TotalOpened() >= 1) return;
     _windowsManager->Open(_bridge->GameType() == Zirur2GameType::HillClimb ? ui::WindowId::HILL_CLIMB_LEVEL_QUIT
-                                                                            : ui::WindowId::LEVEL_QUIT);
+                                                                           : ui::WindowId::LEVEL_QUIT);
 }
 
 }  // namespace hv::level

@@ -87,7 +87,8 @@ void MainHUDTopPanelMediator::UnMediate() {
 }
 
 void MainHUDMediator::MediateSubElements() {
-    if (!_initialFlowManager->IsCompletedInitialFlowLevels() && !_initialFlowManager->IsLastLevelOfInitialFlow()) return;
+    if (!_initialFlowManager->IsCompletedInitialFlowLevels() && !_initialFlowManager->IsLastLevelOfInitialFlow())
+        return;
     BindViewToMediator<MainHUDTopPanelView, MainHUDTopPanelMediator>();
 }
 

@@ -116,8 +116,9 @@ void LifePanelMediator::UpdateView() {
         view->SetTimerText(TimeFormatter::ToTimeString(_livesManager->UnlimitedLivesTimeLeft()));
         return;
     }
-    view->SetTimerText(_livesManager->IsFullLives() ? _localization->Localize("TXT_LIVES_FULL", LocalesCategory::UI)
-                                                    : TimeFormatter::ToTimeString(_livesManager->ReceiveNewLifeTimeLeft()));
+    view->SetTimerText(_livesManager->IsFullLives()
+                           ? _localization->Localize("TXT_LIVES_FULL", LocalesCategory::UI)
+                           : TimeFormatter::ToTimeString(_livesManager->ReceiveNewLifeTimeLeft()));
     view->SetUnlimIconActive(false);
     view->SetLifesCountText(std::to_string(_livesManager->LivesCount()));
 }

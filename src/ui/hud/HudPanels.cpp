@@ -74,8 +74,7 @@ void HUDIconsPanel::BindIcon(TypeId managerType, IHUDIconPresentedManager& manag
         return;
     }
     _managersBindingsDict.push_back({managerType, &manager, std::move(binding)});
-    manager.OnIconAvailabilityChangedEvent.Add(&Owner(),
-                                               [this](TypeId type) { UpdateIconAvailabilityCallback(type); });
+    manager.OnIconAvailabilityChangedEvent.Add(&Owner(), [this](TypeId type) { UpdateIconAvailabilityCallback(type); });
     manager.IconOrder = order;
     if (manager.IsIconAvailable()) CreateIcon(managerType, manager.IconOrder);
 }
