@@ -202,6 +202,34 @@ TEST_F(LevelHud, GoalsReachTheSlotsWhileCoveredAndHandlersAreNotDoubled) {
     EXPECT_EQ(windows.opened.size(), 1u) << "no button works under a window";
 }
 
+TEST_F(LevelHud, TheMascotWorriesOnceAtFiveMovesAndTheEndOfTheGameLocksTheButtons) {
+    Open();
+    test::TestBoard::Events().OnEditCountMoves.Invoke(6);
+    EXPECT_FALSE(hud->IsMascotWorried());
+    test::TestBoard::Events().OnEditCountMoves.Invoke(5);
+    EXPECT_TRUE(hud->IsMascotWorried());
+
+    board.run.RunFor(1.1);
+    test::TestBoard::Events().OnFinishGame.Invoke();
+    PressSettings();
+    exit.ESCAPE_PRESSED.Invoke();
+    EXPECT_TRUE(windows.opened.empty()) << "after the end only bought moves or a restart free the buttons";
+
+    host.OnLevelRestart.Invoke();
+    EXPECT_FALSE(hud->IsMascotWorried());
+    exit.ESCAPE_PRESSED.Invoke();
+    EXPECT_EQ(windows.opened, std::vector{WindowId::LEVEL_QUIT});
+}
+
+TEST_F(LevelHud, BackOpensTheQuitWindowOnlyAfterTheFirstSecond) {
+    Open();
+    exit.ESCAPE_PRESSED.Invoke();
+    EXPECT_TRUE(windows.opened.empty());
+    board.run.RunFor(1.1);
+    exit.ESCAPE_PRESSED.Invoke();
+    EXPECT_EQ(windows.opened, std::vector{WindowId::LEVEL_QUIT});
+}
+
 TEST_F(LevelHud, TheFourBoostersShowWhatThePlayerOwns) {
     Open();
     ASSERT_EQ(hud->Boosters().size(), 4u);

@@ -16,6 +16,7 @@
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "level/host/Zirur2Manager.hpp"
+#include "platform/animation/Figure.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "shell/assets/IPrefabManager.hpp"
@@ -327,6 +328,7 @@ void GameHUDMediator::SubscribeOnEvents() {
     Zirur2Events::Instance().OnFinishGame.Add(this, &GameHUDMediator::OnFinishGame);
     Target()->_settingsClickedSignal.Add(this, &GameHUDMediator::OnSettingsClick);
     Target()->_skipClick.Add(this, &GameHUDMediator::OnSkipClick);
+    _windowsManager->CLOSE.Add(this, &GameHUDMediator::OnWindowClose);
     // A back press in the first second is the one that closed the window before.
     _delayedSubscribeTask = _taskScheduler->Execute(
         {this, [this] { _exitManager->ESCAPE_PRESSED.Add(this, &GameHUDMediator::OpenQuitWindow); }}, 1.0f);
@@ -341,6 +343,7 @@ void GameHUDMediator::UnsubscribeFromEvents() {
         view->_skipClick.RemoveAll(this);
     }
     _exitManager->ESCAPE_PRESSED.RemoveAll(this);
+    _windowsManager->CLOSE.RemoveAll(this);
     if (_delayedSubscribeTask && !_delayedSubscribeTask->IsCompleted()) _delayedSubscribeTask->Abort();
     _delayedSubscribeTask.reset();
     _isSubscribed = false;
@@ -430,8 +433,23 @@ void GameHUDMediator::UpdateGoals(const engine::LevelGoalInfos& goals) {
 }
 
 void GameHUDMediator::UpdateMovesCount(int moves) {
-    // The mascot of the head panel worries here once it is there.
-    (void)moves;
+    if (moves > 5 || _isMascotWorried || Zirur2Events::Instance().IsAllInstantGoalComplete()) return;
+    _isMascotWorried = true;
+    PlayMascot("worry_start", "worry_idle");
+}
+
+void GameHUDMediator::PlayMascot(std::string_view start, std::string_view loop) {
+    const Handle<GameHUDView> view = Target();
+    SceneObject* container = view ? view->GetCharacterContainer() : nullptr;
+    Figure* mascot = container ? container->GetComponentInChildren<Figure>() : nullptr;
+    if (!mascot) return;
+    mascot->SetAnimation(0, start, false);
+    mascot->AddAnimation(0, loop, true);
+}
+
+void GameHUDMediator::OnWindowClose(ui::WindowId id) {
+    if (id != ui::WindowId::GAME_LOGO) return;
+    if (const Handle<GameHUDView> view = Target()) view->SetSkipVisible(true);
 }
 
 void GameHUDMediator::OnFinishGame() {
@@ -454,6 +472,7 @@ void GameHUDMediator::OnSettingsClick() {
 
 void GameHUDMediator::OnRestart() {
     _clickAvailable = true;
+    if (std::exchange(_isMascotWorried, false)) PlayMascot("worry_end", "idle_01");
     UpdateGoals(Zirur2Events::Instance().LevelGoal());
     UpdateMovesCount(Zirur2Events::Instance().CountMove());
     UpdateViewHud();

@@ -117,6 +117,7 @@ public:
 
     const std::vector<std::shared_ptr<TargetElementMediator>>& Goals() const { return _goalsMediators; }
     const std::vector<std::shared_ptr<HudBoosterItemMediator>>& Boosters() const { return _boosterItemMediators; }
+    bool IsMascotWorried() const { return _isMascotWorried; }
 
 private:
     void SubscribeOnEvents();
@@ -131,6 +132,8 @@ private:
     void OnSettingsClick();
     void OnRestart();
     void OnGameFlowStateChangedCallback(game::GameFlowStates state);
+    void OnWindowClose(ui::WindowId id);
+    void PlayMascot(std::string_view start, std::string_view loop);
     void OpenQuitWindow();
     bool IsBoardBusy() const;
 
@@ -150,6 +153,7 @@ private:
     Inject<economy::IAdsFreeManager> _adsFreeManager{this};
 
     bool _clickAvailable = true;
+    bool _isMascotWorried = false;
     bool _isSubscribed = false;
     TaskPtr _delayedSubscribeTask;
     std::vector<std::shared_ptr<HudBoosterItemMediator>> _boosterItemMediators;
