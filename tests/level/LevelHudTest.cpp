@@ -174,6 +174,44 @@ TEST_F(LevelHud, TwoGoalsFillTwoOfFourSlotsWhichTheBoardFliesToAndCountsDown) {
     EXPECT_EQ(ShownGoals(), (std::vector<std::string>{"3", "3"}));
 }
 
+struct LevelWithoutGoals : LevelHud {
+    LevelWithoutGoals() : LevelHud({.edit = [](engine::LevelConfig& level) { level.Goals.clear(); }}) {}
+};
+
+TEST_F(LevelWithoutGoals, HidesAllFourSlots) {
+    Open();
+    ASSERT_EQ(hud->Goals().size(), 4u);
+    EXPECT_TRUE(ShownGoals().empty());
+}
+
+struct LevelScored : LevelHud {
+    explicit LevelScored(std::vector<int> scores)
+        : LevelHud({.goals = "R=5", .edit = [scores](engine::LevelConfig& level) { level.StarsScores = scores; }}) {}
+    StarsProgressView& Bar() const { return *view->_head->_starsProgress; }
+};
+struct FourThresholds : LevelScored {
+    FourThresholds() : LevelScored({1, 2, 100000, 200000}) {}
+};
+struct NoTopScore : LevelScored {
+    NoTopScore() : LevelScored({0}) {}
+};
+
+TEST_F(FourThresholds, LightTheStarsThatFitAndFillTowardsTheTop) {
+    Open();
+    board.Tap(0, 0);
+    board.run.RunFor(0.1);
+    ASSERT_GT(board.Score(), 2);
+    EXPECT_TRUE(Bar().IsStarActive(0));
+    EXPECT_TRUE(Bar().IsStarActive(1));
+    EXPECT_FALSE(Bar().IsStarActive(2));
+    EXPECT_NEAR(Bar().ProgressFill(), static_cast<float>(board.Score()) / 200000, 1e-4);
+}
+
+TEST_F(NoTopScore, HidesTheBar) {
+    Open();
+    EXPECT_FALSE(Bar().Object().ActiveSelf());
+}
+
 TEST_F(LevelHud, BoughtMovesCountUpOverAFifthOfASecond) {
     Open();
     test::TestBoard::Events().AddMove(5);
