@@ -7,6 +7,7 @@
 #include "tools/drive/Stage.hpp"
 #include "tools/gallery/BoardSheets.hpp"
 #include "tools/gallery/Gallery.hpp"
+#include "tools/gallery/HudPages.hpp"
 #include "tools/gallery/MapPages.hpp"
 #include "ui/scene/PreloaderComponent.hpp"
 #include "ui/windows/WindowTable.hpp"
@@ -80,6 +81,8 @@ std::vector<Page> AllPages() {
         ViewSheetPage("board-elements", {"Zirur2/Elements/"}),
     };
     std::ranges::move(EpisodePages(), std::back_inserter(pages));
+    std::ranges::move(MapHudPages(), std::back_inserter(pages));
+    std::ranges::move(LevelHudPages(), std::back_inserter(pages));
     for (const ui::WindowRow& row : ui::WindowTable::All()) {
         if (row.Class()) pages.push_back(WindowPage(row.Id));
     }
