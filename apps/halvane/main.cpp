@@ -9,7 +9,6 @@
 #include "platform/scene/Runtime.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/StandIns.hpp"
-#include "tools/board/QuickPlay.hpp"
 
 namespace {
 
@@ -25,10 +24,8 @@ Plays Halvane. The mouse is your finger.
 /// What the window shows, held for as long as it is open.
 using Launched = std::shared_ptr<void>;
 
-Launched LaunchQuickPlay(hv::Runtime& runtime) { return std::make_shared<hv::tools::QuickPlay>(runtime); }
-
 /// The whole game, from consent to the map, with the stand-ins for the world outside.
-[[maybe_unused]] Launched LaunchGame(hv::Runtime&) {
+Launched LaunchGame(hv::Runtime&) {
     hv::standins::InstallStandIns();
     hv::game::HalvaneStartBehaviour::Launch();
     return nullptr;
@@ -47,8 +44,7 @@ int Play(hv::CommandLine& arguments) {
 
     Window window("Halvane");
     const AudioDevice speakers;
-    // LaunchGame in place of LaunchQuickPlay plays the whole game.
-    const Launched game = LaunchQuickPlay(runtime);
+    const Launched game = LaunchGame(runtime);
     window.Run(runtime);
     return 0;
 }

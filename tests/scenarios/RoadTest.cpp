@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "contracts/game/IMainStateFlowManager.hpp"
+#include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "engine/host/Zirur2Events.hpp"
@@ -65,6 +66,33 @@ TEST(Road, ANewPlayerSeesTheFirstCityAndIsLedIntoTheFirstLevel) {
     EXPECT_TRUE(tapped["ok"].AsBool());
     driver.Do("wait 2");
     EXPECT_EQ(engine::Zirur2Events::Instance().CountMove(), moves - 1);
+}
+
+TEST(Road, TheFirstLevelIsPlayedByTapsAndTheMapOpensTheNextOneAlsoAfterARestart) {
+    const Profile profile;
+    {
+        Driver driver({.profile = profile.folder});
+        const DrivenGame game(driver);
+        driver.Do("until state Game");
+        EXPECT_GT(driver.Do("bot")["taps"].AsInt(), 0);
+        driver.Do("until state Main");
+        driver.Do("until idle");
+        EXPECT_EQ(driver.Do("state")["level"].AsInt(), 2);
+    }
+    Driver driver({.profile = profile.folder});
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    const auto& progress = game.Require<map::IMapProgressManager>();
+    EXPECT_EQ(progress.FindPoint(0)->State, map::MapPointStates::Passed);
+    EXPECT_GT(progress.FindPoint(0)->StarsCount, 0);
+    EXPECT_EQ(progress.FindPoint(1)->State, map::MapPointStates::Opened);
+    EXPECT_EQ(game.Require<level::ILastLevelResultManager>().Result().IsDirty, false) << "the result is on the map";
+
+    // The second level starts from its point.
+    driver.Do("tap-at " + PointOf(driver, "2"));
+    driver.Do("until state Game");
+    EXPECT_EQ(game.Require<level::IZirur2Bridge>().Zirur2SelectedIndex(), 1);
 }
 
 TEST(Road, ATapOnTheOpenPointStartsItsLevelAndAClosedOneDoesNothing) {
