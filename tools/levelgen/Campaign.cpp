@@ -66,7 +66,7 @@ const Kind Kinds[] = {
     {"Billboard", 1981, "Billboard", "Billboard", {1, 1}, 12},
     {"Ivy", 2141, "Ivy>?", "Ivy", {1, 1}, 16},
     {"Birdhouse", 2301, "Birdhouse", "Birdhouse", {1, 1}, 4},
-    {"Log", 2461, "Log:2:Direction=Right", "Log", {3, 1}, 3},
+    {"Log", 2461, "Log:2:Direction=Right", nullptr, {3, 1}, 3},
 };
 
 constexpr std::string_view ColorLetters = "RGBYOP";
@@ -292,19 +292,45 @@ Blueprint Generate(int index, int variant) {
         if (std::ranges::count(chosen, kind) == 0) chosen.push_back(kind);
     }
 
+    // Past their lesson, some boards have a floor across the middle that only teleports lead through.
+    bool hasTeleports = false;
+    if (shown > 141 && random.Range(0, 6) == 0) {
+        hasTeleports = true;
+        for (int x = 0; x < BoardSide; ++x) hasTeleports &= grid.Fits({x, 3}, {1, 3});
+        for (int x = 0; hasTeleports && x < BoardSide; ++x) {
+            grid.Put({x, 4}, Grid::Blocked);
+            grid.Put({x, 3}, "Teleport:TeleportIndex=" + std::to_string(x) + ">?");
+            grid.Put({x, 5}, "Teleport:TeleportType=Exit:TeleportIndex=" + std::to_string(x) + ">?");
+        }
+    }
+
     const int strength = std::clamp(episode / 8 + (wave == Wave::hard || wave == Wave::veryHard ? 1 : 0), 0, 2);
     std::vector<std::string> goals;
     bool hasDrops = false;
     bool hasUfos = false;
+    bool spawnsBalls = false;
     for (const Kind* kind : chosen) {
         const int placed = PlaceKind(grid, *kind, random, strength, colors, kind->most);
         if (placed == 0) continue;
         hasDrops |= std::string_view(kind->goal ? kind->goal : "") == "DropElement";
         hasUfos |= std::string_view(kind->name) == "Ufo";
+        // Snow globes may also fall in, in a few columns, until the goal has enough.
+        const bool spawns = std::string_view(kind->name) == "Ball" && random.Range(0, 2) == 0;
+        spawnsBalls |= spawns;
         if (kind->goal) {
             const std::string goal = std::string(kind->goal) + "=";
             const auto same = std::ranges::find_if(goals, [&](const std::string& g) { return g.starts_with(goal); });
-            if (same == goals.end()) goals.push_back(goal + std::to_string(placed * kind->goalPerPiece));
+            const int count = spawns ? placed + 4 : placed * kind->goalPerPiece;
+            if (same == goals.end()) goals.push_back(goal + std::to_string(count));
+        }
+    }
+    // Some boards share one colour over a pattern of cells, drawn anew for each play.
+    std::vector<Matrix> groupCells;
+    if (random.Range(0, 4) == 0) {
+        for (const Vec2i cell : Mirrored(random.Pick(Patterns()))) {
+            if (!grid.IsPlain(cell)) continue;
+            grid.Put(cell, "Cell:Color=FromGroupColor");
+            groupCells.push_back({cell.x, cell.y});
         }
     }
     // Cube goals: one colour always when the board's kinds ask little, two on a board of plain cubes.
@@ -326,6 +352,14 @@ Blueprint Generate(int index, int variant) {
             if (hasUfos) exits.push_back({x, 0});
         }
         if (hasDrops || hasUfos) options.EndGoals = exits;
+        if (!groupCells.empty()) {
+            options.GroupColor[1] = {{options.ColorOption[0].color, options.ColorOption[1].color}, groupCells};
+        }
+        if (spawnsBalls) {
+            for (const int column : {1, 4, 7})
+                options.DynamicOption.push_back({column, 0, std::vector{ElementTypes::Cell, ElementTypes::Ball}});
+            options.ObstacleSettings.push_back({.type = ElementTypes::Ball, .maxCount = 3});
+        }
         if (usesAbility) {
             options.Ability = 3 + shown % 4;
             options.LevelAbilityColors = {{options.ColorOption[0].color, 60}, {options.ColorOption[1].color, 40}};

@@ -71,7 +71,9 @@ test::Rows Grid::ToRows() const {
         std::vector<std::string> row;
         for (int x = 0; x < BoardSide; ++x) {
             std::string cell = _cells[y][x];
-            if (IsHole({x, y})) {
+            if (cell == Blocked) {
+                cell = "#";
+            } else if (IsHole({x, y})) {
                 bool isPlayableBelow = false;
                 for (int below = y + 1; below < BoardSide; ++below) isPlayableBelow |= !IsHole({x, below});
                 cell = isPlayableBelow ? "~" : "#";

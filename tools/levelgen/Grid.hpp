@@ -19,6 +19,9 @@ CellList operator+(CellList a, const CellList& b);
 /// A board of 9 by 9 cells in the notation of test levels, every cell a cube of a random colour to begin with.
 class Grid {
 public:
+    /// A hole that stops what falls even with cells below it.
+    static constexpr const char* Blocked = "#!";
+
     Grid();
     /// Rows of single characters from the top; a shorter list leaves the rest as it is.
     explicit Grid(const std::vector<std::string>& rows);
@@ -27,7 +30,7 @@ public:
     Grid& Put(const CellList& cells, const std::string& piece, Vec2i extent = {1, 1});
     const std::string& At(Vec2i cell) const { return _cells[cell.y][cell.x]; }
     bool IsPlain(Vec2i cell) const { return At(cell) == "?"; }
-    bool IsHole(Vec2i cell) const { return At(cell) == "#" || At(cell) == "~"; }
+    bool IsHole(Vec2i cell) const { return At(cell) == "#" || At(cell) == "~" || At(cell) == Blocked; }
     bool Fits(Vec2i cell, Vec2i extent) const;
 
     /// Holes with a playable cell below them let what falls pass.

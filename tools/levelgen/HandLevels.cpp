@@ -19,6 +19,12 @@ void BottomExits(LevelConfig& level) {
     level.LevelOptions.EndGoals = exits;
 }
 
+void TopExits(LevelConfig& level) {
+    std::vector<Matrix> exits;
+    for (int x = 0; x < BoardSide; ++x) exits.push_back({x, 0});
+    level.LevelOptions.EndGoals = exits;
+}
+
 std::function<void(LevelConfig&)> Ability(int points) {
     return [points](LevelConfig& level) {
         level.LevelOptions.Ability = points;
@@ -63,7 +69,7 @@ std::map<int, Blueprint> MakeAll() {
                            "?????????", "?????????"}),
                      "R=20 Y=20", "RGBY", first);
     // 5: a rocket and a bomb side by side, to be merged by a tap on (4,4).
-    levels[5] = Make(Grid({"?????????", "?????????", "?????????", "???GBG???", "??B|*R???", "???RGB???", "?????????",
+    levels[5] = Make(Grid({"?????????", "?????????", "?????????", "????GB???", "???B|*R??", "????RG???", "?????????",
                            "#???????#", "##?????##"}),
                      "G=20 B=20", "RGBY", first);
     // 6: three cacti on (1,0), (4,0) and (7,0) that leave by the bottom row.
@@ -161,6 +167,87 @@ std::map<int, Blueprint> MakeAll() {
         Make(Grid().Put(Cells("3", "0,8") + Cells("4", "0-1,7-8") + Cells("5-6", "0-8") + Cells("7", "0-2,6-8"),
                         "Chocolate"),
              "Chocolate=0", "RGBY");
+
+    // From here on each tutorial shows a new element, and waits for the continue button only.
+    levels[101] = Make(Grid().Put(Cells("2,4,6", "0-8"), "Cage>?"), "Cage=0", "RGBY");
+    levels[121] = Make(Grid()
+                           .Put(Cells("2", "0-8"), "ColoredBall2:R")
+                           .Put(Cells("5", "0-8"), "ColoredBall2:B")
+                           .Put(Cells("6", "0-8"), "ColoredBall2:G"),
+                       "ColoredBall2=0", "RGBY");
+    {
+        // A floor across the middle that only teleports lead through.
+        Grid grid;
+        grid.Put(Cells("4", "0-8"), Grid::Blocked);
+        for (int x = 0; x < BoardSide; ++x) {
+            grid.Put({x, 3}, "Teleport:TeleportIndex=" + std::to_string(x) + ">?");
+            grid.Put({x, 5}, "Teleport:TeleportType=Exit:TeleportIndex=" + std::to_string(x) + ">?");
+        }
+        grid.Put(Cells("7", "1,3,5,7"), "StaticBlocker");
+        levels[141] = Make(grid, "StaticBlocker=0 R=20", "RGBY");
+    }
+    levels[181] = Make(Grid().Put(Cells("1-7", "0,8") + Cells("8", "1-7"), "Generator"), "Generator=24", "RGBY");
+    levels[221] = Make(Grid()
+                           .Put(Cells("2", "0-8"), "ColoredCrate:R")
+                           .Put(Cells("4", "0-8"), "ColoredCrate:G")
+                           .Put(Cells("6", "0-8"), "ColoredCrate:B"),
+                       "ColoredCrate=0", "RGBY");
+    levels[261] = Make(Grid()
+                           .Put({{3, 1}}, "ColoredLanterns:2x2", {2, 2})
+                           .Put({{3, 3}}, "ColoredLanterns:2x2", {2, 2})
+                           .Put({{3, 5}}, "ColoredLanterns:2x2", {2, 2}),
+                       "ColoredLanterns=0", "RGBY");
+    levels[301] = Make(Grid().Put(Cells("3", "1,7") + Cells("4", "2,6") + Cells("5", "3,5") + Cells("6", "4"), "Ufo"),
+                       "Ufo=0", "RGBY", TutorialWins, TopExits);
+    levels[341] = Make(Grid().Put(Cells("2,4,6", "2-6"), "SuitCase"), "SuitCase=0", "RGBY");
+    levels[381] = Make(Grid()
+                           .Put({{1, 1}}, "SameColoredLanterns:R:2x2", {2, 2})
+                           .Put({{6, 1}}, "SameColoredLanterns:B:2x2", {2, 2})
+                           .Put({{1, 6}}, "SameColoredLanterns:G:2x2", {2, 2})
+                           .Put({{6, 6}}, "SameColoredLanterns:Y:2x2", {2, 2}),
+                       "R=25 B=25", "RGBY");
+    levels[421] = Make(Grid().Put(Cells("4-7", "2-6"), "Fireworks"), "G=30 Y=30", "RGBY");
+    levels[461] = Make(Grid().Put(Cells("3", "4") + Cells("4-5", "2,4,6") + Cells("6-8", "0,2,4,6,8"), "Clock"),
+                       "Clock=0", "RGBY");
+    levels[501] = Make(Grid().Put(Cells("2-6", "4"), "GeneratorBubble"), "Bubble=20", "RGBY");
+    {
+        // Walls over the lower half, which go when the detonator has had its purple cubes.
+        Grid grid;
+        grid.Put(Cells("5-8", "0-8"), "Wall>?");
+        grid.Put(Cells("6", "1,4,7") + Cells("8", "2,6"), "Wall>Ball");
+        grid.Put({4, 1}, "Detonator:P:WallMatchCount=12>?");
+        levels[581] = Make(grid, "Ball=5", "RGBYP");
+    }
+    levels[661] = Make(Grid()
+                           .Put(Cells("1", "3,5") + Cells("2", "2-3,5-6") + Cells("3", "1-3,5-7") +
+                                    Cells("5", "1-3,5-7") + Cells("6", "2-3,5-6") + Cells("7", "3,5"),
+                                "StaticBlocker")
+                           .Put(Cells("4", "0-3,5-8"), "AdditionalMoves:CountValue=1"),
+                       "StaticBlocker=0", "RGBY");
+    levels[741] =
+        Make(Grid().Put(Cells("2", "1,3,5,7") + Cells("4", "0,2,4,6,8"), "MetalCrate"), "MetalCrate=0", "RGBY");
+    levels[821] = Make(Grid().Put(Cells("1", "1,3,5,7"), "Barrel"), "R=30 B=30", "RGBYO");
+    levels[901] =
+        Make(Grid().Put({{0, 2}, {7, 2}, {0, 7}, {7, 7}}, "GiantPinata:2x2", {2, 2}), "GiantPinata=0", "RGBY");
+    levels[981] = Make(Grid().Put(Cells("0-1", "3-5"), "S"), "R=30 G=30", "RGBYO");
+    levels[1101] = Make(Grid().Put(Cells("3,5,7", "0,2,4,6,8"), "Mole"), "Mole=0", "RGBY");
+    levels[1221] = Make(Grid().Put({{2, 3}, {6, 3}, {2, 6}, {6, 6}}, "Soap"), "Soap=0 Y=20", "RGBY");
+    levels[1341] = Make(Grid().Put(Cells("4", "1-3,5-7"), "Pinata"), "Pinata=0", "RGBY");
+    levels[1501] = Make(Grid().Put({{2, 2}, {6, 2}, {4, 5}}, "Pump"), "Ball=12", "RGBY");
+    levels[1661] = Make(Grid().Put(Cells("2,6", "1,3,5,7"), "Diamond"), "Diamond=0", "RGBY");
+    levels[1821] = Make(Grid()
+                            .Put({{0, 4}}, "SpaceRocket:G:2x1:Direction=Right:CountValue=6", {2, 1})
+                            .Put(Cells("4", "3-8"), "StaticBlocker:1")
+                            .Put(Cells("1", "1,7"), "StaticBlocker"),
+                        "StaticBlocker=0 R=20", "RGBY");
+    levels[1981] = Make(Grid().Put(Cells("3-5", "3-5"), "Billboard"), "Billboard=0 B=20", "RGBY");
+    levels[2141] = Make(Grid().Put(Cells("2-3", "0-8") + Cells("6-7", "3-8"), "Ivy>?"), "Ivy=0", "RGBY");
+    levels[2301] = Make(Grid().Put({{1, 2}, {7, 2}, {1, 6}, {7, 6}}, "Birdhouse"), "Birdhouse=0", "RGBY");
+    levels[2461] = Make(Grid()
+                            .Put({{0, 3}}, "Log:2:Direction=Right", {3, 1})
+                            .Put({{6, 3}}, "Log:2:Direction=Left", {3, 1})
+                            .Put({{3, 6}}, "Log:2:Direction=Right", {3, 1}),
+                        "R=25 G=25", "RGBY");
     return levels;
 }
 

@@ -59,3 +59,59 @@ std::string WinRatePlot(const std::string& folder) {
 }
 
 }  // namespace hv::levelgen
+
+#include "platform/scene/Runtime.hpp"
+#include "tools/board/HeadlessBoard.hpp"
+
+namespace hv::levelgen {
+namespace {
+
+constexpr int Shrink = 3;
+constexpr int PerRow = 10;
+constexpr int Gap = 6;
+
+Bitmap Shrunk(const Bitmap& picture) {
+    Bitmap small(picture.Width() / Shrink, picture.Height() / Shrink);
+    for (int y = 0; y < small.Height(); ++y) {
+        for (int x = 0; x < small.Width(); ++x) {
+            int sum[4] = {};
+            for (int dy = 0; dy < Shrink; ++dy) {
+                for (int dx = 0; dx < Shrink; ++dx) {
+                    const Pixel& pixel = picture.At(x * Shrink + dx, y * Shrink + dy);
+                    sum[0] += pixel.r, sum[1] += pixel.g, sum[2] += pixel.b, sum[3] += pixel.a;
+                }
+            }
+            constexpr int Count = Shrink * Shrink;
+            small.At(x, y) = {static_cast<uint8_t>(sum[0] / Count), static_cast<uint8_t>(sum[1] / Count),
+                              static_cast<uint8_t>(sum[2] / Count), static_cast<uint8_t>(sum[3] / Count)};
+        }
+    }
+    return small;
+}
+
+}  // namespace
+
+Bitmap ContactSheet(const std::string& folder, const std::vector<int>& shownLevels) {
+    std::vector<Bitmap> shots;
+    for (const int shown : shownLevels) {
+        const std::string path = fmt::format("{}/level_{}.json", folder, shown - 1);
+        if (!std::filesystem::exists(path)) continue;
+        Runtime run(1);
+        tools::HeadlessBoard board(run, engine::LevelConfig::Read(files::Read(path)));
+        board.Settle();
+        shots.push_back(Shrunk(board.Screenshot()));
+    }
+    if (shots.empty()) return {};
+    const int width = shots.front().Width() + Gap;
+    const int height = shots.front().Height() + Gap;
+    const int rows = (static_cast<int>(shots.size()) + PerRow - 1) / PerRow;
+    Bitmap sheet(width * PerRow + Gap, height * rows + Gap, {255, 255, 255, 255});
+    for (size_t at = 0; at < shots.size(); ++at) {
+        const int column = static_cast<int>(at) % PerRow;
+        const int row = static_cast<int>(at) / PerRow;
+        sheet.Paste(shots[at], Gap + column * width, Gap + row * height);
+    }
+    return sheet;
+}
+
+}  // namespace hv::levelgen

@@ -19,7 +19,7 @@ namespace hv::levelgen {
 namespace {
 
 constexpr std::string_view Usage = R"(usage: halvane-levelgen [--from N] [--to N] [--jobs N] [--force] [--out DIR]
-       halvane-levelgen --plot FILE.svg [--out DIR]
+       halvane-levelgen --plot FILE.svg [--sheet FILE.png] [--out DIR]
 
 Plans the campaign's levels, tunes each by the bot's plays on the real engine and writes it as DIR/level_N.json
 (N counts from 0; DIR is assets/levels/Json). A level whose file exists is kept, so a run that was stopped goes on
@@ -28,7 +28,20 @@ where it ended; --force makes the levels again. The same level number always giv
   --from N, --to N  the shown level numbers to make, from 1 (default: all 2620)
   --jobs N          worker processes (default 3)
   --plot FILE.svg   draws the measured win rate of every level in DIR against its number
+  --sheet FILE.png  puts the opening boards of sixty levels side by side: the first twelve, the tutorials from
+                    level 13 on and eleven others
 )";
+
+std::vector<int> SheetLevels() {
+    std::vector<int> levels;
+    for (int shown = 1; shown <= 12; ++shown) levels.push_back(shown);
+    for (const int shown : TutorialLevels()) {
+        if (shown > 12) levels.push_back(shown);
+    }
+    for (const int shown : {25, 50, 75, 150, 250, 400, 600, 900, 1300, 1800, 2400}) levels.push_back(shown);
+    std::ranges::sort(levels);
+    return levels;
+}
 
 std::string FileOf(const std::string& folder, int index) { return fmt::format("{}/level_{}.json", folder, index); }
 
@@ -87,11 +100,13 @@ int Run(CommandLine& arguments) {
     const bool force = arguments.Flag("--force");
     const std::string folder = arguments.Option("--out").value_or("assets/levels/Json");
     const auto plot = arguments.Option("--plot");
+    const auto sheet = arguments.Option("--sheet");
     arguments.Operands();
     Console::SetEcho(Console::Echo::Nothing);
 
-    if (plot) {
-        files::Write(*plot, WinRatePlot(folder));
+    if (plot || sheet) {
+        if (plot) files::Write(*plot, WinRatePlot(folder));
+        if (sheet) files::Write(*sheet, ContactSheet(folder, SheetLevels()).EncodePng());
         return 0;
     }
     std::filesystem::create_directories(folder);
