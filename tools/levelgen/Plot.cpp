@@ -51,10 +51,13 @@ std::string WinRatePlot(const std::string& folder) {
                                                                                    : "#2e86c1";
         svg += fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"3\" fill=\"{}\"/>\n", x(point.shown), y(point.wins), color);
     }
-    svg += fmt::format(
-        "<text x=\"{}\" y=\"16\"><tspan fill=\"#2e86c1\">ordinary</tspan>  <tspan fill=\"#e67e22\">hard</tspan>  "
-        "<tspan fill=\"#c0392b\">very hard</tspan></text>\n</svg>\n",
-        Width - Margin - 200);
+    const std::pair<const char*, const char*> legend[] = {
+        {"ordinary", "#2e86c1"}, {"hard", "#e67e22"}, {"very hard", "#c0392b"}};
+    for (size_t at = 0; at < std::size(legend); ++at) {
+        svg += fmt::format("<text x=\"{}\" y=\"16\" fill=\"{}\">{}</text>\n",
+                           Width - Margin - 220 + 75 * static_cast<int>(at), legend[at].second, legend[at].first);
+    }
+    svg += "</svg>\n";
     return svg;
 }
 
