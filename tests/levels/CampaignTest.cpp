@@ -94,6 +94,17 @@ TEST(Campaign, LevelsKeepToTheRulesOfAuthors) {
             })) << "no cube of the goal's colour falls";
         }
         if (level.LevelOptions.Ability > 0) EXPECT_FALSE(level.LevelOptions.LevelAbilityColors.empty());
+        // Cubes of a detonator's or space rocket's colour fly to it, so no cube goal may ask for that colour.
+        std::map<ElementColors, ElementTypes> collectors;
+        for (const auto& row : level.FillElements) {
+            for (const auto& cell : row) {
+                if (!cell || (cell->Type != ElementTypes::Detonator && cell->Type != ElementTypes::SpaceRocket))
+                    continue;
+                EXPECT_FALSE(kinds.contains({ElementTypes::Cell, cell->Color})) << "a goal's cubes fly away";
+                const auto [known, isNew] = collectors.emplace(cell->Color, cell->Type);
+                EXPECT_TRUE(isNew || known->second == cell->Type) << "a detonator and a rocket share a colour";
+            }
+        }
 
         const std::vector<std::string> cells = CellsOf(level);
         EXPECT_TRUE(boards.insert(cells).second) << "an earlier level has the same board";

@@ -1,5 +1,7 @@
 #include "tools/levelgen/Campaign.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 
@@ -27,9 +29,13 @@ struct Kind {
     enum class Place { anywhere, top, bottom } place = Place::anywhere;
     /// The goal is this many times the pieces on the board.
     int goalPerPiece = 0;
+    /// The colour of {c}: each piece its own, or one that no cube goal asks for (the last of the level, or the one
+    /// before it), since the piece collects cubes of it.
+    enum class Paint { varied, last, nextToLast } paint = Paint::varied;
 };
 
 using enum Kind::Place;
+using enum Kind::Paint;
 
 // In the order of their first level. A piece of strength {g} grows stronger as the campaign goes on.
 const Kind Kinds[] = {
@@ -53,16 +59,27 @@ const Kind Kinds[] = {
     {"Fireworks", 421, "Fireworks:1", nullptr, {1, 1}, 6},
     {"Clock", 461, "Clock:{g}", "Clock", {1, 1}, 12},
     {"GeneratorBubble", 501, "GeneratorBubble", "Bubble", {1, 1}, 3, anywhere, 4},
+    {"Wall", 581, "Wall>?", nullptr, {1, 1}, 14},
     {"AdditionalMoves", 661, "AdditionalMoves:CountValue=2", nullptr, {1, 1}, 3},
     {"MetalCrate", 741, "MetalCrate:{g}", "MetalCrate", {1, 1}, 12},
     {"Barrel", 821, "Barrel", nullptr, {1, 1}, 4},
     {"GiantPinata", 901, "GiantPinata:2x2", "GiantPinata", {2, 2}, 3},
+    {"SuperCell", 981, "S", nullptr, {1, 1}, 6},
     {"Mole", 1101, "Mole", "Mole", {1, 1}, 8},
     {"Soap", 1221, "Soap", "Soap", {1, 1}, 4},
     {"Pinata", 1341, "Pinata", "Pinata", {1, 1}, 10},
     {"Pump", 1501, "Pump", "Ball", {1, 1}, 3, anywhere, 4},
     {"PopcornGenerator", 1581, "PopcornGenerator", "PopCorn", {1, 1}, 3, anywhere, 4},
     {"Diamond", 1661, "Diamond", "Diamond", {1, 1}, 10},
+    {"SpaceRocket",
+     1821,
+     "SpaceRocket:{c}:2x1:Direction=Right:CountValue=6",
+     nullptr,
+     {2, 1},
+     1,
+     anywhere,
+     0,
+     nextToLast},
     {"Billboard", 1981, "Billboard", "Billboard", {1, 1}, 12},
     {"Ivy", 2141, "Ivy>?", "Ivy", {1, 1}, 16},
     {"Birdhouse", 2301, "Birdhouse", "Birdhouse", {1, 1}, 4},
@@ -240,7 +257,10 @@ int PlaceKind(Grid& grid, const Kind& kind, RandomStream& random, int strength, 
         if (kind.place == anywhere) cell.y = std::clamp(cell.y + shift, 0, BoardSide - kind.extent.y);
         if (placed >= most || !grid.Fits(cell, kind.extent)) continue;
         std::string piece = Fill(kind.piece, "{g}", std::to_string(strength));
-        piece = Fill(piece, "{c}", std::string(1, colors[static_cast<size_t>(cell.x + cell.y) % colors.size()]));
+        const size_t paint = kind.paint == last         ? colors.size() - 1
+                             : kind.paint == nextToLast ? colors.size() - 2
+                                                        : static_cast<size_t>(cell.x + cell.y) % colors.size();
+        piece = Fill(piece, "{c}", std::string(1, colors[paint]));
         grid.Put(cell, piece, kind.extent);
         ++placed;
     }
@@ -304,16 +324,29 @@ Blueprint Generate(int index, int variant) {
         }
     }
 
+    // The last composition keeps to butterflies, which every board can take, in case the others cannot be won.
+    if (variant == Variants - 1 && shown > Kinds[2].debut) chosen = {&Kinds[2]};
+
     const int strength = std::clamp(episode / 8 + (wave == Wave::hard || wave == Wave::veryHard ? 1 : 0), 0, 2);
     std::vector<std::string> goals;
     bool hasDrops = false;
+    bool hasBigDrops = false;
     bool hasUfos = false;
     bool spawnsBalls = false;
     for (const Kind* kind : chosen) {
         const int placed = PlaceKind(grid, *kind, random, strength, colors, kind->most);
         if (placed == 0) continue;
+        if (std::string_view(kind->name) == "Wall") {
+            // Their detonator stands high in the middle and takes the level's last colour, which no goal asks for.
+            for (const Vec2i cell : {Vec2i{4, 0}, Vec2i{4, 1}, Vec2i{3, 0}, Vec2i{5, 0}, Vec2i{4, 2}}) {
+                if (!grid.IsPlain(cell)) continue;
+                grid.Put(cell, fmt::format("Detonator:{}:WallMatchCount={}>?", colors.back(), 8 + 2 * strength));
+                break;
+            }
+        }
         hasDrops |= std::string_view(kind->goal ? kind->goal : "") == "DropElement";
         hasUfos |= std::string_view(kind->name) == "Ufo";
+        hasBigDrops |= std::string_view(kind->name) == "BigDropElement";
         // Snow globes may also fall in, in a few columns, until the goal has enough.
         const bool spawns = std::string_view(kind->name) == "Ball" && random.Range(0, 2) == 0;
         spawnsBalls |= spawns;
@@ -352,6 +385,8 @@ Blueprint Generate(int index, int variant) {
             if (hasUfos) exits.push_back({x, 0});
         }
         if (hasDrops || hasUfos) options.EndGoals = exits;
+        // A big cactus leaves when the cell below its top left one is an exit.
+        for (int x = 0; hasBigDrops && x < BoardSide; ++x) options.EndDropMultiCell.push_back({1, {x, BoardSide - 1}});
         if (!groupCells.empty()) {
             options.GroupColor[1] = {{options.ColorOption[0].color, options.ColorOption[1].color}, groupCells};
         }
