@@ -87,6 +87,8 @@ const Kind Kinds[] = {
 };
 
 constexpr std::string_view ColorLetters = "RGBYOP";
+/// Attempts from here on plan the composition of last resort.
+constexpr int FallbackAttempts = 1000;
 
 /// Holes are `#`, playable cells `.`; every shape is symmetric about the middle column unless its name says so.
 struct Shape {
@@ -324,10 +326,13 @@ Blueprint Generate(int index, int variant) {
         }
     }
 
-    // The last composition keeps to butterflies, which every board can take, in case the others cannot be won.
-    if (variant == Variants - 1 && shown > Kinds[2].debut) chosen = {&Kinds[2]};
+    // The last compositions keep to butterflies, which every board can take, in case the others cannot be won; the
+    // very last to the weakest ones.
+    const bool isFallback = variant >= FallbackAttempts;
+    if ((variant == Variants - 1 || isFallback) && shown > Kinds[2].debut) chosen = {&Kinds[2]};
 
-    const int strength = std::clamp(episode / 8 + (wave == Wave::hard || wave == Wave::veryHard ? 1 : 0), 0, 2);
+    const int strength =
+        isFallback ? 0 : std::clamp(episode / 8 + (wave == Wave::hard || wave == Wave::veryHard ? 1 : 0), 0, 2);
     std::vector<std::string> goals;
     bool hasDrops = false;
     bool hasBigDrops = false;
@@ -439,21 +444,29 @@ const Blueprint& PlanLevel(int index, int variant) {
     static const std::vector<std::vector<Blueprint>> campaign = [] {
         std::vector<std::vector<Blueprint>> levels(CampaignLevels);
         std::set<test::Rows> boards;
+        std::set<test::Rows> fallbacks;
         for (int level = 0; level < CampaignLevels; ++level) {
             if (auto hand = HandMadeLevel(level)) {
                 boards.insert(hand->rows);
                 levels[static_cast<size_t>(level)].push_back(*hand);
                 continue;
             }
-            for (int attempt = 0; std::ssize(levels[static_cast<size_t>(level)]) < Variants; ++attempt) {
+            auto& variants = levels[static_cast<size_t>(level)];
+            for (int attempt = 0; std::ssize(variants) < Variants; ++attempt) {
                 Blueprint blueprint = Generate(level, attempt);
-                if (boards.insert(blueprint.rows).second) levels[static_cast<size_t>(level)].push_back(blueprint);
+                if (boards.insert(blueprint.rows).second) variants.push_back(blueprint);
+            }
+            // Kept apart, so that the compositions before stay as they were.
+            for (int attempt = FallbackAttempts; std::ssize(variants) == Variants; ++attempt) {
+                Blueprint blueprint = Generate(level, attempt);
+                if (!boards.contains(blueprint.rows) && fallbacks.insert(blueprint.rows).second)
+                    variants.push_back(blueprint);
             }
         }
         return levels;
     }();
     const auto& variants = campaign.at(static_cast<size_t>(index));
-    return variants[static_cast<size_t>(variant) % variants.size()];
+    return variants[std::min(static_cast<size_t>(variant), variants.size() - 1)];
 }
 
 LevelConfig Assemble(const Blueprint& blueprint, int moves) {

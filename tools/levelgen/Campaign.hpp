@@ -38,7 +38,8 @@ struct Blueprint {
 const std::vector<int>& TutorialLevels();
 bool IsTutorial(int shownLevel);
 
-/// Compositions that a generated level may try until the bot's wins fall in its band.
+/// Compositions that a generated level may try until the bot's wins fall in its band. One more, of weak butterflies
+/// alone, is there for a level that the bot cannot win in any of them.
 constexpr int Variants = 6;
 
 /// The same index and variant always give the same blueprint. Another variant composes a generated level anew. No

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@ where it ended; --force makes the levels again. The same level number always giv
 
   --from N, --to N  the shown level numbers to make, from 1 (default: all 2620)
   --jobs N          worker processes (default 3)
+  --show            prints the plans of the levels, every composition that each may try, and plays nothing
   --plot FILE.svg   draws the measured win rate of every level in DIR against its number
   --sheet FILE.png  puts the opening boards of sixty levels side by side: the first twelve, the tutorials from
                     level 13 on and eleven others
@@ -71,6 +73,10 @@ void MakeLevel(const std::string& folder, int index) {
         }
         if (tuned && miss(*blueprint, tuned->wins) == 0) break;
     }
+    if (!tuned && !blueprint->isHandMade) {
+        blueprint = &PlanLevel(index, Variants);
+        tuned = Tune(*blueprint);
+    }
     if (!tuned) throw std::runtime_error(fmt::format("level {}: the bot wins no play", index + 1));
     files::Write(FileOf(folder, index), CompactText(tuned->level));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -101,12 +107,24 @@ int Run(CommandLine& arguments) {
     const std::string folder = arguments.Option("--out").value_or("assets/levels/Json");
     const auto plot = arguments.Option("--plot");
     const auto sheet = arguments.Option("--sheet");
+    const bool shows = arguments.Flag("--show");
     arguments.Operands();
     Console::SetEcho(Console::Echo::Nothing);
 
     if (plot || sheet) {
         if (plot) files::Write(*plot, WinRatePlot(folder));
         if (sheet) files::Write(*sheet, ContactSheet(folder, SheetLevels()).EncodePng());
+        return 0;
+    }
+    if (shows) {
+        for (int shown = from; shown <= to; ++shown) {
+            for (int variant = 0; variant <= Variants; ++variant) {
+                const Blueprint& plan = PlanLevel(shown - 1, variant);
+                fmt::print("level {} ({}), composition {}: {}   falls {}\n{}\n\n", shown, plan.shape, variant,
+                           plan.goals, plan.refill, fmt::join(plan.rows, "\n"));
+                if (plan.isHandMade) break;
+            }
+        }
         return 0;
     }
     std::filesystem::create_directories(folder);
