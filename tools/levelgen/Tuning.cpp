@@ -1,5 +1,7 @@
 #include "tools/levelgen/Tuning.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -85,7 +87,9 @@ Play PlayOnce(const LevelConfig& level, uint64_t seed, bool playsBonusRound) {
     return play;
 }
 
-std::optional<TunedLevel> Tune(const Blueprint& blueprint) {
+namespace {
+
+std::optional<TunedLevel> TuneOrThrow(const Blueprint& blueprint) {
     LevelConfig level = Assemble(blueprint, ProbeMoves);
     CountGoals(level);
 
@@ -134,6 +138,18 @@ std::optional<TunedLevel> Tune(const Blueprint& blueprint) {
     level.FailRate.Basic = std::round((1 - wins) * 100) / 100;
     level.LevelOptions.FileChangeData = FileChangeData{.Version = 1};
     return TunedLevel{level, wins};
+}
+
+}  // namespace
+
+std::optional<TunedLevel> Tune(const Blueprint& blueprint) {
+    try {
+        return TuneOrThrow(blueprint);
+    } catch (const std::runtime_error& error) {
+        // A board that never comes to rest in one of the plays is no level to give a player.
+        fmt::print(stderr, "level {}, {}: {}\n", blueprint.index + 1, blueprint.shape, error.what());
+        return std::nullopt;
+    }
 }
 
 namespace {
