@@ -40,7 +40,7 @@ std::vector<int> SheetLevels() {
     for (const int shown : TutorialLevels()) {
         if (shown > 12) levels.push_back(shown);
     }
-    for (const int shown : {25, 50, 75, 150, 250, 400, 600, 900, 1300, 1800, 2400}) levels.push_back(shown);
+    for (const int shown : {25, 50, 75, 150, 250, 400, 600, 700, 800, 900, 950}) levels.push_back(shown);
     std::ranges::sort(levels);
     return levels;
 }
