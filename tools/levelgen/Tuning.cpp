@@ -1,0 +1,199 @@
+#include "tools/levelgen/Tuning.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/session/LevelControllerService.hpp"
+#include "platform/scene/Runtime.hpp"
+#include "tools/board/BoardSnapshot.hpp"
+#include "tools/board/HeadlessBoard.hpp"
+
+namespace hv::levelgen {
+namespace {
+
+using namespace engine;
+
+/// Moves for the plays that measure how many a level needs: a few more than any level gives.
+constexpr int ProbeMoves = MostMoves + 5;
+constexpr int Rounds = 5;
+
+bool IsCubeGoal(const LevelGoal& goal) { return goal.Element.Type == ElementTypes::Cell; }
+
+/// What the opening board holds of each goal whose count was left at 0.
+void CountGoals(LevelConfig& level) {
+    if (std::ranges::none_of(level.Goals, [](const LevelGoal& goal) { return goal.Count == 0; })) return;
+    Runtime run(1);
+    LevelConfig probe = level;
+    for (LevelGoal& goal : probe.Goals) goal.Count = std::max(goal.Count, 1);
+    const tools::HeadlessBoard board(run, probe);
+    const tools::BoardSnapshot snapshot = tools::BoardSnapshot::Take();
+    for (LevelGoal& goal : level.Goals) {
+        if (goal.Count != 0) continue;
+        const ElementTypes type = goal.Element.Type;
+        for (const tools::CellSnapshot& cell : snapshot.cells) {
+            if (cell.head != cell.cell) continue;
+            if (type == ElementTypes::ColoredLanterns && cell.type == type) {
+                goal.Count += static_cast<int>(std::max<size_t>(cell.lamps.size(), 1));
+            } else if (type == ElementTypes::Birdhouse && cell.type == type) {
+                goal.Count += cell.layers.value_or(0) + 1;
+            } else if (cell.type == type || cell.content == type || cell.IsCovered(type)) {
+                ++goal.Count;
+            }
+        }
+        goal.Count = std::max(goal.Count, 1);
+    }
+}
+
+void ScaleCubeGoals(LevelConfig& level, float factor) {
+    for (LevelGoal& goal : level.Goals) {
+        if (IsCubeGoal(goal))
+            goal.Count = std::max(5, static_cast<int>(std::lround(static_cast<float>(goal.Count) * factor)));
+    }
+}
+
+float ShareWithin(const std::vector<int>& used, int moves) {
+    const auto within = std::ranges::count_if(used, [&](int needed) { return needed <= moves; });
+    return static_cast<float>(within) / static_cast<float>(used.size());
+}
+
+int RoundedScore(double score) { return std::max(100, static_cast<int>(score / 100) * 100); }
+
+std::vector<int> StarsFrom(std::vector<int> scores) {
+    std::ranges::sort(scores);
+    const auto at = [&](double share) {
+        return scores[static_cast<size_t>(share * static_cast<double>(scores.size() - 1))];
+    };
+    // Every win earns the first star; the third takes a play better than most.
+    const int first = RoundedScore(scores.front() * 0.5);
+    const int second = std::max(first + 100, RoundedScore(at(0.5)));
+    const int third = std::max(second + 100, RoundedScore(at(0.85)));
+    return {first, second, third};
+}
+
+}  // namespace
+
+Play PlayOnce(const LevelConfig& level, uint64_t seed, bool playsBonusRound) {
+    Runtime run(seed);
+    tools::HeadlessBoard board(run, level, {.playsBonusRound = playsBonusRound});
+    board.PlayWithBot();
+    const tools::BoardSnapshot end = tools::BoardSnapshot::Take();
+    const bool isDone = LevelControllerService::Instance().IsAllGoalsComplete();
+    Play play;
+    play.isWon = playsBonusRound ? board.GetOutcome() == tools::Outcome::won : isDone;
+    play.movesUsed = isDone ? level.Moves.Basic - end.moves : level.Moves.Basic + 1;
+    play.score = end.score;
+    return play;
+}
+
+namespace {
+
+std::optional<TunedLevel> TuneOrThrow(const Blueprint& blueprint) {
+    LevelConfig level = Assemble(blueprint, ProbeMoves);
+    CountGoals(level);
+
+    int moves = MostMoves;
+    bool hasCubeGoals = std::ranges::any_of(level.Goals, IsCubeGoal);
+    for (int round = 0; round < Rounds; ++round) {
+        level.Moves.Basic = ProbeMoves;
+        std::vector<int> used;
+        for (int seed = 1; seed <= PlaySeeds; ++seed) used.push_back(PlayOnce(level, seed, false).movesUsed);
+        moves = MostMoves;
+        for (int candidate = FewestMoves; candidate <= MostMoves; ++candidate) {
+            if (ShareWithin(used, candidate) >= blueprint.targetWins) {
+                moves = candidate;
+                break;
+            }
+        }
+        if (round == Rounds - 1) break;
+        if (ShareWithin(used, MostMoves) < blueprint.fewestWins && hasCubeGoals) {
+            ScaleCubeGoals(level, 0.7f);
+        } else if (ShareWithin(used, FewestMoves) > blueprint.mostWins) {
+            // Too easy even with the fewest moves: ask for more cubes, with a margin.
+            if (!hasCubeGoals) {
+                const ElementColors color = level.LevelOptions.ColorOption.front().color;
+                level.Goals.push_back({Element::Of(ElementTypes::Cell, color, 0), 10});
+                hasCubeGoals = true;
+                continue;
+            }
+            std::vector<int> sorted = used;
+            std::ranges::sort(sorted);
+            const int typical = std::max(1, sorted[sorted.size() / 2]);
+            ScaleCubeGoals(level, std::clamp(22.f / static_cast<float>(typical), 1.2f, 2.5f));
+        } else {
+            break;
+        }
+    }
+
+    level.Moves.Basic = moves;
+    std::vector<int> scores;
+    for (int seed = 1; seed <= PlaySeeds; ++seed) {
+        const Play play = PlayOnce(level, seed);
+        if (play.isWon) scores.push_back(play.score);
+    }
+    if (scores.empty()) return std::nullopt;
+    const float wins = static_cast<float>(scores.size()) / PlaySeeds;
+    level.StarsScores = StarsFrom(scores);
+    level.FailRate.Basic = std::round((1 - wins) * 100) / 100;
+    level.LevelOptions.FileChangeData = FileChangeData{.Version = 1};
+    return TunedLevel{level, wins};
+}
+
+}  // namespace
+
+std::optional<TunedLevel> Tune(const Blueprint& blueprint) {
+    try {
+        return TuneOrThrow(blueprint);
+    } catch (const std::runtime_error& error) {
+        // A board that never comes to rest in one of the plays is no level to give a player.
+        fmt::print(stderr, "level {}, {}: {}\n", blueprint.index + 1, blueprint.shape, error.what());
+        return std::nullopt;
+    }
+}
+
+namespace {
+
+/// The writer keeps a strength of 0, which the reader takes when it is absent anyway.
+std::string WithoutZeroStrength(std::string text) {
+    for (const std::string_view zero : {",\"Generations\":0", "\"Generations\":0,", "\"Generations\":0"}) {
+        for (size_t at = text.find(zero); at != std::string::npos; at = text.find(zero, at))
+            text.erase(at, zero.size());
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string CompactText(const LevelConfig& level) {
+    const std::string text = WithoutZeroStrength(level.Write(-1));
+    // One row of the board a line: break after each row's closing bracket inside the cell matrix.
+    std::string out;
+    const size_t matrix = text.find("\"FillElements\":[");
+    size_t depth = 0;
+    bool isInMatrix = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char character = text[at];
+        if (at == matrix) isInMatrix = true;
+        out += character;
+        if (!isInMatrix) continue;
+        if (character == '[') {
+            ++depth;
+            if (depth == 1) out += '\n';
+        } else if (character == ']') {
+            if (depth == 1) {
+                isInMatrix = false;
+                if (at + 1 < text.size() && text[at + 1] == ',') {
+                    out += ",\n";
+                    ++at;
+                }
+            }
+            --depth;
+        } else if (character == ',' && depth == 1) {
+            out += '\n';
+        }
+    }
+    return out + "\n";
+}
+
+}  // namespace hv::levelgen

@@ -1,0 +1,160 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/config/LevelConfig.hpp"
+#include "platform/core/Application.hpp"
+#include "platform/core/CommandLine.hpp"
+#include "platform/core/Console.hpp"
+#include "platform/storage/Files.hpp"
+#include "tools/levelgen/Campaign.hpp"
+#include "tools/levelgen/Plot.hpp"
+#include "tools/levelgen/Tuning.hpp"
+
+namespace hv::levelgen {
+namespace {
+
+constexpr std::string_view Usage = R"(usage: halvane-levelgen [--from N] [--to N] [--jobs N] [--force] [--out DIR]
+       halvane-levelgen --plot FILE.svg [--sheet FILE.png] [--out DIR]
+
+Plans the campaign's levels, tunes each by the bot's plays on the real engine and writes it as DIR/level_N.json
+(N counts from 0; DIR is assets/levels/Json). A level whose file exists is kept, so a run that was stopped goes on
+where it ended; --force makes the levels again. The same level number always gives the same level.
+
+  --from N, --to N  the shown level numbers to make, from 1 (default: all 2620)
+  --jobs N          worker processes (default 3)
+  --show            prints the plans of the levels, every composition that each may try, and plays nothing
+  --plot FILE.svg   draws the measured win rate of every level in DIR against its number
+  --sheet FILE.png  puts the opening boards of sixty levels side by side: the first twelve, the tutorials from
+                    level 13 on and eleven others
+)";
+
+std::vector<int> SheetLevels() {
+    std::vector<int> levels;
+    for (int shown = 1; shown <= 12; ++shown) levels.push_back(shown);
+    for (const int shown : TutorialLevels()) {
+        if (shown > 12) levels.push_back(shown);
+    }
+    for (const int shown : {25, 50, 75, 150, 250, 400, 600, 700, 800, 900, 950}) levels.push_back(shown);
+    std::ranges::sort(levels);
+    return levels;
+}
+
+std::string FileOf(const std::string& folder, int index) { return fmt::format("{}/level_{}.json", folder, index); }
+
+std::string_view DifficultyName(engine::LevelDifficulty difficulty) {
+    switch (difficulty) {
+        case engine::LevelDifficulty::Hard: return "hard";
+        case engine::LevelDifficulty::SuperHard: return "very hard";
+        default: return "";
+    }
+}
+
+/// Makes one level; a generated one that the bot cannot win is planned again, differently.
+void MakeLevel(const std::string& folder, int index) {
+    const auto started = std::chrono::steady_clock::now();
+    const Blueprint* blueprint = &PlanLevel(index);
+    std::optional<TunedLevel> tuned;
+    const auto miss = [&](const Blueprint& plan, float wins) {
+        return wins < plan.fewestWins ? plan.fewestWins - wins : std::max(0.f, wins - plan.mostWins);
+    };
+    // The first composition whose wins fall in the band, or else the one that comes nearest.
+    for (int variant = 0; variant < (blueprint->isHandMade ? 1 : Variants); ++variant) {
+        const Blueprint& plan = PlanLevel(index, variant);
+        std::optional<TunedLevel> attempt = Tune(plan);
+        if (attempt && (!tuned || miss(plan, attempt->wins) < miss(*blueprint, tuned->wins))) {
+            tuned = std::move(attempt);
+            blueprint = &plan;
+        }
+        if (tuned && miss(*blueprint, tuned->wins) == 0) break;
+    }
+    if (!tuned && !blueprint->isHandMade) {
+        blueprint = &PlanLevel(index, Variants);
+        tuned = Tune(*blueprint);
+    }
+    if (!tuned) throw std::runtime_error(fmt::format("level {}: the bot wins no play", index + 1));
+    files::Write(FileOf(folder, index), CompactText(tuned->level));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    fmt::print("level {:4}  {:3.0f}% won  {:2} moves  {:<9} {:<10} {:.1f} s\n", index + 1, tuned->wins * 100,
+               tuned->level.Moves.Basic, blueprint->shape, DifficultyName(blueprint->difficulty), seconds);
+    std::fflush(stdout);
+}
+
+/// Worker `worker` of `jobs` takes every jobs-th level of the list.
+int Work(const std::string& folder, const std::vector<int>& levels, int worker, int jobs) {
+    int failures = 0;
+    for (size_t at = static_cast<size_t>(worker); at < levels.size(); at += static_cast<size_t>(jobs)) {
+        try {
+            MakeLevel(folder, levels[at]);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "level {}: {}\n", levels[at] + 1, error.what());
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+int Run(CommandLine& arguments) {
+    const int from = static_cast<int>(arguments.Number("--from", 1, CampaignLevels).value_or(1));
+    const int to = static_cast<int>(arguments.Number("--to", 1, CampaignLevels).value_or(CampaignLevels));
+    const int jobs = static_cast<int>(arguments.Number("--jobs", 1, 64).value_or(3));
+    const bool force = arguments.Flag("--force");
+    const std::string folder = arguments.Option("--out").value_or("assets/levels/Json");
+    const auto plot = arguments.Option("--plot");
+    const auto sheet = arguments.Option("--sheet");
+    const bool shows = arguments.Flag("--show");
+    arguments.Operands();
+    Console::SetEcho(Console::Echo::Nothing);
+
+    if (plot || sheet) {
+        if (plot) files::Write(*plot, WinRatePlot(folder));
+        if (sheet) files::Write(*sheet, ContactSheet(folder, SheetLevels()).EncodePng());
+        return 0;
+    }
+    if (shows) {
+        for (int shown = from; shown <= to; ++shown) {
+            for (int variant = 0; variant <= Variants; ++variant) {
+                const Blueprint& plan = PlanLevel(shown - 1, variant);
+                fmt::print("level {} ({}), composition {}: {}   falls {}\n{}\n\n", shown, plan.shape, variant,
+                           plan.goals, plan.refill, fmt::join(plan.rows, "\n"));
+                if (plan.isHandMade) break;
+            }
+        }
+        return 0;
+    }
+    std::filesystem::create_directories(folder);
+    PlanLevel(0);
+    std::vector<int> levels;
+    for (int shown = from; shown <= to; ++shown) {
+        if (force || !std::filesystem::exists(FileOf(folder, shown - 1))) levels.push_back(shown - 1);
+    }
+    fmt::print("{} levels to make, {} kept, with {} workers\n", levels.size(), to - from + 1 - std::ssize(levels),
+               jobs);
+    std::fflush(stdout);
+
+    // The engine keeps its state per process, so each worker is a process of its own.
+    std::vector<pid_t> workers;
+    for (int worker = 0; worker < jobs; ++worker) {
+        const pid_t pid = fork();
+        if (pid < 0) throw std::runtime_error("cannot start a worker");
+        if (pid == 0) std::_Exit(Work(folder, levels, worker, jobs));
+        workers.push_back(pid);
+    }
+    int failed = 0;
+    for (const pid_t pid : workers) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        failed += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    }
+    return failed == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace hv::levelgen
+
+int main(int argc, char** argv) { return hv::RunProgram(argc, argv, hv::levelgen::Usage, hv::levelgen::Run); }
