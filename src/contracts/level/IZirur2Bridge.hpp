@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "contracts/level/LevelResult.hpp"
+#include "contracts/map/MapProgressRecords.hpp"
+#include "engine/host/LevelGoalInfo.hpp"
 #include "engine/model/BoardEnums.hpp"
 #include "framework/injection/Inject.hpp"
 
@@ -35,6 +37,19 @@ public:
     /// Plays the bonus round, or cuts it short.
     virtual void ManualFinalization() = 0;
     virtual void TrySkipFinalization() = 0;
+
+    // What the level windows show and ask.
+    /// The goals of the chosen level, as the board keeps them.
+    virtual engine::LevelGoalInfos GoalsLevel() const { return {}; }
+    virtual bool IsGoalCompleted(const engine::LevelGoalInfo& goal) const { return goal.CountGoal <= 0; }
+    /// The map's record of the chosen level; none without a map.
+    virtual std::optional<map::MapPointProgress> LevelProgress() const { return std::nullopt; }
+    /// Taps on the board are ignored while a level window covers it.
+    virtual bool IsZirur2Block() const { return _isZirur2Block; }
+    virtual void SetIsZirur2Block(bool isBlocked) { _isZirur2Block = isBlocked; }
+
+private:
+    bool _isZirur2Block = false;
 };
 
 }  // namespace hv::level
