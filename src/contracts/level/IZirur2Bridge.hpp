@@ -39,9 +39,9 @@ public:
     virtual void TrySkipFinalization() = 0;
 
     // What the level windows show and ask.
-    /// The goals of the chosen level, as the board keeps them.
-    virtual engine::LevelGoalInfos GoalsLevel() const { return {}; }
-    virtual bool IsGoalCompleted(const engine::LevelGoalInfo& goal) const { return goal.CountGoal <= 0; }
+    /// The goals of the chosen level, as the board's level configuration keeps them.
+    virtual engine::LevelGoalInfos GoalsLevel() const;
+    virtual bool IsGoalCompleted(const engine::LevelGoalInfo& goal) const;
     /// The map's record of the chosen level; none without a map.
     virtual std::optional<map::MapPointProgress> LevelProgress() const { return std::nullopt; }
     /// Taps on the board are ignored while a level window covers it.
