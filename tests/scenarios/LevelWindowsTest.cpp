@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "contracts/economy/IAdsManager.hpp"
@@ -13,6 +14,7 @@
 #include "level/windows/LevelWindowSamples.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "stubs/IAdsManager.hpp"
+#include "stubs/IBuyBoosterRouter.hpp"
 #include "stubs/IHintManager.hpp"
 #include "stubs/IInventoryManager.hpp"
 #include "stubs/ILevelTasks.hpp"
@@ -82,6 +84,17 @@ struct Ads : economy::IAdsManagerStub {
         return {{GeneralItemId::ColorBombBooster, 1}};
     }
     int WatchedPlacementsOnLevel(economy::AdsPlacementId) const override { return 0; }
+};
+
+struct Router : economy::IBuyBoosterRouterStub {
+    explicit Router(Journal& journal) : journal(journal) {}
+    bool TryBuy(int id) override {
+        journal.push_back(fmt::format("buy {}", id));
+        return accept;
+    }
+    void OnCloseClicked() override { journal.push_back("leave"); }
+    Journal& journal;
+    bool accept = false;
 };
 
 bool AcceptPrivacy() {
@@ -252,6 +265,40 @@ TEST_F(LevelWindows, TheGoalWindowClosesByItselfAfterTwoSeconds) {
     EXPECT_THAT(Windows(), testing::Contains("LEVEL_GOAL"));
     driver.Do("wait 1.5");
     EXPECT_THAT(Windows(), testing::Not(testing::Contains("LEVEL_GOAL")));
+}
+
+TEST_F(LevelWindows, TheBuyBoosterWindowBuysOnceUnlessThePurchaseWasRefused) {
+    Router router(journal);
+    auto data = std::make_shared<level::BuyBoosterWindowData>();
+    data->item = GeneralItemId::BombBooster;
+    data->Router = &router;
+    Open(WindowId::BUY_BOOSTER, data);
+    EXPECT_THAT(Texts("TitleLabel"), testing::ElementsAre("Bomb"));
+    EXPECT_THAT(Texts("Count/Number"), testing::ElementsAre("x3"));
+
+    driver.Do("tap Buy");
+    driver.Do("tap Buy");
+    router.accept = true;
+    driver.Do("tap Buy");
+    driver.Do("tap Buy");
+    EXPECT_THAT(journal, testing::ElementsAre("buy 5", "buy 5", "buy 5")) << "a refusal leaves Buy usable, a purchase not";
+    driver.Do("tap Close");
+    EXPECT_EQ(journal.back(), "leave");
+}
+
+TEST_F(LevelWindows, TheUseFormTakesTheOwnedBoosterAlong) {
+    Stock inventory;
+    injector().Map<economy::IInventoryManager>().ToValue(inventory);
+    Router router(journal);
+    auto data = std::make_shared<level::BuyBoosterWindowData>();
+    data->item = GeneralItemId::LineBooster;
+    data->isUse = true;
+    data->Router = &router;
+    Open(WindowId::BUY_BOOSTER, data);
+    EXPECT_THAT(Texts("Count/Number"), testing::IsEmpty()) << "the use form shows no count";
+    driver.Do("tap Use");
+    EXPECT_TRUE(*inventory.selected.Find(GeneralItemId::LineBooster));
+    EXPECT_THAT(journal, testing::ElementsAre("leave"));
 }
 
 }  // namespace
