@@ -31,12 +31,16 @@ using level::BoosterItemState;
 using ui::WindowId;
 using Journal = std::vector<std::string>;
 
-TaskPtr Nothing() { return std::make_shared<ActionTask>(TaskAction([] {})); }
+TaskPtr Nothing() {
+    return std::make_shared<ActionTask>(TaskAction([] {}));
+}
 
 /// Records what the windows ask of the level's flow.
 struct Tasks : level::ILevelTasksStub {
     explicit Tasks(Journal& journal) : journal(journal) {}
-    void AddLoseLevelAction(level::LevelEndResult result, bool) override { journal.push_back("lose " + EnumName(result)); }
+    void AddLoseLevelAction(level::LevelEndResult result, bool) override {
+        journal.push_back("lose " + EnumName(result));
+    }
     TaskPtr SetCactusSkin() override { return Nothing(); }
     TaskPtr StartRegularGame(WindowId close) override { return Record("start", close); }
     TaskPtr StartFirstInitialGame(WindowId close) override { return Record("start", close); }
@@ -68,7 +72,9 @@ struct Stock : economy::IInventoryManagerStub {
     void ForceSyncVisibleItems() override {}
     const std::vector<GeneralItemId>& OpenBoosters() const override { return open; }
     bool InfinityByTutorial(GeneralItemId) const override { return false; }
-    bool AvailableAfterTutorial(GeneralItemId item) const override { return std::ranges::find(open, item) != open.end(); }
+    bool AvailableAfterTutorial(GeneralItemId item) const override {
+        return std::ranges::find(open, item) != open.end();
+    }
     OrderedMap<GeneralItemId, economy::BoosterModel> models;
     OrderedMap<GeneralItemId, bool> selected;
     std::vector<GeneralItemId> open = {GeneralItemId::LineBooster, GeneralItemId::BombBooster,
@@ -83,7 +89,9 @@ struct Hints : tutorials::IHintManagerStub {
 };
 
 struct Ads : economy::IAdsManagerStub {
-    bool IsPlacementAvailable(economy::AdsPlacementId id) const override { return id == economy::AdsPlacementId::LevelStart; }
+    bool IsPlacementAvailable(economy::AdsPlacementId id) const override {
+        return id == economy::AdsPlacementId::LevelStart;
+    }
     void SendAvailabilityAnalytics(economy::AdsPlacementId) override {}
     std::vector<persistence::RewardItem> GetPendingRewards(economy::AdsPlacementId) const override {
         return {{GeneralItemId::ColorBombBooster, 1}};
@@ -138,7 +146,8 @@ protected:
         std::vector<std::string> texts;
         const Value nodes = driver.Do("nodes");
         for (const Value& node : nodes["nodes"].Items()) {
-            if (node["path"].AsString().ends_with(end) && node["text"].IsString()) texts.push_back(node["text"].AsString());
+            if (node["path"].AsString().ends_with(end) && node["text"].IsString())
+                texts.push_back(node["text"].AsString());
         }
         return texts;
     }
@@ -184,7 +193,8 @@ TEST_F(LevelWindows, BoosterSlotsSelectAndOfferWhatThePlayerLacks) {
 
     const auto& window = *Scene::FindComponent<level::LevelStartWindowView>();
     const auto& slots = window.Body()->BoosterItemViews();
-    EXPECT_FALSE(inventory.selected.Find(GeneralItemId::BombBooster) && *inventory.selected.Find(GeneralItemId::BombBooster))
+    EXPECT_FALSE(inventory.selected.Find(GeneralItemId::BombBooster) &&
+                 *inventory.selected.Find(GeneralItemId::BombBooster))
         << "a normal opening forgets the last choice";
     EXPECT_EQ(slots[0]->State(), BoosterItemState::NotSelected);
     EXPECT_EQ(slots[1]->State(), BoosterItemState::NotSelected);
@@ -286,7 +296,8 @@ TEST_F(LevelWindows, TheBuyBoosterWindowBuysOnceUnlessThePurchaseWasRefused) {
     router.accept = true;
     driver.Do("tap Buy");
     driver.Do("tap Buy");
-    EXPECT_THAT(journal, testing::ElementsAre("buy 5", "buy 5", "buy 5")) << "a refusal leaves Buy usable, a purchase not";
+    EXPECT_THAT(journal, testing::ElementsAre("buy 5", "buy 5", "buy 5"))
+        << "a refusal leaves Buy usable, a purchase not";
     driver.Do("tap Close");
     EXPECT_EQ(journal.back(), "leave");
 }

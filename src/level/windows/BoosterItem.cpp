@@ -52,8 +52,9 @@ const BoosterArt* ArtOf(GeneralItemId item) {
 
 std::vector<std::shared_ptr<BoosterItemVO>> PreLevelBoosters(const BoosterBuyCallback& buyClick,
                                                              const std::shared_ptr<BoosterItemSharedVO>& shared) {
-    constexpr std::pair<GeneralItemId, float> Slots[] = {
-        {GeneralItemId::LineBooster, 1.1f}, {GeneralItemId::BombBooster, 0.5f}, {GeneralItemId::ColorBombBooster, 0.8f}};
+    constexpr std::pair<GeneralItemId, float> Slots[] = {{GeneralItemId::LineBooster, 1.1f},
+                                                         {GeneralItemId::BombBooster, 0.5f},
+                                                         {GeneralItemId::ColorBombBooster, 0.8f}};
     std::vector<std::shared_ptr<BoosterItemVO>> records;
     for (const auto& [item, delay] : Slots) {
         auto record = std::make_shared<BoosterItemVO>();
@@ -171,55 +172,46 @@ void BoosterItemMediator::ApplyState() {
     view->SetState(_boosterItemState);
     const BoosterArt* art = ArtOf(Data()->Item);
     switch (_boosterItemState) {
-    case Selected:
-        if (art) view->PlayAnimation(art->SelectedAnimation);
-        break;
-    case NotSelected:
-        view->PlayAnimation("Idle");
-        break;
-    case Unlimited:
-        if (!_isTicking) {
-            _isTicking = true;
-            _timer->ONE_SECOND_TICK.Add(this, &BoosterItemMediator::OnSecondsTick);
+        case Selected:
+            if (art) view->PlayAnimation(art->SelectedAnimation);
+            break;
+        case NotSelected: view->PlayAnimation("Idle"); break;
+        case Unlimited:
+            if (!_isTicking) {
+                _isTicking = true;
+                _timer->ONE_SECOND_TICK.Add(this, &BoosterItemMediator::OnSecondsTick);
+            }
+            _inventoryManager->TrySelectBooster(Data()->Item, 1);
+            if (art) view->PlayAnimation(art->SelectedAnimation);
+            break;
+        case Ads: {
+            const auto rewards = _adsManager->GetPendingRewards(economy::AdsPlacementId::LevelStart);
+            const int quantity = rewards.empty() ? 0 : rewards.front().Quantity;
+            view->SetAdsTexts(_localization->Localize("TXT_FREE", game::LocalesCategory::UI),
+                              fmt::format("+{}", quantity));
+            break;
         }
-        _inventoryManager->TrySelectBooster(Data()->Item, 1);
-        if (art) view->PlayAnimation(art->SelectedAnimation);
-        break;
-    case Ads: {
-        const auto rewards = _adsManager->GetPendingRewards(economy::AdsPlacementId::LevelStart);
-        const int quantity = rewards.empty() ? 0 : rewards.front().Quantity;
-        view->SetAdsTexts(_localization->Localize("TXT_FREE", game::LocalesCategory::UI), fmt::format("+{}", quantity));
-        break;
-    }
-    default:
-        break;
+        default: break;
     }
 }
 
 void BoosterItemMediator::Clicked() {
     const GeneralItemId item = Data()->Item;
     switch (_boosterItemState) {
-    case Selected:
-        _boosterItemState = NotSelected;
-        _inventoryManager->DeselectBooster(item);
-        break;
-    case NotSelected:
-        if (_inventoryManager->TrySelectBooster(item, 1)) _boosterItemState = Selected;
-        break;
-    case Empty:
-        if (Data()->BuyClick) Data()->BuyClick(item);
-        break;
-    case Unlimited:
-        _inventoryManager->TrySelectBooster(item, 1);
-        break;
-    case Closed:
-        LockedClick();
-        return;
-    case Ads:
-        AdsClicked();
-        return;
-    default:
-        break;
+        case Selected:
+            _boosterItemState = NotSelected;
+            _inventoryManager->DeselectBooster(item);
+            break;
+        case NotSelected:
+            if (_inventoryManager->TrySelectBooster(item, 1)) _boosterItemState = Selected;
+            break;
+        case Empty:
+            if (Data()->BuyClick) Data()->BuyClick(item);
+            break;
+        case Unlimited: _inventoryManager->TrySelectBooster(item, 1); break;
+        case Closed: LockedClick(); return;
+        case Ads: AdsClicked(); return;
+        default: break;
     }
     if (Target()) ApplyState();
 }

@@ -26,20 +26,13 @@ void SetText(const Handle<Text>& text, std::string value) {
 /// The kit's drawing of a booster whose shop picture the game lacks.
 std::string_view KitIconOf(GeneralItemId item) {
     switch (item) {
-    case GeneralItemId::LineBooster:
-        return "kit/rocket";
-    case GeneralItemId::BombBooster:
-        return "kit/bomb";
-    case GeneralItemId::ColorBombBooster:
-        return "kit/compass";
-    case GeneralItemId::Eraser:
-        return "kit/hammer";
-    case GeneralItemId::ColorMagnet:
-        return "kit/magnet";
-    case GeneralItemId::RollingPin:
-        return "kit/rolling-pin";
-    default:
-        return "kit/fireworks";
+        case GeneralItemId::LineBooster: return "kit/rocket";
+        case GeneralItemId::BombBooster: return "kit/bomb";
+        case GeneralItemId::ColorBombBooster: return "kit/compass";
+        case GeneralItemId::Eraser: return "kit/hammer";
+        case GeneralItemId::ColorMagnet: return "kit/magnet";
+        case GeneralItemId::RollingPin: return "kit/rolling-pin";
+        default: return "kit/fireworks";
     }
 }
 
@@ -90,22 +83,14 @@ ui::WindowDataPtr BuyBoosterWindowMediator::SampleData(IInjector&) {
 
 std::string_view BuyBoosterWindowMediator::IconOf(GeneralItemId item) {
     switch (item) {
-    case GeneralItemId::Eraser:
-        return "SHOP_HAMMER";
-    case GeneralItemId::ColorMagnet:
-        return "SHOP_MAGNET";
-    case GeneralItemId::LineBooster:
-        return "ICON_LINE_FRAME";
-    case GeneralItemId::BombBooster:
-        return "ICON_BOMB_FRAME";
-    case GeneralItemId::ColorBombBooster:
-        return "ICON_COMPAS_FRAME";
-    case GeneralItemId::RollingPin:
-        return "SHOP_ROLLING";
-    case GeneralItemId::BoxOfSoda:
-        return "SHOP_BOX";
-    default:
-        return {};
+        case GeneralItemId::Eraser: return "SHOP_HAMMER";
+        case GeneralItemId::ColorMagnet: return "SHOP_MAGNET";
+        case GeneralItemId::LineBooster: return "ICON_LINE_FRAME";
+        case GeneralItemId::BombBooster: return "ICON_BOMB_FRAME";
+        case GeneralItemId::ColorBombBooster: return "ICON_COMPAS_FRAME";
+        case GeneralItemId::RollingPin: return "SHOP_ROLLING";
+        case GeneralItemId::BoxOfSoda: return "SHOP_BOX";
+        default: return {};
     }
 }
 

@@ -35,7 +35,8 @@ struct HudBooster {
 };
 
 constexpr HudBooster Boosters[] = {
-    {GeneralItemId::Eraser, "HAMMERABILITY", ui::UILinkKey::GameHud_Hammer, "kit/hammer", 0.5f, "TXT_BEAT_LEVEL_HAMMER"},
+    {GeneralItemId::Eraser, "HAMMERABILITY", ui::UILinkKey::GameHud_Hammer, "kit/hammer", 0.5f,
+     "TXT_BEAT_LEVEL_HAMMER"},
     {GeneralItemId::ColorMagnet, "COLORMAGNETABILITY", ui::UILinkKey::GameHud_ColorMagnet, "kit/magnet", 0.4f,
      "TXT_BEAT_LEVEL_COLOR_MAGNET"},
     {GeneralItemId::RollingPin, "CROSSFIREWORKSABILITY", ui::UILinkKey::GameHud_RollingPin, "kit/fireworks", 1.0f,
@@ -115,16 +116,15 @@ void HudBoosterItemMediator::Mediate() {
     if (const HudBooster* booster = Find(Data()->Item)) {
         _uiLinkStorageManager->Link(booster->Link, *Target());
         Target()->SetSprite(Sprite::Find(booster->Icon));
-        _prefabManager->Get(booster->Template, false)->WhenDone({this, [this](shell::PrefabResult& prefab) {
-                                                                     if (prefab.IsError() || !Target()) return;
-                                                                     SceneObject& art = prefab.Instantiate();
-                                                                     _abilities.emplace_back(art);
-                                                                     _abilityView =
-                                                                         art.GetComponentInChildren<engine::AbilityItemView>(
-                                                                             Inactive::Include);
-                                                                     Target()->AddBoosterItem(art);
-                                                                     art.SetActive(false);
-                                                                 }});
+        _prefabManager->Get(booster->Template, false)
+            ->WhenDone({this, [this](shell::PrefabResult& prefab) {
+                            if (prefab.IsError() || !Target()) return;
+                            SceneObject& art = prefab.Instantiate();
+                            _abilities.emplace_back(art);
+                            _abilityView = art.GetComponentInChildren<engine::AbilityItemView>(Inactive::Include);
+                            Target()->AddBoosterItem(art);
+                            art.SetActive(false);
+                        }});
     }
     _boosterItemState = ComputeState();
     _shownCount = _inventoryManager->Count(Data()->Item);
@@ -133,7 +133,8 @@ void HudBoosterItemMediator::Mediate() {
 }
 
 bool HudBoosterItemMediator::IsOpen() const {
-    return _inventoryManager->InfinityByTutorial(Data()->Item) || _inventoryManager->AvailableAfterTutorial(Data()->Item);
+    return _inventoryManager->InfinityByTutorial(Data()->Item) ||
+           _inventoryManager->AvailableAfterTutorial(Data()->Item);
 }
 
 BoosterItemState HudBoosterItemMediator::ComputeState() const {
@@ -162,22 +163,17 @@ void HudBoosterItemMediator::Clicked() {
     if (Board().IsAbilityActive() || _windowsManager->TotalOpened() >= 1) return;
     _hintManager->HideNotification();
     switch (_boosterItemState) {
-    case Empty:
-        if (Data()->BuyClick) {
-            Data()->BuyClick(Data()->Item);
-            OnBuyBoosterOpen.Invoke();
-        }
-        break;
-    case Closed:
-        LockedClick();
-        break;
-    case Selected:
-    case NotSelected:
-    case Unlimited:
-        SelectAbilityClick();
-        break;
-    default:
-        break;
+        case Empty:
+            if (Data()->BuyClick) {
+                Data()->BuyClick(Data()->Item);
+                OnBuyBoosterOpen.Invoke();
+            }
+            break;
+        case Closed: LockedClick(); break;
+        case Selected:
+        case NotSelected:
+        case Unlimited: SelectAbilityClick(); break;
+        default: break;
     }
     _boosterItemState = ComputeState();
     ApplyState();

@@ -109,8 +109,8 @@ void LevelRetryWindowMediator::Mediate() {
     view->Body()->RetryButton()->onClick.Add(this, &LevelRetryWindowMediator::OnRetryClick);
     _isConnected = true;
 
-    _levelTargetsMediator =
-        MediatePart<LevelTargetsMediator>(*_injector, *view->Head(), HeadRecord(*_zirur2Bridge, *_royalRushManager, CountAsked));
+    _levelTargetsMediator = MediatePart<LevelTargetsMediator>(
+        *_injector, *view->Head(), HeadRecord(*_zirur2Bridge, *_royalRushManager, CountAsked));
     if (_windowsManager->PreviousPopupId() == WindowId::NO_MORE_MOVES && !_livesManager->IsUnlimitedLives()) {
         view->Head()->PlayDecreaseLifeAnimation();
     }
@@ -119,7 +119,8 @@ void LevelRetryWindowMediator::Mediate() {
     auto body = std::make_shared<LevelRetryBodyVO>();
     body->characterAnimationType = CharacterAnimationType::Sad;
     body->boosterBuyClick = [weak = std::weak_ptr(shared_from_this())](economy::GeneralItemId item) {
-        if (const auto self = std::static_pointer_cast<LevelRetryWindowMediator>(weak.lock())) self->BoosterBuyClick(item);
+        if (const auto self = std::static_pointer_cast<LevelRetryWindowMediator>(weak.lock()))
+            self->BoosterBuyClick(item);
     };
     _levelRetryBodyMediator = MediatePart<LevelRetryBodyMediator>(*_injector, *view->Body(), body);
 }
@@ -227,8 +228,8 @@ void LevelQuitWindowMediator::Mediate() {
     _isQuiting = false;
     _hintManager->HideNotification();
     const auto& view = Target();
-    _levelTargetsMediator =
-        MediatePart<LevelTargetsMediator>(*_injector, *view->Head(), HeadRecord(*_zirur2Bridge, *_royalRushManager, CountLeft));
+    _levelTargetsMediator = MediatePart<LevelTargetsMediator>(
+        *_injector, *view->Head(), HeadRecord(*_zirur2Bridge, *_royalRushManager, CountLeft));
     UpdateHead();
     FillProgressEvents();
     if (_characterManager) {

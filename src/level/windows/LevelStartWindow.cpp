@@ -54,7 +54,8 @@ void LevelStartBodyMediator::Mediate() {
     const auto records = PreLevelBoosters(Data()->BoosterBuyClick, std::make_shared<BoosterItemSharedVO>());
     const auto& views = Target()->BoosterItemViews();
     for (std::size_t i = 0; i < records.size() && i < views.size(); ++i) {
-        if (views[i]) _boosterItemMediators.push_back(MediatePart<BoosterItemMediator>(*_injector, *views[i], records[i]));
+        if (views[i])
+            _boosterItemMediators.push_back(MediatePart<BoosterItemMediator>(*_injector, *views[i], records[i]));
     }
     _uiLinkStorageManager->Link(ui::UILinkKey::LevelStart_Body, *Target());
     EnableStars();
@@ -130,11 +131,11 @@ void LevelStartWindowMediator::Mediate() {
     auto body = std::make_shared<LevelStartBodyVO>();
     body->CharcterAnimationType = CharacterAnimationType::LevelStart;
     body->BoosterBuyClick = [weak = std::weak_ptr(shared_from_this())](economy::GeneralItemId item) {
-        if (const auto self = std::static_pointer_cast<LevelStartWindowMediator>(weak.lock())) self->BoosterBuyClick(item);
+        if (const auto self = std::static_pointer_cast<LevelStartWindowMediator>(weak.lock()))
+            self->BoosterBuyClick(item);
     };
     _levelStartBodyMediator = MediatePart<LevelStartBodyMediator>(*_injector, *view->Body(), body);
     view->Body()->PlayButton()->onClick.Add(this, &LevelStartWindowMediator::OnPlayClick);
-    
 
     if (view->Footer()) view->Footer()->SetActive(_playerManager->Level() > 1);
 }
@@ -169,10 +170,11 @@ void LevelStartWindowMediator::OnPlayClick() {
     _soundManager->Play(game::AudioNames::TapButtonSound, 1.0f, false);
     if (_mapTutorialManager->GetCurrentTutorial() == tutorials::TutorialIDS::PowerUps) return;
     if (!_livesManager->IsNoLives() || _livesManager->IsUnlimitedLives()) {
-        _tutorialAnalytics->TryReportPopUpTutorialState(services::AnalyticsTutorialState::PopUpTypeTutorial::LevelStart);
+        _tutorialAnalytics->TryReportPopUpTutorialState(
+            services::AnalyticsTutorialState::PopUpTypeTutorial::LevelStart);
         if (const auto data = Data()) data->RaiseOnSequenceCompleted();
         if (Target() && Target()->Body()) Target()->Body()->PlayButton()->onClick.RemoveAll(this);
-        
+
         _zirur2Manager->Start(WindowId::LEVEL_START);
         return;
     }

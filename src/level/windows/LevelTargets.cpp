@@ -5,13 +5,13 @@
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "framework/time/ITimer.hpp"
+#include "level/windows/LevelWindowSamples.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
-#include "level/windows/LevelWindowSamples.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 
 namespace hv::level {
@@ -121,7 +121,8 @@ void LevelTargetsMediator::FillTargets() {
         if (!views[i]) continue;
         const bool used = i < count;
         Show(Handle<SceneObject>(views[i]->Object()), used);
-        if (used) _goalsMediators.push_back(MediatePart<TargetElementMediator>(*_injector, *views[i], Data()->Targets[i]));
+        if (used)
+            _goalsMediators.push_back(MediatePart<TargetElementMediator>(*_injector, *views[i], Data()->Targets[i]));
     }
 }
 
@@ -158,9 +159,8 @@ void LevelGoalWindowMediator::Mediate() {
 void LevelGoalWindowMediator::OnTargetLoaded(shell::PrefabResult& prefab) {
     if (prefab.IsError() || !Target()) return;
     _goalsMediators.emplace();
-    for (const auto& target : MakeTargets(*_zirur2Bridge, false, [](const engine::LevelGoalInfo& goal) {
-             return goal.TargetGoal;
-         })) {
+    for (const auto& target :
+         MakeTargets(*_zirur2Bridge, false, [](const engine::LevelGoalInfo& goal) { return goal.TargetGoal; })) {
         SceneObject& element = prefab.Instantiate(Target()->TargetsContainer().Get());
         element.SetAsLastSibling();
         const Handle<TargetElementView> view = element.GetComponent<TargetElementView>();

@@ -125,7 +125,8 @@ void LoseWarning::PresentWarning() {
     tutorials::HintData hint;
     hint.type = manager->LoseWarningHintType();
     hint.messageKey = data.Message;
-    hint.showTime = manager->IsPreventProgressLose() ? manager->HintCustomDuration() : std::numeric_limits<float>::max();
+    hint.showTime =
+        manager->IsPreventProgressLose() ? manager->HintCustomDuration() : std::numeric_limits<float>::max();
     hint.localeCategory = manager->LocalesCategory();
     hint.AsyncSprites = data.Sprites;
     hint.additionalText = data.CountText;
@@ -159,7 +160,8 @@ void LoseWarning::TryQuitWithProgress(const AnimationChange& animationChange, co
     if (animationChange) animationChange(SecondTryQuitAnimation, false);
     // From here on the level is being left, so the window's buttons no longer count.
     _isFinishing = true;
-    _tasks.Execute({&_life, [finish] {
+    _tasks.Execute({&_life,
+                    [finish] {
                         if (finish) finish();
                     }},
                    finishAnimationLength);

@@ -81,16 +81,11 @@ int NoMoreMovesWindowMediator::WindowShownCount() const {
 
 AdsPlacementId NoMoreMovesWindowMediator::RelevantPlacementId() const {
     switch (WindowShownCount()) {
-    case 0:
-        return AdsPlacementId::ExtraMovesFirstAppearance;
-    case 1:
-        return AdsPlacementId::ExtraMovesSecondAppearance;
-    case 2:
-        return AdsPlacementId::ExtraMovesThirdAppearance;
-    case 3:
-        return AdsPlacementId::ExtraMovesFourthAppearance;
-    default:
-        return AdsPlacementId::ExtraMovesFifthNAppearances;
+        case 0: return AdsPlacementId::ExtraMovesFirstAppearance;
+        case 1: return AdsPlacementId::ExtraMovesSecondAppearance;
+        case 2: return AdsPlacementId::ExtraMovesThirdAppearance;
+        case 3: return AdsPlacementId::ExtraMovesFourthAppearance;
+        default: return AdsPlacementId::ExtraMovesFifthNAppearances;
     }
 }
 
@@ -224,7 +219,8 @@ void NoMoreMovesWindowMediator::Back(bool byEscapeClick) {
 }
 
 void NoMoreMovesWindowMediator::ChangeProgressEventAnimation(std::string_view name, bool) {
-    if (Target() && Target()->EventProgressContainer()) Target()->EventProgressContainer()->EventProgressAnimation(name);
+    if (Target() && Target()->EventProgressContainer())
+        Target()->EventProgressContainer()->EventProgressAnimation(name);
 }
 
 void NoMoreMovesWindowMediator::LoseLevel() { _zirur2Manager->LoseLevel(LevelEndResult::Fail, false, false); }
