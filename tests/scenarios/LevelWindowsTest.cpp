@@ -11,10 +11,12 @@
 #include "game/startup/Privacy.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "level/windows/BoosterItem.hpp"
+#include "level/windows/HillClimbLevelStartView.hpp"
 #include "level/windows/HudBoosterItem.hpp"
 #include "level/windows/LevelStartWindow.hpp"
 #include "level/windows/LevelWindowSamples.hpp"
 #include "platform/scene/Template.hpp"
+#include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "stubs/IAdsManager.hpp"
 #include "stubs/IBuyBoosterRouter.hpp"
@@ -351,6 +353,37 @@ TEST_F(LevelWindows, HudBoosterButtonsBuyWhenEmptyExplainWhenLockedAndWaitForWin
 
     hammer->UnMediate();
     magnet->UnMediate();
+}
+
+TEST_F(LevelWindows, TheHillClimbStartViewTalksToItsHeadOnceItHasOne) {
+    auto& view = Template::FromJson(R"({"include": "kit/Window",
+        "HillClimbLevelStartWindowView": {"playButton": "Play"},
+        "children": [{"name": "Play", "include": "kit/Button"}]})")
+                     .Instantiate<level::HillClimbLevelStartWindowView>();
+    auto& head = Template::FromJson(R"({"HillClimbLevelTargetsView": {"livesText": "Lives", "closeButton": "Shut"},
+        "children": [{"name": "Lives", "Text": {}}, {"name": "Shut", "include": "kit/CloseButton"}]})")
+                     .Instantiate<level::HillClimbLevelTargetsView>();
+    int plays = 0;
+    int closes = 0;
+    view.ClickedSignal.Add([&] { ++plays; });
+    view.CloseClickedSignal.Add([&] { ++closes; });
+    Text& lives = *head.Object().FindDescendant("Lives")->GetComponent<Text>();
+
+    view.SetLivesText("3");
+    EXPECT_EQ(lives.GetText(), "") << "no head yet";
+    view.SetHead(head);
+    view.SetLivesText("3");
+    EXPECT_EQ(lives.GetText(), "3");
+    head.CloseButton()->Click();
+    EXPECT_EQ(closes, 1);
+
+    Button& play = *view.Object().FindDescendant("Play")->GetComponent<Button>();
+    play.Click();
+    view.SetEnabled(false);
+    play.Click();
+    EXPECT_EQ(plays, 1) << "Play counts only while the view is enabled";
+    view.Object().Destroy();
+    head.Object().Destroy();
 }
 
 }  // namespace

@@ -49,6 +49,11 @@ struct BoosterItemVO : BaseDataVO {
     std::shared_ptr<BoosterItemSharedVO> SharedVO;
 };
 
+// When the art of each pre-level booster first draws the eye, in seconds.
+constexpr float AttractLineBoosterStartDelay = 1.1f;
+constexpr float AttractBombStartDelay = 0.5f;
+constexpr float AttractCompassStartDelay = 0.8f;
+
 /// The three pre-level boosters, in the order of their slots, with the delays of their attract animations.
 std::vector<std::shared_ptr<BoosterItemVO>> PreLevelBoosters(const BoosterBuyCallback& buyClick,
                                                              const std::shared_ptr<BoosterItemSharedVO>& shared);

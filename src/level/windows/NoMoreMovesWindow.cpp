@@ -191,22 +191,17 @@ void NoMoreMovesWindowMediator::OnWatchAdsClick() {
     // The rewarded video needs the economy's router, which the game does not have yet: the offer stays.
 }
 
-void NoMoreMovesWindowMediator::CloseByIconClick() {
-    if (_isLeaving || Warning().IsFinishing()) return;
-    if (_hillClimbManager->IsHillClimbGame()) {
-        IconClose();
-        return;
-    }
-    if (!Warning().TryQuit()) return;
-    const auto& container = Target()->EventProgressContainer();
-    Warning().TryQuitWithProgress(
-        [this](std::string_view name, bool withDelay) { ChangeProgressEventAnimation(name, withDelay); },
-        [this] { IconClose(); }, container ? container->EventProgressAnimationLength() : 0);
-}
+void NoMoreMovesWindowMediator::CloseByIconClick() { TryLeave([this] { IconClose(); }); }
 
 void NoMoreMovesWindowMediator::Back(bool byEscapeClick) {
     if (_isLeaving || Warning().IsFinishing()) return;
     _byEscapeClick = byEscapeClick;
+    TryLeave([this] { BackClose(); });
+}
+
+void NoMoreMovesWindowMediator::TryLeave(const Callback& finish) {
+    if (_isLeaving || Warning().IsFinishing()) return;
+    // In a Hill Climb level the window loses the level at once.
     if (_hillClimbManager->IsHillClimbGame()) {
         IconClose();
         return;
@@ -214,8 +209,8 @@ void NoMoreMovesWindowMediator::Back(bool byEscapeClick) {
     if (!Warning().TryQuit()) return;
     const auto& container = Target()->EventProgressContainer();
     Warning().TryQuitWithProgress(
-        [this](std::string_view name, bool withDelay) { ChangeProgressEventAnimation(name, withDelay); },
-        [this] { BackClose(); }, container ? container->EventProgressAnimationLength() : 0);
+        [this](std::string_view name, bool withDelay) { ChangeProgressEventAnimation(name, withDelay); }, finish,
+        container ? container->EventProgressAnimationLength() : 0);
 }
 
 void NoMoreMovesWindowMediator::ChangeProgressEventAnimation(std::string_view name, bool) {

@@ -76,6 +76,8 @@ private:
     void UpdateHead();
     void OnBuyClick();
     void OnWatchAdsClick();
+    /// The two-step confirmation of the lose-warning base, then `finish`.
+    void TryLeave(const Callback& finish);
     void IconClose();
     void BackClose();
     void LoseLevel();
