@@ -108,6 +108,9 @@ struct Router : economy::IBuyBoosterRouterStub {
         return accept;
     }
     void OnCloseClicked() override { journal.push_back("leave"); }
+    bool IsRunning() const override { return false; }
+    void SetRootWindow(WindowId id) override { journal.push_back("root " + EnumName(id)); }
+    void Navigate() override { journal.push_back("buy " + EnumName(BoosterToBuy)); }
     Journal& journal;
     bool accept = false;
 };
@@ -213,6 +216,28 @@ TEST_F(LevelWindows, BoosterSlotsSelectAndOfferWhatThePlayerLacks) {
     driver.Do("tap Compass/Open/Free");
     EXPECT_EQ(slots[2]->State(), BoosterItemState::Empty);
     EXPECT_EQ(inventory.selected.Find(GeneralItemId::ColorBombBooster), nullptr);
+}
+
+TEST_F(LevelWindows, AChoiceSurvivesATripToBuyABoosterOnly) {
+    Stock inventory;
+    Router router(journal);
+    injector().Map<economy::IInventoryManager>().ToValue(inventory);
+    injector().Map<economy::IBuyBoosterRouter>().ToValue(router);
+    Open(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
+    driver.Do("tap Rocket");
+    driver.Do("tap Compass");
+    EXPECT_THAT(journal, testing::ElementsAre("root LEVEL_START", "buy ColorBombBooster")) << "the empty slot buys";
+
+    // The buy-booster flow brings the window back.
+    game.Require<ui::IWindowsManager>().Close(WindowId::LEVEL_START);
+    driver.Do("until idle");
+    Open(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
+    EXPECT_TRUE(*inventory.selected.Find(GeneralItemId::LineBooster));
+    // A normal opening afterwards forgets the choice.
+    game.Require<ui::IWindowsManager>().Close(WindowId::LEVEL_START);
+    driver.Do("until idle");
+    Open(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
+    EXPECT_EQ(inventory.selected.Find(GeneralItemId::LineBooster), nullptr);
 }
 
 TEST_F(LevelWindows, ALockedBoosterSaysHowToOpenIt) {

@@ -191,7 +191,9 @@ void NoMoreMovesWindowMediator::OnWatchAdsClick() {
     // The rewarded video needs the economy's router, which the game does not have yet: the offer stays.
 }
 
-void NoMoreMovesWindowMediator::CloseByIconClick() { TryLeave([this] { IconClose(); }); }
+void NoMoreMovesWindowMediator::CloseByIconClick() {
+    TryLeave([this] { IconClose(); });
+}
 
 void NoMoreMovesWindowMediator::Back(bool byEscapeClick) {
     if (_isLeaving || Warning().IsFinishing()) return;
