@@ -22,13 +22,18 @@ constexpr char RetentionDayInstallKey[] = "RETENTION_DAY_INSTALL";
 constexpr char LastSessionDateKey[] = "LAST_SESSION_DATE";
 
 struct PlayerSaveDTO {
+    /// Kept for saves that carry it; the names are in Names.
+    std::string Name;
     int Level = 0;
+    bool IsFirstSession = false;
+    int InitialFlowLevelsCount = 0;
     int64_t DayInstall = 0;
     int64_t LastSessionDate = 0;
     OrderedMap<NamesSource, std::string> Names;
     int SessionNumber = 0;
 };
-HV_RECORD(PlayerSaveDTO, (), (Level, DayInstall, LastSessionDate, Names, SessionNumber))
+HV_RECORD(PlayerSaveDTO, (),
+          (Name, Level, IsFirstSession, InitialFlowLevelsCount, DayInstall, LastSessionDate, Names, SessionNumber))
 
 std::string DefaultPlayerNameBase64() { return Helper::ToBase64(DefaultPlayerName); }
 
@@ -87,7 +92,11 @@ void PlayerManager::Reset() {
 }
 
 persistence::SaveRecord PlayerManager::GetSaveDTO() {
-    return PlayerSaveDTO{_level, DayInstall, LastSessionDate, _names, SessionNumber};
+    return PlayerSaveDTO{.Level = _level,
+                         .DayInstall = DayInstall,
+                         .LastSessionDate = LastSessionDate,
+                         .Names = _names,
+                         .SessionNumber = SessionNumber};
 }
 
 void PlayerManager::ApplySaveDTO(const persistence::SaveRecord& save) {

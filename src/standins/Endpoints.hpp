@@ -28,5 +28,7 @@ EndpointFamily AddEventEndpoints;
 EndpointFamily AddPersonalRewardEndpoints;
 EndpointFamily AddFileEndpoints;
 EndpointFamily AddPictureEndpoints;
+EndpointFamily AddAccountIdEndpoints;
+EndpointFamily AddCorvellaServiceEndpoints;
 
 }  // namespace hv::standins

@@ -11,8 +11,8 @@ namespace hv::standins {
 namespace {
 
 constexpr EndpointFamily* Families[] = {
-    AddUserEndpoints,           AddProgressEndpoints, AddEventEndpoints,
-    AddPersonalRewardEndpoints, AddFileEndpoints,     AddPictureEndpoints,
+    AddUserEndpoints, AddProgressEndpoints, AddEventEndpoints,     AddPersonalRewardEndpoints,
+    AddFileEndpoints, AddPictureEndpoints,  AddAccountIdEndpoints, AddCorvellaServiceEndpoints,
 };
 
 PerRun<std::optional<StandInServers>> embedded;

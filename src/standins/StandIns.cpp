@@ -2,13 +2,19 @@
 
 #include "platform/device/DeviceServices.hpp"
 #include "standins/StandInServers.hpp"
+#include "standins/device/AnalyticsRecorder.hpp"
 #include "standins/device/DesktopPrompts.hpp"
+#include "standins/device/DevicePlugins.hpp"
+#include "standins/device/NativePlugins.hpp"
 
 namespace hv::standins {
 
 void InstallStandIns() {
     StandInServers::StartEmbedded();
     DeviceServices::Current().prompts = std::make_shared<DesktopPrompts>();
+    InstallDevicePlugins();
+    AnalyticsRecorder::InstallAll();
+    InstallNativePlugins();
 }
 
 }  // namespace hv::standins

@@ -1,29 +1,10 @@
 // Whatever the level readers accept must build its board without an exception. The levels in tests/data are its seeds.
-#include <cstdlib>
-
-#include "engine/config/LevelConfig.hpp"
-#include "engine/config/legacy/LevelConfigConverter.hpp"
-#include "platform/core/Console.hpp"
+#include "tests/fuzz/FuzzedLevel.hpp"
 #include "tools/board/HeadlessBoard.hpp"
 
-namespace {
-
 using namespace hv;
-
-std::optional<engine::LevelConfig> ReadEitherFormat(std::string_view text) {
-    try {
-        const bool isOlder = text.find("itemsField") != text.npos;
-        return engine::LevelConfig::Read(isOlder ? engine::LevelConfigConverter::Convert(text) : std::string(text));
-    } catch (const DataError&) {
-        return std::nullopt;
-    }
-}
-
-void AbortOnException(const ConsoleLine& line) {
-    if (line.type == LogType::Exception || line.type == LogType::Assert) std::abort();
-}
-
-}  // namespace
+using fuzz::AbortOnException;
+using fuzz::ReadEitherFormat;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Runtime run(1);

@@ -12,45 +12,12 @@
 #include "map/progress/MapMetaManager.hpp"
 #include "map/progress/MapProgressManager.hpp"
 #include "platform/records/Codecs.hpp"
+#include "tests/support/FakeLocalData.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::map::test {
 
-/// Data files by name, and a configuration.
-struct FakeLocalData : persistence::ILocalDataManager {
-    const persistence::ConfigJson& Config() const override { return config; }
-    persistence::ConfigJson& EditableConfig() override { return config; }
-    const persistence::AppData& AppData() const override { throw std::logic_error("no AppData here"); }
-    std::optional<std::string> LoadBinaryData(const std::string&, bool) override { return std::nullopt; }
-    bool SaveData(const std::string&, std::string_view, bool) override { return false; }
-    bool SaveBinaryData(const std::string&, std::string_view) override { return false; }
-    void DeleteFile(const std::string&) override {}
-    bool FileExists(const std::string&) const override { return false; }
-    void AddText(std::ostream&, std::string_view) override {}
-    void DeleteAllFilesLoadedFromCDN() override {}
-    void DeleteProgress() override {}
-    void RenameProgress() override {}
-    void ReadConfig(const std::string& path, const Reader& read) override {
-        ReadJson(LoadData(path, false, false), read);
-    }
-    persistence::SaveRecord ReadBinary(std::string, bool (*)(const persistence::SaveRecord&)) override { return {}; }
-    std::string LoadData(const std::string& nameFile, bool, bool) override {
-        const auto found = files.find(nameFile);
-        return found == files.end() ? std::string() : found->second;
-    }
-    bool ReadJson(std::string_view json, const Reader& read) override {
-        if (json.empty()) return false;
-        try {
-            read(Value::ParseJson(json));
-            return true;
-        } catch (const DataError&) {
-            return false;
-        }
-    }
-
-    std::map<std::string, std::string> files;
-    persistence::ConfigJson config;
-};
+using hv::test::FakeLocalData;
 
 /// An episode of that many points in a column, with an info point at each given level number.
 inline MapEpisodeMeta Episode(std::string id, int openOrder, int points, std::vector<int> infoPointsAt = {}) {

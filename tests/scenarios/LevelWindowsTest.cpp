@@ -12,7 +12,6 @@
 #include "level/host/Zirur2Manager.hpp"
 #include "level/windows/BoosterItem.hpp"
 #include "level/windows/HillClimbLevelStartView.hpp"
-#include "level/windows/HudBoosterItem.hpp"
 #include "level/windows/LevelStartWindow.hpp"
 #include "level/windows/LevelWindowSamples.hpp"
 #include "platform/scene/Template.hpp"
@@ -342,42 +341,6 @@ TEST_F(LevelWindows, TheUseFormTakesTheOwnedBoosterAlong) {
     driver.Do("tap Use");
     EXPECT_TRUE(*inventory.selected.Find(GeneralItemId::LineBooster));
     EXPECT_THAT(journal, testing::ElementsAre("leave"));
-}
-
-TEST_F(LevelWindows, HudBoosterButtonsBuyWhenEmptyExplainWhenLockedAndWaitForWindows) {
-    Stock inventory;
-    inventory.open = {GeneralItemId::Eraser};
-    injector().Map<economy::IInventoryManager>().ToValue(inventory);
-    auto button = [&](GeneralItemId item) {
-        auto record = std::make_shared<level::HudBoosterItemVO>();
-        record->Item = item;
-        record->BuyClick = [&](GeneralItemId bought) { journal.push_back("buy " + EnumName(bought)); };
-        auto& view = Template::Load("Windows/BaseHud/Hud - BoosterItem").Instantiate<level::HudBoosterItemView>();
-        return level::MediatePart<level::HudBoosterItemMediator>(injector(), view, record);
-    };
-    const auto hammer = button(GeneralItemId::Eraser);
-    const auto magnet = button(GeneralItemId::ColorMagnet);
-    int opened = 0;
-    hammer->OnBuyBoosterOpen.Add([&] { ++opened; });
-    EXPECT_EQ(hammer->State(), BoosterItemState::Empty);
-    EXPECT_EQ(magnet->State(), BoosterItemState::Closed);
-
-    hammer->Clicked();
-    magnet->Clicked();
-    EXPECT_THAT(journal, testing::ElementsAre("buy Eraser", "hint TXT_BEAT_LEVEL_COLOR_MAGNET"));
-    EXPECT_EQ(opened, 1);
-
-    journal.clear();
-    hammer->OnWindowOpenBlock();
-    hammer->Clicked();
-    auto& bridge = game.Require<level::IZirur2Bridge>();
-    bridge.SelectedAbility = GeneralItemId::Eraser;
-    magnet->Clicked();
-    bridge.SelectedAbility = GeneralItemId::None;
-    EXPECT_THAT(journal, testing::IsEmpty()) << "blocked until the windows close, and while another booster is armed";
-
-    hammer->UnMediate();
-    magnet->UnMediate();
 }
 
 TEST_F(LevelWindows, TheHillClimbStartViewTalksToItsHeadOnceItHasOne) {

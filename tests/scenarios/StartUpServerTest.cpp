@@ -36,21 +36,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The update-required window, as far as the start-up sees it.
-struct UpdateRequiredMediator : ui::WindowMediatorOf<ui::BaseWindowView, game::ForceUpdateRequiredWindowData> {
-    void Mediate() override {
-        WindowMediatorOf::Mediate();
-        isBackDisabled = Data()->DisableBack;
-    }
-    static inline bool isBackDisabled = false;
-};
+/// The update-required window, as far as the start-up sees it, while the game has none of its own.
+struct UpdateRequiredMediator : ui::WindowMediatorOf<ui::BaseWindowView, game::ForceUpdateRequiredWindowData> {};
 
 void EnrolUpdateWindow() {
     const ui::WindowRow& row = *ui::WindowTable::Find(ui::WindowId::FORCE_UPDATE_REQUIRED);
-    static const bool isEnrolled = ui::WindowTable::Enrol<UpdateRequiredMediator>(row.Mediator);
-    (void)isEnrolled;
+    if (row.Class()) return;
+    ui::WindowTable::Enrol<UpdateRequiredMediator>(row.Mediator);
     Resources::Put(ResourceKind::Template, *shell::PrefabPathLibrary().Find(row.PrefabPath),
                    R"({"include": "kit/Window", "BaseWindowView": {"title": "TitleLabel", "animator": "."}})");
+}
+
+/// Whether the update-required window is open, with the back key switched off.
+bool IsUpdateWindowBackDisabled(const DrivenGame& game) {
+    for (const ui::WindowIdData& window : game.Require<ui::IWindowsManager>().WindowIdList()) {
+        if (window.Id == ui::WindowId::FORCE_UPDATE_REQUIRED) return window.data && window.data->DisableBack;
+    }
+    return false;
 }
 
 /// A profile that has given consent, and whose servers publish what a test puts in their folder.
@@ -121,7 +123,6 @@ TEST(StartUpServer, AVersionBelowTheMinimumStopsTheStartUpAndTheRestPass) {
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.description);
-        UpdateRequiredMediator::isBackDisabled = false;
         const Publisher publisher;
         publisher.Publish("force_update.json", one.description);
         Driver driver({.profile = publisher.folder});
@@ -133,7 +134,7 @@ TEST(StartUpServer, AVersionBelowTheMinimumStopsTheStartUpAndTheRestPass) {
         const std::string state = driver.Do("state")["state"].AsString();
         EXPECT_EQ(state == "ForceUpdate", one.stops);
         EXPECT_EQ(StoredSettings::GetInt("StoreUpdateReward"), one.stops ? 1 : 0);
-        EXPECT_EQ(UpdateRequiredMediator::isBackDisabled, one.stops);
+        EXPECT_EQ(IsUpdateWindowBackDisabled(game), one.stops);
         if (one.stops) EXPECT_EQ(StoredSettings::GetString("OldVersion"), AppInfo::Version());
         if (one.stops) {
             EXPECT_EQ(CountOf(CallNames(), "manifest.json"), 0);

@@ -26,7 +26,7 @@ struct GreetingMediator : ui::WindowMediatorOf<ui::BaseWindowView, Greeting> {
 };
 
 TEST(WindowCommands, OpenShowsAWindowWithItsSampleData) {
-    const ui::WindowRow& row = *ui::WindowTable::Find(ui::WindowId::IDFA_PERMISSION);
+    const ui::WindowRow& row = *ui::WindowTable::Find(ui::WindowId::DAILY_BONUS_EVENT);
     ui::WindowTable::Enrol<GreetingMediator>(row.Mediator);
     Driver driver;
     Resources::Put(ResourceKind::Template, *shell::PrefabPathLibrary().Find(row.PrefabPath),
@@ -36,8 +36,10 @@ TEST(WindowCommands, OpenShowsAWindowWithItsSampleData) {
     game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     const DrivenGame game(driver);
 
-    driver.Do("open IDFA_PERMISSION");
-    driver.Do("until window IDFA_PERMISSION");
+    driver.Do("open DAILY_BONUS_EVENT");
+    driver.Do("until window DAILY_BONUS_EVENT");
+    // The start-up's loading screen covers everything until it has gone.
+    driver.Do("until idle");
     EXPECT_EQ(Scene::FindComponent<ui::BaseWindowView>()->TitleLabel(), "Welcome aboard");
     driver.Do("tap Close");
     driver.Do("until idle");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/injection/Injector.hpp"
+#include "platform/device/LocalNotifications.hpp"
 #include "stubs/IClanManager.hpp"
 #include "stubs/IPlayerManager.hpp"
 #include "stubs/IWheelOfFortuneManager.hpp"
@@ -49,6 +50,7 @@ TEST(Reminders, AfterTheFirstLevelTheyArePendingOnlyWhileThePlayerIsAway) {
     player.OnLevelUpEvent.Invoke();
     application.FOCUS.Invoke(false);
     ASSERT_EQ(LocalNotifications::Scheduled().size(), 6u);
+    EXPECT_EQ(LocalNotifications::Scheduled().front().id, 1) << "the ids of the first set-up run from 0 to 7";
     EXPECT_EQ(LocalNotifications::Scheduled().front().title, "Time for a break? \U0001F609");
     EXPECT_EQ(LocalNotifications::Scheduled().back().delay, std::chrono::days(21));
 

@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "game/startup/Privacy.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/text/WorldText.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -41,6 +42,8 @@ std::vector<std::string> Photograph(const Page& page, const GalleryOptions& opti
 
     Console::Guard([&] {
         drive::Driver driver({.size = options.size});
+        // The pictures are of what a player sees once past the consent dialog.
+        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
         page.show(driver, options.language);
         driver.UntilIdle();
         drive::SaveScreenshot(options.folder / (page.name + ".png"));

@@ -55,7 +55,20 @@ void ShowMap(drive::Driver& driver, int levelIndex) {
     driver.Frames().RunFor(1);
 }
 
+/// The map as a player a few levels in finds it, with its HUD over it.
+void ShowMapHud(drive::Driver& driver) {
+    const drive::DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("reach 12");
+    ShowMap(driver, 11);
+    driver.Do("wait 1");
+}
+
 }  // namespace
+
+std::vector<Page> MapHudPages() {
+    return {{"hud-map", [](drive::Driver& driver, const std::string&) { ShowMapHud(driver); }}};
+}
 
 std::vector<Page> EpisodePages() {
     // The first level to show opens a few points into each city.

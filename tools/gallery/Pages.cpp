@@ -1,7 +1,13 @@
+#include <algorithm>
+
+#include "level/mascot/Character.hpp"
+#include "platform/animation/Figure.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "tools/drive/Stage.hpp"
 #include "tools/gallery/BoardSheets.hpp"
 #include "tools/gallery/Gallery.hpp"
+#include "tools/gallery/HudPages.hpp"
 #include "tools/gallery/MapPages.hpp"
 #include "ui/scene/PreloaderComponent.hpp"
 #include "ui/windows/WindowTable.hpp"
@@ -24,9 +30,39 @@ void ShowStartScreen(drive::Driver& driver, const std::string&) {
     screen.SetValueImmediately(Percent);
 }
 
+/// Each mascot of the sheet plays a pose and stops at a moment of it, in the order of their moments.
+void ShowMascot(drive::Driver& driver, const std::string&) {
+    const struct {
+        const char* name;
+        const char* animation;
+        double moment;
+    } poses[] = {
+        {"Breathe", "idle_01", 0.2},    {"Blink", "idle_02", 1.97},      {"Cheer", "victory_start", 0.3},
+        {"Jump", "victory_idle", 0.32}, {"Worry", "worry_idle", 0.45},   {"Sad", "sad_idle", 0.9},
+        {"RateUs", "rate_us2", 0.6},    {"Promo", "idle_02_promo", 1.2}, {"HudSize", "worry_idle", 1.0},
+    };
+    SceneObject& sheet = drive::ShowOnStage("tools/MascotSheet");
+    std::vector<std::pair<double, level::Character*>> moments;
+    for (const auto& [name, animation, moment] : poses) {
+        auto& character = sheet.FindDescendant(name)->RequireComponent<level::Character>();
+        character.SetAnimation(animation, true);
+        moments.emplace_back(moment, &character);
+    }
+    std::ranges::sort(moments, {}, &std::pair<double, level::Character*>::first);
+    double now = 0;
+    for (const auto& [moment, character] : moments) {
+        driver.Frames().RunFor(moment - now);
+        now = moment;
+        character->SkeletonGraphic()->speed = 0;
+    }
+}
+
 Page WindowPage(ui::WindowId id) {
     return {"window-" + EnumName(id), [id](drive::Driver& driver, const std::string&) {
                 const drive::DrivenGame game(driver);
+                // Opened during start-up, a window would lie under the consent dialog and the loading screen.
+                driver.Do("until state Main");
+                driver.Do("until idle");
                 driver.Do("open " + EnumName(id));
             }};
 }
@@ -39,11 +75,14 @@ std::vector<Page> AllPages() {
         TemplatePage("kit-window", "kit/Demo"),
         TemplatePage("kit-widgets", "kit/DemoWidgets"),
         TemplatePage("kit-parts", "kit/DemoParts"),
+        {"mascot", ShowMascot},
         {"board-sprites", [](drive::Driver&, const std::string&) { ShowSpriteSheet("Zirur2/ScriptableZirur2/"); }},
         ViewSheetPage("board-power-ups", {"Zirur2/PowerUps/"}),
         ViewSheetPage("board-elements", {"Zirur2/Elements/"}),
     };
     std::ranges::move(EpisodePages(), std::back_inserter(pages));
+    std::ranges::move(MapHudPages(), std::back_inserter(pages));
+    std::ranges::move(LevelHudPages(), std::back_inserter(pages));
     for (const ui::WindowRow& row : ui::WindowTable::All()) {
         if (row.Class()) pages.push_back(WindowPage(row.Id));
     }

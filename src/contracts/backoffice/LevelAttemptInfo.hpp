@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "contracts/backoffice/CustomParams.hpp"
 #include "platform/records/Fields.hpp"
 
 namespace hv::backoffice {
@@ -36,10 +37,37 @@ struct LevelAttemptInfo {
     std::array<std::optional<int>, 5> BeforeLvlBoosters;
     std::array<std::optional<int>, 5> OnLvlBoosters;
     std::array<std::optional<int>, 5> EventsAvailable;
+
+    /// Whole seconds since 1970, cut to 32 bits.
+    int LevelVerDateInUnixTime() const;
+    /// The parameters of "EventsLevelAttempts".
+    CustomParams toCustomParams() const;
 };
 HV_RECORD(LevelAttemptInfo, (),
           (IsDepositorClient, BundleVersion, ABGroup, IsTutorial, TypeId, LevelId, Goals, TilesRec, StepsLim, Completed,
            AddSteps, BoostsOnLvl, BoostsBeforeLvl, UnusedSteps, GoldValue, CoinsSpent, NewDepositor, Gross, LevelVer,
            Crown, LevelVerDate, CompletedType, BeforeLvlBoosters, OnLvlBoosters, EventsAvailable))
+
+}  // namespace hv::backoffice
+
+namespace hv::backoffice {
+
+/// One grant or spend of an item, as the back office is told of it.
+struct ProductMovementInfo {
+    std::string ProductType;
+    int64_t ProductAmount = 0;
+    int64_t ProductBalance = 0;
+    std::string Action;
+    std::string TriggerId;
+    std::string TriggerSourceId;
+    int64_t UserCost = 0;
+    int LevelId = 0;
+    std::optional<int> SecondaryLevelId;
+    int BundleVersion = 0;
+    bool IsDepositorClient = false;
+
+    /// The parameters of "EventsProductMovement".
+    CustomParams toCustomParams() const;
+};
 
 }  // namespace hv::backoffice

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "contracts/economy/AdsIds.hpp"
@@ -28,6 +29,13 @@ public:
     /// Counts a video for extra moves that the player passed over.
     virtual void ExtraMovesSkipped() = 0;
     virtual void ShowBanner(bool isShow) = 0;
+
+    // What analytics report of advertising.
+    virtual int PlayerDepositorCategoryOnlyForAnalytics() const = 0;
+    virtual int HoursSinceLastRewardedVideoWatched() const = 0;
+    virtual int ExtraMovesSkippedCumulative() const = 0;
+    /// "Bank Exit" for Bank, "Extra Lives" for NoMoreLives, and otherwise the placement's own name.
+    virtual std::string GetPlacementForAnalytics(AdsPlacementId placementId) const = 0;
 
     bool IsEnableShowBanner = false;
     OneListener<RewardedVideoShownResult> OnRewardedWindowShownEvent;

@@ -18,6 +18,8 @@ class IKestruneMultiOfferManager : public virtual persistence::ISavableManager,
 public:
     virtual bool IsActive() const = 0;
     virtual bool IsFreeAvailable() const = 0;
+    /// The pack on offer.
+    virtual int PackId() const = 0;
     virtual int64_t ExpireTimeStamp() const = 0;
     /// In per cent.
     virtual int MaxDiscount() const = 0;

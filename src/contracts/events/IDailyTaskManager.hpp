@@ -34,6 +34,8 @@ class IDailyTaskManager : public virtual persistence::ISavableManager,
                           public virtual level::ILoseWarningManager {
 public:
     virtual bool IsEnableByConfig() const = 0;
+    /// The id of the current task.
+    virtual int DailyTaskId() const = 0;
     virtual bool IsAvailable() const = 0;
     /// In local Unix seconds.
     virtual int64_t ExpireTime() const = 0;

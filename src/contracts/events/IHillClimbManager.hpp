@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "contracts/game/Initialization.hpp"
 #include "contracts/level/Warnings.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
@@ -27,6 +29,10 @@ public:
     virtual int LevelIndex() const = 0;
     virtual int LevelNumber() const = 0;
     virtual HillClimbSkin Skin() const = 0;
+    virtual int AttemptsCount() const = 0;
+    /// The running event's id, and the hours until it ends.
+    virtual std::string EventId() const = 0;
+    virtual double GetRemainingHours() const = 0;
     /// `isRecover` is for a level that was abandoned when the game last ran.
     virtual void ReportLose(bool isRecover) = 0;
     virtual void RequestActivity() = 0;

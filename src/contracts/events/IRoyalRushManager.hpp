@@ -21,6 +21,13 @@ public:
     virtual int RealLevelIndex() const = 0;
     virtual bool IsPendingEventRewards() const = 0;
     virtual int RewardCount() const = 0;
+    /// The stars of the current run, and the tickets that the last run cashed in.
+    virtual int StarsCount() const = 0;
+    virtual int TicketsCashed() const = 0;
+    /// The player's group and place in the event's leaderboard, and the event's id.
+    virtual int GroupID() const = 0;
+    virtual int LeaderboradPlace() const = 0;
+    virtual int64_t EventId() const = 0;
     virtual int LeaderBoardPlaceCashed() const = 0;
 
     bool HasSeenFirstWinIntro = false;

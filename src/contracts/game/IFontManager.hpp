@@ -9,6 +9,9 @@ namespace hv::game {
 /// The fonts of each language. Some languages have theirs in a bundle that is downloaded when first needed.
 class IFontManager : public virtual IInitializeManager {
 public:
+    /// Japanese, Korean and both Chinese, whose loading and confirmation texts are pictures.
+    virtual bool IsLanguageNeedUI(SystemLanguage language) const = 0;
+    /// A symbol language while the bundle "fonts" is not in the cache at its current version.
     virtual bool NeedDownloadLanguageBundle(SystemLanguage language) const = 0;
     /// `progress` may be empty; `done` gets whether the bundle is there. With `askAboutLoading` the player is asked
     /// first.

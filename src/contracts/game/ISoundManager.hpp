@@ -48,6 +48,9 @@ public:
     virtual void SetIsSoundEnabled(bool enabled) = 0;
     virtual bool IsMusicEnabled() const = 0;
     virtual void SetIsMusicEnabled(bool enabled) = 0;
+    /// The effects' channel, which no setting of the player reaches.
+    virtual bool IsFXEnabled() const = 0;
+    virtual void SetIsFXEnabled(bool enabled) = 0;
 
     virtual void Play(AudioNames name, float volume = 1, bool loop = false) = 0;
     virtual void Stop(AudioNames name) = 0;

@@ -42,7 +42,7 @@ HV_ENUM(CharacterAnimationType, Idle, Idle1_promo, Idle2_promo, Worry, Thumbs, F
         LevelRetry, LevelStart, LevelPrelose, StarChest, InfoPoint, InfoPointLock, NoMoreLives, Decisive, BackPackWin,
         BackPackLoose, BackPackIdle, Rate_us2)
 
-/// The one mascot that windows show.
+/// The one mascot that windows show. The level HUD has a second one, its field manager, so that the two never meet.
 class ICharacterManager : public virtual Injectable {
 public:
     /// At a local position under `parent`, once its template has loaded.
@@ -56,6 +56,14 @@ public:
     OneListener<> OnSpawned;
     OneListener<> OnDespawned;
     OneListener<CharacterAnimationType> OnAnimation;
+};
+
+/// The level HUD's mascot, which can go back to idling once a pose has played out.
+class ICharacterFieldManager : public virtual ICharacterManager {
+public:
+    /// With `isIdleLoop`, plays `Idle` when the last animation of the pose completes, unless another comes first.
+    virtual void PlayAnimation(CharacterAnimationType type, bool isIdleLoop) = 0;
+    using ICharacterManager::PlayAnimation;
 };
 
 }  // namespace hv::level

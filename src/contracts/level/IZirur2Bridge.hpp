@@ -3,12 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/level/LevelResult.hpp"
 #include "contracts/map/MapProgressRecords.hpp"
 #include "engine/host/LevelGoalInfo.hpp"
 #include "engine/model/BoardEnums.hpp"
-#include "framework/events/OneListener.hpp"
 #include "framework/injection/Inject.hpp"
 
 namespace hv::level {
@@ -47,17 +45,8 @@ public:
     /// The map's record of the chosen level; none without a map.
     virtual std::optional<map::MapPointProgress> LevelProgress() const { return std::nullopt; }
     /// Taps on the board are ignored while a level window covers it.
-    virtual bool IsZirur2Block() const { return _isZirur2Block; }
-    virtual void SetIsZirur2Block(bool isBlocked) { _isZirur2Block = isBlocked; }
-    /// The booster that a level HUD button has armed on the board; `None` while none is.
-    economy::GeneralItemId SelectedAbility = economy::GeneralItemId::None;
-    /// The level's own controls are switched off, as during a tutorial step.
-    virtual bool Zirur2InterfaceDisabled() const { return false; }
-    /// Raised when bought moves have been added to the board.
-    OneListener<> onBuyMoves;
-
-private:
-    bool _isZirur2Block = false;
+    virtual bool IsZirur2Block() const;
+    virtual void SetIsZirur2Block(bool isBlocked);
 };
 
 }  // namespace hv::level

@@ -6,6 +6,8 @@
 
 namespace hv::rewards {
 
+enum class WheelSpinType { Default, Free, Paid, Ads };
+
 enum class WheelOfFortuneState { NotAvailable, FreeSpinIsAvailable, FreeSpinSpent, PaidSpinIsAvailable, SpinsAreSpent };
 
 /// The wheel of fortune. Its server record is a DailyBonusDTO.
@@ -16,6 +18,10 @@ public:
     virtual WheelOfFortuneState State() const = 0;
     virtual bool IsFreeSpinAvailable() const = 0;
     virtual TimeSpan FreeSpinCooldown() const = 0;
+    /// The kind of the last spin, and the spins of each kind made so far.
+    virtual WheelSpinType LastMadeSpin() const = 0;
+    virtual int FreeSpinsCount() const = 0;
+    virtual int PaidSpinsCount() const = 0;
 };
 
 }  // namespace hv::rewards

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <vector>
+#include "contracts/ui/WindowId.hpp"
 
 #include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
@@ -27,6 +28,8 @@ public:
     virtual void ShowWindow() = 0;
     virtual bool NeedProcessCorvellaAccount() const = 0;
     virtual void ProccessCorvellaIDAccount() = 0;
+    /// Opens the service's overlay, recording where the login started; offline it does nothing.
+    virtual void ShowOverlay(ui::WindowId /*location*/) {}
 
     OneListener<> OnLoggedIn;
     OneListener<> OnFailToConnect;

@@ -25,6 +25,8 @@ public:
     virtual void SetFriendsScore(persistence::FriendsScoreDTO scores) = 0;
     virtual void SetPlayerScoreForComplete(persistence::FriendScoreItemDTO score) = 0;
 
+    /// The social network's SDK is ready.
+    OneListener<> OnInitialized;
     OneListener<> OnConnect;
     OneListener<> OnDisconnect;
     OneListener<> OnUserLoad;

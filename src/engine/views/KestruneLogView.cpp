@@ -1,6 +1,7 @@
 #include "engine/views/KestruneLogView.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/host/Config.hpp"
 #include "engine/host/Constants.hpp"
@@ -18,6 +19,8 @@ using States = ItemAnimationsConstants;
 constexpr float VerticalPartRotation = 270;
 /// With its last part, the head goes too, and far enough to be hidden.
 constexpr int ExtraCellsOfLastSlide = 2;
+/// Closer than this to its target, the slide has arrived.
+constexpr float ReachedDistance = 1e-5f;
 
 float CellWidth() { return Config::Instance().WidthCell; }
 
@@ -163,12 +166,22 @@ Routine KestruneLogView::StartMove() {
 
 void KestruneLogView::Move() {
     _moveTime += Time::DeltaTime();
-    const float speed = _slide.startSpeed + _slide.acceleration * _moveTime;
+    const float speed = GetAcceleratedSpeed(_moveTime);
     const float distance = 0.5f * speed * _moveTime * _moveTime + _slide.startSpeed * _moveTime;
-    const float x = _isInitialMove ? std::min(_startPosition + distance, _targetPosition)
-                                   : std::max(_startPosition - distance, _targetPosition);
-    _animationContainer->SetLocalPosition(Vec3(x, _animationContainer->LocalPosition().y, 0));
-    if (x == _targetPosition) FinishMove();
+    _animationContainer->SetLocalPosition(
+        Vec3(GetBoundedPosition(distance), _animationContainer->LocalPosition().y, 0));
+    if (IsTargetReached()) FinishMove();
+}
+
+float KestruneLogView::GetAcceleratedSpeed(float time) const { return _slide.startSpeed + _slide.acceleration * time; }
+
+float KestruneLogView::GetBoundedPosition(float distance) const {
+    return _isInitialMove ? std::min(_startPosition + distance, _targetPosition)
+                          : std::max(_startPosition - distance, _targetPosition);
+}
+
+bool KestruneLogView::IsTargetReached() const {
+    return std::abs(_animationContainer->LocalPosition().x - _targetPosition) < ReachedDistance;
 }
 
 void KestruneLogView::FinishMove() {

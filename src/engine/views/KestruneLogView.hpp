@@ -76,6 +76,11 @@ private:
 
     Routine StartMove();
     void Move();
+    /// Units per second, a time into the slide.
+    float GetAcceleratedSpeed(float time) const;
+    /// Where the slide has come to after a distance, never past its target.
+    float GetBoundedPosition(float distance) const;
+    bool IsTargetReached() const;
     void FinishMove();
     void RemoveInvisibleParts(int count);
 

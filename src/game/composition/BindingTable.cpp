@@ -1,5 +1,6 @@
 #include "game/composition/BindingTable.hpp"
 
+#include "contracts/game/ILoadingManager.hpp"
 #include "contracts/game/ManagerProcessors.hpp"
 #include "contracts/game/SerializableProcessorManager.hpp"
 #include "contracts/persistence/requests/RequestParameterHelper.hpp"
@@ -46,15 +47,24 @@
 #include "persistence/sync/ConflictManager.hpp"
 #include "persistence/sync/IdentityManager.hpp"
 #include "services/PlayerManager.hpp"
+#include "services/analytics/AFAnalyticManager.hpp"
 #include "services/analytics/AnalyticManager.hpp"
+#include "services/analytics/AppEventSinks.hpp"
+#include "services/analytics/BankAnalyticsManager.hpp"
 #include "services/analytics/TutorialAnalyticsManager.hpp"
 #include "services/analytics/Zirur2AnalyticsManager.hpp"
+#include "services/backoffice/BOAnalyticManager.hpp"
 #include "shell/audio/AudioManager.hpp"
 #include "shell/audio/IAudioManager.hpp"
 #include "system/CamerasManager.hpp"
 #include "system/GameManager.hpp"
+#include "system/fade/FadeManager.hpp"
 #include "system/icons/IconService.hpp"
+#include "system/language/FontManager.hpp"
 #include "system/language/HVLocalizationManager.hpp"
+#include "system/loading/LoadPrefabHelpManager.hpp"
+#include "system/loading/LoadingManager.hpp"
+#include "system/loading/PreloaderManager.hpp"
 #include "system/notifications/LocalNotificationsManager.hpp"
 #include "system/settings/SettingsManager.hpp"
 #include "system/skins/SkinManager.hpp"
@@ -75,12 +85,12 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<ui::ExitManager>(),
         Bind<ManageableTaskScheduler, IManageableTaskScheduler>(),
         Bind<services::AnalyticManager, services::IAnalyticManager>(),
-        Bind<services::InactiveFBAnalyticsManager, services::IFBAnalyticsManager>(),
-        Bind<services::InactiveAFAnalyticManager, services::IAFAnalyticManager>(),
+        Bind<services::FBAnalyticManager, services::IFBAnalyticsManager>(),
+        Bind<services::AFAnalyticManager, services::IAFAnalyticManager>(),
         Bind<services::Zirur2AnalyticsManager, services::IZirur2AnalyticsManager>(),
-        Bind<services::InactiveZentrovaAnalyticManager, services::IZentrovaAnalyticManager>(),
-        Bind<services::InactiveBOAnalyticManager, services::IBOAnalyticManager>(),
-        Bind<services::InactiveFireBaseAnalyticManager, services::IFireBaseAnalyticManager>(),
+        Bind<services::ZentrovaAnalyticManager, services::IZentrovaAnalyticManager>(),
+        Bind<services::BOAnalyticManager, services::IBOAnalyticManager>(),
+        Bind<services::FireBaseAnalyticManager, services::IFireBaseAnalyticManager>(),
         Bind<services::TutorialAnalyticsManager, services::ITutorialAnalyticsManager>(),
         Bind<persistence::CryptoManager, persistence::ICryptoManager>(),
         Bind<persistence::LocalDataManager, persistence::ILocalDataManager>(),
@@ -92,9 +102,9 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<shell::AudioManager, shell::IAudioManager>(),
         Bind<system::SoundManager, ISoundManager>(),
         Bind<GameStateManager, IGameStateManager>(),
-        Vacant("ILoadPrefabHelpManager"),
+        Bind<system::LoadPrefabHelpManager, system::ILoadPrefabHelpManager>(),
         Bind<level::InactiveZirur2Bridge, level::IZirur2Bridge>(),
-        Vacant("PreloaderManager"),
+        Bind<system::PreloaderManager>(),
         Bind<SerializableProcessorManager>(),
         Bind<PreLevelWarningManagersProcessor>(),
         Bind<LoseWarningManagersProcessor>(),
@@ -122,7 +132,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<map::MapEpisodeViewsManager, map::IMapEpisodeViewsManager>(),
         Bind<map::MapManager, map::MapManager, map::IMapManager, map::IMapLoadableManager>(),
         Bind<economy::InactiveBankCacheManager, economy::IBankCacheManager>(),
-        Bind<services::InactiveBankAnalyticsManager, services::IBankAnalyticsManager>(),
+        Bind<services::BankAnalyticsManager, services::IBankAnalyticsManager>(),
         Vacant("INativeStoreService"),
         Vacant("IKestruneBankManager"),
         Bind<map::DynamicDifficultyAdjustmentsManager, map::IDynamicDifficultyAdjustmentsManager>(),
@@ -162,11 +172,11 @@ std::vector<BindingRow> ManagerBindings() {
         Vacant("ISelectedPointManager"),
         Bind<rewards::InactivePostcardManager, rewards::IPostcardManager>(),
         Bind<ui::InputService>(),
-        Vacant("LoadingManager"),
+        Bind<system::LoadingManager, system::LoadingManager, ILoadingManager>(),
         Bind<services::InactiveSocialServiceConnection, services::ISocialServiceConnection>(),
         Bind<persistence::ConflictManager, persistence::IConflictManager>(),
         Bind<tutorials::InactiveHintManager, tutorials::IHintManager>(),
-        Vacant("IFadeManager"),
+        Bind<system::FadeManager, system::IFadeManager>(),
         Vacant("ITutorialCleanupManager"),
         Bind<system::SpriteDataBaseManager, ISpriteDataBaseManager>(),
         Bind<economy::InactivePromoPackManager, economy::IPromoPackManager>(),
@@ -187,7 +197,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<events::InactiveRoyalRushManager, events::IRoyalRushManager>(),
         Bind<map::MigrationManager, map::IMigrationManager>(),
         Bind<system::SkinManager, ISkinManager>(),
-        Vacant("IFontManager"),
+        Bind<system::FontManager, IFontManager>(),
         Bind<rewards::InactiveWelcomeBackManager, rewards::IWelcomeBackManager>(),
         Bind<services::InactiveCorvellaIDManager, services::ICorvellaIDManager>(),
         Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),

@@ -1,5 +1,6 @@
 #include "game/composition/HalvaneContext.hpp"
 
+#include "backoffice/bridge/BackOfficeSdk.hpp"
 #include "framework/actions/ActionManager.hpp"
 #include "game/composition/BindingTable.hpp"
 #include "game/flows/FlowManagers.hpp"
@@ -9,12 +10,17 @@
 #include "game/startup/BuildConfiguration.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "level/host/Zirur2StateManager.hpp"
+#include "level/mascot/CharacterManager.hpp"
 #include "shell/assets/PrefabPathProviders.hpp"
 #include "shell/mediation/GameStateObjects.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/AsyncSpriteManager.hpp"
 #include "shell/sprites/ImageOverrideSpinnerManager.hpp"
 #include "system/icons/IconService.hpp"
+#include "system/loading/LoadPrefabHelpManager.hpp"
+#include "system/services/ConfirmationWindowService.hpp"
+#include "system/services/LoadingTipsService.hpp"
+#include "system/services/SocialService.hpp"
 #include "system/sound/UISoundManager.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/transient/PopupMenuManager.hpp"
@@ -62,7 +68,7 @@ class BaseManagerExtension final : public IExtension {
                                  Bind<ui::UILinkStorageManager>(),
 
                                  Bind<system::UISoundManager>(),
-                                 // Vacant: TimeManager
+                                 Bind<system::TimeManager>(),
 
                                  Bind<ui::BasePopUpBlurManager>(),
                              });
@@ -72,9 +78,11 @@ class BaseManagerExtension final : public IExtension {
 class HalvaneServicesExtension final : public IExtension {
     void Extend(IContext& context) override {
         InstallRows(context, {
-                                 // Vacant: IConfirmationWindowService
+                                 Bind<system::ConfirmationWindowService, system::IConfirmationWindowService>(),
+                                 Bind<backoffice::BackOfficeSdk, backoffice::IBackOfficeSdk>(),
 
-                                 // Vacant: ISocialService, ILoadingTipsService
+                                 Bind<system::SocialService, system::ISocialService>(),
+                                 Bind<system::LoadingTipsService, system::ILoadingTipsService>(),
                                  Bind<system::IconService, IIconService>(),
 
                                  Bind<PreloadBuildConfigurationService, IPreloadBuildConfigurationService>(),
@@ -93,7 +101,9 @@ class HalvaneManagerExtension final : public IExtension {
 class CharacterExtention final : public IExtension {
     void Extend(IContext& context) override {
         InstallRows(context, {
-                                 // Vacant: ICharacterManager, ICharacterFieldManager, CharacterAnimationConfiguration
+                                 Bind<level::CharacterManager, level::ICharacterManager>(),
+                                 Bind<level::CharacterFieldManager, level::ICharacterFieldManager>(),
+                                 Bind<level::CharacterAnimationConfiguration>(),
                              });
     }
 };

@@ -26,6 +26,14 @@ public:
     std::vector<persistence::RewardItem> GetPendingRewards(AdsPlacementId placementId) const override { return {}; }
     void ExtraMovesSkipped() override {}
     void ShowBanner(bool isShow) override {}
+    int PlayerDepositorCategoryOnlyForAnalytics() const override { return 0; }
+    int HoursSinceLastRewardedVideoWatched() const override { return 0; }
+    int ExtraMovesSkippedCumulative() const override { return 0; }
+    std::string GetPlacementForAnalytics(AdsPlacementId placementId) const override {
+        if (placementId == AdsPlacementId::Bank) return "Bank Exit";
+        if (placementId == AdsPlacementId::NoMoreLives) return "Extra Lives";
+        return std::string(EnumName(placementId));
+    }
 };
 
 class InactiveAdsFreeManager final : public IAdsFreeManager, public game::NoIcon {
@@ -59,6 +67,7 @@ class InactiveMultiOfferManager final : public IKestruneMultiOfferManager,
 public:
     bool IsActive() const override { return false; }
     bool IsFreeAvailable() const override { return false; }
+    int PackId() const override { return 0; }
     int64_t ExpireTimeStamp() const override { return 0; }
     int MaxDiscount() const override { return 0; }
     void RequestActivity() override {}

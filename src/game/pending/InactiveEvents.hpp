@@ -113,6 +113,11 @@ public:
     int RealLevelIndex() const override { return 0; }
     bool IsPendingEventRewards() const override { return false; }
     int RewardCount() const override { return 0; }
+    int StarsCount() const override { return 0; }
+    int TicketsCashed() const override { return 0; }
+    int GroupID() const override { return 0; }
+    int LeaderboradPlace() const override { return 0; }
+    int64_t EventId() const override { return 0; }
     int LeaderBoardPlaceCashed() const override { return 0; }
 };
 
@@ -124,6 +129,7 @@ class InactiveDailyTaskManager final : public IDailyTaskManager,
                                        public game::NoIcon,
                                        public game::NoLoseWarning {
 public:
+    int DailyTaskId() const override { return 0; }
     bool IsEnableByConfig() const override { return false; }
     bool IsAvailable() const override { return false; }
     int64_t ExpireTime() const override { return 0; }
@@ -154,6 +160,9 @@ public:
     int Level() const override { return 0; }
     int LevelIndex() const override { return 0; }
     int LevelNumber() const override { return 0; }
+    int AttemptsCount() const override { return 0; }
+    std::string EventId() const override { return {}; }
+    double GetRemainingHours() const override { return 0; }
     HillClimbSkin Skin() const override { return {}; }
     void ReportLose(bool isRecover) override {}
     void RequestActivity() override {}

@@ -56,6 +56,9 @@ public:
     WheelOfFortuneState State() const override { return {}; }
     bool IsFreeSpinAvailable() const override { return false; }
     TimeSpan FreeSpinCooldown() const override { return {}; }
+    WheelSpinType LastMadeSpin() const override { return WheelSpinType::Default; }
+    int FreeSpinsCount() const override { return 0; }
+    int PaidSpinsCount() const override { return 0; }
 };
 
 class InactiveDailyBonusManager final : public IDailyBonusManager,

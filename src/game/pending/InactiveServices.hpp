@@ -58,12 +58,28 @@ public:
     int PurchaseSequenceNumber() const override { return 0; }
     float MaxPurchasePrice() const override { return 0; }
     DateTime LastPurchaseDate() const override { return {}; }
+    float LastPurchasePrice() const override { return 0; }
+    const std::vector<economy::BankTransactionLocations>& TransactionLocations() const override { return _none; }
+    void TrackBankLocation(economy::BankTransactionLocations location) override {}
+    void TrackLastPurchasePrice(float price) override {}
+    void TrackRealPayment(const StorePurchase& purchase) override {}
+    void TrackRewardCollect(const std::vector<persistence::RewardItem>& rewards,
+                            const std::string& productId) override {}
+    void TrackProductMovement(const std::string& productId) override {}
+    void TrackPurchaseSequence() override {}
+    void UpdatePurchaseDataCheat() override {}
+
+private:
+    std::vector<economy::BankTransactionLocations> _none;
 };
 
 class InactiveBOAnalyticManager final : public IBOAnalyticManager {
 public:
     void Init() override {}
     void SetCampaign(const std::string& campaign) override {}
+    void SetPushToken(const std::string& token) override {}
+    void AppOpen(const std::string& appId, const std::string& gameUserId, const std::string& previousToken,
+                 bool needUpdate) override {}
     void ShowFAQ() override {}
     void CreateTicket() override {}
     void WindowOpen(const std::string& location, const std::string& second) override {}
@@ -100,6 +116,9 @@ public:
 
 class InactiveFBAnalyticsManager final : public IFBAnalyticsManager {
 public:
+    void RetentionDay(int64_t installTimeStamp) override {}
+    void ReachedLevel(int numLevel) override {}
+    void CompleteTutorial(int level) override {}
     void Payment(const std::string& purchasesName, const std::string& currency, float revenue,
                  const std::string& quantity, const std::string& idPayment) override {}
     void Deposit(const std::string& purchasesName, const std::string& idPayment, const std::string& currency,

@@ -1,5 +1,7 @@
 #include "game/startup/Privacy.hpp"
 
+#include "contracts/system/SystemWindowData.hpp"
+
 #include <filesystem>
 
 #include "contracts/game/GenericActions.hpp"
@@ -185,10 +187,10 @@ void ShowIDFAPermissionAction::ShowCustomWindow() {
         return;
     }
     Console::Info("[IDFA] ShowCustomWindow True");
-    auto data = std::make_shared<IdfaPermissionWindowData>();
-    data->OnAllow = {this, &ShowIDFAPermissionAction::ShowNativeWindow};
-    data->OnDeny = {this, &ShowIDFAPermissionAction::SetAcceptedAndComplete};
-    _windowsManager->ForceOpen(ui::WindowId::IDFA_PERMISSION, data);
+    _windowsManager->ForceOpen(ui::WindowId::IDFA_PERMISSION,
+                               std::make_shared<system::IdfaPermissionWindowData>(
+                                   Callback{this, &ShowIDFAPermissionAction::ShowNativeWindow},
+                                   Callback{this, &ShowIDFAPermissionAction::SetAcceptedAndComplete}));
 }
 
 void ShowIDFAPermissionAction::ShowNativeWindow() {

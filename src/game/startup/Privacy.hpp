@@ -15,12 +15,6 @@
 
 namespace hv::game {
 
-/// What the advertising-permission window is opened with.
-struct IdfaPermissionWindowData : ui::WindowData {
-    Callback OnAllow;
-    Callback OnDeny;
-};
-
 /// The player's consent to the privacy policy, kept as the empty file "pp" in the save folder.
 class PrivacyPolicyChecker {
 public:

@@ -152,7 +152,8 @@ void Zirur2Manager::SetupZirur2() {
 }
 
 void Zirur2Manager::SetupGoals(engine::ViewHud& view, std::vector<engine::GoalInfo> listTarget) {
-    _kestruneZirur2->SetZirur2FinalizationView(view);
+    // A HUD may be built before the board is.
+    if (_kestruneZirur2) _kestruneZirur2->SetZirur2FinalizationView(view);
     view.Initialized();
     view.ListTarget = std::move(listTarget);
 }

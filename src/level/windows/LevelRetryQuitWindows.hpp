@@ -118,7 +118,7 @@ public:
     const Handle<Button>& PlayButton() const { return _playButton; }
     const Handle<Button>& QuitButton() const { return _quitButton; }
     const Handle<SceneObject>& CharacterContainer() const { return _characterContainer; }
-    const Handle<ProgressEventContainerComponent>& EventProgressContainer() const { return _eventProgressContainer; }
+    const Handle<LoseProgressListView>& EventProgressContainer() const { return _eventProgressContainer; }
     /// The list of what would be lost in place of the mascot, or the reverse.
     void SetProgressEventActive(bool value);
     void SetPlayText(std::string text);
@@ -134,7 +134,7 @@ private:
     Handle<Text> _quitLabel;
     Handle<Text> _text;
     Handle<SceneObject> _characterContainer;
-    Handle<ProgressEventContainerComponent> _eventProgressContainer;
+    Handle<LoseProgressListView> _eventProgressContainer;
 };
 
 class LevelQuitWindowView final : public ui::BaseLevelWindowView {

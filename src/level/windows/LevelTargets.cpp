@@ -25,56 +25,22 @@ void Show(const Handle<SceneObject>& object, bool active) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<TargetElementDataVO>> MakeTargets(const IZirur2Bridge& bridge, bool withDone,
-                                                              int (*count)(const engine::LevelGoalInfo&)) {
-    std::vector<std::shared_ptr<TargetElementDataVO>> targets;
+std::vector<TargetElementDataVO> MakeTargets(const IZirur2Bridge& bridge, bool withDone,
+                                             int (*count)(const engine::LevelGoalInfo&)) {
+    std::vector<TargetElementDataVO> targets;
     for (const auto& goal : bridge.GoalsLevel()) {
         if (!goal) continue;
-        auto target = std::make_shared<TargetElementDataVO>();
-        target->GoalVO = goal;
-        target->DisplayCount = count(*goal);
-        target->IsDone = withDone && bridge.IsGoalCompleted(*goal);
-        targets.push_back(std::move(target));
+        targets.push_back(
+            {.Goal = goal, .IsDone = withDone && bridge.IsGoalCompleted(*goal), .DisplayCount = count(*goal)});
     }
     return targets;
 }
 
-void TargetElementView::SetIconSprite(const Sprite& sprite) {
-    if (_spriteIcon) _spriteIcon->SetSprite(sprite);
-}
-
-void TargetElementView::SetCountText(std::string text) {
-    if (_contText) _contText->SetText(std::move(text));
-}
-
-void TargetElementView::SetIsDone(bool isDone) {
-    if (_contText) Show(Handle<SceneObject>(_contText->Object()), !isDone);
-    Show(_checkMark, isDone);
-}
-
-void TargetElementView::SetScale(float x, float y) { Object().SetLocalScale(Vec3(x, y, 1)); }
-
-void TargetElementView::Describe(Fields<TargetElementView>& f) {
-    f("spriteIcon", &TargetElementView::_spriteIcon);
-    f("checkMark", &TargetElementView::_checkMark);
-    f("contText", &TargetElementView::_contText);
-}
-HV_COMPONENT(TargetElementView);
-
-void TargetElementMediator::Mediate() {
-    if (Data() && Data()->GoalVO) Target()->SetIconSprite(Data()->GoalVO->SpriteGoal);
-    Refresh();
-}
-
-void TargetElementMediator::UpdateData(const std::shared_ptr<BaseDataVO>& data) {
-    SetData(data);
-    Refresh();
-}
-
-void TargetElementMediator::Refresh() {
-    if (!Target() || !Data()) return;
-    Target()->SetCountText(fmt::format("{}", Data()->DisplayCount));
-    Target()->SetIsDone(Data()->IsDone);
+void ShowTarget(TargetElementView& view, const TargetElementDataVO& data) {
+    if (!data.Goal) return;
+    view.SetIcon(data.Goal->SpriteGoal);
+    view.SetCount(data.DisplayCount);
+    view.SetDone(data.IsDone);
 }
 
 void LevelTargetsView::SetTitle(std::string text) {
@@ -114,15 +80,13 @@ void LevelTargetsMediator::Mediate() {
 }
 
 void LevelTargetsMediator::FillTargets() {
-    _goalsMediators.clear();
     const auto& views = Target()->TargetElementViews();
     const std::size_t count = Data() ? Data()->Targets.size() : 0;
     for (std::size_t i = 0; i < views.size() && i < HeadSlots; ++i) {
         if (!views[i]) continue;
         const bool used = i < count;
         Show(Handle<SceneObject>(views[i]->Object()), used);
-        if (used)
-            _goalsMediators.push_back(MediatePart<TargetElementMediator>(*_injector, *views[i], Data()->Targets[i]));
+        if (used) ShowTarget(*views[i], Data()->Targets[i]);
     }
 }
 
@@ -131,11 +95,7 @@ void LevelTargetsMediator::UpdateLocales() {
     Target()->SetTitle(fmt::format(fmt::runtime(format), Data() ? Data()->Level : 0));
 }
 
-void LevelTargetsMediator::UnMediate() {
-    for (auto& mediator : _goalsMediators) UnMediatePart(mediator);
-    _goalsMediators.clear();
-    _localization->OnChange.RemoveAll(this);
-}
+void LevelTargetsMediator::UnMediate() { _localization->OnChange.RemoveAll(this); }
 
 void LevelGoalWindowView::Describe(Fields<LevelGoalWindowView>& f) {
     f.Base<GameWindowView>();
@@ -158,14 +118,12 @@ void LevelGoalWindowMediator::Mediate() {
 
 void LevelGoalWindowMediator::OnTargetLoaded(shell::PrefabResult& prefab) {
     if (prefab.IsError() || !Target()) return;
-    _goalsMediators.emplace();
     for (const auto& target :
          MakeTargets(*_zirur2Bridge, false, [](const engine::LevelGoalInfo& goal) { return goal.TargetGoal; })) {
         SceneObject& element = prefab.Instantiate(Target()->TargetsContainer().Get());
         element.SetAsLastSibling();
-        const Handle<TargetElementView> view = element.GetComponent<TargetElementView>();
-        if (!view) continue;
-        _goalsMediators->push_back(MediatePart<TargetElementMediator>(*_injector, *view, target));
+        _goals.emplace_back(element);
+        if (auto* view = element.GetComponent<TargetElementView>()) ShowTarget(*view, target);
     }
 }
 
@@ -186,9 +144,10 @@ void LevelGoalWindowMediator::OnTick() {
 }
 
 void LevelGoalWindowMediator::UnMediate() {
-    if (_goalsMediators) {
-        for (auto& mediator : *_goalsMediators) UnMediatePart(mediator);
+    for (const auto& goal : _goals) {
+        if (goal) _prefabManager->Release(*goal);
     }
+    _goals.clear();
     _timer->TICK.RemoveAll(this);
     ui::GameWindowMediatorBase::UnMediate();
 }

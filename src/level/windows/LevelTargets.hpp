@@ -5,6 +5,7 @@
 #include "contracts/ui/HudData.hpp"
 #include "engine/host/LevelGoalInfo.hpp"
 #include "framework/injection/Injector.hpp"
+#include "level/hud/LevelHud.hpp"
 #include "ui/windows/BaseMediatorWithData.hpp"
 #include "ui/windows/GameWindowMediator.hpp"
 
@@ -27,49 +28,17 @@ using ui::BaseDataVO;
 
 class IZirur2Bridge;
 
-/// One goal as a window or the HUD shows it.
-struct TargetElementDataVO : BaseDataVO {
-    /// A check mark replaces the count.
-    bool IsDone = false;
-    int DisplayCount = 0;
-    std::shared_ptr<engine::LevelGoalInfo> GoalVO;
-};
-
 /// The head of the level windows: "Level N", the lives and up to four goals.
 struct LevelTargetsVO : BaseDataVO {
     int Level = 0;
-    std::vector<std::shared_ptr<TargetElementDataVO>> Targets;
+    std::vector<TargetElementDataVO> Targets;
 };
 
 /// The goal records of the chosen level, each showing `count` of it.
-std::vector<std::shared_ptr<TargetElementDataVO>> MakeTargets(const IZirur2Bridge& bridge, bool withDone,
-                                                              int (*count)(const engine::LevelGoalInfo&));
-
-class TargetElementView final : public Component {
-public:
-    void SetIconSprite(const Sprite& sprite);
-    void SetCountText(std::string text);
-    /// The count while not done, the check mark once done.
-    void SetIsDone(bool isDone);
-    void SetScale(float x, float y);
-
-    static void Describe(Fields<TargetElementView>& f);
-
-private:
-    Handle<Image> _spriteIcon;
-    Handle<SceneObject> _checkMark;
-    Handle<Text> _contText;
-};
-
-class TargetElementMediator final : public ui::BaseMediatorWithData<TargetElementView, TargetElementDataVO> {
-public:
-    void Mediate() override;
-    /// Refreshes the count and the check mark; the icon stays.
-    void UpdateData(const std::shared_ptr<BaseDataVO>& data) override;
-
-private:
-    void Refresh();
-};
+std::vector<TargetElementDataVO> MakeTargets(const IZirur2Bridge& bridge, bool withDone,
+                                             int (*count)(const engine::LevelGoalInfo&));
+/// Puts one goal on its element.
+void ShowTarget(TargetElementView& view, const TargetElementDataVO& data);
 
 class LevelTargetsView final : public Component {
 public:
@@ -101,8 +70,6 @@ public:
 
 private:
     Inject<game::IHVLocalizationManager> _localization{this};
-    Inject<IInjector> _injector{this};
-    std::vector<std::shared_ptr<TargetElementMediator>> _goalsMediators;
 };
 
 /// Mediates a part of a window with its record, and gives it the window's managers.
@@ -154,7 +121,7 @@ private:
     Inject<IZirur2Bridge> _zirur2Bridge{this};
     Inject<ITimer> _timer{this};
     Inject<shell::IPrefabManager> _prefabManager{this};
-    std::optional<std::vector<std::shared_ptr<TargetElementMediator>>> _goalsMediators;
+    std::vector<Handle<SceneObject>> _goals;
     float _startTime = 0;
 };
 

@@ -15,35 +15,35 @@ void Show(const Handle<SceneObject>& object, bool active) {
 
 }  // namespace
 
-void ProgressEventItemView::SetIcon(const shell::AsyncSpritePtr& icon) {
+void LoseProgressItemView::SetIcon(const shell::AsyncSpritePtr& icon) {
     if (_icon && icon) _icon->SetAsyncSprite(icon);
 }
 
-void ProgressEventItemView::SetCrossIconActive(bool isActive) { Show(_cross, isActive); }
+void LoseProgressItemView::SetCrossIconActive(bool isActive) { Show(_cross, isActive); }
 
-void ProgressEventItemView::SetTextCount(std::string text) {
+void LoseProgressItemView::SetTextCount(std::string text) {
     if (_count) _count->SetText(std::move(text));
 }
 
-void ProgressEventItemView::SetTextActive(bool isActive) {
+void LoseProgressItemView::SetTextActive(bool isActive) {
     if (_count) Show(Handle<SceneObject>(_count->Object()), isActive);
 }
 
-void ProgressEventItemView::SetAnimation(std::string_view name) {
+void LoseProgressItemView::SetAnimation(std::string_view name) {
     if (_animator && _animator->HasState(name)) _animator->Play(name);
 }
 
-void ProgressEventItemView::Describe(Fields<ProgressEventItemView>& f) {
-    f("icon", &ProgressEventItemView::_icon);
-    f("cross", &ProgressEventItemView::_cross);
-    f("count", &ProgressEventItemView::_count);
-    f("animator", &ProgressEventItemView::_animator);
+void LoseProgressItemView::Describe(Fields<LoseProgressItemView>& f) {
+    f("icon", &LoseProgressItemView::_icon);
+    f("cross", &LoseProgressItemView::_cross);
+    f("count", &LoseProgressItemView::_count);
+    f("animator", &LoseProgressItemView::_animator);
 }
-HV_COMPONENT(ProgressEventItemView);
+HV_COMPONENT(LoseProgressItemView);
 
-void ProgressEventContainerComponent::AddProgressEventItem(const ProgressEventItemData& data) {
+void LoseProgressListView::AddProgressEventItem(const ProgressEventItemData& data) {
     if (!_itemTemplate || !_itemsContainer) return;
-    auto& item = _itemTemplate.Instantiate<ProgressEventItemView>(_itemsContainer.Get());
+    auto& item = _itemTemplate.Instantiate<LoseProgressItemView>(_itemsContainer.Get());
     item.SetIcon(data.Icon);
     item.SetCrossIconActive(false);
     item.SetTextActive(data.Count > 0);
@@ -51,11 +51,11 @@ void ProgressEventContainerComponent::AddProgressEventItem(const ProgressEventIt
     _items.emplace_back(item);
 }
 
-void ProgressEventContainerComponent::SetEventProgressText(std::string text) {
+void LoseProgressListView::SetEventProgressText(std::string text) {
     if (_eventProgressText) _eventProgressText->SetText(std::move(text));
 }
 
-void ProgressEventContainerComponent::EventProgressAnimation(std::string_view name) {
+void LoseProgressListView::EventProgressAnimation(std::string_view name) {
     for (const auto& item : _items) {
         if (!item) continue;
         item->SetAnimation(name);
@@ -63,22 +63,22 @@ void ProgressEventContainerComponent::EventProgressAnimation(std::string_view na
     }
 }
 
-float ProgressEventContainerComponent::EventProgressAnimationLength() const { return _finishAnimationLength; }
+float LoseProgressListView::EventProgressAnimationLength() const { return _finishAnimationLength; }
 
-void ProgressEventContainerComponent::Clear() {
+void LoseProgressListView::Clear() {
     for (const auto& item : _items) {
         if (item) item->Object().Destroy();
     }
     _items.clear();
 }
 
-void ProgressEventContainerComponent::Describe(Fields<ProgressEventContainerComponent>& f) {
-    f("itemsContainer", &ProgressEventContainerComponent::_itemsContainer).Required();
-    f("eventProgressText", &ProgressEventContainerComponent::_eventProgressText);
-    f("itemTemplate", &ProgressEventContainerComponent::_itemTemplate).Required();
-    f("finishAnimationLength", &ProgressEventContainerComponent::_finishAnimationLength);
+void LoseProgressListView::Describe(Fields<LoseProgressListView>& f) {
+    f("itemsContainer", &LoseProgressListView::_itemsContainer).Required();
+    f("eventProgressText", &LoseProgressListView::_eventProgressText);
+    f("itemTemplate", &LoseProgressListView::_itemTemplate).Required();
+    f("finishAnimationLength", &LoseProgressListView::_finishAnimationLength);
 }
-HV_COMPONENT(ProgressEventContainerComponent);
+HV_COMPONENT(LoseProgressListView);
 
 ILoseWarningManager* LoseWarning::WarningManager() const {
     for (ILoseWarningManager* manager : _processor.LoseWarningManagers()) {

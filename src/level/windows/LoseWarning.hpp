@@ -31,7 +31,7 @@ struct ProgressEventItemData {
     int Priority = 0;
 };
 
-class ProgressEventItemView final : public Component {
+class LoseProgressItemView final : public Component {
 public:
     void SetIcon(const shell::AsyncSpritePtr& icon);
     void SetCrossIconActive(bool isActive);
@@ -39,7 +39,7 @@ public:
     void SetTextActive(bool isActive);
     void SetAnimation(std::string_view name);
 
-    static void Describe(Fields<ProgressEventItemView>& f);
+    static void Describe(Fields<LoseProgressItemView>& f);
 
 private:
     Handle<shell::ImageOverride> _icon;
@@ -49,7 +49,7 @@ private:
 };
 
 /// The list of what giving up the level would cost, in the windows that let the player give up.
-class ProgressEventContainerComponent final : public Component {
+class LoseProgressListView final : public Component {
 public:
     void AddProgressEventItem(const ProgressEventItemData& data);
     void SetEventProgressText(std::string text);
@@ -61,14 +61,14 @@ public:
 
     void OnDisable() override { Clear(); }
 
-    static void Describe(Fields<ProgressEventContainerComponent>& f);
+    static void Describe(Fields<LoseProgressListView>& f);
 
 private:
     Handle<SceneObject> _itemsContainer;
     Handle<Text> _eventProgressText;
     Template _itemTemplate;
     float _finishAnimationLength = 0;
-    std::vector<Handle<ProgressEventItemView>> _items;
+    std::vector<Handle<LoseProgressItemView>> _items;
 };
 
 /// What the lose-warning managers have at stake, and the two-step confirmation before a level is given up: a

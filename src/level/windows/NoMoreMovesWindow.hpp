@@ -29,7 +29,7 @@ public:
     const Handle<Button>& PlayButton() const { return _playButton; }
     const Handle<Button>& WatchAdsButton() const { return _watchAdsButton; }
     const Handle<SceneObject>& CharacterContainer() const { return _characterContainer; }
-    const Handle<ProgressEventContainerComponent>& EventProgressContainer() const { return _eventProgressContainer; }
+    const Handle<LoseProgressListView>& EventProgressContainer() const { return _eventProgressContainer; }
     void SetBodyText(std::string text);
     void SetButtonText(std::string text);
     void SetPriceText(std::string text);
@@ -52,7 +52,7 @@ private:
     Handle<Text> _watchAdsText;
     Handle<SceneObject> _characterContainer;
     Handle<shell::ImageOverride> _extraMovesIcon;
-    Handle<ProgressEventContainerComponent> _eventProgressContainer;
+    Handle<LoseProgressListView> _eventProgressContainer;
 };
 
 /// Out of moves: play on for coins, or give the level up.

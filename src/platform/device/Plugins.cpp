@@ -30,7 +30,11 @@ void Plugins::Install(std::string className, std::shared_ptr<IPlugin> plugin) {
 }
 
 Value Plugins::Call(std::string_view className, const PluginCall& call) {
-    CallLog::Record(CallKind::Plugin, fmt::format("{}.{}", className, call.method), call.arguments);
+    Value::Array recorded = call.arguments;
+    for (const size_t secret : call.secretArguments) {
+        if (secret < recorded.size() && !recorded[secret].IsNull()) recorded[secret] = "***";
+    }
+    CallLog::Record(CallKind::Plugin, fmt::format("{}.{}", className, call.method), std::move(recorded));
     const auto found = installed->find(className);
     return found == installed->end() ? Value() : found->second->Call(call);
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Delegate.hpp"
 #include "platform/records/Value.hpp"
@@ -16,6 +17,8 @@ struct PluginCall {
     Value::Array arguments;
     /// A callback object handed to the plug-in, which calls its methods by name.
     Delegate<void(std::string_view method)> proxy;
+    /// The positions of arguments that are secrets, such as tokens: the call log shows them masked.
+    std::vector<size_t> secretArguments;
 };
 
 /// Native code behind one class name.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "contracts/clans/IClanManager.hpp"
+#include "contracts/economy/IPromoPackManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/services/IAFAnalyticManager.hpp"
@@ -14,6 +16,7 @@
 #include "contracts/services/IZentrovaAnalyticManager.hpp"
 #include "contracts/services/IZirur2AnalyticsManager.hpp"
 #include "contracts/shell/IApplication.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "platform/device/Advertising.hpp"
 #include "platform/device/DeviceServices.hpp"
@@ -22,6 +25,7 @@ namespace hv::services {
 
 void AnalyticManager::Init() {
     _application->FOCUS.Add(this, &AnalyticManager::OnFocusChange);
+    _windowsManager->OPEN.Add(this, &AnalyticManager::OnWindowOpen);
     _deepLinks->compaignNameRecieved.Add(this, &AnalyticManager::CampaignNameReceived);
     _account->OnChange.Add(this, &AnalyticManager::OnServerIDChange);
     IsEnabled = true;
@@ -98,6 +102,37 @@ void AnalyticManager::OnFocusChange(bool hasFocus) {
     if (hasFocus) return _attribution->StartSession();
     _levelAnalytics->ReportLevelEndTime();
     _attribution->EndSession();
+}
+
+void AnalyticManager::OnWindowOpen(ui::WindowId windowId, const ui::WindowDataPtr&) {
+    using enum ui::WindowId;
+    if (!IsEnabled) return;
+    switch (windowId) {
+        case SETTINGS:
+        case STAR_CHEST:
+        case TREASURE_CHEST:
+        case CROWN_RUSH:
+        case BUY_BOOSTER:
+        case BANK:
+        case CHANGE_EPISODE:
+        case POSTCARD_STORAGE:
+        case MORE_LIVES:
+        case HILL_CLIMB_RULES:
+        case MORE_HILL_CLIMB_LIVES:
+        case DAILY_BONUS:
+        case SYSTEM_REWARD:
+        case WHEEL_OF_FORTUNE:
+        case MULTI_OFFER:
+        case CHOOSE_PLAYER_NAME:
+        case DAYLY_TASK: return _backOffice->WindowOpen(std::string(EnumName(windowId)), "");
+        case CLANS: return _backOffice->WindowOpen(_clanManager->ClanWindowTitleForAnalytic(), "");
+        case STARTER_PACK:
+        case PROMO_PACK:
+            if (const auto pack = _promoPackManager->Pack()) _backOffice->WindowOpen(pack->Title, "");
+            return;
+        case DAILY_BONUS_EVENT: return _backOffice->WindowOpen(std::string(EnumName(Locations::DailyRewardBonus)), "");
+        default: return;
+    }
 }
 
 void AnalyticManager::OnServerIDChange() {

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "contracts/ui/WindowData.hpp"
+#include "contracts/ui/WindowId.hpp"
 #include "platform/core/Tracked.hpp"
 #include "services/analytics/ForwardedEvents.hpp"
 
+namespace hv::clans {
+class IClanManager;
+}
+namespace hv::economy {
+class IPromoPackManager;
+}
 namespace hv::events {
 class IRoyalRushManager;
 }
@@ -22,6 +30,9 @@ class IZirur2AnalyticsManager;
 }  // namespace hv::services
 namespace hv::shell {
 class IApplication;
+}
+namespace hv::ui {
+class IWindowsManager;
 }
 
 namespace hv::services {
@@ -51,6 +62,7 @@ private:
     bool IsRoyalRush() const;
 
     void OnFocusChange(bool hasFocus);
+    void OnWindowOpen(ui::WindowId windowId, const ui::WindowDataPtr& data);
     void OnServerIDChange();
     void OnLevelCompleteFirstTime(int level);
     void CampaignNameReceived();
@@ -68,6 +80,9 @@ private:
     Inject<events::IRoyalRushManager> _royalRush{this};
     Inject<level::ILastLevelResultManager> _lastLevelResult{this};
     Inject<shell::IApplication> _application{this};
+    Inject<ui::IWindowsManager> _windowsManager{this};
+    Inject<clans::IClanManager> _clanManager{this};
+    Inject<economy::IPromoPackManager> _promoPackManager{this};
 
     /// Takes the events that come before Init.
     AnalyticEvents _nobody;

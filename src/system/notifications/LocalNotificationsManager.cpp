@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include "framework/time/TimeHelper.hpp"
+#include "platform/core/Console.hpp"
+#include "platform/core/PerRun.hpp"
 #include "platform/core/Strings.hpp"
 
 namespace hv::system {
@@ -15,21 +17,21 @@ constexpr hours FirstHour{10};
 constexpr hours EveningHour{20};
 constexpr hours NightHour{22};
 
-constexpr struct {
-    std::string_view title;
-    std::string_view message;
-    TimeSpan delay;
-} Reminders[] = {
-    {"TITLE_NOTIF_DAILY_WHEEL", "TXT_NOTIF_DAILY_WHEEL", {}},
-    {"TITLE_NOTIF_INACTIVE_DAY", "TXT_NOTIF_INACTIVE_DAY0", hours(3)},
-    {"TITLE_NOTIF_INACTIVE_DAY1", "TXT_NOTIF_INACTIVE_DAY1", days(1)},
-    {"TITLE_NOTIF_INACTIVE_DAY3", "TXT_NOTIF_INACTIVE_DAY3", days(3)},
-    {"TITLE_NOTIF_INACTIVE_DAY7", "TXT_NOTIF_INACTIVE_DAY7", days(7)},
-    {"TITLE_NOTIF_INACTIVE_DAY14", "TXT_NOTIF_INACTIVE_DAY14", days(14)},
-    {"TITLE_NOTIF_INACTIVE_DAY21", "TXT_NOTIF_INACTIVE_DAY21", days(21)},
-    {"TITLE_NOTIF_ENERGE_REQUEST_AVAILEBLE", "TXT_NOTIF_ENERGE_REQUEST_AVAILEBLE", {}},
+using Manager = LocalNotificationsManager;
+
+const LocalNotificationLocale Locales[] = {
+    {"_absent3h", "TXT_NOTIF_INACTIVE_DAY0", "TITLE_NOTIF_INACTIVE_DAY"},
+    {"_absent1d", "TXT_NOTIF_INACTIVE_DAY1", "TITLE_NOTIF_INACTIVE_DAY1"},
+    {"_absent3d", "TXT_NOTIF_INACTIVE_DAY3", "TITLE_NOTIF_INACTIVE_DAY3"},
+    {"_absent7d", "TXT_NOTIF_INACTIVE_DAY7", "TITLE_NOTIF_INACTIVE_DAY7"},
+    {"_absent14d", "TXT_NOTIF_INACTIVE_DAY14", "TITLE_NOTIF_INACTIVE_DAY14"},
+    {"_absent21d", "TXT_NOTIF_INACTIVE_DAY21", "TITLE_NOTIF_INACTIVE_DAY21"},
+    {"_livesRequestAvailable", "TXT_NOTIF_ENERGE_REQUEST_AVAILEBLE", "TITLE_NOTIF_ENERGE_REQUEST_AVAILEBLE"},
+    {"_dailyWheel", "TXT_NOTIF_DAILY_WHEEL", "TITLE_NOTIF_DAILY_WHEEL"},
 };
-constexpr int DailyWheelId = 0;
+
+/// The next free id, for the whole run.
+PerRun<int> notificationIndex;
 
 constexpr std::pair<std::string_view, std::string_view> Emojis[] = {
     {"U+1F609", "\U0001F609"}, {"U+1F618", "\U0001F618"}, {"U+1F633", "\U0001F633"}, {"U+1F646", "\U0001F646"},
@@ -75,38 +77,65 @@ void LocalNotificationsManager::Init() {
 void LocalNotificationsManager::TrySetUp() {
     if (_playerManager->Level() <= 0 || !_notifications.empty()) return;
     _application->FOCUS.Add(this, &LocalNotificationsManager::OnFocus);
+    _localNotificationService = std::make_unique<AndroidLocalNotificationService>();
+    _properties.NotificationsLocales.assign(std::begin(Locales), std::end(Locales));
+    const int base = std::exchange(*notificationIndex, *notificationIndex + 8);
+    _notifications = {
+        {base, std::string(Manager::DAILY_WHEEL_KEY)},
+        {base + 1, std::string(Manager::ABSENT_3h_KEY), hours(3)},
+        {base + 2, std::string(Manager::ABSENT_1d_KEY), days(1)},
+        {base + 3, std::string(Manager::ABSENT_3d_KEY), days(3)},
+        {base + 4, std::string(Manager::ABSENT_7d_KEY), days(7)},
+        {base + 5, std::string(Manager::ABSENT_14d_KEY), days(14)},
+        {base + 6, std::string(Manager::ABSENT_21d_KEY), days(21)},
+        {base + 7, std::string(Manager::LIVES_REQUEST_AVAILABLE_KEY)},
+    };
     const auto text = [this](std::string_view key) {
         return ReplaceEmoji(_localizationManager->Localize(key, game::LocalesCategory::PushNotifications));
     };
-    for (int id = 0; const auto& [title, message, delay] : Reminders) {
-        _notifications.push_back({id++, delay, text(title), text(message), "", "test_icon"});
+    for (LocalNotificationData& notification : _notifications) {
+        const auto& locales = _properties.NotificationsLocales;
+        const auto locale = std::ranges::find(locales, notification.key, &LocalNotificationLocale::EventName);
+        if (locale == locales.end()) {
+            Console::Error("Cannot find locale properties for event: {}", notification.key);
+            continue;
+        }
+        notification.title = text(locale->TitleKey);
+        notification.contentText = text(locale->LocaleKey);
     }
-    LocalNotifications::CancelAll();
+    _localNotificationService->ClearLocalNotifications();
 }
 
 void LocalNotificationsManager::OnFocus(bool isFocused) {
     if (_playerManager->Level() <= 0) return;
+    if (!_localNotificationService) return;
     if (isFocused) {
-        LocalNotifications::CancelAll();
+        _localNotificationService->ClearLocalNotifications();
     } else if (IsNotificationEnabled()) {
         Schedule();
     }
 }
 
 void LocalNotificationsManager::Schedule() {
-    _notifications.front().delay =
-        _wheelManager->IsFreeSpinAvailable() ? TimeSpan() : _wheelManager->FreeSpinCooldown();
-    _notifications.back().delay = _clanManager->EnableAskLife() ? TimeSpan() : _clanManager->NextAskLifeTimeSpan();
+    LocalNotificationData& wheel = _notifications.front();
+    wheel.secondsSpan = _wheelManager->IsFreeSpinAvailable() ? TimeSpan() : _wheelManager->FreeSpinCooldown();
+    LocalNotificationData& lives = _notifications.back();
+    lives.secondsSpan = _clanManager->EnableAskLife() ? TimeSpan() : _clanManager->NextAskLifeTimeSpan();
 
-    std::vector<std::pair<DateTime, int>> order;
+    std::vector<LocalNotificationData*> list;
     std::optional<DateTime> wheelTime;
-    for (const LocalNotification& notification : _notifications) {
-        if (notification.delay <= TimeSpan()) continue;
-        order.emplace_back(FireTime(notification.delay, wheelTime), notification.id);
-        if (notification.id == DailyWheelId) wheelTime = order.back().first;
+    for (LocalNotificationData& notification : _notifications) {
+        if (notification.secondsSpan <= TimeSpan()) continue;
+        notification.fireTime = FireTime(notification.secondsSpan, wheelTime);
+        if (&notification == &wheel) wheelTime = notification.fireTime;
+        list.push_back(&notification);
     }
-    std::ranges::sort(order);
-    for (const auto& [time, id] : order) LocalNotifications::Schedule(_notifications[id]);
+    // Equal times keep the order of the list, which is that of the ids.
+    std::ranges::sort(list, [](const LocalNotificationData* a, const LocalNotificationData* b) {
+        return std::tie(a->fireTime, a->id) < std::tie(b->fireTime, b->id);
+    });
+    for (int badge = 1; LocalNotificationData * notification : list)
+        _localNotificationService->SheduleLocalNotification(*notification, badge++);
 }
 
 }  // namespace hv::system

@@ -17,6 +17,8 @@ public:
     void SetIsSoundEnabled(bool enabled) override { _audioManager->SetMuteSound(!enabled); }
     bool IsMusicEnabled() const override { return !_audioManager->MuteMusic(); }
     void SetIsMusicEnabled(bool enabled) override;
+    bool IsFXEnabled() const override { return !_audioManager->MuteFX(); }
+    void SetIsFXEnabled(bool enabled) override { _audioManager->SetMuteFX(!enabled); }
 
     void Play(game::AudioNames name, float volume = 1, bool loop = false) override;
     void Stop(game::AudioNames name) override;

@@ -1,0 +1,98 @@
+#include "backoffice/account/ServerRequests.hpp"
+
+#include <fmt/format.h>
+
+#include "contracts/backoffice/BackOffice.hpp"
+#include "platform/core/Settings.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/net/Http.hpp"
+
+namespace hv::backoffice {
+namespace {
+
+/// Tokens, link and recovery tokens, social tokens, e-mail and service codes, and signatures.
+constexpr std::string_view CredentialMembers[] = {"tk", "ltk", "rtk", "fb", "gp", "gc", "code", "tid", "pid"};
+constexpr const char* Mask = "***";
+
+bool IsCredential(std::string_view name) {
+    return std::ranges::find(CredentialMembers, name) != std::end(CredentialMembers);
+}
+
+void MaskValue(Value& value) {
+    if (value.IsObject()) {
+        for (Member& member : value.Members()) {
+            if (IsCredential(member.name) && !member.value.IsNull())
+                member.value = Mask;
+            else
+                MaskValue(member.value);
+        }
+    } else if (value.IsArray()) {
+        for (Value& item : value.Items()) MaskValue(item);
+    }
+}
+
+}  // namespace
+
+const std::string& GetUserAgentString() {
+    static const std::string agent = fmt::format("CorvellaID/{} BackOfficeSDK/{} Vantor/{}", CorvellaId::VERSION,
+                                                 BackOffice::SDKVersion, AppInfo::Version());
+    return agent;
+}
+
+std::string SdkServiceAddress(std::string_view setting, std::string_view path) {
+    const std::string address = Settings::Get(setting);
+    if (!address.empty()) return address;
+    std::string server = Settings::Get("server", "http://127.0.0.1:9");
+    if (!server.ends_with('/')) server += '/';
+    return server.append(path);
+}
+
+std::string MaskCredentials(std::string_view json) {
+    try {
+        Value value = Value::ParseJson(json);
+        MaskValue(value);
+        return value.ToJson();
+    } catch (const std::exception&) {
+        // What cannot be read cannot be masked, so none of it is shown.
+        return json.empty() ? std::string() : std::string(Mask);
+    }
+}
+
+std::optional<ErrorData> DecodeError(const std::string& body) {
+    try {
+        const Value value = Value::ParseJson(body);
+        const Value* code = value.IsObject() ? value.Find("code") : nullptr;
+        if (!code || !code->IsInteger()) return std::nullopt;
+        return FromValue<ErrorData>(value);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void SendPost(const std::string& url, std::string json, std::function<void(const RawExchange&)> done,
+              const HttpHeaders& headers, std::chrono::seconds timeout, ILogger* (*logger)()) {
+    HttpRequest request{.url = url, .method = HttpMethod::POST};
+    request.headers["Content-Type"] = "application/json";
+    for (const auto& [name, value] : headers) request.headers[name] = value;
+    if (!request.headers.contains("User-Agent")) request.headers["User-Agent"] = GetUserAgentString();
+    request.body = json;
+    request.connectTimeout = timeout;
+    request.timeout = timeout;
+    Http::Send(std::move(request),
+               [url, json = std::move(json), done = std::move(done), logger](const HttpResponse& response) {
+                   const RawExchange exchange{
+                       .networkError = response.IsNetworkError(), .status = response.status, .body = response.body};
+                   if (ILogger* sink = logger ? logger() : nullptr) {
+                       const std::string line =
+                           fmt::format("url: {}\npost data: {}\nresponse code: {}\nresponse: {}", url,
+                                       MaskCredentials(json), int64_t{response.status}, MaskCredentials(response.body));
+                       if (exchange.networkError || exchange.status >= 400)
+                           sink->LogError(line);
+                       else
+                           sink->LogDebug(line);
+                   }
+                   done(exchange);
+               });
+}
+
+}  // namespace hv::backoffice

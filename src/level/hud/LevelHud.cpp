@@ -1,0 +1,500 @@
+#include "level/hud/LevelHud.hpp"
+
+#include "contracts/economy/IAdsFreeManager.hpp"
+#include "contracts/economy/IAdsManager.hpp"
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/game/IGameManager.hpp"
+#include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/game/ISoundManager.hpp"
+#include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/level/IZirur2Manager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
+#include "engine/config/LevelConfigService.hpp"
+#include "engine/host/Zirur2Events.hpp"
+#include "engine/powerups/boosters/AbilityItemView.hpp"
+#include "engine/views/ViewHud.hpp"
+#include "framework/injection/Injector.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
+#include "level/host/Zirur2Manager.hpp"
+#include "platform/animation/Figure.hpp"
+#include "platform/core/Console.hpp"
+#include "platform/tween/Tweens.hpp"
+#include "shell/assets/IPrefabManager.hpp"
+#include "shell/mediation/MediatorClass.hpp"
+#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/ExitManager.hpp"
+
+namespace hv::level {
+
+using economy::GeneralItemId;
+using engine::AbilityId;
+using engine::Zirur2Events;
+using game::GameFlowStates;
+using game::LocalesCategory;
+
+HV_MEDIATOR(GameHUDMediator);
+
+namespace {
+
+struct BoosterSlot {
+    GeneralItemId item;
+    AbilityId ability;
+    const char* icon;
+    const char* sprite;
+};
+
+/// The footer's boosters, left to right, and the items that the board flies for them.
+constexpr BoosterSlot BoosterSlots[] = {
+    {GeneralItemId::Eraser, AbilityId::Hammer, "HammerAbility", "kit/hammer"},
+    {GeneralItemId::ColorMagnet, AbilityId::ColorMagnet, "ColorMagnetAbility", "kit/magnet"},
+    {GeneralItemId::RollingPin, AbilityId::CrossFireworks, "CrossFireworksAbility", "kit/fireworks"},
+    {GeneralItemId::BoxOfSoda, AbilityId::LinePowerUpMaker, "RocketMakerAbility", "kit/rocket"},
+};
+
+const BoosterSlot& SlotOf(GeneralItemId item) { return *std::ranges::find(BoosterSlots, item, &BoosterSlot::item); }
+
+}  // namespace
+
+// The moves
+
+void MovesMediator::Mediate() {
+    HudMediator::Mediate();
+    _localization->OnChange.Add(this, &MovesMediator::OnLanguageChanged);
+    _zirur2Manager->OnLevelRestart.Add(this, &MovesMediator::Restart);
+    Zirur2Events::Instance().OnEditCountMoves.Add(this, &MovesMediator::OnMovesChanged);
+    _gameStateFlowManager->OnStateChangedEvent.Add(this, &MovesMediator::OnStateChanged);
+    OnLanguageChanged();
+    Restart();
+}
+
+void MovesMediator::UnMediate() {
+    HudMediator::UnMediate();
+    Tweens::Kill(*this);
+    _localization->OnChange.RemoveAll(this);
+    _zirur2Manager->OnLevelRestart.RemoveAll(this);
+    Zirur2Events::Instance().OnEditCountMoves.RemoveAll(this);
+    _gameStateFlowManager->OnStateChangedEvent.RemoveAll(this);
+}
+
+void MovesMediator::OnLanguageChanged() {
+    if (const Handle<MovesView> view = Target())
+        view->SetTitleText(_localization->Localize("TXT_MOVES", LocalesCategory::UI));
+}
+
+void MovesMediator::Restart() {
+    Tweens::Kill(*this);
+    _shown = Zirur2Events::Instance().CountMove();
+    if (const Handle<MovesView> view = Target()) view->SetCount(*_shown);
+}
+
+void MovesMediator::OnStateChanged(GameFlowStates state) {
+    if (state == GameFlowStates::Initialized) Restart();
+}
+
+void MovesMediator::OnMovesChanged(int moves) {
+    const Handle<MovesView> view = Target();
+    if (!view) return;
+    Tweens::Kill(*this);
+    if (!_shown || *_shown >= moves) {
+        _shown = moves;
+        view->SetCount(moves);
+        return;
+    }
+    // Every number on the way shows, with a pulse.
+    const int from = *_shown;
+    const float step = AnimationDuration / static_cast<float>(moves - from);
+    for (int value = from + 1; value <= moves; ++value) {
+        Tweens::DelayedCall(step * static_cast<float>(value - from), {this,
+                                                                      [this, value] {
+                                                                          _shown = value;
+                                                                          if (const Handle<MovesView> v = Target()) {
+                                                                              v->Pulse();
+                                                                              v->SetCount(value);
+                                                                          }
+                                                                      }})
+            .SetOwner(*this);
+    }
+}
+
+// The stars
+
+void StarProgressMediator::Mediate() {
+    HudMediator::Mediate();
+    Zirur2Events::Instance().OnUpdateCountStars.Add(this, &StarProgressMediator::OnScore);
+    _zirur2Manager->OnLevelRestart.Add(this, &StarProgressMediator::Refresh);
+    _gameStateFlowManager->OnStateChangedEvent.Add(this, &StarProgressMediator::OnStateChanged);
+    Refresh();
+}
+
+void StarProgressMediator::UnMediate() {
+    HudMediator::UnMediate();
+    Zirur2Events::Instance().OnUpdateCountStars.RemoveAll(this);
+    _zirur2Manager->OnLevelRestart.RemoveAll(this);
+    _gameStateFlowManager->OnStateChangedEvent.RemoveAll(this);
+}
+
+void StarProgressMediator::OnStateChanged(GameFlowStates state) {
+    if (state == GameFlowStates::Initialized) Refresh();
+}
+
+void StarProgressMediator::Refresh() {
+    const Handle<StarsProgressView> view = Target();
+    if (!view) return;
+    const std::vector<int>& scores = Zirur2Events::Instance().LevelConfigService().GetStarsScores();
+    const int top = scores.empty() ? 0 : scores.back();
+    // Without a top score there is nothing to fill towards.
+    view->SetPanelActive(top > 0);
+    if (top <= 0) return;
+    const int score = Zirur2Events::Instance().CountStars();
+    view->SetProgressFill(std::clamp(static_cast<float>(score) / static_cast<float>(top), 0.f, 1.f));
+    // More thresholds than markers: those that fit.
+    const int shown = std::min(view->StarsCount(), static_cast<int>(scores.size()));
+    for (int i = 0; i < view->StarsCount(); ++i) {
+        if (i >= shown) {
+            view->DeactivateStar(i);
+            continue;
+        }
+        const int needed = scores[static_cast<size_t>(i)];
+        view->SetStarPlace(i, static_cast<float>(needed) / static_cast<float>(top));
+        if (score >= needed) {
+            view->ActivateStar(i);
+        } else {
+            view->DeactivateStar(i);
+        }
+    }
+}
+
+// The goals
+
+void TargetElementMediator::SetGoal(const TargetElementDataVO& data) {
+    _goal = data;
+    const Handle<TargetElementView> view = Target();
+    if (!view || !data.Goal) return;
+    view->SetIcon(data.Goal->SpriteGoal);
+    view->SetCount(data.DisplayCount);
+    view->SetDone(data.IsDone);
+}
+
+engine::GoalInfo TargetElementMediator::GoalInfo() const {
+    const Handle<TargetElementView> view = Target();
+    return {_goal.Goal, view ? Handle<SceneObject>(view->Object()) : nullptr};
+}
+
+// The boosters
+
+void HudBoosterItemMediator::Mediate() {
+    HudMediator::Mediate();
+    Target()->OnClick.Add(this, &HudBoosterItemMediator::OnClick);
+    _inventoryManager->OnChange.Add(this, &HudBoosterItemMediator::UpdateView);
+    Zirur2Events::Instance().OnAbilityCompleted.Add(this, &HudBoosterItemMediator::OnAbilityCompleted);
+    Zirur2Events::Instance().OnAbilityUnSelected.Add(this, &HudBoosterItemMediator::OnUnselected);
+    UpdateView();
+}
+
+void HudBoosterItemMediator::UnMediate() {
+    HudMediator::UnMediate();
+    if (const Handle<HudBoosterItemView> view = Target()) view->OnClick.RemoveAll(this);
+    _inventoryManager->OnChange.RemoveAll(this);
+    Zirur2Events::Instance().OnAbilityCompleted.RemoveAll(this);
+    Zirur2Events::Instance().OnAbilityUnSelected.RemoveAll(this);
+    if (_flyingIcon) _flyingIcon->Object().Destroy();
+}
+
+void HudBoosterItemMediator::UpdateView() {
+    const Handle<HudBoosterItemView> view = Target();
+    if (!view) return;
+    view->SetCount(_inventoryManager->Count(_item));
+    view->SetSelected(_isArmed);
+}
+
+void HudBoosterItemMediator::OnClick() {
+    const Handle<HudBoosterItemView> view = Target();
+    if (!view || (IsBlocked && IsBlocked())) return;
+    _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
+    if (_isArmed) {
+        _isArmed = false;
+        Zirur2Events::Instance().UnSelectAbility();
+        UpdateView();
+        return;
+    }
+    if (_inventoryManager->Count(_item) <= 0 || Zirur2Events::Instance().IsAbilitySelect()) return;
+    if (!_flyingIcon) {
+        const shell::PrefabResultPtr prefab = _prefabManager->Get(SlotOf(_item).icon, true);
+        if (!prefab->Asset<Template>()) {
+            Console::Error("The booster {} has no item to fly: {}", EnumName(_item), prefab->Error());
+            return;
+        }
+        SceneObject& icon = prefab->Instantiate(&view->Object());
+        icon.SetActive(false);
+        _flyingIcon = icon.GetComponentInChildren<engine::AbilityItemView>(Inactive::Include);
+        if (!_flyingIcon) return;
+    }
+    _isArmed = true;
+    Zirur2Events::Instance().SelectAbility(_flyingIcon.Get(), view->Object().Position(), Vec3(1));
+    UpdateView();
+}
+
+void HudBoosterItemMediator::OnAbilityCompleted(AbilityId ability) {
+    if (ability != _ability || !_isArmed) return;
+    _isArmed = false;
+    _inventoryManager->TrySpendBooster(_item, 1);
+    if (_flyingIcon) _flyingIcon->Object().SetActive(false);
+    UpdateView();
+}
+
+void HudBoosterItemMediator::OnUnselected() {
+    if (!std::exchange(_isArmed, false)) return;
+    UpdateView();
+}
+
+// The HUD
+
+void GameHUDMediator::Mediate() {
+    HudMediator::Mediate();
+    const Handle<GameHUDView> view = Target();
+    view->SetNotchVisible(_gameManager->HasNotch());
+    GameHeadPanelView& head = *view->_head;
+
+    _starsMediator = std::make_shared<StarProgressMediator>();
+    _injector->Inject(*_starsMediator);
+    _starsMediator->SetTarget(Handle<Component>(*head._starsProgress));
+    _starsMediator->Mediate();
+
+    _movesMediator = std::make_shared<MovesMediator>();
+    _injector->Inject(*_movesMediator);
+    _movesMediator->SetTarget(Handle<Component>(*head._movesView));
+    _movesMediator->Mediate();
+
+    _prefabManager->Get("HUD - BOOSTERITEM", false)->WhenDone({this, [this](shell::PrefabResult&) {
+                                                                   BuildBoosterItems();
+                                                               }});
+
+    if (const Handle<LevelAbilityView> ability = view->_footer->_levelAbility) {
+        _laMediator = std::make_shared<LevelAbilityMediator>();
+        _injector->Inject(*_laMediator);
+        _laMediator->SetTarget(Handle<Component>(*ability));
+        _laMediator->Mediate();
+    }
+
+    if (Component* targets = head.targetsPanel->GetComponent<Component>()) {
+        _links->Link(ui::UILinkKey::GameHud_Targets, *targets);
+    }
+    view->SetSkipVisible(false);
+    head.SetGoalsText(_localization->Localize("TXT_GOALS", LocalesCategory::UI));
+
+    // These follow the level even while a window covers the HUD: a restart or goals raised under the retry window
+    // must still reach it.
+    _zirur2Manager->OnLevelRestart.Add(this, &GameHUDMediator::OnRestart);
+    _gameStateFlowManager->OnStateChangedEvent.Add(this, &GameHUDMediator::OnGameFlowStateChangedCallback);
+    Zirur2Events::Instance().OnUpdateLevelGoal.Add(this, &GameHUDMediator::UpdateGoals);
+    Zirur2Events::Instance().OnEditCountMoves.Add(this, &GameHUDMediator::UpdateMovesCount);
+    if (_gameStateFlowManager->State() >= GameFlowStates::Initialized &&
+        _gameStateFlowManager->State() < GameFlowStates::Dispose) {
+        BuildGoals();
+    }
+    _adsManager->ShowBanner(false);
+}
+
+void GameHUDMediator::UnMediate() {
+    HudMediator::UnMediate();
+    UnsubscribeFromEvents();
+    _zirur2Manager->OnLevelRestart.RemoveAll(this);
+    _gameStateFlowManager->OnStateChangedEvent.RemoveAll(this);
+    Zirur2Events::Instance().OnUpdateLevelGoal.RemoveAll(this);
+    Zirur2Events::Instance().OnEditCountMoves.RemoveAll(this);
+    for (const auto& booster : _boosterItemMediators) booster->UnMediate();
+    _boosterItemMediators.clear();
+    for (const auto& goal : _goalsMediators) goal->UnMediate();
+    _goalsMediators.clear();
+    if (_starsMediator) _starsMediator->UnMediate();
+    if (_movesMediator) _movesMediator->UnMediate();
+    if (_laMediator) _laMediator->UnMediate();
+    _links->Unlink(ui::UILinkKey::GameHud_Targets);
+    _adsManager->ShowBanner(false);
+}
+
+void GameHUDMediator::Show() {
+    SubscribeOnEvents();
+    _adsManager->ShowBanner(!_adsFreeManager->IsEnableAdsFree());
+}
+
+void GameHUDMediator::Hide() {
+    UnsubscribeFromEvents();
+    _adsManager->ShowBanner(false);
+}
+
+void GameHUDMediator::SubscribeOnEvents() {
+    if (_isSubscribed) return;
+    Zirur2Events::Instance().OnFinishGame.Add(this, &GameHUDMediator::OnFinishGame);
+    Target()->_settingsClickedSignal.Add(this, &GameHUDMediator::OnSettingsClick);
+    Target()->_skipClick.Add(this, &GameHUDMediator::OnSkipClick);
+    _windowsManager->CLOSE.Add(this, &GameHUDMediator::OnWindowClose);
+    // A back press in the first second is the one that closed the window before.
+    _delayedSubscribeTask = _taskScheduler->Execute(
+        {this, [this] { _exitManager->ESCAPE_PRESSED.Add(this, &GameHUDMediator::OpenQuitWindow); }}, 1.0f);
+    _isSubscribed = true;
+}
+
+void GameHUDMediator::UnsubscribeFromEvents() {
+    if (!_isSubscribed) return;
+    Zirur2Events::Instance().OnFinishGame.RemoveAll(this);
+    if (const Handle<GameHUDView> view = Target()) {
+        view->_settingsClickedSignal.RemoveAll(this);
+        view->_skipClick.RemoveAll(this);
+    }
+    _exitManager->ESCAPE_PRESSED.RemoveAll(this);
+    _windowsManager->CLOSE.RemoveAll(this);
+    if (_delayedSubscribeTask && !_delayedSubscribeTask->IsCompleted()) _delayedSubscribeTask->Abort();
+    _delayedSubscribeTask.reset();
+    _isSubscribed = false;
+}
+
+void GameHUDMediator::BuildBoosterItems() {
+    const Handle<GameHUDView> view = Target();
+    if (!view || !_boosterItemMediators.empty()) return;
+    const shell::PrefabResultPtr prefab = _prefabManager->Get("HUD - BOOSTERITEM", true);
+    if (!prefab->Asset<Template>()) {
+        Console::Error("The level HUD has no booster buttons: {}", prefab->Error());
+        return;
+    }
+    for (const BoosterSlot& slot : BoosterSlots) {
+        SceneObject& object = prefab->Instantiate();
+        view->_footer->AddBoosterItem(object);
+        auto* item = object.GetComponent<HudBoosterItemView>();
+        if (!item) continue;
+        item->SetIcon(Sprite::Find(slot.sprite));
+        auto mediator = std::make_shared<HudBoosterItemMediator>(slot.item, slot.ability);
+        _injector->Inject(*mediator);
+        mediator->IsBlocked = [this] { return !_clickAvailable || IsBoardBusy(); };
+        mediator->SetTarget(Handle<Component>(*item));
+        mediator->Mediate();
+        _boosterItemMediators.push_back(mediator);
+    }
+}
+
+void GameHUDMediator::BuildGoals() {
+    const Handle<GameHUDView> view = Target();
+    if (!view) return;
+    UpdateMovesCount(Zirur2Events::Instance().CountMove());
+    for (const auto& goal : _goalsMediators) {
+        goal->UnMediate();
+        if (const Handle<TargetElementView> slot = goal->Target()) _prefabManager->Release(slot->Object());
+    }
+    _goalsMediators.clear();
+    view->_head->_targetElementViews.clear();
+    const shell::PrefabResultPtr prefab = _prefabManager->Get("HudItem - Target", true);
+    if (!prefab->Asset<Template>()) {
+        Console::Error("The level HUD has no goal slots: {}", prefab->Error());
+        return;
+    }
+    for (int i = 0; i < TOTAL_GOALS_COUNT; ++i) {
+        SceneObject& object = prefab->Instantiate();
+        auto* slot = object.GetComponent<TargetElementView>();
+        if (!slot) continue;
+        view->AddTargetElement(*slot);
+        auto mediator = std::make_shared<TargetElementMediator>();
+        _injector->Inject(*mediator);
+        mediator->SetTarget(Handle<Component>(*slot));
+        mediator->Mediate();
+        _goalsMediators.push_back(mediator);
+    }
+    UpdateGoals(Zirur2Events::Instance().LevelGoal());
+    UpdateViewHud();
+}
+
+void GameHUDMediator::UpdateViewHud() {
+    const Handle<GameHUDView> view = Target();
+    if (!view || !view->_head->viewHud) return;
+    std::vector<engine::GoalInfo> infos;
+    for (const auto& goal : _goalsMediators) infos.push_back(goal->GoalInfo());
+    engine::ViewHud& viewHud = *view->_head->viewHud;
+    if (auto* manager = _injector->Get<Zirur2Manager>()) {
+        manager->SetupGoals(viewHud, std::move(infos));
+    } else {
+        viewHud.ListTarget = std::move(infos);
+        viewHud.Initialized();
+    }
+}
+
+void GameHUDMediator::UpdateGoals(const engine::LevelGoalInfos& goals) {
+    const int count = static_cast<int>(goals.size());
+    for (int i = 0; i < static_cast<int>(_goalsMediators.size()); ++i) {
+        TargetElementMediator& slot = *_goalsMediators[static_cast<size_t>(i)];
+        const bool isUsed = i < count;
+        // A level without goals hides every slot rather than reading one that is not there.
+        if (count > 0) {
+            const auto& goal = goals[static_cast<size_t>(isUsed ? i : 0)];
+            slot.SetGoal({goal, Zirur2Events::Instance().IsGoalComplete(*goal), goal->CountGoal});
+        }
+        if (const Handle<TargetElementView> view = slot.Target(); view && view->Object().ActiveSelf() != isUsed) {
+            view->Object().SetActive(isUsed);
+        }
+    }
+}
+
+void GameHUDMediator::UpdateMovesCount(int moves) {
+    if (moves > 5 || _isMascotWorried || Zirur2Events::Instance().IsAllInstantGoalComplete()) return;
+    _isMascotWorried = true;
+    PlayMascot("worry_start", "worry_idle");
+}
+
+void GameHUDMediator::PlayMascot(std::string_view start, std::string_view loop) {
+    const Handle<GameHUDView> view = Target();
+    SceneObject* container = view ? view->GetCharacterContainer() : nullptr;
+    Figure* mascot = container ? container->GetComponentInChildren<Figure>() : nullptr;
+    if (!mascot) return;
+    mascot->SetAnimation(0, start, false);
+    mascot->AddAnimation(0, loop, true);
+}
+
+void GameHUDMediator::OnWindowClose(ui::WindowId id) {
+    if (id != ui::WindowId::GAME_LOGO) return;
+    if (const Handle<GameHUDView> view = Target()) view->SetSkipVisible(true);
+}
+
+void GameHUDMediator::OnFinishGame() {
+    if (const Handle<GameHUDView> view = Target()) view->SetSkipVisible(false);
+    _clickAvailable = false;
+}
+
+void GameHUDMediator::OnSkipClick() { _bridge->TrySkipFinalization(); }
+
+bool GameHUDMediator::IsBoardBusy() const {
+    const Zirur2Events& board = Zirur2Events::Instance();
+    return board.IsPowerUpActive() || board.IsInputBlock || board.IsPopupOpen;
+}
+
+void GameHUDMediator::OnSettingsClick() {
+    if (!_clickAvailable || IsBoardBusy() || Zirur2Events::Instance().IsAbilitySelect()) return;
+    _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
+    _windowsManager->Open(ui::WindowId::LEVEL_SETTINGS);
+}
+
+void GameHUDMediator::OnRestart() {
+    _clickAvailable = true;
+    if (std::exchange(_isMascotWorried, false)) PlayMascot("worry_end", "idle_01");
+    UpdateGoals(Zirur2Events::Instance().LevelGoal());
+    UpdateMovesCount(Zirur2Events::Instance().CountMove());
+    UpdateViewHud();
+}
+
+void GameHUDMediator::OnGameFlowStateChangedCallback(GameFlowStates state) {
+    if (state == GameFlowStates::Initialized) {
+        _clickAvailable = true;
+        BuildGoals();
+    } else if (state == GameFlowStates::Dispose) {
+        for (const auto& goal : _goalsMediators) {
+            goal->UnMediate();
+            if (const Handle<TargetElementView> slot = goal->Target()) _prefabManager->Release(slot->Object());
+        }
+        _goalsMediators.clear();
+    }
+}
+
+void GameHUDMediator::OpenQuitWindow() {
+    if (!_clickAvailable || IsBoardBusy() || _windowsManager->TotalOpened() >= 1) return;
+    _windowsManager->Open(_bridge->GameType() == Zirur2GameType::HillClimb ? ui::WindowId::HILL_CLIMB_LEVEL_QUIT
+                                                                           : ui::WindowId::LEVEL_QUIT);
+}
+
+}  // namespace hv::level

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "contracts/economy/GeneralItemId.hpp"
+#include "contracts/game/IGameStateFlowManager.hpp"
+#include "engine/host/LevelGoalInfo.hpp"
+#include "engine/powerups/AbilityService.hpp"
+#include "engine/session/GoalInfo.hpp"
+#include "framework/tasks/Task.hpp"
+#include "level/hud/LevelAbilityHud.hpp"
+#include "level/hud/LevelHudViews.hpp"
+
+namespace hv {
+class ITimer;
+}
+namespace hv::economy {
+class IAdsFreeManager;
+class IAdsManager;
+class IInventoryManager;
+}  // namespace hv::economy
+namespace hv::game {
+class IGameManager;
+class IHVLocalizationManager;
+}  // namespace hv::game
+namespace hv::ui {
+class ExitManager;
+class UILinkStorageManager;
+}  // namespace hv::ui
+
+namespace hv::level {
+
+/// Counts the moves: up, with a pulse on every number, when moves are added; at once when one is spent.
+class MovesMediator final : public ui::HudMediator<MovesView> {
+public:
+    static constexpr float AnimationDuration = 0.2f;
+
+    void Mediate() override;
+    void UnMediate() override;
+
+private:
+    void Restart();
+    void OnMovesChanged(int moves);
+    void OnStateChanged(game::GameFlowStates state);
+    void OnLanguageChanged();
+
+    Inject<game::IHVLocalizationManager> _localization{this};
+    Inject<IZirur2Manager> _zirur2Manager{this};
+    Inject<game::IGameStateFlowManager> _gameStateFlowManager{this};
+    std::optional<int> _shown;
+};
+
+/// The score bar: filled up to the top star's score, with each star lit once its score is reached.
+class StarProgressMediator final : public ui::HudMediator<StarsProgressView> {
+public:
+    void Mediate() override;
+    void UnMediate() override;
+    void Refresh();
+
+private:
+    void OnScore(int) { Refresh(); }
+    void OnStateChanged(game::GameFlowStates state);
+
+    Inject<IZirur2Manager> _zirur2Manager{this};
+    Inject<game::IGameStateFlowManager> _gameStateFlowManager{this};
+};
+
+/// What a goal slot shows.
+struct TargetElementDataVO {
+    std::shared_ptr<engine::LevelGoalInfo> Goal;
+    bool IsDone = false;
+    int DisplayCount = 0;
+};
+
+class TargetElementMediator final : public ui::HudMediator<TargetElementView> {
+public:
+    void SetGoal(const TargetElementDataVO& data);
+    engine::GoalInfo GoalInfo() const;
+
+private:
+    TargetElementDataVO _goal;
+};
+
+/// A booster of the footer: the number the player owns, and a tap that arms it on the board.
+class HudBoosterItemMediator final : public ui::HudMediator<HudBoosterItemView> {
+public:
+    HudBoosterItemMediator(economy::GeneralItemId item, engine::AbilityId ability) : _item(item), _ability(ability) {}
+
+    void Mediate() override;
+    void UnMediate() override;
+    void UpdateView();
+
+    economy::GeneralItemId Item() const { return _item; }
+    /// Asked before a tap arms the booster.
+    std::function<bool()> IsBlocked;
+
+private:
+    void OnClick();
+    void OnAbilityCompleted(engine::AbilityId ability);
+    void OnUnselected();
+
+    Inject<economy::IInventoryManager> _inventoryManager{this};
+    Inject<game::ISoundManager> _soundManager{this};
+    Inject<shell::IPrefabManager> _prefabManager{this};
+    economy::GeneralItemId _item;
+    engine::AbilityId _ability;
+    Handle<engine::AbilityItemView> _flyingIcon;
+    bool _isArmed = false;
+};
+
+class GameHUDMediator final : public ui::HudMediator<GameHUDView> {
+public:
+    static constexpr int TOTAL_GOALS_COUNT = 4;
+
+    void Mediate() override;
+    void UnMediate() override;
+    void Show() override;
+    void Hide() override;
+
+    const std::vector<std::shared_ptr<TargetElementMediator>>& Goals() const { return _goalsMediators; }
+    const std::vector<std::shared_ptr<HudBoosterItemMediator>>& Boosters() const { return _boosterItemMediators; }
+    bool IsMascotWorried() const { return _isMascotWorried; }
+
+private:
+    void SubscribeOnEvents();
+    void UnsubscribeFromEvents();
+    void BuildBoosterItems();
+    void BuildGoals();
+    void UpdateViewHud();
+    void UpdateGoals(const engine::LevelGoalInfos& goals);
+    void UpdateMovesCount(int moves);
+    void OnFinishGame();
+    void OnSkipClick();
+    void OnSettingsClick();
+    void OnRestart();
+    void OnGameFlowStateChangedCallback(game::GameFlowStates state);
+    void OnWindowClose(ui::WindowId id);
+    void PlayMascot(std::string_view start, std::string_view loop);
+    void OpenQuitWindow();
+    bool IsBoardBusy() const;
+
+    Inject<game::IHVLocalizationManager> _localization{this};
+    Inject<game::IGameStateFlowManager> _gameStateFlowManager{this};
+    Inject<ui::UILinkStorageManager> _links{this};
+    Inject<IManageableTaskScheduler> _taskScheduler{this};
+    Inject<ui::IWindowsManager> _windowsManager{this};
+    Inject<shell::IPrefabManager> _prefabManager{this};
+    Inject<IZirur2Manager> _zirur2Manager{this};
+    Inject<IZirur2Bridge> _bridge{this};
+    Inject<game::ISoundManager> _soundManager{this};
+    Inject<game::IGameManager> _gameManager{this};
+    Inject<ui::ExitManager> _exitManager{this};
+    Inject<IInjector> _injector{this};
+    Inject<economy::IAdsManager> _adsManager{this};
+    Inject<economy::IAdsFreeManager> _adsFreeManager{this};
+
+    bool _clickAvailable = true;
+    bool _isMascotWorried = false;
+    bool _isSubscribed = false;
+    TaskPtr _delayedSubscribeTask;
+    std::vector<std::shared_ptr<HudBoosterItemMediator>> _boosterItemMediators;
+    std::vector<std::shared_ptr<TargetElementMediator>> _goalsMediators;
+    std::shared_ptr<StarProgressMediator> _starsMediator;
+    std::shared_ptr<MovesMediator> _movesMediator;
+    std::shared_ptr<LevelAbilityMediator> _laMediator;
+};
+
+}  // namespace hv::level

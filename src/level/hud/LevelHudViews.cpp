@@ -1,0 +1,150 @@
+#include "level/hud/LevelHudViews.hpp"
+
+#include "engine/views/ViewHud.hpp"
+#include "level/hud/LevelAbilityHud.hpp"
+#include "platform/scene/RectTransform.hpp"
+#include "platform/scene/SceneObject.hpp"
+
+namespace hv::level {
+
+HV_COMPONENT(MovesView);
+HV_COMPONENT(TargetElementView);
+HV_COMPONENT(StarsProgressView);
+HV_COMPONENT(HudBoosterItemView);
+HV_COMPONENT(GameHeadPanelView);
+HV_COMPONENT(GameFooterPanelView);
+HV_COMPONENT(GameHUDView);
+
+void MovesView::Pulse() {
+    if (_animator && _animator->Object().ActiveInHierarchy()) _animator->Play("Pulse");
+}
+
+void MovesView::Describe(Fields<MovesView>& f) {
+    f("animator", &MovesView::_animator);
+    f("movesText", &MovesView::_movesText);
+    f("movesCount", &MovesView::_movesCount);
+}
+
+void TargetElementView::SetDone(bool isDone) {
+    if (_done) _done->SetActive(isDone);
+    _count->Object().SetActive(!isDone);
+}
+
+void TargetElementView::Describe(Fields<TargetElementView>& f) {
+    f("icon", &TargetElementView::_icon).Required();
+    f("count", &TargetElementView::_count).Required();
+    f("done", &TargetElementView::_done);
+}
+
+SceneObject* StarsProgressView::Lit(int index) const {
+    if (index < 0 || index >= StarsCount() || !_stars[static_cast<size_t>(index)]) return nullptr;
+    return _stars[static_cast<size_t>(index)]->FindDescendant("Lit");
+}
+
+void StarsProgressView::ActivateStar(int index) {
+    if (SceneObject* lit = Lit(index); lit && !lit->ActiveSelf()) {
+        lit->SetActive(true);
+        if (auto* animator = _stars[static_cast<size_t>(index)]->GetComponent<Animator>()) animator->Play("Pulse");
+    }
+}
+
+void StarsProgressView::DeactivateStar(int index) {
+    if (SceneObject* lit = Lit(index)) lit->SetActive(false);
+}
+
+bool StarsProgressView::IsStarActive(int index) const {
+    const SceneObject* lit = Lit(index);
+    return lit && lit->ActiveSelf();
+}
+
+void StarsProgressView::SetStarPlace(int index, float along) {
+    if (index < 0 || index >= StarsCount() || !_stars[static_cast<size_t>(index)]) return;
+    RectTransform* star = _stars[static_cast<size_t>(index)]->FindRectTransform();
+    const RectTransform* bar = _progressBar->Object().FindRectTransform();
+    if (!star || !bar) return;
+    const float width = bar->Size().x;
+    star->SetAnchoredPosition(Vec2(width * (std::clamp(along, 0.f, 1.f) - 0.5f), star->AnchoredPosition().y));
+}
+
+void StarsProgressView::Describe(Fields<StarsProgressView>& f) {
+    f("panel", &StarsProgressView::_panelGo_progress).Required();
+    f("progressBar", &StarsProgressView::_progressBar).Required();
+    f("stars", &StarsProgressView::_stars);
+}
+
+void HudBoosterItemView::OnEnable() {
+    if (_button) _button->onClick.Add(this, &HudBoosterItemView::Clicked);
+}
+
+void HudBoosterItemView::OnDisable() {
+    if (_button) _button->onClick.Remove(this, &HudBoosterItemView::Clicked);
+}
+
+void HudBoosterItemView::SetCount(int count) {
+    _count->SetText(std::to_string(count));
+    if (_badge) _badge->SetActive(count > 0);
+    if (_plus) _plus->SetActive(count <= 0);
+}
+
+void HudBoosterItemView::Describe(Fields<HudBoosterItemView>& f) {
+    f("button", &HudBoosterItemView::_button).Required();
+    f("icon", &HudBoosterItemView::_icon).Required();
+    f("count", &HudBoosterItemView::_count).Required();
+    f("badge", &HudBoosterItemView::_badge);
+    f("plus", &HudBoosterItemView::_plus);
+    f("selected", &HudBoosterItemView::_selected);
+}
+
+void GameHeadPanelView::AddTargetElement(TargetElementView& view) {
+    view.Object().SetParent(targetsPanelInner.Get(), Keep::Local);
+    view.Object().SetAsLastSibling();
+    _targetElementViews.emplace_back(view);
+}
+
+void GameHeadPanelView::Describe(Fields<GameHeadPanelView>& f) {
+    f("movesView", &GameHeadPanelView::_movesView).Required();
+    f("targetsPanel", &GameHeadPanelView::targetsPanel).Required();
+    f("targetsPanelInner", &GameHeadPanelView::targetsPanelInner).Required();
+    f("characterContainer", &GameHeadPanelView::_characterContainer);
+    f("starsProgress", &GameHeadPanelView::_starsProgress).Required();
+    f("viewHud", &GameHeadPanelView::viewHud).Required();
+    f("goalsText", &GameHeadPanelView::_goalsText);
+}
+
+void GameFooterPanelView::OnEnable() {
+    if (_settingsButton) _settingsButton->onClick.Add(this, &GameFooterPanelView::SettingsClicked);
+}
+
+void GameFooterPanelView::OnDisable() {
+    if (_settingsButton) _settingsButton->onClick.Remove(this, &GameFooterPanelView::SettingsClicked);
+}
+
+void GameFooterPanelView::AddBoosterItem(SceneObject& item) {
+    item.SetParent(_boostersContainer.Get(), Keep::Local);
+    item.SetAsLastSibling();
+}
+
+void GameFooterPanelView::Describe(Fields<GameFooterPanelView>& f) {
+    f("settingsButton", &GameFooterPanelView::_settingsButton).Required();
+    f("boostersContainer", &GameFooterPanelView::_boostersContainer).Required();
+    f("levelAbility", &GameFooterPanelView::_levelAbility);
+}
+
+void GameHUDView::OnEnable() {
+    _footer->_settingscClickedSignal.Add(this, &GameHUDView::SettingsClicked);
+    if (_skipButton) _skipButton->onClick.Add(this, &GameHUDView::SkipClicked);
+}
+
+void GameHUDView::OnDisable() {
+    _footer->_settingscClickedSignal.Remove(this, &GameHUDView::SettingsClicked);
+    if (_skipButton) _skipButton->onClick.Remove(this, &GameHUDView::SkipClicked);
+}
+
+void GameHUDView::Describe(Fields<GameHUDView>& f) {
+    f("head", &GameHUDView::_head).Required();
+    f("footer", &GameHUDView::_footer).Required();
+    f("iphoneX", &GameHUDView::_iphoneX);
+    f("skipButton", &GameHUDView::_skipButton);
+}
+
+}  // namespace hv::level

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "framework/events/OneListener.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/controls/Slider.hpp"
+#include "platform/widgets/graphics/Image.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+
+namespace hv::engine {
+class ViewHud;
+}
+
+namespace hv::level {
+
+class LevelAbilityView;
+
+/// The moves counter of the level's head panel.
+class MovesView final : public Component {
+public:
+    void SetTitleText(const std::string& text) {
+        if (_movesText) _movesText->SetText(text);
+    }
+    void SetCount(int count) {
+        if (_movesCount) _movesCount->SetText(std::to_string(count));
+    }
+    std::string Count() const { return _movesCount ? _movesCount->GetText() : std::string(); }
+    /// Plays "Pulse", when the counter is on screen.
+    void Pulse();
+
+    static void Describe(Fields<MovesView>& f);
+
+private:
+    Handle<Animator> _animator;
+    Handle<Text> _movesText;
+    Handle<Text> _movesCount;
+};
+
+/// One goal of the head panel: what to collect, how many are left, and a tick once it is done.
+class TargetElementView final : public Component {
+public:
+    void SetIcon(const Sprite& sprite) { _icon->SetSprite(sprite); }
+    void SetCount(int count) { _count->SetText(std::to_string(count)); }
+    void SetDone(bool isDone);
+    std::string Count() const { return _count->GetText(); }
+    bool IsDone() const { return _done && _done->ActiveSelf(); }
+
+    static void Describe(Fields<TargetElementView>& f);
+
+private:
+    Handle<Image> _icon;
+    Handle<Text> _count;
+    Handle<SceneObject> _done;
+};
+
+/// The score bar under the goals, with a star marker at each threshold.
+class StarsProgressView final : public Component {
+public:
+    void SetProgressFill(float fill) { _progressBar->SetValueWithoutNotify(fill); }
+    float ProgressFill() const { return _progressBar->GetValue(); }
+    void SetPanelActive(bool on) { _panelGo_progress->SetActive(on); }
+    int StarsCount() const { return static_cast<int>(_stars.size()); }
+    void ActivateStar(int index);
+    void DeactivateStar(int index);
+    bool IsStarActive(int index) const;
+    /// Along the bar, from 0 at its start to 1 at its end.
+    void SetStarPlace(int index, float along);
+
+    static void Describe(Fields<StarsProgressView>& f);
+
+private:
+    SceneObject* Lit(int index) const;
+
+    Handle<SceneObject> _panelGo_progress;
+    Handle<Slider> _progressBar;
+    std::vector<Handle<SceneObject>> _stars;
+};
+
+/// A booster of the footer, with the number the player owns.
+class HudBoosterItemView final : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void SetIcon(const Sprite& sprite) { _icon->SetSprite(sprite); }
+    void SetCount(int count);
+    std::string Count() const { return _count->GetText(); }
+    void SetSelected(bool on) {
+        if (_selected) _selected->SetActive(on);
+    }
+
+    OneListener<> OnClick;
+
+    static void Describe(Fields<HudBoosterItemView>& f);
+
+private:
+    void Clicked() { OnClick.Invoke(); }
+
+    Handle<Button> _button;
+    Handle<Image> _icon;
+    Handle<Text> _count;
+    Handle<SceneObject> _badge;
+    Handle<SceneObject> _plus;
+    Handle<SceneObject> _selected;
+};
+
+class GameHeadPanelView final : public Component {
+public:
+    void AddTargetElement(TargetElementView& view);
+    void SetGoalsText(const std::string& text) {
+        if (_goalsText) _goalsText->SetText(text);
+    }
+
+    Handle<MovesView> _movesView;
+    Handle<SceneObject> targetsPanel;
+    Handle<SceneObject> targetsPanelInner;
+    Handle<SceneObject> _characterContainer;
+    Handle<StarsProgressView> _starsProgress;
+    Handle<engine::ViewHud> viewHud;
+    Handle<Text> _goalsText;
+    std::vector<Handle<TargetElementView>> _targetElementViews;
+
+    static void Describe(Fields<GameHeadPanelView>& f);
+};
+
+class GameFooterPanelView final : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+    void AddBoosterItem(SceneObject& item);
+
+    Handle<Button> _settingsButton;
+    Handle<SceneObject> _boostersContainer;
+    Handle<LevelAbilityView> _levelAbility;
+    OneListener<> _settingscClickedSignal;
+
+    static void Describe(Fields<GameFooterPanelView>& f);
+
+private:
+    void SettingsClicked() { _settingscClickedSignal.Invoke(); }
+};
+
+/// The level's HUD: the head panel, the footer, and the skip button of the bonus round.
+class GameHUDView final : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void SetNotchVisible(bool on) {
+        if (_iphoneX) _iphoneX->SetActive(on);
+    }
+    void AddTargetElement(TargetElementView& view) { _head->AddTargetElement(view); }
+    SceneObject* GetCharacterContainer() const { return _head->_characterContainer.Get(); }
+    void SetSkipVisible(bool on) {
+        if (_skipButton) _skipButton->Object().SetActive(on);
+    }
+
+    Handle<GameHeadPanelView> _head;
+    Handle<GameFooterPanelView> _footer;
+    OneListener<> _skipClick;
+    OneListener<> _settingsClickedSignal;
+
+    static void Describe(Fields<GameHUDView>& f);
+
+private:
+    void SkipClicked() { _skipClick.Invoke(); }
+    void SettingsClicked() { _settingsClickedSignal.Invoke(); }
+
+    Handle<SceneObject> _iphoneX;
+    Handle<Button> _skipButton;
+};
+
+}  // namespace hv::level

@@ -1,0 +1,201 @@
+#include "map/hud/ResourcePanels.hpp"
+
+#include <cmath>
+
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/game/IGameManager.hpp"
+#include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/game/ISoundManager.hpp"
+#include "contracts/map/ILivesManager.hpp"
+#include "contracts/rewards/IWheelOfFortuneManager.hpp"
+#include "contracts/services/IAnalyticManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
+#include "framework/time/ITimer.hpp"
+#include "framework/time/TimeHelper.hpp"
+#include "platform/tween/Tweens.hpp"
+#include "ui/hud/UILinkStorageManager.hpp"
+
+namespace hv::map {
+
+using game::AudioNames;
+using game::LocalesCategory;
+
+namespace {
+
+/// How long a changed amount takes to count to its new value.
+constexpr float CountDuration = 0.5f;
+
+}  // namespace
+
+std::string GroupedNumber(int value) {
+    std::string digits = std::to_string(std::abs(static_cast<long long>(value)));
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), " ");
+    return value < 0 ? "-" + digits : digits;
+}
+
+void HudButtonPanelView::OnEnable() {
+    if (_button) _button->onClick.Add(this, &HudButtonPanelView::OnButtonClick);
+}
+
+void HudButtonPanelView::OnDisable() {
+    if (_button) _button->onClick.Remove(this, &HudButtonPanelView::OnButtonClick);
+}
+
+void LifePanelView::SetUnlimIconActive(bool on) {
+    if (_unlimImage) _unlimImage->Object().SetActive(on);
+    if (_livesImage) _livesImage->Object().SetActive(!on);
+}
+
+void LifePanelView::Describe(Fields<LifePanelView>& f) {
+    f("button", &LifePanelView::_button).Required();
+    f("unlimImage", &LifePanelView::_unlimImage);
+    f("livesImage", &LifePanelView::_livesImage);
+    f("lifesCountText", &LifePanelView::_lifesCountText).Required();
+    f("timerText", &LifePanelView::_timerText).Required();
+}
+
+void CoinsPanelView::AchieveCoin() {
+    Tweens::Complete(*_coinRT);
+    Tweens::PunchScale(*_coinRT, _coinPunchDirections, _coinPunchDuration, 10, 1);
+}
+
+void CoinsPanelView::ShowCoins(int coins) {
+    if (_shownCoins == coins) return;
+    Tweens::Kill(*this);
+    if (!_shownCoins || !Object().ActiveInHierarchy()) {
+        _shownCoins = coins;
+        SetCoinsText(GroupedNumber(coins));
+        return;
+    }
+    const auto from = static_cast<float>(*_shownCoins);
+    _shownCoins = coins;
+    Tweens::Float(from, static_cast<float>(coins), CountDuration,
+                  {this, [this](float value) { SetCoinsText(GroupedNumber(static_cast<int>(std::lround(value)))); }})
+        .SetOwner(*this);
+}
+
+void CoinsPanelView::Describe(Fields<CoinsPanelView>& f) {
+    f("button", &CoinsPanelView::_button).Required();
+    f("coinsText", &CoinsPanelView::_coinsText).Required();
+    f("coinRT", &CoinsPanelView::_coinRT).Required();
+    f("freeSpinContainer", &CoinsPanelView::_freeSpinContainer);
+    f("paidSpinContainer", &CoinsPanelView::_paidSpinContainer);
+    f("bonusTextContainer", &CoinsPanelView::_bonusTextContainer);
+    f("coinPunchDirections", &CoinsPanelView::_coinPunchDirections);
+    f("coinPunchDuration", &CoinsPanelView::_coinPunchDuration);
+}
+
+void SettingsPanelView::Describe(Fields<SettingsPanelView>& f) { f("button", &SettingsPanelView::_button).Required(); }
+
+HV_COMPONENT(LifePanelView);
+HV_COMPONENT(CoinsPanelView);
+HV_COMPONENT(SettingsPanelView);
+
+void LifePanelMediator::Mediate() {
+    HudMediator::Mediate();
+    Target()->_clickedSignal.Add(this, &LifePanelMediator::OnClick);
+    _localization->OnChange.Add(this, &LifePanelMediator::UpdateView);
+    _livesManager->OnChange.Add(this, &LifePanelMediator::UpdateView);
+    _timer->ONE_SECOND_TICK.Add(this, &LifePanelMediator::OnSecondTick);
+    UpdateView();
+}
+
+void LifePanelMediator::UnMediate() {
+    HudMediator::UnMediate();
+    if (const Handle<LifePanelView> view = Target()) view->_clickedSignal.RemoveAll(this);
+    _localization->OnChange.RemoveAll(this);
+    _livesManager->OnChange.RemoveAll(this);
+    _timer->ONE_SECOND_TICK.RemoveAll(this);
+}
+
+void LifePanelMediator::UpdateView() {
+    const Handle<LifePanelView> view = Target();
+    if (!view) return;
+    if (_livesManager->IsUnlimitedLives()) {
+        view->SetUnlimIconActive(true);
+        view->SetTimerText(TimeFormatter::ToTimeString(_livesManager->UnlimitedLivesTimeLeft()));
+        return;
+    }
+    view->SetTimerText(_livesManager->IsFullLives()
+                           ? _localization->Localize("TXT_LIVES_FULL", LocalesCategory::UI)
+                           : TimeFormatter::ToTimeString(_livesManager->ReceiveNewLifeTimeLeft()));
+    view->SetUnlimIconActive(false);
+    view->SetLifesCountText(std::to_string(_livesManager->LivesCount()));
+}
+
+void LifePanelMediator::OnSecondTick() {
+    const Handle<LifePanelView> view = Target();
+    if (!view) return;
+    if (_livesManager->IsUnlimitedLives() || !_livesManager->IsFullLives() || view->IsUnlimIconActive()) UpdateView();
+}
+
+void LifePanelMediator::OnClick() {
+    if (_gameManager->StateIsBusy()) return;
+    _soundManager->Play(AudioNames::TapButtonSound, 1, false);
+    // The team window opens on asking for lives.
+    _windowsManager->Open(ui::WindowId::CLANS);
+}
+
+void CoinsPanelMediator::Mediate() {
+    HudMediator::Mediate();
+    Target()->_clickedSignal.Add(this, &CoinsPanelMediator::OnClick);
+    _wheelOfFortuneManager->OnChange.Add(this, &CoinsPanelMediator::UpdateBadges);
+    UpdateView();
+}
+
+void CoinsPanelMediator::UnMediate() {
+    _wheelOfFortuneManager->OnChange.RemoveAll(this);
+    _inventoryManager->OnChange.RemoveAll(this);
+    if (const Handle<CoinsPanelView> view = Target()) view->_clickedSignal.RemoveAll(this);
+    HudMediator::UnMediate();
+}
+
+void CoinsPanelMediator::Show() {
+    if (const Handle<CoinsPanelView> view = Target()) _links->Link(ui::UILinkKey::BaseHudTopPanel_Coins, *view);
+    _inventoryManager->OnChange.RemoveAll(this);
+    _inventoryManager->OnChange.Add(this, &CoinsPanelMediator::UpdateView);
+    UpdateView();
+}
+
+void CoinsPanelMediator::Hide() { _inventoryManager->OnChange.RemoveAll(this); }
+
+void CoinsPanelMediator::UpdateView() {
+    if (const Handle<CoinsPanelView> view = Target()) view->ShowCoins(_inventoryManager->VisibleCoins());
+    UpdateBadges();
+}
+
+void CoinsPanelMediator::UpdateBadges() {
+    const Handle<CoinsPanelView> view = Target();
+    if (!view) return;
+    const rewards::WheelOfFortuneState state = _wheelOfFortuneManager->State();
+    const bool free = state == rewards::WheelOfFortuneState::FreeSpinIsAvailable;
+    const bool paid = state == rewards::WheelOfFortuneState::PaidSpinIsAvailable;
+    view->FreeSpinIconAvailable(free);
+    view->PaidSpinIconAvailable(paid);
+    view->BonusTextAvailable(free || paid);
+}
+
+void CoinsPanelMediator::OnClick() {
+    _soundManager->Play(AudioNames::TapButtonSound, 1, false);
+    if (_gameManager->StateIsBusy()) return;
+    // The bank opens through its router once the shop is there; the tap is counted already.
+    _analyticManager->IconTap("Bank", 0);
+}
+
+void SettingsPanelMediator::Mediate() {
+    HudMediator::Mediate();
+    Target()->_clickedSignal.Add(this, &SettingsPanelMediator::OnClick);
+}
+
+void SettingsPanelMediator::UnMediate() {
+    HudMediator::UnMediate();
+    if (const Handle<SettingsPanelView> view = Target()) view->_clickedSignal.RemoveAll(this);
+}
+
+void SettingsPanelMediator::OnClick() {
+    if (_gameManager->StateIsBusy()) return;
+    _soundManager->Play(AudioNames::TapButtonSound, 1, false);
+    _windowsManager->Open(ui::WindowId::SETTINGS);
+}
+
+}  // namespace hv::map

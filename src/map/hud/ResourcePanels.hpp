@@ -1,0 +1,162 @@
+#pragma once
+
+#include "framework/events/OneListener.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/graphics/Image.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "ui/hud/BaseHudMediator.hpp"
+
+namespace hv {
+class ITimer;
+}
+namespace hv::game {
+class IGameManager;
+class IHVLocalizationManager;
+class ISoundManager;
+}  // namespace hv::game
+namespace hv::economy {
+class IInventoryManager;
+}
+namespace hv::rewards {
+class IWheelOfFortuneManager;
+}
+namespace hv::services {
+class IAnalyticManager;
+}
+namespace hv::ui {
+class IWindowsManager;
+class UILinkStorageManager;
+}  // namespace hv::ui
+
+namespace hv::map {
+
+class ILivesManager;
+
+/// "1 250": thousands apart, as the top bar writes amounts.
+std::string GroupedNumber(int value);
+
+/// A panel with one button, whose click the view passes on while it is enabled.
+class HudButtonPanelView : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    OneListener<> _clickedSignal;
+
+protected:
+    Handle<Button> _button;
+
+private:
+    void OnButtonClick() { _clickedSignal.Invoke(); }
+};
+
+/// Lives in the top bar: a heart with the count, and the time to the next life or "Full".
+class LifePanelView final : public HudButtonPanelView {
+public:
+    void SetUnlimIconActive(bool on);
+    bool IsUnlimIconActive() const { return _unlimImage && _unlimImage->Object().ActiveSelf(); }
+    void SetTimerText(const std::string& text) { _timerText->SetText(text); }
+    void SetLifesCountText(const std::string& text) { _lifesCountText->SetText(text); }
+    void SetLifesCountActive(bool on) { _lifesCountText->Object().SetActive(on); }
+
+    const std::string& TimerText() const { return _timerText->GetText(); }
+    const std::string& LifesCountText() const { return _lifesCountText->GetText(); }
+
+    static void Describe(Fields<LifePanelView>& f);
+
+private:
+    Handle<Image> _unlimImage;
+    Handle<Image> _livesImage;
+    Handle<Text> _lifesCountText;
+    Handle<Text> _timerText;
+};
+
+/// The player's coins. Flown coins land on its icon, and the amount counts towards a new value.
+class CoinsPanelView final : public HudButtonPanelView {
+public:
+    Vec3 CoinPosition() const { return _coinRT->Position(); }
+    Vec3 CoinScale() const { return _coinRT->WorldScale(); }
+    void AchieveCoin();
+    /// Counts up or down from what is shown; the first value is written at once.
+    void ShowCoins(int coins);
+    void SetCoinsText(const std::string& text) { _coinsText->SetText(text); }
+    const std::string& CoinsText() const { return _coinsText->GetText(); }
+
+    void FreeSpinIconAvailable(bool on) { SetActive(_freeSpinContainer, on); }
+    void PaidSpinIconAvailable(bool on) { SetActive(_paidSpinContainer, on); }
+    void BonusTextAvailable(bool on) { SetActive(_bonusTextContainer, on); }
+
+    static void Describe(Fields<CoinsPanelView>& f);
+
+private:
+    static void SetActive(const Handle<SceneObject>& object, bool on) {
+        if (object) object->SetActive(on);
+    }
+
+    Handle<Text> _coinsText;
+    Handle<SceneObject> _coinRT;
+    Handle<SceneObject> _freeSpinContainer;
+    Handle<SceneObject> _paidSpinContainer;
+    Handle<SceneObject> _bonusTextContainer;
+    Vec3 _coinPunchDirections{0.2f};
+    float _coinPunchDuration = 0.1f;
+    std::optional<int> _shownCoins;
+};
+
+class SettingsPanelView final : public HudButtonPanelView {
+public:
+    static void Describe(Fields<SettingsPanelView>& f);
+};
+
+class LifePanelMediator final : public ui::HudMediator<LifePanelView> {
+public:
+    void Mediate() override;
+    void UnMediate() override;
+    void UpdateView();
+
+private:
+    void OnSecondTick();
+    void OnClick();
+
+    Inject<game::IHVLocalizationManager> _localization{this};
+    Inject<ui::IWindowsManager> _windowsManager{this};
+    Inject<game::ISoundManager> _soundManager{this};
+    Inject<ILivesManager> _livesManager{this};
+    Inject<game::IGameManager> _gameManager{this};
+    Inject<ITimer> _timer{this};
+};
+
+class CoinsPanelMediator final : public ui::HudMediator<CoinsPanelView> {
+public:
+    void Mediate() override;
+    void UnMediate() override;
+    void Show() override;
+    void Hide() override;
+
+private:
+    void UpdateView();
+    void UpdateBadges();
+    void OnClick();
+
+    Inject<rewards::IWheelOfFortuneManager> _wheelOfFortuneManager{this};
+    Inject<ui::UILinkStorageManager> _links{this};
+    Inject<economy::IInventoryManager> _inventoryManager{this};
+    Inject<services::IAnalyticManager> _analyticManager{this};
+    Inject<game::ISoundManager> _soundManager{this};
+    Inject<game::IGameManager> _gameManager{this};
+};
+
+class SettingsPanelMediator final : public ui::HudMediator<SettingsPanelView> {
+public:
+    void Mediate() override;
+    void UnMediate() override;
+
+private:
+    void OnClick();
+
+    Inject<ui::IWindowsManager> _windowsManager{this};
+    Inject<game::ISoundManager> _soundManager{this};
+    Inject<game::IGameManager> _gameManager{this};
+};
+
+}  // namespace hv::map

@@ -1,0 +1,460 @@
+#include <fmt/format.h>
+
+#include "platform/core/Strings.hpp"
+#include "platform/render/Bitmap.hpp"
+#include "platform/storage/Crypto.hpp"
+#include "platform/storage/Files.hpp"
+#include "standins/Endpoints.hpp"
+#include "standins/account/AccountMail.hpp"
+
+namespace hv::standins {
+namespace {
+
+/// The account server's answers to what it cannot grant: HTTP 400 with the protocol's code and message.
+struct IdError {
+    int code;
+    std::string msg;
+};
+
+constexpr int InvalidInput = 1;
+constexpr int RequestExpired = 2;
+constexpr int CodeNotValid = 3;
+constexpr int CodeExpired = 4;
+constexpr int FacebookTokenNotValid = 6;
+constexpr int InvalidToken = 7;
+constexpr int AnotherServiceAccountLinked = 8;
+constexpr int LinkedToAnotherUser = 9;
+constexpr int GoogleTokenNotValid = 20;
+constexpr int TooEarly = 30;
+
+constexpr int64_t ResendSeconds = 60;
+constexpr int64_t CodeLifetime = 15 * 60;
+const std::string Base = "/corvella/";
+
+/// The maker's applications that every account lists, this game first.
+struct Application {
+    int id;
+    const char* title;
+    const char* platformId;
+    const char* icon;
+};
+constexpr Application Applications[] = {
+    {1, "Halvane", "com.corvella.halvane", "halvane"},
+    {2, "Harbour Lights", "com.corvella.harbourlights", "harbour"},
+};
+
+/// What names the user of a social sign-in: the token or code, or for Game Center its player signature.
+std::string SecretOf(const Value& request, const std::string& service);
+
+std::string NewSecret() { return crypto::ToHex(crypto::SecureRandomBytes(16)); }
+
+int NewCode() {
+    const std::string bytes = crypto::SecureRandomBytes(4);
+    uint32_t value = 0;
+    for (const char byte : bytes) value = (value << 8) | static_cast<uint8_t>(byte);
+    return 100'000 + static_cast<int>(value % 900'000);
+}
+
+std::string TextOf(const Value& record, std::string_view name) {
+    const Value* member = record.Find(name);
+    return member && member->IsString() ? member->AsString() : std::string();
+}
+
+bool IsEmailAddress(const std::string& email) {
+    const size_t at = email.find('@');
+    return at != email.npos && at > 0 && email.find('@', at + 1) == email.npos &&
+           email.find('.', at + 2) != email.npos && !email.ends_with('.') &&
+           email.find_first_of(" \t\r\n/\\") == email.npos && email.size() <= 254;
+}
+
+class IdServer {
+public:
+    IdServer(ServerState& state) : _db(state.database), _outbox(state.folder / "outbox") {
+        _db.Run("CREATE TABLE IF NOT EXISTS cid_accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, email TEXT UNIQUE)");
+        _db.Run("CREATE TABLE IF NOT EXISTS cid_tokens (tk TEXT PRIMARY KEY, id INTEGER)");
+        _db.Run(
+            "CREATE TABLE IF NOT EXISTS cid_requests (req TEXT PRIMARY KEY, email TEXT, code INTEGER, "
+            "ltk TEXT, sent INTEGER, created INTEGER)");
+        _db.Run(
+            "CREATE TABLE IF NOT EXISTS cid_links (lid TEXT PRIMARY KEY, id INTEGER, type TEXT, iid TEXT, "
+            "name TEXT, UNIQUE (type, iid))");
+        _db.Run("CREATE TABLE IF NOT EXISTS cid_link_tokens (ltk TEXT PRIMARY KEY, type TEXT, iid TEXT, name TEXT)");
+    }
+
+    Value Init(const Value& request) {
+        std::optional<int64_t> id = AccountOf(TextOf(request, "tk"));
+        // An unknown or stale token gets a new guest, as a first start does.
+        if (!id) return Guest(NewAccount(std::nullopt));
+        const bool force = request["f"].IsBool() && request["f"].AsBool();
+        return force ? Full(*id, NewToken(*id)) : Cached(*id, NewToken(*id));
+    }
+
+    Value Auth(const Value& request) {
+        const std::string email = TextOf(request, "email");
+        if (!IsEmailAddress(email)) throw IdError{InvalidInput, "The e-mail address is not valid"};
+        std::optional<std::string> linkToken;
+        if (const std::string ltk = TextOf(request, "ltk"); !ltk.empty()) {
+            if (_db.One("SELECT ltk FROM cid_link_tokens WHERE ltk = ?", {ltk}).IsNull())
+                throw IdError{InvalidInput, "The link token is not known"};
+            linkToken = ltk;
+        }
+        const std::string req = NewSecret();
+        const int code = NewCode();
+        _db.Run("INSERT INTO cid_requests VALUES (?, ?, ?, ?, ?, ?)",
+                {req, email, code, linkToken ? Value(*linkToken) : Value(), ServerState::Now(), ServerState::Now()});
+        Mail(email, code);
+        Value answer = Value::Object{};
+        answer.Members().push_back({"req", req});
+        answer.Members().push_back({"resend", ResendSeconds});
+        return answer;
+    }
+
+    Value Resend(const Value& request) {
+        const auto row = Request(TextOf(request, "req"));
+        if (ServerState::Now() - row[4].AsInt64() < ResendSeconds) throw IdError{TooEarly, "It is too early"};
+        const int code = NewCode();
+        _db.Run("UPDATE cid_requests SET code = ?, sent = ? WHERE req = ?",
+                {code, ServerState::Now(), TextOf(request, "req")});
+        Mail(row[1].AsString(), code);
+        return Value::Object{};
+    }
+
+    Value Code(const Value& request) {
+        const std::string req = TextOf(request, "req");
+        const auto row = Request(req);
+        if (ServerState::Now() - row[4].AsInt64() > CodeLifetime) throw IdError{CodeExpired, "The code has expired"};
+        if (!request["code"].IsInteger() || request["code"].AsInt64() != row[2].AsInt64())
+            throw IdError{CodeNotValid, "The code is wrong"};
+        _db.Run("DELETE FROM cid_requests WHERE req = ?", {req});
+        const std::string email = row[1].AsString();
+        const Value known = _db.One("SELECT id FROM cid_accounts WHERE email = ?", {email});
+        const int64_t id = known.IsNull() ? NewAccount(email) : known.AsInt64();
+        if (!row[3].IsNull()) AttachLinkToken(row[3].AsString(), id);
+        return Full(id, NewToken(id));
+    }
+
+    Value Me(const Value& request) {
+        const int64_t id = RequireAccount(TextOf(request, "tk"));
+        const bool force = request["f"].IsBool() && request["f"].AsBool();
+        return force ? Full(id, NewToken(id)) : Cached(id, NewToken(id));
+    }
+
+    Value Link(const Value& request, const std::string& type, const std::string& secret) {
+        const int64_t id = RequireAccount(TextOf(request, "tk"));
+        if (!IsRegistered(id)) throw IdError{InvalidInput, "Only a registered account can be linked"};
+        const auto [iid, name] = Identity(type, secret);
+        const Value holder = _db.One("SELECT id FROM cid_links WHERE type = ? AND iid = ?", {type, iid});
+        if (!holder.IsNull() && holder.AsInt64() != id)
+            throw IdError{LinkedToAnotherUser, "This account belongs to another user"};
+        if (holder.IsNull() && !_db.One("SELECT lid FROM cid_links WHERE id = ? AND type = ?", {id, type}).IsNull())
+            throw IdError{AnotherServiceAccountLinked, "Another account of this service is linked"};
+        if (holder.IsNull())
+            _db.Run("INSERT INTO cid_links VALUES (?, ?, ?, ?, ?)", {NewSecret(), id, type, iid, name});
+        return LinkRecord(
+            _db.Run("SELECT lid, type, name, iid FROM cid_links WHERE type = ? AND iid = ?", {type, iid}).front());
+    }
+
+    Value Unlink(const Value& request) {
+        const int64_t id = RequireAccount(TextOf(request, "tk"));
+        _db.Run("DELETE FROM cid_links WHERE id = ? AND lid = ? AND type = ?",
+                {id, TextOf(request, "id"), TextOf(request, "type")});
+        return Value::Object{};
+    }
+
+    Value SocialAuth(const Value& request, const std::string& type, const std::string& secret) {
+        const auto [iid, name] = Identity(type, secret);
+        const Value holder = _db.One("SELECT id FROM cid_links WHERE type = ? AND iid = ?", {type, iid});
+        if (!holder.IsNull()) return Full(holder.AsInt64(), NewToken(holder.AsInt64()));
+        const std::string ltk = NewSecret();
+        _db.Run("INSERT INTO cid_link_tokens VALUES (?, ?, ?, ?)", {ltk, type, iid, name});
+        Value answer = Value::Object{};
+        answer.Members().push_back({"id", 0});
+        answer.Members().push_back({"uid", 0});
+        answer.Members().push_back({"ltk", ltk});
+        return answer;
+    }
+
+    Value LogOut(const Value& request) {
+        const int64_t id = RequireAccount(TextOf(request, "tk"));
+        const std::string recovery = NewToken(id);
+        Value guest = Guest(NewAccount(std::nullopt));
+        guest.Members().push_back({"rtk", recovery});
+        return guest;
+    }
+
+    Value Shared(const Value& request) {
+        const int64_t id = RequireAccount(TextOf(request, "tk"));
+        return Full(id, NewToken(id));
+    }
+
+private:
+    std::optional<int64_t> AccountOf(const std::string& token) {
+        if (token.empty()) return std::nullopt;
+        const Value id = _db.One("SELECT id FROM cid_tokens WHERE tk = ?", {token});
+        return id.IsNull() ? std::nullopt : std::optional(id.AsInt64());
+    }
+
+    int64_t RequireAccount(const std::string& token) {
+        if (const auto id = AccountOf(token)) return *id;
+        throw IdError{InvalidToken, "The token is invalid or has expired"};
+    }
+
+    bool IsRegistered(int64_t id) { return !_db.One("SELECT email FROM cid_accounts WHERE id = ?", {id}).IsNull(); }
+
+    int64_t NewAccount(const std::optional<std::string>& email) {
+        _db.Run("INSERT INTO cid_accounts (email) VALUES (?)", {email ? Value(*email) : Value()});
+        return _db.One("SELECT last_insert_rowid()").AsInt64();
+    }
+
+    std::string NewToken(int64_t id) {
+        const std::string token = NewSecret();
+        _db.Run("INSERT INTO cid_tokens VALUES (?, ?)", {token, id});
+        return token;
+    }
+
+    Database::Row Request(const std::string& req) {
+        const auto rows = _db.Run("SELECT req, email, code, ltk, sent, created FROM cid_requests WHERE req = ?", {req});
+        if (rows.empty()) throw IdError{RequestExpired, "The code request has expired"};
+        return rows.front();
+    }
+
+    /// A stand-in social service: the token or code of its test identity names the user, "test:<id>:<name>".
+    static std::pair<std::string, std::string> Identity(const std::string& type, const std::string& secret) {
+        const std::string prefix = "test:";
+        const size_t split = secret.find(':', prefix.size());
+        if (!secret.starts_with(prefix) || split == secret.npos || split == prefix.size()) {
+            if (type == "facebook") throw IdError{FacebookTokenNotValid, "The Facebook token is not valid"};
+            if (type == "googleplay" || type == "google")
+                throw IdError{GoogleTokenNotValid, "The Google token is not valid"};
+            throw IdError{InvalidInput, "The token is not valid"};
+        }
+        return {secret.substr(prefix.size(), split - prefix.size()), secret.substr(split + 1)};
+    }
+
+    void AttachLinkToken(const std::string& ltk, int64_t id) {
+        const auto rows = _db.Run("SELECT type, iid, name FROM cid_link_tokens WHERE ltk = ?", {ltk});
+        if (rows.empty()) return;
+        _db.Run("INSERT OR IGNORE INTO cid_links VALUES (?, ?, ?, ?, ?)",
+                {NewSecret(), id, rows[0][0], rows[0][1], rows[0][2]});
+        _db.Run("DELETE FROM cid_link_tokens WHERE ltk = ?", {ltk});
+    }
+
+    static Value LinkRecord(const Database::Row& row) {
+        Value link = Value::Object{};
+        link.Members().push_back({"id", row[0]});
+        link.Members().push_back({"type", row[1]});
+        link.Members().push_back({"name", row[2]});
+        link.Members().push_back({"iid", row[3]});
+        return link;
+    }
+
+    static Value Guest(int64_t id, std::string token) {
+        Value record = Value::Object{};
+        record.Members().push_back({"id", id});
+        record.Members().push_back({"uid", id + 1'000'000});
+        record.Members().push_back({"tk", std::move(token)});
+        return record;
+    }
+    Value Guest(int64_t id) {
+        Value record = Guest(id, NewToken(id));
+        record.Members().push_back({"on", false});
+        return record;
+    }
+
+    Value Cached(int64_t id, std::string token) {
+        Value record = Guest(id, std::move(token));
+        record.Members().push_back({"c", true});
+        record.Members().push_back({"on", IsRegistered(id)});
+        return record;
+    }
+
+    Value Full(int64_t id, std::string token) {
+        Value record = Guest(id, std::move(token));
+        const Value email = _db.One("SELECT email FROM cid_accounts WHERE id = ?", {id});
+        record.Members().push_back({"app", 1});
+        record.Members().push_back({"email", email});
+        Value apps = Value::Array{};
+        for (const Application& app : Applications) {
+            Value entry = Value::Object{};
+            entry.Members().push_back({"id", app.id});
+            entry.Members().push_back({"title", app.title});
+            entry.Members().push_back({"platformID", app.platformId});
+            entry.Members().push_back({"on", app.id == 1 && !email.IsNull()});
+            entry.Members().push_back({"ico", fmt::format("{}{}icons/{}.png", _address, Base, app.icon)});
+            apps.Items().push_back(std::move(entry));
+        }
+        record.Members().push_back({"apps", std::move(apps)});
+        Value links = Value::Array{};
+        for (const auto& row : _db.Run("SELECT lid, type, name, iid FROM cid_links WHERE id = ?", {id}))
+            links.Items().push_back(LinkRecord(row));
+        record.Members().push_back({"links", std::move(links)});
+        record.Members().push_back({"c", false});
+        record.Members().push_back({"on", !email.IsNull()});
+        return record;
+    }
+
+    /// The e-mail goes to the outbox, where the device's stand-in shows it as a notification.
+    void Mail(const std::string& email, int code) {
+        WriteMail(_outbox, {.to = email, .code = code, .sent = ServerState::Now()});
+    }
+
+public:
+    std::string _address;
+
+private:
+    Database& _db;
+    std::filesystem::path _outbox;
+};
+
+std::string SecretOf(const Value& request, const std::string& service) {
+    if (service != "gamecenter") return TextOf(request, "code");
+    return "test:" + TextOf(request["tid"], "id") + ":" + TextOf(request, "name");
+}
+
+/// A square icon in the colours of the application.
+std::string Icon(std::string_view name) {
+    constexpr int Side = 128;
+    const uint8_t hue = static_cast<uint8_t>(crypto::Md5(name).front());
+    const Pixel background{static_cast<uint8_t>(40 + hue % 120), static_cast<uint8_t>(90 + hue % 90), 200, 255};
+    Bitmap picture(Side, Side);
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const int dx = x - Side / 2, dy = y - Side / 2;
+            const bool sun = dx * dx + dy * dy < 30 * 30;
+            picture.At(x, y) = sun ? Pixel{255, 214, 92, 255} : background;
+        }
+    }
+    return picture.EncodePng();
+}
+
+}  // namespace
+
+void AddAccountIdEndpoints(Router& router, ServerState& state) {
+    auto server = std::make_shared<IdServer>(state);
+    const auto add = [&](const std::string& path, std::function<Value(const Value&)> handler) {
+        router.Add(HttpMethod::POST, Base + path, [server, handler](const ServerRequest& received) {
+            // Icon addresses point back at the server as the device reached it.
+            server->_address = "http://127.0.0.1";
+            for (const auto& [name, value] : received.headers) {
+                if (ToLowerAscii(name) == "host") server->_address = "http://" + value;
+            }
+            Value request;
+            try {
+                request = Value::ParseJson(received.body);
+            } catch (const std::exception&) {
+                request = Value();
+            }
+            try {
+                if (!request.IsObject()) throw IdError{InvalidInput, "The request is no record"};
+                return ServerAnswer{.body = handler(request).ToJson()};
+            } catch (const IdError& error) {
+                Value body = Value::Object{};
+                body.Members().push_back({"code", error.code});
+                body.Members().push_back({"msg", error.msg});
+                return ServerAnswer{.status = 400, .body = body.ToJson()};
+            }
+        });
+    };
+    const auto bound = [server](Value (IdServer::*method)(const Value&)) {
+        return [server, method](const Value& request) { return ((*server).*method)(request); };
+    };
+    add("v1/init", bound(&IdServer::Init));
+    add("v1/auth", bound(&IdServer::Auth));
+    add("v1/resend", bound(&IdServer::Resend));
+    add("v1/code", bound(&IdServer::Code));
+    add("v1/me", bound(&IdServer::Me));
+    add("v1/service-unlink", bound(&IdServer::Unlink));
+    add("v1/logout", bound(&IdServer::LogOut));
+    add("v1/shared", bound(&IdServer::Shared));
+    add("v1/facebook-link", [server](const Value& r) { return server->Link(r, "facebook", TextOf(r, "fb")); });
+    for (const char* type : {"apple", "google", "gamecenter", "googleplay"}) {
+        const std::string service = std::string(type) == "apple" ? "appleid" : type;
+        add(fmt::format("v1/{}-link", type),
+            [server, service](const Value& r) { return server->Link(r, service, SecretOf(r, service)); });
+    }
+    add("v1/facebook", [server](const Value& r) { return server->SocialAuth(r, "facebook", TextOf(r, "fb")); });
+    for (const char* type : {"apple", "google", "gamecenter", "googleplay"}) {
+        const std::string service = std::string(type) == "apple" ? "appleid" : type;
+        add(fmt::format("v1/{}", type),
+            [server, service](const Value& r) { return server->SocialAuth(r, service, SecretOf(r, service)); });
+    }
+    router.Add(HttpMethod::GET, Base + "icons/", [](const ServerRequest& request) -> ServerAnswer {
+        const std::string name = request.path.substr(request.path.rfind('/') + 1);
+        for (const Application& app : Applications) {
+            if (name == std::string(app.icon) + ".png") return {200, Icon(app.icon), "image/png"};
+        }
+        return Router::Failure(404, "Not found");
+    });
+}
+
+}  // namespace hv::standins
+
+namespace hv::standins {
+namespace {
+
+struct PromoCode {
+    const char* code;
+    const char* rewards;
+    bool expired;
+};
+constexpr PromoCode PromoCodes[] = {
+    {"HALVANE100", R"({"coins":100})", false},
+    {"BONVOYAGE", R"({"coins":250,"lives":3})", false},
+    {"LASTSUMMER", R"({"coins":50})", true},
+};
+
+ServerAnswer PromoError(int code, std::string msg) {
+    Value body = Value::Object{};
+    body.Members().push_back({"code", code});
+    body.Members().push_back({"msg", std::move(msg)});
+    return {.status = 400, .body = body.ToJson()};
+}
+
+}  // namespace
+
+/// The promo-code and remote-configuration services of the same maker.
+void AddCorvellaServiceEndpoints(Router& router, ServerState& state) {
+    Database& db = state.database;
+    db.Run("CREATE TABLE IF NOT EXISTS cid_promo_uses (id INTEGER, code TEXT, used INTEGER, PRIMARY KEY (id, code))");
+    router.Add(HttpMethod::POST, Base + "promo/code", [&db](const ServerRequest& received) -> ServerAnswer {
+        std::string token;
+        for (const auto& [name, value] : received.headers) {
+            if (ToLowerAscii(name) == "authorization" && value.starts_with("Token ")) token = value.substr(6);
+        }
+        const Value id = token.empty() ? Value() : db.One("SELECT id FROM cid_tokens WHERE tk = ?", {token});
+        if (id.IsNull()) return PromoError(1002, "Unauthorized");
+        Value request;
+        try {
+            request = Value::ParseJson(received.body);
+        } catch (const std::exception&) {
+        }
+        if (!request.IsObject() || !request["code"].IsString()) return PromoError(400, "Invalid input");
+        const std::string code = ToUpperAscii(request["code"].AsString());
+        const auto found = std::ranges::find_if(PromoCodes, [&](const PromoCode& promo) { return promo.code == code; });
+        if (found == std::end(PromoCodes)) return PromoError(1000, "Invalid code");
+        if (found->expired) return PromoError(1003, "The code has expired");
+        const Value used = db.One("SELECT used FROM cid_promo_uses WHERE id = ? AND code = ?", {id, code});
+        if (used.IsNull() && request["use"].IsBool() && request["use"].AsBool())
+            db.Run("INSERT INTO cid_promo_uses VALUES (?, ?, ?)", {id, code, ServerState::Now()});
+        Value answer = Value::Object{};
+        answer.Members().push_back({"reward", Value::ParseJson(found->rewards)});
+        if (!used.IsNull()) answer.Members().push_back({"used", used});
+        return {.body = answer.ToJson()};
+    });
+    router.Add(HttpMethod::POST, Base + "configs", [](const ServerRequest& received) -> ServerAnswer {
+        Value request;
+        try {
+            request = Value::ParseJson(received.body);
+        } catch (const std::exception&) {
+        }
+        if (!request.IsObject()) return PromoError(1, "The request is no record");
+        const bool assigned = request.Find("ab") != nullptr;
+        const Value answer = Value::ParseJson(
+            assigned ? R"({"$":1,"f":1,"c":1})"
+                     : R"({"$":1,"f":0,"ab":{"id":7,"key":"map_tips","gid":2,"g":"B","u":0,"v":{"$":true}},"c":1,)"
+                       R"("configs":{"welcome":"Bon voyage"}})");
+        return {.body = answer.ToJson()};
+    });
+}
+
+}  // namespace hv::standins

@@ -1,0 +1,178 @@
+#include "standins/device/DevicePlugins.hpp"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "contracts/backoffice/BackOffice.hpp"
+#include "contracts/backoffice/Zentrova.hpp"
+#include "platform/core/Settings.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/device/DeviceServices.hpp"
+#include "platform/device/Plugins.hpp"
+#include "platform/device/Prompts.hpp"
+#include "platform/device/SignIn.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/storage/Crypto.hpp"
+#include "platform/storage/Folders.hpp"
+#include "standins/StandInServers.hpp"
+#include "standins/account/AccountMail.hpp"
+
+namespace hv::standins {
+namespace {
+
+using backoffice::BackOffice;
+using backoffice::Zentrova;
+
+std::string StableId(std::string_view purpose) {
+    const std::string hash = crypto::ToHex(crypto::Sha1(std::string(purpose) + Device::UniqueId()));
+    return fmt::format("{}-{}-{}-{}-{}", hash.substr(0, 8), hash.substr(8, 4), hash.substr(12, 4), hash.substr(16, 4),
+                       hash.substr(20, 12));
+}
+
+/// The back-office plug-in: it reports itself initialised in the frame after "initSDK" and knows the device.
+class BackOfficePlugin final : public IPlugin {
+public:
+    Value Call(const PluginCall& call) override {
+        if (call.method == "initSDK") {
+            _initialized = true;
+            Plugins::SendMessage(BackOffice::ObjectName, "receiveInitialize", "true");
+        }
+        if (call.method == "isInitialized") return _initialized;
+        if (call.method == "getInstallUID") return StableId("install");
+        if (call.method == "getDeviceId") return Device::UniqueId();
+        if (call.method == "getAdvertiseId") return StableId("advertising");
+        if (call.method == "getDeviceInfo")
+            return fmt::format(R"({{"DeviceId":"{}","Locale":"{}","Adid":"{}"}})", Device::UniqueId(), Device::Locale(),
+                               StableId("advertising"));
+        if (call.method == "isAppInstalled")
+            return !call.arguments.empty() && call.arguments[0].IsString() &&
+                   call.arguments[0].AsString() == AppInfo::Identifier;
+        return {};
+    }
+
+private:
+    bool _initialized = false;
+};
+
+/// The advertising plug-in: a video is cached a frame after it is asked for, and a shown one plays to its reward.
+class ZentrovaPlugin final : public IPlugin {
+public:
+    Value Call(const PluginCall& call) override {
+        const std::string placement =
+            !call.arguments.empty() && call.arguments[0].IsString() ? call.arguments[0].AsString() : "";
+        if (call.method == "cacheVideo") {
+            _cached.insert(placement);
+            Send("videoDidCacheEvent", placement);
+        } else if (call.method == "isReadyVideo") {
+            return _cached.contains(placement);
+        } else if (call.method == "showVideo") {
+            if (!_cached.erase(placement)) {
+                Send("videoDidFailToLoadEvent", placement + "\n1");
+            } else {
+                for (const char* message :
+                     {"videoWindowWillDisplayEvent", "videoWindowDidDisplayEvent", "videoReceiveRewardEvent",
+                      "videoWindowWillCloseEvent", "videoWindowDidCloseEvent", "videoDidDismissEvent"})
+                    Send(message, placement);
+            }
+        } else if (call.method == "requestMotivatedRewards") {
+            Send("receiveMotivatedRewardsEvent", "");
+        }
+        return {};
+    }
+
+private:
+    static void Send(const char* message, const std::string& text) {
+        Plugins::SendMessage(Zentrova::ObjectName, message, text);
+    }
+
+    std::set<std::string> _cached;
+};
+
+/// Outside sign-ins: the player is asked whether to go on as the device's test identity.
+class TestIdentitySignIn final : public ISignIn {
+public:
+    void SignIn(SignInService service, const std::vector<std::string>&,
+                Delegate<void(const SignInResult&)> done) override {
+        const auto prompts = DeviceServices::Current().prompts;
+        const std::string id = StableId(fmt::format("identity-{}", static_cast<int>(service))).substr(0, 13);
+        const SignInResult identity{.status = SignInStatus::Success,
+                                    .userId = id,
+                                    .displayName = "Test Traveller",
+                                    .token = fmt::format("test:{}:Test Traveller", id)};
+        if (!prompts) return DeviceServices::Post([done, identity] { done(identity); });
+        prompts->ShowDialog({.title = fmt::format("Sign in with {}", NameOf(service)),
+                             .body = "Continue as the test identity Test Traveller of this device?",
+                             .firstButton = "Continue",
+                             .secondButton = "Cancel"},
+                            [this, service, done, identity](DialogButton button) {
+                                if (button == DialogButton::Second) return done({.status = SignInStatus::Canceled});
+                                _signedIn.insert(service);
+                                done(identity);
+                            });
+    }
+    bool IsSignedIn(SignInService service) const override { return _signedIn.contains(service); }
+    void SignOut(SignInService service) override { _signedIn.erase(service); }
+
+private:
+    static const char* NameOf(SignInService service) {
+        switch (service) {
+            case SignInService::SocialNetwork: return "Facebook";
+            case SignInService::GoogleAccount: return "Google";
+            case SignInService::GameServices: return "Google Play Games";
+            case SignInService::GameIdentity: return "Game Center";
+            case SignInService::Apple: return "Apple";
+        }
+        return "the service";
+    }
+
+    std::set<SignInService> _signedIn;
+};
+
+/// Shows each new mail of the account server as a phone shows a notification, so that its code can be read.
+class MailNotifier final : public Component {
+public:
+    void Update() override {
+        _wait -= Time::UnscaledDeltaTime();
+        if (_wait > 0) return;
+        _wait = 1;
+        const std::optional<std::filesystem::path> outbox = Outbox();
+        if (!outbox) return;
+        for (const AccountMail& mail : TakeNewMail(*outbox, _seen)) {
+            if (const auto prompts = DeviceServices::Current().prompts)
+                prompts->ShowDialog({.title = "Mail · Halvane",
+                                     .body = fmt::format("To {}\nYour sign-in code is {:06}", mail.to, mail.code),
+                                     .firstButton = "OK"},
+                                    [](DialogButton) {});
+        }
+    }
+
+    /// The one of a server that runs apart, by the setting "server.outbox", else the embedded server's.
+    static std::optional<std::filesystem::path> Outbox() {
+        const std::string setting = Settings::Get("server.outbox");
+        if (!setting.empty()) return std::filesystem::path(setting);
+        if (!StandInServers::Embedded()) return std::nullopt;
+        return Folders::Persistent() / "Server" / "outbox";
+    }
+
+    void Start() override {
+        // Mails of earlier runs are old news.
+        if (const auto outbox = Outbox()) TakeNewMail(*outbox, _seen);
+    }
+
+private:
+    float _wait = 0;
+    std::vector<std::string> _seen;
+};
+
+}  // namespace
+
+void InstallDevicePlugins() {
+    Plugins::Install(BackOffice::AndroidClassPath, std::make_shared<BackOfficePlugin>());
+    Plugins::Install(Zentrova::AndroidClassPath, std::make_shared<ZentrovaPlugin>());
+    DeviceServices::Current().signIn = std::make_shared<TestIdentitySignIn>();
+    SceneObject::Create("AccountMail").AddComponent<MailNotifier>();
+}
+
+}  // namespace hv::standins

@@ -1,0 +1,94 @@
+#include "system/services/ConfirmationWindowService.hpp"
+
+namespace hv::system {
+
+namespace {
+
+using enum ConfirmationWindowType;
+using ui::WindowId;
+
+/// The callback runs when the window closes; confirm only closes it, once.
+std::shared_ptr<ConfirmationWindowData> Notice(std::string title, std::string message, ConfirmationWindowType type,
+                                               ConfirmationWindowCallback callback) {
+    return std::make_shared<ConfirmationWindowData>(std::move(title), std::move(message), "BTN_CONTINUE", type,
+                                                    Callback(), Callback(), std::move(callback), Callback(), true, true,
+                                                    true);
+}
+
+}  // namespace
+
+void ConfirmationWindowService::Show(WindowId id, bool force, std::shared_ptr<ConfirmationWindowData> data,
+                                     RouterPtr router) {
+    data->SetRouter(std::move(router));
+    data->BackgroundCallback = {};
+    data->Blocking = true;
+    if (force) {
+        _windowsManager->ForceOpen(id, std::move(data), false);
+    } else {
+        _windowsManager->Open(id, std::move(data));
+    }
+}
+
+void ConfirmationWindowService::OpenNoInternetConnectionWindow(ConfirmationWindowCallback callback, RouterPtr router) {
+    Show(WindowId::CONFIRMATION, true,
+         Notice("TITLE_NOINTERNET_CONNECTION", "TXT_NOINTERNET_CONNECTION", NoInternetConnection, std::move(callback)),
+         std::move(router));
+}
+
+void ConfirmationWindowService::OpenNoInternetConnectionWindowOverlay(ConfirmationWindowCallback callback,
+                                                                      RouterPtr router) {
+    Show(WindowId::CONFIRMATION_OVERLAY, true,
+         Notice("TITLE_NOINTERNET_CONNECTION", "TXT_NOINTERNET_CONNECTION", NoInternetConnection, std::move(callback)),
+         std::move(router));
+}
+
+void ConfirmationWindowService::OpenSuccessWindow(ConfirmationWindowCallback callback, RouterPtr router) {
+    Show(WindowId::CONFIRMATION, true, Notice("TITLE_SUCCESS", "TXT_SUCCESS", Success, std::move(callback)),
+         std::move(router));
+}
+
+void ConfirmationWindowService::OpenQuestionWindowOverlay(ConfirmationWindowCallback callback,
+                                                          ConfirmationWindowCallback cancellCallback,
+                                                          const std::string& questionLocaleKey,
+                                                          const std::string& parameter1, RouterPtr router) {
+    auto data = std::make_shared<ConfirmationWindowData>("TITLE_ATTENTION", questionLocaleKey, "BTN_CONTINUE", Question,
+                                                         std::move(callback), std::move(cancellCallback), Callback(),
+                                                         Callback(), true, true, true);
+    data->SetLocalizationParams(parameter1);
+    Show(WindowId::CONFIRMATION_OVERLAY, true, std::move(data), std::move(router));
+}
+
+void ConfirmationWindowService::OpenFailedWindow(const std::string& failText, const std::string& failTitle,
+                                                 ConfirmationWindowCallback callback, RouterPtr router) {
+    Show(WindowId::CONFIRMATION, true, Notice(failTitle, failText, Failed, std::move(callback)), std::move(router));
+}
+
+void ConfirmationWindowService::OpenFailedWindowOverlay(const std::string& failText, const std::string& failTitle,
+                                                        ConfirmationWindowCallback callback, RouterPtr router) {
+    Show(WindowId::CONFIRMATION_OVERLAY, true, Notice(failTitle, failText, Failed, std::move(callback)),
+         std::move(router));
+}
+
+void ConfirmationWindowService::OpenForceUpdateWindow(ConfirmationWindowCallback callback, RouterPtr router) {
+    Show(WindowId::CONFIRMATION, false,
+         std::make_shared<ConfirmationWindowData>("TITLE_UPDATE", "TXT_UPDATE", "BTN_CONTINUE", ForceUpdate, callback,
+                                                  Callback(), callback, Callback(), false, true, false),
+         std::move(router));
+}
+
+void ConfirmationWindowService::OpenForceUpdateRewardWindow(ConfirmationWindowCallback callback, RouterPtr router) {
+    Show(WindowId::CONFIRMATION, false,
+         std::make_shared<ConfirmationWindowData>("TITLE_UPDATE", "TXT_FINISHED_UPDATE", "BTN_CONTINUE",
+                                                  ForceUpdateReward, std::move(callback), Callback(), Callback(),
+                                                  Callback(), true, true, true),
+         std::move(router));
+}
+
+void ConfirmationWindowService::OpenChooseNameCensureWindow(ConfirmationWindowCallback callback, RouterPtr router) {
+    Show(WindowId::CONFIRMATION, false,
+         std::make_shared<ConfirmationWindowData>("", "", "", ForceUpdate, callback, Callback(), callback, Callback(),
+                                                  false, true, false),
+         std::move(router));
+}
+
+}  // namespace hv::system

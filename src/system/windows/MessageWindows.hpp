@@ -1,0 +1,232 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "contracts/level/ICharacterManager.hpp"
+#include "contracts/shell/AsyncSpritePtr.hpp"
+#include "contracts/system/SystemWindowData.hpp"
+#include "shell/assets/PrefabResult.hpp"
+#include "ui/windows/GameWindowMediator.hpp"
+
+namespace hv {
+class ITimer;
+}
+namespace hv::game {
+class IIconService;
+}
+namespace hv::services {
+class ITutorialAnalyticsManager;
+}
+namespace hv::shell {
+class ImageOverride;
+class IPrefabManager;
+}  // namespace hv::shell
+
+namespace hv::game {
+class IFontManager;
+}
+
+namespace hv::system {
+
+/// The loading word with one to three dots, which change every 15 frames.
+std::string LoadingDots(int ticks);
+
+/// The full-screen loading pop-up: a tip, an optional decoration and extra tip, and the loading word.
+class LoadingView final : public ui::GameWindowView {
+public:
+    void SetLoadingText(std::string text);
+    void SetLoadingTextPoints(std::string text);
+    void SetLoadingTextActive(bool isActive);
+    void SetLoadingTextSprite(shell::AsyncSpritePtr sprite);
+    void SetDecorActive(bool isActive);
+    void SetAdditionalTipText(std::string text);
+    SceneObject* TipsContainer() const { return _tipsContainer.Get(); }
+
+    static void Describe(Fields<LoadingView>& f);
+
+protected:
+    std::string_view ShowAnimationName() const override { return "Show"; }
+    std::string_view HideAnimationName() const override { return "Hide"; }
+
+private:
+    Handle<Text> _loadingText;
+    Handle<Text> _additionalTipText;
+    Handle<SceneObject> _additionalTip;
+    Handle<SceneObject> _decor;
+    Handle<Text> _loadingTextPoints;
+    Handle<SceneObject> _tipsContainer;
+    Handle<SceneObject> _loadingTextContainer;
+    Handle<SceneObject> _loadingTextSpriteContainer;
+    Handle<shell::ImageOverride> _loadingTextSprite;
+};
+
+/// Plays no pop-up sounds and follows no change of language.
+class LoadingMediator final : public ui::WindowMediatorOf<LoadingView, LoadingWindowData> {
+public:
+    static std::shared_ptr<LoadingWindowData> SampleData(IInjector&);
+    /// The default tips rotate across openings, for the whole run.
+    static int Counter();
+
+    void ShowStart() override;
+    void HideEnd() override;
+
+    std::string CustomTip;
+
+private:
+    void OnTick();
+    void DrawLoading();
+    void OnTipLoaded(shell::PrefabResult& result);
+    void ClearTips();
+
+    Inject<game::IHVLocalizationManager> _localizationManager{this};
+    Inject<game::IFontManager> _fontManager{this};
+    Inject<game::IIconService> _iconService{this};
+    Inject<shell::IPrefabManager> _prefabManager{this};
+    Inject<ITimer> _timer{this};
+    int ticks = 0;
+};
+
+/// The typewriter state of one page: the revealed part and, in transparent colour, the rest but its last character.
+class DiscreteText {
+public:
+    enum class EState { Active, Finished };
+    static constexpr int MAX_CHARACTER_COUNT = 90;
+    static constexpr float CharPerSecond = 0.025f;
+
+    explicit DiscreteText(std::string text);
+
+    bool IsFinished() const { return _state == EState::Finished; }
+    std::string Text() const;
+    void Update(float deltaTime);
+    void Finish() { _state = EState::Finished; }
+    void Clear() { _text.clear(); }
+
+    /// The pages of a message; a negative count means the default.
+    static std::deque<std::string> MessageSplit(std::string message, int overrideCharactersCount);
+    static std::vector<std::string> GetSubmessages(const std::string& msg);
+
+private:
+    EState _state = EState::Active;
+    /// Code points, so that no character is cut.
+    std::u32string _text;
+    float _rate = 0;
+};
+
+/// The mascot beside a speech box that types one message, and a button to go on.
+class DiscreteMessageView : public ui::GameWindowView {
+public:
+    std::string MessageText() const;
+    void SetMessageText(std::string text);
+    void SetCharacterNameText(std::string text);
+    bool ContinueButtonInteractable() const;
+    void SetContinueButtonInteractable(bool isInteractable);
+    SceneObject* CharacterContainer() const { return _characterContainer.Get(); }
+    void SetPlayButtonText(std::string text);
+
+    OneListener<> CONTINUE;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    static void Describe(Fields<DiscreteMessageView>& f);
+
+protected:
+    std::string_view ShowAnimationName() const override { return "Show"; }
+    std::string_view HideAnimationName() const override { return "Hide"; }
+
+private:
+    void OnContinue() { CONTINUE.Invoke(); }
+
+    Handle<Text> _messageText;
+    Handle<Text> _characterNameText;
+    Handle<SceneObject> _characterContainer;
+    Handle<Button> _continueButton;
+};
+
+/// The base of the mascot's message windows; the derived one gives the message.
+class DiscreteMessageMediatorBase : public ui::BaseWindowMediator {
+public:
+    void Mediate() override;
+    void UnMediate() override;
+    void ShowStart() override;
+    void HideEnd() override;
+    void Back(bool) override {}
+
+protected:
+    virtual int GetCharactersCountInPage() const { return -1; }
+    virtual std::string GetDiscreteMessageText() const = 0;
+    virtual void OnContinue();
+    DiscreteMessageView& MessageView() const { return *View().As<DiscreteMessageView>(); }
+    std::string Localize(std::string_view key) const;
+
+    Inject<game::IHVLocalizationManager> _localizationManager{this};
+    Inject<game::ISoundManager> _soundManager{this};
+
+private:
+    void OnTick();
+
+    Inject<ITimer> _timer{this};
+    Inject<level::ICharacterManager> _characterManager{this};
+    std::deque<std::string> _messageQueue;
+    std::optional<DiscreteText> _discreteText;
+};
+
+template <class TView, class TData = ui::WindowData>
+using DiscreteMessageMediator = ui::WindowMediatorOf<TView, TData, DiscreteMessageMediatorBase>;
+
+class WelcomeMessageView final : public DiscreteMessageView {
+public:
+    static void Describe(Fields<WelcomeMessageView>& f) { f.Base<DiscreteMessageView>(); }
+};
+
+/// The mascot's greeting at the very first start; its button starts the first level, which closes it.
+class WelcomeMessageMediator final : public DiscreteMessageMediator<WelcomeMessageView, WelcomeMessageData> {
+public:
+    static std::shared_ptr<WelcomeMessageData> SampleData(IInjector&);
+    void Close(bool byIconClick = false) override;
+
+protected:
+    int GetCharactersCountInPage() const override { return 150; }
+    std::string GetDiscreteMessageText() const override { return Localize("TXT_META_TUTORIAL"); }
+
+private:
+    Inject<services::ITutorialAnalyticsManager> _tutorialAnalytics{this};
+    bool _isDone = false;
+};
+
+/// The loading caption of the start screen.
+class WelcomeScreenView final : public Component {
+public:
+    std::string LoadingText() const;
+    void SetLoadingText(std::string text);
+    void SetLoadingTextPoints(std::string text);
+    static void Describe(Fields<WelcomeScreenView>& f);
+
+private:
+    Handle<Text> _loadingText;
+    Handle<Text> _loadingTextPoints;
+};
+
+class WelcomeScreenMediator final : public Tracked, public virtual Injectable {
+public:
+    void Mediate(WelcomeScreenView& view);
+    void UnMediate();
+
+private:
+    void OnTick();
+
+    Inject<game::IHVLocalizationManager> _localizationManager{this};
+    Inject<ITimer> _timer{this};
+    int _ticks = 0;
+    Handle<WelcomeScreenView> _view;
+};
+
+/// Put on the welcome animation, whose last event calls it.
+class WelcomeAnimationEvents final : public Component {
+public:
+    void OnAnimationEnd() { ANIMATION_END.Invoke(); }
+    OneListener<> ANIMATION_END;
+    static void Describe(Fields<WelcomeAnimationEvents>& f);
+};
+
+}  // namespace hv::system

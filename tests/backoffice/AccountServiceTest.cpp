@@ -1,0 +1,392 @@
+#include <gmock/gmock.h>
+
+#include "backoffice/account/CorvellaIdComponent.hpp"
+#include "backoffice/account/CorvellaIdService.hpp"
+#include "backoffice/account/CorvellaIdUsageExample.hpp"
+#include "backoffice/remoteconfig/Promo.hpp"
+#include "backoffice/remoteconfig/RemoteConfigs.hpp"
+#include "contracts/backoffice/BackOffice.hpp"
+#include "platform/core/Settings.hpp"
+#include "platform/net/Http.hpp"
+#include "platform/records/Codecs.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/storage/Crypto.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
+#include "standins/StandInServers.hpp"
+#include "standins/StandIns.hpp"
+#include "standins/account/AccountMail.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::test {
+namespace {
+
+using namespace backoffice;
+
+struct InitListener final : ICorvellaIdInitializationListener {
+    void OnInitialized(std::shared_ptr<Account> account) override {
+        initialized = true;
+        this->account = std::move(account);
+    }
+    void OnInitializationFailed(std::shared_ptr<Account> account, const std::string& why) override {
+        reason = why;
+        this->account = std::move(account);
+    }
+    bool initialized = false;
+    std::string reason;
+    std::shared_ptr<Account> account;
+};
+
+struct Logger final : ILogger {
+    void LogDebug(const std::string& message) override { lines += message + "\n"; }
+    void LogError(const std::string& message) override { lines += message + "\n"; }
+    std::string lines;
+};
+
+/// The account service of one run of the game against the embedded stand-in servers.
+class AccountService : public testing::Test {
+protected:
+    AccountService() {
+        standins::InstallStandIns();
+        CorvellaId::SetLogger(logger);
+        BackOffice::InitSDK();
+        run.Step();
+    }
+
+    std::shared_ptr<CorvellaIdService> Start() {
+        auto service = std::make_shared<CorvellaIdService>(std::make_shared<CorvellaIdFactory>());
+        listener = std::make_shared<InitListener>();
+        service->Init(1, false, listener);
+        Settle();
+        return service;
+    }
+
+    void Settle() {
+        for (int frame = 0; frame < 5; ++frame) run.Step();
+    }
+
+    template <class T>
+    ServerResponse<T> Answer(const ServerRequestPtr<T>& request) {
+        std::optional<ServerResponse<T>> answer;
+        request->Send()->Done(std::function<void(const ServerResponse<T>&)>([&](const auto& r) { answer = r; }));
+        Settle();
+        return answer.value();
+    }
+
+    /// The code of the newest mail in the server's outbox, as the player reads it on the phone.
+    int MailedCode() {
+        std::vector<std::string> seen;
+        const auto mails = standins::TakeNewMail(Folders::Persistent() / "Server" / "outbox", seen);
+        return mails.empty() ? -1 : mails.back().code;
+    }
+
+    /// An e-mail sign-in as the overlay's screens make it.
+    void SignIn(CorvellaIdService& service, const std::string& email) {
+        const auto auth = Answer(service.Server().Auth(email, std::nullopt, service.CurrentAccount()->Token()));
+        ASSERT_FALSE(auth.isError);
+        const auto user = Answer(service.Server().SubmitCode(auth.data->requestId, MailedCode()));
+        ASSERT_FALSE(user.isError);
+        service.SwitchAccount(*user.data);
+    }
+
+    TestRun run;
+    std::shared_ptr<Logger> logger = std::make_shared<Logger>();
+    std::shared_ptr<InitListener> listener;
+};
+
+TEST_F(AccountService, FirstStartMakesACachedGuestThatARestartOfflineStillHas) {
+    const auto service = Start();
+    ASSERT_TRUE(listener->initialized) << listener->reason;
+    const auto guest = service->CurrentAccount();
+    EXPECT_FALSE(guest->IsRegistered());
+    EXPECT_FALSE(guest->IsCached());
+    EXPECT_TRUE(files::Exists(Folders::Persistent() / "corvella" / "corvellaid-test.data"));
+
+    Http::SetReachable(false);
+    const auto offline = Start();
+    EXPECT_EQ(listener->reason, "Network error");
+    ASSERT_TRUE(offline->CurrentAccount());
+    EXPECT_EQ(offline->CurrentAccount()->Id(), guest->Id());
+    EXPECT_TRUE(offline->CurrentAccount()->IsCached());
+    EXPECT_FALSE(offline->IsInitialized());
+    Http::SetReachable(true);
+}
+
+TEST_F(AccountService, AnEmailSignInOnTwoDevicesReachesOneAccount) {
+    const auto first = Start();
+    SignIn(*first, "user@example.com");
+    const auto registered = first->CurrentAccount();
+    ASSERT_TRUE(registered->IsRegistered());
+    EXPECT_EQ(registered->Record().email, "user@example.com");
+    ASSERT_FALSE(registered->Record().applications.empty());
+    EXPECT_EQ(registered->Record().applications.front().platformId, "com.corvella.halvane");
+
+    // A restart keeps the registered account and asks only for a new token.
+    bool tokenChanged = false;
+    const auto restarted = std::make_shared<CorvellaIdService>(std::make_shared<CorvellaIdFactory>());
+    restarted->AddTokenChanged([&] { tokenChanged = true; });
+    restarted->Init(1, false, listener = std::make_shared<InitListener>());
+    Settle();
+    EXPECT_TRUE(listener->initialized);
+    EXPECT_TRUE(tokenChanged);
+    EXPECT_EQ(restarted->CurrentAccount()->Id(), registered->Id());
+    EXPECT_TRUE(restarted->CurrentAccount()->IsCached());
+
+    // Another device starts as a guest and signs in to the same account.
+    files::Write(Folders::Persistent() / "corvella" / "corvellaid-test.data", "");
+    const auto second = Start();
+    EXPECT_NE(second->CurrentAccount()->Id(), registered->Id());
+    SignIn(*second, "user@example.com");
+    EXPECT_EQ(second->CurrentAccount()->Id(), registered->Id());
+
+    EXPECT_THAT(logger->lines, testing::HasSubstr("v1/code"));
+    EXPECT_THAT(logger->lines, testing::Not(testing::HasSubstr(*registered->Token())));
+    EXPECT_THAT(logger->lines, testing::Not(testing::HasSubstr(std::to_string(MailedCode()))));
+}
+
+TEST_F(AccountService, TheServerRefusesWrongCodesEarlyResendsAndStaleTokens) {
+    const auto service = Start();
+    const auto auth = Answer(service->Server().Auth("a@example.com", std::nullopt, std::nullopt));
+    ASSERT_FALSE(auth.isError);
+    EXPECT_EQ(auth.data->resendTime, 60u);
+    EXPECT_EQ(Answer(service->Server().SubmitCode(auth.data->requestId, MailedCode() + 1)).ErrorCode(), 3);
+    EXPECT_TRUE(IsTooEarlyResendError(Answer(service->Server().ResendCode(auth.data->requestId))));
+    EXPECT_EQ(Answer(service->Server().Auth("not an address", std::nullopt, std::nullopt)).ErrorCode(), 1);
+    EXPECT_TRUE(IsTokenExpiredError(Answer(service->Server().GetMyUser("stale", false))));
+
+    // Init with an unknown token answers a new guest.
+    service->RemoveAccount();
+    EXPECT_FALSE(service->Server().Token());
+    const auto guest = Answer(service->Server().Init(true));
+    ASSERT_FALSE(guest.isError);
+    EXPECT_FALSE(guest.data->isRegistered);
+}
+
+TEST_F(AccountService, LogOutGivesAGuestAndARecoveryTokenThatReopensTheAccount) {
+    const auto service = Start();
+    SignIn(*service, "traveller@example.com");
+    const int64_t id = service->CurrentAccount()->Id();
+    const auto guest = Answer(service->Server().LogOut(false));
+    ASSERT_FALSE(guest.isError);
+    EXPECT_NE(guest.data->id, id);
+    const auto restored = Answer(service->Server().GetMyUser(guest.data->recoveryToken, true));
+    ASSERT_FALSE(restored.isError);
+    EXPECT_EQ(restored.data->id, id);
+}
+
+TEST_F(AccountService, ASocialAccountWithoutAnAccountIsAttachedThroughAnEmailSignIn) {
+    const auto service = Start();
+    const auto unknown = Answer(service->Server().FacebookAuth("test:fb1:Ann", std::nullopt));
+    ASSERT_FALSE(unknown.isError);
+    EXPECT_FALSE(unknown.data->token);
+    ASSERT_TRUE(unknown.data->linkToken);
+
+    const auto auth = Answer(service->Server().Auth("ann@example.com", unknown.data->linkToken, std::nullopt));
+    const auto user = Answer(service->Server().SubmitCode(auth.data->requestId, MailedCode()));
+    ASSERT_TRUE(user.data->links && user.data->links->size() == 1u);
+    EXPECT_EQ(user.data->links->front().type, "facebook");
+    EXPECT_EQ(Answer(service->Server().FacebookAuth("test:fb1:Ann", std::nullopt)).data->id, user.data->id);
+    EXPECT_EQ(Answer(service->Server().FacebookAuth("garbage", std::nullopt)).ErrorCode(), 6);
+}
+
+TEST_F(AccountService, AFirstStartAsksForTheWholeAccountWithoutAToken) {
+    const auto service = std::make_shared<CorvellaIdService>(std::make_shared<CorvellaIdFactory>());
+    const CorvellaIdServer server("http://127.0.0.1/", 1);
+    const auto request =
+        std::dynamic_pointer_cast<ServerPostRequest<InitRequestData, InitResponseData>>(server.Init(true));
+    ASSERT_TRUE(request);
+    const std::string json = ToJson(request->PostData());
+    EXPECT_THAT(json, testing::HasSubstr(R"("f":true)"));
+    EXPECT_THAT(json, testing::Not(testing::HasSubstr(R"("tk")")));
+    EXPECT_THAT(GetUserAgentString(), testing::StartsWith("CorvellaID/1.6.0 BackOfficeSDK/2.4.4 Vantor/"));
+
+    const auto logOut =
+        std::dynamic_pointer_cast<ServerPostRequest<LogOutRequestData, LogOutResponseData>>(server.LogOut(false));
+    EXPECT_THAT(ToJson(logOut->PostData()), testing::Not(testing::HasSubstr(R"("all")")));
+}
+
+TEST(AccountSample, StartsTheBackOfficeFirstAndThenTheService) {
+    TestRun run;
+    standins::InstallStandIns();
+    const auto sample = std::make_shared<CorvellaIdUsageExample>();
+    sample->Init();
+    EXPECT_FALSE(sample->IsInitialized());
+    for (int frame = 0; frame < 5; ++frame) run.Step();
+    EXPECT_TRUE(sample->IsInitialized());
+    ASSERT_TRUE(sample->GetAccount());
+    EXPECT_EQ(&CorvellaIdVantorComponent::Instance(), &CorvellaIdVantorComponent::Instance());
+    EXPECT_EQ(CorvellaIdVantorComponent::Instance().Object().Name(), "CorvellaId");
+}
+
+TEST(Promises, SettleOnceAndServeLateHandlersByTheirOutcome) {
+    Promise<int> promise;
+    std::vector<std::string> calls;
+    promise.Done(std::function<void()>([&] { calls.push_back("plain"); }));
+    promise.Done(std::function<void(const int&)>([&](int value) {
+        calls.push_back("value " + std::to_string(value));
+        // Added during the resolution: the promise is already resolved, so it runs at once.
+        promise.Done(
+            std::function<void(const int&)>([&](int late) { calls.push_back("late " + std::to_string(late)); }));
+    }));
+    promise.Rejected([&] { calls.push_back("rejected"); });
+    promise.Resolve(1);
+    promise.Resolve(2);
+    promise.Reject();
+    promise.Rejected([&] { calls.push_back("rejected"); });
+    EXPECT_THAT(calls, testing::ElementsAre("value 1", "late 1", "plain"));
+
+    Promise<> rejected;
+    rejected.Reject();
+    rejected.Done([&] { calls.push_back("never"); });
+    rejected.Rejected([&] { calls.push_back("at once"); });
+    EXPECT_EQ(calls.back(), "at once");
+}
+
+TEST(AccountAnswers, AreReadAsRecordsServerErrorsOrNetworkErrors) {
+    struct Case {
+        RawExchange exchange;
+        bool isError;
+        std::optional<int> code;
+    };
+    const Case cases[] = {
+        {{.status = 200, .body = R"({"req":"r","resend":30})"}, false, std::nullopt},
+        {{.status = 404, .body = R"({"code":7,"msg":"expired"})"}, true, 7},
+        {{.status = 502, .body = "<html>Bad gateway</html>"}, true, std::nullopt},
+        {{.status = 200, .body = "[1, 2]"}, true, std::nullopt},
+        // A success without a record is no success for a caller that reads one.
+        {{.status = 200, .body = ""}, true, std::nullopt},
+        {{.networkError = true}, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto response = ReadResponse<AuthResponseData>(c.exchange);
+        EXPECT_EQ(response.isError, c.isError) << c.exchange.body;
+        EXPECT_EQ(response.ErrorCode(), c.code) << c.exchange.body;
+    }
+    EXPECT_FALSE(ReadResponse<AnyRecord>({.status = 200, .body = ""}).isError);
+    EXPECT_EQ(CreateErrorResult(ReadResponse<AnyRecord>({.status = 400, .body = R"({"code":30,"msg":""})"})).type,
+              CorvellaIdResultType::InternalServerError);
+    EXPECT_EQ(CreateErrorResult(ServerResponse<AnyRecord>::CreateErrorResponse()).type,
+              CorvellaIdResultType::NetworkError);
+}
+
+TEST(AccountLogs, MaskEveryCredential) {
+    const std::string masked = MaskCredentials(
+        R"({"tk":"secret1","code":123456,"email":"a@b.c","tid":{"id":"p","sign":"s"},"links":[{"ltk":"secret2"}]})");
+    EXPECT_THAT(masked, testing::Not(testing::HasSubstr("secret")));
+    EXPECT_THAT(masked, testing::Not(testing::HasSubstr("123456")));
+    EXPECT_THAT(masked, testing::HasSubstr("a@b.c"));
+    EXPECT_EQ(MaskCredentials("not json tk=secret"), "***");
+}
+
+TEST(UserApps, QuoteTheServersPackageIdInStoreAddresses) {
+    EXPECT_EQ(MarketUrl("com.corvella.halvane"), "market://details?id=com.corvella.halvane");
+    EXPECT_EQ(StorePageUrl("x&y=1 z"), "https://play.google.com/store/apps/details?id=x%26y%3D1%20z");
+}
+
+TEST_F(AccountService, TheGameReachesTheServiceThroughItsDoor) {
+    listener = std::make_shared<InitListener>();
+    CorvellaId::Init(listener);
+    Settle();
+    EXPECT_TRUE(CorvellaId::IsInitialized());
+    ASSERT_TRUE(CorvellaId::CurrentAccount());
+    EXPECT_EQ(CorvellaId::CurrentAccount()->Id(), listener->account->Id());
+    EXPECT_EQ(CorvellaId::GetVersion(), "1.6.0");
+}
+
+TEST_F(AccountService, ShowBeforeTheStartAnswersAnError) {
+    struct OverlayListener final : ICorvellaIdOverlayListener {
+        void OnOverlayClosed(std::shared_ptr<Account>) override {}
+        void OnOverlayError(const std::string& why) override { reason = why; }
+        void OnFacebookLoginRequired(std::shared_ptr<IFacebookTokenCallback>) override {}
+        void OnFacebookUnlinked() override {}
+        void OnGooglePlayGamesUnlinked() override {}
+        std::string reason;
+    };
+    const auto service = std::make_shared<CorvellaIdService>(std::make_shared<CorvellaIdFactory>());
+    const auto overlay = std::make_shared<OverlayListener>();
+    service->Show(overlay);
+    EXPECT_EQ(overlay->reason, "CorvellaId init required");
+}
+
+TEST_F(AccountService, TheCacheStartsEmptyKeepsAddressesExactlyAndNeedsItsOwnKey) {
+    CorvellaIdLocalStorage cache(true);
+    const auto file = Folders::Persistent() / "corvella" / "corvellaid.data";
+    EXPECT_EQ(Encryptor("Vn3qGw7YjKs1Hx5e").Decrypt(files::Read(file)), "{}");
+
+    cache.AddSavedEmail("Ann@example.com", "t1");
+    cache.AddSavedEmail("ann@example.com", "t2");
+    cache.AddSavedEmail("Ann@example.com", "t3");
+    EXPECT_EQ(cache.GetSavedEmailsCount(), 2);
+    EXPECT_EQ(cache.GetSavedEmail(0), "Ann@example.com");
+    EXPECT_EQ(cache.GetSavedEmailToken("Ann@example.com"), "t3");
+    cache.SaveCodeRequest({.requestId = "r", .email = "ann@example.com", .resendTime = 60});
+    EXPECT_EQ(CorvellaIdLocalStorage(true).GetCodeRequest()->email, "ann@example.com");
+    EXPECT_FALSE(CorvellaIdLocalStorage(false).GetCodeRequest());
+
+    Settings::Set("account.cache-password", "SomethingElse123");
+    EXPECT_EQ(CorvellaIdLocalStorage(true).GetSavedEmailsCount(), 0);
+    EXPECT_THAT(logger->lines, testing::HasSubstr("Cann't parse CorvellaId locald data."));
+}
+
+TEST_F(AccountService, RemoteConfigurationHoldsANewGroupBackUntilItIsApplied) {
+    std::vector<ConfigResponse> fetched;
+    RemoteConfigs::AddFetchCompleted([&](const ConfigResponse& response) { fetched.push_back(response); });
+    RemoteConfigs::FetchConfigs({});
+    EXPECT_TRUE(fetched.empty());
+    RemoteConfigs::Init("1.2.0");
+    RemoteConfigs::FetchConfigs({});
+    Settle();
+    ASSERT_EQ(fetched.size(), 1u);
+    EXPECT_TRUE(fetched[0].success);
+    ASSERT_TRUE(fetched[0].newAbConfig);
+    EXPECT_FALSE(RemoteConfigs::GetAbConfig());
+    EXPECT_EQ(RemoteConfigs::Service().GetRuntimeConfig().ParseConfig<std::string>("welcome", ""), "Bon voyage");
+
+    RemoteConfigs::ApplyAb();
+    ASSERT_TRUE(RemoteConfigs::GetAbConfig());
+    EXPECT_EQ(RemoteConfigs::GetAbConfig()->GetGroupId(), 2);
+    EXPECT_FALSE(RemoteConfigs::GetAbConfig()->GetEndTime());
+    EXPECT_TRUE(RemoteConfigs::GetAbConfig()->ParseData(false));
+
+    // The service keeps an assigned group, and an answer without configurations keeps those held.
+    RemoteConfigs::FetchConfigs({});
+    Settle();
+    EXPECT_EQ(RemoteConfigs::GetAbConfig()->GetId(), 7);
+    EXPECT_EQ(RemoteConfigs::Service().GetRuntimeConfig().ParseConfig<std::string>("welcome", ""), "Bon voyage");
+    const std::string exported = RemoteConfigs::ExportAb();
+    RemoteConfigs::ResetAll();
+    EXPECT_FALSE(RemoteConfigs::GetAbConfig());
+    EXPECT_TRUE(RemoteConfigs::ImportAb(exported));
+    EXPECT_EQ(RemoteConfigs::GetAbConfig()->GetId(), 7);
+    EXPECT_FALSE(RemoteConfigs::ImportAb("not json"));
+}
+
+TEST_F(AccountService, PromoCodesNeedTheAccountsTokenAndTellTheirState) {
+    const auto service = Start();
+    PromoService promo(service, std::make_shared<PromoFactory>());
+    std::vector<PromoResult> results;
+    const auto keep = [&](const PromoResult& result) { results.push_back(result); };
+    promo.CheckPromoCode("HALVANE100", keep);
+    promo.UsePromoCode("HALVANE100", keep);
+    promo.CheckPromoCode("HALVANE100", keep);
+    promo.CheckPromoCode("LASTSUMMER", keep);
+    promo.CheckPromoCode("NOSUCHCODE", keep);
+    Settle();
+    ASSERT_EQ(results.size(), 5u);
+    EXPECT_TRUE(results[0].IsSuccessful());
+    EXPECT_FALSE(results[0].WasUsed());
+    EXPECT_EQ(results[0].rewards.at("coins").AsInt(), 100);
+    EXPECT_TRUE(results[2].WasUsed());
+    EXPECT_EQ(results[3].type, PromoResultType::CodeExpired);
+    EXPECT_EQ(results[4].type, PromoResultType::InvalidCode);
+
+    // A new token reaches the promo service's requests.
+    service->UpdateToken("stale");
+    results.clear();
+    promo.CheckPromoCode("HALVANE100", keep);
+    Settle();
+    EXPECT_EQ(results.at(0).type, PromoResultType::InternalServerError);
+}
+
+}  // namespace
+}  // namespace hv::test

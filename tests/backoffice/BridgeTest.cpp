@@ -1,0 +1,195 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "backoffice/analytics/CorvellaIdAnalytics.hpp"
+#include "contracts/backoffice/BackOffice.hpp"
+#include "contracts/backoffice/CorvellaSettings.hpp"
+#include "contracts/backoffice/LevelAttemptInfo.hpp"
+#include "contracts/backoffice/Zentrova.hpp"
+#include "platform/core/Console.hpp"
+#include "platform/device/CallLog.hpp"
+#include "platform/device/Store.hpp"
+#include "standins/StandIns.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::test {
+namespace {
+
+using namespace backoffice;
+using testing::ElementsAre;
+
+/// The plug-in calls since the last look, as "<method>(<arguments>)".
+std::vector<std::string> PluginCalls() {
+    std::vector<std::string> calls;
+    for (const RecordedCall& call : CallLog::Take()) {
+        if (call.kind != CallKind::Plugin) continue;
+        calls.push_back(call.name.substr(call.name.rfind('.') + 1) + Value(call.arguments).ToJson());
+    }
+    return calls;
+}
+
+class Bridges : public testing::Test {
+protected:
+    Bridges() {
+        CallLog::Start();
+        standins::InstallStandIns();
+    }
+    TestRun run;
+    std::vector<std::string> log;
+    Console::Subscription listening{[this](const ConsoleLine& line) { log.push_back(line.text); }};
+};
+
+TEST_F(Bridges, BackOfficeDropsCallsUntilItOpensAndThenSendsTheThreeMaps) {
+    CustomParams params;
+    params.PutDouble("price", 4.99);
+    params.PutInt("n", -5);
+    params.PutString("Place", "gameWindow");
+    params.PutString("Action", "click");
+    params.PutString("Place", "loginWindow");
+    BackOffice::SendEvent("Early", params);
+    EXPECT_THAT(log, testing::Contains("[BackOffice][SendEvent] Error: before sending an event, you need to call the "
+                                       "method \"AppOpen\""));
+
+    bool initialized = false;
+    BackOffice::Initialize().Add([&](bool success) { initialized = success; });
+    BackOffice::SetStore(AndroidStore::AmazonAppStore);
+    BackOffice::InitSDK();
+    BackOffice::SetStore(AndroidStore::NotSpecified);
+    BackOffice::SendEvent("Late", params);
+    BackOffice::SendEvent("Bare");
+    BackOffice::Purchase(1.5, "USD", "coins", std::nullopt, std::nullopt, "shop");
+    EXPECT_THAT(
+        PluginCalls(),
+        ElementsAre(
+            "initSDK[]",
+            R"(sendEvent["Late","price=4.99bo_sep\n","n=-5bo_sep\n","Place=loginWindowbo_sep\nAction=clickbo_sep\n"])",
+            R"(sendEvent["Bare",null,null,null])", R"(purchase[1.5,"USD","coins","",null,"shop"])"));
+    EXPECT_FALSE(initialized);
+    run.Step();
+    EXPECT_TRUE(initialized);
+    BackOffice::AppOpen("app", "player", std::nullopt, false);
+    EXPECT_THAT(PluginCalls().back(), testing::HasSubstr(R"(,2,null,false])"));
+    EXPECT_THAT(log, testing::Contains("[BackOffice][Store] Error: The library is already initialized."));
+}
+
+TEST_F(Bridges, BackOfficeReadsItsInitialisationTextLeniently) {
+    BackOffice::InitSDK();
+    run.Step();
+    std::vector<bool> results;
+    BackOffice::Initialize().Add([&](bool success) { results.push_back(success); });
+    BackOffice component;
+    for (const char* text : {" TRUE ", "1", "", "false"}) component.receiveInitialize(text);
+    EXPECT_THAT(results, ElementsAre(true, false, false, false));
+}
+
+TEST_F(Bridges, FaqNeedsItsOwnStartAndTokensStayOutOfTheCallLog) {
+    BackOffice::InitSDK();
+    BackOffice::ShowFAQ();
+    BackOffice::InitFAQ();
+    BackOffice::ShowFAQ();
+    BackOffice::SetCorvellaId(5, "secret-token");
+    BackOffice::SetCorvellaId(0, std::nullopt);
+    EXPECT_THAT(PluginCalls(), ElementsAre("initSDK[]", "initSupport[]", "showFAQ[]", R"(setCorvellaId[5,"***"])",
+                                           "setCorvellaId[0,null]"));
+}
+
+TEST_F(Bridges, LevelAttemptsSendWhatIsSetAndTheDateOnlyAfterThreeDays) {
+    LevelAttemptInfo attempt;
+    CustomParams params = attempt.toCustomParams();
+    EXPECT_EQ(params.MapLong().size(), 22u);
+    EXPECT_EQ(params.MapString().size(), 1u);
+    EXPECT_EQ(params.MapDouble().size(), 1u);
+
+    attempt.Crown = 0;
+    attempt.LevelVerDate = DateTime::FromUnixSeconds(259'200);
+    EXPECT_TRUE(attempt.toCustomParams().ContainsInt("Crown"));
+    EXPECT_FALSE(attempt.toCustomParams().ContainsInt("LevelVerDate"));
+    attempt.LevelVerDate = DateTime::FromUnixSeconds(259'201);
+    EXPECT_EQ(attempt.toCustomParams().GetInt("LevelVerDate"), 259'201);
+
+    CustomParams cut;
+    cut.PutLong("big", 4'294'967'297);
+    cut.PutBool("b", true);
+    EXPECT_EQ(cut.GetInt("big"), 1);
+    EXPECT_TRUE(cut.GetBool("b"));
+    cut.PutLong("b", 2);
+    EXPECT_FALSE(cut.GetBool("b"));
+}
+
+TEST_F(Bridges, AdsPlayACachedVideoToItsRewardAndReadTheirMessagesStrictly) {
+    std::vector<std::string> events;
+    Zentrova::VideoReceiveReward().Add([&](const std::string& placement) { events.push_back("reward " + placement); });
+    Zentrova::VideoDidFailToLoad().Add([&](const std::string& placement, AdError error) {
+        events.push_back(fmt::format("fail {} {}", placement, int(error)));
+    });
+    Zentrova::FailedRequestMotivatedRewards().Add(
+        [&](AdError error) { events.push_back(fmt::format("rewards failed {}", int(error))); });
+
+    EXPECT_FALSE(Zentrova::IsReadyVideo("rewardedVideo"));
+    Zentrova::Initialize("107");
+    Zentrova::CacheVideo("rewardedVideo");
+    EXPECT_TRUE(Zentrova::IsReadyVideo("rewardedVideo"));
+    Zentrova::ShowVideo("rewardedVideo");
+    run.Step();
+    EXPECT_THAT(events, ElementsAre("reward rewardedVideo"));
+
+    Zentrova component;
+    component.videoDidFailToLoadEvent("rewardedVideo\n1");
+    component.videoDidFailToLoadEvent("rewardedVideo");
+    std::vector<MotivatedRewardInfo> granted;
+    Zentrova::ReceiveMotivatedRewards().push_back([&](const auto& rewards) {
+        granted = rewards;
+        return true;
+    });
+    CallLog::Take();
+    component.receiveMotivatedRewardsEvent("r1&arg=Game&arg=50\nr2&arg=Other&arg=5\n");
+    EXPECT_EQ(granted.size(), 2u);
+    EXPECT_THAT(PluginCalls(), ElementsAre(R"(removeMotivatedRewards["r1\nr2"])"));
+    granted.clear();
+    component.receiveMotivatedRewardsEvent("r1&arg=Game&arg=50\nr2&arg=Other&arg=many");
+    EXPECT_TRUE(granted.empty());
+    EXPECT_THAT(events, ElementsAre("reward rewardedVideo", "fail rewardedVideo 1", "rewards failed 4"));
+}
+
+TEST_F(Bridges, AdsForwardOnlyPurchasesWhoseReceiptHasAnOrder) {
+    Zentrova::Initialize("107");
+    CallLog::Take();
+    const auto purchase = [](std::string json) {
+        const Value payload = Value(Value::Object{{"json", json}, {"signature", "sig"}});
+        return StorePurchase{.product = {.localizedPrice = 4.99, .isoCurrencyCode = "EUR"},
+                             .receipt = Value(Value::Object{{"Payload", payload.ToJson()}}).ToJson()};
+    };
+    const StorePurchase noOrder = purchase(R"({"productId":"coins"})");
+    Zentrova::PurchaseEvent(&noOrder);
+    EXPECT_THAT(log, testing::Contains("[Zentrova][PurchaseEventAndroid] Error: Can't parse receipt!"));
+    const StorePurchase withOrder = purchase(R"({"orderId":"GPA.1"})");
+    Zentrova::PurchaseEvent(&withOrder);
+    EXPECT_THAT(PluginCalls(), ElementsAre(R"(eventPurchase[4.99,"EUR","{\"orderId\":\"GPA.1\"}","sig"])"));
+}
+
+TEST_F(Bridges, AccountFunnelStepsAndErrorsCarryTheirParameters) {
+    BackOffice::InitSDK();
+    CorvellaIdAnalyticsImpl analytics;
+    // Without an account, as after an expired token, the player counts as unregistered.
+    analytics.SetAccount(nullptr);
+    analytics.OnSignOutCompleted(AnalyticsWindowType::SignOutWindow, true);
+    analytics.OnWindowClickAction(AnalyticsWindowType::GameWindow, "close", std::nullopt);
+    analytics.OnError(ErrorEvent::CreateErrorEvent("auth", ErrorEventType::NetworkError, "facebook"));
+    analytics.OnClick();
+    EXPECT_THAT(
+        PluginCalls(),
+        ElementsAre(
+            "initSDK[]", R"(setCorvellaId[0,null])",
+            R"(sendEvent["CIDfunnel","","Result=1bo_sep\nCurrentStatusCID=0bo_sep\n","Place=signOutWindowbo_sep\nAction=signOutbo_sep\nTriggerId=CID_offbo_sep\n"])",
+            R"(sendEvent["CIDfunnel","","CurrentStatusCID=0bo_sep\n","Place=loginWindowbo_sep\nAction=clickbo_sep\nTriggerId=closebo_sep\n"])",
+            R"(sendEvent["CIDError","","Error=2bo_sep\n","Action=authbo_sep\nService=facebookbo_sep\n"])",
+            R"(sendEvent["CIDfunnel","","CurrentStatusCID=0bo_sep\n","Place=gameWindowbo_sep\nAction=clickbo_sep\nTriggerId=CIDbo_sep\n"])"));
+}
+
+TEST_F(Bridges, TheAccountSettingsAreShipped) {
+    EXPECT_EQ(CorvellaSettings::Instance().ApplicationId(), 1);
+    EXPECT_TRUE(CorvellaSettings::Instance().IsGooglePlayAuthEnabled());
+}
+
+}  // namespace
+}  // namespace hv::test

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include "contracts/level/IZirur2Manager.hpp"
+#include "engine/views/ViewHud.hpp"
+#include "framework/actions/ActionManager.hpp"
+#include "framework/tasks/TaskScheduler.hpp"
+#include "framework/time/ITimer.hpp"
+#include "level/hud/LevelHud.hpp"
+#include "platform/scene/Frame.hpp"
+#include "shell/assets/IPrefabManager.hpp"
+#include "shell/assets/PrefabPathProviders.hpp"
+#include "shell/startup/BaseGameContext.hpp"
+#include "stubs/IAdsFreeManager.hpp"
+#include "stubs/IAdsManager.hpp"
+#include "stubs/IGameManager.hpp"
+#include "stubs/IGameStateFlowManager.hpp"
+#include "stubs/IHVLocalizationManager.hpp"
+#include "stubs/IHintManager.hpp"
+#include "stubs/IInventoryManager.hpp"
+#include "stubs/IPlayerManager.hpp"
+#include "stubs/ISoundManager.hpp"
+#include "stubs/IWindowsManager.hpp"
+#include "stubs/IZirur2AnalyticsManager.hpp"
+#include "stubs/IZirur2Bridge.hpp"
+#include "tests/support/board/TestBoard.hpp"
+#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/BasePopUpBlurManager.hpp"
+#include "ui/windows/ExitManager.hpp"
+
+namespace hv::level {
+namespace {
+
+using game::GameFlowStates;
+using ui::WindowId;
+
+struct Texts final : game::IHVLocalizationManagerStub {
+    std::string Localize(std::string_view key, game::LocalesCategory) const override { return std::string(key); }
+};
+struct Windows final : ui::IWindowsManagerStub {
+    void Open(WindowId id, ui::WindowDataPtr) override { opened.push_back(id); }
+    int TotalOpened() const override { return 0; }
+    std::vector<WindowId> opened;
+};
+struct Sounds final : game::ISoundManagerStub {
+    void Play(game::AudioNames name, float, bool) override { played.push_back(name); }
+    std::vector<game::AudioNames> played;
+};
+struct Game final : game::IGameManagerStub {
+    bool HasNotch() const override { return false; }
+};
+struct Flow final : game::IGameStateFlowManagerStub {
+    GameFlowStates State() const override { return state; }
+    GameFlowStates state = GameFlowStates::Initialize;
+};
+struct Bridge final : IZirur2BridgeStub {
+    int Zirur2SelectedIndex() const override { return selected; }
+    Zirur2GameType GameType() const override { return Zirur2GameType::Normal; }
+    void TrySkipFinalization() override {}
+    int selected = 0;
+};
+struct Player final : services::IPlayerManagerStub {
+    int Level() const override { return level; }
+    int level = 0;
+};
+struct Hints final : tutorials::IHintManagerStub {
+    void Notify(tutorials::HintData hint) override { shown.push_back(hint.messageKey); }
+    std::vector<std::string> shown;
+};
+struct Inventory final : economy::IInventoryManagerStub {
+    int Count(economy::GeneralItemId item) const override { return item == economy::GeneralItemId::Eraser ? 3 : 0; }
+    bool TrySpendBooster(economy::GeneralItemId, int) override { return true; }
+};
+struct Ads final : economy::IAdsManagerStub {
+    void ShowBanner(bool) override {}
+};
+struct AdsFree final : economy::IAdsFreeManagerStub {
+    bool IsEnableAdsFree() const override { return true; }
+};
+struct Analytics final : services::IZirur2AnalyticsManagerStub {};
+
+/// A board played by real taps under the level's HUD, built from its templates.
+struct LevelHud : testing::Test, Tracked {
+    explicit LevelHud(const test::LevelSetup& setup = {.moves = 20, .goals = "R=5 B=3"})
+        : board({"RRGGYY", "BYBYGB", "YBYBRG"}, setup) {
+        context = std::make_unique<shell::BaseGameContext>();
+        context->Install({std::make_shared<shell::PrefabPathExtenstion>(), TypeOf<ActionManager>(),
+                          Link::Create<ManageableTaskScheduler, IManageableTaskScheduler>()});
+        context->Initialize();
+        Frame::Subscribe(FramePhase::Tick, {this, &LevelHud::Tick});
+        IInjector& injector = context->Injector();
+        injector.Map<game::IHVLocalizationManager>().ToValue(texts);
+        injector.Map<ui::IWindowsManager>().ToValue(windows);
+        injector.Map<game::ISoundManager>().ToValue(sounds);
+        injector.Map<game::IGameManager>().ToValue(gameManager);
+        injector.Map<game::IGameStateFlowManager>().ToValue(flow);
+        injector.Map<IZirur2Bridge>().ToValue(bridge);
+        injector.Map<IZirur2Manager>().ToValue(host);
+        injector.Map<services::IPlayerManager>().ToValue(player);
+        injector.Map<tutorials::IHintManager>().ToValue(hints);
+        injector.Map<economy::IInventoryManager>().ToValue(inventory);
+        injector.Map<economy::IAdsManager>().ToValue(ads);
+        injector.Map<economy::IAdsFreeManager>().ToValue(adsFree);
+        injector.Map<services::IZirur2AnalyticsManager>().ToValue(analytics);
+        injector.Map<ui::BasePopUpBlurManager>().ToValue(blur);
+        injector.Map<ui::ExitManager>().ToValue(exit);
+        injector.Map<ui::UILinkStorageManager>().ToValue(links);
+    }
+    ~LevelHud() override {
+        if (hud) hud->UnMediate();
+        Frame::Unsubscribe(FramePhase::Tick, {this, &LevelHud::Tick});
+        context->Dispose();
+    }
+
+    void Tick() {
+        context->Require<ITick>().Tick();
+        context->Require<ITick>().PostTick();
+    }
+    void Open() {
+        SceneObject& root = context->Require<shell::IPrefabManager>().Get("BaseHud - Field", true)->Instantiate();
+        view = root.GetComponent<GameHUDView>();
+        hud = std::make_shared<GameHUDMediator>();
+        context->Injector().Inject(*hud);
+        hud->SetTarget(Handle<Component>(*view));
+        hud->Mediate();
+        hud->Show();
+        flow.state = GameFlowStates::Initialized;
+        flow.OnStateChangedEvent.Invoke(GameFlowStates::Initialized);
+        board.run.RunFor(0.1);
+    }
+    std::vector<std::string> ShownGoals() const {
+        std::vector<std::string> counts;
+        for (const auto& goal : hud->Goals()) {
+            if (goal->Target()->Object().ActiveSelf()) counts.push_back(goal->Target()->Count());
+        }
+        return counts;
+    }
+    MovesView& Moves() const { return *view->_head->_movesView; }
+    LevelAbilityView& Gauge() const { return *view->_footer->_levelAbility; }
+    void PressSettings() const { view->_footer->_settingsButton->Click(); }
+
+    test::TestBoard board;
+    std::unique_ptr<shell::BaseGameContext> context;
+    Texts texts;
+    Windows windows;
+    Sounds sounds;
+    Game gameManager;
+    Flow flow;
+    Bridge bridge;
+    IZirur2Manager host;
+    Player player;
+    Hints hints;
+    Inventory inventory;
+    Ads ads;
+    AdsFree adsFree;
+    Analytics analytics;
+    ui::BasePopUpBlurManager blur;
+    ui::ExitManager exit;
+    ui::UILinkStorageManager links;
+    Handle<GameHUDView> view;
+    std::shared_ptr<GameHUDMediator> hud;
+};
+
+TEST_F(LevelHud, TwoGoalsFillTwoOfFourSlotsWhichTheBoardFliesToAndCountsDown) {
+    Open();
+    ASSERT_EQ(hud->Goals().size(), 4u);
+    EXPECT_EQ(ShownGoals(), (std::vector<std::string>{"5", "3"}));
+    EXPECT_EQ(view->_head->viewHud->ListTarget.size(), 4u) << "the board is given all four slots";
+    EXPECT_TRUE(links.HasKey(ui::UILinkKey::GameHud_Targets));
+    EXPECT_EQ(Moves().Count(), "20");
+
+    board.Tap(0, 0);
+    board.run.RunFor(0.1);
+    EXPECT_EQ(Moves().Count(), "19") << "a spent move shows at once";
+    EXPECT_EQ(ShownGoals(), (std::vector<std::string>{"3", "3"}));
+}
+
+struct LevelWithoutGoals : LevelHud {
+    LevelWithoutGoals() : LevelHud({.edit = [](engine::LevelConfig& level) { level.Goals.clear(); }}) {}
+};
+
+TEST_F(LevelWithoutGoals, HidesAllFourSlots) {
+    Open();
+    ASSERT_EQ(hud->Goals().size(), 4u);
+    EXPECT_TRUE(ShownGoals().empty());
+}
+
+struct LevelScored : LevelHud {
+    explicit LevelScored(std::vector<int> scores)
+        : LevelHud({.goals = "R=5", .edit = [scores](engine::LevelConfig& level) { level.StarsScores = scores; }}) {}
+    StarsProgressView& Bar() const { return *view->_head->_starsProgress; }
+};
+struct FourThresholds : LevelScored {
+    FourThresholds() : LevelScored({1, 2, 100000, 200000}) {}
+};
+struct NoTopScore : LevelScored {
+    NoTopScore() : LevelScored({0}) {}
+};
+
+TEST_F(FourThresholds, LightTheStarsThatFitAndFillTowardsTheTop) {
+    Open();
+    board.Tap(0, 0);
+    board.run.RunFor(0.1);
+    ASSERT_GT(board.Score(), 2);
+    EXPECT_TRUE(Bar().IsStarActive(0));
+    EXPECT_TRUE(Bar().IsStarActive(1));
+    EXPECT_FALSE(Bar().IsStarActive(2));
+    EXPECT_NEAR(Bar().ProgressFill(), static_cast<float>(board.Score()) / 200000, 1e-4);
+}
+
+TEST_F(NoTopScore, HidesTheBar) {
+    Open();
+    EXPECT_FALSE(Bar().Object().ActiveSelf());
+}
+
+TEST_F(LevelHud, BoughtMovesCountUpOverAFifthOfASecond) {
+    Open();
+    test::TestBoard::Events().AddMove(5);
+    board.run.RunFor(0.1);
+    const int between = std::stoi(Moves().Count());
+    EXPECT_GT(between, 20);
+    EXPECT_LT(between, 25);
+    board.run.RunFor(0.2);
+    EXPECT_EQ(Moves().Count(), "25");
+}
+
+TEST_F(LevelHud, GoalsReachTheSlotsWhileCoveredAndHandlersAreNotDoubled) {
+    Open();
+    hud->Hide();
+    board.Tap(0, 0);
+    board.run.RunFor(0.1);
+    EXPECT_EQ(ShownGoals(), (std::vector<std::string>{"3", "3"})) << "a covered HUD still follows the goals";
+
+    hud->Show();
+    hud->Show();
+    PressSettings();
+    EXPECT_EQ(windows.opened, std::vector{WindowId::LEVEL_SETTINGS});
+
+    hud->Hide();
+    PressSettings();
+    EXPECT_EQ(windows.opened.size(), 1u) << "no button works under a window";
+}
+
+TEST_F(LevelHud, TheMascotWorriesOnceAtFiveMovesAndTheEndOfTheGameLocksTheButtons) {
+    Open();
+    test::TestBoard::Events().OnEditCountMoves.Invoke(6);
+    EXPECT_FALSE(hud->IsMascotWorried());
+    test::TestBoard::Events().OnEditCountMoves.Invoke(5);
+    EXPECT_TRUE(hud->IsMascotWorried());
+
+    board.run.RunFor(1.1);
+    test::TestBoard::Events().OnFinishGame.Invoke();
+    PressSettings();
+    exit.ESCAPE_PRESSED.Invoke();
+    EXPECT_TRUE(windows.opened.empty()) << "after the end only bought moves or a restart free the buttons";
+
+    host.OnLevelRestart.Invoke();
+    EXPECT_FALSE(hud->IsMascotWorried());
+    exit.ESCAPE_PRESSED.Invoke();
+    EXPECT_EQ(windows.opened, std::vector{WindowId::LEVEL_QUIT});
+}
+
+TEST_F(LevelHud, BackOpensTheQuitWindowOnlyAfterTheFirstSecond) {
+    Open();
+    exit.ESCAPE_PRESSED.Invoke();
+    EXPECT_TRUE(windows.opened.empty());
+    board.run.RunFor(1.1);
+    exit.ESCAPE_PRESSED.Invoke();
+    EXPECT_EQ(windows.opened, std::vector{WindowId::LEVEL_QUIT});
+}
+
+TEST_F(LevelHud, TheFourBoostersShowWhatThePlayerOwns) {
+    Open();
+    ASSERT_EQ(hud->Boosters().size(), 4u);
+    std::vector<std::string> counts;
+    for (const auto& booster : hud->Boosters()) counts.push_back(booster->Target()->Count());
+    EXPECT_EQ(counts, (std::vector<std::string>{"3", "0", "0", "0"}));
+}
+
+TEST_F(LevelHud, TheGaugeUnlocksAtTheThirteenthLevel) {
+    const struct {
+        int playerLevel;
+        int selected;
+        bool locked;
+    } cases[] = {{11, 11, true}, {12, 11, true}, {12, 12, false}, {20, 3, false}};
+    for (const auto& c : cases) {
+        player.level = c.playerLevel;
+        bridge.selected = c.selected;
+        windows.CLOSE.Invoke(WindowId::LEVEL_GOAL);
+        if (!hud) Open();
+        EXPECT_EQ(Gauge().IsLocked(), c.locked) << "player " << c.playerLevel << ", level " << c.selected;
+    }
+}
+
+TEST_F(LevelHud, TheGaugeFollowsTheChargeAndDrainsOnlyAfterActivating) {
+    player.level = 20;
+    Open();
+    auto& events = test::TestBoard::Events();
+    events.OnUpdateLevelAbilityProgress.Invoke(0.2f);
+    events.OnUpdateLevelAbilityProgress.Invoke(0.4f);
+    events.OnUpdateLevelAbilityProgress.Invoke(0.6f);
+    EXPECT_EQ(Gauge().Animation(), "Charge");
+    board.run.RunFor(2);
+    EXPECT_NEAR(Gauge().ProgressValue(), 0.6f, 0.01f);
+
+    events.OnUpdateLevelAbilityProgress.Invoke(0);
+    EXPECT_FLOAT_EQ(Gauge().TargetProgress(), 0.6f) << "an update of 0 is not a drain";
+
+    events.OnLevelAbilityStart.Invoke();
+    EXPECT_EQ(Gauge().Animation(), "Activate");
+    EXPECT_EQ(analytics.Counters.LevelAbilitiesCollected, 1);
+    EXPECT_FLOAT_EQ(Gauge().TargetProgress(), 0.6f);
+    board.run.RunFor(2);
+    EXPECT_FLOAT_EQ(Gauge().TargetProgress(), 0) << "it drains once Activate has ended";
+    EXPECT_NEAR(Gauge().ProgressValue(), 0, 0.01f);
+}
+
+}  // namespace
+}  // namespace hv::level

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "framework/injection/Injector.hpp"
+#include "game/pending/InactiveServices.hpp"
+#include "platform/device/CallLog.hpp"
+#include "platform/records/Value.hpp"
+#include "services/analytics/AppEventSinks.hpp"
+#include "standins/device/NativePlugins.hpp"
+#include "stubs/IPlayerManager.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::services {
+namespace {
+
+TEST(DeepLinks, TheCampaignIsTakenFromTheQueryAsItStands) {
+    test::TestRun run;
+    standins::InstallNativePlugins();
+    FireBaseAnalyticManager links;
+    Tracked watcher;
+    int raised = 0;
+    links.compaignNameRecieved.Add(&watcher, [&] { ++raised; });
+    links.Init();
+
+    struct Case {
+        const char* link;
+        const char* campaign;
+        int events;
+    };
+    for (const auto& [link, campaign, events] : {
+             Case{"halvane://open?utm_source=a&utm_campaign=spring&x=1", "spring", 1},
+             Case{"halvane://open?utm_campaign=a&utm_campaign=b", "b", 2},
+             Case{"halvane://open?UTM_CAMPAIGN=loud", "b", 0},
+             Case{"halvane://open?utm_campaign=sp%20ring#top", "sp%20ring#top", 1},
+             Case{"halvane://open", "sp%20ring#top", 0},
+         }) {
+        raised = 0;
+        standins::DeepLinkSource::Feed(link);
+        EXPECT_EQ(raised, 0) << "the link is handled on the main thread";
+        run.Step();
+        EXPECT_EQ(links.UtmCampaign(), campaign) << link;
+        EXPECT_EQ(raised, events) << link;
+    }
+}
+
+/// A social network SDK that is ready, and records what it is told.
+struct ReadySocialSdk : IPlugin {
+    Value Call(const PluginCall& call) override {
+        if (call.method == "isInitialized") return Value(true);
+        if (call.method != "logPurchase") names.push_back(call.arguments.at(0).AsString());
+        return {};
+    }
+    std::vector<std::string> names;
+};
+
+TEST(SocialAppEvents, OnlyTheFirstTwoPurchasesAreCheckouts) {
+    test::TestRun run;
+    auto sdk = std::make_shared<ReadySocialSdk>();
+    FBAnalyticManager events;
+    events.Deposit("coins", "T", "USD", 4.99f, "1", 1);
+    Plugins::Install(FBAnalyticManager::PluginClass, sdk);
+    for (int purchase = 1; purchase <= 3; ++purchase) events.Deposit("coins", "T", "USD", 4.99f, "1", purchase);
+    EXPECT_EQ(sdk->names, (std::vector<std::string>{"fb_mobile_initiated_checkout", "fb_mobile_achievement_unlocked"}));
+}
+
+}  // namespace
+}  // namespace hv::services

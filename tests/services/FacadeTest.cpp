@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "framework/injection/Injector.hpp"
+#include "game/pending/InactiveClans.hpp"
+#include "game/pending/InactiveEconomy.hpp"
+#include "game/pending/InactiveEvents.hpp"
+#include "game/pending/InactiveLevelFlow.hpp"
+#include "game/pending/InactiveServices.hpp"
+#include "services/analytics/AnalyticManager.hpp"
+#include "stubs/IApplication.hpp"
+#include "stubs/IBOAnalyticManager.hpp"
+#include "stubs/IWindowsManager.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::services {
+namespace {
+
+struct BackOffice : IBOAnalyticManagerStub {
+    void WindowOpen(const std::string& location, const std::string& second) override {
+        windows.push_back(location + "|" + second);
+    }
+    std::vector<std::string> windows;
+};
+
+struct Application : shell::IApplicationStub {};
+struct Windows : ui::IWindowsManagerStub {};
+
+struct Facade : testing::Test {
+    Facade() {
+        injector.Map<IBOAnalyticManager>().ToValue(backOffice);
+        injector.Map<IAFAnalyticManager>().ToValue(attribution);
+        injector.Map<IFireBaseAnalyticManager>().ToValue(deepLinks);
+        injector.Map<ICorvellaIDManager>().ToValue(account);
+        injector.Map<level::ILastLevelResultManager>().ToValue(lastLevel);
+        injector.Map<events::IRoyalRushManager>().ToValue(royalRush);
+        injector.Map<shell::IApplication>().ToValue(application);
+        injector.Map<ui::IWindowsManager>().ToValue(windows);
+        injector.Map<clans::IClanManager>().ToValue(clans);
+        injector.Map<economy::IPromoPackManager>().ToValue(promoPacks);
+        injector.Inject(facade);
+    }
+
+    test::TestRun run;
+    BackOffice backOffice;
+    InactiveAFAnalyticManager attribution;
+    InactiveFireBaseAnalyticManager deepLinks;
+    InactiveCorvellaIDManager account;
+    level::InactiveLastLevelResultManager lastLevel;
+    events::InactiveRoyalRushManager royalRush;
+    Application application;
+    Windows windows;
+    clans::InactiveClanManager clans;
+    economy::InactivePromoPackManager promoPacks;
+    Injector injector;
+    AnalyticManager facade;
+};
+
+TEST_F(Facade, NamesTheWindowsThatTheReportsFollow) {
+    windows.OPEN.Invoke(ui::WindowId::SETTINGS, nullptr);
+    EXPECT_TRUE(backOffice.windows.empty()) << "nothing is reported before Init";
+
+    facade.Init();
+    for (const auto id : {ui::WindowId::SETTINGS, ui::WindowId::LEVEL_START, ui::WindowId::DAYLY_TASK,
+                          ui::WindowId::DAILY_BONUS_EVENT, ui::WindowId::PROMO_PACK}) {
+        windows.OPEN.Invoke(id, nullptr);
+    }
+    EXPECT_EQ(backOffice.windows, (std::vector<std::string>{"SETTINGS|", "DAYLY_TASK|", "DailyRewardBonus|"}));
+}
+
+}  // namespace
+}  // namespace hv::services

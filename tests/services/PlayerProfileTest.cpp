@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "framework/injection/Injector.hpp"
+#include "framework/util/Helper.hpp"
+#include "services/PlayerManager.hpp"
+#include "stubs/IServerDictionaryManager.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::services {
+namespace {
+
+using persistence::NameDTO;
+using persistence::NamesSource;
+
+struct Dictionary : events::IServerDictionaryManagerStub {
+    int Get(const std::string& key, int fallback) const override {
+        const auto found = values.find(key);
+        return found == values.end() ? fallback : found->second;
+    }
+    void Set(const std::string& key, int value) override { values[key] = value; }
+    std::map<std::string, int> values;
+};
+
+struct Profile : testing::Test {
+    Profile() {
+        injector.Map<events::IServerDictionaryManager>().ToValue(dictionary);
+        injector.Inject(player);
+    }
+
+    test::TestRun run;
+    Dictionary dictionary;
+    Injector injector;
+    PlayerManager player;
+};
+
+TEST_F(Profile, AFreshProfileIsUnnamedInItsFirstSession) {
+    player.ApplySaveDTO({});
+    EXPECT_EQ(player.Name(), "Unnamed");
+    EXPECT_TRUE(player.IsNameDefault());
+    EXPECT_EQ(player.SessionNumber, 1);
+
+    const auto saved = player.GetSaveDTO();
+    player.ApplySaveDTO(saved);
+    EXPECT_EQ(player.SessionNumber, 2) << "each start counts";
+}
+
+TEST_F(Profile, TheSettingsNameWinsAndServerNamesAreStoredEncoded) {
+    player.ApplySaveDTO({});
+    player.ApplyServerSaveDTO(
+        std::vector<NameDTO>{{NamesSource::Settings, Helper::ToBase64("Wren")}, {NamesSource::Facebook, "Plain Name"}},
+        false);
+    EXPECT_EQ(player.Name(), "Wren");
+    const auto names = player.GetServerSaveDTO().Get<std::vector<NameDTO>>();
+    ASSERT_TRUE(names);
+    bool found = false;
+    for (const auto& [source, name] : *names) {
+        if (source == NamesSource::Facebook) found = Helper::FromBase64(name) == "Plain Name";
+    }
+    EXPECT_TRUE(found) << "a plain name from the server is kept in Base64";
+    EXPECT_TRUE(dictionary.values.contains("RETENTION_DAY_INSTALL"));
+}
+
+}  // namespace
+}  // namespace hv::services

@@ -1,0 +1,42 @@
+#include <gmock/gmock.h>
+
+#include "contracts/events/IDailyTaskManager.hpp"
+#include "contracts/events/IHillClimbManager.hpp"
+#include "framework/injection/Injector.hpp"
+#include "system/icons/IconService.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::system {
+namespace {
+
+/// Writes down the names asked for, and hands out nothing.
+struct Sprites : shell::ISpriteManager {
+    shell::AsyncSpritePtr GetSprite(const std::string& name, const std::string&, bool sync) override {
+        asked.push_back(name + (sync ? " at once" : ""));
+        return nullptr;
+    }
+    shell::PrefabResultPtr GetPrefabResult(const std::string&, bool) override { return nullptr; }
+    std::vector<std::string> asked;
+};
+
+TEST(Icons, EachThingHasItsPictureOrNone) {
+    test::TestRun run;
+    Sprites sprites;
+    Injector injector;
+    injector.Map<shell::ISpriteManager>().ToValue(sprites);
+    const auto icons = injector.Make<IconService>();
+
+    icons->GetGeneralItemIcon(economy::GeneralItemId::Coin);
+    icons->GetHillClimbLivesIcon(events::HillClimbSkin::China);
+    icons->GetDailyTaskZirur2Effect(events::DailyTaskCondition::CreateBombPU);
+    EXPECT_EQ(icons->GetDailyTaskZirur2Effect(events::DailyTaskCondition::MovesLeft), nullptr);
+    icons->GetLoadingLanguageIcon("BTN_YES", SystemLanguage::English);
+    icons->GetLoadingLanguageIcon("BTN_YES", SystemLanguage::Korean);
+    icons->GetLanguageIcon(SystemLanguage::Japanese, true);
+    EXPECT_EQ(icons->GetLanguageIcon(SystemLanguage::French, true), nullptr);
+    EXPECT_THAT(sprites.asked, testing::ElementsAre("ICON_COIN_BIG", "HILL_CLIMB_LOTOS", "SHOP_BOMB", "BTN_YES at once",
+                                                    "BTN_YES_KO at once", "JA_LANGUAGE_GLOW"));
+}
+
+}  // namespace
+}  // namespace hv::system

@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "platform/scene/Template.hpp"
+#include "platform/storage/Resources.hpp"
+#include "platform/widgets/graphics/Image.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "system/views/SmallViews.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::system {
+namespace {
+
+SceneObject& Make(std::string json) {
+    Resources::Put(ResourceKind::Template, "Test/View", std::move(json));
+    return Template::Load("Test/View").Instantiate();
+}
+
+TEST(SmallViews, AGreyOutSparesTheListedObjects) {
+    test::TestRun run;
+    SceneObject& root = Make(R"({"Rect": {}, "Image": {}, "ShaderSwitcher": {"immunableObjects": ["Badge"]},
+        "children": [{"name": "Icon", "Rect": {}, "Image": {}}, {"name": "Badge", "Rect": {}, "Image": {}}]})");
+    auto& switcher = root.RequireComponent<ShaderSwitcher>();
+    switcher.SetIsEnable(false);
+    EXPECT_EQ(root.FindDescendant("Icon")->RequireComponent<Image>().grey, 1);
+    EXPECT_EQ(root.FindDescendant("Badge")->RequireComponent<Image>().grey, 0);
+    root.FindDescendant("Icon")->RequireComponent<Image>().grey = 0;
+    switcher.Switch(true);
+    EXPECT_EQ(root.FindDescendant("Icon")->RequireComponent<Image>().grey, 0) << "the same state again changes nothing";
+    switcher.Switch(true, true);
+    EXPECT_EQ(root.FindDescendant("Icon")->RequireComponent<Image>().grey, 1) << "unless forced";
+    switcher.Toggle();
+    EXPECT_EQ(root.FindDescendant("Icon")->RequireComponent<Image>().grey, 0);
+}
+
+TEST(SmallViews, APictureWithoutSlicesOnlyClearsItsChildren) {
+    test::TestRun run;
+    SceneObject& root = Make(R"({"Rect": {"size": [100, 100]}, "ImageByMultipleSprite": {},
+        "children": [{"name": "Old", "Rect": {}}]})");
+    run.RunFrames(1);
+    EXPECT_EQ(root.ChildCount(), 0);
+    EXPECT_TRUE(root.RequireComponent<ImageByMultipleSprite>().IsEnabled());
+}
+
+TEST(SmallViews, ARandomParameterStaysWithinItsBounds) {
+    test::TestRun run;
+    SceneObject& root = Make(
+        R"({"Animator": {}, "RandomStateMachineBehaviour": {"states": ["Idle"], "min": 2, "max": 2, "parameter": "Pose"}})");
+    auto& animator = root.RequireComponent<Animator>();
+    root.RequireComponent<RandomStateMachineBehaviour>().OnStateEnter(animator);
+    EXPECT_EQ(animator.GetInteger("Pose"), 2);
+}
+
+TEST(SmallViews, ATouchReadsAsItsFields) {
+    const Touch touch(TouchPhase::Began, {1, 2, 0});
+    EXPECT_EQ(touch.ToString(),
+              "[Touch: Phase=Began, TouchId=0, Position=(1.0, 2.0, 0.0), DeltaPosition=(0.0, 0.0, 0.0)]");
+}
+
+}  // namespace
+}  // namespace hv::system
