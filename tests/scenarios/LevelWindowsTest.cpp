@@ -156,12 +156,16 @@ protected:
         return texts;
     }
 
-    Driver driver;
-    bool accepted = AcceptPrivacy();
-    const DrivenGame game{driver};
+    // The fakes outlive the game, which may still reach them as it closes its windows.
     Journal journal;
     Tasks tasks{journal};
     Hints hints{journal};
+    Stock inventory;
+    Ads ads;
+    Router router{journal};
+    Driver driver;
+    bool accepted = AcceptPrivacy();
+    const DrivenGame game{driver};
 };
 
 TEST_F(LevelWindows, TheLevelStartWindowShowsItsLevelAndPlayStartsItOnce) {
@@ -188,9 +192,7 @@ TEST_F(LevelWindows, TheLevelStartWindowShowsItsLevelAndPlayStartsItOnce) {
 }
 
 TEST_F(LevelWindows, BoosterSlotsSelectAndOfferWhatThePlayerLacks) {
-    Stock inventory;
     inventory.selected[GeneralItemId::BombBooster] = true;
-    Ads ads;
     injector().Map<economy::IInventoryManager>().ToValue(inventory);
     injector().Map<economy::IAdsManager>().ToValue(ads);
     Open(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
@@ -218,8 +220,6 @@ TEST_F(LevelWindows, BoosterSlotsSelectAndOfferWhatThePlayerLacks) {
 }
 
 TEST_F(LevelWindows, AChoiceSurvivesATripToBuyABoosterOnly) {
-    Stock inventory;
-    Router router(journal);
     injector().Map<economy::IInventoryManager>().ToValue(inventory);
     injector().Map<economy::IBuyBoosterRouter>().ToValue(router);
     Open(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
@@ -240,7 +240,6 @@ TEST_F(LevelWindows, AChoiceSurvivesATripToBuyABoosterOnly) {
 }
 
 TEST_F(LevelWindows, ALockedBoosterSaysHowToOpenIt) {
-    Stock inventory;
     inventory.open.clear();
     injector().Map<economy::IInventoryManager>().ToValue(inventory);
     Open(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
@@ -309,7 +308,6 @@ TEST_F(LevelWindows, TheGoalWindowClosesByItselfAfterTwoSeconds) {
 }
 
 TEST_F(LevelWindows, TheBuyBoosterWindowBuysOnceUnlessThePurchaseWasRefused) {
-    Router router(journal);
     auto data = std::make_shared<level::BuyBoosterWindowData>();
     data->item = GeneralItemId::BombBooster;
     data->Router = &router;
@@ -329,9 +327,7 @@ TEST_F(LevelWindows, TheBuyBoosterWindowBuysOnceUnlessThePurchaseWasRefused) {
 }
 
 TEST_F(LevelWindows, TheUseFormTakesTheOwnedBoosterAlong) {
-    Stock inventory;
     injector().Map<economy::IInventoryManager>().ToValue(inventory);
-    Router router(journal);
     auto data = std::make_shared<level::BuyBoosterWindowData>();
     data->item = GeneralItemId::LineBooster;
     data->isUse = true;

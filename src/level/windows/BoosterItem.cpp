@@ -122,6 +122,7 @@ HV_COMPONENT(BoosterItemView);
 
 void BoosterItemMediator::Mediate() {
     const auto& view = Target();
+    _inventoryManager->OnChange.Add(this, &BoosterItemMediator::OnInventoryChange);
     view->ActiveButton()->onClick.Add(this, &BoosterItemMediator::Clicked);
     if (view->LockedButton()) view->LockedButton()->onClick.Add(this, &BoosterItemMediator::LockedClick);
     if (view->AdsButton()) view->AdsButton()->onClick.Add(this, &BoosterItemMediator::AdsClicked);
@@ -140,6 +141,7 @@ void BoosterItemMediator::UnMediate() {
         if (view->AdsButton()) view->AdsButton()->onClick.RemoveAll(this);
     }
     _timer->ONE_SECOND_TICK.RemoveAll(this);
+    _inventoryManager->OnChange.RemoveAll(this);
     for (const BoosterArt& art : Arts) _uiLinkStorageManager->Unlink(art.Link);
 }
 
@@ -240,6 +242,7 @@ void BoosterItemMediator::AdsShowedCallback(bool isSuccess) {
 }
 
 void BoosterItemMediator::OnInventoryChange() {
+    if (!Target()) return;
     _boosterItemState = ComputeState();
     ApplyState();
     UpdateCount();
