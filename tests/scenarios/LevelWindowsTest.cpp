@@ -3,6 +3,7 @@
 
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/game/ManagerProcessors.hpp"
 #include "contracts/level/ILevelTasks.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/level/LevelWindowData.hpp"
@@ -14,6 +15,7 @@
 #include "level/windows/HillClimbLevelStartView.hpp"
 #include "level/windows/LevelStartWindow.hpp"
 #include "level/windows/LevelWindowSamples.hpp"
+#include "level/windows/LoseWarning.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -22,6 +24,7 @@
 #include "stubs/IHintManager.hpp"
 #include "stubs/IInventoryManager.hpp"
 #include "stubs/ILevelTasks.hpp"
+#include "stubs/ILoseWarningManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -114,6 +117,15 @@ struct Router : economy::IBuyBoosterRouterStub {
     bool accept = false;
 };
 
+/// A running crown rush: three crowns are lost with the level.
+struct CrownRush : level::ILoseWarningManagerStub {
+    bool IsLoseWarningAvailable() const override { return false; }
+    bool IsProgressEventAvailable() const override { return true; }
+    level::ProgressEventType ProgressEventType() const override { return level::ProgressEventType::CrownRush; }
+    shell::AsyncSpritePtr Icon() override { return nullptr; }
+    int EventProgress() const override { return 3; }
+};
+
 bool AcceptPrivacy() {
     game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     return true;
@@ -145,12 +157,13 @@ protected:
         return names;
     }
 
-    /// The texts on screen whose path ends in `end`.
-    std::vector<std::string> Texts(std::string_view end) {
+    /// The texts on screen whose path ends in `end`, and holds `part`.
+    std::vector<std::string> Texts(std::string_view end, std::string_view part = {}) {
         std::vector<std::string> texts;
         const Value nodes = driver.Do("nodes");
         for (const Value& node : nodes["nodes"].Items()) {
-            if (node["path"].AsString().ends_with(end) && node["text"].IsString())
+            const std::string& path = node["path"].AsString();
+            if (path.ends_with(end) && path.find(part) != std::string::npos && node["text"].IsString())
                 texts.push_back(node["text"].AsString());
         }
         return texts;
@@ -163,6 +176,7 @@ protected:
     Stock inventory;
     Ads ads;
     Router router{journal};
+    CrownRush crownRush;
     Driver driver;
     bool accepted = AcceptPrivacy();
     const DrivenGame game{driver};
@@ -267,6 +281,23 @@ TEST_F(LevelWindows, QuittingWarnsFirstThenLosesTheLevelOnceAndOpensRetry) {
     driver.Do("tap Quit");
     EXPECT_THAT(journal, testing::ElementsAre("hint TXT_LEVEL_QUIT_LOSE_LIFE", "lose Quit"));
     driver.Do("until window LEVEL_RETRY");
+}
+
+TEST_F(LevelWindows, WithAnEventAtStakeQuittingCrossesItOutThenIgnoresTheWindowUntilTheLevelIsLost) {
+    // Bound last, it is still listed first.
+    game.Require<game::LoseWarningManagersProcessor>().Managers.push_back(&crownRush);
+    Open(WindowId::LEVEL_QUIT);
+    const std::vector<std::string> atStake = Texts("/Count", "AtStake/Items/");
+    EXPECT_THAT(atStake, testing::ElementsAre("x3")) << "the crown rush, and a life, which shows no count";
+    EXPECT_EQ(Scene::FindComponents<level::LoseProgressItemView>().size(), 2u);
+
+    driver.Do("tap Quit");
+    EXPECT_THAT(journal, testing::IsEmpty()) << "no hint: the first press crosses out what would be lost";
+    driver.Do("tap Quit");
+    driver.Do("tap PlayOn");
+    EXPECT_THAT(Windows(), testing::Contains("LEVEL_QUIT")) << "the window takes no input while the level is lost";
+    driver.Do("wait 0.5");
+    EXPECT_THAT(journal, testing::ElementsAre("lose Quit"));
 }
 
 TEST_F(LevelWindows, PlayingOnClosesTheQuitWindowWithoutLosing) {
