@@ -59,7 +59,7 @@ TEST(Road, ANewPlayerSeesTheFirstCityAndIsLedIntoTheFirstLevel) {
     // The first level comes by itself, and its board takes taps.
     driver.Do("until state Game");
     EXPECT_EQ(game.Require<level::IZirur2Bridge>().Zirur2SelectedIndex(), 0);
-    driver.Do("wait 2");
+    driver.Do("until idle");
     const int moves = engine::Zirur2Events::Instance().CountMove();
     EXPECT_GT(moves, 0);
     const Value tapped = driver.Do("tap-cell 2 0");
