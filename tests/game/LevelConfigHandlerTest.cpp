@@ -75,7 +75,19 @@ TEST_F(LevelConfigHandlerTest, AMissingOrBrokenLevelGivesNothingAndIsReadAgain) 
     EXPECT_EQ(handler.Get(7, Zirur2GameType::Normal), nullptr);
     EXPECT_EQ(handler.Get(6, Zirur2GameType::Normal), nullptr);
     EXPECT_EQ(handler.Get(5, static_cast<Zirur2GameType>(9)), nullptr);
-    EXPECT_THAT(files.reads, testing::ElementsAre("Json/level_7", "Json/level_7", "Json/level_6"));
+    EXPECT_THAT(files.reads, testing::ElementsAre("Json/level_7", "QuickPlay/level_7", "Json/level_7",
+                                                  "QuickPlay/level_7", "Json/level_6"));
+}
+
+TEST_F(LevelConfigHandlerTest, TheFirstCityFallsBackOnTheQuickPlayRowUntilItsOwnFilesAreThere) {
+    const std::string level = Resources::Read(ResourceKind::Level, "QuickPlay/level_0").value_or("");
+    files.files["QuickPlay/level_8"] = files.files["QuickPlay/level_29"] = files.files["QuickPlay/level_30"] = level;
+    EXPECT_NE(handler.Get(8, Zirur2GameType::Normal), nullptr);
+    EXPECT_NE(handler.Get(29, Zirur2GameType::Normal), nullptr);
+    EXPECT_EQ(handler.Get(30, Zirur2GameType::Normal), nullptr);
+    EXPECT_EQ(handler.Get(8, Zirur2GameType::HillClimb), nullptr);
+    EXPECT_THAT(files.reads, testing::ElementsAre("Json/level_8", "QuickPlay/level_8", "Json/level_29",
+                                                  "QuickPlay/level_29", "Json/level_30", "HillClimb/level_8"));
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ struct Windows : ui::IWindowsManagerStub {
     }
     int TotalOpened() const override { return current != WindowId::UNDEFINED; }
     WindowId CurrentPopupId() const override { return current; }
+    bool IsAvailable(WindowId) const override { return true; }
     std::vector<WindowId> opened;
     WindowId current = WindowId::UNDEFINED;
 };

@@ -8,6 +8,7 @@ DrivenGame::DrivenGame(Driver& driver) {
     _root = game::HalvaneStartBehaviour::Launch();
     AddGameCommands(driver, *this);
     AddWindowCommands(driver, *this);
+    AddBoardCommands(driver, *this);
 }
 
 IContext* DrivenGame::FindContext() const { return _root && _root->Initialized() ? _root->GetContext() : nullptr; }

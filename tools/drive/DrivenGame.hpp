@@ -32,5 +32,6 @@ private:
 /// Each of these adds the commands of one topic.
 void AddGameCommands(Driver& driver, const DrivenGame& game);
 void AddWindowCommands(Driver& driver, const DrivenGame& game);
+void AddBoardCommands(Driver& driver, const DrivenGame& game);
 
 }  // namespace hv::drive

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <ranges>
 
+#include "framework/log/Log.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/core/Strings.hpp"
@@ -74,6 +75,8 @@ Driver::Driver(const DriverOptions& options) : _runtime(options.seed), _monkeyRa
     for (const std::string& setting : options.settings) Settings::Assign(setting);
     if (options.profile) Folders::UseProfile(*options.profile);
     Screen::SetSize(options.size);
+    // What the board and the schedulers log as errors fails the command, as the game's own errors do.
+    Log::Settings().PrintsErrors = true;
     CallLog::Start();
     standins::InstallStandIns();
     AddBasicCommands(*this);

@@ -2,6 +2,8 @@
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IMainStateFlowManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
+#include "contracts/map/IMapCheatsManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
@@ -94,6 +96,9 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
         arguments.End();
         auto& states = game.Require<game::IGameStateManager>();
         if (!states.IsCurrent(GameState::Main)) throw std::runtime_error("the game is not on the map");
+        // The points before it pass, and the map's progress is saved with the player's level.
+        game.Require<map::IMapCheatsManager>().OpenLevel(level - 1);
+        game.Require<map::IMapProgressManager>().RaiseOnChanged();
         auto& player = game.Require<services::IPlayerManager>();
         player.CheatSetLevel(level - 1, false);
         player.RaiseOnChanged();

@@ -21,6 +21,10 @@ public:
 
     int LevelFromOne() const { return Level() + 1; }
 
+    /// Records how the level has ended; a win also counts its stars from the board's score.
+    virtual void Report(LevelEndResult result, bool isCheat) {}
+    void RaiseOnChanged() { OnChange.Invoke(); }
+
     /// Raised with the level counted from 1.
     OneListener<int> LevelCompletedFirstTime;
 };

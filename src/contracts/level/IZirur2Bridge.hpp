@@ -7,6 +7,7 @@
 #include "contracts/map/MapProgressRecords.hpp"
 #include "engine/host/LevelGoalInfo.hpp"
 #include "engine/model/BoardEnums.hpp"
+#include "framework/events/OneListener.hpp"
 #include "framework/injection/Inject.hpp"
 
 namespace hv::level {
@@ -18,6 +19,20 @@ public:
     virtual int Zirur2SelectedIndex() const = 0;
     /// Loads that level's configuration for play.
     virtual void SetZirur2SelectedIndex(int index) {}
+    virtual void SetGameType(Zirur2GameType gameType) {}
+    /// The chosen level's file could be read; a level without one cannot be started.
+    virtual bool IsLevelLoaded() const { return true; }
+    /// Selects the highest level that can be played now.
+    virtual void SetMaxLevelIndex() {}
+    /// The map's record of the chosen level; none without one.
+    virtual std::optional<map::MapPointProgress> LevelProgress() const { return std::nullopt; }
+    /// Hands the chosen level's configuration to the board again, for a new attempt.
+    virtual void OnRestartCurrentLevel() {}
+    virtual void SetIsZirur2Block(bool isBlocked) {}
+    virtual bool GoalsCompleted() const { return false; }
+    virtual bool GoalsShown() const { return false; }
+    /// Forgets what the running level has reported.
+    virtual void ResetFlag() {}
     /// The attempts from which each alternative configuration of the chosen level applies; none without a level.
     virtual std::optional<std::vector<int>> AlternativeColorConfigsIndexes() const { return std::nullopt; }
 
@@ -38,15 +53,18 @@ public:
     virtual void ManualFinalization() = 0;
     virtual void TrySkipFinalization() = 0;
 
+    OneListener<> GameRestartEvent;
+    /// A level's configuration has been handed to the board.
+    OneListener<> LevelChange;
+    OneListener<> OnBuyMoves;
+    OneListener<> GoalsShowComplete;
+
     // What the level windows show and ask.
     /// The goals of the chosen level, as the board's level configuration keeps them.
     virtual engine::LevelGoalInfos GoalsLevel() const;
     virtual bool IsGoalCompleted(const engine::LevelGoalInfo& goal) const;
-    /// The map's record of the chosen level; none without a map.
-    virtual std::optional<map::MapPointProgress> LevelProgress() const { return std::nullopt; }
     /// Taps on the board are ignored while a level window covers it.
     virtual bool IsZirur2Block() const;
-    virtual void SetIsZirur2Block(bool isBlocked);
 };
 
 }  // namespace hv::level

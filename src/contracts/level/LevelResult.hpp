@@ -22,14 +22,25 @@ struct LevelResult {
     int StarsInThisTry = 0;
     int StarsToAdd = 0;
     int MovesLeft = 0;
+    /// The level's move budget, taken when the result is reported.
+    int Moves = 0;
     int Attempts = 0;
     int RRAttempts = 0;
+    int RRFirstCompletionAttempts = 0;
     int FirstCompletionAttempts = 0;
+    /// The last report was a win that the map has not shown yet.
+    bool IsHavePendingVictory = false;
+    bool IsLevelComplete = false;
     std::vector<map::MapPointAttemps> AttemptsStructure;
     /// 1, or 2 or 3 while the odds for less or more progress than expected apply.
     int ColorConditionNumber = 1;
     /// A result is waiting to be applied to the map.
     bool IsDirty = false;
+    // Kept only for the save record.
+    int EpisodeNumber = 0;
+    int Layer = 0;
+    int SelectedLevel = 0;
+    std::string SelectedEpisodeName;
     /// How the level before this one ended; after AppClose the map opens no after-level pop-ups.
     LevelEndResult PreviousLevelEndResult = LevelEndResult::AppClose;
 };

@@ -85,6 +85,9 @@ public:
 
     /// One flag for all who set it, displayed dialogs among them.
     bool BackDisabled = false;
+
+    /// Whether the game has that window; a step that would open a missing one goes on without it.
+    virtual bool IsAvailable(WindowId id) const { return !GetPathById(id).empty(); }
 };
 
 }  // namespace hv::ui

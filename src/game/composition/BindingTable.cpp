@@ -24,6 +24,9 @@
 #include "game/startup/ForceUpdate.hpp"
 #include "game/states/GameStateManager.hpp"
 #include "level/board/AnimationSettingsManager.hpp"
+#include "level/host/LastLevelResultManager.hpp"
+#include "level/host/SelectedPointManager.hpp"
+#include "level/host/Zirur2Bridge.hpp"
 #include "map/graph/MapAnimationManager.hpp"
 #include "map/graph/MapManager.hpp"
 #include "map/graph/MapNodeManager.hpp"
@@ -103,7 +106,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::SoundManager, ISoundManager>(),
         Bind<GameStateManager, IGameStateManager>(),
         Bind<system::LoadPrefabHelpManager, system::ILoadPrefabHelpManager>(),
-        Bind<level::InactiveZirur2Bridge, level::IZirur2Bridge>(),
+        Bind<level::Zirur2Bridge, level::IZirur2Bridge>(),
         Bind<system::PreloaderManager>(),
         Bind<SerializableProcessorManager>(),
         Bind<PreLevelWarningManagersProcessor>(),
@@ -149,7 +152,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<rewards::InactiveWheelOfFortuneManager, rewards::IWheelOfFortuneManager>(),
         Bind<tutorials::InactiveMapTutorialManager, tutorials::IMapTutorialManager>(),
         Bind<tutorials::InactiveGameTutorialManager, tutorials::IGameTutorialManager>(),
-        Bind<level::InactiveLastLevelResultManager, level::ILastLevelResultManager>(),
+        Bind<level::LastLevelResultManager, level::ILastLevelResultManager>(),
         Bind<persistence::ABTestManager, persistence::IABTestManager>(),
         Bind<rewards::InactiveStarChestManager, rewards::IStarChestManager>(),
         Vacant("ITopScoresDAO"),
@@ -169,7 +172,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<InitialFlowManager, IInitialFlowManager>(),
         Bind<level::AnimationSettingsManager, level::IAnimationSettingsManager>(),
         Vacant("IInfoPointsManager"),
-        Vacant("ISelectedPointManager"),
+        Bind<level::SelectedPointManager, level::ISelectedPointManager>(),
         Bind<rewards::InactivePostcardManager, rewards::IPostcardManager>(),
         Bind<ui::InputService>(),
         Bind<system::LoadingManager, system::LoadingManager, ILoadingManager>(),

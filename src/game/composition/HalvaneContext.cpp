@@ -4,7 +4,7 @@
 #include "framework/actions/ActionManager.hpp"
 #include "game/composition/BindingTable.hpp"
 #include "game/flows/FlowManagers.hpp"
-#include "game/pending/InactiveMapFlowTasks.hpp"
+#include "game/flows/LevelTasks.hpp"
 #include "game/pending/InactiveRewardsChestActions.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/BuildConfiguration.hpp"
@@ -88,7 +88,8 @@ class HalvaneServicesExtension final : public IExtension {
                                  Bind<PreloadBuildConfigurationService, IPreloadBuildConfigurationService>(),
                                  // Not a manager of the table, but what flows of several features share.
                                  Bind<LoadingTasks, ILoadingTasks>(),
-                                 Bind<InactiveMapFlowTasks, IMapFlowTasks>(),
+                                 Bind<MapFlowTasks, IMapFlowTasks>(),
+                                 Bind<LevelTasks, level::ILevelTasks>(),
                                  Bind<rewards::InactiveRewardsChestActions, rewards::IRewardsChestActions>(),
                              });
     }

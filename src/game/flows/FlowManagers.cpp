@@ -10,6 +10,9 @@
 #include "contracts/level/ILevelTasks.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/IMapAnimationManager.hpp"
+#include "contracts/map/IMapManager.hpp"
+#include "contracts/map/IMapNodeManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/IConflictManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
@@ -26,12 +29,15 @@
 #include "framework/log/DebugLogger.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
 #include "game/flows/IdentityTasks.hpp"
+#include "game/flows/LevelTasks.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/ContentDelivery.hpp"
 #include "level/host/Zirur2Manager.hpp"
+#include "map/graph/MapView.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/scene/Template.hpp"
+#include "shell/assets/IPrefabManager.hpp"
 #include "shell/tasks/LoadingTasks.hpp"
 
 namespace hv::game {
@@ -49,6 +55,11 @@ public:
 constexpr float PopUpsPause = 0.1f;
 constexpr float PostcardsPause = 1.0f;
 constexpr float LoadingPause = 0.5f;
+constexpr char MapTemplate[] = "Map";
+constexpr char FallbackLevelsFolder[] = "QuickPlay";
+constexpr int FallbackLevelsCount = 30;
+/// Where the camera stands over the point that it looks at.
+constexpr Vec3 MapCameraOffset{0, 2, 0};
 
 }  // namespace
 
@@ -92,6 +103,7 @@ void MainStateFlowManager::UnLoad() {
 
 void MainStateFlowManager::Initialize() {
     if (_mapAnimationManager) _mapAnimationManager->IsAnimating = true;
+    _zirur2Bridge->SetGameType(level::Zirur2GameType::Normal);
     Next();
 }
 
@@ -125,15 +137,39 @@ void MainStateFlowManager::OnSolveFailed() {
 }
 
 void MainStateFlowManager::LoadMap() {
-    // The map scene comes in one frame; the camera and the token find their places on the next tick.
-    _timer->TICK.Add(this, InThisStep([this] {
-                         _timer->TICK.RemoveAll(this);
-                         PositionMap();
-                         Next();
-                     }));
+    // The scene comes when the backdrops are there; the camera and the token find their places on the next tick.
+    _mapManager->OnMapLoadedEvent.Add(this, InThisStep([this] {
+                                          _mapManager->OnMapLoadedEvent.RemoveAll(this);
+                                          _timer->TICK.Add(this, InThisStep([this] {
+                                                               _timer->TICK.RemoveAll(this);
+                                                               PositionMap();
+                                                               Next();
+                                                           }));
+                                      }));
+    _mapLoadableManager->Load();
+    // The camera reads the trunk of the loaded tree when it is mediated.
+    if (const auto scene = _prefabManager->Get(MapTemplate, true)) {
+        _mapScene = &scene->Instantiate();
+        _mapMediator = std::make_shared<map::MapMediator>();
+        _injector->Inject(*_mapMediator);
+        _mapMediator->SetTarget(Handle<Component>(_mapScene->GetComponent<map::MapView>()));
+        _mapMediator->Mediate();
+    } else {
+        DebugLogger::LogError(std::string("There is no template \"") + MapTemplate + "\" for the map", LogTags::Map,
+                              LogColor::Red);
+    }
 }
 
 void MainStateFlowManager::PositionMap() {
+    int focus = 0;
+    if (const auto opened = _mapProgressManager->MaxOpenedPoint())
+        focus = opened->LevelIndex;
+    else if (const auto passed = _mapProgressManager->MaxPassedPoint())
+        focus = passed->LevelIndex;
+    if (_initialFlowManager->IsCompletedInitialFlowLevels() && _lastLevelResultManager->Level() != 0)
+        focus = _lastLevelResultManager->Level();
+    if (const auto point = map::HVMapNodeExtensions::FindPoint(*_mapNodeManager, focus))
+        _mapAnimationManager->RaiseOnAnimateCameraPosition(point->Bounds.Center + MapCameraOffset, 0.001f);
     if (_tutorialAnalyticsManager) _tutorialAnalyticsManager->TryReportMapLoadedState();
 }
 
@@ -151,7 +187,8 @@ void MainStateFlowManager::Initialized() {
 
 void MainStateFlowManager::FirstStart() {
     // The first level starts from here, which leaves the map; the flow rests until then.
-    if (_levelTasks) Run(_levelTasks->StartFirstInitialGame(ui::WindowId::UNDEFINED));
+    // Leaving the map before the level has started stops it.
+    ScheduleStateTask(std::make_shared<MainFirstSessionTask>(*_injector));
 }
 
 void MainStateFlowManager::DefaultStart() { Run(_mapFlowTasks->HandleLastLevelResult(), ThenNext()); }
@@ -226,7 +263,21 @@ void MainStateFlowManager::Idle() {
     if (_mapAnimationManager) _mapAnimationManager->IsAnimating = false;
 }
 
-void MainStateFlowManager::UnloadMap() { Next(); }
+void MainStateFlowManager::UnloadMap() {
+    _mapManager->OnMapLoadedEvent.RemoveAll(this);
+    _timer->TICK.RemoveAll(this);
+    if (const auto mediator = std::exchange(_mapMediator, nullptr)) mediator->UnMediate();
+    _mapManager->OnMapUnloadedEvent.Add(this, InThisStep([this] {
+                                            _mapManager->OnMapUnloadedEvent.RemoveAll(this);
+                                            DestroyMapScene();
+                                            Next();
+                                        }));
+    _mapLoadableManager->UnLoad();
+}
+
+void MainStateFlowManager::DestroyMapScene() {
+    if (const Handle<SceneObject> scene = std::exchange(_mapScene, {})) scene->Destroy();
+}
 
 // ---- A level ----
 
@@ -304,7 +355,11 @@ std::shared_ptr<engine::LevelConfig> LevelConfigHandler::Load(int levelIndex, le
             throw std::invalid_argument("gameType");
         const std::string folder = gameType == HillClimb ? persistence::LocalPathConstants::HILL_CLIMB_CONFIG_FOLDER
                                                          : persistence::LocalPathConstants::LEVELS_JSON_FOLDER;
-        const std::string text = _localDataManager->LoadData(folder + "/level_" + std::to_string(levelIndex));
+        const std::string file = "/level_" + std::to_string(levelIndex);
+        std::string text = _localDataManager->LoadData(folder + file);
+        // Until the campaign's files are there, the first city plays the quick-play row.
+        if (text.empty() && gameType != HillClimb && levelIndex >= 0 && levelIndex < FallbackLevelsCount)
+            text = _localDataManager->LoadData(FallbackLevelsFolder + file);
         if (text.empty()) return nullptr;
         try {
             auto config = std::make_shared<engine::LevelConfig>(engine::LevelConfig::Read(text));

@@ -29,11 +29,16 @@ class ITreasureChestManager;
 namespace hv::level {
 class Zirur2Manager;
 class ILastLevelResultManager;
-class ILevelTasks;
+class IZirur2Bridge;
 }  // namespace hv::level
 namespace hv::map {
 class IMapAnimationManager;
-}
+class IMapLoadableManager;
+class IMapManager;
+class IMapNodeManager;
+class IMapProgressManager;
+class MapMediator;
+}  // namespace hv::map
 namespace hv::persistence {
 class IConflictManager;
 class INetworkManager;
@@ -88,8 +93,15 @@ private:
     void HierarchyPopUpsOpen();
     void Idle();
     void UnloadMap();
+    void DestroyMapScene();
 
     Inject<ITimer> _timer{this};
+    Inject<level::IZirur2Bridge> _zirur2Bridge{this};
+    Inject<map::IMapManager> _mapManager{this};
+    Inject<map::IMapLoadableManager> _mapLoadableManager{this};
+    Inject<map::IMapNodeManager> _mapNodeManager{this};
+    Inject<map::IMapProgressManager> _mapProgressManager{this};
+    Inject<shell::IPrefabManager> _prefabManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
     Inject<persistence::IConflictManager> _conflictManager{this};
     Inject<services::IPlayerManager> _playerManager{this};
@@ -106,8 +118,9 @@ private:
     Inject<ILoadingTasks> _loadingTasks{this};
     Inject<IMapFlowTasks> _mapFlowTasks{this};
     Inject<level::ILastLevelResultManager> _lastLevelResultManager{this};
-    Inject<level::ILevelTasks> _levelTasks{this};
     std::shared_ptr<CreateUserTask> _createUserTask;
+    std::shared_ptr<map::MapMediator> _mapMediator;
+    Handle<SceneObject> _mapScene;
     bool _hasSolveFailed = false;
 };
 

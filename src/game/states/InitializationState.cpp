@@ -166,7 +166,9 @@ class ProcessLastSessionAction final : public AbstractSecurityCriticalAction {
             result = level::LevelResult{};
             return true;
         }
-        // The result goes onto the map without animation; the chain does not wait for it.
+        // The result goes onto the map without animation; the chain does not wait for it. The level has had its
+        // ending, so a second start must not take another life for it.
+        result.GameWasAbandoned = false;
         const TaskPtr report = _levelTasks->ReportMapProgressSilently();
         const auto reset = [manager = &*_lastLevelResultManager] { manager->Result() = level::LevelResult{}; };
         report->Complete.Add(report.get(), reset);

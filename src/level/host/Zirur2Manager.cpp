@@ -35,6 +35,7 @@
 #include "level/board/KestruneZirur2StartBehaviour.hpp"
 #include "level/host/AddBoostersToSpawnTask.hpp"
 #include "level/host/LevelProgressAnalytics.hpp"
+#include "platform/scene/Template.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 
@@ -52,6 +53,7 @@ constexpr PowerUp TaughtPowerUps[] = {PowerUp::LinePowerUp, PowerUp::RadialBomb,
 // In seconds.
 constexpr float DelayBeforeLoss = 1;
 constexpr float PreLevelWarningTime = 2;
+constexpr char BoardCamerasTemplate[] = "Zirur2/BoardCameras";
 
 engine::Zirur2Events& Board() { return engine::Zirur2Events::Instance(); }
 
@@ -142,7 +144,11 @@ void Zirur2Manager::SetupZirur2() {
         SubscribeToEvents();
     }
 
-    if (!_zirur2Config) _zirur2Config = _prefabManager->Get(Config::Zirur2ConfigName, true)->Instantiate();
+    if (!_zirur2Config) {
+        _zirur2Config = _prefabManager->Get(Config::Zirur2ConfigName, true)->Instantiate();
+        // The level's cameras live as long as the level does.
+        if (const Template cameras = Template::Find(BoardCamerasTemplate)) cameras.Instantiate(_zirur2Config.Get());
+    }
     result.Level = index;
     result.LastGameMode = _zirur2Bridge->GameType();
     result.IsLastGameHillClimb = IsHillClimb();
@@ -160,6 +166,7 @@ void Zirur2Manager::SetupGoals(engine::ViewHud& view, std::vector<engine::GoalIn
 
 void Zirur2Manager::OpenGoalsWindow(Callback onDoneCallback) {
     _showGoalsCompleteCallback = std::move(onDoneCallback);
+    if (!_windowsManager->IsAvailable(WindowId::LEVEL_GOAL)) return OnGoalsClosed();
     _windowsManager->Open(WindowId::LEVEL_GOAL);
 }
 
@@ -193,8 +200,10 @@ void Zirur2Manager::WinLevel(bool isCheat) {
     _hintManager->HideNotification();
     _zirur2Bridge->SetIsInputBlock(true);
     _tasks->AddWinLevelAction(isCheat);
-    _windowsManager->Open(IsHillClimb() ? WindowId::HILL_CLIMB_LEVEL_COMPLETE : WindowId::LEVEL_COMPLETE);
     _extraMovesManager->Reset();
+    const WindowId complete = IsHillClimb() ? WindowId::HILL_CLIMB_LEVEL_COMPLETE : WindowId::LEVEL_COMPLETE;
+    if (!_windowsManager->IsAvailable(complete)) return Finish(WindowId::UNDEFINED);
+    _windowsManager->Open(complete);
 }
 
 void Zirur2Manager::LoseLevel(LevelEndResult result, bool isNoPossibleMoves, bool isCheat) {
@@ -312,7 +321,8 @@ void Zirur2Manager::OnLevelGoal(const engine::LevelGoalInfos& goals) {
 
 void Zirur2Manager::OnEndedMoves() {
     if (_windowsManager->TotalOpened() > 0 || _hasAttemptEnded) return;
-    if (!_initialFlowManager->IsCompletedInitialFlowLevels()) return LoseLevel(LevelEndResult::Fail, false, false);
+    if (!_initialFlowManager->IsCompletedInitialFlowLevels() || !_windowsManager->IsAvailable(WindowId::NO_MORE_MOVES))
+        return LoseLevel(LevelEndResult::Fail, false, false);
     _windowsManager->Open(WindowId::NO_MORE_MOVES);
     IsHillClimb() ? _analyticManager->HCOutOfMovesWindowOpen() : _analyticManager->OutOfMovesPopUpOpen();
     ++_zirur2AnalyticsManager->Counters.NoMoreLivesShowForLevelSequence;
@@ -392,6 +402,7 @@ void Zirur2Manager::OpenGameLogo() {
     Board().OnFinishedMoveField.Remove(this, &Zirur2Manager::OpenGameLogo);
     // The bonus round clears goal cubes too, and must not bring the logo back.
     Board().OnUpdateLevelGoal.Remove(this, &Zirur2Manager::OnLevelGoal);
+    if (!_windowsManager->IsAvailable(WindowId::GAME_LOGO)) return OnLogoClosed();
     _windowsManager->Open(WindowId::GAME_LOGO);
 }
 
@@ -417,7 +428,11 @@ void Zirur2Manager::OfferHelpBooster() {
     _router->Navigate();
 }
 
-void Zirur2Manager::OpenRetryWindow() { _windowsManager->Open(WindowId::LEVEL_RETRY); }
+void Zirur2Manager::OpenRetryWindow() {
+    // Without the retry window a lost level goes back to the map.
+    if (!_windowsManager->IsAvailable(WindowId::LEVEL_RETRY)) return Finish(WindowId::UNDEFINED);
+    _windowsManager->Open(WindowId::LEVEL_RETRY);
+}
 
 void Zirur2Manager::CancelPendingLoss() {
     if (const TaskPtr loss = std::exchange(_pendingLoss, nullptr)) loss->Abort();

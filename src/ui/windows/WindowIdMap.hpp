@@ -28,6 +28,11 @@ public:
     TypeId Get(WindowId id) const { return _infos.at(id).Type.value(); }
     /// Logs an error and gives none for a window that cannot be opened.
     std::optional<WindowType> GetWindowType(WindowId id) const;
+    /// Whether the window has a row and a mediator in this program; logs nothing.
+    bool HasMediator(WindowId id) const {
+        const auto found = _infos.find(id);
+        return found != _infos.end() && found->second.Type;
+    }
 
 private:
     std::map<WindowId, WindowTypeInfo> _infos;

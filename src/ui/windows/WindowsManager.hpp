@@ -34,6 +34,7 @@ public:
     WindowBackgroundType GetBackType(WindowId id) const override;
     int GetAnimation(WindowId id) const override;
     std::string GetPathById(WindowId id) const override;
+    bool IsAvailable(WindowId id) const override { return id != WindowId::UNDEFINED && _idMap.HasMediator(id); }
 
     int TotalOpened() const override { return Sum(&WindowLayerController::OpenedCount); }
     int TotalLoaded() const override { return Sum(&WindowLayerController::LoadedCount); }

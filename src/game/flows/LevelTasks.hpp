@@ -1,0 +1,167 @@
+#pragma once
+
+#include "contracts/game/IMapFlowTasks.hpp"
+#include "contracts/level/ILevelTasks.hpp"
+#include "contracts/ui/WindowId.hpp"
+#include "framework/injection/Injector.hpp"
+#include "framework/tasks/FlowTasks.hpp"
+
+namespace hv::ui {
+class IWindowsManager;
+}
+
+namespace hv::game {
+
+/// The base of the tasks between the map and a level: they take what they need from the injector they were made with.
+class LevelFlowTask : public AsyncTaskBase {
+protected:
+    explicit LevelFlowTask(IInjector& injector) : _injector(injector) {}
+
+    template <class T>
+    T& Require() {
+        return _injector.Require<T>();
+    }
+    /// Runs a sequence and completes when it has.
+    void RunAndComplete(const TaskPtr& sequence);
+    void CloseWindow(ui::WindowId windowToClose);
+
+    IInjector& _injector;
+};
+
+/// Loading screen, the calling window closed, and the level.
+class StartRegularGameTask final : public LevelFlowTask {
+public:
+    StartRegularGameTask(IInjector& injector, ui::WindowId windowToClose)
+        : LevelFlowTask(injector), _windowToClose(windowToClose) {}
+
+private:
+    void Execute() override;
+    ui::WindowId _windowToClose;
+};
+
+/// As the regular start, but through the temporary state, so that a level of the first session can follow another.
+class StartFirstInitialGameTask final : public LevelFlowTask {
+public:
+    StartFirstInitialGameTask(IInjector& injector, ui::WindowId windowToClose)
+        : LevelFlowTask(injector), _windowToClose(windowToClose) {}
+
+private:
+    void Execute() override;
+    ui::WindowId _windowToClose;
+};
+
+/// Chooses how a level is left: back to the map, or on to the next level of the first session.
+class FinishGameTask final : public LevelFlowTask {
+public:
+    FinishGameTask(IInjector& injector, ui::WindowId windowToClose)
+        : LevelFlowTask(injector), _windowToClose(windowToClose) {}
+
+private:
+    void Execute() override;
+    void FinishAfterReport();
+    ui::WindowId _windowToClose;
+};
+
+/// Loading screen, the calling window closed, and the map.
+class FinishRegularGameTask final : public LevelFlowTask {
+public:
+    FinishRegularGameTask(IInjector& injector, ui::WindowId windowToClose)
+        : LevelFlowTask(injector), _windowToClose(windowToClose) {}
+
+private:
+    void Execute() override;
+    ui::WindowId _windowToClose;
+};
+
+/// Opens the start window of the next level over the board. Without that window the player goes back to the map.
+class FinishInitialGameTask final : public LevelFlowTask {
+public:
+    FinishInitialGameTask(IInjector& injector, ui::WindowId windowToClose)
+        : LevelFlowTask(injector), _windowToClose(windowToClose) {}
+
+private:
+    void Execute() override;
+    ui::WindowId _windowToClose;
+};
+
+/// A new attempt at the level that is being played.
+class RestartGameTask final : public LevelFlowTask {
+public:
+    explicit RestartGameTask(IInjector& injector) : LevelFlowTask(injector) {}
+
+private:
+    void Execute() override;
+};
+
+/// Gives the drop elements the art of the episode that holds the chosen level.
+class SetCactusSkinTask final : public LevelFlowTask {
+public:
+    explicit SetCactusSkinTask(IInjector& injector) : LevelFlowTask(injector) {}
+
+private:
+    void Execute() override;
+};
+
+/// Writes the last level's result into the map's progress, without showing it.
+class ReportMapProgressSilentlyTask final : public LevelFlowTask {
+public:
+    explicit ReportMapProgressSilentlyTask(IInjector& injector) : LevelFlowTask(injector) {}
+
+private:
+    void Execute() override;
+};
+
+/// On the way back to the map: the last level's result becomes progress, the record is cleared and all is saved.
+class MainHandleLastLevelResultTask final : public LevelFlowTask {
+public:
+    explicit MainHandleLastLevelResultTask(IInjector& injector) : LevelFlowTask(injector) {}
+
+private:
+    void Execute() override;
+};
+
+/// Leads a new player from the map into the first level.
+class MainFirstSessionTask final : public LevelFlowTask {
+public:
+    static constexpr float WelcomeDelay = 2;
+
+    explicit MainFirstSessionTask(IInjector& injector) : LevelFlowTask(injector) {}
+
+private:
+    void Execute() override;
+    void StartLevel();
+};
+
+/// The level tasks, as the level manager orders them.
+class LevelTasks final : public level::ILevelTasks, public Tracked {
+public:
+    void AddWinLevelAction(bool isCheat) override;
+    void AddLoseLevelAction(level::LevelEndResult result, bool isCheat) override;
+    TaskPtr SetCactusSkin() override;
+    TaskPtr StartRegularGame(ui::WindowId windowToClose) override;
+    TaskPtr StartFirstInitialGame(ui::WindowId windowToClose) override;
+    TaskPtr ReportMapProgressSilently() override;
+    TaskPtr RestartGame() override;
+    TaskPtr FinishGame(ui::WindowId windowToClose) override;
+
+private:
+    void ReportLevelEnd(level::LevelEndResult result);
+
+    Inject<IInjector> _injector{this};
+};
+
+/// What the map flow hands on: the last level's result. The pop-up chains have no step yet and end at once.
+class MapFlowTasks final : public IMapFlowTasks, public Tracked {
+public:
+    TaskPtr HandleLastLevelResult() override;
+    TaskPtr GenericPopUps() override { return Done(); }
+    TaskPtr LaunchPopUps() override { return Done(); }
+    TaskPtr RegularPopUps() override { return Done(); }
+
+private:
+    TaskPtr Done();
+
+    Inject<IInjector> _injector{this};
+};
+
+}  // namespace hv::game

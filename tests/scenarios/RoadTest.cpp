@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "contracts/game/IMainStateFlowManager.hpp"
+#include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
+#include "engine/host/Zirur2Events.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+namespace hv::drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Profile {
+    Profile() : folder(fs::temp_directory_path() / ("halvane-road-" + std::to_string(::getpid()))) {
+        fs::remove_all(folder);
+    }
+    ~Profile() { fs::remove_all(folder); }
+    const fs::path folder;
+};
+
+std::string TextOf(const Value& node, std::string_view member = "text") {
+    const Value* text = node.Find(member);
+    return text && text->IsString() ? text->AsString() : "";
+}
+
+/// Where a level point's number stands on the screen, pixels from the top left.
+std::string PointOf(Driver& driver, const std::string& number) {
+    const Value answer = driver.Do("nodes");
+    for (const Value& node : answer["nodes"].Items()) {
+        if (TextOf(node, "path").find("MapPointView") == std::string::npos || TextOf(node) != number) continue;
+        const auto& rect = node["rect"].Items();
+        return std::to_string(rect[0].AsInt() + rect[2].AsInt() / 2) + " " +
+               std::to_string(rect[1].AsInt() + rect[3].AsInt() / 2);
+    }
+    ADD_FAILURE() << "no point " << number << " on the screen";
+    return "0 0";
+}
+
+TEST(Road, ANewPlayerSeesTheFirstCityAndIsLedIntoTheFirstLevel) {
+    const Profile profile;
+    Driver driver({.profile = profile.folder});
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("wait 1");
+    const Value answer = driver.Do("nodes");
+    const Value::Array& nodes = answer["nodes"].Items();
+    const auto hasText = [&](const std::string& text) {
+        return std::ranges::any_of(nodes, [&](const Value& node) { return TextOf(node) == text; });
+    };
+    EXPECT_TRUE(hasText("Amsterdam"));
+    EXPECT_TRUE(hasText("1"));
+    EXPECT_EQ(game.Require<map::IMapProgressManager>().FindPoint(0)->State, map::MapPointStates::Opened);
+
+    // The first level comes by itself, and its board takes taps.
+    driver.Do("until state Game");
+    EXPECT_EQ(game.Require<level::IZirur2Bridge>().Zirur2SelectedIndex(), 0);
+    driver.Do("wait 2");
+    const int moves = engine::Zirur2Events::Instance().CountMove();
+    EXPECT_GT(moves, 0);
+    const Value tapped = driver.Do("tap-cell 2 0");
+    EXPECT_TRUE(tapped["ok"].AsBool());
+    driver.Do("wait 2");
+    EXPECT_EQ(engine::Zirur2Events::Instance().CountMove(), moves - 1);
+}
+
+TEST(Road, ATapOnTheOpenPointStartsItsLevelAndAClosedOneDoesNothing) {
+    const Profile profile;
+    {
+        Driver driver({.profile = profile.folder});
+        const DrivenGame game(driver);
+        driver.Do("until state Main");
+        driver.Do("reach 3");
+    }
+    Driver driver({.profile = profile.folder});
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    EXPECT_EQ(game.Require<map::IMapProgressManager>().FindPoint(2)->State, map::MapPointStates::Opened);
+
+    driver.Do("tap-at " + PointOf(driver, "5"));
+    driver.Do("wait 1");
+    EXPECT_EQ(driver.Do("state")["state"].AsString(), "Main");
+
+    driver.Do("tap-at " + PointOf(driver, "3"));
+    driver.Do("until state Game");
+    EXPECT_EQ(game.Require<level::IZirur2Bridge>().Zirur2SelectedIndex(), 2);
+    EXPECT_EQ(game.Require<level::IZirur2Bridge>().GameType(), level::Zirur2GameType::Normal);
+}
+
+}  // namespace
+}  // namespace hv::drive
