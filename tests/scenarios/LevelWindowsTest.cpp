@@ -190,7 +190,7 @@ TEST_F(LevelWindows, TheLevelStartWindowShowsItsLevelAndPlayStartsItOnce) {
     data->DisableBack = true;
     Open(WindowId::LEVEL_START, data);
 
-    EXPECT_THAT(Texts("TitleLabel"), testing::ElementsAre("Level 12")) << "the sample level is the twelfth";
+    EXPECT_THAT(Texts("TitleLabel"), testing::ElementsAre("Level 12")) << "the sample level";
     EXPECT_THAT(Texts("Goal1/Amount"), testing::ElementsAre("14")) << "the sample level's goal";
     EXPECT_THAT(Texts("Goal2/Amount"), testing::IsEmpty()) << "unused goal slots are hidden";
     EXPECT_THAT(Texts("Lives/Count"), testing::ElementsAre("5"));

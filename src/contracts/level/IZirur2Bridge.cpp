@@ -12,6 +12,4 @@ bool IZirur2Bridge::IsGoalCompleted(const engine::LevelGoalInfo& goal) const {
 
 bool IZirur2Bridge::IsZirur2Block() const { return engine::Zirur2Events::Instance().IsZirur2Block; }
 
-void IZirur2Bridge::SetIsZirur2Block(bool isBlocked) { engine::Zirur2Events::Instance().IsZirur2Block = isBlocked; }
-
 }  // namespace hv::level

@@ -28,7 +28,7 @@ public:
     virtual std::optional<map::MapPointProgress> LevelProgress() const { return std::nullopt; }
     /// Hands the chosen level's configuration to the board again, for a new attempt.
     virtual void OnRestartCurrentLevel() {}
-    virtual void SetIsZirur2Block(bool isBlocked);
+    virtual void SetIsZirur2Block(bool isBlocked) {}
     virtual bool GoalsCompleted() const { return false; }
     virtual bool GoalsShown() const { return false; }
     /// Forgets what the running level has reported.

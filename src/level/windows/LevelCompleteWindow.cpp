@@ -13,6 +13,7 @@
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/ITutorialAnalyticsManager.hpp"
 #include "level/host/Zirur2Manager.hpp"
+#include "level/windows/LevelWindowSamples.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Image.hpp"
@@ -80,6 +81,7 @@ void LevelCompleteWindowView::Describe(Fields<LevelCompleteWindowView>& f) {
 HV_COMPONENT(LevelCompleteWindowView);
 
 ui::WindowDataPtr LevelCompleteWindowMediator::SampleData(IInjector& injector) {
+    ChooseSampleLevel(injector);
     LevelResult& result = injector.Require<ILastLevelResultManager>().Result();
     result.StarsInThisTry = 2;
     result.Score = 4820;
@@ -116,6 +118,7 @@ void LevelCompleteWindowMediator::Mediate() {
 }
 
 void LevelCompleteWindowMediator::UpdateLocales() {
+    Target()->SetTitleLabel(fmt::format(fmt::runtime(Localize("TXT_LEVEL")), _zirur2Bridge->Zirur2SelectedIndex() + 1));
     const auto& body = Target()->Body();
     if (!body) return;
     body->SetBodyText(Localize("TXT_SCORE"));
