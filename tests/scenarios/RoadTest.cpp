@@ -59,7 +59,7 @@ TEST(Road, ANewPlayerSeesTheFirstCityAndIsLedIntoTheFirstLevel) {
     // The first level comes by itself, and its board takes taps.
     driver.Do("until state Game");
     EXPECT_EQ(game.Require<level::IZirur2Bridge>().Zirur2SelectedIndex(), 0);
-    driver.Do("wait 2");
+    driver.Do("until idle");
     const int moves = engine::Zirur2Events::Instance().CountMove();
     EXPECT_GT(moves, 0);
     const Value tapped = driver.Do("tap-cell 2 0");
@@ -74,9 +74,16 @@ TEST(Road, TheFirstLevelIsPlayedByTapsAndTheMapOpensTheNextOneAlsoAfterARestart)
         Driver driver({.profile = profile.folder});
         const DrivenGame game(driver);
         driver.Do("until state Game");
-        EXPECT_GT(driver.Do("bot")["taps"].AsInt(), 0);
-        driver.Do("until state Main");
         driver.Do("until idle");
+        const Value played = driver.Do("bot");
+        EXPECT_GT(played["taps"].AsInt(), 0);
+        EXPECT_EQ(TextOf(played, "window"), "LEVEL_COMPLETE");
+        // In the first session the next level's start window comes over the board.
+        driver.Do("tap Next");
+        driver.Do("until window LEVEL_START");
+        driver.Do("until idle");
+        EXPECT_EQ(driver.Do("state")["state"].AsString(), "Game");
+        EXPECT_EQ(game.Require<level::IZirur2Bridge>().Zirur2SelectedIndex(), 1);
         EXPECT_EQ(driver.Do("state")["level"].AsInt(), 2);
     }
     Driver driver({.profile = profile.folder});
@@ -89,8 +96,11 @@ TEST(Road, TheFirstLevelIsPlayedByTapsAndTheMapOpensTheNextOneAlsoAfterARestart)
     EXPECT_EQ(progress.FindPoint(1)->State, map::MapPointStates::Opened);
     EXPECT_EQ(game.Require<level::ILastLevelResultManager>().Result().IsDirty, false) << "the result is on the map";
 
-    // The second level starts from its point.
+    // The second level starts from its point, through its start window.
     driver.Do("tap-at " + PointOf(driver, "2"));
+    driver.Do("until window LEVEL_START");
+    driver.Do("until idle");
+    driver.Do("tap Play");
     driver.Do("until state Game");
     EXPECT_EQ(game.Require<level::IZirur2Bridge>().Zirur2SelectedIndex(), 1);
 }
@@ -114,6 +124,10 @@ TEST(Road, ATapOnTheOpenPointStartsItsLevelAndAClosedOneDoesNothing) {
     EXPECT_EQ(driver.Do("state")["state"].AsString(), "Main");
 
     driver.Do("tap-at " + PointOf(driver, "3"));
+    driver.Do("until window LEVEL_START");
+    driver.Do("until idle");
+    EXPECT_EQ(driver.Do("state")["state"].AsString(), "Main") << "the start window waits for Play";
+    driver.Do("tap Play");
     driver.Do("until state Game");
     EXPECT_EQ(game.Require<level::IZirur2Bridge>().Zirur2SelectedIndex(), 2);
     EXPECT_EQ(game.Require<level::IZirur2Bridge>().GameType(), level::Zirur2GameType::Normal);

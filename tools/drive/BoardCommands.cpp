@@ -2,6 +2,7 @@
 
 #include "contracts/game/IGameStateFlowManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/model/Contexts.hpp"
 #include "platform/core/Application.hpp"
@@ -21,6 +22,19 @@ constexpr double SecondsBetweenTaps = 0.6;
 
 bool IsInLevel(const DrivenGame& game) {
     return game.FindContext() && game.Require<game::IGameStateManager>().IsCurrent(game::GameState::Game);
+}
+
+/// The open window that waits for the player, none while only the windows that close by themselves are open.
+std::optional<ui::WindowId> WaitingWindow(const DrivenGame& game) {
+    for (const ui::WindowIdData& window : game.Require<ui::IWindowsManager>().WindowIdList()) {
+        if (window.Id != ui::WindowId::LEVEL_GOAL && window.Id != ui::WindowId::GAME_LOGO) return window.Id;
+    }
+    return std::nullopt;
+}
+
+bool IsGoalWindowOpen(const DrivenGame& game) {
+    return std::ranges::any_of(game.Require<ui::IWindowsManager>().WindowIdList(),
+                               [](const ui::WindowIdData& window) { return window.Id == ui::WindowId::LEVEL_GOAL; });
 }
 
 /// Whether the running board would take a tap now.
@@ -47,6 +61,12 @@ Value TopLeftPoint(Vec2 point) {
 }  // namespace
 
 void AddBoardCommands(Driver& driver, const DrivenGame& game) {
+    // A level is being set up until its goals have been shown.
+    driver.AddBusyCheck("the level's start", [game] {
+        if (!IsInLevel(game)) return false;
+        const auto state = game.Require<game::IGameStateFlowManager>().State();
+        return state < game::GameFlowStates::Idle || IsGoalWindowOpen(game);
+    });
     driver.Add("tap-cell", [&](Arguments& arguments) {
         const int x = static_cast<int>(arguments.Number("X", 0, MostCells));
         const int y = static_cast<int>(arguments.Number("Y", 0, MostCells));
@@ -59,13 +79,19 @@ void AddBoardCommands(Driver& driver, const DrivenGame& game) {
     driver.Add("bot", [&](Arguments& arguments) {
         arguments.End();
         if (!IsInLevel(game)) throw std::runtime_error("no level is being played");
-        // Taps the most promising group whenever the board is at rest, until the level has been left.
+        // Taps the most promising group whenever the board is at rest, until the level has been left or a window
+        // that ends it waits for the player.
         int taps = 0;
         const double start = Time::UnscaledNow();
         while (IsInLevel(game)) {
             if (Time::UnscaledNow() - start > BotPatience) throw std::runtime_error(WhyNoTaps(game));
+            const bool takesTaps = TakesTaps();
+            if (const auto window = takesTaps ? std::nullopt : WaitingWindow(game)) {
+                driver.UntilIdle();
+                return Value::Of({{"taps", taps}, {"window", EnumName(*window)}});
+            }
             const std::vector<Vec2i> cells =
-                TakesTaps() ? tools::RankTaps(tools::BoardSnapshot::Take()) : std::vector<Vec2i>();
+                takesTaps ? tools::RankTaps(tools::BoardSnapshot::Take()) : std::vector<Vec2i>();
             if (cells.empty()) {
                 driver.Frames().Step();
                 continue;

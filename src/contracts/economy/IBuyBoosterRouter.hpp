@@ -12,6 +12,10 @@ public:
     virtual bool IsRunning() const = 0;
     virtual void SetRootWindow(ui::WindowId id) = 0;
     virtual void Navigate() = 0;
+    /// The player left the buy-booster window: the router closes it and shows its root window again.
+    virtual void OnCloseClicked() = 0;
+    /// True when the router took the purchase over; false when nothing happened (no internet), so Buy stays.
+    virtual bool TryBuy(int coinShopItemId) = 0;
 
     GeneralItemId BoosterToBuy = GeneralItemId::None;
     /// The booster is selected as soon as it is bought.

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "contracts/level/LevelResult.hpp"
+#include "contracts/map/MapProgressRecords.hpp"
+#include "engine/host/LevelGoalInfo.hpp"
 #include "engine/model/BoardEnums.hpp"
 #include "framework/events/OneListener.hpp"
 #include "framework/injection/Inject.hpp"
@@ -56,6 +58,13 @@ public:
     OneListener<> LevelChange;
     OneListener<> OnBuyMoves;
     OneListener<> GoalsShowComplete;
+
+    // What the level windows show and ask.
+    /// The goals of the chosen level, as the board's level configuration keeps them.
+    virtual engine::LevelGoalInfos GoalsLevel() const;
+    virtual bool IsGoalCompleted(const engine::LevelGoalInfo& goal) const;
+    /// Taps on the board are ignored while a level window covers it.
+    virtual bool IsZirur2Block() const;
 };
 
 }  // namespace hv::level

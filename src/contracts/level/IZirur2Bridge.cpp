@@ -1,0 +1,15 @@
+#include "contracts/level/IZirur2Bridge.hpp"
+
+#include "engine/host/Zirur2Events.hpp"
+
+namespace hv::level {
+
+engine::LevelGoalInfos IZirur2Bridge::GoalsLevel() const { return engine::Zirur2Events::Instance().LevelGoal(); }
+
+bool IZirur2Bridge::IsGoalCompleted(const engine::LevelGoalInfo& goal) const {
+    return engine::Zirur2Events::Instance().IsGoalComplete(goal);
+}
+
+bool IZirur2Bridge::IsZirur2Block() const { return engine::Zirur2Events::Instance().IsZirur2Block; }
+
+}  // namespace hv::level

@@ -1,0 +1,263 @@
+#include "level/windows/BoosterItem.hpp"
+
+#include <fmt/format.h>
+
+#include "contracts/economy/AdsIds.hpp"
+#include "contracts/economy/IAdsManager.hpp"
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/tutorials/IHintManager.hpp"
+#include "framework/time/ITimer.hpp"
+#include "framework/time/TimeHelper.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/graphics/Image.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "ui/hud/UILinkStorageManager.hpp"
+
+namespace hv::level {
+namespace {
+
+using economy::GeneralItemId;
+using enum BoosterItemState;
+
+void Show(const Handle<SceneObject>& object, bool active) {
+    if (object && object->ActiveSelf() != active) object->SetActive(active);
+}
+
+template <class T>
+void Show(const Handle<T>& component, bool active) {
+    if (component) Show(Handle<SceneObject>(component->Object()), active);
+}
+
+struct BoosterArt {
+    GeneralItemId Item;
+    const char* Icon;
+    const char* SelectedAnimation;
+    ui::UILinkKey Link;
+};
+
+constexpr BoosterArt Arts[] = {
+    {GeneralItemId::LineBooster, "kit/rocket", "RocketSelected", ui::UILinkKey::LevelStart_Rocket},
+    {GeneralItemId::BombBooster, "kit/bomb", "BombSelected", ui::UILinkKey::LevelStart_Bomb},
+    {GeneralItemId::ColorBombBooster, "kit/compass", "CompassSelected", ui::UILinkKey::LevelStart_ColorBomb},
+};
+
+const BoosterArt* ArtOf(GeneralItemId item) {
+    const auto* art = std::ranges::find(Arts, item, &BoosterArt::Item);
+    return art == std::end(Arts) ? nullptr : art;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<BoosterItemVO>> PreLevelBoosters(const BoosterBuyCallback& buyClick,
+                                                             const std::shared_ptr<BoosterItemSharedVO>& shared) {
+    constexpr std::pair<GeneralItemId, float> Slots[] = {{GeneralItemId::LineBooster, 1.1f},
+                                                         {GeneralItemId::BombBooster, 0.5f},
+                                                         {GeneralItemId::ColorBombBooster, 0.8f}};
+    std::vector<std::shared_ptr<BoosterItemVO>> records;
+    for (const auto& [item, delay] : Slots) {
+        auto record = std::make_shared<BoosterItemVO>();
+        record->Item = item;
+        record->BuyClick = buyClick;
+        record->AttractAnimationDelay = delay;
+        record->SharedVO = shared;
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+void BoosterItemView::SetState(BoosterItemState state) {
+    _state = state;
+    const bool closed = state == Closed;
+    Show(_openState, !closed);
+    Show(_lockedState, closed);
+    if (closed) return;
+    Show(_checkMark, state == Selected);
+    Show(_timerGO, state == Unlimited);
+    Show(_value, state == NotSelected);
+    Show(_plusIcon, state == Empty);
+    Show(_adsButton, state == Ads);
+}
+
+void BoosterItemView::SetIcon(GeneralItemId item) {
+    if (const BoosterArt* art = ArtOf(item); art && _icon) _icon->SetSprite(Sprite::Find(art->Icon));
+}
+
+void BoosterItemView::SetCountText(std::string text) {
+    if (_valueText) _valueText->SetText(std::move(text));
+}
+
+void BoosterItemView::SetTimerText(std::string text) {
+    if (_timerText) _timerText->SetText(std::move(text));
+}
+
+void BoosterItemView::SetAdsTexts(std::string text, std::string rewardCount) {
+    if (_adsText) _adsText->SetText(std::move(text));
+    if (_adsRewardCount) _adsRewardCount->SetText(std::move(rewardCount));
+}
+
+void BoosterItemView::PlayAnimation(std::string_view state) {
+    if (_boosterAnimator && _boosterAnimator->HasState(state)) _boosterAnimator->Play(state);
+}
+
+void BoosterItemView::Describe(Fields<BoosterItemView>& f) {
+    f("openState", &BoosterItemView::_openState).Required();
+    f("lockedState", &BoosterItemView::_lockedState).Required();
+    f("activeButton", &BoosterItemView::_activeButton).Required();
+    f("lockedButton", &BoosterItemView::_lockedButton);
+    f("adsButton", &BoosterItemView::_adsButton);
+    f("icon", &BoosterItemView::_icon);
+    f("boosterAnimator", &BoosterItemView::_boosterAnimator);
+    f("timerGO", &BoosterItemView::_timerGO);
+    f("timerText", &BoosterItemView::_timerText);
+    f("value", &BoosterItemView::_value);
+    f("valueText", &BoosterItemView::_valueText);
+    f("plusIcon", &BoosterItemView::_plusIcon);
+    f("checkMark", &BoosterItemView::_checkMark);
+    f("adsText", &BoosterItemView::_adsText);
+    f("adsRewardCount", &BoosterItemView::_adsRewardCount);
+}
+HV_COMPONENT(BoosterItemView);
+
+void BoosterItemMediator::Mediate() {
+    const auto& view = Target();
+    _inventoryManager->OnChange.Add(this, &BoosterItemMediator::OnInventoryChange);
+    view->ActiveButton()->onClick.Add(this, &BoosterItemMediator::Clicked);
+    if (view->LockedButton()) view->LockedButton()->onClick.Add(this, &BoosterItemMediator::LockedClick);
+    if (view->AdsButton()) view->AdsButton()->onClick.Add(this, &BoosterItemMediator::AdsClicked);
+    view->SetIcon(Data()->Item);
+    if (const BoosterArt* art = ArtOf(Data()->Item)) _uiLinkStorageManager->Link(art->Link, *view);
+    _boosterItemState = ComputeState();
+    UpdateCount();
+    ApplyState();
+    OnSecondsTick();
+}
+
+void BoosterItemMediator::UnMediate() {
+    if (const auto& view = Target()) {
+        view->ActiveButton()->onClick.RemoveAll(this);
+        if (view->LockedButton()) view->LockedButton()->onClick.RemoveAll(this);
+        if (view->AdsButton()) view->AdsButton()->onClick.RemoveAll(this);
+    }
+    _timer->ONE_SECOND_TICK.RemoveAll(this);
+    _inventoryManager->OnChange.RemoveAll(this);
+    for (const BoosterArt& art : Arts) _uiLinkStorageManager->Unlink(art.Link);
+}
+
+bool BoosterItemMediator::IsOpen() const {
+    const auto& open = _inventoryManager->OpenBoosters();
+    return std::ranges::find(open, Data()->Item) != open.end();
+}
+
+BoosterItemState BoosterItemMediator::ComputeState() {
+    const GeneralItemId item = Data()->Item;
+    if (!IsOpen()) return Closed;
+    const auto& inventory = _inventoryManager->Inventory();
+    if (const auto* model = inventory.Find(item); model && model->IsUnlimited()) {
+        return Unlimited;
+    }
+    const auto& shared = Data()->SharedVO;
+    if (shared && !shared->IsAdsPresented && _adsManager->IsPlacementAvailable(economy::AdsPlacementId::LevelStart) &&
+        _inventoryManager->LowestCountBooster() == item) {
+        _adsManager->SendAvailabilityAnalytics(economy::AdsPlacementId::LevelStart);
+        return Ads;
+    }
+    if (_inventoryManager->Count(item) < 1) return Empty;
+    const auto& selected = _inventoryManager->SelectedBooster();
+    const bool* entry = selected.Find(item);
+    return entry && *entry ? Selected : NotSelected;
+}
+
+void BoosterItemMediator::ApplyState() {
+    const auto& view = Target();
+    view->SetState(_boosterItemState);
+    const BoosterArt* art = ArtOf(Data()->Item);
+    switch (_boosterItemState) {
+        case Selected:
+            if (art) view->PlayAnimation(art->SelectedAnimation);
+            break;
+        case NotSelected: view->PlayAnimation("Idle"); break;
+        case Unlimited:
+            if (!_isTicking) {
+                _isTicking = true;
+                _timer->ONE_SECOND_TICK.Add(this, &BoosterItemMediator::OnSecondsTick);
+            }
+            _inventoryManager->TrySelectBooster(Data()->Item, 1);
+            if (art) view->PlayAnimation(art->SelectedAnimation);
+            break;
+        case Ads: {
+            const auto rewards = _adsManager->GetPendingRewards(economy::AdsPlacementId::LevelStart);
+            const int quantity = rewards.empty() ? 0 : rewards.front().Quantity;
+            view->SetAdsTexts(_localization->Localize("TXT_FREE", game::LocalesCategory::UI),
+                              fmt::format("+{}", quantity));
+            break;
+        }
+        default: break;
+    }
+}
+
+void BoosterItemMediator::Clicked() {
+    const GeneralItemId item = Data()->Item;
+    switch (_boosterItemState) {
+        case Selected:
+            _boosterItemState = NotSelected;
+            _inventoryManager->DeselectBooster(item);
+            break;
+        case NotSelected:
+            if (_inventoryManager->TrySelectBooster(item, 1)) _boosterItemState = Selected;
+            break;
+        case Empty:
+            if (Data()->BuyClick) Data()->BuyClick(item);
+            break;
+        case Unlimited: _inventoryManager->TrySelectBooster(item, 1); break;
+        case Closed: LockedClick(); return;
+        case Ads: AdsClicked(); return;
+        default: break;
+    }
+    if (Target()) ApplyState();
+}
+
+void BoosterItemMediator::LockedClick() {
+    tutorials::HintData hint;
+    hint.type = tutorials::HintType::Bubble;
+    hint.messageKey = "TXT_BEATLEVEL_5";
+    _hintManager->Notify(std::move(hint));
+}
+
+void BoosterItemMediator::AdsClicked() {
+    // The rewarded video is shown by the economy's router once the game has one; until then the offer counts as
+    // declined, which the callback handles like a skipped video.
+    AdsShowedCallback(false);
+}
+
+void BoosterItemMediator::AdsShowedCallback(bool isSuccess) {
+    if (const auto& shared = Data()->SharedVO) shared->IsAdsPresented = true;
+    const bool selected = isSuccess && _inventoryManager->TrySelectBooster(Data()->Item, 1);
+    _inventoryManager->ForceSyncVisibleItems();
+    // A booster is only shown as chosen when the inventory took the choice.
+    _boosterItemState = selected ? Selected : ComputeState();
+    UpdateCount();
+    if (Target()) ApplyState();
+}
+
+void BoosterItemMediator::OnInventoryChange() {
+    if (!Target()) return;
+    _boosterItemState = ComputeState();
+    ApplyState();
+    UpdateCount();
+}
+
+void BoosterItemMediator::UpdateCount() {
+    if (Target()) Target()->SetCountText(fmt::format("{}", _inventoryManager->Count(Data()->Item)));
+}
+
+void BoosterItemMediator::OnSecondsTick() {
+    if (!Target()) return;
+    const auto& inventory = _inventoryManager->Inventory();
+    const auto* model = inventory.Find(Data()->Item);
+    const int seconds = model ? model->UnlimitedTimeSec() : 0;
+    Target()->SetTimerText(TimeHelper::FormatTimer(seconds, 72));
+}
+
+}  // namespace hv::level

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+
+#include "contracts/economy/GeneralItemId.hpp"
+#include "contracts/level/LevelWindowData.hpp"
+#include "contracts/ui/HudData.hpp"
+#include "ui/windows/BaseMediatorWithData.hpp"
+
+namespace hv {
+class Animator;
+class Button;
+class ITimer;
+class Image;
+class Text;
+}  // namespace hv
+namespace hv::economy {
+class IAdsManager;
+class IInventoryManager;
+}  // namespace hv::economy
+namespace hv::game {
+class IHVLocalizationManager;
+}
+namespace hv::tutorials {
+class IHintManager;
+}
+namespace hv::ui {
+class UILinkStorageManager;
+}
+
+namespace hv::level {
+
+using ui::BaseDataVO;
+
+using BoosterBuyCallback = std::function<void(economy::GeneralItemId)>;
+
+/// Shared by the slots of one window.
+struct BoosterItemSharedVO {
+    /// A slot of the window has gone through the free-video offer.
+    bool IsAdsPresented = false;
+};
+
+/// One pre-level booster slot.
+struct BoosterItemVO : BaseDataVO {
+    economy::GeneralItemId Item = economy::GeneralItemId::None;
+    /// For an empty slot; may be empty.
+    BoosterBuyCallback BuyClick;
+    float AttractAnimationDelay = 0;
+    std::shared_ptr<BoosterItemSharedVO> SharedVO;
+};
+
+// When the art of each pre-level booster first draws the eye, in seconds.
+constexpr float AttractLineBoosterStartDelay = 1.1f;
+constexpr float AttractBombStartDelay = 0.5f;
+constexpr float AttractCompassStartDelay = 0.8f;
+
+/// The three pre-level boosters, in the order of their slots, with the delays of their attract animations.
+std::vector<std::shared_ptr<BoosterItemVO>> PreLevelBoosters(const BoosterBuyCallback& buyClick,
+                                                             const std::shared_ptr<BoosterItemSharedVO>& shared);
+
+class BoosterItemView final : public Component {
+public:
+    void SetState(BoosterItemState state);
+    void SetIcon(economy::GeneralItemId item);
+    void SetCountText(std::string text);
+    void SetTimerText(std::string text);
+    void SetAdsTexts(std::string text, std::string rewardCount);
+    void PlayAnimation(std::string_view state);
+
+    const Handle<Button>& ActiveButton() const { return _activeButton; }
+    const Handle<Button>& LockedButton() const { return _lockedButton; }
+    const Handle<Button>& AdsButton() const { return _adsButton; }
+    BoosterItemState State() const { return _state; }
+
+    static void Describe(Fields<BoosterItemView>& f);
+
+private:
+    BoosterItemState _state = BoosterItemState::Undefined;
+    Handle<SceneObject> _openState;
+    Handle<SceneObject> _lockedState;
+    Handle<Button> _activeButton;
+    Handle<Button> _lockedButton;
+    Handle<Button> _adsButton;
+    Handle<Image> _icon;
+    Handle<Animator> _boosterAnimator;
+    Handle<SceneObject> _timerGO;
+    Handle<Text> _timerText;
+    Handle<SceneObject> _value;
+    Handle<Text> _valueText;
+    Handle<SceneObject> _plusIcon;
+    Handle<SceneObject> _checkMark;
+    Handle<Text> _adsText;
+    Handle<Text> _adsRewardCount;
+};
+
+/// Shows one pre-level booster with its count, and selects, buys or explains it when tapped.
+class BoosterItemMediator final : public ui::BaseMediatorWithData<BoosterItemView, BoosterItemVO> {
+public:
+    void Mediate() override;
+    void UnMediate() override;
+    /// The item is one of the inventory's open boosters.
+    bool IsOpen() const;
+    BoosterItemState State() const { return _boosterItemState; }
+
+    void Clicked();
+    void LockedClick();
+    void AdsClicked();
+    void AdsShowedCallback(bool isSuccess);
+
+private:
+    BoosterItemState ComputeState();
+    void ApplyState();
+    void OnInventoryChange();
+    void OnSecondsTick();
+    void UpdateCount();
+
+    Inject<ITimer> _timer{this};
+    Inject<tutorials::IHintManager> _hintManager{this};
+    Inject<economy::IInventoryManager> _inventoryManager{this};
+    Inject<economy::IAdsManager> _adsManager{this};
+    Inject<game::IHVLocalizationManager> _localization{this};
+    Inject<ui::UILinkStorageManager> _uiLinkStorageManager{this};
+    BoosterItemState _boosterItemState = BoosterItemState::Undefined;
+    bool _isTicking = false;
+};
+
+}  // namespace hv::level

@@ -1,0 +1,173 @@
+#include "level/windows/LevelCompleteWindow.hpp"
+
+#include <fmt/format.h>
+
+#include "contracts/economy/AdsIds.hpp"
+#include "contracts/economy/IAdsFreeManager.hpp"
+#include "contracts/economy/IAdsManager.hpp"
+#include "contracts/game/ISoundManager.hpp"
+#include "contracts/level/ICharacterManager.hpp"
+#include "contracts/level/ILastLevelResultManager.hpp"
+#include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/persistence/network/INetworkManager.hpp"
+#include "contracts/services/IPlayerManager.hpp"
+#include "contracts/services/ITutorialAnalyticsManager.hpp"
+#include "level/host/Zirur2Manager.hpp"
+#include "level/windows/LevelWindowSamples.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/graphics/Image.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+
+namespace hv::level {
+namespace {
+
+void Show(const Handle<SceneObject>& object, bool active) {
+    if (object && object->ActiveSelf() != active) object->SetActive(active);
+}
+
+void SetText(const Handle<Text>& text, std::string value) {
+    if (text) text->SetText(std::move(value));
+}
+
+}  // namespace
+
+void LevelCompleteBodyView::DisableStars() {
+    for (const auto& star : _stasGO) Show(star, false);
+}
+
+void LevelCompleteBodyView::EnableStart(int starsCount) {
+    DisableStars();
+    Show(_scoreContainer, true);
+    Show(_topScoresContainer, false);
+    for (int i = 0; i < starsCount && i < static_cast<int>(_stasGO.size()); ++i) {
+        Show(_stasGO[i], true);
+        if (i < static_cast<int>(_stars.size()) && _stars[i] && _stars[i]->HasState("Show")) _stars[i]->Play("Show");
+    }
+}
+
+void LevelCompleteBodyView::SetTopScoresData(std::string titleText, const Sprite& sprite, int ticketsCount) {
+    Show(_scoreContainer, false);
+    Show(_topScoresContainer, true);
+    SetText(_topScoresTitleText, std::move(titleText));
+    if (_topScoresCupImage) _topScoresCupImage->SetSprite(sprite);
+    SetText(_topScoresTicketsCountText, fmt::format("{}", ticketsCount));
+}
+
+void LevelCompleteBodyView::SetBodyText(std::string text) { SetText(_yourScoresText, std::move(text)); }
+void LevelCompleteBodyView::SetScoreText(std::string text) { SetText(_scoresText, std::move(text)); }
+void LevelCompleteBodyView::SetNextText(std::string text) { SetText(_buttonLabel, std::move(text)); }
+
+void LevelCompleteBodyView::Describe(Fields<LevelCompleteBodyView>& f) {
+    f("stars", &LevelCompleteBodyView::_stars);
+    f("stasGO", &LevelCompleteBodyView::_stasGO);
+    f("scoreContainer", &LevelCompleteBodyView::_scoreContainer);
+    f("yourScoresText", &LevelCompleteBodyView::_yourScoresText);
+    f("scoresText", &LevelCompleteBodyView::_scoresText);
+    f("topScoresContainer", &LevelCompleteBodyView::_topScoresContainer);
+    f("topScoresTitleText", &LevelCompleteBodyView::_topScoresTitleText);
+    f("topScoresCupImage", &LevelCompleteBodyView::_topScoresCupImage);
+    f("topScoresTicketsCountText", &LevelCompleteBodyView::_topScoresTicketsCountText);
+    f("characterContainer", &LevelCompleteBodyView::_characterContainer);
+    f("button", &LevelCompleteBodyView::_button).Required();
+    f("buttonLabel", &LevelCompleteBodyView::_buttonLabel);
+}
+HV_COMPONENT(LevelCompleteBodyView);
+
+void LevelCompleteWindowView::Describe(Fields<LevelCompleteWindowView>& f) {
+    f.Base<BaseLevelWindowView>();
+    f("bodyView", &LevelCompleteWindowView::_body).Required();
+}
+HV_COMPONENT(LevelCompleteWindowView);
+
+ui::WindowDataPtr LevelCompleteWindowMediator::SampleData(IInjector& injector) {
+    ChooseSampleLevel(injector);
+    LevelResult& result = injector.Require<ILastLevelResultManager>().Result();
+    result.StarsInThisTry = 2;
+    result.Score = 4820;
+    return nullptr;
+}
+
+Sprite LevelCompleteWindowMediator::TopScoreCupToSprite(events::TopScoresCup cup) {
+    switch (cup) {
+        case events::TopScoresCup::GoldenCup: return Sprite::Find("CUP_GOLD");
+        case events::TopScoresCup::SilverCup: return Sprite::Find("CUP_SILVER");
+        case events::TopScoresCup::BronzeCup: return Sprite::Find("CUP_BRONZE");
+        case events::TopScoresCup::CrystalCup: return Sprite::Find("CUP_CRYSTAL");
+    }
+    return {};
+}
+
+void LevelCompleteWindowMediator::Mediate() {
+    ui::GameWindowMediatorBase::Mediate();
+    _tutorialAnalytics->TryReportPopUpTutorialState(services::AnalyticsTutorialState::PopUpTypeTutorial::LevelComplete);
+    const auto& body = Target()->Body();
+    body->NextButton()->onClick.Add(this, &LevelCompleteWindowMediator::OnNextClick);
+    _soundManager->Stop(game::AudioNames::LevelMusic);
+    _soundManager->Play(game::AudioNames::LevelCompleteSound, 0.4f, false);
+
+    if (_characterManager) {
+        _characterManager->Spawn({0, -380, 0}, body->CharacterContainer().Get(), 1.0f);
+        _characterManager->PlayAnimation(CharacterAnimationType::LevelWin);
+    }
+    body->EnableStart(_lastLevelResultManager->Result().StarsInThisTry);
+    if (_topScoresManager->IsLevelRewardWarningAvailable()) {
+        body->SetTopScoresData(Localize("TXT_YOU_GET"), TopScoreCupToSprite(_topScoresManager->CompletedCup()),
+                               _topScoresManager->CompletedCupTicketsCount());
+    }
+}
+
+void LevelCompleteWindowMediator::UpdateLocales() {
+    Target()->SetTitleLabel(fmt::format(fmt::runtime(Localize("TXT_LEVEL")), _zirur2Bridge->Zirur2SelectedIndex() + 1));
+    const auto& body = Target()->Body();
+    if (!body) return;
+    body->SetBodyText(Localize("TXT_SCORE"));
+    body->SetScoreText(fmt::format("{}", _lastLevelResultManager->Result().Score));
+    body->SetNextText(Localize("BTN_NEXT"));
+}
+
+void LevelCompleteWindowMediator::ShowStart() {
+    ui::GameWindowMediatorBase::ShowStart();
+    _zirur2Bridge->SetIsZirur2Block(true);
+}
+
+void LevelCompleteWindowMediator::HideEnd() {
+    ui::GameWindowMediatorBase::HideEnd();
+    if (_characterManager) _characterManager->Despawn();
+}
+
+void LevelCompleteWindowMediator::OnNextClick() {
+    if (_isNextDone) return;
+    _isNextDone = true;
+    if (Target() && Target()->Body()) Target()->Body()->NextButton()->onClick.RemoveAll(this);
+    if (NeedShowInterstitial()) {
+        ShowInterstitial();
+    } else {
+        FinishZirur2();
+    }
+}
+
+bool LevelCompleteWindowMediator::NeedShowInterstitial() const {
+    if (_playerManager->Level() > 0 || _adsFreeManager->IsEnableAdsFree() || !_networkManager->IsInternetAvailable()) {
+        return false;
+    }
+    return _adsManager->IsPlacementAvailable(economy::AdsPlacementId::LevelComplete);
+}
+
+void LevelCompleteWindowMediator::ShowInterstitial() {
+    // The advert is shown by the economy's router once the game has one; without it the level finishes at once.
+    OnInterstitialShown(false);
+}
+
+void LevelCompleteWindowMediator::OnInterstitialShown(bool) { FinishZirur2(); }
+
+void LevelCompleteWindowMediator::FinishZirur2() { _zirur2Manager->Finish(ui::WindowId::LEVEL_COMPLETE); }
+
+void LevelCompleteWindowMediator::UnMediate() {
+    if (Target() && Target()->Body()) Target()->Body()->NextButton()->onClick.RemoveAll(this);
+    ui::GameWindowMediatorBase::UnMediate();
+}
+
+HV_WINDOW(LevelCompleteWindowMediator);
+
+}  // namespace hv::level

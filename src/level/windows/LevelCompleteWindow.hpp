@@ -1,0 +1,99 @@
+#pragma once
+
+#include "contracts/events/IKestruneTopScoresManager.hpp"
+#include "level/windows/LevelTargets.hpp"
+
+namespace hv::economy {
+class IAdsFreeManager;
+class IAdsManager;
+}  // namespace hv::economy
+namespace hv::persistence {
+class INetworkManager;
+}
+namespace hv::services {
+class IPlayerManager;
+class ITutorialAnalyticsManager;
+}  // namespace hv::services
+
+namespace hv::level {
+
+class ICharacterManager;
+class ILastLevelResultManager;
+class Zirur2Manager;
+
+class LevelCompleteBodyView final : public Component {
+public:
+    /// Shows the first `starsCount` stars with their animation, and the score.
+    void EnableStart(int starsCount);
+    void DisableStars();
+    /// A golden-ticket reward takes the place of the score.
+    void SetTopScoresData(std::string titleText, const Sprite& sprite, int ticketsCount);
+    void SetBodyText(std::string text);
+    void SetScoreText(std::string text);
+    void SetNextText(std::string text);
+    const Handle<Button>& NextButton() const { return _button; }
+    const Handle<SceneObject>& CharacterContainer() const { return _characterContainer; }
+
+    static void Describe(Fields<LevelCompleteBodyView>& f);
+
+private:
+    std::vector<Handle<Animator>> _stars;
+    std::vector<Handle<SceneObject>> _stasGO;
+    Handle<SceneObject> _scoreContainer;
+    Handle<Text> _yourScoresText;
+    Handle<Text> _scoresText;
+    Handle<SceneObject> _topScoresContainer;
+    Handle<Text> _topScoresTitleText;
+    Handle<Image> _topScoresCupImage;
+    Handle<Text> _topScoresTicketsCountText;
+    Handle<SceneObject> _characterContainer;
+    Handle<Button> _button;
+    Handle<Text> _buttonLabel;
+};
+
+class LevelCompleteWindowView final : public ui::BaseLevelWindowView {
+public:
+    const Handle<LevelCompleteBodyView>& Body() const { return _body; }
+
+    static void Describe(Fields<LevelCompleteWindowView>& f);
+
+private:
+    Handle<LevelCompleteBodyView> _body;
+};
+
+/// Closes a won level: the stars of this try, the score, the cheering mascot, and Next back to the map.
+class LevelCompleteWindowMediator final : public ui::GameWindowMediator<LevelCompleteWindowView> {
+public:
+    static ui::WindowDataPtr SampleData(IInjector& injector);
+    static Sprite TopScoreCupToSprite(events::TopScoresCup cup);
+
+    void Mediate() override;
+    void UnMediate() override;
+    void ShowStart() override;
+    void HideEnd() override;
+    /// The window has no way back.
+    void Back(bool byEscapeClick = false) override {}
+
+    void OnNextClick();
+    bool NeedShowInterstitial() const;
+    void ShowInterstitial();
+    void OnInterstitialShown(bool isSuccess);
+    void FinishZirur2();
+
+private:
+    void UpdateLocales() override;
+
+    Inject<services::ITutorialAnalyticsManager> _tutorialAnalytics{this};
+    Inject<ILastLevelResultManager> _lastLevelResultManager{this};
+    Inject<events::IKestruneTopScoresManager> _topScoresManager{this};
+    Inject<ICharacterManager> _characterManager{this};
+    Inject<services::IPlayerManager> _playerManager{this};
+    Inject<Zirur2Manager> _zirur2Manager{this};
+    Inject<IZirur2Bridge> _zirur2Bridge{this};
+    Inject<economy::IAdsFreeManager> _adsFreeManager{this};
+    Inject<persistence::INetworkManager> _networkManager{this};
+    Inject<economy::IAdsManager> _adsManager{this};
+    bool _isNextDone = false;
+};
+
+}  // namespace hv::level

@@ -1,0 +1,336 @@
+#include "level/windows/LevelRetryQuitWindows.hpp"
+
+#include <fmt/format.h>
+
+#include "contracts/economy/IBuyBoosterRouter.hpp"
+#include "contracts/economy/MoreLivesWindowData.hpp"
+#include "contracts/events/IHillClimbManager.hpp"
+#include "contracts/events/IRoyalRushManager.hpp"
+#include "contracts/game/GameState.hpp"
+#include "contracts/game/IGameStateManager.hpp"
+#include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/game/IInitialFlowManager.hpp"
+#include "contracts/game/ILoadingManager.hpp"
+#include "contracts/game/ISoundManager.hpp"
+#include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/map/ILivesManager.hpp"
+#include "level/host/Zirur2Manager.hpp"
+#include "level/windows/LevelStartWindow.hpp"
+#include "level/windows/LevelWindowSamples.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "shell/assets/IPrefabManager.hpp"
+#include "shell/tasks/LoadingTasks.hpp"
+#include "ui/hud/UILinkStorageManager.hpp"
+
+namespace hv::level {
+namespace {
+
+using ui::WindowId;
+
+void Show(const Handle<SceneObject>& object, bool active) {
+    if (object && object->ActiveSelf() != active) object->SetActive(active);
+}
+
+void SetText(const Handle<Text>& text, std::string value) {
+    if (text) text->SetText(std::move(value));
+}
+
+int CountLeft(const engine::LevelGoalInfo& goal) { return goal.CountGoal; }
+int CountAsked(const engine::LevelGoalInfo& goal) { return goal.TargetGoal; }
+
+std::shared_ptr<LevelTargetsVO> HeadRecord(const IZirur2Bridge& bridge, const events::IRoyalRushManager& royalRush,
+                                           int (*count)(const engine::LevelGoalInfo&)) {
+    auto targets = std::make_shared<LevelTargetsVO>();
+    targets->Level = ShownLevelNumber(bridge, royalRush);
+    targets->Targets = MakeTargets(bridge, true, count);
+    return targets;
+}
+
+}  // namespace
+
+void LevelRetryBodyView::SetRetryText(std::string text) { SetText(_retryLabel, std::move(text)); }
+
+void LevelRetryBodyView::Describe(Fields<LevelRetryBodyView>& f) {
+    f("retryButton", &LevelRetryBodyView::_retryButton).Required();
+    f("retryLabel", &LevelRetryBodyView::_retryLabel);
+    f("boostersContainer", &LevelRetryBodyView::_boostersContainer).Required();
+    f("characterContainer", &LevelRetryBodyView::_characterContainer);
+}
+HV_COMPONENT(LevelRetryBodyView);
+
+void LevelRetryBodyMediator::Mediate() {
+    _boosterItemMediators.clear();
+    const auto slot = _prefabManager->Get("ITEM - BOOSTER", true, shell::PrefabPriority::Normal);
+    if (!slot->IsError()) {
+        for (const auto& record : PreLevelBoosters(Data()->boosterBuyClick, nullptr)) {
+            SceneObject& instance = slot->Instantiate(Target()->BoostersContainer().Get());
+            instance.SetAsLastSibling();
+            _slots.emplace_back(instance);
+            if (auto* view = instance.GetComponent<BoosterItemView>()) {
+                _boosterItemMediators.push_back(MediatePart<BoosterItemMediator>(*_injector, *view, record));
+            }
+        }
+    }
+    if (_characterManager) {
+        _characterManager->Spawn({0, -380, 0}, Target()->CharacterContainer().Get(), 1.0f);
+        _characterManager->PlayAnimation(Data()->characterAnimationType);
+    }
+    Target()->SetRetryText(_localization->Localize("BTN_RETRY", game::LocalesCategory::UI));
+    _uiLinkStorageManager->Link(ui::UILinkKey::LevelStart_Body, *Target());
+}
+
+void LevelRetryBodyMediator::UnMediate() {
+    for (auto& mediator : _boosterItemMediators) UnMediatePart(mediator);
+    _boosterItemMediators.clear();
+    for (const auto& slot : _slots) {
+        if (slot) _prefabManager->Release(*slot);
+    }
+    _slots.clear();
+    _uiLinkStorageManager->Unlink(ui::UILinkKey::LevelStart_Body);
+    if (_characterManager) _characterManager->Despawn();
+}
+
+void LevelRetryWindowView::Describe(Fields<LevelRetryWindowView>& f) {
+    f.Base<BaseLevelWindowView>();
+    f("bodyView", &LevelRetryWindowView::_body).Required();
+    f("headView", &LevelRetryWindowView::_head).Required();
+}
+HV_COMPONENT(LevelRetryWindowView);
+
+ui::WindowDataPtr LevelRetryWindowMediator::SampleData(IInjector& injector) {
+    ChooseSampleLevel(injector);
+    return std::make_shared<LevelRetryWindowData>();
+}
+
+void LevelRetryWindowMediator::Mediate() {
+    ui::GameWindowMediatorBase::Mediate();
+    const auto& view = Target();
+    view->Body()->RetryButton()->onClick.Add(this, &LevelRetryWindowMediator::OnRetryClick);
+    _isConnected = true;
+
+    _levelTargetsMediator = MediatePart<LevelTargetsMediator>(
+        *_injector, *view->Head(), HeadRecord(*_zirur2Bridge, *_royalRushManager, CountAsked));
+    if (_windowsManager->PreviousPopupId() == WindowId::NO_MORE_MOVES && !_livesManager->IsUnlimitedLives()) {
+        view->Head()->PlayDecreaseLifeAnimation();
+    }
+    UpdateHead();
+
+    auto body = std::make_shared<LevelRetryBodyVO>();
+    body->characterAnimationType = CharacterAnimationType::Sad;
+    body->boosterBuyClick = [weak = std::weak_ptr(shared_from_this())](economy::GeneralItemId item) {
+        if (const auto self = std::static_pointer_cast<LevelRetryWindowMediator>(weak.lock()))
+            self->BoosterBuyClick(item);
+    };
+    _levelRetryBodyMediator = MediatePart<LevelRetryBodyMediator>(*_injector, *view->Body(), body);
+}
+
+void LevelRetryWindowMediator::UpdateHead() {
+    const auto& head = Target()->Head();
+    head->SetCloseButtonActive(_initialFlowManager->IsCompletedInitialFlowLevels());
+    head->SetLivesText(fmt::format("{}", _livesManager->LivesCount()), _livesManager->IsUnlimitedLives());
+}
+
+void LevelRetryWindowMediator::ShowStart() {
+    ui::GameWindowMediatorBase::ShowStart();
+    _soundManager->Play(game::AudioNames::LevelLoseSound, 1.0f, false);
+    _zirur2Bridge->SetIsZirur2Block(true);
+}
+
+void LevelRetryWindowMediator::Disconnect() {
+    _isConnected = false;
+    if (Target() && Target()->Body()) Target()->Body()->RetryButton()->onClick.RemoveAll(this);
+}
+
+void LevelRetryWindowMediator::OnRetryClick() {
+    if (!_isConnected || (_router && _router->IsRunning())) return;
+    if (_livesManager->LivesCount() != 0 || _livesManager->IsUnlimitedLives()) {
+        Disconnect();
+        _zirur2Manager->Restart(WindowId::LEVEL_RETRY);
+        return;
+    }
+    const auto data = Data();
+    auto moreLives = std::make_shared<economy::MoreLivesWindowData>(data.get());
+    moreLives->CallerWindowData = data;
+    moreLives->CallerWindowId = WindowId::LEVEL_RETRY;
+    _windowsManager->Open(WindowId::MORE_LIVES, moreLives);
+    Close(false);
+}
+
+void LevelRetryWindowMediator::OnCloseClick() {
+    if (!_isConnected) return;
+    Disconnect();
+    if (!_injector->Get<game::ILoadingManager>()) {
+        OnLoadingShown();
+        return;
+    }
+    auto loading = std::make_shared<shell::ShowLoadingAsyncTask>(*_injector);
+    loading->Complete.Add(this, [this](Task&) { OnLoadingShown(); });
+    _manageableScheduler->ExecuteImmediately(loading);
+}
+
+void LevelRetryWindowMediator::OnLoadingShown() {
+    Close(false);
+    _gameStateManager->SetCurrent(game::GameState::Main);
+}
+
+void LevelRetryWindowMediator::BoosterBuyClick(economy::GeneralItemId item) {
+    if (!_router || _router->IsRunning()) return;
+    _router->SetRootWindow(WindowId::LEVEL_RETRY);
+    _router->BoosterToBuy = item;
+    _router->Navigate();
+}
+
+void LevelRetryWindowMediator::UnMediate() {
+    Disconnect();
+    UnMediatePart(_levelRetryBodyMediator);
+    UnMediatePart(_levelTargetsMediator);
+    ui::GameWindowMediatorBase::UnMediate();
+}
+
+HV_WINDOW(LevelRetryWindowMediator);
+
+void LevelQuitBodyView::SetProgressEventActive(bool value) {
+    if (_eventProgressContainer) Show(Handle<SceneObject>(_eventProgressContainer->Object()), value);
+    Show(_characterContainer, !value);
+}
+
+void LevelQuitBodyView::SetPlayText(std::string text) { SetText(_playLabel, std::move(text)); }
+void LevelQuitBodyView::SetQuitText(std::string text) { SetText(_quitLabel, std::move(text)); }
+void LevelQuitBodyView::SetBodyText(std::string text) { SetText(_text, std::move(text)); }
+
+void LevelQuitBodyView::Describe(Fields<LevelQuitBodyView>& f) {
+    f("playButton", &LevelQuitBodyView::_playButton).Required();
+    f("playLabel", &LevelQuitBodyView::_playLabel);
+    f("quitButton", &LevelQuitBodyView::_quitButton).Required();
+    f("quitLabel", &LevelQuitBodyView::_quitLabel);
+    f("text", &LevelQuitBodyView::_text);
+    f("characterContainer", &LevelQuitBodyView::_characterContainer);
+    f("eventProgressContainer", &LevelQuitBodyView::_eventProgressContainer);
+}
+HV_COMPONENT(LevelQuitBodyView);
+
+void LevelQuitWindowView::Describe(Fields<LevelQuitWindowView>& f) {
+    f.Base<BaseLevelWindowView>();
+    f("bodyView", &LevelQuitWindowView::_body).Required();
+    f("headView", &LevelQuitWindowView::_head).Required();
+}
+HV_COMPONENT(LevelQuitWindowView);
+
+ui::WindowDataPtr LevelQuitWindowMediator::SampleData(IInjector& injector) {
+    ChooseSampleLevel(injector);
+    return nullptr;
+}
+
+void LevelQuitWindowMediator::Mediate() {
+    LoseWarningBaseWindowMediator::Mediate();
+    _zirur2Bridge->SetIsZirur2Block(true);
+    _isQuiting = false;
+    _hintManager->HideNotification();
+    const auto& view = Target();
+    _levelTargetsMediator = MediatePart<LevelTargetsMediator>(
+        *_injector, *view->Head(), HeadRecord(*_zirur2Bridge, *_royalRushManager, CountLeft));
+    UpdateHead();
+    FillProgressEvents();
+    if (_characterManager) {
+        _characterManager->Spawn({0, -380, 0}, view->Body()->CharacterContainer().Get(), 1.0f);
+        _characterManager->PlayAnimation(CharacterAnimationType::Idle);
+    }
+    UpdateLocales();
+}
+
+void LevelQuitWindowMediator::UpdateHead() {
+    const auto& head = Target()->Head();
+    if (!_hillClimbManager->IsHillClimbGame()) head->SetTitle(Localize("TITLE_PREFAIL"));
+    head->SetCloseButtonActive(true);
+    head->SetLivesText(fmt::format("{}", _livesManager->LivesCount()), _livesManager->IsUnlimitedLives());
+}
+
+void LevelQuitWindowMediator::FillProgressEvents() {
+    const auto& body = Target()->Body();
+    body->SetProgressEventActive(false);
+    const auto& container = body->EventProgressContainer();
+    if (!container) return;
+    container->Clear();
+    if (_hillClimbManager->IsHillClimbGame() || !Warning().IsProgressEventActive()) return;
+    const auto items = Warning().GetProgressEventItems();
+    body->SetProgressEventActive(!items.empty());
+    for (const auto& item : items) container->AddProgressEventItem(item);
+}
+
+void LevelQuitWindowMediator::UpdateLocales() {
+    const auto& body = Target()->Body();
+    body->SetQuitText(Localize("BTN_QUIT"));
+    body->SetPlayText(Localize("BTN_PLAYON"));
+    body->SetBodyText(Localize("TXT_LEVEL_QUIT"));
+    if (body->EventProgressContainer() && Warning().IsProgressEventActive()) {
+        body->EventProgressContainer()->SetEventProgressText(Localize("TXT_PREFAIL_EVENT"));
+    }
+    if (_levelTargetsMediator) {
+        _levelTargetsMediator->UpdateLocales();
+        if (!_hillClimbManager->IsHillClimbGame()) Target()->Head()->SetTitle(Localize("TITLE_PREFAIL"));
+    }
+}
+
+void LevelQuitWindowMediator::ShowEnd() {
+    LoseWarningBaseWindowMediator::ShowEnd();
+    const auto& body = Target()->Body();
+    body->PlayButton()->onClick.Add(this, &LevelQuitWindowMediator::OnPlayClick);
+    body->QuitButton()->onClick.Add(this, &LevelQuitWindowMediator::OnQuitClick);
+}
+
+void LevelQuitWindowMediator::HideStart() {
+    LoseWarningBaseWindowMediator::HideStart();
+    if (const auto& body = Target()->Body()) {
+        body->PlayButton()->onClick.RemoveAll(this);
+        body->QuitButton()->onClick.RemoveAll(this);
+    }
+}
+
+void LevelQuitWindowMediator::HideEnd() {
+    LoseWarningBaseWindowMediator::HideEnd();
+    if (_characterManager) _characterManager->Despawn();
+    _zirur2Bridge->SetIsZirur2Block(false);
+}
+
+void LevelQuitWindowMediator::OnPlayClick() {
+    if (Warning().IsFinishing() || _isQuiting) return;
+    CloseByIconClick();
+}
+
+void LevelQuitWindowMediator::OnQuitClick() {
+    if (Warning().IsFinishing() || _isQuiting) return;
+    if (!Warning().TryQuit()) return;
+    const auto& container = Target()->Body()->EventProgressContainer();
+    Warning().TryQuitWithProgress(
+        [this](std::string_view name, bool withDelay) { ChangeProgressEventAnimation(name, withDelay); },
+        [this] { OnQuit(); }, container ? container->EventProgressAnimationLength() : 0);
+}
+
+void LevelQuitWindowMediator::ChangeProgressEventAnimation(std::string_view name, bool) {
+    if (Target() && Target()->Body()->EventProgressContainer()) {
+        Target()->Body()->EventProgressContainer()->EventProgressAnimation(name);
+    }
+}
+
+void LevelQuitWindowMediator::OnQuit() {
+    if (_isQuiting) return;
+    _isQuiting = true;
+    _windowsManager->Open(WindowId::LEVEL_RETRY);
+    CloseByIconClick();
+    _zirur2Manager->LoseLevel(LevelEndResult::Quit, false, false);
+}
+
+void LevelQuitWindowMediator::UnMediate() {
+    _hintManager->HideNotification();
+    if (Target() && Target()->Body()) {
+        Target()->Body()->PlayButton()->onClick.RemoveAll(this);
+        Target()->Body()->QuitButton()->onClick.RemoveAll(this);
+    }
+    UnMediatePart(_levelTargetsMediator);
+    LoseWarningBaseWindowMediator::UnMediate();
+}
+
+HV_WINDOW(LevelQuitWindowMediator);
+
+}  // namespace hv::level

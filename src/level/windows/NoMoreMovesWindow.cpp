@@ -1,0 +1,251 @@
+#include "level/windows/NoMoreMovesWindow.hpp"
+
+#include <fmt/format.h>
+
+#include "contracts/economy/IAdsManager.hpp"
+#include "contracts/economy/IExtraMovesManager.hpp"
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/events/IHillClimbLivesManager.hpp"
+#include "contracts/events/IHillClimbManager.hpp"
+#include "contracts/events/IRoyalRushManager.hpp"
+#include "contracts/game/ISoundManager.hpp"
+#include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/map/ILivesManager.hpp"
+#include "level/host/Zirur2Manager.hpp"
+#include "level/windows/LevelStartWindow.hpp"
+#include "level/windows/LevelWindowSamples.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "shell/sprites/ImageOverride.hpp"
+
+namespace hv::level {
+namespace {
+
+using economy::AdsPlacementId;
+using ui::WindowId;
+
+void ShowObject(const Handle<SceneObject>& object, bool active) {
+    if (object && object->ActiveSelf() != active) object->SetActive(active);
+}
+
+void SetText(const Handle<Text>& text, std::string value) {
+    if (text) text->SetText(std::move(value));
+}
+
+}  // namespace
+
+void NoMoreMovesWindowView::SetBodyText(std::string text) { SetText(_body, std::move(text)); }
+void NoMoreMovesWindowView::SetButtonText(std::string text) { SetText(_buttonText, std::move(text)); }
+void NoMoreMovesWindowView::SetPriceText(std::string text) { SetText(_priceText, std::move(text)); }
+void NoMoreMovesWindowView::SetContentText(std::string text) { SetText(_contentText, std::move(text)); }
+void NoMoreMovesWindowView::SetWatchAdsText(std::string text) { SetText(_watchAdsText, std::move(text)); }
+
+void NoMoreMovesWindowView::SetAdsButtonAvailable(bool isAvailable) {
+    if (_watchAdsButton) ShowObject(Handle<SceneObject>(_watchAdsButton->Object()), isAvailable);
+}
+
+void NoMoreMovesWindowView::SetProgressEventActive(bool isActive) {
+    if (_eventProgressContainer) ShowObject(Handle<SceneObject>(_eventProgressContainer->Object()), isActive);
+    ShowObject(_characterContainer, !isActive);
+}
+
+void NoMoreMovesWindowView::SetExtraMovesIcon(const shell::AsyncSpritePtr& icon) {
+    if (_extraMovesIcon && icon) _extraMovesIcon->SetAsyncSprite(icon);
+}
+
+void NoMoreMovesWindowView::Describe(Fields<NoMoreMovesWindowView>& f) {
+    f.Base<BaseLevelWindowView>();
+    f("headView", &NoMoreMovesWindowView::_head).Required();
+    f("bodyText", &NoMoreMovesWindowView::_body);
+    f("playButton", &NoMoreMovesWindowView::_playButton).Required();
+    f("buttonText", &NoMoreMovesWindowView::_buttonText);
+    f("priceText", &NoMoreMovesWindowView::_priceText);
+    f("contentText", &NoMoreMovesWindowView::_contentText);
+    f("watchAdsButton", &NoMoreMovesWindowView::_watchAdsButton);
+    f("watchAdsText", &NoMoreMovesWindowView::_watchAdsText);
+    f("characterContainer", &NoMoreMovesWindowView::_characterContainer);
+    f("extraMovesIcon", &NoMoreMovesWindowView::_extraMovesIcon);
+    f("eventProgressContainer", &NoMoreMovesWindowView::_eventProgressContainer);
+}
+HV_COMPONENT(NoMoreMovesWindowView);
+
+ui::WindowDataPtr NoMoreMovesWindowMediator::SampleData(IInjector& injector) {
+    ChooseSampleLevel(injector);
+    return nullptr;
+}
+
+int NoMoreMovesWindowMediator::WindowShownCount() const {
+    const bool watched = _adsManager->WatchedPlacementsOnLevel(AdsPlacementId::ExtraMovesFirstAppearance) != 0;
+    return _extraMovesManager->BuyNumber() + (watched ? 1 : 0);
+}
+
+AdsPlacementId NoMoreMovesWindowMediator::RelevantPlacementId() const {
+    switch (WindowShownCount()) {
+        case 0: return AdsPlacementId::ExtraMovesFirstAppearance;
+        case 1: return AdsPlacementId::ExtraMovesSecondAppearance;
+        case 2: return AdsPlacementId::ExtraMovesThirdAppearance;
+        case 3: return AdsPlacementId::ExtraMovesFourthAppearance;
+        default: return AdsPlacementId::ExtraMovesFifthNAppearances;
+    }
+}
+
+void NoMoreMovesWindowMediator::Mediate() {
+    LoseWarningBaseWindowMediator::Mediate();
+    _isLeaving = false;
+    const auto& view = Target();
+    view->PlayButton()->onClick.Add(this, &NoMoreMovesWindowMediator::OnBuyClick);
+    if (view->WatchAdsButton()) view->WatchAdsButton()->onClick.Add(this, &NoMoreMovesWindowMediator::OnWatchAdsClick);
+
+    // The head: the goals still to collect, and the lives.
+    auto targets = std::make_shared<LevelTargetsVO>();
+    if (_zirur2Bridge->GameType() == Zirur2GameType::HillClimb) {
+        targets->Level = _hillClimbManager->Level() + 1;
+    } else {
+        targets->Level = ShownLevelNumber(*_zirur2Bridge, *_royalRushManager);
+    }
+    targets->Targets =
+        MakeTargets(*_zirur2Bridge, true, [](const engine::LevelGoalInfo& goal) { return goal.CountGoal; });
+    _levelTargetsMediator = MediatePart<LevelTargetsMediator>(*_injector, *view->Head(), targets);
+    UpdateHead();
+
+    // The body.
+    view->SetProgressEventActive(false);
+    if (_hillClimbManager->IsHillClimbGame()) {
+        Warning().ShowPresentWarning();
+    } else if (const auto& container = view->EventProgressContainer(); container && Warning().IsProgressEventActive()) {
+        container->Clear();
+        const auto items = Warning().GetProgressEventItems();
+        view->SetProgressEventActive(!items.empty());
+        for (const auto& item : items) container->AddProgressEventItem(item);
+    }
+    if (_characterManager) {
+        _characterManager->Spawn({0, -380, 0}, view->CharacterContainer().Get(), 0.95f);
+        _characterManager->PlayAnimation(CharacterAnimationType::LevelPrelose);
+    }
+    _extraMovesManager->UpdateRewardsData();
+    UpdateLocales();
+    if (_extraMovesManager->IsExtraMoves()) view->SetExtraMovesIcon(_extraMovesManager->GetExtraMoveRewardSprite());
+    const bool adsAvailable = _adsManager->IsPlacementAvailable(RelevantPlacementId());
+    view->SetAdsButtonAvailable(adsAvailable);
+    if (adsAvailable) _adsManager->SendAvailabilityAnalytics(RelevantPlacementId());
+}
+
+void NoMoreMovesWindowMediator::UpdateHead() {
+    const auto& head = Target()->Head();
+    const bool isHillClimb = _hillClimbManager->IsHillClimbGame();
+    if (!isHillClimb) head->SetTitle(Localize("TITLE_PREFAIL"));
+    head->SetCloseButtonActive(true);
+    if (isHillClimb) {
+        head->SetLivesText(fmt::format("{}", _hillClimbLivesManager->LivesCount()), false);
+    } else {
+        head->SetLivesText(fmt::format("{}", _livesManager->LivesCount()), _livesManager->IsUnlimitedLives());
+    }
+}
+
+void NoMoreMovesWindowMediator::UpdateLocales() {
+    const auto& view = Target();
+    view->SetBodyText(Localize("TXT_PREFAIL"));
+    view->SetButtonText(Localize("BTN_PLAYON"));
+    view->SetPriceText(fmt::format("{}", _extraMovesManager->Price()));
+    std::string content = Localize("TXT_PREFAIL_ADD") + " ";
+    if (_extraMovesManager->IsExtraMoves()) {
+        content += fmt::format(fmt::runtime(Localize("TXT_PREFAIL_MOVES")), _extraMovesManager->AddCount());
+    }
+    if (!_extraMovesManager->Rewards().empty()) content += " + " + Localize("TXT_PREFAIL_BOOSTERS");
+    view->SetContentText(std::move(content));
+    view->SetWatchAdsText(Localize("BTN_WATCH"));
+    if (view->EventProgressContainer() && !_hillClimbManager->IsHillClimbGame()) {
+        view->EventProgressContainer()->SetEventProgressText(Localize("TXT_PREFAIL_EVENT"));
+    }
+    if (_levelTargetsMediator) {
+        _levelTargetsMediator->UpdateLocales();
+        UpdateHead();
+    }
+}
+
+void NoMoreMovesWindowMediator::ShowStart() {
+    LoseWarningBaseWindowMediator::ShowStart();
+    _soundManager->Play(game::AudioNames::NoMoreMovesSound, 1.0f, false);
+    _zirur2Bridge->SetIsZirur2Block(true);
+}
+
+void NoMoreMovesWindowMediator::HideEnd() {
+    LoseWarningBaseWindowMediator::HideEnd();
+    if (_characterManager) _characterManager->Despawn();
+}
+
+void NoMoreMovesWindowMediator::OnBuyClick() {
+    if (_isLeaving || Warning().IsFinishing()) return;
+    // Until the bank's router is in the game, moves are bought here with the coins the player has; without enough,
+    // the bank opens and this window stays.
+    if (!_inventoryManager->TrySpendCoins(_extraMovesManager->Price(), true)) {
+        _windowsManager->Open(WindowId::BANK);
+        return;
+    }
+    _extraMovesManager->Apply();
+    _zirur2Bridge->SetIsZirur2Block(false);
+    ui::GameWindowMediatorBase::Close(false);
+}
+
+void NoMoreMovesWindowMediator::OnWatchAdsClick() {
+    // The rewarded video needs the economy's router, which the game does not have yet: the offer stays.
+}
+
+void NoMoreMovesWindowMediator::CloseByIconClick() {
+    TryLeave([this] { IconClose(); });
+}
+
+void NoMoreMovesWindowMediator::Back(bool byEscapeClick) {
+    if (_isLeaving || Warning().IsFinishing()) return;
+    _byEscapeClick = byEscapeClick;
+    TryLeave([this] { BackClose(); });
+}
+
+void NoMoreMovesWindowMediator::TryLeave(const Callback& finish) {
+    if (_isLeaving || Warning().IsFinishing()) return;
+    // In a Hill Climb level the window loses the level at once.
+    if (_hillClimbManager->IsHillClimbGame()) {
+        IconClose();
+        return;
+    }
+    if (!Warning().TryQuit()) return;
+    const auto& container = Target()->EventProgressContainer();
+    Warning().TryQuitWithProgress(
+        [this](std::string_view name, bool withDelay) { ChangeProgressEventAnimation(name, withDelay); }, finish,
+        container ? container->EventProgressAnimationLength() : 0);
+}
+
+void NoMoreMovesWindowMediator::ChangeProgressEventAnimation(std::string_view name, bool) {
+    if (Target() && Target()->EventProgressContainer())
+        Target()->EventProgressContainer()->EventProgressAnimation(name);
+}
+
+void NoMoreMovesWindowMediator::LoseLevel() { _zirur2Manager->LoseLevel(LevelEndResult::Fail, false, false); }
+
+void NoMoreMovesWindowMediator::IconClose() {
+    if (_isLeaving) return;
+    _isLeaving = true;
+    LoseLevel();
+    ui::GameWindowMediatorBase::Close(true);
+    if (_adsManager->IsPlacementAvailable(RelevantPlacementId())) _adsManager->ExtraMovesSkipped();
+}
+
+void NoMoreMovesWindowMediator::BackClose() {
+    if (_isLeaving) return;
+    _isLeaving = true;
+    LoseLevel();
+    ui::GameWindowMediatorBase::Back(_byEscapeClick);
+}
+
+void NoMoreMovesWindowMediator::UnMediate() {
+    if (const auto& view = Target()) {
+        view->PlayButton()->onClick.RemoveAll(this);
+        if (view->WatchAdsButton()) view->WatchAdsButton()->onClick.RemoveAll(this);
+    }
+    UnMediatePart(_levelTargetsMediator);
+    LoseWarningBaseWindowMediator::UnMediate();
+}
+
+HV_WINDOW(NoMoreMovesWindowMediator);
+
+}  // namespace hv::level

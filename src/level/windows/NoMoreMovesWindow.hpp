@@ -1,0 +1,102 @@
+#pragma once
+
+#include "contracts/economy/AdsIds.hpp"
+#include "contracts/level/ICharacterManager.hpp"
+#include "level/windows/LevelTargets.hpp"
+#include "level/windows/LoseWarning.hpp"
+
+namespace hv::economy {
+class IAdsManager;
+class IExtraMovesManager;
+class IInventoryManager;
+}  // namespace hv::economy
+namespace hv::events {
+class IHillClimbLivesManager;
+class IHillClimbManager;
+class IRoyalRushManager;
+}  // namespace hv::events
+namespace hv::map {
+class ILivesManager;
+}
+
+namespace hv::level {
+
+class Zirur2Manager;
+
+class NoMoreMovesWindowView final : public ui::BaseLevelWindowView {
+public:
+    const Handle<LevelTargetsView>& Head() const { return _head; }
+    const Handle<Button>& PlayButton() const { return _playButton; }
+    const Handle<Button>& WatchAdsButton() const { return _watchAdsButton; }
+    const Handle<SceneObject>& CharacterContainer() const { return _characterContainer; }
+    const Handle<LoseProgressListView>& EventProgressContainer() const { return _eventProgressContainer; }
+    void SetBodyText(std::string text);
+    void SetButtonText(std::string text);
+    void SetPriceText(std::string text);
+    void SetContentText(std::string text);
+    void SetWatchAdsText(std::string text);
+    void SetAdsButtonAvailable(bool isAvailable);
+    void SetProgressEventActive(bool isActive);
+    void SetExtraMovesIcon(const shell::AsyncSpritePtr& icon);
+
+    static void Describe(Fields<NoMoreMovesWindowView>& f);
+
+private:
+    Handle<LevelTargetsView> _head;
+    Handle<Text> _body;
+    Handle<Button> _playButton;
+    Handle<Text> _buttonText;
+    Handle<Text> _priceText;
+    Handle<Text> _contentText;
+    Handle<Button> _watchAdsButton;
+    Handle<Text> _watchAdsText;
+    Handle<SceneObject> _characterContainer;
+    Handle<shell::ImageOverride> _extraMovesIcon;
+    Handle<LoseProgressListView> _eventProgressContainer;
+};
+
+/// Out of moves: play on for coins, or give the level up.
+class NoMoreMovesWindowMediator final : public LoseWarningBaseWindowMediator<NoMoreMovesWindowView> {
+public:
+    static ui::WindowDataPtr SampleData(IInjector& injector);
+
+    /// Coin purchases of moves in this level, and one more once the first video was watched.
+    int WindowShownCount() const;
+    economy::AdsPlacementId RelevantPlacementId() const;
+
+    void Mediate() override;
+    void UnMediate() override;
+    void ShowStart() override;
+    void HideEnd() override;
+    void CloseByIconClick() override;
+    void Back(bool byEscapeClick = false) override;
+
+private:
+    void UpdateLocales() override;
+    void UpdateHead();
+    void OnBuyClick();
+    void OnWatchAdsClick();
+    /// The two-step confirmation of the lose-warning base, then `finish`.
+    void TryLeave(const Callback& finish);
+    void IconClose();
+    void BackClose();
+    void LoseLevel();
+    void ChangeProgressEventAnimation(std::string_view name, bool withDelay);
+
+    Inject<events::IHillClimbLivesManager> _hillClimbLivesManager{this};
+    Inject<economy::IExtraMovesManager> _extraMovesManager{this};
+    Inject<economy::IInventoryManager> _inventoryManager{this};
+    Inject<events::IHillClimbManager> _hillClimbManager{this};
+    Inject<ICharacterManager> _characterManager{this};
+    Inject<events::IRoyalRushManager> _royalRushManager{this};
+    Inject<Zirur2Manager> _zirur2Manager{this};
+    Inject<map::ILivesManager> _livesManager{this};
+    Inject<IZirur2Bridge> _zirur2Bridge{this};
+    Inject<economy::IAdsManager> _adsManager{this};
+    std::shared_ptr<LevelTargetsMediator> _levelTargetsMediator;
+    bool _byEscapeClick = false;
+    /// One guard for every way of closing, so that a level costs one life at most.
+    bool _isLeaving = false;
+};
+
+}  // namespace hv::level

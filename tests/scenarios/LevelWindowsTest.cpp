@@ -1,0 +1,405 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "contracts/economy/IAdsManager.hpp"
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/game/ManagerProcessors.hpp"
+#include "contracts/level/ILevelTasks.hpp"
+#include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/level/LevelWindowData.hpp"
+#include "contracts/tutorials/IHintManager.hpp"
+#include "framework/tasks/Task.hpp"
+#include "game/startup/Privacy.hpp"
+#include "level/host/Zirur2Manager.hpp"
+#include "level/windows/BoosterItem.hpp"
+#include "level/windows/HillClimbLevelStartView.hpp"
+#include "level/windows/LevelStartWindow.hpp"
+#include "level/windows/LevelWindowSamples.hpp"
+#include "level/windows/LoseWarning.hpp"
+#include "platform/scene/Template.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "stubs/IAdsManager.hpp"
+#include "stubs/IBuyBoosterRouter.hpp"
+#include "stubs/IHintManager.hpp"
+#include "stubs/IInventoryManager.hpp"
+#include "stubs/ILevelTasks.hpp"
+#include "stubs/ILoseWarningManager.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+namespace hv::drive {
+namespace {
+
+using economy::GeneralItemId;
+using level::BoosterItemState;
+using ui::WindowId;
+using Journal = std::vector<std::string>;
+
+TaskPtr Nothing() {
+    return std::make_shared<ActionTask>(TaskAction([] {}));
+}
+
+/// Records what the windows ask of the level's flow.
+struct Tasks : level::ILevelTasksStub {
+    explicit Tasks(Journal& journal) : journal(journal) {}
+    void AddLoseLevelAction(level::LevelEndResult result, bool) override {
+        journal.push_back("lose " + EnumName(result));
+    }
+    TaskPtr SetCactusSkin() override { return Nothing(); }
+    TaskPtr StartRegularGame(WindowId close) override { return Record("start", close); }
+    TaskPtr StartFirstInitialGame(WindowId close) override { return Record("start", close); }
+    TaskPtr ReportMapProgressSilently() override { return Record("report", WindowId::UNDEFINED); }
+    TaskPtr RestartGame() override { return Record("restart", WindowId::UNDEFINED); }
+    TaskPtr FinishGame(WindowId close) override { return Record("finish", close); }
+    TaskPtr Record(const std::string& what, WindowId close) {
+        journal.push_back(what + " " + EnumName(close));
+        return Nothing();
+    }
+    Journal& journal;
+};
+
+/// Three open boosters: two line boosters, one bomb, no colour bomb.
+struct Stock : economy::IInventoryManagerStub {
+    int Count(GeneralItemId item) const override {
+        return item == GeneralItemId::LineBooster ? 2 : item == GeneralItemId::BombBooster ? 1 : 0;
+    }
+    const OrderedMap<GeneralItemId, economy::BoosterModel>& Inventory() const override { return models; }
+    GeneralItemId LowestCountBooster() const override { return GeneralItemId::ColorBombBooster; }
+    bool TrySelectBooster(GeneralItemId item, int) override {
+        if (Count(item) < 1) return false;
+        selected[item] = true;
+        return true;
+    }
+    const OrderedMap<GeneralItemId, bool>& SelectedBooster() const override { return selected; }
+    void DeselectBooster(GeneralItemId item) override { selected[item] = false; }
+    void DeselectAllBoosters() override { selected = {}; }
+    void ForceSyncVisibleItems() override {}
+    const std::vector<GeneralItemId>& OpenBoosters() const override { return open; }
+    bool InfinityByTutorial(GeneralItemId) const override { return false; }
+    bool AvailableAfterTutorial(GeneralItemId item) const override {
+        return std::ranges::find(open, item) != open.end();
+    }
+    OrderedMap<GeneralItemId, economy::BoosterModel> models;
+    OrderedMap<GeneralItemId, bool> selected;
+    std::vector<GeneralItemId> open = {GeneralItemId::LineBooster, GeneralItemId::BombBooster,
+                                       GeneralItemId::ColorBombBooster};
+};
+
+struct Hints : tutorials::IHintManagerStub {
+    explicit Hints(Journal& journal) : journal(journal) {}
+    void Notify(tutorials::HintData hint) override { journal.push_back("hint " + hint.messageKey); }
+    void HideNotification() override {}
+    Journal& journal;
+};
+
+struct Ads : economy::IAdsManagerStub {
+    bool IsPlacementAvailable(economy::AdsPlacementId id) const override {
+        return id == economy::AdsPlacementId::LevelStart;
+    }
+    void SendAvailabilityAnalytics(economy::AdsPlacementId) override {}
+    std::vector<persistence::RewardItem> GetPendingRewards(economy::AdsPlacementId) const override {
+        return {{GeneralItemId::ColorBombBooster, 1}};
+    }
+    int WatchedPlacementsOnLevel(economy::AdsPlacementId) const override { return 0; }
+};
+
+struct Router : economy::IBuyBoosterRouterStub {
+    explicit Router(Journal& journal) : journal(journal) {}
+    bool TryBuy(int id) override {
+        journal.push_back(fmt::format("buy {}", id));
+        return accept;
+    }
+    void OnCloseClicked() override { journal.push_back("leave"); }
+    bool IsRunning() const override { return false; }
+    void SetRootWindow(WindowId id) override { journal.push_back("root " + EnumName(id)); }
+    void Navigate() override { journal.push_back("buy " + EnumName(BoosterToBuy)); }
+    Journal& journal;
+    bool accept = false;
+};
+
+/// A running crown rush: three crowns are lost with the level.
+struct CrownRush : level::ILoseWarningManagerStub {
+    bool IsLoseWarningAvailable() const override { return false; }
+    bool IsProgressEventAvailable() const override { return true; }
+    level::ProgressEventType ProgressEventType() const override { return level::ProgressEventType::CrownRush; }
+    shell::AsyncSpritePtr Icon() override { return nullptr; }
+    int EventProgress() const override { return 3; }
+};
+
+bool AcceptPrivacy() {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    return true;
+}
+
+class LevelWindows : public testing::Test {
+protected:
+    LevelWindows() {
+        driver.Do("until state Main");
+        injector().Map<level::ILevelTasks>().ToValue(tasks);
+        // The level session took its tasks when the game began.
+        injector().Inject(game.Require<level::Zirur2Manager>());
+        injector().Map<tutorials::IHintManager>().ToValue(hints);
+        level::ChooseSampleLevel(injector());
+    }
+
+    IInjector& injector() const { return game.FindContext()->Injector(); }
+
+    void Open(WindowId id, ui::WindowDataPtr data = nullptr) {
+        game.Require<ui::IWindowsManager>().ForceOpen(id, std::move(data));
+        driver.Do("until window " + EnumName(id));
+        driver.Do("wait 0.5");
+    }
+
+    std::vector<std::string> Windows() {
+        std::vector<std::string> names;
+        const Value state = driver.Do("state");
+        for (const Value& name : state["windows"].Items()) names.push_back(name.AsString());
+        return names;
+    }
+
+    /// The texts on screen whose path ends in `end`, and holds `part`.
+    std::vector<std::string> Texts(std::string_view end, std::string_view part = {}) {
+        std::vector<std::string> texts;
+        const Value nodes = driver.Do("nodes");
+        for (const Value& node : nodes["nodes"].Items()) {
+            const std::string& path = node["path"].AsString();
+            if (path.ends_with(end) && path.find(part) != std::string::npos && node["text"].IsString())
+                texts.push_back(node["text"].AsString());
+        }
+        return texts;
+    }
+
+    // The fakes outlive the game, which may still reach them as it closes its windows.
+    Journal journal;
+    Tasks tasks{journal};
+    Hints hints{journal};
+    Stock inventory;
+    Ads ads;
+    Router router{journal};
+    CrownRush crownRush;
+    Driver driver;
+    bool accepted = AcceptPrivacy();
+    const DrivenGame game{driver};
+};
+
+TEST_F(LevelWindows, TheLevelStartWindowShowsItsLevelAndPlayStartsItOnce) {
+    int completed = 0;
+    auto data = std::make_shared<level::LevelStartWindowData>(std::make_shared<ui::SequenceData>());
+    data->Sequence->COMPLETED = [&] { ++completed; };
+    // Over the board of the first session the window has no way back.
+    data->DisableBack = true;
+    Open(WindowId::LEVEL_START, data);
+
+    EXPECT_THAT(Texts("TitleLabel"), testing::ElementsAre("Level 12")) << "the sample level";
+    EXPECT_THAT(Texts("Goal1/Amount"), testing::ElementsAre("14")) << "the sample level's goal";
+    EXPECT_THAT(Texts("Goal2/Amount"), testing::IsEmpty()) << "unused goal slots are hidden";
+    EXPECT_THAT(Texts("Lives/Count"), testing::ElementsAre("5"));
+    EXPECT_THAT(Texts("Close"), testing::IsEmpty()) << "no close button before the first levels are played";
+    driver.Do("back");
+    driver.Do("wait 1");
+    EXPECT_THAT(Windows(), testing::Contains("LEVEL_START"));
+
+    driver.Do("tap Play");
+    driver.Do("tap Play");
+    EXPECT_EQ(completed, 1);
+    EXPECT_THAT(journal, testing::ElementsAre("start LEVEL_START"));
+}
+
+TEST_F(LevelWindows, BoosterSlotsSelectAndOfferWhatThePlayerLacks) {
+    inventory.selected[GeneralItemId::BombBooster] = true;
+    injector().Map<economy::IInventoryManager>().ToValue(inventory);
+    injector().Map<economy::IAdsManager>().ToValue(ads);
+    Open(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
+
+    const auto& window = *Scene::FindComponent<level::LevelStartWindowView>();
+    const auto& slots = window.Body()->BoosterItemViews();
+    EXPECT_FALSE(inventory.selected.Find(GeneralItemId::BombBooster) &&
+                 *inventory.selected.Find(GeneralItemId::BombBooster))
+        << "a normal opening forgets the last choice";
+    EXPECT_EQ(slots[0]->State(), BoosterItemState::NotSelected);
+    EXPECT_EQ(slots[1]->State(), BoosterItemState::NotSelected);
+    EXPECT_EQ(slots[2]->State(), BoosterItemState::Ads) << "the rarest booster offers a video";
+
+    driver.Do("tap Rocket");
+    EXPECT_EQ(slots[0]->State(), BoosterItemState::Selected);
+    EXPECT_TRUE(*inventory.selected.Find(GeneralItemId::LineBooster));
+    driver.Do("tap Rocket");
+    EXPECT_EQ(slots[0]->State(), BoosterItemState::NotSelected);
+    EXPECT_FALSE(*inventory.selected.Find(GeneralItemId::LineBooster));
+
+    // A video that does not pay out leaves the slot unchosen, and the offer is not made again.
+    driver.Do("tap Compass/Open/Free");
+    EXPECT_EQ(slots[2]->State(), BoosterItemState::Empty);
+    EXPECT_EQ(inventory.selected.Find(GeneralItemId::ColorBombBooster), nullptr);
+}
+
+TEST_F(LevelWindows, AChoiceSurvivesATripToBuyABoosterOnly) {
+    injector().Map<economy::IInventoryManager>().ToValue(inventory);
+    injector().Map<economy::IBuyBoosterRouter>().ToValue(router);
+    Open(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
+    driver.Do("tap Rocket");
+    driver.Do("tap Compass");
+    EXPECT_THAT(journal, testing::ElementsAre("root LEVEL_START", "buy ColorBombBooster")) << "the empty slot buys";
+
+    // The buy-booster flow brings the window back.
+    game.Require<ui::IWindowsManager>().Close(WindowId::LEVEL_START);
+    driver.Do("until idle");
+    Open(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
+    EXPECT_TRUE(*inventory.selected.Find(GeneralItemId::LineBooster));
+    // A normal opening afterwards forgets the choice.
+    game.Require<ui::IWindowsManager>().Close(WindowId::LEVEL_START);
+    driver.Do("until idle");
+    Open(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
+    EXPECT_EQ(inventory.selected.Find(GeneralItemId::LineBooster), nullptr);
+}
+
+TEST_F(LevelWindows, ALockedBoosterSaysHowToOpenIt) {
+    inventory.open.clear();
+    injector().Map<economy::IInventoryManager>().ToValue(inventory);
+    Open(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
+    driver.Do("tap Bomb");
+    EXPECT_THAT(journal, testing::ElementsAre("hint TXT_BEATLEVEL_5"));
+}
+
+TEST_F(LevelWindows, TheLevelCompleteWindowFinishesTheLevelOnceAndHasNoWayBack) {
+    Open(WindowId::LEVEL_COMPLETE);
+    driver.Do("back");
+    driver.Do("wait 1");
+    EXPECT_THAT(Windows(), testing::Contains("LEVEL_COMPLETE"));
+    driver.Do("tap Next");
+    driver.Do("tap Next");
+    EXPECT_THAT(journal, testing::ElementsAre("finish LEVEL_COMPLETE"));
+}
+
+TEST_F(LevelWindows, QuittingWarnsFirstThenLosesTheLevelOnceAndOpensRetry) {
+    Open(WindowId::LEVEL_QUIT);
+    EXPECT_THAT(Texts("Goal1/Amount"), testing::ElementsAre("14"));
+    driver.Do("tap Quit");
+    EXPECT_THAT(journal, testing::ElementsAre("hint TXT_LEVEL_QUIT_LOSE_LIFE")) << "the first press only warns";
+    EXPECT_THAT(Windows(), testing::Contains("LEVEL_QUIT"));
+    driver.Do("tap Quit");
+    driver.Do("tap Quit");
+    EXPECT_THAT(journal, testing::ElementsAre("hint TXT_LEVEL_QUIT_LOSE_LIFE", "lose Quit"));
+    driver.Do("until window LEVEL_RETRY");
+}
+
+TEST_F(LevelWindows, WithAnEventAtStakeQuittingCrossesItOutThenIgnoresTheWindowUntilTheLevelIsLost) {
+    // Bound last, it is still listed first.
+    game.Require<game::LoseWarningManagersProcessor>().Managers.push_back(&crownRush);
+    Open(WindowId::LEVEL_QUIT);
+    const std::vector<std::string> atStake = Texts("/Count", "AtStake/Items/");
+    EXPECT_THAT(atStake, testing::ElementsAre("x3")) << "the crown rush, and a life, which shows no count";
+    EXPECT_EQ(Scene::FindComponents<level::LoseProgressItemView>().size(), 2u);
+
+    driver.Do("tap Quit");
+    EXPECT_THAT(journal, testing::IsEmpty()) << "no hint: the first press crosses out what would be lost";
+    driver.Do("tap Quit");
+    driver.Do("tap PlayOn");
+    EXPECT_THAT(Windows(), testing::Contains("LEVEL_QUIT")) << "the window takes no input while the level is lost";
+    driver.Do("wait 0.5");
+    EXPECT_THAT(journal, testing::ElementsAre("lose Quit"));
+}
+
+TEST_F(LevelWindows, PlayingOnClosesTheQuitWindowWithoutLosing) {
+    Open(WindowId::LEVEL_QUIT);
+    driver.Do("tap PlayOn");
+    driver.Do("until idle");
+    EXPECT_THAT(Windows(), testing::Not(testing::Contains("LEVEL_QUIT")));
+    EXPECT_THAT(journal, testing::IsEmpty());
+}
+
+TEST_F(LevelWindows, RetryRestartsTheLevelWithALifeLeft) {
+    Open(WindowId::LEVEL_RETRY, std::make_shared<level::LevelRetryWindowData>());
+    EXPECT_THAT(Texts("Retry/Label"), testing::ElementsAre("Retry"));
+    driver.Do("tap Retry");
+    driver.Do("tap Retry");
+    driver.Do("wait 1");
+    EXPECT_THAT(Windows(), testing::Not(testing::Contains("LEVEL_RETRY")));
+    EXPECT_EQ(std::ranges::count(journal, "restart UNDEFINED"), 1) << testing::PrintToString(journal);
+}
+
+TEST_F(LevelWindows, ClosingTheOutOfMovesWindowTwiceCostsOneLevel) {
+    Open(WindowId::NO_MORE_MOVES);
+    driver.Do("tap Close");
+    EXPECT_THAT(journal, testing::ElementsAre("hint TXT_LEVEL_QUIT_LOSE_LIFE"));
+    driver.Do("tap Close");
+    driver.Do("back");
+    driver.Do("wait 1");
+    EXPECT_THAT(journal, testing::ElementsAre("hint TXT_LEVEL_QUIT_LOSE_LIFE", "lose Fail"))
+        << "a back press after the close does not lose the level again";
+}
+
+TEST_F(LevelWindows, TheGoalWindowClosesByItselfAfterTwoSeconds) {
+    Open(WindowId::LEVEL_GOAL);
+    EXPECT_THAT(Texts("Item - Target/Amount"), testing::ElementsAre("14"));
+    driver.Do("wait 1");
+    EXPECT_THAT(Windows(), testing::Contains("LEVEL_GOAL"));
+    driver.Do("wait 1.5");
+    EXPECT_THAT(Windows(), testing::Not(testing::Contains("LEVEL_GOAL")));
+}
+
+TEST_F(LevelWindows, TheBuyBoosterWindowBuysOnceUnlessThePurchaseWasRefused) {
+    auto data = std::make_shared<level::BuyBoosterWindowData>();
+    data->item = GeneralItemId::BombBooster;
+    data->Router = &router;
+    Open(WindowId::BUY_BOOSTER, data);
+    EXPECT_THAT(Texts("TitleLabel"), testing::ElementsAre("Bomb"));
+    EXPECT_THAT(Texts("Count/Number"), testing::ElementsAre("x3"));
+
+    driver.Do("tap Buy");
+    driver.Do("tap Buy");
+    router.accept = true;
+    driver.Do("tap Buy");
+    driver.Do("tap Buy");
+    EXPECT_THAT(journal, testing::ElementsAre("buy 5", "buy 5", "buy 5"))
+        << "a refusal leaves Buy usable, a purchase not";
+    driver.Do("tap Close");
+    EXPECT_EQ(journal.back(), "leave");
+}
+
+TEST_F(LevelWindows, TheUseFormTakesTheOwnedBoosterAlong) {
+    injector().Map<economy::IInventoryManager>().ToValue(inventory);
+    auto data = std::make_shared<level::BuyBoosterWindowData>();
+    data->item = GeneralItemId::LineBooster;
+    data->isUse = true;
+    data->Router = &router;
+    Open(WindowId::BUY_BOOSTER, data);
+    EXPECT_THAT(Texts("Count/Number"), testing::IsEmpty()) << "the use form shows no count";
+    driver.Do("tap Use");
+    EXPECT_TRUE(*inventory.selected.Find(GeneralItemId::LineBooster));
+    EXPECT_THAT(journal, testing::ElementsAre("leave"));
+}
+
+TEST_F(LevelWindows, TheHillClimbStartViewTalksToItsHeadOnceItHasOne) {
+    auto& view = Template::FromJson(R"({"include": "kit/Window",
+        "HillClimbLevelStartWindowView": {"playButton": "Play"},
+        "children": [{"name": "Play", "include": "kit/Button"}]})")
+                     .Instantiate<level::HillClimbLevelStartWindowView>();
+    auto& head = Template::FromJson(R"({"HillClimbLevelTargetsView": {"livesText": "Lives", "closeButton": "Shut"},
+        "children": [{"name": "Lives", "Text": {}}, {"name": "Shut", "include": "kit/CloseButton"}]})")
+                     .Instantiate<level::HillClimbLevelTargetsView>();
+    int plays = 0;
+    int closes = 0;
+    view.ClickedSignal.Add([&] { ++plays; });
+    view.CloseClickedSignal.Add([&] { ++closes; });
+    Text& lives = *head.Object().FindDescendant("Lives")->GetComponent<Text>();
+
+    view.SetLivesText("3");
+    EXPECT_EQ(lives.GetText(), "") << "no head yet";
+    view.SetHead(head);
+    view.SetLivesText("3");
+    EXPECT_EQ(lives.GetText(), "3");
+    head.CloseButton()->Click();
+    EXPECT_EQ(closes, 1);
+
+    Button& play = *view.Object().FindDescendant("Play")->GetComponent<Button>();
+    play.Click();
+    view.SetEnabled(false);
+    play.Click();
+    EXPECT_EQ(plays, 1) << "Play counts only while the view is enabled";
+    view.Object().Destroy();
+    head.Object().Destroy();
+}
+
+}  // namespace
+}  // namespace hv::drive
