@@ -8,6 +8,7 @@
 #include "framework/log/DebugLogger.hpp"
 #include "game/flows/FlowManagers.hpp"
 #include "platform/storage/Resources.hpp"
+#include "tests/support/FakeLocalData.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::game {
@@ -16,31 +17,14 @@ namespace {
 using level::Zirur2GameType;
 
 /// Level files by name, counting each reading.
-struct LevelFiles final : persistence::ILocalDataManager {
-    const persistence::ConfigJson& Config() const override { return config; }
-    persistence::ConfigJson& EditableConfig() override { return config; }
+struct LevelFiles final : test::FakeLocalData {
     const persistence::AppData& AppData() const override { return appData; }
-    std::string LoadData(const std::string& name, bool, bool) override {
+    std::string LoadData(const std::string& name, bool isEncrypted, bool isFromCDN) override {
         reads.push_back(name);
-        const auto file = files.find(name);
-        return file == files.end() ? std::string() : file->second;
+        return FakeLocalData::LoadData(name, isEncrypted, isFromCDN);
     }
-    std::optional<std::string> LoadBinaryData(const std::string&, bool) override { return std::nullopt; }
-    bool SaveData(const std::string&, std::string_view, bool) override { return false; }
-    bool SaveBinaryData(const std::string&, std::string_view) override { return false; }
-    void DeleteFile(const std::string&) override {}
-    bool FileExists(const std::string&) const override { return false; }
-    void AddText(std::ostream&, std::string_view) override {}
-    void DeleteAllFilesLoadedFromCDN() override {}
-    void DeleteProgress() override {}
-    void RenameProgress() override {}
-    void ReadConfig(const std::string&, const Reader&) override {}
-    bool ReadJson(std::string_view, const Reader&) override { return false; }
-    persistence::SaveRecord ReadBinary(std::string, bool (*)(const persistence::SaveRecord&)) override { return {}; }
 
-    persistence::ConfigJson config;
     persistence::AppData appData;
-    std::map<std::string, std::string> files;
     std::vector<std::string> reads;
 };
 
