@@ -10,6 +10,7 @@
 #include "stubs/IAnalyticManager.hpp"
 #include "stubs/IKestruneBankManager.hpp"
 #include "stubs/IServerDictionaryManager.hpp"
+#include "tests/services/Fakes.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::services {
@@ -18,14 +19,7 @@ namespace {
 using economy::BankTransactionLocations;
 using economy::GeneralItemId;
 
-struct Dictionary : events::IServerDictionaryManagerStub {
-    int Get(const std::string& key, int fallback) const override {
-        const auto found = values.find(key);
-        return found == values.end() ? fallback : found->second;
-    }
-    void Set(const std::string& key, int value) override { values[key] = value; }
-    std::map<std::string, int> values;
-};
+using fakes::Dictionary;
 
 struct Analytics : IAnalyticManagerStub {
     void RealPayment(const PaymentInfo& payment, const StorePurchase&) override { payments.push_back(payment); }

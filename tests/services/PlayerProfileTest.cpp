@@ -6,6 +6,7 @@
 #include "framework/util/Helper.hpp"
 #include "services/PlayerManager.hpp"
 #include "stubs/IServerDictionaryManager.hpp"
+#include "tests/services/Fakes.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::services {
@@ -14,14 +15,7 @@ namespace {
 using persistence::NameDTO;
 using persistence::NamesSource;
 
-struct Dictionary : events::IServerDictionaryManagerStub {
-    int Get(const std::string& key, int fallback) const override {
-        const auto found = values.find(key);
-        return found == values.end() ? fallback : found->second;
-    }
-    void Set(const std::string& key, int value) override { values[key] = value; }
-    std::map<std::string, int> values;
-};
+using fakes::Dictionary;
 
 struct Profile : testing::Test {
     Profile() {
