@@ -20,6 +20,9 @@
 #include "game/pending/InactiveManager.hpp"
 #include "game/pending/InactiveRewards.hpp"
 #include "game/pending/InactiveServices.hpp"
+#include "services/account/CorvellaIDManager.hpp"
+#include "services/social/FacebookManager.hpp"
+#include "services/social/SocialManager.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/ForceUpdate.hpp"
 #include "game/states/GameStateManager.hpp"
@@ -157,7 +160,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<rewards::InactiveStarChestManager, rewards::IStarChestManager>(),
         Vacant("ITopScoresDAO"),
         Bind<events::InactiveTopScoresManager, events::IKestruneTopScoresManager>(),
-        Bind<services::InactiveSocialManager, services::ISocialManager>(),
+        Bind<services::SocialManager, services::ISocialManager>(),
         Bind<system::GameManager, IGameManager>(),
         Bind<economy::InventoryManager, economy::IInventoryManager>(),
         Bind<persistence::IdentityManager, persistence::IIdentityManager>(),
@@ -176,7 +179,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<rewards::InactivePostcardManager, rewards::IPostcardManager>(),
         Bind<ui::InputService>(),
         Bind<system::LoadingManager, system::LoadingManager, ILoadingManager>(),
-        Bind<services::InactiveSocialServiceConnection, services::ISocialServiceConnection>(),
+        Bind<services::FacebookManager, services::ISocialServiceConnection>(),
         Bind<persistence::ConflictManager, persistence::IConflictManager>(),
         Bind<tutorials::InactiveHintManager, tutorials::IHintManager>(),
         Bind<system::FadeManager, system::IFadeManager>(),
@@ -202,7 +205,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::SkinManager, ISkinManager>(),
         Bind<system::FontManager, IFontManager>(),
         Bind<rewards::InactiveWelcomeBackManager, rewards::IWelcomeBackManager>(),
-        Bind<services::InactiveCorvellaIDManager, services::ICorvellaIDManager>(),
+        Bind<services::CorvellaIDManager, services::ICorvellaIDManager>(),
         Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),
         Bind<AssetBundleManager, IAssetBundleManager>(),
         Bind<rewards::InactiveDailyBonusManager, rewards::IDailyBonusManager>(),
