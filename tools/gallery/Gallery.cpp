@@ -41,7 +41,7 @@ std::vector<std::string> Photograph(const Page& page, const GalleryOptions& opti
     });
 
     Console::Guard([&] {
-        drive::Driver driver({.size = options.size});
+        drive::Driver driver({.size = page.size.value_or(options.size)});
         // The pictures are of what a player sees once past the consent dialog.
         game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
         page.show(driver, options.language);
