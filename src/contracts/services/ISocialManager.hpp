@@ -26,26 +26,24 @@ class ISocialManager : public virtual persistence::ISavableManager, public virtu
 public:
     virtual bool IsConnected() const = 0;
     /// Whether the social network's SDK is ready.
-    virtual bool Initialized() const { return false; }
+    virtual bool Initialized() const = 0;
     /// Empty when the player is not connected to that network.
     virtual std::string GetSocialId(const std::string& social) const = 0;
-    virtual bool IsSocialConnected(const std::string& social) const { return _social.contains(social); }
+    bool IsSocialConnected(const std::string& social) const { return _social.contains(social); }
     /// Starts a login; the account overlay passes the callback that receives the token.
-    virtual void Connect(ui::WindowId /*location*/, bool /*updateUserInfo*/) {}
-    virtual void Connect(ui::WindowId location, std::shared_ptr<backoffice::IFacebookTokenCallback> /*callback*/,
-                         bool updateUserInfo) {
-        Connect(location, updateUserInfo);
-    }
+    virtual void Connect(ui::WindowId location, bool updateUserInfo) = 0;
+    virtual void Connect(ui::WindowId location, std::shared_ptr<backoffice::IFacebookTokenCallback> callback,
+                         bool updateUserInfo) = 0;
     /// Reloads the profile; OnUserLoad follows once it and the picture are in.
-    virtual void UpdateUserInfo(bool /*reAttachFB*/) {}
+    virtual void UpdateUserInfo(bool reAttachFB) = 0;
     /// Connects without asking when an id is stored.
     virtual void AutoConnect() = 0;
     virtual void Disconnect() = 0;
     /// Registers the client's current id, attaching it on the server when it is new.
-    virtual void TryAddSocial() {}
+    virtual void TryAddSocial() = 0;
     /// Registers the player's account id; with `attach`, attaches it on the server when it is new. True when the id
     /// was new.
-    virtual bool TryAddAccount(int64_t /*accountId*/, bool /*attach*/) { return false; }
+    virtual bool TryAddAccount(int64_t accountId, bool attach) = 0;
 
     /// The player's id on each connected network, by the network's key.
     const std::map<std::string, int64_t>& Social() const { return _social; }

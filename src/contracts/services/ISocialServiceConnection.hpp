@@ -29,28 +29,26 @@ struct UserServiceData {
 /// The client of the social network.
 class ISocialServiceConnection : public virtual Injectable {
 public:
-    virtual void Initialize() {}
-    virtual bool Initialized() const { return false; }
+    virtual void Initialize() = 0;
+    virtual bool Initialized() const = 0;
     virtual bool IsConnected() const = 0;
-    virtual bool IsConnecting() const { return false; }
+    virtual bool IsConnecting() const = 0;
     /// Whether the social network's SDK holds a logged-in user.
-    virtual bool IsLoggedIn() const { return false; }
+    virtual bool IsLoggedIn() const = 0;
     /// Null until the profile has been loaded.
     virtual const UserServiceData* GetUserData() const = 0;
     virtual std::vector<UserServiceData> FriendsData() const = 0;
     virtual void SetFriendsScore(persistence::FriendsScoreDTO scores) = 0;
     virtual void SetPlayerScoreForComplete(persistence::FriendScoreItemDTO score) = 0;
-    virtual void Connect(std::shared_ptr<backoffice::IFacebookTokenCallback> /*callback*/, bool /*updateUserInfo*/) {}
-    virtual void Disconnect() {}
-    virtual void AutoConnect() {}
-    virtual void Invite() {}
-    virtual void UpdateUserInfo() {}
+    virtual void Connect(std::shared_ptr<backoffice::IFacebookTokenCallback> callback, bool updateUserInfo) = 0;
+    virtual void Disconnect() = 0;
+    virtual void AutoConnect() = 0;
+    virtual void Invite() = 0;
+    virtual void UpdateUserInfo() = 0;
     /// The network's key and the player's id there: -1 before any profile, 0 while one loads.
-    virtual std::pair<std::string, int64_t> GetSocialData() const { return {"fb", -1}; }
+    virtual std::pair<std::string, int64_t> GetSocialData() const = 0;
     /// A friend's picture (empty when there is none) by the friend's id.
-    virtual void LoadAvatar(const std::string& /*id*/, std::function<void(const std::string&)> callback) {
-        if (callback) callback({});
-    }
+    virtual void LoadAvatar(const std::string& id, std::function<void(const std::string&)> callback) = 0;
 
     /// The social network's SDK is ready.
     OneListener<> OnInitialized;

@@ -157,8 +157,9 @@ TaskPtr SocialTasks::AttachSocial(ui::WindowId connectLocation) {
     steps.Add(std::make_shared<ConnectSocialTask>(injector));
     steps.Add(TaskAction(this, [&injector] { injector.Require<IGameStateManager>().SetCurrent(GameState::Main); }));
     steps.Add(TaskAction(this, [&injector] {
-        injector.Require<ui::IWindowsManager>().Open(ui::WindowId::ACHIEVE_REWARD,
-                                                      std::make_shared<rewards::AnimateAchieveRewardWindowData>());
+        auto& windows = injector.Require<ui::IWindowsManager>();
+        if (windows.IsAvailable(ui::WindowId::ACHIEVE_REWARD))
+            windows.Open(ui::WindowId::ACHIEVE_REWARD, std::make_shared<rewards::AnimateAchieveRewardWindowData>());
     }));
     steps.Add(injector.Require<ILoadingTasks>().HideLoading());
     return steps.Build();

@@ -260,7 +260,7 @@ void CorvellaIDManager::ProcessAccount(const std::shared_ptr<Account>& account, 
             // The account's id carries the progress to the player's other devices; attaching it grants the reward.
             if (!_facebookManager->TryAddAccount(account->Id(), true)) {
                 TryGiveFirstConnectReward();
-                if (!_gameManager->StateIsBusy())
+                if (!_gameManager->StateIsBusy() && _windowsManager->IsAvailable(ui::WindowId::ACHIEVE_REWARD))
                     _windowsManager->Open(ui::WindowId::ACHIEVE_REWARD,
                                           std::make_shared<rewards::AnimateAchieveRewardWindowData>());
             }
