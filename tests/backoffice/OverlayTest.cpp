@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include "backoffice/account/CorvellaIdService.hpp"
+#include "backoffice/overlay/OverlayController.hpp"
+#include "backoffice/overlay/ui/Screens.hpp"
+#include "contracts/backoffice/BackOffice.hpp"
+#include "platform/core/Application.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/scene/Template.hpp"
+#include "platform/storage/Folders.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "standins/StandIns.hpp"
+#include "standins/account/AccountMail.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::test {
+namespace {
+
+using namespace backoffice;
+
+struct InitListener final : ICorvellaIdInitializationListener {
+    void OnInitialized(std::shared_ptr<Account>) override { initialized = true; }
+    void OnInitializationFailed(std::shared_ptr<Account>, const std::string&) override {}
+    bool initialized = false;
+};
+
+struct OverlayListener final : ICorvellaIdOverlayListener {
+    void OnOverlayClosed(std::shared_ptr<Account> account) override { closed = std::move(account); }
+    void OnOverlayError(const std::string& reason) override { error = reason; }
+    void OnFacebookLoginRequired(std::shared_ptr<IFacebookTokenCallback> callback) override { callback->SendCancelled(); }
+    void OnFacebookUnlinked() override {}
+    void OnGooglePlayGamesUnlinked() override {}
+    std::shared_ptr<Account> closed;
+    std::string error;
+};
+
+/// The account service with its overlay, against the embedded stand-in servers, driven through its views' events
+/// as their buttons raise them.
+class Overlay : public testing::Test {
+protected:
+    Overlay() {
+        standins::InstallStandIns();
+        BackOffice::InitSDK();
+        run.Step();
+    }
+
+    std::shared_ptr<CorvellaIdService> Start() {
+        auto service = std::make_shared<CorvellaIdService>(std::make_shared<CorvellaIdFactory>());
+        const auto init = std::make_shared<InitListener>();
+        service->Init(1, false, init);
+        Settle();
+        EXPECT_TRUE(init->initialized);
+        return service;
+    }
+
+    void Settle(int frames = 90) {
+        for (int frame = 0; frame < frames; ++frame) run.Step();
+    }
+
+    /// The open view of that kind, or null.
+    template <class View>
+    View* Shown() const {
+        for (View* view : Scene::FindComponents<View>())
+            if (view->IsOpen() && view->Object().ActiveInHierarchy()) return view;
+        return nullptr;
+    }
+
+    uint32_t MailedCode() {
+        const auto mails = standins::TakeNewMail(Folders::Persistent() / "Server" / "outbox", _seenMail);
+        return mails.empty() ? 0 : static_cast<uint32_t>(mails.back().code);
+    }
+
+    /// From a guest's first screen to the code screen.
+    void SubmitEmail(const std::string& address) {
+        if (auto* choice = Shown<EmailOrFacebookWindow>()) {
+            choice->ConnectViaEmailButtonClickEvent().Invoke();
+            Settle();
+        }
+        auto* login = Shown<LoginWithEmailWindow>();
+        ASSERT_TRUE(login);
+        login->SubmitEmailButtonClickEvent().Invoke(address);
+        Settle();
+    }
+
+    TestRun run;
+    std::shared_ptr<OverlayListener> listener = std::make_shared<OverlayListener>();
+    std::vector<std::string> _seenMail;
+};
+
+TEST_F(Overlay, AnEmailSignInResumesAtTheCodeAfterARestartAndEndsOnTheMainScreen) {
+    {
+        const auto service = Start();
+        service->Show(listener);
+        Settle();
+        SubmitEmail("User@Example.com");
+        ASSERT_TRUE(Shown<CodeEnteringWindow>());
+        ASSERT_TRUE(service->LocalStorage().GetCodeRequest());
+        EXPECT_EQ(service->LocalStorage().GetCodeRequest()->email, "user@example.com");
+        Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
+        Settle();
+        ASSERT_TRUE(listener->closed);
+        EXPECT_FALSE(listener->closed->IsRegistered());
+    }
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    auto* code = Shown<CodeEnteringWindow>();
+    ASSERT_TRUE(code) << "a pending code request opens the code screen at once";
+    const uint32_t mailed = MailedCode();
+    ASSERT_NE(mailed, 0u);
+
+    code->SubmitCodeButtonClickEvent().Invoke(mailed == 999999 ? 999998 : mailed + 1);
+    Settle();
+    auto* error = Shown<ErrorWindow>();
+    ASSERT_TRUE(error) << "a wrong code shows the error window";
+    error->CloseButtonClickEvent().Invoke();
+    Settle();
+    ASSERT_TRUE(Shown<CodeEnteringWindow>()) << "the code can be entered again";
+
+    Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(mailed);
+    Settle();
+    auto* success = Shown<SuccessfulConnectionWindow>();
+    ASSERT_TRUE(success);
+    EXPECT_FALSE(service->LocalStorage().GetCodeRequest());
+    success->Accept();
+    Settle();
+    auto* main = Shown<MainWindow>();
+    ASSERT_TRUE(main);
+    const auto rows = main->Object().GetComponentsInChildren<ApplicationView>();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front()->Data().id, service->ApplicationId()) << "this game comes first";
+
+    Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
+    Settle();
+    ASSERT_TRUE(listener->closed);
+    EXPECT_TRUE(listener->closed->IsRegistered());
+    EXPECT_EQ(listener->closed->Record().email, "user@example.com");
+
+    // The next showing has its header again.
+    service->Show(listener);
+    Settle();
+    EXPECT_TRUE(Shown<HeaderWindow>());
+    EXPECT_TRUE(Shown<MainWindow>());
+}
+
+TEST_F(Overlay, ATooEarlyResendShowsNoWindowAndRestartsTheWait) {
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    SubmitEmail("wait@example.com");
+    auto* code = Shown<CodeEnteringWindow>();
+    ASSERT_TRUE(code);
+    const auto resend = code->Object().GetComponentsInChildren<ButtonWithCooldown>();
+    ASSERT_EQ(resend.size(), 1u);
+    EXPECT_FALSE(resend[0]->IsAvailable());
+    code->ResendCodeButtonClickEvent().Invoke();
+    Settle();
+    EXPECT_FALSE(Shown<ErrorWindow>());
+    EXPECT_FALSE(Shown<NoConnectionWindow>());
+    EXPECT_FALSE(resend[0]->IsAvailable());
+    EXPECT_TRUE(Shown<CodeEnteringWindow>());
+}
+
+TEST(OverlayLoginSplit, FollowsTheNumberOfServicesAndTheScreensProportions) {
+    TestRun run;
+    const struct {
+        Vec2i screen;
+        int services;
+        bool portrait;
+        bool split;
+    } cases[] = {
+        {{1920, 1080}, 1, false, true},  {{1440, 1080}, 1, false, false}, {{1440, 1080}, 2, false, false},
+        {{1600, 1080}, 2, false, true},  {{1440, 1080}, 3, false, true},  {{1080, 1920}, 3, true, true},
+        {{1080, 2400}, 3, true, false},  {{1080, 2400}, 4, true, true},   {{1080, 1920}, 1, true, false},
+    };
+    for (const auto& [screen, services, portrait, split] : cases) {
+        Screen::SetSize(screen);
+        const bool answer =
+            portrait ? LoginScreenSplitPortraitPredicate(services) : LoginScreenSplitLandscapePredicate(services);
+        EXPECT_EQ(answer, split) << screen.x << "x" << screen.y << ", " << services << " services";
+    }
+}
+
+TEST(OverlayErrorWindow, ShowsTheTextsOfTheCodeOrTheUnknownOnesWithTheCode) {
+    TestRun run;
+    auto& window = Template::Load("Prefabs/ErrorWindow/Window - Error").Instantiate<ErrorWindow>();
+    const auto texts = window.Object().GetComponentsInChildren<hv::Text>();
+    const auto textOf = [&](std::string_view name) {
+        for (hv::Text* text : texts)
+            if (text->Object().Name() == name) return text->GetText();
+        return std::string();
+    };
+    const struct {
+        int code;
+        std::string message;
+        std::string title;
+        std::string description;
+    } cases[] = {
+        {3, "", "Wrong code", "That is not the code we sent. Please check the mail and try again."},
+        {0, "The server is resting", "Error 0", "The server is resting"},
+        {77, "", "Error 77", "Something went wrong (error 77). Please try again later."},
+    };
+    for (const auto& [code, message, title, description] : cases) {
+        window.UpdateText(code, message);
+        EXPECT_EQ(textOf("ErrorTitle"), title) << code;
+        EXPECT_EQ(textOf("ErrorDescription"), description) << code;
+    }
+}
+
+}  // namespace
+}  // namespace hv::test
