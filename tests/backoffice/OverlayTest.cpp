@@ -3,8 +3,10 @@
 #include "backoffice/account/CorvellaIdService.hpp"
 #include "backoffice/overlay/OverlayController.hpp"
 #include "backoffice/overlay/ui/Screens.hpp"
+#include "backoffice/overlay/ui/TextWidgets.hpp"
 #include "contracts/backoffice/BackOffice.hpp"
 #include "platform/core/Application.hpp"
+#include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Folders.hpp"
@@ -205,6 +207,45 @@ TEST(OverlayErrorWindow, ShowsTheTextsOfTheCodeOrTheUnknownOnesWithTheCode) {
         EXPECT_EQ(textOf("ErrorTitle"), title) << code;
         EXPECT_EQ(textOf("ErrorDescription"), description) << code;
     }
+}
+
+}  // namespace
+}  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST(OverlayTexts, BracketsMarkTheSpansAndAreNotShown) {
+    TestRun run;
+    auto& text = SceneObject::Create("Links").AddComponent<backoffice::HyperlinkText>();
+    const struct {
+        std::string written;
+        std::string shown;
+        std::vector<std::pair<int, int>> spans;
+    } cases[] = {
+        {"Read the [terms] and the [policy].", "Read the terms and the policy.", {{9, 14}, {23, 29}}},
+        {"a]b[c", "abc", {{1, 2}}},
+        {"Grüße [hier]", "Grüße hier", {{6, 10}}},
+        {"no links", "no links", {}},
+    };
+    for (const auto& [written, shown, spans] : cases) {
+        text.SetText(written);
+        EXPECT_EQ(text.GetText(), shown);
+        EXPECT_EQ(text.Spans(), spans) << written;
+    }
+}
+
+TEST(OverlayTexts, ATruncatedTextKeepsItsTailAndTheWholeText) {
+    TestRun run;
+    auto& object = SceneObject::Create("Name");
+    object.GetRectTransform().SetSizeDelta({120, 60});
+    auto& text = object.AddComponent<backoffice::TruncatedText>();
+    text.SetText("A rather long name for a traveller");
+    EXPECT_EQ(text.OriginalText(), "A rather long name for a traveller");
+    EXPECT_TRUE(text.GetText().ends_with("...")) << text.GetText();
+    EXPECT_LT(text.GetText().size(), text.OriginalText().size());
+    text.SetText("Ida");
+    EXPECT_EQ(text.GetText(), "Ida");
 }
 
 }  // namespace
