@@ -41,6 +41,10 @@ SocialTokenResponse ToResponse(const SignInResult& result) {
 
 }  // namespace
 
+struct GoogleSignInService::PendingResult {
+    std::optional<SignInResult> result;
+};
+
 void SignInRequestController::Send() {
     const SocialTokenPromise inner = NewInner();
     ShowOverlayButton(true);
@@ -135,33 +139,35 @@ std::shared_ptr<GoogleSignInPromise> GoogleSignInService::Login() {
     }
     signIn->SignOut(SignInService::GoogleAccount);
     // The pending result, polled once a frame as the sign-in SDK's is.
-    auto pending = std::make_shared<std::optional<SignInResult>>();
+    auto pending = std::make_shared<PendingResult>();
     signIn->SignIn(SignInService::GoogleAccount, {"/auth/userinfo.email"},
-                   Delegate<void(const SignInResult&)>([pending](const SignInResult& result) { *pending = result; }));
-    auto wait = [](std::shared_ptr<std::optional<SignInResult>> result,
-                   std::shared_ptr<GoogleSignInPromise> answer) -> Routine {
-        co_await WaitUntil([result, answer] { return result->has_value() || answer->State() != PromiseState::Pending; });
-        if (answer->State() != PromiseState::Pending || !result->has_value()) co_return;
-        const SignInResult& outcome = **result;
-        if (outcome.status == SignInStatus::Canceled) {
-            CorvellaIdDebug::LogDebug("GoogleSignIn Cancelled");
-            answer->SendCancelled();
-        } else if (outcome.status != SignInStatus::Success) {
-            CorvellaIdDebug::LogError(fmt::format("GoogleSignIn Failed Status: {}",
-                                                  outcome.status == SignInStatus::NetworkError ? "NetworkError" : "Error"));
-            if (outcome.status == SignInStatus::NetworkError)
-                answer->SendNetworkError();
-            else
-                answer->SendError(static_cast<int>(outcome.errorCode));
-        } else {
-            CorvellaIdDebug::LogDebug(fmt::format("GoogleSignIn signed in {}", outcome.displayName));
-            answer->SendToken(outcome.token);
-            if (AppInfo::Platform() == RuntimePlatform::Android)
-                if (ISignIn* device = DeviceServices::Current().signIn.get()) device->SignOut(SignInService::GoogleAccount);
-        }
-    };
-    CorvellaIdVantorComponent::Instance().StartRoutine(wait(pending, promise));
+                   Delegate<void(const SignInResult&)>([pending](const SignInResult& result) { pending->result = result; }));
+    CorvellaIdVantorComponent::Instance().StartRoutine(WaitForResult(pending, promise));
     return promise;
+}
+
+Routine GoogleSignInService::WaitForResult(std::shared_ptr<PendingResult> pending,
+                                           std::shared_ptr<GoogleSignInPromise> answer) {
+    co_await WaitUntil([pending, answer] { return pending->result || answer->State() != PromiseState::Pending; });
+    // A cancel by the overlay button has settled it already; the late outcome is dropped.
+    if (answer->State() != PromiseState::Pending || !pending->result) co_return;
+    const SignInResult& outcome = *pending->result;
+    if (outcome.status == SignInStatus::Canceled) {
+        CorvellaIdDebug::LogDebug("GoogleSignIn Cancelled");
+        answer->SendCancelled();
+    } else if (outcome.status != SignInStatus::Success) {
+        CorvellaIdDebug::LogError(fmt::format("GoogleSignIn Failed Status: {}",
+                                              outcome.status == SignInStatus::NetworkError ? "NetworkError" : "Error"));
+        if (outcome.status == SignInStatus::NetworkError)
+            answer->SendNetworkError();
+        else
+            answer->SendError(static_cast<int>(outcome.errorCode));
+    } else {
+        CorvellaIdDebug::LogDebug(fmt::format("GoogleSignIn signed in {}", outcome.displayName));
+        answer->SendToken(outcome.token);
+        if (AppInfo::Platform() == RuntimePlatform::Android)
+            if (ISignIn* device = DeviceSignIn()) device->SignOut(SignInService::GoogleAccount);
+    }
 }
 
 SocialTokenPromise GoogleSignInRequestController::NewInner() {
@@ -189,8 +195,8 @@ ServerRequestPtr<AnyRecord> GoogleLoginServiceController::UnlinkService(const st
     return _overlay.corvellaIdService.Server().UnlinkService(id, SERVICE_TYPE_GOOGLE);
 }
 
-SocialTokenPromise GooglePlayLoginService::Login() {
-    auto request = std::make_shared<Promise<SocialTokenResponse>>();
+std::shared_ptr<GooglePlayLoginRequest> GooglePlayLoginRequest::Start() {
+    auto request = std::make_shared<GooglePlayLoginRequest>();
     ISignIn* signIn = DeviceSignIn();
     if (!signIn) {
         request->Resolve(SocialTokenResponse::CreateInternalSdkErrorResponse());
@@ -218,6 +224,8 @@ SocialTokenPromise GooglePlayLoginService::Login() {
     return request;
 }
 
+SocialTokenPromise GooglePlayLoginService::Login() { return GooglePlayLoginRequest::Start(); }
+
 void GooglePlayLoginService::SignOut() {
     if (ISignIn* signIn = DeviceSignIn(); signIn && signIn->IsSignedIn(SignInService::GameServices))
         signIn->SignOut(SignInService::GameServices);
@@ -243,28 +251,131 @@ void GooglePlayLoginServiceController::SignOut() {
     _overlay.OnGooglePlayGamesUnlinked();
 }
 
-SocialTokenPromise GameCenterLoginService::Login() {
-    auto request = std::make_shared<Promise<SocialTokenResponse>>();
+GameCenterIdentityReceiver& GameCenterIdentityReceiver::Instance() {
+    auto& object = CorvellaIdVantorComponent::Instance().Object();
+    return object.GetOrAddComponent<GameCenterIdentityReceiver>();
+}
+
+std::shared_ptr<GameCenterIdentityRequest> GameCenterIdentityRequest::Start(bool useDeprecatedMethod) {
+    auto request = std::make_shared<GameCenterIdentityRequest>();
+    GameCenterIdentityReceiver& receiver = GameCenterIdentityReceiver::Instance();
+    receiver.IdentitySuccess.Add(request.get(), [request](const std::string& text) { request->OnSuccess(text); });
+    receiver.IdentityError.Add(request.get(), [request](const std::string& text) { request->OnError(text); });
     ISignIn* signIn = DeviceSignIn();
     if (!signIn) {
-        request->Resolve(SocialTokenResponse::CreateInternalSdkErrorResponse());
+        request->OnError(R"({"code":-1,"description":"There is no game identity on this device"})");
         return request;
     }
-    signIn->SignIn(SignInService::GameIdentity, {},
-                   Delegate<void(const SignInResult&)>([request](const SignInResult& result) {
-                       if (result.status != SignInStatus::Success) return request->Resolve(ToResponse(result));
-                       // The identity's two signatures travel as the credentials' JSON.
-                       GameCenterCredentials credentials;
-                       credentials.displayName = result.displayName;
-                       credentials.teamPlayerSignature = {result.userId, "", result.token, "", 0};
-                       request->Resolve(SocialTokenResponse::CreateSuccessfulResponse(ToJson(credentials)));
+    // The plug-in answers with the signature's JSON, or with a code and a description.
+    signIn->SignIn(SignInService::GameIdentity, {useDeprecatedMethod ? "deprecated" : "teamPlayer"},
+                   Delegate<void(const SignInResult&)>([](const SignInResult& result) {
+                       GameCenterIdentityReceiver& receiver = GameCenterIdentityReceiver::Instance();
+                       if (result.status == SignInStatus::Success) {
+                           receiver.IdentitySuccess.Invoke(
+                               ToJson(GameCenterSignature{result.userId, "", result.token, "", 0}));
+                       } else {
+                           const int64_t code = result.status == SignInStatus::NetworkError ? -1009 : result.errorCode;
+                           receiver.IdentityError.Invoke(
+                               fmt::format(R"({{"code":{},"description":"The game identity failed"}})", code));
+                       }
                    }));
+    return request;
+}
+
+void GameCenterIdentityRequest::Unsubscribe() {
+    GameCenterIdentityReceiver& receiver = GameCenterIdentityReceiver::Instance();
+    receiver.IdentitySuccess.RemoveAll(this);
+    receiver.IdentityError.RemoveAll(this);
+}
+
+void GameCenterIdentityRequest::OnSuccess(const std::string& identity) {
+    Unsubscribe();
+    try {
+        Resolve(GameCenterIdentityResponse::CreateSuccessfulResponse(FromJson<GameCenterSignature>(identity)));
+    } catch (const std::exception& error) {
+        Resolve(GameCenterIdentityResponse::CreateErrorResponse(error.what(), -1));
+    }
+}
+
+void GameCenterIdentityRequest::OnError(const std::string& error) {
+    Unsubscribe();
+    if (CorvellaIdDebug::IsEnabled()) CorvellaIdDebug::LogError("Game Center identity: " + error);
+    int64_t code = -1;
+    std::string description = error;
+    try {
+        const Value value = Value::ParseJson(error);
+        if (const Value* found = value.Find("code")) code = found->AsInt64();
+        if (const Value* found = value.Find("description"); found && found->IsString()) description = found->AsString();
+    } catch (const std::exception&) {
+    }
+    if (code == -1009 || code == -1005)
+        Resolve(GameCenterIdentityResponse::CreateNetworkErrorResponse(description, code));
+    else
+        Resolve(GameCenterIdentityResponse::CreateErrorResponse(description, code));
+}
+
+std::shared_ptr<GameCenterCredentialsRequest> GameCenterCredentialsRequest::Start() {
+    auto request = std::make_shared<GameCenterCredentialsRequest>();
+    ISignIn* signIn = DeviceSignIn();
+    if (!signIn || !signIn->IsSignedIn(SignInService::GameIdentity)) {
+        request->Resolve(GameCenterCredentialsResponse::CreateErrorResponse(SocialTokenResponseStatus::InternalSdkError,
+                                                                            0, "The local player is not signed in"));
+        return request;
+    }
+    GameCenterIdentityRequest::Start(false)->Done(std::function<void(const GameCenterIdentityResponse&)>(
+        [request](const GameCenterIdentityResponse& first) {
+            if (!first.signature) {
+                return request->Resolve(GameCenterCredentialsResponse::CreateErrorResponse(
+                    first.isNetworkError ? SocialTokenResponseStatus::NetworkError
+                                         : SocialTokenResponseStatus::SocialSdkError,
+                    first.errorCode, first.error));
+            }
+            GameCenterIdentityRequest::Start(true)->Done(std::function<void(const GameCenterIdentityResponse&)>(
+                [request, first](const GameCenterIdentityResponse& second) {
+                    GameCenterCredentials credentials;
+                    credentials.displayName = first.signature->playerId;
+                    credentials.teamPlayerSignature = *first.signature;
+                    credentials.playerSignatureDeprecated = second.signature;
+                    request->Resolve(GameCenterCredentialsResponse::CreateSuccessfulResponse(std::move(credentials)));
+                }));
+        }));
+    return request;
+}
+
+PromisePtr<GameCenterCredentialsResponse> GameCenterLoginService::Login() {
+    auto request = GameCenterCredentialsRequest::Start();
+    request->Done(std::function<void(const GameCenterCredentialsResponse&)>([](const GameCenterCredentialsResponse& r) {
+        if (!CorvellaIdDebug::IsEnabled()) return;
+        if (r.status == SocialTokenResponseStatus::Success)
+            CorvellaIdDebug::LogDebug("Game Center credentials received");
+        else
+            CorvellaIdDebug::LogError("Game Center identity failed: " + r.error);
+    }));
     return request;
 }
 
 bool GameCenterLoginService::IsLocalUserSignedIn() const {
     ISignIn* signIn = DeviceSignIn();
     return signIn && signIn->IsSignedIn(SignInService::GameIdentity);
+}
+
+void GameCenterLoginRequestController::Send() {
+    auto self = shared_from_this();
+    _gameCenterLoginService.Login()->Done(std::function<void(const GameCenterCredentialsResponse&)>(
+        [self](const GameCenterCredentialsResponse& response) {
+            if (response.status != SocialTokenResponseStatus::NetworkError) return self->Resolve(response);
+            self->_windowManager.LoadWindow<NoConnectionWindow>(ViewNames::NO_CONNECTION)
+                ->Done(std::function<void(const Handle<NoConnectionWindow>&)>(
+                    [self, response](const Handle<NoConnectionWindow>& window) {
+                        if (!window) return self->Resolve(response);
+                        auto controller = std::make_shared<NoConnectionWindowController>(window, true);
+                        controller->Promise()->Done(std::function<void(const WindowCallbackType&)>(
+                            [self, response, controller](const WindowCallbackType& outcome) {
+                                if (outcome == WindowCallbackType::Retry) return self->Send();
+                                self->Resolve(response);
+                            }));
+                    }));
+        }));
 }
 
 std::optional<GameCenterCredentials> GameCenterLoginServiceController::ReadCredentials(const std::string& token) {
@@ -277,8 +388,16 @@ std::optional<GameCenterCredentials> GameCenterLoginServiceController::ReadCrede
 
 SocialTokenPromise GameCenterLoginServiceController::GetLinkToken() {
     auto controller = std::make_shared<GameCenterLoginRequestController>(_overlay.CurrentWindowManager(), *_service);
+    auto token = std::make_shared<Promise<SocialTokenResponse>>();
+    controller->Done(std::function<void(const GameCenterCredentialsResponse&)>(
+        [token, controller](const GameCenterCredentialsResponse& response) {
+            if (response.status == SocialTokenResponseStatus::Success && response.credentials)
+                token->Resolve(SocialTokenResponse::CreateSuccessfulResponse(ToJson(*response.credentials)));
+            else
+                token->Resolve({response.status, std::nullopt, response.errorCode});
+        }));
     controller->Send();
-    return controller;
+    return token;
 }
 ServerRequestPtr<ServiceAuthResponseData> GameCenterLoginServiceController::Auth(const std::string& linkToken) {
     return _overlay.corvellaIdService.Server().GameCenterAuth(ReadCredentials(linkToken).value_or(GameCenterCredentials{}),
@@ -291,21 +410,31 @@ ServerRequestPtr<AnyRecord> GameCenterLoginServiceController::UnlinkService(cons
     return _overlay.corvellaIdService.Server().UnlinkService(id, SERVICE_TYPE_GAME_CENTER);
 }
 
-bool AppleSignInService::IsCurrentPlatformSupported() { return DeviceSignIn() != nullptr; }
-
-SocialTokenPromise AppleSignInService::Login() {
-    auto request = std::make_shared<Promise<SocialTokenResponse>>();
+std::shared_ptr<AppleSignInRequest> AppleSignInRequest::Start(Handle<AppleAuthManagerUpdater> updater) {
+    auto request = std::make_shared<AppleSignInRequest>();
     ISignIn* signIn = DeviceSignIn();
     if (!signIn) {
         request->Resolve(SocialTokenResponse::CreateInternalSdkErrorResponse());
         return request;
     }
+    if (updater) updater->SetEnabled(true);
     signIn->SignIn(SignInService::Apple, {"name", "email"},
-                   Delegate<void(const SignInResult&)>([request](const SignInResult& result) {
+                   Delegate<void(const SignInResult&)>([request, updater](const SignInResult& result) {
+                       if (updater) updater->SetEnabled(false);
                        request->Resolve(ToResponse(result));
                    }));
     return request;
 }
+
+AppleSignInService::AppleSignInService() {
+    auto& updater = CorvellaIdVantorComponent::Instance().Object().GetOrAddComponent<AppleAuthManagerUpdater>();
+    updater.SetEnabled(false);
+    _updater = updater;
+}
+
+bool AppleSignInService::IsCurrentPlatformSupported() { return DeviceSignIn() != nullptr; }
+
+SocialTokenPromise AppleSignInService::Login() { return AppleSignInRequest::Start(_updater); }
 
 ServerRequestPtr<ServiceAuthResponseData> AppleLoginServiceController::Auth(const std::string& linkToken) {
     return _overlay.corvellaIdService.Server().AppleAuth(linkToken, PreviousToken(_overlay));
@@ -358,6 +487,9 @@ std::unique_ptr<ISocialLoginFactory> CreateSocialLoginFactory() {
         default: return std::make_unique<EditorSocialLoginService>();
     }
 }
+
+HV_COMPONENT(GameCenterIdentityReceiver);
+HV_COMPONENT(AppleAuthManagerUpdater);
 
 void AnalyticsExtensions::Track(const ISocialTokenResponse& response, ICorvellaIdAnalytics& analytics,
                                 const std::string& action, const std::optional<std::string>& serviceType) {

@@ -7,6 +7,9 @@
 #include "backoffice/signin/SocialSignIn.hpp"
 #include "contracts/backoffice/CorvellaId.hpp"
 #include "platform/core/Tracked.hpp"
+#include "platform/core/Event.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/Routine.hpp"
 
 namespace hv::backoffice {
 
@@ -104,6 +107,11 @@ class GoogleSignInService final : public IGoogleSignInService {
 public:
     explicit GoogleSignInService(const std::string& webClientId);
     std::shared_ptr<GoogleSignInPromise> Login() override;
+
+private:
+    struct PendingResult;
+    /// Looks at the pending sign-in once a frame until it has an outcome, or the promise was settled otherwise.
+    static Routine WaitForResult(std::shared_ptr<PendingResult> result, std::shared_ptr<GoogleSignInPromise> promise);
 };
 
 class GoogleSignInRequestController final : public SignInRequestController {
@@ -144,6 +152,13 @@ public:
     virtual void SignOut() = 0;
 };
 
+/// One sign-in with the game services, started by Start.
+class GooglePlayLoginRequest final : public Promise<SocialTokenResponse>,
+                                     public std::enable_shared_from_this<GooglePlayLoginRequest> {
+public:
+    static std::shared_ptr<GooglePlayLoginRequest> Start();
+};
+
 /// The game services of the device; a sign-in while already signed in fails once and signs out.
 class GooglePlayLoginService final : public IGooglePlayLoginService {
 public:
@@ -181,39 +196,89 @@ private:
     std::unique_ptr<IGooglePlayLoginService> _googlePlayLoginService;
 };
 
-/// The platform's game identity: two signatures that prove the player.
+/// The platform's game identity: one signature that proves the player, or why there is none.
 struct GameCenterIdentityResponse {
     std::optional<GameCenterSignature> signature;
     bool isNetworkError = false;
     int64_t errorCode = 0;
     std::string error;
+
+    static GameCenterIdentityResponse CreateSuccessfulResponse(GameCenterSignature signature) {
+        return {std::move(signature), false, 0, {}};
+    }
+    static GameCenterIdentityResponse CreateNetworkErrorResponse(std::string error, int64_t errorCode) {
+        return {std::nullopt, true, errorCode, std::move(error)};
+    }
+    static GameCenterIdentityResponse CreateErrorResponse(std::string error, int64_t errorCode) {
+        return {std::nullopt, false, errorCode, std::move(error)};
+    }
+};
+
+struct GameCenterCredentialsResponse {
+    SocialTokenResponseStatus status = SocialTokenResponseStatus::InternalSdkError;
+    std::optional<GameCenterCredentials> credentials;
+    int64_t errorCode = 0;
+    std::string error;
+
+    static GameCenterCredentialsResponse CreateSuccessfulResponse(GameCenterCredentials credentials) {
+        return {SocialTokenResponseStatus::Success, std::move(credentials), 0, {}};
+    }
+    static GameCenterCredentialsResponse CreateErrorResponse(SocialTokenResponseStatus status, int64_t errorCode,
+                                                             std::string error) {
+        return {status, std::nullopt, errorCode, std::move(error)};
+    }
+};
+
+/// Hears the game-identity plug-in's answers on the SDK's scene object.
+class GameCenterIdentityReceiver final : public Component {
+public:
+    static GameCenterIdentityReceiver& Instance();
+    Event<const std::string&> IdentitySuccess;
+    Event<const std::string&> IdentityError;
+    static void Describe(Fields<GameCenterIdentityReceiver>&) {}
+};
+
+/// One identity signature, by the current or the deprecated method.
+class GameCenterIdentityRequest final : public Promise<GameCenterIdentityResponse>, public Tracked {
+public:
+    static std::shared_ptr<GameCenterIdentityRequest> Start(bool useDeprecatedMethod);
+
+private:
+    void OnSuccess(const std::string& identity);
+    void OnError(const std::string& error);
+    void Unsubscribe();
+};
+
+/// The two identity signatures in a row, as the account server's credentials.
+class GameCenterCredentialsRequest final : public Promise<GameCenterCredentialsResponse> {
+public:
+    static std::shared_ptr<GameCenterCredentialsRequest> Start();
 };
 
 class IGameCenterLoginService {
 public:
     virtual ~IGameCenterLoginService() = default;
-    /// Answers with a token that holds the credentials as JSON.
-    virtual SocialTokenPromise Login() = 0;
+    virtual PromisePtr<GameCenterCredentialsResponse> Login() = 0;
     virtual bool IsLocalUserSignedIn() const = 0;
 };
 
 class GameCenterLoginService final : public IGameCenterLoginService {
 public:
-    SocialTokenPromise Login() override;
+    PromisePtr<GameCenterCredentialsResponse> Login() override;
     bool IsLocalUserSignedIn() const override;
 };
 
-class GameCenterLoginRequestController final : public SignInRequestController {
+/// Runs the credentials request again for as long as the player retries after a network failure.
+class GameCenterLoginRequestController final : public Promise<GameCenterCredentialsResponse>,
+                                               public std::enable_shared_from_this<GameCenterLoginRequestController> {
 public:
     GameCenterLoginRequestController(IWindowManager& windowManager, IGameCenterLoginService& service)
-        : SignInRequestController(windowManager, false), _service(service) {}
-    void CancelInner() override {}
-
-protected:
-    SocialTokenPromise NewInner() override { return _service.Login(); }
+        : _windowManager(windowManager), _gameCenterLoginService(service) {}
+    void Send();
 
 private:
-    IGameCenterLoginService& _service;
+    IWindowManager& _windowManager;
+    IGameCenterLoginService& _gameCenterLoginService;
 };
 
 class GameCenterLoginServiceController final : public ILoginServiceController {
@@ -221,6 +286,7 @@ public:
     GameCenterLoginServiceController(OverlayController& overlay, std::unique_ptr<IGameCenterLoginService> service)
         : _overlay(overlay), _service(std::move(service)) {}
     std::string GetServiceType() const override { return SERVICE_TYPE_GAME_CENTER; }
+    /// The credentials travel as the token's JSON.
     SocialTokenPromise GetLinkToken() override;
     ServerRequestPtr<ServiceAuthResponseData> Auth(const std::string& linkToken) override;
     ServerRequestPtr<UserServiceData> LinkService(const std::string& linkToken) override;
@@ -241,11 +307,31 @@ public:
     virtual SocialTokenPromise Login() = 0;
 };
 
+/// Lets the Apple sign-in deliver its answers, once a frame while it is enabled.
+class AppleAuthManagerUpdater final : public Component {
+public:
+    void Update() override {
+        if (appleAuthManager) appleAuthManager();
+    }
+    std::function<void()> appleAuthManager;
+    static void Describe(Fields<AppleAuthManagerUpdater>&) {}
+};
+
+/// One sign-in with Apple.
+class AppleSignInRequest final : public Promise<SocialTokenResponse> {
+public:
+    static std::shared_ptr<AppleSignInRequest> Start(Handle<AppleAuthManagerUpdater> updater);
+};
+
 /// Sign in with Apple, which answers with an authorization code.
 class AppleSignInService final : public IAppleSignInService {
 public:
+    AppleSignInService();
     static bool IsCurrentPlatformSupported();
     SocialTokenPromise Login() override;
+
+private:
+    Handle<AppleAuthManagerUpdater> _updater;
 };
 
 class AppleLoginServiceController final : public ILoginServiceController {

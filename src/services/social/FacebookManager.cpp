@@ -253,7 +253,10 @@ void FacebookManager::OnFriends(const GraphResult& result) {
             DebugLogger::LogWarning("A friend without a numeric id is left out", LogTags::Social, LogColor::Gold);
             continue;
         }
-        _friendsData.push_back({*id, player.name, {}});
+        SocialFriendData friendData;
+        friendData.ID = *id;
+        friendData.userName = player.name;
+        _friendsData.push_back(std::move(friendData));
     }
     OnFriendsLoad.Invoke();
 }
@@ -287,6 +290,20 @@ void FacebookManager::LoadAvatar(const std::string& id, std::function<void(const
                        if (callback) callback(entry->second);
                        AvatarLoadComplete.Invoke(entry->second, id);
                    }});
+}
+
+void FacebookManager::LoadName(const std::string& id,
+                               std::function<void(const std::optional<std::string>&)> callback) {
+    ISocialSdk* sdk = Sdk();
+    if (!sdk) {
+        if (callback) callback(std::nullopt);
+        return;
+    }
+    sdk->GraphGet("/" + id, {this, [callback](const GraphResult& result) {
+                                 if (!callback) return;
+                                 if (!result.error.empty()) return callback(std::nullopt);
+                                 callback(result.rawResult);
+                             }});
 }
 
 void FacebookManager::SetFriendsScore(persistence::FriendsScoreDTO scores) {

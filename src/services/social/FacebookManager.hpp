@@ -28,6 +28,13 @@ class ISocialManager;
 
 namespace hv::services {
 
+/// A friend who also plays; the game fills only the name and the id.
+struct SocialFriendData : UserServiceData {
+    std::string photoLink;
+    int64_t sendRequestTime = 0;
+    int64_t askRequestTime = 0;
+};
+
 /// The game's client of the social network: login, the player's profile and picture, the friends who also play and
 /// their pictures, the invitation dialog and the friends' scores from the game server.
 class FacebookManager final : public ISocialServiceConnection, public Tracked {
@@ -47,7 +54,9 @@ public:
     bool IsConnecting() const override { return _state == ConnectState::Connecting; }
     bool IsLoggedIn() const override;
     const UserServiceData* GetUserData() const override { return _userData ? &*_userData : nullptr; }
-    std::vector<UserServiceData> FriendsData() const override { return _friendsData; }
+    std::vector<UserServiceData> FriendsData() const override {
+        return {_friendsData.begin(), _friendsData.end()};
+    }
     void SetFriendsScore(persistence::FriendsScoreDTO scores) override;
     const std::optional<persistence::FriendsScoreDTO>& FriendsScore() const { return _friendsScore; }
     void SetPlayerScoreForComplete(persistence::FriendScoreItemDTO score) override { _cachedPlayerData = score; }
@@ -59,6 +68,8 @@ public:
     std::pair<std::string, int64_t> GetSocialData() const override;
     void LoadAvatar(const std::string& id, std::function<void(const std::string&)> callback) override;
     void TryAddUserToScore();
+    /// A user's profile by id, as the network's raw JSON; nothing when it cannot be had.
+    void LoadName(const std::string& id, std::function<void(const std::optional<std::string>&)> callback);
 
     OneListener<> OnFriendsScoresLoad;
     /// A friend's picture (empty when it could not be had) and the friend's id.
@@ -90,7 +101,7 @@ private:
     ConnectState _state = ConnectState::Default;
     std::shared_ptr<backoffice::IFacebookTokenCallback> _facebookTokenCallback;
     bool _updateUserInfo = false;
-    std::vector<UserServiceData> _friendsData;
+    std::vector<SocialFriendData> _friendsData;
     std::optional<persistence::FriendsScoreDTO> _friendsScore;
     std::optional<UserServiceData> _userData;
     /// Which of the two answers of the current profile load have arrived.

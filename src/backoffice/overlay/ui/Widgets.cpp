@@ -357,21 +357,24 @@ IconsManager& IconsManager::Instance() {
     return SceneObject::Create("CorvellaIdIcons").AddComponent<IconsManager>();
 }
 
-PromisePtr<IconsManager::LoadImageResponse> IconsManager::LoadIcon(const std::string& url) {
-    if (const auto found = _requests.find(url); found != _requests.end()) return found->second;
-    auto request = std::make_shared<Promise<LoadImageResponse>>();
-    _requests[url] = request;
-    request->Rejected([this, url] { _requests.erase(url); });
+void LoadImageRequest::Load() {
     // Icons come from the web, and only from there.
-    if (!url.starts_with("http://") && !url.starts_with("https://")) {
-        request->Reject();
-        return request;
-    }
+    if (!url.starts_with("http://") && !url.starts_with("https://")) return Reject();
     Http::Send({.url = url, .timeout = std::chrono::seconds(60)},
-               {this, [request, url](const HttpResponse& response) {
-                    if (!response.IsSuccess()) return request->Reject();
-                    request->Resolve({url, response.body});
-                }});
+               Http::Handler([self = shared_from_this()](const HttpResponse& response) {
+                   if (!response.IsSuccess()) return self->Reject();
+                   self->Resolve({self->url, response.body});
+               }));
+}
+
+PromisePtr<LoadImageResponse> IconsManager::LoadIcon(const std::string& url) {
+    if (const auto found = _requests.find(url); found != _requests.end()) return found->second;
+    auto request = std::make_shared<LoadImageRequest>(url);
+    _requests[url] = request;
+    request->Rejected([self = Handle<IconsManager>(this), url] {
+        if (self) self->_requests.erase(url);
+    });
+    request->Load();
     return request;
 }
 

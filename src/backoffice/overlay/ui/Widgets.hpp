@@ -299,13 +299,24 @@ private:
     Handle<LoaderView> _loaderView;
 };
 
+struct LoadImageResponse {
+    std::string url;
+    /// The picture's bytes.
+    std::string texture;
+};
+
+/// One download of an image, rejected on a network error or an error status.
+class LoadImageRequest final : public Promise<LoadImageResponse>, public std::enable_shared_from_this<LoadImageRequest> {
+public:
+    explicit LoadImageRequest(std::string url) : url(std::move(url)) {}
+    void Load();
+    const std::string url;
+};
+
 /// Downloads each icon once per address for the run.
 class IconsManager final : public Component {
 public:
-    struct LoadImageResponse {
-        std::string url;
-        std::string texture;
-    };
+    using LoadImageResponse = backoffice::LoadImageResponse;
     static IconsManager& Instance();
     PromisePtr<LoadImageResponse> LoadIcon(const std::string& url);
     static void Describe(Fields<IconsManager>&) {}

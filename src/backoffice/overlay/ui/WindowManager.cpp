@@ -37,17 +37,21 @@ std::string ResourceMapperLandscape::GetResourcePath(const std::string& key) con
     return found == _viewPathes.end() ? std::string() : found->second;
 }
 
+template <>
+void ResourceLoadAsyncRequest<std::shared_ptr<Template>>::Load() {
+    DeviceServices::Post([self = shared_from_this()] {
+        std::shared_ptr<Template> found;
+        if (!self->path.empty() && Resources::Exists(ResourceKind::Template, self->path))
+            found = std::make_shared<Template>(Template::Load(self->path));
+        self->Resolve(found);
+    });
+}
+
 PromisePtr<std::shared_ptr<Template>> ResourceLoader::LoadAsync(const std::string& key) {
     if (const auto found = _viewLoadPromises.find(key); found != _viewLoadPromises.end()) return found->second;
-    auto request = std::make_shared<Promise<std::shared_ptr<Template>>>();
+    auto request = std::make_shared<ResourceLoadAsyncRequest<std::shared_ptr<Template>>>(_mapper->GetResourcePath(key));
     _viewLoadPromises[key] = request;
-    const std::string path = _mapper->GetResourcePath(key);
-    DeviceServices::Post([request, path] {
-        std::shared_ptr<Template> found;
-        if (!path.empty() && Resources::Exists(ResourceKind::Template, path))
-            found = std::make_shared<Template>(Template::Load(path));
-        request->Resolve(found);
-    });
+    request->Load();
     return request;
 }
 

@@ -51,6 +51,15 @@ public:
     ResourceMapperPortrait();
 };
 
+/// One load of a built-in resource, resolved in a later frame; with nothing when there is none of that kind.
+template <class T>
+class ResourceLoadAsyncRequest final : public Promise<T>, public std::enable_shared_from_this<ResourceLoadAsyncRequest<T>> {
+public:
+    explicit ResourceLoadAsyncRequest(std::string path) : path(std::move(path)) {}
+    void Load();
+    const std::string path;
+};
+
 /// Loads each template once, in a later frame, and keeps the request.
 class ResourceLoader {
 public:
