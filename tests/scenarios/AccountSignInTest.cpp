@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <regex>
 
 #include "game/startup/Privacy.hpp"
@@ -51,6 +52,25 @@ std::optional<std::string> TextOf(Driver& driver, std::string_view pathEnd) {
 bool Has(Driver& driver, std::string_view pathEnd) { return TextOf(driver, pathEnd).has_value(); }
 
 int HighestLevel(Driver& driver) { return static_cast<int>(driver.Do("state")["level"].AsInt()); }
+
+/// The back-office events sent since the last look, each as its name and parameter texts.
+std::vector<std::string> EventsSent(Driver& driver) {
+    std::vector<std::string> events;
+    const Value calls = driver.Do("calls");
+    for (const Value& call : calls["calls"].Items()) {
+        if (!call["name"].AsString().ends_with(".sendEvent")) continue;
+        std::string text;
+        for (const Value& argument : call["arguments"].Items()) text += (argument.IsString() ? argument.AsString() : "") + "|";
+        events.push_back(text);
+    }
+    return events;
+}
+
+bool AnySent(const std::vector<std::string>& events, std::initializer_list<std::string_view> parts) {
+    return std::ranges::any_of(events, [&](const std::string& event) {
+        return std::ranges::all_of(parts, [&](std::string_view part) { return event.find(part) != std::string::npos; });
+    });
+}
 
 /// Runs a line and says which failed.
 void Step(Driver& driver, std::string_view line) {
@@ -104,8 +124,13 @@ TEST(AccountSignIn, AnAddressSignedInOnASecondProfileOfTheSameServerBringsThePro
         driver.Do("until idle");
         driver.Do("reach 9");
         driver.Do("until idle");
+        EventsSent(driver);
         SignInByEmail(driver, "Traveller@Example.com");
         EXPECT_EQ(HighestLevel(driver), 9);
+        const std::vector<std::string> events = EventsSent(driver);
+        EXPECT_TRUE(AnySent(events, {"CorvellaLogin", "Window=SETTINGS", "Action=Start"}));
+        EXPECT_TRUE(AnySent(events, {"CorvellaLogin", "Action=Complete"}));
+        EXPECT_TRUE(AnySent(events, {"CIDfunnel", "Action=signIn", "TriggerId=email"}));
     }
     {
         Driver driver(server.Player("second"));
