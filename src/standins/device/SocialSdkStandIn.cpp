@@ -6,6 +6,8 @@
 #include "platform/device/CallLog.hpp"
 #include "platform/device/DeviceServices.hpp"
 #include "platform/render/Bitmap.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
 
 namespace hv::standins {
 namespace {
@@ -41,7 +43,22 @@ std::optional<int64_t> PictureOwner(const std::string& path) {
     return std::nullopt;
 }
 
+/// The SDK remembers a login between runs, as the network's app on a phone does.
+std::filesystem::path RememberedLogin() { return Folders::Persistent() / "social-login"; }
+
 }  // namespace
+
+void SocialSdkStandIn::Remember(bool loggedIn) {
+    _loggedIn = loggedIn;
+    try {
+        if (loggedIn)
+            files::Write(RememberedLogin(), "1\n");
+        else if (files::Exists(RememberedLogin()))
+            std::filesystem::remove(RememberedLogin());
+    } catch (const std::exception&) {
+        // Forgetting a login only costs the player another tap.
+    }
+}
 
 SocialSdkStandIn* SocialSdkStandIn::Current() {
     return dynamic_cast<SocialSdkStandIn*>(DeviceServices::Current().socialSdk.get());
@@ -51,6 +68,7 @@ void SocialSdkStandIn::Init(Callback done) {
     CallLog::Record(CallKind::Device, "SocialSdk.Init");
     DeviceServices::Post([this, done] {
         _initialized = true;
+        _loggedIn = files::Exists(RememberedLogin());
         if (done) done();
     });
 }
@@ -69,7 +87,7 @@ void SocialSdkStandIn::LogInWithReadPermissions(const std::vector<std::string>& 
         outcome = LoginOutcome::Error;
     }
     DeviceServices::Post([this, done, outcome] {
-        _loggedIn = outcome == LoginOutcome::Success;
+        Remember(outcome == LoginOutcome::Success);
         SocialLoginResult result;
         if (outcome == LoginOutcome::Cancel) result.cancelled = true;
         if (outcome == LoginOutcome::Error) result.error = "The social network could not be reached";

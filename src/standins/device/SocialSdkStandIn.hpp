@@ -10,8 +10,9 @@
 
 namespace hv::standins {
 
-/// The social network's SDK on this machine: one test identity with two friends who also play. Its answers can be
-/// held back and released in any order, and any answer can be told to fail; nothing leaves the machine.
+/// The social network's SDK on this machine: one test identity with two friends who also play, and a login that
+/// is remembered in the profile. Its answers can be held back and released in any order, and any answer can be told
+/// to fail; nothing leaves the machine.
 class SocialSdkStandIn final : public ISocialSdk {
 public:
     enum class LoginOutcome { Success, Cancel, Error };
@@ -29,7 +30,7 @@ public:
     void ActivateApp() override {}
     void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                   Delegate<void(const SocialLoginResult&)> done) override;
-    void LogOut() override { _loggedIn = false; }
+    void LogOut() override { Remember(false); }
     std::string AccessToken() const override;
     void GraphGet(const std::string& path, Delegate<void(const GraphResult&)> done) override;
     void AppRequest(const std::string& message) override;
@@ -49,6 +50,7 @@ public:
 
 private:
     GraphResult Answer(const std::string& path) const;
+    void Remember(bool loggedIn);
 
     bool _initialized = false;
     bool _loggedIn = false;
