@@ -29,7 +29,9 @@ struct InitListener final : ICorvellaIdInitializationListener {
 struct OverlayListener final : ICorvellaIdOverlayListener {
     void OnOverlayClosed(std::shared_ptr<Account> account) override { closed = std::move(account); }
     void OnOverlayError(const std::string& reason) override { error = reason; }
-    void OnFacebookLoginRequired(std::shared_ptr<IFacebookTokenCallback> callback) override { callback->SendCancelled(); }
+    void OnFacebookLoginRequired(std::shared_ptr<IFacebookTokenCallback> callback) override {
+        callback->SendCancelled();
+    }
     void OnFacebookUnlinked() override {}
     void OnGooglePlayGamesUnlinked() override {}
     std::shared_ptr<Account> closed;
@@ -171,9 +173,9 @@ TEST(OverlayLoginSplit, FollowsTheNumberOfServicesAndTheScreensProportions) {
         bool portrait;
         bool split;
     } cases[] = {
-        {{1920, 1080}, 1, false, true},  {{1440, 1080}, 1, false, false}, {{1440, 1080}, 2, false, false},
-        {{1600, 1080}, 2, false, true},  {{1440, 1080}, 3, false, true},  {{1080, 1920}, 3, true, true},
-        {{1080, 2400}, 3, true, false},  {{1080, 2400}, 4, true, true},   {{1080, 1920}, 1, true, false},
+        {{1920, 1080}, 1, false, true}, {{1440, 1080}, 1, false, false}, {{1440, 1080}, 2, false, false},
+        {{1600, 1080}, 2, false, true}, {{1440, 1080}, 3, false, true},  {{1080, 1920}, 3, true, true},
+        {{1080, 2400}, 3, true, false}, {{1080, 2400}, 4, true, true},   {{1080, 1920}, 1, true, false},
     };
     for (const auto& [screen, services, portrait, split] : cases) {
         Screen::SetSize(screen);

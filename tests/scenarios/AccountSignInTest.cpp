@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <regex>
 
 #include "game/startup/Privacy.hpp"
@@ -60,7 +60,8 @@ std::vector<std::string> EventsSent(Driver& driver) {
     for (const Value& call : calls["calls"].Items()) {
         if (!call["name"].AsString().ends_with(".sendEvent")) continue;
         std::string text;
-        for (const Value& argument : call["arguments"].Items()) text += (argument.IsString() ? argument.AsString() : "") + "|";
+        for (const Value& argument : call["arguments"].Items())
+            text += (argument.IsString() ? argument.AsString() : "") + "|";
         events.push_back(text);
     }
     return events;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "contracts/backoffice/CorvellaId.hpp"
+#include "contracts/persistence/network/INetworkManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "platform/device/DeviceServices.hpp"
@@ -9,7 +10,6 @@
 #include "standins/device/SocialSdkStandIn.hpp"
 #include "stubs/IAnalyticManager.hpp"
 #include "stubs/ICorvellaIDManager.hpp"
-#include "contracts/persistence/network/INetworkManager.hpp"
 #include "stubs/IPlayerManager.hpp"
 #include "stubs/ISocialManager.hpp"
 #include "stubs/ISocialServiceConnection.hpp"
@@ -178,11 +178,11 @@ TEST(SocialConnection, OnlyANewPositiveIdIsAttachedAndNoneWhileTheOverlayIsOpen)
         std::string stored;
         int attached;
     } steps[] = {
-        {-1, false, "", 0},       // no profile
-        {0, false, "", 0},        // a profile that did not arrive
-        {4242, true, "4242", 0},  // stored, but not attached under the overlay
-        {4242, false, "4242", 0}, // unchanged
-        {5151, false, "5151", 1}, // another id
+        {-1, false, "", 0},        // no profile
+        {0, false, "", 0},         // a profile that did not arrive
+        {4242, true, "4242", 0},   // stored, but not attached under the overlay
+        {4242, false, "4242", 0},  // unchanged
+        {5151, false, "5151", 1},  // another id
     };
     for (const auto& [id, overlayOpen, stored, attached] : steps) {
         client.id = id;

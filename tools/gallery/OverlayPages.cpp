@@ -21,9 +21,7 @@ constexpr Vec2i Landscape{960, 540};
 constexpr const char* SampleEmail = "traveller@example.com";
 
 std::vector<UserApplicationData> SampleApps() {
-    return {{1, "Halvane", "1", true, ""},
-            {2, "Harbour Lights", "1", true, ""},
-            {3, "Tiny Orchard", "1", false, ""}};
+    return {{1, "Halvane", "1", true, ""}, {2, "Harbour Lights", "1", true, ""}, {3, "Tiny Orchard", "1", false, ""}};
 }
 
 /// Opens the canvas, the header and one screen, and lets `fill` give the screen its sample data.
@@ -33,12 +31,12 @@ void ShowScreen(drive::Driver& driver, const char* key, bool withHeader, std::fu
     driver.Do("until state Main");
     driver.Do("until idle");
     IWindowManager& windows = canvases->GetCurrentWindowManager();
-    windows.LoadCanvas()->Done(std::function<void(const Handle<CanvasWindow>&)>(
-        [](const Handle<CanvasWindow>& canvas) { canvas->Open(); }));
+    windows.LoadCanvas()->Done(
+        std::function<void(const Handle<CanvasWindow>&)>([](const Handle<CanvasWindow>& canvas) { canvas->Open(); }));
     driver.Frames().RunFor(0.1);
     if (withHeader) {
-        windows.LoadWindow<HeaderWindow>(ViewNames::HEADER)->Done(
-            std::function<void(const Handle<HeaderWindow>&)>([](const Handle<HeaderWindow>& header) {
+        windows.LoadWindow<HeaderWindow>(ViewNames::HEADER)
+            ->Done(std::function<void(const Handle<HeaderWindow>&)>([](const Handle<HeaderWindow>& header) {
                 header->Open();
                 header->UpdateEmail(SampleEmail);
                 header->ShowBackButton();
@@ -58,14 +56,18 @@ struct Screen {
 
 std::vector<Screen> Screens() {
     return {
-        {"loading", [](drive::Driver& d) { ShowScreen<LoadingScreenWindow>(d, ViewNames::LOADING_SCREEN, false, [](auto&) {}); }},
-        {"no-connection", [](drive::Driver& d) {
+        {"loading",
+         [](drive::Driver& d) { ShowScreen<LoadingScreenWindow>(d, ViewNames::LOADING_SCREEN, false, [](auto&) {}); }},
+        {"no-connection",
+         [](drive::Driver& d) {
              ShowScreen<NoConnectionWindow>(d, ViewNames::NO_CONNECTION, true, [](auto& v) { v.SetCancelable(true); });
          }},
-        {"error", [](drive::Driver& d) {
+        {"error",
+         [](drive::Driver& d) {
              ShowScreen<ErrorWindow>(d, ViewNames::ERROR_WINDOW, true, [](auto& v) { v.UpdateText(3, ""); });
          }},
-        {"main", [](drive::Driver& d) {
+        {"main",
+         [](drive::Driver& d) {
              ShowScreen<MainWindow>(d, ViewNames::MAIN_WINDOW, true, [](MainWindow& v) {
                  const auto apps = SampleApps();
                  v.AddToMyApps(apps[0], ApplicationType::Current);
@@ -73,44 +75,55 @@ std::vector<Screen> Screens() {
                  v.AddToOtherApps(apps[2], ApplicationType::NotInstalled);
              });
          }},
-        {"settings", [](drive::Driver& d) {
+        {"settings",
+         [](drive::Driver& d) {
              ShowScreen<SettingsWindow>(d, ViewNames::SETTINGS, true, [](SettingsWindow& v) {
                  const auto apps = SampleApps();
                  v.UpdateMyApp(&apps[0]);
-                 auto facebook = std::make_shared<UserServiceData>(UserServiceData{"7", "facebook", "Test Traveller", "1000001"});
+                 auto facebook =
+                     std::make_shared<UserServiceData>(UserServiceData{"7", "facebook", "Test Traveller", "1000001"});
                  v.UpdateServices({facebook}, {SERVICE_TYPE_GOOGLE, SERVICE_TYPE_GOOGLE_PLAY, SERVICE_TYPE_FACEBOOK});
              });
          }},
-        {"sign-out", [](drive::Driver& d) {
+        {"sign-out",
+         [](drive::Driver& d) {
              ShowScreen<SignOutWindow>(d, ViewNames::SIGN_OUT, true, [](auto& v) { v.UpdateEmail(SampleEmail); });
          }},
-        {"login-with-email", [](drive::Driver& d) {
+        {"login-with-email",
+         [](drive::Driver& d) {
              ShowScreen<LoginWithEmailWindow>(d, ViewNames::LOGIN_WITH_EMAIL, true, [](LoginWithEmailWindow& v) {
                  v.UpdateLinkTokenErrorStatus(std::nullopt);
                  v.UpdateBackButtonVisibility(true);
-                 v.AuthView().UpdateServiceButtonVisibility({SERVICE_TYPE_GOOGLE, SERVICE_TYPE_GOOGLE_PLAY, SERVICE_TYPE_FACEBOOK});
+                 v.AuthView().UpdateServiceButtonVisibility(
+                     {SERVICE_TYPE_GOOGLE, SERVICE_TYPE_GOOGLE_PLAY, SERVICE_TYPE_FACEBOOK});
                  v.UpdateEmail("Traveller@Example");
              });
          }},
-        {"login-link-token", [](drive::Driver& d) {
+        {"login-link-token",
+         [](drive::Driver& d) {
              ShowScreen<LoginWithEmailWindow>(d, ViewNames::LOGIN_WITH_EMAIL, true, [](LoginWithEmailWindow& v) {
                  v.UpdateLinkTokenErrorStatus(AuthLinkToken{SERVICE_TYPE_FACEBOOK, "sample"});
                  v.UpdateBackButtonVisibility(false);
                  v.AuthView().UpdateVisibility(false);
              });
          }},
-        {"code-entering", [](drive::Driver& d) {
+        {"code-entering",
+         [](drive::Driver& d) {
              ShowScreen<CodeEnteringWindow>(d, ViewNames::CODE_ENTERING, true, [](CodeEnteringWindow& v) {
                  v.UpdateEmail(SampleEmail);
                  v.SetCodeResendCooldown(60);
              });
          }},
-        {"email-or-facebook", [](drive::Driver& d) {
-             ShowScreen<EmailOrFacebookWindow>(d, ViewNames::EMAIL_OR_FB_CONNECTION, true, [](EmailOrFacebookWindow& v) {
-                 v.AuthView().UpdateServiceButtonVisibility({SERVICE_TYPE_GOOGLE, SERVICE_TYPE_GOOGLE_PLAY, SERVICE_TYPE_FACEBOOK});
-             });
+        {"email-or-facebook",
+         [](drive::Driver& d) {
+             ShowScreen<EmailOrFacebookWindow>(
+                 d, ViewNames::EMAIL_OR_FB_CONNECTION, true, [](EmailOrFacebookWindow& v) {
+                     v.AuthView().UpdateServiceButtonVisibility(
+                         {SERVICE_TYPE_GOOGLE, SERVICE_TYPE_GOOGLE_PLAY, SERVICE_TYPE_FACEBOOK});
+                 });
          }},
-        {"account-selection", [](drive::Driver& d) {
+        {"account-selection",
+         [](drive::Driver& d) {
              ShowScreen<AccountSelectionWindow>(d, ViewNames::CONNECTED_ACCOUNT, true, [](AccountSelectionWindow& v) {
                  InternalAccount account;
                  account.isRegistered = true;
@@ -119,7 +132,8 @@ std::vector<Screen> Screens() {
                  v.AddSavedAccount("mira.voss@example.org");
              });
          }},
-        {"successful-connection", [](drive::Driver& d) {
+        {"successful-connection",
+         [](drive::Driver& d) {
              ShowScreen<SuccessfulConnectionWindow>(d, ViewNames::SUCCESSFUL_CONNECTION, true, [](auto&) {});
          }},
     };

@@ -37,8 +37,9 @@ void BaseWindowState::OnEnterState(OverlayController& overlay) {
         canvas->QuitButtonClickEvent().Add(&_life, [this] { OnQuitButtonClick(); });
         canvas->EcsapeButtonClickEvent().Add(&_life, [this] { OnEscapeButtonClick(); });
     }
-    overlay.CurrentWindowManager().LoadWindow<HeaderWindow>(ViewNames::HEADER)->Done(
-        std::function<void(const Handle<HeaderWindow>&)>(
+    overlay.CurrentWindowManager()
+        .LoadWindow<HeaderWindow>(ViewNames::HEADER)
+        ->Done(std::function<void(const Handle<HeaderWindow>&)>(
             [weak = std::weak_ptr<BaseWindowState>(Self<BaseWindowState>())](const Handle<HeaderWindow>& header) {
                 const auto state = weak.lock();
                 if (!state || !state->IsActive() || !header) return;
@@ -67,16 +68,21 @@ void BaseWindowState::ExitScreen(IWindow* view) {
 }
 
 void BaseWindowState::UpdateEmail(const std::string& email) {
-    auto show = [weak = std::weak_ptr<BaseWindowState>(Self<BaseWindowState>()), email](const Handle<HeaderWindow>& header) {
+    auto show = [weak = std::weak_ptr<BaseWindowState>(Self<BaseWindowState>()),
+                 email](const Handle<HeaderWindow>& header) {
         if (const auto state = weak.lock(); state && header) header->UpdateEmail(email);
     };
-    Overlay().CurrentWindowManager().LoadWindow<HeaderWindow>(ViewNames::HEADER)->Done(
-        std::function<void(const Handle<HeaderWindow>&)>(show));
+    Overlay()
+        .CurrentWindowManager()
+        .LoadWindow<HeaderWindow>(ViewNames::HEADER)
+        ->Done(std::function<void(const Handle<HeaderWindow>&)>(show));
 }
 
 void BaseWindowState::HideEmail() {
-    Overlay().CurrentWindowManager().LoadWindow<HeaderWindow>(ViewNames::HEADER)->Done(
-        std::function<void(const Handle<HeaderWindow>&)>([](const Handle<HeaderWindow>& header) {
+    Overlay()
+        .CurrentWindowManager()
+        .LoadWindow<HeaderWindow>(ViewNames::HEADER)
+        ->Done(std::function<void(const Handle<HeaderWindow>&)>([](const Handle<HeaderWindow>& header) {
             if (header) header->HideEmail();
         }));
 }
@@ -94,8 +100,9 @@ void BaseWindowState::OnQuitButtonClick() {
 
 void BaseWindowState::Quit() {
     OverlayController& overlay = Overlay();
-    overlay.CurrentWindowManager().LoadWindow<HeaderWindow>(ViewNames::HEADER)->Done(
-        std::function<void(const Handle<HeaderWindow>&)>([](const Handle<HeaderWindow>& header) {
+    overlay.CurrentWindowManager()
+        .LoadWindow<HeaderWindow>(ViewNames::HEADER)
+        ->Done(std::function<void(const Handle<HeaderWindow>&)>([](const Handle<HeaderWindow>& header) {
             if (header) header->Close();
         }));
     if (overlay.corvellaIdService.Account()) {
@@ -109,8 +116,9 @@ void BaseWindowState::Quit() {
 
 void LoadingScreenState::OnEnterState(OverlayController& overlay) {
     OverlayState::OnEnterState(overlay);
-    overlay.CurrentWindowManager().LoadWindow(ViewNames::LOADING_SCREEN)->Done(
-        std::function<void(const Handle<Window>&)>(
+    overlay.CurrentWindowManager()
+        .LoadWindow(ViewNames::LOADING_SCREEN)
+        ->Done(std::function<void(const Handle<Window>&)>(
             [weak = std::weak_ptr<LoadingScreenState>(Self<LoadingScreenState>())](const Handle<Window>& view) {
                 const auto state = weak.lock();
                 if (!state || !state->IsActive()) return;
@@ -187,8 +195,9 @@ void FastAuthLoadingScreenState::MoveNextState() {
 
 void ReinitState::OnEnterState(OverlayController& overlay) {
     OverlayState::OnEnterState(overlay);
-    overlay.CurrentWindowManager().LoadWindow(ViewNames::LOADING_SCREEN)->Done(
-        std::function<void(const Handle<Window>&)>(
+    overlay.CurrentWindowManager()
+        .LoadWindow(ViewNames::LOADING_SCREEN)
+        ->Done(std::function<void(const Handle<Window>&)>(
             [weak = std::weak_ptr<ReinitState>(Self<ReinitState>())](const Handle<Window>& view) {
                 const auto state = weak.lock();
                 if (!state || !state->IsActive()) return;
@@ -202,7 +211,8 @@ void ReinitState::SendInit() {
     Overlay()
         .CreateServerRequestControllerNonCancelable(Overlay().corvellaIdService.Server().Init(true))
         ->ResultPromise()
-        ->Done(std::function<void(const ServerResponse<InitResponseData>&)>(Deliver(Self<ReinitState>(), &ReinitState::OnInit)));
+        ->Done(std::function<void(const ServerResponse<InitResponseData>&)>(
+            Deliver(Self<ReinitState>(), &ReinitState::OnInit)));
 }
 
 void ReinitState::OnInit(const ServerResponse<InitResponseData>& response) {
@@ -299,7 +309,8 @@ void OverlayNavigation::Stop() {
     if (state) state->OnExitState();
 }
 
-OverlayController::OverlayController(CorvellaIdService& corvellaIdService, std::unique_ptr<ICanvasManager> canvasManager,
+OverlayController::OverlayController(CorvellaIdService& corvellaIdService,
+                                     std::unique_ptr<ICanvasManager> canvasManager,
                                      std::unique_ptr<ISocialLoginFactory> socialLoginFactory)
     : corvellaIdService(corvellaIdService),
       _canvasManager(std::move(canvasManager)),
@@ -348,8 +359,8 @@ void OverlayController::Hide() {
     if (const std::unique_ptr<OverlayNavigation> navigation = std::move(_navigation)) navigation->Stop();
     // Every way out closes the header too, or the next showing would find it marked open and keep it hidden.
     if (_currentWindowManager && _currentWindowManager->Canvas())
-        _currentWindowManager->LoadWindow<HeaderWindow>(ViewNames::HEADER)->Done(
-            std::function<void(const Handle<HeaderWindow>&)>([](const Handle<HeaderWindow>& header) {
+        _currentWindowManager->LoadWindow<HeaderWindow>(ViewNames::HEADER)
+            ->Done(std::function<void(const Handle<HeaderWindow>&)>([](const Handle<HeaderWindow>& header) {
                 if (header) header->ForceClose();
             }));
     if (_currentWindowManager && _currentWindowManager->Canvas()) _currentWindowManager->Canvas()->Close();

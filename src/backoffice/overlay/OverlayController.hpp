@@ -182,10 +182,8 @@ public:
 
     void Send() {
         auto self = this->shared_from_this();
-        _serverRequest->Send()->Done(
-            std::function<void(const ServerResponse<T>&)>([self](const ServerResponse<T>& response) {
-                self->Handle(response);
-            }));
+        _serverRequest->Send()->Done(std::function<void(const ServerResponse<T>&)>(
+            [self](const ServerResponse<T>& response) { self->Handle(response); }));
     }
 
     const PromisePtr<ServerResponse<T>>& ResultPromise() const { return _resultPromise; }
@@ -205,8 +203,8 @@ private:
                     [self, response, error](const hv::Handle<ErrorWindow>& window) {
                         if (!window) return self->_resultPromise->Resolve(response);
                         auto controller = std::make_shared<ErrorWindowController>(window, error);
-                        controller->Promise()->Done(
-                            std::function<void()>([self, response, controller] { self->_resultPromise->Resolve(response); }));
+                        controller->Promise()->Done(std::function<void()>(
+                            [self, response, controller] { self->_resultPromise->Resolve(response); }));
                     }));
         } else if (response.isError) {
             _windowManager.template LoadWindow<NoConnectionWindow>(ViewNames::NO_CONNECTION)

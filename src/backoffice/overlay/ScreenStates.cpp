@@ -30,7 +30,8 @@ void MainWindowState::OnEnterState(OverlayController& overlay) {
     _internalAccount = account ? account->SharedRecord() : std::make_shared<InternalAccount>();
     overlay.CurrentWindowManager()
         .LoadWindow<MainWindow>(ViewNames::MAIN_WINDOW)
-        ->Done(std::function<void(const Handle<MainWindow>&)>(Deliver(Self<MainWindowState>(), &MainWindowState::OnView)));
+        ->Done(
+            std::function<void(const Handle<MainWindow>&)>(Deliver(Self<MainWindowState>(), &MainWindowState::OnView)));
     UpdateEmail(_internalAccount->email.value_or(""));
 }
 
@@ -162,7 +163,8 @@ void SettingsWindowState::OnLinkToken(const std::string& serviceType, const Soci
                                serviceType);
 }
 
-void SettingsWindowState::OnLinkAnswer(const std::string& serviceType, const ServerResponse<UserServiceData>& response) {
+void SettingsWindowState::OnLinkAnswer(const std::string& serviceType,
+                                       const ServerResponse<UserServiceData>& response) {
     IsBusy = false;
     _window->FinishLinkLoading(serviceType);
     Overlay().corvellaIdService.Analytics().OnLinkCompleted(serviceType, !response.isError);
@@ -252,10 +254,10 @@ void AccountSelectionWindowState::OnView(const Handle<AccountSelectionWindow>& w
     if (!window) return;
     _window = window;
     window->Open();
-    window->SelectAccountButtonClickEvent().Add(&_life,
-                                                [this](const std::string& email) { OnSelectAccountButtonClick(email); });
-    window->RemoveAccountButtonClickEvent().Add(&_life,
-                                                [this](const std::string& email) { OnRemoveAccountButtonClick(email); });
+    window->SelectAccountButtonClickEvent().Add(
+        &_life, [this](const std::string& email) { OnSelectAccountButtonClick(email); });
+    window->RemoveAccountButtonClickEvent().Add(
+        &_life, [this](const std::string& email) { OnRemoveAccountButtonClick(email); });
     window->ConnectAccountButtonClickEvent().Add(&_life, [this] { OnConnectAccountButtonClick(); });
     window->PlayGuestButtonClickEvent().Add(&_life, [this] { OnPlayGuestButtonClick(); });
     const std::shared_ptr<Account>& account = Overlay().corvellaIdService.Account();
@@ -291,8 +293,9 @@ void AccountSelectionWindowState::OnSelectAccountButtonClick(const std::string& 
     _window->StartAccountLoading(email);
     CorvellaIdService& service = Overlay().corvellaIdService;
     Overlay()
-        .CreateServerRequestController(service.Server().GetMyUser(service.LocalStorage().GetSavedEmailToken(email), true),
-                                       AnalyticAction::SELECT_ACCOUNT, std::nullopt)
+        .CreateServerRequestController(
+            service.Server().GetMyUser(service.LocalStorage().GetSavedEmailToken(email), true),
+            AnalyticAction::SELECT_ACCOUNT, std::nullopt)
         ->ResultPromise()
         ->Done(Answer<UserResponseData>(
             While(Self<AccountSelectionWindowState>(),
@@ -334,7 +337,8 @@ void AccountSelectionWindowState::OnPlayGuestButtonClick() {
         .CreateServerRequestController(Overlay().corvellaIdService.Server().LogOut(false), AnalyticAction::SIGN_OUT,
                                        std::nullopt)
         ->ResultPromise()
-        ->Done(Answer<LogOutResponseData>(Deliver(Self<AccountSelectionWindowState>(), &AccountSelectionWindowState::OnLogOut)));
+        ->Done(Answer<LogOutResponseData>(
+            Deliver(Self<AccountSelectionWindowState>(), &AccountSelectionWindowState::OnLogOut)));
     Overlay().corvellaIdService.Analytics().OnWindowClickAction(AnalyticsWindowType::LoginWindow,
                                                                 AnalyticTriggers::SIGN_OUT_BUTTON, std::nullopt);
 }
@@ -409,7 +413,8 @@ void LoginWithEmailWindowState::OnSubmitEmailButtonClick(const std::string& emai
     IsBusy = true;
     _window->StartEmailSubmitLoading();
     std::string address = email;
-    std::ranges::transform(address, address.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(address, address.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const std::shared_ptr<Account>& previous = Overlay().PreOpenningAccount();
     const Text linkToken = _linkToken ? Text(_linkToken->value) : std::nullopt;
     Overlay()
@@ -425,7 +430,8 @@ void LoginWithEmailWindowState::OnSubmitEmailButtonClick(const std::string& emai
     Overlay().corvellaIdService.Analytics().OnConnectWindowAction(AnalyticTriggers::SUBMIT_EMAIL);
 }
 
-void LoginWithEmailWindowState::OnAuthAnswer(const std::string& email, const ServerResponse<AuthResponseData>& response) {
+void LoginWithEmailWindowState::OnAuthAnswer(const std::string& email,
+                                             const ServerResponse<AuthResponseData>& response) {
     IsBusy = false;
     _window->FinishEmailSubmitLoading();
     if (response.isError || !response.data) return;
@@ -501,10 +507,12 @@ void CodeEnteringWindowState::OnSubmitCodeButtonClick(uint32_t code) {
     IsBusy = true;
     _window->StartCodeSubmitLoading();
     Overlay()
-        .CreateServerRequestController(Overlay().corvellaIdService.Server().SubmitCode(_authCodeRequest.requestId, code),
-                                       AnalyticAction::SUBMIT_CODE, std::nullopt)
+        .CreateServerRequestController(
+            Overlay().corvellaIdService.Server().SubmitCode(_authCodeRequest.requestId, code),
+            AnalyticAction::SUBMIT_CODE, std::nullopt)
         ->ResultPromise()
-        ->Done(Answer<UserResponseData>(Deliver(Self<CodeEnteringWindowState>(), &CodeEnteringWindowState::OnCodeAnswer)));
+        ->Done(
+            Answer<UserResponseData>(Deliver(Self<CodeEnteringWindowState>(), &CodeEnteringWindowState::OnCodeAnswer)));
     Overlay().corvellaIdService.Analytics().OnConnectWindowAction(AnalyticTriggers::SUBMIT_CODE);
 }
 

@@ -89,8 +89,8 @@ void AuthController::OnConnectViaServiceButtonClick(const std::string& serviceTy
     _view.StartServiceAuthLoading(serviceType);
     _listener.StartAuthLoading();
     const std::weak_ptr<AuthController> weak = weak_from_this();
-    adapter->GetLinkToken()->Done(std::function<void(const SocialTokenResponse&)>(
-        [weak, serviceType, adapter](const SocialTokenResponse& token) {
+    adapter->GetLinkToken()->Done(
+        std::function<void(const SocialTokenResponse&)>([weak, serviceType, adapter](const SocialTokenResponse& token) {
             const auto self = weak.lock();
             if (!self || !self->_enabled) return;
             ICorvellaIdAnalytics& analytics = self->_overlay.corvellaIdService.Analytics();

@@ -140,8 +140,9 @@ std::shared_ptr<GoogleSignInPromise> GoogleSignInService::Login() {
     signIn->SignOut(SignInService::GoogleAccount);
     // The pending result, polled once a frame as the sign-in SDK's is.
     auto pending = std::make_shared<PendingResult>();
-    signIn->SignIn(SignInService::GoogleAccount, {"/auth/userinfo.email"},
-                   Delegate<void(const SignInResult&)>([pending](const SignInResult& result) { pending->result = result; }));
+    signIn->SignIn(
+        SignInService::GoogleAccount, {"/auth/userinfo.email"},
+        Delegate<void(const SignInResult&)>([pending](const SignInResult& result) { pending->result = result; }));
     CorvellaIdVantorComponent::Instance().StartRoutine(WaitForResult(pending, promise));
     return promise;
 }
@@ -208,19 +209,19 @@ std::shared_ptr<GooglePlayLoginRequest> GooglePlayLoginRequest::Start() {
         request->Resolve(SocialTokenResponse::CreateInternalSdkErrorResponse());
         return request;
     }
-    signIn->SignIn(SignInService::GameServices, {"email"},
-                   Delegate<void(const SignInResult&)>([request](const SignInResult& result) {
-                       if (CorvellaIdDebug::IsEnabled())
-                           CorvellaIdDebug::LogDebug(fmt::format(
-                               "Google Play Games authention result: {} authenticated: {}",
-                               result.status == SignInStatus::Success ? "Success" : "Failure",
-                               result.status == SignInStatus::Success));
-                       // A cancel is the game services' own failure.
-                       if (result.status == SignInStatus::Canceled)
-                           request->Resolve(SocialTokenResponse::CreateSocialSdkErrorResponse(5));
-                       else
-                           request->Resolve(ToResponse(result));
-                   }));
+    signIn->SignIn(
+        SignInService::GameServices, {"email"},
+        Delegate<void(const SignInResult&)>([request](const SignInResult& result) {
+            if (CorvellaIdDebug::IsEnabled())
+                CorvellaIdDebug::LogDebug(fmt::format("Google Play Games authention result: {} authenticated: {}",
+                                                      result.status == SignInStatus::Success ? "Success" : "Failure",
+                                                      result.status == SignInStatus::Success));
+            // A cancel is the game services' own failure.
+            if (result.status == SignInStatus::Canceled)
+                request->Resolve(SocialTokenResponse::CreateSocialSdkErrorResponse(5));
+            else
+                request->Resolve(ToResponse(result));
+        }));
     return request;
 }
 
@@ -267,18 +268,18 @@ std::shared_ptr<GameCenterIdentityRequest> GameCenterIdentityRequest::Start(bool
         return request;
     }
     // The plug-in answers with the signature's JSON, or with a code and a description.
-    signIn->SignIn(SignInService::GameIdentity, {useDeprecatedMethod ? "deprecated" : "teamPlayer"},
-                   Delegate<void(const SignInResult&)>([](const SignInResult& result) {
-                       GameCenterIdentityReceiver& receiver = GameCenterIdentityReceiver::Instance();
-                       if (result.status == SignInStatus::Success) {
-                           receiver.IdentitySuccess.Invoke(
-                               ToJson(GameCenterSignature{result.userId, "", result.token, "", 0}));
-                       } else {
-                           const int64_t code = result.status == SignInStatus::NetworkError ? -1009 : result.errorCode;
-                           receiver.IdentityError.Invoke(
-                               fmt::format(R"({{"code":{},"description":"The game identity failed"}})", code));
-                       }
-                   }));
+    signIn->SignIn(
+        SignInService::GameIdentity, {useDeprecatedMethod ? "deprecated" : "teamPlayer"},
+        Delegate<void(const SignInResult&)>([](const SignInResult& result) {
+            GameCenterIdentityReceiver& receiver = GameCenterIdentityReceiver::Instance();
+            if (result.status == SignInStatus::Success) {
+                receiver.IdentitySuccess.Invoke(ToJson(GameCenterSignature{result.userId, "", result.token, "", 0}));
+            } else {
+                const int64_t code = result.status == SignInStatus::NetworkError ? -1009 : result.errorCode;
+                receiver.IdentityError.Invoke(
+                    fmt::format(R"({{"code":{},"description":"The game identity failed"}})", code));
+            }
+        }));
     return request;
 }
 
@@ -322,8 +323,8 @@ std::shared_ptr<GameCenterCredentialsRequest> GameCenterCredentialsRequest::Star
                                                                             0, "The local player is not signed in"));
         return request;
     }
-    GameCenterIdentityRequest::Start(false)->Done(std::function<void(const GameCenterIdentityResponse&)>(
-        [request](const GameCenterIdentityResponse& first) {
+    GameCenterIdentityRequest::Start(false)->Done(
+        std::function<void(const GameCenterIdentityResponse&)>([request](const GameCenterIdentityResponse& first) {
             if (!first.signature) {
                 return request->Resolve(GameCenterCredentialsResponse::CreateErrorResponse(
                     first.isNetworkError ? SocialTokenResponseStatus::NetworkError
@@ -400,11 +401,12 @@ SocialTokenPromise GameCenterLoginServiceController::GetLinkToken() {
     return token;
 }
 ServerRequestPtr<ServiceAuthResponseData> GameCenterLoginServiceController::Auth(const std::string& linkToken) {
-    return _overlay.corvellaIdService.Server().GameCenterAuth(ReadCredentials(linkToken).value_or(GameCenterCredentials{}),
-                                                              PreviousToken(_overlay));
+    return _overlay.corvellaIdService.Server().GameCenterAuth(
+        ReadCredentials(linkToken).value_or(GameCenterCredentials{}), PreviousToken(_overlay));
 }
 ServerRequestPtr<UserServiceData> GameCenterLoginServiceController::LinkService(const std::string& linkToken) {
-    return _overlay.corvellaIdService.Server().LinkGameCenter(ReadCredentials(linkToken).value_or(GameCenterCredentials{}));
+    return _overlay.corvellaIdService.Server().LinkGameCenter(
+        ReadCredentials(linkToken).value_or(GameCenterCredentials{}));
 }
 ServerRequestPtr<AnyRecord> GameCenterLoginServiceController::UnlinkService(const std::string& id) {
     return _overlay.corvellaIdService.Server().UnlinkService(id, SERVICE_TYPE_GAME_CENTER);
@@ -454,8 +456,8 @@ std::vector<std::unique_ptr<ILoginServiceController>> AndroidSocialLoginService:
         list.push_back(std::make_unique<GoogleLoginServiceController>(
             overlay, std::make_unique<GoogleSignInService>(settings.GoogleClientId())));
     if (settings.IsGooglePlayAuthEnabled())
-        list.push_back(std::make_unique<GooglePlayLoginServiceController>(overlay,
-                                                                          std::make_unique<GooglePlayLoginService>()));
+        list.push_back(
+            std::make_unique<GooglePlayLoginServiceController>(overlay, std::make_unique<GooglePlayLoginService>()));
     list.push_back(std::make_unique<FacebookLoginServiceController>(overlay));
     return list;
 }

@@ -6,8 +6,8 @@
 
 #include "backoffice/signin/SocialSignIn.hpp"
 #include "contracts/backoffice/CorvellaId.hpp"
-#include "platform/core/Tracked.hpp"
 #include "platform/core/Event.hpp"
+#include "platform/core/Tracked.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Routine.hpp"
 

@@ -15,7 +15,13 @@ namespace hv::backoffice {
 class IWindowManager;
 class OverlayController;
 
-enum class SocialTokenResponseStatus { Success = 0, Canceled = 1, SocialSdkError = 2, NetworkError = 3, InternalSdkError = 4 };
+enum class SocialTokenResponseStatus {
+    Success = 0,
+    Canceled = 1,
+    SocialSdkError = 2,
+    NetworkError = 3,
+    InternalSdkError = 4
+};
 
 /// The outcome of one outside sign-in. The token is a secret: never log it.
 class ISocialTokenResponse {
@@ -71,7 +77,8 @@ public:
 class ISocialLoginFactory {
 public:
     virtual ~ISocialLoginFactory() = default;
-    virtual std::vector<std::unique_ptr<ILoginServiceController>> CreateLoginControllers(OverlayController& overlay) = 0;
+    virtual std::vector<std::unique_ptr<ILoginServiceController>> CreateLoginControllers(
+        OverlayController& overlay) = 0;
 };
 
 class AndroidSocialLoginService final : public ISocialLoginFactory {

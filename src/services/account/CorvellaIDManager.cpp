@@ -33,7 +33,8 @@ struct CorvellaIDSaveDTO {
     bool NeedProcessCorvellaAccount = false;
     bool IsLoggedInCache = false;
 };
-HV_RECORD(CorvellaIDSaveDTO, (), (ReachedDayLimitTime, WindowShowCountPerDay, NeedProcessCorvellaAccount, IsLoggedInCache))
+HV_RECORD(CorvellaIDSaveDTO, (),
+          (ReachedDayLimitTime, WindowShowCountPerDay, NeedProcessCorvellaAccount, IsLoggedInCache))
 
 /// The results of a login that reach analytics, by their names.
 constexpr const char* LoginStart = "Start";

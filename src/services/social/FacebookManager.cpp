@@ -218,8 +218,7 @@ void FacebookManager::OnProfile(const GraphResult& result) {
     // The picture may have come first: it stays with the new profile.
     profile.photo = _userData ? _userData->photo : std::string();
     _userData = profile;
-    if (!profile.userName.empty())
-        _playerManager->SetName(profile.userName, persistence::NamesSource::Facebook, true);
+    if (!profile.userName.empty()) _playerManager->SetName(profile.userName, persistence::NamesSource::Facebook, true);
     _profileArrived = true;
     RaiseUserLoadOnceBothArrived();
 }
@@ -292,8 +291,7 @@ void FacebookManager::LoadAvatar(const std::string& id, std::function<void(const
                    }});
 }
 
-void FacebookManager::LoadName(const std::string& id,
-                               std::function<void(const std::optional<std::string>&)> callback) {
+void FacebookManager::LoadName(const std::string& id, std::function<void(const std::optional<std::string>&)> callback) {
     ISocialSdk* sdk = Sdk();
     if (!sdk) {
         if (callback) callback(std::nullopt);

@@ -54,9 +54,7 @@ public:
     bool IsConnecting() const override { return _state == ConnectState::Connecting; }
     bool IsLoggedIn() const override;
     const UserServiceData* GetUserData() const override { return _userData ? &*_userData : nullptr; }
-    std::vector<UserServiceData> FriendsData() const override {
-        return {_friendsData.begin(), _friendsData.end()};
-    }
+    std::vector<UserServiceData> FriendsData() const override { return {_friendsData.begin(), _friendsData.end()}; }
     void SetFriendsScore(persistence::FriendsScoreDTO scores) override;
     const std::optional<persistence::FriendsScoreDTO>& FriendsScore() const { return _friendsScore; }
     void SetPlayerScoreForComplete(persistence::FriendScoreItemDTO score) override { _cachedPlayerData = score; }

@@ -110,12 +110,14 @@ GraphResult SocialSdkStandIn::Answer(const std::string& path) const {
         std::string data;
         for (const Friend& one : Friends)
             data += fmt::format(R"({}{{"name":"{}","id":"{}"}})", data.empty() ? "" : ",", one.name, one.id);
-        return {.rawResult = fmt::format(R"({{"data":[{}],"summary":{{"total_count":{}}}}})", data, std::size(Friends))};
+        return {.rawResult =
+                    fmt::format(R"({{"data":[{}],"summary":{{"total_count":{}}}}})", data, std::size(Friends))};
     }
     if (path.starts_with("/me"))
         return {.rawResult = fmt::format(R"({{"id":"{}","name":"{}"}})", TestUserId, TestUserName)};
     for (const Friend& one : Friends) {
-        if (path == fmt::format("/{}", one.id)) return {.rawResult = fmt::format(R"({{"id":"{}","name":"{}"}})", one.id, one.name)};
+        if (path == fmt::format("/{}", one.id))
+            return {.rawResult = fmt::format(R"({{"id":"{}","name":"{}"}})", one.id, one.name)};
     }
     return {.error = "Unknown path"};
 }

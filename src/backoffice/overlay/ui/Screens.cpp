@@ -42,16 +42,16 @@ void ErrorWindow::UpdateText(int errorCode, const std::string& message) {
     const LocalizationManager& texts = LocalizationManager::Instance();
     const std::string code = std::to_string(errorCode);
     const std::string titleKey = Format(LOCALIZATION_KEY_TITLE_FMT, code);
-    _errorCodeTextElement->SetText(texts.HasKey(titleKey) ? texts.GetText(titleKey)
-                                                          : Format(texts.GetText(LOCALIZATION_KEY_UNKNOWN_TITLE), code));
+    _errorCodeTextElement->SetText(
+        texts.HasKey(titleKey) ? texts.GetText(titleKey) : Format(texts.GetText(LOCALIZATION_KEY_UNKNOWN_TITLE), code));
     if (errorCode == 0) {
         _errorCodeDescriptionTextElement->SetText(message);
         return;
     }
     const std::string descriptionKey = Format(LOCALIZATION_KEY_DESCIPTION_FMT, code);
-    _errorCodeDescriptionTextElement->SetText(
-        texts.HasKey(descriptionKey) ? texts.GetText(descriptionKey)
-                                     : Format(texts.GetText(LOCALIZATION_KEY_UNKNOWN_DESCIPTION), code));
+    _errorCodeDescriptionTextElement->SetText(texts.HasKey(descriptionKey)
+                                                  ? texts.GetText(descriptionKey)
+                                                  : Format(texts.GetText(LOCALIZATION_KEY_UNKNOWN_DESCIPTION), code));
 }
 
 void ErrorWindow::Describe(Fields<ErrorWindow>& f) {
@@ -108,8 +108,8 @@ void SettingsWindow::Awake() {
     for (const ServiceButtonPrefabInfo& info : _serviceButtonPrefabInfos) {
         const std::string type = info.type;
         const Template prefab = info.prefab;
-        _serviceButtonsPools.push_back(std::make_unique<ServiceButtonsPool>(
-            type, [this, type, prefab](SceneObject& parent) -> ServiceButtonView& {
+        _serviceButtonsPools.push_back(
+            std::make_unique<ServiceButtonsPool>(type, [this, type, prefab](SceneObject& parent) -> ServiceButtonView& {
                 auto& button = prefab.Instantiate<ServiceButtonView>(&parent);
                 button.LinkButtonClickEvent.Add(this, [this, type] { _link.Invoke(type); });
                 button.UnlinkButtonClickEvent.Add(

@@ -70,8 +70,12 @@ void GroupSwitcher::Describe(Fields<GroupSwitcher>& f) {
 void SafeAreaPanel::Refresh() {
     const Rect safe = Screen::SafeArea();
     const Vec2i size = Screen::Size();
-    const std::array<int, 6> now{static_cast<int>(safe.x), static_cast<int>(safe.y), static_cast<int>(safe.width),
-                                 static_cast<int>(safe.height), size.x, size.y};
+    const std::array<int, 6> now{static_cast<int>(safe.x),
+                                 static_cast<int>(safe.y),
+                                 static_cast<int>(safe.width),
+                                 static_cast<int>(safe.height),
+                                 size.x,
+                                 size.y};
     if (_last == now || size.x <= 0 || size.y <= 0) return;
     _last = now;
     auto& rect = Object().GetRectTransform();
@@ -182,13 +186,14 @@ void CodeInputField::Describe(Fields<CodeInputField>& f) {
 }
 
 void ScreenKeyboardAnimator::OnEnable() {
-    InputManager::Instance().KeyboardVisibilityChangedEvent.Add(this, &ScreenKeyboardAnimator::OnKeyboardVisibilityChanged);
+    InputManager::Instance().KeyboardVisibilityChangedEvent.Add(this,
+                                                                &ScreenKeyboardAnimator::OnKeyboardVisibilityChanged);
 }
 
 void ScreenKeyboardAnimator::OnDisable() {
     if (InputManager::HasInstance())
-        InputManager::Instance().KeyboardVisibilityChangedEvent.Remove(this,
-                                                                        &ScreenKeyboardAnimator::OnKeyboardVisibilityChanged);
+        InputManager::Instance().KeyboardVisibilityChangedEvent.Remove(
+            this, &ScreenKeyboardAnimator::OnKeyboardVisibilityChanged);
 }
 
 void ScreenKeyboardAnimator::OnKeyboardVisibilityChanged() {
@@ -439,9 +444,7 @@ void UiTextLocalizer::UpdateText() {
     if (_targetTextComponent) _targetTextComponent->SetText(LocalizationManager::Instance().GetText(_localizationKey));
 }
 
-void UiTextLocalizer::Describe(Fields<UiTextLocalizer>& f) {
-    f("key", &UiTextLocalizer::_localizationKey).Required();
-}
+void UiTextLocalizer::Describe(Fields<UiTextLocalizer>& f) { f("key", &UiTextLocalizer::_localizationKey).Required(); }
 
 HV_COMPONENT(AnimatedElement);
 HV_COMPONENT(LoaderView);

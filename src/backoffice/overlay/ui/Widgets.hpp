@@ -306,7 +306,8 @@ struct LoadImageResponse {
 };
 
 /// One download of an image, rejected on a network error or an error status.
-class LoadImageRequest final : public Promise<LoadImageResponse>, public std::enable_shared_from_this<LoadImageRequest> {
+class LoadImageRequest final : public Promise<LoadImageResponse>,
+                               public std::enable_shared_from_this<LoadImageRequest> {
 public:
     explicit LoadImageRequest(std::string url) : url(std::move(url)) {}
     void Load();

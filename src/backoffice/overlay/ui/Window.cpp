@@ -15,7 +15,9 @@ void WindowAnimatorController::Awake() { _animation = Object().GetComponent<Clip
 
 bool WindowAnimatorController::IsPortraitOrientation() { return Screen::Width() < Screen::Height(); }
 
-bool WindowAnimatorController::HasClip(const std::string& name) const { return _animation && _animation->HasClip(name); }
+bool WindowAnimatorController::HasClip(const std::string& name) const {
+    return _animation && _animation->HasClip(name);
+}
 
 std::string WindowAnimatorController::GetOpenAnimationName() const {
     return IsPortraitOrientation() && HasClip(ANIMATION_NAME_OPEN_PORTRAIT) ? ANIMATION_NAME_OPEN_PORTRAIT

@@ -28,7 +28,8 @@ ResourceMapperLandscape::ResourceMapperLandscape()
 ResourceMapperPortrait::ResourceMapperPortrait() {
     _viewPathes[ViewNames::CANVAS] = "Prefabs/UICanvas Portrait";
     _viewPathes[ViewNames::HEADER] = "Prefabs/Header/Window - Head Portrait";
-    _viewPathes[ViewNames::EMAIL_OR_FB_CONNECTION] = "Prefabs/EmailOrFBConnection/Window - EmailOrFBConnection Portrait";
+    _viewPathes[ViewNames::EMAIL_OR_FB_CONNECTION] =
+        "Prefabs/EmailOrFBConnection/Window - EmailOrFBConnection Portrait";
     _viewPathes[ViewNames::LOGIN_WITH_EMAIL] = "Prefabs/LoginWithEmail/Window - LoginWithEmail Portrait";
 }
 

@@ -53,7 +53,8 @@ public:
 
 /// One load of a built-in resource, resolved in a later frame; with nothing when there is none of that kind.
 template <class T>
-class ResourceLoadAsyncRequest final : public Promise<T>, public std::enable_shared_from_this<ResourceLoadAsyncRequest<T>> {
+class ResourceLoadAsyncRequest final : public Promise<T>,
+                                       public std::enable_shared_from_this<ResourceLoadAsyncRequest<T>> {
 public:
     explicit ResourceLoadAsyncRequest(std::string path) : path(std::move(path)) {}
     void Load();
@@ -86,8 +87,9 @@ public:
     template <class T>
     PromisePtr<Handle<T>> LoadWindow(const std::string& windowName) {
         auto typed = std::make_shared<Promise<Handle<T>>>();
-        LoadWindow(windowName)->Done(std::function<void(const Handle<Window>&)>(
-            [typed](const Handle<Window>& window) { typed->Resolve(window.template As<T>()); }));
+        LoadWindow(windowName)->Done(std::function<void(const Handle<Window>&)>([typed](const Handle<Window>& window) {
+            typed->Resolve(window.template As<T>());
+        }));
         return typed;
     }
 };
@@ -95,7 +97,8 @@ public:
 class WindowManager final : public IWindowManager {
 public:
     WindowManager(std::unique_ptr<ResourceLoader> resourceLoader, std::function<bool(int)> loginScreenSplitPredicate)
-        : _resourceLoader(std::move(resourceLoader)), _loginScreenSplitPredicate(std::move(loginScreenSplitPredicate)) {}
+        : _resourceLoader(std::move(resourceLoader)),
+          _loginScreenSplitPredicate(std::move(loginScreenSplitPredicate)) {}
 
     CanvasWindow* Canvas() const override { return _canvas.Get(); }
     PromisePtr<Handle<CanvasWindow>> LoadCanvas() override;
