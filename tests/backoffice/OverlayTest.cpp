@@ -252,3 +252,43 @@ TEST(OverlayTexts, ATruncatedTextKeepsItsTailAndTheWholeText) {
 
 }  // namespace
 }  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(Overlay, AnExpiredTokenAsksForASignInAndQuittingThenStartsAFreshGuest) {
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    SubmitEmail("expired@example.com");
+    Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(MailedCode());
+    Settle();
+    Shown<SuccessfulConnectionWindow>()->Accept();
+    Settle();
+    Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
+    Settle();
+    ASSERT_TRUE(listener->closed && listener->closed->IsRegistered());
+    const int64_t registeredId = listener->closed->Id();
+
+    // The server no longer knows the token the device holds.
+    service->UpdateToken(std::string("no-longer-valid"));
+    listener->closed.reset();
+    service->Show(listener);
+    Settle();
+    auto* error = Shown<ErrorWindow>();
+    ASSERT_TRUE(error) << "the expired token is reported";
+    error->CloseButtonClickEvent().Invoke();
+    Settle();
+    EXPECT_FALSE(service->CurrentAccount()) << "the account is dropped";
+    EXPECT_FALSE(Shown<AccountSelectionWindow>()) << "no address was saved, so there is nothing to choose";
+    ASSERT_TRUE(Shown<LoginWithEmailWindow>() || Shown<EmailOrFacebookWindow>());
+
+    Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
+    Settle();
+    ASSERT_TRUE(listener->closed) << "quitting without an account starts one";
+    EXPECT_FALSE(listener->closed->IsRegistered());
+    EXPECT_NE(listener->closed->Id(), registeredId);
+}
+
+}  // namespace
+}  // namespace hv::test
