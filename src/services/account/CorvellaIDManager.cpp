@@ -166,7 +166,8 @@ void CorvellaIDManager::OnInitialized(const std::shared_ptr<Account>& account) {
 }
 
 void CorvellaIDManager::OnInitializationFailed(const std::string& reason) {
-    Console::Error("!!!! Initialize failed: {}", reason);
+    // Offline starts fail so as a matter of course; the overlay tries again when it is opened.
+    Console::Warning("!!!! Initialize failed: {}", reason);
 }
 
 void CorvellaIDManager::UpdateIds() {
