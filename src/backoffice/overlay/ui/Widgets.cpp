@@ -67,9 +67,13 @@ void GroupSwitcher::Describe(Fields<GroupSwitcher>& f) {
     f("groupDeactive", &GroupSwitcher::GroupDeactive);
 }
 
-void SafeAreaPanel::Refresh() {
-    const Rect safe = Screen::SafeArea();
-    const Vec2i size = Screen::Size();
+void SafeAreaPanel::Refresh() { Apply(Screen::SafeArea(), Screen::Size()); }
+
+void SafeAreaPanel::ApplyDebugValues() {
+    Apply(_debugSafeArea, {static_cast<int>(_debugWidth), static_cast<int>(_debugHeight)});
+}
+
+void SafeAreaPanel::Apply(const Rect& safe, Vec2i size) {
     const std::array<int, 6> now{static_cast<int>(safe.x),
                                  static_cast<int>(safe.y),
                                  static_cast<int>(safe.width),
@@ -93,6 +97,10 @@ void SafeAreaPanel::Describe(Fields<SafeAreaPanel>& f) {
     f("conformBottom", &SafeAreaPanel::_conformBottom);
     f("conformLeft", &SafeAreaPanel::_conformLeft);
     f("conformRight", &SafeAreaPanel::_conformRight);
+    f("debugSafeArea", &SafeAreaPanel::_debugSafeArea);
+    f("debugWidth", &SafeAreaPanel::_debugWidth);
+    f("debugHeight", &SafeAreaPanel::_debugHeight);
+    f.Method("ApplyDebugValues", &SafeAreaPanel::ApplyDebugValues);
 }
 
 bool EmailInputField::IsValidEmail(const std::string& text) {

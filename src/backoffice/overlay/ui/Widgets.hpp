@@ -64,10 +64,16 @@ class SafeAreaPanel final : public Component {
 public:
     void Awake() override { Refresh(); }
     void Update() override { Refresh(); }
+    /// Applies the template's debug safe area and screen size as if the device had reported them.
+    void ApplyDebugValues();
     static void Describe(Fields<SafeAreaPanel>& f);
 
 private:
     void Refresh();
+    void Apply(const Rect& safe, Vec2i size);
+    Rect _debugSafeArea{0, 0, 0, 0};
+    float _debugWidth = 0;
+    float _debugHeight = 0;
     bool _conformTop = true;
     bool _conformBottom = true;
     bool _conformLeft = true;
