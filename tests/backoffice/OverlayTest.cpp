@@ -292,3 +292,53 @@ TEST_F(Overlay, AnExpiredTokenAsksForASignInAndQuittingThenStartsAFreshGuest) {
 
 }  // namespace
 }  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(Overlay, PlayingAsGuestIgnoresBackWhileItWaitsAndListsTheAddressNextTime) {
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    SubmitEmail("leaver@example.com");
+    Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(MailedCode());
+    Settle();
+    Shown<SuccessfulConnectionWindow>()->Accept();
+    Settle();
+    Shown<MainWindow>()->SignOutButtonClickEvent().Invoke();
+    Settle();
+    Shown<SignOutWindow>()->SwitchAccountButtonClickEvent().Invoke();
+    Settle();
+    auto* selection = Shown<AccountSelectionWindow>();
+    ASSERT_TRUE(selection);
+    EXPECT_TRUE(selection->Object().GetComponentsInChildren<AccountView>().empty() ||
+                !selection->Object().GetComponentsInChildren<AccountView>().front()->Object().ActiveSelf())
+        << "the current account's own address is not listed";
+
+    selection->PlayGuestButtonClickEvent().Invoke();
+    Shown<HeaderWindow>()->BackButtonClickEvent().Invoke();  // while the sign-out is on its way
+    Settle();
+    EXPECT_FALSE(Shown<SignOutWindow>()) << "back waits for the answer";
+    ASSERT_TRUE(listener->closed) << "the guest's answer closes the overlay";
+    EXPECT_FALSE(listener->closed->IsRegistered());
+
+    service->Show(listener);
+    Settle();
+    selection = Shown<AccountSelectionWindow>();
+    ASSERT_TRUE(selection) << "an address is saved now";
+    std::vector<std::string> listed;
+    for (AccountView* row : selection->Object().GetComponentsInChildren<AccountView>())
+        if (row->Object().ActiveSelf()) listed.push_back(row->Email);
+    EXPECT_EQ(listed, (std::vector<std::string>{"leaver@example.com"}));
+
+    // Choosing it takes the account up again without a code.
+    selection->SelectAccountButtonClickEvent().Invoke("leaver@example.com");
+    Settle();
+    EXPECT_TRUE(Shown<MainWindow>());
+    ASSERT_TRUE(service->CurrentAccount());
+    EXPECT_TRUE(service->CurrentAccount()->IsRegistered());
+    EXPECT_EQ(MailedCode(), 0u) << "no mail was needed";
+}
+
+}  // namespace
+}  // namespace hv::test
