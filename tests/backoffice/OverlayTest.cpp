@@ -4,6 +4,7 @@
 #include "backoffice/overlay/OverlayController.hpp"
 #include "backoffice/overlay/ui/Screens.hpp"
 #include "backoffice/overlay/ui/TextWidgets.hpp"
+#include "backoffice/signin/AuthPanel.hpp"
 #include "contracts/backoffice/BackOffice.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/scene/RectTransform.hpp"
@@ -338,6 +339,28 @@ TEST_F(Overlay, PlayingAsGuestIgnoresBackWhileItWaitsAndListsTheAddressNextTime)
     ASSERT_TRUE(service->CurrentAccount());
     EXPECT_TRUE(service->CurrentAccount()->IsRegistered());
     EXPECT_EQ(MailedCode(), 0u) << "no mail was needed";
+}
+
+}  // namespace
+}  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(Overlay, TheSocialButtonsWaitWhileAnAddressIsOnItsWay) {
+    Screen::SetSize({1080, 2400});  // tall enough for the e-mail and the services on one screen
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    auto* login = Shown<LoginWithEmailWindow>();
+    ASSERT_TRUE(login) << "the login is not split on this screen";
+    ASSERT_FALSE(Shown<EmailOrFacebookWindow>());
+    login->SubmitEmailButtonClickEvent().Invoke("busy@example.com");
+    login->AuthView().ConnectViaServiceButtonClickEvent().Invoke(SERVICE_TYPE_GOOGLE);
+    Settle();
+    for (hv::Text* text : Scene::FindComponents<hv::Text>())
+        EXPECT_FALSE(text->GetText().starts_with("Sign in with")) << "a sign-in with the service was started";
+    EXPECT_TRUE(Shown<CodeEnteringWindow>());
 }
 
 }  // namespace
