@@ -7,10 +7,12 @@
 #include "backoffice/signin/AuthPanel.hpp"
 #include "contracts/backoffice/BackOffice.hpp"
 #include "platform/core/Application.hpp"
+#include "platform/net/Http.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Folders.hpp"
+#include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "standins/StandIns.hpp"
 #include "standins/account/AccountMail.hpp"
@@ -361,6 +363,96 @@ TEST_F(Overlay, TheSocialButtonsWaitWhileAnAddressIsOnItsWay) {
     for (hv::Text* text : Scene::FindComponents<hv::Text>())
         EXPECT_FALSE(text->GetText().starts_with("Sign in with")) << "a sign-in with the service was started";
     EXPECT_TRUE(Shown<CodeEnteringWindow>());
+}
+
+}  // namespace
+}  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+/// Answers the device's sign-in prompt with its first button, as a player who goes on as the test identity.
+bool ContinueAsTestIdentity() {
+    for (hv::Button* button : Scene::FindComponents<hv::Button>()) {
+        const SceneObject* object = &button->Object();
+        if (object->Name() == "First" && object->ActiveInHierarchy() && Scene::Find("Dialog")) {
+            button->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(Overlay, TheSettingsLinkAServiceAndUnlinkItAgain) {
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    SubmitEmail("linker@example.com");
+    Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(MailedCode());
+    Settle();
+    Shown<SuccessfulConnectionWindow>()->Accept();
+    Settle();
+    // The mail's notification goes first.
+    ContinueAsTestIdentity();
+    Settle();
+    Shown<MainWindow>()->SettingsButtonClickEvent().Invoke();
+    Settle();
+    auto* settings = Shown<SettingsWindow>();
+    ASSERT_TRUE(settings);
+    const auto rowOf = [&](const std::string& type) -> ServiceButtonView* {
+        for (ServiceButtonView* row : settings->Object().GetComponentsInChildren<ServiceButtonView>())
+            if (row->Object().ActiveSelf() && row->Object().Name() == "Service " + type) return row;
+        return nullptr;
+    };
+    ASSERT_TRUE(rowOf(SERVICE_TYPE_GOOGLE));
+    EXPECT_FALSE(rowOf(SERVICE_TYPE_GOOGLE)->ServiceData());
+
+    settings->LinkServiceButtonClickEvent().Invoke(SERVICE_TYPE_GOOGLE);
+    Settle();
+    ASSERT_TRUE(ContinueAsTestIdentity()) << "the device asks the player";
+    Settle();
+    ASSERT_TRUE(rowOf(SERVICE_TYPE_GOOGLE)->ServiceData()) << "the row shows the linked account";
+    EXPECT_TRUE(service->CurrentAccount()->IsAnyGoogleSignInLinked());
+
+    settings->UnlinkServiceButtonClickEvent().Invoke(rowOf(SERVICE_TYPE_GOOGLE)->ServiceData());
+    Settle();
+    EXPECT_FALSE(rowOf(SERVICE_TYPE_GOOGLE)->ServiceData()) << "back to a link button";
+    EXPECT_FALSE(service->CurrentAccount()->IsAnyGoogleSignInLinked());
+}
+
+}  // namespace
+}  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(Overlay, OpeningOfflineOffersRetryAndClosingReportsNoConnection) {
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    SubmitEmail("offline@example.com");
+    Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(MailedCode());
+    Settle();
+    Shown<SuccessfulConnectionWindow>()->Accept();
+    Settle();
+    Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
+    Settle();
+
+    Http::SetReachable(false);
+    service->Show(listener);
+    Settle();
+    auto* noConnection = Shown<NoConnectionWindow>();
+    ASSERT_TRUE(noConnection);
+    noConnection->RetryButtonClickEvent().Invoke();
+    Settle();
+    noConnection = Shown<NoConnectionWindow>();
+    ASSERT_TRUE(noConnection) << "the retry found no connection either";
+    noConnection->CloseButtonClickEvent().Invoke();
+    Settle();
+    Http::SetReachable(true);
+    EXPECT_EQ(listener->error, "No connection error");
+    EXPECT_FALSE(Shown<LoadingScreenWindow>());
+    EXPECT_FALSE(Shown<HeaderWindow>());
 }
 
 }  // namespace
