@@ -7,12 +7,14 @@
 #include "backoffice/signin/AuthPanel.hpp"
 #include "contracts/backoffice/BackOffice.hpp"
 #include "platform/core/Application.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/controls/InputField.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "standins/StandIns.hpp"
 #include "standins/account/AccountMail.hpp"
@@ -453,6 +455,35 @@ TEST_F(Overlay, OpeningOfflineOffersRetryAndClosingReportsNoConnection) {
     EXPECT_EQ(listener->error, "No connection error");
     EXPECT_FALSE(Shown<LoadingScreenWindow>());
     EXPECT_FALSE(Shown<HeaderWindow>());
+}
+
+}  // namespace
+}  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(Overlay, AnExpiredCodeShowsTheErrorThenTheEmailScreenWithTheAddress) {
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    SubmitEmail("slow@example.com");
+    auto* code = Shown<CodeEnteringWindow>();
+    ASSERT_TRUE(code);
+    const uint32_t mailed = MailedCode();
+    Clock::Skip(std::chrono::hours(2));
+    code->SubmitCodeButtonClickEvent().Invoke(mailed);
+    Settle();
+    auto* error = Shown<ErrorWindow>();
+    ASSERT_TRUE(error);
+    error->CloseButtonClickEvent().Invoke();
+    Settle();
+    auto* login = Shown<LoginWithEmailWindow>();
+    ASSERT_TRUE(login) << "back to the e-mail screen";
+    std::string shown;
+    for (hv::InputField* field : login->Object().GetComponentsInChildren<hv::InputField>()) shown = field->GetText();
+    EXPECT_EQ(shown, "slow@example.com");
+    EXPECT_FALSE(service->LocalStorage().GetCodeRequest()) << "the expired request is forgotten";
 }
 
 }  // namespace
