@@ -29,7 +29,7 @@ struct Service : backoffice::ICorvellaIdService {
     void Show(std::shared_ptr<backoffice::ICorvellaIdOverlayListener> listener) override {
         if (failShow) listener->OnOverlayError("CorvellaId init required");
     }
-    std::shared_ptr<Account> CurrentAccount() const override { return nullptr; }
+    std::shared_ptr<Account> CurrentAccount() const override { return account; }
     bool IsInitialized() const override { return true; }
     bool SetLanguage(const std::string& code) override {
         languages.push_back(code);
@@ -42,6 +42,15 @@ struct Service : backoffice::ICorvellaIdService {
     void AddAccountChanged(std::function<void()>) override {}
     bool failShow = true;
     std::vector<std::string> languages;
+    std::shared_ptr<Account> account;
+};
+
+struct Social : ISocialManagerStub {
+    bool Initialized() const override { return true; }
+    bool IsConnected() const override { return false; }
+    void Disconnect() override { ++disconnects; }
+    bool TryAddAccount(int64_t, bool) override { return false; }
+    int disconnects = 0;
 };
 
 struct Online : persistence::INetworkManager {
@@ -98,7 +107,7 @@ protected:
     LastLevel lastLevel;
     Player player;
     game::IGameManagerStub game;
-    ISocialManagerStub social;
+    Social social;
     economy::IInventoryManagerStub inventory;
     Injector injector;
     CorvellaIDManager manager;
@@ -134,6 +143,23 @@ TEST_F(AccountId, TheInvitationKeepsItsDailyLimitUntilTheCooldownIsOver) {
     lastLevel.result.IsLevelComplete = true;
     player.level = 5;
     EXPECT_FALSE(manager.NeedShowWindow()) << "below the level window";
+}
+
+TEST_F(AccountId, StartUpProcessingWaitsForTheServiceToHaveAnAccount) {
+    int received = 0;
+    manager.UserDataReceivedEvent.Add(
+        Delegate<void(const std::shared_ptr<Account>&)>([&](const std::shared_ptr<Account>&) { ++received; }));
+    manager.ProccessCorvellaIDAccount();
+    EXPECT_EQ(received, 0) << "nothing to process yet";
+    EXPECT_EQ(social.disconnects, 0);
+
+    auto record = std::make_shared<backoffice::InternalAccount>();
+    record->id = 4711;
+    service->account = std::make_shared<Account>(record, false);
+    manager.OnInitialized(service->account);
+    EXPECT_EQ(received, 1) << "the service's first account is processed";
+    EXPECT_EQ(social.disconnects, 1) << "a guest keeps no social connection";
+    EXPECT_EQ(manager.CorvellaID(), 4711);
 }
 
 }  // namespace
