@@ -3,7 +3,6 @@
 #include "contracts/economy/IAdsFreeManager.hpp"
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IAdsMapScreenBoosterManager.hpp"
-#include "contracts/economy/IBankCacheManager.hpp"
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
 #include "contracts/economy/IOneTimeOfferManager.hpp"
 #include "contracts/economy/IPromoPackManager.hpp"
@@ -80,8 +79,6 @@ public:
     std::optional<OneTimeOfferEntity> Item() override { return {}; }
     std::string ActivePackId() const override { return {}; }
 };
-
-class InactiveBankCacheManager final : public IBankCacheManager, public game::NoSave {};
 
 class InactiveRateUsManager final : public IRateUsManager, public game::NoInit {
 public:
