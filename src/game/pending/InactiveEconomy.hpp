@@ -25,6 +25,8 @@ public:
     std::vector<persistence::RewardItem> GetPendingRewards(AdsPlacementId placementId) const override { return {}; }
     void ExtraMovesSkipped() override {}
     void ShowBanner(bool isShow) override {}
+    void PresentRewardedVideoForPlacement(AdsPlacementId placementId) override {}
+    void AchieveReward(AdsPlacementId placementId) override {}
     int PlayerDepositorCategoryOnlyForAnalytics() const override { return 0; }
     int HoursSinceLastRewardedVideoWatched() const override { return 0; }
     int ExtraMovesSkippedCumulative() const override { return 0; }
