@@ -126,7 +126,7 @@ void BankWindowMediator::ClearCards() {
     _adsCard = {};
 }
 
-void BankWindowMediator::AddCard(BankProductView& card, const BankProductItem& product) {
+void BankWindowMediator::AddToContent(BankProductView& card, const BankProductItem& product) {
     card.BuyClickedSignal.Add(
         this, product.IsWheelOfFortunePack() ? &BankWindowMediator::OnWheelClick : &BankWindowMediator::OnBuyClick);
     card.Init(product);
@@ -159,15 +159,16 @@ void BankWindowMediator::UpdateView(const std::vector<BankProductPtr>& products,
                 mediator->SetTarget(Handle<Component>(card));
                 mediator->Mediate();
                 _bankProductMediators.push_back(std::move(mediator));
-                AddCard(card, product);
+                AddToContent(card, product);
                 break;
             }
             case EType::WheelOfFortune:
                 if (!_wheelOfFortune->IsError())
-                    AddCard(_wheelOfFortune->Instantiate().RequireComponent<BankProductView>(), product);
+                    AddToContent(_wheelOfFortune->Instantiate().RequireComponent<BankProductView>(), product);
                 break;
             case EType::SimplePack:
-                if (!_pack->IsError()) AddCard(_pack->Instantiate().RequireComponent<BankProductPackView>(), product);
+                if (!_pack->IsError())
+                    AddToContent(_pack->Instantiate().RequireComponent<BankProductPackView>(), product);
                 break;
             default: break;
         }

@@ -78,7 +78,7 @@ private:
     std::vector<BankProductPtr> FullList() const;
     void UpdateView(const std::vector<BankProductPtr>& products, bool isMoreButtonActive);
     void ClearCards();
-    void AddCard(BankProductView& card, const BankProductItem& product);
+    void AddToContent(BankProductView& card, const BankProductItem& product);
     void AddRewardVideoItem(bool isShortOffersList);
     void OnClickMoreOffers();
     void OnBuyClick(const BankProductItem& product);

@@ -77,6 +77,16 @@ private:
     Inject<IKestruneBankManager> _bankManager{this};
 };
 
+/// The windows over which coin and booster rewards may be shown.
+struct AchieveRewardsAllowedWindows {
+    static constexpr ui::WindowId AchieveGoldAllowedWindows[] = {ui::WindowId::BANK, ui::WindowId::REWARDS,
+                                                                 ui::WindowId::CONFIRMATION, ui::WindowId::DAILY_BONUS,
+                                                                 ui::WindowId::PROMO_PACK};
+    static constexpr ui::WindowId AchieveBoostersAllowedWindows[] = {
+        ui::WindowId::BANK, ui::WindowId::REWARDS, ui::WindowId::CONFIRMATION, ui::WindowId::DAILY_BONUS,
+        ui::WindowId::PROMO_PACK};
+};
+
 class AchieveRewardOverlayItemView final : public Component {
 public:
     void UpdateView(const shell::AsyncSpritePtr& sprite, const std::string& text);
