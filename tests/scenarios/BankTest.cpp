@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/economy/IKestruneBankManager.hpp"
 #include "contracts/economy/Routers.hpp"
 #include "contracts/map/ILivesManager.hpp"
 #include "game/startup/Privacy.hpp"
@@ -116,8 +117,11 @@ TEST(Bank, ABundleBoughtOnTheStoreSheetArrivesWholeAndSurvivesARestart) {
     }
     Driver driver({.profile = profile.folder, .seed = 2});
     driver.Do("server down");
+    driver.Do("store down");
     const DrivenGame game(driver);
     driver.Do("until state Main");
+    // The store gave its prices in euros last time; they show while it is down.
+    EXPECT_EQ(game.Require<economy::IKestruneBankManager>().GetProduct("bundle4")->LocalizePrice, "54,99 €");
     const Owned restarted = Owned::Of(game);
     EXPECT_EQ(restarted.coins, after.coins);
     EXPECT_EQ(restarted.boosters, after.boosters);

@@ -2,9 +2,6 @@
 
 #include <vector>
 
-#include <optional>
-
-#include "contracts/economy/ProductMovementDTO.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/rewards/ChestType.hpp"
 #include "contracts/ui/SequenceWindowData.hpp"
@@ -16,15 +13,9 @@ namespace hv::rewards {
 struct RewardsWindowData : ui::WindowData {
     ChestType Type = ChestType::Unknown;
     std::vector<persistence::RewardItem> Rewards;
-    /// A video may unlock more once the chest is open.
-    bool IsAdsAvailable = false;
     /// The rewards were granted already; the window only shows them.
     bool IgnoreRewardDispatch = false;
     Callback OnRewardReceived;
-    /// Once the window has finished hiding.
-    Callback OnHideEnd;
-    /// Attached to every grant of the opening.
-    std::optional<economy::ProductMovementDTO> ProductMovementDto;
 };
 
 /// ACHIEVE_REWARD: what the inventory holds and the HUD does not show yet flies there, and then `Callback` runs.

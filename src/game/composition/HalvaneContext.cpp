@@ -1,11 +1,11 @@
 #include "game/composition/HalvaneContext.hpp"
 
 #include "backoffice/bridge/BackOfficeSdk.hpp"
-#include "economy/routers/OpenRewardsChestAction.hpp"
 #include "framework/actions/ActionManager.hpp"
 #include "game/composition/BindingTable.hpp"
 #include "game/flows/FlowManagers.hpp"
 #include "game/flows/LevelTasks.hpp"
+#include "game/pending/InactiveRewardsChestActions.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/BuildConfiguration.hpp"
 #include "level/host/Zirur2Manager.hpp"
@@ -90,7 +90,7 @@ class HalvaneServicesExtension final : public IExtension {
                                  Bind<LoadingTasks, ILoadingTasks>(),
                                  Bind<MapFlowTasks, IMapFlowTasks>(),
                                  Bind<LevelTasks, level::ILevelTasks>(),
-                                 Bind<economy::RewardsChestActions, rewards::IRewardsChestActions>(),
+                                 Bind<rewards::InactiveRewardsChestActions, rewards::IRewardsChestActions>(),
                              });
     }
 };
