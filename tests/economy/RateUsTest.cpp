@@ -26,7 +26,8 @@ struct Windows : ui::IWindowsManagerStub {
 struct RateUs : testing::Test {
     RateUs() {
         StoredSettings::DeleteAll();
-        localData.config.rateUs = persistence::RateUs{.startLevel = 10, .finishLevel = 50, .delay = 86400, .enabled = true};
+        localData.config.rateUs =
+            persistence::RateUs{.startLevel = 10, .finishLevel = 50, .delay = 86400, .enabled = true};
         injector.Map<persistence::ILocalDataManager>().ToValue(localData);
         injector.Map<services::IPlayerManager>().ToValue(player);
         injector.Map<ui::IWindowsManager>().ToValue(windows);

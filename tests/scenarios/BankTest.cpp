@@ -128,5 +128,35 @@ TEST(Bank, ABundleBoughtOnTheStoreSheetArrivesWholeAndSurvivesARestart) {
     EXPECT_TRUE(restarted.unlimitedLives);
 }
 
+TEST(Bank, ANewPlayerSeesTwoBundlesAndTwoCoinPacksAndTheRestOnRequest) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    driver.Do("reach 3");
+    driver.Do("until idle");
+    auto& router = game.Require<economy::IBankIconClickRouter>();
+    router.TransactionLocation = economy::BankTransactionLocations::Map;
+    router.Navigate();
+    driver.Do("until window BANK");
+    driver.Do("until idle");
+    const std::string shortList = Texts(driver);
+    for (const char* shown : {"Day trip", "Weekend away", "|100|", "|550|", "2,99 €", "More offers"})
+        EXPECT_THAT(shortList, testing::HasSubstr(shown));
+    EXPECT_THAT(shortList, testing::Not(testing::HasSubstr("Road trip")));
+
+    driver.Do("tap MoreOffers");
+    driver.Do("until idle");
+    const std::string fullList = Texts(driver);
+    EXPECT_THAT(fullList, testing::HasSubstr("Day trip"));
+    EXPECT_THAT(fullList, testing::Not(testing::HasSubstr("More offers")));
+    driver.Do("tap Close");
+    driver.Do("until idle");
+    EXPECT_FALSE(router.IsRunning());
+    const Value state = driver.Do("state");
+    EXPECT_TRUE(state["windows"].Items().empty());
+}
+
 }  // namespace
 }  // namespace hv::drive
