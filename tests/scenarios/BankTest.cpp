@@ -59,13 +59,10 @@ struct Owned {
     }
 };
 
-/// Opens the bank as the HUD's coin panel does, and asks for the product as its card's button does.
+/// Opens the bank from the HUD's coin panel, and asks for the product as its card's button does.
 void Buy(Driver& driver, const DrivenGame& game, const std::string& productId) {
     auto& router = game.Require<economy::IBankIconClickRouter>();
-    if (!router.IsRunning()) {
-        router.TransactionLocation = economy::BankTransactionLocations::Map;
-        router.Navigate();
-    }
+    if (!router.IsRunning()) driver.Do("tap Coins - Panel");
     driver.Do("until window BANK");
     dynamic_cast<economy::IBankRouter&>(router).OnBuyClicked(productId);
     driver.Do("until window SPINNER");
