@@ -88,6 +88,9 @@ TEST(Bank, ABundleBoughtOnTheStoreSheetArrivesWholeAndSurvivesARestart) {
         driver.Do("tap Buttons/Cancel");
         driver.Do("until window BANK_PURCHASE_COMPLETE");
         EXPECT_THAT(Texts(driver), testing::HasSubstr("Oops!"));
+        driver.Do("back");  // the bank below does not leave its purchase behind
+        driver.Do("until idle");
+        EXPECT_THAT(Texts(driver), testing::HasSubstr("Oops!"));
         driver.Do("tap Continue");
         driver.Do("until idle");
         EXPECT_EQ(Owned::Of(game).coins, before.coins);

@@ -251,11 +251,14 @@ void BankWindowMediator::UpdateCoinPanel() {
 }
 
 void BankWindowMediator::CloseByIconClick() {
+    // A purchase under way ends in its own window; leaving the bank now would leave that flow behind.
+    if (_commonBuyRouter && _commonBuyRouter->IsRunning()) return;
     if (IBankRouter* router = Router()) return router->OnCloseClicked(true);
     Close(true);
 }
 
 void BankWindowMediator::Back(bool byEscapeClick) {
+    if (_commonBuyRouter && _commonBuyRouter->IsRunning()) return;
     if (IBankRouter* router = Router()) return router->OnCloseClicked(true);
     ui::GameWindowMediatorBase::Back(byEscapeClick);
 }

@@ -127,6 +127,8 @@ void BankPurchaseCompleteWindowMediator::HideStart() {
     if (Target()) Target()->OnConfirmClickedEvent.RemoveAll(this);
 }
 
+void BankPurchaseCompleteWindowMediator::Back(bool) { OnConfirm(); }
+
 void BankPurchaseCompleteWindowMediator::OnConfirm() {
     const auto data = Data();
     if (data && data->Router) {
