@@ -94,8 +94,14 @@ void BankPurchaseCompleteWindowMediator::Mediate() {
     UpdateView();
 }
 
+bool BankPurchaseCompleteWindowMediator::IsSuccess() const {
+    // An unknown product shows as a failure, whatever the flow said.
+    const auto data = Data();
+    return data && data->IsSuccessful && _bankManager->GetProduct(data->ProductId);
+}
+
 void BankPurchaseCompleteWindowMediator::UpdateLocales() {
-    const bool success = Data() && Data()->IsSuccessful;
+    const bool success = IsSuccess();
     Target()->SetTitleLabel(Localize(success ? "TITLE_SUCCESS" : "TITLE_FAILED"));
     Target()->SetBodyText(Localize(success ? "TXT_SUCCESS" : "TXT_FAILED"));
     Target()->SetConfirmButtonText(Localize("BTN_CONTINUE"));
@@ -103,8 +109,6 @@ void BankPurchaseCompleteWindowMediator::UpdateLocales() {
 
 void BankPurchaseCompleteWindowMediator::UpdateView() {
     const auto data = Data();
-    const bool success = data && data->IsSuccessful;
-    // An unknown product shows as a failure, whatever the flow said.
     const auto product = data ? _bankManager->GetProduct(data->ProductId) : std::nullopt;
     const bool onlyCoins = product && std::ranges::all_of(product->StuffList, [](const BankProductStuff& stuff) {
                                return stuff.Type == EStuffType::Coins;
@@ -114,7 +118,7 @@ void BankPurchaseCompleteWindowMediator::UpdateView() {
     } else {
         Target()->SwitchToCoinsWithBoosters();
     }
-    Target()->SetIsErrorSignEnabled(!success || !product);
+    Target()->SetIsErrorSignEnabled(!IsSuccess());
 }
 
 void BankPurchaseCompleteWindowMediator::ShowEnd() {

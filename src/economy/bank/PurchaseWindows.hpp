@@ -72,6 +72,7 @@ public:
     void Back(bool byEscapeClick) override;
 
 private:
+    bool IsSuccess() const;
     void UpdateLocales() override;
     void UpdateView();
     void OnConfirm();
