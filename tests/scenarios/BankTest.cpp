@@ -10,6 +10,7 @@
 #include "contracts/map/ILivesManager.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/device/CallLog.hpp"
+#include "stubs/IAdsManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -156,6 +157,38 @@ TEST(Bank, ANewPlayerSeesTwoBundlesAndTwoCoinPacksAndTheRestOnRequest) {
     EXPECT_FALSE(router.IsRunning());
     const Value state = driver.Do("state");
     EXPECT_TRUE(state["windows"].Items().empty());
+}
+
+/// Videos of the bank, with 25 coins for one, as the bank window sees them.
+struct BankVideos : economy::IAdsManagerStub {
+    bool IsPlacementAvailable(economy::AdsPlacementId id) const override {
+        return id == economy::AdsPlacementId::OnBank;
+    }
+    std::vector<persistence::RewardItem> GetPendingRewards(economy::AdsPlacementId) const override {
+        return {{GeneralItemId::Coin, 25}};
+    }
+    void SendAvailabilityAnalytics(economy::AdsPlacementId) override {}
+};
+
+TEST(Bank, TheVideoCardLeavesTheBankEndsItsFlowAndPlaysTheVideo) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    driver.Do("reach 3");
+    driver.Do("until idle");
+    BankVideos videos;
+    game.FindContext()->Injector().Map<economy::IAdsManager>().ToValue(videos);
+    driver.Do("tap Coins - Panel");
+    driver.Do("until window BANK");
+    driver.Do("until idle");
+    EXPECT_THAT(Texts(driver), testing::HasSubstr("|25|"));
+    driver.Do("tap Watch");
+    driver.Do("wait 0.5");
+    EXPECT_FALSE(game.Require<economy::IBankIconClickRouter>().IsRunning()) << "its caller is not left waiting";
+    // The video's router took the bank's placement; the managers that it reaches were bound at the start.
+    EXPECT_EQ(game.Require<economy::IAdsOfferCommonRouter>().Placement, economy::AdsPlacementId::OnBank);
 }
 
 }  // namespace
