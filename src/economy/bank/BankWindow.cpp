@@ -163,8 +163,11 @@ void BankWindowMediator::UpdateView(const std::vector<BankProductPtr>& products,
                 break;
             }
             case EType::WheelOfFortune:
-                if (!_wheelOfFortune->IsError())
-                    AddToContent(_wheelOfFortune->Instantiate().RequireComponent<BankProductView>(), product);
+                if (!_wheelOfFortune->IsError()) {
+                    auto& card = _wheelOfFortune->Instantiate().RequireComponent<BankProductView>();
+                    card.SetTitleText(Localize(product.Title, game::LocalesCategory::Bank));
+                    AddToContent(card, product);
+                }
                 break;
             case EType::SimplePack:
                 if (!_pack->IsError())
