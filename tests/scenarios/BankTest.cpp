@@ -159,6 +159,41 @@ TEST(Bank, ANewPlayerSeesTwoBundlesAndTwoCoinPacksAndTheRestOnRequest) {
     EXPECT_TRUE(state["windows"].Items().empty());
 }
 
+TEST(Bank, ExtraMovesClimbTheirLadderAndTooFewCoinsBuyThemThroughTheBank) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    for (const char* line : {"until state Main", "until idle", "reach 3", "until idle", "open LEVEL_START",
+                             "until window LEVEL_START", "tap Play", "until state Game", "until idle"})
+        driver.Do(line);
+    const auto& inventory = game.Require<economy::IInventoryManager>();
+    const auto buyMoves = [&] {
+        driver.Do("open NO_MORE_MOVES");
+        driver.Do("until window NO_MORE_MOVES");
+        driver.Do("tap PlayOn");
+        driver.Do("wait 1");
+    };
+    std::vector<int> coins{inventory.Coins()};
+    for (int i = 0; i < 2; ++i) {
+        buyMoves();
+        coins.push_back(inventory.Coins());
+    }
+    EXPECT_THAT(coins, testing::ElementsAre(300, 200, 40)) << "the built-in ladder: 100, then 160";
+
+    buyMoves();  // 240 are too many: the bank
+    driver.Do("until window BANK");
+    driver.Do("until idle");
+    driver.Do("store buy");
+    driver.Do("tap Placeholder - BankSmall[1]/Buy");
+    driver.Do("until window BANK_PURCHASE_COMPLETE");
+    driver.Do("tap Continue");
+    driver.Do("wait 1");
+    EXPECT_EQ(inventory.Coins(), 40 + 550 - 240);
+    const Value state = driver.Do("state");
+    EXPECT_EQ(state["state"].AsString(), "Game");
+    EXPECT_TRUE(state["windows"].Items().empty()) << "play goes on";
+}
+
 /// Videos of the bank, with 25 coins for one, as the bank window sees them.
 struct BankVideos : economy::IAdsManagerStub {
     bool IsPlacementAvailable(economy::AdsPlacementId id) const override {
