@@ -19,4 +19,11 @@ public:
     virtual void SetProgressIconText(const std::string&) {}
 };
 
+/// A HUD panel that lights up when a reward has reached it.
+class IAchieveEffectView {
+public:
+    virtual ~IAchieveEffectView() = default;
+    virtual void SetAchieveEffectEnabled(bool enabled) = 0;
+};
+
 }  // namespace hv::ui

@@ -54,8 +54,9 @@ void AnimateAchieveStarsTask::Execute() {
 void AnimateAchieveStarsTask::WaitForTargets() {
     if (!_starChestPanelView) _starChestPanelView = _uiLinkStorageManager->GetComponent(ui::UILinkKey::BaseHudRightPanel_StarChest);
     if (!_canvasScale) _canvasScale = &_uiLayers->GetLayer(shell::UILayer::HUD).Object();
-    // A map without the chest still counts the stars: they gather and land where the chest would be.
-    const bool isWaitOver = Time::Now() - _waitStart >= TargetsWait;
+    // A map whose HUD has no chest still counts the stars: they gather and land where the chest would be.
+    const bool isHudWithoutChest = _uiLinkStorageManager->HasKey(ui::UILinkKey::BaseHudTopPanel_Lives);
+    const bool isWaitOver = isHudWithoutChest || Time::Now() - _waitStart >= TargetsWait;
     if ((!_starChestPanelView && !isWaitOver) || !_canvasScale) return;
     _timer->TICK.RemoveAll(this);
     Configure();
