@@ -226,6 +226,7 @@ void MainHandleLastLevelResultTask::ReportLevelProgress(bool isVictory) {
 
 void MainCheckNewEpisodesAvailabilityTask::Execute() {
     auto& windows = _injector.Require<ui::IWindowsManager>();
+    if (!windows.IsAvailable(WindowId::EPISODE_COMPLETED)) return OnEpisodeCompletedClosed();
     windows.CLOSE.Add(this, [this](WindowId id) {
         if (id == WindowId::EPISODE_COMPLETED) OnEpisodeCompletedClosed();
     });
@@ -237,6 +238,13 @@ void MainCheckNewEpisodesAvailabilityTask::OnEpisodeCompletedClosed() {
     windows.CLOSE.RemoveAll(this);
     _changeEpisodeData = std::make_shared<ChangeEpisodeData>();
     _changeEpisodeData->EpisodeIds = _injector.Require<IMapProgressManager>().NextEpisodesIds();
+    if (!windows.IsAvailable(WindowId::CHANGE_EPISODE)) {
+        // Without the choice of cities the next one in their order opens.
+        _changeEpisodeData->IsNewEpisodeSelected = !_changeEpisodeData->EpisodeIds.empty();
+        if (_changeEpisodeData->IsNewEpisodeSelected)
+            _changeEpisodeData->SelectedEpisodeId = _changeEpisodeData->EpisodeIds.front();
+        return OnChangeEpisodeClosed();
+    }
     windows.CLOSE.Add(this, [this](WindowId id) {
         if (id == WindowId::CHANGE_EPISODE) OnChangeEpisodeClosed();
     });

@@ -95,6 +95,8 @@ void PopUpsHierarchyTaskBase::NavigateNext() {
 }
 
 void PopUpsHierarchyTaskBase::ShowPopUp(WindowId id, std::shared_ptr<ui::SequenceWindowData> data) {
+    // A window that the game does not have would never hand the chain back.
+    if (!_windowsManager->IsAvailable(id)) return NavigateNext();
     data->Sequence = _sequenceData;
     const auto task = std::make_shared<ShowWindowTask>(id, std::move(data));
     _injector.Inject(*task);
