@@ -7,7 +7,7 @@
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/system/SystemWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
-#include "map/flow/PopUpWindowData.hpp"
+#include "contracts/events/EventWindowData.hpp"
 
 namespace hv::map {
 
@@ -79,7 +79,7 @@ void WinLevelDailyTaskHierarchyPopUpsOpenSequenceTask::Execute() {
 }
 
 void WinLevelDailyTaskHierarchyPopUpsOpenSequenceTask::OpenWindow(bool withClaim) {
-    auto data = std::make_shared<ClaimWindowData>(_sequence);
+    auto data = std::make_shared<events::DailyTaskData>(_sequence);
     if (withClaim) data->ClaimAction = Callback(this, [this] { OnClaim(); });
     _windowsManager->Open(WindowId::DAYLY_TASK, data);
     // Without a claim the window hands back itself when it closes.
@@ -95,7 +95,7 @@ void WinLevelDailyTaskHierarchyPopUpsOpenSequenceTask::OnClaim() {
 }
 
 void FirstAttemptHierarchyPopUpsOpenSequenceTask::Execute() {
-    auto data = std::make_shared<ClaimWindowData>(_sequence);
+    auto data = std::make_shared<events::FirstAttemptData>(_sequence);
     data->ClaimAction = Callback(this, [this] { OnClaim(); });
     _windowsManager->Open(WindowId::FIRST_ATTEMPT, data);
 }
@@ -133,7 +133,7 @@ void EventIconClickHierarchy::OnClose(WindowId id) {
 }
 
 ui::WindowDataPtr CrownRushIconClickHierarchy::EventWindowData() {
-    auto data = std::make_shared<CrownRushWindowData>();
+    auto data = std::make_shared<events::CrownRushWindowData>();
     data->IsNeedToOpenLevelStart = false;
     return data;
 }
