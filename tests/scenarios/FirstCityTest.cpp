@@ -237,6 +237,33 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
     EXPECT_GT(Do("state")["stars"].AsInt(), FirstCityLevels);
 }
 
+TEST_F(FirstCity, AWinsStarsReachThePlayerOneByOneAndTheTokenHopsToTheNextPoint) {
+    Start();
+    Do("reach 3");
+    Close();
+    Start();
+    const int before = Do("state")["stars"].AsInt();
+    PlayFromTheMap(3);
+    Win();
+    Do("until state Main");
+    // The stars are counted as they land, one at a time.
+    std::vector<int> counts{before};
+    for (int i = 0; i < 60 && !HasWindow(*driver, "LEVEL_START"); ++i) {
+        Do("wait 0.1");
+        const int stars = Do("state")["stars"].AsInt();
+        if (stars != counts.back()) counts.push_back(stars);
+    }
+    Do("until window LEVEL_START");
+    const map::MapPointProgress played = *Progress().FindPoint(2);
+    EXPECT_EQ(played.State, map::MapPointStates::Passed);
+    ASSERT_GT(played.StarsCount, 0);
+    std::vector<int> expected;
+    for (int star = 0; star <= played.StarsCount; ++star) expected.push_back(before + star);
+    EXPECT_EQ(counts, expected);
+    EXPECT_EQ(Progress().FindPoint(3)->State, map::MapPointStates::Opened);
+    EXPECT_EQ(Level(), 4);
+}
+
 TEST_F(FirstCity, TheLastWinOfACityOpensTheNextWithItsFirstPoint) {
     Start();
     Do("reach 20");
