@@ -72,6 +72,8 @@
 #include "system/settings/SettingsManager.hpp"
 #include "system/skins/SkinManager.hpp"
 #include "system/sound/SoundManager.hpp"
+#include "tutorials/level/GameTutorialManager.hpp"
+#include "tutorials/level/TutorialCleanupManager.hpp"
 #include "ui/input/InputService.hpp"
 #include "ui/windows/ExitManager.hpp"
 
@@ -151,7 +153,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::SettingsManager, ISettings>(),
         Bind<rewards::InactiveWheelOfFortuneManager, rewards::IWheelOfFortuneManager>(),
         Bind<tutorials::InactiveMapTutorialManager, tutorials::IMapTutorialManager>(),
-        Bind<tutorials::InactiveGameTutorialManager, tutorials::IGameTutorialManager>(),
+        Bind<tutorials::GameTutorialManager, tutorials::IGameTutorialManager>(),
         Bind<level::LastLevelResultManager, level::ILastLevelResultManager>(),
         Bind<persistence::ABTestManager, persistence::IABTestManager>(),
         Bind<rewards::InactiveStarChestManager, rewards::IStarChestManager>(),
@@ -180,7 +182,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<persistence::ConflictManager, persistence::IConflictManager>(),
         Bind<tutorials::InactiveHintManager, tutorials::IHintManager>(),
         Bind<system::FadeManager, system::IFadeManager>(),
-        Vacant("ITutorialCleanupManager"),
+        Bind<tutorials::TutorialCleanupManager, tutorials::ITutorialCleanupManager>(),
         Bind<system::SpriteDataBaseManager, ISpriteDataBaseManager>(),
         Bind<economy::InactivePromoPackManager, economy::IPromoPackManager>(),
         Bind<economy::InactiveMultiOfferManager, economy::IKestruneMultiOfferManager>(),

@@ -2,7 +2,6 @@
 
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
-#include "contracts/tutorials/IGameTutorialManager.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "game/pending/InactiveParts.hpp"
@@ -46,12 +45,6 @@ public:
 }  // namespace hv::level
 
 namespace hv::tutorials {
-
-class InactiveGameTutorialManager final : public IGameTutorialManager, public game::NoSave {
-public:
-    void StartTutorial() override { TutorialCompleted.Invoke(); }
-    void RemoveTutorialFromComplete(int) override {}
-};
 
 class InactiveMapTutorialManager final : public IMapTutorialManager, public game::NoSave {
 public:
