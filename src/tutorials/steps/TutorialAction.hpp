@@ -43,6 +43,8 @@ public:
 
     /// Set once the step has been injected, which happens when it starts.
     bool IsStarted() const { return static_cast<bool>(_inject); }
+    /// The children added through AddAction, in order.
+    const std::deque<ActionPtr>& Steps() const { return _actions; }
 
 protected:
     Inject<ITutorialCleanupManager> _tutorialCleanupManager{this};

@@ -224,7 +224,11 @@ class TutorialWaitForAnyObjectsButtonClickAction final : public TutorialAction {
 public:
     explicit TutorialWaitForAnyObjectsButtonClickAction(std::vector<ui::UILinkKey> keys) : _keys(std::move(keys)) {}
 
-    void Dispose() override { Unsubscribe(); }
+    void Dispose() override {
+        TutorialAction::Dispose();
+        Unsubscribe();
+    }
+    const std::vector<ui::UILinkKey>& Keys() const { return _keys; }
 
 protected:
     bool Do() override;
@@ -242,7 +246,10 @@ class TutorialWaitForTargetClickAction final : public TutorialAction {
 public:
     explicit TutorialWaitForTargetClickAction(std::vector<ui::UILinkKey> keys) : _keys(std::move(keys)) {}
 
-    void Dispose() override { Unsubscribe(); }
+    void Dispose() override {
+        TutorialAction::Dispose();
+        Unsubscribe();
+    }
     const std::vector<ui::UILinkKey>& Keys() const { return _keys; }
 
 protected:
