@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "contracts/services/ITutorialAnalyticsManager.hpp"
 #include "engine/config/LevelConfig.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "framework/actions/ActionManager.hpp"
@@ -22,7 +23,6 @@
 #include "stubs/IHVLocalizationManager.hpp"
 #include "stubs/IPlayerManager.hpp"
 #include "stubs/ISoundManager.hpp"
-#include "contracts/services/ITutorialAnalyticsManager.hpp"
 #include "stubs/IWindowsManager.hpp"
 #include "stubs/IZirur2AnalyticsManager.hpp"
 #include "stubs/IZirur2Bridge.hpp"
@@ -147,7 +147,8 @@ struct Lesson : Tracked {
         injector.Inject(manager);
         player.level = bridge.selected = shown - 1;
 
-        const std::string text = Resources::Read(ResourceKind::Level, fmt::format("Json/level_{}", boardLevel.value_or(shown) - 1)).value();
+        const std::string text =
+            Resources::Read(ResourceKind::Level, fmt::format("Json/level_{}", boardLevel.value_or(shown) - 1)).value();
         level = engine::LevelConfig::Read(text);
         if (change) change(level);
         board = std::make_unique<tools::HeadlessBoard>(run, level);

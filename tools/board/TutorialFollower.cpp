@@ -46,7 +46,8 @@ std::optional<TutorialMove> FirstButton(const std::vector<ui::UILinkKey>& keys, 
     for (const ui::UILinkKey key : keys) {
         const Handle<Component> target = links.GetComponent(key);
         if (!target) continue;
-        Button* button = inside ? target->Object().GetComponentInChildren<Button>() : target->Object().GetComponent<Button>();
+        Button* button =
+            inside ? target->Object().GetComponentInChildren<Button>() : target->Object().GetComponent<Button>();
         if (button && button->Object().ActiveInHierarchy()) return TutorialMove{.button = Handle<Button>(*button)};
     }
     return std::nullopt;

@@ -12,9 +12,9 @@
 #include "tools/board/BoardWatcher.hpp"
 #include "tools/board/Bot.hpp"
 #include "tools/board/TutorialFollower.hpp"
+#include "tools/drive/DrivenGame.hpp"
 #include "tutorials/level/GameTutorialManager.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
-#include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
 namespace {
@@ -60,7 +60,8 @@ std::string WhyNoTaps(const DrivenGame& game) {
 
 /// The script of the level's lesson while one runs.
 const ActionBase* RunningLesson(const DrivenGame& game) {
-    const auto* lessons = dynamic_cast<const tutorials::GameTutorialManager*>(&game.Require<tutorials::IGameTutorialManager>());
+    const auto* lessons =
+        dynamic_cast<const tutorials::GameTutorialManager*>(&game.Require<tutorials::IGameTutorialManager>());
     return lessons ? lessons->RunningScript().get() : nullptr;
 }
 

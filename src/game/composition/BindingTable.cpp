@@ -74,6 +74,7 @@
 #include "system/sound/SoundManager.hpp"
 #include "tutorials/level/GameTutorialManager.hpp"
 #include "tutorials/level/TutorialCleanupManager.hpp"
+#include "tutorials/map/MapTutorialManager.hpp"
 #include "ui/input/InputService.hpp"
 #include "ui/windows/ExitManager.hpp"
 
@@ -152,7 +153,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<events::InactiveHillClimbSkinManager, events::IHillClimbSkinManager>(),
         Bind<system::SettingsManager, ISettings>(),
         Bind<rewards::InactiveWheelOfFortuneManager, rewards::IWheelOfFortuneManager>(),
-        Bind<tutorials::InactiveMapTutorialManager, tutorials::IMapTutorialManager>(),
+        Bind<tutorials::MapTutorialManager, tutorials::IMapTutorialManager>(),
         Bind<tutorials::GameTutorialManager, tutorials::IGameTutorialManager>(),
         Bind<level::LastLevelResultManager, level::ILastLevelResultManager>(),
         Bind<persistence::ABTestManager, persistence::IABTestManager>(),

@@ -3,7 +3,6 @@
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
-#include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "game/pending/InactiveParts.hpp"
 
 // The level flow's own managers, the tutorials and the map's progress, while they are not in the game: no level is
@@ -45,13 +44,6 @@ public:
 }  // namespace hv::level
 
 namespace hv::tutorials {
-
-class InactiveMapTutorialManager final : public IMapTutorialManager, public game::NoSave {
-public:
-    void CompleteTutorial(TutorialIDS) override {}
-    TutorialIDS GetCurrentTutorial() const override { return TutorialIDS::None; }
-    void StartTutorial(TutorialIDS tutorialId) override { OnTutorialComplete.Invoke(tutorialId); }
-};
 
 class InactiveHintManager final : public IHintManager {
 public:

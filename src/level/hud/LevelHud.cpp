@@ -8,6 +8,7 @@
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/level/IZirur2Manager.hpp"
+#include "contracts/tutorials/IGameTutorialManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "engine/config/LevelConfigService.hpp"
 #include "engine/host/Zirur2Events.hpp"
@@ -21,7 +22,6 @@
 #include "platform/tween/Tweens.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/mediation/MediatorClass.hpp"
-#include "contracts/tutorials/IGameTutorialManager.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/windows/ExitManager.hpp"
 

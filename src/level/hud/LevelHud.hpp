@@ -2,12 +2,12 @@
 
 #include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/game/IGameStateFlowManager.hpp"
+#include "contracts/ui/UILinkKey.hpp"
 #include "engine/host/LevelGoalInfo.hpp"
 #include "engine/powerups/AbilityService.hpp"
 #include "engine/session/GoalInfo.hpp"
 #include "framework/tasks/Task.hpp"
 #include "level/hud/LevelAbilityHud.hpp"
-#include "contracts/ui/UILinkKey.hpp"
 #include "level/hud/LevelHudViews.hpp"
 
 namespace hv {

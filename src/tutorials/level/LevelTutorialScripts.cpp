@@ -69,9 +69,7 @@ public:
     void HighlightAll(ElementTypes type) {
         Highlight(engine::Zirur2Events::Instance().GetAllElementsPositionsOfType(type));
     }
-    void EnableCells(std::string_view cells) {
-        Add<TutorialEnableSpecificCellsAction>(Keep(ParseCells(cells)), true);
-    }
+    void EnableCells(std::string_view cells) { Add<TutorialEnableSpecificCellsAction>(Keep(ParseCells(cells)), true); }
     void DisableCells() { Add<TutorialDisableCellsAction>(); }
     void Point(int x, int y) { Add<TutorialPointAction>(Vec2(0), Vec3(0), Vec2i(x, y)); }
     void PointAtPowerUp(PowerUp kind) { Add<TutorialPointCellOfTypeAction>(kind, Vec2(0), Vec3(0)); }
@@ -274,7 +272,8 @@ const Script Scripts[] = {
      }},
     {9,
      [](Steps& s) {
-         s.Introduce("0-4:0-8", "TUTORIAL_SNOW_GLOBES_STEP_1", Bottom, State::Level_9_CollectSouvenirBallsTutorial, Big);
+         s.Introduce("0-4:0-8", "TUTORIAL_SNOW_GLOBES_STEP_1", Bottom, State::Level_9_CollectSouvenirBallsTutorial,
+                     Big);
      }},
     {11,
      [](Steps& s) {
@@ -374,7 +373,8 @@ const Script Scripts[] = {
      [](Steps& s) {
          s.Introduce("3:0,8; 4:0-1,7-8; 5-8:0-8", "TUTORIAL_CHOCOLATE_STEP_1", Top, State::Level_81_ChocolateTutorial);
      }},
-    {101, [](Steps& s) { s.Introduce("2:0-8; 4:0-8; 6:0-8", "TUTORIAL_ICE_STEP_1", Top, State::Level_101_IceTutorial); }},
+    {101,
+     [](Steps& s) { s.Introduce("2:0-8; 4:0-8; 6:0-8", "TUTORIAL_ICE_STEP_1", Top, State::Level_101_IceTutorial); }},
     {121,
      [](Steps& s) {
          s.Introduce("2:0-8; 5-6:0-8", "TUTORIAL_COLOR_BALLS_STEP_1", Bottom, State::Level_121_ColoredBallsTutorial);
@@ -413,7 +413,8 @@ const Script Scripts[] = {
          s.Introduce("1-2:1-2,6-7; 6-7:1-2,6-7", "TUTORIAL_COLOR_LANTERNS_STEP_1", Top,
                      State::Level_381_SameColoredLatternsTutorial);
      }},
-    {421, [](Steps& s) { s.Introduce("4-7:2-6", "TUTORIAL_FIREWORKS_STEP_1", Top, State::Level_421_FireworksTutorial); }},
+    {421,
+     [](Steps& s) { s.Introduce("4-7:2-6", "TUTORIAL_FIREWORKS_STEP_1", Top, State::Level_421_FireworksTutorial); }},
     {461,
      [](Steps& s) {
          s.Introduce("3:4; 4-5:2,4,6; 6-8:0,2,4,6,8", "TUTORIAL_POCKET_COMPASS_STEP_1", Top,
@@ -421,7 +422,8 @@ const Script Scripts[] = {
      }},
     {501,
      [](Steps& s) { s.Introduce("2-6:4", "TUTORIAL_GENERATOR_BUBBLES_STEP_1", Top, State::Level_501_GeneratorBuble); }},
-    {581, [](Steps& s) { s.Introduce("5-8:0-8", "TUTORIAL_COLOR_BLOCKER_STEP_1", Top, State::Level_581_ColorBlocker); }},
+    {581,
+     [](Steps& s) { s.Introduce("5-8:0-8", "TUTORIAL_COLOR_BLOCKER_STEP_1", Top, State::Level_581_ColorBlocker); }},
     {661,
      [](Steps& s) {
          s.Introduce("1:3,5; 2:2-3,5-6; 3:1-3,5-7; 4:0-3,5-8; 5:1-3,5-7; 6:2-3,5-6; 7:3,5",

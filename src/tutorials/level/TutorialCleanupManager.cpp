@@ -36,8 +36,8 @@ void TutorialCleanupManager::AddForCleanup(std::shared_ptr<shell::IMediator> ite
 }
 
 void TutorialCleanupManager::CleanupItem(Vec2 cell) {
-    const SceneObject* element = engine::Zirur2Events::Instance().GetElementObjectByMatrixPos(
-        static_cast<int>(cell.x), static_cast<int>(cell.y));
+    const SceneObject* element = engine::Zirur2Events::Instance().GetElementObjectByMatrixPos(static_cast<int>(cell.x),
+                                                                                              static_cast<int>(cell.y));
     if (!element) return;
     for (SpriteRenderer* renderer : element->GetComponentsInChildren<SpriteRenderer>(Inactive::Include)) {
         if (const auto remembered = FindIn(_materials, *renderer); remembered != _materials.end()) {

@@ -118,7 +118,8 @@ private:
 /// Switches every button under the targets off, remembering how it was, or gives them their remembered state back.
 class TutorialEnableButtonAction final : public TutorialAction {
 public:
-    TutorialEnableButtonAction(bool enable, std::vector<ui::UILinkKey> keys) : _enable(enable), _keys(std::move(keys)) {}
+    TutorialEnableButtonAction(bool enable, std::vector<ui::UILinkKey> keys)
+        : _enable(enable), _keys(std::move(keys)) {}
 
 protected:
     bool Do() override;

@@ -21,10 +21,10 @@
 #include "platform/widgets/events/EventSystem.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
-#include "ui/language/RtlLayout.hpp"
-#include "ui/scene/Cameras.hpp"
 #include "shell/layers/UILayers.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/language/RtlLayout.hpp"
+#include "ui/scene/Cameras.hpp"
 #include "ui/widgets/Buttons.hpp"
 
 namespace hv::tutorials {
@@ -221,7 +221,8 @@ void ArrowOnTargetBehaviour::Follow() {
     const Rect bounds = canvas->Object().GetRectTransform().WorldBounds();
     const Rect inner = AutoRotate ? Rect{bounds.x, bounds.y, bounds.width, bounds.height * 0.9f} : bounds;
     const Vec3 target = _target->Position();
-    const Vec2 clamped = glm::clamp(Vec2(target), Vec2(inner.x, inner.y), Vec2(inner.x + inner.width, inner.y + inner.height));
+    const Vec2 clamped =
+        glm::clamp(Vec2(target), Vec2(inner.x, inner.y), Vec2(inner.x + inner.width, inner.y + inner.height));
     _isOutOfBounds = glm::any(glm::greaterThanEqual(glm::abs(clamped - Vec2(target)), Vec2(kOutOfBoundsError)));
     if (AutoRotate) {
         const Vec2 reference(clamped.x, inner.y + inner.height * 0.8f);
@@ -454,7 +455,8 @@ void TutorialSlideArrowView::SetHandActive(bool active) {
 void TutorialSlideArrowView::SetSpriteIndex(int index) {
     if (_animationSprites.empty()) return;
     _spriteIndex = std::clamp(index, 0, static_cast<int>(_animationSprites.size()) - 1);
-    if (auto* image = _arrow ? _arrow->GetComponent<Image>() : nullptr) image->SetSprite(_animationSprites[_spriteIndex]);
+    if (auto* image = _arrow ? _arrow->GetComponent<Image>() : nullptr)
+        image->SetSprite(_animationSprites[_spriteIndex]);
 }
 
 void TutorialSlideArrowView::Describe(Fields<TutorialSlideArrowView>& f) {
@@ -488,34 +490,36 @@ void TutorialSlideArrowMediator::Transition(Vec3 from, Vec3 to) {
     SceneObject& hand = view->Arrow();
     SceneObject& spot = view->Spot();
     const float moveTime = glm::distance(Vec2(_from), Vec2(_to)) / std::max(_handSpeed, 0.001f);
-    _sequence = Tweens::NewSequence()
-                    .AppendCallback({this, [this] { Target()->SetSpriteIndex(0); }})
-                    .AppendCallback({this, [this] { Target()->SetAlpha(0); }})
-                    .Append(Tweens::Fade(hand, 1, 0.5f))
-                    .AppendCallback({this, [this] { Target()->SetSpriteIndex(1); }})
-                    .AppendCallback({this,
-                                     [this] {
-                                         SceneObject& shown = Target()->Spot();
-                                         shown.SetActive(true);
-                                         shown.SetLocalScale(0);
-                                         Tweens::Scale(shown, 0.4f, 0.1f).SetOwner(*this);
-                                     }})
-                    .AppendInterval(0.4f)
-                    .Append(Tweens::Move(view->Object(), _to, moveTime)
-                                .OnUpdate({this, [this] { ON_UPDATE_MOVE.Invoke(); }})
-                                .OnComplete({this, [this] { ON_COMPLETE_MOVE.Invoke(); }}))
-                    .InsertCallback(0.6f, {this, [this] { ON_START_MOVE.Invoke(); }})
-                    .AppendCallback({this, [this] { Target()->SetSpriteIndex(0); }})
-                    .AppendCallback({this,
-                                     [this] {
-                                         SceneObject& shown = Target()->Spot();
-                                         Tweens::Scale(shown, 0, 0.1f)
-                                             .SetOwner(*this)
-                                             .OnComplete({this, [this] { Target()->Spot().SetActive(false); }});
-                                     }})
-                    .AppendInterval(0.15f)
-                    .Append(Tweens::Fade(hand, 0, 0.2f))
-                    .AppendInterval(0.2f);
+    _sequence =
+        Tweens::NewSequence()
+            .AppendCallback({this, [this] { Target()->SetSpriteIndex(0); }})
+            .AppendCallback({this, [this] { Target()->SetAlpha(0); }})
+            .Append(Tweens::Fade(hand, 1, 0.5f))
+            .AppendCallback({this, [this] { Target()->SetSpriteIndex(1); }})
+            .AppendCallback({this,
+                             [this] {
+                                 SceneObject& shown = Target()->Spot();
+                                 shown.SetActive(true);
+                                 shown.SetLocalScale(0);
+                                 Tweens::Scale(shown, 0.4f, 0.1f).SetOwner(*this);
+                             }})
+            .AppendInterval(0.4f)
+            .Append(Tweens::Move(view->Object(), _to, moveTime)
+                        .OnUpdate({this, [this] { ON_UPDATE_MOVE.Invoke(); }})
+                        .OnComplete({this, [this] { ON_COMPLETE_MOVE.Invoke(); }}))
+            .InsertCallback(0.6f, {this, [this] { ON_START_MOVE.Invoke(); }})
+            .AppendCallback({this, [this] { Target()->SetSpriteIndex(0); }})
+            .AppendCallback(
+                {this,
+                 [this] {
+                     SceneObject& shown = Target()->Spot();
+                     Tweens::Scale(shown, 0, 0.1f).SetOwner(*this).OnComplete({this, [this] {
+                                                                                   Target()->Spot().SetActive(false);
+                                                                               }});
+                 }})
+            .AppendInterval(0.15f)
+            .Append(Tweens::Fade(hand, 0, 0.2f))
+            .AppendInterval(0.2f);
     _sequence.SetLoops(-1).SetOwner(*this);
     (void)spot;
     _valid = true;
@@ -574,7 +578,9 @@ void TutorialCircleView::SetSize(Vec2 size) { Object().GetRectTransform().SetSiz
 
 Vec2 TutorialCircleView::AnchoredPosition() const { return Object().GetRectTransform().AnchoredPosition(); }
 
-void TutorialCircleView::SetAnchoredPosition(Vec2 position) { Object().GetRectTransform().SetAnchoredPosition(position); }
+void TutorialCircleView::SetAnchoredPosition(Vec2 position) {
+    Object().GetRectTransform().SetAnchoredPosition(position);
+}
 
 void TutorialCircleView::SetRaycastTarget(bool catchesTaps) {
     if (auto* image = Object().GetComponent<Image>()) image->raycastTarget = catchesTaps;

@@ -16,7 +16,7 @@ namespace hv {
 class Button;
 class ITimer;
 class Text;
-}
+}  // namespace hv
 namespace hv::shell {
 class IUILayers;
 }
