@@ -72,6 +72,7 @@
 #include "system/settings/SettingsManager.hpp"
 #include "system/skins/SkinManager.hpp"
 #include "system/sound/SoundManager.hpp"
+#include "tutorials/hints/HintManager.hpp"
 #include "tutorials/level/GameTutorialManager.hpp"
 #include "tutorials/level/TutorialCleanupManager.hpp"
 #include "tutorials/map/MapTutorialManager.hpp"
@@ -181,7 +182,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::LoadingManager, system::LoadingManager, ILoadingManager>(),
         Bind<services::InactiveSocialServiceConnection, services::ISocialServiceConnection>(),
         Bind<persistence::ConflictManager, persistence::IConflictManager>(),
-        Bind<tutorials::InactiveHintManager, tutorials::IHintManager>(),
+        Bind<tutorials::HintManager, tutorials::IHintManager>(),
         Bind<system::FadeManager, system::IFadeManager>(),
         Bind<tutorials::TutorialCleanupManager, tutorials::ITutorialCleanupManager>(),
         Bind<system::SpriteDataBaseManager, ISpriteDataBaseManager>(),
