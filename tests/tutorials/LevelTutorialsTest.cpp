@@ -28,6 +28,7 @@
 #include "stubs/IZirur2Bridge.hpp"
 #include "system/loading/LoadPrefabHelpManager.hpp"
 #include "tests/support/platform/TestRun.hpp"
+#include "tests/tutorials/TutorialWorld.hpp"
 #include "tools/board/BoardWatcher.hpp"
 #include "tools/board/HeadlessBoard.hpp"
 #include "tools/board/TutorialFollower.hpp"
@@ -39,6 +40,8 @@
 namespace hv::tutorials {
 namespace {
 
+using namespace fakes;
+
 using engine::AbilityId;
 using engine::Zirur2Events;
 using ui::UILinkKey;
@@ -47,65 +50,6 @@ using ui::UILinkKey;
 constexpr double Patience = 90;
 /// A player looks before the next tap.
 constexpr double SecondsBetweenTaps = 0.5;
-
-struct Texts final : game::IHVLocalizationManagerStub {
-    std::string Localize(std::string_view key, game::LocalesCategory) const override { return std::string(key); }
-};
-struct Windows final : ui::IWindowsManagerStub {
-    int TotalOpened() const override { return 0; }
-    ui::WindowId CurrentPopupId() const override { return ui::WindowId::UNDEFINED; }
-};
-struct Sounds final : game::ISoundManagerStub {
-    void Play(game::AudioNames, float, bool) override {}
-};
-struct Player final : services::IPlayerManagerStub {
-    int Level() const override { return level; }
-    int level = 0;
-};
-struct Bridge final : level::IZirur2BridgeStub {
-    int Zirur2SelectedIndex() const override { return selected; }
-    void SetReshuffleEnabled(bool isEnabled) override { reshuffles.push_back(isEnabled); }
-    int selected = 0;
-    std::vector<bool> reshuffles;
-};
-/// Fades in by the next frame, as the real one does after its animation.
-struct Fader final : system::IFadeManagerStub {
-    void SetIsBlockInput(bool) override {}
-    void SetOverrideTransparency(float) override {}
-    void Fade(const std::vector<UILinkKey>& keys) override {
-        lifted = keys;
-        isFading = true;
-    }
-    void UnFade() override { lifted.clear(); }
-    void Tick() {
-        if (std::exchange(isFading, false)) OnAnimationCompleteEvent.Invoke();
-    }
-    std::vector<UILinkKey> lifted;
-    bool isFading = false;
-};
-struct FunnelSteps final : services::ITutorialAnalyticsManager {
-    void TryReportFirstLoading() override {}
-    void TryReportMapLoadedState() override {}
-    void TryReportPopUpTutorialState(services::AnalyticsTutorialState::PopUpTypeTutorial) override {}
-    void TryReportLevelTutorialState(services::AnalyticsTutorialState::LevelTutorial state) override {
-        reported.push_back(static_cast<int>(state));
-    }
-    void TryReportMapTutorialState(services::AnalyticsTutorialState::MapTutorial) override {}
-    void Reset() override {}
-    persistence::SaveRecord GetSaveDTO() override { return {}; }
-    void ApplySaveDTO(const persistence::SaveRecord&) override {}
-    std::vector<int> reported;
-};
-struct Analytics final : services::IZirur2AnalyticsManagerStub {};
-struct AdsFree final : economy::IAdsFreeManagerStub {
-    bool IsEnableAdsFree() const override { return true; }
-};
-struct Layers final : shell::IUILayers {
-    Layers() : canvas(SceneObject::Create("TUTORIAL")), layer(canvas) { canvas.AddComponent<Canvas>(); }
-    shell::UICanvasLayer& GetLayer(shell::UILayer) override { return layer; }
-    SceneObject& canvas;
-    shell::UICanvasLayer layer;
-};
 
 const std::map<int, AbilityId> BoosterLessons = {{7, AbilityId::Hammer},
                                                  {18, AbilityId::LinePowerUpMaker},
@@ -120,33 +64,11 @@ const std::map<AbilityId, UILinkKey> BoosterButtons = {{AbilityId::Hammer, UILin
 /// interface that the lessons point at. The player follows the lesson: taps what the hand shows and the board allows,
 /// and the buttons that the lesson waits on.
 struct Lesson : Tracked {
-    /// The lesson of one level, on the board of the same level or of another.
     using Change = std::function<void(engine::LevelConfig&)>;
+    /// The lesson of one level, on the board of the same level or of another.
     explicit Lesson(int shownLevel, std::optional<int> boardLevel = std::nullopt, const Change& change = {})
         : shown(shownLevel) {
-        context = std::make_unique<shell::BaseGameContext>();
-        context->Install({std::make_shared<shell::PrefabPathExtenstion>(), TypeOf<ActionManager>(),
-                          Link::Create<ManageableTaskScheduler, IManageableTaskScheduler>(),
-                          Link::Create<system::LoadPrefabHelpManager, system::ILoadPrefabHelpManager>()});
-        context->Initialize();
-        Frame::Subscribe(FramePhase::Tick, {this, &Lesson::Tick});
-        IInjector& injector = context->Injector();
-        injector.Map<game::IHVLocalizationManager>().ToValue(texts);
-        injector.Map<ui::IWindowsManager>().ToValue(windows);
-        injector.Map<game::ISoundManager>().ToValue(sounds);
-        injector.Map<services::IPlayerManager>().ToValue(player);
-        injector.Map<level::IZirur2Bridge>().ToValue(bridge);
-        injector.Map<system::IFadeManager>().ToValue(fade);
-        injector.Map<services::ITutorialAnalyticsManager>().ToValue(funnel);
-        injector.Map<services::IZirur2AnalyticsManager>().ToValue(analytics);
-        injector.Map<economy::IAdsFreeManager>().ToValue(adsFree);
-        injector.Map<shell::IUILayers>().ToValue(layers);
-        injector.Map<ui::UILinkStorageManager>().ToValue(links);
-        injector.Map<ITutorialCleanupManager>().ToValue(cleanup);
-        injector.Map<IGameTutorialManager>().ToValue(manager);
-        injector.Inject(manager);
-        player.level = bridge.selected = shown - 1;
-
+        world.player.level = world.bridge.selected = shown - 1;
         const std::string text =
             Resources::Read(ResourceKind::Level, fmt::format("Json/level_{}", boardLevel.value_or(shown) - 1)).value();
         level = engine::LevelConfig::Read(text);
@@ -155,42 +77,30 @@ struct Lesson : Tracked {
         board->Settle();
         AddInterface();
     }
-    ~Lesson() {
-        board.reset();
-        Frame::Unsubscribe(FramePhase::Tick, {this, &Lesson::Tick});
-        context->Dispose();
-    }
-
-    void Tick() {
-        context->Require<ITick>().Tick();
-        context->Require<ITick>().PostTick();
-        fade.Tick();
-    }
 
     /// The goals panel and the booster that the lesson picks, as the level's HUD registers them.
     void AddInterface() {
-        SceneObject& goals = SceneObject::Create("Goals", &layers.canvas);
-        links.Link(UILinkKey::GameHud_Targets, goals.AddComponent<Button>());
+        world.AddButton(UILinkKey::GameHud_Targets);
         if (!BoosterLessons.contains(shown)) return;
         const AbilityId booster = BoosterLessons.at(shown);
-        Button& button = SceneObject::Create("Booster", &layers.canvas).AddComponent<Button>();
-        button.onClick.Add(this, [this, booster] { board->SelectBooster(booster); });
-        links.Link(BoosterButtons.at(booster), button);
+        world.AddButton(BoosterButtons.at(booster)).onClick.Add(this, [this, booster] {
+            board->SelectBooster(booster);
+        });
     }
 
     /// Plays the lesson to its end by its own taps; false, with what it waited for, when it does not end.
     testing::AssertionResult Follow() {
-        manager.StartTutorial();
+        world.manager.StartTutorial();
         const double start = Time::Now();
         double lastTap = -SecondsBetweenTaps;
-        while (manager.RunningScript()) {
+        while (world.manager.RunningScript()) {
             if (Time::Now() - start > Patience) return testing::AssertionFailure() << "the lesson waits for ever";
             run.Step();
             const Zirur2Events& events = Zirur2Events::Instance();
             if (events.IsMovingItems() || events.IsPowerUpActive() || events.IsAbilityActive()) continue;
-            if (Time::Now() - lastTap < SecondsBetweenTaps || !manager.RunningScript()) continue;
+            if (Time::Now() - lastTap < SecondsBetweenTaps || !world.manager.RunningScript()) continue;
             CountIdleTap();
-            const auto move = tools::NextTutorialMove(*manager.RunningScript(), links);
+            const auto move = tools::NextTutorialMove(*world.manager.RunningScript(), world.links);
             if (!move) continue;
             if (move->cell) {
                 _movesBeforeTap = events.IsAbilitySelect() ? std::nullopt : std::optional(events.CountMove());
@@ -214,20 +124,7 @@ struct Lesson : Tracked {
 
     test::TestRun run;
     const int shown;
-    std::unique_ptr<shell::BaseGameContext> context;
-    Texts texts;
-    Windows windows;
-    Sounds sounds;
-    Player player;
-    Bridge bridge;
-    Fader fade;
-    FunnelSteps funnel;
-    Analytics analytics;
-    AdsFree adsFree;
-    Layers layers;
-    ui::UILinkStorageManager links;
-    TutorialCleanupManager cleanup;
-    GameTutorialManager manager;
+    TutorialWorld world;
     engine::LevelConfig level;
     std::unique_ptr<tools::HeadlessBoard> board;
     int taps = 0;
@@ -242,10 +139,10 @@ class EveryLesson : public testing::TestWithParam<int> {};
 TEST_P(EveryLesson, IsPlayedToItsEndOnItsShippedLevel) {
     Lesson lesson(GetParam());
     ASSERT_TRUE(lesson.Follow());
-    EXPECT_TRUE(lesson.manager.IsTutorialComplete(GetParam() - 1));
+    EXPECT_TRUE(lesson.world.manager.IsTutorialComplete(GetParam() - 1));
     EXPECT_FALSE(Zirur2Events::Instance().IsActiveTutorial()) << "the board's taps are still held";
-    EXPECT_FALSE(lesson.windows.BackDisabled);
-    EXPECT_FALSE(lesson.funnel.reported.empty()) << "no step of the funnel";
+    EXPECT_FALSE(lesson.world.windows.BackDisabled);
+    EXPECT_FALSE(lesson.world.funnel.reported.empty()) << "no step of the funnel";
     EXPECT_GT(lesson.taps, 0);
     EXPECT_EQ(lesson.idleTaps, 0) << "the lesson showed a cell where a tap is no move";
     EXPECT_NE(lesson.board->GetOutcome(), tools::Outcome::lost) << "the lesson lost the level";

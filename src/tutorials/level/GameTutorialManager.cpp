@@ -18,8 +18,6 @@
 
 namespace hv::tutorials {
 
-HV_RECORD(GameTutorialSaveDTO, (), (CompletedTutorials))
-
 int GameTutorialManager::CurrentTutorialID() const {
     const int level = _playerManager->Level();
     return level == _zirur2Bridge->Zirur2SelectedIndex() ? level : -1;

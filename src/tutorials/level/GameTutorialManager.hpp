@@ -4,6 +4,7 @@
 
 #include "contracts/tutorials/IGameTutorialManager.hpp"
 #include "framework/actions/ActionBase.hpp"
+#include "platform/records/Fields.hpp"
 
 namespace hv {
 class ActionManager;
@@ -35,6 +36,7 @@ class ITutorialCleanupManager;
 struct GameTutorialSaveDTO {
     std::vector<int> CompletedTutorials;
 };
+HV_RECORD(GameTutorialSaveDTO, (), (CompletedTutorials))
 
 /// Runs a level's script while the level is the player's frontier, with back disabled and the banner hidden, and
 /// remembers which were told.

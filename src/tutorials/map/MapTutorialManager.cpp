@@ -17,8 +17,6 @@
 
 namespace hv::tutorials {
 
-HV_RECORD(TutorialSaveDTO, (), (CompletedTutorials))
-
 bool MapTutorialManager::IsComplete(TutorialIDS id) const {
     return std::ranges::find(CompletedTutorials, id) != CompletedTutorials.end();
 }

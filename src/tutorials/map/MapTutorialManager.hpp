@@ -4,6 +4,7 @@
 
 #include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "framework/actions/ActionBase.hpp"
+#include "platform/records/Fields.hpp"
 
 namespace hv {
 class ActionManager;
@@ -31,6 +32,7 @@ namespace hv::tutorials {
 struct TutorialSaveDTO {
     std::vector<int> CompletedTutorials;
 };
+HV_RECORD(TutorialSaveDTO, (), (CompletedTutorials))
 
 /// Tells the map's lessons when they fall due, one at a time, and remembers them.
 class MapTutorialManager final : public IMapTutorialManager, public Tracked {
