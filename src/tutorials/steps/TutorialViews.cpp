@@ -22,6 +22,7 @@
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/layers/UILayers.hpp"
+#include "shell/mediation/MediatorClass.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/language/RtlLayout.hpp"
 #include "ui/scene/Cameras.hpp"
@@ -155,7 +156,7 @@ Vec2 TargetProxy::InverseTransformPoint(Vec3 world) const {
     return _component ? Vec2(_component->Object().InverseTransformPoint(world)) : Vec2(0);
 }
 
-std::shared_ptr<TargetProxy> TargetProxy::For(Component* component) {
+std::shared_ptr<TargetProxy> GetTargetProxy(Component* component) {
     if (!component) return nullptr;
     if (component->Object().FindRectTransform()) return std::make_shared<TargetRectTranformProxy>(*component);
     return std::make_shared<TargetLocationTransformProxy>(*component);
@@ -253,7 +254,7 @@ void TutorialArrowMediator::SetEnableAutoRotation(bool enabled) {
 }
 
 void TutorialArrowMediator::PointTarget(Component* component) {
-    if (const Handle<TutorialArrowView> view = Target()) view->Behaviour().SetTarget(TargetProxy::For(component));
+    if (const Handle<TutorialArrowView> view = Target()) view->Behaviour().SetTarget(GetTargetProxy(component));
 }
 
 // Tap filters
@@ -419,11 +420,11 @@ void TutorialBlockMediator::UnMediate() {
 }
 
 void TutorialBlockMediator::PointTarget(Component* component) {
-    if (const Handle<TutorialBlockView> view = Target()) view->SetPointTarget(TargetProxy::For(component));
+    if (const Handle<TutorialBlockView> view = Target()) view->SetPointTarget(GetTargetProxy(component));
 }
 
 void TutorialBlockMediator::SetPointRectTarget(Component* component) {
-    if (const Handle<TutorialBlockView> view = Target()) view->SetPointRectTarget(TargetProxy::For(component));
+    if (const Handle<TutorialBlockView> view = Target()) view->SetPointRectTarget(GetTargetProxy(component));
 }
 
 void TutorialBlockMediator::DetectTarget(Component* component) {
@@ -592,6 +593,15 @@ void TutorialElementsView::Describe(Fields<TutorialElementsView>& f) {
     f("circles", &TutorialElementsView::_circles);
     f("hands", &TutorialElementsView::_hands);
     f("arrows", &TutorialElementsView::_arrows);
+}
+
+void TutorialMediatorConfiguration::Config(IContext&) {
+    using shell::MediatorClass;
+    Map(MediatorClass::Of<TutorialBlockMediator>(), std::string("TUTORIALBLOCKER"), false);
+    Map(MediatorClass::Of<TutorialElementsMediator>(), std::string("TUTORIALELEMENTSVIEW"), false);
+    Map(MediatorClass::Of<TutorialArrowMediator>(), std::string("TUTORIALARROWVIEW"), false);
+    Map(MediatorClass::Of<TutorialSlideArrowMediator>(), std::string("TUTORIALSLIDEARROWVIEW"), false);
+    Map(MediatorClass::Of<TutorialPopupMediator>(), std::string("TUTORIAL - POPUP"), false);
 }
 
 template class TutorialMediator<TutorialPopupView>;

@@ -10,6 +10,7 @@
 #include "platform/tween/Tween.hpp"
 #include "platform/widgets/events/PointerEvents.hpp"
 #include "shell/mediation/IMediator.hpp"
+#include "shell/mediation/NotificationMediatorManager.hpp"
 #include "tutorials/steps/TutorialSteps.hpp"
 
 namespace hv {
@@ -42,7 +43,7 @@ public:
 
 /// Puts its view on the tutorial layer, shown or not, and unregisters the targets that it registered.
 template <class T>
-class TutorialMediator : public shell::MediatorOf<T>, public ITutorialMediator {
+class TutorialMediator : public shell::MediatorOf<T, shell::INotificationMediator>, public ITutorialMediator {
 public:
     explicit TutorialMediator(bool isShowed) : _isShowed(isShowed) {}
 
@@ -138,12 +139,12 @@ public:
     SceneObject* Object() const { return _component ? &_component->Object() : nullptr; }
     Vec2 InverseTransformPoint(Vec3 world) const;
 
-    /// A rectangle's proxy when the component's object has one, else one of its place in the world; none for none.
-    static std::shared_ptr<TargetProxy> For(Component* component);
-
 protected:
     Handle<Component> _component;
 };
+
+/// A rectangle's proxy when the component's object has one, else one of its place in the world; none for none.
+std::shared_ptr<TargetProxy> GetTargetProxy(Component* component);
 
 class TargetRectTranformProxy final : public TargetProxy {
 public:
@@ -405,6 +406,13 @@ private:
 class TutorialElementsMediator final : public TutorialMediator<TutorialElementsView> {
 public:
     TutorialElementsMediator() : TutorialMediator(true) {}
+};
+
+/// Maps the tutorial views' mediators to their templates, for scripts that ask for them by class. No flow installs
+/// it: the steps make their pop-ups and arrows themselves, and the screen fade does the blocking.
+class TutorialMediatorConfiguration final : public shell::NotificationMediatorConfigurationBase {
+public:
+    void Config(IContext& context) override;
 };
 
 }  // namespace hv::tutorials
