@@ -56,14 +56,16 @@ TEST(Road, ANewPlayerSeesTheFirstCityAndIsLedIntoTheFirstLevel) {
     EXPECT_TRUE(hasText("1"));
     EXPECT_EQ(game.Require<map::IMapProgressManager>().FindPoint(0)->State, map::MapPointStates::Opened);
 
-    // The first level comes by itself, and its board takes taps.
+    // The first level comes by itself, and its lesson lets only the pair that the hand shows take a tap.
     driver.Do("until state Game");
     EXPECT_EQ(game.Require<level::IZirur2Bridge>().Zirur2SelectedIndex(), 0);
     driver.Do("until idle");
     const int moves = engine::Zirur2Events::Instance().CountMove();
     EXPECT_GT(moves, 0);
-    const Value tapped = driver.Do("tap-cell 2 0");
-    EXPECT_TRUE(tapped["ok"].AsBool());
+    EXPECT_TRUE(driver.Do("tap-cell 2 0")["ok"].AsBool());
+    driver.Do("wait 2");
+    EXPECT_EQ(engine::Zirur2Events::Instance().CountMove(), moves) << "a cell that the lesson does not show";
+    EXPECT_TRUE(driver.Do("tap-cell 4 4")["ok"].AsBool());
     driver.Do("wait 2");
     EXPECT_EQ(engine::Zirur2Events::Instance().CountMove(), moves - 1);
 }
