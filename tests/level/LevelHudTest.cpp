@@ -14,6 +14,7 @@
 #include "stubs/IAdsManager.hpp"
 #include "stubs/IGameManager.hpp"
 #include "stubs/IGameStateFlowManager.hpp"
+#include "stubs/IGameTutorialManager.hpp"
 #include "stubs/IHVLocalizationManager.hpp"
 #include "stubs/IHintManager.hpp"
 #include "stubs/IInventoryManager.hpp"
@@ -82,6 +83,9 @@ struct AdsFree final : economy::IAdsFreeManagerStub {
     bool IsEnableAdsFree() const override { return true; }
 };
 struct Analytics final : services::IZirur2AnalyticsManagerStub {};
+struct Lessons final : tutorials::IGameTutorialManagerStub {
+    bool IsTutorialComplete(int) const override { return true; }
+};
 
 /// A board played by real taps under the level's HUD, built from its templates.
 struct LevelHud : testing::Test, Tracked {
@@ -109,6 +113,7 @@ struct LevelHud : testing::Test, Tracked {
         injector.Map<ui::BasePopUpBlurManager>().ToValue(blur);
         injector.Map<ui::ExitManager>().ToValue(exit);
         injector.Map<ui::UILinkStorageManager>().ToValue(links);
+        injector.Map<tutorials::IGameTutorialManager>().ToValue(lessons);
     }
     ~LevelHud() override {
         if (hud) hud->UnMediate();
@@ -158,6 +163,7 @@ struct LevelHud : testing::Test, Tracked {
     Ads ads;
     AdsFree adsFree;
     Analytics analytics;
+    Lessons lessons;
     ui::BasePopUpBlurManager blur;
     ui::ExitManager exit;
     ui::UILinkStorageManager links;

@@ -83,6 +83,8 @@ public:
     void OnDisable() override;
 
     void SetIcon(const Sprite& sprite) { _icon->SetSprite(sprite); }
+    /// What a tutorial points at and waits on.
+    Button& ClickButton() const { return *_button; }
     void SetCount(int count);
     std::string Count() const { return _count->GetText(); }
     void SetSelected(bool on) {
