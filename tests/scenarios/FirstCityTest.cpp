@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "contracts/map/IMapProgressManager.hpp"
+#include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 // A new player's road through the whole first city and into the second, by taps alone: levels are won, one is lost and
@@ -95,8 +96,8 @@ protected:
 
     /// Out of moves: the first close warns, the second loses the level, and retry plays it again.
     void LoseAndRetry() {
-        Do("tap Close");
-        Do("tap Close");
+        Do("tap Frame/Close");
+        Do("tap Frame/Close");
         Do("until window LEVEL_RETRY");
         Do("until idle");
         Do("tap Retry");
@@ -132,6 +133,18 @@ protected:
         ASSERT_TRUE(HasWindow(*driver, "NO_MORE_MOVES"));
     }
 
+    /// Play on the level's start window. The first time boosters are offered, a lesson asks to take one first.
+    void TapPlay() {
+        Do("until idle");
+        if (game->Require<tutorials::IMapTutorialManager>().GetCurrentTutorial() == tutorials::TutorialIDS::PowerUps) {
+            Do("wait 1");
+            Do("tap Rocket");
+            Do("wait 0.5");
+        }
+        Do("tap Play");
+        Do("until state Game");
+    }
+
     /// On the map, the open point's start window by a tap on the point, then Play.
     void PlayFromTheMap(int visibleNumber) {
         Do("until idle");
@@ -139,17 +152,13 @@ protected:
         ASSERT_TRUE(point) << "point " << visibleNumber << " is not on the screen";
         Do("tap-at " + *point);
         Do("until window LEVEL_START");
-        Do("until idle");
-        Do("tap Play");
-        Do("until state Game");
+        TapPlay();
     }
 
     /// Back on the map after a win, the next level's start window opens by itself.
     void PlayTheNextOne() {
         Do("until window LEVEL_START");
-        Do("until idle");
-        Do("tap Play");
-        Do("until state Game");
+        TapPlay();
     }
 
     Profile profile;
@@ -181,7 +190,7 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
 
     for (int level = 3; level <= FirstCityLevels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
-        if (level == 6) {
+        if (level == 16) {
             // The game is closed on the map, and started again where it was left.
             Do("until window LEVEL_START");
             Close();
@@ -191,14 +200,14 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
         } else {
             PlayTheNextOne();
         }
-        if (level == 4) {
+        if (level == 10) {
             const int lives = Do("state")["lives"].AsInt();
             Do("until idle");
             RunOutOfMoves();
             LoseAndRetry();
             EXPECT_EQ(Do("state")["lives"].AsInt(), lives - 1) << "the loss cost one life";
         }
-        if (level == 8) {
+        if (level == 12) {
             // Quit from the board: the first press warns, the second gives the level up.
             Do("until idle");
             Do("back");
@@ -208,7 +217,7 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
             Do("tap Quit");
             Do("until window LEVEL_RETRY");
             Do("until idle");
-            Do("tap Close");
+            Do("tap Frame/Close");
             Do("until state Main");
             EXPECT_EQ(Progress().FindPoint(level - 1)->State, map::MapPointStates::Opened);
             // The map opens the level's start again; it is played from there.
