@@ -1,11 +1,11 @@
 #pragma once
 
-#include "contracts/rewards/Postcards.hpp"
 #include <string>
 #include <vector>
 
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/rewards/ChestType.hpp"
+#include "contracts/rewards/Postcards.hpp"
 #include "contracts/ui/SequenceWindowData.hpp"
 #include "platform/core/Delegate.hpp"
 
