@@ -21,15 +21,15 @@
 #include "contracts/tutorials/IGameTutorialManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "engine/host/Config.hpp"
-#include "platform/widgets/graphics/Text.hpp"
-#include "ui/scene/SceneComponents.hpp"
-#include "ui/widgets/Sliders.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
 #include "game/flows/MapFlowTasks.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "map/flow/AfterLevelTasks.hpp"
 #include "map/flow/PopUpChainTasks.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "ui/scene/SceneComponents.hpp"
+#include "ui/widgets/Sliders.hpp"
 
 namespace hv::game {
 namespace {
@@ -197,7 +197,9 @@ TaskPtr LevelTasks::StartRegularGame(WindowId windowToClose) {
 TaskPtr LevelTasks::StartFirstInitialGame(WindowId windowToClose) {
     return std::make_shared<StartFirstInitialGameTask>(*_injector, windowToClose);
 }
-TaskPtr LevelTasks::ReportMapProgressSilently() { return std::make_shared<map::ReportMapProgressSilentlyTask>(*_injector); }
+TaskPtr LevelTasks::ReportMapProgressSilently() {
+    return std::make_shared<map::ReportMapProgressSilentlyTask>(*_injector);
+}
 TaskPtr LevelTasks::RestartGame() { return std::make_shared<RestartGameTask>(*_injector); }
 TaskPtr LevelTasks::FinishGame(WindowId windowToClose) {
     return std::make_shared<FinishGameTask>(*_injector, windowToClose);

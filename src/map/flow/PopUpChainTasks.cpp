@@ -1,5 +1,6 @@
 #include "map/flow/PopUpChainTasks.hpp"
 
+#include "contracts/events/EventWindowData.hpp"
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
 #include "contracts/events/ITreasureChestManager.hpp"
@@ -7,7 +8,6 @@
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/system/SystemWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
-#include "contracts/events/EventWindowData.hpp"
 
 namespace hv::map {
 
@@ -54,7 +54,9 @@ void RegularPopUpsHierarchyTask::FinishNavigation() {
     SetCompleted();
 }
 
-void GenericPopUpsHierarchyTask::EnqueuePopUps() { Enqueue(S::FirstAttempt, &GenericPopUpsHierarchyTask::ShowFirstAttemptReward); }
+void GenericPopUpsHierarchyTask::EnqueuePopUps() {
+    Enqueue(S::FirstAttempt, &GenericPopUpsHierarchyTask::ShowFirstAttemptReward);
+}
 
 // ---- The feature windows of a chain ----
 

@@ -40,8 +40,14 @@ struct AfterLevel : testing::Test {
         world.injector.Map<level::ILastLevelResultManager>().ToValue(results);
         world.injector.Map<economy::IInventoryManager>().ToValue(inventory);
         world.injector.Map<services::IPlayerManager>().ToValue(player);
-        results.result = {.Level = 1, .Score = 5000, .Stars = 3, .StarsToAdd = 2, .Attempts = 4,
-                          .FirstCompletionAttempts = 2, .IsLevelComplete = true, .IsDirty = true};
+        results.result = {.Level = 1,
+                          .Score = 5000,
+                          .Stars = 3,
+                          .StarsToAdd = 2,
+                          .Attempts = 4,
+                          .FirstCompletionAttempts = 2,
+                          .IsLevelComplete = true,
+                          .IsDirty = true};
     }
 
     void Run(const TaskPtr& task) {

@@ -44,7 +44,8 @@ private:
 /// A nested sequence that finds nothing to show.
 class Empty final : public AbstractCallbacksHierarchyPopUpsOpenTask {
 public:
-    explicit Empty(std::shared_ptr<ui::SequenceData> root) : AbstractCallbacksHierarchyPopUpsOpenTask(std::move(root)) {}
+    explicit Empty(std::shared_ptr<ui::SequenceData> root)
+        : AbstractCallbacksHierarchyPopUpsOpenTask(std::move(root)) {}
 
 private:
     bool OnStartSequence() override { return true; }
