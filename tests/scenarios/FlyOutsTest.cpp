@@ -6,7 +6,9 @@
 #include "contracts/economy/IInventoryManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "map/animations/AchieveItemsTasks.hpp"
+#include "map/animations/AchievePostcardTask.hpp"
 #include "map/hud/ResourcePanels.hpp"
+#include "stubs/IPostcardManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 
@@ -57,6 +59,36 @@ TEST(FlyOuts, CoinsCountUpAsTheyLandAndEndExactAlsoWithoutThePanel) {
         EXPECT_EQ(task->State(), TaskState::Completed);
         EXPECT_EQ(shown, expected);
     }
+}
+
+struct Postcards final : rewards::IPostcardManagerStub {
+    void ReportPostcardProgressState(const std::string& infoPointId, rewards::PostcardStates state) override {
+        reports.push_back(infoPointId + " " + std::string(EnumName(state)));
+    }
+    std::vector<std::string> reports;
+};
+
+/// A postcard is collected once, when it has flown; without its info point or its icon it is not flown, but still
+/// collected.
+TEST(FlyOuts, APostcardIsCollectedOnceAtTheEndOfItsFlightsEvenWithoutItsInfoPoint) {
+    const Profile profile;
+    Postcards postcards;
+    Driver driver({.profile = profile.folder});
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    IInjector& injector = game.FindContext()->Injector();
+    injector.Map<rewards::IPostcardManager>().ToValue(postcards);
+    const auto task = std::make_shared<map::AnimateAchievePostcardTask>(
+        injector, map::MapInfoPointMeta{.Id = "nowhere"}, rewards::PostcardMeta{.FullCardResourceId = "Cards/Tulips.png"});
+    game.Require<IManageableTaskScheduler>().ExecuteImmediately(task);
+    driver.Do("wait 0.2");
+    EXPECT_TRUE(postcards.reports.empty()) << "not before it has flown";
+    for (int i = 0; i < 100 && task->State() != TaskState::Completed; ++i) driver.Do("wait 0.1");
+    EXPECT_EQ(task->State(), TaskState::Completed);
+    EXPECT_THAT(postcards.reports, testing::ElementsAre("nowhere Passed"));
+    EXPECT_EQ(postcards.DiscoveredPostcardsCount, 1);
+    driver.Do("until idle");
 }
 
 }  // namespace
