@@ -7,6 +7,7 @@
 
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
+#include "stubs/IStarChestManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 // A new player's road through the whole first city and into the second, by taps alone: levels are won, one is lost and
@@ -271,6 +272,34 @@ TEST_F(FirstCity, AWinsStarsReachThePlayerOneByOneAndTheTokenHopsToTheNextPoint)
     EXPECT_EQ(counts, expected);
     EXPECT_EQ(Progress().FindPoint(3)->State, map::MapPointStates::Opened);
     EXPECT_EQ(Level(), 4);
+}
+
+/// A star chest that is full: a win's stars are added at once, and the map waits for the chest instead of the next level.
+struct ReadyChest final : rewards::IStarChestManagerStub {
+    bool ReadyToOpen() const override { return true; }
+    bool IsIconAvailable() const override { return false; }
+    int StarChestsOpen() const override { return 1; }
+    int NeedStars() const override { return 20; }
+};
+
+TEST_F(FirstCity, WithTheChestReadyNoStarFliesAndNoStartWindowOpens) {
+    ReadyChest chest;
+    Start();
+    Do("reach 3");
+    Close();
+    Start();
+    game->FindContext()->Injector().Map<rewards::IStarChestManager>().ToValue(chest);
+    const int before = Do("state")["stars"].AsInt();
+    PlayFromTheMap(3);
+    Win();
+    Do("until state Main");
+    Do("until idle");
+    const map::MapPointProgress played = *Progress().FindPoint(2);
+    EXPECT_EQ(played.State, map::MapPointStates::Passed);
+    EXPECT_EQ(Do("state")["stars"].AsInt(), before + played.StarsCount);
+    Do("wait 3");
+    EXPECT_FALSE(HasWindow(*driver, "LEVEL_START"));
+    EXPECT_EQ(Progress().FindPoint(3)->State, map::MapPointStates::Opened);
 }
 
 TEST_F(FirstCity, TheLastWinOfACityOpensTheNextWithItsFirstPoint) {
