@@ -274,7 +274,8 @@ TEST_F(FirstCity, AWinsStarsReachThePlayerOneByOneAndTheTokenHopsToTheNextPoint)
     EXPECT_EQ(Level(), 4);
 }
 
-/// A star chest that is full: a win's stars are added at once, and the map waits for the chest instead of the next level.
+/// A star chest that is full: a win's stars are added at once, and the map waits for the chest instead of the next
+/// level.
 struct ReadyChest final : rewards::IStarChestManagerStub {
     bool ReadyToOpen() const override { return true; }
     bool IsIconAvailable() const override { return false; }

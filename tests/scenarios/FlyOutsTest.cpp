@@ -80,7 +80,8 @@ TEST(FlyOuts, APostcardIsCollectedOnceAtTheEndOfItsFlightsEvenWithoutItsInfoPoin
     IInjector& injector = game.FindContext()->Injector();
     injector.Map<rewards::IPostcardManager>().ToValue(postcards);
     const auto task = std::make_shared<map::AnimateAchievePostcardTask>(
-        injector, map::MapInfoPointMeta{.Id = "nowhere"}, rewards::PostcardMeta{.FullCardResourceId = "Cards/Tulips.png"});
+        injector, map::MapInfoPointMeta{.Id = "nowhere"},
+        rewards::PostcardMeta{.FullCardResourceId = "Cards/Tulips.png"});
     game.Require<IManageableTaskScheduler>().ExecuteImmediately(task);
     driver.Do("wait 0.2");
     EXPECT_TRUE(postcards.reports.empty()) << "not before it has flown";

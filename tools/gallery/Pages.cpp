@@ -9,8 +9,8 @@
 #include "tools/gallery/Gallery.hpp"
 #include "tools/gallery/HudPages.hpp"
 #include "tools/gallery/MapPages.hpp"
-#include "tools/gallery/TutorialPages.hpp"
 #include "tools/gallery/OverlayPages.hpp"
+#include "tools/gallery/TutorialPages.hpp"
 #include "ui/scene/PreloaderComponent.hpp"
 #include "ui/windows/WindowTable.hpp"
 
