@@ -87,6 +87,10 @@
 #include "system/settings/SettingsManager.hpp"
 #include "system/skins/SkinManager.hpp"
 #include "system/sound/SoundManager.hpp"
+#include "tutorials/hints/HintManager.hpp"
+#include "tutorials/level/GameTutorialManager.hpp"
+#include "tutorials/level/TutorialCleanupManager.hpp"
+#include "tutorials/map/MapTutorialManager.hpp"
 #include "ui/input/InputService.hpp"
 #include "ui/windows/ExitManager.hpp"
 
@@ -167,8 +171,8 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<events::InactiveHillClimbSkinManager, events::IHillClimbSkinManager>(),
         Bind<system::SettingsManager, ISettings>(),
         Bind<rewards::InactiveWheelOfFortuneManager, rewards::IWheelOfFortuneManager>(),
-        Bind<tutorials::InactiveMapTutorialManager, tutorials::IMapTutorialManager>(),
-        Bind<tutorials::InactiveGameTutorialManager, tutorials::IGameTutorialManager>(),
+        Bind<tutorials::MapTutorialManager, tutorials::IMapTutorialManager>(),
+        Bind<tutorials::GameTutorialManager, tutorials::IGameTutorialManager>(),
         Bind<level::LastLevelResultManager, level::ILastLevelResultManager>(),
         Bind<persistence::ABTestManager, persistence::IABTestManager>(),
         Bind<rewards::InactiveStarChestManager, rewards::IStarChestManager>(),
@@ -195,9 +199,9 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::LoadingManager, system::LoadingManager, ILoadingManager>(),
         Bind<services::FacebookManager, services::ISocialServiceConnection>(),
         Bind<persistence::ConflictManager, persistence::IConflictManager>(),
-        Bind<tutorials::InactiveHintManager, tutorials::IHintManager>(),
+        Bind<tutorials::HintManager, tutorials::IHintManager>(),
         Bind<system::FadeManager, system::IFadeManager>(),
-        Vacant("ITutorialCleanupManager"),
+        Bind<tutorials::TutorialCleanupManager, tutorials::ITutorialCleanupManager>(),
         Bind<system::SpriteDataBaseManager, ISpriteDataBaseManager>(),
         Bind<economy::InactivePromoPackManager, economy::IPromoPackManager>(),
         Bind<economy::InactiveMultiOfferManager, economy::IKestruneMultiOfferManager>(),

@@ -3,11 +3,13 @@
 #include "contracts/economy/IAdsFreeManager.hpp"
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/level/IZirur2Manager.hpp"
+#include "contracts/tutorials/IGameTutorialManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "engine/config/LevelConfigService.hpp"
 #include "engine/host/Zirur2Events.hpp"
@@ -41,14 +43,18 @@ struct BoosterSlot {
     AbilityId ability;
     const char* icon;
     const char* sprite;
+    ui::UILinkKey link;
 };
 
 /// The footer's boosters, left to right, and the items that the board flies for them.
 constexpr BoosterSlot BoosterSlots[] = {
-    {GeneralItemId::Eraser, AbilityId::Hammer, "HammerAbility", "kit/hammer"},
-    {GeneralItemId::ColorMagnet, AbilityId::ColorMagnet, "ColorMagnetAbility", "kit/magnet"},
-    {GeneralItemId::RollingPin, AbilityId::CrossFireworks, "CrossFireworksAbility", "kit/fireworks"},
-    {GeneralItemId::BoxOfSoda, AbilityId::LinePowerUpMaker, "RocketMakerAbility", "kit/rocket"},
+    {GeneralItemId::Eraser, AbilityId::Hammer, "HammerAbility", "kit/hammer", ui::UILinkKey::GameHud_Hammer},
+    {GeneralItemId::ColorMagnet, AbilityId::ColorMagnet, "ColorMagnetAbility", "kit/magnet",
+     ui::UILinkKey::GameHud_ColorMagnet},
+    {GeneralItemId::RollingPin, AbilityId::CrossFireworks, "CrossFireworksAbility", "kit/fireworks",
+     ui::UILinkKey::GameHud_RollingPin},
+    {GeneralItemId::BoxOfSoda, AbilityId::LinePowerUpMaker, "RocketMakerAbility", "kit/rocket",
+     ui::UILinkKey::GameHud_BoxOfSoda},
 };
 
 const BoosterSlot& SlotOf(GeneralItemId item) { return *std::ranges::find(BoosterSlots, item, &BoosterSlot::item); }
@@ -120,10 +126,12 @@ void MovesMediator::OnMovesChanged(int moves) {
 
 void StarProgressMediator::Mediate() {
     HudMediator::Mediate();
-    Zirur2Events::Instance().OnUpdateCountStars.Add(this, &StarProgressMediator::OnScore);
-    _zirur2Manager->OnLevelRestart.Add(this, &StarProgressMediator::Refresh);
+    if (const Handle<StarsProgressView> view = Target()) view->SetPanelActive(false);
+    Zirur2Events::Instance().OnUpdateCountStars.Add(this, &StarProgressMediator::UpdateScore);
+    _zirur2Manager->OnLevelRestart.Add(this, &StarProgressMediator::UpdateView);
     _gameStateFlowManager->OnStateChangedEvent.Add(this, &StarProgressMediator::OnStateChanged);
-    Refresh();
+    // A level under way when the HUD comes is laid out at once.
+    if (_gameStateFlowManager->State() != GameFlowStates::Initialize) UpdateView();
 }
 
 void StarProgressMediator::UnMediate() {
@@ -134,33 +142,49 @@ void StarProgressMediator::UnMediate() {
 }
 
 void StarProgressMediator::OnStateChanged(GameFlowStates state) {
-    if (state == GameFlowStates::Initialized) Refresh();
+    if (state != GameFlowStates::Initialized) return;
+    _manageableTaskScheduler->Execute(TaskAction(this, [this] { UpdateView(); }), LayoutDelay);
 }
 
-void StarProgressMediator::Refresh() {
+void StarProgressMediator::UpdateView() {
     const Handle<StarsProgressView> view = Target();
     if (!view) return;
-    const std::vector<int>& scores = Zirur2Events::Instance().LevelConfigService().GetStarsScores();
-    const int top = scores.empty() ? 0 : scores.back();
-    // Without a top score there is nothing to fill towards.
-    view->SetPanelActive(top > 0);
-    if (top <= 0) return;
-    const int score = Zirur2Events::Instance().CountStars();
-    view->SetProgressFill(std::clamp(static_cast<float>(score) / static_cast<float>(top), 0.f, 1.f));
-    // More thresholds than markers: those that fit.
-    const int shown = std::min(view->StarsCount(), static_cast<int>(scores.size()));
-    for (int i = 0; i < view->StarsCount(); ++i) {
-        if (i >= shown) {
-            view->DeactivateStar(i);
-            continue;
-        }
-        const int needed = scores[static_cast<size_t>(i)];
-        view->SetStarPlace(i, static_cast<float>(needed) / static_cast<float>(top));
-        if (score >= needed) {
-            view->ActivateStar(i);
-        } else {
-            view->DeactivateStar(i);
-        }
+    _baseScores = Zirur2Events::Instance().LevelConfigService().GetStarsScores();
+    std::ranges::sort(_baseScores);
+    _starsVos.clear();
+    for (const int score : _baseScores) _starsVos.emplace_back(score, false);
+    // Without thresholds, or with a top of 0, there is nothing to fill towards.
+    if (_baseScores.empty() || _baseScores.back() <= 0) {
+        view->SetPanelActive(false);
+        return;
+    }
+    _oneScoreSize = 1.f / static_cast<float>(_baseScores.back());
+    // More thresholds than stars on the bar: those that fit.
+    const int shown = std::min(view->StarsCount(), static_cast<int>(_starsVos.size()));
+    for (int i = 0; i < shown; ++i) {
+        const float t = static_cast<float>(_starsVos[static_cast<size_t>(i)].score) * _oneScoreSize;
+        if (const BezierBehaviour* bezier = view->Bezier())
+            view->SetStarAnchoredPos(i, bezier->EvaluateAnchoredPosition3D(t));
+        else
+            view->SetStarPlace(i, t);
+    }
+    view->SetPanelActive(!_hillClimbManager || !_hillClimbManager->IsHillClimbGame());
+    // One score point shows; no star is reached by it, so a star of the lowest threshold still sounds when scored.
+    view->SetProgressFill(_oneScoreSize);
+    for (int i = 0; i < view->StarsCount(); ++i) view->DeactivateStar(i);
+}
+
+void StarProgressMediator::UpdateScore(int score) {
+    const Handle<StarsProgressView> view = Target();
+    if (!view || score <= 0 || _starsVos.empty()) return;
+    view->SetProgressFill(std::min(1.f, static_cast<float>(score) * _oneScoreSize));
+    for (size_t i = 0; i < _starsVos.size(); ++i) {
+        StarVO& star = _starsVos[i];
+        if (star.isComplete || score < star.score) continue;
+        star.isComplete = true;
+        if (static_cast<int>(i) >= view->StarsCount()) continue;
+        _soundManager->Play(game::AudioNames::StarCollectedSound);
+        view->ActivateStar(static_cast<int>(i));
     }
 }
 
@@ -185,6 +209,7 @@ engine::GoalInfo TargetElementMediator::GoalInfo() const {
 void HudBoosterItemMediator::Mediate() {
     HudMediator::Mediate();
     Target()->OnClick.Add(this, &HudBoosterItemMediator::OnClick);
+    _links->Link(_link, Target()->ClickButton());
     _inventoryManager->OnChange.Add(this, &HudBoosterItemMediator::UpdateView);
     Zirur2Events::Instance().OnAbilityCompleted.Add(this, &HudBoosterItemMediator::OnAbilityCompleted);
     Zirur2Events::Instance().OnAbilityUnSelected.Add(this, &HudBoosterItemMediator::OnUnselected);
@@ -193,6 +218,7 @@ void HudBoosterItemMediator::Mediate() {
 
 void HudBoosterItemMediator::UnMediate() {
     HudMediator::UnMediate();
+    _links->Unlink(_link);
     if (const Handle<HudBoosterItemView> view = Target()) view->OnClick.RemoveAll(this);
     _inventoryManager->OnChange.RemoveAll(this);
     Zirur2Events::Instance().OnAbilityCompleted.RemoveAll(this);
@@ -210,6 +236,10 @@ void HudBoosterItemMediator::UpdateView() {
 void HudBoosterItemMediator::OnClick() {
     const Handle<HudBoosterItemView> view = Target();
     if (!view || (IsBlocked && IsBlocked())) return;
+    // While a lesson runs, the booster that it has the player pick stays picked.
+    if (Zirur2Events::Instance().IsAbilitySelect() &&
+        !_gameTutorialManager->IsTutorialComplete(_bridge->Zirur2SelectedIndex()))
+        return;
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
     if (_isArmed) {
         _isArmed = false;
@@ -363,7 +393,7 @@ void GameHUDMediator::BuildBoosterItems() {
         auto* item = object.GetComponent<HudBoosterItemView>();
         if (!item) continue;
         item->SetIcon(Sprite::Find(slot.sprite));
-        auto mediator = std::make_shared<HudBoosterItemMediator>(slot.item, slot.ability);
+        auto mediator = std::make_shared<HudBoosterItemMediator>(slot.item, slot.ability, slot.link);
         _injector->Inject(*mediator);
         mediator->IsBlocked = [this] { return !_clickAvailable || IsBoardBusy(); };
         mediator->SetTarget(Handle<Component>(*item));
@@ -464,8 +494,12 @@ bool GameHUDMediator::IsBoardBusy() const {
     return board.IsPowerUpActive() || board.IsInputBlock || board.IsPopupOpen;
 }
 
+bool GameHUDMediator::IsTutorialTold() const {
+    return _gameTutorialManager->IsTutorialComplete(_bridge->Zirur2SelectedIndex());
+}
+
 void GameHUDMediator::OnSettingsClick() {
-    if (!_clickAvailable || IsBoardBusy() || Zirur2Events::Instance().IsAbilitySelect()) return;
+    if (!_clickAvailable || IsBoardBusy() || Zirur2Events::Instance().IsAbilitySelect() || !IsTutorialTold()) return;
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
     _windowsManager->Open(ui::WindowId::LEVEL_SETTINGS);
 }
@@ -492,7 +526,7 @@ void GameHUDMediator::OnGameFlowStateChangedCallback(GameFlowStates state) {
 }
 
 void GameHUDMediator::OpenQuitWindow() {
-    if (!_clickAvailable || IsBoardBusy() || _windowsManager->TotalOpened() >= 1) return;
+    if (!_clickAvailable || IsBoardBusy() || _windowsManager->TotalOpened() >= 1 || !IsTutorialTold()) return;
     _windowsManager->Open(_bridge->GameType() == Zirur2GameType::HillClimb ? ui::WindowId::HILL_CLIMB_LEVEL_QUIT
                                                                            : ui::WindowId::LEVEL_QUIT);
 }
