@@ -23,6 +23,12 @@ public:
     bool IsPlacementAvailable(AdsPlacementId placementId) const override { return false; }
     void SendAvailabilityAnalytics(AdsPlacementId placementId) override {}
     int WatchedPlacementsOnLevel(AdsPlacementId placementId) const override { return 0; }
+    void PresentRewardedVideoForPlacement(AdsPlacementId placementId) override {}
+    void AchieveReward(AdsPlacementId placementId) override {}
+    int GetAdLives() const override { return 0; }
+    void UseAdsLife() override {}
+    void ReceiveAdsLife() override {}
+    std::string ToString() const override { return {}; }
     std::vector<persistence::RewardItem> GetPendingRewards(AdsPlacementId placementId) const override { return {}; }
     void ExtraMovesSkipped() override {}
     void ShowBanner(bool isShow) override {}
@@ -39,6 +45,8 @@ public:
 class InactiveAdsFreeManager final : public IAdsFreeManager, public game::NoIcon {
 public:
     bool IsEnableAdsFree() const override { return false; }
+    void SetEnableAdsFree(bool) override {}
+    void UpdateIcon() override {}
 };
 
 class InactiveAdsMapScreenBoosterManager final : public IAdsMapScreenBoosterManager, public game::NoIcon {
