@@ -5,6 +5,8 @@
 #include "contracts/game/SerializableProcessorManager.hpp"
 #include "contracts/persistence/requests/RequestParameterHelper.hpp"
 #include "economy/CoinsShopManager.hpp"
+#include "economy/ads/AdsFreeManager.hpp"
+#include "economy/ads/AdsManager.hpp"
 #include "economy/ExtraMovesManager.hpp"
 #include "economy/InventoryManager.hpp"
 #include "economy/QuickTipManager.hpp"
@@ -184,9 +186,9 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::SpriteDataBaseManager, ISpriteDataBaseManager>(),
         Bind<economy::InactivePromoPackManager, economy::IPromoPackManager>(),
         Bind<economy::InactiveMultiOfferManager, economy::IKestruneMultiOfferManager>(),
-        Bind<economy::InactiveAdsManager, economy::IAdsManager>(),
-        Bind<economy::InactiveAdsFreeManager, economy::IAdsFreeManager>(),
-        Bind<economy::InactiveAdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
+        Bind<economy::AdsManager, economy::IAdsManager>(),
+        Bind<economy::AdsFreeManager, economy::IAdsFreeManager>(),
+        Bind<economy::AdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
         Bind<rewards::InactiveSystemRewardManager, rewards::ISystemRewardManager>(),
         Bind<clans::InactiveClanManager, clans::IClanManager>(),
         Bind<events::InactiveDailyTaskManager, events::IDailyTaskManager>(),

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "contracts/economy/IAdsFreeManager.hpp"
-#include "contracts/economy/IAdsManager.hpp"
-#include "contracts/economy/IAdsMapScreenBoosterManager.hpp"
 #include "contracts/economy/IBankCacheManager.hpp"
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
 #include "contracts/economy/IOneTimeOfferManager.hpp"
@@ -12,47 +9,6 @@
 
 // Nothing is on offer and no advertising is shown.
 namespace hv::economy {
-
-class InactiveAdsManager final : public IAdsManager,
-                                 public game::NoSave,
-                                 public game::NoServerSave,
-                                 public game::NoEarlyInit,
-                                 public game::NoInit,
-                                 public game::NoIcon {
-public:
-    bool IsPlacementAvailable(AdsPlacementId placementId) const override { return false; }
-    void SendAvailabilityAnalytics(AdsPlacementId placementId) override {}
-    int WatchedPlacementsOnLevel(AdsPlacementId placementId) const override { return 0; }
-    void PresentRewardedVideoForPlacement(AdsPlacementId placementId) override {}
-    void AchieveReward(AdsPlacementId placementId) override {}
-    int GetAdLives() const override { return 0; }
-    void UseAdsLife() override {}
-    void ReceiveAdsLife() override {}
-    std::string ToString() const override { return {}; }
-    std::vector<persistence::RewardItem> GetPendingRewards(AdsPlacementId placementId) const override { return {}; }
-    void ExtraMovesSkipped() override {}
-    void ShowBanner(bool isShow) override {}
-    int PlayerDepositorCategoryOnlyForAnalytics() const override { return 0; }
-    int HoursSinceLastRewardedVideoWatched() const override { return 0; }
-    int ExtraMovesSkippedCumulative() const override { return 0; }
-    std::string GetPlacementForAnalytics(AdsPlacementId placementId) const override {
-        if (placementId == AdsPlacementId::Bank) return "Bank Exit";
-        if (placementId == AdsPlacementId::NoMoreLives) return "Extra Lives";
-        return std::string(EnumName(placementId));
-    }
-};
-
-class InactiveAdsFreeManager final : public IAdsFreeManager, public game::NoIcon {
-public:
-    bool IsEnableAdsFree() const override { return false; }
-    void SetEnableAdsFree(bool) override {}
-    void UpdateIcon() override {}
-};
-
-class InactiveAdsMapScreenBoosterManager final : public IAdsMapScreenBoosterManager, public game::NoIcon {
-public:
-    void UpdateIcon() override {}
-};
 
 class InactivePromoPackManager final : public IPromoPackManager,
                                        public game::NoSave,
