@@ -10,6 +10,9 @@
 #include "economy/ExtraMovesManager.hpp"
 #include "economy/InventoryManager.hpp"
 #include "economy/QuickTipManager.hpp"
+#include "economy/bank/BankCacheManager.hpp"
+#include "economy/bank/KestruneBankManager.hpp"
+#include "economy/store/NativeStoreService.hpp"
 #include "events/ServerDictionaryManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
@@ -136,10 +139,10 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<map::MapPoolManager, map::IMapPoolManager>(),
         Bind<map::MapEpisodeViewsManager, map::IMapEpisodeViewsManager>(),
         Bind<map::MapManager, map::MapManager, map::IMapManager, map::IMapLoadableManager>(),
-        Bind<economy::InactiveBankCacheManager, economy::IBankCacheManager>(),
+        Bind<economy::BankCacheManager, economy::IBankCacheManager>(),
         Bind<services::BankAnalyticsManager, services::IBankAnalyticsManager>(),
-        Vacant("INativeStoreService"),
-        Vacant("IKestruneBankManager"),
+        Bind<economy::NativeStoreService, economy::INativeStoreService>(),
+        Bind<economy::KestruneBankManager, economy::IKestruneBankManager>(),
         Bind<map::DynamicDifficultyAdjustmentsManager, map::IDynamicDifficultyAdjustmentsManager>(),
         Bind<economy::QuickTipManager, economy::IQuickTipManager>(),
         Bind<persistence::CDNManager, persistence::ICDNManager>(),

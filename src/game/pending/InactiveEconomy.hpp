@@ -1,6 +1,5 @@
 #pragma once
 
-#include "contracts/economy/IBankCacheManager.hpp"
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
 #include "contracts/economy/IOneTimeOfferManager.hpp"
 #include "contracts/economy/IPromoPackManager.hpp"
@@ -44,8 +43,6 @@ public:
     std::optional<OneTimeOfferEntity> Item() override { return {}; }
     std::string ActivePackId() const override { return {}; }
 };
-
-class InactiveBankCacheManager final : public IBankCacheManager, public game::NoSave {};
 
 class InactiveRateUsManager final : public IRateUsManager, public game::NoInit {
 public:
