@@ -7,6 +7,9 @@
 #include "economy/CoinsShopManager.hpp"
 #include "economy/ads/AdsFreeManager.hpp"
 #include "economy/ads/AdsManager.hpp"
+#include "economy/offers/MultiOfferManager.hpp"
+#include "economy/offers/OneTimeOfferManager.hpp"
+#include "economy/offers/PromoPackManager.hpp"
 #include "economy/ExtraMovesManager.hpp"
 #include "economy/InventoryManager.hpp"
 #include "economy/QuickTipManager.hpp"
@@ -187,8 +190,8 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::FadeManager, system::IFadeManager>(),
         Vacant("ITutorialCleanupManager"),
         Bind<system::SpriteDataBaseManager, ISpriteDataBaseManager>(),
-        Bind<economy::InactivePromoPackManager, economy::IPromoPackManager>(),
-        Bind<economy::InactiveMultiOfferManager, economy::IKestruneMultiOfferManager>(),
+        Bind<economy::PromoPackManager, economy::IPromoPackManager>(),
+        Bind<economy::KestruneMultiOfferManager, economy::IKestruneMultiOfferManager>(),
         Bind<economy::AdsManager, economy::IAdsManager>(),
         Bind<economy::AdsFreeManager, economy::IAdsFreeManager>(),
         Bind<economy::AdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
@@ -208,7 +211,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::FontManager, IFontManager>(),
         Bind<rewards::InactiveWelcomeBackManager, rewards::IWelcomeBackManager>(),
         Bind<services::InactiveCorvellaIDManager, services::ICorvellaIDManager>(),
-        Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),
+        Bind<economy::OneTimeOfferManager, economy::IOneTimeOfferManager>(),
         Bind<AssetBundleManager, IAssetBundleManager>(),
         Bind<rewards::InactiveDailyBonusManager, rewards::IDailyBonusManager>(),
         Bind<economy::InactiveRateUsManager, economy::IRateUsManager>(),

@@ -14,6 +14,7 @@
 #include "stubs/IExtraMovesManager.hpp"
 #include "stubs/IGameStateManager.hpp"
 #include "stubs/IInventoryManager.hpp"
+#include "stubs/IKestruneBankManager.hpp"
 #include "stubs/ILivesManager.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/shell/IApplication.hpp"
@@ -111,6 +112,7 @@ struct Ads : shell::ShellFixture {
                Link::ToBorrowed<IExtraMovesManager>(extraMoves),
                Link::ToBorrowed<rewards::IStarChestManager>(starChest),
                Link::ToBorrowed<IAdsMapScreenBoosterManager>(booster),
+               Link::ToBorrowed<IKestruneBankManager>(bank),
                Link::ToBorrowed<shell::IApplication>(app),
                Link::Create<ManageableTaskScheduler, IManageableTaskScheduler>(),
                Link::Create<AdsManager, IAdsManager>()});
@@ -144,6 +146,7 @@ struct Ads : shell::ShellFixture {
     IExtraMovesManagerStub extraMoves;
     rewards::IStarChestManagerStub starChest;
     Booster booster;
+    IKestruneBankManagerStub bank;
     App app;
     AdsManager* ads = nullptr;
     std::vector<RewardedVideoShownResult> results;
