@@ -203,7 +203,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<economy::PromoPackManager, economy::IPromoPackManager>(),
         Bind<economy::KestruneMultiOfferManager, economy::IKestruneMultiOfferManager>(),
         Bind<economy::AdsManager, economy::IAdsManager>(),
-        Bind<economy::AdsFreeManager, economy::IAdsFreeManager>(),
+        Bind<economy::AdsFreeManager, economy::AdsFreeManager, economy::IAdsFreeManager>(),
         Bind<economy::AdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
         Bind<rewards::InactiveSystemRewardManager, rewards::ISystemRewardManager>(),
         Bind<clans::InactiveClanManager, clans::IClanManager>(),
