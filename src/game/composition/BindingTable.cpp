@@ -200,7 +200,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::FadeManager, system::IFadeManager>(),
         Vacant("ITutorialCleanupManager"),
         Bind<system::SpriteDataBaseManager, ISpriteDataBaseManager>(),
-        Bind<economy::PromoPackManager, economy::IPromoPackManager>(),
+        Bind<economy::PromoPackManager, economy::PromoPackManager, economy::IPromoPackManager>(),
         Bind<economy::KestruneMultiOfferManager, economy::IKestruneMultiOfferManager>(),
         Bind<economy::AdsManager, economy::IAdsManager>(),
         Bind<economy::AdsFreeManager, economy::AdsFreeManager, economy::IAdsFreeManager>(),
