@@ -97,6 +97,7 @@ void StarterPackWindowView::Describe(Fields<StarterPackWindowView>& f) {
 void PromoPackWindowView::SetBoosters(const std::string& count) {
     SetText(_textBusters, count);
     SetText(_textAbilitys, count);
+    SetText(_textCompass, count);
 }
 
 void PromoPackWindowView::SetColor(Color color) {
@@ -109,6 +110,7 @@ void PromoPackWindowView::Describe(Fields<PromoPackWindowView>& f) {
     f.Base<PackWindowView>();
     f("boosters", &PromoPackWindowView::_textBusters);
     f("abilities", &PromoPackWindowView::_textAbilitys);
+    f("compass", &PromoPackWindowView::_textCompass);
     f("roof", &PromoPackWindowView::_imgRoof);
     f("tape1", &PromoPackWindowView::_imgTape1);
     f("tape2", &PromoPackWindowView::_imgTape2);

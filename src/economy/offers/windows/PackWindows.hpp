@@ -82,6 +82,7 @@ protected:
 private:
     Handle<Text> _textBusters;
     Handle<Text> _textAbilitys;
+    Handle<Text> _textCompass;
     Handle<Image> _imgRoof;
     Handle<Image> _imgTape1;
     Handle<Image> _imgTape2;
