@@ -178,9 +178,11 @@ std::optional<DataPrice> KestruneMultiOfferManager::GetDataPrice(const std::stri
     int discount = item ? ParseInt(item->DiscountFor).value_or(0) : 0;
     // A discount of the whole price would divide by nothing.
     if (discount >= 100 || discount < 0) discount = 0;
-    const auto value = static_cast<float>((*product)->LocalizePriceValue.ToDouble());
-    const float oldPrice = std::floor(value / static_cast<float>(100 - discount) * 100.0f * 100.0f) / 100.0f;
-    return DataPrice{FormatPrice(oldPrice, (*product)->LocalizePrice), FormatPrice(value, (*product)->LocalizePrice)};
+    const double value = (*product)->LocalizePriceValue.ToDouble();
+    // Cut to the cent below, but not below the true cent by a rounding error: 4.99 at half price was once 9.97.
+    const double oldPrice = std::floor(value / (100 - discount) * 100 * 100 + 1e-6) / 100;
+    return DataPrice{FormatPrice(static_cast<float>(oldPrice), (*product)->LocalizePrice),
+                     FormatPrice(static_cast<float>(value), (*product)->LocalizePrice)};
 }
 
 void KestruneMultiOfferManager::ActivePack(const MultiOfferPack& pack) {

@@ -85,7 +85,7 @@ HV_RECORD(MultiOfferSaveDTO, (),
 
 /// The timed offer of three items, the first free, with a bonus for all three. It alternates between a pack on sale
 /// and a rest, and follows the player's highest purchase.
-class KestruneMultiOfferManager final : public IKestruneMultiOfferManager, public Tracked {
+class KestruneMultiOfferManager : public IKestruneMultiOfferManager, public Tracked {
 public:
     bool IsAvailable() const override;
     bool IsActive() const override;
