@@ -17,6 +17,8 @@ class IZirur2Bridge : public virtual Injectable {
 public:
     /// The index of the level that is chosen for play.
     virtual int Zirur2SelectedIndex() const = 0;
+    /// Chooses the highest open level and opens its start window.
+    virtual void OpenMaxLevelStart() = 0;
     /// Loads that level's configuration for play.
     virtual void SetZirur2SelectedIndex(int index) {}
     virtual void SetGameType(Zirur2GameType gameType) {}

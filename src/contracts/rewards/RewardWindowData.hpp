@@ -35,4 +35,11 @@ struct TreasureChestWindowData : ui::SequenceWindowData {
     int LevelToShow = 1;
 };
 
+/// The daily task's window; `ClaimCLick` runs when the player claims a finished task.
+struct DailyTaskData : ui::SequenceWindowData {
+    explicit DailyTaskData(Callback claimClick) : ClaimCLick(std::move(claimClick)) {}
+
+    Callback ClaimCLick;
+};
+
 }  // namespace hv::rewards

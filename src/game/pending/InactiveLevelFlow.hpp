@@ -41,6 +41,7 @@ public:
     void OnGoalsShowComplete() override {}
     void ManualFinalization() override {}
     void TrySkipFinalization() override {}
+    void OpenMaxLevelStart() override {}
 };
 
 }  // namespace hv::level

@@ -21,6 +21,12 @@ namespace hv::persistence {
 class INetworkManager;
 struct ExtendedResponseData;
 }  // namespace hv::persistence
+namespace hv::map {
+class IMapProgressManager;
+}
+namespace hv::shell {
+class IPrefabManager;
+}
 namespace hv::system {
 class IConfirmationWindowService;
 }
@@ -49,6 +55,8 @@ public:
 private:
     Inject<persistence::ILocalDataManager> _localDataManager{this};
     Inject<services::IPlayerManager> _playerManager{this};
+    Inject<map::IMapProgressManager> _mapProgressManager{this};
+    Inject<shell::IPrefabManager> _prefabManager{this};
     std::optional<AssetBundlesManifest> _manifest;
     game::ContentManifest _contentManifest;
     bool _isManifestUpdated = false;
