@@ -56,7 +56,7 @@ TEST(Advertising, BuyingTheRemovalOfAdvertsSwitchesThemOffAndTakesTheIconAway) {
     driver.Do("wait 2");
     driver.Do("tap Buttons/Buy");
     driver.Do("wait 3");
-    driver.Do("tap Confirm");
+    driver.Do("tap BankPurchaseCompleteWindow/Frame/Content/Continue");
     driver.Do("wait 2");
     const auto& dictionary = game.Require<events::IServerDictionaryManager>();
     EXPECT_EQ(dictionary.Get(persistence::ServerDictionaryConstants::IS_ENABLE_ADSFREE, -1), 1);
