@@ -24,7 +24,8 @@ namespace {
 
 struct Script {
     std::deque<AdOutcome> outcomes;
-    bool hasFill = !Settings::Has("ads.fill") || Settings::GetBool("ads.fill", true);
+    std::optional<AdOutcome> always = StandInAds::OutcomeOf(Settings::Get("ads"));
+    bool hasFill = Settings::GetBool("ads.fill", true);
 };
 
 PerRun<Script> script;
@@ -227,6 +228,18 @@ void StandInAds::Script(std::initializer_list<AdOutcome> outcomes) {
     script->outcomes.insert(script->outcomes.end(), outcomes.begin(), outcomes.end());
 }
 
+void StandInAds::SetAnswer(std::optional<AdOutcome> outcome) { script->always = outcome; }
+
+std::optional<AdOutcome> StandInAds::OutcomeOf(std::string_view name) {
+    if (name == "watch") return AdOutcome::Watch;
+    if (name == "after-close") return AdOutcome::RewardAfterClose;
+    if (name == "late") return AdOutcome::RewardLate;
+    if (name == "skip") return AdOutcome::Skip;
+    if (name == "fail") return AdOutcome::ShowFailed;
+    if (name == "click") return AdOutcome::Click;
+    return std::nullopt;
+}
+
 void StandInAds::SetFill(bool hasFill) { script->hasFill = hasFill; }
 
 bool StandInAds::HasFill() { return script->hasFill; }
@@ -243,6 +256,7 @@ void StandInAds::Play(const std::string& title, AdCallbacks callbacks) {
         script->outcomes.pop_front();
         return PlayScripted(outcome, callbacks);
     }
+    if (script->always) return PlayScripted(*script->always, callbacks);
     Template::Load("device/AdVideo").Instantiate<AdVideoView>().Play(title, std::move(callbacks));
 }
 
