@@ -91,7 +91,8 @@ const MultiOfferPack* KestruneMultiOfferManager::CurrentPack() const {
 }
 
 const MultiOfferPack& KestruneMultiOfferManager::NextPack() const {
-    const float price = _bankAnalytics->MaxPurchasePrice();
+    // A player who never paid may read as a little below nothing, from the dictionary's default.
+    const float price = std::max(0.0f, _bankAnalytics->MaxPurchasePrice());
     for (const MultiOfferPack& pack : _config.Packs) {
         if (pack.MinPaymentRangeValue <= price && price <= pack.MaxPaymentRangeValue) return pack;
     }

@@ -213,11 +213,12 @@ TEST_F(Offers, TheMultiOfferWaitsForTheFourthStarterPack) {
 }
 
 TEST_F(Offers, AllThreeItemsGrantOnceEachAndTheBonusOnce) {
+    payer.maxPrice = -0.01f;  // What a player who never paid may read.
     dictionary.values[persistence::ServerDictionaryConstants::MULTI_OFFER_IS_STARTER_PACK_WAS_SHOWED] = 1;
     offer->ApplyServerSaveDTO(persistence::SaveRecord(), false);
     offer->Init();
     ASSERT_TRUE(offer->IsActive());
-    EXPECT_THAT(analytics.promos, ElementsAre("MultiOffer_1"));
+    EXPECT_THAT(analytics.promos, ElementsAre("MultiOffer_1")) << "the pack of those who never paid";
 
     offer->ApplyFreePack("", true);
     offer->ApplyFreePack("", true);  // A second tap on the claimed card.
