@@ -46,12 +46,23 @@ std::string Trim(std::string text) {
     return text;
 }
 
-/// Two decimals with group separators: "1,234.50".
-std::string FormatN2(double value) {
+/// Two decimals with group separators, "1,234.50", or "1.234,50" where the decimals follow a comma.
+std::string FormatN2(double value, bool decimalComma) {
     std::string digits = fmt::format("{:.2f}", std::abs(value));
-    const size_t point = digits.find('.');
-    for (int at = static_cast<int>(point) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+    size_t point = digits.find('.');
+    if (decimalComma) digits[point] = ',';
+    for (int at = static_cast<int>(point) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), decimalComma ? "." : ",");
     return value < 0 ? "-" + digits : digits;
+}
+
+/// Whether the store writes its prices in the device's culture with a decimal comma, as "4,99 €".
+bool HasDecimalComma(std::string_view price) {
+    const size_t comma = price.rfind(',');
+    if (comma == std::string_view::npos || comma + 2 >= price.size()) return false;
+    const size_t point = price.rfind('.');
+    return (point == std::string_view::npos || point < comma) && std::isdigit(static_cast<unsigned char>(price[comma + 1])) &&
+           std::isdigit(static_cast<unsigned char>(price[comma + 2]));
 }
 
 }  // namespace
@@ -164,7 +175,7 @@ bool KestruneMultiOfferManager::TryGetPack(std::vector<MultiOfferItem>& items) c
 
 std::string KestruneMultiOfferManager::FormatPrice(float value, const std::string& localizePrice) {
     if (localizePrice.empty()) return "--";
-    const std::string number = FormatN2(value);
+    const std::string number = FormatN2(value, HasDecimalComma(localizePrice));
     if (localizePrice.find('$') != std::string::npos) return fmt::format("{} {}", "$", number);
     std::string currency = localizePrice;
     std::erase_if(currency, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == ','; });

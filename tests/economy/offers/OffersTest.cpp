@@ -244,12 +244,13 @@ TEST_F(Offers, ARestoreKeepsWhatWasBought) {
 
 TEST_F(Offers, TheOldPriceIsFramedAsTheStoreWritesIt) {
     EXPECT_EQ(KestruneMultiOfferManager::FormatPrice(9.98f, "$4.99"), "$ 9.98");
-    EXPECT_EQ(KestruneMultiOfferManager::FormatPrice(1234.5f, "4,99 €"), "1,234.50  €");
+    EXPECT_EQ(KestruneMultiOfferManager::FormatPrice(1234.5f, "4,99 €"), "1.234,50  €");
     EXPECT_EQ(KestruneMultiOfferManager::FormatPrice(9.98f, ""), "--");
+    EXPECT_EQ(KestruneMultiOfferManager::FormatPrice(1234.5f, "CHF 4.99"), "1,234.50 CHF ");
 
     offer->ApplyServerSaveDTO(persistence::MultiOffersDTO{TimeHelper::UtcTimestamp() + 60, 0, 0, 0, 0, 1}, true);
-    EXPECT_EQ(offer->GetDataPrice("multioffer0")->Price, "9.98  €") << "4.99 at half price";
-    EXPECT_EQ(offer->GetDataPrice("multioffer0")->SpecialPrice, "4.99  €");
+    EXPECT_EQ(offer->GetDataPrice("multioffer0")->Price, "9,98  €") << "4.99 at half price";
+    EXPECT_EQ(offer->GetDataPrice("multioffer0")->SpecialPrice, "4,99  €");
     EXPECT_FALSE(offer->GetDataPrice("unknown"));
 }
 
