@@ -61,7 +61,8 @@ bool HasDecimalComma(std::string_view price) {
     const size_t comma = price.rfind(',');
     if (comma == std::string_view::npos || comma + 2 >= price.size()) return false;
     const size_t point = price.rfind('.');
-    return (point == std::string_view::npos || point < comma) && std::isdigit(static_cast<unsigned char>(price[comma + 1])) &&
+    return (point == std::string_view::npos || point < comma) &&
+           std::isdigit(static_cast<unsigned char>(price[comma + 1])) &&
            std::isdigit(static_cast<unsigned char>(price[comma + 2]));
 }
 
@@ -178,7 +179,9 @@ std::string KestruneMultiOfferManager::FormatPrice(float value, const std::strin
     const std::string number = FormatN2(value, HasDecimalComma(localizePrice));
     if (localizePrice.find('$') != std::string::npos) return fmt::format("{} {}", "$", number);
     std::string currency = localizePrice;
-    std::erase_if(currency, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == ','; });
+    std::erase_if(currency, [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == ',';
+    });
     return fmt::format("{} {}", number, currency);
 }
 
@@ -387,20 +390,21 @@ void KestruneMultiOfferManager::CheatAddDayInstall() { _player->DayInstall -= 36
 
 std::string KestruneMultiOfferManager::ToString() const {
     const auto timer = [this] { return TimeHelper::FormatTimer(static_cast<double>(_expireTimeStamp - Now()), 72); };
-    std::string text = fmt::format(" - MultiOffers Save - \nLastPackId: {}\nExpireTimeStamp: {}\n", _lastPackId,
-                                   _expireTimeStamp);
+    std::string text =
+        fmt::format(" - MultiOffers Save - \nLastPackId: {}\nExpireTimeStamp: {}\n", _lastPackId, _expireTimeStamp);
     if (_mode == MultiOfferMode::Inactive && IsAvailable() && !_config.Packs.empty()) {
-        text += fmt::format("NextPackId: {}\nTimeToNextPack: {}\n\nIf you made a purchase, restart app to see the "
-                            "correct data! \n\n",
-                            NextPack().ID, timer());
+        text += fmt::format(
+            "NextPackId: {}\nTimeToNextPack: {}\n\nIf you made a purchase, restart app to see the "
+            "correct data! \n\n",
+            NextPack().ID, timer());
     }
     if (_mode == MultiOfferMode::Active) text += fmt::format("ExpireTime: {}\n", timer());
     const auto yesNo = [](bool value) { return value ? "True" : "False"; };
-    text += fmt::format("MaxPurchase: {}\nMode: {}\nIsValidDayInstall: {}\nDayInstallDelta: {}\nStartedPack4 showed: "
-                        "{}\nCan be shown in current session : {}\n\nIf you pressed a ActivatePack, restart app! ",
-                        _bankAnalytics->MaxPurchasePrice(), EnumName(_mode),
-                        yesNo(InstallAgeHours() >= _config.ActivateDayInstall()), InstallAgeHours(),
-                        yesNo(_isStarterPack4Showed), yesNo(IsIconAvailable()));
+    text += fmt::format(
+        "MaxPurchase: {}\nMode: {}\nIsValidDayInstall: {}\nDayInstallDelta: {}\nStartedPack4 showed: "
+        "{}\nCan be shown in current session : {}\n\nIf you pressed a ActivatePack, restart app! ",
+        _bankAnalytics->MaxPurchasePrice(), EnumName(_mode), yesNo(InstallAgeHours() >= _config.ActivateDayInstall()),
+        InstallAgeHours(), yesNo(_isStarterPack4Showed), yesNo(IsIconAvailable()));
     return text;
 }
 
@@ -417,9 +421,9 @@ void KestruneMultiOfferManager::Reset() {
 }
 
 persistence::SaveRecord KestruneMultiOfferManager::GetSaveDTO() {
-    return MultiOfferSaveDTO{_expireTimeStamp,         _lastCompletedTimeStamp, _lastPackId,
-                             _boughtItems,             _mode,                   _analyticsReportedPacks,
-                             _isStarterPack4Showed,    _isPendingResetActivity};
+    return MultiOfferSaveDTO{
+        _expireTimeStamp,      _lastCompletedTimeStamp, _lastPackId, _boughtItems, _mode, _analyticsReportedPacks,
+        _isStarterPack4Showed, _isPendingResetActivity};
 }
 
 void KestruneMultiOfferManager::ApplySaveDTO(const persistence::SaveRecord& save) {
@@ -436,8 +440,8 @@ void KestruneMultiOfferManager::ApplySaveDTO(const persistence::SaveRecord& save
 }
 
 persistence::SaveRecord KestruneMultiOfferManager::GetServerSaveDTO() {
-    return persistence::MultiOffersDTO{_expireTimeStamp, _lastCompletedTimeStamp, _lastPackId, _boughtItems,
-                                       static_cast<int>(_mode), _isStarterPack4Showed ? 1 : 0};
+    return persistence::MultiOffersDTO{_expireTimeStamp, _lastCompletedTimeStamp, _lastPackId,
+                                       _boughtItems,     static_cast<int>(_mode), _isStarterPack4Showed ? 1 : 0};
 }
 
 void KestruneMultiOfferManager::ApplyServerSaveDTO(const persistence::SaveRecord& save, bool) {

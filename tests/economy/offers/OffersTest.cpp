@@ -26,7 +26,8 @@ namespace {
 
 using testing::ElementsAre;
 
-BankProductPtr Product(std::string id, EType type, float price, std::string guid = {}, int hours = 48, int circles = 1) {
+BankProductPtr Product(std::string id, EType type, float price, std::string guid = {}, int hours = 48,
+                       int circles = 1) {
     auto product = std::make_shared<BankProductItem>();
     product->Id = std::move(id);
     product->Type = type;
@@ -121,17 +122,13 @@ struct Offers : shell::ShellFixture {
                {"ID": "onetime_high", "Min": 2, "Max": 50}, {"ID": "missing", "Min": 60, "Max": 70}]})";
         player.DayInstall = TimeHelper::UtcTimestamp() - 5 * 3600;
         Start({Link::ToBorrowed<persistence::ILocalDataManager>(localData),
-               Link::ToBorrowed<IKestruneBankManager>(bank),
-               Link::ToBorrowed<services::IPlayerManager>(player),
+               Link::ToBorrowed<IKestruneBankManager>(bank), Link::ToBorrowed<services::IPlayerManager>(player),
                Link::ToBorrowed<services::IBankAnalyticsManager>(payer),
-               Link::ToBorrowed<services::IAnalyticManager>(analytics),
-               Link::ToBorrowed<IInventoryManager>(stock),
+               Link::ToBorrowed<services::IAnalyticManager>(analytics), Link::ToBorrowed<IInventoryManager>(stock),
                Link::ToBorrowed<events::IServerDictionaryManager>(dictionary),
                Link::Create<ManageableTaskScheduler, IManageableTaskScheduler>(),
-               Link::Create<PromoPackManager, PromoPackManager>(),
-               Link::Create<PromoPackManager, IPromoPackManager>(),
-               Link::Create<MultiOffer, MultiOffer>(),
-               Link::Create<MultiOffer, IKestruneMultiOfferManager>(),
+               Link::Create<PromoPackManager, PromoPackManager>(), Link::Create<PromoPackManager, IPromoPackManager>(),
+               Link::Create<MultiOffer, MultiOffer>(), Link::Create<MultiOffer, IKestruneMultiOfferManager>(),
                Link::Create<OneTimeOfferManager, IOneTimeOfferManager>()});
         packs = &context->Require<PromoPackManager>();
         offer = &context->Require<MultiOffer>();
@@ -201,8 +198,11 @@ TEST_F(Offers, TheMultiOfferWaitsForTheFourthStarterPack) {
         const char* id;
         int number;
         bool passes;
-    } cases[] = {{"starterpack_4", 4, true}, {"starterpack_3", 4, false}, {" starterpack_12 ", 5, true},
-                 {"starterpack_", 4, false}, {"starterpack_x4", 4, false}};
+    } cases[] = {{"starterpack_4", 4, true},
+                 {"starterpack_3", 4, false},
+                 {" starterpack_12 ", 5, true},
+                 {"starterpack_", 4, false},
+                 {"starterpack_x4", 4, false}};
     player.level = 20;
     for (const auto& [id, number, passes] : cases) {
         bank.promo[0]->Id = id;

@@ -115,7 +115,7 @@ void AdsOfferWindowMediator::UpdateLocales() {
         case AdsPlacementId::MapScreen:
         case AdsPlacementId::Bank:
             view.SetTitleLabel(Localize(data->Id == AdsPlacementId::MapScreen ? "TITLE_FREE_COINS_VIDEO_AD"
-                                                                               : "TITLE_EXIT_BANK_VIDEO_AD"));
+                                                                              : "TITLE_EXIT_BANK_VIDEO_AD"));
             offer(fmt::format("<sprite index=12> x{}", reward.Quantity));
             view.SetIcon(_sprites->GetSprite("ICON_COINS_ADS"));
             break;
@@ -127,8 +127,8 @@ void AdsOfferWindowMediator::UpdateLocales() {
                 int sprite;
             };
             const Booster boosters[] = {{GeneralItemId::ColorBombBooster, "ICON_REWARD_COMPASS", 2},
-                            {GeneralItemId::BombBooster, "ICON_REWARD_BOMB", 1},
-                            {GeneralItemId::LineBooster, "ICON_REWARD_LINE", 0}};
+                                        {GeneralItemId::BombBooster, "ICON_REWARD_BOMB", 1},
+                                        {GeneralItemId::LineBooster, "ICON_REWARD_LINE", 0}};
             const auto* booster = std::ranges::find(boosters, reward.Id, &Booster::item);
             if (booster == std::end(boosters)) {
                 offer(Localize("TITLE_BOMB"));

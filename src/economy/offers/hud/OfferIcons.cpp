@@ -24,7 +24,9 @@ void PromoPackIconInnerView::Awake() {
     if (!_image) _image = Object().GetComponent<Image>();
 }
 
-void PromoPackIconInnerView::Describe(Fields<PromoPackIconInnerView>& f) { f("image", &PromoPackIconInnerView::_image); }
+void PromoPackIconInnerView::Describe(Fields<PromoPackIconInnerView>& f) {
+    f("image", &PromoPackIconInnerView::_image);
+}
 
 void MultiOfferIconInnerView::SetText(const std::string& text) {
     if (_text) _text->SetText(text);
@@ -34,7 +36,9 @@ void MultiOfferIconInnerView::Awake() {
     if (!_text) _text = Object().GetComponentInChildren<hv::Text>(Inactive::Include);
 }
 
-void MultiOfferIconInnerView::Describe(Fields<MultiOfferIconInnerView>& f) { f("text", &MultiOfferIconInnerView::_text); }
+void MultiOfferIconInnerView::Describe(Fields<MultiOfferIconInnerView>& f) {
+    f("text", &MultiOfferIconInnerView::_text);
+}
 
 void AdsFreeIconInnerView::SetSpriteColor(Color color) {
     if (_image) _image->color = color;
@@ -80,7 +84,8 @@ void PromoPackPanelMediator::OnIconColorChange() {
     const Handle<ui::BaseUIIconView> view = Target();
     const std::optional<BankProductItem> pack = _promoPacks->Pack();
     if (!view || !pack) return;
-    if (auto* inner = dynamic_cast<PromoPackIconInnerView*>(view->ContentView())) inner->SetSpriteColor(pack->MainColor);
+    if (auto* inner = dynamic_cast<PromoPackIconInnerView*>(view->ContentView()))
+        inner->SetSpriteColor(pack->MainColor);
     IsTimerAvailable = HasTimer();
     view->SetTimerPanelEnabled(IsTimerAvailable);
 }

@@ -141,7 +141,8 @@ void MultiOfferWindowView::SetData(const MultiOfferEntity& entity) {
 void MultiOfferWindowView::SetProgress(int current, int total) {
     SetText(_progressBarText, fmt::format("{}/{}", current, total));
     if (_progressBarSlider)
-        _progressBarSlider->SetValueWithoutNotify(total > 0 ? static_cast<float>(current) / static_cast<float>(total) : 0);
+        _progressBarSlider->SetValueWithoutNotify(total > 0 ? static_cast<float>(current) / static_cast<float>(total)
+                                                            : 0);
 }
 
 void MultiOfferWindowView::SetTimer(const std::string& text) { SetText(_timerText, text); }
@@ -168,7 +169,8 @@ void MultiOfferWindowView::UpdateView(const std::string& id, const std::string& 
     card->OnClick.RemoveAll(this);
     Tweens::Scale(card->Object(), Vec3(0, 1, 1), CardTurnSeconds)
         .SetEase(Ease::InQuad)
-        .OnComplete({this, [this, card, title] {
+        .OnComplete({this,
+                     [this, card, title] {
                          if (!card) return;
                          const int index = card->Object().SiblingIndex();
                          const MultiOfferPackEntity data = card->Data();
@@ -277,7 +279,8 @@ MultiOfferEntity MultiOfferWindowMediator::GetEntity() {
 }
 
 void MultiOfferWindowMediator::UpdateTimer() {
-    Target()->SetTimer(TimeHelper::FormatTimer(static_cast<double>(_multiOffer->ExpireTimeStamp() - TimeHelper::UtcTimestamp()), 72));
+    Target()->SetTimer(
+        TimeHelper::FormatTimer(static_cast<double>(_multiOffer->ExpireTimeStamp() - TimeHelper::UtcTimestamp()), 72));
 }
 
 void MultiOfferWindowMediator::ShowStart() {
