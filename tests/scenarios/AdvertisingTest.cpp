@@ -49,6 +49,19 @@ TEST(Advertising, BuyingTheRemovalOfAdvertsSwitchesThemOffAndTakesTheIconAway) {
     driver.Do("until state Main");
     driver.Do("reach 14");
     driver.Do("until idle");
+    const auto& dictionary = game.Require<events::IServerDictionaryManager>();
+
+    driver.Do("store cancel");
+    driver.Do("tap Button - AdsFree");
+    driver.Do("until window ADS_FREE_POPUP");
+    driver.Do("wait 1");
+    driver.Do("tap AdsFreePopup/Frame/Content/Buy");
+    driver.Do("wait 3");
+    driver.Do("tap BankPurchaseCompleteWindow/Frame/Content/Continue");
+    driver.Do("wait 2");
+    EXPECT_EQ(dictionary.Get(persistence::ServerDictionaryConstants::IS_ENABLE_ADSFREE, -1), -1) << "cancelled";
+
+    driver.Do("store sheet");
     driver.Do("tap Button - AdsFree");
     driver.Do("until window ADS_FREE_POPUP");
     driver.Do("wait 1");
@@ -58,7 +71,6 @@ TEST(Advertising, BuyingTheRemovalOfAdvertsSwitchesThemOffAndTakesTheIconAway) {
     driver.Do("wait 3");
     driver.Do("tap BankPurchaseCompleteWindow/Frame/Content/Continue");
     driver.Do("wait 2");
-    const auto& dictionary = game.Require<events::IServerDictionaryManager>();
     EXPECT_EQ(dictionary.Get(persistence::ServerDictionaryConstants::IS_ENABLE_ADSFREE, -1), 1);
     EXPECT_TRUE(driver.Execute("tap Button - AdsFree")["error"].IsString()) << "the icon has gone";
 }

@@ -89,8 +89,13 @@ private:
     void Refresh() {
         const float left = std::max(0.0f, StandInAds::VideoSeconds - _elapsed);
         _progress->SetValueWithoutNotify(std::min(1.0f, _elapsed / StandInAds::VideoSeconds));
-        _countdown->SetText(_rewarded ? "Reward earned"
-                                      : fmt::format("Reward in {} s", static_cast<int>(std::ceil(left))));
+        const int seconds = static_cast<int>(std::ceil(left));
+        // An interstitial earns nothing: it only runs its course.
+        if (!_callbacks.rewarded) {
+            _countdown->SetText(_rewarded ? "The advert has ended" : fmt::format("Ends in {} s", seconds));
+            return _closeLabel->SetText("Close");
+        }
+        _countdown->SetText(_rewarded ? "Reward earned" : fmt::format("Reward in {} s", seconds));
         _closeLabel->SetText(_rewarded ? "Close" : "Skip");
     }
 
