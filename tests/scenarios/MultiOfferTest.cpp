@@ -36,5 +36,30 @@ TEST(MultiOffer, TheFreeItemAndTwoPurchasesGrantEachOnceAndTheBonusOnce) {
     EXPECT_EQ(driver.Do("nodes").ToJson().find("Bundle - Buy"), std::string::npos);
 }
 
+TEST(MultiOffer, AVideoClaimGrantsOnlyTheVideosRewardAndTheWindowComesBack) {
+    Driver driver;
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("reach 14");
+    driver.Do("until idle");
+    driver.Do("open MULTI_OFFER");
+    driver.Do("wait 1.5");
+    const int before = Coins(driver);
+
+    driver.Do("ads skip");
+    driver.Do("tap Cards/Bundle - Free/Watch");
+    driver.Do("wait 5");
+    EXPECT_EQ(Coins(driver), before);
+    EXPECT_THAT(driver.Do("state")["windows"].ToJson(), testing::HasSubstr("MULTI_OFFER"));
+
+    driver.Do("ads watch");
+    driver.Do("tap Cards/Bundle - Free/Watch");
+    driver.Do("wait 5");
+    EXPECT_EQ(Coins(driver), before + 50) << "the video's coins, not the free item's too";
+    EXPECT_THAT(driver.Do("state")["windows"].ToJson(), testing::HasSubstr("MULTI_OFFER"));
+    EXPECT_TRUE(driver.Execute("tap Cards/Bundle - Free/Watch")["error"].IsString()) << "the claimed card is done";
+}
+
 }  // namespace
 }  // namespace hv::drive

@@ -387,7 +387,7 @@ void MultiOfferWindowMediator::OnVideoDone(bool success) {
     // The video earned the placement's reward, which the flow has granted; the item is only marked.
     if (success) _multiOffer->ApplyFreePack(id, false);
     // A claim that completed the pack leaves nothing to come back to.
-    if (_multiOffer->IsPendingResetActivity() || !_multiOffer->IsActive()) return;
+    if (_multiOffer->IsPendingResetActivity() || _multiOffer->TotalProgress() == 0) return;
     ui::IWindowsManager* windows = &*_windowsManager;
     _taskScheduler->Execute(TaskAction(&*_adsRouter, [windows](Task&) { windows->Open(ui::WindowId::MULTI_OFFER); }),
                             TaskDelay(0.5f));
