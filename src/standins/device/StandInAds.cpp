@@ -30,7 +30,8 @@ struct Script {
 
 PerRun<Script> script;
 
-/// Runs its actions at their moments of the unscaled clock, then goes.
+/// Runs its actions at their moments of the unscaled clock. It stays for the run, so that nothing is added to one that
+/// is going.
 class AdTimeline final : public Component {
 public:
     void Add(float seconds, Callback action) { _steps.emplace(_elapsed + seconds, std::move(action)); }
@@ -42,7 +43,6 @@ public:
             _steps.erase(_steps.begin());
             Console::Guard(action);
         }
-        if (_steps.empty()) Object().Destroy();
     }
 
     static void Describe(Fields<AdTimeline>&) {}
