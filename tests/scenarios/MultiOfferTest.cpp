@@ -61,5 +61,29 @@ TEST(MultiOffer, AVideoClaimGrantsOnlyTheVideosRewardAndTheWindowComesBack) {
     EXPECT_TRUE(driver.Execute("tap Cards/Bundle - Free/Watch")["error"].IsString()) << "the claimed card is done";
 }
 
+TEST(MultiOffer, AVideoThatCompletesThePackDoesNotBringTheWindowBack) {
+    Driver driver;
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("reach 14");
+    driver.Do("until idle");
+    driver.Do("store buy");
+    driver.Do("open MULTI_OFFER");
+    driver.Do("wait 1.5");
+    for (const char* card : {"Cards/Bundle - Buy[0]/Button", "Cards/Bundle - Buy/Button"}) {
+        driver.Do(std::string("tap ") + card);
+        driver.Do("wait 4");
+        driver.Do("tap BankPurchaseCompleteWindow/Frame/Content/Continue");
+        driver.Do("wait 4");
+    }
+    const int before = Coins(driver);
+    driver.Do("ads watch");
+    driver.Do("tap Cards/Bundle - Free/Watch");
+    driver.Do("wait 5");
+    EXPECT_EQ(Coins(driver), before + 50 + 300) << "the video's coins and the bonus";
+    EXPECT_THAT(driver.Do("state")["windows"].ToJson(), testing::Not(testing::HasSubstr("MULTI_OFFER")));
+}
+
 }  // namespace
 }  // namespace hv::drive

@@ -205,6 +205,27 @@ TEST_F(Ads, APresentationThatCannotStartStillEndsForItsCaller) {
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(Ads, AReconnectionNeitherDoublesNorLosesTheNetworksAnswers) {
+    player.level = 4;
+    network.ON_CHANGE_CONNECTION_STATE.Invoke(true);
+    network.ON_CHANGE_CONNECTION_STATE.Invoke(true);
+    run.RunFor(0.5);
+    Watch(MapScreen, AdOutcome::Watch);
+    EXPECT_THAT(results, ElementsAre(Watched));
+    EXPECT_EQ(closes, 1);
+    EXPECT_THAT(stock.granted, ElementsAre(RewardItem{GeneralItemId::Coin, 25}));
+}
+
+TEST_F(Ads, ASecondPresentationDuringAVideoChangesNothing) {
+    player.level = 4;
+    StandInAds::Script({AdOutcome::Watch});
+    ads->PresentRewardedVideoForPlacement(MapScreen);
+    ads->PresentRewardedVideoForPlacement(MapScreen);
+    run.RunFor(3);
+    EXPECT_THAT(results, ElementsAre(Watched)) << "the refused one raises nothing";
+    EXPECT_EQ(closes, 1);
+}
+
 TEST_F(Ads, WithoutFillNoPlacementIsOffered) {
     player.level = 4;
     StandInAds::SetFill(false);

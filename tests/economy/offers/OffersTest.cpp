@@ -252,6 +252,11 @@ TEST_F(Offers, TheOldPriceIsFramedAsTheStoreWritesIt) {
     EXPECT_EQ(offer->GetDataPrice("multioffer0")->Price, "9,98  €") << "4.99 at half price";
     EXPECT_EQ(offer->GetDataPrice("multioffer0")->SpecialPrice, "4,99  €");
     EXPECT_FALSE(offer->GetDataPrice("unknown"));
+
+    localData.files[persistence::LocalPathConstants::MULTI_OFFER] = R"({"Packs": [{"ID": 0, "TimerInSeconds": 60,
+        "MaxPaymentRangeValue": 9, "Items": [{"Id": "multioffer0", "Type": "Discount", "DiscountFor": "100"}]}]})";
+    offer->EarlyInit();
+    EXPECT_EQ(offer->GetDataPrice("multioffer0")->Price, "4,99  €") << "a whole discount has no old price";
 }
 
 TEST_F(Offers, TheOneTimeOfferFollowsTheHighestPurchase) {
