@@ -2,13 +2,13 @@
 
 #include "framework/injection/Injector.hpp"
 #include "game/pending/InactiveClans.hpp"
-#include "game/pending/InactiveEconomy.hpp"
 #include "game/pending/InactiveEvents.hpp"
 #include "game/pending/InactiveLevelFlow.hpp"
 #include "game/pending/InactiveServices.hpp"
 #include "services/analytics/AnalyticManager.hpp"
 #include "stubs/IApplication.hpp"
 #include "stubs/IBOAnalyticManager.hpp"
+#include "stubs/IPromoPackManager.hpp"
 #include "stubs/IWindowsManager.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
@@ -24,6 +24,11 @@ struct BackOffice : IBOAnalyticManagerStub {
 
 struct Application : shell::IApplicationStub {};
 struct Windows : ui::IWindowsManagerStub {};
+
+/// No pack is on offer.
+struct NoPromoPack : economy::IPromoPackManagerStub {
+    std::optional<economy::BankProductItem> Pack() const override { return std::nullopt; }
+};
 
 struct Facade : testing::Test {
     Facade() {
@@ -50,7 +55,7 @@ struct Facade : testing::Test {
     Application application;
     Windows windows;
     clans::InactiveClanManager clans;
-    economy::InactivePromoPackManager promoPacks;
+    NoPromoPack promoPacks;
     Injector injector;
     AnalyticManager facade;
 };

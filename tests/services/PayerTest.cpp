@@ -29,12 +29,12 @@ struct Analytics : IAnalyticManagerStub {
 };
 
 struct Catalogue : economy::IKestruneBankManagerStub {
-    std::optional<economy::BankProductItemDTO> GetProduct(const std::string& id) const override {
+    std::optional<economy::BankProductItem> GetProduct(const std::string& id) const override {
         economy::BankProductItemDTO product{.id = id, .GPlayId = id};
         product.bankProductStuff = {{economy::EStuffType::Coins, 100},
                                     {economy::EStuffType::EndlessLife, 3600},
                                     {economy::EStuffType::PaidSpin, 2}};
-        return product;
+        return economy::BankProductItem(product);
     }
     double GetProductAbsolutePrice(const std::string&) const override { return 4.99; }
 };
