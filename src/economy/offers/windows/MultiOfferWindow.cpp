@@ -20,6 +20,9 @@
 namespace hv::economy {
 namespace {
 
+/// How long a card takes to turn away or back.
+constexpr float CardTurnSeconds = 0.25f;
+
 void SetText(const Handle<Text>& text, const std::string& value) {
     if (text) text->SetText(value);
 }
@@ -31,8 +34,6 @@ void SetIcon(const Handle<shell::ImageOverride>& image, const shell::AsyncSprite
 void SetActive(const Handle<Button>& button, bool active) {
     if (button && button->Object().ActiveSelf() != active) button->Object().SetActive(active);
 }
-
-constexpr float CardTurnSeconds = 0.25f;
 
 }  // namespace
 
@@ -80,6 +81,31 @@ void MultiOfferPackView::SetData(const MultiOfferPackEntity& data) {
 }
 
 void MultiOfferPackView::SetTitle(const std::string& title) { SetText(_titleText, title); }
+
+void MultiOfferPackView::SetAnimation(AnimationType type, Callback callback) {
+    const Callback done([callback] {
+        if (callback) callback();
+    });
+    switch (type) {
+        case AnimationType::OnShow: return;
+        case AnimationType::OnHide:
+            Tweens::Scale(Object(), 0, CardTurnSeconds).SetEase(Ease::InBack).SetOwner(*this);
+            Tweens::DelayedCall(1, done).SetOwner(*this);
+            return;
+        case AnimationType::ShowBlurred:
+            Tweens::Scale(Object(), 1.08f, CardTurnSeconds).SetEase(Ease::OutQuad).SetOwner(*this);
+            Tweens::DelayedCall(1, {this, [this, callback] { SetAnimation(AnimationType::HideBlurred, callback); }})
+                .SetOwner(*this);
+            return;
+        case AnimationType::HideBlurred:
+            // The card turns away edge on; the one that replaces it turns back in.
+            Tweens::Scale(Object(), Vec3(0, 1, 1), CardTurnSeconds)
+                .SetEase(Ease::InQuad)
+                .OnComplete(done)
+                .SetOwner(*this);
+            return;
+    }
+}
 
 void MultiOfferPackView::OnEnable() {
     if (_button) _button->onClick.Add(this, &MultiOfferPackView::Click);
@@ -167,24 +193,20 @@ void MultiOfferWindowView::UpdateView(const std::string& id, const std::string& 
     if (found == _packViews.end()) return;
     const Handle<MultiOfferPackView> card = *found;
     card->OnClick.RemoveAll(this);
-    Tweens::Scale(card->Object(), Vec3(0, 1, 1), CardTurnSeconds)
-        .SetEase(Ease::InQuad)
-        .OnComplete({this,
-                     [this, card, title] {
-                         if (!card) return;
-                         const int index = card->Object().SiblingIndex();
-                         const MultiOfferPackEntity data = card->Data();
-                         Release(*card);
-                         MultiOfferPackView* done = Spawn(MultiOfferItemState::Done, index);
-                         if (!done) return;
-                         MultiOfferPackEntity doneData = data;
-                         doneData.Type = MultiOfferItemState::Done;
-                         done->SetData(doneData);
-                         done->SetTitle(title);
-                         done->Object().SetLocalScale(Vec3(0, 1, 1));
-                         Tweens::Scale(done->Object(), 1, CardTurnSeconds).SetEase(Ease::OutBack).SetOwner(*this);
-                     }})
-        .SetOwner(*this);
+    card->SetAnimation(MultiOfferPackView::AnimationType::HideBlurred,
+                       {this, [this, card, title] {
+                            if (!card) return;
+                            const int index = card->Object().SiblingIndex();
+                            MultiOfferPackEntity data = card->Data();
+                            Release(*card);
+                            MultiOfferPackView* done = Spawn(MultiOfferItemState::Done, index);
+                            if (!done) return;
+                            data.Type = MultiOfferItemState::Done;
+                            done->SetData(data);
+                            done->SetTitle(title);
+                            done->Object().SetLocalScale(Vec3(0, 1, 1));
+                            Tweens::Scale(done->Object(), 1, CardTurnSeconds).SetEase(Ease::OutBack).SetOwner(*this);
+                        }});
 }
 
 void MultiOfferWindowView::OnDestroy() { Tweens::Kill(*this); }

@@ -77,7 +77,11 @@ private:
 /// One card of the pack: free, for sale, or done.
 class MultiOfferPackView final : public Component {
 public:
+    enum class AnimationType { OnShow, OnHide, ShowBlurred, HideBlurred };
+
     void SetData(const MultiOfferPackEntity& data);
+    /// Plays one of the card's turns, and calls back at its end.
+    void SetAnimation(AnimationType type, Callback callback = {});
     void SetTitle(const std::string& title);
     const std::string& Id() const { return _id; }
     const MultiOfferPackEntity& Data() const { return _data; }
