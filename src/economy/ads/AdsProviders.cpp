@@ -104,11 +104,15 @@ void IronSourceAdsProvider::DeInit() { _handlers.Renew(); }
 void IronSourceAdsProvider::PresentRewardedVideo(AdsPlacementId placementId) {
     Log(fmt::format("IronSource: Start showing video ad for {}", NameOf(placementId)));
     _placementId = placementId;
+    ShowAd();
+}
+
+void IronSourceAdsProvider::ShowAd() {
     if (IAdvertising* sdk = Sdk()) {
-        sdk->Show(Unit(), NameOf(placementId));
+        sdk->Show(Unit(), NameOf(_placementId));
     } else {
         // Without the network nothing would ever answer; the manager hears of a show that ended at once.
-        OnAdsClosedEvent.Invoke(*this, placementId);
+        OnAdsClosedEvent.Invoke(*this, _placementId);
     }
 }
 

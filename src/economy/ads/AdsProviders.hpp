@@ -83,6 +83,8 @@ protected:
     virtual AdUnit Unit() const = 0;
     virtual void InitUnits() = 0;
     virtual void OnAdEvent(const AdEvent& event) = 0;
+    /// Shows the unit's advert for the remembered placement.
+    void ShowAd();
     /// Null on a device without the network.
     static IAdvertising* Sdk();
 
