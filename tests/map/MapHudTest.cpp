@@ -21,11 +21,13 @@
 #include "stubs/IRoyalRushManager.hpp"
 #include "stubs/ISkinManager.hpp"
 #include "stubs/ISoundManager.hpp"
+#include "stubs/ITreasureChestManager.hpp"
 #include "stubs/IWheelOfFortuneManager.hpp"
 #include "stubs/IWindowsManager.hpp"
 #include "stubs/IZirur2Bridge.hpp"
 #include "tests/map/MapWorld.hpp"
 #include "tests/shell/ShellFixture.hpp"
+#include "ui/hud/WindowIconColumn.hpp"
 #include "ui/scene/SceneComponents.hpp"
 #include "ui/windows/BasePopUpBlurManager.hpp"
 #include "ui/windows/ExitManager.hpp"
@@ -331,6 +333,42 @@ TEST_F(MapHud, TheDailyTaskIconComesWithItsTaskAndFillsAVisibleSliver) {
     dailyTask.available = false;
     dailyTask.OnIconAvailabilityChangedEvent.Invoke(TypeId::Of<events::IDailyTaskManager>());
     EXPECT_EQ(Task(), nullptr);
+}
+
+/// Stands in for the events' own icon, which this program lacks, and keeps what it was given.
+struct TreasureChestPanelMediator final : ui::BaseIconPanelMediator {
+    std::string ResourceId() const override { return "ICONINNER - TOURNAMENT"; }
+    void Mediate() override {
+        BaseIconPanelMediator::Mediate();
+        given = Data();
+    }
+    inline static std::shared_ptr<ui::BasePanelData> given;
+};
+[[maybe_unused]] const bool enrolled =
+    shell::MediatorClasses::Add("TreasureChestPanelMediator", shell::MediatorClass::Of<TreasureChestPanelMediator>());
+
+struct Treasure final : events::ITreasureChestManagerStub {
+    bool IsIconAvailable() const override { return true; }
+};
+
+TEST_F(MapHud, ALevelWindowsIconsKnowTheWindowThatTheyStandIn) {
+    Treasure treasure;
+    context->Injector().Map<events::ITreasureChestManager>().ToValue(treasure);
+    PutTemplate("Test/Window", R"({"Rect": {}, "children": [
+        {"name": "Icons", "include": "Windows/LevelWindows/LevelItems - General/EventIcons"}]})");
+    SceneObject& window = Template::Load("Test/Window").Instantiate();
+    const auto data = std::make_shared<ui::WindowData>();
+    ui::WindowIconColumn column;
+    column.Bind(context->Injector(), window, WindowId::LEVEL_START, data);
+    ASSERT_TRUE(links.HasKey(ui::UILinkKey::BaseHudRightPanel_TreasureChest));
+    ASSERT_NE(TreasureChestPanelMediator::given, nullptr);
+    EXPECT_EQ(TreasureChestPanelMediator::given->Source, WindowId::LEVEL_START);
+    EXPECT_EQ(TreasureChestPanelMediator::given->SourceData, data);
+    EXPECT_TRUE(TreasureChestPanelMediator::given->IsClickFromWindow) << "so that a tap works over the window";
+
+    column.Unbind();
+    EXPECT_FALSE(links.HasKey(ui::UILinkKey::BaseHudRightPanel_TreasureChest));
+    TreasureChestPanelMediator::given.reset();
 }
 
 TEST(DailyTaskFill, SmallProgressOnLongTasksStaysVisible) {
