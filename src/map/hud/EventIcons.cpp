@@ -6,6 +6,7 @@
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
 #include "contracts/economy/IconRouters.hpp"
+#include "contracts/events/EventWindowData.hpp"
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/events/ITopTeamManager.hpp"
@@ -208,7 +209,9 @@ void DailyTaskPanelMediator::OnClick() {
                               _dailyTaskManager->GetRemainingHours());
     ui::WindowDataPtr data;
     if (_dailyTaskManager->Status() == persistence::DailyTaskStatus::Pending) {
-        data = std::make_shared<rewards::DailyTaskData>(Callback(this, &DailyTaskPanelMediator::AnimateReward));
+        auto claim = std::make_shared<events::DailyTaskData>();
+        claim->ClaimAction = Callback(this, &DailyTaskPanelMediator::AnimateReward);
+        data = claim;
     }
     _windowsManager->Open(ui::WindowId::DAYLY_TASK, data);
 }
