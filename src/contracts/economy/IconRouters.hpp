@@ -2,6 +2,7 @@
 
 #include "contracts/economy/AdsIds.hpp"
 #include "contracts/economy/IKestruneBankManager.hpp"
+#include "framework/events/OneListener.hpp"
 #include "framework/injection/Inject.hpp"
 
 namespace hv::economy {
@@ -29,6 +30,8 @@ public:
     bool DisableInternetWindow = false;
     bool IsHideAnimateRewards = false;
     bool IsForceSyncCoins = true;
+    /// Whether a video was watched to its end.
+    OneListener<bool> OnDoneEvent;
 };
 
 }  // namespace hv::economy

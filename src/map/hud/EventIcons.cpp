@@ -13,6 +13,7 @@
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/IIconService.hpp"
+#include "contracts/game/IPopUpSequences.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/rewards/ICrossPromoManager.hpp"
@@ -20,6 +21,8 @@
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/system/IConfirmationWindowService.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
+#include "contracts/ui/SequenceWindowData.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/core/Console.hpp"
@@ -52,6 +55,11 @@ constexpr int HoursToDays = 72;
 int64_t SecondsUntil(int64_t expireTimestamp) { return expireTimestamp - TimeHelper::UtcTimestamp(); }
 
 int64_t LocalNowTimestamp() { return DateOptions::ConvertToTimestamp(TimeHelper::Now()); }
+
+/// A chain that the game does not have yet is none.
+void RunPopUps(TaskPtr chain, IManageableTaskScheduler& scheduler) {
+    if (chain) scheduler.ExecuteImmediately(std::move(chain));
+}
 
 }  // namespace
 
@@ -337,7 +345,7 @@ void RoyalRushPanelMediator::OnClickReact() {
         _confirmationWindowService->OpenNoInternetConnectionWindow();
         return;
     }
-    _royalRushManager->RunIconClickPopUps();
+    RunPopUps(_popUpSequences->IconClickRoyalRush(std::make_shared<ui::SequenceData>()), *_taskScheduler);
 }
 
 void TopTeamPanelMediator::Mediate() {
@@ -375,7 +383,7 @@ void TopTeamPanelMediator::OnClickReact() {
     }
     const int64_t hours = std::max<int64_t>(0, SecondsUntil(_topTeamManager->EventExpireTS()) / 3600);
     _analyticManager->IconTap(std::string(EnumName(services::Locations::TopTeam)), static_cast<int>(hours));
-    _topTeamManager->RunIconClickPopUps();
+    RunPopUps(_popUpSequences->IconClickTopTeam(std::make_shared<ui::SequenceData>()), *_taskScheduler);
 }
 
 void CrossPromoIconView::AddIcon(const std::string& projectName, const shell::AsyncSpritePtr& sprite,
