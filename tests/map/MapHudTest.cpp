@@ -46,7 +46,9 @@ struct Texts final : game::IHVLocalizationManagerStub {
 };
 struct Windows final : ui::IWindowsManagerStub {
     void Open(WindowId id, ui::WindowDataPtr) override { opened.push_back(id); }
+    bool IsAvailable(WindowId id) const override { return id != WindowId::CLANS || hasTeams; }
     std::vector<WindowId> opened;
+    bool hasTeams = true;
 };
 struct Sounds final : game::ISoundManagerStub {
     void Play(game::AudioNames name, float, bool) override { played.push_back(name); }
@@ -306,6 +308,15 @@ TEST_F(MapHud, TheFirstLevelsHaveNoPanelsAndUnMediatingLetsGoOfThem) {
     timer.ONE_SECOND_TICK.Invoke();
     exit.ESCAPE_PRESSED.Invoke();
     EXPECT_TRUE(windows.opened.empty()) << "nothing of the HUD still listens";
+}
+
+TEST_F(MapHud, WithoutTeamsTheTeamButtonIsGoneAndTheLivesAskNobody) {
+    windows.hasTeams = false;
+    LivesFrom(4, std::chrono::minutes(10));
+    Open();
+    EXPECT_FALSE(Team().Object().ActiveSelf());
+    Tap(Lives());
+    EXPECT_TRUE(windows.opened.empty());
 }
 
 TEST_F(MapHud, ThePlayButtonShowsTheHighestOpenLevelButNotDuringTheRoyalRush) {
