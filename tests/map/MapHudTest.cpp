@@ -21,11 +21,13 @@
 #include "stubs/IRoyalRushManager.hpp"
 #include "stubs/ISkinManager.hpp"
 #include "stubs/ISoundManager.hpp"
+#include "stubs/ITreasureChestManager.hpp"
 #include "stubs/IWheelOfFortuneManager.hpp"
 #include "stubs/IWindowsManager.hpp"
 #include "stubs/IZirur2Bridge.hpp"
 #include "tests/map/MapWorld.hpp"
 #include "tests/shell/ShellFixture.hpp"
+#include "ui/hud/WindowIconColumn.hpp"
 #include "ui/scene/SceneComponents.hpp"
 #include "ui/windows/BasePopUpBlurManager.hpp"
 #include "ui/windows/ExitManager.hpp"
@@ -44,7 +46,9 @@ struct Texts final : game::IHVLocalizationManagerStub {
 };
 struct Windows final : ui::IWindowsManagerStub {
     void Open(WindowId id, ui::WindowDataPtr) override { opened.push_back(id); }
+    bool IsAvailable(WindowId id) const override { return id != WindowId::CLANS || hasTeams; }
     std::vector<WindowId> opened;
+    bool hasTeams = true;
 };
 struct Sounds final : game::ISoundManagerStub {
     void Play(game::AudioNames name, float, bool) override { played.push_back(name); }
@@ -305,6 +309,15 @@ TEST_F(MapHud, TheFirstLevelsHaveNoPanelsAndUnMediatingLetsGoOfThem) {
     EXPECT_TRUE(windows.opened.empty()) << "nothing of the HUD still listens";
 }
 
+TEST_F(MapHud, WithoutTeamsTheTeamButtonIsGoneAndTheLivesAskNobody) {
+    windows.hasTeams = false;
+    LivesFrom(4, std::chrono::minutes(10));
+    Open();
+    EXPECT_FALSE(Team().Object().ActiveSelf());
+    Tap(Lives());
+    EXPECT_TRUE(windows.opened.empty());
+}
+
 TEST_F(MapHud, ThePlayButtonShowsTheHighestOpenLevelButNotDuringTheRoyalRush) {
     LivesFrom(5, {});
     Open();
@@ -330,6 +343,42 @@ TEST_F(MapHud, TheDailyTaskIconComesWithItsTaskAndFillsAVisibleSliver) {
     dailyTask.available = false;
     dailyTask.OnIconAvailabilityChangedEvent.Invoke(TypeId::Of<events::IDailyTaskManager>());
     EXPECT_EQ(Task(), nullptr);
+}
+
+/// Stands in for the events' own icon, which this program lacks, and keeps what it was given.
+struct TreasureChestPanelMediator final : ui::BaseIconPanelMediator {
+    std::string ResourceId() const override { return "ICONINNER - TOURNAMENT"; }
+    void Mediate() override {
+        BaseIconPanelMediator::Mediate();
+        given = Data();
+    }
+    inline static std::shared_ptr<ui::BasePanelData> given;
+};
+[[maybe_unused]] const bool enrolled =
+    shell::MediatorClasses::Add("TreasureChestPanelMediator", shell::MediatorClass::Of<TreasureChestPanelMediator>());
+
+struct Treasure final : events::ITreasureChestManagerStub {
+    bool IsIconAvailable() const override { return true; }
+};
+
+TEST_F(MapHud, ALevelWindowsIconsKnowTheWindowThatTheyStandIn) {
+    Treasure treasure;
+    context->Injector().Map<events::ITreasureChestManager>().ToValue(treasure);
+    PutTemplate("Test/Window", R"({"Rect": {}, "children": [
+        {"name": "Icons", "include": "Windows/LevelWindows/LevelItems - General/EventIcons"}]})");
+    SceneObject& window = Template::Load("Test/Window").Instantiate();
+    const auto data = std::make_shared<ui::WindowData>();
+    ui::WindowIconColumn column;
+    column.Bind(context->Injector(), window, WindowId::LEVEL_START, data);
+    ASSERT_TRUE(links.HasKey(ui::UILinkKey::BaseHudRightPanel_TreasureChest));
+    ASSERT_NE(TreasureChestPanelMediator::given, nullptr);
+    EXPECT_EQ(TreasureChestPanelMediator::given->Source, WindowId::LEVEL_START);
+    EXPECT_EQ(TreasureChestPanelMediator::given->SourceData, data);
+    EXPECT_TRUE(TreasureChestPanelMediator::given->IsClickFromWindow) << "so that a tap works over the window";
+
+    column.Unbind();
+    EXPECT_FALSE(links.HasKey(ui::UILinkKey::BaseHudRightPanel_TreasureChest));
+    TreasureChestPanelMediator::given.reset();
 }
 
 TEST(DailyTaskFill, SmallProgressOnLongTasksStaysVisible) {

@@ -29,8 +29,6 @@ public:
     virtual int LeaderboradPlace() const = 0;
     virtual int64_t EventId() const = 0;
     virtual int LeaderBoardPlaceCashed() const = 0;
-    /// Runs the pop-ups that a tap on the event's icon leads to.
-    virtual void RunIconClickPopUps() = 0;
 
     bool HasSeenFirstWinIntro = false;
     bool HasSeenStart = false;

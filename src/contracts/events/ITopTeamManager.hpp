@@ -16,8 +16,6 @@ class ITopTeamManager : public virtual IEventManager,
 public:
     virtual int EventActiveForAnalytics() const = 0;
     virtual bool IsPendingEventRewards() const = 0;
-    /// Runs the pop-ups that a tap on the event's icon leads to.
-    virtual void RunIconClickPopUps() = 0;
 
     bool HasSeenFirstWinIntro = false;
 };

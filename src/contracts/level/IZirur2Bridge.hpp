@@ -17,8 +17,6 @@ class IZirur2Bridge : public virtual Injectable {
 public:
     /// The index of the level that is chosen for play.
     virtual int Zirur2SelectedIndex() const = 0;
-    /// Chooses the highest open level and opens its start window.
-    virtual void OpenMaxLevelStart() = 0;
     /// Loads that level's configuration for play.
     virtual void SetZirur2SelectedIndex(int index) {}
     virtual void SetGameType(Zirur2GameType gameType) {}
@@ -26,6 +24,8 @@ public:
     virtual bool IsLevelLoaded() const { return true; }
     /// Selects the highest level that can be played now.
     virtual void SetMaxLevelIndex() {}
+    /// Selects the highest playable level and opens its start window.
+    virtual void OpenMaxLevelStart() {}
     /// The map's record of the chosen level; none without one.
     virtual std::optional<map::MapPointProgress> LevelProgress() const { return std::nullopt; }
     /// Hands the chosen level's configuration to the board again, for a new attempt.

@@ -98,7 +98,6 @@ class InactiveTopTeamManager final : public ITopTeamManager,
 public:
     int EventActiveForAnalytics() const override { return 0; }
     bool IsPendingEventRewards() const override { return false; }
-    void RunIconClickPopUps() override {}
 };
 
 class InactiveRoyalRushManager final : public IRoyalRushManager,
@@ -120,7 +119,6 @@ public:
     int LeaderboradPlace() const override { return 0; }
     int64_t EventId() const override { return 0; }
     int LeaderBoardPlaceCashed() const override { return 0; }
-    void RunIconClickPopUps() override {}
 };
 
 class InactiveDailyTaskManager final : public IDailyTaskManager,

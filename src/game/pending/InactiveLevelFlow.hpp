@@ -41,7 +41,6 @@ public:
     void OnGoalsShowComplete() override {}
     void ManualFinalization() override {}
     void TrySkipFinalization() override {}
-    void OpenMaxLevelStart() override {}
 };
 
 }  // namespace hv::level

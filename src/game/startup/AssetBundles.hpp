@@ -197,9 +197,16 @@ class LoadLanguageBundlesAction final : public ActionBase {
 class BundleSpriteTextureProvider final : public IAsyncSpriteTextureProvider {
 public:
     BundleData GetTexturePathAndVersion(std::string_view spriteName) const override;
-    void Reset() { _isReady = false; }
+    std::vector<BundleData> GetMainBundles() const override { return _mainBundles; }
+    /// No names are kept out of the bundles.
+    std::vector<std::string> GetExcludeBundlePrefixs() const { return {}; }
+    void Reset() {
+        _mainBundles.clear();
+        _isReady = false;
+    }
 
 private:
+    std::vector<BundleData> _mainBundles;
     std::map<std::string, BundleData> _bundleMap;
     bool _isReady = false;
 };

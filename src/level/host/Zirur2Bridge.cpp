@@ -47,6 +47,8 @@ void Zirur2Bridge::SetMaxLevelIndex() {
 
 void Zirur2Bridge::OpenMaxLevelStart() {
     SetMaxLevelIndex();
+    // A level whose file cannot be read is not offered.
+    if (!IsLevelLoaded()) return;
     _windowsManager->Open(ui::WindowId::LEVEL_START, std::make_shared<LevelStartWindowData>());
 }
 

@@ -12,15 +12,15 @@ struct LevelConfig;
 namespace hv::game {
 class ILevelConfigHandler;
 }
+namespace hv::ui {
+class IWindowsManager;
+}
 namespace hv::map {
 class IMapManager;
 class IMapProgressManager;
 }  // namespace hv::map
 namespace hv::services {
 class IPlayerManager;
-}
-namespace hv::ui {
-class IWindowsManager;
 }
 
 namespace hv::level {

@@ -6,12 +6,14 @@
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
 #include "contracts/economy/IconRouters.hpp"
+#include "contracts/events/EventWindowData.hpp"
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/events/ITopTeamManager.hpp"
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/IIconService.hpp"
+#include "contracts/game/IPopUpSequences.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/rewards/ICrossPromoManager.hpp"
@@ -19,6 +21,8 @@
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/system/IConfirmationWindowService.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
+#include "contracts/ui/SequenceWindowData.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/core/Console.hpp"
@@ -51,6 +55,11 @@ constexpr int HoursToDays = 72;
 int64_t SecondsUntil(int64_t expireTimestamp) { return expireTimestamp - TimeHelper::UtcTimestamp(); }
 
 int64_t LocalNowTimestamp() { return DateOptions::ConvertToTimestamp(TimeHelper::Now()); }
+
+/// A chain that the game does not have yet is none.
+void RunPopUps(TaskPtr chain, IManageableTaskScheduler& scheduler) {
+    if (chain) scheduler.ExecuteImmediately(std::move(chain));
+}
 
 }  // namespace
 
@@ -208,7 +217,9 @@ void DailyTaskPanelMediator::OnClick() {
                               _dailyTaskManager->GetRemainingHours());
     ui::WindowDataPtr data;
     if (_dailyTaskManager->Status() == persistence::DailyTaskStatus::Pending) {
-        data = std::make_shared<rewards::DailyTaskData>(Callback(this, &DailyTaskPanelMediator::AnimateReward));
+        auto claim = std::make_shared<events::DailyTaskData>();
+        claim->ClaimAction = Callback(this, &DailyTaskPanelMediator::AnimateReward);
+        data = claim;
     }
     _windowsManager->Open(ui::WindowId::DAYLY_TASK, data);
 }
@@ -334,7 +345,7 @@ void RoyalRushPanelMediator::OnClickReact() {
         _confirmationWindowService->OpenNoInternetConnectionWindow();
         return;
     }
-    _royalRushManager->RunIconClickPopUps();
+    RunPopUps(_popUpSequences->IconClickRoyalRush(std::make_shared<ui::SequenceData>()), *_taskScheduler);
 }
 
 void TopTeamPanelMediator::Mediate() {
@@ -372,7 +383,7 @@ void TopTeamPanelMediator::OnClickReact() {
     }
     const int64_t hours = std::max<int64_t>(0, SecondsUntil(_topTeamManager->EventExpireTS()) / 3600);
     _analyticManager->IconTap(std::string(EnumName(services::Locations::TopTeam)), static_cast<int>(hours));
-    _topTeamManager->RunIconClickPopUps();
+    RunPopUps(_popUpSequences->IconClickTopTeam(std::make_shared<ui::SequenceData>()), *_taskScheduler);
 }
 
 void CrossPromoIconView::AddIcon(const std::string& projectName, const shell::AsyncSpritePtr& sprite,

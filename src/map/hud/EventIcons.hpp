@@ -17,9 +17,13 @@ class IDailyTaskManager;
 class IRoyalRushManager;
 class ITopTeamManager;
 }  // namespace hv::events
+namespace hv {
+class IManageableTaskScheduler;
+}
 namespace hv::game {
 class IHVLocalizationManager;
 class IIconService;
+class IPopUpSequences;
 }  // namespace hv::game
 namespace hv::persistence {
 class INetworkManager;
@@ -160,6 +164,8 @@ private:
     Inject<ui::UILinkStorageManager> _links{this};
     Inject<events::IRoyalRushManager> _royalRushManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
+    Inject<game::IPopUpSequences> _popUpSequences{this};
+    Inject<IManageableTaskScheduler> _taskScheduler{this};
     Inject<game::ISoundManager> _soundManager{this};
     Inject<game::IGameManager> _gameManager{this};
     Inject<ITimer> _timer{this};
@@ -185,6 +191,8 @@ private:
     Inject<events::ITopTeamManager> _topTeamManager{this};
     Inject<services::IAnalyticManager> _analyticManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
+    Inject<game::IPopUpSequences> _popUpSequences{this};
+    Inject<IManageableTaskScheduler> _taskScheduler{this};
 };
 
 /// A strip of the maker's other games, each shown within its own dates.

@@ -168,8 +168,8 @@ void LifePanelMediator::OnSecondTick() {
 void LifePanelMediator::OnClick() {
     if (_gameManager->StateIsBusy()) return;
     _soundManager->Play(AudioNames::TapButtonSound, 1, false);
-    // The team window opens on asking for lives.
-    _windowsManager->Open(ui::WindowId::CLANS);
+    // The team window opens on asking for lives; a game without teams has nobody to ask.
+    if (_windowsManager->IsAvailable(ui::WindowId::CLANS)) _windowsManager->Open(ui::WindowId::CLANS);
 }
 
 void CoinsPanelMediator::Mediate() {
@@ -215,7 +215,7 @@ void CoinsPanelMediator::OnClick() {
     _soundManager->Play(AudioNames::TapButtonSound, 1, false);
     if (_gameManager->StateIsBusy()) return;
     if (!_bankRouter) {
-        Console::Error("The game has no bank to open");
+        Console::Warning("The game has no bank to open");
         return;
     }
     if (_bankRouter->IsRunning()) return;
@@ -243,6 +243,8 @@ void SettingsPanelMediator::OnClick() {
 void TeamPanelMediator::Mediate() {
     HudMediator::Mediate();
     Target()->_clickedSignal.Add(this, &TeamPanelMediator::OnClick);
+    // Without teams in the game the button would lead nowhere.
+    Target()->Object().SetActive(_windowsManager->IsAvailable(ui::WindowId::CLANS));
 }
 
 void TeamPanelMediator::UnMediate() {
