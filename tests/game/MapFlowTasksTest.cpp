@@ -127,7 +127,6 @@ struct Network final : persistence::INetworkManager {
     bool online = true;
 };
 struct Router final : economy::IAdsOfferCommonRouterStub {
-    bool IsRunning() const override { return false; }
     void Navigate() override { ++started; }
     int started = 0;
 };
