@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "contracts/rewards/Postcards.hpp"
 
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/rewards/ChestType.hpp"
