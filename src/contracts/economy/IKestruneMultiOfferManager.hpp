@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/economy/BankProductItem.hpp"
 #include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
@@ -39,12 +40,6 @@ HV_RECORD(MultiOfferItem, (), (Id, Type, Rewards, PriceWO, DiscountFor))
 /// The state of an item as the window shows it.
 enum class MultiOfferItemState { Free = 0, Buy = 1, Done = 2 };
 HV_ENUM(MultiOfferItemState, Free, Buy, Done)
-
-/// The old price and the price to pay, as texts.
-struct DataPrice {
-    std::string Price;
-    std::string SpecialPrice;
-};
 
 /// The multi-offer. It gives a MultiOffersDTO; given any other record, it reads the server dictionary.
 class IKestruneMultiOfferManager : public virtual persistence::ISavableManager,

@@ -196,8 +196,8 @@ std::optional<DataPrice> KestruneMultiOfferManager::GetDataPrice(const std::stri
     const double value = (*product)->LocalizePriceValue.ToDouble();
     // Cut to the cent below, but not below the true cent by a rounding error: 4.99 at half price was once 9.97.
     const double oldPrice = std::floor(value / (100 - discount) * 100 * 100 + 1e-6) / 100;
-    return DataPrice{FormatPrice(static_cast<float>(oldPrice), (*product)->LocalizePrice),
-                     FormatPrice(static_cast<float>(value), (*product)->LocalizePrice)};
+    return DataPrice{.SpecialPrice = FormatPrice(static_cast<float>(value), (*product)->LocalizePrice),
+                     .Price = FormatPrice(static_cast<float>(oldPrice), (*product)->LocalizePrice)};
 }
 
 void KestruneMultiOfferManager::ActivePack(const MultiOfferPack& pack) {
