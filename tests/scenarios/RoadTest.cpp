@@ -56,7 +56,11 @@ TEST(Road, ANewPlayerSeesTheFirstCityAndIsLedIntoTheFirstLevel) {
     EXPECT_TRUE(hasText("1"));
     EXPECT_EQ(game.Require<map::IMapProgressManager>().FindPoint(0)->State, map::MapPointStates::Opened);
 
-    // The first level comes by itself, and its lesson lets only the pair that the hand shows take a tap.
+    // The mascot welcomes the player 2 s later, and the first level starts from its button; its lesson lets only
+    // the pair that the hand shows take a tap.
+    driver.Do("until window WELCOME_MESSAGE");
+    driver.Do("wait 0.5");
+    driver.Do("tap Continue");
     driver.Do("until state Game");
     EXPECT_EQ(game.Require<level::IZirur2Bridge>().Zirur2SelectedIndex(), 0);
     driver.Do("until idle");
@@ -75,6 +79,10 @@ TEST(Road, TheFirstLevelIsPlayedByTapsAndTheMapOpensTheNextOneAlsoAfterARestart)
     {
         Driver driver({.profile = profile.folder});
         const DrivenGame game(driver);
+        driver.Do("until state Main");
+        driver.Do("until window WELCOME_MESSAGE");
+        driver.Do("wait 0.5");
+        driver.Do("tap Continue");
         driver.Do("until state Game");
         driver.Do("until idle");
         const Value played = driver.Do("bot");

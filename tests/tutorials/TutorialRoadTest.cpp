@@ -54,6 +54,10 @@ TEST(LessonRoad, TheFirstLevelLetsOnlyItsPairBeTappedAndThenGivesTheBoardBack) {
     const Profile profile;
     Driver driver({.profile = profile.folder});
     const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until window WELCOME_MESSAGE");
+    driver.Do("wait 0.5");
+    driver.Do("tap Continue");
     driver.Do("until state Game");
     driver.Do("until idle");
     driver.Do("wait 1");

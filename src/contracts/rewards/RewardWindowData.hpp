@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <vector>
+#include "contracts/rewards/Postcards.hpp"
 
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/rewards/ChestType.hpp"
@@ -28,6 +30,28 @@ struct TreasureChestWindowData : ui::SequenceWindowData {
     explicit TreasureChestWindowData(int levelToShow) : LevelToShow(levelToShow) {}
 
     int LevelToShow = 1;
+};
+
+/// DAILY_BONUS_EVENT as a step of the launch pop-ups.
+struct DailyBonusData : ui::SequenceWindowData {
+    using SequenceWindowData::SequenceWindowData;
+};
+
+/// WELCOME_BACK as a step of the launch pop-ups.
+struct WelcomeBackWindowData : ui::SequenceWindowData {
+    using SequenceWindowData::SequenceWindowData;
+};
+
+/// CHANGE_EPISODE: the cities offered, and the one the player took.
+struct ChangeEpisodeData : ui::SequenceWindowData {
+    std::vector<std::string> EpisodeIds;
+    bool IsNewEpisodeSelected = false;
+    std::string SelectedEpisodeId;
+};
+
+/// NEW_POSTCARD: the postcard that was just collected.
+struct NewPostcardWindowData : ui::WindowData {
+    PostcardMeta Meta;
 };
 
 }  // namespace hv::rewards
