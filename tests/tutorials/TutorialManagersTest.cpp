@@ -9,6 +9,7 @@
 #include "tutorials/hints/HintManager.hpp"
 #include "tutorials/hints/HintView.hpp"
 #include "tutorials/steps/TutorialSteps.hpp"
+#include "tutorials/steps/TutorialViews.hpp"
 
 namespace hv::tutorials {
 namespace {
@@ -101,6 +102,44 @@ TEST_F(Tutorials, CleanupGivesButtonsAndColoursTheirFirstStateBack) {
     renderer.grey = true;
     world.cleanup.CleanUp();
     EXPECT_TRUE(renderer.grey) << "the memories are gone";
+}
+
+TEST_F(Tutorials, WindowStepsWaitForTheWindowsAndOpenNoSecondCopy) {
+    ActionManager& actions = world.context->Require<ActionManager>();
+    auto none = std::make_shared<TutorialWaitForAllWindowsClose>();
+    actions.AddAction(none);
+    EXPECT_TRUE(none->IsComplete()) << "nothing was open";
+
+    world.windows.open = 1;
+    auto wait = std::make_shared<TutorialWaitForAllWindowsClose>();
+    actions.AddAction(wait);
+    run.RunFor(0.05);
+    world.windows.open = 0;
+    EXPECT_FALSE(wait->IsComplete());
+    run.RunFor(0.1);
+    EXPECT_TRUE(wait->IsComplete()) << "at the first look 0.1 s after the start";
+
+    auto close = std::make_shared<TutorialWaitForWindowClose>(ui::WindowId::CLANS);
+    actions.AddAction(close);
+    world.windows.CLOSE.Invoke(ui::WindowId::SETTINGS);
+    EXPECT_FALSE(close->IsComplete());
+    world.windows.CLOSE.Invoke(ui::WindowId::CLANS);
+    EXPECT_TRUE(close->IsComplete());
+}
+
+TEST_F(Tutorials, APopupWithoutItsButtonIsShownAndItsStepEndsWithoutATap) {
+    TutorialPopupEntity entity;
+    entity.Text = "TUTORIAL_HAMMER_STEP_1";
+    entity.Position = PopupPosition::Bottom;
+    auto popup = std::make_shared<TutorialShowPopupAction>(entity);
+    world.context->Require<ActionManager>().AddAction(popup);
+    run.RunFor(0.5);
+    EXPECT_TRUE(popup->IsComplete()) << "after its 0.4 s fade";
+    const Handle<Component> button = world.links.GetComponent(UILinkKey::TutorialContinueButton);
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->Object().ActiveInHierarchy()) << "the button is hidden";
+    world.cleanup.CleanUp();
+    EXPECT_FALSE(world.links.GetComponent(UILinkKey::TutorialContinueButton)) << "cleanup unregisters it";
 }
 
 // Hints
