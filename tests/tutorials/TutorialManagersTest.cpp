@@ -235,6 +235,18 @@ TEST_F(Tutorials, TheStarChestLessonLiftsTheChestAndIsNotToldTwice) {
     EXPECT_NE(restarted.GetCurrentTutorial(), StarChest);
 }
 
+TEST_F(Tutorials, ThePostcardLessonOpensTheAlbumAndGivesBackBack) {
+    world.player.level = 10;
+    for (const TutorialIDS id : {StarChest, PowerUps}) world.map.CompleteTutorial(id);
+    world.AddButton(UILinkKey::BaseHudLeftPanel_PostCards);
+    world.map.StartTutorial(Postcard);
+    ASSERT_TRUE(FollowMap());
+    EXPECT_THAT(world.windows.opened, testing::ElementsAre(ui::WindowId::POSTCARD_STORAGE));
+    EXPECT_THAT(world.funnel.reported, testing::ElementsAre(22));
+    EXPECT_FALSE(world.windows.BackDisabled);
+    EXPECT_EQ(world.map.GetCurrentTutorial(), None);
+}
+
 TEST_F(Tutorials, AConnectionDuringTheTeamLessonRecordsItAndTheFlowStillHearsItsEnd) {
     world.player.level = 25;
     for (const TutorialIDS id : {StarChest, PowerUps, Postcard}) world.map.CompleteTutorial(id);
