@@ -197,6 +197,9 @@ TEST_F(Tutorials, TheMapsLessonsFallDueInTheirOrder) {
         world.player.level = level;
         return world.map.GetCurrentTutorial();
     };
+    EXPECT_EQ(due(2), None) << "no star chest button on the map";
+    world.AddButton(UILinkKey::BaseHudRightPanel_StarChest);
+    world.AddButton(UILinkKey::BaseHudLeftPanel_PostCards);
     EXPECT_EQ(due(1), None) << "the star chest waits for the second level";
     EXPECT_EQ(due(2), StarChest);
     world.map.CompleteTutorial(StarChest);
