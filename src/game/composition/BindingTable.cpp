@@ -8,6 +8,18 @@
 #include "economy/ExtraMovesManager.hpp"
 #include "economy/InventoryManager.hpp"
 #include "economy/QuickTipManager.hpp"
+#include "economy/bank/BankCacheManager.hpp"
+#include "economy/bank/KestruneBankManager.hpp"
+#include "economy/routers/AdsOfferCommonRouter.hpp"
+#include "economy/routers/BankBuyBoosterRouter.hpp"
+#include "economy/routers/BankBuyLivesRouter.hpp"
+#include "economy/routers/BankBuyMovesRouter.hpp"
+#include "economy/routers/BankCommonBuyRouter.hpp"
+#include "economy/routers/BankIconClickRouter.hpp"
+#include "economy/routers/CommonAchieveRewardOverlayRouter.hpp"
+#include "economy/routers/WheelOfFortuneCommonRouter.hpp"
+#include "economy/store/NativeStoreService.hpp"
+#include "economy/windows/RateUsManager.hpp"
 #include "events/ServerDictionaryManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
@@ -125,14 +137,16 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::LocalNotificationsManager>(),
         Bind<persistence::RequestParameterHelper>(),
         Bind<clans::InactiveClanManager>(),
-        Vacant("CommonAchieveRewardOverlayRouter"),
-        Vacant("WheelOfFortuneCommonRouter"),
-        Vacant("BankCommonBuyRouter"),
-        Vacant("BankIconClickRouter"),
-        Vacant("BankBuyBoosterRouter"),
-        Vacant("BankBuyMovesRouter"),
-        Vacant("BankBuyLivesRouter"),
-        Vacant("AdsOfferCommonRouter"),
+        Bind<economy::CommonAchieveRewardOverlayRouter, economy::CommonAchieveRewardOverlayRouter,
+             economy::ICommonAchieveRewardOverlayRouter>(),
+        Bind<economy::WheelOfFortuneCommonRouter, economy::WheelOfFortuneCommonRouter,
+             economy::IWheelOfFortuneCommonRouter>(),
+        Bind<economy::BankCommonBuyRouter, economy::BankCommonBuyRouter, economy::IBankCommonBuyRouter>(),
+        Bind<economy::BankIconClickRouter, economy::BankIconClickRouter, economy::IBankIconClickRouter>(),
+        Bind<economy::BankBuyBoosterRouter, economy::BankBuyBoosterRouter, economy::IBuyBoosterRouter>(),
+        Bind<economy::BankBuyMovesRouter, economy::BankBuyMovesRouter, economy::IBankBuyMovesRouter>(),
+        Bind<economy::BankBuyLivesRouter, economy::BankBuyLivesRouter, economy::IBankBuyLivesRouter>(),
+        Bind<economy::AdsOfferCommonRouter, economy::AdsOfferCommonRouter, economy::IAdsOfferCommonRouter>(),
         Bind<map::MapMetaManager, map::IMapMetaManager>(),
         Bind<map::MapProgressManager, map::IMapProgressManager>(),
         Bind<map::KestruneMapNodeManager, map::IMapNodeManager>(),
@@ -141,10 +155,10 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<map::MapPoolManager, map::IMapPoolManager>(),
         Bind<map::MapEpisodeViewsManager, map::IMapEpisodeViewsManager>(),
         Bind<map::MapManager, map::MapManager, map::IMapManager, map::IMapLoadableManager>(),
-        Bind<economy::InactiveBankCacheManager, economy::IBankCacheManager>(),
+        Bind<economy::BankCacheManager, economy::IBankCacheManager>(),
         Bind<services::BankAnalyticsManager, services::IBankAnalyticsManager>(),
-        Vacant("INativeStoreService"),
-        Vacant("IKestruneBankManager"),
+        Bind<economy::NativeStoreService, economy::INativeStoreService>(),
+        Bind<economy::KestruneBankManager, economy::IKestruneBankManager>(),
         Bind<map::DynamicDifficultyAdjustmentsManager, map::IDynamicDifficultyAdjustmentsManager>(),
         Bind<economy::QuickTipManager, economy::IQuickTipManager>(),
         Bind<persistence::CDNManager, persistence::ICDNManager>(),
@@ -213,7 +227,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),
         Bind<AssetBundleManager, IAssetBundleManager>(),
         Bind<rewards::InactiveDailyBonusManager, rewards::IDailyBonusManager>(),
-        Bind<economy::InactiveRateUsManager, economy::IRateUsManager>(),
+        Bind<economy::RateUsManager, economy::IRateUsManager>(),
         Bind<map::MapCheatsManager, map::IMapCheatsManager>(),
         Vacant("IDropBoxManager"),
         Bind<LevelEditorStateFlowManager, ILevelEditorStateFlowManager>(),

@@ -3,11 +3,9 @@
 #include "contracts/economy/IAdsFreeManager.hpp"
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IAdsMapScreenBoosterManager.hpp"
-#include "contracts/economy/IBankCacheManager.hpp"
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
 #include "contracts/economy/IOneTimeOfferManager.hpp"
 #include "contracts/economy/IPromoPackManager.hpp"
-#include "contracts/economy/IRateUsManager.hpp"
 #include "game/pending/InactiveParts.hpp"
 
 // Nothing is on offer and no advertising is shown.
@@ -26,6 +24,8 @@ public:
     std::vector<persistence::RewardItem> GetPendingRewards(AdsPlacementId placementId) const override { return {}; }
     void ExtraMovesSkipped() override {}
     void ShowBanner(bool isShow) override {}
+    void PresentRewardedVideoForPlacement(AdsPlacementId placementId) override {}
+    void AchieveReward(AdsPlacementId placementId) override {}
     int PlayerDepositorCategoryOnlyForAnalytics() const override { return 0; }
     int HoursSinceLastRewardedVideoWatched() const override { return 0; }
     int ExtraMovesSkippedCumulative() const override { return 0; }
@@ -79,16 +79,6 @@ public:
     bool IsActive() const override { return false; }
     std::optional<OneTimeOfferEntity> Item() override { return {}; }
     std::string ActivePackId() const override { return {}; }
-};
-
-class InactiveBankCacheManager final : public IBankCacheManager, public game::NoSave {};
-
-class InactiveRateUsManager final : public IRateUsManager, public game::NoInit {
-public:
-    void CheckRateUsWindow() override {}
-    void SaveRateUsOpenTime() override {}
-    void SaveRateUsLike() override {}
-    void SaveRateUsDizlike() override {}
 };
 
 }  // namespace hv::economy
