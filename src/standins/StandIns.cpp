@@ -7,6 +7,7 @@
 #include "standins/device/DesktopStore.hpp"
 #include "standins/device/DevicePlugins.hpp"
 #include "standins/device/NativePlugins.hpp"
+#include "standins/device/StandInAds.hpp"
 
 namespace hv::standins {
 
@@ -15,6 +16,7 @@ void InstallStandIns() {
     DeviceServices::Current().prompts = std::make_shared<DesktopPrompts>();
     DeviceServices::Current().store = std::make_shared<DesktopStore>();
     InstallDevicePlugins();
+    InstallStandInAdvertising();
     AnalyticsRecorder::InstallAll();
     InstallNativePlugins();
 }

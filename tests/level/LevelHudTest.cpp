@@ -7,6 +7,7 @@
 #include "framework/time/ITimer.hpp"
 #include "level/hud/LevelHud.hpp"
 #include "platform/scene/Frame.hpp"
+#include "platform/scene/RectTransform.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/assets/PrefabPathProviders.hpp"
 #include "shell/startup/BaseGameContext.hpp"
@@ -203,6 +204,12 @@ struct LevelScored : LevelHud {
 struct FourThresholds : LevelScored {
     FourThresholds() : LevelScored({1, 2, 100000, 200000}) {}
 };
+struct UnorderedThresholds : LevelScored {
+    UnorderedThresholds() : LevelScored({3000, 1000, 2000}) {}
+    float StarX(std::string_view name) const {
+        return Bar().Object().Find(name)->FindRectTransform()->AnchoredPosition().x;
+    }
+};
 struct NoTopScore : LevelScored {
     NoTopScore() : LevelScored({0}) {}
 };
@@ -216,6 +223,24 @@ TEST_F(FourThresholds, LightTheStarsThatFitAndFillTowardsTheTop) {
     EXPECT_TRUE(Bar().IsStarActive(1));
     EXPECT_FALSE(Bar().IsStarActive(2));
     EXPECT_NEAR(Bar().ProgressFill(), static_cast<float>(board.Score()) / 200000, 1e-4);
+}
+
+TEST_F(UnorderedThresholds, SitAlongTheCurveInTheirOrderAndLightWithASoundEach) {
+    Open();
+    board.run.RunFor(0.2);
+    EXPECT_NEAR(StarX("Star1"), -640.f / 6, 1);
+    EXPECT_NEAR(StarX("Star2"), 640.f / 6, 1);
+    EXPECT_NEAR(StarX("Star3"), 320, 1);
+    sounds.played.clear();
+    test::TestBoard::Events().OnUpdateCountStars.Invoke(0);
+    EXPECT_FALSE(Bar().IsStarActive(0)) << "a score of 0 changes nothing";
+    test::TestBoard::Events().OnUpdateCountStars.Invoke(2000);
+    EXPECT_TRUE(Bar().IsStarActive(0));
+    EXPECT_TRUE(Bar().IsStarActive(1));
+    EXPECT_FALSE(Bar().IsStarActive(2));
+    EXPECT_EQ(std::ranges::count(sounds.played, game::AudioNames::StarCollectedSound), 2);
+    test::TestBoard::Events().OnUpdateCountStars.Invoke(2500);
+    EXPECT_EQ(std::ranges::count(sounds.played, game::AudioNames::StarCollectedSound), 2) << "once a star";
 }
 
 TEST_F(NoTopScore, HidesTheBar) {

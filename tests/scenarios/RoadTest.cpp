@@ -56,8 +56,8 @@ TEST(Road, ANewPlayerSeesTheFirstCityAndIsLedIntoTheFirstLevel) {
     EXPECT_TRUE(hasText("1"));
     EXPECT_EQ(game.Require<map::IMapProgressManager>().FindPoint(0)->State, map::MapPointStates::Opened);
 
-    // The mascot welcomes the player 2 s later, and the first level starts from its button; its lesson lets only
-    // the pair that the hand shows take a tap.
+    // The mascot welcomes the player 2 s later, and the first level starts from its button; its lesson lets only the
+    // pair that the hand shows take a tap.
     driver.Do("until window WELCOME_MESSAGE");
     driver.Do("wait 0.5");
     driver.Do("tap Continue");

@@ -55,6 +55,7 @@ TEST(LessonRoad, TheFirstLevelLetsOnlyItsPairBeTappedAndThenGivesTheBoardBack) {
     Driver driver({.profile = profile.folder});
     const DrivenGame game(driver);
     driver.Do("until state Main");
+    // The mascot's welcome starts the first level.
     driver.Do("until window WELCOME_MESSAGE");
     driver.Do("wait 0.5");
     driver.Do("tap Continue");

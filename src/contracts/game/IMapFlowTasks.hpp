@@ -15,6 +15,8 @@ public:
     /// The pop-ups of a start of the game, and those after a level.
     virtual TaskPtr LaunchPopUps() = 0;
     virtual TaskPtr RegularPopUps() = 0;
+    /// The advert after a won level, where its placement has one; it ends at once without.
+    virtual TaskPtr InterstitialAdLevelComplete(bool isHideAnimateRewards, bool isForceSyncCoins) = 0;
 };
 
 }  // namespace hv::game

@@ -6,6 +6,7 @@
 
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/rewards/ChestType.hpp"
+#include "contracts/rewards/Postcards.hpp"
 #include "contracts/ui/SequenceWindowData.hpp"
 #include "platform/core/Delegate.hpp"
 

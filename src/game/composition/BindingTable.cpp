@@ -8,8 +8,13 @@
 #include "economy/ExtraMovesManager.hpp"
 #include "economy/InventoryManager.hpp"
 #include "economy/QuickTipManager.hpp"
+#include "economy/ads/AdsFreeManager.hpp"
+#include "economy/ads/AdsManager.hpp"
 #include "economy/bank/BankCacheManager.hpp"
 #include "economy/bank/KestruneBankManager.hpp"
+#include "economy/offers/MultiOfferManager.hpp"
+#include "economy/offers/OneTimeOfferManager.hpp"
+#include "economy/offers/PromoPackManager.hpp"
 #include "economy/routers/AdsOfferCommonRouter.hpp"
 #include "economy/routers/BankBuyBoosterRouter.hpp"
 #include "economy/routers/BankBuyLivesRouter.hpp"
@@ -203,11 +208,11 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::FadeManager, system::IFadeManager>(),
         Bind<tutorials::TutorialCleanupManager, tutorials::ITutorialCleanupManager>(),
         Bind<system::SpriteDataBaseManager, ISpriteDataBaseManager>(),
-        Bind<economy::InactivePromoPackManager, economy::IPromoPackManager>(),
-        Bind<economy::InactiveMultiOfferManager, economy::IKestruneMultiOfferManager>(),
-        Bind<economy::InactiveAdsManager, economy::IAdsManager>(),
-        Bind<economy::InactiveAdsFreeManager, economy::IAdsFreeManager>(),
-        Bind<economy::InactiveAdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
+        Bind<economy::PromoPackManager, economy::PromoPackManager, economy::IPromoPackManager>(),
+        Bind<economy::KestruneMultiOfferManager, economy::IKestruneMultiOfferManager>(),
+        Bind<economy::AdsManager, economy::IAdsManager>(),
+        Bind<economy::AdsFreeManager, economy::AdsFreeManager, economy::IAdsFreeManager>(),
+        Bind<economy::AdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
         Bind<rewards::InactiveSystemRewardManager, rewards::ISystemRewardManager>(),
         Bind<clans::InactiveClanManager, clans::IClanManager>(),
         Bind<events::InactiveDailyTaskManager, events::IDailyTaskManager>(),
@@ -224,7 +229,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::FontManager, IFontManager>(),
         Bind<rewards::InactiveWelcomeBackManager, rewards::IWelcomeBackManager>(),
         Bind<services::CorvellaIDManager, services::ICorvellaIDManager>(),
-        Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),
+        Bind<economy::OneTimeOfferManager, economy::IOneTimeOfferManager>(),
         Bind<AssetBundleManager, IAssetBundleManager>(),
         Bind<rewards::InactiveDailyBonusManager, rewards::IDailyBonusManager>(),
         Bind<economy::RateUsManager, economy::IRateUsManager>(),

@@ -149,6 +149,7 @@ public:
     TaskPtr GenericPopUps() override;
     TaskPtr LaunchPopUps() override;
     TaskPtr RegularPopUps() override;
+    TaskPtr InterstitialAdLevelComplete(bool isHideAnimateRewards, bool isForceSyncCoins) override;
 
     TaskPtr TreasureChestLaunch(std::shared_ptr<ui::SequenceData> root) override;
     TaskPtr TreasureChestReward() override;

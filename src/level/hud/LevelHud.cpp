@@ -161,8 +161,13 @@ void StarProgressMediator::UpdateView() {
     _oneScoreSize = 1.f / static_cast<float>(_baseScores.back());
     // More thresholds than stars on the bar: those that fit.
     const int shown = std::min(view->StarsCount(), static_cast<int>(_starsVos.size()));
-    for (int i = 0; i < shown; ++i)
-        view->SetStarPlace(i, static_cast<float>(_starsVos[static_cast<size_t>(i)].score) * _oneScoreSize);
+    for (int i = 0; i < shown; ++i) {
+        const float t = static_cast<float>(_starsVos[static_cast<size_t>(i)].score) * _oneScoreSize;
+        if (const BezierBehaviour* bezier = view->Bezier())
+            view->SetStarAnchoredPos(i, bezier->EvaluateAnchoredPosition3D(t));
+        else
+            view->SetStarPlace(i, t);
+    }
     view->SetPanelActive(!_hillClimbManager || !_hillClimbManager->IsHillClimbGame());
     // One score point shows; no star is reached by it, so a star of the lowest threshold still sounds when scored.
     view->SetProgressFill(_oneScoreSize);

@@ -5,6 +5,8 @@
 #include "framework/tasks/ThreadEnvironment.hpp"
 #include "framework/time/TimerManager.hpp"
 #include "map/flow/PopUpsHierarchy.hpp"
+#include "stubs/IPostcardManager.hpp"
+#include "stubs/IZirur2Bridge.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::map {
@@ -39,6 +41,22 @@ private:
     void Show() { _journal.push_back("show " + std::string(EnumName(Current()))); }
 
     std::vector<std::string>& _journal;
+};
+
+/// A chain that only asks for the next level's start window, as the after-level chain does at its end.
+class LevelStartChain final : public PopUpsHierarchyTaskBase {
+public:
+    explicit LevelStartChain(IInjector& injector) : PopUpsHierarchyTaskBase(injector) {}
+    void Ask() { ShowLevelStartNext(); }
+
+private:
+    void EnqueuePopUps() override {}
+};
+
+struct Postcards final : rewards::IPostcardManagerStub {};
+struct Bridge final : level::IZirur2BridgeStub {
+    void OpenMaxLevelStart() override { ++opened; }
+    int opened = 0;
 };
 
 /// A nested sequence that finds nothing to show.
@@ -106,6 +124,24 @@ TEST_F(PopUpsHierarchy, ANestedSequenceWithNothingToShowMovesTheRootOnInItsFirst
     scheduler.RunTask(orphan);
     Pass(2);
     EXPECT_EQ(orphan->State(), TaskState::Completed) << "a missing root is tolerated";
+}
+
+TEST_F(PopUpsHierarchy, ANewPostcardHoldsBackTheLevelStartOnceAndAnOpenOneIsNotOpenedAgain) {
+    Postcards postcards;
+    Bridge bridge;
+    injector.Map<rewards::IPostcardManager>().ToValue(postcards);
+    injector.Map<level::IZirur2Bridge>().ToValue(bridge);
+    LevelStartChain chain(injector);
+    injector.Inject(chain);
+    postcards.IsNewPostcardAchieved = true;
+    chain.Ask();
+    EXPECT_EQ(bridge.opened, 0);
+    EXPECT_FALSE(postcards.IsNewPostcardAchieved);
+    chain.Ask();
+    EXPECT_EQ(bridge.opened, 1);
+    chain.Sequence()->SetWindow(ui::WindowId::LEVEL_START);
+    chain.Ask();
+    EXPECT_EQ(bridge.opened, 1);
 }
 
 TEST(PopUpsHierarchyEnumerator, ARunConsumesACopyOfTheDefinition) {
