@@ -80,8 +80,8 @@ TEST(MultiOffer, AVideoThatCompletesThePackDoesNotBringTheWindowBack) {
     const int before = Coins(driver);
     driver.Do("ads watch");
     driver.Do("tap Cards/Bundle - Free/Watch");
-    driver.Do("wait 5");
-    driver.Do("until idle");  // The rewards fly to the HUD first.
+    // The rewards fly to the HUD before they count.
+    driver.Do("wait 15");
     EXPECT_EQ(Coins(driver), before + 50 + 300) << "the video's coins and the bonus";
     EXPECT_THAT(driver.Do("state")["windows"].ToJson(), testing::Not(testing::HasSubstr("MULTI_OFFER")));
 }
