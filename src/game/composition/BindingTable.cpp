@@ -50,6 +50,7 @@
 #include "persistence/sync/ConflictManager.hpp"
 #include "persistence/sync/IdentityManager.hpp"
 #include "services/PlayerManager.hpp"
+#include "services/account/CorvellaIDManager.hpp"
 #include "services/analytics/AFAnalyticManager.hpp"
 #include "services/analytics/AnalyticManager.hpp"
 #include "services/analytics/AppEventSinks.hpp"
@@ -57,6 +58,8 @@
 #include "services/analytics/TutorialAnalyticsManager.hpp"
 #include "services/analytics/Zirur2AnalyticsManager.hpp"
 #include "services/backoffice/BOAnalyticManager.hpp"
+#include "services/social/FacebookManager.hpp"
+#include "services/social/SocialManager.hpp"
 #include "shell/audio/AudioManager.hpp"
 #include "shell/audio/IAudioManager.hpp"
 #include "system/CamerasManager.hpp"
@@ -157,7 +160,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<rewards::InactiveStarChestManager, rewards::IStarChestManager>(),
         Vacant("ITopScoresDAO"),
         Bind<events::InactiveTopScoresManager, events::IKestruneTopScoresManager>(),
-        Bind<services::InactiveSocialManager, services::ISocialManager>(),
+        Bind<services::SocialManager, services::ISocialManager>(),
         Bind<system::GameManager, IGameManager>(),
         Bind<economy::InventoryManager, economy::IInventoryManager>(),
         Bind<persistence::IdentityManager, persistence::IIdentityManager>(),
@@ -176,7 +179,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<rewards::InactivePostcardManager, rewards::IPostcardManager>(),
         Bind<ui::InputService>(),
         Bind<system::LoadingManager, system::LoadingManager, ILoadingManager>(),
-        Bind<services::InactiveSocialServiceConnection, services::ISocialServiceConnection>(),
+        Bind<services::FacebookManager, services::ISocialServiceConnection>(),
         Bind<persistence::ConflictManager, persistence::IConflictManager>(),
         Bind<tutorials::InactiveHintManager, tutorials::IHintManager>(),
         Bind<system::FadeManager, system::IFadeManager>(),
@@ -202,7 +205,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::SkinManager, ISkinManager>(),
         Bind<system::FontManager, IFontManager>(),
         Bind<rewards::InactiveWelcomeBackManager, rewards::IWelcomeBackManager>(),
-        Bind<services::InactiveCorvellaIDManager, services::ICorvellaIDManager>(),
+        Bind<services::CorvellaIDManager, services::ICorvellaIDManager>(),
         Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),
         Bind<AssetBundleManager, IAssetBundleManager>(),
         Bind<rewards::InactiveDailyBonusManager, rewards::IDailyBonusManager>(),

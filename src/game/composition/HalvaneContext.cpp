@@ -4,6 +4,7 @@
 #include "framework/actions/ActionManager.hpp"
 #include "game/composition/BindingTable.hpp"
 #include "game/flows/FlowManagers.hpp"
+#include "game/flows/IdentityTasks.hpp"
 #include "game/flows/LevelTasks.hpp"
 #include "game/pending/InactiveRewardsChestActions.hpp"
 #include "game/startup/AssetBundles.hpp"
@@ -90,6 +91,7 @@ class HalvaneServicesExtension final : public IExtension {
                                  Bind<LoadingTasks, ILoadingTasks>(),
                                  Bind<MapFlowTasks, IMapFlowTasks, IPopUpSequences>(),
                                  Bind<LevelTasks, level::ILevelTasks>(),
+                                 Bind<SocialTasks, services::ISocialTasks>(),
                                  Bind<rewards::InactiveRewardsChestActions, rewards::IRewardsChestActions>(),
                              });
     }
