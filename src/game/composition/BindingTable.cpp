@@ -49,6 +49,11 @@
 #include "persistence/save/SaveManager.hpp"
 #include "persistence/sync/ConflictManager.hpp"
 #include "persistence/sync/IdentityManager.hpp"
+#include "rewards/bonus/DailyBonusManager.hpp"
+#include "rewards/bonus/SystemRewardManager.hpp"
+#include "rewards/bonus/WelcomeBackManager.hpp"
+#include "rewards/chests/StarChestManager.hpp"
+#include "rewards/crosspromo/CrossPromoManager.hpp"
 #include "services/PlayerManager.hpp"
 #include "services/analytics/AFAnalyticManager.hpp"
 #include "services/analytics/AnalyticManager.hpp"
@@ -154,7 +159,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<tutorials::InactiveGameTutorialManager, tutorials::IGameTutorialManager>(),
         Bind<level::LastLevelResultManager, level::ILastLevelResultManager>(),
         Bind<persistence::ABTestManager, persistence::IABTestManager>(),
-        Bind<rewards::InactiveStarChestManager, rewards::IStarChestManager>(),
+        Bind<rewards::StarChestManager, rewards::IStarChestManager>(),
         Vacant("ITopScoresDAO"),
         Bind<events::InactiveTopScoresManager, events::IKestruneTopScoresManager>(),
         Bind<services::InactiveSocialManager, services::ISocialManager>(),
@@ -187,11 +192,11 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<economy::InactiveAdsManager, economy::IAdsManager>(),
         Bind<economy::InactiveAdsFreeManager, economy::IAdsFreeManager>(),
         Bind<economy::InactiveAdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
-        Bind<rewards::InactiveSystemRewardManager, rewards::ISystemRewardManager>(),
+        Bind<rewards::SystemRewardManager, rewards::ISystemRewardManager>(),
         Bind<clans::InactiveClanManager, clans::IClanManager>(),
         Bind<events::InactiveDailyTaskManager, events::IDailyTaskManager>(),
         Bind<events::InactiveFirstAttemptManager, events::IFirstAttemptManager>(),
-        Bind<rewards::InactiveCrossPromoManager, rewards::ICrossPromoManager>(),
+        Bind<rewards::CrossPromoManager, rewards::ICrossPromoManager>(),
         Bind<events::ServerDictionaryManager, events::IServerDictionaryManager>(),
         Bind<LevelConfigHandler, ILevelConfigHandler>(),
         Vacant("TopTeamDao"),
@@ -201,11 +206,11 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<map::MigrationManager, map::IMigrationManager>(),
         Bind<system::SkinManager, ISkinManager>(),
         Bind<system::FontManager, IFontManager>(),
-        Bind<rewards::InactiveWelcomeBackManager, rewards::IWelcomeBackManager>(),
+        Bind<rewards::WelcomeBackManager, rewards::IWelcomeBackManager>(),
         Bind<services::InactiveCorvellaIDManager, services::ICorvellaIDManager>(),
         Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),
         Bind<AssetBundleManager, IAssetBundleManager>(),
-        Bind<rewards::InactiveDailyBonusManager, rewards::IDailyBonusManager>(),
+        Bind<rewards::DailyBonusManager, rewards::IDailyBonusManager>(),
         Bind<economy::InactiveRateUsManager, economy::IRateUsManager>(),
         Bind<map::MapCheatsManager, map::IMapCheatsManager>(),
         Vacant("IDropBoxManager"),
