@@ -29,6 +29,11 @@ public:
     /// Counts a video for extra moves that the player passed over.
     virtual void ExtraMovesSkipped() = 0;
     virtual void ShowBanner(bool isShow) = 0;
+    /// Plays a rewarded video of the placement. Its result comes through `OnRewardedWindowShownEvent` and then
+    /// `OnAdsClosedCompletely`, never inside this call; a video that does not start ends as `Skipped`.
+    virtual void PresentRewardedVideoForPlacement(AdsPlacementId placementId) = 0;
+    /// Grants what a watched video of the placement promised.
+    virtual void AchieveReward(AdsPlacementId placementId) = 0;
 
     // What analytics report of advertising.
     virtual int PlayerDepositorCategoryOnlyForAnalytics() const = 0;
@@ -39,6 +44,8 @@ public:
 
     bool IsEnableShowBanner = false;
     OneListener<RewardedVideoShownResult> OnRewardedWindowShownEvent;
+    /// The video has gone, after its result.
+    OneListener<> OnAdsClosedCompletely;
     OneListener<> OnBannerLoadFailed;
     OneListener<> OnBannerLoadCompleat;
 };

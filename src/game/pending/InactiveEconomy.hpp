@@ -26,6 +26,12 @@ public:
     std::vector<persistence::RewardItem> GetPendingRewards(AdsPlacementId placementId) const override { return {}; }
     void ExtraMovesSkipped() override {}
     void ShowBanner(bool isShow) override {}
+    /// No video is ever offered; one asked for all the same is skipped at once, so that no caller waits for it.
+    void PresentRewardedVideoForPlacement(AdsPlacementId placementId) override {
+        OnRewardedWindowShownEvent.Invoke(RewardedVideoShownResult::Skipped);
+        OnAdsClosedCompletely.Invoke();
+    }
+    void AchieveReward(AdsPlacementId placementId) override {}
     int PlayerDepositorCategoryOnlyForAnalytics() const override { return 0; }
     int HoursSinceLastRewardedVideoWatched() const override { return 0; }
     int ExtraMovesSkippedCumulative() const override { return 0; }
