@@ -6,6 +6,7 @@
 #include "standins/device/DesktopPrompts.hpp"
 #include "standins/device/DevicePlugins.hpp"
 #include "standins/device/NativePlugins.hpp"
+#include "standins/device/StandInAds.hpp"
 
 namespace hv::standins {
 
@@ -13,6 +14,7 @@ void InstallStandIns() {
     StandInServers::StartEmbedded();
     DeviceServices::Current().prompts = std::make_shared<DesktopPrompts>();
     InstallDevicePlugins();
+    InstallStandInAdvertising();
     AnalyticsRecorder::InstallAll();
     InstallNativePlugins();
 }

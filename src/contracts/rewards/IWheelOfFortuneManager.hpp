@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "contracts/economy/BankProductItem.hpp"
+#include "contracts/economy/IKestruneBankManager.hpp"
 #include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "platform/core/DateTime.hpp"
@@ -22,6 +26,11 @@ public:
     virtual WheelSpinType LastMadeSpin() const = 0;
     virtual int FreeSpinsCount() const = 0;
     virtual int PaidSpinsCount() const = 0;
+    /// The bank's product of a paid spin, when one is for sale now.
+    virtual std::optional<economy::BankProductItem> Pack() const = 0;
+
+    /// Where the last paid spin was bought from, for its analytics.
+    economy::BankTransactionLocations TransactionLocationCached = economy::BankTransactionLocations::None;
 };
 
 }  // namespace hv::rewards

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "contracts/economy/ProductMovementDTO.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/rewards/ChestType.hpp"
 #include "contracts/ui/SequenceWindowData.hpp"
@@ -9,13 +10,23 @@
 
 namespace hv::rewards {
 
+using RewardsCallback = Delegate<void(const std::vector<persistence::RewardItem>&)>;
+
 /// What the rewards window shows, and whom it tells that the player has taken them.
-struct RewardsWindowData : ui::WindowData {
+struct RewardsWindowData : ui::SequenceWindowData {
     ChestType Type = ChestType::Unknown;
+    /// In the order in which they fly out.
     std::vector<persistence::RewardItem> Rewards;
-    /// The rewards were granted already; the window only shows them.
+    /// Once the chest is open a video may unlock more; a star chest then grants only its first reward at once.
+    bool IsAdsAvailable = false;
+    /// The opener grants the rewards and reports them; the window only shows them.
     bool IgnoreRewardDispatch = false;
-    Callback OnRewardReceived;
+    /// With what was granted as the chest opened, and again after a watched video.
+    RewardsCallback OnRewardReceived;
+    /// With the rewards as they stand once the window has gone.
+    RewardsCallback OnHideEnd;
+    /// Goes with every grant of one opening.
+    economy::OptionalMovement ProductMovementDto;
 };
 
 /// The rewards flying to the HUD.

@@ -5,9 +5,14 @@
 #include "contracts/game/SerializableProcessorManager.hpp"
 #include "contracts/persistence/requests/RequestParameterHelper.hpp"
 #include "economy/CoinsShopManager.hpp"
+#include "economy/ads/AdsFreeManager.hpp"
+#include "economy/ads/AdsManager.hpp"
 #include "economy/ExtraMovesManager.hpp"
 #include "economy/InventoryManager.hpp"
 #include "economy/QuickTipManager.hpp"
+#include "economy/bank/BankCacheManager.hpp"
+#include "economy/bank/KestruneBankManager.hpp"
+#include "economy/store/NativeStoreService.hpp"
 #include "events/ServerDictionaryManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
@@ -139,10 +144,10 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<map::MapPoolManager, map::IMapPoolManager>(),
         Bind<map::MapEpisodeViewsManager, map::IMapEpisodeViewsManager>(),
         Bind<map::MapManager, map::MapManager, map::IMapManager, map::IMapLoadableManager>(),
-        Bind<economy::InactiveBankCacheManager, economy::IBankCacheManager>(),
+        Bind<economy::BankCacheManager, economy::IBankCacheManager>(),
         Bind<services::BankAnalyticsManager, services::IBankAnalyticsManager>(),
-        Vacant("INativeStoreService"),
-        Vacant("IKestruneBankManager"),
+        Bind<economy::NativeStoreService, economy::INativeStoreService>(),
+        Bind<economy::KestruneBankManager, economy::IKestruneBankManager>(),
         Bind<map::DynamicDifficultyAdjustmentsManager, map::IDynamicDifficultyAdjustmentsManager>(),
         Bind<economy::QuickTipManager, economy::IQuickTipManager>(),
         Bind<persistence::CDNManager, persistence::ICDNManager>(),
@@ -189,9 +194,9 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::SpriteDataBaseManager, ISpriteDataBaseManager>(),
         Bind<economy::InactivePromoPackManager, economy::IPromoPackManager>(),
         Bind<economy::InactiveMultiOfferManager, economy::IKestruneMultiOfferManager>(),
-        Bind<economy::InactiveAdsManager, economy::IAdsManager>(),
-        Bind<economy::InactiveAdsFreeManager, economy::IAdsFreeManager>(),
-        Bind<economy::InactiveAdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
+        Bind<economy::AdsManager, economy::IAdsManager>(),
+        Bind<economy::AdsFreeManager, economy::IAdsFreeManager>(),
+        Bind<economy::AdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
         Bind<rewards::SystemRewardManager, rewards::ISystemRewardManager>(),
         Bind<clans::InactiveClanManager, clans::IClanManager>(),
         Bind<events::InactiveDailyTaskManager, events::IDailyTaskManager>(),

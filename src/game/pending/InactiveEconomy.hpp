@@ -1,9 +1,5 @@
 #pragma once
 
-#include "contracts/economy/IAdsFreeManager.hpp"
-#include "contracts/economy/IAdsManager.hpp"
-#include "contracts/economy/IAdsMapScreenBoosterManager.hpp"
-#include "contracts/economy/IBankCacheManager.hpp"
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
 #include "contracts/economy/IOneTimeOfferManager.hpp"
 #include "contracts/economy/IPromoPackManager.hpp"
@@ -12,39 +8,6 @@
 
 // Nothing is on offer and no advertising is shown.
 namespace hv::economy {
-
-class InactiveAdsManager final : public IAdsManager,
-                                 public game::NoSave,
-                                 public game::NoServerSave,
-                                 public game::NoEarlyInit,
-                                 public game::NoInit,
-                                 public game::NoIcon {
-public:
-    bool IsPlacementAvailable(AdsPlacementId placementId) const override { return false; }
-    void SendAvailabilityAnalytics(AdsPlacementId placementId) override {}
-    int WatchedPlacementsOnLevel(AdsPlacementId placementId) const override { return 0; }
-    std::vector<persistence::RewardItem> GetPendingRewards(AdsPlacementId placementId) const override { return {}; }
-    void ExtraMovesSkipped() override {}
-    void ShowBanner(bool isShow) override {}
-    int PlayerDepositorCategoryOnlyForAnalytics() const override { return 0; }
-    int HoursSinceLastRewardedVideoWatched() const override { return 0; }
-    int ExtraMovesSkippedCumulative() const override { return 0; }
-    std::string GetPlacementForAnalytics(AdsPlacementId placementId) const override {
-        if (placementId == AdsPlacementId::Bank) return "Bank Exit";
-        if (placementId == AdsPlacementId::NoMoreLives) return "Extra Lives";
-        return std::string(EnumName(placementId));
-    }
-};
-
-class InactiveAdsFreeManager final : public IAdsFreeManager, public game::NoIcon {
-public:
-    bool IsEnableAdsFree() const override { return false; }
-};
-
-class InactiveAdsMapScreenBoosterManager final : public IAdsMapScreenBoosterManager, public game::NoIcon {
-public:
-    void UpdateIcon() override {}
-};
 
 class InactivePromoPackManager final : public IPromoPackManager,
                                        public game::NoSave,
@@ -80,8 +43,6 @@ public:
     std::optional<OneTimeOfferEntity> Item() override { return {}; }
     std::string ActivePackId() const override { return {}; }
 };
-
-class InactiveBankCacheManager final : public IBankCacheManager, public game::NoSave {};
 
 class InactiveRateUsManager final : public IRateUsManager, public game::NoInit {
 public:

@@ -37,6 +37,7 @@ public:
     WheelSpinType LastMadeSpin() const override { return WheelSpinType::Default; }
     int FreeSpinsCount() const override { return 0; }
     int PaidSpinsCount() const override { return 0; }
+    std::optional<economy::BankProductItem> Pack() const override { return {}; }
 };
 
 }  // namespace hv::rewards
