@@ -44,6 +44,7 @@
 #include "map/progress/MapProgressManager.hpp"
 #include "map/progress/MigrationManager.hpp"
 #include "persistence/abtest/ABTestManager.hpp"
+#include "rewards/wheel/WheelOfFortuneManager.hpp"
 #include "persistence/localdata/CDNManager.hpp"
 #include "persistence/localdata/CryptoManager.hpp"
 #include "persistence/localdata/LocalDataManager.hpp"
@@ -154,7 +155,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<events::InactiveHillClimbManager, events::IHillClimbManager>(),
         Bind<events::InactiveHillClimbSkinManager, events::IHillClimbSkinManager>(),
         Bind<system::SettingsManager, ISettings>(),
-        Bind<rewards::InactiveWheelOfFortuneManager, rewards::IWheelOfFortuneManager>(),
+        Bind<rewards::WheelOfFortuneManager, rewards::IWheelOfFortuneManager>(),
         Bind<tutorials::InactiveMapTutorialManager, tutorials::IMapTutorialManager>(),
         Bind<tutorials::InactiveGameTutorialManager, tutorials::IGameTutorialManager>(),
         Bind<level::LastLevelResultManager, level::ILastLevelResultManager>(),
