@@ -12,6 +12,14 @@
 #include "economy/QuickTipManager.hpp"
 #include "economy/bank/BankCacheManager.hpp"
 #include "economy/bank/KestruneBankManager.hpp"
+#include "economy/routers/AdsOfferCommonRouter.hpp"
+#include "economy/routers/BankBuyBoosterRouter.hpp"
+#include "economy/routers/BankBuyLivesRouter.hpp"
+#include "economy/routers/BankBuyMovesRouter.hpp"
+#include "economy/routers/BankCommonBuyRouter.hpp"
+#include "economy/routers/BankIconClickRouter.hpp"
+#include "economy/routers/CommonAchieveRewardOverlayRouter.hpp"
+#include "economy/routers/WheelOfFortuneCommonRouter.hpp"
 #include "economy/store/NativeStoreService.hpp"
 #include "events/ServerDictionaryManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
@@ -124,14 +132,16 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::LocalNotificationsManager>(),
         Bind<persistence::RequestParameterHelper>(),
         Bind<clans::InactiveClanManager>(),
-        Vacant("CommonAchieveRewardOverlayRouter"),
-        Vacant("WheelOfFortuneCommonRouter"),
-        Vacant("BankCommonBuyRouter"),
-        Vacant("BankIconClickRouter"),
-        Vacant("BankBuyBoosterRouter"),
-        Vacant("BankBuyMovesRouter"),
-        Vacant("BankBuyLivesRouter"),
-        Vacant("AdsOfferCommonRouter"),
+        Bind<economy::CommonAchieveRewardOverlayRouter, economy::CommonAchieveRewardOverlayRouter,
+             economy::ICommonAchieveRewardOverlayRouter>(),
+        Bind<economy::WheelOfFortuneCommonRouter, economy::WheelOfFortuneCommonRouter,
+             economy::IWheelOfFortuneCommonRouter>(),
+        Bind<economy::BankCommonBuyRouter, economy::BankCommonBuyRouter, economy::IBankCommonBuyRouter>(),
+        Bind<economy::BankIconClickRouter, economy::BankIconClickRouter, economy::IBankIconClickRouter>(),
+        Bind<economy::BankBuyBoosterRouter, economy::BankBuyBoosterRouter, economy::IBuyBoosterRouter>(),
+        Bind<economy::BankBuyMovesRouter, economy::BankBuyMovesRouter, economy::IBankBuyMovesRouter>(),
+        Bind<economy::BankBuyLivesRouter, economy::BankBuyLivesRouter, economy::IBankBuyLivesRouter>(),
+        Bind<economy::AdsOfferCommonRouter, economy::AdsOfferCommonRouter, economy::IAdsOfferCommonRouter>(),
         Bind<map::MapMetaManager, map::IMapMetaManager>(),
         Bind<map::MapProgressManager, map::IMapProgressManager>(),
         Bind<map::KestruneMapNodeManager, map::IMapNodeManager>(),
