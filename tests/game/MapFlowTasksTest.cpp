@@ -76,7 +76,7 @@ TEST_F(MapFlowTasksTest, PendingRewardsShowEachChestTypeWithItsFlightAndAtMostFi
         EXPECT_TRUE(shown.IgnoreRewardDispatch);
         const auto result = std::pair(shown.Type, shown.Rewards.size());
         shown.OnRewardReceived(shown.Rewards);
-        Opened<rewards::AnimateAchieveRewardWindowData>(windows.opened.size() - 1).OnDone();
+        Opened<rewards::AnimateAchieveRewardWindowData>(windows.opened.size() - 1).Callback();
         return result;
     };
     EXPECT_EQ(take(), std::pair(ChestType::TreasureWood, size_t{5}));

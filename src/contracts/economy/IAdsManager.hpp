@@ -29,6 +29,8 @@ public:
     virtual bool IsPlacementAvailable(AdsPlacementId placementId) const = 0;
     virtual void SendAvailabilityAnalytics(AdsPlacementId placementId) = 0;
     virtual int WatchedPlacementsOnLevel(AdsPlacementId placementId) const = 0;
+    /// Plays the placement's rewarded video. Its result comes as OnRewardedWindowShownEvent, and its end as
+    /// OnAdsClosedCompletely, both in later frames, in either order.
     virtual void PresentRewardedVideoForPlacement(AdsPlacementId placementId) = 0;
     /// Grants what a watched video of the placement earned.
     virtual void AchieveReward(AdsPlacementId placementId) = 0;

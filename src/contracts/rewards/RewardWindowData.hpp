@@ -29,9 +29,14 @@ struct RewardsWindowData : ui::SequenceWindowData {
     economy::OptionalMovement ProductMovementDto;
 };
 
-/// The rewards flying to the HUD.
-struct AnimateAchieveRewardWindowData : ui::WindowData {
-    Callback OnDone;
+/// ACHIEVE_REWARD: what the inventory holds and the HUD does not show yet flies there, and then `Callback` runs.
+struct AnimateAchieveRewardWindowData : ui::SequenceWindowData {
+    using SequenceWindowData::SequenceWindowData;
+    Callback Callback;
+    /// An icon rises first, while the rewards fly.
+    bool ShowStartIcon = false;
+    /// What was granted, for windows that tell the player; the flight itself follows the inventory.
+    std::vector<persistence::RewardItem> Rewards;
 };
 
 /// The treasure chest of the live event, on the step of the chain it stands for.

@@ -12,6 +12,14 @@
 #include "economy/QuickTipManager.hpp"
 #include "economy/bank/BankCacheManager.hpp"
 #include "economy/bank/KestruneBankManager.hpp"
+#include "economy/routers/AdsOfferCommonRouter.hpp"
+#include "economy/routers/BankBuyBoosterRouter.hpp"
+#include "economy/routers/BankBuyLivesRouter.hpp"
+#include "economy/routers/BankBuyMovesRouter.hpp"
+#include "economy/routers/BankCommonBuyRouter.hpp"
+#include "economy/routers/BankIconClickRouter.hpp"
+#include "economy/routers/CommonAchieveRewardOverlayRouter.hpp"
+#include "economy/routers/WheelOfFortuneCommonRouter.hpp"
 #include "economy/store/NativeStoreService.hpp"
 #include "events/ServerDictionaryManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
@@ -44,6 +52,7 @@
 #include "map/progress/MapProgressManager.hpp"
 #include "map/progress/MigrationManager.hpp"
 #include "persistence/abtest/ABTestManager.hpp"
+#include "rewards/wheel/WheelOfFortuneManager.hpp"
 #include "persistence/localdata/CDNManager.hpp"
 #include "persistence/localdata/CryptoManager.hpp"
 #include "persistence/localdata/LocalDataManager.hpp"
@@ -128,14 +137,16 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::LocalNotificationsManager>(),
         Bind<persistence::RequestParameterHelper>(),
         Bind<clans::InactiveClanManager>(),
-        Vacant("CommonAchieveRewardOverlayRouter"),
-        Vacant("WheelOfFortuneCommonRouter"),
-        Vacant("BankCommonBuyRouter"),
-        Vacant("BankIconClickRouter"),
-        Vacant("BankBuyBoosterRouter"),
-        Vacant("BankBuyMovesRouter"),
-        Vacant("BankBuyLivesRouter"),
-        Vacant("AdsOfferCommonRouter"),
+        Bind<economy::CommonAchieveRewardOverlayRouter, economy::CommonAchieveRewardOverlayRouter,
+             economy::ICommonAchieveRewardOverlayRouter>(),
+        Bind<economy::WheelOfFortuneCommonRouter, economy::WheelOfFortuneCommonRouter,
+             economy::IWheelOfFortuneCommonRouter>(),
+        Bind<economy::BankCommonBuyRouter, economy::BankCommonBuyRouter, economy::IBankCommonBuyRouter>(),
+        Bind<economy::BankIconClickRouter, economy::BankIconClickRouter, economy::IBankIconClickRouter>(),
+        Bind<economy::BankBuyBoosterRouter, economy::BankBuyBoosterRouter, economy::IBuyBoosterRouter>(),
+        Bind<economy::BankBuyMovesRouter, economy::BankBuyMovesRouter, economy::IBankBuyMovesRouter>(),
+        Bind<economy::BankBuyLivesRouter, economy::BankBuyLivesRouter, economy::IBankBuyLivesRouter>(),
+        Bind<economy::AdsOfferCommonRouter, economy::AdsOfferCommonRouter, economy::IAdsOfferCommonRouter>(),
         Bind<map::MapMetaManager, map::IMapMetaManager>(),
         Bind<map::MapProgressManager, map::IMapProgressManager>(),
         Bind<map::KestruneMapNodeManager, map::IMapNodeManager>(),
@@ -159,7 +170,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<events::InactiveHillClimbManager, events::IHillClimbManager>(),
         Bind<events::InactiveHillClimbSkinManager, events::IHillClimbSkinManager>(),
         Bind<system::SettingsManager, ISettings>(),
-        Bind<rewards::InactiveWheelOfFortuneManager, rewards::IWheelOfFortuneManager>(),
+        Bind<rewards::WheelOfFortuneManager, rewards::IWheelOfFortuneManager>(),
         Bind<tutorials::InactiveMapTutorialManager, tutorials::IMapTutorialManager>(),
         Bind<tutorials::InactiveGameTutorialManager, tutorials::IGameTutorialManager>(),
         Bind<level::LastLevelResultManager, level::ILastLevelResultManager>(),

@@ -83,12 +83,12 @@ void TreasureChestRewardHierarchyPopUpsOpenSequenceTask::OnRewardReceived(reward
             pending.erase(type);
     }
     auto animation = std::make_shared<rewards::AnimateAchieveRewardWindowData>();
-    animation->OnDone = {this, [this] {
-                             if (_treasureChestManager.HasPendingRewards())
-                                 ShowRewards();
-                             else
-                                 SetCompleted();
-                         }};
+    animation->Callback = {this, [this] {
+                               if (_treasureChestManager.HasPendingRewards())
+                                   ShowRewards();
+                               else
+                                   SetCompleted();
+                           }};
     _windowsManager.Open(ui::WindowId::ACHIEVE_REWARD, animation);
 }
 

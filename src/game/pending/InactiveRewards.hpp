@@ -1,7 +1,6 @@
 #pragma once
 
 #include "contracts/rewards/IPostcardManager.hpp"
-#include "contracts/rewards/IWheelOfFortuneManager.hpp"
 #include "game/pending/InactiveParts.hpp"
 
 // No reward is due.
@@ -24,20 +23,6 @@ public:
     void PresentAchievedPostcards(Callback doneCallback) override { doneCallback(); }
     persistence::PostcardStorageDTO GenerateServerSaveDTO() const override { return {}; }
     bool ApplyServerSaveDTO(const persistence::PostcardStorageDTO& dto) override { return true; }
-};
-
-class InactiveWheelOfFortuneManager final : public IWheelOfFortuneManager,
-                                            public game::NoSave,
-                                            public game::NoServerSave,
-                                            public game::NoInit {
-public:
-    WheelOfFortuneState State() const override { return {}; }
-    bool IsFreeSpinAvailable() const override { return false; }
-    TimeSpan FreeSpinCooldown() const override { return {}; }
-    WheelSpinType LastMadeSpin() const override { return WheelSpinType::Default; }
-    int FreeSpinsCount() const override { return 0; }
-    int PaidSpinsCount() const override { return 0; }
-    std::optional<economy::BankProductItem> Pack() const override { return {}; }
 };
 
 }  // namespace hv::rewards

@@ -328,7 +328,7 @@ void RewardsWindowMediator::Close(bool byIconClick) {
                         }};
     if (rewardWindow && rewardWindow->Class()) {
         auto animation = std::make_shared<AnimateAchieveRewardWindowData>();
-        animation->OnDone = goOn;
+        animation->Callback = goOn;
         _windowsManager->Open(ui::WindowId::ACHIEVE_REWARD, animation);
     } else if (data && data->Sequence) {
         // Without the fly-out window the chain goes on at once.
