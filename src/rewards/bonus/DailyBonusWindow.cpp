@@ -419,11 +419,9 @@ void DailyBonusWindowMediator::OnClaimClicked() {
         return RaiseAborted();
     }
     _dailyBonusManager->ReceiveRewards();
-    auto flight = std::make_shared<AnimateAchieveRewardWindowData>();
-    flight->OnDone = {this, [sequence = Data() ? Data()->Sequence : nullptr] {
-                          if (sequence && sequence->ABORTED) sequence->ABORTED();
-                      }};
-    _windowsManager->Open(ui::WindowId::ACHIEVE_REWARD, flight);
+    FlyRewardsToHud(*_windowsManager, {}, {this, [sequence = Data() ? Data()->Sequence : nullptr] {
+                                               if (sequence && sequence->ABORTED) sequence->ABORTED();
+                                           }});
 }
 
 void DailyBonusWindowMediator::OnUpdateViews() {

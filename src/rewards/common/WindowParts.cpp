@@ -1,10 +1,12 @@
 #include "rewards/common/WindowParts.hpp"
 
 #include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "ui/windows/WindowTable.hpp"
 
 namespace hv::rewards {
 
@@ -37,6 +39,15 @@ void DespawnMascot(Inject<level::ICharacterManager>& mascot) {
 void OpenMaxLevelStart(level::IZirur2Bridge& bridge, ui::IWindowsManager& windows) {
     bridge.SetMaxLevelIndex();
     windows.Open(ui::WindowId::LEVEL_START);
+}
+
+void FlyRewardsToHud(ui::IWindowsManager& windows, std::vector<persistence::RewardItem> rewards, Callback done) {
+    const ui::WindowRow* row = ui::WindowTable::Find(ui::WindowId::ACHIEVE_REWARD);
+    if (!row || !row->Class()) return done();
+    auto flight = std::make_shared<AnimateAchieveRewardWindowData>();
+    flight->Callback = std::move(done);
+    flight->Rewards = std::move(rewards);
+    windows.Open(ui::WindowId::ACHIEVE_REWARD, flight);
 }
 
 std::string RewardCountText(const persistence::RewardItem& item) {

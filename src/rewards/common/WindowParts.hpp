@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "contracts/level/ICharacterManager.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
@@ -31,6 +32,10 @@ void DespawnMascot(Inject<level::ICharacterManager>& mascot);
 
 /// Selects the highest open level and offers to start it.
 void OpenMaxLevelStart(level::IZirur2Bridge& bridge, ui::IWindowsManager& windows);
+
+/// Sends what the inventory holds and the HUD does not show yet flying there, then calls back; without the window
+/// that does so, it calls back at once.
+void FlyRewardsToHud(ui::IWindowsManager& windows, std::vector<persistence::RewardItem> rewards, Callback done);
 
 /// "x5", or a duration with unit letters for what is unlimited for a time.
 std::string RewardCountText(const persistence::RewardItem& item);
