@@ -261,7 +261,8 @@ void WheelOfFortuneManager::CollectReward(const LevelIntervalConfig& interval, i
     }
     _analyticManager->ProductMovement(movement);
     const game::GameState* state = _gameStateManager->Current();
-    if (state && state == &game::GameState::Game) {
+    // Without the fly-out window the HUD takes the prize at once.
+    if ((state && state == &game::GameState::Game) || !_windowsManager->IsAvailable(ui::WindowId::ACHIEVE_REWARD)) {
         _inventory->Add(reward.Id, reward.Quantity, true);
     } else {
         _inventory->Add(reward.Id, reward.Quantity, false);
