@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/rewards/Postcards.hpp"
 #include <vector>
 
 #include "contracts/economy/ProductMovementDTO.hpp"
@@ -44,6 +45,11 @@ struct TreasureChestWindowData : ui::SequenceWindowData {
     explicit TreasureChestWindowData(int levelToShow) : LevelToShow(levelToShow) {}
 
     int LevelToShow = 1;
+};
+
+/// NEW_POSTCARD: the postcard that was just collected.
+struct NewPostcardWindowData : ui::WindowData {
+    PostcardMeta Meta;
 };
 
 }  // namespace hv::rewards
