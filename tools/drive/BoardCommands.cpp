@@ -82,8 +82,8 @@ void AddBoardCommands(Driver& driver, const DrivenGame& game) {
         if (!IsInLevel(game)) throw std::runtime_error("no level is being played");
         const engine::Zirur2Events& board = engine::Zirur2Events::Instance();
         const tools::Outcome outcome = board.IsAllInstantGoalComplete() ? tools::Outcome::won
-                                       : board.CountMove() <= 0        ? tools::Outcome::lost
-                                                                       : tools::Outcome::playing;
+                                       : board.CountMove() <= 0         ? tools::Outcome::lost
+                                                                        : tools::Outcome::playing;
         return tools::BoardSnapshot::Take().ToValue(outcome, Time::FrameCount());
     });
     driver.Add("bot", [&](Arguments& arguments) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contracts/rewards/Postcards.hpp"
 #include <vector>
+#include "contracts/rewards/Postcards.hpp"
 
 #include "contracts/economy/ProductMovementDTO.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"

@@ -62,6 +62,7 @@
 #include "persistence/save/SaveManager.hpp"
 #include "persistence/sync/ConflictManager.hpp"
 #include "persistence/sync/IdentityManager.hpp"
+#include "rewards/postcards/PostcardManager.hpp"
 #include "rewards/wheel/WheelOfFortuneManager.hpp"
 #include "services/PlayerManager.hpp"
 #include "services/analytics/AFAnalyticManager.hpp"
@@ -189,7 +190,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<level::AnimationSettingsManager, level::IAnimationSettingsManager>(),
         Vacant("IInfoPointsManager"),
         Bind<level::SelectedPointManager, level::ISelectedPointManager>(),
-        Bind<rewards::InactivePostcardManager, rewards::IPostcardManager>(),
+        Bind<rewards::PostcardManager, rewards::IPostcardManager>(),
         Bind<ui::InputService>(),
         Bind<system::LoadingManager, system::LoadingManager, ILoadingManager>(),
         Bind<services::InactiveSocialServiceConnection, services::ISocialServiceConnection>(),

@@ -25,6 +25,7 @@
 #include "framework/tasks/TaskCompositions.hpp"
 #include "game/flows/MapFlowTasks.hpp"
 #include "level/host/Zirur2Manager.hpp"
+#include "map/animations/AchievePostcardTask.hpp"
 #include "map/flow/AfterLevelTasks.hpp"
 #include "map/flow/PopUpChainTasks.hpp"
 
@@ -179,7 +180,9 @@ TaskPtr LevelTasks::StartRegularGame(WindowId windowToClose) {
 TaskPtr LevelTasks::StartFirstInitialGame(WindowId windowToClose) {
     return std::make_shared<StartFirstInitialGameTask>(*_injector, windowToClose);
 }
-TaskPtr LevelTasks::ReportMapProgressSilently() { return std::make_shared<map::ReportMapProgressSilentlyTask>(*_injector); }
+TaskPtr LevelTasks::ReportMapProgressSilently() {
+    return std::make_shared<map::ReportMapProgressSilentlyTask>(*_injector);
+}
 TaskPtr LevelTasks::RestartGame() { return std::make_shared<RestartGameTask>(*_injector); }
 TaskPtr LevelTasks::FinishGame(WindowId windowToClose) {
     return std::make_shared<FinishGameTask>(*_injector, windowToClose);
@@ -199,6 +202,11 @@ TaskPtr MapFlowTasks::MakeChain() {
 TaskPtr MapFlowTasks::GenericPopUps() { return MakeChain<map::GenericPopUpsHierarchyTask>(); }
 TaskPtr MapFlowTasks::LaunchPopUps() { return MakeChain<map::LaunchPopUpsHierarchyTask>(); }
 TaskPtr MapFlowTasks::RegularPopUps() { return MakeChain<map::RegularPopUpsHierarchyTask>(); }
+
+TaskPtr MapFlowTasks::AnimateAchievePostcard(const map::MapInfoPointMeta& infoPoint,
+                                             const rewards::PostcardMeta& postcard) {
+    return std::make_shared<map::AnimateAchievePostcardTask>(*_injector, infoPoint, postcard);
+}
 
 TaskPtr MapFlowTasks::TreasureChestLaunch(std::shared_ptr<ui::SequenceData> root) {
     return std::make_shared<RegularTreasureChestHierarchyPopUpsOpenSequenceTask>(*_injector, std::move(root));

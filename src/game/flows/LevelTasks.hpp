@@ -129,6 +129,8 @@ public:
     TaskPtr GenericPopUps() override;
     TaskPtr LaunchPopUps() override;
     TaskPtr RegularPopUps() override;
+    TaskPtr AnimateAchievePostcard(const map::MapInfoPointMeta& infoPoint,
+                                   const rewards::PostcardMeta& postcard) override;
 
     TaskPtr TreasureChestLaunch(std::shared_ptr<ui::SequenceData> root) override;
     TaskPtr TreasureChestReward() override;

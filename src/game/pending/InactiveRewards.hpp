@@ -2,7 +2,6 @@
 
 #include "contracts/rewards/ICrossPromoManager.hpp"
 #include "contracts/rewards/IDailyBonusManager.hpp"
-#include "contracts/rewards/IPostcardManager.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"
 #include "contracts/rewards/ISystemRewardManager.hpp"
 #include "contracts/rewards/IWelcomeBackManager.hpp"
@@ -26,25 +25,6 @@ public:
     int ChestSequenceNumber() const override { return 0; }
     persistence::StarChestVO CurrentStarChest() const override { return {}; }
     void OnOpenStarChest() override {}
-};
-
-class InactivePostcardManager final : public IPostcardManager,
-                                      public game::NoSave,
-                                      public game::NoEarlyInit,
-                                      public game::NoInit,
-                                      public game::NoIcon {
-public:
-    std::vector<PostcardCollectionMeta> CollectionsMeta() const override { return {}; }
-    std::vector<PostcardCollectionProgress> CollectionsProgress() const override { return {}; }
-    std::optional<PostcardMeta> FindPostcardMetaByInfoPointId(const std::string& infoPointId) const override {
-        return {};
-    }
-    PostcardStates GetPostcardState(const std::string& infoPointId) const override { return {}; }
-    void ReportPostcardProgressState(const std::string& infoPointId, PostcardStates state) override {}
-    bool IsReadyToClaimChestsAvailable() const override { return false; }
-    void PresentAchievedPostcards(Callback doneCallback) override { doneCallback(); }
-    persistence::PostcardStorageDTO GenerateServerSaveDTO() const override { return {}; }
-    bool ApplyServerSaveDTO(const persistence::PostcardStorageDTO& dto) override { return true; }
 };
 
 class InactiveDailyBonusManager final : public IDailyBonusManager,

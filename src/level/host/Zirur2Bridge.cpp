@@ -1,9 +1,9 @@
 #include "level/host/Zirur2Bridge.hpp"
 
 #include "contracts/game/ILevelConfigHandler.hpp"
+#include "contracts/level/LevelWindowData.hpp"
 #include "contracts/map/IMapManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
-#include "contracts/level/LevelWindowData.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "engine/config/LevelConfig.hpp"

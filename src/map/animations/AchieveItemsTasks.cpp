@@ -70,8 +70,7 @@ std::string_view BoosterFlightSprite(GeneralItemId item) {
 
 // ---- Coins ----
 
-AnimateAchieveGoldTask::AnimateAchieveGoldTask(IInjector& injector)
-    : AnimateAchieveRewardTaskBase(injector) {
+AnimateAchieveGoldTask::AnimateAchieveGoldTask(IInjector& injector) : AnimateAchieveRewardTaskBase(injector) {
     _injector.Inject(*this);
     _preferences = Preferences<CoinsAchievePreferences>();
     _coinsPanelView = _uiLinkStorageManager->GetComponent<CoinsPanelView>(ui::UILinkKey::BaseHudTopPanel_Coins);
@@ -142,9 +141,9 @@ void AnimateAchieveGoldTask::Build() {
     }
     for (size_t i = 0; i < _coins.size(); ++i) {
         const AnimatedObjectState start{ToWorld(footer) + Scatter(_preferences.initialPositionScatter), base / 4.f};
-        const AnimatedObjectState middle{ToWorld(footer + _preferences.initialPositionOffset) +
-                                             Scatter(_preferences.middlePositionScatter),
-                                         base / 2.f};
+        const AnimatedObjectState middle{
+            ToWorld(footer + _preferences.initialPositionOffset) + Scatter(_preferences.middlePositionScatter),
+            base / 2.f};
         const AnimatedObjectState end{Vec2(target.x, target.y), Vec2(targetScale.x, targetScale.y)};
         builder.BeginQueued()
             .Add(std::make_shared<TimerAsyncTaskBase>(static_cast<float>(i) * _preferences.initialAnimationDelay))
@@ -188,8 +187,7 @@ void AnimateAchieveGoldTask::TaskCompletedCallback() {
 
 // ---- Boosters ----
 
-AnimateAchieveBoostersTask::AnimateAchieveBoostersTask(IInjector& injector)
-    : AnimateAchieveRewardTaskBase(injector) {
+AnimateAchieveBoostersTask::AnimateAchieveBoostersTask(IInjector& injector) : AnimateAchieveRewardTaskBase(injector) {
     _injector.Inject(*this);
     _preferences = Preferences<BoostersAchievePreferences>();
     _playPanelView = _uiLinkStorageManager->GetComponent(ui::UILinkKey::BaseHudBottomPanel_Play);
@@ -235,10 +233,10 @@ void AnimateAchieveBoostersTask::Build() {
         const Handle<SpriteView> view = _boostersViews[i];
         const Handle<IndicatorView> label = _indicators[i];
         const float share = static_cast<float>(i) / static_cast<float>(n);
-        const AnimatedObjectState start{ToWorld(footer + _preferences.boostersOriginOffset) +
-                                            Spread(_random, _preferences.boostersOriginScatter.x,
-                                                   _preferences.boostersOriginScatter.y),
-                                        Vec2(_preferences.boostersInitialSize)};
+        const AnimatedObjectState start{
+            ToWorld(footer + _preferences.boostersOriginOffset) +
+                Spread(_random, _preferences.boostersOriginScatter.x, _preferences.boostersOriginScatter.y),
+            Vec2(_preferences.boostersInitialSize)};
         const AnimatedObjectState middle{
             ScreenAnimationUtils::CalculateScreenContainerPosition(i, n, _preferences.boostersContaienerSize) +
                 _preferences.boostersMiddleOffset + Vec2(0, _preferences.boostersVerticalPositionCurve.Evaluate(share)),
@@ -265,19 +263,17 @@ void AnimateAchieveBoostersTask::Build() {
             .Add(std::make_shared<AnimateObjectTask>(viewObject, start, middle, _preferences.moveToMiddleDuration,
                                                      _preferences.moveToMiddlePositionCurve,
                                                      _preferences.moveToMiddleScaleCurve))
-            .Add(std::make_shared<AnimateObjectTask>(labelObject, labelStart, labelShown,
-                                                     _preferences.indicatorZoomInDuration,
-                                                     _preferences.indicatorZoomInPositionCurve,
-                                                     _preferences.indicatorZoomInScaleCurve));
+            .Add(std::make_shared<AnimateObjectTask>(
+                labelObject, labelStart, labelShown, _preferences.indicatorZoomInDuration,
+                _preferences.indicatorZoomInPositionCurve, _preferences.indicatorZoomInScaleCurve));
         Act(builder, this, [view] {
             if (view) view->SetIsBackEnabled(true);
         });
         builder.EndParallel()
             .Add(std::make_shared<TimerAsyncTaskBase>(_preferences.indicatorIncrementDuration))
-            .Add(std::make_shared<AnimateObjectTask>(labelObject, labelShown, labelGone,
-                                                     _preferences.indicatorZoomOutDuration,
-                                                     _preferences.indicatorZoomOutPositionCurve,
-                                                     _preferences.indicatorZoomOutScaleCurve))
+            .Add(std::make_shared<AnimateObjectTask>(
+                labelObject, labelShown, labelGone, _preferences.indicatorZoomOutDuration,
+                _preferences.indicatorZoomOutPositionCurve, _preferences.indicatorZoomOutScaleCurve))
             .Add(std::make_shared<TimerAsyncTaskBase>(static_cast<float>(i) * _preferences.moveToTargetDelay));
         Act(builder, this, [view] {
             if (view) view->SetIsBackEnabled(false);

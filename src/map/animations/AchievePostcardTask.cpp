@@ -160,7 +160,9 @@ void AnimateAchievePostcardTask::SetIconLight(bool enabled) {
 AnimateMovePostcardToMiddleTask::AnimateMovePostcardToMiddleTask(IInjector& injector,
                                                                  Handle<SpriteView> postcardSpriteView,
                                                                  MapInfoPointMeta infoPointMeta)
-    : _injector(injector), _postcardSpriteView(std::move(postcardSpriteView)), _infoPointMeta(std::move(infoPointMeta)) {
+    : _injector(injector),
+      _postcardSpriteView(std::move(postcardSpriteView)),
+      _infoPointMeta(std::move(infoPointMeta)) {
     _injector.Inject(*this);
     _preferences = _injector.Require<level::IAnimationSettingsManager>().GetSettings<PostcardAchievePreferences>();
 }
@@ -188,8 +190,7 @@ void AnimateMovePostcardToMiddleTask::Execute() {
               _preferences.moveToMiddleEase, [this] { SetCompleted(); });
 }
 
-AnimateMovePostcardToIconTask::AnimateMovePostcardToIconTask(IInjector& injector,
-                                                             Handle<SpriteView> postcardSpriteView)
+AnimateMovePostcardToIconTask::AnimateMovePostcardToIconTask(IInjector& injector, Handle<SpriteView> postcardSpriteView)
     : _injector(injector), _postcardSpriteView(std::move(postcardSpriteView)) {
     _injector.Inject(*this);
     _preferences = _injector.Require<level::IAnimationSettingsManager>().GetSettings<PostcardAchievePreferences>();

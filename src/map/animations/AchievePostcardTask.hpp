@@ -3,10 +3,10 @@
 #include "contracts/map/MapMetaRecords.hpp"
 #include "contracts/rewards/Postcards.hpp"
 #include "contracts/ui/UILinkKey.hpp"
-#include "map/animations/AchievePreferences.hpp"
-#include "map/animations/AnimationUtils.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/FlowTasks.hpp"
+#include "map/animations/AchievePreferences.hpp"
+#include "map/animations/AnimationUtils.hpp"
 
 namespace hv::rewards {
 class IPostcardManager;
@@ -29,8 +29,8 @@ namespace hv::map {
 
 class IMapNodeManager;
 
-/// A new postcard rises from its info point to the middle of the darkened screen, is shown in its window, and flies into
-/// the postcard icon; only then is it collected.
+/// A new postcard rises from its info point to the middle of the darkened screen, is shown in its window, and flies
+/// into the postcard icon; only then is it collected.
 class AnimateAchievePostcardTask final : public AsyncTaskBase {
 public:
     AnimateAchievePostcardTask(IInjector& injector, MapInfoPointMeta infoPointMeta, rewards::PostcardMeta postcardMeta);

@@ -71,8 +71,8 @@ void AnimateAchieveRewardTaskBase::TaskCompletedCallback() { _mapAnimationManage
 
 void AnimateAchieveRewardTaskBase::AnimateRewardItems(const std::vector<Handle<SceneObject>>& rewardItems,
                                                       const AnimatedStatesMap& states, float duration,
-                                                      const FinishCallback& finishCallback,
-                                                      const Curve& positionCurve, const Curve& scaleCurve) {
+                                                      const FinishCallback& finishCallback, const Curve& positionCurve,
+                                                      const Curve& scaleCurve) {
     const size_t count = std::min(rewardItems.size(), states.size());
     for (size_t i = 0; i < count; ++i) {
         const Handle<SceneObject> item = rewardItems[i];
@@ -107,7 +107,8 @@ AnimatedStatesMap AnimateAchieveRewardTaskBase::GenerateTargetTransitionStates(c
                                                                                Vec2 targetPosition, Vec2 targetScale) {
     AnimatedStatesMap states;
     for (const auto& [start, end] : initialStates)
-        states.emplace_back(end, std::make_shared<AnimatedObjectState>(AnimatedObjectState{targetPosition, targetScale}));
+        states.emplace_back(end,
+                            std::make_shared<AnimatedObjectState>(AnimatedObjectState{targetPosition, targetScale}));
     return states;
 }
 

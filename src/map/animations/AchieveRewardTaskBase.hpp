@@ -75,8 +75,9 @@ protected:
     void RunTask();
     virtual void TaskCompletedCallback();
     /// One item after another: item i flies along entry i of the states.
-    virtual void AnimateRewardItems(const std::vector<Handle<SceneObject>>& rewardItems, const AnimatedStatesMap& states,
-                                    float duration, const FinishCallback& finishCallback, const Curve& positionCurve,
+    virtual void AnimateRewardItems(const std::vector<Handle<SceneObject>>& rewardItems,
+                                    const AnimatedStatesMap& states, float duration,
+                                    const FinishCallback& finishCallback, const Curve& positionCurve,
                                     const Curve& scaleCurve);
 
     std::vector<Handle<SceneObject>> GenerateRewardItems(const std::string& id, int count);

@@ -34,8 +34,7 @@ int ClampStars(int stars) { return std::clamp(stars, 0, MapConsts::MAX_POINT_STA
 
 }  // namespace
 
-AnimateAchieveStarsTask::AnimateAchieveStarsTask(IInjector& injector, int levelIndex, int starsToAdd,
-                                                 bool ignoreCheck)
+AnimateAchieveStarsTask::AnimateAchieveStarsTask(IInjector& injector, int levelIndex, int starsToAdd, bool ignoreCheck)
     : AnimateAchieveRewardTaskBase(injector),
       _levelIndex(levelIndex),
       _starsToAdd(starsToAdd),
@@ -52,7 +51,8 @@ void AnimateAchieveStarsTask::Execute() {
 }
 
 void AnimateAchieveStarsTask::WaitForTargets() {
-    if (!_starChestPanelView) _starChestPanelView = _uiLinkStorageManager->GetComponent(ui::UILinkKey::BaseHudRightPanel_StarChest);
+    if (!_starChestPanelView)
+        _starChestPanelView = _uiLinkStorageManager->GetComponent(ui::UILinkKey::BaseHudRightPanel_StarChest);
     if (!_canvasScale) _canvasScale = &_uiLayers->GetLayer(shell::UILayer::HUD).Object();
     // A map whose HUD has no chest still counts the stars: they gather and land where the chest would be.
     const bool isHudWithoutChest = _uiLinkStorageManager->HasKey(ui::UILinkKey::BaseHudTopPanel_Lives);
@@ -150,18 +150,18 @@ void AnimateAchieveStarsTask::Configure() {
         if (auto* view = star ? star->GetComponent<SpriteView>() : nullptr) view->SetSprite(view->BlurSprite());
 
     AppendHighlights(false, MapConsts::MinAnimationDelay);
-    AnimateRewardItems(_stars, initial, _preferences.initialAnimationDuration,
-                       [this](SceneObject& star) { OnArrivedInMiddle(star); },
-                       _preferences.initialAnimationPositionCurve, _preferences.initialAnimationScaleCurve);
+    AnimateRewardItems(
+        _stars, initial, _preferences.initialAnimationDuration, [this](SceneObject& star) { OnArrivedInMiddle(star); },
+        _preferences.initialAnimationPositionCurve, _preferences.initialAnimationScaleCurve);
     AppendHighlights(true, _preferences.delayBetweenAnimations);
     const int need = _starChestManager->NeedStars();
     // A chest that needs no stars is never filled by them.
     if (need > 0 && _inventoryManager->Stars() % need + _starsToAdd >= need)
-        _tasks.push_back(std::make_shared<ActionTask>(TaskAction(this, [this] {
-            _soundManager->Play(game::AudioNames::RewardReceivedAllStarsSparkleSound);
-        })));
-    AnimateRewardItems(_stars, final, _preferences.finalAnimationDuration, [this](SceneObject&) { OnArrivedAtChest(); },
-                       _preferences.finalAnimationPositionCurve, _preferences.finalAnimationScaleCurve);
+        _tasks.push_back(std::make_shared<ActionTask>(
+            TaskAction(this, [this] { _soundManager->Play(game::AudioNames::RewardReceivedAllStarsSparkleSound); })));
+    AnimateRewardItems(
+        _stars, final, _preferences.finalAnimationDuration, [this](SceneObject&) { OnArrivedAtChest(); },
+        _preferences.finalAnimationPositionCurve, _preferences.finalAnimationScaleCurve);
     AppendHighlights(false, MapConsts::MinAnimationDelay);
     RunTask();
 }

@@ -109,9 +109,9 @@ void AnimateFirstAttemptProgressOnIconTask::Execute() {
                             [this, icon] {
                                 const events::ChestProgressData next = _firstAttemptManager->NextChestProgressData();
                                 const int gathered = _firstAttemptManager->ProgressForChest();
-                                icon->SetProgress(next.Total > 0 ? static_cast<float>(gathered) /
-                                                                       static_cast<float>(next.Total)
-                                                                 : 0.f);
+                                icon->SetProgress(next.Total > 0
+                                                      ? static_cast<float>(gathered) / static_cast<float>(next.Total)
+                                                      : 0.f);
                                 icon->SetProgressText(fmt::format("{}/{}", gathered, next.Total));
                             }))
             .Build();

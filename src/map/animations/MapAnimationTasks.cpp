@@ -281,9 +281,9 @@ void MapAnimateOpenEpisodeTask::OnEpisodeLoaded() {
     const int from = passed ? passed->LevelIndex : 0;
     const int next = passed ? from + 1 : 0;
     TaskSequenceBuilder builder;
-    builder.Add(std::make_shared<MapAnimateCameraMoveToEpisodeCornerTask>(_injector, _episodeId,
-                                                                         MapAnimationEpisodeCorners::Top,
-                                                                         MapConsts::MinAnimationDelay, 0.f))
+    builder
+        .Add(std::make_shared<MapAnimateCameraMoveToEpisodeCornerTask>(
+            _injector, _episodeId, MapAnimationEpisodeCorners::Top, MapConsts::MinAnimationDelay, 0.f))
         .BeginParallel()
         .Add(_injector.Require<game::ILoadingTasks>().HideLoading())
         .Add(std::make_shared<MapAnimateCameraMoveToEpisodeCornerTask>(
@@ -291,7 +291,8 @@ void MapAnimateOpenEpisodeTask::OnEpisodeLoaded() {
         .Add(std::make_shared<MapAnimateInfoPointsPresentTask>(_injector, _episodeId, SweepDuration))
         .Add(std::make_shared<MapAnimatePointsPresentTask>(_injector, _episodeId, SweepDuration))
         .EndParallel()
-        .Add(std::make_shared<MapAnimatePlayerPositionChangeTask>(_injector, from, next, DefaultPlayerAnimationDuration))
+        .Add(
+            std::make_shared<MapAnimatePlayerPositionChangeTask>(_injector, from, next, DefaultPlayerAnimationDuration))
         .Add(std::make_shared<MapAnimatePointStateChangeTask>(_injector, next, MapPointStates::Opened, std::nullopt,
                                                               DefaultMapPointStateChangeAnimationDuration));
     const TaskPtr queue = builder.Build();

@@ -139,10 +139,10 @@ std::vector<TaskPtr> MainHandleLastLevelResultTask::VictoryTasks() {
     if (isFirstCompletion && isRoyal) {
         const auto passed = progress.MaxPassedPoint();
         TaskSequenceBuilder royal;
-        royal.BeginParallel().BeginQueued().Add(StarsTask(passed ? passed->LevelIndex : 0, starsToAdd, skipStars, true));
+        royal.BeginParallel().BeginQueued().Add(
+            StarsTask(passed ? passed->LevelIndex : 0, starsToAdd, skipStars, true));
         if (animateDailyTask) royal.Add(std::make_shared<AnimateDailyTaskProgressOnIconTask>(_injector, dailyProgress));
-        if (animateRoyalRush)
-            royal.Add(std::make_shared<AnimateRoyalRushProgressOnIconTask>(_injector, dailyProgress));
+        if (animateRoyalRush) royal.Add(std::make_shared<AnimateRoyalRushProgressOnIconTask>(_injector, dailyProgress));
         if (!skipTickets) royal.Add(std::make_shared<AnimateAchieveTopScoresTicketsTask>(_injector));
         royal.EndQueued().EndParallel();
         tasks.push_back(royal.Build());
@@ -183,7 +183,8 @@ std::vector<TaskPtr> MainHandleLastLevelResultTask::VictoryTasks() {
 TaskPtr MainHandleLastLevelResultTask::StarsTask(int levelIndex, int starsToAdd, bool isSkipped, bool isRoyal) const {
     // The royal rush's stars go to the player, not to the point they leave from.
     const bool ignoreCheck = !isRoyal;
-    if (isSkipped) return std::make_shared<AchieveStarsImmediateTask>(_injector, levelIndex, starsToAdd, ignoreCheck, isRoyal);
+    if (isSkipped)
+        return std::make_shared<AchieveStarsImmediateTask>(_injector, levelIndex, starsToAdd, ignoreCheck, isRoyal);
     if (isRoyal) return std::make_shared<AnimateRoyalAchieveStarsTask>(_injector, levelIndex, starsToAdd, true);
     return std::make_shared<AnimateAchieveStarsTask>(_injector, levelIndex, starsToAdd, ignoreCheck);
 }
@@ -278,8 +279,8 @@ void MainFirstSessionTask::Execute() {
     const TaskPtr queue =
         TaskSequenceBuilder()
             .BeginQueued()
-            .Add(std::make_shared<MapAnimatePointStateChangeTask>(_injector, level, MapPointStates::Opened, std::nullopt,
-                                                                  MinAnimationDelay))
+            .Add(std::make_shared<MapAnimatePointStateChangeTask>(_injector, level, MapPointStates::Opened,
+                                                                  std::nullopt, MinAnimationDelay))
             .Add(std::make_shared<MapAnimatePlayerPositionChangeTask>(_injector, level - 1, level, MinAnimationDelay))
             .EndQueued()
             .Add(std::make_shared<TimerAsyncTaskBase>(WelcomeDelay))

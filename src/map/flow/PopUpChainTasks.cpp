@@ -54,7 +54,9 @@ void RegularPopUpsHierarchyTask::FinishNavigation() {
     SetCompleted();
 }
 
-void GenericPopUpsHierarchyTask::EnqueuePopUps() { Enqueue(S::FirstAttempt, &GenericPopUpsHierarchyTask::ShowFirstAttemptReward); }
+void GenericPopUpsHierarchyTask::EnqueuePopUps() {
+    Enqueue(S::FirstAttempt, &GenericPopUpsHierarchyTask::ShowFirstAttemptReward);
+}
 
 // ---- The feature windows of a chain ----
 

@@ -29,9 +29,9 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/actions/ActionManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/time/TimeHelper.hpp"
 #include "map/flow/PopUpChainTasks.hpp"
 #include "map/flow/PopUpWindowData.hpp"
-#include "framework/time/TimeHelper.hpp"
 #include "ui/windows/ShowWindowAction.hpp"
 
 namespace hv::map {
@@ -184,15 +184,16 @@ void PopUpsHierarchyTaskBase::ShowTreasureChestReward() {
 
 void PopUpsHierarchyTaskBase::ShowRoyalRushLaunch() {
     RunNested(_popUpSequences && _royalRushManager->IsActive() ? _popUpSequences->InitialRoyalRush(_sequenceData)
-                                                              : nullptr);
+                                                               : nullptr);
 }
 
 void PopUpsHierarchyTaskBase::ShowRoyalRushWinLevel() {
     auto& royalRush = *_royalRushManager;
     const int64_t expire = royalRush.EventExpireTS();
     const bool isExpired = expire > 0 && expire <= TimeHelper::UtcTimestamp();
-    const bool show = IsInternet() && ((royalRush.IsActive() && (!royalRush.HasSeenFirstWinIntro || !royalRush.HasSeenStart)) ||
-                                       (isExpired && !royalRush.HasSeenResults));
+    const bool show =
+        IsInternet() && ((royalRush.IsActive() && (!royalRush.HasSeenFirstWinIntro || !royalRush.HasSeenStart)) ||
+                         (isExpired && !royalRush.HasSeenResults));
     if (!show || !_popUpSequences) return NavigateNext();
     if (royalRush.HasSeenStart) royalRush.HasSeenFirstWinIntro = true;
     RunNested(_popUpSequences->IconClickRoyalRush(_sequenceData));
@@ -200,17 +201,17 @@ void PopUpsHierarchyTaskBase::ShowRoyalRushWinLevel() {
 
 void PopUpsHierarchyTaskBase::ShowGoldenTicketLaunch() {
     RunNested(_popUpSequences && _topScoresManager->IsActive() ? _popUpSequences->InitialTopScores(_sequenceData)
-                                                              : nullptr);
+                                                               : nullptr);
 }
 
 void PopUpsHierarchyTaskBase::ShowGoldenTicketWinLevel() {
     RunNested(_popUpSequences && _topScoresManager->IsActive() ? _popUpSequences->RegularTopScores(_sequenceData)
-                                                              : nullptr);
+                                                               : nullptr);
 }
 
 void PopUpsHierarchyTaskBase::ShowTopTeamLaunch() {
     RunNested(_popUpSequences && _topTeamManager->IsActive() ? _popUpSequences->InitialTopTeam(_sequenceData)
-                                                            : nullptr);
+                                                             : nullptr);
 }
 
 void PopUpsHierarchyTaskBase::ShowTopTeamWinLevel() {
