@@ -52,6 +52,11 @@ struct Flow final : game::IGameStateFlowManagerStub {
     GameFlowStates State() const override { return state; }
     GameFlowStates state = GameFlowStates::Initialize;
 };
+/// The level's host, which these HUD tests never ask to start a level.
+struct Host final : IZirur2Manager {
+    void Start(ui::WindowId) override {}
+};
+
 struct Bridge final : IZirur2BridgeStub {
     int Zirur2SelectedIndex() const override { return selected; }
     Zirur2GameType GameType() const override { return Zirur2GameType::Normal; }
@@ -146,7 +151,7 @@ struct LevelHud : testing::Test, Tracked {
     Game gameManager;
     Flow flow;
     Bridge bridge;
-    IZirur2Manager host;
+    Host host;
     Player player;
     Hints hints;
     Inventory inventory;

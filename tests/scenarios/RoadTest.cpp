@@ -56,7 +56,10 @@ TEST(Road, ANewPlayerSeesTheFirstCityAndIsLedIntoTheFirstLevel) {
     EXPECT_TRUE(hasText("1"));
     EXPECT_EQ(game.Require<map::IMapProgressManager>().FindPoint(0)->State, map::MapPointStates::Opened);
 
-    // The first level comes by itself, and its board takes taps.
+    // The mascot welcomes the player 2 s later, and the first level starts from its button; its board takes taps.
+    driver.Do("until window WELCOME_MESSAGE");
+    driver.Do("wait 0.5");
+    driver.Do("tap Continue");
     driver.Do("until state Game");
     EXPECT_EQ(game.Require<level::IZirur2Bridge>().Zirur2SelectedIndex(), 0);
     driver.Do("until idle");
@@ -73,6 +76,10 @@ TEST(Road, TheFirstLevelIsPlayedByTapsAndTheMapOpensTheNextOneAlsoAfterARestart)
     {
         Driver driver({.profile = profile.folder});
         const DrivenGame game(driver);
+        driver.Do("until state Main");
+        driver.Do("until window WELCOME_MESSAGE");
+        driver.Do("wait 0.5");
+        driver.Do("tap Continue");
         driver.Do("until state Game");
         driver.Do("until idle");
         const Value played = driver.Do("bot");

@@ -7,6 +7,7 @@
 #include "engine/model/Contexts.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Time.hpp"
+#include "tools/board/BoardSnapshot.hpp"
 #include "tools/board/BoardWatcher.hpp"
 #include "tools/board/Bot.hpp"
 #include "tools/drive/DrivenGame.hpp"
@@ -75,6 +76,15 @@ void AddBoardCommands(Driver& driver, const DrivenGame& game) {
         const Vec2 point = tools::ScreenPointOf({x, y});
         driver.Tap(point);
         return Value::Of({{"at", TopLeftPoint(point)}});
+    });
+    driver.Add("board", [&](Arguments& arguments) {
+        arguments.End();
+        if (!IsInLevel(game)) throw std::runtime_error("no level is being played");
+        const engine::Zirur2Events& board = engine::Zirur2Events::Instance();
+        const tools::Outcome outcome = board.IsAllInstantGoalComplete() ? tools::Outcome::won
+                                       : board.CountMove() <= 0         ? tools::Outcome::lost
+                                                                        : tools::Outcome::playing;
+        return tools::BoardSnapshot::Take().ToValue(outcome, Time::FrameCount());
     });
     driver.Add("bot", [&](Arguments& arguments) {
         arguments.End();

@@ -4,7 +4,6 @@
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/map/IMapCheatsManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
-#include "contracts/rewards/IStarChestManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "game/startup/Privacy.hpp"
@@ -52,13 +51,12 @@ Value Describe(const DrivenGame& game) {
     const auto* player = Find<services::IPlayerManager>(game);
     const auto* lives = Find<map::ILivesManager>(game);
     const auto* inventory = Find<economy::IInventoryManager>(game);
-    const auto* stars = Find<rewards::IStarChestManager>(game);
     return Value::Of({{"state", std::string(StateName(game))},
                       {"windows", std::move(windows)},
                       {"level", player ? Value(player->VisibleLevel()) : Value()},
                       {"lives", lives ? Value(lives->LivesCount()) : Value()},
                       {"coins", inventory ? Value(inventory->VisibleCoins()) : Value()},
-                      {"stars", stars ? Value(stars->TotalStars()) : Value()}});
+                      {"stars", inventory ? Value(inventory->Stars()) : Value()}});
 }
 
 /// Agrees to the privacy policy as a player would, by tapping the dialog's button.

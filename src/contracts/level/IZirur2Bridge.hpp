@@ -24,6 +24,8 @@ public:
     virtual bool IsLevelLoaded() const { return true; }
     /// Selects the highest level that can be played now.
     virtual void SetMaxLevelIndex() {}
+    /// Selects the highest playable level and opens its start window.
+    virtual void OpenMaxLevelStart() {}
     /// The map's record of the chosen level; none without one.
     virtual std::optional<map::MapPointProgress> LevelProgress() const { return std::nullopt; }
     /// Hands the chosen level's configuration to the board again, for a new attempt.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/ui/WindowId.hpp"
 #include "framework/events/OneListener.hpp"
 #include "framework/injection/Inject.hpp"
 
@@ -12,6 +13,9 @@ public:
     OneListener<> OnLevelRestart;
     /// Not raised in Hill Climb.
     OneListener<> OnLevelFinish;
+
+    /// Starts the selected level, closing that window on the way; UNDEFINED closes none.
+    virtual void Start(ui::WindowId windowToClose) = 0;
 };
 
 }  // namespace hv::level

@@ -194,16 +194,4 @@ public:
     virtual std::shared_ptr<MapChest> CreateChest(rewards::ChestType type, int level);
 };
 
-/// The stars that fly from a won point on the map.
-struct MapStarsAchievePreferences {
-    float InitialAnimationDuration = 0.35f;
-    float DelayBetweenAnimations = 0.1f;
-    float FinalAnimationDuration = 0.6f;
-    std::function<float(float)> InitialAnimationPositionCurve = [](float t) { return t; };
-    std::function<float(float)> InitialAnimationScaleCurve = [](float t) { return 1 + 0.4f * t; };
-    std::function<float(float)> FinalAnimationPositionCurve = [](float t) { return t * t; };
-    std::function<float(float)> FinalAnimationScaleCurve = [](float t) { return 1.4f - 0.6f * t; };
-    float DelayBetweenStarsAchieve = 0.2f;
-};
-
 }  // namespace hv::map

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+#include "contracts/rewards/Postcards.hpp"
 
 #include "contracts/economy/ProductMovementDTO.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
@@ -44,6 +45,11 @@ struct TreasureChestWindowData : ui::SequenceWindowData {
     explicit TreasureChestWindowData(int levelToShow) : LevelToShow(levelToShow) {}
 
     int LevelToShow = 1;
+};
+
+/// NEW_POSTCARD: the postcard that was just collected.
+struct NewPostcardWindowData : ui::WindowData {
+    PostcardMeta Meta;
 };
 
 }  // namespace hv::rewards

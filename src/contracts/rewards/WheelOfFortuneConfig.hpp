@@ -37,7 +37,8 @@ struct LevelIntervalConfig {
     std::vector<int> rewardsValues;
     std::vector<SpinProbabilitiesGroup> probabilities;
 };
-HV_RECORD(LevelIntervalConfig, (), (id, levelInterval, paidRewardIncreaseRate, rewardsType, rewardsValues, probabilities))
+HV_RECORD(LevelIntervalConfig, (),
+          (id, levelInterval, paidRewardIncreaseRate, rewardsType, rewardsValues, probabilities))
 
 /// "WheelOfFortuneFreeSpinConfig" or "WheelOfFortunePaidSpinConfig".
 struct SpinSettingsConfig {

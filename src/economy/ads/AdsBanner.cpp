@@ -55,7 +55,8 @@ void AdsManager::AdsBanner::OnAdEvent(const AdEvent& event) {
             break;
         case AdEventKind::LoadFailed:
             _isLoaded = false;
-            Console::Info(">>> I got BannerAdLoadFailedEvent, code: {}, description : {}", event.errorCode, event.error);
+            Console::Info(">>> I got BannerAdLoadFailedEvent, code: {}, description : {}", event.errorCode,
+                          event.error);
             _manager.OnBannerLoadFailed.Invoke();
             break;
         case AdEventKind::Clicked:

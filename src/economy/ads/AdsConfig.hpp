@@ -68,8 +68,8 @@ struct AdsConfig {
     std::optional<std::vector<InterstitialAdsPlacementConfig>> interstitialPlacementsConfigs;
     std::optional<std::vector<GeneralItemId>> trioCycleRewards;
 };
-HV_RECORD(AdsConfig, (), (placementsConfigs, ignorePaymentStatusDaysCount, interstitialPlacementsConfigs,
-                          trioCycleRewards))
+HV_RECORD(AdsConfig, (),
+          (placementsConfigs, ignorePaymentStatusDaysCount, interstitialPlacementsConfigs, trioCycleRewards))
 
 /// The state of one placement for one category of player.
 struct AdsPlacement {

@@ -37,14 +37,18 @@ constexpr AdsProviderId ProviderIds[] = {AdsProviderId::Zentrova, AdsProviderId:
 
 int64_t Now() { return TimeHelper::UtcTimestamp(); }
 
-std::string DateOf(int64_t seconds) { return TimeHelper::FormatDate(DateOptions::ToDateTime(seconds), "yyyy-MM-dd HH:mm:ss"); }
+std::string DateOf(int64_t seconds) {
+    return TimeHelper::FormatDate(DateOptions::ToDateTime(seconds), "yyyy-MM-dd HH:mm:ss");
+}
 
 bool IsExtraMovesOrLevelComplete(AdsPlacementId id) {
     return (id >= AdsPlacementId::ExtraMovesFirstAppearance && id <= AdsPlacementId::ExtraMovesFifthNAppearances) ||
            id == AdsPlacementId::LevelComplete;
 }
 
-bool IsMapScreen(AdsPlacementId id) { return id == AdsPlacementId::MapScreen || id == AdsPlacementId::MapScreenBooster; }
+bool IsMapScreen(AdsPlacementId id) {
+    return id == AdsPlacementId::MapScreen || id == AdsPlacementId::MapScreenBooster;
+}
 
 std::vector<AdsPlacementId> RegisteredPlacements() {
     std::vector<AdsPlacementId> ids = EnumValues<AdsPlacementId>();
@@ -246,12 +250,13 @@ void AdsManager::OnPlacementWatched(IAdsProvider& provider, AdsPlacementId place
 
 void AdsManager::OnPlacementClosed(IAdsProvider& provider, AdsPlacementId placementId) {
     if (_skipTask) _skipTask->Abort();
-    _skipTask = _taskScheduler->Execute(TaskAction(this, [this, provider = &provider](Task&) {
-        _skipTask = nullptr;
-        _isPlaying = false;
-        Detach(*provider);
-        OnSkipped();
-    }),
+    _skipTask = _taskScheduler->Execute(TaskAction(this,
+                                                   [this, provider = &provider](Task&) {
+                                                       _skipTask = nullptr;
+                                                       _isPlaying = false;
+                                                       Detach(*provider);
+                                                       OnSkipped();
+                                                   }),
                                         TaskDelay(SkipDelaySeconds));
 }
 
@@ -346,7 +351,8 @@ std::vector<persistence::RewardItem> AdsManager::GetPendingRewards(AdsPlacementI
         case AdsRewardKind::ExtraMoves: return {{Move, amount}};
         case AdsRewardKind::ExtraMovesAndBoosters: {
             std::vector<persistence::RewardItem> rewards;
-            for (const ExtraMovesReward& item : _extraMoves->ItemsWithoutBoosters()) rewards.push_back({item.Id, item.Count});
+            for (const ExtraMovesReward& item : _extraMoves->ItemsWithoutBoosters())
+                rewards.push_back({item.Id, item.Count});
             return rewards;
         }
         case AdsRewardKind::LeastPowerUp: return {{_inventory->LowestCountBooster(), amount}};
@@ -363,8 +369,9 @@ void AdsManager::AchieveReward(AdsPlacementId placementId) {
     if (rewards.empty()) return;
     _inventory->Add(rewards, false);
     _analytics->RewardCollect(rewards, services::Locations::RewardedVideo, "", placementId, 0);
-    const auto source = placementId == AdsPlacementId::LevelComplete ? ProductMovementDTO::TriggerSourceId::Interstitial
-                                                                      : ProductMovementDTO::TriggerSourceId::RewardedVideo;
+    const auto source = placementId == AdsPlacementId::LevelComplete
+                            ? ProductMovementDTO::TriggerSourceId::Interstitial
+                            : ProductMovementDTO::TriggerSourceId::RewardedVideo;
     const std::string level = std::to_string(_player->VisibleLevel());
     for (const persistence::RewardItem& reward : rewards)
         _analytics->ProductMovement(ProductMovementDTO::Rewarded(source, level).Of(reward.Id, reward.Quantity));
@@ -424,7 +431,8 @@ void AdsManager::SendAvailabilityAnalytics(AdsPlacementId placementId) {
     if (!placement) return Log(fmt::format(ErrorFormat, "placement isn't registered"));
     if (!config) return Log(fmt::format(ErrorFormat, "CDN config is missing"));
     const IAdsProvider* provider = ChooseProvider(*config, *placement);
-    if (provider && config->adsType == AdsType::RewardedVideo) _analytics->AdsAvailable(provider->Id(), placementId, "");
+    if (provider && config->adsType == AdsType::RewardedVideo)
+        _analytics->AdsAvailable(provider->Id(), placementId, "");
 }
 
 std::string AdsManager::ToString() const {
@@ -440,9 +448,9 @@ std::string AdsManager::ToString() const {
     text += fmt::format("ExtraMoves were skipped : {}\n", _extraMovesSkippedCumulative);
     text += fmt::format("Time since last rewarded video watched: {}\n", DateOf(_lastTimeRewardedVideoWatched));
     const auto block = [this](const AdsPlacement& placement) {
-        std::string lines = fmt::format("Id: <color=orange>{}</color>\nCategory: {}\nAvailable from: {}\n",
-                                        EnumName(placement.Id), EnumName(placement.PlayerCategory),
-                                        DateOf(placement.TimeToPresent));
+        std::string lines =
+            fmt::format("Id: <color=orange>{}</color>\nCategory: {}\nAvailable from: {}\n", EnumName(placement.Id),
+                        EnumName(placement.PlayerCategory), DateOf(placement.TimeToPresent));
         lines += fmt::format("Day presents count: {}\nDay finish time: {}\n", placement.PresentsCountForDay,
                              DateOf(placement.PlacementDayFinishTimeStamp));
         const AdsPlacementConfig* config = ConfigFor(placement.Id, placement.PlayerCategory);
@@ -469,7 +477,8 @@ void AdsManager::CreateMissingPlacements() {
     const int64_t now = Now();
     for (const AdsPlacementId id : RegisteredPlacements()) {
         for (const PlayerCategory category : Categories) {
-            if (!FindPlacement(id, category)) _placements.push_back({.Id = id, .PlayerCategory = category, .TimeToPresent = now});
+            if (!FindPlacement(id, category))
+                _placements.push_back({.Id = id, .PlayerCategory = category, .TimeToPresent = now});
         }
     }
 }
@@ -479,8 +488,8 @@ void AdsManager::MergeConfigs() {
     _interstitialIdList.clear();
     if (!_config) return;
     if (_config->placementsConfigs) _allPlacementConfigs = *_config->placementsConfigs;
-    for (const InterstitialAdsPlacementConfig& config : _config->interstitialPlacementsConfigs.value_or(
-             std::vector<InterstitialAdsPlacementConfig>())) {
+    for (const InterstitialAdsPlacementConfig& config :
+         _config->interstitialPlacementsConfigs.value_or(std::vector<InterstitialAdsPlacementConfig>())) {
         Console::Info(">>> CDN config.rewardAmount = {}", config.rewardAmount);
         _allPlacementConfigs.push_back(config);
         _interstitialIdList.push_back(config.id);
@@ -562,10 +571,10 @@ void AdsManager::Init() {
     ConfigureProvider(std::make_unique<IronSourceInterstitialAdsProvider>());
     CreateMissingPlacements();
     MergeConfigs();
-    _trioCycleRewards = _config && _config->trioCycleRewards
-                            ? *_config->trioCycleRewards
-                            : std::vector{GeneralItemId::LineBooster, GeneralItemId::BombBooster,
-                                          GeneralItemId::ColorBombBooster};
+    _trioCycleRewards =
+        _config && _config->trioCycleRewards
+            ? *_config->trioCycleRewards
+            : std::vector{GeneralItemId::LineBooster, GeneralItemId::BombBooster, GeneralItemId::ColorBombBooster};
     if (_trioCycleRewards.empty())
         _trioCycleRewards = {GeneralItemId::LineBooster, GeneralItemId::BombBooster, GeneralItemId::ColorBombBooster};
     for (const auto& provider : _providers) {

@@ -165,7 +165,9 @@ void IronSourceInterstitialAdsProvider::OnAdEvent(const AdEvent& event) {
             OnAdsClosedEvent.Invoke(*this, _placementId);
             if (IAdvertising* sdk = Sdk()) sdk->Load(AdUnit::Interstitial);
             break;
-        case AdEventKind::Available: OnAvailabilityChangedEvent.Invoke(AdsProviderId::IronSourceInterstitial, true); break;
+        case AdEventKind::Available:
+            OnAvailabilityChangedEvent.Invoke(AdsProviderId::IronSourceInterstitial, true);
+            break;
         // A shown interstitial counts as watched.
         case AdEventKind::Opened: OnNeedToRewardEvent.Invoke(*this, _placementId); break;
         case AdEventKind::ShowFailed:

@@ -5,11 +5,11 @@
 #include "contracts/game/SerializableProcessorManager.hpp"
 #include "contracts/persistence/requests/RequestParameterHelper.hpp"
 #include "economy/CoinsShopManager.hpp"
-#include "economy/ads/AdsFreeManager.hpp"
-#include "economy/ads/AdsManager.hpp"
 #include "economy/ExtraMovesManager.hpp"
 #include "economy/InventoryManager.hpp"
 #include "economy/QuickTipManager.hpp"
+#include "economy/ads/AdsFreeManager.hpp"
+#include "economy/ads/AdsManager.hpp"
 #include "economy/bank/BankCacheManager.hpp"
 #include "economy/bank/KestruneBankManager.hpp"
 #include "economy/routers/AdsOfferCommonRouter.hpp"
@@ -31,7 +31,6 @@
 #include "game/pending/InactiveEvents.hpp"
 #include "game/pending/InactiveLevelFlow.hpp"
 #include "game/pending/InactiveManager.hpp"
-#include "game/pending/InactiveRewards.hpp"
 #include "game/pending/InactiveServices.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/ForceUpdate.hpp"
@@ -52,7 +51,6 @@
 #include "map/progress/MapProgressManager.hpp"
 #include "map/progress/MigrationManager.hpp"
 #include "persistence/abtest/ABTestManager.hpp"
-#include "rewards/wheel/WheelOfFortuneManager.hpp"
 #include "persistence/localdata/CDNManager.hpp"
 #include "persistence/localdata/CryptoManager.hpp"
 #include "persistence/localdata/LocalDataManager.hpp"
@@ -68,6 +66,8 @@
 #include "rewards/bonus/WelcomeBackManager.hpp"
 #include "rewards/chests/StarChestManager.hpp"
 #include "rewards/crosspromo/CrossPromoManager.hpp"
+#include "rewards/postcards/PostcardManager.hpp"
+#include "rewards/wheel/WheelOfFortuneManager.hpp"
 #include "services/PlayerManager.hpp"
 #include "services/analytics/AFAnalyticManager.hpp"
 #include "services/analytics/AnalyticManager.hpp"
@@ -194,7 +194,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<level::AnimationSettingsManager, level::IAnimationSettingsManager>(),
         Vacant("IInfoPointsManager"),
         Bind<level::SelectedPointManager, level::ISelectedPointManager>(),
-        Bind<rewards::InactivePostcardManager, rewards::IPostcardManager>(),
+        Bind<rewards::PostcardManager, rewards::IPostcardManager>(),
         Bind<ui::InputService>(),
         Bind<system::LoadingManager, system::LoadingManager, ILoadingManager>(),
         Bind<services::InactiveSocialServiceConnection, services::ISocialServiceConnection>(),

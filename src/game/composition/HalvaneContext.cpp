@@ -88,7 +88,7 @@ class HalvaneServicesExtension final : public IExtension {
                                  Bind<PreloadBuildConfigurationService, IPreloadBuildConfigurationService>(),
                                  // Not a manager of the table, but what flows of several features share.
                                  Bind<LoadingTasks, ILoadingTasks>(),
-                                 Bind<MapFlowTasks, IMapFlowTasks>(),
+                                 Bind<MapFlowTasks, IMapFlowTasks, IPopUpSequences>(),
                                  Bind<LevelTasks, level::ILevelTasks>(),
                                  Bind<rewards::RewardsChestActions, rewards::IRewardsChestActions>(),
                              });

@@ -33,6 +33,8 @@
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/ContentDelivery.hpp"
 #include "level/host/Zirur2Manager.hpp"
+#include "map/animations/MapAnimationTasks.hpp"
+#include "map/flow/AfterLevelTasks.hpp"
 #include "map/graph/MapView.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
@@ -170,6 +172,16 @@ void MainStateFlowManager::PositionMap() {
         focus = _lastLevelResultManager->Level();
     if (const auto point = map::HVMapNodeExtensions::FindPoint(*_mapNodeManager, focus))
         _mapAnimationManager->RaiseOnAnimateCameraPosition(point->Bounds.Center + MapCameraOffset, 0.001f);
+    // The token stands on the furthest point; in the first session it hops there with the first level.
+    _actionManager->AddAction(std::make_shared<map::MapUpdatePlayerAction>());
+    if (_initialFlowManager->IsCompletedInitialFlowLevels()) {
+        int furthest = 0;
+        if (const auto opened = _mapProgressManager->MaxOpenedPoint())
+            furthest = opened->LevelIndex;
+        else if (const auto passed = _mapProgressManager->MaxPassedPoint())
+            furthest = passed->LevelIndex;
+        _actionManager->AddAction(std::make_shared<map::MapAnimatePlayerPositionChangeAction>(furthest, furthest));
+    }
     if (_tutorialAnalyticsManager) _tutorialAnalyticsManager->TryReportMapLoadedState();
 }
 
@@ -188,7 +200,7 @@ void MainStateFlowManager::Initialized() {
 void MainStateFlowManager::FirstStart() {
     // The first level starts from here, which leaves the map; the flow rests until then.
     // Leaving the map before the level has started stops it.
-    ScheduleStateTask(std::make_shared<MainFirstSessionTask>(*_injector));
+    ScheduleStateTask(std::make_shared<map::MainFirstSessionTask>(*_injector));
 }
 
 void MainStateFlowManager::DefaultStart() { Run(_mapFlowTasks->HandleLastLevelResult(), ThenNext()); }

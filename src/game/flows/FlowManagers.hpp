@@ -118,6 +118,7 @@ private:
     Inject<ILoadingTasks> _loadingTasks{this};
     Inject<IMapFlowTasks> _mapFlowTasks{this};
     Inject<level::ILastLevelResultManager> _lastLevelResultManager{this};
+    Inject<ActionManager> _actionManager{this};
     std::shared_ptr<CreateUserTask> _createUserTask;
     std::shared_ptr<map::MapMediator> _mapMediator;
     Handle<SceneObject> _mapScene;

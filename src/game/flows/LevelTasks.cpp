@@ -23,7 +23,11 @@
 #include "engine/host/Config.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
+#include "game/flows/MapFlowTasks.hpp"
 #include "level/host/Zirur2Manager.hpp"
+#include "map/animations/AchievePostcardTask.hpp"
+#include "map/flow/AfterLevelTasks.hpp"
+#include "map/flow/PopUpChainTasks.hpp"
 
 namespace hv::game {
 namespace {
@@ -34,18 +38,6 @@ using ui::WindowId;
 std::string Lower(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-void SetPlayerLevelToFurthestPoint(IInjector& injector) {
-    auto& progress = injector.Require<map::IMapProgressManager>();
-    auto& player = injector.Require<services::IPlayerManager>();
-    int level = 0;
-    if (const auto opened = progress.MaxOpenedPoint())
-        level = opened->LevelIndex;
-    else if (const auto passed = progress.MaxPassedPoint())
-        level = passed->LevelIndex;
-    player.SetLevel(level);
-    player.RaiseOnChanged();
 }
 
 }  // namespace
@@ -81,7 +73,7 @@ void StartFirstInitialGameTask::Execute() {
 void FinishGameTask::Execute() {
     auto& initialFlow = Require<IInitialFlowManager>();
     if (!initialFlow.IsCompletedInitialFlowLevels() && !initialFlow.IsLastLevelOfInitialFlow()) {
-        const auto report = std::make_shared<ReportMapProgressSilentlyTask>(_injector);
+        const auto report = std::make_shared<map::ReportMapProgressSilentlyTask>(_injector);
         report->Complete.Add(this, [this] { FinishAfterReport(); });
         Require<IManageableTaskScheduler>().ExecuteImmediately(report);
         return;
@@ -156,73 +148,6 @@ void SetCactusSkinTask::Execute() {
     SetCompleted();
 }
 
-void ReportMapProgressSilentlyTask::Execute() {
-    const level::LevelResult& result = Require<level::ILastLevelResultManager>().Result();
-    auto& progress = Require<map::IMapProgressManager>();
-    const bool isComplete = result.IsLevelComplete;
-    if (isComplete && result.StarsToAdd != 0)
-        Require<economy::IInventoryManager>().Add(economy::GeneralItemId::Star, result.StarsToAdd, false);
-    if (auto point = progress.FindPoint(result.Level)) {
-        if (isComplete) {
-            point->State = map::MapPointStates::Passed;
-            point->StarsCount = result.Stars;
-            point->Attempts = result.Attempts;
-            point->FirstCompletionAttempts = result.FirstCompletionAttempts;
-            point->Attempt = result.AttemptsStructure;
-            point->Score = std::max(point->Score, result.Score);
-            progress.ReportPoint(*point);
-            if (auto next = progress.FindPoint(result.Level + 1); next && next->State == map::MapPointStates::Closed) {
-                next->State = map::MapPointStates::Opened;
-                progress.ReportPoint(*next);
-            }
-            progress.RaiseOnChanged();
-        } else {
-            point->Attempts = result.Attempts;
-            progress.ReportPoint(*point);
-        }
-    }
-    SetPlayerLevelToFurthestPoint(_injector);
-    if (auto* firstAttempt = _injector.Get<events::IFirstAttemptManager>()) firstAttempt->UpdateData();
-    SetCompleted();
-}
-
-void MainHandleLastLevelResultTask::Execute() {
-    auto& results = Require<level::ILastLevelResultManager>();
-    if (!results.Result().IsDirty) {
-        SetCompleted();
-        return;
-    }
-    // The map's animations of a win are not in the game yet: the result goes into the progress as it stands.
-    const auto report = std::make_shared<ReportMapProgressSilentlyTask>(_injector);
-    report->Complete.Add(this, [this, &results] {
-        results.Reset();
-        results.RaiseOnChanged();
-        Require<persistence::IRuntimeSaveManager>().ForceSaveProgress(true);
-        SetCompleted();
-    });
-    Require<IManageableTaskScheduler>().ExecuteImmediately(report);
-}
-
-void MainFirstSessionTask::Execute() {
-    auto& progress = Require<map::IMapProgressManager>();
-    const int level = Require<services::IPlayerManager>().Level();
-    if (auto point = progress.FindPoint(level); point && point->State == map::MapPointStates::Closed) {
-        point->State = map::MapPointStates::Opened;
-        progress.ReportPoint(*point);
-    }
-    RunAndComplete(TaskSequenceBuilder()
-                       .Add(std::make_shared<TimerAsyncTaskBase>(WelcomeDelay))
-                       .Add(TaskAction(this, &MainFirstSessionTask::StartLevel))
-                       .Add(TaskAction(this, [this] { Require<map::IMapProgressManager>().RaiseOnChanged(); }))
-                       .Build());
-}
-
-void MainFirstSessionTask::StartLevel() {
-    // The welcome message comes with the system windows; until then the first level starts at once.
-    Require<level::IZirur2Bridge>().SetZirur2SelectedIndex(Require<services::IPlayerManager>().Level());
-    if (Require<level::IZirur2Bridge>().IsLevelLoaded()) Require<level::Zirur2Manager>().Start(WindowId::UNDEFINED);
-}
-
 void LevelTasks::AddWinLevelAction(bool isCheat) {
     auto& results = _injector->Require<level::ILastLevelResultManager>();
     results.Report(LevelEndResult::Complete, isCheat);
@@ -255,16 +180,40 @@ TaskPtr LevelTasks::StartRegularGame(WindowId windowToClose) {
 TaskPtr LevelTasks::StartFirstInitialGame(WindowId windowToClose) {
     return std::make_shared<StartFirstInitialGameTask>(*_injector, windowToClose);
 }
-TaskPtr LevelTasks::ReportMapProgressSilently() { return std::make_shared<ReportMapProgressSilentlyTask>(*_injector); }
+TaskPtr LevelTasks::ReportMapProgressSilently() {
+    return std::make_shared<map::ReportMapProgressSilentlyTask>(*_injector);
+}
 TaskPtr LevelTasks::RestartGame() { return std::make_shared<RestartGameTask>(*_injector); }
 TaskPtr LevelTasks::FinishGame(WindowId windowToClose) {
     return std::make_shared<FinishGameTask>(*_injector, windowToClose);
 }
 
-TaskPtr MapFlowTasks::HandleLastLevelResult() { return std::make_shared<MainHandleLastLevelResultTask>(*_injector); }
+TaskPtr MapFlowTasks::HandleLastLevelResult() {
+    return std::make_shared<map::MainHandleLastLevelResultTask>(*_injector);
+}
 
-TaskPtr MapFlowTasks::Done() {
-    return std::make_shared<ActionTask>(TaskAction(this, [] {}));
+template <class Chain>
+TaskPtr MapFlowTasks::MakeChain() {
+    auto chain = std::make_shared<Chain>(*_injector);
+    _injector->Inject(*chain);
+    return chain;
+}
+
+TaskPtr MapFlowTasks::GenericPopUps() { return MakeChain<map::GenericPopUpsHierarchyTask>(); }
+TaskPtr MapFlowTasks::LaunchPopUps() { return MakeChain<map::LaunchPopUpsHierarchyTask>(); }
+TaskPtr MapFlowTasks::RegularPopUps() { return MakeChain<map::RegularPopUpsHierarchyTask>(); }
+
+TaskPtr MapFlowTasks::AnimateAchievePostcard(const map::MapInfoPointMeta& infoPoint,
+                                             const rewards::PostcardMeta& postcard) {
+    return std::make_shared<map::AnimateAchievePostcardTask>(*_injector, infoPoint, postcard);
+}
+
+TaskPtr MapFlowTasks::TreasureChestLaunch(std::shared_ptr<ui::SequenceData> root) {
+    return std::make_shared<RegularTreasureChestHierarchyPopUpsOpenSequenceTask>(*_injector, std::move(root));
+}
+
+TaskPtr MapFlowTasks::TreasureChestReward() {
+    return std::make_shared<TreasureChestRewardHierarchyPopUpsOpenSequenceTask>(*_injector);
 }
 
 }  // namespace hv::game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/game/IMapFlowTasks.hpp"
+#include "contracts/game/IPopUpSequences.hpp"
 #include "contracts/level/ILevelTasks.hpp"
 #include "contracts/ui/WindowId.hpp"
 #include "framework/injection/Injector.hpp"
@@ -102,36 +103,6 @@ private:
     void Execute() override;
 };
 
-/// Writes the last level's result into the map's progress, without showing it.
-class ReportMapProgressSilentlyTask final : public LevelFlowTask {
-public:
-    explicit ReportMapProgressSilentlyTask(IInjector& injector) : LevelFlowTask(injector) {}
-
-private:
-    void Execute() override;
-};
-
-/// On the way back to the map: the last level's result becomes progress, the record is cleared and all is saved.
-class MainHandleLastLevelResultTask final : public LevelFlowTask {
-public:
-    explicit MainHandleLastLevelResultTask(IInjector& injector) : LevelFlowTask(injector) {}
-
-private:
-    void Execute() override;
-};
-
-/// Leads a new player from the map into the first level.
-class MainFirstSessionTask final : public LevelFlowTask {
-public:
-    static constexpr float WelcomeDelay = 2;
-
-    explicit MainFirstSessionTask(IInjector& injector) : LevelFlowTask(injector) {}
-
-private:
-    void Execute() override;
-    void StartLevel();
-};
-
 /// The level tasks, as the level manager orders them.
 class LevelTasks final : public level::ILevelTasks, public Tracked {
 public:
@@ -150,16 +121,30 @@ private:
     Inject<IInjector> _injector{this};
 };
 
-/// What the map flow hands on: the last level's result. The pop-up chains have no step yet and end at once.
-class MapFlowTasks final : public IMapFlowTasks, public Tracked {
+/// What the map flow hands on: the last level's result and the pop-up chains, and the nested sequences that the
+/// chains take from the features.
+class MapFlowTasks final : public IMapFlowTasks, public IPopUpSequences, public Tracked {
 public:
     TaskPtr HandleLastLevelResult() override;
-    TaskPtr GenericPopUps() override { return Done(); }
-    TaskPtr LaunchPopUps() override { return Done(); }
-    TaskPtr RegularPopUps() override { return Done(); }
+    TaskPtr GenericPopUps() override;
+    TaskPtr LaunchPopUps() override;
+    TaskPtr RegularPopUps() override;
+    TaskPtr AnimateAchievePostcard(const map::MapInfoPointMeta& infoPoint,
+                                   const rewards::PostcardMeta& postcard) override;
+
+    TaskPtr TreasureChestLaunch(std::shared_ptr<ui::SequenceData> root) override;
+    TaskPtr TreasureChestReward() override;
+    // The live events bring their own sequences; none of them is in the game yet.
+    TaskPtr InitialRoyalRush(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
+    TaskPtr IconClickRoyalRush(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
+    TaskPtr InitialTopScores(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
+    TaskPtr RegularTopScores(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
+    TaskPtr InitialTopTeam(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
+    TaskPtr IconClickTopTeam(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
 
 private:
-    TaskPtr Done();
+    template <class Chain>
+    TaskPtr MakeChain();
 
     Inject<IInjector> _injector{this};
 };

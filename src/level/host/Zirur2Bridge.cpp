@@ -1,9 +1,11 @@
 #include "level/host/Zirur2Bridge.hpp"
 
 #include "contracts/game/ILevelConfigHandler.hpp"
+#include "contracts/level/LevelWindowData.hpp"
 #include "contracts/map/IMapManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "engine/config/LevelConfig.hpp"
 #include "engine/host/Config.hpp"
 #include "engine/host/Zirur2Events.hpp"
@@ -41,6 +43,13 @@ void Zirur2Bridge::SetMaxLevelIndex() {
     _gameType = Zirur2GameType::Normal;
     _levelIndex = _mapProgressManager->MaxOpenedLevelIndex();
     UpdateConfig(_levelIndex);
+}
+
+void Zirur2Bridge::OpenMaxLevelStart() {
+    SetMaxLevelIndex();
+    // A level whose file cannot be read is not offered.
+    if (!IsLevelLoaded()) return;
+    _windowsManager->Open(ui::WindowId::LEVEL_START, std::make_shared<LevelStartWindowData>());
 }
 
 std::optional<map::MapPointProgress> Zirur2Bridge::LevelProgress() const {

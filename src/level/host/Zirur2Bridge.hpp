@@ -12,6 +12,9 @@ struct LevelConfig;
 namespace hv::game {
 class ILevelConfigHandler;
 }
+namespace hv::ui {
+class IWindowsManager;
+}
 namespace hv::map {
 class IMapManager;
 class IMapProgressManager;
@@ -35,6 +38,7 @@ public:
     void SetGameType(Zirur2GameType gameType) override { _gameType = gameType; }
     bool IsLevelLoaded() const override { return _config != nullptr; }
     void SetMaxLevelIndex() override;
+    void OpenMaxLevelStart() override;
     std::optional<map::MapPointProgress> LevelProgress() const override;
     std::optional<std::vector<int>> AlternativeColorConfigsIndexes() const override;
 
@@ -66,6 +70,7 @@ private:
     Inject<services::IPlayerManager> _playerManager{this};
     Inject<map::IMapManager> _mapManager{this};
     Inject<map::IMapProgressManager> _mapProgressManager{this};
+    Inject<ui::IWindowsManager> _windowsManager{this};
 
     std::shared_ptr<engine::LevelConfig> _config;
     int _levelIndex = -1;

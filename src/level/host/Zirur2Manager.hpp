@@ -69,7 +69,7 @@ class KestruneZirur2StartBehaviour;
 class Zirur2Manager final : public Manager, public IZirur2Manager {
 public:
     // From the map into a level, again after a loss, and back.
-    void Start(ui::WindowId windowToClose);
+    void Start(ui::WindowId windowToClose) override;
     void Restart(ui::WindowId windowToClose);
     void Finish(ui::WindowId windowToClose);
 

@@ -3,6 +3,7 @@
 #include "contracts/economy/IAdsFreeManager.hpp"
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
@@ -120,10 +121,12 @@ void MovesMediator::OnMovesChanged(int moves) {
 
 void StarProgressMediator::Mediate() {
     HudMediator::Mediate();
-    Zirur2Events::Instance().OnUpdateCountStars.Add(this, &StarProgressMediator::OnScore);
-    _zirur2Manager->OnLevelRestart.Add(this, &StarProgressMediator::Refresh);
+    if (const Handle<StarsProgressView> view = Target()) view->SetPanelActive(false);
+    Zirur2Events::Instance().OnUpdateCountStars.Add(this, &StarProgressMediator::UpdateScore);
+    _zirur2Manager->OnLevelRestart.Add(this, &StarProgressMediator::UpdateView);
     _gameStateFlowManager->OnStateChangedEvent.Add(this, &StarProgressMediator::OnStateChanged);
-    Refresh();
+    // A level under way when the HUD comes is laid out at once.
+    if (_gameStateFlowManager->State() != GameFlowStates::Initialize) UpdateView();
 }
 
 void StarProgressMediator::UnMediate() {
@@ -134,33 +137,44 @@ void StarProgressMediator::UnMediate() {
 }
 
 void StarProgressMediator::OnStateChanged(GameFlowStates state) {
-    if (state == GameFlowStates::Initialized) Refresh();
+    if (state != GameFlowStates::Initialized) return;
+    _manageableTaskScheduler->Execute(TaskAction(this, [this] { UpdateView(); }), LayoutDelay);
 }
 
-void StarProgressMediator::Refresh() {
+void StarProgressMediator::UpdateView() {
     const Handle<StarsProgressView> view = Target();
     if (!view) return;
-    const std::vector<int>& scores = Zirur2Events::Instance().LevelConfigService().GetStarsScores();
-    const int top = scores.empty() ? 0 : scores.back();
-    // Without a top score there is nothing to fill towards.
-    view->SetPanelActive(top > 0);
-    if (top <= 0) return;
-    const int score = Zirur2Events::Instance().CountStars();
-    view->SetProgressFill(std::clamp(static_cast<float>(score) / static_cast<float>(top), 0.f, 1.f));
-    // More thresholds than markers: those that fit.
-    const int shown = std::min(view->StarsCount(), static_cast<int>(scores.size()));
-    for (int i = 0; i < view->StarsCount(); ++i) {
-        if (i >= shown) {
-            view->DeactivateStar(i);
-            continue;
-        }
-        const int needed = scores[static_cast<size_t>(i)];
-        view->SetStarPlace(i, static_cast<float>(needed) / static_cast<float>(top));
-        if (score >= needed) {
-            view->ActivateStar(i);
-        } else {
-            view->DeactivateStar(i);
-        }
+    _baseScores = Zirur2Events::Instance().LevelConfigService().GetStarsScores();
+    std::ranges::sort(_baseScores);
+    _starsVos.clear();
+    for (const int score : _baseScores) _starsVos.emplace_back(score, false);
+    // Without thresholds, or with a top of 0, there is nothing to fill towards.
+    if (_baseScores.empty() || _baseScores.back() <= 0) {
+        view->SetPanelActive(false);
+        return;
+    }
+    _oneScoreSize = 1.f / static_cast<float>(_baseScores.back());
+    // More thresholds than stars on the bar: those that fit.
+    const int shown = std::min(view->StarsCount(), static_cast<int>(_starsVos.size()));
+    for (int i = 0; i < shown; ++i)
+        view->SetStarPlace(i, static_cast<float>(_starsVos[static_cast<size_t>(i)].score) * _oneScoreSize);
+    view->SetPanelActive(!_hillClimbManager || !_hillClimbManager->IsHillClimbGame());
+    // One score point shows; no star is reached by it, so a star of the lowest threshold still sounds when scored.
+    view->SetProgressFill(_oneScoreSize);
+    for (int i = 0; i < view->StarsCount(); ++i) view->DeactivateStar(i);
+}
+
+void StarProgressMediator::UpdateScore(int score) {
+    const Handle<StarsProgressView> view = Target();
+    if (!view || score <= 0 || _starsVos.empty()) return;
+    view->SetProgressFill(std::min(1.f, static_cast<float>(score) * _oneScoreSize));
+    for (size_t i = 0; i < _starsVos.size(); ++i) {
+        StarVO& star = _starsVos[i];
+        if (star.isComplete || score < star.score) continue;
+        star.isComplete = true;
+        if (static_cast<int>(i) >= view->StarsCount()) continue;
+        _soundManager->Play(game::AudioNames::StarCollectedSound);
+        view->ActivateStar(static_cast<int>(i));
     }
 }
 

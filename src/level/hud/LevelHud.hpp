@@ -26,6 +26,10 @@ class ExitManager;
 class UILinkStorageManager;
 }  // namespace hv::ui
 
+namespace hv::events {
+class IHillClimbManager;
+}
+
 namespace hv::level {
 
 /// Counts the moves: up, with a pulse on every number, when moves are added; at once when one is spent.
@@ -48,19 +52,35 @@ private:
     std::optional<int> _shown;
 };
 
-/// The score bar: filled up to the top star's score, with each star lit once its score is reached.
+/// One star of the score bar: the score it needs, and whether this attempt has reached it.
+struct StarVO {
+    StarVO(int score, bool isComplete) : score(score), isComplete(isComplete) {}
+    int score = 0;
+    bool isComplete = false;
+};
+
+/// The score bar: it fills towards the top star's score, and each star lights with a sound once its score is reached.
 class StarProgressMediator final : public ui::HudMediator<StarsProgressView> {
 public:
+    static constexpr float LayoutDelay = 0.2f;
+
     void Mediate() override;
     void UnMediate() override;
-    void Refresh();
+    /// Lays the bar out for the level being played.
+    void UpdateView();
+    void UpdateScore(int score);
 
 private:
-    void OnScore(int) { Refresh(); }
     void OnStateChanged(game::GameFlowStates state);
 
     Inject<IZirur2Manager> _zirur2Manager{this};
     Inject<game::IGameStateFlowManager> _gameStateFlowManager{this};
+    Inject<game::ISoundManager> _soundManager{this};
+    Inject<events::IHillClimbManager> _hillClimbManager{this};
+    Inject<IManageableTaskScheduler> _manageableTaskScheduler{this};
+    std::vector<int> _baseScores;
+    float _oneScoreSize = 0;
+    std::vector<StarVO> _starsVos;
 };
 
 /// What a goal slot shows.

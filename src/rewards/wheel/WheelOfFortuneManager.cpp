@@ -87,7 +87,8 @@ const SpinSettingsConfig* WheelOfFortuneManager::GetSpinConfig(WheelSpinType typ
     }
     if (std::ranges::find(_triedConfigs, type) != _triedConfigs.end()) return nullptr;
     _triedConfigs.push_back(type);
-    const std::string path = fmt::format(fmt::runtime(persistence::LocalPathConstants::WHEEL_OF_FORTUNE), EnumName(type));
+    const std::string path =
+        fmt::format(fmt::runtime(persistence::LocalPathConstants::WHEEL_OF_FORTUNE), EnumName(type));
     std::optional<SpinSettingsConfig> config = _localDataManager->GetConfigOverridenByCDN<SpinSettingsConfig>(path);
     if (!config) {
         Log::Warning(LogTags::DailyBonus, "Deserialization exception! " + path);
@@ -105,8 +106,8 @@ std::optional<int> WheelOfFortuneManager::FindLevelIntervalIndex(const SpinSetti
         const LevelAppearanceInterval& interval = config.configsArray[i].levelInterval;
         if (interval.minLevel <= level && level <= interval.maxLevel) return i;
     }
-    Log::Warning(LogTags::DailyBonus, fmt::format("LevelIntervalConfig for level {} not found int {} type config!", level,
-                                                  EnumName(config.type)));
+    Log::Warning(LogTags::DailyBonus, fmt::format("LevelIntervalConfig for level {} not found int {} type config!",
+                                                  level, EnumName(config.type)));
     return std::nullopt;
 }
 
@@ -133,7 +134,8 @@ WheelOfFortuneState WheelOfFortuneManager::State() const {
     if (_playerManager->SessionNumber < 2 || !_localDataManager->Config().wheeOfFortuneEnabled || !HasWheels())
         return WheelOfFortuneState::NotAvailable;
     if (_inventory->Count(GeneralItemId::PaidSpin) > 0) return WheelOfFortuneState::PaidSpinIsAvailable;
-    if (_inventory->Count(GeneralItemId::Spin) > 0 || IsAdsSpinAvailable()) return WheelOfFortuneState::FreeSpinIsAvailable;
+    if (_inventory->Count(GeneralItemId::Spin) > 0 || IsAdsSpinAvailable())
+        return WheelOfFortuneState::FreeSpinIsAvailable;
     const int now = Now();
     if (_nextFreeSpinTime < now) return WheelOfFortuneState::SpinsAreSpent;
     return _nextPaidSpinTime <= now ? WheelOfFortuneState::FreeSpinSpent : WheelOfFortuneState::SpinsAreSpent;
@@ -259,13 +261,15 @@ void WheelOfFortuneManager::CollectReward(const LevelIntervalConfig& interval, i
     }
     _analyticManager->ProductMovement(movement);
     const game::GameState* state = _gameStateManager->Current();
-    if (state && state == &game::GameState::Game) {
+    // Without the fly-out window the HUD takes the prize at once.
+    if ((state && state == &game::GameState::Game) || !_windowsManager->IsAvailable(ui::WindowId::ACHIEVE_REWARD)) {
         _inventory->Add(reward.Id, reward.Quantity, true);
     } else {
         _inventory->Add(reward.Id, reward.Quantity, false);
         _windowsManager->Open(ui::WindowId::ACHIEVE_REWARD);
     }
-    _analyticManager->RewardCollect({reward}, services::Locations::WheelOfFortune, "", economy::AdsPlacementId::None, 0);
+    _analyticManager->RewardCollect({reward}, services::Locations::WheelOfFortune, "", economy::AdsPlacementId::None,
+                                    0);
 }
 
 void WheelOfFortuneManager::SendProgress() {
@@ -396,7 +400,8 @@ std::string WheelOfFortuneManager::ToString() const {
         "Free/paid spins count: {}:{}\nMade free/paid spins count: {}:{}\nPaid spin config index: {}\n"
         "Next free spin TimeStamp: {}\nNext paid spin TimeStamp: {}\nFree spin cooldown: {}\n",
         _inventory->Count(GeneralItemId::Spin), _inventory->Count(GeneralItemId::PaidSpin), _freeSpinsCount,
-        _paidSpinsCount, _paidSpinConfigIndex, _nextFreeSpinTime, _nextPaidSpinTime, TimeFormatter::ToTimeString(cooldown));
+        _paidSpinsCount, _paidSpinConfigIndex, _nextFreeSpinTime, _nextPaidSpinTime,
+        TimeFormatter::ToTimeString(cooldown));
 }
 
 }  // namespace hv::rewards

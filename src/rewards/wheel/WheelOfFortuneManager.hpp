@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "contracts/persistence/save/ManagerSavesDTO.hpp"
 #include "contracts/rewards/IWheelOfFortuneManager.hpp"
 
@@ -126,8 +128,8 @@ private:
     int _nextPaidSpinTime = 0;
     int _paidSpinConfigIndex = 0;
     int _freeSpinCooldown = 0;
-    /// Each kind's file, read once; a file that could not be read stays absent.
-    mutable std::vector<SpinSettingsConfig> _configs;
+    /// Each kind's file, read once; a file that could not be read stays absent. A deque keeps them in place.
+    mutable std::deque<SpinSettingsConfig> _configs;
     mutable std::vector<WheelSpinType> _triedConfigs;
 };
 

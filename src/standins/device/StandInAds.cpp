@@ -88,7 +88,8 @@ private:
     void Refresh() {
         const float left = std::max(0.0f, StandInAds::VideoSeconds - _elapsed);
         _progress->SetValueWithoutNotify(std::min(1.0f, _elapsed / StandInAds::VideoSeconds));
-        _countdown->SetText(_rewarded ? "Reward earned" : fmt::format("Reward in {} s", static_cast<int>(std::ceil(left))));
+        _countdown->SetText(_rewarded ? "Reward earned"
+                                      : fmt::format("Reward in {} s", static_cast<int>(std::ceil(left))));
         _closeLabel->SetText(_rewarded ? "Close" : "Skip");
     }
 
@@ -141,9 +142,9 @@ void PlayScripted(AdOutcome outcome, const AdCallbacks& callbacks) {
         case AdOutcome::RewardLate:
             StandInAds::After(0, call(callbacks.opened));
             StandInAds::After(0.5f, call(callbacks.closed));
-            StandInAds::After(0.5f + (outcome == AdOutcome::RewardLate ? StandInAds::LateRewardDelay
-                                                                         : StandInAds::EarlyRewardDelay),
-                              call(callbacks.rewarded));
+            StandInAds::After(
+                0.5f + (outcome == AdOutcome::RewardLate ? StandInAds::LateRewardDelay : StandInAds::EarlyRewardDelay),
+                call(callbacks.rewarded));
             return;
         case AdOutcome::Click:
         case AdOutcome::Watch:

@@ -21,10 +21,12 @@ namespace hv::system {
 HV_COMPONENT(LoadingView);
 HV_COMPONENT(DiscreteMessageView);
 HV_COMPONENT(WelcomeMessageView);
+HV_COMPONENT(EpisodeCompletedView);
 HV_COMPONENT(WelcomeScreenView);
 HV_COMPONENT(WelcomeAnimationEvents);
 HV_WINDOW(LoadingMediator);
 HV_WINDOW(WelcomeMessageMediator);
+HV_WINDOW(EpisodeCompletedMediator);
 
 namespace {
 

@@ -171,6 +171,20 @@ private:
     bool _isDone = false;
 };
 
+class EpisodeCompletedView final : public DiscreteMessageView {
+public:
+    static void Describe(Fields<EpisodeCompletedView>& f) { f.Base<DiscreteMessageView>(); }
+};
+
+/// The mascot says that a new city is open; the new-city flow waits for it to close.
+class EpisodeCompletedMediator final : public DiscreteMessageMediator<EpisodeCompletedView> {
+public:
+    static std::shared_ptr<ui::WindowData> SampleData(IInjector&) { return std::make_shared<ui::WindowData>(); }
+
+protected:
+    std::string GetDiscreteMessageText() const override { return Localize("TXT_NEW_EPISODE"); }
+};
+
 /// The loading caption of the start screen.
 class WelcomeScreenView final : public Component {
 public:

@@ -3,8 +3,11 @@
 
 #include "contracts/game/GameState.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "contracts/persistence/network/INetworkManager.hpp"
+#include "contracts/shell/IApplication.hpp"
 #include "economy/ads/AdsManager.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
+#include "framework/time/TimeHelper.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/device/Advertising.hpp"
 #include "platform/device/DeviceServices.hpp"
@@ -15,9 +18,6 @@
 #include "stubs/IGameStateManager.hpp"
 #include "stubs/IInventoryManager.hpp"
 #include "stubs/ILivesManager.hpp"
-#include "contracts/persistence/network/INetworkManager.hpp"
-#include "contracts/shell/IApplication.hpp"
-#include "framework/time/TimeHelper.hpp"
 #include "stubs/IPlayerManager.hpp"
 #include "stubs/IStarChestManager.hpp"
 #include "stubs/IZirur2Manager.hpp"
@@ -103,22 +103,19 @@ struct Ads : shell::ShellFixture {
         Start({Link::ToBorrowed<persistence::ILocalDataManager>(localData),
                Link::ToBorrowed<persistence::INetworkManager>(network),
                Link::ToBorrowed<services::IAnalyticManager>(analytics),
-               Link::ToBorrowed<services::IPlayerManager>(player),
-               Link::ToBorrowed<game::IGameStateManager>(states),
-               Link::ToBorrowed<map::ILivesManager>(lives),
-               Link::ToBorrowed<level::IZirur2Manager>(session),
-               Link::ToBorrowed<IInventoryManager>(stock),
-               Link::ToBorrowed<IExtraMovesManager>(extraMoves),
+               Link::ToBorrowed<services::IPlayerManager>(player), Link::ToBorrowed<game::IGameStateManager>(states),
+               Link::ToBorrowed<map::ILivesManager>(lives), Link::ToBorrowed<level::IZirur2Manager>(session),
+               Link::ToBorrowed<IInventoryManager>(stock), Link::ToBorrowed<IExtraMovesManager>(extraMoves),
                Link::ToBorrowed<rewards::IStarChestManager>(starChest),
-               Link::ToBorrowed<IAdsMapScreenBoosterManager>(booster),
-               Link::ToBorrowed<shell::IApplication>(app),
+               Link::ToBorrowed<IAdsMapScreenBoosterManager>(booster), Link::ToBorrowed<shell::IApplication>(app),
                Link::Create<ManageableTaskScheduler, IManageableTaskScheduler>(),
                Link::Create<AdsManager, IAdsManager>()});
         ads = &dynamic_cast<AdsManager&>(context->Require<IAdsManager>());
         ads->Reset();
         ads->EarlyInit();
         ads->Init();
-        ads->OnRewardedWindowShownEvent.Add(this, [this](RewardedVideoShownResult result) { results.push_back(result); });
+        ads->OnRewardedWindowShownEvent.Add(this,
+                                            [this](RewardedVideoShownResult result) { results.push_back(result); });
         ads->OnAdsClosedCompletely.Add(this, [this] { ++closes; });
         run.RunFor(0.5);
     }

@@ -1,0 +1,153 @@
+#include "map/animations/AnimationUtils.hpp"
+
+#include <algorithm>
+
+#include "contracts/map/MapConsts.hpp"
+#include "platform/core/Application.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/text/WorldText.hpp"
+
+namespace hv::map {
+
+float LerpHelper::CalculateTimeLerpFactor(double startTime, double endTime) {
+    if (endTime <= startTime) return 1;
+    return static_cast<float>(std::clamp((Time::Now() - startTime) / (endTime - startTime), 0.0, 1.0));
+}
+
+// ---- Counting ----
+
+void ChangeValueAnimator::SetCallbacks(UpdateCallback onUpdateCallback, DoneCallback onDoneCallback) {
+    _onUpdateCallback = std::move(onUpdateCallback);
+    _onDoneCallback = std::move(onDoneCallback);
+}
+
+void ChangeValueAnimator::Animate(int from, int to, float duration) {
+    _state = AnimatorState::Setup;
+    _from = from;
+    _to = to;
+    _value = from;
+    _duration = duration;
+    _startTime = Time::Now();
+    _endTime = _startTime + duration;
+    _state = AnimatorState::Run;
+}
+
+void ChangeValueAnimator::ChargeTimer() {
+    _startTime = Time::Now();
+    _endTime = _startTime + _duration;
+}
+
+void ChangeValueAnimator::OnTick() {
+    if (_state != AnimatorState::Run) return;
+    const float t = LerpHelper::CalculateTimeLerpFactor(_startTime, _endTime);
+    const int value = static_cast<int>(static_cast<float>(_from) + static_cast<float>(_to - _from) * t);
+    if (value != _value) {
+        _value = value;
+        if (_onUpdateCallback) _onUpdateCallback(value);
+    }
+    if (Time::Now() >= _endTime) {
+        _state = AnimatorState::Finish;
+        if (_onDoneCallback) _onDoneCallback();
+    }
+}
+
+void ChangeValueAnimator::Complete() {
+    _state = AnimatorState::Finish;
+    _value = _to;
+    if (_onUpdateCallback) _onUpdateCallback(_to);
+}
+
+void ChangeValueAnimator::Dispose() {
+    _state = AnimatorState::Finish;
+    if (_onDoneCallback) _onDoneCallback();
+}
+
+ViewUpdateController::ViewUpdateController(std::function<void(int)> onInstantUpdate,
+                                           std::function<void(int)> onIncrementalUpdate)
+    : _onInstantUpdate(std::move(onInstantUpdate)) {
+    _animator.SetCallbacks(std::move(onIncrementalUpdate), nullptr);
+}
+
+void ViewUpdateController::SetValue(int newValue, UpdateMode mode, float duration) {
+    if (_animator.State() == ChangeValueAnimator::AnimatorState::Run) _animator.Complete();
+    if (mode == UpdateMode::Incremental)
+        _animator.Animate(_value, newValue, duration);
+    else if (_onInstantUpdate)
+        _onInstantUpdate(newValue);
+    _value = newValue;
+}
+
+// ---- The screen ----
+
+Vec2 ScreenAnimationUtils::CalculateScreenContainerPosition(int slot, int totalSlots) {
+    return CalculateScreenContainerPosition(slot, totalSlots, MapConsts::ScreenContainerSize);
+}
+
+Vec2 ScreenAnimationUtils::CalculateScreenContainerPosition(int slot, int totalSlots, float customContainerSize) {
+    const float divisions = totalSlots < 2 ? 2.f : static_cast<float>(totalSlots + 1);
+    return {-customContainerSize / 2 + customContainerSize / divisions * static_cast<float>(slot + 1), 0};
+}
+
+Vec3 ScreenAnimationUtils::ConvertCanvasToWorldScale(Vec2 sizeDelta, Vec3 canvasScale) {
+    return {sizeDelta.x * canvasScale.x, sizeDelta.y * canvasScale.y, sizeDelta.y * canvasScale.z};
+}
+
+Vec2 ScreenAnimationUtils::CalculateScreenCenterPoint() {
+    return {static_cast<float>(Screen::Width()) * 0.5f, static_cast<float>(Screen::Height()) * 0.5f};
+}
+
+Vec2 ScreenAnimationUtils::CalculateScreenFooterPoint() {
+    return {static_cast<float>(Screen::Width()) * 0.5f, static_cast<float>(Screen::Height()) / 3};
+}
+
+// ---- Small views ----
+
+namespace {
+
+void SetObjectActive(const Handle<SceneObject>& object, bool active) {
+    if (object && object->ActiveSelf() != active) object->SetActive(active);
+}
+
+const Sprite NoSprite;
+const std::string NoText;
+
+}  // namespace
+
+const Sprite& SpriteView::GetSprite() const { return _mainRenderer ? _mainRenderer->sprite : NoSprite; }
+
+void SpriteView::SetSprite(const Sprite& sprite) {
+    if (_mainRenderer) _mainRenderer->sprite = sprite;
+}
+
+bool SpriteView::IsBackEnabled() const { return _backRenderer && _backRenderer->IsEnabled(); }
+
+void SpriteView::SetIsBackEnabled(bool enabled) {
+    if (_backRenderer) _backRenderer->SetEnabled(enabled);
+}
+
+void SpriteView::SetHighlightEnabled(bool enabled) { SetObjectActive(_highlightEffect, enabled); }
+void SpriteView::SetSplashEffectEnabled(bool enabled) { SetObjectActive(_splashEffect, enabled); }
+
+void SpriteView::Describe(Fields<SpriteView>& f) {
+    f("mainRenderer", &SpriteView::_mainRenderer).Required();
+    f("backRenderer", &SpriteView::_backRenderer);
+    f("basicSprite", &SpriteView::_basicSprite);
+    f("blurSprite", &SpriteView::_blurSprite);
+    f("highlightEffect", &SpriteView::_highlightEffect);
+    f("splashEffect", &SpriteView::_splashEffect);
+}
+
+const std::string& IndicatorView::Text() const { return _text ? _text->GetText() : NoText; }
+
+void IndicatorView::SetText(std::string text) {
+    if (_text) _text->SetText(std::move(text));
+}
+
+void IndicatorView::Describe(Fields<IndicatorView>& f) { f("text", &IndicatorView::_text).Required(); }
+
+HV_COMPONENT(SpriteView);
+HV_COMPONENT(IndicatorView);
+
+}  // namespace hv::map

@@ -1,0 +1,256 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "contracts/map/IMapProgressManager.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+// A new player's road through the whole first city and into the second, by taps alone: levels are won, one is lost and
+// retried, one is quit, and the game is closed and started again on the way.
+namespace hv::drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int FirstCityLevels = 20;
+
+struct Profile {
+    Profile() : folder(fs::temp_directory_path() / ("halvane-first-city-" + std::to_string(::getpid()))) {
+        fs::remove_all(folder);
+    }
+    ~Profile() { fs::remove_all(folder); }
+    const fs::path folder;
+};
+
+std::string TextOf(const Value& node, std::string_view member = "text") {
+    const Value* text = node.Find(member);
+    return text && text->IsString() ? text->AsString() : "";
+}
+
+bool HasWindow(Driver& driver, std::string_view id) {
+    const Value state = driver.Do("state");
+    return std::ranges::any_of(state["windows"].Items(), [&](const Value& name) { return name.AsString() == id; });
+}
+
+/// Where a level point's number stands on the screen, pixels from the top left.
+std::optional<std::string> PointOf(Driver& driver, int visibleNumber) {
+    const Value answer = driver.Do("nodes");
+    for (const Value& node : answer["nodes"].Items()) {
+        if (TextOf(node, "path").find("MapPointView") == std::string::npos) continue;
+        if (TextOf(node) != std::to_string(visibleNumber)) continue;
+        const auto& rect = node["rect"].Items();
+        return std::to_string(rect[0].AsInt() + rect[2].AsInt() / 2) + " " +
+               std::to_string(rect[1].AsInt() + rect[3].AsInt() / 2);
+    }
+    return std::nullopt;
+}
+
+class FirstCity : public testing::Test {
+protected:
+    void Start() {
+        driver.emplace(DriverOptions{.profile = profile.folder});
+        game.emplace(*driver);
+        Do("until state Main");
+    }
+    void Close() {
+        game.reset();
+        driver.reset();
+    }
+
+    Value Do(const std::string& command) {
+        SCOPED_TRACE(command);
+        Value answer;
+        try {
+            answer = driver->Do(command);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << command << ": " << error.what();
+            throw;
+        }
+        EXPECT_TRUE(answer["ok"].AsBool()) << command << ": " << TextOf(answer, "error");
+        return answer;
+    }
+
+    int Level() { return Do("state")["level"].AsInt(); }
+    const map::IMapProgressManager& Progress() const { return game->Require<map::IMapProgressManager>(); }
+
+    /// Plays the level on the board by the bot's taps until it is won. A level that runs out of moves is given up and
+    /// retried.
+    void Win() {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            Do("until idle");
+            const Value played = Do("bot");
+            const std::string window = TextOf(played, "window");
+            if (window == "LEVEL_COMPLETE") {
+                Do("tap Next");
+                return;
+            }
+            ASSERT_EQ(window, "NO_MORE_MOVES") << "the bot stopped at " << window;
+            LoseAndRetry();
+        }
+        FAIL() << "the level was lost five times";
+    }
+
+    /// Out of moves: the first close warns, the second loses the level, and retry plays it again.
+    void LoseAndRetry() {
+        Do("tap Close");
+        Do("tap Close");
+        Do("until window LEVEL_RETRY");
+        Do("until idle");
+        Do("tap Retry");
+        Do("until idle");
+    }
+
+    /// Spends the moves on the board without playing for the goals, until the level runs out of them.
+    void RunOutOfMoves() {
+        for (int tap = 0; tap < 200 && !HasWindow(*driver, "NO_MORE_MOVES"); ++tap) {
+            const Value board = Do("board");
+            std::vector<std::string> goals;
+            for (const Value& goal : board["goals"].Items()) goals.push_back(TextOf(goal, "color"));
+            std::optional<std::pair<int, int>> target;
+            std::map<std::pair<int, int>, std::string> colours;
+            for (const Value& cell : board["cells"].Items())
+                if (TextOf(cell, "type") == "Cell")
+                    colours[{cell["x"].AsInt(), cell["y"].AsInt()}] = TextOf(cell, "color");
+            for (const auto& [at, colour] : colours) {
+                if (std::ranges::find(goals, colour) != goals.end()) continue;
+                const auto right = colours.find({at.first + 1, at.second});
+                const auto below = colours.find({at.first, at.second + 1});
+                if ((right != colours.end() && right->second == colour) ||
+                    (below != colours.end() && below->second == colour)) {
+                    target = at;
+                    break;
+                }
+            }
+            if (!target && !colours.empty()) target = colours.begin()->first;
+            ASSERT_TRUE(target) << "nothing to tap";
+            Do("tap-cell " + std::to_string(target->first) + " " + std::to_string(target->second));
+            Do("wait 1");
+        }
+        ASSERT_TRUE(HasWindow(*driver, "NO_MORE_MOVES"));
+    }
+
+    /// On the map, the open point's start window by a tap on the point, then Play.
+    void PlayFromTheMap(int visibleNumber) {
+        Do("until idle");
+        const auto point = PointOf(*driver, visibleNumber);
+        ASSERT_TRUE(point) << "point " << visibleNumber << " is not on the screen";
+        Do("tap-at " + *point);
+        Do("until window LEVEL_START");
+        Do("until idle");
+        Do("tap Play");
+        Do("until state Game");
+    }
+
+    /// Back on the map after a win, the next level's start window opens by itself.
+    void PlayTheNextOne() {
+        Do("until window LEVEL_START");
+        Do("until idle");
+        Do("tap Play");
+        Do("until state Game");
+    }
+
+    Profile profile;
+    std::optional<Driver> driver;
+    std::optional<DrivenGame> game;
+};
+
+TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAndARestart) {
+    Start();
+    // The first visit: point 1 opens, the mascot welcomes, and the first level starts from its button.
+    Do("until window WELCOME_MESSAGE");
+    EXPECT_EQ(Progress().FindPoint(0)->State, map::MapPointStates::Opened);
+    // The map rests in its first start until the level leaves it.
+    Do("wait 1");
+    Do("tap Continue");
+    Do("until state Game");
+    Win();
+    // The second level's start comes over the board, and its back is disabled.
+    Do("until window LEVEL_START");
+    Do("until idle");
+    EXPECT_EQ(Do("state")["state"].AsString(), "Game");
+    Do("back");
+    Do("wait 0.5");
+    EXPECT_TRUE(HasWindow(*driver, "LEVEL_START")) << "the back key does nothing here";
+    Do("tap Play");
+    Do("until state Game");
+    Win();
+    Do("until state Main");
+
+    for (int level = 3; level <= FirstCityLevels; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        if (level == 6) {
+            // The game is closed on the map, and started again where it was left.
+            Do("until window LEVEL_START");
+            Close();
+            Start();
+            EXPECT_EQ(Level(), level);
+            PlayFromTheMap(level);
+        } else {
+            PlayTheNextOne();
+        }
+        if (level == 4) {
+            const int lives = Do("state")["lives"].AsInt();
+            Do("until idle");
+            RunOutOfMoves();
+            LoseAndRetry();
+            EXPECT_EQ(Do("state")["lives"].AsInt(), lives - 1) << "the loss cost one life";
+        }
+        if (level == 8) {
+            // Quit from the board: the first press warns, the second gives the level up.
+            Do("until idle");
+            Do("back");
+            Do("until window LEVEL_QUIT");
+            Do("until idle");
+            Do("tap Quit");
+            Do("tap Quit");
+            Do("until window LEVEL_RETRY");
+            Do("until idle");
+            Do("tap Close");
+            Do("until state Main");
+            EXPECT_EQ(Progress().FindPoint(level - 1)->State, map::MapPointStates::Opened);
+            // The map opens the level's start again; it is played from there.
+            PlayTheNextOne();
+        }
+        Win();
+        Do("until state Main");
+        if (level < FirstCityLevels) {
+            Do("until window LEVEL_START");
+            EXPECT_EQ(Progress().FindPoint(level - 1)->State, map::MapPointStates::Passed);
+            EXPECT_EQ(Progress().FindPoint(level)->State, map::MapPointStates::Opened);
+        }
+    }
+
+    // The first city is done: the mascot says so, and the second city opens below the first with its first point.
+    Do("until window EPISODE_COMPLETED");
+    // The chain of pop-ups waits for the window, so the map is not at rest.
+    Do("wait 1");
+    Do("tap Continue");
+    Do("until window LEVEL_START");
+    Do("until idle");
+    EXPECT_EQ(Level(), FirstCityLevels + 1);
+    const auto firstOfSecond = Progress().FindPoint(FirstCityLevels);
+    ASSERT_TRUE(firstOfSecond);
+    EXPECT_EQ(firstOfSecond->State, map::MapPointStates::Opened);
+    EXPECT_GT(Do("state")["stars"].AsInt(), FirstCityLevels);
+}
+
+TEST_F(FirstCity, TheLastWinOfACityOpensTheNextWithItsFirstPoint) {
+    Start();
+    Do("reach 20");
+    Close();
+    Start();
+    PlayFromTheMap(FirstCityLevels);
+    Win();
+    Do("until window EPISODE_COMPLETED");
+    Do("wait 1");
+    Do("tap Continue");
+    Do("until window LEVEL_START");
+    Do("until idle");
+    EXPECT_EQ(Progress().FindPoint(FirstCityLevels)->State, map::MapPointStates::Opened);
+}
+
+}  // namespace
+}  // namespace hv::drive
