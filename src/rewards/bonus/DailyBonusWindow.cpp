@@ -419,7 +419,7 @@ void DailyBonusWindowMediator::OnClaimClicked() {
         return RaiseAborted();
     }
     _dailyBonusManager->ReceiveRewards();
-    FlyRewardsToHud(*_windowsManager, {}, {this, [sequence = Data() ? Data()->Sequence : nullptr] {
+    FlyRewardsToHud(*_injector, {}, {this, [sequence = Data() ? Data()->Sequence : nullptr] {
                                                if (sequence && sequence->ABORTED) sequence->ABORTED();
                                            }});
 }

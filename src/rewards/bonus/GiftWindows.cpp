@@ -121,7 +121,7 @@ void WelcomeBackWindowMediator::OnClaim() {
     const auto data = Data();
     const std::shared_ptr<ui::SequenceData> sequence = data ? data->Sequence : nullptr;
     Close(false);
-    FlyRewardsToHud(*_windowsManager, rewards, AbortSequence(this, sequence));
+    FlyRewardsToHud(*_injector, rewards, AbortSequence(this, sequence));
 }
 
 // The system reward.
@@ -177,7 +177,7 @@ void SystemRewardWindowMediator::Close(bool byIconClick) {
 }
 
 void SystemRewardWindowMediator::OnCollected(bool isStateReloaded, bool byIconClick) {
-    if (!isStateReloaded) FlyRewardsToHud(*_windowsManager, {}, AbortSequence(this, _sequence));
+    if (!isStateReloaded) FlyRewardsToHud(*_injector, {}, AbortSequence(this, _sequence));
     ui::GameWindowMediatorBase::Close(byIconClick);
 }
 

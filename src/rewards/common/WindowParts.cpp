@@ -1,8 +1,10 @@
 #include "rewards/common/WindowParts.hpp"
 
+#include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
+#include "framework/injection/Injector.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -41,9 +43,15 @@ void OpenMaxLevelStart(level::IZirur2Bridge& bridge, ui::IWindowsManager& window
     windows.Open(ui::WindowId::LEVEL_START);
 }
 
-void FlyRewardsToHud(ui::IWindowsManager& windows, std::vector<persistence::RewardItem> rewards, Callback done) {
+void FlyRewardsToHud(IInjector& injector, std::vector<persistence::RewardItem> rewards, Callback done) {
     const ui::WindowRow* row = ui::WindowTable::Find(ui::WindowId::ACHIEVE_REWARD);
-    if (!row || !row->Class()) return done();
+    if (!row || !row->Class()) {
+        auto& inventory = injector.Require<economy::IInventoryManager>();
+        inventory.ForceSyncCoins();
+        inventory.ForceSyncVisibleItems();
+        return done();
+    }
+    auto& windows = injector.Require<ui::IWindowsManager>();
     auto flight = std::make_shared<AnimateAchieveRewardWindowData>();
     flight->Callback = std::move(done);
     flight->Rewards = std::move(rewards);

@@ -9,6 +9,7 @@
 
 namespace hv {
 class Button;
+class IInjector;
 class Text;
 }  // namespace hv
 namespace hv::level {
@@ -34,8 +35,8 @@ void DespawnMascot(Inject<level::ICharacterManager>& mascot);
 void OpenMaxLevelStart(level::IZirur2Bridge& bridge, ui::IWindowsManager& windows);
 
 /// Sends what the inventory holds and the HUD does not show yet flying there, then calls back; without the window
-/// that does so, it calls back at once.
-void FlyRewardsToHud(ui::IWindowsManager& windows, std::vector<persistence::RewardItem> rewards, Callback done);
+/// that does so, the HUD shows the new counts at once.
+void FlyRewardsToHud(IInjector& injector, std::vector<persistence::RewardItem> rewards, Callback done);
 
 /// "x5", or a duration with unit letters for what is unlimited for a time.
 std::string RewardCountText(const persistence::RewardItem& item);
