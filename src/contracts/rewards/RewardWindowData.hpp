@@ -40,6 +40,21 @@ struct AnimateAchieveRewardWindowData : ui::SequenceWindowData {
     std::vector<persistence::RewardItem> Rewards;
 };
 
+/// DAILY_BONUS_EVENT and WELCOME_BACK need only their chain's sequence; any sequence window data opens them.
+struct DailyBonusData : ui::SequenceWindowData {
+    using SequenceWindowData::SequenceWindowData;
+};
+struct WelcomeBackWindowData : ui::SequenceWindowData {
+    using SequenceWindowData::SequenceWindowData;
+};
+
+/// DAYLY_TASK, with what runs when the player claims a completed task.
+struct DailyTaskData : ui::SequenceWindowData {
+    explicit DailyTaskData(Callback claimClick = {}) : ClaimCLick(std::move(claimClick)) {}
+
+    Callback ClaimCLick;
+};
+
 /// The treasure chest of the live event, on the step of the chain it stands for.
 struct TreasureChestWindowData : ui::SequenceWindowData {
     explicit TreasureChestWindowData(int levelToShow) : LevelToShow(levelToShow) {}

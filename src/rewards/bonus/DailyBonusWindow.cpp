@@ -424,9 +424,10 @@ void DailyBonusWindowMediator::OnClaimClicked() {
         return RaiseAborted();
     }
     _dailyBonusManager->ReceiveRewards();
-    FlyRewardsToHud(*_injector, {}, {this, [sequence = Data() ? Data()->Sequence : nullptr] {
-                                         if (sequence && sequence->ABORTED) sequence->ABORTED();
-                                     }});
+    // The flight ends after this window has gone, so its callback holds only the chain.
+    FlyRewardsToHud(*_injector, {}, Callback([sequence = Data() ? Data()->Sequence : nullptr] {
+        if (sequence && sequence->ABORTED) sequence->ABORTED();
+    }));
 }
 
 void DailyBonusWindowMediator::OnUpdateViews() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contracts/rewards/IDailyBonusManager.hpp"
+#include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "contracts/ui/SequenceWindowData.hpp"
 #include "platform/tween/Tween.hpp"
@@ -26,8 +27,6 @@ class ISpriteManager;
 }  // namespace hv::shell
 
 namespace hv::rewards {
-
-struct DailyBonusData : ui::SequenceWindowData {};
 
 /// One reward as a row shows it.
 struct DailyBonusRewardVO {
@@ -175,7 +174,7 @@ private:
 };
 
 /// The days of the streak, the last at the top; one claim grants every pending day.
-class DailyBonusWindowMediator final : public ui::GameWindowMediator<DailyBonusWindowView, DailyBonusData> {
+class DailyBonusWindowMediator final : public ui::GameWindowMediator<DailyBonusWindowView, ui::SequenceWindowData> {
 public:
     static std::shared_ptr<DailyBonusData> SampleData(IInjector&);
 

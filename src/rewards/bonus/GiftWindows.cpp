@@ -31,10 +31,11 @@ namespace {
 
 constexpr Vec3 MascotPosition{0, -380, 0};
 
-Callback AbortSequence(const Tracked* owner, std::shared_ptr<ui::SequenceData> sequence) {
-    return {owner, [sequence] {
-                if (sequence && sequence->ABORTED) sequence->ABORTED();
-            }};
+/// The flight of the rewards ends after the window has gone, so this holds only the chain.
+Callback AbortSequence(std::shared_ptr<ui::SequenceData> sequence) {
+    return Callback([sequence] {
+        if (sequence && sequence->ABORTED) sequence->ABORTED();
+    });
 }
 
 }  // namespace
@@ -124,7 +125,7 @@ void WelcomeBackWindowMediator::OnClaim() {
     const auto data = Data();
     const std::shared_ptr<ui::SequenceData> sequence = data ? data->Sequence : nullptr;
     Close(false);
-    FlyRewardsToHud(*_injector, rewards, AbortSequence(this, sequence));
+    FlyRewardsToHud(*_injector, rewards, AbortSequence(sequence));
 }
 
 // The system reward.
@@ -181,7 +182,7 @@ void SystemRewardWindowMediator::Close(bool byIconClick) {
 }
 
 void SystemRewardWindowMediator::OnCollected(bool isStateReloaded, bool byIconClick) {
-    if (!isStateReloaded) FlyRewardsToHud(*_injector, {}, AbortSequence(this, _sequence));
+    if (!isStateReloaded) FlyRewardsToHud(*_injector, {}, AbortSequence(_sequence));
     ui::GameWindowMediatorBase::Close(byIconClick);
 }
 

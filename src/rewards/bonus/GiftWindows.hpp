@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "contracts/level/ICharacterManager.hpp"
+#include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "contracts/ui/SequenceWindowData.hpp"
 #include "ui/windows/GameWindowMediator.hpp"
@@ -76,10 +77,8 @@ public:
     static void Describe(Fields<SystemRewardWindowView>& f) { f.Base<GiftWindowView>(); }
 };
 
-struct WelcomeBackWindowData : ui::SequenceWindowData {};
-
 /// The gift for coming back after a long absence.
-class WelcomeBackWindowMediator final : public ui::GameWindowMediator<WelcomeBackWindowView, WelcomeBackWindowData> {
+class WelcomeBackWindowMediator final : public ui::GameWindowMediator<WelcomeBackWindowView, ui::SequenceWindowData> {
 public:
     static std::shared_ptr<WelcomeBackWindowData> SampleData(IInjector&);
 

@@ -260,7 +260,8 @@ void DailyTaskWindowMediator::OnContinueClick() {
         return;
     }
     ui::GameWindowMediatorBase::Close(false);
-    if (data && data->ClaimCLick) data->ClaimCLick();
+    if (const auto claim = std::dynamic_pointer_cast<DailyTaskData>(data); claim && claim->ClaimCLick)
+        claim->ClaimCLick();
 }
 
 void DailyTaskWindowMediator::Close(bool byIconClick) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/events/IDailyTaskManager.hpp"
+#include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/ui/SequenceWindowData.hpp"
 #include "platform/tween/Tween.hpp"
 #include "ui/hud/BaseHudMediator.hpp"
@@ -27,13 +28,6 @@ class ImageOverride;
 namespace hv::rewards {
 
 class RewardsConfigurator;
-
-struct DailyTaskData : ui::SequenceWindowData {
-    explicit DailyTaskData(Callback claimClick = {}) : ClaimCLick(std::move(claimClick)) {}
-
-    /// Runs when the player claims a completed task.
-    Callback ClaimCLick;
-};
 
 class DailyTaskWindowView final : public ui::GameWindowView {
 public:
@@ -83,7 +77,7 @@ private:
 
 /// The task of the day: what it asks, how far it is, what it pays and the time left. A completed task counts its
 /// last steps up, sends its reward flying and waits to be claimed.
-class DailyTaskWindowMediator final : public ui::GameWindowMediator<DailyTaskWindowView, DailyTaskData> {
+class DailyTaskWindowMediator final : public ui::GameWindowMediator<DailyTaskWindowView, ui::SequenceWindowData> {
 public:
     static constexpr char _completedAnimationName[] = "Completed";
     static constexpr float _minProgressView = 0.2f;
