@@ -70,6 +70,7 @@
 #include "rewards/postcards/PostcardManager.hpp"
 #include "rewards/wheel/WheelOfFortuneManager.hpp"
 #include "services/PlayerManager.hpp"
+#include "services/account/CorvellaIDManager.hpp"
 #include "services/analytics/AFAnalyticManager.hpp"
 #include "services/analytics/AnalyticManager.hpp"
 #include "services/analytics/AppEventSinks.hpp"
@@ -77,6 +78,8 @@
 #include "services/analytics/TutorialAnalyticsManager.hpp"
 #include "services/analytics/Zirur2AnalyticsManager.hpp"
 #include "services/backoffice/BOAnalyticManager.hpp"
+#include "services/social/FacebookManager.hpp"
+#include "services/social/SocialManager.hpp"
 #include "shell/audio/AudioManager.hpp"
 #include "shell/audio/IAudioManager.hpp"
 #include "system/CamerasManager.hpp"
@@ -179,7 +182,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<rewards::StarChestManager, rewards::IStarChestManager>(),
         Vacant("ITopScoresDAO"),
         Bind<events::InactiveTopScoresManager, events::IKestruneTopScoresManager>(),
-        Bind<services::InactiveSocialManager, services::ISocialManager>(),
+        Bind<services::SocialManager, services::ISocialManager>(),
         Bind<system::GameManager, IGameManager>(),
         Bind<economy::InventoryManager, economy::IInventoryManager>(),
         Bind<persistence::IdentityManager, persistence::IIdentityManager>(),
@@ -198,7 +201,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<rewards::PostcardManager, rewards::IPostcardManager>(),
         Bind<ui::InputService>(),
         Bind<system::LoadingManager, system::LoadingManager, ILoadingManager>(),
-        Bind<services::InactiveSocialServiceConnection, services::ISocialServiceConnection>(),
+        Bind<services::FacebookManager, services::ISocialServiceConnection>(),
         Bind<persistence::ConflictManager, persistence::IConflictManager>(),
         Bind<tutorials::InactiveHintManager, tutorials::IHintManager>(),
         Bind<system::FadeManager, system::IFadeManager>(),
@@ -224,7 +227,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::SkinManager, ISkinManager>(),
         Bind<system::FontManager, IFontManager>(),
         Bind<rewards::WelcomeBackManager, rewards::IWelcomeBackManager>(),
-        Bind<services::InactiveCorvellaIDManager, services::ICorvellaIDManager>(),
+        Bind<services::CorvellaIDManager, services::ICorvellaIDManager>(),
         Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),
         Bind<AssetBundleManager, IAssetBundleManager>(),
         Bind<rewards::DailyBonusManager, rewards::IDailyBonusManager>(),

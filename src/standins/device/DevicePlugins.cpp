@@ -19,6 +19,7 @@
 #include "standins/StandInServers.hpp"
 #include "standins/account/AccountMail.hpp"
 #include "standins/device/StandInAds.hpp"
+#include "standins/device/SocialSdkStandIn.hpp"
 
 namespace hv::standins {
 namespace {
@@ -181,6 +182,7 @@ void InstallDevicePlugins() {
     Plugins::Install(BackOffice::AndroidClassPath, std::make_shared<BackOfficePlugin>());
     Plugins::Install(Zentrova::AndroidClassPath, std::make_shared<ZentrovaPlugin>());
     DeviceServices::Current().signIn = std::make_shared<TestIdentitySignIn>();
+    DeviceServices::Current().socialSdk = std::make_shared<SocialSdkStandIn>();
     SceneObject::Create("AccountMail").AddComponent<MailNotifier>();
 }
 
