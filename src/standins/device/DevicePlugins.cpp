@@ -18,8 +18,8 @@
 #include "platform/storage/Folders.hpp"
 #include "standins/StandInServers.hpp"
 #include "standins/account/AccountMail.hpp"
-#include "standins/device/StandInAds.hpp"
 #include "standins/device/SocialSdkStandIn.hpp"
+#include "standins/device/StandInAds.hpp"
 
 namespace hv::standins {
 namespace {
