@@ -56,7 +56,16 @@ protected:
         driver.emplace(DriverOptions{.profile = profile.folder});
         game.emplace(*driver);
         Do("until state Main");
+        TakeTheDailyBonus();
         SettleOnTheMap(*driver);
+    }
+    /// A player who comes back on a later start is shown the day's bonus first, and claims it.
+    void TakeTheDailyBonus() {
+        for (int wait = 0; wait < 16 && !HasWindow(*driver, "DAILY_BONUS_EVENT"); ++wait) Do("wait 0.5");
+        if (!HasWindow(*driver, "DAILY_BONUS_EVENT")) return;
+        Do("wait 5");
+        Do("tap Claim");
+        for (int wait = 0; wait < 30 && HasWindow(*driver, "DAILY_BONUS_EVENT"); ++wait) Do("wait 0.5");
     }
     void Close() {
         game.reset();
