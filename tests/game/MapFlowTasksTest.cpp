@@ -78,8 +78,8 @@ TEST_F(MapFlowTasksTest, PendingRewardsShowEachChestTypeWithItsFlightAndAtMostFi
         auto& shown = Opened<rewards::RewardsWindowData>(windows.opened.size() - 1);
         EXPECT_TRUE(shown.IgnoreRewardDispatch);
         const auto result = std::pair(shown.Type, shown.Rewards.size());
-        shown.OnRewardReceived();
-        Opened<rewards::AnimateAchieveRewardWindowData>(windows.opened.size() - 1).OnDone();
+        shown.OnRewardReceived(shown.Rewards);
+        Opened<rewards::AnimateAchieveRewardWindowData>(windows.opened.size() - 1).Callback();
         return result;
     };
     EXPECT_EQ(take(), std::pair(ChestType::TreasureWood, size_t{5}));
@@ -127,7 +127,6 @@ struct Network final : persistence::INetworkManager {
     bool online = true;
 };
 struct Router final : economy::IAdsOfferCommonRouterStub {
-    bool IsRunning() const override { return false; }
     void Navigate() override { ++started; }
     int started = 0;
 };

@@ -82,7 +82,6 @@ struct Ads final : economy::IAdsManagerStub {
 };
 
 struct Bank final : economy::IBankIconClickRouterStub {
-    bool IsRunning() const override { return false; }
     void Navigate() override { locations.push_back(TransactionLocation); }
     std::vector<economy::BankTransactionLocations> locations;
 };

@@ -1,6 +1,8 @@
 #include "tools/drive/ServerCommands.hpp"
 
 #include "standins/StandInServers.hpp"
+#include "standins/device/DesktopStore.hpp"
+#include "standins/device/StandInAds.hpp"
 #include "tools/drive/Driver.hpp"
 
 namespace hv::drive {
@@ -21,6 +23,12 @@ void SetRandomFault(Driver& driver) {
     if (standins::StandInServers::Embedded()) SetFault({driver.MonkeyRandom().Pick(Choices)});
 }
 
+standins::DesktopStore& Store() {
+    standins::DesktopStore* store = standins::DesktopStore::Current();
+    if (!store) throw std::runtime_error("this run has no stand-in store");
+    return *store;
+}
+
 }  // namespace
 
 void AddServerCommands(Driver& driver) {
@@ -34,6 +42,21 @@ void AddServerCommands(Driver& driver) {
         SetFault({FaultKind::Fail, status});
     });
     driver.AddMonkeyAction(1, SetRandomFault);
+
+    using standins::StoreAnswer;
+    driver.Add("store up", [] { Store().SetDown(false); });
+    driver.Add("store down", [] { Store().SetDown(true); });
+    driver.Add("store sheet", [] { Store().SetAnswer(StoreAnswer::Sheet); });
+    driver.Add("store buy", [] { Store().SetAnswer(StoreAnswer::Buy); });
+    driver.Add("store cancel", [] { Store().SetAnswer(StoreAnswer::Cancel); });
+    driver.Add("store fail", [] { Store().SetAnswer(StoreAnswer::Fail); });
+
+    using standins::StandInAds;
+    driver.Add("ads play", [] { StandInAds::SetAnswer(std::nullopt); });
+    for (const char* outcome : {"watch", "after-close", "late", "skip", "fail", "click"})
+        driver.Add(std::string("ads ") + outcome, [outcome] { StandInAds::SetAnswer(StandInAds::OutcomeOf(outcome)); });
+    driver.Add("ads fill", [] { StandInAds::SetFill(true); });
+    driver.Add("ads no-fill", [] { StandInAds::SetFill(false); });
 }
 
 }  // namespace hv::drive

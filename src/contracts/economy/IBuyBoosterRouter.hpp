@@ -1,17 +1,13 @@
 #pragma once
 
 #include "contracts/economy/GeneralItemId.hpp"
-#include "contracts/ui/WindowId.hpp"
-#include "framework/injection/Inject.hpp"
+#include "contracts/economy/Routers.hpp"
 
 namespace hv::economy {
 
 /// Leads the player through the windows in which a booster is bought, and back to a root window.
-class IBuyBoosterRouter : public virtual Injectable {
+class IBuyBoosterRouter : public AbstractRouter {
 public:
-    virtual bool IsRunning() const = 0;
-    virtual void SetRootWindow(ui::WindowId id) = 0;
-    virtual void Navigate() = 0;
     /// The player left the buy-booster window: the router closes it and shows its root window again.
     virtual void OnCloseClicked() = 0;
     /// True when the router took the purchase over; false when nothing happened (no internet), so Buy stays.

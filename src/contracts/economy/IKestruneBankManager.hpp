@@ -1,12 +1,20 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "contracts/economy/BankProductItemDTO.hpp"
+#include "contracts/economy/BankProductItem.hpp"
 #include "contracts/economy/GeneralItemId.hpp"
+#include "contracts/game/Initialization.hpp"
 #include "contracts/services/Locations.hpp"
 #include "framework/injection/Inject.hpp"
+#include "platform/core/Event.hpp"
+
+namespace hv::persistence {
+struct Promo;
+}
 
 namespace hv::economy {
 
@@ -26,12 +34,42 @@ enum class BankTransactionLocations {
 HV_ENUM(BankTransactionLocations, None, Map, BuyBooster, NoMoreMoves, NoMoreLives, NoMoreLivesHillClimb, CreateTeam,
         PromoOfferWindow, MultiOfferWindow, OneTimeOffer)
 
-/// The bank's real-money catalogue.
-class IKestruneBankManager : public virtual Injectable {
+using BankProductPtr = std::shared_ptr<BankProductItem>;
+
+/// A manager whose changes must reach the save at once.
+class ICriticallySavableManager : public virtual Injectable {
 public:
-    virtual std::optional<BankProductItemDTO> GetProduct(const std::string& productId) const = 0;
-    /// The catalogue price in US dollars.
+    Event<> OnCriticalChangedEvent;
+};
+
+/// The bank: the one place through which real-money products are sold.
+class IKestruneBankManager : public virtual game::IEarlyInitializeManager, public virtual ICriticallySavableManager {
+public:
+    /// (success, product id, description): the answer to every BuyProduct, at once for a refusal, else later.
+    Event<bool, const std::string&, const std::string&> OnBuyEvent;
+
+    // The lists are new each call and hold the bank's own products, in catalogue order.
+    virtual std::vector<BankProductPtr> Products() const = 0;
+    /// Coin packs, bundles and paid spins.
+    virtual std::vector<BankProductPtr> Packs() const = 0;
+    /// Starter, promo and hidden packs.
+    virtual std::vector<BankProductPtr> PromoPacks() const = 0;
+    virtual std::vector<BankProductPtr> MultiOfferPacks() const = 0;
+    virtual std::vector<BankProductPtr> OneTimeOfferPacks() const = 0;
+
+    virtual const persistence::Promo& Promo() const = 0;
+    virtual void SetPromo(const persistence::Promo& promo) = 0;
+
+    /// The current starter, promo or hidden pack.
+    virtual std::optional<BankProductItem> ActivePromoPack() const = 0;
+    /// The paid spin of the wheel of fortune.
+    virtual std::optional<BankProductItem> ActiveDailyBonusPack() const = 0;
+
+    virtual void BuyProduct(const std::string& productId) = 0;
+    /// The catalogue price in US dollars; 0 for an unknown product.
     virtual double GetProductAbsolutePrice(const std::string& productId) const = 0;
+    /// A copy, without expiry.
+    virtual std::optional<BankProductItem> GetProduct(const std::string& productId) const = 0;
 };
 
 struct BankHelper {
@@ -67,6 +105,17 @@ struct BankHelper {
         }
         return GeneralItemId::None;
     }
+
+    // What the bank window lists. Bundles and coin packs come in catalogue order.
+
+    /// The paid spin and the special pack when there are any, bundles at least as dear as `lastPrice` (or the last
+    /// bundle), up to `maxVisibleCount` products; then that many coin packs.
+    static std::vector<BankProductPtr> GenerateShortProductsListNonSolvent(const IKestruneBankManager& bank,
+                                                                           int maxVisibleCount, float lastPrice);
+    /// The special pack and the bundles from the cheapest, the coin packs, and the paid spin first.
+    static std::vector<BankProductPtr> GenerateFullProductsListNonSolvent(const IKestruneBankManager& bank);
+    /// The same with the special pack and the bundles from the dearest.
+    static std::vector<BankProductPtr> GenerateFullProductsListSolvent(const IKestruneBankManager& bank);
 };
 
 }  // namespace hv::economy

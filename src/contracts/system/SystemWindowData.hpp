@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contracts/rewards/RewardWindowData.hpp"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,10 +32,7 @@ struct ForceUpdateCompletedWindowData : ui::SequenceWindowData {
 };
 
 /// ACHIEVE_REWARD: the rewards fly in, and `Callback` runs once they have.
-struct AnimateAchieveRewardWindowData : ui::WindowData {
-    std::vector<persistence::RewardItem> Rewards;
-    Callback Callback;
-};
+using AnimateAchieveRewardWindowData = rewards::AnimateAchieveRewardWindowData;
 
 /// CHOOSE_PLAYER_NAME: whose name the player types.
 struct ChooseNameWindowData : ui::SequenceWindowData {

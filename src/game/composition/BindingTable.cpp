@@ -8,17 +8,32 @@
 #include "economy/ExtraMovesManager.hpp"
 #include "economy/InventoryManager.hpp"
 #include "economy/QuickTipManager.hpp"
+#include "economy/ads/AdsFreeManager.hpp"
+#include "economy/ads/AdsManager.hpp"
+#include "economy/bank/BankCacheManager.hpp"
+#include "economy/bank/KestruneBankManager.hpp"
+#include "economy/offers/MultiOfferManager.hpp"
+#include "economy/offers/OneTimeOfferManager.hpp"
+#include "economy/offers/PromoPackManager.hpp"
+#include "economy/routers/AdsOfferCommonRouter.hpp"
+#include "economy/routers/BankBuyBoosterRouter.hpp"
+#include "economy/routers/BankBuyLivesRouter.hpp"
+#include "economy/routers/BankBuyMovesRouter.hpp"
+#include "economy/routers/BankCommonBuyRouter.hpp"
+#include "economy/routers/BankIconClickRouter.hpp"
+#include "economy/routers/CommonAchieveRewardOverlayRouter.hpp"
+#include "economy/routers/WheelOfFortuneCommonRouter.hpp"
+#include "economy/store/NativeStoreService.hpp"
+#include "economy/windows/RateUsManager.hpp"
 #include "events/ServerDictionaryManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "game/flows/FlowManagers.hpp"
 #include "game/flows/InitialFlowManager.hpp"
 #include "game/pending/InactiveClans.hpp"
-#include "game/pending/InactiveEconomy.hpp"
 #include "game/pending/InactiveEvents.hpp"
 #include "game/pending/InactiveLevelFlow.hpp"
 #include "game/pending/InactiveManager.hpp"
-#include "game/pending/InactiveRewards.hpp"
 #include "game/pending/InactiveServices.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/ForceUpdate.hpp"
@@ -49,6 +64,13 @@
 #include "persistence/save/SaveManager.hpp"
 #include "persistence/sync/ConflictManager.hpp"
 #include "persistence/sync/IdentityManager.hpp"
+#include "rewards/bonus/DailyBonusManager.hpp"
+#include "rewards/bonus/SystemRewardManager.hpp"
+#include "rewards/bonus/WelcomeBackManager.hpp"
+#include "rewards/chests/StarChestManager.hpp"
+#include "rewards/crosspromo/CrossPromoManager.hpp"
+#include "rewards/postcards/PostcardManager.hpp"
+#include "rewards/wheel/WheelOfFortuneManager.hpp"
 #include "services/PlayerManager.hpp"
 #include "services/account/CorvellaIDManager.hpp"
 #include "services/analytics/AFAnalyticManager.hpp"
@@ -75,6 +97,10 @@
 #include "system/settings/SettingsManager.hpp"
 #include "system/skins/SkinManager.hpp"
 #include "system/sound/SoundManager.hpp"
+#include "tutorials/hints/HintManager.hpp"
+#include "tutorials/level/GameTutorialManager.hpp"
+#include "tutorials/level/TutorialCleanupManager.hpp"
+#include "tutorials/map/MapTutorialManager.hpp"
 #include "ui/input/InputService.hpp"
 #include "ui/windows/ExitManager.hpp"
 
@@ -121,14 +147,16 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::LocalNotificationsManager>(),
         Bind<persistence::RequestParameterHelper>(),
         Bind<clans::InactiveClanManager>(),
-        Vacant("CommonAchieveRewardOverlayRouter"),
-        Vacant("WheelOfFortuneCommonRouter"),
-        Vacant("BankCommonBuyRouter"),
-        Vacant("BankIconClickRouter"),
-        Vacant("BankBuyBoosterRouter"),
-        Vacant("BankBuyMovesRouter"),
-        Vacant("BankBuyLivesRouter"),
-        Vacant("AdsOfferCommonRouter"),
+        Bind<economy::CommonAchieveRewardOverlayRouter, economy::CommonAchieveRewardOverlayRouter,
+             economy::ICommonAchieveRewardOverlayRouter>(),
+        Bind<economy::WheelOfFortuneCommonRouter, economy::WheelOfFortuneCommonRouter,
+             economy::IWheelOfFortuneCommonRouter>(),
+        Bind<economy::BankCommonBuyRouter, economy::BankCommonBuyRouter, economy::IBankCommonBuyRouter>(),
+        Bind<economy::BankIconClickRouter, economy::BankIconClickRouter, economy::IBankIconClickRouter>(),
+        Bind<economy::BankBuyBoosterRouter, economy::BankBuyBoosterRouter, economy::IBuyBoosterRouter>(),
+        Bind<economy::BankBuyMovesRouter, economy::BankBuyMovesRouter, economy::IBankBuyMovesRouter>(),
+        Bind<economy::BankBuyLivesRouter, economy::BankBuyLivesRouter, economy::IBankBuyLivesRouter>(),
+        Bind<economy::AdsOfferCommonRouter, economy::AdsOfferCommonRouter, economy::IAdsOfferCommonRouter>(),
         Bind<map::MapMetaManager, map::IMapMetaManager>(),
         Bind<map::MapProgressManager, map::IMapProgressManager>(),
         Bind<map::KestruneMapNodeManager, map::IMapNodeManager>(),
@@ -137,10 +165,10 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<map::MapPoolManager, map::IMapPoolManager>(),
         Bind<map::MapEpisodeViewsManager, map::IMapEpisodeViewsManager>(),
         Bind<map::MapManager, map::MapManager, map::IMapManager, map::IMapLoadableManager>(),
-        Bind<economy::InactiveBankCacheManager, economy::IBankCacheManager>(),
+        Bind<economy::BankCacheManager, economy::IBankCacheManager>(),
         Bind<services::BankAnalyticsManager, services::IBankAnalyticsManager>(),
-        Vacant("INativeStoreService"),
-        Vacant("IKestruneBankManager"),
+        Bind<economy::NativeStoreService, economy::INativeStoreService>(),
+        Bind<economy::KestruneBankManager, economy::IKestruneBankManager>(),
         Bind<map::DynamicDifficultyAdjustmentsManager, map::IDynamicDifficultyAdjustmentsManager>(),
         Bind<economy::QuickTipManager, economy::IQuickTipManager>(),
         Bind<persistence::CDNManager, persistence::ICDNManager>(),
@@ -152,12 +180,12 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<events::InactiveHillClimbManager, events::IHillClimbManager>(),
         Bind<events::InactiveHillClimbSkinManager, events::IHillClimbSkinManager>(),
         Bind<system::SettingsManager, ISettings>(),
-        Bind<rewards::InactiveWheelOfFortuneManager, rewards::IWheelOfFortuneManager>(),
-        Bind<tutorials::InactiveMapTutorialManager, tutorials::IMapTutorialManager>(),
-        Bind<tutorials::InactiveGameTutorialManager, tutorials::IGameTutorialManager>(),
+        Bind<rewards::WheelOfFortuneManager, rewards::IWheelOfFortuneManager>(),
+        Bind<tutorials::MapTutorialManager, tutorials::IMapTutorialManager>(),
+        Bind<tutorials::GameTutorialManager, tutorials::IGameTutorialManager>(),
         Bind<level::LastLevelResultManager, level::ILastLevelResultManager>(),
         Bind<persistence::ABTestManager, persistence::IABTestManager>(),
-        Bind<rewards::InactiveStarChestManager, rewards::IStarChestManager>(),
+        Bind<rewards::StarChestManager, rewards::IStarChestManager>(),
         Vacant("ITopScoresDAO"),
         Bind<events::InactiveTopScoresManager, events::IKestruneTopScoresManager>(),
         Bind<services::SocialManager, services::ISocialManager>(),
@@ -176,25 +204,25 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<level::AnimationSettingsManager, level::IAnimationSettingsManager>(),
         Vacant("IInfoPointsManager"),
         Bind<level::SelectedPointManager, level::ISelectedPointManager>(),
-        Bind<rewards::InactivePostcardManager, rewards::IPostcardManager>(),
+        Bind<rewards::PostcardManager, rewards::IPostcardManager>(),
         Bind<ui::InputService>(),
         Bind<system::LoadingManager, system::LoadingManager, ILoadingManager>(),
         Bind<services::FacebookManager, services::ISocialServiceConnection>(),
         Bind<persistence::ConflictManager, persistence::IConflictManager>(),
-        Bind<tutorials::InactiveHintManager, tutorials::IHintManager>(),
+        Bind<tutorials::HintManager, tutorials::IHintManager>(),
         Bind<system::FadeManager, system::IFadeManager>(),
-        Vacant("ITutorialCleanupManager"),
+        Bind<tutorials::TutorialCleanupManager, tutorials::ITutorialCleanupManager>(),
         Bind<system::SpriteDataBaseManager, ISpriteDataBaseManager>(),
-        Bind<economy::InactivePromoPackManager, economy::IPromoPackManager>(),
-        Bind<economy::InactiveMultiOfferManager, economy::IKestruneMultiOfferManager>(),
-        Bind<economy::InactiveAdsManager, economy::IAdsManager>(),
-        Bind<economy::InactiveAdsFreeManager, economy::IAdsFreeManager>(),
-        Bind<economy::InactiveAdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
-        Bind<rewards::InactiveSystemRewardManager, rewards::ISystemRewardManager>(),
+        Bind<economy::PromoPackManager, economy::PromoPackManager, economy::IPromoPackManager>(),
+        Bind<economy::KestruneMultiOfferManager, economy::IKestruneMultiOfferManager>(),
+        Bind<economy::AdsManager, economy::IAdsManager>(),
+        Bind<economy::AdsFreeManager, economy::AdsFreeManager, economy::IAdsFreeManager>(),
+        Bind<economy::AdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
+        Bind<rewards::SystemRewardManager, rewards::ISystemRewardManager>(),
         Bind<clans::InactiveClanManager, clans::IClanManager>(),
         Bind<events::InactiveDailyTaskManager, events::IDailyTaskManager>(),
         Bind<events::InactiveFirstAttemptManager, events::IFirstAttemptManager>(),
-        Bind<rewards::InactiveCrossPromoManager, rewards::ICrossPromoManager>(),
+        Bind<rewards::CrossPromoManager, rewards::ICrossPromoManager>(),
         Bind<events::ServerDictionaryManager, events::IServerDictionaryManager>(),
         Bind<LevelConfigHandler, ILevelConfigHandler>(),
         Vacant("TopTeamDao"),
@@ -204,12 +232,12 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<map::MigrationManager, map::IMigrationManager>(),
         Bind<system::SkinManager, ISkinManager>(),
         Bind<system::FontManager, IFontManager>(),
-        Bind<rewards::InactiveWelcomeBackManager, rewards::IWelcomeBackManager>(),
+        Bind<rewards::WelcomeBackManager, rewards::IWelcomeBackManager>(),
         Bind<services::CorvellaIDManager, services::ICorvellaIDManager>(),
-        Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),
+        Bind<economy::OneTimeOfferManager, economy::IOneTimeOfferManager>(),
         Bind<AssetBundleManager, IAssetBundleManager>(),
-        Bind<rewards::InactiveDailyBonusManager, rewards::IDailyBonusManager>(),
-        Bind<economy::InactiveRateUsManager, economy::IRateUsManager>(),
+        Bind<rewards::DailyBonusManager, rewards::IDailyBonusManager>(),
+        Bind<economy::RateUsManager, economy::IRateUsManager>(),
         Bind<map::MapCheatsManager, map::IMapCheatsManager>(),
         Vacant("IDropBoxManager"),
         Bind<LevelEditorStateFlowManager, ILevelEditorStateFlowManager>(),

@@ -128,7 +128,8 @@ void TreasureChestRewardHierarchyPopUpsOpenSequenceTask::ShowRewards() {
     data->Rewards.assign(items.begin(),
                          items.begin() + static_cast<std::ptrdiff_t>(std::min(items.size(), RewardsPerWindow)));
     data->IgnoreRewardDispatch = true;
-    data->OnRewardReceived = {this, [this, type = type] { OnRewardReceived(type); }};
+    data->OnRewardReceived = {
+        this, [this, type = type](const std::vector<persistence::RewardItem>&) { OnRewardReceived(type); }};
     _windowsManager.Open(ui::WindowId::REWARDS, data);
 }
 
@@ -142,12 +143,12 @@ void TreasureChestRewardHierarchyPopUpsOpenSequenceTask::OnRewardReceived(reward
             pending.erase(type);
     }
     auto animation = std::make_shared<rewards::AnimateAchieveRewardWindowData>();
-    animation->OnDone = {this, [this] {
-                             if (_treasureChestManager.HasPendingRewards())
-                                 ShowRewards();
-                             else
-                                 SetCompleted();
-                         }};
+    animation->Callback = {this, [this] {
+                               if (_treasureChestManager.HasPendingRewards())
+                                   ShowRewards();
+                               else
+                                   SetCompleted();
+                           }};
     _windowsManager.Open(ui::WindowId::ACHIEVE_REWARD, animation);
 }
 

@@ -273,8 +273,8 @@ void PopUpsHierarchyTaskBase::ShowJourneyRushChangeLevel() { NavigateNext(); }
 void PopUpsHierarchyTaskBase::ShowTreasureChestOpen() { ShowTreasureChestLaunch(); }
 
 void PopUpsHierarchyTaskBase::ShowWheelOfFortune() {
-    // The wheel is reached through the bank's icon router, which the game does not have while the wheel is off.
-    if (!_wheelOfFortuneManager->IsFreeSpinAvailable()) return NavigateNext();
+    // No chain enqueues it. A free spin goes through the bank's icon router and the wheel's router, which are not in
+    // the game yet, so the step has nothing to show.
     NavigateNext();
 }
 

@@ -96,7 +96,7 @@ void BankAnalyticsManager::TrackProductMovement(const std::string& productId) {
     const auto product = _bankManager ? _bankManager->GetProduct(productId) : std::nullopt;
     if (!product || product->GPlayId.find("wheeloffortune") != std::string::npos) return;
     const Source source = GetTriggerSourceId(TopLocation(), _hillClimbManager->IsHillClimbGame());
-    for (const auto& line : product->bankProductStuff) {
+    for (const auto& line : product->StuffList) {
         const GeneralItemId item = economy::BankHelper::StuffTypeToGeneralItemId(line.Type);
         if (item == GeneralItemId::InfinityLives) continue;
         _analyticManager->ProductMovement({.amount = line.Quantity,

@@ -19,6 +19,7 @@
 #include "standins/StandInServers.hpp"
 #include "standins/account/AccountMail.hpp"
 #include "standins/device/SocialSdkStandIn.hpp"
+#include "standins/device/StandInAds.hpp"
 
 namespace hv::standins {
 namespace {
@@ -57,25 +58,34 @@ private:
     bool _initialized = false;
 };
 
-/// The advertising plug-in: a video is cached a frame after it is asked for, and a shown one plays to its reward.
+/// The advertising plug-in: a video is cached a frame after it is asked for, and a shown one plays on screen as the
+/// stand-in adverts do.
 class ZentrovaPlugin final : public IPlugin {
 public:
     Value Call(const PluginCall& call) override {
         const std::string placement =
             !call.arguments.empty() && call.arguments[0].IsString() ? call.arguments[0].AsString() : "";
         if (call.method == "cacheVideo") {
+            if (!StandInAds::HasFill()) return Send("videoDidFailToLoadEvent", placement + "\n1"), Value();
             _cached.insert(placement);
             Send("videoDidCacheEvent", placement);
         } else if (call.method == "isReadyVideo") {
-            return _cached.contains(placement);
+            return StandInAds::HasFill() && _cached.contains(placement);
         } else if (call.method == "showVideo") {
-            if (!_cached.erase(placement)) {
+            // The game shows its own placements, all of them from the one cached video.
+            if (!StandInAds::HasFill() || _cached.empty()) {
                 Send("videoDidFailToLoadEvent", placement + "\n1");
             } else {
-                for (const char* message :
-                     {"videoWindowWillDisplayEvent", "videoWindowDidDisplayEvent", "videoReceiveRewardEvent",
-                      "videoWindowWillCloseEvent", "videoWindowDidCloseEvent", "videoDidDismissEvent"})
-                    Send(message, placement);
+                _cached.clear();
+                const auto send = [placement](const char* message) {
+                    return Callback([message, placement] { Send(message, placement); });
+                };
+                StandInAds::Play(
+                    "Video", {.opened = send("videoWindowDidDisplayEvent"),
+                              .rewarded = send("videoReceiveRewardEvent"),
+                              .clicked = send("videoPostViewDidClickEvent"),
+                              .closed = send("videoWindowDidCloseEvent"),
+                              .failed = Callback([placement] { Send("videoDidFailToLoadEvent", placement + "\n1"); })});
             }
         } else if (call.method == "requestMotivatedRewards") {
             Send("receiveMotivatedRewardsEvent", "");

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "contracts/economy/IKestruneBankManager.hpp"
+#include "contracts/persistence/config/ShopConfigs.hpp"
+#include "platform/core/OrderedMap.hpp"
+
+namespace hv {
+class IInjector;
+class IManageableTaskScheduler;
+}  // namespace hv
+namespace hv::map {
+class ILivesManager;
+}
+namespace hv::persistence {
+class ILocalDataManager;
+}
+namespace hv::rewards {
+class IWheelOfFortuneManager;
+}
+namespace hv::services {
+class IBankAnalyticsManager;
+}
+
+namespace hv::economy {
+
+class IBankCacheManager;
+class IInventoryManager;
+class INativeStoreService;
+class IPromoPackManager;
+
+/// Owns the catalogue of real-money products while the game runs, and sells them through the store.
+class KestruneBankManager final : public IKestruneBankManager, public Tracked {
+public:
+    void EarlyInit() override;
+
+    std::vector<BankProductPtr> Products() const override { return Values(_products); }
+    std::vector<BankProductPtr> Packs() const override { return Values(_packs); }
+    std::vector<BankProductPtr> PromoPacks() const override { return Values(_promoPacks); }
+    std::vector<BankProductPtr> MultiOfferPacks() const override { return Values(_multiOfferPacks); }
+    std::vector<BankProductPtr> OneTimeOfferPacks() const override { return Values(_oneTimeOfferPacks); }
+
+    const persistence::Promo& Promo() const override { return _promo; }
+    void SetPromo(const persistence::Promo& promo) override { _promo = promo; }
+
+    std::optional<BankProductItem> ActivePromoPack() const override;
+    std::optional<BankProductItem> ActiveDailyBonusPack() const override;
+
+    void BuyProduct(const std::string& productId) override;
+    double GetProductAbsolutePrice(const std::string& productId) const override;
+    std::optional<BankProductItem> GetProduct(const std::string& productId) const override;
+
+    /// Whether bought coins reach the visible counter at once.
+    static bool IsSyncVisible(const BankProductItem& product);
+
+private:
+    using ProductMap = OrderedMap<std::string, BankProductPtr>;
+    static std::vector<BankProductPtr> Values(const ProductMap& map);
+
+    void LoadProducts();
+    void OnStoreInitialized(bool success, const std::string& description);
+    void OnStoreBuy(bool success, const std::string& productId, const std::string& description);
+    void UpdatePrices();
+
+    Inject<INativeStoreService> _nativeStoreService{this};
+    Inject<services::IBankAnalyticsManager> _bankAnalyticsManager{this};
+    Inject<IInjector> _injector{this};
+    Inject<IBankCacheManager> _bankCacheManager{this};
+    Inject<persistence::ILocalDataManager> _localDataManager{this};
+    Inject<IPromoPackManager> _promoPackManager{this};
+    Inject<rewards::IWheelOfFortuneManager> _wheelOfFortuneManager{this};
+    Inject<IInventoryManager> _inventoryManager{this};
+    Inject<map::ILivesManager> _livesManager{this};
+    Inject<IManageableTaskScheduler> _manageableTaskScheduler{this};
+
+    ProductMap _products;
+    ProductMap _packs;
+    ProductMap _promoPacks;
+    ProductMap _multiOfferPacks;
+    ProductMap _oneTimeOfferPacks;
+    persistence::BankProductConfig _config;
+    persistence::Promo _promo;
+    bool _subscribed = false;
+};
+
+}  // namespace hv::economy

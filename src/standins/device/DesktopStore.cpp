@@ -1,0 +1,177 @@
+#include "standins/device/DesktopStore.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "contracts/persistence/config/ShopConfigs.hpp"
+#include "platform/core/PerRun.hpp"
+#include "platform/core/Settings.hpp"
+#include "platform/device/CallLog.hpp"
+#include "platform/device/DeviceServices.hpp"
+#include "platform/scene/Template.hpp"
+#include "platform/storage/Resources.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+
+namespace hv::standins {
+
+/// The sheet on which the stand-in store shows a purchase: product, price, that no money is taken, buy and cancel.
+class StoreSheetView final : public Component {
+public:
+    void Show(const StoreProduct& product, const std::string& title, Delegate<void(bool)> answered) {
+        _answered = std::move(answered);
+        _product->SetText(title);
+        _price->SetText(product.localizedPriceText);
+        _buy->onClick.Add(this, [this] { Close(true); });
+        _cancel->onClick.Add(this, [this] { Close(false); });
+    }
+
+    void Close(bool buy) {
+        // The view goes first, and with it the handlers' owner.
+        const Delegate<void(bool)> answered = std::move(_answered);
+        Object().DestroyImmediate();
+        answered(buy);
+    }
+
+    static void Describe(Fields<StoreSheetView>& f) {
+        f("product", &StoreSheetView::_product).Required();
+        f("price", &StoreSheetView::_price).Required();
+        f("buy", &StoreSheetView::_buy).Required();
+        f("cancel", &StoreSheetView::_cancel).Required();
+    }
+
+private:
+    Handle<Text> _product;
+    Handle<Text> _price;
+    Handle<Button> _buy;
+    Handle<Button> _cancel;
+    Delegate<void(bool)> _answered;
+};
+HV_COMPONENT(StoreSheetView);
+
+namespace {
+
+PerRun<DesktopStore*> current;
+PerRun<std::optional<std::vector<economy::BankProductItemDTO>>> catalogue;
+
+/// The store's own price list is the built-in catalogue.
+const std::vector<economy::BankProductItemDTO>& Catalogue() {
+    if (!*catalogue) {
+        const auto json = Resources::ReadJson(ResourceKind::Config, "BankProductConfig");
+        *catalogue = json ? FromValue<persistence::BankProductConfig>(*json).BankProductList
+                          : std::vector<economy::BankProductItemDTO>();
+    }
+    return **catalogue;
+}
+
+std::optional<economy::BankProductItemDTO> Entry(const std::string& id) {
+    const auto& entries = Catalogue();
+    const auto found = std::ranges::find(entries, id, &economy::BankProductItemDTO::id);
+    return found == entries.end() ? std::nullopt : std::optional(*found);
+}
+
+/// The entry's title key, readable: "TITLE_DIAMOND_PACK" becomes "Diamond Pack".
+std::string Readable(const economy::BankProductItemDTO& entry) {
+    std::string text = entry.title.starts_with("TITLE_") ? entry.title.substr(6) : entry.title;
+    if (text.empty()) text = entry.id;
+    bool wordStart = true;
+    for (char& c : text) {
+        if (c == '_') c = ' ';
+        c = wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                      : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        wordStart = c == ' ';
+    }
+    return text;
+}
+
+std::optional<StoreAnswer> AnswerOf(std::string_view setting) {
+    if (setting == "buy") return StoreAnswer::Buy;
+    if (setting == "cancel") return StoreAnswer::Cancel;
+    if (setting == "fail") return StoreAnswer::Fail;
+    if (setting == "sheet") return StoreAnswer::Sheet;
+    return std::nullopt;
+}
+
+}  // namespace
+
+DesktopStore::DesktopStore() {
+    *current = this;
+    const std::string setting = Settings::Get("store");
+    _down = setting == "down";
+    _answer = AnswerOf(setting).value_or(StoreAnswer::Sheet);
+}
+
+DesktopStore::~DesktopStore() {
+    if (*current == this) *current = nullptr;
+}
+
+DesktopStore* DesktopStore::Current() { return *current; }
+
+StoreProduct DesktopStore::PriceOf(const std::string& productId) {
+    const auto entry = Entry(productId);
+    // Store price tiers keep the dollar figures in euros.
+    const double price = entry && entry->price > 0 ? std::round(entry->price * 100.0) / 100.0 : 0.99;
+    std::string text = fmt::format("{:.2f} €", price);
+    std::ranges::replace(text, '.', ',');
+    return {.id = productId, .localizedPriceText = text, .localizedPrice = price, .isoCurrencyCode = "EUR"};
+}
+
+void DesktopStore::Initialize(const std::vector<ProductDefinition>& products, StoreListener listener) {
+    CallLog::Record(CallKind::Device, "Store.Initialize", {static_cast<int64_t>(products.size())});
+    _listener = std::move(listener);
+    if (_down) {
+        DeviceServices::Post({this, [this] { _listener.initializeFailed("PurchasingUnavailable"); }});
+        return;
+    }
+    _products.clear();
+    for (const ProductDefinition& definition : products) _products.push_back(PriceOf(definition.id));
+    DeviceServices::Post({this, [this] { _listener.initialized(_products); }});
+}
+
+void DesktopStore::Purchase(const std::string& productId) {
+    CallLog::Record(CallKind::Device, "Store.Purchase", {productId});
+    if (std::ranges::find(_products, productId, &StoreProduct::id) == _products.end()) {
+        DeviceServices::Post({this, [this, productId] { _listener.purchaseFailed(productId, "ProductUnavailable"); }});
+        return;
+    }
+    if (_answer != StoreAnswer::Sheet) {
+        DeviceServices::Post({this, [this, productId, answer = _answer] { Answer(productId, answer); }});
+        return;
+    }
+    if (_sheet) _sheet->Close(false);
+    const auto entry = Entry(productId);
+    _sheet = Template::Load("device/StoreSheet").Instantiate<StoreSheetView>();
+    _sheet->Show(PriceOf(productId), entry ? Readable(*entry) : productId,
+                 {this, [this, productId](bool buy) {
+                      // Outside the click, so that the game hears of it as it would of a real store.
+                      DeviceServices::Post({this, [this, productId, buy] {
+                                                Answer(productId, buy ? StoreAnswer::Buy : StoreAnswer::Cancel);
+                                            }});
+                  }});
+}
+
+bool DesktopStore::AnswerSheet(bool buy) {
+    if (!_sheet) return false;
+    _sheet->Close(buy);
+    return true;
+}
+
+void DesktopStore::Answer(const std::string& productId, StoreAnswer answer) {
+    CallLog::Record(CallKind::Device, "Store.Answer", {productId, std::string(EnumName(answer))});
+    switch (answer) {
+        case StoreAnswer::Buy:
+        case StoreAnswer::Sheet: {
+            const StorePurchase purchase{.product = PriceOf(productId),
+                                         .transactionId = fmt::format("STANDIN.{}", ++_transactions),
+                                         .receipt = R"({"Store":"StandIn","Payload":"no money taken"})"};
+            _listener.purchased(purchase);
+            break;
+        }
+        case StoreAnswer::Cancel: _listener.purchaseFailed(productId, "UserCancelled"); break;
+        case StoreAnswer::Fail: _listener.purchaseFailed(productId, "PaymentDeclined"); break;
+    }
+}
+
+}  // namespace hv::standins

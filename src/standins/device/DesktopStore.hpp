@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/Tracked.hpp"
+#include "platform/device/Store.hpp"
+#include "platform/records/Fields.hpp"
+
+namespace hv::standins {
+
+class StoreSheetView;
+
+/// How the stand-in store answers. The setting `store` gives the first state: "down" refuses to start, and "buy",
+/// "cancel" or "fail" answer every purchase at once instead of showing the sheet.
+enum class StoreAnswer { Sheet, Buy, Cancel, Fail };
+HV_ENUM(StoreAnswer, Sheet, Buy, Cancel, Fail)
+
+/// The in-app store of a desktop: it sells what the catalogue lists at its prices in euros, and shows each purchase
+/// on a sheet that says that no money is taken. It answers in the next frame.
+class DesktopStore final : public IStore, public Tracked {
+public:
+    DesktopStore();
+    ~DesktopStore() override;
+
+    void Initialize(const std::vector<ProductDefinition>& products, StoreListener listener) override;
+    void Purchase(const std::string& productId) override;
+
+    /// The stand-in of this run, if there is one.
+    static DesktopStore* Current();
+
+    /// While down, initialisation fails with "PurchasingUnavailable".
+    void SetDown(bool down) { _down = down; }
+    void SetAnswer(StoreAnswer answer) { _answer = answer; }
+    /// Ends the purchase on the sheet as if its button had been pressed. False without a sheet.
+    bool AnswerSheet(bool buy);
+
+    /// What the store asks for a product, such as "4,99 €". Products outside the catalogue cost 0,99 €.
+    static StoreProduct PriceOf(const std::string& productId);
+
+private:
+    void Answer(const std::string& productId, StoreAnswer answer);
+
+    StoreListener _listener;
+    std::vector<StoreProduct> _products;
+    Handle<StoreSheetView> _sheet;
+    bool _down = false;
+    StoreAnswer _answer = StoreAnswer::Sheet;
+    int _transactions = 0;
+};
+
+}  // namespace hv::standins
