@@ -52,7 +52,9 @@ Value Describe(const DrivenGame& game) {
     const auto* player = Find<services::IPlayerManager>(game);
     const auto* lives = Find<map::ILivesManager>(game);
     const auto* inventory = Find<economy::IInventoryManager>(game);
+    const auto* mapFlow = Find<game::IMainStateFlowManager>(game);
     return Value::Of({{"state", std::string(StateName(game))},
+                      {"mapFlow", mapFlow ? Value(EnumName(mapFlow->State())) : Value()},
                       {"windows", std::move(windows)},
                       {"level", player ? Value(player->VisibleLevel()) : Value()},
                       {"lives", lives ? Value(lives->LivesCount()) : Value()},

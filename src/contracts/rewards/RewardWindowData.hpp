@@ -2,7 +2,6 @@
 
 #include <string>
 #include <vector>
-#include "contracts/rewards/Postcards.hpp"
 
 #include "contracts/economy/ProductMovementDTO.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
@@ -62,16 +61,6 @@ struct TreasureChestWindowData : ui::SequenceWindowData {
     explicit TreasureChestWindowData(int levelToShow) : LevelToShow(levelToShow) {}
 
     int LevelToShow = 1;
-};
-
-/// DAILY_BONUS_EVENT as a step of the launch pop-ups.
-struct DailyBonusData : ui::SequenceWindowData {
-    using SequenceWindowData::SequenceWindowData;
-};
-
-/// WELCOME_BACK as a step of the launch pop-ups.
-struct WelcomeBackWindowData : ui::SequenceWindowData {
-    using SequenceWindowData::SequenceWindowData;
 };
 
 /// CHANGE_EPISODE: the cities offered, and the one the player took.
