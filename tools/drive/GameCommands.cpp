@@ -6,6 +6,7 @@
 #include "contracts/map/IMapCheatsManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
+#include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/core/Strings.hpp"
@@ -111,6 +112,10 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
         auto& player = game.Require<services::IPlayerManager>();
         player.CheatSetLevel(level - 1, false);
         player.RaiseOnChanged();
+        // The map's lessons of the levels passed over count as taken, as they would be for a player who played them.
+        auto& lessons = game.Require<tutorials::IMapTutorialManager>();
+        for (int lesson = 0; lesson < 32 && lessons.GetCurrentTutorial() != tutorials::TutorialIDS::None; ++lesson)
+            lessons.CompleteTutorial(lessons.GetCurrentTutorial());
         states.SetCurrent(GameState::Temporary);
         states.SetCurrent(GameState::Main);
         driver.Until("the map at rest",
