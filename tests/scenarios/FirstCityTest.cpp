@@ -117,6 +117,7 @@ protected:
 
     /// Spends the moves on the board without playing for the goals, until the level runs out of them.
     void RunOutOfMoves() {
+        Do("lesson");  // The level's lesson lets only its own cells take taps until it has been told.
         for (int tap = 0; tap < 200 && !HasWindow(*driver, "NO_MORE_MOVES"); ++tap) {
             const Value board = Do("board");
             std::vector<std::string> goals;
@@ -166,9 +167,18 @@ protected:
         TapPlay();
     }
 
+    /// Waits for the window, doing on the way what a lesson of the map asks.
+    void UntilWindowThroughLessons(const std::string& id) {
+        for (int look = 0; look < 240 && !HasWindow(*driver, id); ++look) {
+            Do("lesson");
+            Do("wait 0.5");
+        }
+        Do("until window " + id);
+    }
+
     /// Back on the map after a win, the next level's start window opens by itself.
     void PlayTheNextOne() {
-        Do("until window LEVEL_START");
+        UntilWindowThroughLessons("LEVEL_START");
         TapPlay();
     }
 
@@ -203,7 +213,7 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
         SCOPED_TRACE("level " + std::to_string(level));
         if (level == 16) {
             // The game is closed on the map, and started again where it was left.
-            Do("until window LEVEL_START");
+            UntilWindowThroughLessons("LEVEL_START");
             Close();
             Start();
             EXPECT_EQ(Level(), level);
@@ -237,7 +247,7 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
         Win();
         Do("until state Main");
         if (level < FirstCityLevels) {
-            Do("until window LEVEL_START");
+            UntilWindowThroughLessons("LEVEL_START");
             EXPECT_EQ(Progress().FindPoint(level - 1)->State, map::MapPointStates::Passed);
             EXPECT_EQ(Progress().FindPoint(level)->State, map::MapPointStates::Opened);
         }
@@ -248,7 +258,7 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
     // The chain of pop-ups waits for the window, so the map is not at rest.
     Do("wait 1");
     Do("tap Continue");
-    Do("until window LEVEL_START");
+    UntilWindowThroughLessons("LEVEL_START");
     Do("until idle");
     EXPECT_EQ(Level(), FirstCityLevels + 1);
     const auto firstOfSecond = Progress().FindPoint(FirstCityLevels);
@@ -323,7 +333,7 @@ TEST_F(FirstCity, TheLastWinOfACityOpensTheNextWithItsFirstPoint) {
     Do("until window EPISODE_COMPLETED");
     Do("wait 1");
     Do("tap Continue");
-    Do("until window LEVEL_START");
+    UntilWindowThroughLessons("LEVEL_START");
     Do("until idle");
     EXPECT_EQ(Progress().FindPoint(FirstCityLevels)->State, map::MapPointStates::Opened);
 }

@@ -148,6 +148,20 @@ TEST_P(EveryLesson, IsPlayedToItsEndOnItsShippedLevel) {
     EXPECT_NE(lesson.board->GetOutcome(), tools::Outcome::lost) << "the lesson lost the level";
 }
 
+TEST(EveryLesson, IsToldAgainOnTheNextAttemptAfterALoss) {
+    Lesson lesson(2);
+    ASSERT_TRUE(lesson.Follow());
+    lesson.world.manager.RemoveTutorialFromComplete(1);
+    EXPECT_FALSE(lesson.world.manager.IsTutorialComplete(1));
+    lesson.board.reset();
+    lesson.board = std::make_unique<tools::HeadlessBoard>(lesson.run, lesson.level);
+    lesson.board->Settle();
+    const int taps = lesson.taps;
+    ASSERT_TRUE(lesson.Follow());
+    EXPECT_GT(lesson.taps, taps) << "the whole lesson again";
+    EXPECT_TRUE(lesson.world.manager.IsTutorialComplete(1));
+}
+
 TEST(EveryLesson, FailsWhereTheBoardDoesNotFitTheLesson) {
     {
         // The rocket lesson on the first level's board: its group of two makes no rocket to wait for.

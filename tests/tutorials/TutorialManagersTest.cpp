@@ -9,6 +9,7 @@
 #include "tutorials/hints/HintManager.hpp"
 #include "tutorials/hints/HintView.hpp"
 #include "tutorials/steps/TutorialSteps.hpp"
+#include "tutorials/steps/TutorialViews.hpp"
 
 namespace hv::tutorials {
 namespace {
@@ -103,6 +104,44 @@ TEST_F(Tutorials, CleanupGivesButtonsAndColoursTheirFirstStateBack) {
     EXPECT_TRUE(renderer.grey) << "the memories are gone";
 }
 
+TEST_F(Tutorials, WindowStepsWaitForTheWindowsAndOpenNoSecondCopy) {
+    ActionManager& actions = world.context->Require<ActionManager>();
+    auto none = std::make_shared<TutorialWaitForAllWindowsClose>();
+    actions.AddAction(none);
+    EXPECT_TRUE(none->IsComplete()) << "nothing was open";
+
+    world.windows.open = 1;
+    auto wait = std::make_shared<TutorialWaitForAllWindowsClose>();
+    actions.AddAction(wait);
+    run.RunFor(0.05);
+    world.windows.open = 0;
+    EXPECT_FALSE(wait->IsComplete());
+    run.RunFor(0.1);
+    EXPECT_TRUE(wait->IsComplete()) << "at the first look 0.1 s after the start";
+
+    auto close = std::make_shared<TutorialWaitForWindowClose>(ui::WindowId::CLANS);
+    actions.AddAction(close);
+    world.windows.CLOSE.Invoke(ui::WindowId::SETTINGS);
+    EXPECT_FALSE(close->IsComplete());
+    world.windows.CLOSE.Invoke(ui::WindowId::CLANS);
+    EXPECT_TRUE(close->IsComplete());
+}
+
+TEST_F(Tutorials, APopupWithoutItsButtonIsShownAndItsStepEndsWithoutATap) {
+    TutorialPopupEntity entity;
+    entity.Text = "TUTORIAL_HAMMER_STEP_1";
+    entity.Position = PopupPosition::Bottom;
+    auto popup = std::make_shared<TutorialShowPopupAction>(entity);
+    world.context->Require<ActionManager>().AddAction(popup);
+    run.RunFor(0.5);
+    EXPECT_TRUE(popup->IsComplete()) << "after its 0.4 s fade";
+    const Handle<Component> button = world.links.GetComponent(UILinkKey::TutorialContinueButton);
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->Object().ActiveInHierarchy()) << "the button is hidden";
+    world.cleanup.CleanUp();
+    EXPECT_FALSE(world.links.GetComponent(UILinkKey::TutorialContinueButton)) << "cleanup unregisters it";
+}
+
 // Hints
 
 struct Hints : Tutorials {
@@ -158,6 +197,9 @@ TEST_F(Tutorials, TheMapsLessonsFallDueInTheirOrder) {
         world.player.level = level;
         return world.map.GetCurrentTutorial();
     };
+    EXPECT_EQ(due(2), None) << "no star chest button on the map";
+    world.AddButton(UILinkKey::BaseHudRightPanel_StarChest);
+    world.AddButton(UILinkKey::BaseHudLeftPanel_PostCards);
     EXPECT_EQ(due(1), None) << "the star chest waits for the second level";
     EXPECT_EQ(due(2), StarChest);
     world.map.CompleteTutorial(StarChest);
@@ -194,6 +236,18 @@ TEST_F(Tutorials, TheStarChestLessonLiftsTheChestAndIsNotToldTwice) {
     world.context->Injector().Inject(restarted);
     restarted.ApplySaveDTO(world.map.GetSaveDTO());
     EXPECT_NE(restarted.GetCurrentTutorial(), StarChest);
+}
+
+TEST_F(Tutorials, ThePostcardLessonOpensTheAlbumAndGivesBackBack) {
+    world.player.level = 10;
+    for (const TutorialIDS id : {StarChest, PowerUps}) world.map.CompleteTutorial(id);
+    world.AddButton(UILinkKey::BaseHudLeftPanel_PostCards);
+    world.map.StartTutorial(Postcard);
+    ASSERT_TRUE(FollowMap());
+    EXPECT_THAT(world.windows.opened, testing::ElementsAre(ui::WindowId::POSTCARD_STORAGE));
+    EXPECT_THAT(world.funnel.reported, testing::ElementsAre(22));
+    EXPECT_FALSE(world.windows.BackDisabled);
+    EXPECT_EQ(world.map.GetCurrentTutorial(), None);
 }
 
 TEST_F(Tutorials, AConnectionDuringTheTeamLessonRecordsItAndTheFlowStillHearsItsEnd) {

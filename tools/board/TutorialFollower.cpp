@@ -41,8 +41,11 @@ std::optional<TutorialMove> Cell(std::optional<Vec2i> cell) {
     return TutorialMove{.cell = cell};
 }
 
-std::optional<TutorialMove> FirstButton(const std::vector<ui::UILinkKey>& keys, const ui::UILinkStorageManager& links,
+std::optional<TutorialMove> FirstButton(std::vector<ui::UILinkKey> keys, const ui::UILinkStorageManager& links,
                                         bool inside) {
+    // Where a lesson also takes Continue, that is the tap that opens nothing more.
+    if (std::erase(keys, ui::UILinkKey::TutorialContinueButton) > 0)
+        keys.insert(keys.begin(), ui::UILinkKey::TutorialContinueButton);
     for (const ui::UILinkKey key : keys) {
         const Handle<Component> target = links.GetComponent(key);
         if (!target) continue;

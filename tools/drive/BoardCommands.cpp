@@ -15,6 +15,7 @@
 #include "tools/board/TutorialFollower.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "tutorials/level/GameTutorialManager.hpp"
+#include "tutorials/map/MapTutorialManager.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 
 namespace hv::drive {
@@ -66,6 +67,15 @@ const ActionBase* RunningLesson(const DrivenGame& game) {
     return lessons ? lessons->RunningScript().get() : nullptr;
 }
 
+/// The script of the level's lesson or of the map's, while one runs.
+const ActionBase* RunningAnyLesson(const DrivenGame& game) {
+    if (!game.FindContext()) return nullptr;
+    if (const ActionBase* lesson = RunningLesson(game)) return lesson;
+    const auto* lessons =
+        dynamic_cast<const tutorials::MapTutorialManager*>(&game.Require<tutorials::IMapTutorialManager>());
+    return lessons ? lessons->RunningScript().get() : nullptr;
+}
+
 /// Where a player taps to do what the lesson waits for; none while it waits for something else.
 std::optional<Vec2> LessonTap(const DrivenGame& game, const ActionBase& lesson) {
     const auto move = tools::NextTutorialMove(lesson, game.Require<ui::UILinkStorageManager>());
@@ -73,6 +83,20 @@ std::optional<Vec2> LessonTap(const DrivenGame& game, const ActionBase& lesson) 
     if (move->cell) return tools::ScreenPointOf(*move->cell);
     if (move->button) return Canvas::ScreenRect(move->button->Object()).Center();
     return std::nullopt;
+}
+
+/// One step of following a lesson: the tap that it asks for, once the board is at rest, or a frame. The taps made.
+int FollowLesson(Driver& driver, const DrivenGame& game, const ActionBase& lesson) {
+    const engine::Zirur2Events& board = engine::Zirur2Events::Instance();
+    const bool isBusy = board.IsMovingItems() || board.IsPowerUpActive() || board.IsAbilityActive();
+    const std::optional<Vec2> point = isBusy ? std::nullopt : LessonTap(game, lesson);
+    if (!point) {
+        driver.Frames().Step();
+        return 0;
+    }
+    driver.Tap(*point);
+    driver.Frames().RunFor(SecondsBetweenTaps);
+    return 1;
 }
 
 /// The cell as a point of the screen, pixels from the top left.
@@ -107,6 +131,17 @@ void AddBoardCommands(Driver& driver, const DrivenGame& game) {
                                                                         : tools::Outcome::playing;
         return tools::BoardSnapshot::Take().ToValue(outcome, Time::FrameCount());
     });
+    driver.Add("lesson", [&](Arguments& arguments) {
+        arguments.End();
+        // Does what the running lesson, the level's or the map's, asks until it has been told; at once when none runs.
+        int taps = 0;
+        const double start = Time::UnscaledNow();
+        while (const ActionBase* lesson = RunningAnyLesson(game)) {
+            if (Time::UnscaledNow() - start > BotPatience) throw std::runtime_error("the lesson does not end");
+            taps += FollowLesson(driver, game, *lesson);
+        }
+        return Value::Of({{"taps", taps}});
+    });
     driver.Add("bot", [&](Arguments& arguments) {
         arguments.End();
         if (!IsInLevel(game)) throw std::runtime_error("no level is being played");
@@ -119,16 +154,7 @@ void AddBoardCommands(Driver& driver, const DrivenGame& game) {
             const bool takesTaps = TakesTaps();
             // A lesson lets only what it shows take taps: the bot does what it asks, as a player would.
             if (const ActionBase* lesson = RunningLesson(game)) {
-                const engine::Zirur2Events& board = engine::Zirur2Events::Instance();
-                const bool isBusy = board.IsMovingItems() || board.IsPowerUpActive() || board.IsAbilityActive();
-                const std::optional<Vec2> point = isBusy ? std::nullopt : LessonTap(game, *lesson);
-                if (!point) {
-                    driver.Frames().Step();
-                    continue;
-                }
-                driver.Tap(*point);
-                ++taps;
-                driver.Frames().RunFor(SecondsBetweenTaps);
+                taps += FollowLesson(driver, game, *lesson);
                 continue;
             }
             if (const auto window = takesTaps ? std::nullopt : WaitingWindow(game)) {

@@ -9,6 +9,7 @@ namespace {
 void ShowFirstLesson(drive::Driver& driver, const std::string&) {
     const drive::DrivenGame game(driver);
     // The mascot's welcome starts the first level.
+    driver.Do("until state Main");
     driver.Do("until window WELCOME_MESSAGE");
     driver.Do("wait 0.5");
     driver.Do("tap Continue");

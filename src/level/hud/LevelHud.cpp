@@ -218,8 +218,11 @@ void HudBoosterItemMediator::Mediate() {
 
 void HudBoosterItemMediator::UnMediate() {
     HudMediator::UnMediate();
-    _links->Unlink(_link);
-    if (const Handle<HudBoosterItemView> view = Target()) view->OnClick.RemoveAll(this);
+    if (const Handle<HudBoosterItemView> view = Target()) {
+        // A HUD built since may have registered its own button under the key.
+        if (_links->GetComponent(_link).Get() == &view->ClickButton()) _links->Unlink(_link);
+        view->OnClick.RemoveAll(this);
+    }
     _inventoryManager->OnChange.RemoveAll(this);
     Zirur2Events::Instance().OnAbilityCompleted.RemoveAll(this);
     Zirur2Events::Instance().OnAbilityUnSelected.RemoveAll(this);

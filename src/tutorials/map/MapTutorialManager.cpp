@@ -30,17 +30,17 @@ TutorialIDS MapTutorialManager::GetCurrentTutorial() const {
     const int level = _playerManager->Level();
     const persistence::ConfigJson& config = _localDataManager->Config();
     // A lesson points at its feature's button on the map, and would wait for ever where the map shows none.
-    const bool hasStarChest = _starChestManager->IsIconAvailable();
+    const auto shows = [&](ui::UILinkKey button) { return _uiLinkStorageManager->HasKey(button); };
+    const bool hasStarChest = _starChestManager->IsIconAvailable() && shows(ui::UILinkKey::BaseHudRightPanel_StarChest);
     if (!IsComplete(StarChest) && level > 1 && hasStarChest) return StarChest;
     if (!IsComplete(StarChestOpen) && hasStarChest && _starChestManager->ReadyToOpen() &&
         _starChestManager->StarChestsOpen() == 0)
         return StarChestOpen;
     if (!IsComplete(PowerUps) && level >= config.powerUpTutorial) return PowerUps;
-    if (!IsComplete(Postcard) && level >= config.postcardTutorial && _postcardManager->IsIconAvailable())
+    if (!IsComplete(Postcard) && level >= config.postcardTutorial && _postcardManager->IsIconAvailable() &&
+        shows(ui::UILinkKey::BaseHudLeftPanel_PostCards))
         return Postcard;
-    if (!IsComplete(Team) && level >= config.teamTutorial &&
-        _uiLinkStorageManager->HasKey(ui::UILinkKey::BaseHudBottomPanel_Team))
-        return Team;
+    if (!IsComplete(Team) && level >= config.teamTutorial && shows(ui::UILinkKey::BaseHudBottomPanel_Team)) return Team;
     return None;
 }
 
