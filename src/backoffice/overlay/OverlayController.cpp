@@ -3,6 +3,7 @@
 #include "backoffice/overlay/ScreenStates.hpp"
 #include "backoffice/overlay/ui/LocalizationManager.hpp"
 #include "backoffice/signin/SignInAdapters.hpp"
+#include "platform/scene/Frame.hpp"
 
 namespace hv::backoffice {
 
@@ -292,6 +293,8 @@ void OverlayNavigation::Start(std::shared_ptr<IOverlayState> initialState) {
 
 void OverlayNavigation::Transition(std::shared_ptr<IOverlayState> nextState) {
     const std::shared_ptr<IOverlayState> previous = _state;
+    // States move on from inside their own handlers, which go on running after this returns.
+    if (previous) Frame::KeepUntilEnd(previous);
     if (previous) previous->OnExitState();
     const PromisePtr<void> exit = previous ? previous->GetExitPromise() : nullptr;
     _state = std::move(nextState);

@@ -20,11 +20,11 @@
 #include "contracts/services/IPlayerManager.hpp"
 #include "economy/ads/AdsBanner.hpp"
 #include "economy/ads/AdsProviders.hpp"
-#include "economy/offers/Ordering.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
+#include "framework/util/Ordering.hpp"
 #include "platform/core/Console.hpp"
 
 namespace hv::economy {

@@ -8,9 +8,9 @@
 #include "contracts/persistence/wire/ProgressGroups.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
-#include "economy/offers/Ordering.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
+#include "framework/util/Ordering.hpp"
 
 namespace hv::economy {
 

@@ -8,7 +8,7 @@
 #include "contracts/map/MapConsts.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "framework/log/DebugLogger.hpp"
-#include "map/progress/Ordering.hpp"
+#include "framework/util/Ordering.hpp"
 
 namespace hv::map {
 namespace {

@@ -10,7 +10,7 @@
 #include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/map/MapPointUtil.hpp"
 #include "framework/log/DebugLogger.hpp"
-#include "map/progress/Ordering.hpp"
+#include "framework/util/Ordering.hpp"
 
 namespace hv::map {
 namespace {

@@ -5,7 +5,7 @@
 #include <numeric>
 #include <vector>
 
-namespace hv::economy {
+namespace hv {
 
 /// Sorts by a key and keeps the order of equal keys.
 template <class T, class Key>
@@ -28,4 +28,4 @@ bool Contains(const Range& range, const Value& value, Projection projection = {}
     return std::ranges::find(range, value, projection) != std::ranges::end(range);
 }
 
-}  // namespace hv::economy
+}  // namespace hv
