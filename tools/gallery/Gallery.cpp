@@ -5,11 +5,15 @@
 #include <mutex>
 
 #include "game/startup/Privacy.hpp"
+#include "platform/core/CommandLine.hpp"
 #include "platform/core/Console.hpp"
+#include "platform/device/SystemLanguage.hpp"
+#include "platform/records/Enum.hpp"
 #include "platform/text/WorldText.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "tools/drive/Nodes.hpp"
 #include "tools/drive/Stage.hpp"
+#include "ui/language/TextTable.hpp"
 
 namespace hv::gallery {
 namespace {
@@ -29,6 +33,12 @@ void CheckTexts() {
     for (const WorldText* label : Scene::FindComponents<WorldText>()) CheckText(*label, label->Block(), false);
 }
 
+SystemLanguage LanguageNamed(const std::string& name) {
+    const auto language = ParseEnum<SystemLanguage>(name);
+    if (!language) throw UsageError(fmt::format("\"{}\" is not a language of the game", name));
+    return *language;
+}
+
 }  // namespace
 
 std::vector<std::string> Photograph(const Page& page, const GalleryOptions& options) {
@@ -42,6 +52,8 @@ std::vector<std::string> Photograph(const Page& page, const GalleryOptions& opti
 
     Console::Guard([&] {
         drive::Driver driver({.size = options.size});
+        // A new player's settings take the language that the texts are in when the game starts.
+        ui::TextTable::SetLanguage(LanguageNamed(options.language));
         // The pictures are of what a player sees once past the consent dialog.
         game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
         page.show(driver, options.language);

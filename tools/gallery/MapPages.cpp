@@ -1,5 +1,7 @@
 #include "tools/gallery/MapPages.hpp"
 
+#include <fmt/format.h>
+
 #include "contracts/map/IMapAnimationManager.hpp"
 #include "contracts/map/IMapCheatsManager.hpp"
 #include "contracts/map/IMapManager.hpp"
@@ -12,71 +14,42 @@
 #include "map/graph/MapView.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/storage/Resources.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::gallery {
 namespace {
 
-/// The scene's mediator lives as long as the page.
-PerRun<std::shared_ptr<map::MapMediator>> shownMap;
-
-/// Opens the map with that level open, as the map's flow does: the scene, the map, its camera on the level.
-void ShowMap(drive::Driver& driver, int levelIndex) {
-    const drive::DrivenGame game(driver);
-    driver.Until("the game's managers", [&] { return game.FindContext() != nullptr; });
-    IContext& context = *game.FindContext();
-    // As start-up does once it has come so far.
-    dynamic_cast<game::IInitializeManager&>(context.Require<map::IMapPoolManager>()).Init();
-    dynamic_cast<game::IInitializeManager&>(context.Require<map::IMapNodeRenderManager>()).Init();
-    context.Require<map::IMapMetaManager>().EarlyInit();
-    auto& progress = context.Require<map::IMapProgressManager>();
-    progress.CheckEmbeddedEpisodes();
-    context.Require<map::IMapCheatsManager>().OpenLevel(levelIndex);
-
-    SceneObject& scene = context.Require<shell::IPrefabManager>().Get("Map", true)->Instantiate();
-    auto mediator = std::make_shared<map::MapMediator>();
-    context.Injector().Inject(*mediator);
-    mediator->SetTarget(Handle<Component>(scene.GetComponent<map::MapView>()));
-    context.Require<map::IMapLoadableManager>().Load();
-    mediator->Mediate();
-    *shownMap = mediator;
-
-    const auto point = map::HVMapNodeExtensions::FindPoint(context.Require<map::IMapNodeManager>(), levelIndex);
-    if (point) {
-        context.Require<map::IMapAnimationManager>().RaiseOnAnimateCameraPosition(point->Bounds.Center + Vec3(0, 5, 0),
-                                                                                  0.001f);
-        // The token stands over the open level, where the map's flow hops it.
-        if (const auto player = context.Require<map::IMapNodeManager>().GetPlayerNode()) {
-            map::MapNodeExtensions::SetPosition(*player, point->Bounds.Center + Vec3(-0.7f, 1.3f, 0));
-            context.Require<map::IMapNodeRenderManager>().UpdateNode(player);
-        }
-    }
-    driver.Frames().RunFor(1);
-}
-
-/// The map as a player a few levels in finds it, with its HUD over it.
-void ShowMapHud(drive::Driver& driver) {
+/// The game's own map with a level as the highest open one and the camera on it, as a player that far finds it.
+void ShowReachedMap(drive::Driver& driver, int levelIndex) {
+    // The cities that come as downloads are there at once, as if the player had come that far by playing.
+    Resources::MountAllBundles();
     const drive::DrivenGame game(driver);
     driver.Do("until state Main");
-    driver.Do("reach 12");
-    ShowMap(driver, 11);
+    driver.Do(fmt::format("reach {}", levelIndex + 1));
+    IContext& context = *game.FindContext();
+    if (const auto point = map::HVMapNodeExtensions::FindPoint(context.Require<map::IMapNodeManager>(), levelIndex)) {
+        context.Require<map::IMapAnimationManager>().RaiseOnAnimateCameraPosition(point->Bounds.Center + Vec3(0, 5, 0),
+                                                                                  0.001f);
+    }
     driver.Do("wait 1");
 }
 
 }  // namespace
 
 std::vector<Page> MapHudPages() {
-    return {{"hud-map", [](drive::Driver& driver, const std::string&) { ShowMapHud(driver); }}};
+    return {{"hud-map", [](drive::Driver& driver, const std::string&) { ShowReachedMap(driver, 11); }}};
 }
 
 std::vector<Page> EpisodePages() {
-    // The first level to show opens a few points into each city.
-    const std::pair<const char*, int> cities[] = {{"Amsterdam", 15}, {"Paris", 20 + 35}, {"Rome", 60 + 35}};
+    // A page for each city of the world, a few points into it: the first city has 20 levels and the others 40.
+    constexpr int Cities = 66;
     std::vector<Page> pages;
-    for (const auto& [city, level] : cities) {
-        pages.push_back({std::string("episode-") + city,
-                         [level](drive::Driver& driver, const std::string&) { ShowMap(driver, level); }});
+    for (int city = 1; city <= Cities; ++city) {
+        const int level = city == 1 ? 15 : 20 + (city - 2) * 40 + 35;
+        pages.push_back({fmt::format("episode-{:02}", city),
+                         [level](drive::Driver& driver, const std::string&) { ShowReachedMap(driver, level); }});
     }
     return pages;
 }

@@ -31,7 +31,6 @@
 #include "game/pending/InactiveEvents.hpp"
 #include "game/pending/InactiveLevelFlow.hpp"
 #include "game/pending/InactiveManager.hpp"
-#include "game/pending/InactiveRewards.hpp"
 #include "game/pending/InactiveServices.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/ForceUpdate.hpp"
@@ -62,6 +61,11 @@
 #include "persistence/save/SaveManager.hpp"
 #include "persistence/sync/ConflictManager.hpp"
 #include "persistence/sync/IdentityManager.hpp"
+#include "rewards/bonus/DailyBonusManager.hpp"
+#include "rewards/bonus/SystemRewardManager.hpp"
+#include "rewards/bonus/WelcomeBackManager.hpp"
+#include "rewards/chests/StarChestManager.hpp"
+#include "rewards/crosspromo/CrossPromoManager.hpp"
 #include "rewards/postcards/PostcardManager.hpp"
 #include "rewards/wheel/WheelOfFortuneManager.hpp"
 #include "services/PlayerManager.hpp"
@@ -171,7 +175,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<tutorials::InactiveGameTutorialManager, tutorials::IGameTutorialManager>(),
         Bind<level::LastLevelResultManager, level::ILastLevelResultManager>(),
         Bind<persistence::ABTestManager, persistence::IABTestManager>(),
-        Bind<rewards::InactiveStarChestManager, rewards::IStarChestManager>(),
+        Bind<rewards::StarChestManager, rewards::IStarChestManager>(),
         Vacant("ITopScoresDAO"),
         Bind<events::InactiveTopScoresManager, events::IKestruneTopScoresManager>(),
         Bind<services::InactiveSocialManager, services::ISocialManager>(),
@@ -204,11 +208,11 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<economy::AdsManager, economy::IAdsManager>(),
         Bind<economy::AdsFreeManager, economy::IAdsFreeManager>(),
         Bind<economy::AdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
-        Bind<rewards::InactiveSystemRewardManager, rewards::ISystemRewardManager>(),
+        Bind<rewards::SystemRewardManager, rewards::ISystemRewardManager>(),
         Bind<clans::InactiveClanManager, clans::IClanManager>(),
         Bind<events::InactiveDailyTaskManager, events::IDailyTaskManager>(),
         Bind<events::InactiveFirstAttemptManager, events::IFirstAttemptManager>(),
-        Bind<rewards::InactiveCrossPromoManager, rewards::ICrossPromoManager>(),
+        Bind<rewards::CrossPromoManager, rewards::ICrossPromoManager>(),
         Bind<events::ServerDictionaryManager, events::IServerDictionaryManager>(),
         Bind<LevelConfigHandler, ILevelConfigHandler>(),
         Vacant("TopTeamDao"),
@@ -218,11 +222,11 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<map::MigrationManager, map::IMigrationManager>(),
         Bind<system::SkinManager, ISkinManager>(),
         Bind<system::FontManager, IFontManager>(),
-        Bind<rewards::InactiveWelcomeBackManager, rewards::IWelcomeBackManager>(),
+        Bind<rewards::WelcomeBackManager, rewards::IWelcomeBackManager>(),
         Bind<services::InactiveCorvellaIDManager, services::ICorvellaIDManager>(),
         Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),
         Bind<AssetBundleManager, IAssetBundleManager>(),
-        Bind<rewards::InactiveDailyBonusManager, rewards::IDailyBonusManager>(),
+        Bind<rewards::DailyBonusManager, rewards::IDailyBonusManager>(),
         Bind<economy::InactiveRateUsManager, economy::IRateUsManager>(),
         Bind<map::MapCheatsManager, map::IMapCheatsManager>(),
         Vacant("IDropBoxManager"),

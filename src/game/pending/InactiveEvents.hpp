@@ -43,6 +43,10 @@ public:
     int ReceivedChests() const override { return 0; }
     int ActiveChestId() const override { return 1; }
     OrderedMap<rewards::ChestType, int> GetChestsLevels() const override { return {}; }
+    OrderedMap<rewards::ChestType, std::vector<persistence::RewardItem>> GetChestsRewards() const override {
+        return {};
+    }
+    bool IsChestOpen(int) const override { return false; }
 };
 
 class InactiveTopScoresManager final : public IKestruneTopScoresManager,
@@ -144,6 +148,7 @@ public:
     void ApplyRewardSilence() override {}
     void UpdateActivity() override {}
     void ReportLose() override {}
+    persistence::RewardItem Reward() const override { return {}; }
 };
 
 class InactiveHillClimbManager final : public IHillClimbManager,
