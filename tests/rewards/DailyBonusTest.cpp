@@ -15,9 +15,11 @@ using economy::GeneralItemId;
 std::string SevenDays() {
     std::string days;
     for (int day = 1; day <= 7; ++day) {
-        days += (day > 1 ? "," : "") +
-                fmt::format(R"({{"Day": {}, "Reward": [{{"Id": 11, "Quantity": {}}}], "BonusItem": {{"Id": 4, "Quantity": 1}}}})",
-                            day, day * 10);
+        days +=
+            (day > 1 ? "," : "") +
+            fmt::format(
+                R"({{"Day": {}, "Reward": [{{"Id": 11, "Quantity": {}}}], "BonusItem": {{"Id": 4, "Quantity": 1}}}})",
+                day, day * 10);
     }
     return R"({"LevelToStart": 3, "DailyBonuses": [)" + days + "]}";
 }

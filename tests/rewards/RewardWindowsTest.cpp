@@ -4,13 +4,13 @@
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/ITreasureChestManager.hpp"
+#include "contracts/persistence/wire/EventRecords.hpp"
 #include "contracts/rewards/IDailyBonusManager.hpp"
 #include "contracts/rewards/ISystemRewardManager.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "game/startup/Privacy.hpp"
-#include "contracts/persistence/wire/EventRecords.hpp"
 #include "rewards/bonus/DailyBonusWindow.hpp"
 #include "rewards/daily/DailyTaskWindow.hpp"
 #include "rewards/treasure/TreasureChestWindow.hpp"
@@ -182,10 +182,10 @@ TEST_F(RewardWindows, ClosingThePersonalRewardTwiceClaimsItOnceAndGrantsIt) {
     Tap("Close");
     driver.Do("wait 3");
     const std::vector<std::string> calls = Calls();
-    EXPECT_EQ(std::ranges::count_if(calls, [](const std::string& call) {
-                  return call.find("reward/event/personal/set") != std::string::npos;
-              }),
-              1)
+    EXPECT_EQ(
+        std::ranges::count_if(
+            calls, [](const std::string& call) { return call.find("reward/event/personal/set") != std::string::npos; }),
+        1)
         << fmt::format("{}", fmt::join(calls, "\n"));
     EXPECT_EQ(inventory.Coins(), coins + 500);
     EXPECT_EQ(inventory.Count(GeneralItemId::LineBooster), rockets + 2);

@@ -39,7 +39,9 @@ TEST_F(StarChest, OpeningTakesOnlyTheNeededStarsAndTellsTheSaveTwice) {
 }
 
 TEST_F(StarChest, AfterTheFirstPassTheLastTenChestsComeRoundInTurn) {
-    const struct { int opened, chestId; } cases[] = {{0, 1}, {14, 15}, {15, 6}, {24, 15}, {25, 6}, {31, 12}};
+    const struct {
+        int opened, chestId;
+    } cases[] = {{0, 1}, {14, 15}, {15, 6}, {24, 15}, {25, 6}, {31, 12}};
     for (const auto& [opened, chestId] : cases) {
         chest.SetStarChestsOpen(opened);
         EXPECT_EQ(chest.CurrentStarChest().Id, chestId) << opened << " opened";

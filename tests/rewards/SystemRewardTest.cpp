@@ -92,8 +92,10 @@ TEST_F(SystemReward, TheResetRewardIsFetchedOnlyForAnOldProgressAndPaysOnceWhate
 }
 
 TEST_F(SystemReward, OnlyAGoodNonEmptyDocumentBecomesTheReward) {
-    for (const auto& [status, body] : {std::pair{408, std::string()}, {400, std::string("connection refused")},
-                                       {404, std::string("Not found")}, {200, std::string(R"({"r": []})")}}) {
+    for (const auto& [status, body] : {std::pair{408, std::string()},
+                                       {400, std::string("connection refused")},
+                                       {404, std::string("Not found")},
+                                       {200, std::string(R"({"r": []})")}}) {
         manager.Init();
         network.Answer(status, body);
         EXPECT_FALSE(manager.CurrentReward()) << status << " " << body;

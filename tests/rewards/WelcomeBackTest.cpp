@@ -30,7 +30,10 @@ struct WelcomeBack : testing::Test, test::RewardWorld {
 };
 
 TEST_F(WelcomeBack, TheLargestThresholdReachedWinsAndTheLaterOfEqualOnes) {
-    const struct { int64_t absence; int pending; } cases[] = {{300'000, 2}, {86'400, 1}, {700'000, 4}};
+    const struct {
+        int64_t absence;
+        int pending;
+    } cases[] = {{300'000, 2}, {86'400, 1}, {700'000, 4}};
     for (const auto& [absence, pending] : cases) {
         manager.Reset();
         ReturnAfter(absence);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+#include "contracts/rewards/InfoPointWindowData.hpp"
 #include "contracts/rewards/Postcards.hpp"
 
 #include "contracts/economy/ProductMovementDTO.hpp"
@@ -48,7 +49,12 @@ struct TreasureChestWindowData : ui::SequenceWindowData {
 };
 
 /// NEW_POSTCARD: the postcard that was just collected.
-struct NewPostcardWindowData : ui::WindowData {
+struct NewPostcardWindowData : InfoPointWindowData {
+    PostcardMeta Meta;
+};
+
+/// POSTCARD_DETAILS: the collected postcard to show full size.
+struct PostcardDetailsWindowData : ui::WindowData {
     PostcardMeta Meta;
 };
 

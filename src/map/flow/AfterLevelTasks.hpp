@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "contracts/rewards/ChangeEpisodeData.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/FlowTasks.hpp"
 
 namespace hv::map {
 
-struct ChangeEpisodeData;
+using ChangeEpisodeData = rewards::ChangeEpisodeData;
 
 /// Writes the last level's result into the map's progress, without showing it. The result is left to the caller.
 class ReportMapProgressSilentlyTask final : public AsyncTaskBase {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/rewards/ChangeEpisodeData.hpp"
 #include "contracts/ui/SequenceWindowData.hpp"
 
 // What the windows of the map's pop-up chains are opened with, for the windows whose features give no richer record.
@@ -19,12 +20,8 @@ struct ClaimWindowData : ui::SequenceWindowData {
     Callback ClaimAction;
 };
 
-/// CHANGE_EPISODE: the cities offered, and the one the player took.
-struct ChangeEpisodeData : ui::SequenceWindowData {
-    std::vector<std::string> EpisodeIds;
-    bool IsNewEpisodeSelected = false;
-    std::string SelectedEpisodeId;
-};
+/// CHANGE_EPISODE: the window's own record.
+using ChangeEpisodeData = rewards::ChangeEpisodeData;
 
 /// CROWN_RUSH opened over another window: it does not lead on to a level start.
 struct CrownRushWindowData : ui::SequenceWindowData {

@@ -30,7 +30,8 @@ void Log(std::string_view message) { DebugLogger::Log(message, LogTags::DailyBon
 }  // namespace
 
 void DailyBonusManager::EarlyInit() {
-    _config = _localDataManager->GetConfigOverridenByCDN<DailyBonusConfig>(persistence::LocalPathConstants::DAILY_BONUS);
+    _config =
+        _localDataManager->GetConfigOverridenByCDN<DailyBonusConfig>(persistence::LocalPathConstants::DAILY_BONUS);
     if (!_config) DebugLogger::LogError("DailyBonus could not be read; the daily bonus is off", LogTags::DailyBonus);
     OnEarlyInitEvent.Invoke(*this);
 }
@@ -88,7 +89,8 @@ std::vector<DailyBonusEntity> DailyBonusManager::GetDailyBonusEntities() const {
         const DailyBonusState state = day > _dayInARow ? DailyBonusState::Closed
                                       : isPending      ? DailyBonusState::Available
                                                        : DailyBonusState::Collected;
-        entities.push_back({.ID = day, .State = state, .DailyBonus = LookUpDay(day), .IsAdditionalAvailable = day > length});
+        entities.push_back(
+            {.ID = day, .State = state, .DailyBonus = LookUpDay(day), .IsAdditionalAvailable = day > length});
     }
     return entities;
 }

@@ -8,11 +8,11 @@
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/ComponentPoolFactory.hpp"
+#include "platform/scene/RectTransform.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/ScrollView.hpp"
 #include "platform/widgets/graphics/Text.hpp"
-#include "platform/scene/RectTransform.hpp"
 #include "rewards/common/WindowParts.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/ImageOverride.hpp"
@@ -196,29 +196,31 @@ void DailyBonusItemView::UpdateToCompleted(const DailyBonusItem& item) {
     _sequence.SetOwner(*this).SetIgnoreTimeScale();
     _sequence.AppendInterval(0.2f).AppendCallback({this, [this] { _purpleDay->Object().SetActive(true); }});
     _sequence.AppendInterval(0.2f).AppendCallback({this, [this] {
-        if (SceneObject* check = _purpleDay->CheckMark()) check->SetLocalScale(Vec3(0));
-        if (SceneObject* skin = _purpleDay->Skin()) {
-            skin->SetActive(true);
-            Punch(skin, SmallPunch, 0.4f);
-        }
-    }});
-    _sequence.AppendInterval(0.4f).AppendCallback({this, [this, sprite = item.ProgressSprite] {
-        if (SceneObject* check = _purpleDay->CheckMark())
-            Tweens::Scale(*check, 1.f, 0.2f).SetEase(Ease::InOutQuint).SetIgnoreTimeScale();
-        SetProgressLine(sprite);
-        _yellowDay->Object().SetActive(false);
-        if (_gift) _gift->AnimateOut();
-    }});
+                                                       if (SceneObject* check = _purpleDay->CheckMark())
+                                                           check->SetLocalScale(Vec3(0));
+                                                       if (SceneObject* skin = _purpleDay->Skin()) {
+                                                           skin->SetActive(true);
+                                                           Punch(skin, SmallPunch, 0.4f);
+                                                       }
+                                                   }});
+    _sequence.AppendInterval(0.4f).AppendCallback(
+        {this, [this, sprite = item.ProgressSprite] {
+             if (SceneObject* check = _purpleDay->CheckMark())
+                 Tweens::Scale(*check, 1.f, 0.2f).SetEase(Ease::InOutQuint).SetIgnoreTimeScale();
+             SetProgressLine(sprite);
+             _yellowDay->Object().SetActive(false);
+             if (_gift) _gift->AnimateOut();
+         }});
     _sequence.AppendInterval(collect).AppendCallback({this, [this] { SetBoxActive(false); }});
     _sequence.AppendInterval(0.3f).AppendCallback({this, [this] {
-        if (!_activePanel) return;
-        _activePanel->Object().SetActive(true);
-        Punch(&_activePanel->Object(), RewardPunch, 0.3f);
-    }});
+                                                       if (!_activePanel) return;
+                                                       _activePanel->Object().SetActive(true);
+                                                       Punch(&_activePanel->Object(), RewardPunch, 0.3f);
+                                                   }});
     _sequence.AppendInterval(0.5f).AppendCallback({this, [this, text = item.RewardPointerText] {
-        _purpleDay->SetPointer(true, text);
-        Punch(_purpleDay->Pointer(), SmallPunch, 0.4f);
-    }});
+                                                       _purpleDay->SetPointer(true, text);
+                                                       Punch(_purpleDay->Pointer(), SmallPunch, 0.4f);
+                                                   }});
     _sequence.AppendInterval(1.f).AppendCallback({this, [this] { OnAnimationsComplete.Invoke(); }});
 }
 
@@ -227,9 +229,9 @@ void DailyBonusItemView::UpdateToNext(const DailyBonusItem& item) {
     _sequence = Tweens::NewSequence();
     _sequence.SetOwner(*this).SetIgnoreTimeScale();
     _sequence.AppendInterval(0.2f).AppendCallback({this, [this, text = item.RewardPointerText] {
-        _yellowDay->SetPointer(true, text);
-        Punch(_yellowDay->Pointer(), SmallPunch, 0.4f);
-    }});
+                                                       _yellowDay->SetPointer(true, text);
+                                                       Punch(_yellowDay->Pointer(), SmallPunch, 0.4f);
+                                                   }});
     _sequence.AppendInterval(2.f).AppendCallback({this, [this] { OnAnimationsComplete.Invoke(); }});
 }
 
@@ -291,22 +293,24 @@ void DailyBonusWindowView::StartScroll(Callback callback) {
     float at = BoxesStartDelay;
     for (DailyBonusItemView* row : rows) {
         _scrollSequence.InsertCallback(at, {this, [this, id = row->ID] {
-                                               if (DailyBonusItemView* shown = RowOf(id)) {
-                                                   shown->SetBoxActive(true);
-                                                   shown->AnimateGiftIn(id == 1);
-                                               }
-                                           }});
+                                                if (DailyBonusItemView* shown = RowOf(id)) {
+                                                    shown->SetBoxActive(true);
+                                                    shown->AnimateGiftIn(id == 1);
+                                                }
+                                            }});
         at += step;
     }
-    _scrollSequence.Insert(ScrollDelay, Tweens::Float(1.f, 0.f, ScrollTime, {this, [this](float t) {
-                                                          // An ease-out sine from the top to the bottom.
-                                                          _scroll->SetVerticalPosition(t);
-                                                      }})
+    _scrollSequence.Insert(ScrollDelay, Tweens::Float(1.f, 0.f, ScrollTime,
+                                                      {this,
+                                                       [this](float t) {
+                                                           // An ease-out sine from the top to the bottom.
+                                                           _scroll->SetVerticalPosition(t);
+                                                       }})
                                             .SetEase(Ease::OutSine));
     _scrollSequence.AppendCallback({this, [this, callback] {
-        _scroll->SetVerticalPosition(0);
-        callback();
-    }});
+                                        _scroll->SetVerticalPosition(0);
+                                        callback();
+                                    }});
 }
 
 void DailyBonusWindowView::SetScrollToItemPosition(int id) {
@@ -343,8 +347,8 @@ void DailyBonusWindowView::OnRowAnimationsComplete() {
 
 void DailyBonusWindowView::UpdateProgressLine(const DailyBonusItem& item) {
     Tweens::DelayedCall(0.4f, {this, [this, id = item.ID, sprite = item.ProgressSprite] {
-                            if (DailyBonusItemView* row = RowOf(id)) row->SetProgressLine(sprite);
-                        }});
+                                   if (DailyBonusItemView* row = RowOf(id)) row->SetProgressLine(sprite);
+                               }});
 }
 
 // The mediator.
@@ -380,10 +384,11 @@ void DailyBonusWindowMediator::ShowStart() {
 
     _items.clear();
     for (const DailyBonusEntity& entity : _dailyBonusManager->GetDailyBonusEntities()) {
-        DailyBonusItem item{.ID = entity.ID, .State = entity.State, .DayNumberText = std::to_string(entity.ID),
-                            .DayText = dayText};
+        DailyBonusItem item{
+            .ID = entity.ID, .State = entity.State, .DayNumberText = std::to_string(entity.ID), .DayText = dayText};
         if (entity.DailyBonus) {
-            for (const persistence::RewardItem& reward : entity.DailyBonus->Reward) item.Rewards.push_back(RewardOf(reward));
+            for (const persistence::RewardItem& reward : entity.DailyBonus->Reward)
+                item.Rewards.push_back(RewardOf(reward));
             if (entity.IsAdditionalAvailable) item.AdditionalReward = RewardOf(entity.DailyBonus->BonusItem);
         }
         const bool isCollected = entity.State == DailyBonusState::Collected;

@@ -3,13 +3,13 @@
 #include "contracts/clans/IClanManager.hpp"
 #include "contracts/economy/ItemCount.hpp"
 #include "contracts/game/IIconService.hpp"
+#include "contracts/persistence/wire/EventRecords.hpp"
 #include "contracts/rewards/ISystemRewardManager.hpp"
 #include "contracts/rewards/IWelcomeBackManager.hpp"
+#include "framework/injection/Injector.hpp"
 #include "platform/scene/ComponentPoolFactory.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
-#include "contracts/persistence/wire/EventRecords.hpp"
-#include "framework/injection/Injector.hpp"
 #include "rewards/bonus/WelcomeBackManager.hpp"
 #include "rewards/common/WindowParts.hpp"
 #include "shell/sprites/ImageOverride.hpp"
@@ -90,7 +90,8 @@ std::shared_ptr<WelcomeBackWindowData> WelcomeBackWindowMediator::SampleData(IIn
 void WelcomeBackWindowMediator::OnMediate() {
     std::vector<GiftRewardItemEntity> entries;
     for (const RewardItem& item : _welcomeBackManager->PendingRewardItems().value_or(std::vector<RewardItem>()))
-        entries.push_back({_iconService->GetGeneralItemIconOutline(item.Id), economy::ItemCountToString(item.Id, item.Quantity)});
+        entries.push_back(
+            {_iconService->GetGeneralItemIconOutline(item.Id), economy::ItemCountToString(item.Id, item.Quantity)});
     Target()->SetRewards(entries);
     Target()->CLAIM.Add(this, &WelcomeBackWindowMediator::OnClaim);
 }
@@ -105,7 +106,8 @@ void WelcomeBackWindowMediator::UpdateLocales() {
 
 void WelcomeBackWindowMediator::ShowStart() {
     ui::GameWindowMediatorBase::ShowStart();
-    SpawnMascot(_characterManager, Target()->CharacterContainer(), MascotPosition, 1, level::CharacterAnimationType::Idle);
+    SpawnMascot(_characterManager, Target()->CharacterContainer(), MascotPosition, 1,
+                level::CharacterAnimationType::Idle);
 }
 
 void WelcomeBackWindowMediator::HideEnd() {
@@ -116,7 +118,8 @@ void WelcomeBackWindowMediator::HideEnd() {
 void WelcomeBackWindowMediator::OnClaim() {
     // The button stays bound while the window hides.
     if (std::exchange(_isClaimed, true)) return;
-    const std::vector<RewardItem> rewards = _welcomeBackManager->PendingRewardItems().value_or(std::vector<RewardItem>());
+    const std::vector<RewardItem> rewards =
+        _welcomeBackManager->PendingRewardItems().value_or(std::vector<RewardItem>());
     _welcomeBackManager->CollectReward();
     const auto data = Data();
     const std::shared_ptr<ui::SequenceData> sequence = data ? data->Sequence : nullptr;
@@ -159,7 +162,8 @@ void SystemRewardWindowMediator::UpdateLocales() {
 
 void SystemRewardWindowMediator::ShowStart() {
     ui::GameWindowMediatorBase::ShowStart();
-    SpawnMascot(_characterManager, Target()->CharacterContainer(), MascotPosition, 1, level::CharacterAnimationType::Idle);
+    SpawnMascot(_characterManager, Target()->CharacterContainer(), MascotPosition, 1,
+                level::CharacterAnimationType::Idle);
 }
 
 void SystemRewardWindowMediator::HideEnd() {

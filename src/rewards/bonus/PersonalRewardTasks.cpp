@@ -7,9 +7,7 @@ namespace hv::rewards {
 using persistence::ServerConstants::CHECK_REWARD;
 using persistence::ServerConstants::CLAIM_REWARD;
 
-auto CheckPersonalRewardTask::Content() -> RequestContent {
-    return {.URI = CHECK_REWARD, .requestDTO = {Ids()}};
-}
+auto CheckPersonalRewardTask::Content() -> RequestContent { return {.URI = CHECK_REWARD, .requestDTO = {Ids()}}; }
 
 void CheckPersonalRewardTask::OnSuccessCallback(const persistence::CheckPersonalRewardResponse& response) {
     Require<ISystemRewardManager>().ProcessResponse(&response);

@@ -19,8 +19,7 @@ private:
 
 /// Tells the server that the current reward was collected. Its caller learns the outcome from `Complete`.
 class CollectPersonalRewardTask final
-    : public persistence::AbstractServerRequestTask<persistence::PersonalRewardClaimDTO,
-                                                    persistence::ResponseDTOBase> {
+    : public persistence::AbstractServerRequestTask<persistence::PersonalRewardClaimDTO, persistence::ResponseDTOBase> {
 public:
     using AbstractServerRequestTask::AbstractServerRequestTask;
 

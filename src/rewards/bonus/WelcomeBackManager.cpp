@@ -20,7 +20,8 @@ struct WelcomeBackSaveDTO {
 HV_RECORD(WelcomeBackSaveDTO, (), (PendingRewardID))
 
 void WelcomeBackManager::EarlyInit() {
-    Config = _localDataManager->GetConfigOverridenByCDN<WelcomeBackConfig>(persistence::LocalPathConstants::WELCOME_BACK);
+    Config =
+        _localDataManager->GetConfigOverridenByCDN<WelcomeBackConfig>(persistence::LocalPathConstants::WELCOME_BACK);
     if (!Config) DebugLogger::LogError("WelcomeBack could not be read; nobody is welcomed back");
     OnEarlyInitEvent.Invoke(*this);
 }
@@ -58,9 +59,8 @@ std::optional<std::vector<persistence::RewardItem>> WelcomeBackManager::PendingR
 void WelcomeBackManager::CollectReward() {
     const auto items = PendingRewardItems();
     if (items && !items->empty()) {
-        const auto movement =
-            economy::ProductMovementDTO::Rewarded(economy::ProductMovementDTO::TriggerSourceId::WelcomeBack,
-                                                  std::to_string(_playerManager->VisibleLevel()));
+        const auto movement = economy::ProductMovementDTO::Rewarded(
+            economy::ProductMovementDTO::TriggerSourceId::WelcomeBack, std::to_string(_playerManager->VisibleLevel()));
         for (const persistence::RewardItem& item : *items)
             _inventoryManager->Add(item.Id, item.Quantity, false, movement.Of(item.Id, item.Quantity));
         _analyticManager->RewardCollect(*items, services::Locations::WelcomeBack, "", economy::AdsPlacementId::None, 0);

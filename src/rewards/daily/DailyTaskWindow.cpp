@@ -107,9 +107,7 @@ void DailyTaskWindowView::SetCloseButtonEnabled(bool isEnabled) {
     if (CloseButton()) CloseButton()->Object().SetActive(isEnabled);
 }
 
-SceneObject* DailyTaskWindowView::RewardTransform() const {
-    return _rewardImage ? &_rewardImage->Object() : nullptr;
-}
+SceneObject* DailyTaskWindowView::RewardTransform() const { return _rewardImage ? &_rewardImage->Object() : nullptr; }
 
 SceneObject* DailyTaskWindowView::TaskImageTransform() const {
     return _mainTaskImage ? &_mainTaskImage->Object() : nullptr;
@@ -219,31 +217,33 @@ void DailyTaskWindowMediator::StartCompletionAnimation() {
     _animation.SetOwner(*this);
     for (int i = 0; i <= accumulated; ++i) {
         const int value = progress - accumulated + i;
-        _animation.AppendCallback({this, [this, value, total] {
-            Target()->SetProgress(Fill(value, total), ProgressLine(value, total));
-        }});
+        _animation.AppendCallback(
+            {this, [this, value, total] { Target()->SetProgress(Fill(value, total), ProgressLine(value, total)); }});
         _animation.AppendInterval(StepInterval);
     }
-    _animation.AppendCallback({this, [this] {
-        DailyTaskWindowView& view = *Target();
-        if (SceneObject* reward = view.RewardTransform()) {
-            Tweens::Move(*reward, view.DestinationPosition(), _animationDuration).SetEase(Ease::InBack).SetOwner(*this);
-            Sequence scale = Tweens::NewSequence();
-            scale.Append(Tweens::Scale(*reward, 0.7f, 0.3f).SetEase(Ease::InOutCubic));
-            scale.Append(Tweens::Scale(*reward, 1.7f, 1.f).SetEase(Ease::InOutCubic));
-            scale.SetOwner(*this);
-        }
-        if (SceneObject* task = view.TaskImageTransform()) {
-            Tweens::Scale(*task, 0.f, 0.2f).SetDelay(0.8f).SetIgnoreTimeScale().SetOwner(*this);
-        }
-    }});
+    _animation.AppendCallback(
+        {this, [this] {
+             DailyTaskWindowView& view = *Target();
+             if (SceneObject* reward = view.RewardTransform()) {
+                 Tweens::Move(*reward, view.DestinationPosition(), _animationDuration)
+                     .SetEase(Ease::InBack)
+                     .SetOwner(*this);
+                 Sequence scale = Tweens::NewSequence();
+                 scale.Append(Tweens::Scale(*reward, 0.7f, 0.3f).SetEase(Ease::InOutCubic));
+                 scale.Append(Tweens::Scale(*reward, 1.7f, 1.f).SetEase(Ease::InOutCubic));
+                 scale.SetOwner(*this);
+             }
+             if (SceneObject* task = view.TaskImageTransform()) {
+                 Tweens::Scale(*task, 0.f, 0.2f).SetDelay(0.8f).SetIgnoreTimeScale().SetOwner(*this);
+             }
+         }});
     _animation.AppendInterval(_animationDuration + 1.f);
     _animation.AppendCallback({this, [this] {
-        Target()->Animation(_completedAnimationName);
-        _isAnimating = false;
-        // The growth may still run; it stops where it is.
-        Tweens::Kill(*this);
-    }});
+                                   Target()->Animation(_completedAnimationName);
+                                   _isAnimating = false;
+                                   // The growth may still run; it stops where it is.
+                                   Tweens::Kill(*this);
+                               }});
 }
 
 void DailyTaskWindowMediator::OnContinueClick() {
@@ -295,9 +295,10 @@ void DailyTaskGameHUDView::ShowEffect(const events::DailyTaskEffectData& data) {
     if (!effect) return;
     effect->SetData(data);
     effect->SetAnimation("Show");
-    Tweens::DelayedCall(DailyTaskEffectView::AnimationLength, {this, [this, effect = Handle<DailyTaskEffectView>(*effect)] {
-                            if (effect) _effects->Release(effect->Object());
-                        }});
+    Tweens::DelayedCall(DailyTaskEffectView::AnimationLength,
+                        {this, [this, effect = Handle<DailyTaskEffectView>(*effect)] {
+                             if (effect) _effects->Release(effect->Object());
+                         }});
 }
 
 void DailyTaskGameHUDMediator::Mediate() {

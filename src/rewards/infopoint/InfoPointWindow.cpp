@@ -176,7 +176,8 @@ void InfoPointWindowMediatorBase::OnNextCallback() {
 void InfoPointWindowMediatorBase::ShowEnd() {
     ui::GameWindowMediatorBase::ShowEnd();
     _isSettled = false;
-    _manageableTaskScheduler->Execute({&_settling, [this] {
+    _manageableTaskScheduler->Execute({&_settling,
+                                       [this] {
                                            _isSettled = true;
                                            SubscribeOnEvents();
                                        }},

@@ -81,7 +81,9 @@ protected:
     void BackgroundClick() override;
 
     InfoPointWindowView& InfoView() const { return *View().As<InfoPointWindowView>(); }
-    std::shared_ptr<InfoPointWindowData> InfoData() const { return std::dynamic_pointer_cast<InfoPointWindowData>(_data); }
+    std::shared_ptr<InfoPointWindowData> InfoData() const {
+        return std::dynamic_pointer_cast<InfoPointWindowData>(_data);
+    }
 
     Inject<level::ICharacterManager> _characterManager{this};
     Inject<IManageableTaskScheduler> _manageableTaskScheduler{this};

@@ -81,8 +81,7 @@ void TreasureChestWindowView::SetContinueButtonText(std::string text) {
     SetButtonLabel(_continueButton, std::move(text));
 }
 
-void TreasureChestWindowView::SetArrow(const Handle<Button>& button, const Handle<Image>& image,
-                                       bool isEnabled) {
+void TreasureChestWindowView::SetArrow(const Handle<Button>& button, const Handle<Image>& image, bool isEnabled) {
     button->SetInteractable(isEnabled);
     if (image) image->color = isEnabled ? Color(1, 1, 1, 1) : Grey;
 }
@@ -250,8 +249,7 @@ void TreasureChestWindowMediator::UpdateDescription() {
 void TreasureChestWindowMediator::Move(ScrollDirection direction) {
     if (direction == ScrollDirection::None) return;
     _soundManager->Play(game::AudioNames::TapButtonSound);
-    const int page =
-        std::clamp(_pageIndex + (direction == ScrollDirection::Left ? -1 : 1), FirstChestId, LastChestId);
+    const int page = std::clamp(_pageIndex + (direction == ScrollDirection::Left ? -1 : 1), FirstChestId, LastChestId);
     if (page == _pageIndex) return;
     _direction = direction;
     _pageIndex = page;
