@@ -110,9 +110,10 @@ struct Router : economy::IBuyBoosterRouterStub {
         return accept;
     }
     void OnCloseClicked() override { journal.push_back("leave"); }
-    bool IsRunning() const override { return false; }
-    void SetRootWindow(WindowId id) override { journal.push_back("root " + EnumName(id)); }
-    void Navigate() override { journal.push_back("buy " + EnumName(BoosterToBuy)); }
+    void Navigate() override {
+        journal.push_back("root " + EnumName(RootWindowId()));
+        journal.push_back("buy " + EnumName(BoosterToBuy));
+    }
     Journal& journal;
     bool accept = false;
 };

@@ -7,6 +7,7 @@
 
 #include "contracts/economy/BankProductItemDTO.hpp"
 #include "contracts/economy/Decimal.hpp"
+#include "platform/core/DateTime.hpp"
 #include "platform/core/Math.hpp"
 
 namespace hv::economy {
@@ -29,7 +30,7 @@ struct BankProductItem {
     bool IsHiddenPack() const { return Type == EType::HiddenPack; }
     bool IsWheelOfFortunePack() const { return Type == EType::WheelOfFortune; }
     bool HasDiscount() const { return Discount > 0; }
-    int64_t WorkTimeSeconds() const { return int64_t{WorkTimeHour} * 3600; }
+    TimeSpan WorkTimeSpan() const { return std::chrono::hours(WorkTimeHour); }
 
     /// "-30%" for a discount of 0.3, else empty.
     std::string DiscountToString() const;
@@ -72,6 +73,21 @@ struct BankProductItem {
     int64_t ExpireTimeStamp = 0;
     /// Copies of the contents: changing them changes no product.
     std::vector<BankProductStuff> StuffList;
+};
+
+/// The two prices of an offer: what it costs now, and what it would cost without the offer.
+struct DataPrice {
+    std::string SpecialPrice;
+    std::string Price;
+};
+
+/// A product's ids in the catalogue and in the two stores.
+struct BankProduct {
+    BankProduct(std::string id, std::string appStoreId, std::string goolgPlayId)
+        : Id(std::move(id)), AppStoreId(std::move(appStoreId)), GoolgPlayId(std::move(goolgPlayId)) {}
+    std::string Id;
+    std::string AppStoreId;
+    std::string GoolgPlayId;
 };
 
 }  // namespace hv::economy

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DateTime.hpp"
 #include "platform/records/Fields.hpp"
 
 namespace hv::economy {
@@ -43,7 +44,7 @@ struct BankProductStuff {
     void SetQuantity(int value) { Quantity = value; }
     /// "24h" for a day of lives, "500" for coins, "x3" for anything else.
     std::string QuantityToString() const;
-    int64_t UnlimitedLifeSeconds() const { return Quantity; }
+    TimeSpan UnlimitedLifeTime() const { return std::chrono::seconds(Quantity); }
     std::string ToString() const;
 };
 HV_RECORD(BankProductStuff, (), (Type, Quantity))

@@ -21,6 +21,7 @@
 #include "economy/routers/CommonAchieveRewardOverlayRouter.hpp"
 #include "economy/routers/WheelOfFortuneCommonRouter.hpp"
 #include "economy/store/NativeStoreService.hpp"
+#include "economy/windows/RateUsManager.hpp"
 #include "events/ServerDictionaryManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
@@ -227,7 +228,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),
         Bind<AssetBundleManager, IAssetBundleManager>(),
         Bind<rewards::DailyBonusManager, rewards::IDailyBonusManager>(),
-        Bind<economy::InactiveRateUsManager, economy::IRateUsManager>(),
+        Bind<economy::RateUsManager, economy::IRateUsManager>(),
         Bind<map::MapCheatsManager, map::IMapCheatsManager>(),
         Vacant("IDropBoxManager"),
         Bind<LevelEditorStateFlowManager, ILevelEditorStateFlowManager>(),

@@ -3,7 +3,6 @@
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
 #include "contracts/economy/IOneTimeOfferManager.hpp"
 #include "contracts/economy/IPromoPackManager.hpp"
-#include "contracts/economy/IRateUsManager.hpp"
 #include "game/pending/InactiveParts.hpp"
 
 // Nothing is on offer and no advertising is shown.
@@ -42,14 +41,6 @@ public:
     bool IsActive() const override { return false; }
     std::optional<OneTimeOfferEntity> Item() override { return {}; }
     std::string ActivePackId() const override { return {}; }
-};
-
-class InactiveRateUsManager final : public IRateUsManager, public game::NoInit {
-public:
-    void CheckRateUsWindow() override {}
-    void SaveRateUsOpenTime() override {}
-    void SaveRateUsLike() override {}
-    void SaveRateUsDizlike() override {}
 };
 
 }  // namespace hv::economy

@@ -5,6 +5,7 @@
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IExtraMovesManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/economy/Routers.hpp"
 #include "contracts/events/IHillClimbLivesManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
@@ -175,16 +176,11 @@ void NoMoreMovesWindowMediator::HideEnd() {
 }
 
 void NoMoreMovesWindowMediator::OnBuyClick() {
-    if (_isLeaving || Warning().IsFinishing()) return;
-    // Until the bank's router is in the game, moves are bought here with the coins the player has; without enough,
-    // the bank opens and this window stays.
-    if (!_inventoryManager->TrySpendCoins(_extraMovesManager->Price(), true)) {
-        _windowsManager->Open(WindowId::BANK);
-        return;
-    }
-    _extraMovesManager->Apply();
-    _zirur2Bridge->SetIsZirur2Block(false);
-    ui::GameWindowMediatorBase::Close(false);
+    if (_isLeaving || Warning().IsFinishing() || !_movesRouter || _movesRouter->IsRunning()) return;
+    // The router pays with coins, or through the bank, and leaves this window closed once the moves are bought.
+    _movesRouter->AdsForExtraMovesAvailable = _adsManager->IsPlacementAvailable(RelevantPlacementId());
+    _movesRouter->SetRootWindow(WindowId::NO_MORE_MOVES);
+    _movesRouter->Navigate();
 }
 
 void NoMoreMovesWindowMediator::OnWatchAdsClick() {

@@ -7,6 +7,7 @@
 
 namespace hv::economy {
 class IAdsManager;
+class IBankBuyMovesRouter;
 class IExtraMovesManager;
 class IInventoryManager;
 }  // namespace hv::economy
@@ -93,6 +94,7 @@ private:
     Inject<map::ILivesManager> _livesManager{this};
     Inject<IZirur2Bridge> _zirur2Bridge{this};
     Inject<economy::IAdsManager> _adsManager{this};
+    Inject<economy::IBankBuyMovesRouter> _movesRouter{this};
     std::shared_ptr<LevelTargetsMediator> _levelTargetsMediator;
     bool _byEscapeClick = false;
     /// One guard for every way of closing, so that a level costs one life at most.

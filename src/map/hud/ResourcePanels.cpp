@@ -1,5 +1,7 @@
 #include "map/hud/ResourcePanels.hpp"
 
+#include "contracts/economy/Routers.hpp"
+
 #include <cmath>
 
 #include "contracts/economy/IInventoryManager.hpp"
@@ -178,8 +180,10 @@ void CoinsPanelMediator::UpdateBadges() {
 void CoinsPanelMediator::OnClick() {
     _soundManager->Play(AudioNames::TapButtonSound, 1, false);
     if (_gameManager->StateIsBusy()) return;
-    // The bank opens through its router once the shop is there; the tap is counted already.
     _analyticManager->IconTap("Bank", 0);
+    if (!_bankRouter || _bankRouter->IsRunning()) return;
+    _bankRouter->TransactionLocation = economy::BankTransactionLocations::Map;
+    _bankRouter->Navigate();
 }
 
 void SettingsPanelMediator::Mediate() {

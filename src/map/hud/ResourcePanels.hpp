@@ -15,8 +15,9 @@ class IHVLocalizationManager;
 class ISoundManager;
 }  // namespace hv::game
 namespace hv::economy {
+class IBankIconClickRouter;
 class IInventoryManager;
-}
+}  // namespace hv::economy
 namespace hv::rewards {
 class IWheelOfFortuneManager;
 }
@@ -144,6 +145,7 @@ private:
     Inject<services::IAnalyticManager> _analyticManager{this};
     Inject<game::ISoundManager> _soundManager{this};
     Inject<game::IGameManager> _gameManager{this};
+    Inject<economy::IBankIconClickRouter> _bankRouter{this};
 };
 
 class SettingsPanelMediator final : public ui::HudMediator<SettingsPanelView> {

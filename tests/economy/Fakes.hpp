@@ -1,0 +1,16 @@
+#pragma once
+
+#include "contracts/persistence/network/INetworkManager.hpp"
+
+namespace hv::economy::fakes {
+
+/// A connection that the test switches; it sends nothing.
+struct Network : persistence::INetworkManager {
+    bool IsInternetAvailable() const override { return online; }
+    void SendRequest(const std::string&, const HttpHeaders&, std::string_view, std::string, DoneCallback, bool,
+                     bool) override {}
+    void SendRequest(const std::string&, DoneCallback, bool) override {}
+    bool online = true;
+};
+
+}  // namespace hv::economy::fakes

@@ -1,0 +1,290 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "contracts/persistence/requests/ReportRequestTasks.hpp"
+#include "economy/bank/BankCacheManager.hpp"
+#include "economy/bank/KestruneBankManager.hpp"
+#include "economy/store/NativeStoreService.hpp"
+#include "framework/injection/Injector.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/tasks/TaskScheduler.hpp"
+#include "framework/tasks/ThreadEnvironment.hpp"
+#include "framework/time/TimerManager.hpp"
+#include "platform/device/DeviceServices.hpp"
+#include "stubs/IBankAnalyticsManager.hpp"
+#include "stubs/IInventoryManager.hpp"
+#include "stubs/ILivesManager.hpp"
+#include "tests/economy/Fakes.hpp"
+#include "tests/support/FakeLocalData.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::economy {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Answer = std::tuple<bool, std::string, std::string>;
+
+/// A store that the test answers for.
+struct Store : IStore {
+    void Initialize(const std::vector<ProductDefinition>& products, StoreListener listener) override {
+        registered = products;
+        this->listener = std::move(listener);
+        ++initializations;
+    }
+    void Purchase(const std::string& id) override { purchases.push_back(id); }
+    /// Every registered product, at a price in euros.
+    void Open() {
+        std::vector<StoreProduct> offered;
+        for (const ProductDefinition& product : registered)
+            offered.push_back({product.id, true, "1,99 €", 1.99, "EUR"});
+        listener.initialized(offered);
+    }
+    std::vector<ProductDefinition> registered;
+    StoreListener listener;
+    std::vector<std::string> purchases;
+    int initializations = 0;
+};
+
+struct Payer : services::IBankAnalyticsManagerStub {
+    void TrackRealPayment(const StorePurchase&) override { ++payments; }
+    void TrackLastPurchasePrice(float price) override { prices.push_back(price); }
+    void TrackRewardCollect(const std::vector<persistence::RewardItem>& rewards, const std::string&) override {
+        collected.push_back(rewards.size());
+    }
+    void TrackProductMovement(const std::string&) override {}
+    int payments = 0;
+    std::vector<float> prices;
+    std::vector<size_t> collected;
+};
+
+struct Inventory : IInventoryManagerStub {
+    void AddCoins(int value, bool isSyncVisible) override {
+        coins += value;
+        if (isSyncVisible) visibleCoins += value;
+    }
+    void Add(GeneralItemId item, int count, bool isSync, const OptionalMovement&) override {
+        EXPECT_FALSE(isSync) << "the flight to the HUD shows them";
+        items[item] += count;
+    }
+    int coins = 0;
+    int visibleCoins = 0;
+    std::map<GeneralItemId, int> items;
+};
+
+struct Lives : map::ILivesManagerStub {
+    void AddUnlimLives(int seconds) override { unlimited += seconds; }
+    int unlimited = 0;
+};
+
+/// Keeps what the bank started, without running it.
+struct Scheduler : IManageableTaskScheduler {
+    void QueueTask(const TaskPtr& task) override { started.push_back(task); }
+    bool TryDequeue(const TaskPtr&) override { return false; }
+    TaskPtr StartListed(TaskPtr task) override { return started.emplace_back(std::move(task)); }
+    TaskPtr ExecuteImmediately(TaskPtr task) override { return started.emplace_back(std::move(task)); }
+    std::vector<TaskPtr> started;
+};
+
+constexpr char Catalogue[] = R"({"BankProductList": [
+  {"id": "pack0", "type": "SimplePack", "price": 0.99, "bankProductStuff": [{"Type": "Coins", "Quantity": 100}]},
+  {"id": "bundle0", "type": "Bundle", "price": 9.99, "bankProductStuff": [
+    {"Type": "Coins", "Quantity": 1000}, {"Type": "Rocket", "Quantity": 2}, {"Type": "Bomb", "Quantity": 2},
+    {"Type": "Compass", "Quantity": 2}, {"Type": "Hammer", "Quantity": 2}, {"Type": "ColorMagnet", "Quantity": 2},
+    {"Type": "CrossFireworks", "Quantity": 2}, {"Type": "RocketMaker", "Quantity": 2},
+    {"Type": "EndlessLife", "Quantity": 86400}]},
+  {"id": "starterpack_1", "type": "StarterPack", "price": 0.99, "guidId": "s1",
+   "bankProductStuff": [{"Type": "Coins", "Quantity": 200}]},
+  {"id": "wheeloffortune0", "type": "WheelOfFortune", "price": 1.99, "bankProductStuff": [{"Type": "PaidSpin", "Quantity": 1}]},
+  {"id": "Hidden pack", "type": "HiddenPack", "guidId": "h", "bankProductStuff": []},
+  {"id": "pack0", "type": "Bundle", "price": 5, "bankProductStuff": []}
+]})";
+
+struct BankTest : testing::Test {
+    BankTest() {
+        DeviceServices::Current().store = store;
+        localData.files["BankProductConfig"] = Catalogue;
+        Start();
+    }
+
+    /// One run of the game: the save applied, early initialisation, then manager initialisation.
+    void Start() {
+        service = std::make_unique<NativeStoreService>();
+        bank = std::make_unique<KestruneBankManager>();
+        injector = std::make_unique<Injector>();
+        injector->Map<persistence::INetworkManager>().ToValue(network);
+        injector->Map<services::IBankAnalyticsManager>().ToValue(payer);
+        injector->Map<IManageableTaskScheduler>().ToValue(scheduler);
+        injector->Map<persistence::ILocalDataManager>().ToValue(localData);
+        injector->Map<IInventoryManager>().ToValue(inventory);
+        injector->Map<map::ILivesManager>().ToValue(lives);
+        injector->Map<IBankCacheManager>().ToValue(cache);
+        injector->Map<INativeStoreService>().ToValue(*service);
+        injector->Map<IInjector>().ToValue(*injector);
+        injector->Inject(*service);
+        injector->Inject(*bank);
+        bank->EarlyInit();
+        bank->OnBuyEvent.Add(&owner, [this](bool success, const std::string& id, const std::string& text) {
+            answers.emplace_back(success, id, text);
+        });
+        service->Init();
+    }
+
+    std::string PriceOf(const std::string& id) const { return bank->GetProduct(id)->LocalizePrice; }
+
+    test::TestRun run;
+    std::shared_ptr<Store> store = std::make_shared<Store>();
+    fakes::Network network;
+    Payer payer;
+    Scheduler scheduler;
+    test::FakeLocalData localData;
+    Inventory inventory;
+    Lives lives;
+    BankCacheManager cache;
+    std::unique_ptr<Injector> injector;
+    std::unique_ptr<NativeStoreService> service;
+    std::unique_ptr<KestruneBankManager> bank;
+    Tracked owner;
+    std::vector<Answer> answers;
+};
+
+TEST_F(BankTest, TheCatalogueIsGroupedAndEveryPackButTheHiddenOneIsRegistered) {
+    EXPECT_EQ(bank->Products().size(), 5u) << "the second pack0 is dropped";
+    EXPECT_EQ(bank->Packs().size(), 3u);
+    EXPECT_EQ(bank->PromoPacks().size(), 2u);
+    EXPECT_EQ(bank->GetProduct("pack0")->Type, EType::SimplePack) << "the first entry of an id holds";
+    std::vector<std::string> registered;
+    for (const auto& product : store->registered) registered.push_back(product.id);
+    EXPECT_THAT(registered, ElementsAre("pack0", "bundle0", "starterpack_1", "wheeloffortune0"));
+    EXPECT_EQ(bank->GetProductAbsolutePrice("bundle0"), 9.99f);
+    EXPECT_EQ(bank->GetProductAbsolutePrice("nothing"), 0);
+}
+
+TEST_F(BankTest, EveryRefusalBecomesAFailedBuyEventBeforeBuyProductReturns) {
+    const struct {
+        const char* product;
+        bool online;
+        bool open;
+        const char* text;
+    } cases[] = {{"pack0", false, false, "Network unreachable"},
+                 {"pack0", true, false, "Native store not initialized"},
+                 {"Hidden pack", true, true, "Product not found"},
+                 {"nothing", true, true, "Product not found"}};
+    for (const auto& c : cases) {
+        network.online = c.online;
+        if (c.open) store->Open();
+        answers.clear();
+        bank->BuyProduct(c.product);
+        EXPECT_THAT(answers, ElementsAre(Answer{false, c.product, c.text})) << c.product;
+    }
+    EXPECT_THAT(store->purchases, IsEmpty());
+}
+
+TEST_F(BankTest, APurchaseUnderWayIsNotStartedTwiceAndCanBeRepeatedOnceAnswered) {
+    store->Open();
+    bank->BuyProduct("pack0");
+    bank->BuyProduct("pack0");
+    bank->BuyProduct("bundle0");
+    EXPECT_THAT(answers, ElementsAre(Answer{false, "pack0", "Product already in buy process"}));
+    store->listener.purchaseFailed("pack0", "UserCancelled");
+    bank->BuyProduct("pack0");
+    EXPECT_THAT(store->purchases, ElementsAre("pack0", "bundle0", "pack0"));
+    EXPECT_THAT(answers, ElementsAre(Answer{false, "pack0", "Product already in buy process"},
+                                     Answer{false, "pack0", "UserCancelled"}));
+    EXPECT_EQ(inventory.coins, 0) << "a cancelled purchase grants nothing";
+}
+
+TEST_F(BankTest, ABoughtBundleGrantsEverythingAndTellsTheServer) {
+    store->Open();
+    bank->BuyProduct("bundle0");
+    store->listener.purchased({.product = {.id = "bundle0"}, .transactionId = "t1"});
+    EXPECT_THAT(answers, ElementsAre(Answer{true, "bundle0", ""}));
+    EXPECT_EQ(inventory.coins, 1000);
+    EXPECT_EQ(inventory.visibleCoins, 0) << "a bundle's coins fly to the HUD";
+    EXPECT_EQ(inventory.items.size(), 7u);
+    EXPECT_EQ(inventory.items[GeneralItemId::RollingPin], 2);
+    EXPECT_EQ(lives.unlimited, 86400);
+    EXPECT_EQ(payer.payments, 1);
+    EXPECT_THAT(payer.collected, ElementsAre(9u));
+    ASSERT_FALSE(scheduler.started.empty());
+    EXPECT_TRUE(dynamic_cast<persistence::RealPurchaseRequestTask*>(scheduler.started.back().get()));
+}
+
+TEST_F(BankTest, StarterCoinsShowAtOnceAndAPaidSpinIsNoCollectedReward) {
+    store->Open();
+    for (const char* id : {"starterpack_1", "wheeloffortune0"}) {
+        bank->BuyProduct(id);
+        store->listener.purchased({.product = {.id = id}});
+    }
+    EXPECT_EQ(inventory.visibleCoins, 200);
+    EXPECT_EQ(inventory.items[GeneralItemId::PaidSpin], 1);
+    EXPECT_THAT(payer.prices, ElementsAre(0.99f, 1.99f));
+    EXPECT_THAT(payer.collected, ElementsAre(1u));
+}
+
+TEST_F(BankTest, StorePricesShowAndAreRememberedForARunWithTheStoreDown) {
+    EXPECT_EQ(PriceOf("pack0"), "$0.99");
+    store->Open();
+    EXPECT_EQ(PriceOf("pack0"), "1,99 €");
+    EXPECT_EQ(bank->GetProduct("pack0")->Currency, "EUR");
+
+    const persistence::SaveRecord saved = cache.GetSaveDTO();
+    cache.Reset();
+    cache.ApplySaveDTO(saved);
+    Start();  // the store does not answer this time
+    EXPECT_EQ(PriceOf("pack0"), "1,99 €");
+    EXPECT_EQ(bank->GetProduct("bundle0")->LocalizePriceValue, Decimal::FromDouble(1.99));
+
+    // A cached price without its text keeps the catalogue's, but takes the value and the currency.
+    cache.UpdateProductPrice("pack0", {"", Decimal::FromDouble(2), "GBP"});
+    Start();
+    EXPECT_EQ(PriceOf("pack0"), "$0.99");
+    EXPECT_EQ(bank->GetProduct("pack0")->Currency, "GBP");
+}
+
+TEST(StoreService, ARefusedStoreIsAskedAgainEveryFiveSeconds) {
+    test::TestRun run;
+    TickManager tick;
+    TimerManager timer{tick};
+    TaskScheduler scheduler{timer, ThreadEnvironment()};
+    ManageableTaskScheduler manageable;
+    auto store = std::make_shared<Store>();
+    DeviceServices::Current().store = store;
+    NativeStoreService service;
+    Injector injector;
+    injector.Map<TaskScheduler>().ToValue(scheduler);
+    injector.Map<IManageableTaskScheduler>().ToValue(manageable);
+    injector.Inject(manageable);
+    injector.Inject(service);
+    const auto pass = [&](double seconds) {
+        for (double t = 0; t < seconds; t += 0.1) {
+            run.Step(0.1);
+            tick.Tick();
+        }
+    };
+    Tracked owner;
+    std::vector<bool> outcomes;
+    service.OnInitEvent.Add(&owner, [&](bool success, const std::string&) { outcomes.push_back(success); });
+    service.Init();
+    store->listener.initializeFailed("PurchasingUnavailable");
+    pass(4.5);
+    EXPECT_EQ(store->initializations, 1) << "not before five seconds";
+    pass(1);
+    EXPECT_EQ(store->initializations, 2);
+    store->Open();
+    EXPECT_THAT(outcomes, ElementsAre(false, true));
+    EXPECT_TRUE(service.Ready());
+}
+
+TEST(BankCache, AKeptRecordWithoutPricesChangesNothingAndAnotherRecordResets) {
+    BankCacheManager cache;
+    cache.UpdateProductPrice("pack0", {"1 €", Decimal::FromDouble(1), "EUR"});
+    cache.ApplySaveDTO(BankCacheSaveDTO{});
+    EXPECT_TRUE(cache.IsProductPriceCached("pack0"));
+    cache.ApplySaveDTO(persistence::SaveRecord());
+    EXPECT_FALSE(cache.IsProductPriceCached("pack0"));
+    EXPECT_TRUE(cache.GetProductPrice("pack0").LocalizePrice.empty());
+}
+
+}  // namespace
+}  // namespace hv::economy

@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/map/ILivesManager.hpp"
+#include "game/startup/Privacy.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+namespace hv::drive {
+namespace {
+
+struct MoreLives : testing::Test {
+    MoreLives() {
+        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+        driver.Do("until state Main");
+        driver.Do("until idle");
+        driver.Do("reach 3");
+        driver.Do("until idle");
+    }
+
+    std::vector<std::string> Windows() {
+        const Value state = driver.Do("state");
+        std::vector<std::string> windows;
+        for (const Value& window : state["windows"].Items()) windows.push_back(window.AsString());
+        return windows;
+    }
+
+    Driver driver;
+    DrivenGame game{driver};
+    map::ILivesManager& lives = game.Require<map::ILivesManager>();
+    economy::IInventoryManager& inventory = game.Require<economy::IInventoryManager>();
+};
+
+TEST_F(MoreLives, WithoutLivesARefillForCoinsFillsThemAndPlayCanGoOn) {
+    lives.AddLives(-lives.LivesCount());
+    driver.Do("open MORE_LIVES");
+    driver.Do("until window MORE_LIVES");
+    const Value nodes = driver.Do("nodes");
+    const std::string json = ToJson(nodes);
+    EXPECT_THAT(json, testing::HasSubstr("Next life in"));
+    EXPECT_THAT(json, testing::HasSubstr("Refill"));
+    EXPECT_THAT(json, testing::Not(testing::HasSubstr("Play on")));
+
+    ASSERT_GE(inventory.Coins(), 100);
+    const int coins = inventory.Coins();
+    driver.Do("tap Buttons/Refill");
+    driver.Do("until idle");
+    EXPECT_EQ(lives.LivesCount(), lives.MaxLivesCount());
+    EXPECT_EQ(inventory.Coins(), coins - 100);
+    EXPECT_THAT(ToJson(driver.Do("nodes")), testing::HasSubstr("Play on")) << "the window stays, ready to play";
+}
+
+TEST_F(MoreLives, TooFewCoinsLeadToTheBankAndLeavingItComesBack) {
+    lives.AddLives(-lives.LivesCount());
+    inventory.TrySpendCoins(inventory.Coins(), true);
+    driver.Do("open MORE_LIVES");
+    driver.Do("until window MORE_LIVES");
+    driver.Do("tap Buttons/Refill");
+    driver.Do("until window BANK");
+    EXPECT_THAT(Windows(), testing::Not(testing::Contains("MORE_LIVES")));
+    driver.Do("back");
+    driver.Do("until window MORE_LIVES");
+    EXPECT_EQ(lives.LivesCount(), 0);
+}
+
+}  // namespace
+}  // namespace hv::drive

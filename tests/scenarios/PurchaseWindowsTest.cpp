@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "contracts/economy/Routers.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
+#include "game/startup/Privacy.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+namespace hv::drive {
+namespace {
+
+using economy::GeneralItemId;
+using ui::WindowId;
+
+struct PurchaseWindows : testing::Test {
+    PurchaseWindows() {
+        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+        driver.Do("until state Main");
+        driver.Do("until idle");
+        driver.Do("reach 3");
+        driver.Do("until idle");
+    }
+
+    void Open(WindowId id, ui::WindowDataPtr data) {
+        game.Require<ui::IWindowsManager>().ForceOpen(id, std::move(data));
+        driver.Do("until window " + EnumName(id));
+    }
+
+    /// The paths on screen that hold `part`.
+    int Count(std::string_view part) {
+        const Value nodes = driver.Do("nodes");
+        int count = 0;
+        for (const Value& node : nodes["nodes"].Items())
+            count += node["path"].AsString().find(part) != std::string::npos;
+        return count;
+    }
+
+    /// The active objects of that name in the scene.
+    int Objects(std::string_view name) {
+        const std::string tree = ToJson(driver.Do("tree"));
+        int count = 0;
+        for (size_t at = tree.find(name); at != std::string::npos; at = tree.find(name, at + 1)) ++count;
+        return count;
+    }
+
+    Driver driver;
+    DrivenGame game{driver};
+};
+
+TEST_F(PurchaseWindows, TheOverlayFillsItsAnchorsWithCoinsOrShowsEachItemOnce) {
+    const struct {
+        std::vector<GeneralItemId> items;
+        int icons;
+    } cases[] = {{{GeneralItemId::Coin, GeneralItemId::Coin, GeneralItemId::Coin}, 8},
+                 {{GeneralItemId::BombBooster}, 1},
+                 {std::vector<GeneralItemId>(10, GeneralItemId::Eraser), 8}};
+    for (const auto& c : cases) {
+        auto data = std::make_shared<economy::AchieveRewardOverlayWindowData>();
+        data->Items = c.items;
+        Open(WindowId::ACHIEVE_REWARD_OVERLAY, data);
+        EXPECT_EQ(Objects("AchieveRewardOverlayItemView"), c.icons) << c.items.size() << " items";
+        game.Require<ui::IWindowsManager>().Close(WindowId::ACHIEVE_REWARD_OVERLAY);
+        driver.Do("until idle");
+    }
+}
+
+TEST_F(PurchaseWindows, TheOutcomeShowsTheErrorSignOnlyForAFailureOrAnUnknownProduct) {
+    const struct {
+        const char* product;
+        bool success;
+        int signs;
+    } cases[] = {{"bundle2", true, 0}, {"bundle2", false, 1}, {"no such product", true, 1}};
+    for (const auto& c : cases) {
+        auto data = std::make_shared<economy::BankPurchaseCompleteWindowData>();
+        data->ProductId = c.product;
+        data->IsSuccessful = c.success;
+        Open(WindowId::BANK_PURCHASE_COMPLETE, data);
+        EXPECT_EQ(Count("Error/Mark"), c.signs) << c.product << (c.success ? " bought" : " failed");
+        driver.Do("tap Continue");
+        driver.Do("until idle");
+    }
+}
+
+}  // namespace
+}  // namespace hv::drive
