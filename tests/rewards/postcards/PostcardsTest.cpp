@@ -23,15 +23,17 @@ const std::vector<std::string> AmsterdamPoints = {"Amsterdam_Rijksmuseum", "Amst
                                                   "Amsterdam_AnneFrankHouse", "Amsterdam_Westerkerk"};
 
 TEST(PostcardRecords, CopiesAreTheirOwnAndCompletenessCountsOpenedAsPassed) {
-    PostcardCollectionProgress progress{.Id = "Rome", .Postcards = {{.Id = "a", .State = PostcardStates::Opened},
-                                                                    {.Id = "b", .State = PostcardStates::Passed}}};
+    PostcardCollectionProgress progress{
+        .Id = "Rome",
+        .Postcards = {{.Id = "a", .State = PostcardStates::Opened}, {.Id = "b", .State = PostcardStates::Passed}}};
     EXPECT_TRUE(progress.IsRewardAvailable());
     auto copy = progress.FindPostcard([](const PostcardProgress& p) { return p.Id == "a"; });
     copy->State = PostcardStates::Closed;
     EXPECT_EQ(progress.Postcards[0].State, PostcardStates::Opened);
     EXPECT_TRUE(PostcardCollectionProgress{}.IsRewardAvailable()) << "a city without postcards is complete";
 
-    PostcardCollectionMeta meta{.Postcards = {{.Id = "x", .OpenOrder = 2}, {.Id = "y", .OpenOrder = 1}, {.Id = "z", .OpenOrder = 1}}};
+    PostcardCollectionMeta meta{
+        .Postcards = {{.Id = "x", .OpenOrder = 2}, {.Id = "y", .OpenOrder = 1}, {.Id = "z", .OpenOrder = 1}}};
     meta.ReplacePostcard({.Id = "y", .OpenOrder = 1});
     EXPECT_EQ(meta.Postcards.back().Id, "y");
     meta.SortPostcards();
@@ -46,9 +48,14 @@ TEST(PostcardTitles, TheFirstFactNamesTheTitleWithEveryMarkerRemoved) {
     EXPECT_EQ(PostcardSpriteName("Postcards/Full/Postcard_Rome_Pantheon.png"), "POSTCARD_ROME_PANTHEON");
 }
 
-class Postcards : public testing::Test {
+class Postcards : public testing::Test, public Tracked {
 protected:
-    Postcards() { driver.Do("until state Main"); }
+    Postcards() {
+        driver.Do("until state Main");
+        windows().OPEN.Add(this, [this](WindowId id, const ui::WindowDataPtr& data) {
+            if (id == WindowId::REWARDS) chest = std::dynamic_pointer_cast<RewardsWindowData>(data);
+        });
+    }
 
     PostcardManager& manager() const { return dynamic_cast<PostcardManager&>(game.Require<IPostcardManager>()); }
     ui::IWindowsManager& windows() const { return game.Require<ui::IWindowsManager>(); }
@@ -60,9 +67,15 @@ protected:
 
     /// Pays the chest of the city and takes the rewards; what the chest held.
     std::vector<persistence::RewardItem> PayChest(const std::string& city) {
+        chest = nullptr;
         manager().ReportDispatchCollectionReward(city);
-        driver.Do("until window REWARDS");
-        const auto data = dynamic_cast<RewardsWindowMediator&>(Popup()).Data();
+        // The greeting of the game may come first; the chest waits behind it.
+        for (int i = 0; i < 10 && !chest; ++i) {
+            windows().Close(WindowId::WELCOME_MESSAGE);
+            driver.Do("wait 0.5");
+        }
+        const auto data = chest;
+        if (!data) return {};
         const std::vector<persistence::RewardItem> rewards = data->Rewards;
         data->OnRewardReceived(rewards);
         windows().Close(WindowId::REWARDS);
@@ -70,6 +83,7 @@ protected:
         return rewards;
     }
 
+    std::shared_ptr<RewardsWindowData> chest;
     drive::Driver driver;
     bool accepted = [] {
         game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
@@ -116,7 +130,8 @@ TEST_F(Postcards, AServerRecordOfAnUnknownPostcardChangesNothing) {
 
     const PostcardStorageDTO sent = manager().GenerateServerSaveDTO();
     EXPECT_TRUE(manager().ApplyServerSaveDTO(sent));
-    EXPECT_EQ(manager().GetPostcardState("Paris_Louvre"), PostcardStates::Passed) << "an Opened one travels as achieved";
+    EXPECT_EQ(manager().GetPostcardState("Paris_Louvre"), PostcardStates::Passed)
+        << "an Opened one travels as achieved";
     EXPECT_EQ(manager().GetPostcardState("Paris_NotreDame"), PostcardStates::Closed);
 }
 
@@ -156,14 +171,24 @@ TEST_F(Postcards, TheAlbumPutsTheChestToOpenFirstAndShowingItClearsTheNewCount) 
     EXPECT_EQ(entities[1].Height(), 358) << "a closed city shows no bottom panel";
     EXPECT_EQ(manager().DiscoveredPostcardsCount, 0);
 
-    driver.Do("tap Open");
+    const Value nodes = driver.Do("nodes");
+    std::string open;
+    for (const Value& node : nodes["nodes"].Items()) {
+        if (node["path"].AsString().ends_with("[0]/Open")) open = node["path"].AsString();
+    }
+    ASSERT_FALSE(open.empty()) << "the complete city's open button";
+    driver.Do("tap " + open);
     driver.Do("until window REWARDS");
     EXPECT_EQ(windows().CurrentPopupId(), WindowId::REWARDS) << "the album gives way to the chest";
 }
 
 TEST_F(Postcards, TheNextCityIsTheOnePickedAndGoingBackPicksNone) {
-    const struct { std::vector<std::string> ids; int button; bool selected; std::string city; } cases[] = {
-        {{"Paris", "Rome"}, 1, true, "Rome"}, {{"Paris"}, 0, true, "Paris"}, {{}, 0, false, ""}};
+    const struct {
+        std::vector<std::string> ids;
+        int button;
+        bool selected;
+        std::string city;
+    } cases[] = {{{"Paris", "Rome"}, 1, true, "Rome"}, {{"Paris"}, 0, true, "Paris"}, {{}, 0, false, ""}};
     for (const auto& [ids, button, selected, city] : cases) {
         auto data = std::make_shared<ChangeEpisodeData>();
         data->NextEpisodesIds = ids;
