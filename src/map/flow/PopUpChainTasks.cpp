@@ -1,5 +1,7 @@
 #include "map/flow/PopUpChainTasks.hpp"
 
+#include "contracts/rewards/FirstAttemptData.hpp"
+
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
 #include "contracts/events/ITreasureChestManager.hpp"
@@ -97,8 +99,7 @@ void WinLevelDailyTaskHierarchyPopUpsOpenSequenceTask::OnClaim() {
 }
 
 void FirstAttemptHierarchyPopUpsOpenSequenceTask::Execute() {
-    auto data = std::make_shared<ClaimWindowData>(_sequence);
-    data->ClaimAction = Callback(this, [this] { OnClaim(); });
+    auto data = std::make_shared<rewards::FirstAttemptData>(Callback(this, [this] { OnClaim(); }), _sequence);
     _windowsManager->Open(WindowId::FIRST_ATTEMPT, data);
 }
 
