@@ -39,5 +39,16 @@ TEST(AssetCheck, AWindowNeedsAViewThatHearsItsClipsEnd) {
                             AllOf(HasSubstr("faulty/Shop"), HasSubstr("OnHideAnimationComplete"))));
 }
 
+TEST(AssetCheck, ATranslationFillsInWhatEnglishFillsInAndNoMore) {
+    const test::TestRun run;
+    Resources::Put(ResourceKind::Text, "en/Faulty/a", R"({"LEVEL": "Level {0}", "PRICE": "{0} for {1}", "OK": "OK"})");
+    Resources::Put(ResourceKind::Text, "en/Faulty/b", R"({"GIFT": "Take {0}"})");
+    Resources::Put(ResourceKind::Text, "de/Faulty/a",
+                   R"({"LEVEL": "Level", "PRICE": "{1} für {0}", "GIFT": "Nimm {0}{0}", "BYE": "Tschüs", "OK": "OK"})");
+    EXPECT_THAT(FindAssetFaults("de/Faulty/"),
+                ElementsAre(AllOf(HasSubstr("de/Faulty/a"), HasSubstr("LEVEL"), HasSubstr("{0}")),
+                            AllOf(HasSubstr("GIFT"), HasSubstr("{0}, {0}")), HasSubstr("BYE is not an English text")));
+}
+
 }  // namespace
 }  // namespace hv::check

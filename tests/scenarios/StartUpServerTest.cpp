@@ -85,13 +85,21 @@ struct Publisher {
     }
 
     /// Makes the level the highest open one, in a start that ends on the map.
-    void Reach(int level) const {
+    /// What was asked of the outside world on the way.
+    std::vector<std::string> Reach(int level, const std::string& fault = {}) const {
         Driver driver({.profile = folder});
+        if (!fault.empty()) driver.Do(fault);
         game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
         DrivenGame game(driver);
         driver.Do("until state Main");
         driver.Do("until idle");
         driver.Do("reach " + std::to_string(level));
+        driver.Do("until idle");
+        std::vector<std::string> requests;
+        for (const RecordedCall& call : CallLog::Take()) {
+            if (call.kind == CallKind::Request) requests.push_back(call.name);
+        }
+        return requests;
     }
 
     const fs::path folder;
@@ -245,11 +253,16 @@ TEST(StartUpServer, ABundleThatTheLevelNeedsIsDownloadedWithProgressAndThenComes
     publisher.Publish("bundles/episodes_pack_1", pack);
     publisher.Publish("bundles/AssetBundlesManifest.json", BundlesManifest(Hash128::Of(pack).ToString()));
     publisher.Start("Main");
-    publisher.Reach(381);
+    // The map shows the city of that level as soon as it is reached, so its pack comes then.
+    const std::vector<std::string> reaching = publisher.Reach(381);
+    EXPECT_EQ(CountOf(reaching, "bundles/episodes_pack_1"), 0) << "the bundles' own address";
+    const auto downloads = std::ranges::count_if(reaching, [](const std::string& request) {
+        return request.starts_with("GET ") && request.find("AssetBundles/1/Android/HD/episodes_pack_1") != request.npos;
+    });
+    EXPECT_EQ(downloads, 1);
     const std::vector<std::string> second = publisher.Start(
         "Main", [&](DrivenGame&) { EXPECT_TRUE(BundleCache::IsVersionCached("episodes_pack_1", Hash128::Of(pack))); });
-    EXPECT_EQ(CountOf(second, "bundles/episodes_pack_1"), 0) << "the bundles' own address";
-    EXPECT_EQ(CountOf(second, "AssetBundles/1/Android/HD/episodes_pack_1"), 1);
+    EXPECT_EQ(CountOf(second, "HD/episodes_pack_1"), 0);
 
     const std::vector<std::string> third = publisher.Start("Main");
     EXPECT_EQ(CountOf(third, "HD/episodes_pack_1"), 0);
@@ -288,10 +301,11 @@ struct Confirmations : system::IConfirmationWindowServiceStub {
 
 TEST(StartUpServer, AFailedBundleCheckOpensOneWindowWhoseButtonTriesAgain) {
     const Publisher publisher;
+    // Reached while the pack cannot be fetched, so that the map does not fetch it on the way.
+    publisher.Reach(381, "server fail 500");
     const std::string pack = test::PackOf({{"Episodes/Episode_11/Episode_11.template", R"({"name": "Eleven"})"}});
     publisher.Publish("bundles/episodes_pack_1", pack);
     publisher.Publish("bundles/AssetBundlesManifest.json", BundlesManifest(Hash128::Of(pack).ToString()));
-    publisher.Reach(381);
 
     Driver driver({.profile = publisher.folder});
     driver.Do("server fail 500");

@@ -45,7 +45,8 @@ TEST_F(ShellServices, ATextFallsBackOnEnglishAndThenOnItsKey) {
     EXPECT_EQ(texts.Localize("YES", Bank), "Oui");
     EXPECT_EQ(texts.Localize("NO", Bank), "No");
     EXPECT_EQ(texts.Localize("YES", Hint), "YES");
-    EXPECT_EQ(texts.Localize("TXT_DAYS", UI), "days");
+    Resources::Put(ResourceKind::Text, "en/UI/c", R"({"ONLY_IN_ENGLISH": "Only in English"})");
+    EXPECT_EQ(texts.Localize("ONLY_IN_ENGLISH", UI), "Only in English");
     EXPECT_EQ(Fonts::Language(), "fr");
 }
 

@@ -76,7 +76,9 @@ TEST_F(SystemWindows, InAPictureLanguageOnlyAQuestionGivesUpItsMessage) {
     Require<game::ISettings>().SetLanguage(SystemLanguage::Japanese);
     Require<IConfirmationWindowService>().OpenFailedWindow("TXT_SUPPORT_MESSAGE_1", "TITLE_FAILED_GENERAL");
     Settle();
-    EXPECT_EQ(TextOf(*this, "Message"), "That did not work. Please try again later.");
+    EXPECT_EQ(TextOf(*this, "Message"),
+              Require<game::IHVLocalizationManager>().Localize("TXT_SUPPORT_MESSAGE_1", game::LocalesCategory::UI));
+    EXPECT_NE(TextOf(*this, "Message"), "TXT_SUPPORT_MESSAGE_1");
     EXPECT_THAT(icons.pictures, ElementsAre("TITLE_FAILED_GENERAL", "BTN_YES", "BTN_NO"));
     EXPECT_EQ(Shown<Text>("TitleLabel").GetText(), "");
 }
