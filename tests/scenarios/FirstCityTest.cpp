@@ -139,14 +139,29 @@ protected:
         ASSERT_TRUE(point) << "point " << visibleNumber << " is not on the screen";
         Do("tap-at " + *point);
         Do("until window LEVEL_START");
+        TakeNewPostcard();
         Do("until idle");
         Do("tap Play");
         Do("until state Game");
     }
 
+    /// A sight passed on the way shows its new postcard: a tap on the mascot's words ends them, and another takes it.
+    void TakeNewPostcard() {
+        for (int tap = 0; tap < 6 && HasWindow(*driver, "NEW_POSTCARD"); ++tap) {
+            Do("wait 1");
+            if (!HasWindow(*driver, "NEW_POSTCARD")) break;
+            try {
+                driver->Do("tap NewPostcardWindow/Frame/Content/Speech");
+            } catch (const std::exception&) {
+                // Still settling; the next round taps again.
+            }
+        }
+    }
+
     /// Back on the map after a win, the next level's start window opens by itself.
     void PlayTheNextOne() {
         Do("until window LEVEL_START");
+        TakeNewPostcard();
         Do("until idle");
         Do("tap Play");
         Do("until state Game");
@@ -228,6 +243,10 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
     // The chain of pop-ups waits for the window, so the map is not at rest.
     Do("wait 1");
     Do("tap Continue");
+    // The player picks the next city.
+    Do("until window CHANGE_EPISODE");
+    Do("wait 1");
+    Do("tap One");
     Do("until window LEVEL_START");
     Do("until idle");
     EXPECT_EQ(Level(), FirstCityLevels + 1);
@@ -247,6 +266,10 @@ TEST_F(FirstCity, TheLastWinOfACityOpensTheNextWithItsFirstPoint) {
     Do("until window EPISODE_COMPLETED");
     Do("wait 1");
     Do("tap Continue");
+    // The player picks the next city.
+    Do("until window CHANGE_EPISODE");
+    Do("wait 1");
+    Do("tap One");
     Do("until window LEVEL_START");
     Do("until idle");
     EXPECT_EQ(Progress().FindPoint(FirstCityLevels)->State, map::MapPointStates::Opened);
