@@ -8,8 +8,8 @@ add_compile_options(
     -Wno-missing-designated-field-initializers
     -ffp-contract=off # Replays must not depend on whether the processor fuses multiplications.
     "SHELL:-Xclang -fno-pch-timestamp")
-# This mold now and then lays out a read-only-after-relocation segment that the loader refuses.
-add_link_options(-fuse-ld=mold LINKER:-z,norelro)
+# lld: the mold of this Debian spins without end on some of our links.
+add_link_options(-fuse-ld=lld)
 
 if(HALVANE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

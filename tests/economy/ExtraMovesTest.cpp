@@ -194,6 +194,18 @@ TEST_F(ExtraMovesJourney, TooFewCoinsOpenTheBankWhoseCoinsThenPayAndPlayGoesOn) 
     EXPECT_FALSE(moves.IsRunning());
 }
 
+TEST_F(ExtraMovesJourney, GoodsWithoutAPriceAreRefusedAndCostNothing) {
+    localData.files["ShopData"] = R"([{"id": 5, "visibleName": "", "cost": 200, "quantity": 3, "description": ""}])";
+    inventory.AddCoins(1000, true);
+    EXPECT_FALSE(shop.TryBuyItem(GeneralItemId::ColorMagnet));
+    EXPECT_FALSE(shop.TryBuyItem(GeneralItemId::FillLives));
+    EXPECT_FALSE(shop.EnoughtMoney(GeneralItemId::CreateClan));
+    EXPECT_EQ(inventory.Coins(), 1000);
+    EXPECT_TRUE(shop.TryBuyItem(GeneralItemId::BombBooster));
+    EXPECT_EQ(inventory.Coins(), 800);
+    EXPECT_EQ(inventory.Count(GeneralItemId::BombBooster), 3);
+}
+
 TEST_F(ExtraMovesJourney, AnEmptyLadderFallsBackToOneStep) {
     localData.files["ExtraMovesConfig"] = R"({"Items": []})";
     extraMoves.EarlyInit();

@@ -7,6 +7,7 @@
 #include "framework/time/ITimer.hpp"
 #include "level/hud/LevelHud.hpp"
 #include "platform/scene/Frame.hpp"
+#include "platform/scene/RectTransform.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/assets/PrefabPathProviders.hpp"
 #include "shell/startup/BaseGameContext.hpp"
@@ -14,6 +15,7 @@
 #include "stubs/IAdsManager.hpp"
 #include "stubs/IGameManager.hpp"
 #include "stubs/IGameStateFlowManager.hpp"
+#include "stubs/IGameTutorialManager.hpp"
 #include "stubs/IHVLocalizationManager.hpp"
 #include "stubs/IHintManager.hpp"
 #include "stubs/IInventoryManager.hpp"
@@ -82,6 +84,9 @@ struct AdsFree final : economy::IAdsFreeManagerStub {
     bool IsEnableAdsFree() const override { return true; }
 };
 struct Analytics final : services::IZirur2AnalyticsManagerStub {};
+struct Lessons final : tutorials::IGameTutorialManagerStub {
+    bool IsTutorialComplete(int) const override { return true; }
+};
 
 /// A board played by real taps under the level's HUD, built from its templates.
 struct LevelHud : testing::Test, Tracked {
@@ -109,6 +114,7 @@ struct LevelHud : testing::Test, Tracked {
         injector.Map<ui::BasePopUpBlurManager>().ToValue(blur);
         injector.Map<ui::ExitManager>().ToValue(exit);
         injector.Map<ui::UILinkStorageManager>().ToValue(links);
+        injector.Map<tutorials::IGameTutorialManager>().ToValue(lessons);
     }
     ~LevelHud() override {
         if (hud) hud->UnMediate();
@@ -158,6 +164,7 @@ struct LevelHud : testing::Test, Tracked {
     Ads ads;
     AdsFree adsFree;
     Analytics analytics;
+    Lessons lessons;
     ui::BasePopUpBlurManager blur;
     ui::ExitManager exit;
     ui::UILinkStorageManager links;
@@ -197,6 +204,12 @@ struct LevelScored : LevelHud {
 struct FourThresholds : LevelScored {
     FourThresholds() : LevelScored({1, 2, 100000, 200000}) {}
 };
+struct UnorderedThresholds : LevelScored {
+    UnorderedThresholds() : LevelScored({3000, 1000, 2000}) {}
+    float StarX(std::string_view name) const {
+        return Bar().Object().Find(name)->FindRectTransform()->AnchoredPosition().x;
+    }
+};
 struct NoTopScore : LevelScored {
     NoTopScore() : LevelScored({0}) {}
 };
@@ -210,6 +223,24 @@ TEST_F(FourThresholds, LightTheStarsThatFitAndFillTowardsTheTop) {
     EXPECT_TRUE(Bar().IsStarActive(1));
     EXPECT_FALSE(Bar().IsStarActive(2));
     EXPECT_NEAR(Bar().ProgressFill(), static_cast<float>(board.Score()) / 200000, 1e-4);
+}
+
+TEST_F(UnorderedThresholds, SitAlongTheCurveInTheirOrderAndLightWithASoundEach) {
+    Open();
+    board.run.RunFor(0.2);
+    EXPECT_NEAR(StarX("Star1"), -640.f / 6, 1);
+    EXPECT_NEAR(StarX("Star2"), 640.f / 6, 1);
+    EXPECT_NEAR(StarX("Star3"), 320, 1);
+    sounds.played.clear();
+    test::TestBoard::Events().OnUpdateCountStars.Invoke(0);
+    EXPECT_FALSE(Bar().IsStarActive(0)) << "a score of 0 changes nothing";
+    test::TestBoard::Events().OnUpdateCountStars.Invoke(2000);
+    EXPECT_TRUE(Bar().IsStarActive(0));
+    EXPECT_TRUE(Bar().IsStarActive(1));
+    EXPECT_FALSE(Bar().IsStarActive(2));
+    EXPECT_EQ(std::ranges::count(sounds.played, game::AudioNames::StarCollectedSound), 2);
+    test::TestBoard::Events().OnUpdateCountStars.Invoke(2500);
+    EXPECT_EQ(std::ranges::count(sounds.played, game::AudioNames::StarCollectedSound), 2) << "once a star";
 }
 
 TEST_F(NoTopScore, HidesTheBar) {

@@ -10,6 +10,7 @@
 #include "contracts/map/ILivesManager.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/device/CallLog.hpp"
+#include "stubs/IAdsManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -59,13 +60,10 @@ struct Owned {
     }
 };
 
-/// Opens the bank as the HUD's coin panel does, and asks for the product as its card's button does.
+/// Opens the bank from the HUD's coin panel, and asks for the product as its card's button does.
 void Buy(Driver& driver, const DrivenGame& game, const std::string& productId) {
     auto& router = game.Require<economy::IBankIconClickRouter>();
-    if (!router.IsRunning()) {
-        router.TransactionLocation = economy::BankTransactionLocations::Map;
-        router.Navigate();
-    }
+    if (!router.IsRunning()) driver.Do("tap Coins - Panel");
     driver.Do("until window BANK");
     dynamic_cast<economy::IBankRouter&>(router).OnBuyClicked(productId);
     driver.Do("until window SPINNER");
@@ -90,6 +88,9 @@ TEST(Bank, ABundleBoughtOnTheStoreSheetArrivesWholeAndSurvivesARestart) {
         EXPECT_THAT(Texts(driver), testing::HasSubstr("No money is taken"));
         driver.Do("tap Buttons/Cancel");
         driver.Do("until window BANK_PURCHASE_COMPLETE");
+        EXPECT_THAT(Texts(driver), testing::HasSubstr("Oops!"));
+        driver.Do("back");  // the bank below does not leave its purchase behind
+        driver.Do("until idle");
         EXPECT_THAT(Texts(driver), testing::HasSubstr("Oops!"));
         driver.Do("tap Continue");
         driver.Do("until idle");
@@ -156,6 +157,73 @@ TEST(Bank, ANewPlayerSeesTwoBundlesAndTwoCoinPacksAndTheRestOnRequest) {
     EXPECT_FALSE(router.IsRunning());
     const Value state = driver.Do("state");
     EXPECT_TRUE(state["windows"].Items().empty());
+}
+
+TEST(Bank, ExtraMovesClimbTheirLadderAndTooFewCoinsBuyThemThroughTheBank) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    for (const char* line : {"until state Main", "until idle", "reach 3", "until idle", "open LEVEL_START",
+                             "until window LEVEL_START", "tap Play", "until state Game", "until idle"})
+        driver.Do(line);
+    const auto& inventory = game.Require<economy::IInventoryManager>();
+    const auto buyMoves = [&] {
+        driver.Do("open NO_MORE_MOVES");
+        driver.Do("until window NO_MORE_MOVES");
+        driver.Do("tap PlayOn");
+        driver.Do("wait 1");
+    };
+    std::vector<int> coins{inventory.Coins()};
+    for (int i = 0; i < 2; ++i) {
+        buyMoves();
+        coins.push_back(inventory.Coins());
+    }
+    EXPECT_THAT(coins, testing::ElementsAre(300, 200, 40)) << "the built-in ladder: 100, then 160";
+
+    buyMoves();  // 240 are too many: the bank
+    driver.Do("until window BANK");
+    driver.Do("until idle");
+    driver.Do("store buy");
+    driver.Do("tap Placeholder - BankSmall[1]/Buy");
+    driver.Do("until window BANK_PURCHASE_COMPLETE");
+    driver.Do("tap Continue");
+    driver.Do("wait 1");
+    EXPECT_EQ(inventory.Coins(), 40 + 550 - 240);
+    const Value state = driver.Do("state");
+    EXPECT_EQ(state["state"].AsString(), "Game");
+    EXPECT_TRUE(state["windows"].Items().empty()) << "play goes on";
+}
+
+/// Videos of the bank, with 25 coins for one, as the bank window sees them.
+struct BankVideos : economy::IAdsManagerStub {
+    bool IsPlacementAvailable(economy::AdsPlacementId id) const override {
+        return id == economy::AdsPlacementId::OnBank;
+    }
+    std::vector<persistence::RewardItem> GetPendingRewards(economy::AdsPlacementId) const override {
+        return {{GeneralItemId::Coin, 25}};
+    }
+    void SendAvailabilityAnalytics(economy::AdsPlacementId) override {}
+};
+
+TEST(Bank, TheVideoCardLeavesTheBankEndsItsFlowAndPlaysTheVideo) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    driver.Do("reach 3");
+    driver.Do("until idle");
+    BankVideos videos;
+    game.FindContext()->Injector().Map<economy::IAdsManager>().ToValue(videos);
+    driver.Do("tap Coins - Panel");
+    driver.Do("until window BANK");
+    driver.Do("until idle");
+    EXPECT_THAT(Texts(driver), testing::HasSubstr("|25|"));
+    driver.Do("tap Watch");
+    driver.Do("wait 0.5");
+    EXPECT_FALSE(game.Require<economy::IBankIconClickRouter>().IsRunning()) << "its caller is not left waiting";
+    // The video's router took the bank's placement; the managers that it reaches were bound at the start.
+    EXPECT_EQ(game.Require<economy::IAdsOfferCommonRouter>().Placement, economy::AdsPlacementId::OnBank);
 }
 
 }  // namespace

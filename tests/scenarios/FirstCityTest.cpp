@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "contracts/map/IMapProgressManager.hpp"
+#include "contracts/tutorials/IMapTutorialManager.hpp"
+#include "stubs/IStarChestManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 // A new player's road through the whole first city and into the second, by taps alone: levels are won, one is lost and
@@ -95,8 +97,8 @@ protected:
 
     /// Out of moves: the first close warns, the second loses the level, and retry plays it again.
     void LoseAndRetry() {
-        Do("tap Close");
-        Do("tap Close");
+        Do("tap Frame/Close");
+        Do("tap Frame/Close");
         Do("until window LEVEL_RETRY");
         Do("until idle");
         Do("tap Retry");
@@ -132,6 +134,18 @@ protected:
         ASSERT_TRUE(HasWindow(*driver, "NO_MORE_MOVES"));
     }
 
+    /// Play on the level's start window. The first time boosters are offered, a lesson asks to take one first.
+    void TapPlay() {
+        Do("until idle");
+        if (game->Require<tutorials::IMapTutorialManager>().GetCurrentTutorial() == tutorials::TutorialIDS::PowerUps) {
+            Do("wait 1");
+            Do("tap Rocket");
+            Do("wait 0.5");
+        }
+        Do("tap Play");
+        Do("until state Game");
+    }
+
     /// On the map, the open point's start window by a tap on the point, then Play.
     void PlayFromTheMap(int visibleNumber) {
         Do("until idle");
@@ -140,9 +154,7 @@ protected:
         Do("tap-at " + *point);
         Do("until window LEVEL_START");
         TakeNewPostcard();
-        Do("until idle");
-        Do("tap Play");
-        Do("until state Game");
+        TapPlay();
     }
 
     /// A sight passed on the way shows its new postcard: a tap on the mascot's words ends them, and another takes it.
@@ -162,9 +174,7 @@ protected:
     void PlayTheNextOne() {
         Do("until window LEVEL_START");
         TakeNewPostcard();
-        Do("until idle");
-        Do("tap Play");
-        Do("until state Game");
+        TapPlay();
     }
 
     Profile profile;
@@ -196,7 +206,7 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
 
     for (int level = 3; level <= FirstCityLevels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
-        if (level == 6) {
+        if (level == 16) {
             // The game is closed on the map, and started again where it was left.
             Do("until window LEVEL_START");
             Close();
@@ -206,14 +216,14 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
         } else {
             PlayTheNextOne();
         }
-        if (level == 4) {
+        if (level == 10) {
             const int lives = Do("state")["lives"].AsInt();
             Do("until idle");
             RunOutOfMoves();
             LoseAndRetry();
             EXPECT_EQ(Do("state")["lives"].AsInt(), lives - 1) << "the loss cost one life";
         }
-        if (level == 8) {
+        if (level == 12) {
             // Quit from the board: the first press warns, the second gives the level up.
             Do("until idle");
             Do("back");
@@ -223,7 +233,7 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
             Do("tap Quit");
             Do("until window LEVEL_RETRY");
             Do("until idle");
-            Do("tap Close");
+            Do("tap Frame/Close");
             Do("until state Main");
             EXPECT_EQ(Progress().FindPoint(level - 1)->State, map::MapPointStates::Opened);
             // The map opens the level's start again; it is played from there.
@@ -254,6 +264,62 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
     ASSERT_TRUE(firstOfSecond);
     EXPECT_EQ(firstOfSecond->State, map::MapPointStates::Opened);
     EXPECT_GT(Do("state")["stars"].AsInt(), FirstCityLevels);
+}
+
+TEST_F(FirstCity, AWinsStarsReachThePlayerOneByOneAndTheTokenHopsToTheNextPoint) {
+    Start();
+    Do("reach 3");
+    Close();
+    Start();
+    const int before = Do("state")["stars"].AsInt();
+    PlayFromTheMap(3);
+    Win();
+    Do("until state Main");
+    // The stars are counted as they land, one at a time.
+    std::vector<int> counts{before};
+    for (int i = 0; i < 60 && !HasWindow(*driver, "LEVEL_START"); ++i) {
+        Do("wait 0.1");
+        const int stars = Do("state")["stars"].AsInt();
+        if (stars != counts.back()) counts.push_back(stars);
+    }
+    Do("until window LEVEL_START");
+    const map::MapPointProgress played = *Progress().FindPoint(2);
+    EXPECT_EQ(played.State, map::MapPointStates::Passed);
+    ASSERT_GT(played.StarsCount, 0);
+    std::vector<int> expected;
+    for (int star = 0; star <= played.StarsCount; ++star) expected.push_back(before + star);
+    EXPECT_EQ(counts, expected);
+    EXPECT_EQ(Progress().FindPoint(3)->State, map::MapPointStates::Opened);
+    EXPECT_EQ(Level(), 4);
+}
+
+/// A star chest that is full: a win's stars are added at once, and the map waits for the chest instead of the next
+/// level.
+struct ReadyChest final : rewards::IStarChestManagerStub {
+    bool ReadyToOpen() const override { return true; }
+    bool IsIconAvailable() const override { return false; }
+    int StarChestsOpen() const override { return 1; }
+    int NeedStars() const override { return 20; }
+};
+
+TEST_F(FirstCity, WithTheChestReadyNoStarFliesAndNoStartWindowOpens) {
+    ReadyChest chest;
+    Start();
+    Do("reach 3");
+    Close();
+    Start();
+    game->FindContext()->Injector().Map<rewards::IStarChestManager>().ToValue(chest);
+    const int before = Do("state")["stars"].AsInt();
+    PlayFromTheMap(3);
+    Win();
+    Do("until state Main");
+    Do("until idle");
+    const map::MapPointProgress played = *Progress().FindPoint(2);
+    EXPECT_EQ(played.State, map::MapPointStates::Passed);
+    EXPECT_EQ(Do("state")["stars"].AsInt(), before + played.StarsCount);
+    Do("wait 3");
+    EXPECT_FALSE(HasWindow(*driver, "LEVEL_START"));
+    EXPECT_EQ(Progress().FindPoint(3)->State, map::MapPointStates::Opened);
 }
 
 TEST_F(FirstCity, TheLastWinOfACityOpensTheNextWithItsFirstPoint) {

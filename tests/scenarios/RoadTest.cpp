@@ -56,7 +56,8 @@ TEST(Road, ANewPlayerSeesTheFirstCityAndIsLedIntoTheFirstLevel) {
     EXPECT_TRUE(hasText("1"));
     EXPECT_EQ(game.Require<map::IMapProgressManager>().FindPoint(0)->State, map::MapPointStates::Opened);
 
-    // The mascot welcomes the player 2 s later, and the first level starts from its button; its board takes taps.
+    // The mascot welcomes the player 2 s later, and the first level starts from its button; its lesson lets only the
+    // pair that the hand shows take a tap.
     driver.Do("until window WELCOME_MESSAGE");
     driver.Do("wait 0.5");
     driver.Do("tap Continue");
@@ -65,8 +66,10 @@ TEST(Road, ANewPlayerSeesTheFirstCityAndIsLedIntoTheFirstLevel) {
     driver.Do("until idle");
     const int moves = engine::Zirur2Events::Instance().CountMove();
     EXPECT_GT(moves, 0);
-    const Value tapped = driver.Do("tap-cell 2 0");
-    EXPECT_TRUE(tapped["ok"].AsBool());
+    EXPECT_TRUE(driver.Do("tap-cell 2 0")["ok"].AsBool());
+    driver.Do("wait 2");
+    EXPECT_EQ(engine::Zirur2Events::Instance().CountMove(), moves) << "a cell that the lesson does not show";
+    EXPECT_TRUE(driver.Do("tap-cell 4 4")["ok"].AsBool());
     driver.Do("wait 2");
     EXPECT_EQ(engine::Zirur2Events::Instance().CountMove(), moves - 1);
 }

@@ -93,7 +93,8 @@ TEST(Gallery, EveryPageIsSound) {
     const ScratchFolder folder;
     for (const gallery::Page& page : gallery::AllPages()) {
         EXPECT_THAT(gallery::Photograph(page, {.folder = folder.Path()}), ElementsAre()) << page.name;
-        EXPECT_EQ(Bitmap::Decode(files::Read(folder.Path() / (page.name + ".png")), page.name).Height(), 960);
+        const int height = page.size ? page.size->y : 960;
+        EXPECT_EQ(Bitmap::Decode(files::Read(folder.Path() / (page.name + ".png")), page.name).Height(), height);
     }
 }
 

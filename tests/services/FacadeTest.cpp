@@ -9,6 +9,7 @@
 #include "services/analytics/AnalyticManager.hpp"
 #include "stubs/IApplication.hpp"
 #include "stubs/IBOAnalyticManager.hpp"
+#include "stubs/ICorvellaIDManager.hpp"
 #include "stubs/IWindowsManager.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
@@ -44,7 +45,10 @@ struct Facade : testing::Test {
     BackOffice backOffice;
     InactiveAFAnalyticManager attribution;
     InactiveFireBaseAnalyticManager deepLinks;
-    InactiveCorvellaIDManager account;
+    struct Account : ICorvellaIDManagerStub {
+        int64_t CorvellaID() const override { return 0; }
+        int64_t InternalUserId() const override { return 0; }
+    } account;
     level::InactiveLastLevelResultManager lastLevel;
     events::InactiveRoyalRushManager royalRush;
     Application application;

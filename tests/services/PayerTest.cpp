@@ -29,11 +29,11 @@ struct Analytics : IAnalyticManagerStub {
 };
 
 struct Catalogue : economy::IKestruneBankManagerStub {
-    std::optional<economy::BankProductItemDTO> GetProduct(const std::string& id) const override {
-        economy::BankProductItemDTO product{.id = id, .GPlayId = id};
-        product.bankProductStuff = {{economy::EStuffType::Coins, 100},
-                                    {economy::EStuffType::EndlessLife, 3600},
-                                    {economy::EStuffType::PaidSpin, 2}};
+    std::optional<economy::BankProductItem> GetProduct(const std::string& id) const override {
+        economy::BankProductItem product(economy::BankProductItemDTO{.id = id, .GPlayId = id});
+        product.StuffList = {{economy::EStuffType::Coins, 100},
+                             {economy::EStuffType::EndlessLife, 3600},
+                             {economy::EStuffType::PaidSpin, 2}};
         return product;
     }
     double GetProductAbsolutePrice(const std::string&) const override { return 4.99; }

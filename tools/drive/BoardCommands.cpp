@@ -7,10 +7,15 @@
 #include "engine/model/Contexts.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/widgets/canvas/Canvas.hpp"
+#include "platform/widgets/controls/Button.hpp"
 #include "tools/board/BoardSnapshot.hpp"
 #include "tools/board/BoardWatcher.hpp"
 #include "tools/board/Bot.hpp"
+#include "tools/board/TutorialFollower.hpp"
 #include "tools/drive/DrivenGame.hpp"
+#include "tutorials/level/GameTutorialManager.hpp"
+#include "ui/hud/UILinkStorageManager.hpp"
 
 namespace hv::drive {
 namespace {
@@ -52,6 +57,22 @@ std::string WhyNoTaps(const DrivenGame& game) {
         static_cast<int>(engine::Contexts::SharedInstance().game.GameBoardState().State), board.CountMove(),
         board.IsAllInstantGoalComplete() ? "done" : "open", board.IsInputBlock ? "blocked" : "free",
         board.IsPopupOpen ? "open" : "none", board.IsMovingItems(), board.IsPowerUpActive());
+}
+
+/// The script of the level's lesson while one runs.
+const ActionBase* RunningLesson(const DrivenGame& game) {
+    const auto* lessons =
+        dynamic_cast<const tutorials::GameTutorialManager*>(&game.Require<tutorials::IGameTutorialManager>());
+    return lessons ? lessons->RunningScript().get() : nullptr;
+}
+
+/// Where a player taps to do what the lesson waits for; none while it waits for something else.
+std::optional<Vec2> LessonTap(const DrivenGame& game, const ActionBase& lesson) {
+    const auto move = tools::NextTutorialMove(lesson, game.Require<ui::UILinkStorageManager>());
+    if (!move) return std::nullopt;
+    if (move->cell) return tools::ScreenPointOf(*move->cell);
+    if (move->button) return Canvas::ScreenRect(move->button->Object()).Center();
+    return std::nullopt;
 }
 
 /// The cell as a point of the screen, pixels from the top left.
@@ -96,6 +117,20 @@ void AddBoardCommands(Driver& driver, const DrivenGame& game) {
         while (IsInLevel(game)) {
             if (Time::UnscaledNow() - start > BotPatience) throw std::runtime_error(WhyNoTaps(game));
             const bool takesTaps = TakesTaps();
+            // A lesson lets only what it shows take taps: the bot does what it asks, as a player would.
+            if (const ActionBase* lesson = RunningLesson(game)) {
+                const engine::Zirur2Events& board = engine::Zirur2Events::Instance();
+                const bool isBusy = board.IsMovingItems() || board.IsPowerUpActive() || board.IsAbilityActive();
+                const std::optional<Vec2> point = isBusy ? std::nullopt : LessonTap(game, *lesson);
+                if (!point) {
+                    driver.Frames().Step();
+                    continue;
+                }
+                driver.Tap(*point);
+                ++taps;
+                driver.Frames().RunFor(SecondsBetweenTaps);
+                continue;
+            }
             if (const auto window = takesTaps ? std::nullopt : WaitingWindow(game)) {
                 driver.UntilIdle();
                 return Value::Of({{"taps", taps}, {"window", EnumName(*window)}});

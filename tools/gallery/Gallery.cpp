@@ -51,7 +51,7 @@ std::vector<std::string> Photograph(const Page& page, const GalleryOptions& opti
     });
 
     Console::Guard([&] {
-        drive::Driver driver({.size = options.size});
+        drive::Driver driver({.size = page.size.value_or(options.size)});
         // A new player's settings take the language that the texts are in when the game starts.
         ui::TextTable::SetLanguage(LanguageNamed(options.language));
         // The pictures are of what a player sees once past the consent dialog.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct Page {
     /// The file's name, without ".png".
     std::string name;
     std::function<void(drive::Driver&, const std::string& language)> show;
+    /// A screen of its own size, for pages that show both orientations.
+    std::optional<Vec2i> size;
 };
 
 struct GalleryOptions {

@@ -9,6 +9,8 @@
 #include "tools/gallery/Gallery.hpp"
 #include "tools/gallery/HudPages.hpp"
 #include "tools/gallery/MapPages.hpp"
+#include "tools/gallery/OverlayPages.hpp"
+#include "tools/gallery/TutorialPages.hpp"
 #include "ui/scene/PreloaderComponent.hpp"
 #include "ui/windows/WindowTable.hpp"
 
@@ -83,6 +85,8 @@ std::vector<Page> AllPages() {
     std::ranges::move(EpisodePages(), std::back_inserter(pages));
     std::ranges::move(MapHudPages(), std::back_inserter(pages));
     std::ranges::move(LevelHudPages(), std::back_inserter(pages));
+    std::ranges::move(TutorialPages(), std::back_inserter(pages));
+    std::ranges::move(OverlayPages(), std::back_inserter(pages));
     for (const ui::WindowRow& row : ui::WindowTable::All()) {
         if (row.Class()) pages.push_back(WindowPage(row.Id));
     }

@@ -1,6 +1,7 @@
 #include "backoffice/account/CorvellaIdService.hpp"
 
 #include "backoffice/account/Flows.hpp"
+#include "backoffice/overlay/OverlayController.hpp"
 
 #include <fmt/format.h>
 
@@ -229,5 +230,7 @@ void CorvellaIdService::Raise(const std::vector<std::function<void()>>& handlers
 }  // namespace hv::backoffice
 
 namespace hv::backoffice {
-std::shared_ptr<IAccountOverlay> CorvellaIdFactory::CreateOverlay(CorvellaIdService&) { return nullptr; }
+std::shared_ptr<IAccountOverlay> CorvellaIdFactory::CreateOverlay(CorvellaIdService& service) {
+    return std::make_shared<OverlayController>(service, std::make_unique<CanvasManager>(), CreateSocialLoginFactory());
+}
 }  // namespace hv::backoffice

@@ -4,6 +4,10 @@
 
 namespace hv::level {
 
+void IZirur2Bridge::TutorialEnableClickCells(std::vector<Vec2i> cells) {
+    engine::Zirur2Events::Instance().SetPositionForClick(std::move(cells));
+}
+
 engine::LevelGoalInfos IZirur2Bridge::GoalsLevel() const { return engine::Zirur2Events::Instance().LevelGoal(); }
 
 bool IZirur2Bridge::IsGoalCompleted(const engine::LevelGoalInfo& goal) const {

@@ -49,6 +49,8 @@ public:
     virtual void DisableCombinations(const std::vector<engine::PowerUp>& kinds) = 0;
     virtual void SetIsInputBlock(bool isBlocked) = 0;
     virtual void SetReshuffleEnabled(bool isEnabled) = 0;
+    /// Lets the board take taps on these cells only, for a tutorial; an empty list lets it take none.
+    virtual void TutorialEnableClickCells(std::vector<Vec2i> cells);
     virtual bool IsMovesEmpty() const = 0;
     virtual void OnGoalsShowComplete() = 0;
     /// Plays the bonus round, or cuts it short.

@@ -6,6 +6,7 @@
 
 #include "contracts/economy/ProductMovementDTO.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
+#include "contracts/rewards/ChangeEpisodeData.hpp"
 #include "contracts/rewards/ChestType.hpp"
 #include "contracts/ui/SequenceWindowData.hpp"
 #include "platform/core/Delegate.hpp"
@@ -46,6 +47,16 @@ struct TreasureChestWindowData : ui::SequenceWindowData {
     explicit TreasureChestWindowData(int levelToShow) : LevelToShow(levelToShow) {}
 
     int LevelToShow = 1;
+};
+
+/// DAILY_BONUS_EVENT as a step of the launch pop-ups.
+struct DailyBonusData : ui::SequenceWindowData {
+    using SequenceWindowData::SequenceWindowData;
+};
+
+/// WELCOME_BACK as a step of the launch pop-ups.
+struct WelcomeBackWindowData : ui::SequenceWindowData {
+    using SequenceWindowData::SequenceWindowData;
 };
 
 /// NEW_POSTCARD: the postcard that was just collected.

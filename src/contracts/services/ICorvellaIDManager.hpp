@@ -1,13 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
-#include "contracts/ui/WindowId.hpp"
 
 #include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/ui/WindowId.hpp"
 #include "framework/events/OneListener.hpp"
+
+namespace hv::backoffice {
+class Account;
+}
 
 namespace hv::services {
 
@@ -31,8 +36,16 @@ public:
     /// Opens the service's overlay, recording where the login started; offline it does nothing.
     virtual void ShowOverlay(ui::WindowId /*location*/) {}
 
+    /// An account has signed in.
     OneListener<> OnLoggedIn;
+    /// A signed-in account was left.
+    OneListener<> OnLoggedOut;
+    /// The overlay closed without a registered account.
     OneListener<> OnFailToConnect;
+    /// After each processing of the account that the overlay left.
+    OneListener<> OverlayClosed;
+    /// At the start of each processing of an account.
+    OneListener<const std::shared_ptr<backoffice::Account>&> UserDataReceivedEvent;
 };
 
 }  // namespace hv::services

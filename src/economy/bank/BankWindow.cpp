@@ -163,8 +163,11 @@ void BankWindowMediator::UpdateView(const std::vector<BankProductPtr>& products,
                 break;
             }
             case EType::WheelOfFortune:
-                if (!_wheelOfFortune->IsError())
-                    AddToContent(_wheelOfFortune->Instantiate().RequireComponent<BankProductView>(), product);
+                if (!_wheelOfFortune->IsError()) {
+                    auto& card = _wheelOfFortune->Instantiate().RequireComponent<BankProductView>();
+                    card.SetTitleText(Localize(product.Title, game::LocalesCategory::Bank));
+                    AddToContent(card, product);
+                }
                 break;
             case EType::SimplePack:
                 if (!_pack->IsError())
@@ -251,11 +254,14 @@ void BankWindowMediator::UpdateCoinPanel() {
 }
 
 void BankWindowMediator::CloseByIconClick() {
+    // A purchase under way ends in its own window; leaving the bank now would leave that flow behind.
+    if (_commonBuyRouter && _commonBuyRouter->IsRunning()) return;
     if (IBankRouter* router = Router()) return router->OnCloseClicked(true);
     Close(true);
 }
 
 void BankWindowMediator::Back(bool byEscapeClick) {
+    if (_commonBuyRouter && _commonBuyRouter->IsRunning()) return;
     if (IBankRouter* router = Router()) return router->OnCloseClicked(true);
     ui::GameWindowMediatorBase::Back(byEscapeClick);
 }

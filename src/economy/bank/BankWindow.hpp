@@ -98,6 +98,7 @@ private:
     Inject<IAdsManager> _adsManager{this};
     Inject<system::IConfirmationWindowService> _confirmationWindowService{this};
     Inject<IAdsOfferCommonRouter> _adsOfferCommonRouter{this};
+    Inject<IBankCommonBuyRouter> _commonBuyRouter{this};
     Inject<persistence::INetworkManager> _networkManager{this};
     Inject<IManageableTaskScheduler> _managedTaskScheduler{this};
 

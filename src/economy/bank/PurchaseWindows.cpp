@@ -94,8 +94,14 @@ void BankPurchaseCompleteWindowMediator::Mediate() {
     UpdateView();
 }
 
+bool BankPurchaseCompleteWindowMediator::IsSuccess() const {
+    // An unknown product shows as a failure, whatever the flow said.
+    const auto data = Data();
+    return data && data->IsSuccessful && _bankManager->GetProduct(data->ProductId);
+}
+
 void BankPurchaseCompleteWindowMediator::UpdateLocales() {
-    const bool success = Data() && Data()->IsSuccessful;
+    const bool success = IsSuccess();
     Target()->SetTitleLabel(Localize(success ? "TITLE_SUCCESS" : "TITLE_FAILED"));
     Target()->SetBodyText(Localize(success ? "TXT_SUCCESS" : "TXT_FAILED"));
     Target()->SetConfirmButtonText(Localize("BTN_CONTINUE"));
@@ -103,8 +109,6 @@ void BankPurchaseCompleteWindowMediator::UpdateLocales() {
 
 void BankPurchaseCompleteWindowMediator::UpdateView() {
     const auto data = Data();
-    const bool success = data && data->IsSuccessful;
-    // An unknown product shows as a failure, whatever the flow said.
     const auto product = data ? _bankManager->GetProduct(data->ProductId) : std::nullopt;
     const bool onlyCoins = product && std::ranges::all_of(product->StuffList, [](const BankProductStuff& stuff) {
                                return stuff.Type == EStuffType::Coins;
@@ -114,7 +118,7 @@ void BankPurchaseCompleteWindowMediator::UpdateView() {
     } else {
         Target()->SwitchToCoinsWithBoosters();
     }
-    Target()->SetIsErrorSignEnabled(!success || !product);
+    Target()->SetIsErrorSignEnabled(!IsSuccess());
 }
 
 void BankPurchaseCompleteWindowMediator::ShowEnd() {
@@ -126,6 +130,8 @@ void BankPurchaseCompleteWindowMediator::HideStart() {
     ui::GameWindowMediatorBase::HideStart();
     if (Target()) Target()->OnConfirmClickedEvent.RemoveAll(this);
 }
+
+void BankPurchaseCompleteWindowMediator::Back(bool) { OnConfirm(); }
 
 void BankPurchaseCompleteWindowMediator::OnConfirm() {
     const auto data = Data();
@@ -240,11 +246,13 @@ void AnimateAchieveRewardWindowMediator::Animate() {
         SceneObject& object = icon->Object();
         object.SetActive(true);
         object.SetLocalScale(Vec3(0));
-        const float targetY = object.Position().y - 2.5f;
+        // A world unit of a phone's portrait screen is a tenth of its height: 192 points of the layout.
+        constexpr float Unit = 192;
+        const float targetY = object.LocalPosition().y - 2.5f * Unit;
         _sequence = Tweens::NewSequence()
                         .Append(Tweens::Scale(object, 1.f, 0.5f).SetEase(Ease::Linear))
-                        .Append(Tweens::MoveY(object, targetY, 1.f).SetEase(Ease::InOutElastic))
-                        .Append(Tweens::MoveY(object, targetY + 1.f, 1.f).SetEase(Ease::OutElastic))
+                        .Append(Tweens::LocalMoveY(object, targetY, 1.f).SetEase(Ease::InOutElastic))
+                        .Append(Tweens::LocalMoveY(object, targetY + Unit, 1.f).SetEase(Ease::OutElastic))
                         .Append(Tweens::Scale(object, 0.f, 0.5f).SetEase(Ease::InExpo).SetDelay(1.7f))
                         .AppendInterval(0.5f);
         _sequence.SetOwner(*this);
@@ -254,10 +262,11 @@ void AnimateAchieveRewardWindowMediator::Animate() {
 
 void AnimateAchieveRewardWindowMediator::AnimateAccumulatedReward() {
     if (!_flights) {
-        // Without the flight to the HUD, the counters simply take their new values.
+        // Without the flight to the HUD, the counters simply take their new values, and the icon has its time.
         _inventoryManager->ForceSyncCoins();
         _inventoryManager->ForceSyncVisibleItems();
-        _flight = _scheduler->Execute({this, &AnimateAchieveRewardWindowMediator::OnTaskCompletedCallback}, 0.5f);
+        const float rest = _sequence.IsActive() ? 4.2f : 0.5f;
+        _flight = _scheduler->Execute({this, &AnimateAchieveRewardWindowMediator::OnTaskCompletedCallback}, rest);
         return;
     }
     _flight = _flights->AnimateAchieveDeSyncReward();

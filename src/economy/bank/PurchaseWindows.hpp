@@ -68,8 +68,11 @@ public:
     void Mediate() override;
     void ShowEnd() override;
     void HideStart() override;
+    /// The back key confirms, so that the purchase flow ends.
+    void Back(bool byEscapeClick) override;
 
 private:
+    bool IsSuccess() const;
     void UpdateLocales() override;
     void UpdateView();
     void OnConfirm();
@@ -135,6 +138,8 @@ public:
     void Mediate() override;
     void ShowEnd() override;
     void UnMediate() override;
+    /// It goes by itself, and its flow waits for that.
+    void Back(bool) override {}
 
     AchieveRewardOverlayEntity GetEntity() const;
 
@@ -164,6 +169,8 @@ public:
     void ShowEnd() override;
     void HideStart() override;
     void UnMediate() override;
+    /// It closes itself once the rewards have landed, and its caller waits for that.
+    void Back(bool) override {}
 
 private:
     void Animate();

@@ -221,6 +221,12 @@ void Zirur2Events::SetPositionForClick(std::vector<Vec2i> cells) {
     Service<TutorialServices>().SetPositionForClick(std::move(cells));
 }
 
+bool Zirur2Events::IsActiveTutorial() const { return _services && Service<TutorialServices>().IsActiveTutorial(); }
+
+std::vector<Vec2i> Zirur2Events::TutorialCells() const {
+    return _services ? Service<TutorialServices>().AcceptedCells() : std::vector<Vec2i>();
+}
+
 Vec2 Zirur2Events::GetLocalPositionByMatrix(int x, int y) const {
     return Service<TutorialServices>().GetLocalPositionByMatrix(x, y);
 }

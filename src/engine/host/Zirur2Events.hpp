@@ -117,6 +117,9 @@ public:
     // Tutorials
     void SetActiveTutorial(bool isActive);
     void SetPositionForClick(std::vector<Vec2i> cells);
+    /// Whether taps go only to the cells that a tutorial allows, and which those are; off and none without a level.
+    bool IsActiveTutorial() const;
+    std::vector<Vec2i> TutorialCells() const;
     Vec2 GetLocalPositionByMatrix(int x, int y) const;
     std::vector<Vec2i> GetAllElementsPositionsOfType(ElementTypes type) const;
     std::vector<Vec2i> GetAllMatrixPositionPowerUpByType(PowerUp powerUp) const;

@@ -17,6 +17,7 @@ public:
     void SetActiveTutorial(bool isActive);
     /// Makes the tutorial active and accepts taps on these cells only.
     void SetPositionForClick(std::vector<Vec2i> cells);
+    const std::vector<Vec2i>& AcceptedCells() const { return _acceptedCells; }
     /// Passes a tap at a world position on to the board if its cell is accepted.
     void ClickItemByPosition(float x, float y, InputEntity* touchEntity);
 

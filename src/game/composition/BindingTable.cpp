@@ -70,6 +70,7 @@
 #include "rewards/postcards/PostcardManager.hpp"
 #include "rewards/wheel/WheelOfFortuneManager.hpp"
 #include "services/PlayerManager.hpp"
+#include "services/account/CorvellaIDManager.hpp"
 #include "services/analytics/AFAnalyticManager.hpp"
 #include "services/analytics/AnalyticManager.hpp"
 #include "services/analytics/AppEventSinks.hpp"
@@ -77,6 +78,8 @@
 #include "services/analytics/TutorialAnalyticsManager.hpp"
 #include "services/analytics/Zirur2AnalyticsManager.hpp"
 #include "services/backoffice/BOAnalyticManager.hpp"
+#include "services/social/FacebookManager.hpp"
+#include "services/social/SocialManager.hpp"
 #include "shell/audio/AudioManager.hpp"
 #include "shell/audio/IAudioManager.hpp"
 #include "system/CamerasManager.hpp"
@@ -92,6 +95,10 @@
 #include "system/settings/SettingsManager.hpp"
 #include "system/skins/SkinManager.hpp"
 #include "system/sound/SoundManager.hpp"
+#include "tutorials/hints/HintManager.hpp"
+#include "tutorials/level/GameTutorialManager.hpp"
+#include "tutorials/level/TutorialCleanupManager.hpp"
+#include "tutorials/map/MapTutorialManager.hpp"
 #include "ui/input/InputService.hpp"
 #include "ui/windows/ExitManager.hpp"
 
@@ -172,14 +179,14 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<events::InactiveHillClimbSkinManager, events::IHillClimbSkinManager>(),
         Bind<system::SettingsManager, ISettings>(),
         Bind<rewards::WheelOfFortuneManager, rewards::IWheelOfFortuneManager>(),
-        Bind<tutorials::InactiveMapTutorialManager, tutorials::IMapTutorialManager>(),
-        Bind<tutorials::InactiveGameTutorialManager, tutorials::IGameTutorialManager>(),
+        Bind<tutorials::MapTutorialManager, tutorials::IMapTutorialManager>(),
+        Bind<tutorials::GameTutorialManager, tutorials::IGameTutorialManager>(),
         Bind<level::LastLevelResultManager, level::ILastLevelResultManager>(),
         Bind<persistence::ABTestManager, persistence::IABTestManager>(),
         Bind<rewards::StarChestManager, rewards::IStarChestManager>(),
         Vacant("ITopScoresDAO"),
         Bind<events::InactiveTopScoresManager, events::IKestruneTopScoresManager>(),
-        Bind<services::InactiveSocialManager, services::ISocialManager>(),
+        Bind<services::SocialManager, services::ISocialManager>(),
         Bind<system::GameManager, IGameManager>(),
         Bind<economy::InventoryManager, economy::IInventoryManager>(),
         Bind<persistence::IdentityManager, persistence::IIdentityManager>(),
@@ -198,11 +205,11 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<rewards::PostcardManager, rewards::IPostcardManager>(),
         Bind<ui::InputService>(),
         Bind<system::LoadingManager, system::LoadingManager, ILoadingManager>(),
-        Bind<services::InactiveSocialServiceConnection, services::ISocialServiceConnection>(),
+        Bind<services::FacebookManager, services::ISocialServiceConnection>(),
         Bind<persistence::ConflictManager, persistence::IConflictManager>(),
-        Bind<tutorials::InactiveHintManager, tutorials::IHintManager>(),
+        Bind<tutorials::HintManager, tutorials::IHintManager>(),
         Bind<system::FadeManager, system::IFadeManager>(),
-        Vacant("ITutorialCleanupManager"),
+        Bind<tutorials::TutorialCleanupManager, tutorials::ITutorialCleanupManager>(),
         Bind<system::SpriteDataBaseManager, ISpriteDataBaseManager>(),
         Bind<economy::InactivePromoPackManager, economy::IPromoPackManager>(),
         Bind<economy::InactiveMultiOfferManager, economy::IKestruneMultiOfferManager>(),
@@ -224,7 +231,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::SkinManager, ISkinManager>(),
         Bind<system::FontManager, IFontManager>(),
         Bind<rewards::WelcomeBackManager, rewards::IWelcomeBackManager>(),
-        Bind<services::InactiveCorvellaIDManager, services::ICorvellaIDManager>(),
+        Bind<services::CorvellaIDManager, services::ICorvellaIDManager>(),
         Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),
         Bind<AssetBundleManager, IAssetBundleManager>(),
         Bind<rewards::DailyBonusManager, rewards::IDailyBonusManager>(),

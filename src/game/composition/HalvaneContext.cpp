@@ -4,6 +4,7 @@
 #include "framework/actions/ActionManager.hpp"
 #include "game/composition/BindingTable.hpp"
 #include "game/flows/FlowManagers.hpp"
+#include "game/flows/IdentityTasks.hpp"
 #include "game/flows/LevelTasks.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/BuildConfiguration.hpp"
@@ -90,6 +91,7 @@ class HalvaneServicesExtension final : public IExtension {
                                  Bind<LoadingTasks, ILoadingTasks>(),
                                  Bind<MapFlowTasks, IMapFlowTasks, IPopUpSequences>(),
                                  Bind<LevelTasks, level::ILevelTasks>(),
+                                 Bind<SocialTasks, services::ISocialTasks>(),
                                  Bind<rewards::RewardsChestActions, rewards::IRewardsChestActions>(),
                              });
     }

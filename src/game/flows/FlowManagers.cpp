@@ -503,13 +503,11 @@ TaskPtr LoadingTasks::HideLoading() {
     return std::make_shared<shell::HideLoadingAsyncTask>(*_injector);
 }
 
-TaskPtr LoadingTasks::UpdateLoadingProgress(int) {
-    return std::make_shared<ActionTask>(TaskAction(this, [] {}));
+TaskPtr LoadingTasks::UpdateLoadingProgress(int completionPercentage) {
+    return std::make_shared<UpdateLoadingProgressTask>(*_injector, completionPercentage);
 }
 
-TaskPtr LoadingTasks::HideLoadingProgress() {
-    return std::make_shared<ActionTask>(TaskAction(this, [] {}));
-}
+TaskPtr LoadingTasks::HideLoadingProgress() { return std::make_shared<HideLoadingProgressTask>(*_injector); }
 
 TaskPtr LoadingTasks::CheckBundles() { return std::make_shared<CheckBundlesTask>(*_injector); }
 

@@ -1,14 +1,20 @@
 #include "game/flows/IdentityTasks.hpp"
 
+#include "contracts/game/IGameStateManager.hpp"
+#include "contracts/game/ILoadingManager.hpp"
+#include "contracts/game/ILoadingTasks.hpp"
+#include "contracts/level/ILevelTasks.hpp"
 #include "contracts/persistence/network/IRequestManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/requests/ProgressRequestTasks.hpp"
 #include "contracts/persistence/requests/ReportRequestTasks.hpp"
 #include "contracts/persistence/requests/UserRequestTasks.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
+#include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/ICorvellaIDManager.hpp"
 #include "contracts/services/ISocialManager.hpp"
 #include "contracts/system/IConfirmationWindowService.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
@@ -135,6 +141,35 @@ void ConnectSocialTask::OnConflictEnded() {
     _conflictManager->OnConflictSolved.Remove(this, &ConnectSocialTask::OnConflictEnded);
     _conflictManager->OnSolveFailed.Remove(this, &ConnectSocialTask::OnConflictEnded);
     SetCompleted();
+}
+
+TaskPtr SocialTasks::AttachSocial(ui::WindowId connectLocation) {
+    IInjector& injector = *_injector;
+    TaskSequenceBuilder steps;
+    steps.Add(TaskAction(this, [&injector] { injector.Require<ui::IWindowsManager>().CloseAll(); }));
+    steps.Add(TaskAction(this, [&injector] {
+        if (auto* loading = injector.Get<ILoadingManager>()) loading->SetCustomTip("");
+    }));
+    steps.Add(injector.Require<ILoadingTasks>().ShowLoading());
+    steps.Add(
+        TaskAction(this, [&injector] { injector.Require<IGameStateManager>().SetCurrent(GameState::Temporary); }));
+    if (connectLocation == ui::WindowId::LEVEL_COMPLETE)
+        steps.Add(injector.Require<level::ILevelTasks>().ReportMapProgressSilently());
+    steps.Add(std::make_shared<ConnectSocialTask>(injector));
+    steps.Add(TaskAction(this, [&injector] { injector.Require<IGameStateManager>().SetCurrent(GameState::Main); }));
+    steps.Add(TaskAction(this, [&injector] {
+        auto& windows = injector.Require<ui::IWindowsManager>();
+        if (windows.IsAvailable(ui::WindowId::ACHIEVE_REWARD))
+            windows.Open(ui::WindowId::ACHIEVE_REWARD, std::make_shared<rewards::AnimateAchieveRewardWindowData>());
+    }));
+    steps.Add(injector.Require<ILoadingTasks>().HideLoading());
+    return steps.Build();
+}
+
+TaskPtr SocialTasks::UploadProgress() {
+    return std::make_shared<TaskQueue>(
+        std::vector<TaskPtr>{std::make_shared<persistence::ProgressSendAllRequestTask>(*_injector),
+                             std::make_shared<persistence::ReportServerDictionaryRequestTask>(*_injector)});
 }
 
 }  // namespace hv::game

@@ -5,6 +5,7 @@
 #include "contracts/persistence/IConflictManager.hpp"
 #include "contracts/persistence/IIdentityManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
+#include "contracts/services/ISocialTasks.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/FlowTasks.hpp"
 
@@ -63,6 +64,16 @@ private:
     Inject<persistence::IConflictManager> _conflictManager{this};
     Inject<services::ISocialManager> _socialManager{this};
     Inject<services::ICorvellaIDManager> _corvellaIdManager{this};
+};
+
+/// The social connection's steps that reach into the game's states, loading screen and windows.
+class SocialTasks final : public services::ISocialTasks, public Tracked {
+public:
+    TaskPtr AttachSocial(ui::WindowId connectLocation) override;
+    TaskPtr UploadProgress() override;
+
+private:
+    Inject<IInjector> _injector{this};
 };
 
 }  // namespace hv::game

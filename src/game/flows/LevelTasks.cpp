@@ -28,6 +28,9 @@
 #include "map/animations/AchievePostcardTask.hpp"
 #include "map/flow/AfterLevelTasks.hpp"
 #include "map/flow/PopUpChainTasks.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "ui/scene/SceneComponents.hpp"
+#include "ui/widgets/Sliders.hpp"
 
 namespace hv::game {
 namespace {
@@ -116,6 +119,21 @@ void FinishInitialGameTask::Execute() {
     data->DisableBack = true;
     windows.Open(WindowId::LEVEL_START, data);
     CloseWindow(_windowToClose);
+    SetCompleted();
+}
+
+void UpdateLoadingProgressTask::Execute() {
+    // A scene without the loading window has no bar to show.
+    if (auto* loading = _injector.Get<ui::LoadingComponent>()) {
+        loading->ProgressBar().Object().SetActive(true);
+        loading->ProgressText().SetText(std::to_string(_completionPercentage) + "%");
+        loading->ProgressBar().SetValueInstant(static_cast<float>(_completionPercentage) / 100.f);
+    }
+    SetCompleted();
+}
+
+void HideLoadingProgressTask::Execute() {
+    if (auto* loading = _injector.Get<ui::LoadingComponent>()) loading->ProgressBar().Object().SetActive(false);
     SetCompleted();
 }
 

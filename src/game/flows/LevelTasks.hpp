@@ -103,6 +103,26 @@ private:
     void Execute() override;
 };
 
+/// Shows the loading screen's progress bar at a percentage, with its number.
+class UpdateLoadingProgressTask final : public LevelFlowTask {
+public:
+    UpdateLoadingProgressTask(IInjector& injector, int completionPercentage)
+        : LevelFlowTask(injector), _completionPercentage(completionPercentage) {}
+
+private:
+    void Execute() override;
+    int _completionPercentage;
+};
+
+/// Hides the loading screen's progress bar.
+class HideLoadingProgressTask final : public LevelFlowTask {
+public:
+    explicit HideLoadingProgressTask(IInjector& injector) : LevelFlowTask(injector) {}
+
+private:
+    void Execute() override;
+};
+
 /// The level tasks, as the level manager orders them.
 class LevelTasks final : public level::ILevelTasks, public Tracked {
 public:

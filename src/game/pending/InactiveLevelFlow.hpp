@@ -2,13 +2,10 @@
 
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
-#include "contracts/tutorials/IGameTutorialManager.hpp"
-#include "contracts/tutorials/IHintManager.hpp"
-#include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "game/pending/InactiveParts.hpp"
 
-// The level flow's own managers, the tutorials and the map's progress, while they are not in the game: no level is
-// remembered, no tutorial runs and the map has no progress.
+// The level flow's own managers and the map's progress, while they are not in the game: no level is remembered and the
+// map has no progress.
 namespace hv::level {
 
 class InactiveLastLevelResultManager final : public ILastLevelResultManager, public game::NoSave {
@@ -44,28 +41,3 @@ public:
 };
 
 }  // namespace hv::level
-
-namespace hv::tutorials {
-
-class InactiveGameTutorialManager final : public IGameTutorialManager, public game::NoSave {
-public:
-    void StartTutorial() override { TutorialCompleted.Invoke(); }
-    void RemoveTutorialFromComplete(int) override {}
-};
-
-class InactiveMapTutorialManager final : public IMapTutorialManager, public game::NoSave {
-public:
-    void CompleteTutorial(TutorialIDS) override {}
-    TutorialIDS GetCurrentTutorial() const override { return TutorialIDS::None; }
-    void StartTutorial(TutorialIDS tutorialId) override { OnTutorialComplete.Invoke(tutorialId); }
-};
-
-class InactiveHintManager final : public IHintManager {
-public:
-    void Notify(HintData hint) override {
-        if (hint.OnHide) hint.OnHide();
-    }
-    void HideNotification() override {}
-};
-
-}  // namespace hv::tutorials

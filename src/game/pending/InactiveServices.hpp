@@ -3,51 +3,13 @@
 #include "contracts/services/IAFAnalyticManager.hpp"
 #include "contracts/services/IBOAnalyticManager.hpp"
 #include "contracts/services/IBankAnalyticsManager.hpp"
-#include "contracts/services/ICorvellaIDManager.hpp"
 #include "contracts/services/IFBAnalyticsManager.hpp"
 #include "contracts/services/IFireBaseAnalyticManager.hpp"
-#include "contracts/services/ISocialManager.hpp"
-#include "contracts/services/ISocialServiceConnection.hpp"
 #include "contracts/services/IZentrovaAnalyticManager.hpp"
 #include "game/pending/InactiveParts.hpp"
 
 // No account is connected and nothing has been paid.
 namespace hv::services {
-
-class InactiveSocialManager final : public ISocialManager, public game::NoSave, public game::NoInit {
-public:
-    bool IsConnected() const override { return false; }
-    std::string GetSocialId(const std::string& social) const override { return {}; }
-    void AutoConnect() override {}
-    void Disconnect() override {}
-};
-
-class InactiveSocialServiceConnection final : public ISocialServiceConnection {
-public:
-    bool IsConnected() const override { return false; }
-    const UserServiceData* GetUserData() const override { return nullptr; }
-    std::vector<UserServiceData> FriendsData() const override { return {}; }
-    void SetFriendsScore(persistence::FriendsScoreDTO scores) override {}
-    void SetPlayerScoreForComplete(persistence::FriendScoreItemDTO score) override {}
-};
-
-class InactiveCorvellaIDManager final : public ICorvellaIDManager,
-                                        public game::NoSave,
-                                        public game::NoEarlyInit,
-                                        public game::NoInit {
-public:
-    int64_t CorvellaID() const override { return 0; }
-    int64_t InternalUserId() const override { return 0; }
-    bool IsLoggedIn() const override { return false; }
-    bool OverlayIsOpen() const override { return false; }
-    std::vector<persistence::RewardItem> ConnectReward() const override { return {}; }
-    bool NeedGiveReward() const override { return false; }
-    void TryGiveFirstConnectReward() override {}
-    bool NeedShowWindow() const override { return false; }
-    void ShowWindow() override {}
-    bool NeedProcessCorvellaAccount() const override { return false; }
-    void ProccessCorvellaIDAccount() override {}
-};
 
 class InactiveBankAnalyticsManager final : public IBankAnalyticsManager,
                                            public game::NoSave,

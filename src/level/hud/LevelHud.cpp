@@ -9,6 +9,7 @@
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/level/IZirur2Manager.hpp"
+#include "contracts/tutorials/IGameTutorialManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "engine/config/LevelConfigService.hpp"
 #include "engine/host/Zirur2Events.hpp"
@@ -42,14 +43,18 @@ struct BoosterSlot {
     AbilityId ability;
     const char* icon;
     const char* sprite;
+    ui::UILinkKey link;
 };
 
 /// The footer's boosters, left to right, and the items that the board flies for them.
 constexpr BoosterSlot BoosterSlots[] = {
-    {GeneralItemId::Eraser, AbilityId::Hammer, "HammerAbility", "kit/hammer"},
-    {GeneralItemId::ColorMagnet, AbilityId::ColorMagnet, "ColorMagnetAbility", "kit/magnet"},
-    {GeneralItemId::RollingPin, AbilityId::CrossFireworks, "CrossFireworksAbility", "kit/fireworks"},
-    {GeneralItemId::BoxOfSoda, AbilityId::LinePowerUpMaker, "RocketMakerAbility", "kit/rocket"},
+    {GeneralItemId::Eraser, AbilityId::Hammer, "HammerAbility", "kit/hammer", ui::UILinkKey::GameHud_Hammer},
+    {GeneralItemId::ColorMagnet, AbilityId::ColorMagnet, "ColorMagnetAbility", "kit/magnet",
+     ui::UILinkKey::GameHud_ColorMagnet},
+    {GeneralItemId::RollingPin, AbilityId::CrossFireworks, "CrossFireworksAbility", "kit/fireworks",
+     ui::UILinkKey::GameHud_RollingPin},
+    {GeneralItemId::BoxOfSoda, AbilityId::LinePowerUpMaker, "RocketMakerAbility", "kit/rocket",
+     ui::UILinkKey::GameHud_BoxOfSoda},
 };
 
 const BoosterSlot& SlotOf(GeneralItemId item) { return *std::ranges::find(BoosterSlots, item, &BoosterSlot::item); }
@@ -156,8 +161,13 @@ void StarProgressMediator::UpdateView() {
     _oneScoreSize = 1.f / static_cast<float>(_baseScores.back());
     // More thresholds than stars on the bar: those that fit.
     const int shown = std::min(view->StarsCount(), static_cast<int>(_starsVos.size()));
-    for (int i = 0; i < shown; ++i)
-        view->SetStarPlace(i, static_cast<float>(_starsVos[static_cast<size_t>(i)].score) * _oneScoreSize);
+    for (int i = 0; i < shown; ++i) {
+        const float t = static_cast<float>(_starsVos[static_cast<size_t>(i)].score) * _oneScoreSize;
+        if (const BezierBehaviour* bezier = view->Bezier())
+            view->SetStarAnchoredPos(i, bezier->EvaluateAnchoredPosition3D(t));
+        else
+            view->SetStarPlace(i, t);
+    }
     view->SetPanelActive(!_hillClimbManager || !_hillClimbManager->IsHillClimbGame());
     // One score point shows; no star is reached by it, so a star of the lowest threshold still sounds when scored.
     view->SetProgressFill(_oneScoreSize);
@@ -199,6 +209,7 @@ engine::GoalInfo TargetElementMediator::GoalInfo() const {
 void HudBoosterItemMediator::Mediate() {
     HudMediator::Mediate();
     Target()->OnClick.Add(this, &HudBoosterItemMediator::OnClick);
+    _links->Link(_link, Target()->ClickButton());
     _inventoryManager->OnChange.Add(this, &HudBoosterItemMediator::UpdateView);
     Zirur2Events::Instance().OnAbilityCompleted.Add(this, &HudBoosterItemMediator::OnAbilityCompleted);
     Zirur2Events::Instance().OnAbilityUnSelected.Add(this, &HudBoosterItemMediator::OnUnselected);
@@ -207,6 +218,7 @@ void HudBoosterItemMediator::Mediate() {
 
 void HudBoosterItemMediator::UnMediate() {
     HudMediator::UnMediate();
+    _links->Unlink(_link);
     if (const Handle<HudBoosterItemView> view = Target()) view->OnClick.RemoveAll(this);
     _inventoryManager->OnChange.RemoveAll(this);
     Zirur2Events::Instance().OnAbilityCompleted.RemoveAll(this);
@@ -224,6 +236,10 @@ void HudBoosterItemMediator::UpdateView() {
 void HudBoosterItemMediator::OnClick() {
     const Handle<HudBoosterItemView> view = Target();
     if (!view || (IsBlocked && IsBlocked())) return;
+    // While a lesson runs, the booster that it has the player pick stays picked.
+    if (Zirur2Events::Instance().IsAbilitySelect() &&
+        !_gameTutorialManager->IsTutorialComplete(_bridge->Zirur2SelectedIndex()))
+        return;
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
     if (_isArmed) {
         _isArmed = false;
@@ -377,7 +393,7 @@ void GameHUDMediator::BuildBoosterItems() {
         auto* item = object.GetComponent<HudBoosterItemView>();
         if (!item) continue;
         item->SetIcon(Sprite::Find(slot.sprite));
-        auto mediator = std::make_shared<HudBoosterItemMediator>(slot.item, slot.ability);
+        auto mediator = std::make_shared<HudBoosterItemMediator>(slot.item, slot.ability, slot.link);
         _injector->Inject(*mediator);
         mediator->IsBlocked = [this] { return !_clickAvailable || IsBoardBusy(); };
         mediator->SetTarget(Handle<Component>(*item));
@@ -478,8 +494,12 @@ bool GameHUDMediator::IsBoardBusy() const {
     return board.IsPowerUpActive() || board.IsInputBlock || board.IsPopupOpen;
 }
 
+bool GameHUDMediator::IsTutorialTold() const {
+    return _gameTutorialManager->IsTutorialComplete(_bridge->Zirur2SelectedIndex());
+}
+
 void GameHUDMediator::OnSettingsClick() {
-    if (!_clickAvailable || IsBoardBusy() || Zirur2Events::Instance().IsAbilitySelect()) return;
+    if (!_clickAvailable || IsBoardBusy() || Zirur2Events::Instance().IsAbilitySelect() || !IsTutorialTold()) return;
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
     _windowsManager->Open(ui::WindowId::LEVEL_SETTINGS);
 }
@@ -506,7 +526,7 @@ void GameHUDMediator::OnGameFlowStateChangedCallback(GameFlowStates state) {
 }
 
 void GameHUDMediator::OpenQuitWindow() {
-    if (!_clickAvailable || IsBoardBusy() || _windowsManager->TotalOpened() >= 1) return;
+    if (!_clickAvailable || IsBoardBusy() || _windowsManager->TotalOpened() >= 1 || !IsTutorialTold()) return;
     _windowsManager->Open(_bridge->GameType() == Zirur2GameType::HillClimb ? ui::WindowId::HILL_CLIMB_LEVEL_QUIT
                                                                            : ui::WindowId::LEVEL_QUIT);
 }

@@ -2,6 +2,7 @@
 
 #include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/game/IGameStateFlowManager.hpp"
+#include "contracts/ui/UILinkKey.hpp"
 #include "engine/host/LevelGoalInfo.hpp"
 #include "engine/powerups/AbilityService.hpp"
 #include "engine/session/GoalInfo.hpp"
@@ -21,6 +22,9 @@ namespace hv::game {
 class IGameManager;
 class IHVLocalizationManager;
 }  // namespace hv::game
+namespace hv::tutorials {
+class IGameTutorialManager;
+}
 namespace hv::ui {
 class ExitManager;
 class UILinkStorageManager;
@@ -102,7 +106,8 @@ private:
 /// A booster of the footer: the number the player owns, and a tap that arms it on the board.
 class HudBoosterItemMediator final : public ui::HudMediator<HudBoosterItemView> {
 public:
-    HudBoosterItemMediator(economy::GeneralItemId item, engine::AbilityId ability) : _item(item), _ability(ability) {}
+    HudBoosterItemMediator(economy::GeneralItemId item, engine::AbilityId ability, ui::UILinkKey link)
+        : _item(item), _ability(ability), _link(link) {}
 
     void Mediate() override;
     void UnMediate() override;
@@ -120,8 +125,12 @@ private:
     Inject<economy::IInventoryManager> _inventoryManager{this};
     Inject<game::ISoundManager> _soundManager{this};
     Inject<shell::IPrefabManager> _prefabManager{this};
+    Inject<ui::UILinkStorageManager> _links{this};
+    Inject<tutorials::IGameTutorialManager> _gameTutorialManager{this};
+    Inject<IZirur2Bridge> _bridge{this};
     economy::GeneralItemId _item;
     engine::AbilityId _ability;
+    ui::UILinkKey _link;
     Handle<engine::AbilityItemView> _flyingIcon;
     bool _isArmed = false;
 };
@@ -138,6 +147,8 @@ public:
     const std::vector<std::shared_ptr<TargetElementMediator>>& Goals() const { return _goalsMediators; }
     const std::vector<std::shared_ptr<HudBoosterItemMediator>>& Boosters() const { return _boosterItemMediators; }
     bool IsMascotWorried() const { return _isMascotWorried; }
+    /// The level's lesson, if it has one, has been told; until then the player cannot leave or pause.
+    bool IsTutorialTold() const;
 
 private:
     void SubscribeOnEvents();
@@ -167,6 +178,7 @@ private:
     Inject<IZirur2Bridge> _bridge{this};
     Inject<game::ISoundManager> _soundManager{this};
     Inject<game::IGameManager> _gameManager{this};
+    Inject<tutorials::IGameTutorialManager> _gameTutorialManager{this};
     Inject<ui::ExitManager> _exitManager{this};
     Inject<IInjector> _injector{this};
     Inject<economy::IAdsManager> _adsManager{this};

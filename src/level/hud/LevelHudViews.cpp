@@ -10,6 +10,7 @@ namespace hv::level {
 HV_COMPONENT(MovesView);
 HV_COMPONENT(TargetElementView);
 HV_COMPONENT(StarsProgressView);
+HV_COMPONENT(BezierBehaviour);
 HV_COMPONENT(HudBoosterItemView);
 HV_COMPONENT(GameHeadPanelView);
 HV_COMPONENT(GameFooterPanelView);
@@ -66,10 +67,47 @@ void StarsProgressView::SetStarPlace(int index, float along) {
     star->SetAnchoredPosition(Vec2(width * (std::clamp(along, 0.f, 1.f) - 0.5f), star->AnchoredPosition().y));
 }
 
+void StarsProgressView::SetStarAnchoredPos(int starIndex, Vec3 ancorPos) {
+    if (starIndex < 0 || starIndex >= StarsCount() || !_stars[static_cast<size_t>(starIndex)]) return;
+    if (RectTransform* star = _stars[static_cast<size_t>(starIndex)]->FindRectTransform())
+        star->SetAnchoredPosition(Vec2(ancorPos.x, ancorPos.y));
+}
+
 void StarsProgressView::Describe(Fields<StarsProgressView>& f) {
     f("panel", &StarsProgressView::_panelGo_progress).Required();
     f("progressBar", &StarsProgressView::_progressBar).Required();
     f("stars", &StarsProgressView::_stars);
+    f("bezier", &StarsProgressView::_bezier);
+}
+
+template <class Read>
+Vec3 BezierBehaviour::Blend(float t, Read read) const {
+    if (!_p0Rt || !_p1Rt || !_p2Rt || !_p3Rt) return Vec3(0);
+    const float u = 1 - t;
+    return u * u * u * read(*_p0Rt) + 3 * t * u * u * read(*_p1Rt) + 3 * t * t * u * read(*_p2Rt) +
+           t * t * t * read(*_p3Rt);
+}
+
+Vec3 BezierBehaviour::Evaluate(float t) const {
+    return Blend(t, [](const SceneObject& point) { return point.Position(); });
+}
+
+Vec3 BezierBehaviour::EvaluateAnchoredPosition3D(float t) const {
+    return Blend(t, [](const SceneObject& point) {
+        const RectTransform* rect = point.FindRectTransform();
+        return rect ? Vec3(rect->AnchoredPosition(), point.LocalPosition().z) : point.LocalPosition();
+    });
+}
+
+Vec3 BezierBehaviour::EvaluateRotation(float t) const {
+    return Blend(t, [](const SceneObject& point) { return point.LocalEulerAngles(); });
+}
+
+void BezierBehaviour::Describe(Fields<BezierBehaviour>& f) {
+    f("p0", &BezierBehaviour::_p0Rt).Required();
+    f("p1", &BezierBehaviour::_p1Rt).Required();
+    f("p2", &BezierBehaviour::_p2Rt).Required();
+    f("p3", &BezierBehaviour::_p3Rt).Required();
 }
 
 void HudBoosterItemView::OnEnable() {

@@ -53,6 +53,26 @@ private:
     Handle<SceneObject> _done;
 };
 
+/// A cubic Bezier curve through four control points of the HUD, along which the score bar's stars are placed.
+class BezierBehaviour final : public Component {
+public:
+    /// Over the control points' world positions.
+    Vec3 Evaluate(float t) const;
+    /// Over their anchored positions.
+    Vec3 EvaluateAnchoredPosition3D(float t) const;
+    /// Over their angles, in degrees.
+    Vec3 EvaluateRotation(float t) const;
+
+    /// p0, p1, p2, p3.
+    static void Describe(Fields<BezierBehaviour>& f);
+
+private:
+    template <class Read>
+    Vec3 Blend(float t, Read read) const;
+
+    Handle<SceneObject> _p0Rt, _p1Rt, _p2Rt, _p3Rt;
+};
+
 /// The score bar under the goals, with a star marker at each threshold.
 class StarsProgressView final : public Component {
 public:
@@ -65,6 +85,9 @@ public:
     bool IsStarActive(int index) const;
     /// Along the bar, from 0 at its start to 1 at its end.
     void SetStarPlace(int index, float along);
+    void SetStarAnchoredPos(int starIndex, Vec3 ancorPos);
+    /// The curve the stars follow; none for a straight bar.
+    BezierBehaviour* Bezier() const { return _bezier.Get(); }
 
     static void Describe(Fields<StarsProgressView>& f);
 
@@ -74,6 +97,7 @@ private:
     Handle<SceneObject> _panelGo_progress;
     Handle<Slider> _progressBar;
     std::vector<Handle<SceneObject>> _stars;
+    Handle<BezierBehaviour> _bezier;
 };
 
 /// A booster of the footer, with the number the player owns.
@@ -83,6 +107,8 @@ public:
     void OnDisable() override;
 
     void SetIcon(const Sprite& sprite) { _icon->SetSprite(sprite); }
+    /// What a tutorial points at and waits on.
+    Button& ClickButton() const { return *_button; }
     void SetCount(int count);
     std::string Count() const { return _count->GetText(); }
     void SetSelected(bool on) {

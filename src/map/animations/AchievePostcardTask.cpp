@@ -44,6 +44,8 @@ public:
 
 private:
     void Execute() override {
+        // A window that the game does not have would be waited for for ever.
+        if (!_windows.IsAvailable(_id)) return SetCompleted();
         _windows.CLOSE.Add(this, [this](ui::WindowId id) {
             if (id != _id) return;
             _windows.CLOSE.RemoveAll(this);

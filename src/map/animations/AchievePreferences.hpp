@@ -144,4 +144,10 @@ HV_RECORD(PostcardAchievePreferences, (),
           (fadeDuration, initialScreenScaleFactor, middleScreenPositionOffset, middleScreenScale, moveToMiddleDiration,
            moveToMiddleEase, targetScreenScale, moveToTargetDelay, moveToTargetDiration, moveToTargetEase))
 
+/// The bank's own tuning of the boosters' flight; no fly-out reads it.
+struct BoostersAchieveBankPreferences : BoostersAchievePreferences {};
+
+/// The event's own tuning of the tickets' flight; it has no values and no fly-out reads it.
+struct TopScoresTicketsAchievePreferences {};
+
 }  // namespace hv::map

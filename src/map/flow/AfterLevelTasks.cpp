@@ -17,6 +17,7 @@
 #include "contracts/map/MapConsts.hpp"
 #include "contracts/persistence/save/IRuntimeSaveManager.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"
+#include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/system/IFadeManager.hpp"
 #include "contracts/system/ILoadingTipsService.hpp"
@@ -28,7 +29,6 @@
 #include "map/animations/AchieveStarsTasks.hpp"
 #include "map/animations/IconProgressTasks.hpp"
 #include "map/animations/MapAnimationTasks.hpp"
-#include "map/flow/PopUpWindowData.hpp"
 #include "shell/tasks/LoadingTasks.hpp"
 
 namespace hv::map {
@@ -237,7 +237,7 @@ void MainCheckNewEpisodesAvailabilityTask::Execute() {
 void MainCheckNewEpisodesAvailabilityTask::OnEpisodeCompletedClosed() {
     auto& windows = _injector.Require<ui::IWindowsManager>();
     windows.CLOSE.RemoveAll(this);
-    _changeEpisodeData = std::make_shared<ChangeEpisodeData>();
+    _changeEpisodeData = std::make_shared<rewards::ChangeEpisodeData>();
     _changeEpisodeData->NextEpisodesIds = _injector.Require<IMapProgressManager>().NextEpisodesIds();
     if (!windows.IsAvailable(WindowId::CHANGE_EPISODE)) {
         // Without the choice of cities the next one in their order opens.

@@ -6,9 +6,11 @@
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/FlowTasks.hpp"
 
-namespace hv::map {
+namespace hv::rewards {
+struct ChangeEpisodeData;
+}
 
-using ChangeEpisodeData = rewards::ChangeEpisodeData;
+namespace hv::map {
 
 /// Writes the last level's result into the map's progress, without showing it. The result is left to the caller.
 class ReportMapProgressSilentlyTask final : public AsyncTaskBase {
@@ -50,7 +52,7 @@ private:
     void OnChangeEpisodeClosed();
 
     IInjector& _injector;
-    std::shared_ptr<ChangeEpisodeData> _changeEpisodeData;
+    std::shared_ptr<rewards::ChangeEpisodeData> _changeEpisodeData;
 };
 
 /// Leads a new player from the map into the first level: the point opens, a welcome, and the level.

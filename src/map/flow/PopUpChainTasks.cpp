@@ -1,7 +1,6 @@
 #include "map/flow/PopUpChainTasks.hpp"
 
-#include "contracts/rewards/FirstAttemptData.hpp"
-
+#include "contracts/events/EventWindowData.hpp"
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
 #include "contracts/events/ITreasureChestManager.hpp"
@@ -9,7 +8,6 @@
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/system/SystemWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
-#include "map/flow/PopUpWindowData.hpp"
 
 namespace hv::map {
 
@@ -83,7 +81,7 @@ void WinLevelDailyTaskHierarchyPopUpsOpenSequenceTask::Execute() {
 }
 
 void WinLevelDailyTaskHierarchyPopUpsOpenSequenceTask::OpenWindow(bool withClaim) {
-    auto data = std::make_shared<ClaimWindowData>(_sequence);
+    auto data = std::make_shared<events::DailyTaskData>(_sequence);
     if (withClaim) data->ClaimAction = Callback(this, [this] { OnClaim(); });
     _windowsManager->Open(WindowId::DAYLY_TASK, data);
     // Without a claim the window hands back itself when it closes.
@@ -99,7 +97,8 @@ void WinLevelDailyTaskHierarchyPopUpsOpenSequenceTask::OnClaim() {
 }
 
 void FirstAttemptHierarchyPopUpsOpenSequenceTask::Execute() {
-    auto data = std::make_shared<rewards::FirstAttemptData>(Callback(this, [this] { OnClaim(); }), _sequence);
+    auto data = std::make_shared<events::FirstAttemptData>(_sequence);
+    data->ClaimAction = Callback(this, [this] { OnClaim(); });
     _windowsManager->Open(WindowId::FIRST_ATTEMPT, data);
 }
 
@@ -136,7 +135,7 @@ void EventIconClickHierarchy::OnClose(WindowId id) {
 }
 
 ui::WindowDataPtr CrownRushIconClickHierarchy::EventWindowData() {
-    auto data = std::make_shared<CrownRushWindowData>();
+    auto data = std::make_shared<events::CrownRushWindowData>();
     data->IsNeedToOpenLevelStart = false;
     return data;
 }

@@ -3,6 +3,8 @@
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
 #include "contracts/economy/IPromoPackManager.hpp"
 #include "contracts/economy/IRateUsManager.hpp"
+#include "contracts/economy/OfferWindowData.hpp"
+#include "contracts/events/EventWindowData.hpp"
 #include "contracts/events/ICrownRushManager.hpp"
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
@@ -24,6 +26,7 @@
 #include "contracts/rewards/ISystemRewardManager.hpp"
 #include "contracts/rewards/IWelcomeBackManager.hpp"
 #include "contracts/rewards/IWheelOfFortuneManager.hpp"
+#include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/ICorvellaIDManager.hpp"
 #include "contracts/system/SystemWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
@@ -31,7 +34,6 @@
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "map/flow/PopUpChainTasks.hpp"
-#include "map/flow/PopUpWindowData.hpp"
 #include "ui/windows/ShowWindowAction.hpp"
 
 namespace hv::map {
@@ -133,14 +135,14 @@ void PopUpsHierarchyTaskBase::ShowForceUpdate() {
 void PopUpsHierarchyTaskBase::ShowDailyBonus() {
     if (!IsInternet() || !_dailyBonusManager->IsActive() || _dailyBonusManager->PendingRewardsIdList().empty())
         return NavigateNext();
-    auto data = std::make_shared<ChainWindowData>();
+    auto data = std::make_shared<rewards::DailyBonusData>();
     data->DisableBack = true;
     ShowPopUp(WindowId::DAILY_BONUS_EVENT, data);
 }
 
 void PopUpsHierarchyTaskBase::ShowWelcomeBack() {
     if (!_welcomeBackManager->HasPendingReward() || !IsInternet()) return NavigateNext();
-    ShowPopUp(WindowId::WELCOME_BACK, std::make_shared<ChainWindowData>());
+    ShowPopUp(WindowId::WELCOME_BACK, std::make_shared<rewards::WelcomeBackWindowData>());
 }
 
 void PopUpsHierarchyTaskBase::CheckAvailableEpisodes() {
@@ -239,7 +241,7 @@ void PopUpsHierarchyTaskBase::ShowFirstAttemptReward() {
 void PopUpsHierarchyTaskBase::ShowHillClimbAfterWinLevel() {
     auto& hillClimb = *_hillClimbManager;
     if (!hillClimb.IsEventActive() || hillClimb.IsEventIntroduced() || hillClimb.Level() > 0) return NavigateNext();
-    ShowPopUp(WindowId::HILL_CLIMB_RULES, std::make_shared<ChainWindowData>());
+    ShowPopUp(WindowId::HILL_CLIMB_RULES, std::make_shared<events::HillClimbRulesData>());
 }
 
 void PopUpsHierarchyTaskBase::ShowHillClimbLaunch() {
@@ -252,11 +254,13 @@ void PopUpsHierarchyTaskBase::ShowPromo() {
     if (_lastLevelResultManager->Result().PreviousLevelEndResult == level::LevelEndResult::Complete ||
         (!multiOffer && !_promoPackManager->IsEnableShowUI()))
         return NavigateNext();
-    if (multiOffer) return ShowPopUp(WindowId::MULTI_OFFER, std::make_shared<ChainWindowData>());
+    if (multiOffer) return ShowPopUp(WindowId::MULTI_OFFER, std::make_shared<economy::MultiOfferWindowData>());
     _promoPackManager->ReportPromoPackPresented();
     const auto pack = _promoPackManager->Pack();
-    ShowPopUp(pack && pack->IsStarterPack() ? WindowId::STARTER_PACK : WindowId::PROMO_PACK,
-              std::make_shared<ChainWindowData>());
+    if (pack && pack->IsStarterPack())
+        ShowPopUp(WindowId::STARTER_PACK, std::make_shared<economy::StarterPackWindowData>());
+    else
+        ShowPopUp(WindowId::PROMO_PACK, std::make_shared<economy::PromoPackWindowData>());
 }
 
 void PopUpsHierarchyTaskBase::ShowRateUs() {
@@ -269,8 +273,8 @@ void PopUpsHierarchyTaskBase::ShowJourneyRushChangeLevel() { NavigateNext(); }
 void PopUpsHierarchyTaskBase::ShowTreasureChestOpen() { ShowTreasureChestLaunch(); }
 
 void PopUpsHierarchyTaskBase::ShowWheelOfFortune() {
-    // The wheel is reached through the bank's icon router, which the game does not have while the wheel is off.
-    if (!_wheelOfFortuneManager->IsFreeSpinAvailable()) return NavigateNext();
+    // No chain enqueues it. A free spin goes through the bank's icon router and the wheel's router, which are not in
+    // the game yet, so the step has nothing to show.
     NavigateNext();
 }
 

@@ -9,6 +9,7 @@
 #include "contracts/ui/WindowId.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/FlowTasks.hpp"
+#include "platform/records/Enum.hpp"
 
 namespace hv {
 class ActionManager;
@@ -81,6 +82,9 @@ enum class PopUpsHierarchyState {
     DailyBonus,
     RateUs,
 };
+HV_ENUM(PopUpsHierarchyState, ForceUpdate, WelcomeBack, CheckAvailableEpisodes, SystemReward, CorvellaID, Promo,
+        WheelOfFortune, TreasureChest, TreasureChestReward, GoldenTicket, RoyalRush, TopTeam, JourneyRush, HillClimb,
+        DailyTask, FirstAttempt, DailyBonus, RateUs)
 
 /// The steps of a chain: the definition, kept, and the copy that a run consumes.
 class PopUpsHierarchyEnumerator {

@@ -9,6 +9,7 @@ namespace hv {
 class IAdvertising;
 class IPrompts;
 class ISignIn;
+class ISocialSdk;
 class IStore;
 
 /// The services of the device for this run. The program installs them before the game starts; one that is empty
@@ -23,6 +24,7 @@ struct DeviceServices {
     std::shared_ptr<IAdvertising> advertising;
     std::shared_ptr<ISignIn> signIn;
     std::shared_ptr<IPrompts> prompts;
+    std::shared_ptr<ISocialSdk> socialSdk;
 };
 
 }  // namespace hv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contracts/rewards/RewardWindowData.hpp"
+
 #include <map>
 #include <optional>
 #include <vector>
@@ -26,8 +28,6 @@ class ISpriteManager;
 }  // namespace hv::shell
 
 namespace hv::rewards {
-
-struct DailyBonusData : ui::SequenceWindowData {};
 
 /// One reward as a row shows it.
 struct DailyBonusRewardVO {

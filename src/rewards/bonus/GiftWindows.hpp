@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contracts/rewards/RewardWindowData.hpp"
+
 #include <vector>
 
 #include "contracts/level/ICharacterManager.hpp"
@@ -75,8 +77,6 @@ class SystemRewardWindowView final : public GiftWindowView {
 public:
     static void Describe(Fields<SystemRewardWindowView>& f) { f.Base<GiftWindowView>(); }
 };
-
-struct WelcomeBackWindowData : ui::SequenceWindowData {};
 
 /// The gift for coming back after a long absence.
 class WelcomeBackWindowMediator final : public ui::GameWindowMediator<WelcomeBackWindowView, WelcomeBackWindowData> {

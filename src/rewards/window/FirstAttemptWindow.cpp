@@ -380,7 +380,7 @@ void FirstAttemptWindowMediator::OnContinue() {
     const auto data = Data();
     Close(false);
     if (pending) {
-        if (data && data->ClaimCLick) data->ClaimCLick();
+        if (data && data->ClaimAction) data->ClaimAction();
         return;
     }
     if (data) {

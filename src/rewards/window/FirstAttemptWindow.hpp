@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "contracts/events/EventWindowData.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
-#include "contracts/rewards/FirstAttemptData.hpp"
 #include "contracts/rewards/RewardItemEntity.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "platform/scene/Template.hpp"
@@ -169,7 +169,8 @@ private:
 
 /// The first-attempt event: crowns won at the first try fill a row of ever larger chests, and the one reached at
 /// the end of the city is the reward.
-class FirstAttemptWindowMediator final : public ui::GameWindowMediator<FirstAttemptWindowView, FirstAttemptData> {
+class FirstAttemptWindowMediator final
+    : public ui::GameWindowMediator<FirstAttemptWindowView, events::FirstAttemptData> {
 public:
     static constexpr float MinProgressView = 0.085f;
     static constexpr float AnimationDuration = 1.0f;

@@ -18,6 +18,7 @@
 #include "platform/storage/Folders.hpp"
 #include "standins/StandInServers.hpp"
 #include "standins/account/AccountMail.hpp"
+#include "standins/device/SocialSdkStandIn.hpp"
 #include "standins/device/StandInAds.hpp"
 
 namespace hv::standins {
@@ -181,6 +182,7 @@ void InstallDevicePlugins() {
     Plugins::Install(BackOffice::AndroidClassPath, std::make_shared<BackOfficePlugin>());
     Plugins::Install(Zentrova::AndroidClassPath, std::make_shared<ZentrovaPlugin>());
     DeviceServices::Current().signIn = std::make_shared<TestIdentitySignIn>();
+    DeviceServices::Current().socialSdk = std::make_shared<SocialSdkStandIn>();
     SceneObject::Create("AccountMail").AddComponent<MailNotifier>();
 }
 

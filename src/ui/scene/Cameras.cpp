@@ -9,7 +9,6 @@ namespace {
 
 constexpr float ActiveFieldDepth = 6;
 constexpr float IdleFieldDepth = 4;
-constexpr std::string_view BoardConfigObject = "Zirur2Config";
 
 }  // namespace
 
@@ -37,12 +36,9 @@ void TutorialCameraComponent::SetIsActive(bool isActive) {
         if (const Camera* main = Camera::Main()) camera->Object().SetPosition(main->Object().Position());
         camera->Object().SetActive(isActive);
     }
+    // The level's scenery stays with the board's camera: on the UI layer, the level's UI camera would draw it over
+    // the board and the HUD. The fade dims it there as it dims the rest.
     _tutorialFieldCamera->SetDepth(isActive ? ActiveFieldDepth : IdleFieldDepth);
-
-    const SceneObject* boardConfig = Scene::Find(BoardConfigObject);
-    if (const auto* background = boardConfig ? boardConfig->GetComponentInChildren<SpriteRenderer>() : nullptr) {
-        background->Object().SetLayer(isActive ? UILayerIndex : DefaultLayer);
-    }
 }
 
 void TutorialCameraComponent::Describe(Fields<TutorialCameraComponent>& f) {

@@ -52,7 +52,6 @@ public:
     /// How grey, from 0 to 1, a tutorial should draw what it does not point at.
     float GrayMaterial() const { return _grayMaterial; }
 
-    /// Also moves the board's background, if there is one, to the UI's render layer or back.
     void SetIsActive(bool isActive);
 
     /// camera, fieldCamera, grey.

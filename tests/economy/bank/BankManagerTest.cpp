@@ -160,6 +160,15 @@ TEST_F(BankTest, TheCatalogueIsGroupedAndEveryPackButTheHiddenOneIsRegistered) {
     EXPECT_EQ(bank->GetProductAbsolutePrice("nothing"), 0);
 }
 
+TEST_F(BankTest, AMissingCatalogueLeavesAnEmptyBank) {
+    localData.files.clear();
+    Start();
+    EXPECT_TRUE(bank->Products().empty());
+    store->Open();
+    bank->BuyProduct("pack0");
+    EXPECT_THAT(answers, ElementsAre(Answer{false, "pack0", "Product not found"}));
+}
+
 TEST_F(BankTest, EveryRefusalBecomesAFailedBuyEventBeforeBuyProductReturns) {
     const struct {
         const char* product;

@@ -1,0 +1,26 @@
+#include "backoffice/overlay/ui/InputManager.hpp"
+
+#include "platform/device/DeviceServices.hpp"
+#include "platform/device/Prompts.hpp"
+#include "platform/scene/SceneObject.hpp"
+
+namespace hv::backoffice {
+
+InputManager& InputManager::Instance() {
+    if (auto* existing = Scene::FindComponent<InputManager>(Inactive::Include)) return *existing;
+    return SceneObject::Create("CorvellaIdInputManager").AddComponent<InputManager>();
+}
+
+bool InputManager::HasInstance() { return Scene::FindComponent<InputManager>(Inactive::Include) != nullptr; }
+
+void InputManager::Update() {
+    const auto prompts = DeviceServices::Current().prompts;
+    const bool visible = prompts && prompts->IsKeyboardVisible();
+    if (visible == IsKeyboardVisible) return;
+    IsKeyboardVisible = visible;
+    KeyboardVisibilityChangedEvent.Invoke();
+}
+
+HV_COMPONENT(InputManager);
+
+}  // namespace hv::backoffice

@@ -1,0 +1,473 @@
+#include "backoffice/overlay/ui/Widgets.hpp"
+
+#include <charconv>
+#include <regex>
+
+#include "backoffice/overlay/ui/InputManager.hpp"
+#include "backoffice/overlay/ui/LocalizationManager.hpp"
+#include "contracts/backoffice/CorvellaId.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/core/Application.hpp"
+#include "platform/net/Http.hpp"
+#include "platform/render/Bitmap.hpp"
+#include "platform/render/Texture.hpp"
+#include "platform/scene/RectTransform.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/controls/InputField.hpp"
+#include "platform/widgets/graphics/Image.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+
+namespace hv::backoffice {
+namespace {
+
+void SetBool(const Handle<Animator>& animator, const char* name, bool value) {
+    if (animator) animator->SetBool(name, value);
+}
+
+std::string ReplaceFirst(std::string format, const std::string& value) {
+    if (const size_t at = format.find("{0}"); at != std::string::npos) format.replace(at, 3, value);
+    return format;
+}
+
+}  // namespace
+
+void AnimatedElement::Set(bool visible) {
+    if (_animator) {
+        _animator->SetBool(ANIMATION_PARAMETER_NAME_VISIBLE, visible);
+        if (visible) Object().SetActive(true);
+    } else {
+        Object().SetActive(visible);
+    }
+}
+
+void AnimatedElement::Describe(Fields<AnimatedElement>& f) { f("animator", &AnimatedElement::_animator); }
+
+void LoaderView::Set(bool loading) {
+    SetBool(_animator, ANIMATOR_PARAMETER_NAME_LOADING, loading);
+    Object().SetActive(loading);
+}
+
+void LoaderView::Describe(Fields<LoaderView>& f) { f("animator", &LoaderView::_animator); }
+
+bool GroupSwitcher::IsActive() const {
+    for (const Handle<SceneObject>& object : GroupActive)
+        if (object) return object->ActiveSelf();
+    return false;
+}
+
+void GroupSwitcher::Switch(bool flag) {
+    for (const Handle<SceneObject>& object : GroupActive)
+        if (object) object->SetActive(flag);
+    for (const Handle<SceneObject>& object : GroupDeactive)
+        if (object) object->SetActive(!flag);
+}
+
+void GroupSwitcher::Describe(Fields<GroupSwitcher>& f) {
+    f("groupActive", &GroupSwitcher::GroupActive);
+    f("groupDeactive", &GroupSwitcher::GroupDeactive);
+}
+
+void SafeAreaPanel::Refresh() { Apply(Screen::SafeArea(), Screen::Size()); }
+
+void SafeAreaPanel::ApplyDebugValues() {
+    Apply(_debugSafeArea, {static_cast<int>(_debugWidth), static_cast<int>(_debugHeight)});
+}
+
+void SafeAreaPanel::Apply(const Rect& safe, Vec2i size) {
+    const std::array<int, 6> now{static_cast<int>(safe.x),
+                                 static_cast<int>(safe.y),
+                                 static_cast<int>(safe.width),
+                                 static_cast<int>(safe.height),
+                                 size.x,
+                                 size.y};
+    if (_last == now || size.x <= 0 || size.y <= 0) return;
+    _last = now;
+    auto& rect = Object().GetRectTransform();
+    Vec2 min{safe.x / size.x, safe.y / size.y};
+    Vec2 max{(safe.x + safe.width) / size.x, (safe.y + safe.height) / size.y};
+    if (!_conformLeft) min.x = 0;
+    if (!_conformBottom) min.y = 0;
+    if (!_conformRight) max.x = 1;
+    if (!_conformTop) max.y = 1;
+    rect.SetAnchors(min, max);
+}
+
+void SafeAreaPanel::Describe(Fields<SafeAreaPanel>& f) {
+    f("conformTop", &SafeAreaPanel::_conformTop);
+    f("conformBottom", &SafeAreaPanel::_conformBottom);
+    f("conformLeft", &SafeAreaPanel::_conformLeft);
+    f("conformRight", &SafeAreaPanel::_conformRight);
+    f("debugSafeArea", &SafeAreaPanel::_debugSafeArea);
+    f("debugWidth", &SafeAreaPanel::_debugWidth);
+    f("debugHeight", &SafeAreaPanel::_debugHeight);
+    f.Method("ApplyDebugValues", &SafeAreaPanel::ApplyDebugValues);
+}
+
+bool EmailInputField::IsValidEmail(const std::string& text) {
+    static const std::regex pattern(R"(^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\.[a-zA-Z]{2,}$)");
+    return std::regex_match(text, pattern);
+}
+
+void EmailInputField::Awake() {
+    _inputField = Object().GetComponent<InputField>();
+    if (_inputField) _inputField->onValueChanged.Add(this, [this](const std::string&) { OnValueChanged(); });
+}
+
+void EmailInputField::OnEnable() { InputManager::Instance().ActiveInputType = InputFieldType::Email; }
+
+void EmailInputField::Update() {
+    if (!_inputField || _inputField->IsFocused() == _isInputFocused) return;
+    _isInputFocused = _inputField->IsFocused();
+    UpdateAnimationState();
+}
+
+void EmailInputField::SetText(const std::string& text) {
+    if (_inputField) _inputField->SetText(text);
+    OnValueChanged();
+}
+
+std::string EmailInputField::GetText() const { return _inputField ? _inputField->GetText() : std::string(); }
+
+void EmailInputField::SetInteractable(bool value) {
+    if (_inputField) _inputField->SetInteractable(value);
+}
+
+void EmailInputField::OnValueChanged() {
+    UpdateAnimationState();
+    ValueChangedEvent.Invoke();
+}
+
+void EmailInputField::UpdateAnimationState() {
+    const std::string text = GetText();
+    const bool editing = _inputField && _inputField->IsFocused();
+    SetBool(_placeholderAnimator, ANIMATOR_PARAMETER_NAME_FOCUS, editing || !text.empty());
+    SetBool(_validationAnimator, ANIMATOR_PARAMETER_NAME_VALID, !editing && !text.empty() && IsValidEmail(text));
+    SetBool(_validationAnimator, ANIMATOR_PARAMETER_NAME_INVALID, !editing && !text.empty() && !IsValidEmail(text));
+}
+
+void EmailInputField::Describe(Fields<EmailInputField>& f) {
+    f("placeholderAnimator", &EmailInputField::_placeholderAnimator);
+    f("validationAnimator", &EmailInputField::_validationAnimator);
+}
+
+bool CodeInputField::IsValidCode(const std::string& text) {
+    return text.size() == 6 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void CodeInputField::Awake() {
+    _inputField = Object().GetComponent<InputField>();
+    if (_inputField) _inputField->onValueChanged.Add(this, &CodeInputField::OnValueChanged);
+}
+
+void CodeInputField::OnEnable() { InputManager::Instance().ActiveInputType = InputFieldType::Code; }
+
+void CodeInputField::ClearCode() {
+    if (_inputField) _inputField->SetTextWithoutNotify("");
+    OnValueChanged("");
+}
+
+uint32_t CodeInputField::GetCode() const {
+    const std::string text = _inputField ? _inputField->GetText() : std::string();
+    uint32_t code = 0;
+    std::from_chars(text.data(), text.data() + text.size(), code);
+    return code;
+}
+
+bool CodeInputField::IsCodeValid() const { return _inputField && IsValidCode(_inputField->GetText()); }
+
+void CodeInputField::SetInteractable(bool value) {
+    if (_inputField) _inputField->SetInteractable(value);
+}
+
+void CodeInputField::OnValueChanged(const std::string& code) {
+    for (size_t i = 0; i < _numbers.size(); ++i) {
+        if (_numbers[i]) _numbers[i]->SetText(code.size() > i ? std::string(1, code[i]) : std::string());
+        if (i < _placeholders.size() && _placeholders[i]) _placeholders[i]->SetActive(i == code.size());
+    }
+    ValueChangedEvent.Invoke();
+}
+
+void CodeInputField::Describe(Fields<CodeInputField>& f) {
+    f("submitCodeButton", &CodeInputField::_submitCodeButton);
+    f("numbers", &CodeInputField::_numbers).Required();
+    f("placeholders", &CodeInputField::_placeholders).Required();
+}
+
+void ScreenKeyboardAnimator::OnEnable() {
+    InputManager::Instance().KeyboardVisibilityChangedEvent.Add(this,
+                                                                &ScreenKeyboardAnimator::OnKeyboardVisibilityChanged);
+}
+
+void ScreenKeyboardAnimator::OnDisable() {
+    if (InputManager::HasInstance())
+        InputManager::Instance().KeyboardVisibilityChangedEvent.Remove(
+            this, &ScreenKeyboardAnimator::OnKeyboardVisibilityChanged);
+}
+
+void ScreenKeyboardAnimator::OnKeyboardVisibilityChanged() {
+    const InputManager& input = InputManager::Instance();
+    SetBool(_animator, ANIMATOR_PARAMETER_NAME_EMAIL_VISIBLE,
+            input.IsKeyboardVisible && input.ActiveInputType == InputFieldType::Email);
+    SetBool(_animator, ANIMATOR_PARAMETER_NAME_CODE_VISIBLE,
+            input.IsKeyboardVisible && input.ActiveInputType == InputFieldType::Code);
+}
+
+void ScreenKeyboardAnimator::Describe(Fields<ScreenKeyboardAnimator>& f) {
+    f("animator", &ScreenKeyboardAnimator::_animator);
+}
+
+void ButtonWithCooldown::Awake() {
+    if (_button) _button->onClick.Add(this, &ButtonWithCooldown::ButtonClick);
+    SetAvailable(false);
+}
+
+void ButtonWithCooldown::ButtonClick() {
+    if (_isAvaialable) OnClick.Invoke();
+}
+
+void ButtonWithCooldown::SetAvailable(bool value) {
+    _isAvaialable = value;
+    SetBool(_animator, ANIMATOR_PARAMETER_NAME_AVAILABLE, value);
+    if (_button) _button->SetInteractable(value);
+}
+
+void ButtonWithCooldown::SetCooldown(uint32_t seconds) {
+    StopAllRoutines();
+    SetAvailable(false);
+    StartRoutine(Cooldown(seconds));
+}
+
+Routine ButtonWithCooldown::Cooldown(uint32_t seconds) {
+    if (seconds == 0)
+        co_await NextFrame();
+    else
+        co_await WaitSeconds(static_cast<float>(seconds));
+    SetAvailable(true);
+}
+
+void ButtonWithCooldown::ShowLoader() {
+    SetBool(_animator, ANIMATOR_PARAMETER_NAME_LOADING, true);
+    if (_loaderView) _loaderView->ShowLoader();
+}
+
+void ButtonWithCooldown::HideLoader() {
+    SetBool(_animator, ANIMATOR_PARAMETER_NAME_LOADING, false);
+    if (_loaderView) _loaderView->HideLoader();
+}
+
+void ButtonWithCooldown::OnDisable() {
+    // A cooldown does not run on while the button is away; the next SetCooldown starts a new one.
+    StopAllRoutines();
+}
+
+void ButtonWithCooldown::Describe(Fields<ButtonWithCooldown>& f) {
+    f("animator", &ButtonWithCooldown::_animator);
+    f("button", &ButtonWithCooldown::_button).Required();
+    f("loaderView", &ButtonWithCooldown::_loaderView);
+}
+
+void ButtonView::StartLoading() {
+    if (_loaderView) _loaderView->ShowLoader();
+}
+void ButtonView::FinishLoading() {
+    if (_loaderView) _loaderView->HideLoader();
+}
+
+void ButtonView::Describe(Fields<ButtonView>& f) {
+    f("button", &ButtonView::_button).Required();
+    f("loaderView", &ButtonView::_loaderView);
+}
+
+void ServiceButtonView::Awake() {
+    if (_linkButton) _linkButton->onClick.Add(this, &ServiceButtonView::LinkService);
+    if (_unlinkButton) _unlinkButton->onClick.Add(this, &ServiceButtonView::UnlinkService);
+}
+
+void ServiceButtonView::SetFlag(const char* name, bool value) { SetBool(_animator, name, value); }
+
+void ServiceButtonView::UpdateService(std::shared_ptr<UserServiceData> serviceData) {
+    _serviceData = std::move(serviceData);
+    if (_serviceData) {
+        _nameTextElement->SetText(_serviceData->userName);
+        _unlinkTextElement->SetText(
+            ReplaceFirst(LocalizationManager::Instance().GetText(_localizationKeyUnlink), _serviceData->userName));
+    }
+    SetFlag(ANIMATOR_PARAMETER_NAME_LINKED, _serviceData != nullptr);
+    if (_linkedGroup) _linkedGroup->SetActive(_serviceData != nullptr);
+    if (_unlinkedGroup) _unlinkedGroup->SetActive(_serviceData == nullptr);
+}
+
+void ServiceButtonView::ShowSubmitButtons() { SetFlag(ANIMATOR_PARAMETER_NAME_SUBMIT, true); }
+void ServiceButtonView::HideSubmitButtons() { SetFlag(ANIMATOR_PARAMETER_NAME_SUBMIT, false); }
+
+void ServiceButtonView::ShowLoader() {
+    SetFlag(ANIMATOR_PARAMETER_NAME_LOADING, true);
+    if (_loaderView) _loaderView->ShowLoader();
+}
+
+void ServiceButtonView::HideLoader() {
+    SetFlag(ANIMATOR_PARAMETER_NAME_LOADING, false);
+    if (_loaderView) _loaderView->HideLoader();
+}
+
+void ServiceButtonView::LinkService() {
+    if (!_serviceData) LinkButtonClickEvent.Invoke();
+}
+
+void ServiceButtonView::UnlinkService() {
+    if (_serviceData) UnlinkButtonClickEvent.Invoke(_serviceData);
+}
+
+void ServiceButtonView::Describe(Fields<ServiceButtonView>& f) {
+    f("nameTextElement", &ServiceButtonView::_nameTextElement).Required();
+    f("unlinkTextElement", &ServiceButtonView::_unlinkTextElement).Required();
+    f("animator", &ServiceButtonView::_animator);
+    f("loaderView", &ServiceButtonView::_loaderView);
+    f("linkButton", &ServiceButtonView::_linkButton);
+    f("unlinkButton", &ServiceButtonView::_unlinkButton);
+    f("linkedGroup", &ServiceButtonView::_linkedGroup);
+    f("unlinkedGroup", &ServiceButtonView::_unlinkedGroup);
+    f("localizationKeyUnlink", &ServiceButtonView::_localizationKeyUnlink);
+    f.Method("LinkService", &ServiceButtonView::LinkService);
+    f.Method("UnlinkService", &ServiceButtonView::UnlinkService);
+}
+
+void AccountView::Awake() {
+    _selectButton->onClick.Add(this, [this] { AccountSelectButtonClickEvent.Invoke(Email); });
+    _removeButton->onClick.Add(this, [this] { AccountRemoveButtonClickEvent.Invoke(Email); });
+}
+
+void AccountView::SetEmail(const std::string& email) {
+    Email = email;
+    _emailTextElement->SetText(email);
+}
+
+void AccountView::StartLoading() {
+    SetBool(_animator, ANIMATOR_PARAMETER_NAME_LOADING, true);
+    if (_loaderView) _loaderView->ShowLoader();
+}
+
+void AccountView::FinishLoading() {
+    SetBool(_animator, ANIMATOR_PARAMETER_NAME_LOADING, false);
+    if (_loaderView) _loaderView->HideLoader();
+}
+
+void AccountView::EnableButtons(bool value) {
+    _selectButton->SetInteractable(value);
+    _removeButton->SetInteractable(value);
+}
+
+void AccountView::Describe(Fields<AccountView>& f) {
+    f("selectButton", &AccountView::_selectButton).Required();
+    f("removeButton", &AccountView::_removeButton).Required();
+    f("emailTextElement", &AccountView::_emailTextElement).Required();
+    f("animator", &AccountView::_animator);
+    f("loaderView", &AccountView::_loaderView);
+}
+
+IconsManager& IconsManager::Instance() {
+    if (auto* existing = Scene::FindComponent<IconsManager>(Inactive::Include)) return *existing;
+    return SceneObject::Create("CorvellaIdIcons").AddComponent<IconsManager>();
+}
+
+void LoadImageRequest::Load() {
+    // Icons come from the web, and only from there.
+    if (!url.starts_with("http://") && !url.starts_with("https://")) return Reject();
+    Http::Send({.url = url, .timeout = std::chrono::seconds(60)},
+               Http::Handler([self = shared_from_this()](const HttpResponse& response) {
+                   if (!response.IsSuccess()) return self->Reject();
+                   self->Resolve({self->url, response.body});
+               }));
+}
+
+PromisePtr<LoadImageResponse> IconsManager::LoadIcon(const std::string& url) {
+    if (const auto found = _requests.find(url); found != _requests.end()) return found->second;
+    auto request = std::make_shared<LoadImageRequest>(url);
+    _requests[url] = request;
+    request->Rejected([self = Handle<IconsManager>(this), url] {
+        if (self) self->_requests.erase(url);
+    });
+    request->Load();
+    return request;
+}
+
+void ApplicationIconView::SetIconUrl(const std::optional<std::string>& url) {
+    _iconUrl = url;
+    _iconAnimation->Hide();
+    if (!url) return;
+    IconsManager::Instance().LoadIcon(*url)->Done(std::function<void(const IconsManager::LoadImageResponse&)>(
+        [self = Handle<ApplicationIconView>(this)](const IconsManager::LoadImageResponse& response) {
+            if (self) self->OnTextureLoaded(response);
+        }));
+}
+
+void ApplicationIconView::OnTextureLoaded(const IconsManager::LoadImageResponse& response) {
+    if (!_iconUrl || response.url != *_iconUrl || response.texture.empty()) return;
+    try {
+        _image->SetTexture(Texture::FromBitmap(Bitmap::Decode(response.texture, response.url), response.url));
+    } catch (const PictureError&) {
+        return;
+    }
+    _iconAnimation->Show();
+}
+
+void ApplicationIconView::Describe(Fields<ApplicationIconView>& f) {
+    f("image", &ApplicationIconView::_image).Required();
+    f("iconAnimation", &ApplicationIconView::_iconAnimation).Required();
+}
+
+void ApplicationView::Awake() {
+    for (const Handle<Button>& button : _settingsButtons)
+        button->onClick.Add(this, [this] { SettingsButtonClickEvent.Invoke(); });
+    for (const Handle<Button>& button : _signOutButtons)
+        button->onClick.Add(this, [this] { SignOutButtonClickEvent.Invoke(); });
+    for (const Handle<Button>& button : _openAppButtons)
+        button->onClick.Add(this, [this] { OpenAppButtonClickEvent.Invoke(_data.id); });
+    for (const Handle<Button>& button : _installButtons)
+        button->onClick.Add(this, [this] { InstallButtonClickEvent.Invoke(_data.id); });
+}
+
+void ApplicationView::SetAppData(const UserApplicationData& data, ApplicationType type) {
+    _data = data;
+    _textElement->SetText(data.title);
+    if (_corvellaIdLogo) _corvellaIdLogo->SetActive(data.isRegistered);
+    for (size_t i = 0; i < _skins.size(); ++i)
+        if (_skins[i]) _skins[i]->SetActive(static_cast<int>(i) == static_cast<int>(type));
+    _iconView->SetIconUrl(data.iconUrl.empty() ? std::nullopt : std::optional(data.iconUrl));
+}
+
+void ApplicationView::Describe(Fields<ApplicationView>& f) {
+    f("settingsButtons", &ApplicationView::_settingsButtons);
+    f("signOutButtons", &ApplicationView::_signOutButtons);
+    f("openAppButtons", &ApplicationView::_openAppButtons);
+    f("installButtons", &ApplicationView::_installButtons);
+    f("textElement", &ApplicationView::_textElement).Required();
+    f("corvellaIdLogo", &ApplicationView::_corvellaIdLogo);
+    f("skins", &ApplicationView::_skins).Required();
+    f("iconView", &ApplicationView::_iconView).Required();
+}
+
+void UiTextLocalizer::UpdateText() {
+    if (!_targetTextComponent) _targetTextComponent = Object().GetComponent<Text>();
+    if (_targetTextComponent) _targetTextComponent->SetText(LocalizationManager::Instance().GetText(_localizationKey));
+}
+
+void UiTextLocalizer::Describe(Fields<UiTextLocalizer>& f) { f("key", &UiTextLocalizer::_localizationKey).Required(); }
+
+HV_COMPONENT(AnimatedElement);
+HV_COMPONENT(LoaderView);
+HV_COMPONENT(GroupSwitcher);
+HV_COMPONENT(SafeAreaPanel);
+HV_COMPONENT(EmailInputField);
+HV_COMPONENT(CodeInputField);
+HV_COMPONENT(ScreenKeyboardAnimator);
+HV_COMPONENT(ButtonWithCooldown);
+HV_COMPONENT(ButtonView);
+HV_COMPONENT(ServiceButtonView);
+HV_COMPONENT(AccountView);
+HV_COMPONENT(IconsManager);
+HV_COMPONENT(ApplicationIconView);
+HV_COMPONENT(ApplicationView);
+HV_COMPONENT(UiTextLocalizer);
+
+}  // namespace hv::backoffice

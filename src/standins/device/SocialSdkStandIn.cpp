@@ -1,0 +1,158 @@
+#include "standins/device/SocialSdkStandIn.hpp"
+
+#include <fmt/format.h>
+
+#include "platform/core/Settings.hpp"
+#include "platform/device/CallLog.hpp"
+#include "platform/device/DeviceServices.hpp"
+#include "platform/render/Bitmap.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
+
+namespace hv::standins {
+namespace {
+
+constexpr int PictureSide = 128;
+
+struct Friend {
+    int64_t id;
+    const char* name;
+};
+constexpr Friend Friends[] = {{1000002, "Mira Voss"}, {1000003, "Tomas Ekdal"}};
+
+/// A round face of the id's own colour, so that pictures tell apart.
+std::string Picture(int64_t id) {
+    const Pixel colour{static_cast<uint8_t>(80 + id * 53 % 150), static_cast<uint8_t>(120 + id * 31 % 120),
+                       static_cast<uint8_t>(160 + id * 17 % 90), 255};
+    Bitmap bitmap(PictureSide, PictureSide, {255, 244, 220, 255});
+    for (int y = 0; y < PictureSide; ++y) {
+        for (int x = 0; x < PictureSide; ++x) {
+            const int dx = x - PictureSide / 2;
+            const int dy = y - PictureSide / 2;
+            if (dx * dx + dy * dy < 52 * 52) bitmap.At(x, y) = colour;
+        }
+    }
+    return bitmap.EncodePng();
+}
+
+std::optional<int64_t> PictureOwner(const std::string& path) {
+    if (path.starts_with("me/picture")) return SocialSdkStandIn::TestUserId;
+    for (const Friend& one : Friends) {
+        if (path.starts_with(fmt::format("/{}/picture", one.id))) return one.id;
+    }
+    return std::nullopt;
+}
+
+/// The SDK remembers a login between runs, as the network's app on a phone does.
+std::filesystem::path RememberedLogin() { return Folders::Persistent() / "social-login"; }
+
+}  // namespace
+
+void SocialSdkStandIn::Remember(bool loggedIn) {
+    _loggedIn = loggedIn;
+    try {
+        if (loggedIn)
+            files::Write(RememberedLogin(), "1\n");
+        else if (files::Exists(RememberedLogin()))
+            std::filesystem::remove(RememberedLogin());
+    } catch (const std::exception&) {
+        // Forgetting a login only costs the player another tap.
+    }
+}
+
+SocialSdkStandIn* SocialSdkStandIn::Current() {
+    return dynamic_cast<SocialSdkStandIn*>(DeviceServices::Current().socialSdk.get());
+}
+
+void SocialSdkStandIn::Init(Callback done) {
+    CallLog::Record(CallKind::Device, "SocialSdk.Init");
+    DeviceServices::Post([this, done] {
+        _initialized = true;
+        _loggedIn = files::Exists(RememberedLogin());
+        if (done) done();
+    });
+}
+
+void SocialSdkStandIn::LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                                Delegate<void(const SocialLoginResult&)> done) {
+    Value::Array names;
+    for (const std::string& permission : permissions) names.emplace_back(permission);
+    CallLog::Record(CallKind::Device, "SocialSdk.LogIn", std::move(names));
+    LoginOutcome outcome = LoginOutcome::Success;
+    if (_loginOutcome) {
+        outcome = *_loginOutcome;
+    } else if (const std::string setting = Settings::Get("social.login"); setting == "cancel") {
+        outcome = LoginOutcome::Cancel;
+    } else if (setting == "error") {
+        outcome = LoginOutcome::Error;
+    }
+    DeviceServices::Post([this, done, outcome] {
+        Remember(outcome == LoginOutcome::Success);
+        SocialLoginResult result;
+        if (outcome == LoginOutcome::Cancel) result.cancelled = true;
+        if (outcome == LoginOutcome::Error) result.error = "The social network could not be reached";
+        if (done) done(result);
+    });
+}
+
+std::string SocialSdkStandIn::AccessToken() const {
+    return _loggedIn ? fmt::format("test:{}:{}", TestUserId, TestUserName) : "";
+}
+
+GraphResult SocialSdkStandIn::Answer(const std::string& path) const {
+    for (const auto& [prefix, error] : _failures) {
+        if (path.starts_with(prefix)) return {.error = error};
+    }
+    if (!_loggedIn) return {.error = "No user is logged in"};
+    if (const std::optional<int64_t> owner = PictureOwner(path))
+        return {.texture = Picture(*owner), .textureWidth = PictureSide, .textureHeight = PictureSide};
+    if (path.starts_with("/me/friends")) {
+        std::string data;
+        for (const Friend& one : Friends)
+            data += fmt::format(R"({}{{"name":"{}","id":"{}"}})", data.empty() ? "" : ",", one.name, one.id);
+        return {.rawResult =
+                    fmt::format(R"({{"data":[{}],"summary":{{"total_count":{}}}}})", data, std::size(Friends))};
+    }
+    if (path.starts_with("/me"))
+        return {.rawResult = fmt::format(R"({{"id":"{}","name":"{}"}})", TestUserId, TestUserName)};
+    for (const Friend& one : Friends) {
+        if (path == fmt::format("/{}", one.id))
+            return {.rawResult = fmt::format(R"({{"id":"{}","name":"{}"}})", one.id, one.name)};
+    }
+    return {.error = "Unknown path"};
+}
+
+void SocialSdkStandIn::GraphGet(const std::string& path, Delegate<void(const GraphResult&)> done) {
+    CallLog::Record(CallKind::Device, "SocialSdk.GraphGet", {path});
+    if (_hold) {
+        _held.emplace_back(path, std::move(done));
+        return;
+    }
+    DeviceServices::Post([this, path, done] {
+        if (done) done(Answer(path));
+    });
+}
+
+std::vector<std::string> SocialSdkStandIn::HeldPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, done] : _held) paths.push_back(path);
+    return paths;
+}
+
+bool SocialSdkStandIn::Release(const std::string& prefix) {
+    for (auto it = _held.begin(); it != _held.end(); ++it) {
+        if (!it->first.starts_with(prefix)) continue;
+        auto [path, done] = std::move(*it);
+        _held.erase(it);
+        if (done) done(Answer(path));
+        return true;
+    }
+    return false;
+}
+
+void SocialSdkStandIn::AppRequest(const std::string& message) {
+    CallLog::Record(CallKind::Device, "SocialSdk.AppRequest", {message});
+    ++_invitations;
+}
+
+}  // namespace hv::standins

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/device/SocialSdk.hpp"
+
+namespace hv::standins {
+
+/// The social network's SDK on this machine: one test identity with two friends who also play, and a login that
+/// is remembered in the profile. Its answers can be held back and released in any order, and any answer can be told
+/// to fail; nothing leaves the machine.
+class SocialSdkStandIn final : public ISocialSdk {
+public:
+    enum class LoginOutcome { Success, Cancel, Error };
+
+    static constexpr int64_t TestUserId = 1000001;
+    static constexpr const char* TestUserName = "Test Traveller";
+
+    /// The stand-in that InstallDevicePlugins put in place, or null.
+    static SocialSdkStandIn* Current();
+
+    void SetGraphApiVersion(const std::string& version) override { _graphVersion = version; }
+    void Init(Callback done) override;
+    bool IsInitialized() const override { return _initialized; }
+    bool IsLoggedIn() const override { return _loggedIn; }
+    void ActivateApp() override {}
+    void LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                  Delegate<void(const SocialLoginResult&)> done) override;
+    void LogOut() override { Remember(false); }
+    std::string AccessToken() const override;
+    void GraphGet(const std::string& path, Delegate<void(const GraphResult&)> done) override;
+    void AppRequest(const std::string& message) override;
+
+    /// What the next logins answer, by default a success (also by the setting "social.login" = cancel or error).
+    void SetLoginOutcome(LoginOutcome outcome) { _loginOutcome = outcome; }
+    /// Answers of a path that begins with this text fail with that error.
+    void FailPath(const std::string& prefix, const std::string& error) { _failures[prefix] = error; }
+    /// Graph answers wait until they are released, in whatever order a test wants.
+    void HoldGraphAnswers(bool hold) { _hold = hold; }
+    /// The paths of the held answers, in the order asked.
+    std::vector<std::string> HeldPaths() const;
+    /// Sends the held answer of the first path that begins with the text; false when none is held.
+    bool Release(const std::string& prefix);
+    const std::string& GraphVersion() const { return _graphVersion; }
+    int Invitations() const { return _invitations; }
+
+private:
+    GraphResult Answer(const std::string& path) const;
+    void Remember(bool loggedIn);
+
+    bool _initialized = false;
+    bool _loggedIn = false;
+    std::optional<LoginOutcome> _loginOutcome;
+    std::map<std::string, std::string> _failures;
+    bool _hold = false;
+    std::vector<std::pair<std::string, Delegate<void(const GraphResult&)>>> _held;
+    std::string _graphVersion;
+    int _invitations = 0;
+};
+
+}  // namespace hv::standins

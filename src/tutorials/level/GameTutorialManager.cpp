@@ -1,0 +1,93 @@
+#include "tutorials/level/GameTutorialManager.hpp"
+
+#include <algorithm>
+
+#include "contracts/economy/IAdsFreeManager.hpp"
+#include "contracts/economy/IAdsManager.hpp"
+#include "contracts/game/GameState.hpp"
+#include "contracts/game/IGameStateManager.hpp"
+#include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/services/IPlayerManager.hpp"
+#include "contracts/services/IZirur2AnalyticsManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
+#include "framework/actions/ActionManager.hpp"
+#include "platform/records/Fields.hpp"
+#include "tutorials/level/LevelTutorialScripts.hpp"
+#include "tutorials/steps/BoardSteps.hpp"
+#include "ui/scene/Cameras.hpp"
+
+namespace hv::tutorials {
+
+int GameTutorialManager::CurrentTutorialID() const {
+    const int level = _playerManager->Level();
+    return level == _zirur2Bridge->Zirur2SelectedIndex() ? level : -1;
+}
+
+void GameTutorialManager::DisableCell(int x, int y) { GreyCell(*_tutorialCleanupManager, x, y); }
+
+void GameTutorialManager::DisableAllCells() {
+    for (int y = 0; y < TutorialAction::Rows; ++y) {
+        for (int x = 0; x < TutorialAction::Columns; ++x) DisableCell(x, y);
+    }
+}
+
+void GameTutorialManager::StartTutorial() {
+    _tutorialID = CurrentTutorialID();
+    ActionPtr script = CreateLevelTutorial(_tutorialID);
+    if (!script) {
+        _tutorialID = -1;
+        OnComplete(true);
+        return;
+    }
+    if (_tutorialCameraComponent) _tutorialCameraComponent->SetIsActive(true);
+    _windowsManager->BackDisabled = true;
+    _script = script;
+    script->COMPLETE.Add(this, &GameTutorialManager::OnComplete);
+    _actionManager->AddAction(script);
+    _zirur2AnalyticsManager->Counters.WasTutorialOnLevel = true;
+    ShowAdsBanner(false);
+}
+
+void GameTutorialManager::OnComplete(bool isComplete) {
+    if (_script) _script->COMPLETE.Remove(this, &GameTutorialManager::OnComplete);
+    _script = nullptr;
+    if (isComplete) {
+        const int id = CurrentTutorialID();
+        if (std::ranges::find(_completedTutorials, id) == _completedTutorials.end()) _completedTutorials.push_back(id);
+    }
+    _windowsManager->BackDisabled = false;
+    TutorialCompleted.Invoke();
+    ShowAdsBanner(true);
+}
+
+bool GameTutorialManager::IsTutorialComplete(int levelIndex) const {
+    return CurrentTutorialID() < 1 || std::ranges::find(_completedTutorials, levelIndex) != _completedTutorials.end();
+}
+
+void GameTutorialManager::RemoveTutorialFromComplete(int levelIndex) {
+    if (const auto found = std::ranges::find(_completedTutorials, levelIndex); found != _completedTutorials.end()) {
+        _completedTutorials.erase(found);
+    }
+}
+
+void GameTutorialManager::ShowAdsBanner(bool isShow) {
+    if (_adsFreeManager->IsEnableAdsFree()) return;
+    if (_gameStateManager->IsCurrent(game::GameState::Game)) _adsManager->ShowBanner(isShow);
+}
+
+void GameTutorialManager::Reset() {
+    _completedTutorials.clear();
+    _tutorialID = 0;
+}
+
+persistence::SaveRecord GameTutorialManager::GetSaveDTO() { return GameTutorialSaveDTO{_completedTutorials}; }
+
+void GameTutorialManager::ApplySaveDTO(const persistence::SaveRecord& save) {
+    if (const auto* record = save.As<GameTutorialSaveDTO>()) {
+        _completedTutorials = record->CompletedTutorials;
+    } else {
+        Reset();
+    }
+}
+
+}  // namespace hv::tutorials

@@ -1,0 +1,114 @@
+#include "tutorials/map/MapTutorialManager.hpp"
+
+#include <algorithm>
+
+#include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/persistence/config/ConfigJson.hpp"
+#include "contracts/rewards/IPostcardManager.hpp"
+#include "contracts/rewards/IStarChestManager.hpp"
+#include "contracts/services/IPlayerManager.hpp"
+#include "contracts/services/ISocialServiceConnection.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
+#include "framework/actions/ActionManager.hpp"
+#include "framework/log/DebugLogger.hpp"
+#include "platform/records/Fields.hpp"
+#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/scene/Cameras.hpp"
+
+namespace hv::tutorials {
+
+bool MapTutorialManager::IsComplete(TutorialIDS id) const {
+    return std::ranges::find(CompletedTutorials, id) != CompletedTutorials.end();
+}
+
+void MapTutorialManager::CompleteTutorial(TutorialIDS tutorialId) {
+    if (!IsComplete(tutorialId)) CompletedTutorials.push_back(tutorialId);
+}
+
+TutorialIDS MapTutorialManager::GetCurrentTutorial() const {
+    using enum TutorialIDS;
+    const int level = _playerManager->Level();
+    const persistence::ConfigJson& config = _localDataManager->Config();
+    // A lesson points at its feature's button on the map, and would wait for ever where the map shows none.
+    const bool hasStarChest = _starChestManager->IsIconAvailable();
+    if (!IsComplete(StarChest) && level > 1 && hasStarChest) return StarChest;
+    if (!IsComplete(StarChestOpen) && hasStarChest && _starChestManager->ReadyToOpen() &&
+        _starChestManager->StarChestsOpen() == 0)
+        return StarChestOpen;
+    if (!IsComplete(PowerUps) && level >= config.powerUpTutorial) return PowerUps;
+    if (!IsComplete(Postcard) && level >= config.postcardTutorial && _postcardManager->IsIconAvailable() &&
+        _uiLinkStorageManager->HasKey(ui::UILinkKey::BaseHudLeftPanel_PostCards))
+        return Postcard;
+    if (!IsComplete(Team) && level >= config.teamTutorial &&
+        _uiLinkStorageManager->HasKey(ui::UILinkKey::BaseHudBottomPanel_Team))
+        return Team;
+    return None;
+}
+
+void MapTutorialManager::StartTutorial(TutorialIDS) {
+    // The tutorial that is due now: callers ask for it just before they start it.
+    _currentTutorialId = GetCurrentTutorial();
+    ActionPtr script = CreateMapTutorial(_currentTutorialId);
+    if (!script) {
+        OnTutorialComplete.Invoke(_currentTutorialId);
+        return;
+    }
+    _currentTutorialAction = script;
+    _isRecorded = false;
+    if (_tutorialCameraComponent) _tutorialCameraComponent->SetIsActive(true);
+    _windowsManager->BackDisabled = true;
+    script->COMPLETE.Add(this, &MapTutorialManager::OnScriptComplete);
+    _socialServiceConnection->OnConnect.Add(this, &MapTutorialManager::OnConnect);
+    _actionManager->AddAction(script);
+}
+
+void MapTutorialManager::Record() {
+    if (std::exchange(_isRecorded, true)) return;
+    CompleteTutorial(_currentTutorialId);
+    _windowsManager->BackDisabled = false;
+    if (_tutorialCameraComponent) _tutorialCameraComponent->SetIsActive(false);
+    OnChange.Invoke();
+}
+
+void MapTutorialManager::OnScriptComplete(bool) {
+    Detach();
+    Record();
+    const TutorialIDS told = _currentTutorialId;
+    _currentTutorialAction = nullptr;
+    OnTutorialComplete.Invoke(told);
+}
+
+void MapTutorialManager::OnConnect() {
+    // A connection may bring the progress of another device: the lesson counts as told at once, and its script goes
+    // on to its own end, which the map's flow still waits for.
+    _socialServiceConnection->OnConnect.Remove(this, &MapTutorialManager::OnConnect);
+    Record();
+}
+
+void MapTutorialManager::Detach() {
+    if (_currentTutorialAction) _currentTutorialAction->COMPLETE.Remove(this, &MapTutorialManager::OnScriptComplete);
+    _socialServiceConnection->OnConnect.Remove(this, &MapTutorialManager::OnConnect);
+}
+
+persistence::SaveRecord MapTutorialManager::GetSaveDTO() {
+    TutorialSaveDTO record;
+    for (const TutorialIDS id : CompletedTutorials) record.CompletedTutorials.push_back(static_cast<int>(id));
+    return record;
+}
+
+void MapTutorialManager::ApplySaveDTO(const persistence::SaveRecord& save) {
+    const TutorialSaveDTO* record = nullptr;
+    try {
+        record = save.As<TutorialSaveDTO>();
+    } catch (const std::exception&) {
+        DebugLogger::LogError("Cannot deserialize map tutorials, skipping...", LogTags::Save, LogColor::Red);
+    }
+    Reset();
+    if (!record) return;
+    for (const int id : record->CompletedTutorials) {
+        if (id > static_cast<int>(TutorialIDS::None) && id <= static_cast<int>(TutorialIDS::Team))
+            CompleteTutorial(static_cast<TutorialIDS>(id));
+    }
+}
+
+}  // namespace hv::tutorials

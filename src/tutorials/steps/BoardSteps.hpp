@@ -1,0 +1,281 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/model/BoardEnums.hpp"
+#include "platform/core/Math.hpp"
+#include "tutorials/steps/TutorialAction.hpp"
+
+namespace hv {
+class IManageableTaskScheduler;
+class ITimer;
+class SceneObject;
+}  // namespace hv
+namespace hv::level {
+class IZirur2Bridge;
+}
+namespace hv::shell {
+class IUILayers;
+class PrefabResult;
+}  // namespace hv::shell
+namespace hv::system {
+class ILoadPrefabHelpManager;
+}
+namespace hv::ui {
+class TutorialCameraComponent;
+}
+
+// The steps that lead the player through a move on the board. They reach it through the board's facade and the
+// bridge, and register every change with the cleanup manager.
+namespace hv::tutorials {
+
+using engine::PowerUp;
+using CellList = std::vector<Vec2i>;
+
+/// Greys every renderer of the element in the cell, shines too unless `keepShine`, remembering its look for cleanup.
+void GreyCell(ITutorialCleanupManager& cleanup, int x, int y, bool keepShine = false);
+
+/// A step that looks again every 0.1 s of game time until its try succeeds.
+class TutorialTimedAction : public TutorialAction {
+public:
+    void Dispose() override;
+
+protected:
+    /// Tries at once, then on the ticks.
+    bool StartTrying();
+    virtual bool Try() = 0;
+
+    Inject<ITimer> _tick{this};
+
+private:
+    void OnTick();
+
+    double _startTime = 0;
+};
+
+class TutorialArrowCellsAction final : public TutorialAction {
+public:
+    TutorialArrowCellsAction(Vec2 offset, Vec3 rotation, CellList targets)
+        : _offset(offset), _rotation(rotation), _targets(std::move(targets)) {}
+
+    void Dispose() override;
+
+protected:
+    bool Do() override;
+
+private:
+    void OnTick();
+    void OnArrowLoaded(shell::PrefabResult& prefab);
+
+    Inject<shell::IUILayers> _uiLayers{this};
+    Inject<ITimer> _tick{this};
+    Inject<system::ILoadPrefabHelpManager> _helpManager{this};
+    Vec2 _offset;
+    Vec3 _rotation;
+    CellList _targets;
+    double _startTime = 0;
+    double _delay = 0.5;
+};
+
+/// No cell takes taps, and the whole board is grey.
+class TutorialDisableCellsAction final : public TutorialAction {
+protected:
+    bool Do() override;
+
+private:
+    Inject<level::IZirur2Bridge> _zirur2Bridge{this};
+};
+
+/// Switches the tutorial's input mode and the board's input block together. No script uses it.
+class TutorialEnableClickAction final : public TutorialAction {
+public:
+    explicit TutorialEnableClickAction(bool status) : _status(status) {}
+
+protected:
+    bool Do() override;
+
+private:
+    bool _status;
+};
+
+/// Does nothing. No script uses it.
+class TutorialEnableGeneratorsAction final : public TutorialAction {};
+
+/// Waits for a power-up of the kind, then lets the cells of all of them take taps.
+class TutorialEnablePowerUpsOfTypeAction final : public TutorialTimedAction {
+public:
+    explicit TutorialEnablePowerUpsOfTypeAction(PowerUp powerUp) : _powerUp(powerUp) {}
+
+protected:
+    bool Do() override { return StartTrying(); }
+    bool Try() override;
+
+private:
+    PowerUp _powerUp;
+};
+
+/// Lets exactly these cells take taps.
+class TutorialEnableSpecificCellsAction final : public TutorialAction {
+public:
+    TutorialEnableSpecificCellsAction(CellList cells, bool isGrey) : _cells(std::move(cells)), _isGrey(isGrey) {}
+
+    const CellList& Cells() const { return _cells; }
+
+protected:
+    bool Do() override;
+
+private:
+    Inject<level::IZirur2Bridge> _zirur2Bridge{this};
+    CellList _cells;
+    bool _isGrey;
+};
+
+/// Greys the board, then waits for a power-up of the kind and gives the first its colours back.
+class TutorialHighlightPowerUpAction final : public TutorialTimedAction {
+public:
+    explicit TutorialHighlightPowerUpAction(PowerUp powerUp) : _powerUp(powerUp) {}
+
+protected:
+    bool Do() override;
+    bool Try() override;
+
+private:
+    PowerUp _powerUp;
+};
+
+/// No cell takes taps; with `isGrey` all but these cells are greyed.
+class TutorialHighlightSpecificCellsAction final : public TutorialAction {
+public:
+    TutorialHighlightSpecificCellsAction(CellList cells, bool isGrey) : _cells(std::move(cells)), _isGrey(isGrey) {}
+
+protected:
+    bool Do() override;
+
+private:
+    Inject<ui::TutorialCameraComponent> _tutorialCameraComponent{this};
+    Inject<level::IZirur2Bridge> _zirur2Bridge{this};
+    CellList _cells;
+    bool _isGrey;
+};
+
+/// A hand that points at a cell.
+class TutorialPointAction : public TutorialAction {
+public:
+    TutorialPointAction(Vec2 offset, Vec3 rotation, Vec2i pointPosition)
+        : _offset(offset), _rotation(rotation), _pointPosition(pointPosition) {}
+
+    /// The cell that the hand points at, once it does.
+    std::optional<Vec2i> PointedCell() const { return _pointed; }
+
+protected:
+    bool Do() override;
+    virtual void OnPointerLoadComplete(shell::PrefabResult& prefab);
+    void PlaceHand(shell::PrefabResult& prefab, Vec2i cell, bool startsClear);
+
+    Inject<shell::IUILayers> _uiLayers{this};
+    Inject<system::ILoadPrefabHelpManager> _helpManager{this};
+    Vec2 _offset;
+    Vec3 _rotation;
+    Vec2i _pointPosition;
+    std::optional<Vec2i> _pointed;
+};
+
+/// A hand that points at the first power-up of the kind, once there is one.
+class TutorialPointCellOfTypeAction final : public TutorialPointAction {
+public:
+    TutorialPointCellOfTypeAction(PowerUp powerUp, Vec2 offset, Vec3 rotation)
+        : TutorialPointAction(offset, rotation, {0, 0}), _powerUp(powerUp) {}
+
+    void Dispose() override;
+
+protected:
+    void OnPointerLoadComplete(shell::PrefabResult& prefab) override;
+
+private:
+    bool Try();
+    void OnTick();
+
+    Inject<ITimer> _tick{this};
+    PowerUp _powerUp;
+    double _startTime = 0;
+    double _delay = 0.1;
+    std::shared_ptr<shell::PrefabResult> _pointerPrefab;
+};
+
+/// Switches the board's tutorial input on, or gives the board its normal input back.
+class TutorialSetBlockFieldStateAction final : public TutorialAction {
+public:
+    explicit TutorialSetBlockFieldStateAction(bool isBlocked) : _isBlocked(isBlocked) {}
+
+protected:
+    bool Do() override;
+
+private:
+    bool _isBlocked;
+};
+
+/// Waits until no booster is playing.
+class TutorialWaitForAbilityEnd final : public TutorialTimedAction {
+protected:
+    bool Do() override { return StartTrying(); }
+    bool Try() override;
+};
+
+/// Gives the move 0.6 s to play out.
+class TutorialWaitForFieldStopAction final : public TutorialAction {
+protected:
+    bool Do() override;
+
+private:
+    Inject<IManageableTaskScheduler> _manageableTaskScheduler{this};
+};
+
+/// Waits 1.5 s of game time, for the level ability to bring its power-up.
+class TutorialWaitForSpawnAbilityAction final : public TutorialAction {
+public:
+    void Dispose() override;
+
+protected:
+    bool Do() override;
+
+private:
+    void OnTick();
+
+    Inject<ITimer> _tick{this};
+    double _startTime = 0;
+};
+
+/// Waits for the first allowed tap, then cleans up and greys the board once the move has played out.
+class TutorialWaitForStep final : public TutorialAction {
+public:
+    explicit TutorialWaitForStep(CellList cells) : _cells(std::move(cells)) {}
+
+    void Dispose() override;
+
+protected:
+    bool Do() override;
+
+private:
+    void OnClick(Vec2i cell);
+
+    CellList _cells;
+};
+
+/// Waits for a tap on a power-up of the kind.
+class TutorialWaitForUsePowerUp final : public TutorialAction {
+public:
+    explicit TutorialWaitForUsePowerUp(PowerUp powerUp) : _powerUp(powerUp) {}
+
+    PowerUp Kind() const { return _powerUp; }
+    void Dispose() override;
+
+protected:
+    bool Do() override;
+
+private:
+    void OnClick(Vec2i cell);
+
+    PowerUp _powerUp;
+};
+
+}  // namespace hv::tutorials

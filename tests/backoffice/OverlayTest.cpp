@@ -1,0 +1,490 @@
+#include <gmock/gmock.h>
+
+#include "backoffice/account/CorvellaIdService.hpp"
+#include "backoffice/overlay/OverlayController.hpp"
+#include "backoffice/overlay/ui/Screens.hpp"
+#include "backoffice/overlay/ui/TextWidgets.hpp"
+#include "backoffice/signin/AuthPanel.hpp"
+#include "contracts/backoffice/BackOffice.hpp"
+#include "platform/core/Application.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/net/Http.hpp"
+#include "platform/scene/RectTransform.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/scene/Template.hpp"
+#include "platform/storage/Folders.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/controls/InputField.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "standins/StandIns.hpp"
+#include "standins/account/AccountMail.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::test {
+namespace {
+
+using namespace backoffice;
+
+struct InitListener final : ICorvellaIdInitializationListener {
+    void OnInitialized(std::shared_ptr<Account>) override { initialized = true; }
+    void OnInitializationFailed(std::shared_ptr<Account>, const std::string&) override {}
+    bool initialized = false;
+};
+
+struct OverlayListener final : ICorvellaIdOverlayListener {
+    void OnOverlayClosed(std::shared_ptr<Account> account) override { closed = std::move(account); }
+    void OnOverlayError(const std::string& reason) override { error = reason; }
+    void OnFacebookLoginRequired(std::shared_ptr<IFacebookTokenCallback> callback) override {
+        callback->SendCancelled();
+    }
+    void OnFacebookUnlinked() override {}
+    void OnGooglePlayGamesUnlinked() override {}
+    std::shared_ptr<Account> closed;
+    std::string error;
+};
+
+/// The account service with its overlay, against the embedded stand-in servers, driven through its views' events
+/// as their buttons raise them.
+class Overlay : public testing::Test {
+protected:
+    Overlay() {
+        standins::InstallStandIns();
+        BackOffice::InitSDK();
+        run.Step();
+    }
+
+    std::shared_ptr<CorvellaIdService> Start() {
+        auto service = std::make_shared<CorvellaIdService>(std::make_shared<CorvellaIdFactory>());
+        const auto init = std::make_shared<InitListener>();
+        service->Init(1, false, init);
+        Settle();
+        EXPECT_TRUE(init->initialized);
+        return service;
+    }
+
+    void Settle(int frames = 90) {
+        for (int frame = 0; frame < frames; ++frame) run.Step();
+    }
+
+    /// The open view of that kind, or null.
+    template <class View>
+    View* Shown() const {
+        for (View* view : Scene::FindComponents<View>())
+            if (view->IsOpen() && view->Object().ActiveInHierarchy()) return view;
+        return nullptr;
+    }
+
+    uint32_t MailedCode() {
+        const auto mails = standins::TakeNewMail(Folders::Persistent() / "Server" / "outbox", _seenMail);
+        return mails.empty() ? 0 : static_cast<uint32_t>(mails.back().code);
+    }
+
+    /// From a guest's first screen to the code screen.
+    void SubmitEmail(const std::string& address) {
+        if (auto* choice = Shown<EmailOrFacebookWindow>()) {
+            choice->ConnectViaEmailButtonClickEvent().Invoke();
+            Settle();
+        }
+        auto* login = Shown<LoginWithEmailWindow>();
+        ASSERT_TRUE(login);
+        login->SubmitEmailButtonClickEvent().Invoke(address);
+        Settle();
+    }
+
+    TestRun run;
+    std::shared_ptr<OverlayListener> listener = std::make_shared<OverlayListener>();
+    std::vector<std::string> _seenMail;
+};
+
+TEST_F(Overlay, AnEmailSignInResumesAtTheCodeAfterARestartAndEndsOnTheMainScreen) {
+    {
+        const auto service = Start();
+        service->Show(listener);
+        Settle();
+        SubmitEmail("User@Example.com");
+        ASSERT_TRUE(Shown<CodeEnteringWindow>());
+        ASSERT_TRUE(service->LocalStorage().GetCodeRequest());
+        EXPECT_EQ(service->LocalStorage().GetCodeRequest()->email, "user@example.com");
+        Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
+        Settle();
+        ASSERT_TRUE(listener->closed);
+        EXPECT_FALSE(listener->closed->IsRegistered());
+    }
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    auto* code = Shown<CodeEnteringWindow>();
+    ASSERT_TRUE(code) << "a pending code request opens the code screen at once";
+    const uint32_t mailed = MailedCode();
+    ASSERT_NE(mailed, 0u);
+
+    code->SubmitCodeButtonClickEvent().Invoke(mailed == 999999 ? 999998 : mailed + 1);
+    Settle();
+    auto* error = Shown<ErrorWindow>();
+    ASSERT_TRUE(error) << "a wrong code shows the error window";
+    error->CloseButtonClickEvent().Invoke();
+    Settle();
+    ASSERT_TRUE(Shown<CodeEnteringWindow>()) << "the code can be entered again";
+
+    Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(mailed);
+    Settle();
+    auto* success = Shown<SuccessfulConnectionWindow>();
+    ASSERT_TRUE(success);
+    EXPECT_FALSE(service->LocalStorage().GetCodeRequest());
+    success->Accept();
+    Settle();
+    auto* main = Shown<MainWindow>();
+    ASSERT_TRUE(main);
+    const auto rows = main->Object().GetComponentsInChildren<ApplicationView>();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front()->Data().id, service->ApplicationId()) << "this game comes first";
+
+    Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
+    Settle();
+    ASSERT_TRUE(listener->closed);
+    EXPECT_TRUE(listener->closed->IsRegistered());
+    EXPECT_EQ(listener->closed->Record().email, "user@example.com");
+
+    // The next showing has its header again.
+    service->Show(listener);
+    Settle();
+    EXPECT_TRUE(Shown<HeaderWindow>());
+    EXPECT_TRUE(Shown<MainWindow>());
+}
+
+TEST_F(Overlay, ATooEarlyResendShowsNoWindowAndRestartsTheWait) {
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    SubmitEmail("wait@example.com");
+    auto* code = Shown<CodeEnteringWindow>();
+    ASSERT_TRUE(code);
+    const auto resend = code->Object().GetComponentsInChildren<ButtonWithCooldown>();
+    ASSERT_EQ(resend.size(), 1u);
+    EXPECT_FALSE(resend[0]->IsAvailable());
+    code->ResendCodeButtonClickEvent().Invoke();
+    Settle();
+    EXPECT_FALSE(Shown<ErrorWindow>());
+    EXPECT_FALSE(Shown<NoConnectionWindow>());
+    EXPECT_FALSE(resend[0]->IsAvailable());
+    EXPECT_TRUE(Shown<CodeEnteringWindow>());
+}
+
+TEST(OverlayLoginSplit, FollowsTheNumberOfServicesAndTheScreensProportions) {
+    TestRun run;
+    const struct {
+        Vec2i screen;
+        int services;
+        bool portrait;
+        bool split;
+    } cases[] = {
+        {{1920, 1080}, 1, false, true}, {{1440, 1080}, 1, false, false}, {{1440, 1080}, 2, false, false},
+        {{1600, 1080}, 2, false, true}, {{1440, 1080}, 3, false, true},  {{1080, 1920}, 3, true, true},
+        {{1080, 2400}, 3, true, false}, {{1080, 2400}, 4, true, true},   {{1080, 1920}, 1, true, false},
+    };
+    for (const auto& [screen, services, portrait, split] : cases) {
+        Screen::SetSize(screen);
+        const bool answer =
+            portrait ? LoginScreenSplitPortraitPredicate(services) : LoginScreenSplitLandscapePredicate(services);
+        EXPECT_EQ(answer, split) << screen.x << "x" << screen.y << ", " << services << " services";
+    }
+}
+
+TEST(OverlayErrorWindow, ShowsTheTextsOfTheCodeOrTheUnknownOnesWithTheCode) {
+    TestRun run;
+    auto& window = Template::Load("Prefabs/ErrorWindow/Window - Error").Instantiate<ErrorWindow>();
+    const auto texts = window.Object().GetComponentsInChildren<hv::Text>();
+    const auto textOf = [&](std::string_view name) {
+        for (hv::Text* text : texts)
+            if (text->Object().Name() == name) return text->GetText();
+        return std::string();
+    };
+    const struct {
+        int code;
+        std::string message;
+        std::string title;
+        std::string description;
+    } cases[] = {
+        {3, "", "Wrong code", "That is not the code we sent. Please check the mail and try again."},
+        {0, "The server is resting", "Error 0", "The server is resting"},
+        {77, "", "Error 77", "Something went wrong (error 77). Please try again later."},
+    };
+    for (const auto& [code, message, title, description] : cases) {
+        window.UpdateText(code, message);
+        EXPECT_EQ(textOf("ErrorTitle"), title) << code;
+        EXPECT_EQ(textOf("ErrorDescription"), description) << code;
+    }
+}
+
+}  // namespace
+}  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST(OverlayTexts, BracketsMarkTheSpansAndAreNotShown) {
+    TestRun run;
+    auto& text = SceneObject::Create("Links").AddComponent<backoffice::HyperlinkText>();
+    const struct {
+        std::string written;
+        std::string shown;
+        std::vector<std::pair<int, int>> spans;
+    } cases[] = {
+        {"Read the [terms] and the [policy].", "Read the terms and the policy.", {{9, 14}, {23, 29}}},
+        {"a]b[c", "abc", {{1, 2}}},
+        {"Grüße [hier]", "Grüße hier", {{6, 10}}},
+        {"no links", "no links", {}},
+    };
+    for (const auto& [written, shown, spans] : cases) {
+        text.SetText(written);
+        EXPECT_EQ(text.GetText(), shown);
+        EXPECT_EQ(text.Spans(), spans) << written;
+    }
+}
+
+TEST(OverlayTexts, ATruncatedTextKeepsItsTailAndTheWholeText) {
+    TestRun run;
+    auto& object = SceneObject::Create("Name");
+    object.GetRectTransform().SetSizeDelta({120, 60});
+    auto& text = object.AddComponent<backoffice::TruncatedText>();
+    text.SetText("A rather long name for a traveller");
+    EXPECT_EQ(text.OriginalText(), "A rather long name for a traveller");
+    EXPECT_TRUE(text.GetText().ends_with("...")) << text.GetText();
+    EXPECT_LT(text.GetText().size(), text.OriginalText().size());
+    text.SetText("Ida");
+    EXPECT_EQ(text.GetText(), "Ida");
+}
+
+}  // namespace
+}  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(Overlay, AnExpiredTokenAsksForASignInAndQuittingThenStartsAFreshGuest) {
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    SubmitEmail("expired@example.com");
+    Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(MailedCode());
+    Settle();
+    Shown<SuccessfulConnectionWindow>()->Accept();
+    Settle();
+    Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
+    Settle();
+    ASSERT_TRUE(listener->closed && listener->closed->IsRegistered());
+    const int64_t registeredId = listener->closed->Id();
+
+    // The server no longer knows the token the device holds.
+    service->UpdateToken(std::string("no-longer-valid"));
+    listener->closed.reset();
+    service->Show(listener);
+    Settle();
+    auto* error = Shown<ErrorWindow>();
+    ASSERT_TRUE(error) << "the expired token is reported";
+    error->CloseButtonClickEvent().Invoke();
+    Settle();
+    EXPECT_FALSE(service->CurrentAccount()) << "the account is dropped";
+    EXPECT_FALSE(Shown<AccountSelectionWindow>()) << "no address was saved, so there is nothing to choose";
+    ASSERT_TRUE(Shown<LoginWithEmailWindow>() || Shown<EmailOrFacebookWindow>());
+
+    Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
+    Settle();
+    ASSERT_TRUE(listener->closed) << "quitting without an account starts one";
+    EXPECT_FALSE(listener->closed->IsRegistered());
+    EXPECT_NE(listener->closed->Id(), registeredId);
+}
+
+}  // namespace
+}  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(Overlay, PlayingAsGuestIgnoresBackWhileItWaitsAndListsTheAddressNextTime) {
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    SubmitEmail("leaver@example.com");
+    Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(MailedCode());
+    Settle();
+    Shown<SuccessfulConnectionWindow>()->Accept();
+    Settle();
+    Shown<MainWindow>()->SignOutButtonClickEvent().Invoke();
+    Settle();
+    Shown<SignOutWindow>()->SwitchAccountButtonClickEvent().Invoke();
+    Settle();
+    auto* selection = Shown<AccountSelectionWindow>();
+    ASSERT_TRUE(selection);
+    EXPECT_TRUE(selection->Object().GetComponentsInChildren<AccountView>().empty() ||
+                !selection->Object().GetComponentsInChildren<AccountView>().front()->Object().ActiveSelf())
+        << "the current account's own address is not listed";
+
+    selection->PlayGuestButtonClickEvent().Invoke();
+    Shown<HeaderWindow>()->BackButtonClickEvent().Invoke();  // while the sign-out is on its way
+    Settle();
+    EXPECT_FALSE(Shown<SignOutWindow>()) << "back waits for the answer";
+    ASSERT_TRUE(listener->closed) << "the guest's answer closes the overlay";
+    EXPECT_FALSE(listener->closed->IsRegistered());
+
+    service->Show(listener);
+    Settle();
+    selection = Shown<AccountSelectionWindow>();
+    ASSERT_TRUE(selection) << "an address is saved now";
+    std::vector<std::string> listed;
+    for (AccountView* row : selection->Object().GetComponentsInChildren<AccountView>())
+        if (row->Object().ActiveSelf()) listed.push_back(row->Email);
+    EXPECT_EQ(listed, (std::vector<std::string>{"leaver@example.com"}));
+
+    // Choosing it takes the account up again without a code.
+    selection->SelectAccountButtonClickEvent().Invoke("leaver@example.com");
+    Settle();
+    EXPECT_TRUE(Shown<MainWindow>());
+    ASSERT_TRUE(service->CurrentAccount());
+    EXPECT_TRUE(service->CurrentAccount()->IsRegistered());
+    EXPECT_EQ(MailedCode(), 0u) << "no mail was needed";
+}
+
+}  // namespace
+}  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(Overlay, TheSocialButtonsWaitWhileAnAddressIsOnItsWay) {
+    Screen::SetSize({1080, 2400});  // tall enough for the e-mail and the services on one screen
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    auto* login = Shown<LoginWithEmailWindow>();
+    ASSERT_TRUE(login) << "the login is not split on this screen";
+    ASSERT_FALSE(Shown<EmailOrFacebookWindow>());
+    login->SubmitEmailButtonClickEvent().Invoke("busy@example.com");
+    login->AuthView().ConnectViaServiceButtonClickEvent().Invoke(SERVICE_TYPE_GOOGLE);
+    Settle();
+    for (hv::Text* text : Scene::FindComponents<hv::Text>())
+        EXPECT_FALSE(text->GetText().starts_with("Sign in with")) << "a sign-in with the service was started";
+    EXPECT_TRUE(Shown<CodeEnteringWindow>());
+}
+
+}  // namespace
+}  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+/// Answers the device's sign-in prompt with its first button, as a player who goes on as the test identity.
+bool ContinueAsTestIdentity() {
+    for (hv::Button* button : Scene::FindComponents<hv::Button>()) {
+        const SceneObject* object = &button->Object();
+        if (object->Name() == "First" && object->ActiveInHierarchy() && Scene::Find("Dialog")) {
+            button->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(Overlay, TheSettingsLinkAServiceAndUnlinkItAgain) {
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    SubmitEmail("linker@example.com");
+    Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(MailedCode());
+    Settle();
+    Shown<SuccessfulConnectionWindow>()->Accept();
+    Settle();
+    // The mail's notification goes first.
+    ContinueAsTestIdentity();
+    Settle();
+    Shown<MainWindow>()->SettingsButtonClickEvent().Invoke();
+    Settle();
+    auto* settings = Shown<SettingsWindow>();
+    ASSERT_TRUE(settings);
+    const auto rowOf = [&](const std::string& type) -> ServiceButtonView* {
+        for (ServiceButtonView* row : settings->Object().GetComponentsInChildren<ServiceButtonView>())
+            if (row->Object().ActiveSelf() && row->Object().Name() == "Service " + type) return row;
+        return nullptr;
+    };
+    ASSERT_TRUE(rowOf(SERVICE_TYPE_GOOGLE));
+    EXPECT_FALSE(rowOf(SERVICE_TYPE_GOOGLE)->ServiceData());
+
+    settings->LinkServiceButtonClickEvent().Invoke(SERVICE_TYPE_GOOGLE);
+    Settle();
+    ASSERT_TRUE(ContinueAsTestIdentity()) << "the device asks the player";
+    Settle();
+    ASSERT_TRUE(rowOf(SERVICE_TYPE_GOOGLE)->ServiceData()) << "the row shows the linked account";
+    EXPECT_TRUE(service->CurrentAccount()->IsAnyGoogleSignInLinked());
+
+    settings->UnlinkServiceButtonClickEvent().Invoke(rowOf(SERVICE_TYPE_GOOGLE)->ServiceData());
+    Settle();
+    EXPECT_FALSE(rowOf(SERVICE_TYPE_GOOGLE)->ServiceData()) << "back to a link button";
+    EXPECT_FALSE(service->CurrentAccount()->IsAnyGoogleSignInLinked());
+}
+
+}  // namespace
+}  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(Overlay, OpeningOfflineOffersRetryAndClosingReportsNoConnection) {
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    SubmitEmail("offline@example.com");
+    Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(MailedCode());
+    Settle();
+    Shown<SuccessfulConnectionWindow>()->Accept();
+    Settle();
+    Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
+    Settle();
+
+    Http::SetReachable(false);
+    service->Show(listener);
+    Settle();
+    auto* noConnection = Shown<NoConnectionWindow>();
+    ASSERT_TRUE(noConnection);
+    noConnection->RetryButtonClickEvent().Invoke();
+    Settle();
+    noConnection = Shown<NoConnectionWindow>();
+    ASSERT_TRUE(noConnection) << "the retry found no connection either";
+    noConnection->CloseButtonClickEvent().Invoke();
+    Settle();
+    Http::SetReachable(true);
+    EXPECT_EQ(listener->error, "No connection error");
+    EXPECT_FALSE(Shown<LoadingScreenWindow>());
+    EXPECT_FALSE(Shown<HeaderWindow>());
+}
+
+}  // namespace
+}  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(Overlay, AnExpiredCodeShowsTheErrorThenTheEmailScreenWithTheAddress) {
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    SubmitEmail("slow@example.com");
+    auto* code = Shown<CodeEnteringWindow>();
+    ASSERT_TRUE(code);
+    const uint32_t mailed = MailedCode();
+    Clock::Skip(std::chrono::hours(2));
+    code->SubmitCodeButtonClickEvent().Invoke(mailed);
+    Settle();
+    auto* error = Shown<ErrorWindow>();
+    ASSERT_TRUE(error);
+    error->CloseButtonClickEvent().Invoke();
+    Settle();
+    auto* login = Shown<LoginWithEmailWindow>();
+    ASSERT_TRUE(login) << "back to the e-mail screen";
+    std::string shown;
+    for (hv::InputField* field : login->Object().GetComponentsInChildren<hv::InputField>()) shown = field->GetText();
+    EXPECT_EQ(shown, "slow@example.com");
+    EXPECT_FALSE(service->LocalStorage().GetCodeRequest()) << "the expired request is forgotten";
+}
+
+}  // namespace
+}  // namespace hv::test

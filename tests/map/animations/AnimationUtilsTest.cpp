@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "framework/tasks/TaskScheduler.hpp"
+#include "framework/tasks/ThreadEnvironment.hpp"
+#include "framework/time/TimerManager.hpp"
+#include "map/animations/AchieveRewardTaskBase.hpp"
+#include "map/animations/IconProgressTasks.hpp"
+#include "map/animations/MapAnimationTasks.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::map {
+namespace {
+
+struct Clocked : testing::Test {
+    /// Runs ticks of 0.05 s for that long.
+    void RunFor(double seconds, const std::function<void()>& everyTick) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.05) {
+            run.Step(0.05);
+            everyTick();
+        }
+    }
+
+    test::TestRun run;
+};
+
+TEST_F(Clocked, ACountReportsEachNewWholeValueAndEndsOnItsTarget) {
+    const struct {
+        int from, to;
+        std::vector<int> reported;
+    } cases[] = {{10, 0, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}}, {0, 1, {1}}};
+    for (const auto& [from, to, expected] : cases) {
+        ChangeValueAnimator animator;
+        std::vector<int> reported;
+        bool done = false;
+        animator.SetCallbacks([&](int value) { reported.push_back(value); }, [&] { done = true; });
+        animator.Animate(from, to, 1);
+        RunFor(1.2, [&] { animator.OnTick(); });
+        EXPECT_EQ(reported, expected) << from << " to " << to;
+        EXPECT_TRUE(done);
+        EXPECT_EQ(animator.State(), ChangeValueAnimator::AnimatorState::Finish);
+    }
+}
+
+TEST_F(Clocked, ANewValueDuringACountFirstShowsTheOldTargetThenCountsOnFromIt) {
+    std::vector<std::string> shown;
+    ViewUpdateController controller([&](int value) { shown.push_back("=" + std::to_string(value)); },
+                                    [&](int value) { shown.push_back(std::to_string(value)); });
+    controller.SetValue(10, ViewUpdateController::UpdateMode::Instant);
+    controller.SetValue(20, ViewUpdateController::UpdateMode::Incremental, 1);
+    RunFor(0.25, [&] { controller.OnTick(); });
+    shown.clear();
+    controller.SetValue(30, ViewUpdateController::UpdateMode::Incremental, 1);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "20") << "the running count jumps to its target";
+    RunFor(1.1, [&] { controller.OnTick(); });
+    EXPECT_EQ(shown.back(), "30");
+    EXPECT_EQ(controller.Value(), 30);
+    shown.clear();
+    controller.SetValue(30, ViewUpdateController::UpdateMode::Instant);
+    controller.SetValue(30, ViewUpdateController::UpdateMode::Instant);
+    EXPECT_EQ(shown, (std::vector<std::string>{"=30", "=30"}));
+}
+
+TEST(ScreenAnimationUtils, SlotsSpreadEvenlyOverARowCentredOnZero) {
+    const struct {
+        int slot, total;
+        float x;
+    } cases[] = {{0, 1, 0}, {0, 0, 0}, {0, 2, -2}, {1, 2, 2}, {0, 3, -3}, {1, 3, 0}, {2, 3, 3}};
+    for (const auto& [slot, total, x] : cases) {
+        const Vec2 at = ScreenAnimationUtils::CalculateScreenContainerPosition(slot, total);
+        EXPECT_FLOAT_EQ(at.x, x) << slot << " of " << total;
+        EXPECT_FLOAT_EQ(at.y, 0);
+    }
+    EXPECT_EQ(ScreenAnimationUtils::ConvertCanvasToWorldScale({100, 50}, {0.01f, 0.02f, 1}), Vec3(1, 1, 50));
+}
+
+TEST(DailyTaskIcon, TheFillClimbsOneUnitAStepWithASmallestFillForLongTasks) {
+    const struct {
+        int total, progress, accumulated;
+        std::vector<float> fills;
+    } cases[] = {{20, 2, 2, {0.14f}}, {20, 5, 3, {0.14f, 0.15f, 0.2f, 0.25f}}, {10, 1, 1, {0, 0.1f}}};
+    for (const auto& [total, progress, accumulated, fills] : cases) {
+        const std::vector<float> steps = AnimateDailyTaskProgressOnIconTask::FillSteps(progress, accumulated, total);
+        ASSERT_EQ(steps.size(), fills.size()) << total << " " << progress << " " << accumulated;
+        for (size_t i = 0; i < fills.size(); ++i) EXPECT_NEAR(steps[i], fills[i], 1e-6);
+    }
+}
+
+TEST(MapPlayerHop, RisesInTheMiddleAndLandsLevel) {
+    const Curve hop = MapAnimatePlayerPositionChangeTask::HopCurve();
+    EXPECT_FLOAT_EQ(hop.Evaluate(0), 0);
+    EXPECT_FLOAT_EQ(hop.Evaluate(0.5f), 1);
+    EXPECT_FLOAT_EQ(hop.Evaluate(1), 0);
+}
+
+TEST_F(Clocked, AFlightEndsOnItsEndStateAndACurvePastOneDoesNotOvershoot) {
+    TickManager tick;
+    TimerManager timer{tick};
+    TaskScheduler scheduler(timer, ThreadEnvironment());
+    SceneObject& item = SceneObject::Create("Item");
+    item.SetActive(false);
+    const Curve overshoot({{0, 0}, {0.5f, 1.5f, Ease::Linear}, {1, 1.5f, Ease::Linear}});
+    scheduler.RunTask(std::make_shared<AnimateObjectTask>(&item, AnimatedObjectState{{0, 0}, {1, 1}},
+                                                          AnimatedObjectState{{4, 2}, {3, 3}}, 1, overshoot,
+                                                          Curve(Ease::Linear)));
+    for (int i = 0; i < 30; ++i) {
+        run.Step(0.05);
+        tick.Tick();
+        if (i == 14) {
+            EXPECT_TRUE(item.ActiveSelf()) << "an item shows once its flight starts";
+            EXPECT_FLOAT_EQ(item.Position().x, 4) << "held at the end while the curve is past 1";
+        }
+    }
+    EXPECT_FLOAT_EQ(item.Position().x, 4);
+    EXPECT_FLOAT_EQ(item.Position().y, 2);
+    EXPECT_FLOAT_EQ(item.LocalScale().x, 3);
+}
+
+}  // namespace
+}  // namespace hv::map

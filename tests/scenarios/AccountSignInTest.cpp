@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+
+#include "game/startup/Privacy.hpp"
+#include "standins/StandInServers.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+namespace hv::drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// One server for several players, as halvane-server runs it, and a profile folder per player.
+struct SharedServer {
+    SharedServer() : folder(fs::temp_directory_path() / ("halvane-accounts-" + std::to_string(::getpid()))) {
+        fs::remove_all(folder);
+        servers.emplace(standins::StandInServers::Options{folder / "server", 0, 2});
+    }
+    ~SharedServer() {
+        servers.reset();
+        fs::remove_all(folder);
+    }
+
+    DriverOptions Player(const std::string& name) const {
+        return {.profile = folder / name,
+                .settings = {"server=" + servers->Url(), "server.outbox=" + (folder / "server" / "outbox").string(),
+                             // Two runs of one seed would make the same device.
+                             "device-id=" + name + "-device"}};
+    }
+
+    const fs::path folder;
+    std::optional<standins::StandInServers> servers;
+};
+
+/// The text of the first node whose path ends so, or nothing.
+std::optional<std::string> TextOf(Driver& driver, std::string_view pathEnd) {
+    const Value nodes = driver.Do("nodes");
+    for (const Value& node : nodes["nodes"].Items()) {
+        const Value* path = node.Find("path");
+        if (!path || !path->IsString() || !path->AsString().ends_with(pathEnd)) continue;
+        const Value* text = node.Find("text");
+        return text && text->IsString() ? text->AsString() : std::string();
+    }
+    return std::nullopt;
+}
+
+bool Has(Driver& driver, std::string_view pathEnd) { return TextOf(driver, pathEnd).has_value(); }
+
+int HighestLevel(Driver& driver) { return static_cast<int>(driver.Do("state")["level"].AsInt()); }
+
+/// The back-office events sent since the last look, each as its name and parameter texts.
+std::vector<std::string> EventsSent(Driver& driver) {
+    std::vector<std::string> events;
+    const Value calls = driver.Do("calls");
+    for (const Value& call : calls["calls"].Items()) {
+        if (!call["name"].AsString().ends_with(".sendEvent")) continue;
+        std::string text;
+        for (const Value& argument : call["arguments"].Items())
+            text += (argument.IsString() ? argument.AsString() : "") + "|";
+        events.push_back(text);
+    }
+    return events;
+}
+
+bool AnySent(const std::vector<std::string>& events, std::initializer_list<std::string_view> parts) {
+    return std::ranges::any_of(events, [&](const std::string& event) {
+        return std::ranges::all_of(parts, [&](std::string_view part) { return event.find(part) != std::string::npos; });
+    });
+}
+
+/// Runs a line and says which failed.
+void Step(Driver& driver, std::string_view line) {
+    const Value answer = driver.Execute(line);
+    const Value* ok = answer.Find("ok");
+    ASSERT_TRUE(ok && ok->IsBool() && ok->AsBool()) << line << ": " << answer.ToJson();
+}
+
+/// From the settings window through the overlay's e-mail screens, reading the code from the mail on the screen.
+void SignInByEmail(Driver& driver, const std::string& address) {
+    Step(driver, "open SETTINGS");
+    Step(driver, "wait 1");
+    Step(driver, "tap SettingsWindow/Frame/Content/Account");
+    Step(driver, "wait 2");
+    if (Has(driver, "EmailButton")) {
+        Step(driver, "tap EmailButton");
+        Step(driver, "wait 1");
+    }
+    Step(driver, "tap EmailField");
+    Step(driver, "type " + address);
+    Step(driver, "tap Submit");
+    Step(driver, "wait 3");
+    const std::optional<std::string> mail = TextOf(driver, "Dialog/Popup/Frame/Content/Body");
+    ASSERT_TRUE(mail) << "no mail came";
+    std::smatch code;
+    ASSERT_TRUE(std::regex_search(*mail, code, std::regex(R"(\d{6})"))) << *mail;
+    Step(driver, "tap Dialog/Popup/Frame/Content/Buttons/First");
+    Step(driver, "wait 0.5");
+    Step(driver, "tap CodeField");
+    Step(driver, "type " + code.str());
+    Step(driver, "tap Buttons/Submit");
+    Step(driver, "wait 2");
+    ASSERT_TRUE(Has(driver, "Window - SuccessfulConnection/Body/Column/AcceptRow/Accept")) << "no success screen";
+    Step(driver, "tap Accept");
+    Step(driver, "wait 1");
+    ASSERT_TRUE(Has(driver, "Window - Main/Body/List/Rows/MyGames/Application/Title")) << "no main screen";
+    Step(driver, "tap Quit");
+    // The account's id is attached on the game server behind the loading screen, and the map loads again.
+    Step(driver, "wait 8");
+    Step(driver, "until state Main");
+    Step(driver, "until idle");
+}
+
+TEST(AccountSignIn, AnAddressSignedInOnASecondProfileOfTheSameServerBringsTheProgress) {
+    const SharedServer server;
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    {
+        Driver driver(server.Player("first"));
+        const DrivenGame game(driver);
+        driver.Do("until state Main");
+        driver.Do("until idle");
+        driver.Do("reach 9");
+        driver.Do("until idle");
+        EventsSent(driver);
+        SignInByEmail(driver, "Traveller@Example.com");
+        EXPECT_EQ(HighestLevel(driver), 9);
+        const std::vector<std::string> events = EventsSent(driver);
+        EXPECT_TRUE(AnySent(events, {"CorvellaLogin", "Window=SETTINGS", "Action=Start"}));
+        EXPECT_TRUE(AnySent(events, {"CorvellaLogin", "Action=Complete"}));
+        EXPECT_TRUE(AnySent(events, {"CIDfunnel", "Action=signIn", "TriggerId=email"}));
+    }
+    {
+        Driver driver(server.Player("second"));
+        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+        const DrivenGame game(driver);
+        driver.Do("until state Main");
+        driver.Do("until idle");
+        driver.Do("reach 2");
+        driver.Do("until idle");
+        // The second device signs in later; until the wait for a new code is over the server sends none.
+        driver.Do("skip 120");
+        SignInByEmail(driver, "traveller@example.com");
+        EXPECT_EQ(HighestLevel(driver), 9);
+    }
+}
+
+}  // namespace
+}  // namespace hv::drive

@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "contracts/economy/IInventoryManager.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
+#include "map/animations/AchieveItemsTasks.hpp"
+#include "map/animations/AchievePostcardTask.hpp"
+#include "map/hud/ResourcePanels.hpp"
+#include "stubs/IPostcardManager.hpp"
+#include "tools/drive/DrivenGame.hpp"
+#include "ui/hud/UILinkStorageManager.hpp"
+
+namespace hv::drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Profile {
+    Profile() : folder(fs::temp_directory_path() / ("halvane-fly-outs-" + std::to_string(::getpid()))) {
+        fs::remove_all(folder);
+    }
+    ~Profile() { fs::remove_all(folder); }
+    const fs::path folder;
+};
+
+/// Coins granted without showing them fly to the coins panel, which counts them in as they land.
+TEST(FlyOuts, CoinsCountUpAsTheyLandAndEndExactAlsoWithoutThePanel) {
+    const struct {
+        bool withPanel;
+        std::vector<int> shown;
+    } cases[] = {{true, {300, 442, 584, 726, 868, 1010, 1152, 1300}}, {false, {300, 1300}}};
+    for (const auto& [withPanel, expected] : cases) {
+        SCOPED_TRACE(withPanel ? "with the panel" : "without the panel");
+        const Profile profile;
+        Driver driver({.profile = profile.folder});
+        const DrivenGame game(driver);
+        driver.Do("until state Main");
+        driver.Do("reach 3");
+        driver.Do("until idle");
+        auto& links = game.Require<ui::UILinkStorageManager>();
+        auto* panel = Scene::FindComponent<map::CoinsPanelView>();
+        ASSERT_TRUE(panel);
+        if (withPanel)
+            links.Link(ui::UILinkKey::BaseHudTopPanel_Coins, *panel);
+        else
+            links.Unlink(ui::UILinkKey::BaseHudTopPanel_Coins);
+        auto& inventory = game.Require<economy::IInventoryManager>();
+        ASSERT_EQ(inventory.VisibleCoins(), 300);
+        inventory.AddCoins(1000, false);
+        const auto task = std::make_shared<map::AnimateAchieveDeSyncRewardTask>(game.FindContext()->Injector());
+        game.Require<IManageableTaskScheduler>().ExecuteImmediately(task);
+        std::vector<int> shown{inventory.VisibleCoins()};
+        for (int i = 0; i < 100 && task->State() != TaskState::Completed; ++i) {
+            driver.Do("wait 0.02");
+            if (inventory.VisibleCoins() != shown.back()) shown.push_back(inventory.VisibleCoins());
+        }
+        EXPECT_EQ(task->State(), TaskState::Completed);
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+struct Postcards final : rewards::IPostcardManagerStub {
+    void ReportPostcardProgressState(const std::string& infoPointId, rewards::PostcardStates state) override {
+        reports.push_back(infoPointId + " " + std::string(EnumName(state)));
+    }
+    std::vector<std::string> reports;
+};
+
+/// A postcard is collected once, when it has flown; without its info point or its icon it is not flown, but still
+/// collected.
+TEST(FlyOuts, APostcardIsCollectedOnceAtTheEndOfItsFlightsEvenWithoutItsInfoPoint) {
+    const Profile profile;
+    Postcards postcards;
+    Driver driver({.profile = profile.folder});
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    IInjector& injector = game.FindContext()->Injector();
+    injector.Map<rewards::IPostcardManager>().ToValue(postcards);
+    const auto task = std::make_shared<map::AnimateAchievePostcardTask>(
+        injector, map::MapInfoPointMeta{.Id = "nowhere"},
+        rewards::PostcardMeta{.FullCardResourceId = "Cards/Tulips.png"});
+    game.Require<IManageableTaskScheduler>().ExecuteImmediately(task);
+    driver.Do("wait 0.2");
+    EXPECT_TRUE(postcards.reports.empty()) << "not before it has flown";
+    for (int i = 0; i < 100 && task->State() != TaskState::Completed; ++i) driver.Do("wait 0.1");
+    EXPECT_EQ(task->State(), TaskState::Completed);
+    EXPECT_THAT(postcards.reports, testing::ElementsAre("nowhere Passed"));
+    EXPECT_EQ(postcards.DiscoveredPostcardsCount, 1);
+    driver.Do("until idle");
+}
+
+}  // namespace
+}  // namespace hv::drive

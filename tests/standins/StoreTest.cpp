@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/Application.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/widgets/canvas/Canvas.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "standins/device/DesktopStore.hpp"
+#include "tests/support/platform/TestCanvas.hpp"
+
+namespace hv::test {
+namespace {
+
+using standins::StoreAnswer;
+using testing::ElementsAre;
+
+/// What the store told the game, one line each.
+class Store : public testing::Test {
+protected:
+    Store() {
+        listener = {.initialized = {&owner,
+                                    [this](const std::vector<StoreProduct>& products) {
+                                        journal.push_back(fmt::format("ready {}", products.size()));
+                                        offered = products;
+                                    }},
+                    .initializeFailed = {&owner, [this](const std::string& reason) { journal.push_back(reason); }},
+                    .purchased = {&owner,
+                                  [this](const StorePurchase& purchase) {
+                                      journal.push_back("bought " + purchase.product.id);
+                                  }},
+                    .purchaseFailed = {&owner, [this](const std::string& id, const std::string& reason) {
+                                           journal.push_back(id + " " + reason);
+                                       }}};
+    }
+
+    void Start() {
+        store.Initialize({{.id = "pack0"}, {.id = "bundle4"}}, listener);
+        canvas.run.RunFor(0.1);
+    }
+
+    void Tap(std::string_view name) {
+        canvas.run.RunFor(1);
+        const SceneObject& object = *Scene::Find(name);
+        canvas.Tap(Canvas::WorldToScreen(object, object.Position()) - Vec2(Screen::Size()) / 2.0f);
+        canvas.run.RunFor(0.1);
+    }
+
+    TestCanvas canvas{R"({"name": "Game", "Rect": {"anchor": "fill"}, "Image": {}, "Button": {}})"};
+    standins::DesktopStore store;
+    Tracked owner;
+    StoreListener listener;
+    std::vector<std::string> journal;
+    std::vector<StoreProduct> offered;
+};
+
+TEST_F(Store, SellsTheCatalogueInEurosOnAnHonestSheet) {
+    Start();
+    ASSERT_THAT(journal, ElementsAre("ready 2"));
+    EXPECT_EQ(offered[1].localizedPriceText, "54,99 €");
+    EXPECT_EQ(offered[1].isoCurrencyCode, "EUR");
+
+    store.Purchase("bundle4");
+    canvas.run.RunFor(0.5);
+    EXPECT_EQ(Scene::Find("Price")->GetComponent<Text>()->GetText(), "54,99 €");
+    EXPECT_THAT(Scene::Find("Note")->GetComponent<Text>()->GetText(), testing::HasSubstr("No money is taken"));
+    Tap("Cancel");
+    store.Purchase("bundle4");
+    Tap("Buy");
+    EXPECT_THAT(journal, ElementsAre("ready 2", "bundle4 UserCancelled", "bought bundle4"));
+    EXPECT_EQ(canvas.HitAt({0, 0}), "Game") << "the sheet has gone";
+}
+
+TEST_F(Store, CanBeToldToRefuseToStartToDeclineOrToAnswerAtOnce) {
+    store.SetDown(true);
+    Start();
+    store.SetDown(false);
+    Start();
+    store.SetAnswer(StoreAnswer::Fail);
+    store.Purchase("pack0");
+    store.SetAnswer(StoreAnswer::Buy);
+    store.Purchase("pack0");
+    store.Purchase("not sold here");
+    canvas.run.RunFor(0.1);
+    EXPECT_THAT(journal, ElementsAre("PurchasingUnavailable", "ready 2", "pack0 PaymentDeclined", "bought pack0",
+                                     "not sold here ProductUnavailable"));
+}
+
+}  // namespace
+}  // namespace hv::test

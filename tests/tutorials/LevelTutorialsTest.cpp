@@ -1,0 +1,170 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <map>
+
+#include "contracts/services/ITutorialAnalyticsManager.hpp"
+#include "engine/config/LevelConfig.hpp"
+#include "engine/host/Zirur2Events.hpp"
+#include "framework/actions/ActionManager.hpp"
+#include "framework/tasks/TaskScheduler.hpp"
+#include "framework/time/ITimer.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/scene/Frame.hpp"
+#include "platform/storage/Resources.hpp"
+#include "platform/widgets/canvas/Canvas.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "shell/assets/PrefabPathProviders.hpp"
+#include "shell/layers/UILayers.hpp"
+#include "shell/startup/BaseGameContext.hpp"
+#include "stubs/IAdsFreeManager.hpp"
+#include "stubs/IFadeManager.hpp"
+#include "stubs/IHVLocalizationManager.hpp"
+#include "stubs/IPlayerManager.hpp"
+#include "stubs/ISoundManager.hpp"
+#include "stubs/IWindowsManager.hpp"
+#include "stubs/IZirur2AnalyticsManager.hpp"
+#include "stubs/IZirur2Bridge.hpp"
+#include "system/loading/LoadPrefabHelpManager.hpp"
+#include "tests/support/platform/TestRun.hpp"
+#include "tests/tutorials/TutorialWorld.hpp"
+#include "tools/board/BoardWatcher.hpp"
+#include "tools/board/HeadlessBoard.hpp"
+#include "tools/board/TutorialFollower.hpp"
+#include "tutorials/level/GameTutorialManager.hpp"
+#include "tutorials/level/LevelTutorialScripts.hpp"
+#include "tutorials/level/TutorialCleanupManager.hpp"
+#include "ui/hud/UILinkStorageManager.hpp"
+
+namespace hv::tutorials {
+namespace {
+
+using namespace fakes;
+
+using engine::AbilityId;
+using engine::Zirur2Events;
+using ui::UILinkKey;
+
+/// A lesson may take this long, in seconds of game time.
+constexpr double Patience = 90;
+/// A player looks before the next tap.
+constexpr double SecondsBetweenTaps = 0.5;
+
+const std::map<int, AbilityId> BoosterLessons = {{7, AbilityId::Hammer},
+                                                 {18, AbilityId::LinePowerUpMaker},
+                                                 {23, AbilityId::ColorMagnet},
+                                                 {33, AbilityId::CrossFireworks}};
+const std::map<AbilityId, UILinkKey> BoosterButtons = {{AbilityId::Hammer, UILinkKey::GameHud_Hammer},
+                                                       {AbilityId::ColorMagnet, UILinkKey::GameHud_ColorMagnet},
+                                                       {AbilityId::CrossFireworks, UILinkKey::GameHud_RollingPin},
+                                                       {AbilityId::LinePowerUpMaker, UILinkKey::GameHud_BoxOfSoda}};
+
+/// One shipped level with the game's tutorial manager and steps over the real board, and the few pieces of the level's
+/// interface that the lessons point at. The player follows the lesson: taps what the hand shows and the board allows,
+/// and the buttons that the lesson waits on.
+struct Lesson : Tracked {
+    using Change = std::function<void(engine::LevelConfig&)>;
+    /// The lesson of one level, on the board of the same level or of another.
+    explicit Lesson(int shownLevel, std::optional<int> boardLevel = std::nullopt, const Change& change = {})
+        : shown(shownLevel) {
+        world.player.level = world.bridge.selected = shown - 1;
+        const std::string text =
+            Resources::Read(ResourceKind::Level, fmt::format("Json/level_{}", boardLevel.value_or(shown) - 1)).value();
+        level = engine::LevelConfig::Read(text);
+        if (change) change(level);
+        board = std::make_unique<tools::HeadlessBoard>(run, level);
+        board->Settle();
+        AddInterface();
+    }
+
+    /// The goals panel and the booster that the lesson picks, as the level's HUD registers them.
+    void AddInterface() {
+        world.AddButton(UILinkKey::GameHud_Targets);
+        if (!BoosterLessons.contains(shown)) return;
+        const AbilityId booster = BoosterLessons.at(shown);
+        world.AddButton(BoosterButtons.at(booster)).onClick.Add(this, [this, booster] {
+            board->SelectBooster(booster);
+        });
+    }
+
+    /// Plays the lesson to its end by its own taps; false, with what it waited for, when it does not end.
+    testing::AssertionResult Follow() {
+        world.manager.StartTutorial();
+        const double start = Time::Now();
+        double lastTap = -SecondsBetweenTaps;
+        while (world.manager.RunningScript()) {
+            if (Time::Now() - start > Patience) return testing::AssertionFailure() << "the lesson waits for ever";
+            run.Step();
+            const Zirur2Events& events = Zirur2Events::Instance();
+            if (events.IsMovingItems() || events.IsPowerUpActive() || events.IsAbilityActive()) continue;
+            if (Time::Now() - lastTap < SecondsBetweenTaps || !world.manager.RunningScript()) continue;
+            CountIdleTap();
+            const auto move = tools::NextTutorialMove(*world.manager.RunningScript(), world.links);
+            if (!move) continue;
+            if (move->cell) {
+                _movesBeforeTap = events.IsAbilitySelect() ? std::nullopt : std::optional(events.CountMove());
+                board->Click(*move->cell);
+            } else if (move->button) {
+                move->button->Click();
+            }
+            lastTap = Time::Now();
+            ++taps;
+        }
+        board->Settle();
+        CountIdleTap();
+        return testing::AssertionSuccess();
+    }
+
+    /// A tap on a cell that the lesson shows should be a move, unless a booster takes it.
+    void CountIdleTap() {
+        if (_movesBeforeTap && Zirur2Events::Instance().CountMove() == *_movesBeforeTap) ++idleTaps;
+        _movesBeforeTap.reset();
+    }
+
+    test::TestRun run;
+    const int shown;
+    TutorialWorld world;
+    engine::LevelConfig level;
+    std::unique_ptr<tools::HeadlessBoard> board;
+    int taps = 0;
+    int idleTaps = 0;
+
+private:
+    std::optional<int> _movesBeforeTap;
+};
+
+class EveryLesson : public testing::TestWithParam<int> {};
+
+TEST_P(EveryLesson, IsPlayedToItsEndOnItsShippedLevel) {
+    Lesson lesson(GetParam());
+    ASSERT_TRUE(lesson.Follow());
+    EXPECT_TRUE(lesson.world.manager.IsTutorialComplete(GetParam() - 1));
+    EXPECT_FALSE(Zirur2Events::Instance().IsActiveTutorial()) << "the board's taps are still held";
+    EXPECT_FALSE(lesson.world.windows.BackDisabled);
+    EXPECT_FALSE(lesson.world.funnel.reported.empty()) << "no step of the funnel";
+    EXPECT_GT(lesson.taps, 0);
+    EXPECT_EQ(lesson.idleTaps, 0) << "the lesson showed a cell where a tap is no move";
+    EXPECT_NE(lesson.board->GetOutcome(), tools::Outcome::lost) << "the lesson lost the level";
+}
+
+TEST(EveryLesson, FailsWhereTheBoardDoesNotFitTheLesson) {
+    {
+        // The rocket lesson on the first level's board: its group of two makes no rocket to wait for.
+        Lesson rocket(2, 1);
+        EXPECT_FALSE(rocket.Follow());
+    }
+    // The first lesson, with the second cube of its pair in a colour that the level does not have.
+    Lesson pair(1, 1, [](engine::LevelConfig& level) {
+        level.FillElements.at(4).at(5) = std::make_shared<engine::Element>(
+            engine::Element::Of(engine::ElementTypes::Cell, engine::ElementColors::Purple));
+    });
+    ASSERT_TRUE(pair.Follow());
+    EXPECT_GT(pair.idleTaps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLesson, testing::ValuesIn(LevelsWithTutorial()),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("Level{}", info.param); });
+
+}  // namespace
+}  // namespace hv::tutorials

@@ -1,0 +1,157 @@
+#include "tools/gallery/OverlayPages.hpp"
+
+#include <functional>
+
+#include "backoffice/account/Flows.hpp"
+#include "backoffice/overlay/ui/Screens.hpp"
+#include "backoffice/overlay/ui/WindowManager.hpp"
+#include "backoffice/signin/AuthPanel.hpp"
+#include "platform/core/PerRun.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+namespace hv::gallery {
+namespace {
+
+using namespace backoffice;
+
+PerRun<CanvasManager> canvases;
+
+constexpr Vec2i Portrait{540, 960};
+constexpr Vec2i Landscape{960, 540};
+constexpr const char* SampleEmail = "traveller@example.com";
+
+std::vector<UserApplicationData> SampleApps() {
+    return {{1, "Halvane", "1", true, ""}, {2, "Harbour Lights", "1", true, ""}, {3, "Tiny Orchard", "1", false, ""}};
+}
+
+/// Opens the canvas, the header and one screen, and lets `fill` give the screen its sample data.
+template <class View>
+void ShowScreen(drive::Driver& driver, const char* key, bool withHeader, std::function<void(View&)> fill) {
+    const drive::DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    IWindowManager& windows = canvases->GetCurrentWindowManager();
+    windows.LoadCanvas()->Done(
+        std::function<void(const Handle<CanvasWindow>&)>([](const Handle<CanvasWindow>& canvas) { canvas->Open(); }));
+    driver.Frames().RunFor(0.1);
+    if (withHeader) {
+        windows.LoadWindow<HeaderWindow>(ViewNames::HEADER)
+            ->Done(std::function<void(const Handle<HeaderWindow>&)>([](const Handle<HeaderWindow>& header) {
+                header->Open();
+                header->UpdateEmail(SampleEmail);
+                header->ShowBackButton();
+            }));
+    }
+    windows.LoadWindow<View>(key)->Done(std::function<void(const Handle<View>&)>([fill](const Handle<View>& view) {
+        view->Open();
+        fill(*view);
+    }));
+    driver.Frames().RunFor(1.0);
+}
+
+struct Screen {
+    const char* name;
+    std::function<void(drive::Driver&)> show;
+};
+
+std::vector<Screen> Screens() {
+    return {
+        {"loading",
+         [](drive::Driver& d) { ShowScreen<LoadingScreenWindow>(d, ViewNames::LOADING_SCREEN, false, [](auto&) {}); }},
+        {"no-connection",
+         [](drive::Driver& d) {
+             ShowScreen<NoConnectionWindow>(d, ViewNames::NO_CONNECTION, true, [](auto& v) { v.SetCancelable(true); });
+         }},
+        {"error",
+         [](drive::Driver& d) {
+             ShowScreen<ErrorWindow>(d, ViewNames::ERROR_WINDOW, true, [](auto& v) { v.UpdateText(3, ""); });
+         }},
+        {"main",
+         [](drive::Driver& d) {
+             ShowScreen<MainWindow>(d, ViewNames::MAIN_WINDOW, true, [](MainWindow& v) {
+                 const auto apps = SampleApps();
+                 v.AddToMyApps(apps[0], ApplicationType::Current);
+                 v.AddToMyApps(apps[1], ApplicationType::Installed);
+                 v.AddToOtherApps(apps[2], ApplicationType::NotInstalled);
+             });
+         }},
+        {"settings",
+         [](drive::Driver& d) {
+             ShowScreen<SettingsWindow>(d, ViewNames::SETTINGS, true, [](SettingsWindow& v) {
+                 const auto apps = SampleApps();
+                 v.UpdateMyApp(&apps[0]);
+                 auto facebook =
+                     std::make_shared<UserServiceData>(UserServiceData{"7", "facebook", "Test Traveller", "1000001"});
+                 v.UpdateServices({facebook}, {SERVICE_TYPE_GOOGLE, SERVICE_TYPE_GOOGLE_PLAY, SERVICE_TYPE_FACEBOOK});
+             });
+         }},
+        {"sign-out",
+         [](drive::Driver& d) {
+             ShowScreen<SignOutWindow>(d, ViewNames::SIGN_OUT, true, [](auto& v) { v.UpdateEmail(SampleEmail); });
+         }},
+        {"login-with-email",
+         [](drive::Driver& d) {
+             ShowScreen<LoginWithEmailWindow>(d, ViewNames::LOGIN_WITH_EMAIL, true, [](LoginWithEmailWindow& v) {
+                 v.UpdateLinkTokenErrorStatus(std::nullopt);
+                 v.UpdateBackButtonVisibility(true);
+                 v.AuthView().UpdateServiceButtonVisibility(
+                     {SERVICE_TYPE_GOOGLE, SERVICE_TYPE_GOOGLE_PLAY, SERVICE_TYPE_FACEBOOK});
+                 v.UpdateEmail("Traveller@Example");
+             });
+         }},
+        {"login-link-token",
+         [](drive::Driver& d) {
+             ShowScreen<LoginWithEmailWindow>(d, ViewNames::LOGIN_WITH_EMAIL, true, [](LoginWithEmailWindow& v) {
+                 v.UpdateLinkTokenErrorStatus(AuthLinkToken{SERVICE_TYPE_FACEBOOK, "sample"});
+                 v.UpdateBackButtonVisibility(false);
+                 v.AuthView().UpdateVisibility(false);
+             });
+         }},
+        {"code-entering",
+         [](drive::Driver& d) {
+             ShowScreen<CodeEnteringWindow>(d, ViewNames::CODE_ENTERING, true, [](CodeEnteringWindow& v) {
+                 v.UpdateEmail(SampleEmail);
+                 v.SetCodeResendCooldown(60);
+             });
+         }},
+        {"email-or-facebook",
+         [](drive::Driver& d) {
+             ShowScreen<EmailOrFacebookWindow>(
+                 d, ViewNames::EMAIL_OR_FB_CONNECTION, true, [](EmailOrFacebookWindow& v) {
+                     v.AuthView().UpdateServiceButtonVisibility(
+                         {SERVICE_TYPE_GOOGLE, SERVICE_TYPE_GOOGLE_PLAY, SERVICE_TYPE_FACEBOOK});
+                 });
+         }},
+        {"account-selection",
+         [](drive::Driver& d) {
+             ShowScreen<AccountSelectionWindow>(d, ViewNames::CONNECTED_ACCOUNT, true, [](AccountSelectionWindow& v) {
+                 InternalAccount account;
+                 account.isRegistered = true;
+                 v.SetCurrentAccount(&account);
+                 v.AddSavedAccount(SampleEmail);
+                 v.AddSavedAccount("mira.voss@example.org");
+             });
+         }},
+        {"successful-connection",
+         [](drive::Driver& d) {
+             ShowScreen<SuccessfulConnectionWindow>(d, ViewNames::SUCCESSFUL_CONNECTION, true, [](auto&) {});
+         }},
+    };
+}
+
+}  // namespace
+
+std::vector<Page> OverlayPages() {
+    std::vector<Page> pages;
+    for (const Screen& screen : Screens()) {
+        for (const auto& [orientation, size] : {std::pair{"portrait", Portrait}, std::pair{"landscape", Landscape}}) {
+            Page page{fmt::format("overlay-{}-{}", screen.name, orientation),
+                      [show = screen.show](drive::Driver& driver, const std::string&) { show(driver); }};
+            page.size = size;
+            pages.push_back(std::move(page));
+        }
+    }
+    return pages;
+}
+
+}  // namespace hv::gallery

@@ -1,0 +1,50 @@
+#include "tools/gallery/TutorialPages.hpp"
+
+#include "contracts/tutorials/IHintManager.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+namespace hv::gallery {
+namespace {
+
+void ShowFirstLesson(drive::Driver& driver, const std::string&) {
+    const drive::DrivenGame game(driver);
+    // The mascot's welcome starts the first level.
+    driver.Do("until window WELCOME_MESSAGE");
+    driver.Do("wait 0.5");
+    driver.Do("tap Continue");
+    driver.Do("until state Game");
+    driver.Do("until idle");
+    driver.Do("wait 1");
+}
+
+Page HintPage(std::string name, tutorials::HintType type, tutorials::PopupPosition position) {
+    return {std::move(name), [type, position](drive::Driver& driver, const std::string&) {
+                const drive::DrivenGame game(driver);
+                driver.Do("until state Main");
+                driver.Do("until idle");
+                tutorials::HintData hint;
+                hint.type = type;
+                hint.messageKey = "TXT_CHARGE_COMPASS";
+                hint.position = position;
+                hint.showTime = 0;
+                game.Require<tutorials::IHintManager>().Notify(std::move(hint));
+                driver.Do("wait 0.6");
+            }};
+}
+
+}  // namespace
+
+std::vector<Page> TutorialPages() {
+    using enum tutorials::HintType;
+    using enum tutorials::PopupPosition;
+    return {
+        {"lesson-first-level", ShowFirstLesson},
+        HintPage("hint-message", Message, Center),
+        HintPage("hint-bubble", Bubble, Top),
+        HintPage("hint-floating", FloatingMessage, Center),
+        HintPage("hint-processing", ProcessingSpinner, Bottom),
+        HintPage("hint-pre-level", PreLevel, Top),
+    };
+}
+
+}  // namespace hv::gallery
