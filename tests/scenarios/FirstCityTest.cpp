@@ -172,6 +172,11 @@ protected:
 
     /// Back on the map after a win, the next level's start window opens by itself.
     void PlayTheNextOne() {
+        // A sight on the way shows its postcard before the start window comes.
+        for (int wait = 0; wait < 240 && !HasWindow(*driver, "LEVEL_START"); ++wait) {
+            Do("wait 0.5");
+            if (HasWindow(*driver, "NEW_POSTCARD")) TakeNewPostcard();
+        }
         Do("until window LEVEL_START");
         TakeNewPostcard();
         TapPlay();

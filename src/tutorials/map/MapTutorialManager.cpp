@@ -30,7 +30,8 @@ TutorialIDS MapTutorialManager::GetCurrentTutorial() const {
     const int level = _playerManager->Level();
     const persistence::ConfigJson& config = _localDataManager->Config();
     // A lesson points at its feature's button on the map, and would wait for ever where the map shows none.
-    const bool hasStarChest = _starChestManager->IsIconAvailable();
+    const bool hasStarChest = _starChestManager->IsIconAvailable() &&
+                              _uiLinkStorageManager->HasKey(ui::UILinkKey::BaseHudRightPanel_StarChest);
     if (!IsComplete(StarChest) && level > 1 && hasStarChest) return StarChest;
     if (!IsComplete(StarChestOpen) && hasStarChest && _starChestManager->ReadyToOpen() &&
         _starChestManager->StarChestsOpen() == 0)
