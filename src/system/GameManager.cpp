@@ -47,6 +47,8 @@ void GameManager::RemoveEventAvailability(services::Locations location) {
 void GameManager::EarlyInit() {
     using persistence::AppDataDTO;
     _appData = _localDataManager->GetConfigOverridenByCDN<AppDataDTO>("AppData").value_or(AppDataDTO());
+    // Before any manager's own: what counts time on resuming, the lives among them, reads the clock moved on.
+    _application->RESUME.Add(this, &GameManager::AdvanceServerTime);
     OnEarlyInitEvent.Invoke(*this);
 }
 

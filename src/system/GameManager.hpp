@@ -6,6 +6,7 @@
 #include "contracts/game/IMainStateFlowManager.hpp"
 #include "contracts/map/IMapAnimationManager.hpp"
 #include "contracts/map/IMapCheatsManager.hpp"
+#include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/shell/IApplication.hpp"
@@ -31,6 +32,7 @@ public:
     bool StateIsBusy() const override;
     bool HasNotch() const override;
     const persistence::AppDataDTO& AppData() const override { return _appData; }
+    int MaxLevelInGame() const override { return _mapMetaManager->MaxLevelIndexInGame() + 1; }
 
     bool IsFirstRewardDispatched() const override { return _saved.IsFirstRewardDispatched; }
     void SetIsFirstRewardDispatched(bool isDue) override { _saved.IsFirstRewardDispatched = isDue; }
@@ -58,6 +60,7 @@ private:
     Inject<ui::IWindowsManager> _windowsManager{this};
     Inject<map::IMapAnimationManager> _mapAnimationManager{this};
     Inject<map::IMapCheatsManager> _mapCheatsManager{this};
+    Inject<map::IMapMetaManager> _mapMetaManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
     Inject<IInjector> _injector{this};
     Inject<shell::IApplication> _application{this};

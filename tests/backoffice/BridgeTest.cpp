@@ -10,6 +10,7 @@
 #include "platform/device/CallLog.hpp"
 #include "platform/device/Store.hpp"
 #include "standins/StandIns.hpp"
+#include "standins/device/StandInAds.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::test {
@@ -129,8 +130,9 @@ TEST_F(Bridges, AdsPlayACachedVideoToItsRewardAndReadTheirMessagesStrictly) {
     Zentrova::Initialize("107");
     Zentrova::CacheVideo("rewardedVideo");
     EXPECT_TRUE(Zentrova::IsReadyVideo("rewardedVideo"));
+    standins::StandInAds::Script({standins::AdOutcome::Watch});  // Without it, the video plays on screen.
     Zentrova::ShowVideo("rewardedVideo");
-    run.Step();
+    run.RunFor(1);
     EXPECT_THAT(events, ElementsAre("reward rewardedVideo"));
 
     Zentrova component;

@@ -22,4 +22,18 @@ TEST(PriceFormat, EachFormShortensByItsOwnRule) {
     }
 }
 
+TEST(PriceFormat, DecimalsAreCutByTheirSizeOrRoundedToHundredths) {
+    const struct {
+        long double value;
+        const char *digit, *sixDigit;
+    } cases[] = {
+        {12.345L, "12.3", "12.34"}, {12.3451L, "12.3", "12.35"}, {9.999L, "9.9", "10"}, {9.499L, "9.49", "9.5"},
+        {99.96L, "100", "99.96"},   {0.5L, ".5", ".5"},          {1.005L, "1", "1"},    {0, "", ""},
+        {2.125L, "2.12", "2.12"},   {1234.5L, "1234", "1234.5"}};
+    for (const auto& [value, digit, sixDigit] : cases) {
+        EXPECT_EQ(PriceFormat::FormatDigitNumber(value), digit) << static_cast<double>(value);
+        EXPECT_EQ(PriceFormat::FormatSixDiditNumber(value), sixDigit) << static_cast<double>(value);
+    }
+}
+
 }  // namespace hv

@@ -2,10 +2,14 @@
 
 #include <filesystem>
 
+#include "contracts/editor/LevelEditorBridge.hpp"
 #include "contracts/persistence/constants/CommonConstants.hpp"
 #include "game/startup/BuildConfiguration.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/StoredSettings.hpp"
+#include "services/analytics/AFAnalyticManager.hpp"
+#include "services/analytics/BankAnalyticsManager.hpp"
+#include "services/backoffice/BOAnalyticManager.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::game {
@@ -48,6 +52,27 @@ TEST_F(BuildConfigurationTest, AnotherServerClearsTheProgressAndThenKeepsTheNewS
     EXPECT_EQ(StoredSettings::GetInt(PreloadBuildConfigurationService::SERVER),
               static_cast<int>(game::ServerType::PROD));
     EXPECT_EQ(StoredSettings::GetInt(PreloadBuildConfigurationService::FORCE_TUTORIAL), 1);
+}
+
+TEST_F(BuildConfigurationTest, SavingPutsTheSwitchesIntoTheRunningGame) {
+    service.LoadConfigurations();
+    service.IsLevelEditorPermanentStart = true;
+    service.PlayerCategoryType = BankDebugType::NonPayed;
+    service.UpdateAnalyticsServer(AnalyticType::Backoffice, game::ServerType::PROD);
+    service.UpdateAnalyticsServer(AnalyticType::AppsFlyer, game::ServerType::PROD);
+    service.SaveConfigurations();
+    EXPECT_TRUE(editor::LevelEditorBridge::Instance().IsPermanentStart);
+    EXPECT_EQ(services::BOAnalyticManager::BACKOFFICE_APP_ID(), "Halvane");
+    EXPECT_TRUE(services::AFAndroid::IS_DEBUG_PROD());
+    EXPECT_EQ(services::BankAnalyticsManager::DebugType(), services::BankDebugType::NonPayed);
+
+    service.IsLevelEditorPermanentStart = false;
+    service.PlayerCategoryType = BankDebugType::None;
+    service.UpdateAnalyticsServer(AnalyticType::Backoffice, game::ServerType::DEV);
+    service.UpdateAnalyticsServer(AnalyticType::AppsFlyer, game::ServerType::DEV);
+    service.SaveConfigurations();
+    EXPECT_EQ(services::BOAnalyticManager::BACKOFFICE_APP_ID(), "HalvaneQA");
+    EXPECT_FALSE(services::AFAndroid::IS_DEBUG_PROD());
 }
 
 TEST_F(BuildConfigurationTest, StoredLogTagsThatCannotBeReadLeaveTheSelectionAsItWas) {

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/tasks/ThreadEnvironment.hpp"
 #include "framework/time/TimerManager.hpp"
 #include "game/flows/MapFlowTasks.hpp"
+#include "stubs/IAdsManager.hpp"
+#include "stubs/IAdsOfferCommonRouter.hpp"
 #include "stubs/ITreasureChestManager.hpp"
 #include "stubs/IWindowsManager.hpp"
 #include "tests/support/platform/TestRun.hpp"
@@ -108,6 +111,59 @@ TEST_F(MapFlowTasksTest, ATreasureChestWithNothingToShowAbortsItsStep) {
     EXPECT_EQ(windows.opened[0].first, ui::WindowId::TREASURE_CHEST);
     EXPECT_EQ(Opened<rewards::TreasureChestWindowData>(0).LevelToShow, 1);
     EXPECT_EQ(Opened<rewards::TreasureChestWindowData>(0).Sequence, sequence);
+}
+
+struct Ads final : economy::IAdsManagerStub {
+    bool IsPlacementAvailable(economy::AdsPlacementId placement) const override {
+        return available && placement == economy::AdsPlacementId::LevelComplete;
+    }
+    bool available = true;
+};
+struct Network final : persistence::INetworkManager {
+    bool IsInternetAvailable() const override { return online; }
+    void SendRequest(const std::string&, const HttpHeaders&, std::string_view, std::string, DoneCallback, bool,
+                     bool) override {}
+    void SendRequest(const std::string&, DoneCallback, bool) override {}
+    bool online = true;
+};
+struct Router final : economy::IAdsOfferCommonRouterStub {
+    void Navigate() override { ++started; }
+    int started = 0;
+};
+
+TEST_F(MapFlowTasksTest, TheAdvertAfterALevelWaitsForItsRouterOnlyWhenThereIsOne) {
+    Ads ads;
+    Network network;
+    Router router;
+    injector.Map<economy::IAdsManager>().ToValue(ads);
+    injector.Map<persistence::INetworkManager>().ToValue(network);
+    injector.Map<economy::IAdsOfferCommonRouter>().ToValue(router);
+    const struct {
+        bool online, available;
+    } without[] = {{false, true}, {true, false}};
+    for (const auto& [online, available] : without) {
+        network.online = online;
+        ads.available = available;
+        const TaskPtr task =
+            manageable.ExecuteImmediately(std::make_shared<InterstitialAdLevelCompleteTask>(injector, false, true));
+        Pass();
+        EXPECT_TRUE(task->IsCompleted()) << online << available;
+    }
+    EXPECT_EQ(router.started, 0);
+
+    network.online = ads.available = true;
+    const TaskPtr task =
+        manageable.ExecuteImmediately(std::make_shared<InterstitialAdLevelCompleteTask>(injector, true, false));
+    Pass();
+    EXPECT_EQ(router.started, 1);
+    EXPECT_EQ(router.Placement, economy::AdsPlacementId::LevelComplete);
+    EXPECT_FALSE(router.IsShowOffer);
+    EXPECT_TRUE(router.IsHideAnimateRewards);
+    EXPECT_FALSE(router.IsForceSyncCoins);
+    EXPECT_FALSE(task->IsCompleted()) << "the advert is still on";
+    router.OnDoneEvent.Invoke(false);
+    Pass();
+    EXPECT_TRUE(task->IsCompleted());
 }
 
 }  // namespace

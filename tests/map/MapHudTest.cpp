@@ -2,20 +2,33 @@
 
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
+#include "map/hud/EventIcons.hpp"
 #include "map/hud/MainHud.hpp"
 #include "map/progress/LivesManager.hpp"
 #include "platform/core/Time.hpp"
 #include "stubs/IAdsManager.hpp"
 #include "stubs/IAnalyticManager.hpp"
+#include "stubs/IBankIconClickRouter.hpp"
+#include "stubs/IDailyTaskManager.hpp"
+#include "stubs/IFirstAttemptManager.hpp"
 #include "stubs/IGameManager.hpp"
 #include "stubs/IHVLocalizationManager.hpp"
+#include "stubs/IIconService.hpp"
 #include "stubs/IInitialFlowManager.hpp"
 #include "stubs/IInventoryManager.hpp"
+#include "stubs/IMapProgressManager.hpp"
+#include "stubs/IPlayerManager.hpp"
+#include "stubs/IRoyalRushManager.hpp"
+#include "stubs/ISkinManager.hpp"
 #include "stubs/ISoundManager.hpp"
+#include "stubs/ITreasureChestManager.hpp"
 #include "stubs/IWheelOfFortuneManager.hpp"
 #include "stubs/IWindowsManager.hpp"
+#include "stubs/IZirur2Bridge.hpp"
 #include "tests/map/MapWorld.hpp"
 #include "tests/shell/ShellFixture.hpp"
+#include "ui/hud/WindowIconColumn.hpp"
+#include "ui/scene/SceneComponents.hpp"
 #include "ui/windows/BasePopUpBlurManager.hpp"
 #include "ui/windows/ExitManager.hpp"
 
@@ -33,7 +46,9 @@ struct Texts final : game::IHVLocalizationManagerStub {
 };
 struct Windows final : ui::IWindowsManagerStub {
     void Open(WindowId id, ui::WindowDataPtr) override { opened.push_back(id); }
+    bool IsAvailable(WindowId id) const override { return id != WindowId::CLANS || hasTeams; }
     std::vector<WindowId> opened;
+    bool hasTeams = true;
 };
 struct Sounds final : game::ISoundManagerStub {
     void Play(game::AudioNames name, float, bool) override { played.push_back(name); }
@@ -61,8 +76,49 @@ struct InitialFlow final : game::IInitialFlowManagerStub {
     bool completed = true;
 };
 struct Ads final : economy::IAdsManagerStub {
+    bool IsIconAvailable() const override { return false; }
     void ShowBanner(bool isShow) override { banners.push_back(isShow); }
     std::vector<bool> banners;
+};
+
+struct Bank final : economy::IBankIconClickRouterStub {
+    void Navigate() override { locations.push_back(TransactionLocation); }
+    std::vector<economy::BankTransactionLocations> locations;
+};
+struct Bridge final : level::IZirur2BridgeStub {
+    void OpenMaxLevelStart() override { ++levelStarts; }
+    int levelStarts = 0;
+};
+struct Progress final : IMapProgressManagerStub {
+    int MaxOpenedLevelIndex() const override { return 11; }
+};
+struct RoyalRush final : events::IRoyalRushManagerStub {
+    bool IsActive() const override { return active; }
+    bool IsIconAvailable() const override { return false; }
+    bool active = false;
+};
+struct FirstAttempt final : events::IFirstAttemptManagerStub {
+    bool IsIconActive() const override { return false; }
+};
+struct Skins final : game::ISkinManagerStub {
+    shell::AsyncSpritePtr GetSpriteSkin(const std::string&) override { return nullptr; }
+};
+struct Icons final : game::IIconServiceStub {
+    shell::AsyncSpritePtr GetDailyTaskHUDIcon(events::DailyTaskCondition) override { return nullptr; }
+    shell::AsyncSpritePtr GetDailyTaskMapAnimationIcon(events::DailyTaskCondition) override { return nullptr; }
+};
+/// A task of `total` steps with `progress` done, of which `toAnimate` are still to fly onto the icon.
+struct DailyTask final : events::IDailyTaskManagerStub {
+    bool IsIconAvailable() const override { return available; }
+    bool IsAvailable() const override { return true; }
+    int64_t ExpireTime() const override { return DateOptions::ConvertToTimestamp(TimeHelper::Now()) + 3600 * 5; }
+    int Progress() const override { return progress; }
+    int AccumulatedProgress() const override { return toAnimate; }
+    bool IsNeedToAnimateProgressIcon() const override { return toAnimate > 0; }
+    int Total() const override { return total; }
+    events::DailyTaskCondition Condition() const override { return events::DailyTaskCondition::MovesLeft; }
+    bool available = false;
+    int progress = 0, toAnimate = 0, total = 20;
 };
 
 /// The map's HUD built from its templates, over lives that really regenerate.
@@ -88,6 +144,17 @@ struct MapHud : shell::ShellFixture {
         injector.Map<ui::BasePopUpBlurManager>().ToValue(blur);
         injector.Map<ui::ExitManager>().ToValue(exit);
         injector.Map<ui::UILinkStorageManager>().ToValue(links);
+        injector.Map<economy::IBankIconClickRouter>().ToValue(bank);
+        injector.Map<level::IZirur2Bridge>().ToValue(bridge);
+        injector.Map<IMapProgressManager>().ToValue(progress);
+        injector.Map<events::IRoyalRushManager>().ToValue(royalRush);
+        injector.Map<events::IFirstAttemptManager>().ToValue(firstAttempt);
+        injector.Map<game::ISkinManager>().ToValue(skins);
+        injector.Map<services::IPlayerManager>().ToValue(player);
+        injector.Map<game::IIconService>().ToValue(icons);
+        injector.Map<events::IDailyTaskManager>().ToValue(dailyTask);
+        pool = SceneObject::Create("Pool");
+        injector.Map<ui::UIPoolComponent>().ToValue(pool->AddComponent<ui::UIPoolComponent>());
         injector.Inject(lives);
     }
     ~MapHud() override {
@@ -114,6 +181,13 @@ struct MapHud : shell::ShellFixture {
         return *links.GetComponent<SettingsPanelView>(ui::UILinkKey::BaseHudTopPanel_Settings);
     }
     static void Tap(Component& panel) { panel.Object().GetComponentInChildren<Button>()->Click(); }
+    PlayPanelView& Play() { return *links.GetComponent<PlayPanelView>(ui::UILinkKey::BaseHudBottomPanel_Play); }
+    TeamPanelView& Team() { return *links.GetComponent<TeamPanelView>(ui::UILinkKey::BaseHudBottomPanel_Team); }
+    ui::DailyTaskIconInnerView* Task() {
+        return links.HasKey(ui::UILinkKey::BaseHudRightPanel_DailyTask)
+                   ? links.GetComponent<ui::DailyTaskIconInnerView>(ui::UILinkKey::BaseHudRightPanel_DailyTask).Get()
+                   : nullptr;
+    }
 
     FakeLocalData data;
     ITimer timer;
@@ -130,6 +204,16 @@ struct MapHud : shell::ShellFixture {
     ui::BasePopUpBlurManager blur;
     ui::ExitManager exit;
     ui::UILinkStorageManager links;
+    Bank bank;
+    Bridge bridge;
+    Progress progress;
+    RoyalRush royalRush;
+    FirstAttempt firstAttempt;
+    Skins skins;
+    services::IPlayerManagerStub player;
+    Icons icons;
+    DailyTask dailyTask;
+    Handle<SceneObject> pool;
     std::shared_ptr<MainHUDMediator> hud;
 };
 
@@ -181,10 +265,14 @@ TEST_F(MapHud, ButtonsOpenTheirWindowsExceptDuringAStateChange) {
     Tap(Settings());
     Tap(Lives());
     Tap(Coins());
+    Tap(Team());
+    Tap(Play());
     exit.ESCAPE_PRESSED.Invoke();
-    EXPECT_EQ(windows.opened, (std::vector{WindowId::SETTINGS, WindowId::CLANS, WindowId::QUIT}));
+    EXPECT_EQ(windows.opened, (std::vector{WindowId::SETTINGS, WindowId::CLANS, WindowId::CLANS, WindowId::QUIT}));
     EXPECT_EQ(analytics.taps, std::vector<std::string>{"Bank"});
-    EXPECT_EQ(sounds.played.size(), 3u);
+    EXPECT_EQ(bank.locations, std::vector{economy::BankTransactionLocations::Map}) << "the coins open the bank";
+    EXPECT_EQ(bridge.levelStarts, 1);
+    EXPECT_EQ(sounds.played.size(), 5u);
 
     windows.opened.clear();
     sounds.played.clear();
@@ -192,9 +280,13 @@ TEST_F(MapHud, ButtonsOpenTheirWindowsExceptDuringAStateChange) {
     Tap(Settings());
     Tap(Lives());
     Tap(Coins());
+    Tap(Team());
+    Tap(Play());
     exit.ESCAPE_PRESSED.Invoke();
     EXPECT_TRUE(windows.opened.empty());
     EXPECT_EQ(analytics.taps.size(), 1u);
+    EXPECT_EQ(bank.locations.size(), 1u);
+    EXPECT_EQ(bridge.levelStarts, 1);
     EXPECT_EQ(sounds.played, std::vector{game::AudioNames::TapButtonSound}) << "only the coins still click";
     EXPECT_EQ(ads.banners, std::vector{false}) << "the map hides the banner";
 }
@@ -215,6 +307,93 @@ TEST_F(MapHud, TheFirstLevelsHaveNoPanelsAndUnMediatingLetsGoOfThem) {
     timer.ONE_SECOND_TICK.Invoke();
     exit.ESCAPE_PRESSED.Invoke();
     EXPECT_TRUE(windows.opened.empty()) << "nothing of the HUD still listens";
+}
+
+TEST_F(MapHud, WithoutTeamsTheTeamButtonIsGoneAndTheLivesAskNobody) {
+    windows.hasTeams = false;
+    LivesFrom(4, std::chrono::minutes(10));
+    Open();
+    EXPECT_FALSE(Team().Object().ActiveSelf());
+    Tap(Lives());
+    EXPECT_TRUE(windows.opened.empty());
+}
+
+TEST_F(MapHud, ThePlayButtonShowsTheHighestOpenLevelButNotDuringTheRoyalRush) {
+    LivesFrom(5, {});
+    Open();
+    EXPECT_EQ(Play().LevelText(), "12");
+    royalRush.active = true;
+    royalRush.OnChange.Invoke();
+    EXPECT_EQ(Play().LevelText(), "");
+}
+
+TEST_F(MapHud, TheDailyTaskIconComesWithItsTaskAndFillsAVisibleSliver) {
+    LivesFrom(5, {});
+    Open();
+    EXPECT_EQ(Task(), nullptr);
+    dailyTask.progress = 5;
+    dailyTask.toAnimate = 3;
+    dailyTask.available = true;
+    dailyTask.OnIconAvailabilityChangedEvent.Invoke(TypeId::Of<events::IDailyTaskManager>());
+    ASSERT_NE(Task(), nullptr);
+    EXPECT_FLOAT_EQ(Task()->Progress(), 0.14f) << "2 of 20 shown, raised to the floor";
+    timer.ONE_SECOND_TICK.Invoke();
+    EXPECT_EQ(Task()->TimerText(), "5:00:00") << "the countdown starts with the next second";
+
+    dailyTask.available = false;
+    dailyTask.OnIconAvailabilityChangedEvent.Invoke(TypeId::Of<events::IDailyTaskManager>());
+    EXPECT_EQ(Task(), nullptr);
+}
+
+/// Stands in for the events' own icon, which this program lacks, and keeps what it was given.
+struct TreasureChestPanelMediator final : ui::BaseIconPanelMediator {
+    std::string ResourceId() const override { return "ICONINNER - TOURNAMENT"; }
+    void Mediate() override {
+        BaseIconPanelMediator::Mediate();
+        given = Data();
+    }
+    inline static std::shared_ptr<ui::BasePanelData> given;
+};
+[[maybe_unused]] const bool enrolled =
+    shell::MediatorClasses::Add("TreasureChestPanelMediator", shell::MediatorClass::Of<TreasureChestPanelMediator>());
+
+struct Treasure final : events::ITreasureChestManagerStub {
+    bool IsIconAvailable() const override { return true; }
+};
+
+TEST_F(MapHud, ALevelWindowsIconsKnowTheWindowThatTheyStandIn) {
+    Treasure treasure;
+    context->Injector().Map<events::ITreasureChestManager>().ToValue(treasure);
+    PutTemplate("Test/Window", R"({"Rect": {}, "children": [
+        {"name": "Icons", "include": "Windows/LevelWindows/LevelItems - General/EventIcons"}]})");
+    SceneObject& window = Template::Load("Test/Window").Instantiate();
+    const auto data = std::make_shared<ui::WindowData>();
+    ui::WindowIconColumn column;
+    column.Bind(context->Injector(), window, WindowId::LEVEL_START, data);
+    ASSERT_TRUE(links.HasKey(ui::UILinkKey::BaseHudRightPanel_TreasureChest));
+    ASSERT_NE(TreasureChestPanelMediator::given, nullptr);
+    EXPECT_EQ(TreasureChestPanelMediator::given->Source, WindowId::LEVEL_START);
+    EXPECT_EQ(TreasureChestPanelMediator::given->SourceData, data);
+    EXPECT_TRUE(TreasureChestPanelMediator::given->IsClickFromWindow) << "so that a tap works over the window";
+
+    column.Unbind();
+    EXPECT_FALSE(links.HasKey(ui::UILinkKey::BaseHudRightPanel_TreasureChest));
+    TreasureChestPanelMediator::given.reset();
+}
+
+TEST(DailyTaskFill, SmallProgressOnLongTasksStaysVisible) {
+    const struct {
+        int progress, total;
+        float fill;
+    } cases[] = {{1, 20, 0.14f}, {1, 10, 0.1f}, {0, 20, 0}, {-1, 20, 0}, {10, 20, 0.5f}, {3, 0, 0}};
+    for (const auto& [progress, total, fill] : cases) {
+        EXPECT_FLOAT_EQ(DailyTaskFill::Of(progress, total), fill) << progress << " of " << total;
+    }
+}
+
+TEST(CrossPromo, OnlyTheMakersLinksNameAGame) {
+    EXPECT_EQ(CrossPromoPanelMediator::ProjectName("market://details?id=com.corvella.lumenfarm"), "lumenfarm");
+    EXPECT_EQ(CrossPromoPanelMediator::ProjectName("https://example.org/app"), "");
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ protected:
         driver.emplace(DriverOptions{.profile = profile.folder});
         game.emplace(*driver);
         Do("until state Main");
+        SettleOnTheMap(*driver);
     }
     void Close() {
         game.reset();

@@ -75,7 +75,7 @@ struct Publisher {
         EnrolUpdateWindow();
         DrivenGame game(driver);
         driver.Do("until state " + std::string(state));
-        driver.Do("until idle");
+        SettleOnTheMap(driver);
         if (look) look(game);
         std::vector<std::string> requests;
         for (const RecordedCall& call : CallLog::Take()) {
@@ -92,9 +92,9 @@ struct Publisher {
         game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
         DrivenGame game(driver);
         driver.Do("until state Main");
-        driver.Do("until idle");
+        SettleOnTheMap(driver);
         driver.Do("reach " + std::to_string(level));
-        driver.Do("until idle");
+        SettleOnTheMap(driver);
         std::vector<std::string> requests;
         for (const RecordedCall& call : CallLog::Take()) {
             if (call.kind == CallKind::Request) requests.push_back(call.name);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "contracts/game/ISettings.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/storage/Resources.hpp"
 #include "shell/assets/AssetTables.hpp"
@@ -46,6 +47,16 @@ TEST(WindowCommands, OpenShowsAWindowWithItsSampleData) {
     EXPECT_EQ(game.Require<ui::IWindowsManager>().TotalLoaded(), 0);
 
     EXPECT_THAT(test::ErrorOf([&] { driver.Do("open MAP_CHEATS"); }), testing::HasSubstr("there is no window"));
+}
+
+TEST(WindowCommands, LanguageSwitchesAsTheSettingsDoAndRefusesAnUnknownOne) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    EXPECT_EQ(driver.Do("language french")["language"].AsString(), "French");
+    EXPECT_EQ(game.Require<game::ISettings>().Language(), SystemLanguage::French);
+    EXPECT_THAT(test::ErrorOf([&] { driver.Do("language Klingon"); }), testing::HasSubstr("no language"));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "framework/injection/Injector.hpp"
-#include "game/pending/InactiveEconomy.hpp"
 #include "game/pending/InactiveEvents.hpp"
 #include "game/pending/InactiveLevelFlow.hpp"
 #include "services/analytics/BankAnalyticsManager.hpp"
@@ -12,8 +11,10 @@
 #include "stubs/ICDNManager.hpp"
 #include "stubs/IGameStateManager.hpp"
 #include "stubs/IInventoryManager.hpp"
+#include "stubs/IKestruneMultiOfferManager.hpp"
 #include "stubs/ILivesManager.hpp"
 #include "stubs/IMapProgressManager.hpp"
+#include "stubs/IOneTimeOfferManager.hpp"
 #include "stubs/IPlayerManager.hpp"
 #include "stubs/IZirur2AnalyticsManager.hpp"
 #include "tests/support/platform/TestRun.hpp"
@@ -81,6 +82,15 @@ struct States : game::IGameStateManagerStub {
 };
 struct Tests : persistence::IABTestManagerStub {};
 
+/// Offers that are not on.
+struct NoMultiOffer : economy::IKestruneMultiOfferManagerStub {
+    int PackId() const override { return 0; }
+    bool IsActive() const override { return false; }
+};
+struct NoOneTimeOffer : economy::IOneTimeOfferManagerStub {
+    bool IsActive() const override { return false; }
+};
+
 struct BackOffice : testing::Test {
     BackOffice() {
         injector.Map<backoffice::IBackOfficeSdk>().ToValue(sdk);
@@ -125,8 +135,8 @@ struct BackOffice : testing::Test {
     events::InactiveTopScoresManager topScores;
     events::InactiveTopTeamManager topTeam;
     events::InactiveRoyalRushManager royalRush;
-    economy::InactiveMultiOfferManager multiOffer;
-    economy::InactiveOneTimeOfferManager oneTimeOffer;
+    NoMultiOffer multiOffer;
+    NoOneTimeOffer oneTimeOffer;
     events::InactiveDailyTaskManager dailyTask;
     Injector injector;
     BOAnalyticManager manager;

@@ -2,7 +2,6 @@
 
 #include "framework/injection/Injector.hpp"
 #include "game/pending/InactiveClans.hpp"
-#include "game/pending/InactiveEconomy.hpp"
 #include "game/pending/InactiveEvents.hpp"
 #include "game/pending/InactiveLevelFlow.hpp"
 #include "game/pending/InactiveServices.hpp"
@@ -10,6 +9,7 @@
 #include "stubs/IApplication.hpp"
 #include "stubs/IBOAnalyticManager.hpp"
 #include "stubs/ICorvellaIDManager.hpp"
+#include "stubs/IPromoPackManager.hpp"
 #include "stubs/IWindowsManager.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
@@ -25,6 +25,11 @@ struct BackOffice : IBOAnalyticManagerStub {
 
 struct Application : shell::IApplicationStub {};
 struct Windows : ui::IWindowsManagerStub {};
+
+/// No pack is on offer.
+struct NoPromoPack : economy::IPromoPackManagerStub {
+    std::optional<economy::BankProductItem> Pack() const override { return std::nullopt; }
+};
 
 struct Facade : testing::Test {
     Facade() {
@@ -54,7 +59,7 @@ struct Facade : testing::Test {
     Application application;
     Windows windows;
     clans::InactiveClanManager clans;
-    economy::InactivePromoPackManager promoPacks;
+    NoPromoPack promoPacks;
     Injector injector;
     AnalyticManager facade;
 };

@@ -5,10 +5,12 @@
 #include "platform/core/Time.hpp"
 #include "platform/storage/Resources.hpp"
 #include "platform/text/Fonts.hpp"
+#include "stubs/IApplication.hpp"
 #include "stubs/ISoundManager.hpp"
 #include "system/GameManager.hpp"
 #include "system/language/HVLocalizationManager.hpp"
 #include "system/settings/SettingsManager.hpp"
+#include "tests/support/FakeLocalData.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::system {
@@ -86,6 +88,21 @@ TEST_F(ShellServices, TheServerClockFollowsRealTimeHoweverOftenItIsTicked) {
         timer.ONE_SECOND_TICK.Invoke();
         EXPECT_EQ(TimeHelper::ServerTimeUTC(), 1060);
     }
+}
+
+TEST_F(ShellServices, TheServerClockHasMovedOnBeforeAnyManagerHearsOfTheResume) {
+    test::FakeLocalData data;
+    shell::IApplicationStub application;
+    injector.Map<persistence::ILocalDataManager>().ToValue(data);
+    injector.Map<shell::IApplication>().ToValue(application);
+    const auto game = injector.Make<GameManager>();
+    game->EarlyInit();
+    game->SetServerTime(1000);
+    int64_t seenOnResume = 0;
+    application.RESUME.Add(this, [&] { seenOnResume = TimeHelper::ServerTimeUTC(); });  // as the lives do, later
+    Clock::Skip(std::chrono::hours(2));
+    application.RESUME.Invoke();
+    EXPECT_EQ(seenOnResume, 1000 + 2 * 3600);
 }
 
 }  // namespace

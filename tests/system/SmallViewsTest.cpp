@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/animation/Figure.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Resources.hpp"
 #include "platform/widgets/graphics/Image.hpp"
@@ -48,6 +49,27 @@ TEST(SmallViews, ARandomParameterStaysWithinItsBounds) {
     auto& animator = root.RequireComponent<Animator>();
     root.RequireComponent<RandomStateMachineBehaviour>().OnStateEnter(animator);
     EXPECT_EQ(animator.GetInteger("Pose"), 2);
+}
+
+TEST(SmallViews, AFigureReposedHoldsTheFirstPoseOfItsAnimationAndPlaysNothing) {
+    test::TestRun run;
+    SceneObject& root =
+        Make(R"({"Figure": {"states": {"wave": {"length": 1, "tracks": {"Arm:turn": [[0, 30], [1, 90]]}}}},
+        "SpineAnimationController": {"animation": ".", "animationName": "wave", "isLoop": true},
+        "children": [{"name": "Arm"}]})");
+    auto& controller = root.RequireComponent<SpineAnimationController>();
+    auto& figure = root.RequireComponent<Figure>();
+    controller.Repose();
+    run.RunFor(0.5);
+    EXPECT_EQ(root.FindDescendant("Arm")->LocalRotation(), 30);
+    EXPECT_EQ(figure.Current(0), nullptr);
+
+    controller.Play();
+    run.RunFor(2.5);
+    ASSERT_NE(figure.Current(0), nullptr);
+    EXPECT_TRUE(figure.Current(0)->loops);
+    controller.Clear();
+    EXPECT_EQ(figure.Current(0), nullptr);
 }
 
 TEST(SmallViews, ATouchReadsAsItsFields) {

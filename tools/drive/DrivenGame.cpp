@@ -18,4 +18,17 @@ IContext& DrivenGame::Context() const {
     return *FindContext();
 }
 
+void SettleOnTheMap(Driver& driver) {
+    for (int offers = 0; offers < 3; ++offers) {
+        if (driver.Execute("until idle")["ok"].AsBool()) return;
+        const std::string windows = driver.Do("state")["windows"].ToJson();
+        const bool offered = windows.find("STARTER_PACK") != std::string::npos ||
+                             windows.find("PROMO_PACK") != std::string::npos ||
+                             windows.find("MULTI_OFFER") != std::string::npos;
+        if (!offered) break;
+        driver.Do("back");
+    }
+    driver.Do("until idle");
+}
+
 }  // namespace hv::drive

@@ -29,6 +29,10 @@ private:
     Handle<game::HalvaneStartBehaviour> _root;
 };
 
+/// Runs until the map is at rest, closing as a player would the pack that its start offers: from the twelfth level on
+/// each start of the game may offer one before the map settles.
+void SettleOnTheMap(Driver& driver);
+
 /// Each of these adds the commands of one topic.
 void AddGameCommands(Driver& driver, const DrivenGame& game);
 void AddWindowCommands(Driver& driver, const DrivenGame& game);

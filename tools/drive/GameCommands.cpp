@@ -1,6 +1,7 @@
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IMainStateFlowManager.hpp"
+#include "contracts/game/ISettings.hpp"
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/map/IMapCheatsManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
@@ -88,6 +89,14 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
         const auto* states = Find<game::IGameStateManager>(game);
         if (!flow || !states || !states->IsCurrent(GameState::Main)) return false;
         return flow->State() != game::MainFlowStates::Idle && flow->State() != game::MainFlowStates::FirstStart;
+    });
+    driver.Add("language", [&driver, game](Arguments& arguments) {
+        const std::string name = arguments.Rest("NAME");
+        const std::optional<SystemLanguage> language = ParseEnum<SystemLanguage>(name);
+        if (!language) throw std::runtime_error("there is no language \"" + name + "\"");
+        game.Require<game::ISettings>().SetLanguage(*language);
+        driver.Frames().RunFor(0.1);
+        return Value::Of({{"language", EnumName(*language)}});
     });
     driver.Add("reach", [&driver, game](Arguments& arguments) {
         const int level = static_cast<int>(arguments.Number("LEVEL", 1, 100'000));

@@ -2,6 +2,7 @@
 
 #include "standins/StandInServers.hpp"
 #include "standins/device/DesktopStore.hpp"
+#include "standins/device/StandInAds.hpp"
 #include "tools/drive/Driver.hpp"
 
 namespace hv::drive {
@@ -49,6 +50,13 @@ void AddServerCommands(Driver& driver) {
     driver.Add("store buy", [] { Store().SetAnswer(StoreAnswer::Buy); });
     driver.Add("store cancel", [] { Store().SetAnswer(StoreAnswer::Cancel); });
     driver.Add("store fail", [] { Store().SetAnswer(StoreAnswer::Fail); });
+
+    using standins::StandInAds;
+    driver.Add("ads play", [] { StandInAds::SetAnswer(std::nullopt); });
+    for (const char* outcome : {"watch", "after-close", "late", "skip", "fail", "click"})
+        driver.Add(std::string("ads ") + outcome, [outcome] { StandInAds::SetAnswer(StandInAds::OutcomeOf(outcome)); });
+    driver.Add("ads fill", [] { StandInAds::SetFill(true); });
+    driver.Add("ads no-fill", [] { StandInAds::SetFill(false); });
 }
 
 }  // namespace hv::drive

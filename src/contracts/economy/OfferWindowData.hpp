@@ -2,9 +2,9 @@
 
 #include "contracts/ui/SequenceWindowData.hpp"
 
-// What the offers' windows are opened with when they are steps of the map's pop-ups.
 namespace hv::economy {
 
+/// What the launch and after-level pop-ups open the offer windows with; the HUD icons open them without data.
 struct MultiOfferWindowData : ui::SequenceWindowData {
     using SequenceWindowData::SequenceWindowData;
 };

@@ -26,6 +26,8 @@ public:
     /// where it is counted.
     virtual TaskPtr AnimateAchievePostcard(const map::MapInfoPointMeta& infoPoint,
                                            const rewards::PostcardMeta& postcard) = 0;
+    /// The advert after a won level, where its placement has one; it ends at once without.
+    virtual TaskPtr InterstitialAdLevelComplete(bool isHideAnimateRewards, bool isForceSyncCoins) = 0;
 };
 
 }  // namespace hv::game

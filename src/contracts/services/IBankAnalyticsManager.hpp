@@ -45,6 +45,8 @@ public:
     virtual void TrackPurchaseSequence() = 0;
     /// The testers' payer simulation: clears the purchases, or fakes one.
     virtual void UpdatePurchaseDataCheat() = 0;
+    /// Which payer the testers' simulation plays.
+    virtual void SetDebugType(BankDebugType type) = 0;
 
     /// As the server dictionary holds it.
     int MaxPurchasePriceInCents() const { return static_cast<int>(std::lround(MaxPurchasePrice() * 100.0)); }

@@ -44,6 +44,8 @@ struct ChooseNameWindowData : ui::SequenceWindowData {
 /// DOWNLOAD: `Callback` learns whether the font bundle came.
 struct DownloadData : ui::SequenceWindowData {
     Delegate<void(bool)> Callback;
+    /// Shows this share as done and downloads nothing: how a preview of the window looks.
+    std::optional<float> PreviewProgress;
 };
 
 /// CORVELLA_ID_CONNECT, as a step of the pop-up chains.

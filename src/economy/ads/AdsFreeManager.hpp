@@ -2,6 +2,7 @@
 
 #include "contracts/economy/IAdsFreeManager.hpp"
 #include "contracts/economy/IAdsMapScreenBoosterManager.hpp"
+#include "framework/injection/Inject.hpp"
 
 namespace hv::events {
 class IServerDictionaryManager;
@@ -10,6 +11,7 @@ class IServerDictionaryManager;
 namespace hv::economy {
 
 class IAdsManager;
+class IBankCommonBuyRouter;
 
 /// The removal of advertising, bought once as "adsfree1": no banner and no interstitial, while rewarded videos stay.
 class AdsFreeManager final : public IAdsFreeManager, public Tracked {
@@ -20,9 +22,12 @@ public:
     void SetEnableAdsFree(bool enabled) override;
     void UpdateIcon() override;
     bool IsIconAvailable() const override { return !IsEnableAdsFree(); }
+    /// The end of the purchase that the ad-removal window started.
+    void OnPurchaseDone(bool success);
 
 private:
     Inject<events::IServerDictionaryManager> _dictionary{this};
+    Inject<IBankCommonBuyRouter> _buyRouter{this};
 };
 
 /// Owns the map's icon that offers a booster for a video.

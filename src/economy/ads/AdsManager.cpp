@@ -587,6 +587,7 @@ void AdsManager::Init() {
     _levelSession->OnLevelRestart.Add(this, &AdsManager::OnLevelRestart);
     _player->OnLevelUpEvent.Add(this, &AdsManager::OnLevelUp);
     _timer->ONE_SECOND_TICK.Add(this, &AdsManager::OnSecondTick);
+    _bank->OnBuyEvent.Add(this, &AdsManager::OnBankBuy);
     _banner = std::make_unique<AdsBanner>(*this, *_analytics);
 }
 

@@ -146,6 +146,7 @@ private:
     Inject<IInventoryManager> _inventory{this};
     Inject<IExtraMovesManager> _extraMoves{this};
     Inject<rewards::IStarChestManager> _starChest{this};
+    Inject<IKestruneBankManager> _bank{this};
     Inject<IAdsMapScreenBoosterManager> _mapScreenBooster{this};
 
     std::optional<AdsConfig> _config;

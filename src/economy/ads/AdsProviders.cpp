@@ -30,8 +30,7 @@ void ZentrovaAdsProvider::Init() {
     Zentrova::VideoPostViewDidClick().Add(&_handlers, [this](const std::string& name) { OnClick(name); });
     Zentrova::VideoDidCache().Add(&_handlers, [this](const std::string& name) { OnCache(name); });
     Zentrova::VideoDidFailToLoad().Add(&_handlers, [this](const std::string& name, backoffice::AdError error) {
-        Log(fmt::format("Video did fail to load: {} : {}", name, static_cast<int>(error)));
-        OnAvailabilityChangedEvent.Invoke(AdsProviderId::Zentrova, false);
+        OnFailToLoad(name, static_cast<int>(error));
     });
     ReloadIfEmpty();
     Zentrova::SetLogEnable(!Defines::PRODUCTION);
@@ -41,6 +40,7 @@ void ZentrovaAdsProvider::DeInit() { _handlers.Renew(); }
 
 void ZentrovaAdsProvider::PresentRewardedVideo(AdsPlacementId placementId) {
     _placementId = placementId;
+    _isStarting = true;
     Log(fmt::format("Zentrova: Start showing video ad for {}", NameOf(placementId)));
     backoffice::Zentrova::ShowVideo(NameOf(placementId));
 }
@@ -49,9 +49,20 @@ void ZentrovaAdsProvider::ReloadIfEmpty() {
     if (!backoffice::Zentrova::IsReadyVideo(PluginPlacement)) backoffice::Zentrova::CacheVideo(PluginPlacement);
 }
 
-void ZentrovaAdsProvider::OnDisplay(const std::string& name) { Log("Video window did display: " + name); }
+void ZentrovaAdsProvider::OnDisplay(const std::string& name) {
+    _isStarting = false;
+    Log("Video window did display: " + name);
+}
+
+void ZentrovaAdsProvider::OnFailToLoad(const std::string& name, int error) {
+    Log(fmt::format("Video did fail to load: {} : {}", name, error));
+    OnAvailabilityChangedEvent.Invoke(AdsProviderId::Zentrova, false);
+    // A video that was to be shown and could not load will close no screen: its show ends here, unwatched.
+    if (std::exchange(_isStarting, false)) OnAdsClosedEvent.Invoke(*this, _placementId);
+}
 
 void ZentrovaAdsProvider::OnClose(const std::string& name) {
+    _isStarting = false;
     Log("Video window did close: " + name);
     OnAdsClosedEvent.Invoke(*this, _placementId);
     ReloadIfEmpty();
@@ -93,11 +104,15 @@ void IronSourceAdsProvider::DeInit() { _handlers.Renew(); }
 void IronSourceAdsProvider::PresentRewardedVideo(AdsPlacementId placementId) {
     Log(fmt::format("IronSource: Start showing video ad for {}", NameOf(placementId)));
     _placementId = placementId;
+    ShowAd();
+}
+
+void IronSourceAdsProvider::ShowAd() {
     if (IAdvertising* sdk = Sdk()) {
-        sdk->Show(Unit(), NameOf(placementId));
+        sdk->Show(Unit(), NameOf(_placementId));
     } else {
         // Without the network nothing would ever answer; the manager hears of a show that ended at once.
-        OnAdsClosedEvent.Invoke(*this, placementId);
+        OnAdsClosedEvent.Invoke(*this, _placementId);
     }
 }
 

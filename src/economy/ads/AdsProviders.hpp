@@ -62,8 +62,11 @@ private:
     void OnReward(const std::string& name);
     void OnClick(const std::string& name);
     void OnCache(const std::string& name);
+    void OnFailToLoad(const std::string& name, int error);
 
     Lifeline _handlers;
+    /// Asked to show, and not yet on screen.
+    bool _isStarting = false;
 };
 
 /// The mediation network: its rewarded videos and its interstitials are two providers.
@@ -80,6 +83,8 @@ protected:
     virtual AdUnit Unit() const = 0;
     virtual void InitUnits() = 0;
     virtual void OnAdEvent(const AdEvent& event) = 0;
+    /// Shows the unit's advert for the remembered placement.
+    void ShowAd();
     /// Null on a device without the network.
     static IAdvertising* Sdk();
 

@@ -1,5 +1,7 @@
 #include "framework/util/PriceFormat.hpp"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 namespace hv {
@@ -42,7 +44,34 @@ std::string Shorten(int64_t amount, int64_t threshold, std::string (*number)(int
     return number(amount, unit) + *letter;
 }
 
+/// As the pattern "#.##" or "##.#" writes a count of hundredths: no zeros at the end, none before the point.
+std::string Pattern(int64_t hundredths) {
+    const std::string sign = hundredths < 0 ? "-" : "";
+    const int64_t count = std::llabs(hundredths);
+    std::string whole = count / 100 == 0 ? std::string() : std::to_string(count / 100);
+    if (count % 100 == 0) return count == 0 ? std::string() : sign + whole;
+    if (count % 10 == 0) return fmt::format("{}{}.{}", sign, whole, count % 100 / 10);
+    return fmt::format("{}{}.{:02}", sign, whole, count % 100);
+}
+
+/// Decimals are taken to nine places, so that 12.345 is that and not a binary neighbour of it.
+constexpr int64_t DecimalUnit = 1'000'000'000;
+int64_t Exact(long double value) { return std::llround(value * DecimalUnit); }
+
 }  // namespace
+
+std::string PriceFormat::FormatDigitNumber(long double value) {
+    const int64_t units = Exact(value);
+    const auto below = [units](int64_t unit) { return units >= 0 ? units / unit : -((-units + unit - 1) / unit); };
+    const int64_t whole = DivideRounded(units, DecimalUnit);
+    if (whole < 10) return Pattern(below(DecimalUnit / 100));
+    if (whole < 100) return Pattern(below(DecimalUnit / 10) * 10);
+    return std::to_string(whole);
+}
+
+std::string PriceFormat::FormatSixDiditNumber(long double value) {
+    return Pattern(DivideRounded(Exact(value), DecimalUnit / 100));
+}
 
 std::string PriceFormat::Format(int64_t amount) { return Shorten(amount, 10 * Thousand, ThreeDigits); }
 

@@ -18,6 +18,11 @@ struct PriceFormat {
     /// "-1,234".
     static std::string FormatWhite(int64_t amount);
     static std::string FormatComma(int64_t amount) { return FormatWhite(amount); }
+    /// A decimal shortened as `Format` shortens what it divides: two decimals below 10, one below 100, none above,
+    /// cut rather than rounded; no digit before the point when the whole part is 0.
+    static std::string FormatDigitNumber(long double value);
+    /// Rounded to two decimals, half to even.
+    static std::string FormatSixDiditNumber(long double value);
 };
 
 }  // namespace hv

@@ -12,6 +12,9 @@
 #include "economy/ads/AdsManager.hpp"
 #include "economy/bank/BankCacheManager.hpp"
 #include "economy/bank/KestruneBankManager.hpp"
+#include "economy/offers/MultiOfferManager.hpp"
+#include "economy/offers/OneTimeOfferManager.hpp"
+#include "economy/offers/PromoPackManager.hpp"
 #include "economy/routers/AdsOfferCommonRouter.hpp"
 #include "economy/routers/BankBuyBoosterRouter.hpp"
 #include "economy/routers/BankBuyLivesRouter.hpp"
@@ -211,10 +214,10 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::FadeManager, system::IFadeManager>(),
         Bind<tutorials::TutorialCleanupManager, tutorials::ITutorialCleanupManager>(),
         Bind<system::SpriteDataBaseManager, ISpriteDataBaseManager>(),
-        Bind<economy::InactivePromoPackManager, economy::IPromoPackManager>(),
-        Bind<economy::InactiveMultiOfferManager, economy::IKestruneMultiOfferManager>(),
+        Bind<economy::PromoPackManager, economy::PromoPackManager, economy::IPromoPackManager>(),
+        Bind<economy::KestruneMultiOfferManager, economy::IKestruneMultiOfferManager>(),
         Bind<economy::AdsManager, economy::IAdsManager>(),
-        Bind<economy::AdsFreeManager, economy::IAdsFreeManager>(),
+        Bind<economy::AdsFreeManager, economy::AdsFreeManager, economy::IAdsFreeManager>(),
         Bind<economy::AdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
         Bind<rewards::SystemRewardManager, rewards::ISystemRewardManager>(),
         Bind<clans::InactiveClanManager, clans::IClanManager>(),
@@ -232,7 +235,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<system::FontManager, IFontManager>(),
         Bind<rewards::WelcomeBackManager, rewards::IWelcomeBackManager>(),
         Bind<services::CorvellaIDManager, services::ICorvellaIDManager>(),
-        Bind<economy::InactiveOneTimeOfferManager, economy::IOneTimeOfferManager>(),
+        Bind<economy::OneTimeOfferManager, economy::IOneTimeOfferManager>(),
         Bind<AssetBundleManager, IAssetBundleManager>(),
         Bind<rewards::DailyBonusManager, rewards::IDailyBonusManager>(),
         Bind<economy::RateUsManager, economy::IRateUsManager>(),

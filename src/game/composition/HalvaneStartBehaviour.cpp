@@ -4,6 +4,7 @@
 #include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/render/Graphics.hpp"
 #include "platform/scene/Template.hpp"
 #include "shell/startup/ApplicationBehaviour.hpp"
 #include "ui/scene/Cameras.hpp"
@@ -18,7 +19,11 @@ HV_COMPONENT(HalvaneStartBehaviour);
 
 void BaseStartBehaviour::Awake() {
     constexpr int SlowDeviceMegabytes = 1024;
-    Application::SetTargetFrameRate(Device::MemoryMegabytes() <= SlowDeviceMegabytes ? 30 : 60);
+    constexpr int SmallDeviceMegabytes = 512;
+    // The window never waits for the display's refresh (the loop keeps the pace), and SDL keeps the screen awake.
+    const int memory = Device::MemoryMegabytes();
+    Application::SetTargetFrameRate(memory <= SlowDeviceMegabytes ? 30 : 60);
+    if (memory <= SmallDeviceMegabytes) Graphics::SetHalfResolutionTextures(true);
     VantorStartBehaviour::Awake();
 }
 

@@ -220,6 +220,9 @@ TaskPtr MapFlowTasks::MakeChain() {
 TaskPtr MapFlowTasks::GenericPopUps() { return MakeChain<map::GenericPopUpsHierarchyTask>(); }
 TaskPtr MapFlowTasks::LaunchPopUps() { return MakeChain<map::LaunchPopUpsHierarchyTask>(); }
 TaskPtr MapFlowTasks::RegularPopUps() { return MakeChain<map::RegularPopUpsHierarchyTask>(); }
+TaskPtr MapFlowTasks::InterstitialAdLevelComplete(bool isHideAnimateRewards, bool isForceSyncCoins) {
+    return std::make_shared<InterstitialAdLevelCompleteTask>(*_injector, isHideAnimateRewards, isForceSyncCoins);
+}
 
 TaskPtr MapFlowTasks::AnimateAchievePostcard(const map::MapInfoPointMeta& infoPoint,
                                              const rewards::PostcardMeta& postcard) {

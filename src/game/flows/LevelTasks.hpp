@@ -151,6 +151,7 @@ public:
     TaskPtr RegularPopUps() override;
     TaskPtr AnimateAchievePostcard(const map::MapInfoPointMeta& infoPoint,
                                    const rewards::PostcardMeta& postcard) override;
+    TaskPtr InterstitialAdLevelComplete(bool isHideAnimateRewards, bool isForceSyncCoins) override;
 
     TaskPtr TreasureChestLaunch(std::shared_ptr<ui::SequenceData> root) override;
     TaskPtr TreasureChestReward() override;

@@ -2,8 +2,13 @@
 
 #include <charconv>
 
+#include "contracts/economy/IAdsManager.hpp"
+#include "contracts/economy/IconRouters.hpp"
 #include "contracts/events/ITreasureChestManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/map/IMapNodeManager.hpp"
+#include "contracts/map/IMapNodeRenderManager.hpp"
+#include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/save/ISaveManager.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
@@ -18,6 +23,61 @@ namespace {
 constexpr char OwnNetwork[] = "fb";
 
 }  // namespace
+
+MapLoadEpisodeViewTask::MapLoadEpisodeViewTask(IInjector& injector, std::string episodeId, bool isAsync,
+                                               shell::PrefabPriority priority)
+    : _mapEpisodeViewsManager(injector.Require<map::IMapEpisodeViewsManager>()),
+      _nodeRenderManager(
+          dynamic_cast<map::IKestruneMapNodeRenderManager*>(&injector.Require<map::IMapNodeRenderManager>())),
+      _mapNodeManager(injector.Require<map::IMapNodeManager>()),
+      _episodeId(std::move(episodeId)),
+      _isAsync(isAsync),
+      _priority(priority) {}
+
+void MapLoadEpisodeViewTask::Execute() {
+    const std::shared_ptr<map::MapNode> node = map::HVMapNodeExtensions::FindEpisode(_mapNodeManager, _episodeId);
+    const auto* episode = node ? dynamic_cast<const map::MapEpisode*>(node->Model.get()) : nullptr;
+    if (!episode) throw std::logic_error("There is no episode \"" + _episodeId + "\" on the map");
+    if (!_nodeRenderManager) throw std::logic_error("The map's renderer is not the game's own");
+    _assetId = episode->Meta.AssetName;
+    _mapEpisodeViewsManager.OnViewLoadedEvent.Add(this, &MapLoadEpisodeViewTask::OnViewLoaded);
+    _mapEpisodeViewsManager.LoadMapEpisodeView(_assetId, _isAsync, _priority);
+}
+
+void MapLoadEpisodeViewTask::OnViewLoaded(const std::string& assetId, map::MapEpisodeView& episodeView) {
+    if (assetId != _assetId) return;
+    _mapEpisodeViewsManager.OnViewLoadedEvent.RemoveAll(this);
+    _nodeRenderManager->BindEpisodeView(assetId, episodeView);
+    SetCompleted();
+}
+
+InterstitialAdLevelCompleteTask::InterstitialAdLevelCompleteTask(IInjector& injector, bool isHideAnimateRewards,
+                                                                 bool isForceSyncCoins)
+    : _adsManager(injector.Require<economy::IAdsManager>()),
+      _networkManager(injector.Require<persistence::INetworkManager>()),
+      _adsOfferCommonRouter(injector.Get<economy::IAdsOfferCommonRouter>()),
+      _isHideAnimateRewards(isHideAnimateRewards),
+      _isForceSyncCoins(isForceSyncCoins) {}
+
+void InterstitialAdLevelCompleteTask::Execute() {
+    constexpr economy::AdsPlacementId Placement = economy::AdsPlacementId::LevelComplete;
+    if (!_adsOfferCommonRouter || !_networkManager.IsInternetAvailable() ||
+        !_adsManager.IsPlacementAvailable(Placement)) {
+        SetCompleted();
+        return;
+    }
+    _adsOfferCommonRouter->OnDoneEvent.Add(this, &InterstitialAdLevelCompleteTask::OnRouterDone);
+    _adsOfferCommonRouter->Placement = Placement;
+    _adsOfferCommonRouter->IsShowOffer = false;
+    _adsOfferCommonRouter->IsHideAnimateRewards = _isHideAnimateRewards;
+    _adsOfferCommonRouter->IsForceSyncCoins = _isForceSyncCoins;
+    _adsOfferCommonRouter->Navigate();
+}
+
+void InterstitialAdLevelCompleteTask::OnRouterDone(bool) {
+    _adsOfferCommonRouter->OnDoneEvent.RemoveAll(this);
+    SetCompleted();
+}
 
 void ResetAllModelsTask::Execute() {
     for (persistence::ISavableManager* manager : _serializableProcessorManager.SerializableManagers) manager->Reset();

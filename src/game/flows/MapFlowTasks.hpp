@@ -6,6 +6,7 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "contracts/ui/SequenceWindowData.hpp"
 #include "framework/tasks/FlowTasks.hpp"
+#include "shell/assets/IPrefabManager.hpp"
 
 namespace hv::persistence {
 class IIdentityManager;
@@ -18,6 +19,19 @@ class ISocialServiceConnection;
 namespace hv::level {
 class IZirur2Bridge;
 }
+namespace hv::economy {
+class IAdsManager;
+class IAdsOfferCommonRouter;
+}  // namespace hv::economy
+namespace hv::map {
+class IKestruneMapNodeRenderManager;
+class IMapEpisodeViewsManager;
+class IMapNodeManager;
+class MapEpisodeView;
+}  // namespace hv::map
+namespace hv::persistence {
+class INetworkManager;
+}
 namespace hv::events {
 class ITreasureChestManager;
 }
@@ -26,6 +40,40 @@ enum class ChestType;
 }
 
 namespace hv::game {
+
+/// Loads one episode's backdrop and hands it to the map's renderer; it lasts until the backdrop is there.
+class MapLoadEpisodeViewTask final : public AsyncTaskBase {
+public:
+    MapLoadEpisodeViewTask(IInjector& injector, std::string episodeId, bool isAsync, shell::PrefabPriority priority);
+
+private:
+    void Execute() override;
+    void OnViewLoaded(const std::string& assetId, map::MapEpisodeView& episodeView);
+
+    map::IMapEpisodeViewsManager& _mapEpisodeViewsManager;
+    map::IKestruneMapNodeRenderManager* _nodeRenderManager;
+    map::IMapNodeManager& _mapNodeManager;
+    std::string _episodeId;
+    bool _isAsync;
+    shell::PrefabPriority _priority;
+    std::string _assetId;
+};
+
+/// The advert after a won level, where the placement has one; it ends with the advert, or at once without one.
+class InterstitialAdLevelCompleteTask final : public AsyncTaskBase {
+public:
+    InterstitialAdLevelCompleteTask(IInjector& injector, bool isHideAnimateRewards, bool isForceSyncCoins);
+
+private:
+    void Execute() override;
+    void OnRouterDone(bool);
+
+    economy::IAdsManager& _adsManager;
+    persistence::INetworkManager& _networkManager;
+    economy::IAdsOfferCommonRouter* _adsOfferCommonRouter;
+    bool _isHideAnimateRewards;
+    bool _isForceSyncCoins;
+};
 
 /// Resets every manager that keeps a local save.
 class ResetAllModelsTask final : public AsyncTaskBase {

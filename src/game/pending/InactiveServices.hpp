@@ -30,6 +30,7 @@ public:
     void TrackProductMovement(const std::string& productId) override {}
     void TrackPurchaseSequence() override {}
     void UpdatePurchaseDataCheat() override {}
+    void SetDebugType(BankDebugType) override {}
 
 private:
     std::vector<economy::BankTransactionLocations> _none;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/constants/CommonConstants.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
@@ -16,6 +17,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/net/BundleDownload.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "shell/assets/IPrefabManager.hpp"
 #include "ui/scene/SceneComponents.hpp"
 #include "ui/widgets/Sliders.hpp"
 
@@ -77,7 +79,19 @@ bool AssetBundleManager::IsVersionCached(const AssetBundleData& bundle) const {
 bool AssetBundleManager::IsBundleRequired(const AssetBundleData& bundle) const {
     const auto entry = std::ranges::find(_contentManifest.ContentData, bundle.Name,
                                          [](const ContentData& data) { return EnumName(data.BundleNamel); });
-    return entry != _contentManifest.ContentData.end() && _playerManager->Level() >= entry->StartLevelIndex;
+    if (entry == _contentManifest.ContentData.end()) return false;
+    if (_playerManager->Level() >= entry->StartLevelIndex) return true;
+    // A city that the player has chosen, or one that the map shows, needs its bundle before its levels come.
+    if (!_mapProgressManager->SelectedEpisodeId().empty()) {
+        if (const std::optional<map::MapEpisodeMeta> selected = _mapProgressManager->SelectedEpisodeMeta();
+            selected && _prefabManager->IsInBundle(selected->AssetName) &&
+            _prefabManager->GetBundleName(selected->AssetName) == bundle.Name)
+            return true;
+    }
+    for (const std::string& asset : _mapProgressManager->BusyEpisodesAssets()) {
+        if (!asset.empty() && _prefabManager->GetBundleName(asset) == bundle.Name) return true;
+    }
+    return false;
 }
 
 TaskRoutine WaitCachingReadyTask::Wait() {

@@ -21,6 +21,12 @@ namespace hv::persistence {
 class INetworkManager;
 struct ExtendedResponseData;
 }  // namespace hv::persistence
+namespace hv::map {
+class IMapProgressManager;
+}
+namespace hv::shell {
+class IPrefabManager;
+}
 namespace hv::system {
 class IConfirmationWindowService;
 }
@@ -49,6 +55,8 @@ public:
 private:
     Inject<persistence::ILocalDataManager> _localDataManager{this};
     Inject<services::IPlayerManager> _playerManager{this};
+    Inject<map::IMapProgressManager> _mapProgressManager{this};
+    Inject<shell::IPrefabManager> _prefabManager{this};
     std::optional<AssetBundlesManifest> _manifest;
     game::ContentManifest _contentManifest;
     bool _isManifestUpdated = false;
@@ -189,9 +197,16 @@ class LoadLanguageBundlesAction final : public ActionBase {
 class BundleSpriteTextureProvider final : public IAsyncSpriteTextureProvider {
 public:
     BundleData GetTexturePathAndVersion(std::string_view spriteName) const override;
-    void Reset() { _isReady = false; }
+    std::vector<BundleData> GetMainBundles() const override { return _mainBundles; }
+    /// No names are kept out of the bundles.
+    std::vector<std::string> GetExcludeBundlePrefixs() const { return {}; }
+    void Reset() {
+        _mainBundles.clear();
+        _isReady = false;
+    }
 
 private:
+    std::vector<BundleData> _mainBundles;
     std::map<std::string, BundleData> _bundleMap;
     bool _isReady = false;
 };

@@ -2,12 +2,16 @@
 
 #include <filesystem>
 
+#include "contracts/editor/LevelEditorBridge.hpp"
 #include "contracts/persistence/constants/CommonConstants.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/storage/StoredSettings.hpp"
+#include "services/analytics/AFAnalyticManager.hpp"
+#include "services/analytics/BankAnalyticsManager.hpp"
+#include "services/backoffice/BOAnalyticManager.hpp"
 
 namespace hv::game {
 namespace {
@@ -117,8 +121,18 @@ void PreloadBuildConfigurationService::SaveLocal() {
 
 void PreloadBuildConfigurationService::SaveToProject() {
     TimeHelper::SetIsTimeCheat(TimeCheat);
+    editor::LevelEditorBridge::Instance().IsPermanentStart = IsLevelEditorPermanentStart;
     persistence::ServerConstants::SetHostName(HostKey(ServerType));
     persistence::ServerConstants::SetChatHostName(HostKey(ServerType));
+    const auto server = [this](AnalyticType type) {
+        const auto found = _analyticMap.find(type);
+        return found == _analyticMap.end() ? ServerType::DEV : found->second;
+    };
+    const auto& appIds = services::BOAnalyticManager::AppIdAndroidMap();
+    if (const auto id = appIds.find(server(AnalyticType::Backoffice)); id != appIds.end())
+        services::BOAnalyticManager::BACKOFFICE_APP_ID() = id->second;
+    services::AFAndroid::IS_DEBUG_PROD() = server(AnalyticType::AppsFlyer) == ServerType::PROD;
+    services::BankAnalyticsManager::DebugType() = static_cast<services::BankDebugType>(PlayerCategoryType);
 }
 
 void PreloadBuildConfigurationService::UpdateAnalyticsServer(AnalyticType analyticType, game::ServerType serverType) {

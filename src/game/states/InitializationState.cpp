@@ -13,6 +13,7 @@
 #include "contracts/game/ManagerProcessors.hpp"
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/level/ILevelTasks.hpp"
+#include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
@@ -293,17 +294,23 @@ class GetEventsActivityAction final : public AbstractSecurityCriticalAction {
     Inject<EventManagersProcessor> _eventManagersProcessor{this};
 };
 
-/// The board's switches for the whole game. Its geometry stays the board's own, which its views are laid out for.
+/// The board's switches for the whole game, and the level that the player would play next. The board finds the
+/// scene's main camera itself.
 class PrepareZirur2Action final : public AbstractSecurityCriticalAction {
     static constexpr float BonusParticleFlyTime = 1.0f;
+    static constexpr Vec2 LeftUpPosField{-5.1f, 3.7f};
 
     bool SecureExecute() override {
         engine::Config& config = engine::Config::Instance();
+        config.LeftUpPosField = LeftUpPosField;
         config.BonusParticleFlyTime = BonusParticleFlyTime;
         config.LogsEnabled = false;
         config.IsFastCompleteZirur2Finalization = true;
+        _zirur2Bridge->SetMaxLevelIndex();
         return true;
     }
+
+    Inject<level::IZirur2Bridge> _zirur2Bridge{this};
 };
 
 /// The coins and the spin of a new player. The coins come once even if the first start is cut short.

@@ -100,6 +100,7 @@ Sprite LevelCompleteWindowMediator::TopScoreCupToSprite(events::TopScoresCup cup
 
 void LevelCompleteWindowMediator::Mediate() {
     ui::GameWindowMediatorBase::Mediate();
+    if (Target()) _iconColumn.Bind(*_injector, Target()->Object(), ui::WindowId::LEVEL_COMPLETE, _data);
     _tutorialAnalytics->TryReportPopUpTutorialState(services::AnalyticsTutorialState::PopUpTypeTutorial::LevelComplete);
     const auto& body = Target()->Body();
     body->NextButton()->onClick.Add(this, &LevelCompleteWindowMediator::OnNextClick);
@@ -164,6 +165,7 @@ void LevelCompleteWindowMediator::OnInterstitialShown(bool) { FinishZirur2(); }
 void LevelCompleteWindowMediator::FinishZirur2() { _zirur2Manager->Finish(ui::WindowId::LEVEL_COMPLETE); }
 
 void LevelCompleteWindowMediator::UnMediate() {
+    _iconColumn.Unbind();
     if (Target() && Target()->Body()) Target()->Body()->NextButton()->onClick.RemoveAll(this);
     ui::GameWindowMediatorBase::UnMediate();
 }

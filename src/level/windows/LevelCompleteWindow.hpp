@@ -2,6 +2,7 @@
 
 #include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "level/windows/LevelTargets.hpp"
+#include "ui/hud/WindowIconColumn.hpp"
 
 namespace hv::economy {
 class IAdsFreeManager;
@@ -94,6 +95,8 @@ private:
     Inject<persistence::INetworkManager> _networkManager{this};
     Inject<economy::IAdsManager> _adsManager{this};
     bool _isNextDone = false;
+    Inject<IInjector> _injector{this};
+    ui::WindowIconColumn _iconColumn;
 };
 
 }  // namespace hv::level

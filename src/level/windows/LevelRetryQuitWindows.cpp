@@ -105,6 +105,7 @@ ui::WindowDataPtr LevelRetryWindowMediator::SampleData(IInjector& injector) {
 
 void LevelRetryWindowMediator::Mediate() {
     ui::GameWindowMediatorBase::Mediate();
+    if (Target()) _iconColumn.Bind(*_injector, Target()->Object(), WindowId::LEVEL_RETRY, _data);
     const auto& view = Target();
     view->Body()->RetryButton()->onClick.Add(this, &LevelRetryWindowMediator::OnRetryClick);
     _isConnected = true;
@@ -182,6 +183,7 @@ void LevelRetryWindowMediator::BoosterBuyClick(economy::GeneralItemId item) {
 }
 
 void LevelRetryWindowMediator::UnMediate() {
+    _iconColumn.Unbind();
     Disconnect();
     UnMediatePart(_levelRetryBodyMediator);
     UnMediatePart(_levelTargetsMediator);

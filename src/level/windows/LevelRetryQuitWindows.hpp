@@ -5,6 +5,7 @@
 #include "level/windows/BoosterItem.hpp"
 #include "level/windows/LevelTargets.hpp"
 #include "level/windows/LoseWarning.hpp"
+#include "ui/hud/WindowIconColumn.hpp"
 
 namespace hv::economy {
 class IBuyBoosterRouter;
@@ -111,6 +112,8 @@ private:
     std::shared_ptr<LevelRetryBodyMediator> _levelRetryBodyMediator;
     std::shared_ptr<LevelTargetsMediator> _levelTargetsMediator;
     bool _isConnected = false;
+    Inject<IInjector> _injector{this};
+    ui::WindowIconColumn _iconColumn;
 };
 
 class LevelQuitBodyView final : public Component {

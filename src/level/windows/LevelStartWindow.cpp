@@ -111,6 +111,7 @@ ui::WindowDataPtr LevelStartWindowMediator::SampleData(IInjector& injector) {
 
 void LevelStartWindowMediator::Mediate() {
     ui::GameWindowMediatorBase::Mediate();
+    if (Target()) _iconColumn.Bind(*_injector, Target()->Object(), WindowId::LEVEL_START, _data);
     if (const auto data = Data()) data->SetWindow(WindowId::LEVEL_START);
     const auto& view = Target();
 
@@ -201,6 +202,7 @@ void LevelStartWindowMediator::BoosterBuyClick(economy::GeneralItemId item) {
 }
 
 void LevelStartWindowMediator::UnMediate() {
+    _iconColumn.Unbind();
     if (Target() && Target()->Body()) Target()->Body()->PlayButton()->onClick.RemoveAll(this);
     UnMediatePart(_levelStartBodyMediator);
     UnMediatePart(_levelTargetsMediator);

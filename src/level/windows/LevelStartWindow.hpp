@@ -5,6 +5,7 @@
 #include "level/windows/BoosterItem.hpp"
 #include "level/windows/LevelTargets.hpp"
 #include "platform/core/PerRun.hpp"
+#include "ui/hud/WindowIconColumn.hpp"
 
 namespace hv::economy {
 class IBuyBoosterRouter;
@@ -123,6 +124,8 @@ private:
     Inject<economy::IBuyBoosterRouter> _router{this};
     std::shared_ptr<LevelStartBodyMediator> _levelStartBodyMediator;
     std::shared_ptr<LevelTargetsMediator> _levelTargetsMediator;
+    Inject<IInjector> _injector{this};
+    ui::WindowIconColumn _iconColumn;
 };
 
 /// The level number that the level windows show: the royal-rush level in a royal-rush game.

@@ -9,9 +9,13 @@ class IInitialFlowManager;
 namespace hv::economy {
 class IAdsManager;
 }
+namespace hv::events {
+class IFirstAttemptManager;
+}
 namespace hv::ui {
 class ExitManager;
-}
+class UIPoolComponent;
+}  // namespace hv::ui
 
 namespace hv::map {
 
@@ -28,6 +32,115 @@ private:
     Handle<SceneObject> _settingsContainer;
     Handle<SceneObject> _lifeContainer;
     Handle<SceneObject> _coinsContainer;
+};
+
+/// A column of icons, which stand as its own children in the order of their bindings.
+class HUDIconsColumnView : public ui::HUDPanelBaseView {
+public:
+    void AddIcon(SceneObject& icon, int order);
+    void RemoveIcon(SceneObject& icon) { RemoveFromPanel(icon); }
+};
+
+/// The events and collections on the left of the map.
+class MainHUDLeftPanelView final : public HUDIconsColumnView {
+public:
+    static void Describe(Fields<MainHUDLeftPanelView>& f);
+};
+
+/// The chests and offers on the right of the map.
+class MainHUDRightPanelView final : public HUDIconsColumnView {
+public:
+    static void Describe(Fields<MainHUDRightPanelView>& f);
+};
+
+/// The event icons inside a level's window.
+class WindowHUDRightPanelView final : public HUDIconsColumnView {
+public:
+    static void Describe(Fields<WindowHUDRightPanelView>& f);
+};
+
+/// The bottom bar: the team, the play button, and the first-attempt event while it runs.
+class MainHUDBottomPanelView final : public ui::HUDPanelBaseView {
+public:
+    void AddTeam(SceneObject& team) { AddToPanel(team, *_teamContainer, -1); }
+    void AddPlay(SceneObject& play) { AddToPanel(play, *_playContainer, -1); }
+    /// Only where the bar has room for it.
+    void AddFirstAttempt(SceneObject& firstAttempt);
+    void RemoveFirstAttempt();
+    bool HasFirstAttemptContainer() const { return static_cast<bool>(_firstAttemptContainer); }
+
+    static void Describe(Fields<MainHUDBottomPanelView>& f);
+
+private:
+    Handle<SceneObject> _teamContainer;
+    Handle<SceneObject> _playContainer;
+    Handle<SceneObject> _firstAttemptContainer;
+    Handle<SceneObject> _firstAttemptGO;
+};
+
+void ParkInPool(ui::UIPoolComponent& pool, SceneObject& object);
+
+/// A column's icons come and go with their managers; removed ones are parked in the pool.
+template <class TView, class TData = ui::BaseHudData>
+class HUDIconsColumnMediator : public ui::BaseHUDIconsPanelMedator<TView, TData> {
+protected:
+    void AddSubPanel(SceneObject& panel, int order) override {
+        if (const Handle<TView> view = this->Target()) view->AddIcon(panel, order);
+    }
+    void RemoveSubPanel(SceneObject& panel) override {
+        if (const Handle<TView> view = this->Target()) view->RemoveIcon(panel);
+        ParkInPool(*_uiPool, panel);
+    }
+
+    Inject<ui::UIPoolComponent> _uiPool{this};
+};
+
+class MainHUDLeftPanelMediator final : public HUDIconsColumnMediator<MainHUDLeftPanelView> {
+public:
+    void Mediate() override;
+};
+
+class MainHUDRightPanelMediator final : public HUDIconsColumnMediator<MainHUDRightPanelView> {
+public:
+    void Mediate() override;
+};
+
+/// Bound by a level window to its body, with the window's own data so that a tap can bring it back.
+class WindowHUDRightPanelMediator final : public HUDIconsColumnMediator<WindowHUDRightPanelView, ui::BasePanelData> {
+public:
+    void Mediate() override;
+};
+
+class MainHUDBottomPanelMediator final : public ui::HudMediator<MainHUDBottomPanelView> {
+public:
+    void Mediate() override;
+    void UnMediate() override;
+    void Show() override;
+    void Hide() override;
+
+    const std::shared_ptr<TeamPanelMediator>& TeamPanel() const { return _teamPanelMediator; }
+    const std::shared_ptr<PlayPanelMediator>& PlayPanel() const { return _playPanelMediatorMediator; }
+
+private:
+    void OnIconStatusChange();
+    void TryShowFirstAttemptIcon();
+    void TryHideFirstAttemptIcon();
+    void LoadFirstAttempt();
+
+    template <class TView, class TMediator>
+    void Load(const std::string& name, void (MainHUDBottomPanelView::*place)(SceneObject&),
+              std::shared_ptr<TMediator>& mediator, ui::UILinkKey key);
+
+    Inject<shell::IPrefabManager> _prefabManager{this};
+    Inject<IInjector> _injector{this};
+    Inject<ui::UILinkStorageManager> _links{this};
+    Inject<events::IFirstAttemptManager> _firstAttemptManager{this};
+
+    std::shared_ptr<TeamPanelMediator> _teamPanelMediator;
+    std::shared_ptr<PlayPanelMediator> _playPanelMediatorMediator;
+    std::shared_ptr<ui::BaseHudMediator> _firstAttemptPanelMediator;
+    bool _isFirstAttemptLoading = false;
+    bool _isShown = false;
 };
 
 /// The map's HUD: its panels, and a filler for a screen with a notch.

@@ -1,20 +1,26 @@
 #include "map/hud/ResourcePanels.hpp"
 
-#include "contracts/economy/Routers.hpp"
-
 #include <cmath>
 
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/economy/IconRouters.hpp"
+#include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/game/ISkinManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
+#include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/ILivesManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/rewards/IWheelOfFortuneManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
+#include "contracts/services/IPlayerManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
+#include "platform/core/Console.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "shell/sprites/ImageOverride.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 
 namespace hv::map {
@@ -92,6 +98,34 @@ void SettingsPanelView::Describe(Fields<SettingsPanelView>& f) { f("button", &Se
 HV_COMPONENT(LifePanelView);
 HV_COMPONENT(CoinsPanelView);
 HV_COMPONENT(SettingsPanelView);
+HV_COMPONENT(TeamPanelView);
+HV_COMPONENT(PlayPanelView);
+
+void TeamPanelView::Describe(Fields<TeamPanelView>& f) { f("button", &TeamPanelView::_button).Required(); }
+
+void PlayPanelView::AchieveReward() {
+    const Vec3 scale = Object().LocalScale();
+    if (_animator) _animator->SetEnabled(false);
+    Tweens::Complete(Object());
+    Tweens::PunchScale(Object(), _buttonPunchDirections, _buttonPunchDuration, 10, 1)
+        .OnComplete({this, [this, scale] {
+                         Object().SetLocalScale(scale);
+                         if (_animator) _animator->SetEnabled(true);
+                     }});
+}
+
+void PlayPanelView::SetBack(const shell::AsyncSpritePtr& sprite) {
+    if (_back && sprite) _back->SetAsyncSprite(sprite);
+}
+
+void PlayPanelView::Describe(Fields<PlayPanelView>& f) {
+    f("button", &PlayPanelView::_button).Required();
+    f("levelNumeber", &PlayPanelView::_levelNumeber).Required();
+    f("back", &PlayPanelView::_back);
+    f("animator", &PlayPanelView::_animator);
+    f("buttonPunchDirections", &PlayPanelView::_buttonPunchDirections);
+    f("buttonPunchDuration", &PlayPanelView::_buttonPunchDuration);
+}
 
 void LifePanelMediator::Mediate() {
     HudMediator::Mediate();
@@ -134,8 +168,8 @@ void LifePanelMediator::OnSecondTick() {
 void LifePanelMediator::OnClick() {
     if (_gameManager->StateIsBusy()) return;
     _soundManager->Play(AudioNames::TapButtonSound, 1, false);
-    // The team window opens on asking for lives.
-    _windowsManager->Open(ui::WindowId::CLANS);
+    // The team window opens on asking for lives; a game without teams has nobody to ask.
+    if (_windowsManager->IsAvailable(ui::WindowId::CLANS)) _windowsManager->Open(ui::WindowId::CLANS);
 }
 
 void CoinsPanelMediator::Mediate() {
@@ -180,10 +214,14 @@ void CoinsPanelMediator::UpdateBadges() {
 void CoinsPanelMediator::OnClick() {
     _soundManager->Play(AudioNames::TapButtonSound, 1, false);
     if (_gameManager->StateIsBusy()) return;
-    _analyticManager->IconTap("Bank", 0);
-    if (!_bankRouter || _bankRouter->IsRunning()) return;
+    if (!_bankRouter) {
+        Console::Warning("The game has no bank to open");
+        return;
+    }
+    if (_bankRouter->IsRunning()) return;
     _bankRouter->TransactionLocation = economy::BankTransactionLocations::Map;
     _bankRouter->Navigate();
+    _analyticManager->IconTap(std::string(EnumName(services::Locations::Bank)), 0);
 }
 
 void SettingsPanelMediator::Mediate() {
@@ -200,6 +238,59 @@ void SettingsPanelMediator::OnClick() {
     if (_gameManager->StateIsBusy()) return;
     _soundManager->Play(AudioNames::TapButtonSound, 1, false);
     _windowsManager->Open(ui::WindowId::SETTINGS);
+}
+
+void TeamPanelMediator::Mediate() {
+    HudMediator::Mediate();
+    Target()->_clickedSignal.Add(this, &TeamPanelMediator::OnClick);
+    // Without teams in the game the button would lead nowhere.
+    Target()->Object().SetActive(_windowsManager->IsAvailable(ui::WindowId::CLANS));
+}
+
+void TeamPanelMediator::UnMediate() {
+    HudMediator::UnMediate();
+    if (const Handle<TeamPanelView> view = Target()) view->_clickedSignal.RemoveAll(this);
+}
+
+void TeamPanelMediator::OnClick() {
+    if (_gameManager->StateIsBusy()) return;
+    _soundManager->Play(AudioNames::TapButtonSound, 1, false);
+    _windowsManager->Open(ui::WindowId::CLANS);
+}
+
+void PlayPanelMediator::Mediate() {
+    HudMediator::Mediate();
+    Target()->_clickedSignal.Add(this, &PlayPanelMediator::OnClick);
+    _playerManager->OnLevelUpEvent.Add(this, &PlayPanelMediator::UpdateView);
+    _royalRushManager->OnChange.Add(this, &PlayPanelMediator::CheckView);
+    UpdateView();
+    CheckView();
+}
+
+void PlayPanelMediator::UnMediate() {
+    HudMediator::UnMediate();
+    if (const Handle<PlayPanelView> view = Target()) view->_clickedSignal.RemoveAll(this);
+    _playerManager->OnLevelUpEvent.RemoveAll(this);
+    _royalRushManager->OnChange.RemoveAll(this);
+}
+
+void PlayPanelMediator::UpdateView() {
+    const Handle<PlayPanelView> view = Target();
+    if (!view) return;
+    view->SetLevelText(_royalRushManager->IsActive()
+                           ? std::string()
+                           : std::to_string(std::max(1, _mapProgressManager->MaxOpenedLevelIndex() + 1)));
+}
+
+void PlayPanelMediator::CheckView() {
+    if (const Handle<PlayPanelView> view = Target()) view->SetBack(_skinManager->GetSpriteSkin("HUD_BTN_PLAY"));
+    UpdateView();
+}
+
+void PlayPanelMediator::OnClick() {
+    if (_gameManager->StateIsBusy()) return;
+    _soundManager->Play(AudioNames::TapButtonSound, 1, false);
+    _bridge->OpenMaxLevelStart();
 }
 
 }  // namespace hv::map

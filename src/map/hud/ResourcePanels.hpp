@@ -1,6 +1,8 @@
 #pragma once
 
+#include "contracts/shell/AsyncSpritePtr.hpp"
 #include "framework/events/OneListener.hpp"
+#include "platform/animation/Animator.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -8,6 +10,9 @@
 
 namespace hv {
 class ITimer;
+}
+namespace hv::shell {
+class ImageOverride;
 }
 namespace hv::game {
 class IGameManager;
@@ -18,11 +23,23 @@ namespace hv::economy {
 class IBankIconClickRouter;
 class IInventoryManager;
 }  // namespace hv::economy
+namespace hv::events {
+class IRoyalRushManager;
+}
+namespace hv::level {
+class IZirur2Bridge;
+}
+namespace hv::services {
+class IPlayerManager;
+}
 namespace hv::rewards {
 class IWheelOfFortuneManager;
 }
 namespace hv::services {
 class IAnalyticManager;
+}
+namespace hv::game {
+class ISkinManager;
 }
 namespace hv::ui {
 class IWindowsManager;
@@ -32,6 +49,7 @@ class UILinkStorageManager;
 namespace hv::map {
 
 class ILivesManager;
+class IMapProgressManager;
 
 /// "1 250": thousands apart, as the top bar writes amounts.
 std::string GroupedNumber(int value);
@@ -109,6 +127,32 @@ public:
     static void Describe(Fields<SettingsPanelView>& f);
 };
 
+/// The team button of the bottom bar.
+class TeamPanelView final : public HudButtonPanelView {
+public:
+    static void Describe(Fields<TeamPanelView>& f);
+};
+
+/// The play button: the number of the highest open level. Flown boosters land on it.
+class PlayPanelView final : public HudButtonPanelView {
+public:
+    Vec3 RewardPosition() const { return Object().Position(); }
+    Vec3 RewardScale() const { return Vec3(1); }
+    void AchieveReward();
+    void SetBack(const shell::AsyncSpritePtr& sprite);
+    void SetLevelText(const std::string& text) { _levelNumeber->SetText(text); }
+    const std::string& LevelText() const { return _levelNumeber->GetText(); }
+
+    static void Describe(Fields<PlayPanelView>& f);
+
+private:
+    Handle<Text> _levelNumeber;
+    Handle<shell::ImageOverride> _back;
+    Handle<Animator> _animator;
+    Vec3 _buttonPunchDirections{0.2f};
+    float _buttonPunchDuration = 0.1f;
+};
+
 class LifePanelMediator final : public ui::HudMediator<LifePanelView> {
 public:
     void Mediate() override;
@@ -159,6 +203,38 @@ private:
     Inject<ui::IWindowsManager> _windowsManager{this};
     Inject<game::ISoundManager> _soundManager{this};
     Inject<game::IGameManager> _gameManager{this};
+};
+
+class TeamPanelMediator final : public ui::HudMediator<TeamPanelView> {
+public:
+    void Mediate() override;
+    void UnMediate() override;
+
+private:
+    void OnClick();
+
+    Inject<ui::IWindowsManager> _windowsManager{this};
+    Inject<game::ISoundManager> _soundManager{this};
+    Inject<game::IGameManager> _gameManager{this};
+};
+
+class PlayPanelMediator final : public ui::HudMediator<PlayPanelView> {
+public:
+    void Mediate() override;
+    void UnMediate() override;
+
+private:
+    void UpdateView();
+    void CheckView();
+    void OnClick();
+
+    Inject<level::IZirur2Bridge> _bridge{this};
+    Inject<game::IGameManager> _gameManager{this};
+    Inject<services::IPlayerManager> _playerManager{this};
+    Inject<game::ISoundManager> _soundManager{this};
+    Inject<IMapProgressManager> _mapProgressManager{this};
+    Inject<events::IRoyalRushManager> _royalRushManager{this};
+    Inject<game::ISkinManager> _skinManager{this};
 };
 
 }  // namespace hv::map

@@ -33,6 +33,7 @@ public:
     void TrackProductMovement(const std::string& productId) override;
     void TrackPurchaseSequence() override;
     void UpdatePurchaseDataCheat() override;
+    void SetDebugType(BankDebugType type) override { DebugType() = type; }
 
     void Reset() override;
     persistence::SaveRecord GetSaveDTO() override;

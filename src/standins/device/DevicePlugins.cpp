@@ -80,11 +80,12 @@ public:
                 const auto send = [placement](const char* message) {
                     return Callback([message, placement] { Send(message, placement); });
                 };
-                StandInAds::Play("Video", {.opened = send("videoWindowDidDisplayEvent"),
-                                           .rewarded = send("videoReceiveRewardEvent"),
-                                           .clicked = send("videoPostViewDidClickEvent"),
-                                           .closed = send("videoWindowDidCloseEvent"),
-                                           .failed = send("videoWindowDidCloseEvent")});
+                StandInAds::Play(
+                    "Video", {.opened = send("videoWindowDidDisplayEvent"),
+                              .rewarded = send("videoReceiveRewardEvent"),
+                              .clicked = send("videoPostViewDidClickEvent"),
+                              .closed = send("videoWindowDidCloseEvent"),
+                              .failed = Callback([placement] { Send("videoDidFailToLoadEvent", placement + "\n1"); })});
             }
         } else if (call.method == "requestMotivatedRewards") {
             Send("receiveMotivatedRewardsEvent", "");

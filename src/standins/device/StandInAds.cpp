@@ -24,12 +24,14 @@ namespace {
 
 struct Script {
     std::deque<AdOutcome> outcomes;
-    bool hasFill = !Settings::Has("ads.fill") || Settings::GetBool("ads.fill", true);
+    std::optional<AdOutcome> always = StandInAds::OutcomeOf(Settings::Get("ads"));
+    bool hasFill = Settings::GetBool("ads.fill", true);
 };
 
 PerRun<Script> script;
 
-/// Runs its actions at their moments of the unscaled clock, then goes.
+/// Runs its actions at their moments of the unscaled clock. It stays for the run, so that nothing is added to one that
+/// is going.
 class AdTimeline final : public Component {
 public:
     void Add(float seconds, Callback action) { _steps.emplace(_elapsed + seconds, std::move(action)); }
@@ -41,7 +43,6 @@ public:
             _steps.erase(_steps.begin());
             Console::Guard(action);
         }
-        if (_steps.empty()) Object().Destroy();
     }
 
     static void Describe(Fields<AdTimeline>&) {}
@@ -88,8 +89,13 @@ private:
     void Refresh() {
         const float left = std::max(0.0f, StandInAds::VideoSeconds - _elapsed);
         _progress->SetValueWithoutNotify(std::min(1.0f, _elapsed / StandInAds::VideoSeconds));
-        _countdown->SetText(_rewarded ? "Reward earned"
-                                      : fmt::format("Reward in {} s", static_cast<int>(std::ceil(left))));
+        const int seconds = static_cast<int>(std::ceil(left));
+        // An interstitial earns nothing: it only runs its course.
+        if (!_callbacks.rewarded) {
+            _countdown->SetText(_rewarded ? "The advert has ended" : fmt::format("Ends in {} s", seconds));
+            return _closeLabel->SetText("Close");
+        }
+        _countdown->SetText(_rewarded ? "Reward earned" : fmt::format("Reward in {} s", seconds));
         _closeLabel->SetText(_rewarded ? "Close" : "Skip");
     }
 
@@ -228,6 +234,18 @@ void StandInAds::Script(std::initializer_list<AdOutcome> outcomes) {
     script->outcomes.insert(script->outcomes.end(), outcomes.begin(), outcomes.end());
 }
 
+void StandInAds::SetAnswer(std::optional<AdOutcome> outcome) { script->always = outcome; }
+
+std::optional<AdOutcome> StandInAds::OutcomeOf(std::string_view name) {
+    if (name == "watch") return AdOutcome::Watch;
+    if (name == "after-close") return AdOutcome::RewardAfterClose;
+    if (name == "late") return AdOutcome::RewardLate;
+    if (name == "skip") return AdOutcome::Skip;
+    if (name == "fail") return AdOutcome::ShowFailed;
+    if (name == "click") return AdOutcome::Click;
+    return std::nullopt;
+}
+
 void StandInAds::SetFill(bool hasFill) { script->hasFill = hasFill; }
 
 bool StandInAds::HasFill() { return script->hasFill; }
@@ -244,6 +262,7 @@ void StandInAds::Play(const std::string& title, AdCallbacks callbacks) {
         script->outcomes.pop_front();
         return PlayScripted(outcome, callbacks);
     }
+    if (script->always) return PlayScripted(*script->always, callbacks);
     Template::Load("device/AdVideo").Instantiate<AdVideoView>().Play(title, std::move(callbacks));
 }
 

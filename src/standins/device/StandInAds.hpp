@@ -1,7 +1,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Delegate.hpp"
 
@@ -43,6 +45,10 @@ struct StandInAds {
 
     /// The next adverts end so, in order.
     static void Script(std::initializer_list<AdOutcome> outcomes);
+    /// Every advert after the scripted ones ends so; without an outcome they play on screen.
+    static void SetAnswer(std::optional<AdOutcome> outcome);
+    /// "watch", "after-close", "late", "skip", "fail" or "click"; nothing for any other text.
+    static std::optional<AdOutcome> OutcomeOf(std::string_view name);
     /// Without fill nothing loads: no video or interstitial is ever ready, and the banner does not load.
     static void SetFill(bool hasFill);
     static bool HasFill();

@@ -16,6 +16,7 @@
 namespace hv::system {
 
 HV_COMPONENT(ProgressEventContainerComponent);
+HV_COMPONENT(SpineAnimationController);
 HV_COMPONENT(AnimatorControllerRndStartDelay);
 HV_COMPONENT(RandomStateMachineBehaviour);
 HV_COMPONENT(Rotator);
@@ -150,6 +151,27 @@ void RandomStateMachineBehaviour::OnStateEnter(Animator& animator) {
 }
 
 void Rotator::Describe(Fields<Rotator>& f) { f("coef", &Rotator::_coef); }
+
+void SpineAnimationController::Play() {
+    if (_animation) _animation->SetAnimation(0, _animationName, _isLoop);
+}
+
+void SpineAnimationController::Repose() {
+    if (!_animation) return;
+    // Setting an animation shows its first frame at once; clearing the tracks keeps that pose.
+    _animation->SetAnimation(0, _animationName, false);
+    _animation->ClearTracks();
+}
+
+void SpineAnimationController::Clear() {
+    if (_animation) _animation->ClearTracks();
+}
+
+void SpineAnimationController::Describe(Fields<SpineAnimationController>& f) {
+    f("animation", &SpineAnimationController::_animation).Required();
+    f("animationName", &SpineAnimationController::_animationName);
+    f("isLoop", &SpineAnimationController::_isLoop);
+}
 
 void Rotator::Update() {
     Vec3 euler = Object().LocalEulerAngles();

@@ -5,6 +5,7 @@
 
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "platform/animation/Animator.hpp"
+#include "platform/animation/Figure.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/widgets/controls/Dropdown.hpp"
@@ -92,6 +93,21 @@ public:
 
 private:
     float _coef = 1;
+};
+
+/// Plays one animation of a jointed figure, or leaves the figure in that animation's first pose.
+class SpineAnimationController final : public Component {
+public:
+    void Play();
+    void Repose();
+    void Clear();
+
+    static void Describe(Fields<SpineAnimationController>& f);
+
+private:
+    Handle<Figure> _animation;
+    std::string _animationName;
+    bool _isLoop = false;
 };
 
 /// Greys out every graphic below its object, or brings the colour back; the listed objects keep theirs.

@@ -223,12 +223,18 @@ void DownloadWindowView::SetProgress(float value) {
 void DownloadWindowView::SetProgressText(std::string text) { SetText(_progressText, std::move(text)); }
 
 std::shared_ptr<DownloadData> DownloadWindowMediator::SampleData(IInjector&) {
-    return std::make_shared<DownloadData>();
+    auto data = std::make_shared<DownloadData>();
+    data->PreviewProgress = 0.42f;
+    return data;
 }
 
 void DownloadWindowMediator::OnMediate() {
     if (const auto data = Data()) data->DisableBack = true;
     Target()->SetTitleLabel(Localize("TXT_DOWNLOADING"));
+    if (const auto data = Data(); data && data->PreviewProgress) {
+        OnUpdate(*data->PreviewProgress);
+        return;
+    }
     OnUpdate(0);
     _fontManager->BundleLoad({this, &DownloadWindowMediator::OnUpdate}, {this, &DownloadWindowMediator::OnComplete},
                              false);

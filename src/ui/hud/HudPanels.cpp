@@ -4,6 +4,18 @@
 
 namespace hv::ui {
 
+namespace {
+
+Component* FindOnTree(const SceneObject& object, Component* (*findOn)(const SceneObject&)) {
+    if (Component* found = findOn(object)) return found;
+    for (const SceneObject* child : object.Children()) {
+        if (Component* found = FindOnTree(*child, findOn)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 HV_COMPONENT(HUDPanelBaseView);
 HV_COMPONENT(BaseHUDContainerView);
 
@@ -106,6 +118,10 @@ void HUDIconsPanel::CreateIcon(TypeId managerType, int order) {
         return;
     }
     std::shared_ptr<BaseHudMediator> mediator = data.MakeMediator();
+    if (!mediator) {
+        Prefabs().Release(object);
+        return;
+    }
     PanelInjector().Inject(*mediator);
     mediator->SetData(data.Data);
     mediator->SetTarget(Handle<Component>(*view));
@@ -134,6 +150,28 @@ void HUDIconsPanel::DestroyIcon(TypeId managerType) {
     PanelInjector().Unmap(data.MediatorType);
     Links().Unlink(data.UiLinkKey);
     data.Dispose();
+}
+
+HUDPresentationData HUDIconsPanel::NamedBinding(std::string_view mediatorName, std::string resourceId,
+                                                UILinkKey uiLinkKey, std::shared_ptr<BaseHudData> data) {
+    const shell::MediatorClass* mediatorClass = shell::MediatorClasses::Find(mediatorName);
+    HUDPresentationData binding;
+    binding.Data = std::move(data);
+    binding.ResourceId = std::move(resourceId);
+    binding.UiLinkKey = uiLinkKey;
+    if (mediatorClass) binding.MediatorType = mediatorClass->Type();
+    binding.FindView = [mediatorClass](SceneObject& object) -> Component* {
+        if (!mediatorClass || !mediatorClass->View.FindOn) return nullptr;
+        return FindOnTree(object, mediatorClass->View.FindOn);
+    };
+    binding.MakeMediator = [this, mediatorClass,
+                            name = std::string(mediatorName)]() -> std::shared_ptr<BaseHudMediator> {
+        std::shared_ptr<BaseHudMediator> mediator;
+        if (mediatorClass) mediator = mediatorClass->Mediator.CreateInstance(PanelInjector()).Share<BaseHudMediator>();
+        if (!mediator) Console::Error("This game has no HUD icon mediator {}", name);
+        return mediator;
+    };
+    return binding;
 }
 
 void HUDIconsPanel::ShowIcons() {

@@ -11,6 +11,7 @@
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "shell/assets/IPrefabManager.hpp"
+#include "shell/mediation/MediatorClass.hpp"
 #include "ui/hud/BaseHudMediator.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 
@@ -133,6 +134,8 @@ protected:
     void ShowIcons();
     void HideIcons();
     void UnbindIcons();
+    HUDPresentationData NamedBinding(std::string_view mediatorName, std::string resourceId, UILinkKey uiLinkKey,
+                                     std::shared_ptr<BaseHudData> data);
 
     virtual void AddSubPanel(SceneObject& panel, int order) = 0;
     virtual void RemoveSubPanel(SceneObject& panel) = 0;
@@ -187,6 +190,17 @@ protected:
         binding.ResourceId = std::move(resourceId);
         binding.UiLinkKey = uiLinkKey;
         BindIcon(TypeId::Of<TManager>(), *manager, std::move(binding), order);
+    }
+
+    /// An icon whose mediator belongs to a feature that the column cannot see, named as its class enrolled itself.
+    /// A program without that class logs it when the icon is due, and shows no icon.
+    template <class TManager>
+    void Bind(std::string_view mediatorName, std::string resourceId, UILinkKey uiLinkKey, int order,
+              std::shared_ptr<BaseHudData> data = nullptr) {
+        TManager* manager = _injector->template Get<TManager>();
+        if (!manager) return;
+        BindIcon(TypeId::Of<TManager>(), *manager,
+                 NamedBinding(mediatorName, std::move(resourceId), uiLinkKey, std::move(data)), order);
     }
 
     Tracked& Owner() override { return *this; }

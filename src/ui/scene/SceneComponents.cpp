@@ -21,7 +21,7 @@ void LoadingComponent::Describe(Fields<LoadingComponent>& f) {
 
 void UIPoolComponent::Retrieve(SceneObject& object) {
     object.SetActive(false);
-    object.SetParent(&*_poolRoot, Keep::Local);
+    object.SetParent(_poolRoot ? &*_poolRoot : &Object(), Keep::Local);
 }
 
 void UIPoolComponent::Describe(Fields<UIPoolComponent>& f) { f("root", &UIPoolComponent::_poolRoot).Required(); }

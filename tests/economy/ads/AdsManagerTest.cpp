@@ -17,6 +17,7 @@
 #include "stubs/IExtraMovesManager.hpp"
 #include "stubs/IGameStateManager.hpp"
 #include "stubs/IInventoryManager.hpp"
+#include "stubs/IKestruneBankManager.hpp"
 #include "stubs/ILivesManager.hpp"
 #include "stubs/IPlayerManager.hpp"
 #include "stubs/IStarChestManager.hpp"
@@ -107,7 +108,8 @@ struct Ads : shell::ShellFixture {
                Link::ToBorrowed<map::ILivesManager>(lives), Link::ToBorrowed<level::IZirur2Manager>(session),
                Link::ToBorrowed<IInventoryManager>(stock), Link::ToBorrowed<IExtraMovesManager>(extraMoves),
                Link::ToBorrowed<rewards::IStarChestManager>(starChest),
-               Link::ToBorrowed<IAdsMapScreenBoosterManager>(booster), Link::ToBorrowed<shell::IApplication>(app),
+               Link::ToBorrowed<IAdsMapScreenBoosterManager>(booster), Link::ToBorrowed<IKestruneBankManager>(bank),
+               Link::ToBorrowed<shell::IApplication>(app),
                Link::Create<ManageableTaskScheduler, IManageableTaskScheduler>(),
                Link::Create<AdsManager, IAdsManager>()});
         ads = &dynamic_cast<AdsManager&>(context->Require<IAdsManager>());
@@ -141,6 +143,7 @@ struct Ads : shell::ShellFixture {
     IExtraMovesManagerStub extraMoves;
     rewards::IStarChestManagerStub starChest;
     Booster booster;
+    IKestruneBankManagerStub bank;
     App app;
     AdsManager* ads = nullptr;
     std::vector<RewardedVideoShownResult> results;
@@ -199,6 +202,27 @@ TEST_F(Ads, APresentationThatCannotStartStillEndsForItsCaller) {
     EXPECT_TRUE(results.empty()) << "the caller listens once the call has returned";
     run.RunFor(0.1);
     EXPECT_THAT(results, ElementsAre(Skipped));
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(Ads, AReconnectionNeitherDoublesNorLosesTheNetworksAnswers) {
+    player.level = 4;
+    network.ON_CHANGE_CONNECTION_STATE.Invoke(true);
+    network.ON_CHANGE_CONNECTION_STATE.Invoke(true);
+    run.RunFor(0.5);
+    Watch(MapScreen, AdOutcome::Watch);
+    EXPECT_THAT(results, ElementsAre(Watched));
+    EXPECT_EQ(closes, 1);
+    EXPECT_THAT(stock.granted, ElementsAre(RewardItem{GeneralItemId::Coin, 25}));
+}
+
+TEST_F(Ads, ASecondPresentationDuringAVideoChangesNothing) {
+    player.level = 4;
+    StandInAds::Script({AdOutcome::Watch});
+    ads->PresentRewardedVideoForPlacement(MapScreen);
+    ads->PresentRewardedVideoForPlacement(MapScreen);
+    run.RunFor(3);
+    EXPECT_THAT(results, ElementsAre(Watched)) << "the refused one raises nothing";
     EXPECT_EQ(closes, 1);
 }
 

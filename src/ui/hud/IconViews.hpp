@@ -1,0 +1,164 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "contracts/shell/AsyncSpritePtr.hpp"
+#include "framework/events/OneListener.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/graphics/Image.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "ui/hud/BaseHudMediator.hpp"
+
+namespace hv {
+class ITimer;
+}
+namespace hv::game {
+class IGameManager;
+class ISoundManager;
+}  // namespace hv::game
+namespace hv::shell {
+class IPrefabManager;
+class ImageOverride;
+}  // namespace hv::shell
+
+namespace hv::ui {
+
+class UIPoolComponent;
+
+/// The frame of an event or offer icon on a HUD: one button, a countdown, and the icon's own content inside.
+class BaseUIIconView : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Puts the content into the frame, at the frame's origin and scale, and switches it on.
+    void SetContent(SceneObject& content, Component* contentView);
+    /// Switches the content off and takes it out of the frame; null when there was none.
+    SceneObject* RemoveContent();
+    /// Forgets every click handler.
+    void Clear() { _signalOnClick.RemoveAll(); }
+
+    OneListener<>& OnClick() { return _signalOnClick; }
+    void SetTimerPanelEnabled(bool on);
+    bool TimerPanelEnabled() const { return _timerPanel && _timerPanel->ActiveSelf(); }
+    /// Written only while the countdown shows.
+    void SetTimerText(const std::string& text);
+    const std::string& TimerText() const;
+    void SetIconEnabled(bool on);
+
+    SceneObject* Content() const { return _content ? &*_content : nullptr; }
+    Component* ContentView() const { return _contentView ? &*_contentView : nullptr; }
+    /// Null without content; content of another class is a fault of the template.
+    template <class T>
+    T* GetContentView() const {
+        if (!_contentView) return nullptr;
+        T* view = dynamic_cast<T*>(&*_contentView);
+        if (!view) throw std::logic_error("The icon's content has a view of another class");
+        return view;
+    }
+
+    static void Describe(Fields<BaseUIIconView>& f);
+
+private:
+    void OnButtonClick() { _signalOnClick.Invoke(); }
+
+    Handle<SceneObject> _innerContainer;
+    Handle<SceneObject> _timerPanel;
+    Handle<Text> _timer;
+    Handle<Button> _iconButton;
+    OneListener<> _signalOnClick;
+    Handle<SceneObject> _content;
+    Handle<Component> _contentView;
+};
+
+/// The daily task's icon: its picture, a fill that grows with the task, and the steps still to fly onto it.
+class DailyTaskIconInnerView final : public BaseUIIconView {
+public:
+    void SetSpriteIcon(const shell::AsyncSpritePtr& sprite);
+    void SetSpriteAnimationIcon(const shell::AsyncSpritePtr& sprite);
+    void SetProgressIconText(const std::string& text);
+    float Progress() const { return _progressImage ? _progressImage->fillAmount : 0; }
+    void SetProgress(float value);
+    void SetAnimation(const std::string& state);
+    float AnimationLength() const { return _animator ? _animator->CurrentStateLength() : 0; }
+
+    static void Describe(Fields<DailyTaskIconInnerView>& f);
+
+private:
+    Handle<shell::ImageOverride> _image;
+    Handle<Image> _progressImage;
+    Handle<Animator> _animator;
+    Handle<shell::ImageOverride> _progressIconImage;
+    Handle<Text> _progressCount;
+};
+
+/// The royal rush's icon: its reward count and the player's place.
+class RoyalRushIconInnerView final : public BaseUIIconView {
+public:
+    void SetAnimation(const std::string& state);
+    void SetRewardCountText(const std::string& text);
+    float AnimationLength() const { return _animator ? _animator->CurrentStateLength() : 0; }
+    void SetRatingContainerActive(bool on);
+    bool RatingContainerActive() const { return _ratingContainer && _ratingContainer->ActiveSelf(); }
+    void SetRatingText(const std::string& text);
+
+    static void Describe(Fields<RoyalRushIconInnerView>& f);
+
+private:
+    Handle<Text> _rewardCount;
+    Handle<Animator> _animator;
+    Handle<SceneObject> _ratingContainer;
+    Handle<Text> _ratingText;
+};
+
+/// A video offer on the map: what it grants, how many, and the button that asks for it.
+class AdsIconInnerView final : public BaseUIIconView {
+public:
+    void SetIcon(const shell::AsyncSpritePtr& sprite);
+    void SetText(const std::string& text);
+    const std::string& Text() const;
+    void SetButtonText(const std::string& text);
+
+    static void Describe(Fields<AdsIconInnerView>& f);
+
+private:
+    Handle<shell::ImageOverride> _icon;
+    Handle<hv::Text> _text;
+    Handle<hv::Text> _buttonText;
+};
+
+/// The base of an icon whose content comes from a template of its own, with a countdown kept once a second.
+class BaseIconPanelMediator : public HudMediator<BaseUIIconView, BasePanelData> {
+public:
+    void Mediate() override;
+    void UnMediate() override;
+    void Show() override;
+    void Hide() override;
+
+    bool IsTimerAvailable = false;
+    bool IsExpired() const { return TimeLeft() <= 0; }
+
+protected:
+    /// The template of the content.
+    virtual std::string ResourceId() const = 0;
+    /// Finds the content's view on its object; the icon frame unless the content has its own.
+    virtual Component* InnerView(SceneObject& content) const;
+    virtual void OnClick();
+    virtual void OnClickReact() {}
+    virtual void UpdateTimer();
+    virtual void OnTimerDoneCallback();
+    /// In whole seconds.
+    virtual int64_t TimeLeft() const { return 0; }
+
+    void OnTick();
+
+    Inject<shell::IPrefabManager> _prefabManager{this};
+    Inject<game::ISoundManager> _soundManager{this};
+    Inject<game::IGameManager> _gameManager{this};
+    Inject<UIPoolComponent> _uiPool{this};
+    Inject<ITimer> _timer{this};
+};
+
+}  // namespace hv::ui

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "contracts/events/IServerDictionaryManager.hpp"
+#include "contracts/persistence/constants/ServerDictionaryConstants.hpp"
+#include "game/startup/Privacy.hpp"
+#include "standins/device/StandInAds.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+namespace hv::drive {
+namespace {
+
+using standins::AdOutcome;
+using standins::StandInAds;
+
+int Coins(Driver& driver) { return static_cast<int>(driver.Do("state")["coins"].AsInt()); }
+
+/// Plays the map's video from its icon through the offer window.
+void WatchFromTheMap(Driver& driver) {
+    driver.Do("tap Left/Button - Ads");
+    driver.Do("wait 1");
+    driver.Do("tap AdsOfferPopup/Frame/Content/Watch");
+    driver.Do("wait 4");
+}
+
+TEST(Advertising, OnlyAWatchedMapVideoPaysAndASkippedOneEndsTheFlow) {
+    Driver driver;
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("reach 14");
+    driver.Do("until idle");
+    const int before = Coins(driver);
+
+    for (const AdOutcome unwatched : {AdOutcome::Skip, AdOutcome::ShowFailed, AdOutcome::RewardLate}) {
+        StandInAds::Script({unwatched});
+        WatchFromTheMap(driver);
+        EXPECT_EQ(Coins(driver), before) << static_cast<int>(unwatched);
+        EXPECT_TRUE(driver.Do("state")["windows"].Items().empty()) << static_cast<int>(unwatched);
+    }
+    StandInAds::Script({AdOutcome::RewardAfterClose});
+    WatchFromTheMap(driver);
+    EXPECT_EQ(Coins(driver), before + 25);
+}
+
+TEST(Advertising, BuyingTheRemovalOfAdvertsSwitchesThemOffAndTakesTheIconAway) {
+    Driver driver;
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("reach 14");
+    driver.Do("until idle");
+    const auto& dictionary = game.Require<events::IServerDictionaryManager>();
+
+    driver.Do("store cancel");
+    driver.Do("tap Button - AdsFree");
+    driver.Do("until window ADS_FREE_POPUP");
+    driver.Do("wait 1");
+    driver.Do("tap AdsFreePopup/Frame/Content/Buy");
+    driver.Do("wait 3");
+    driver.Do("tap BankPurchaseCompleteWindow/Frame/Content/Continue");
+    driver.Do("wait 2");
+    EXPECT_EQ(dictionary.Get(persistence::ServerDictionaryConstants::IS_ENABLE_ADSFREE, -1), -1) << "cancelled";
+
+    driver.Do("store sheet");
+    driver.Do("tap Button - AdsFree");
+    driver.Do("until window ADS_FREE_POPUP");
+    driver.Do("wait 1");
+    driver.Do("tap AdsFreePopup/Frame/Content/Buy");
+    driver.Do("wait 2");
+    driver.Do("tap Buttons/Buy");
+    driver.Do("wait 3");
+    driver.Do("tap BankPurchaseCompleteWindow/Frame/Content/Continue");
+    driver.Do("wait 2");
+    EXPECT_EQ(dictionary.Get(persistence::ServerDictionaryConstants::IS_ENABLE_ADSFREE, -1), 1);
+    EXPECT_TRUE(driver.Execute("tap Button - AdsFree")["error"].IsString()) << "the icon has gone";
+}
+
+}  // namespace
+}  // namespace hv::drive
