@@ -28,6 +28,13 @@ public:
     virtual std::optional<PostcardMeta> FindPostcardMetaByPostcardId(const std::string& postcardId) const = 0;
     virtual std::optional<PostcardProgress> FindPostcardProgress(const std::string& postcardId) const = 0;
     virtual std::optional<PostcardCollectionProgress> FindCollectionProgress(const std::string& id) const = 0;
+    virtual std::optional<PostcardCollectionMeta> FindCollectionMeta(const std::string& id) const = 0;
+    virtual std::optional<PostcardCollectionProgress> FindCollectionByPostcardId(
+        const std::string& postcardId) const = 0;
+    virtual int CollectionsMetaCount() const = 0;
+    virtual int CollectionsProgressCount() const = 0;
+    /// Takes over postcard progress kept in the older form of the chest's record.
+    virtual void ConvertAndApplyLegacyProgress(const persistence::PostcardChestProgressDTO& postcardChest) = 0;
     /// The level index at which the postcard's info point opens.
     virtual int LevelIndex(const std::string& postcardId) const = 0;
     /// Pays the chest of a complete collection through the rewards window.
@@ -46,6 +53,8 @@ public:
     bool IsNewPostcardAchieved = false;
     OneListener<const PostcardProgress&> OnPostcardStateChangedEvent;
     OneListener<const PostcardCollectionProgress&> OnCollectionRewardsDispatchedEvent;
+    /// Declared for its listeners; the metadata is loaded at once.
+    OneListener<> OnAllMetaLoadedEvent;
 };
 
 }  // namespace hv::rewards

@@ -5,7 +5,9 @@
 
 #include "contracts/economy/ProductMovementDTO.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
+#include "contracts/rewards/ChangeEpisodeData.hpp"
 #include "contracts/rewards/ChestType.hpp"
+#include "contracts/rewards/InfoPointWindowData.hpp"
 #include "contracts/rewards/Postcards.hpp"
 #include "contracts/ui/SequenceWindowData.hpp"
 #include "platform/core/Delegate.hpp"
@@ -51,7 +53,9 @@ struct WelcomeBackWindowData : ui::SequenceWindowData {
 
 /// DAYLY_TASK, with what runs when the player claims a completed task.
 struct DailyTaskData : ui::SequenceWindowData {
-    explicit DailyTaskData(Callback claimClick = {}) : ClaimCLick(std::move(claimClick)) {}
+    using SequenceWindowData::SequenceWindowData;
+    DailyTaskData() = default;
+    explicit DailyTaskData(Callback claimClick) : ClaimCLick(std::move(claimClick)) {}
 
     Callback ClaimCLick;
 };
@@ -63,15 +67,13 @@ struct TreasureChestWindowData : ui::SequenceWindowData {
     int LevelToShow = 1;
 };
 
-/// CHANGE_EPISODE: the cities offered, and the one the player took.
-struct ChangeEpisodeData : ui::SequenceWindowData {
-    std::vector<std::string> EpisodeIds;
-    bool IsNewEpisodeSelected = false;
-    std::string SelectedEpisodeId;
+/// NEW_POSTCARD: the postcard that was just collected.
+struct NewPostcardWindowData : InfoPointWindowData {
+    PostcardMeta Meta;
 };
 
-/// NEW_POSTCARD: the postcard that was just collected.
-struct NewPostcardWindowData : ui::WindowData {
+/// POSTCARD_DETAILS: the collected postcard to show full size.
+struct PostcardDetailsWindowData : ui::WindowData {
     PostcardMeta Meta;
 };
 

@@ -91,6 +91,16 @@ public:
     void OnProgressIconShowed() override {}
     void OnRewardReceived() override {}
     void UpdateData() override {}
+    std::vector<FirstAttemptChest> Chests() const override { return {}; }
+    int TotalProgress() const override { return 0; }
+    FirstAttemptChestType MaxChestType() const override { return FirstAttemptChestType::None; }
+    bool IsChestAvailable(const FirstAttemptChest&) const override { return false; }
+    std::vector<persistence::RewardItem> RewardItemsForChest(const FirstAttemptChest&) const override { return {}; }
+    bool IsFirstChestReached() const override { return false; }
+    const FirstAttemptChest* ReachedChest() const override { return nullptr; }
+    const FirstAttemptChest* NextChest() const override { return nullptr; }
+    std::string CurrentCity() const override { return {}; }
+    int GetRemainingHours() const override { return 0; }
 };
 
 class InactiveTopTeamManager final : public ITopTeamManager,

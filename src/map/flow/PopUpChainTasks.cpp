@@ -81,8 +81,8 @@ void WinLevelDailyTaskHierarchyPopUpsOpenSequenceTask::Execute() {
 }
 
 void WinLevelDailyTaskHierarchyPopUpsOpenSequenceTask::OpenWindow(bool withClaim) {
-    auto data = std::make_shared<events::DailyTaskData>(_sequence);
-    if (withClaim) data->ClaimAction = Callback(this, [this] { OnClaim(); });
+    auto data = std::make_shared<rewards::DailyTaskData>(_sequence);
+    if (withClaim) data->ClaimCLick = Callback(this, [this] { OnClaim(); });
     _windowsManager->Open(WindowId::DAYLY_TASK, data);
     // Without a claim the window hands back itself when it closes.
     if (!withClaim) SetCompleted();
@@ -98,7 +98,7 @@ void WinLevelDailyTaskHierarchyPopUpsOpenSequenceTask::OnClaim() {
 
 void FirstAttemptHierarchyPopUpsOpenSequenceTask::Execute() {
     auto data = std::make_shared<events::FirstAttemptData>(_sequence);
-    data->ClaimAction = Callback(this, [this] { OnClaim(); });
+    data->ClaimCLick = Callback(this, [this] { OnClaim(); });
     _windowsManager->Open(WindowId::FIRST_ATTEMPT, data);
 }
 

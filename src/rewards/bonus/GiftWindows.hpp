@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contracts/rewards/RewardWindowData.hpp"
+
 #include <vector>
 
 #include "contracts/level/ICharacterManager.hpp"

@@ -162,6 +162,38 @@ std::optional<PostcardCollectionProgress> PostcardManager::FindCollectionProgres
     return *found;
 }
 
+std::optional<PostcardCollectionMeta> PostcardManager::FindCollectionMeta(const std::string& id) const {
+    const auto found = std::ranges::find(_collectionMeta, id, &PostcardCollectionMeta::Id);
+    if (found == _collectionMeta.end()) return std::nullopt;
+    return *found;
+}
+
+std::optional<PostcardCollectionProgress> PostcardManager::FindCollectionByPostcardId(
+    const std::string& postcardId) const {
+    for (const PostcardCollectionProgress& collection : _collectionProgress) {
+        if (collection.IsPostcardExists([&](const PostcardProgress& p) { return p.Id == postcardId; }))
+            return collection;
+    }
+    return std::nullopt;
+}
+
+void PostcardManager::ConvertAndApplyLegacyProgress(const persistence::PostcardChestProgressDTO& postcardChest) {
+    GenerateProgress();
+    for (const persistence::PoscardCollectionProgressDTO& collection : postcardChest.Collections) {
+        const auto progress = std::ranges::find(_collectionProgress, collection.Id, &PostcardCollectionProgress::Id);
+        if (progress == _collectionProgress.end()) continue;
+        progress->IsRewardDispatched = collection.IsRewardDispatched;
+        for (const persistence::PostcardProgressDTO& postcard : collection.Postcards) {
+            // A postcard that the city does not hold is passed over.
+            if (progress->IsPostcardExists([&](const PostcardProgress& p) { return p.Id == postcard.Id; }))
+                progress->ReportPostcardProgress(
+                    {.Id = postcard.Id,
+                     .State = postcard.IsAchieved ? PostcardStates::Passed : PostcardStates::Closed});
+        }
+    }
+    OnChange.Invoke();
+}
+
 PostcardCollectionProgress* PostcardManager::FindLiveProgressOfPostcard(const std::string& postcardId) {
     for (PostcardCollectionProgress& collection : _collectionProgress) {
         if (collection.IsPostcardExists([&](const PostcardProgress& p) { return p.Id == postcardId; }))

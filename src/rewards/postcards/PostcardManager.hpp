@@ -52,6 +52,11 @@ public:
     std::optional<PostcardMeta> FindPostcardMetaByPostcardId(const std::string& postcardId) const override;
     std::optional<PostcardProgress> FindPostcardProgress(const std::string& postcardId) const override;
     std::optional<PostcardCollectionProgress> FindCollectionProgress(const std::string& id) const override;
+    std::optional<PostcardCollectionMeta> FindCollectionMeta(const std::string& id) const override;
+    std::optional<PostcardCollectionProgress> FindCollectionByPostcardId(const std::string& postcardId) const override;
+    int CollectionsMetaCount() const override { return static_cast<int>(_collectionMeta.size()); }
+    int CollectionsProgressCount() const override { return static_cast<int>(_collectionProgress.size()); }
+    void ConvertAndApplyLegacyProgress(const persistence::PostcardChestProgressDTO& postcardChest) override;
     PostcardStates GetPostcardState(const std::string& infoPointId) const override;
     void ReportPostcardProgressState(const std::string& infoPointId, PostcardStates state) override;
     bool IsReadyToClaimChestsAvailable() const override;

@@ -226,8 +226,10 @@ void WheelOfFortuneWindowView::Describe(Fields<WheelOfFortuneWindowView>& f) {
 }
 HV_COMPONENT(WheelOfFortuneWindowView);
 
-ui::WindowDataPtr WheelOfFortuneWindowMediator::SampleData(IInjector&) {
-    // Without a router the window's ways out do nothing, which suits a look at it.
+ui::WindowDataPtr WheelOfFortuneWindowMediator::SampleData(IInjector& injector) {
+    // The wheel comes from the second session on; without a router the window closes itself.
+    auto& player = injector.Require<services::IPlayerManager>();
+    player.SessionNumber = std::max(player.SessionNumber, 2);
     return std::make_shared<economy::RoutedWheelOfFortuneWindowData>();
 }
 
@@ -303,10 +305,16 @@ void WheelOfFortuneWindowMediator::SetState(WindowState state) {
             SetSpinHandler(&WheelOfFortuneWindowMediator::OnPaidSpinClick);
             break;
         case WindowState::ShowBank:
-            if (auto* router = Router()) router->OnShowBankClicked();
+            if (auto* router = Router())
+                router->OnShowBankClicked();
+            else
+                Close(false);
             return;
         case WindowState::Dispose:
-            if (auto* router = Router()) router->OnCloseClicked();
+            if (auto* router = Router())
+                router->OnCloseClicked();
+            else
+                Close(false);
             return;
     }
     if (Target()) UpdateLocales();

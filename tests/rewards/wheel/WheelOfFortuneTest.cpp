@@ -171,6 +171,33 @@ TEST_F(Wheel, TheWindowStopsOnTheSectorDrawnAndThenOffersThePaidSpin) {
     EXPECT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::BuySpinAvailable);
 }
 
+TEST_F(Wheel, AfterTheFreeSpinTheGoldenWheelSellsOnePaidSpinThroughTheStore) {
+    game.Require<economy::IWheelOfFortuneCommonRouter>().Navigate();
+    driver.Do("until window WHEEL_OF_FORTUNE");
+    driver.Do("wait 1");
+    auto& window = dynamic_cast<WheelOfFortuneWindowMediator&>(
+        *game.Require<ui::IWindowsManager>().PopupController().CurrentWindow());
+    driver.Do("tap FreeSpinButton");
+    driver.Do("wait 8");
+    driver.Do("tap ClaimButton");
+    driver.Do("wait 2");
+    ASSERT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::BuySpinAvailable) << "the golden wheel";
+
+    driver.Do("tap PaidSpinButton");
+    driver.Do("wait 1");
+    driver.Do("tap Buy");
+    driver.Do("wait 3");
+    ASSERT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::PaidSpinReady);
+    EXPECT_EQ(inventory().Count(GeneralItemId::PaidSpin), 1);
+    // The store's outcome is confirmed first, over the wheel.
+    driver.Do("tap BankPurchaseCompleteWindow/Frame/Content/Continue");
+    driver.Do("wait 2");
+    driver.Do("tap PaidSpinButton");
+    EXPECT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::Spinning);
+    EXPECT_EQ(inventory().Count(GeneralItemId::PaidSpin), 0);
+    EXPECT_EQ(manager().State(), SpinsAreSpent) << "one paid spin a day";
+}
+
 TEST_F(Wheel, AVideoSpinTurnsTheWheelOnlyForAWatchedVideoWhoseCloseHasCome) {
     OfferVideos();
     ads.isAvailable = true;
