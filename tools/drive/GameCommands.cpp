@@ -113,13 +113,21 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
         player.CheatSetLevel(level - 1, false);
         player.RaiseOnChanged();
         // The map's lessons of the levels passed over count as taken, as they would be for a player who played them.
+        // Some are due only once the reloaded map shows their button, so they are taken again before it asks for them.
         auto& lessons = game.Require<tutorials::IMapTutorialManager>();
-        for (int lesson = 0; lesson < 32 && lessons.GetCurrentTutorial() != tutorials::TutorialIDS::None; ++lesson)
-            lessons.CompleteTutorial(lessons.GetCurrentTutorial());
+        const auto takeLessons = [&lessons] {
+            for (int lesson = 0; lesson < 32 && lessons.GetCurrentTutorial() != tutorials::TutorialIDS::None; ++lesson)
+                lessons.CompleteTutorial(lessons.GetCurrentTutorial());
+        };
+        takeLessons();
         states.SetCurrent(GameState::Temporary);
         states.SetCurrent(GameState::Main);
-        driver.Until("the map at rest",
-                     [&] { return game.Require<game::IMainStateFlowManager>().State() == game::MainFlowStates::Idle; });
+        auto& flow = game.Require<game::IMainStateFlowManager>();
+        driver.Until("the map at rest", [&] {
+            const game::MainFlowStates step = flow.State();
+            if (step >= game::MainFlowStates::Initialized && step < game::MainFlowStates::CheckTutorials) takeLessons();
+            return step == game::MainFlowStates::Idle;
+        });
     });
 }
 

@@ -98,7 +98,7 @@ void WinLevelDailyTaskHierarchyPopUpsOpenSequenceTask::OnClaim() {
 
 void FirstAttemptHierarchyPopUpsOpenSequenceTask::Execute() {
     auto data = std::make_shared<events::FirstAttemptData>(_sequence);
-    data->ClaimCLick = Callback(this, [this] { OnClaim(); });
+    data->ClaimAction = Callback(this, [this] { OnClaim(); });
     _windowsManager->Open(WindowId::FIRST_ATTEMPT, data);
 }
 
