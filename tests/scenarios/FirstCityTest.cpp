@@ -56,16 +56,7 @@ protected:
         driver.emplace(DriverOptions{.profile = profile.folder});
         game.emplace(*driver);
         Do("until state Main");
-        TakeTheDailyBonus();
         SettleOnTheMap(*driver);
-    }
-    /// A player who comes back on a later start is shown the day's bonus first, and claims it.
-    void TakeTheDailyBonus() {
-        for (int wait = 0; wait < 16 && !HasWindow(*driver, "DAILY_BONUS_EVENT"); ++wait) Do("wait 0.5");
-        if (!HasWindow(*driver, "DAILY_BONUS_EVENT")) return;
-        Do("wait 5");
-        Do("tap Claim");
-        for (int wait = 0; wait < 30 && HasWindow(*driver, "DAILY_BONUS_EVENT"); ++wait) Do("wait 0.5");
     }
     void Close() {
         game.reset();
@@ -182,7 +173,7 @@ protected:
     }
 
     /// Waits for the window, doing on the way what the map asks of the player: a lesson, a new postcard, the choice
-    /// of the next city.
+    /// of the next city. After a new postcard the map leaves the next level's start to the player's Play.
     void UntilWindowThroughLessons(const std::string& id) {
         for (int look = 0; look < 240 && !HasWindow(*driver, id); ++look) {
             if (HasWindow(*driver, "NEW_POSTCARD")) TakeNewPostcard();
@@ -192,6 +183,11 @@ protected:
             }
             Do("lesson");
             Do("wait 0.5");
+            const Value state = Do("state");
+            if (id == "LEVEL_START" && TextOf(state, "mapFlow") == "Idle" && state["windows"].Items().empty()) {
+                Do("wait 1");
+                if (!HasWindow(*driver, id)) Do("tap Button - Play/Button");
+            }
         }
         Do("until window " + id);
     }
