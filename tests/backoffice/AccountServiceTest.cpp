@@ -150,9 +150,10 @@ TEST_F(AccountService, TheServerRefusesWrongCodesEarlyResendsAndStaleTokens) {
     ASSERT_FALSE(auth.isError);
     EXPECT_EQ(auth.data->resendTime, 60u);
     EXPECT_EQ(Answer(service->Server().SubmitCode(auth.data->requestId, MailedCode() + 1)).ErrorCode(), 3);
-    EXPECT_TRUE(IsTooEarlyResendError(Answer(service->Server().ResendCode(auth.data->requestId))));
+    EXPECT_TRUE(
+        ServerResponseExtensions::IsTooEarlyResendError(Answer(service->Server().ResendCode(auth.data->requestId))));
     EXPECT_EQ(Answer(service->Server().Auth("not an address", std::nullopt, std::nullopt)).ErrorCode(), 1);
-    EXPECT_TRUE(IsTokenExpiredError(Answer(service->Server().GetMyUser("stale", false))));
+    EXPECT_TRUE(ServerResponseExtensions::IsTokenExpiredError(Answer(service->Server().GetMyUser("stale", false))));
 
     // Init with an unknown token answers a new guest.
     service->RemoveAccount();

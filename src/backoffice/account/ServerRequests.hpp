@@ -50,6 +50,9 @@ inline constexpr int ERROR_APPLE_TOKEN_IS_NOT_VALID = 10;
 inline constexpr int ERROR_GOOGLE_TOKEN_IS_NOT_VALID = 20;
 inline constexpr int ERROR_TOO_EARLY = 30;
 
+/// Tests of an answer; each is false for an answer without the server's error record.
+namespace ServerResponseExtensions {
+/// The code request, or the code itself, has expired.
 template <class T>
 bool IsCodeExpiredError(const ServerResponse<T>& response) {
     return response.ErrorCode() == ERROR_REQUEST_EXPIRED || response.ErrorCode() == ERROR_CODE_EXPIRED;
@@ -62,6 +65,7 @@ template <class T>
 bool IsTooEarlyResendError(const ServerResponse<T>& response) {
     return response.ErrorCode() == ERROR_TOO_EARLY;
 }
+}  // namespace ServerResponseExtensions
 
 template <class T>
 CorvellaIdResult CreateErrorResult(const ServerResponse<T>& response) {
