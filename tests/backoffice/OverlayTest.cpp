@@ -22,6 +22,7 @@
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "platform/widgets/layout/Layout.hpp"
 #include "standins/StandIns.hpp"
 #include "standins/account/AccountMail.hpp"
 #include "tests/support/platform/TestCanvas.hpp"
@@ -327,6 +328,21 @@ TEST(OverlayTexts, AWrappedLinkHasABoxOnEachLineAndBothOpenIt) {
     EXPECT_THAT(OpenedUrls(), testing::ElementsAre("https://example.org/terms", "https://example.org/terms"));
     ui.Tap(MiddleOf(text, text.Block().CharacterCount() - 2));  // "r" of "here"
     EXPECT_THAT(OpenedUrls(), testing::IsEmpty());
+}
+
+TEST(OverlayTexts, ASizeFitterTakesItsTextsWidthAndPaddingAndOffersItToALayout) {
+    TestCanvas ui(R"({"name": "Row", "Rect": {"size": [1000, 100]}, "HorizontalLayout": {},
+                      "children": [{"name": "Badge", "Rect": {"size": [10, 100]},
+                                    "TextSizeFitter": {"textElement": "Label", "padding": 20},
+                                    "children": [{"name": "Label", "Rect": {"anchor": "fill"},
+                                                  "Text": {"text": "Traveller", "fontSize": 40}}]}]})");
+    ui.run.Step();
+    auto& label = ui.Get<hv::Text>("Label");
+    ui.Get<TextSizeFitter>("Badge").Rebuild();
+    ui.run.Step();
+    const float width = ui.Node("Badge").GetRectTransform().Size().x;
+    EXPECT_FLOAT_EQ(width, label.PreferredWidth() + 40);
+    EXPECT_FLOAT_EQ(Layout::Measure(ui.Node("Badge"), AxisX).preferred, width);
 }
 
 TEST(OverlaySafeArea, TheSidesFollowTheNotchOnlyOnTheLandscapeSideThatTheTemplateAllows) {

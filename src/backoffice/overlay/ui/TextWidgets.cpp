@@ -145,6 +145,12 @@ void TextSizeFitter::Rebuild() {
     if (!_textElement) return;
     auto& rect = Object().GetRectTransform();
     rect.SetSizeDelta({_textElement->PreferredWidth() + 2 * _padding, rect.SizeDelta().y});
+    Layout::MarkDirty(Object());
+}
+
+SizeWish TextSizeFitter::Measure(Axis axis) {
+    const float size = Object().GetRectTransform().Size()[axis];
+    return {.min = size, .preferred = size, .flexible = size};
 }
 
 void TextSizeFitter::Describe(Fields<TextSizeFitter>& f) {

@@ -8,6 +8,7 @@
 #include "platform/widgets/events/MethodCall.hpp"
 #include "platform/widgets/events/PointerEvents.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "platform/widgets/layout/Layout.hpp"
 
 namespace hv::backoffice {
 
@@ -94,9 +95,11 @@ private:
 };
 
 /// Makes its own rectangle as wide as a text wants, with padding on each side; a template calls Rebuild.
-class TextSizeFitter final : public Component {
+class TextSizeFitter final : public Component, public ILayoutSource {
 public:
     void Rebuild();
+    /// Its own rectangle's size on that axis, as least, preferred and flexible size alike.
+    SizeWish Measure(Axis axis) override;
     static void Describe(Fields<TextSizeFitter>& f);
 
 private:
