@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/device/Device.hpp"
+#include "platform/render/Painter.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
 
@@ -67,6 +68,20 @@ void SpanText::AddLineBox(int from, int to, int index) {
     box.AddPoint(start - _boundsOffset);
     box.AddPoint({finish.x + _boundsOffset.x, finish.y - _cachedLineHeight + _boundsOffset.y});
     _bounds.push_back(box);
+}
+
+void SpanText::Paint(Painter& painter) {
+    hv::Text::Paint(painter);
+    if (!drawBoxes) return;
+    constexpr float Line = 2;
+    constexpr Color Red = Color::FromRgb(0xff0000);
+    for (const Bounds2D& box : Boxes()) {
+        const Rect area = Rect::FromMinMax(box.min, box.max);
+        painter.Stretched({}, {area.x, area.y, area.width, Line}, Red);
+        painter.Stretched({}, {area.x, area.y + area.height - Line, area.width, Line}, Red);
+        painter.Stretched({}, {area.x, area.y, Line, area.height}, Red);
+        painter.Stretched({}, {area.x + area.width - Line, area.y, Line, area.height}, Red);
+    }
 }
 
 void SpanText::OnPointerClick(const PointerEvent& event) {

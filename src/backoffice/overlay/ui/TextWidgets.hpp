@@ -38,11 +38,14 @@ public:
     std::vector<std::pair<int, int>> Spans() const;
     /// One box for each line that a span covers, from the text as it is laid out now.
     const std::vector<Bounds2D>& Boxes();
+    /// A development aid: every link text outlines its boxes in red.
+    static inline bool drawBoxes = false;
 
     static void Describe(Fields<SpanText>& f);
 
 protected:
     virtual void Act(size_t span) = 0;
+    void Paint(Painter& painter) override;
 
 private:
     void AddSpanBoxes(int start, int end, int index);
