@@ -4,6 +4,7 @@
 
 #include "contracts/economy/Routers.hpp"
 #include "game/startup/Privacy.hpp"
+#include "level/host/Zirur2Manager.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -56,6 +57,32 @@ TEST(LevelAnalytics, WinningALevelSendsItsEndItsAttemptAndThePass) {
     EXPECT_THAT(events,
                 testing::Contains(Holding({"EventsLevelAttempts|", "TypeId=1", "ABGroup=None", "Completed=1"})));
     EXPECT_THAT(attribution, testing::Contains(testing::StartsWith("Level_pass|")));
+}
+
+TEST(LevelAnalytics, GivingUpALevelSendsItsEndAsAQuitAndItsAttempt) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until window WELCOME_MESSAGE");
+    driver.Do("wait 0.5");
+    driver.Do("tap Continue");
+    driver.Do("until state Game");
+    driver.Do("until idle");
+    driver.Do("calls");
+    game.Require<level::Zirur2Manager>().LoseLevel(level::LevelEndResult::Quit, false, false);
+    driver.Do("wait 1");
+
+    std::vector<std::string> events;
+    const Value calls = driver.Do("calls");
+    for (const Value& call : calls["calls"].Items()) {
+        if (!call["name"].AsString().ends_with("BackOfficeVantor.sendEvent")) continue;
+        std::string text;
+        for (const Value& argument : call["arguments"].Items()) text += argument.AsString() + "|";
+        events.push_back(text);
+    }
+    EXPECT_THAT(events, testing::Contains(Holding({"LevelEnd|", "Result=Quit"})));
+    EXPECT_THAT(events, testing::Contains(Holding({"EventsLevelAttempts|", "Completed=0"})));
 }
 
 TEST(LevelAnalytics, AFirstPurchaseOnInstallDayGoesToEverySinkInOrder) {
