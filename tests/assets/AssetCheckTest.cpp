@@ -84,7 +84,7 @@ protected:
         files::Write(sources / "ui/Window.cpp", R"(
 void Window::UpdateLocales() {
     SetTitle(Localize("TXT_BOTH", LocalesCategory::Faulty));
-    SetBody(Localize(won ? "TXT_WON" : "TXT_GONE", game::LocalesCategory::Faulty));
+    SetBody(Localize(mark == '"' ? "TXT_WON" : "TXT_GONE", game::LocalesCategory::Faulty));
     SetFact(_texts->Localize("FACT_FAULTY", LocalesCategory::InfoPoints));
     SetNote(Localize(fmt::format("TXT_{}", id), LocalesCategory::Faulty));
     SetLabel(Localize("TXT_NONE"));

@@ -187,6 +187,12 @@ std::vector<Lookup> LookupsInSource(const fs::path& file, const std::string& whe
         size_t at = found->position() + found->length();
         for (; at < code.size(); ++at) {
             const char c = code[at];
+            // A character literal, such as ')' or '"', counts for nothing.
+            if (c == '\'' && at + 2 < code.size() && (code[at + 2] == '\'' || code[at + 1] == '\\')) {
+                at = code.find('\'', at + 2 + (code[at + 1] == '\\'));
+                if (at == code.npos) break;
+                continue;
+            }
             if (c == '"') {
                 size_t end = at + 1;
                 while (end < code.size() && code[end] != '"') end += code[end] == '\\' ? 2 : 1;
