@@ -122,5 +122,19 @@ TEST_F(MissingTexts, NamesEachKeyOfATemplateAndTheLanguagesThatLackIt) {
     EXPECT_THAT(test::ErrorOf([&] { FindMissingTexts(sources / "nothing"); }), HasSubstr("no folder"));
 }
 
+TEST_F(MissingTexts, NamesTheCityAndTheSightsThatAnEpisodeLacks) {
+    files::Write(sources / "ui/Window.cpp", "");
+    Resources::Put(ResourceKind::Text, "en/InfoPoints/faulty",
+                   R"({"FACT_FAULTY": "A fact", "TITLE_FACT_FAULTY": "A sight"})");
+    Resources::Put(ResourceKind::Episode, "faulty/Episode_99", R"({"NameLocale": "Atlantis", "InfoPoints": [
+        {"Id": "Atlantis_Temple", "Facts": ["FACT_FAULTY"]}, {"Id": "Atlantis_Harbour", "Facts": ["FACT_SUNK", "FACT_ALSO"]}]})");
+    EXPECT_THAT(FindMissingTexts(sources, "faulty/"),
+                UnorderedElementsAre(
+                    AllOf(HasSubstr("episode faulty/Episode_99"), HasSubstr("City text Atlantis is missing in en, de")),
+                    HasSubstr("InfoPoints text FACT_SUNK is missing in en"),
+                    HasSubstr("InfoPoints text FACT_ALSO is missing in en"),
+                    HasSubstr("InfoPoints text TITLE_FACT_SUNK is missing in en")));
+}
+
 }  // namespace
 }  // namespace hv::check

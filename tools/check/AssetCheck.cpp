@@ -10,6 +10,7 @@
 
 #include "platform/animation/AnimationComponent.hpp"
 #include "platform/audio/AudioClip.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/Template.hpp"
@@ -232,6 +233,26 @@ void LookupsInTemplate(const Value& node, const std::string& where, std::vector<
     }
 }
 
+/// What a city's episode file names: the city's name (`City`), and its sights' facts and the postcards' titles of
+/// them (`InfoPoints`), "TITLE_" and the first fact's key without "TXT" and "_FACT_1".
+void LookupsInEpisode(const Value& episode, const std::string& where, std::vector<Lookup>& lookups) {
+    const Value* name = episode.IsObject() ? episode.Find("NameLocale") : nullptr;
+    if (!name || !name->IsString()) return;
+    lookups.push_back({where, "City", name->AsString()});
+    const Value* points = episode.Find("InfoPoints");
+    if (!points || !points->IsArray()) return;
+    for (const Value& point : points->Items()) {
+        const Value* facts = point.IsObject() ? point.Find("Facts") : nullptr;
+        if (!facts || !facts->IsArray()) continue;
+        for (const Value& fact : facts->Items()) {
+            if (fact.IsString()) lookups.push_back({where, "InfoPoints", fact.AsString()});
+        }
+        if (facts->Items().empty() || !facts->Items().front().IsString()) continue;
+        const std::string first = ReplaceAll(ReplaceAll(facts->Items().front().AsString(), "_FACT_1", ""), "TXT", "");
+        lookups.push_back({where, "InfoPoints", "TITLE" + (first.starts_with('_') ? first : "_" + first)});
+    }
+}
+
 /// The languages that have a folder of texts, English first.
 std::vector<std::string> Languages() {
     std::set<std::string> found;
@@ -252,7 +273,7 @@ std::vector<std::string> OverlayLanguages() {
 
 }  // namespace
 
-std::vector<std::string> FindMissingTexts(const fs::path& sources, std::string_view templates) {
+std::vector<std::string> FindMissingTexts(const fs::path& sources, std::string_view prefix) {
     if (!fs::is_directory(sources))
         throw std::invalid_argument(fmt::format("{} is no folder of sources", sources.string()));
     std::vector<Lookup> lookups;
@@ -260,8 +281,11 @@ std::vector<std::string> FindMissingTexts(const fs::path& sources, std::string_v
         const auto found = LookupsInSource(file, file.lexically_relative(sources).generic_string());
         lookups.insert(lookups.end(), found.begin(), found.end());
     }
-    for (const std::string& name : Resources::List(ResourceKind::Template, templates)) {
+    for (const std::string& name : Resources::List(ResourceKind::Template, prefix)) {
         LookupsInTemplate(*Resources::ReadJson(ResourceKind::Template, name), "template " + name, lookups);
+    }
+    for (const std::string& name : Resources::List(ResourceKind::Episode, prefix)) {
+        LookupsInEpisode(*Resources::ReadJson(ResourceKind::Episode, name), "episode " + name, lookups);
     }
     std::map<std::string, std::map<std::string, std::string>> tables;
     const auto has = [&](const std::string& language, const Lookup& lookup) {
