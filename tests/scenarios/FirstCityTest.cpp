@@ -5,9 +5,11 @@
 #include <map>
 #include <optional>
 
+#include "contracts/economy/IAdsFreeManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "stubs/IStarChestManager.hpp"
+#include "platform/device/Advertising.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "tutorials/map/MapTutorialManager.hpp"
 
@@ -56,6 +58,7 @@ protected:
     void Start() {
         driver.emplace(DriverOptions{.profile = profile.folder});
         game.emplace(*driver);
+        Do("ads watch");  // The advert after a win is closed as soon as it has been shown.
         Do("until state Main");
         SettleOnTheMap(*driver);
     }
@@ -439,6 +442,39 @@ TEST_F(FirstCity, AFullChestIsOpenedFromItsLessonAndItsRewardsFlyIn) {
     EXPECT_EQ(RunningMapLesson(), TutorialIDS::None);
     EXPECT_EQ(chest.StarChestsOpen(), 1);
     EXPECT_GT(Do("state")["coins"].AsInt(), coins) << "the chest's coins landed";
+}
+
+/// The interstitials shown since the last look.
+int AdvertsShown(Driver& driver) {
+    const Value calls = driver.Do("calls");
+    return static_cast<int>(std::ranges::count_if(calls["calls"].Items(), [](const Value& call) {
+        return call["name"].AsString() == "Ads.Show" &&
+               call["arguments"].Items().front().AsInt() == static_cast<int>(AdUnit::Interstitial);
+    }));
+}
+
+TEST_F(FirstCity, AWinPastTheAdvertsFirstLevelEndsWithAnAdvertWithinItsCooldownAndNoneOnceTheyAreRemoved) {
+    Start();
+    Do("reach 16");
+    Close();
+    Start();
+    AdvertsShown(*driver);
+    PlayFromTheMap(16);
+    Win();
+    UntilWindowThroughLessons("LEVEL_START");
+    EXPECT_EQ(AdvertsShown(*driver), 1);
+
+    TapPlay();
+    Win();
+    UntilWindowThroughLessons("LEVEL_START");
+    EXPECT_EQ(AdvertsShown(*driver), 0) << "the cooldown holds the next";
+
+    Do("skip 1300");
+    game->Require<economy::IAdsFreeManager>().SetEnableAdsFree(true);
+    TapPlay();
+    Win();
+    UntilWindowThroughLessons("LEVEL_START");
+    EXPECT_EQ(AdvertsShown(*driver), 0) << "adverts are removed";
 }
 
 TEST_F(FirstCity, TheLastWinOfACityOpensTheNextWithItsFirstPoint) {

@@ -192,6 +192,7 @@ void NoMoreMovesWindowMediator::OnOneTimeOfferLoaded(SceneObject& footer) {
         return;
     }
     _footer->SetVisible(true);
+    ShowObject(Target()->CharacterContainer(), false);  // The offer stands where the mascot would.
     UpdateOneTimeOfferLocales();
     _footer->BuyClicked.Add(this, &NoMoreMovesWindowMediator::OnBuyOneTimeOfferClick);
 }
