@@ -161,7 +161,9 @@ TEST_F(Wheel, TheWindowStopsOnTheSectorDrawnAndThenOffersThePaidSpin) {
     driver.Do("tap FreeSpinButton");
     EXPECT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::Spinning);
     driver.Do("back");
-    driver.Do("wait 8");
+    driver.Do("wait 3.8");
+    EXPECT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::Spinning) << "a spin lasts 4 s";
+    driver.Do("wait 4.2");
     EXPECT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::RewardAchieve);
     const float angle = window.Target()->FreeWheel().LocalRotation();
     EXPECT_GE(angle, window.SelectedIndex() * 45 - 15);
