@@ -11,10 +11,10 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "game/startup/Privacy.hpp"
+#include "platform/widgets/controls/Slider.hpp"
 #include "rewards/bonus/DailyBonusWindow.hpp"
 #include "rewards/daily/DailyTaskWindow.hpp"
 #include "rewards/treasure/TreasureChestWindow.hpp"
-#include "platform/widgets/controls/Slider.hpp"
 #include "rewards/window/FirstAttemptWindow.hpp"
 #include "stubs/IDailyTaskManager.hpp"
 #include "stubs/IFirstAttemptManager.hpp"
@@ -69,7 +69,9 @@ struct OneCrown : events::IFirstAttemptManagerStub {
     bool IsPendingChestChangeEffect() const override { return false; }
     bool IsRewardPending() const override { return false; }
     events::FirstAttemptChestType MaxChestType() const override { return events::FirstAttemptChestType::Small; }
-    events::ChestProgressData NextChestProgressData() const override { return {20, events::FirstAttemptChestType::Small}; }
+    events::ChestProgressData NextChestProgressData() const override {
+        return {20, events::FirstAttemptChestType::Small};
+    }
     std::vector<events::FirstAttemptChest> Chests() const override { return {chest}; }
     bool IsChestAvailable(const events::FirstAttemptChest&) const override { return true; }
     bool IsFirstChestReached() const override { return true; }

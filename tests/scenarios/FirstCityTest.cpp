@@ -8,8 +8,8 @@
 #include "contracts/economy/IAdsFreeManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
-#include "stubs/IStarChestManager.hpp"
 #include "platform/device/Advertising.hpp"
+#include "stubs/IStarChestManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "tutorials/map/MapTutorialManager.hpp"
 
@@ -204,8 +204,8 @@ protected:
 
     /// The map's lesson that runs now, None without one.
     tutorials::TutorialIDS RunningMapLesson() const {
-        const auto& lessons = dynamic_cast<const tutorials::MapTutorialManager&>(
-            game->Require<tutorials::IMapTutorialManager>());
+        const auto& lessons =
+            dynamic_cast<const tutorials::MapTutorialManager&>(game->Require<tutorials::IMapTutorialManager>());
         return lessons.RunningScript() ? lessons.GetCurrentTutorial() : tutorials::TutorialIDS::None;
     }
 

@@ -5,8 +5,8 @@
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IExtraMovesManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
-#include "contracts/economy/IOneTimeOfferManager.hpp"
 #include "contracts/economy/IKestruneBankManager.hpp"
+#include "contracts/economy/IOneTimeOfferManager.hpp"
 #include "contracts/economy/Routers.hpp"
 #include "contracts/events/IHillClimbLivesManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
@@ -172,8 +172,7 @@ void NoMoreMovesWindowMediator::LoadOneTimeOffer() {
                         const auto& view = Target();
                         if (!view || !view->FooterSlot() || _footer) return;
                         if (!result.Asset<Template>()) {
-                            Console::Error("The no-more-moves window has no {}: {}", OneTimeOfferPanel,
-                                           result.Error());
+                            Console::Error("The no-more-moves window has no {}: {}", OneTimeOfferPanel, result.Error());
                             return;
                         }
                         OnOneTimeOfferLoaded(result.Instantiate(view->FooterSlot().Get()));

@@ -59,8 +59,9 @@ void StarChestPanelView::AchieveStar() {
     _sequence.SetOwner(*this);
     _sequence.AppendInterval(0.01f).AppendInterval(0.01f).AppendCallback(
         {this, [this] { rewards::SetActive(_starPunchEffect, true); }});
-    _sequence.AppendInterval(_chestPunchDuration).AppendCallback(
-        {this, [this] { rewards::SetActive(_starPunchEffect, false); }});
+    _sequence.AppendInterval(_chestPunchDuration).AppendCallback({this, [this] {
+                                                                      rewards::SetActive(_starPunchEffect, false);
+                                                                  }});
 }
 
 void StarChestPanelView::WriteAnimator() {

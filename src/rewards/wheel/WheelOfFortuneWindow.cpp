@@ -342,8 +342,8 @@ void WheelOfFortuneWindowMediator::OnItemLoaded(shell::PrefabResult& prefab) {
 void WheelOfFortuneWindowMediator::AddItems(shell::PrefabResult& prefab, SpinType type) {
     const std::optional<LevelIntervalConfig> interval = _wheelOfFortuneManager->GetIntervalConfig(type);
     if (!interval) return;
-    const int done = type == SpinType::Free ? _wheelOfFortuneManager->FreeSpinsCount()
-                                                 : _wheelOfFortuneManager->PaidSpinsCount();
+    const int done =
+        type == SpinType::Free ? _wheelOfFortuneManager->FreeSpinsCount() : _wheelOfFortuneManager->PaidSpinsCount();
     const std::vector<float> chances = _wheelOfFortuneManager->GetAppropriateProbabilities(*interval, done + 1);
     for (int i = 0; i < static_cast<int>(interval->rewardsValues.size()); ++i) {
         auto data = std::make_shared<WheelOfFortuneSectorItemData>();

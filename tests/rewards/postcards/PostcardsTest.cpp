@@ -96,7 +96,7 @@ TEST(PostcardManifest, ANameThatCouldLeaveTheFolderIsNoCollection) {
     const struct {
         const char* name;
         bool isSafe;
-    } cases[] = {{"Amsterdam", true}, {"", false},        {"../Paris", false},
+    } cases[] = {{"Amsterdam", true}, {"", false},     {"../Paris", false},
                  {"Rome/..", false},  {"a\\b", false}, {"Paris..Old", false}};
     for (const auto& [name, isSafe] : cases) EXPECT_EQ(PostcardManager::IsSafeName(name), isSafe) << name;
 }
