@@ -186,7 +186,8 @@ void NoMoreMovesWindowMediator::OnOneTimeOfferLoaded(SceneObject& footer) {
         return;
     }
     _footer = Handle<NoMoreMovesBottomView>(*bottom);
-    if (!_oneTimeOfferManager->Item()) {
+    _oneTimeOffer = _oneTimeOfferManager->Item();  // Read once: each reading chooses the offer again.
+    if (!_oneTimeOffer) {
         _footer->SetVisible(false);
         return;
     }
@@ -197,12 +198,10 @@ void NoMoreMovesWindowMediator::OnOneTimeOfferLoaded(SceneObject& footer) {
 }
 
 void NoMoreMovesWindowMediator::UpdateOneTimeOfferLocales() {
-    if (!_footer) return;
-    const auto item = _oneTimeOfferManager->Item();
-    if (!item) return;
+    if (!_footer || !_oneTimeOffer) return;
     _footer->SetTitle(Localize("TITLE_ONE_TIME_OFFER"));
-    _footer->SetButtonText(item->LocalizePrice.empty() ? "--" : item->LocalizePrice);
-    _footer->SetRewardText(item->RewardAmount);
+    _footer->SetButtonText(_oneTimeOffer->LocalizePrice.empty() ? "--" : _oneTimeOffer->LocalizePrice);
+    _footer->SetRewardText(_oneTimeOffer->RewardAmount);
 }
 
 void NoMoreMovesWindowMediator::OnBuyOneTimeOfferClick() {
@@ -335,6 +334,7 @@ void NoMoreMovesWindowMediator::UnMediate() {
     }
     if (_footer) _footer->BuyClicked.RemoveAll(this);
     _footer = {};
+    _oneTimeOffer.reset();
     if (_commonBuyRouter) _commonBuyRouter->OnDoneEvent.RemoveAll(this);
     UnMediatePart(_levelTargetsMediator);
     LoseWarningBaseWindowMediator::UnMediate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/economy/AdsIds.hpp"
+#include "contracts/economy/IOneTimeOfferManager.hpp"
 #include "contracts/level/ICharacterManager.hpp"
 #include "level/windows/LevelTargets.hpp"
 #include "level/windows/LoseWarning.hpp"
@@ -14,7 +15,6 @@ class IBankBuyMovesRouter;
 class IBankCommonBuyRouter;
 class IExtraMovesManager;
 class IInventoryManager;
-class IOneTimeOfferManager;
 }  // namespace hv::economy
 namespace hv::events {
 class IHillClimbLivesManager;
@@ -141,6 +141,7 @@ private:
     Inject<economy::IBankCommonBuyRouter> _commonBuyRouter{this};
     Inject<shell::IPrefabManager> _prefabManager{this};
     Handle<NoMoreMovesBottomView> _footer;
+    std::optional<economy::OneTimeOfferEntity> _oneTimeOffer;
     std::shared_ptr<LevelTargetsMediator> _levelTargetsMediator;
     bool _byEscapeClick = false;
     /// One guard for every way of closing, so that a level costs one life at most.
