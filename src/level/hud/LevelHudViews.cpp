@@ -118,10 +118,17 @@ void HudBoosterItemView::OnDisable() {
     if (_button) _button->onClick.Remove(this, &HudBoosterItemView::Clicked);
 }
 
-void HudBoosterItemView::SetCount(int count) {
-    _count->SetText(std::to_string(count));
-    if (_badge) _badge->SetActive(count > 0);
-    if (_plus) _plus->SetActive(count <= 0);
+void HudBoosterItemView::SetState(BoosterItemState state) {
+    _state = state;
+    const auto show = [](const Handle<SceneObject>& object, bool on) {
+        if (object && object->ActiveSelf() != on) object->SetActive(on);
+    };
+    using enum BoosterItemState;
+    show(_locked, state == Closed);
+    show(_badge, state == NotSelected);
+    show(_plus, state == Empty);
+    show(_selected, state == Selected);
+    show(_endless, state == Unlimited);
 }
 
 void HudBoosterItemView::Describe(Fields<HudBoosterItemView>& f) {
@@ -131,6 +138,8 @@ void HudBoosterItemView::Describe(Fields<HudBoosterItemView>& f) {
     f("badge", &HudBoosterItemView::_badge);
     f("plus", &HudBoosterItemView::_plus);
     f("selected", &HudBoosterItemView::_selected);
+    f("endless", &HudBoosterItemView::_endless);
+    f("locked", &HudBoosterItemView::_locked);
 }
 
 void GameHeadPanelView::AddTargetElement(TargetElementView& view) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/level/LevelWindowData.hpp"
 #include "framework/events/OneListener.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -100,7 +101,8 @@ private:
     Handle<BezierBehaviour> _bezier;
 };
 
-/// A booster of the footer, with the number the player owns.
+/// A booster of the footer: the number the player owns, a plus when there is none, a tick while it is armed, an
+/// endless mark while it costs nothing and a lock until the player has reached it.
 class HudBoosterItemView final : public Component {
 public:
     void OnEnable() override;
@@ -109,11 +111,12 @@ public:
     void SetIcon(const Sprite& sprite) { _icon->SetSprite(sprite); }
     /// What a tutorial points at and waits on.
     Button& ClickButton() const { return *_button; }
-    void SetCount(int count);
+    void SetCount(int count) { _count->SetText(std::to_string(count)); }
     std::string Count() const { return _count->GetText(); }
-    void SetSelected(bool on) {
-        if (_selected) _selected->SetActive(on);
-    }
+    /// Shows the face of the state: its count, plus, tick, endless mark or lock.
+    void SetState(BoosterItemState state);
+    BoosterItemState State() const { return _state; }
+    bool IsSelected() const { return _selected && _selected->ActiveSelf(); }
 
     OneListener<> OnClick;
 
@@ -128,6 +131,9 @@ private:
     Handle<SceneObject> _badge;
     Handle<SceneObject> _plus;
     Handle<SceneObject> _selected;
+    Handle<SceneObject> _endless;
+    Handle<SceneObject> _locked;
+    BoosterItemState _state = BoosterItemState::Undefined;
 };
 
 class GameHeadPanelView final : public Component {
