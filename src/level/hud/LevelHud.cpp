@@ -15,6 +15,7 @@
 #include "contracts/tutorials/IGameTutorialManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "engine/config/LevelConfigService.hpp"
+#include "engine/host/LetterBox.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/powerups/boosters/AbilityItemView.hpp"
 #include "engine/views/ViewHud.hpp"
@@ -22,6 +23,7 @@
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "platform/animation/Figure.hpp"
+#include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "shell/assets/IPrefabManager.hpp"
@@ -421,7 +423,20 @@ void GameHUDMediator::Mediate() {
         _gameStateFlowManager->State() < GameFlowStates::Dispose) {
         BuildGoals();
     }
-    _adsManager->ShowBanner(false);
+    // The board makes room for a banner only on screens too short to keep it clear of the board otherwise.
+    engine::LetterBox::SetIsOrthographicSizeWithBanner(false);
+    if (!_adsFreeManager->IsEnableAdsFree()) {
+        ShowBanner(true);
+        const Vec2i screen = Screen::Size();
+        if (screen.x > 0 && static_cast<float>(screen.y) / static_cast<float>(screen.x) < 1.8f) {
+            engine::LetterBox::SetIsOrthographicSizeWithBanner(true);
+        }
+    }
+}
+
+void GameHUDMediator::ShowBanner(bool isShow) {
+    if (const Handle<GameHUDView> view = Target()) view->ShowBanner(isShow);
+    _adsManager->ShowBanner(isShow);
 }
 
 void GameHUDMediator::UnMediate() {
@@ -440,17 +455,17 @@ void GameHUDMediator::UnMediate() {
     if (_movesMediator) _movesMediator->UnMediate();
     if (_laMediator) _laMediator->UnMediate();
     _links->Unlink(ui::UILinkKey::GameHud_Targets);
-    _adsManager->ShowBanner(false);
+    ShowBanner(false);
 }
 
 void GameHUDMediator::Show() {
     SubscribeOnEvents();
-    _adsManager->ShowBanner(!_adsFreeManager->IsEnableAdsFree());
+    ShowBanner(!_adsFreeManager->IsEnableAdsFree());
 }
 
 void GameHUDMediator::Hide() {
     UnsubscribeFromEvents();
-    _adsManager->ShowBanner(false);
+    ShowBanner(false);
 }
 
 void GameHUDMediator::SubscribeOnEvents() {

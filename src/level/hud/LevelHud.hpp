@@ -201,6 +201,8 @@ private:
     bool IsBoardBusy() const;
     void OnBoosterBuyClick(economy::GeneralItemId item);
     void OnBuyMoves() { _clickAvailable = true; }
+    /// The banner, and the strip of the HUD that keeps its place free.
+    void ShowBanner(bool isShow);
     /// A booster button has started a purchase: the four take no tap until its windows have closed.
     void BlockButtons();
 

@@ -187,11 +187,24 @@ void GameHUDView::OnDisable() {
     if (_skipButton) _skipButton->onClick.Remove(this, &GameHUDView::SkipClicked);
 }
 
+void GameHUDView::ShowBanner(bool isShow) {
+    if (!_bunnerLayout || _bannerShown == isShow) return;
+    _bannerShown = isShow;
+    _bunnerLayout->SetActive(isShow);
+    const RectTransform* strip = _bunnerLayout->FindRectTransform();
+    const float lift = (isShow ? 1.f : -1.f) * (strip ? strip->Size().y : 0.f);
+    for (SceneObject* above : {&_footer->Object(), _skipButton ? &_skipButton->Object() : nullptr}) {
+        if (RectTransform* rect = above ? above->FindRectTransform() : nullptr)
+            rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(0, lift));
+    }
+}
+
 void GameHUDView::Describe(Fields<GameHUDView>& f) {
     f("head", &GameHUDView::_head).Required();
     f("footer", &GameHUDView::_footer).Required();
     f("iphoneX", &GameHUDView::_iphoneX);
     f("skipButton", &GameHUDView::_skipButton);
+    f("bunnerLayout", &GameHUDView::_bunnerLayout);
 }
 
 }  // namespace hv::level

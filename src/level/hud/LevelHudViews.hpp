@@ -186,6 +186,9 @@ public:
     void SetSkipVisible(bool on) {
         if (_skipButton) _skipButton->Object().SetActive(on);
     }
+    /// Shows the strip that keeps the banner's height free at the bottom, and stands the footer on it.
+    void ShowBanner(bool isShow);
+    bool IsBannerShown() const { return _bannerShown; }
 
     Handle<GameHeadPanelView> _head;
     Handle<GameFooterPanelView> _footer;
@@ -200,6 +203,8 @@ private:
 
     Handle<SceneObject> _iphoneX;
     Handle<Button> _skipButton;
+    Handle<SceneObject> _bunnerLayout;
+    bool _bannerShown = false;
 };
 
 }  // namespace hv::level
