@@ -17,6 +17,8 @@
 #include "stubs/IFadeManager.hpp"
 #include "stubs/IGameManager.hpp"
 #include "stubs/IGameStateFlowManager.hpp"
+#include "stubs/IGameStateManager.hpp"
+#include "stubs/IInitialFlowManager.hpp"
 #include "stubs/IGameTutorialManager.hpp"
 #include "stubs/IHVLocalizationManager.hpp"
 #include "stubs/IHintManager.hpp"
@@ -67,6 +69,7 @@ struct Bridge final : IZirur2BridgeStub {
     Zirur2GameType GameType() const override { return Zirur2GameType::Normal; }
     void TrySkipFinalization() override {}
     bool IsMovesEmpty() const override { return false; }
+    bool GoalsShown() const override { return true; }
     int selected = 0;
 };
 struct Player final : services::IPlayerManagerStub {
@@ -105,6 +108,12 @@ struct AdsFree final : economy::IAdsFreeManagerStub {
     bool IsEnableAdsFree() const override { return true; }
 };
 struct Analytics final : services::IZirur2AnalyticsManagerStub {};
+struct States final : game::IGameStateManagerStub {
+    const game::GameState* Current() const override { return &game::GameState::Game; }
+};
+struct FirstLevels final : game::IInitialFlowManagerStub {
+    bool IsCompletedInitialFlowLevels() const override { return true; }
+};
 struct Lessons final : tutorials::IGameTutorialManagerStub {
     bool IsTutorialComplete(int) const override { return !running; }
     bool running = false;
@@ -138,6 +147,8 @@ struct LevelHud : testing::Test, Tracked {
         injector.Map<ui::UILinkStorageManager>().ToValue(links);
         injector.Map<tutorials::IGameTutorialManager>().ToValue(lessons);
         injector.Map<hv::system::IFadeManager>().ToValue(fades);
+        injector.Map<game::IGameStateManager>().ToValue(states);
+        injector.Map<game::IInitialFlowManager>().ToValue(firstLevels);
         injector.Map<economy::IBuyBoosterRouter>().ToValue(buyBooster);
     }
     ~LevelHud() override {
@@ -190,6 +201,8 @@ struct LevelHud : testing::Test, Tracked {
     Analytics analytics;
     Lessons lessons;
     Fades fades;
+    States states;
+    FirstLevels firstLevels;
     BuyBooster buyBooster;
     ui::BasePopUpBlurManager blur;
     ui::ExitManager exit;

@@ -5,7 +5,10 @@
 #include "contracts/economy/IBuyBoosterRouter.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
+#include "contracts/game/GameState.hpp"
 #include "contracts/game/IGameManager.hpp"
+#include "contracts/game/IGameStateManager.hpp"
+#include "contracts/game/IInitialFlowManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
@@ -616,7 +619,10 @@ bool GameHUDMediator::IsTutorialTold() const {
 }
 
 void GameHUDMediator::OnSettingsClick() {
-    if (!_clickAvailable || IsBoardBusy() || Zirur2Events::Instance().IsAbilitySelect() || !IsTutorialTold()) return;
+    if (!_clickAvailable || _bridge->Zirur2InterfaceDisabled() || IsBoardBusy() ||
+        Zirur2Events::Instance().IsAbilitySelect() || !IsTutorialTold()) {
+        return;
+    }
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
     _windowsManager->Open(ui::WindowId::LEVEL_SETTINGS);
 }
@@ -654,7 +660,16 @@ void GameHUDMediator::BlockButtons() {
 }
 
 void GameHUDMediator::OpenQuitWindow() {
-    if (!_clickAvailable || IsBoardBusy() || _windowsManager->TotalOpened() >= 1 || !IsTutorialTold()) return;
+    const Zirur2Events& board = Zirur2Events::Instance();
+    if (!_gameStateManager->IsCurrent(game::GameState::Game) || _bridge->Zirur2InterfaceDisabled() ||
+        _bridge->SelectedAbility != GeneralItemId::None || !_clickAvailable || _windowsManager->BackDisabled ||
+        _buyBoosterRouter->IsRunning() || !_initialFlowManager->IsCompletedInitialFlowLevels()) {
+        return;
+    }
+    if (!IsTutorialTold() || !_bridge->GoalsShown() || board.IsPlayLevelAbility() || IsBoardBusy() ||
+        _windowsManager->TotalOpened() >= 1) {
+        return;
+    }
     _windowsManager->Open(_bridge->GameType() == Zirur2GameType::HillClimb ? ui::WindowId::HILL_CLIMB_LEVEL_QUIT
                                                                            : ui::WindowId::LEVEL_QUIT);
 }

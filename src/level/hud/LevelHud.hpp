@@ -21,6 +21,8 @@ class IInventoryManager;
 }  // namespace hv::economy
 namespace hv::game {
 class IGameManager;
+class IGameStateManager;
+class IInitialFlowManager;
 class IHVLocalizationManager;
 }  // namespace hv::game
 namespace hv::tutorials {
@@ -222,6 +224,8 @@ private:
     Inject<economy::IAdsManager> _adsManager{this};
     Inject<economy::IAdsFreeManager> _adsFreeManager{this};
     Inject<economy::IBuyBoosterRouter> _buyBoosterRouter{this};
+    Inject<game::IGameStateManager> _gameStateManager{this};
+    Inject<game::IInitialFlowManager> _initialFlowManager{this};
 
     bool _clickAvailable = true;
     bool _isMascotWorried = false;
