@@ -10,6 +10,7 @@
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IInitialFlowManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/game/IIconService.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/level/IZirur2Manager.hpp"
@@ -201,11 +202,28 @@ void StarProgressMediator::UpdateScore(int score) {
 
 // The goals
 
+shell::AsyncSpritePtr DropElementIcon(const engine::LevelGoalInfo& goal, const IZirur2Bridge& bridge,
+                                      game::IIconService* icons) {
+    if (!icons || (goal.Type != engine::ElementTypes::DropElement && goal.Type != engine::ElementTypes::BigDropElement))
+        return nullptr;
+    const std::optional<map::MapPointProgress> point = bridge.LevelProgress();
+    return point ? icons->GetCactusItemIcon(*point) : nullptr;
+}
+
 void TargetElementMediator::SetGoal(const TargetElementDataVO& data) {
+    // An update changes the count and the tick; the picture stays that of the goal.
+    const bool isNewGoal = data.Goal != _goal.Goal;
     _goal = data;
     const Handle<TargetElementView> view = Target();
     if (!view || !data.Goal) return;
-    view->SetIcon(data.Goal->SpriteGoal);
+    if (isNewGoal) {
+        _goal.Icon = DropElementIcon(*data.Goal, *_bridge, _injector->Get<game::IIconService>());
+        if (_goal.Icon) {
+            view->SetIcon(_goal.Icon);
+        } else {
+            view->SetIcon(data.Goal->SpriteGoal);
+        }
+    }
     view->SetCount(data.DisplayCount);
     view->SetDone(data.IsDone);
 }

@@ -2,6 +2,7 @@
 
 #include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/game/IGameStateFlowManager.hpp"
+#include "contracts/shell/AsyncSpritePtr.hpp"
 #include "contracts/ui/UILinkKey.hpp"
 #include "engine/host/LevelGoalInfo.hpp"
 #include "engine/powerups/AbilityService.hpp"
@@ -21,6 +22,7 @@ class IInventoryManager;
 }  // namespace hv::economy
 namespace hv::game {
 class IGameManager;
+class IIconService;
 class IGameStateManager;
 class IInitialFlowManager;
 class IHVLocalizationManager;
@@ -99,7 +101,13 @@ struct TargetElementDataVO {
     std::shared_ptr<engine::LevelGoalInfo> Goal;
     bool IsDone = false;
     int DisplayCount = 0;
+    /// In place of the goal's own picture: a drop element shows the souvenir of the level's city.
+    shell::AsyncSpritePtr Icon;
 };
+
+/// The souvenir that a drop-element goal of the chosen level shows; none for another goal, or without the service.
+shell::AsyncSpritePtr DropElementIcon(const engine::LevelGoalInfo& goal, const IZirur2Bridge& bridge,
+                                      game::IIconService* icons);
 
 class TargetElementMediator final : public ui::HudMediator<TargetElementView> {
 public:
@@ -107,6 +115,8 @@ public:
     engine::GoalInfo GoalInfo() const;
 
 private:
+    Inject<IZirur2Bridge> _bridge{this};
+    Inject<IInjector> _injector{this};
     TargetElementDataVO _goal;
 };
 

@@ -4,6 +4,7 @@
 #include "level/hud/LevelAbilityHud.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "shell/sprites/ImageOverride.hpp"
 
 namespace hv::level {
 
@@ -24,6 +25,19 @@ void MovesView::Describe(Fields<MovesView>& f) {
     f("animator", &MovesView::_animator);
     f("movesText", &MovesView::_movesText);
     f("movesCount", &MovesView::_movesCount);
+}
+
+void TargetElementView::SetIcon(const Sprite& sprite) {
+    if (auto* spinning = dynamic_cast<shell::ImageOverride*>(_icon.Get())) spinning->SetAsyncSprite(nullptr);
+    _icon->SetSprite(sprite);
+}
+
+void TargetElementView::SetIcon(const shell::AsyncSpritePtr& sprite) {
+    if (auto* spinning = dynamic_cast<shell::ImageOverride*>(_icon.Get())) {
+        spinning->SetAsyncSprite(sprite);
+    } else if (sprite && sprite->IsLoaded()) {
+        _icon->SetSprite(sprite->GetSprite());
+    }
 }
 
 void TargetElementView::SetDone(bool isDone) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/level/LevelWindowData.hpp"
+#include "contracts/shell/AsyncSpritePtr.hpp"
 #include "framework/events/OneListener.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -40,7 +41,9 @@ private:
 /// One goal of the head panel: what to collect, how many are left, and a tick once it is done.
 class TargetElementView final : public Component {
 public:
-    void SetIcon(const Sprite& sprite) { _icon->SetSprite(sprite); }
+    void SetIcon(const Sprite& sprite);
+    /// Spins until the picture has loaded.
+    void SetIcon(const shell::AsyncSpritePtr& sprite);
     void SetCount(int count) { _count->SetText(std::to_string(count)); }
     void SetDone(bool isDone);
     std::string Count() const { return _count->GetText(); }
