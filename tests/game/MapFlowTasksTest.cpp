@@ -78,7 +78,7 @@ TEST_F(MapFlowTasksTest, PendingRewardsShowEachChestTypeWithItsFlightAndAtMostFi
         auto& shown = Opened<rewards::RewardsWindowData>(windows.opened.size() - 1);
         EXPECT_TRUE(shown.IgnoreRewardDispatch);
         const auto result = std::pair(shown.Type, shown.Rewards.size());
-        shown.OnRewardReceived();
+        shown.OnRewardReceived(shown.Rewards);
         Opened<rewards::AnimateAchieveRewardWindowData>(windows.opened.size() - 1).Callback();
         return result;
     };

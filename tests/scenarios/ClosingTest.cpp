@@ -36,7 +36,7 @@ protected:
         _driver.emplace(DriverOptions{.profile = _folder});
         _game.emplace(*_driver);
         Do("until state Main");
-        Do("until idle");
+        SettleOnTheMap(*_driver);
     }
     void Close() {
         _game.reset();
@@ -72,6 +72,9 @@ TEST_F(Closing, AtAnyMomentOfALevelKeepsWhatWasWonAndCostsTheAbandonedLevelsLife
     Start();
     Do("reach 5");
     Do("until idle");
+    // The first return of the day claims its bonus; the returns that are measured come after it.
+    Close();
+    Start();
     for (const double seconds : {0.0, 0.5, 2.0, 6.0}) {
         SCOPED_TRACE(seconds);
         PlayFromTheMap();

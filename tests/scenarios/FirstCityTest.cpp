@@ -155,14 +155,39 @@ protected:
         ASSERT_TRUE(point) << "point " << visibleNumber << " is not on the screen";
         Do("tap-at " + *point);
         Do("until window LEVEL_START");
+        TakeNewPostcard();
         TapPlay();
     }
 
-    /// Waits for the window, doing on the way what a lesson of the map asks.
+    /// A sight passed on the way shows its new postcard: a tap on the mascot's words ends them, and another takes it.
+    void TakeNewPostcard() {
+        for (int tap = 0; tap < 6 && HasWindow(*driver, "NEW_POSTCARD"); ++tap) {
+            Do("wait 1");
+            if (!HasWindow(*driver, "NEW_POSTCARD")) break;
+            try {
+                driver->Do("tap NewPostcardWindow/Frame/Content/Speech");
+            } catch (const std::exception&) {
+                // Still settling; the next round taps again.
+            }
+        }
+    }
+
+    /// Waits for the window, doing on the way what the map asks of the player: a lesson, a new postcard, the choice
+    /// of the next city. After a new postcard the map leaves the next level's start to the player's Play.
     void UntilWindowThroughLessons(const std::string& id) {
         for (int look = 0; look < 240 && !HasWindow(*driver, id); ++look) {
+            if (HasWindow(*driver, "NEW_POSTCARD")) TakeNewPostcard();
+            if (HasWindow(*driver, "CHANGE_EPISODE")) {
+                Do("wait 1");
+                Do("tap One");
+            }
             Do("lesson");
             Do("wait 0.5");
+            const Value state = Do("state");
+            if (id == "LEVEL_START" && TextOf(state, "mapFlow") == "Idle" && state["windows"].Items().empty()) {
+                Do("wait 1");
+                if (!HasWindow(*driver, id)) Do("tap Button - Play/Button");
+            }
         }
         Do("until window " + id);
     }

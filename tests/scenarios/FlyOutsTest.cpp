@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+
 #include <unistd.h>
+#include "contracts/ui/IWindowsManager.hpp"
 
 #include <filesystem>
 
@@ -85,7 +87,11 @@ TEST(FlyOuts, APostcardIsCollectedOnceAtTheEndOfItsFlightsEvenWithoutItsInfoPoin
     game.Require<IManageableTaskScheduler>().ExecuteImmediately(task);
     driver.Do("wait 0.2");
     EXPECT_TRUE(postcards.reports.empty()) << "not before it has flown";
-    for (int i = 0; i < 100 && task->State() != TaskState::Completed; ++i) driver.Do("wait 0.1");
+    for (int i = 0; i < 100 && task->State() != TaskState::Completed; ++i) {
+        // The player takes the new postcard's window.
+        game.Require<ui::IWindowsManager>().Close(ui::WindowId::NEW_POSTCARD);
+        driver.Do("wait 0.1");
+    }
     EXPECT_EQ(task->State(), TaskState::Completed);
     EXPECT_THAT(postcards.reports, testing::ElementsAre("nowhere Passed"));
     EXPECT_EQ(postcards.DiscoveredPostcardsCount, 1);

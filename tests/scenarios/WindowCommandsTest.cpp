@@ -27,7 +27,13 @@ struct GreetingMediator : ui::WindowMediatorOf<ui::BaseWindowView, Greeting> {
 };
 
 TEST(WindowCommands, OpenShowsAWindowWithItsSampleData) {
-    const ui::WindowRow& row = *ui::WindowTable::Find(ui::WindowId::DAILY_BONUS_EVENT);
+    // A window whose feature the program lacks lends the test its row.
+    const auto free = std::ranges::find_if(ui::WindowTable::All(), [](const ui::WindowRow& row) {
+        return !row.Class() && row.Id != ui::WindowId::MAP_CHEATS && shell::PrefabPathLibrary().Find(row.PrefabPath);
+    });
+    ASSERT_NE(free, ui::WindowTable::All().end());
+    const ui::WindowRow& row = *free;
+    const std::string id = EnumName(row.Id);
     ui::WindowTable::Enrol<GreetingMediator>(row.Mediator);
     Driver driver;
     Resources::Put(ResourceKind::Template, *shell::PrefabPathLibrary().Find(row.PrefabPath),
@@ -37,8 +43,8 @@ TEST(WindowCommands, OpenShowsAWindowWithItsSampleData) {
     game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     const DrivenGame game(driver);
 
-    driver.Do("open DAILY_BONUS_EVENT");
-    driver.Do("until window DAILY_BONUS_EVENT");
+    driver.Do("open " + id);
+    driver.Do("until window " + id);
     // The start-up's loading screen covers everything until it has gone.
     driver.Do("until idle");
     EXPECT_EQ(Scene::FindComponent<ui::BaseWindowView>()->TitleLabel(), "Welcome aboard");

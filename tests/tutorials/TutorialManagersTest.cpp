@@ -241,8 +241,13 @@ TEST_F(Tutorials, TheStarChestLessonLiftsTheChestAndIsNotToldTwice) {
 TEST_F(Tutorials, ThePostcardLessonOpensTheAlbumAndGivesBackBack) {
     world.player.level = 10;
     for (const TutorialIDS id : {StarChest, PowerUps}) world.map.CompleteTutorial(id);
-    world.AddButton(UILinkKey::BaseHudLeftPanel_PostCards);
+    // The album's icon holds its button one level down: the lesson hears the player's tap on that button.
+    Button& album = world.AddIcon(UILinkKey::BaseHudLeftPanel_PostCards);
     world.map.StartTutorial(Postcard);
+    run.RunFor(1);
+    album.Click();
+    run.RunFor(0.5);
+    EXPECT_THAT(world.windows.opened, testing::ElementsAre(ui::WindowId::POSTCARD_STORAGE));
     ASSERT_TRUE(FollowMap());
     EXPECT_THAT(world.windows.opened, testing::ElementsAre(ui::WindowId::POSTCARD_STORAGE));
     EXPECT_THAT(world.funnel.reported, testing::ElementsAre(22));

@@ -8,6 +8,7 @@
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/time/ITimer.hpp"
 #include "platform/scene/Frame.hpp"
+#include "platform/scene/RectTransform.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "shell/assets/PrefabPathProviders.hpp"
@@ -168,6 +169,12 @@ struct TutorialWorld : Tracked {
         Button& button = SceneObject::Create(EnumName(key), &layers.canvas).AddComponent<Button>();
         links.Link(key, button);
         return button;
+    }
+    /// An icon of the map's HUD: the view that the link names, with its button one level down.
+    Button& AddIcon(UILinkKey key) {
+        SceneObject& icon = SceneObject::Create(EnumName(key), &layers.canvas);
+        links.Link(key, icon.AddComponent<RectTransform>());
+        return SceneObject::Create("Button", &icon).AddComponent<Button>();
     }
 
     std::unique_ptr<shell::BaseGameContext> context;

@@ -104,8 +104,17 @@ private:
         for (auto& [group, pictures] : groups) {
             const auto& [bundle, atlas] = group;
             const std::string pages = fmt::format("atlases/{}/{}", name, bundle + "/" + atlas);
-            files.merge(Below(FolderOf(bundle), BuildAtlas(fmt::format("{}", fmt::join(Split(pages, "/"), "/")),
-                                                           std::move(pictures), _cache)));
+            FileSet art = BuildAtlas(fmt::format("{}", fmt::join(Split(pages, "/"), "/")), std::move(pictures), _cache);
+            // Exported pictures go where the servers find them, whatever bundle the sprite is in.
+            for (auto file = art.begin(); file != art.end();) {
+                if (!file->first.starts_with("cdn/")) {
+                    ++file;
+                    continue;
+                }
+                files[file->first] = std::move(file->second);
+                file = art.erase(file);
+            }
+            files.merge(Below(FolderOf(bundle), std::move(art)));
         }
         return files;
     }

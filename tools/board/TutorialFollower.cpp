@@ -1,6 +1,11 @@
 #include "tools/board/TutorialFollower.hpp"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 
 #include "engine/host/Zirur2Events.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -49,8 +54,8 @@ std::optional<TutorialMove> FirstButton(std::vector<ui::UILinkKey> keys, const u
     for (const ui::UILinkKey key : keys) {
         const Handle<Component> target = links.GetComponent(key);
         if (!target) continue;
-        Button* button =
-            inside ? target->Object().GetComponentInChildren<Button>() : target->Object().GetComponent<Button>();
+        Button* button = target->Object().GetComponent<Button>();
+        if (!button || inside) button = target->Object().GetComponentInChildren<Button>();
         if (button && button->Object().ActiveInHierarchy()) return TutorialMove{.button = Handle<Button>(*button)};
     }
     return std::nullopt;
@@ -77,11 +82,25 @@ std::optional<TutorialMove> NextTutorialMove(const ActionBase& script, const ui:
         }
         return std::nullopt;
     }
+    if (dynamic_cast<const TutorialWaitForAllWindowsClose*>(step) ||
+        dynamic_cast<const TutorialWaitForWindowClose*>(step))
+        return TutorialMove{.closeWindows = true};
     if (const auto* click = dynamic_cast<const TutorialWaitForTargetClickAction*>(step))
         return FirstButton(click->Keys(), links, false);
     if (const auto* click = dynamic_cast<const TutorialWaitForAnyObjectsButtonClickAction*>(step))
         return FirstButton(click->Keys(), links, true);
     return std::nullopt;
+}
+
+std::string RunningStepName(const ActionBase& script) {
+    const auto* lesson = dynamic_cast<const TutorialAction*>(&script);
+    const TutorialAction* step = lesson ? RunningStep(*lesson) : nullptr;
+    if (!step) return "no step";
+    const char* mangled = typeid(*step).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                           &std::free);
+    return status == 0 && name ? name.get() : mangled;
 }
 
 }  // namespace hv::tools

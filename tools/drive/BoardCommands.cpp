@@ -77,19 +77,25 @@ const ActionBase* RunningAnyLesson(const DrivenGame& game) {
 }
 
 /// Where a player taps to do what the lesson waits for; none while it waits for something else.
-std::optional<Vec2> LessonTap(const DrivenGame& game, const ActionBase& lesson) {
-    const auto move = tools::NextTutorialMove(lesson, game.Require<ui::UILinkStorageManager>());
+std::optional<Vec2> LessonTap(const std::optional<tools::TutorialMove>& move) {
     if (!move) return std::nullopt;
     if (move->cell) return tools::ScreenPointOf(*move->cell);
     if (move->button) return Canvas::ScreenRect(move->button->Object()).Center();
     return std::nullopt;
 }
 
-/// One step of following a lesson: the tap that it asks for, once the board is at rest, or a frame. The taps made.
+/// One step of following a lesson: the tap that it asks for, once the board is at rest, the back key where it waits
+/// for its windows to be closed, or a frame. The taps made.
 int FollowLesson(Driver& driver, const DrivenGame& game, const ActionBase& lesson) {
     const engine::Zirur2Events& board = engine::Zirur2Events::Instance();
     const bool isBusy = board.IsMovingItems() || board.IsPowerUpActive() || board.IsAbilityActive();
-    const std::optional<Vec2> point = isBusy ? std::nullopt : LessonTap(game, lesson);
+    const auto move = isBusy ? std::nullopt : tools::NextTutorialMove(lesson, game.Require<ui::UILinkStorageManager>());
+    if (move && move->closeWindows && !driver.Do("state")["windows"].Items().empty()) {
+        driver.Do("back");
+        driver.Frames().RunFor(SecondsBetweenTaps);
+        return 0;
+    }
+    const std::optional<Vec2> point = LessonTap(move);
     if (!point) {
         driver.Frames().Step();
         return 0;
@@ -137,7 +143,17 @@ void AddBoardCommands(Driver& driver, const DrivenGame& game) {
         int taps = 0;
         const double start = Time::UnscaledNow();
         while (const ActionBase* lesson = RunningAnyLesson(game)) {
-            if (Time::UnscaledNow() - start > BotPatience) throw std::runtime_error("the lesson does not end");
+            if (Time::UnscaledNow() - start > BotPatience) {
+                const bool isTheMaps = RunningLesson(game) == nullptr;
+                const std::string which =
+                    isTheMaps ? "the map's " +
+                                    std::string(
+                                        EnumName(game.Require<tutorials::IMapTutorialManager>().GetCurrentTutorial())) +
+                                    " lesson"
+                              : "the level's lesson";
+                throw std::runtime_error(which + " does not end: it waits in " + tools::RunningStepName(*lesson) +
+                                         ", with the windows " + driver.Do("state")["windows"].ToJson());
+            }
             taps += FollowLesson(driver, game, *lesson);
         }
         return Value::Of({{"taps", taps}});

@@ -19,14 +19,23 @@ IContext& DrivenGame::Context() const {
 }
 
 void SettleOnTheMap(Driver& driver) {
-    for (int offers = 0; offers < 3; ++offers) {
+    for (int popUps = 0; popUps < 4; ++popUps) {
         if (driver.Execute("until idle")["ok"].AsBool()) return;
         const std::string windows = driver.Do("state")["windows"].ToJson();
-        const bool offered = windows.find("STARTER_PACK") != std::string::npos ||
-                             windows.find("PROMO_PACK") != std::string::npos ||
-                             windows.find("MULTI_OFFER") != std::string::npos;
-        if (!offered) break;
-        driver.Do("back");
+        const auto shows = [&](std::string_view id) { return windows.find(id) != std::string::npos; };
+        if (shows("DAILY_BONUS_EVENT")) {
+            // The day's bonus greets a returning player; its button comes alive after a few seconds.
+            driver.Do("wait 5");
+            driver.Do("tap Claim");
+            for (int wait = 0;
+                 wait < 30 && driver.Do("state")["windows"].ToJson().find("DAILY_BONUS_EVENT") != std::string::npos;
+                 ++wait)
+                driver.Do("wait 0.5");
+        } else if (shows("STARTER_PACK") || shows("PROMO_PACK") || shows("MULTI_OFFER")) {
+            driver.Do("back");
+        } else {
+            break;
+        }
     }
     driver.Do("until idle");
 }

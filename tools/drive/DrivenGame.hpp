@@ -29,8 +29,8 @@ private:
     Handle<game::HalvaneStartBehaviour> _root;
 };
 
-/// Runs until the map is at rest, closing as a player would the pack that its start offers: from the twelfth level on
-/// each start of the game may offer one before the map settles.
+/// Runs until the map is at rest, doing as a player would with what its start shows first: claiming the day's bonus
+/// of a returning player, and closing the pack that, from the twelfth level on, each start may offer.
 void SettleOnTheMap(Driver& driver);
 
 /// Each of these adds the commands of one topic.

@@ -6,6 +6,7 @@
 #include "contracts/map/IMapCheatsManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
+#include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/core/Strings.hpp"
@@ -52,7 +53,9 @@ Value Describe(const DrivenGame& game) {
     const auto* player = Find<services::IPlayerManager>(game);
     const auto* lives = Find<map::ILivesManager>(game);
     const auto* inventory = Find<economy::IInventoryManager>(game);
+    const auto* mapFlow = Find<game::IMainStateFlowManager>(game);
     return Value::Of({{"state", std::string(StateName(game))},
+                      {"mapFlow", mapFlow ? Value(EnumName(mapFlow->State())) : Value()},
                       {"windows", std::move(windows)},
                       {"level", player ? Value(player->VisibleLevel()) : Value()},
                       {"lives", lives ? Value(lives->LivesCount()) : Value()},
@@ -109,10 +112,22 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
         auto& player = game.Require<services::IPlayerManager>();
         player.CheatSetLevel(level - 1, false);
         player.RaiseOnChanged();
+        // The map's lessons of the levels passed over count as taken, as they would be for a player who played them.
+        // Some are due only once the reloaded map shows their button, so they are taken again before it asks for them.
+        auto& lessons = game.Require<tutorials::IMapTutorialManager>();
+        const auto takeLessons = [&lessons] {
+            for (int lesson = 0; lesson < 32 && lessons.GetCurrentTutorial() != tutorials::TutorialIDS::None; ++lesson)
+                lessons.CompleteTutorial(lessons.GetCurrentTutorial());
+        };
+        takeLessons();
         states.SetCurrent(GameState::Temporary);
         states.SetCurrent(GameState::Main);
-        driver.Until("the map at rest",
-                     [&] { return game.Require<game::IMainStateFlowManager>().State() == game::MainFlowStates::Idle; });
+        auto& flow = game.Require<game::IMainStateFlowManager>();
+        driver.Until("the map at rest", [&] {
+            const game::MainFlowStates step = flow.State();
+            if (step >= game::MainFlowStates::Initialized && step < game::MainFlowStates::CheckTutorials) takeLessons();
+            return step == game::MainFlowStates::Idle;
+        });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "contracts/services/IHandleNickNameManager.hpp"
 #include "platform/core/DateTime.hpp"
@@ -16,6 +17,8 @@ public:
     virtual bool EnableAskLife() const = 0;
     virtual TimeSpan NextAskLifeTimeSpan() const = 0;
     virtual void SendLifeAskAvailableEvent() = 0;
+    /// What joining a team pays.
+    virtual persistence::RewardItem RewardForTeamJoin() const = 0;
 };
 
 }  // namespace hv::clans

@@ -11,12 +11,6 @@ struct HillClimbRulesData : ui::SequenceWindowData {
     using SequenceWindowData::SequenceWindowData;
 };
 
-/// DAYLY_TASK: the claim, when the task is done; without one the window only shows the progress.
-struct DailyTaskData : ui::SequenceWindowData {
-    using SequenceWindowData::SequenceWindowData;
-    Callback ClaimAction;
-};
-
 /// FIRST_ATTEMPT: the claim of the chest.
 struct FirstAttemptData : ui::SequenceWindowData {
     using SequenceWindowData::SequenceWindowData;

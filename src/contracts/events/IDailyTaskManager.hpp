@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "contracts/game/Initialization.hpp"
 #include "contracts/level/Warnings.hpp"
+#include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "contracts/persistence/wire/ProgressGroups.hpp"
+#include "contracts/shell/AsyncSpritePtr.hpp"
 #include "contracts/ui/IHUDIconPresentedManager.hpp"
 #include "framework/events/OneListener.hpp"
 #include "platform/records/Enum.hpp"
@@ -24,6 +27,13 @@ enum class DailyTaskCondition {
 };
 HV_ENUM(DailyTaskCondition, None, CreateRocketPU, CreateBombPU, CreateCompassPU, MixCompassCompass, FirstLevelAttempt,
         MovesLeft, FirstMaxStars)
+
+/// The "+1" that a step of the daily task shows on the level HUD, at a point of the board's world.
+struct DailyTaskEffectData {
+    shell::AsyncSpritePtr Sprite;
+    std::string Text;
+    Vec2 Position{0};
+};
 
 /// The task of the day. Its server record is a DailyTaskDTO.
 class IDailyTaskManager : public virtual persistence::ISavableManager,
@@ -51,8 +61,13 @@ public:
     virtual void ApplyRewardSilence() = 0;
     virtual void UpdateActivity() = 0;
     virtual void ReportLose() = 0;
+    /// What a completed task pays.
+    virtual persistence::RewardItem Reward() const = 0;
 
     OneListener<> OnIconChangeEvent;
+    OneListener<> OnProgressChange;
+    /// During a level, for each step of the task's condition.
+    OneListener<const DailyTaskEffectData&> OnShowEffect;
 };
 
 }  // namespace hv::events

@@ -58,6 +58,19 @@ public:
     virtual void OnProgressIconShowed() = 0;
     virtual void OnRewardReceived() = 0;
     virtual void UpdateData() = 0;
+    /// The chests of the city in order, and what is needed and held of them.
+    virtual std::vector<FirstAttemptChest> Chests() const = 0;
+    virtual int TotalProgress() const = 0;
+    virtual FirstAttemptChestType MaxChestType() const = 0;
+    virtual bool IsChestAvailable(const FirstAttemptChest& chest) const = 0;
+    virtual std::vector<persistence::RewardItem> RewardItemsForChest(const FirstAttemptChest& chest) const = 0;
+    virtual bool IsFirstChestReached() const = 0;
+    /// The chest held now, and the one after it; null when there is none.
+    virtual const FirstAttemptChest* ReachedChest() const = 0;
+    virtual const FirstAttemptChest* NextChest() const = 0;
+    /// The city's name key.
+    virtual std::string CurrentCity() const = 0;
+    virtual int GetRemainingHours() const = 0;
 
     OneListener<> OnUpdate;
     OneListener<> OnIconStatusChange;

@@ -24,6 +24,16 @@ public:
     virtual int ActiveChestId() const = 0;
     /// The level on which each chest stands.
     virtual OrderedMap<rewards::ChestType, int> GetChestsLevels() const = 0;
+    /// What each chest holds.
+    virtual OrderedMap<rewards::ChestType, std::vector<persistence::RewardItem>> GetChestsRewards() const = 0;
+    /// Chests are 1 (wood), 2 (silver) and 3 (gold).
+    virtual bool IsChestOpen(int chestId) const = 0;
+
+    /// 1 to 3 name the wood, silver and gold chest; none of them is Unknown.
+    static rewards::ChestType ConvertChestIdToChestType(int chestId) {
+        using enum rewards::ChestType;
+        return chestId == 1 ? TreasureWood : chestId == 2 ? TreasureSilver : chestId == 3 ? TreasureGold : Unknown;
+    }
 
     bool HasPendingRewards() const { return !PendingRewards.empty(); }
     /// Granted already, and waiting to be shown. Whoever shows them removes them.

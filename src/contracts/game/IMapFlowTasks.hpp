@@ -3,6 +3,13 @@
 #include "framework/injection/Inject.hpp"
 #include "framework/tasks/Task.hpp"
 
+namespace hv::map {
+struct MapInfoPointMeta;
+}
+namespace hv::rewards {
+struct PostcardMeta;
+}
+
 namespace hv::game {
 
 /// The work that the map flow hands to the features around the map, each as a task that it waits for.
@@ -17,6 +24,10 @@ public:
     virtual TaskPtr RegularPopUps() = 0;
     /// The advert after a won level, where its placement has one; it ends at once without.
     virtual TaskPtr InterstitialAdLevelComplete(bool isHideAnimateRewards, bool isForceSyncCoins) = 0;
+    /// A postcard just collected flies out of its info point, is shown in its window and lands on the HUD's icon,
+    /// where it is counted.
+    virtual TaskPtr AnimateAchievePostcard(const map::MapInfoPointMeta& infoPoint,
+                                           const rewards::PostcardMeta& postcard) = 0;
 };
 
 }  // namespace hv::game

@@ -25,6 +25,22 @@ public:
     virtual PostcardStates GetPostcardState(const std::string& infoPointId) const = 0;
     virtual void ReportPostcardProgressState(const std::string& infoPointId, PostcardStates state) = 0;
     virtual bool IsReadyToClaimChestsAvailable() const = 0;
+    virtual std::optional<PostcardMeta> FindPostcardMetaByPostcardId(const std::string& postcardId) const = 0;
+    virtual std::optional<PostcardProgress> FindPostcardProgress(const std::string& postcardId) const = 0;
+    virtual std::optional<PostcardCollectionProgress> FindCollectionProgress(const std::string& id) const = 0;
+    virtual std::optional<PostcardCollectionMeta> FindCollectionMeta(const std::string& id) const = 0;
+    virtual std::optional<PostcardCollectionProgress> FindCollectionByPostcardId(
+        const std::string& postcardId) const = 0;
+    virtual int CollectionsMetaCount() const = 0;
+    virtual int CollectionsProgressCount() const = 0;
+    /// Takes over postcard progress kept in the older form of the chest's record.
+    virtual void ConvertAndApplyLegacyProgress(const persistence::PostcardChestProgressDTO& postcardChest) = 0;
+    /// The level index at which the postcard's info point opens.
+    virtual int LevelIndex(const std::string& postcardId) const = 0;
+    /// Pays the chest of a complete collection through the rewards window.
+    virtual void ReportDispatchCollectionReward(const std::string& collectionId) = 0;
+    /// Marks the postcards of info points long passed as granted; a step of the start-up.
+    virtual void ValidateProgress() = 0;
     /// Shows the postcards of the info points that were passed since the last call, and always calls back.
     virtual void PresentAchievedPostcards(Callback doneCallback) = 0;
     virtual persistence::PostcardStorageDTO GenerateServerSaveDTO() const = 0;
@@ -36,6 +52,9 @@ public:
     int DiscoveredPostcardsCount = 0;
     bool IsNewPostcardAchieved = false;
     OneListener<const PostcardProgress&> OnPostcardStateChangedEvent;
+    OneListener<const PostcardCollectionProgress&> OnCollectionRewardsDispatchedEvent;
+    /// Declared for its listeners; the metadata is loaded at once.
+    OneListener<> OnAllMetaLoadedEvent;
 };
 
 }  // namespace hv::rewards

@@ -20,8 +20,13 @@ public:
     virtual bool ReadyToOpen() const = 0;
     virtual int StarChestsOpen() const = 0;
     virtual void SetStarChestsOpen(int count) = 0;
+    /// The stars of every chest opened so far.
+    virtual int SpendStars() const = 0;
     virtual int ChestSequenceNumber() const = 0;
     virtual persistence::StarChestVO CurrentStarChest() const = 0;
+    /// The chest before the current one, or the first.
+    virtual persistence::StarChestVO PreviousStarChest() const = 0;
+    virtual void SetIsStarChestAvailableToOpen(bool isAvailable) = 0;
     /// Takes the chest's stars and counts it as opened.
     virtual void OnOpenStarChest() = 0;
 };

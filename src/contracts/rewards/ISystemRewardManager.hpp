@@ -3,6 +3,10 @@
 #include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/config/RewardConfigs.hpp"
 
+namespace hv::persistence {
+struct CheckPersonalRewardResponse;
+}
+
 namespace hv::rewards {
 
 /// Gifts from the game's makers.
@@ -12,6 +16,8 @@ public:
     /// The callback learns whether the game state was loaded anew.
     virtual void CollectReward(Delegate<void(bool)> callback) = 0;
     virtual void RequestActivity() = 0;
+    /// The server's answer about the player's personal rewards.
+    virtual void ProcessResponse(const persistence::CheckPersonalRewardResponse* response) = 0;
 };
 
 }  // namespace hv::rewards

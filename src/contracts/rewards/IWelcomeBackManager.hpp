@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "contracts/game/Initialization.hpp"
+#include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 
 namespace hv::rewards {
@@ -12,6 +16,10 @@ class IWelcomeBackManager : public virtual persistence::ISavableManager,
                             public virtual game::IInitializeManager {
 public:
     virtual bool HasPendingReward() const = 0;
+    /// Absent when nothing is pending, or the pending gift is not configured.
+    virtual std::optional<std::vector<persistence::RewardItem>> PendingRewardItems() const = 0;
+    /// Grants the pending gift and clears it.
+    virtual void CollectReward() = 0;
 };
 
 }  // namespace hv::rewards

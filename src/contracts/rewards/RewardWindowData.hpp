@@ -2,23 +2,35 @@
 
 #include <string>
 #include <vector>
-#include "contracts/rewards/Postcards.hpp"
 
+#include "contracts/economy/ProductMovementDTO.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
+#include "contracts/rewards/ChangeEpisodeData.hpp"
 #include "contracts/rewards/ChestType.hpp"
+#include "contracts/rewards/InfoPointWindowData.hpp"
 #include "contracts/rewards/Postcards.hpp"
 #include "contracts/ui/SequenceWindowData.hpp"
 #include "platform/core/Delegate.hpp"
 
 namespace hv::rewards {
 
+using RewardsCallback = Delegate<void(const std::vector<persistence::RewardItem>&)>;
+
 /// What the rewards window shows, and whom it tells that the player has taken them.
-struct RewardsWindowData : ui::WindowData {
+struct RewardsWindowData : ui::SequenceWindowData {
     ChestType Type = ChestType::Unknown;
+    /// In the order in which they fly out.
     std::vector<persistence::RewardItem> Rewards;
-    /// The rewards were granted already; the window only shows them.
+    /// Once the chest is open a video may unlock more; a star chest then grants only its first reward at once.
+    bool IsAdsAvailable = false;
+    /// The opener grants the rewards and reports them; the window only shows them.
     bool IgnoreRewardDispatch = false;
-    Callback OnRewardReceived;
+    /// With what was granted as the chest opened, and again after a watched video.
+    RewardsCallback OnRewardReceived;
+    /// With the rewards as they stand once the window has gone.
+    RewardsCallback OnHideEnd;
+    /// Goes with every grant of one opening.
+    economy::OptionalMovement ProductMovementDto;
 };
 
 /// ACHIEVE_REWARD: what the inventory holds and the HUD does not show yet flies there, and then `Callback` runs.
@@ -31,6 +43,23 @@ struct AnimateAchieveRewardWindowData : ui::SequenceWindowData {
     std::vector<persistence::RewardItem> Rewards;
 };
 
+/// DAILY_BONUS_EVENT and WELCOME_BACK need only their chain's sequence; any sequence window data opens them.
+struct DailyBonusData : ui::SequenceWindowData {
+    using SequenceWindowData::SequenceWindowData;
+};
+struct WelcomeBackWindowData : ui::SequenceWindowData {
+    using SequenceWindowData::SequenceWindowData;
+};
+
+/// DAYLY_TASK, with what runs when the player claims a completed task.
+struct DailyTaskData : ui::SequenceWindowData {
+    using SequenceWindowData::SequenceWindowData;
+    DailyTaskData() = default;
+    explicit DailyTaskData(Callback claimClick) : ClaimCLick(std::move(claimClick)) {}
+
+    Callback ClaimCLick;
+};
+
 /// The treasure chest of the live event, on the step of the chain it stands for.
 struct TreasureChestWindowData : ui::SequenceWindowData {
     explicit TreasureChestWindowData(int levelToShow) : LevelToShow(levelToShow) {}
@@ -38,25 +67,13 @@ struct TreasureChestWindowData : ui::SequenceWindowData {
     int LevelToShow = 1;
 };
 
-/// DAILY_BONUS_EVENT as a step of the launch pop-ups.
-struct DailyBonusData : ui::SequenceWindowData {
-    using SequenceWindowData::SequenceWindowData;
-};
-
-/// WELCOME_BACK as a step of the launch pop-ups.
-struct WelcomeBackWindowData : ui::SequenceWindowData {
-    using SequenceWindowData::SequenceWindowData;
-};
-
-/// CHANGE_EPISODE: the cities offered, and the one the player took.
-struct ChangeEpisodeData : ui::SequenceWindowData {
-    std::vector<std::string> EpisodeIds;
-    bool IsNewEpisodeSelected = false;
-    std::string SelectedEpisodeId;
-};
-
 /// NEW_POSTCARD: the postcard that was just collected.
-struct NewPostcardWindowData : ui::WindowData {
+struct NewPostcardWindowData : InfoPointWindowData {
+    PostcardMeta Meta;
+};
+
+/// POSTCARD_DETAILS: the collected postcard to show full size.
+struct PostcardDetailsWindowData : ui::WindowData {
     PostcardMeta Meta;
 };
 

@@ -31,11 +31,9 @@
 #include "game/flows/FlowManagers.hpp"
 #include "game/flows/InitialFlowManager.hpp"
 #include "game/pending/InactiveClans.hpp"
-#include "game/pending/InactiveEconomy.hpp"
 #include "game/pending/InactiveEvents.hpp"
 #include "game/pending/InactiveLevelFlow.hpp"
 #include "game/pending/InactiveManager.hpp"
-#include "game/pending/InactiveRewards.hpp"
 #include "game/pending/InactiveServices.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/ForceUpdate.hpp"
@@ -66,6 +64,13 @@
 #include "persistence/save/SaveManager.hpp"
 #include "persistence/sync/ConflictManager.hpp"
 #include "persistence/sync/IdentityManager.hpp"
+#include "rewards/bonus/DailyBonusManager.hpp"
+#include "rewards/bonus/SystemRewardManager.hpp"
+#include "rewards/bonus/WelcomeBackManager.hpp"
+#include "rewards/chests/StarChestManager.hpp"
+#include "rewards/crosspromo/CrossPromoManager.hpp"
+#include "rewards/postcards/PostcardManager.hpp"
+#include "rewards/wheel/WheelOfFortuneManager.hpp"
 #include "services/PlayerManager.hpp"
 #include "services/account/CorvellaIDManager.hpp"
 #include "services/analytics/AFAnalyticManager.hpp"
@@ -175,12 +180,12 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<events::InactiveHillClimbManager, events::IHillClimbManager>(),
         Bind<events::InactiveHillClimbSkinManager, events::IHillClimbSkinManager>(),
         Bind<system::SettingsManager, ISettings>(),
-        Bind<rewards::InactiveWheelOfFortuneManager, rewards::IWheelOfFortuneManager>(),
+        Bind<rewards::WheelOfFortuneManager, rewards::IWheelOfFortuneManager>(),
         Bind<tutorials::MapTutorialManager, tutorials::IMapTutorialManager>(),
         Bind<tutorials::GameTutorialManager, tutorials::IGameTutorialManager>(),
         Bind<level::LastLevelResultManager, level::ILastLevelResultManager>(),
         Bind<persistence::ABTestManager, persistence::IABTestManager>(),
-        Bind<rewards::InactiveStarChestManager, rewards::IStarChestManager>(),
+        Bind<rewards::StarChestManager, rewards::IStarChestManager>(),
         Vacant("ITopScoresDAO"),
         Bind<events::InactiveTopScoresManager, events::IKestruneTopScoresManager>(),
         Bind<services::SocialManager, services::ISocialManager>(),
@@ -199,7 +204,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<level::AnimationSettingsManager, level::IAnimationSettingsManager>(),
         Vacant("IInfoPointsManager"),
         Bind<level::SelectedPointManager, level::ISelectedPointManager>(),
-        Bind<rewards::InactivePostcardManager, rewards::IPostcardManager>(),
+        Bind<rewards::PostcardManager, rewards::IPostcardManager>(),
         Bind<ui::InputService>(),
         Bind<system::LoadingManager, system::LoadingManager, ILoadingManager>(),
         Bind<services::FacebookManager, services::ISocialServiceConnection>(),
@@ -213,11 +218,11 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<economy::AdsManager, economy::IAdsManager>(),
         Bind<economy::AdsFreeManager, economy::AdsFreeManager, economy::IAdsFreeManager>(),
         Bind<economy::AdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
-        Bind<rewards::InactiveSystemRewardManager, rewards::ISystemRewardManager>(),
+        Bind<rewards::SystemRewardManager, rewards::ISystemRewardManager>(),
         Bind<clans::InactiveClanManager, clans::IClanManager>(),
         Bind<events::InactiveDailyTaskManager, events::IDailyTaskManager>(),
         Bind<events::InactiveFirstAttemptManager, events::IFirstAttemptManager>(),
-        Bind<rewards::InactiveCrossPromoManager, rewards::ICrossPromoManager>(),
+        Bind<rewards::CrossPromoManager, rewards::ICrossPromoManager>(),
         Bind<events::ServerDictionaryManager, events::IServerDictionaryManager>(),
         Bind<LevelConfigHandler, ILevelConfigHandler>(),
         Vacant("TopTeamDao"),
@@ -227,11 +232,11 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<map::MigrationManager, map::IMigrationManager>(),
         Bind<system::SkinManager, ISkinManager>(),
         Bind<system::FontManager, IFontManager>(),
-        Bind<rewards::InactiveWelcomeBackManager, rewards::IWelcomeBackManager>(),
+        Bind<rewards::WelcomeBackManager, rewards::IWelcomeBackManager>(),
         Bind<services::CorvellaIDManager, services::ICorvellaIDManager>(),
         Bind<economy::OneTimeOfferManager, economy::IOneTimeOfferManager>(),
         Bind<AssetBundleManager, IAssetBundleManager>(),
-        Bind<rewards::InactiveDailyBonusManager, rewards::IDailyBonusManager>(),
+        Bind<rewards::DailyBonusManager, rewards::IDailyBonusManager>(),
         Bind<economy::RateUsManager, economy::IRateUsManager>(),
         Bind<map::MapCheatsManager, map::IMapCheatsManager>(),
         Vacant("IDropBoxManager"),

@@ -6,12 +6,12 @@
 #include "game/flows/FlowManagers.hpp"
 #include "game/flows/IdentityTasks.hpp"
 #include "game/flows/LevelTasks.hpp"
-#include "game/pending/InactiveRewardsChestActions.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/BuildConfiguration.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "level/host/Zirur2StateManager.hpp"
 #include "level/mascot/CharacterManager.hpp"
+#include "rewards/window/RewardsChestActions.hpp"
 #include "shell/assets/PrefabPathProviders.hpp"
 #include "shell/mediation/GameStateObjects.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
@@ -92,7 +92,7 @@ class HalvaneServicesExtension final : public IExtension {
                                  Bind<MapFlowTasks, IMapFlowTasks, IPopUpSequences>(),
                                  Bind<LevelTasks, level::ILevelTasks>(),
                                  Bind<SocialTasks, services::ISocialTasks>(),
-                                 Bind<rewards::InactiveRewardsChestActions, rewards::IRewardsChestActions>(),
+                                 Bind<rewards::RewardsChestActions, rewards::IRewardsChestActions>(),
                              });
     }
 };

@@ -25,6 +25,7 @@
 #include "framework/tasks/TaskCompositions.hpp"
 #include "game/flows/MapFlowTasks.hpp"
 #include "level/host/Zirur2Manager.hpp"
+#include "map/animations/AchievePostcardTask.hpp"
 #include "map/flow/AfterLevelTasks.hpp"
 #include "map/flow/PopUpChainTasks.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -221,6 +222,11 @@ TaskPtr MapFlowTasks::LaunchPopUps() { return MakeChain<map::LaunchPopUpsHierarc
 TaskPtr MapFlowTasks::RegularPopUps() { return MakeChain<map::RegularPopUpsHierarchyTask>(); }
 TaskPtr MapFlowTasks::InterstitialAdLevelComplete(bool isHideAnimateRewards, bool isForceSyncCoins) {
     return std::make_shared<InterstitialAdLevelCompleteTask>(*_injector, isHideAnimateRewards, isForceSyncCoins);
+}
+
+TaskPtr MapFlowTasks::AnimateAchievePostcard(const map::MapInfoPointMeta& infoPoint,
+                                             const rewards::PostcardMeta& postcard) {
+    return std::make_shared<map::AnimateAchievePostcardTask>(*_injector, infoPoint, postcard);
 }
 
 TaskPtr MapFlowTasks::TreasureChestLaunch(std::shared_ptr<ui::SequenceData> root) {

@@ -150,6 +150,8 @@ public:
     TaskPtr LaunchPopUps() override;
     TaskPtr RegularPopUps() override;
     TaskPtr InterstitialAdLevelComplete(bool isHideAnimateRewards, bool isForceSyncCoins) override;
+    TaskPtr AnimateAchievePostcard(const map::MapInfoPointMeta& infoPoint,
+                                   const rewards::PostcardMeta& postcard) override;
 
     TaskPtr TreasureChestLaunch(std::shared_ptr<ui::SequenceData> root) override;
     TaskPtr TreasureChestReward() override;

@@ -128,7 +128,8 @@ void TreasureChestRewardHierarchyPopUpsOpenSequenceTask::ShowRewards() {
     data->Rewards.assign(items.begin(),
                          items.begin() + static_cast<std::ptrdiff_t>(std::min(items.size(), RewardsPerWindow)));
     data->IgnoreRewardDispatch = true;
-    data->OnRewardReceived = {this, [this, type = type] { OnRewardReceived(type); }};
+    data->OnRewardReceived = {
+        this, [this, type = type](const std::vector<persistence::RewardItem>&) { OnRewardReceived(type); }};
     _windowsManager.Open(ui::WindowId::REWARDS, data);
 }
 

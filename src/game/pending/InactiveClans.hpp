@@ -13,6 +13,7 @@ public:
     bool EnableAskLife() const override { return false; }
     TimeSpan NextAskLifeTimeSpan() const override { return {}; }
     void SendLifeAskAvailableEvent() override {}
+    persistence::RewardItem RewardForTeamJoin() const override { return {economy::GeneralItemId::Coin, 100}; }
 };
 
 }  // namespace hv::clans

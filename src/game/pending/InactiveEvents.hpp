@@ -43,6 +43,10 @@ public:
     int ReceivedChests() const override { return 0; }
     int ActiveChestId() const override { return 1; }
     OrderedMap<rewards::ChestType, int> GetChestsLevels() const override { return {}; }
+    OrderedMap<rewards::ChestType, std::vector<persistence::RewardItem>> GetChestsRewards() const override {
+        return {};
+    }
+    bool IsChestOpen(int) const override { return false; }
 };
 
 class InactiveTopScoresManager final : public IKestruneTopScoresManager,
@@ -87,6 +91,16 @@ public:
     void OnProgressIconShowed() override {}
     void OnRewardReceived() override {}
     void UpdateData() override {}
+    std::vector<FirstAttemptChest> Chests() const override { return {}; }
+    int TotalProgress() const override { return 0; }
+    FirstAttemptChestType MaxChestType() const override { return FirstAttemptChestType::None; }
+    bool IsChestAvailable(const FirstAttemptChest&) const override { return false; }
+    std::vector<persistence::RewardItem> RewardItemsForChest(const FirstAttemptChest&) const override { return {}; }
+    bool IsFirstChestReached() const override { return false; }
+    const FirstAttemptChest* ReachedChest() const override { return nullptr; }
+    const FirstAttemptChest* NextChest() const override { return nullptr; }
+    std::string CurrentCity() const override { return {}; }
+    int GetRemainingHours() const override { return 0; }
 };
 
 class InactiveTopTeamManager final : public ITopTeamManager,
@@ -144,6 +158,7 @@ public:
     void ApplyRewardSilence() override {}
     void UpdateActivity() override {}
     void ReportLose() override {}
+    persistence::RewardItem Reward() const override { return {}; }
 };
 
 class InactiveHillClimbManager final : public IHillClimbManager,

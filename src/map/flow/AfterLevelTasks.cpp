@@ -238,12 +238,12 @@ void MainCheckNewEpisodesAvailabilityTask::OnEpisodeCompletedClosed() {
     auto& windows = _injector.Require<ui::IWindowsManager>();
     windows.CLOSE.RemoveAll(this);
     _changeEpisodeData = std::make_shared<rewards::ChangeEpisodeData>();
-    _changeEpisodeData->EpisodeIds = _injector.Require<IMapProgressManager>().NextEpisodesIds();
+    _changeEpisodeData->NextEpisodesIds = _injector.Require<IMapProgressManager>().NextEpisodesIds();
     if (!windows.IsAvailable(WindowId::CHANGE_EPISODE)) {
         // Without the choice of cities the next one in their order opens.
-        _changeEpisodeData->IsNewEpisodeSelected = !_changeEpisodeData->EpisodeIds.empty();
+        _changeEpisodeData->IsNewEpisodeSelected = !_changeEpisodeData->NextEpisodesIds.empty();
         if (_changeEpisodeData->IsNewEpisodeSelected)
-            _changeEpisodeData->SelectedEpisodeId = _changeEpisodeData->EpisodeIds.front();
+            _changeEpisodeData->SelectedEpisodeId = _changeEpisodeData->NextEpisodesIds.front();
         return OnChangeEpisodeClosed();
     }
     windows.CLOSE.Add(this, [this](WindowId id) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "contracts/rewards/ChangeEpisodeData.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/FlowTasks.hpp"
 

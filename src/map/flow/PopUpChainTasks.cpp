@@ -81,8 +81,8 @@ void WinLevelDailyTaskHierarchyPopUpsOpenSequenceTask::Execute() {
 }
 
 void WinLevelDailyTaskHierarchyPopUpsOpenSequenceTask::OpenWindow(bool withClaim) {
-    auto data = std::make_shared<events::DailyTaskData>(_sequence);
-    if (withClaim) data->ClaimAction = Callback(this, [this] { OnClaim(); });
+    auto data = std::make_shared<rewards::DailyTaskData>(_sequence);
+    if (withClaim) data->ClaimCLick = Callback(this, [this] { OnClaim(); });
     _windowsManager->Open(WindowId::DAYLY_TASK, data);
     // Without a claim the window hands back itself when it closes.
     if (!withClaim) SetCompleted();

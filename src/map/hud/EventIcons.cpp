@@ -217,8 +217,8 @@ void DailyTaskPanelMediator::OnClick() {
                               _dailyTaskManager->GetRemainingHours());
     ui::WindowDataPtr data;
     if (_dailyTaskManager->Status() == persistence::DailyTaskStatus::Pending) {
-        auto claim = std::make_shared<events::DailyTaskData>();
-        claim->ClaimAction = Callback(this, &DailyTaskPanelMediator::AnimateReward);
+        auto claim = std::make_shared<rewards::DailyTaskData>();
+        claim->ClaimCLick = Callback(this, &DailyTaskPanelMediator::AnimateReward);
         data = claim;
     }
     _windowsManager->Open(ui::WindowId::DAYLY_TASK, data);

@@ -18,6 +18,14 @@ struct DialogRequest {
 
 enum class DialogButton { First, Second };
 
+/// What the share sheet offers to other applications.
+struct ShareRequest {
+    std::string title;
+    std::string text;
+    /// A picture in the application's cache folder, or empty.
+    std::string file;
+};
+
 struct KeyboardRequest {
     std::string text;
     std::string placeholder;
@@ -41,6 +49,9 @@ public:
     /// Closes it as if the player had confirmed.
     virtual void CloseKeyboard() = 0;
     virtual bool IsKeyboardVisible() const = 0;
+
+    /// The device's sheet for handing a text and a file to another application.
+    virtual void ShowShareSheet(const ShareRequest& request) = 0;
 };
 
 }  // namespace hv

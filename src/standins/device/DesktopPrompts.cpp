@@ -95,6 +95,14 @@ void DesktopPrompts::ShowDialog(const DialogRequest& request, Delegate<void(Dial
     Template::Load("device/Dialog").Instantiate<DialogView>().Show(request, std::move(answered));
 }
 
+void DesktopPrompts::ShowShareSheet(const ShareRequest& request) {
+    CallLog::Record(CallKind::Device, "ShowShareSheet", {request.title, request.text, request.file});
+    const DialogRequest dialog{.title = request.title,
+                               .body = "Shared with no one: this device has no other applications.\n" + request.file,
+                               .firstButton = "OK"};
+    Template::Load("device/Dialog").Instantiate<DialogView>().Show(dialog, {});
+}
+
 void DesktopPrompts::OpenKeyboard(const KeyboardRequest& request, Delegate<void(const std::string&)> changed,
                                   Delegate<void(const std::optional<std::string>&)> done) {
     if (_keyboard) _keyboard->Cancel();

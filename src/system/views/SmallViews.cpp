@@ -17,7 +17,6 @@ namespace hv::system {
 
 HV_COMPONENT(ProgressEventContainerComponent);
 HV_COMPONENT(SpineAnimationController);
-HV_COMPONENT(DailyTaskEffectView);
 HV_COMPONENT(AnimatorControllerRndStartDelay);
 HV_COMPONENT(RandomStateMachineBehaviour);
 HV_COMPONENT(Rotator);
@@ -115,22 +114,6 @@ void ProgressEventContainerComponent::OnDisable() {
 }
 
 // The daily task's effect.
-
-void DailyTaskEffectView::Describe(Fields<DailyTaskEffectView>& f) {
-    f("image", &DailyTaskEffectView::_image);
-    f("text", &DailyTaskEffectView::_text);
-    f("animator", &DailyTaskEffectView::_animator);
-}
-
-void DailyTaskEffectView::SetData(const DailyTaskEffectData& data) {
-    if (_image) _image->SetAsyncSprite(data.Sprite);
-    if (_text) _text->SetText(data.Text);
-    Object().SetPosition({data.Position.x, data.Position.y, 0});
-}
-
-void DailyTaskEffectView::SetAnimation(std::string_view name) {
-    if (_animator) _animator->Play(name, 0);
-}
 
 // Animation aids.
 

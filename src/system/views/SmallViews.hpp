@@ -58,27 +58,6 @@ private:
     static constexpr float Delay = 0.1f;
 };
 
-/// The "+1" of a daily task on the level HUD.
-struct DailyTaskEffectData {
-    shell::AsyncSpritePtr Sprite;
-    std::string Text;
-    Vec2 Position{0};
-};
-
-class DailyTaskEffectView final : public Component {
-public:
-    static constexpr float AnimationLength = 1;
-
-    void SetData(const DailyTaskEffectData& data);
-    void SetAnimation(std::string_view name);
-    static void Describe(Fields<DailyTaskEffectView>& f);
-
-private:
-    Handle<shell::ImageOverride> _image;
-    Handle<Text> _text;
-    Handle<Animator> _animator;
-};
-
 /// Pauses an animator for a random time between its plays, so that copies run out of step.
 class AnimatorControllerRndStartDelay final : public Component {
 public:

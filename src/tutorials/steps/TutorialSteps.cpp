@@ -281,7 +281,9 @@ bool TutorialWaitForTargetClickAction::Do() {
     for (const ui::UILinkKey key : _keys) {
         const Handle<Component> target = _uiLinkStorageManager->GetComponent(key);
         if (!target) continue;
+        // An icon's view often holds its button one level down; a button added over it would never be tapped.
         Button* button = target->Object().GetComponent<Button>();
+        if (!button) button = target->Object().GetComponentInChildren<Button>();
         if (!button) {
             button = &target->Object().AddComponent<ui::ButtonBehaviour>();
             _tutorialCleanupManager->AddForCleanup(*button);

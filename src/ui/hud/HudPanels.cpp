@@ -105,6 +105,7 @@ void HUDIconsPanel::CreateIcon(TypeId managerType, int order) {
     Bound* bound = Find(managerType);
     if (!bound || !bound->data.IsDisposed) return;
     HUDPresentationData& data = bound->data;
+    if (data.IsAbsent) return;
     const shell::PrefabResultPtr prefab = Prefabs().Get(data.ResourceId, true, shell::PrefabPriority::High);
     if (!prefab->Asset<Template>()) {
         Console::Error("The HUD icon {} cannot be loaded: {}", data.ResourceId, prefab->Error());
@@ -160,6 +161,7 @@ HUDPresentationData HUDIconsPanel::NamedBinding(std::string_view mediatorName, s
     binding.ResourceId = std::move(resourceId);
     binding.UiLinkKey = uiLinkKey;
     if (mediatorClass) binding.MediatorType = mediatorClass->Type();
+    binding.IsAbsent = !mediatorClass || !mediatorClass->View.FindOn;
     binding.FindView = [mediatorClass](SceneObject& object) -> Component* {
         if (!mediatorClass || !mediatorClass->View.FindOn) return nullptr;
         return FindOnTree(object, mediatorClass->View.FindOn);
@@ -168,7 +170,7 @@ HUDPresentationData HUDIconsPanel::NamedBinding(std::string_view mediatorName, s
                             name = std::string(mediatorName)]() -> std::shared_ptr<BaseHudMediator> {
         std::shared_ptr<BaseHudMediator> mediator;
         if (mediatorClass) mediator = mediatorClass->Mediator.CreateInstance(PanelInjector()).Share<BaseHudMediator>();
-        if (!mediator) Console::Error("This game has no HUD icon mediator {}", name);
+        if (!mediator) Console::Error("The HUD icon mediator {} could not be made", name);
         return mediator;
     };
     return binding;

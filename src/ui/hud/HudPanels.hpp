@@ -119,6 +119,8 @@ struct HUDPresentationData {
     Handle<SceneObject> ViewInstance;
     std::shared_ptr<BaseHudMediator> Mediator;
     bool IsDisposed = true;
+    /// Named after a mediator class that this program lacks: the icon is one that the game does not have yet.
+    bool IsAbsent = false;
 };
 
 /// Shared by every column of icons, whatever its view.
@@ -193,7 +195,7 @@ protected:
     }
 
     /// An icon whose mediator belongs to a feature that the column cannot see, named as its class enrolled itself.
-    /// A program without that class logs it when the icon is due, and shows no icon.
+    /// A program without that class shows no icon.
     template <class TManager>
     void Bind(std::string_view mediatorName, std::string resourceId, UILinkKey uiLinkKey, int order,
               std::shared_ptr<BaseHudData> data = nullptr) {

@@ -98,6 +98,10 @@ FileSet BuildAtlas(const std::string& name, std::vector<Picture> pictures, const
         }
         files[texture + ".png"] = page.ToPng();
     }
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        if (!pictures[index].Export.empty() && surfaces[index])
+            files[pictures[index].Export] = surfaces[index]->ToPng();
+    }
     return files;
 }
 

@@ -257,7 +257,7 @@ void Expander::Sprite(const XmlNode& node, const Scope& outer, const Call* call)
         throw SourceError("a <sprite> cannot hold another");
     }
     AllowOnly(node, {"name", "also", "folder", "atlas", "size", "box", "origin", "pivot", "joint", "border", "density",
-                     "pixelsPerUnit"});
+                     "pixelsPerUnit", "export"});
     Scope scope(&outer);
     const auto setting = [&](std::string_view name, const std::string& fallback = {}) {
         const auto* text = node.Find(name) ? node.Find(name) : _root->Find(name);
@@ -281,6 +281,7 @@ void Expander::Sprite(const XmlNode& node, const Scope& outer, const Call* call)
         picture.Names.push_back(ResourceName(folder, alias));
     }
     picture.Atlas = setting("atlas");
+    if (const auto* exported = node.Find("export")) picture.Export = ToText(Interpolate(*exported, scope));
     picture.Size = {width, height};
     const double density = ToNumber(setting("density", "1"));
     picture.Texels = {static_cast<int>(std::lround(width * density)), static_cast<int>(std::lround(height * density))};

@@ -16,6 +16,8 @@ struct Picture {
     std::array<double, 2> Pivot{};  ///< From the bottom left, 0 to 1.
     std::array<double, 4> Border{};
     double PixelsPerUnit = 0;
+    /// Also written whole as a PNG file of the build's data, such as a picture that the servers offer; usually empty.
+    std::string Export;
 };
 
 }  // namespace hv::pipeline

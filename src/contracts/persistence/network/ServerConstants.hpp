@@ -132,6 +132,8 @@ inline constexpr Endpoint ASSET_BUNDLES_MANIFEST{Server::Game,
                                                  "assets/AssetBundles/1/Android/HD/AssetBundlesManifest.json"};
 /// Stands in for the social network's picture service, unless the setting `server.pictures` names one.
 inline constexpr Endpoint USER_PICTURES{Server::Game, "graph/"};
+/// Compensates players whose progress of an earlier version was reset.
+inline constexpr Endpoint RESET_REWARD{Server::Game, "assets/Bonuses/ResetReward.json"};
 inline constexpr Endpoint POSTCARDS_PATH{Server::Game, "assets/Postcards/5/"};
 inline constexpr Endpoint manifest{Server::Game, "assets/{0}/manifest.json"};
 

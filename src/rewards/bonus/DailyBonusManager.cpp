@@ -1,0 +1,157 @@
+#include "rewards/bonus/DailyBonusManager.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "contracts/persistence/network/INetworkManager.hpp"
+#include "contracts/services/IAnalyticManager.hpp"
+#include "contracts/services/IPlayerManager.hpp"
+#include "framework/log/DebugLogger.hpp"
+#include "framework/time/TimeHelper.hpp"
+
+namespace hv::rewards {
+
+struct DailyBonusSaveDTO : persistence::ManagerSavesDTO {
+    DateTime StartData;
+    DateTime LastData;
+    std::vector<int> PendingRewardsId;
+    int DayInARow = 0;
+};
+HV_RECORD(DailyBonusSaveDTO, (persistence::ManagerSavesDTO), (StartData, LastData, PendingRewardsId, DayInARow))
+
+namespace {
+
+void Log(std::string_view message) { DebugLogger::Log(message, LogTags::DailyBonus); }
+
+}  // namespace
+
+void DailyBonusManager::EarlyInit() {
+    _config =
+        _localDataManager->GetConfigOverridenByCDN<DailyBonusConfig>(persistence::LocalPathConstants::DAILY_BONUS);
+    if (!_config) DebugLogger::LogError("DailyBonus could not be read; the daily bonus is off", LogTags::DailyBonus);
+    OnEarlyInitEvent.Invoke(*this);
+}
+
+bool DailyBonusManager::IsActive() const {
+    return _config && _config->IsActive() && _playerManager->VisibleLevel() >= _config->LevelToStart;
+}
+
+int DailyBonusManager::CycleLength() const { return _config ? static_cast<int>(_config->DailyBonuses.size()) : 0; }
+
+std::optional<DailyBonus> DailyBonusManager::LookUpDay(int streakDay) const {
+    const int length = CycleLength();
+    if (length == 0) return std::nullopt;
+    const int remainder = streakDay % length;
+    const int cycleDay = streakDay <= length ? streakDay : remainder == 0 ? length : remainder;
+    const auto found = std::ranges::find(_config->DailyBonuses, cycleDay, &DailyBonus::Day);
+    if (found == _config->DailyBonuses.end()) return std::nullopt;
+    return *found;
+}
+
+void DailyBonusManager::ValidateStreak() {
+    if (!_networkManager->IsInternetAvailable() || !IsActive()) return;
+    Log("DailyBonus : Init");
+    if (DateOptions::ConvertToTimestamp(_startDate) == 0 || _startDate == DateTime()) return StartStreak();
+    const DateTime now = TimeHelper::UtcNow();
+    // Whole dates, so that neither New Year nor a year away counts as the same day.
+    if (_lastDate.Date() == now.Date()) return;
+    const int64_t elapsedDays = (now - _lastDate) / DateOptions::Day;
+    if (elapsedDays < 2) return OpenNextDay();
+    StartStreak();
+}
+
+void DailyBonusManager::StartStreak() {
+    Log("DailyBonus : start");
+    _dayInARow = 1;
+    _pendingRewardsId = {1};  // What the broken streak left unclaimed is gone.
+    _startDate = _lastDate = TimeHelper::UtcNow();
+    OnChange.Invoke();
+}
+
+void DailyBonusManager::OpenNextDay() {
+    Log(fmt::format("DailyBonus : opened next day {}", _dayInARow));
+    ++_dayInARow;
+    _pendingRewardsId.push_back(_dayInARow);
+    _lastDate = TimeHelper::UtcNow();
+    OnChange.Invoke();
+}
+
+std::vector<DailyBonusEntity> DailyBonusManager::GetDailyBonusEntities() const {
+    const int length = CycleLength();
+    const int lastDay = _dayInARow < length ? length : _dayInARow + 1;
+    std::vector<DailyBonusEntity> entities;
+    for (int day = 1; day <= lastDay; ++day) {
+        const bool isPending = std::ranges::count(_pendingRewardsId, day) > 0;
+        const DailyBonusState state = day > _dayInARow ? DailyBonusState::Closed
+                                      : isPending      ? DailyBonusState::Available
+                                                       : DailyBonusState::Collected;
+        entities.push_back(
+            {.ID = day, .State = state, .DailyBonus = LookUpDay(day), .IsAdditionalAvailable = day > length});
+    }
+    return entities;
+}
+
+void DailyBonusManager::ReceiveRewards() {
+    Log("DailyBonus : rewards received");
+    if (_pendingRewardsId.empty()) return;
+    OnUpdate.Invoke();
+    const int length = CycleLength();
+    for (const int day : _pendingRewardsId) {
+        const std::optional<DailyBonus> bonus = LookUpDay(day);
+        if (!bonus) {
+            DebugLogger::LogError(fmt::format("DailyBonus has no entry for day {}", day), LogTags::DailyBonus);
+            continue;
+        }
+        std::vector<persistence::RewardItem> rewards = bonus->Reward;
+        if (day > length) rewards.push_back(bonus->BonusItem);
+        _inventoryManager->Add(rewards, false);
+        _analyticManager->RewardCollect(rewards, services::Locations::DailyRewardBonus, "",
+                                        economy::AdsPlacementId::None, day);
+    }
+    _pendingRewardsId.clear();
+    OnChange.Invoke();
+}
+
+void DailyBonusManager::Reset() {
+    _startDate = _lastDate = DateTime();
+    _pendingRewardsId.clear();
+    _dayInARow = 0;
+    OnChange.Invoke();
+}
+
+persistence::SaveRecord DailyBonusManager::GetSaveDTO() {
+    DailyBonusSaveDTO save;
+    save.StartData = _startDate;
+    save.LastData = _lastDate;
+    save.PendingRewardsId = _pendingRewardsId;
+    save.DayInARow = _dayInARow;
+    return save;
+}
+
+void DailyBonusManager::ApplySaveDTO(const persistence::SaveRecord& save) {
+    // A record of another type is as good as none.
+    const auto* record = save.As<DailyBonusSaveDTO>();
+    if (!record) return Reset();
+    _startDate = record->StartData;
+    _lastDate = record->LastData;
+    _dayInARow = record->DayInARow;
+    _pendingRewardsId = record->PendingRewardsId;
+    OnChange.Invoke();
+}
+
+void DailyBonusManager::ApplyServerSaveDTO(const persistence::SaveRecord&, bool isRestore) {
+    if (isRestore) ValidateStreak();
+}
+
+std::string DailyBonusManager::ToString() const {
+    std::string pending;
+    for (const int day : _pendingRewardsId) pending += std::to_string(day);
+    return fmt::format("Start: {}\nLast: {}\nPending rewards day:\n{}\nAfter resetting the progress, restart the app",
+                       _startDate.ToIso(), _lastDate.ToIso(), pending);
+}
+
+}  // namespace hv::rewards

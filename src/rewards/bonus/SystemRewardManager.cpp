@@ -1,0 +1,134 @@
+#include "rewards/bonus/SystemRewardManager.hpp"
+
+#include <algorithm>
+
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/game/GameState.hpp"
+#include "contracts/game/IGameStateManager.hpp"
+#include "contracts/game/ILoadingTasks.hpp"
+#include "contracts/persistence/ICryptoManager.hpp"
+#include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "contracts/persistence/network/INetworkManager.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/services/IAnalyticManager.hpp"
+#include "framework/injection/Injector.hpp"
+#include "framework/log/DebugLogger.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/tasks/TaskCompositions.hpp"
+#include "rewards/bonus/PersonalRewardTasks.hpp"
+
+namespace hv::rewards {
+
+using persistence::RewardItem;
+using persistence::SystemRewardItem;
+namespace Paths = persistence::LocalPathConstants;
+
+void SystemRewardManager::Init() {
+    if (!HasOldSave()) return;
+    const std::string url =
+        persistence::ServerConstants::RESET_REWARD.Url() + persistence::ServerConstants::ServerCacheVersion();
+    _networkManager->SendRequest(url, {this, &SystemRewardManager::OnResetRewardLoaded}, /*repeatOnFail=*/true);
+}
+
+bool SystemRewardManager::HasOldSave() const {
+    const std::string path = Paths::APPLICATION() + "/" + Paths::PLAYER_PROGRESS + ".json";
+    if (!_localDataManager->FileExists(path)) return false;
+    const std::string text = _localDataManager->LoadData(path, /*fullpath=*/true);
+    if (text.empty()) return false;
+    // An undecryptable file is taken as it was read.
+    std::string decrypted;
+    try {
+        decrypted = _cryptoManager->Decrypt(text);
+    } catch (const std::exception&) {
+        decrypted = text;
+    }
+    return !(decrypted.empty() ? text : decrypted).empty();
+}
+
+void SystemRewardManager::OnResetRewardLoaded(const persistence::ExtendedResponseData& response) {
+    if (response.StatusCode == persistence::ExtendedResponseData::TimeOut) return;
+    // Only a good, whole document counts; an error page or an empty list leaves things as they are.
+    if (response.IsProtocolError() || response.StatusCode == persistence::ExtendedResponseData::TransportError) {
+        DebugLogger::LogWarning("The reset reward could not be fetched", LogTags::Requests);
+        return;
+    }
+    const auto document = _localDataManager->Deserialize<persistence::ResetRewardVO>(response.Json);
+    if (!document || document->Rewards.empty()) {
+        DebugLogger::LogWarning("The reset reward document holds no reward", LogTags::Requests);
+        return;
+    }
+    _currentReward = document->Rewards.front();
+    const std::vector<persistence::UniqReward> replacements = _currentReward->UniqReward;
+    for (const persistence::UniqReward& unique : replacements) {
+        if (unique.Reward && std::ranges::count(unique.Players, _oldPlayerId) > 0) _currentReward = *unique.Reward;
+    }
+}
+
+void SystemRewardManager::RequestActivity() {
+    _taskScheduler->ExecuteImmediately(std::make_shared<CheckPersonalRewardTask>(*_injector));
+}
+
+void SystemRewardManager::ProcessResponse(const persistence::CheckPersonalRewardResponse* response) {
+    if (!response || response->Rewards.empty() || _currentReward) return;
+    const persistence::PersonalRewardDTO& personal = response->Rewards.front();
+    _currentReward = SystemRewardItem{.ID = personal.ID, .Message = personal.Message, .Boosters = personal.Boosters};
+}
+
+void SystemRewardManager::CollectReward(Delegate<void(bool)> callback) {
+    // A second request while the first is under way would grant the reward twice.
+    if (_isCollecting || !_currentReward) {
+        if (!_isCollecting) callback(false);
+        return;
+    }
+    _isCollecting = true;
+    _collectCallback = std::move(callback);
+    const auto claim = std::make_shared<CollectPersonalRewardTask>(*_injector);
+    // The grant follows the report, whether the server heard it or not.
+    claim->Complete.Add(this, &SystemRewardManager::OnClaimReported);
+    _taskScheduler->ExecuteImmediately(claim);
+}
+
+void SystemRewardManager::OnClaimReported() {
+    std::vector<RewardItem> rewards;
+    if (_currentReward) {
+        for (const auto& [item, quantity] : _currentReward->Boosters)
+            rewards.push_back({static_cast<economy::GeneralItemId>(item), quantity});
+    }
+    const bool opensLevel = std::ranges::any_of(
+        rewards, [](const RewardItem& item) { return item.Id == economy::GeneralItemId::OpenLevel; });
+    if (!opensLevel) {
+        AchieveReward(rewards, false);
+        return CompleteAchiveRewardTransaction(false);
+    }
+    auto& loading = _injector->Require<game::ILoadingTasks>();
+    auto& states = _injector->Require<game::IGameStateManager>();
+    _taskScheduler->ExecuteImmediately(
+        TaskSequenceBuilder()
+            .Add(loading.ShowLoading())
+            .Add(loading.UpdateLoadingProgress(0))
+            .Add(TaskAction(this, [&states] { states.SetCurrent(game::GameState::Temporary); }))
+            .Add(loading.UpdateLoadingProgress(40))
+            .Add(TaskAction(this, [this, rewards] { AchieveReward(rewards, true); }))
+            .Add(loading.UpdateLoadingProgress(70))
+            .Add(TaskAction(this, [this] { CompleteAchiveRewardTransaction(true); }))
+            .Add(loading.UpdateLoadingProgress(100))
+            .Add(TaskAction(this, [&states] { states.SetCurrent(game::GameState::Main); }))
+            .Add(std::make_shared<ActionTask>(TaskAction(this, [] {}), TaskDelay(0.5)))
+            .Add(loading.HideLoading())
+            .Build());
+}
+
+void SystemRewardManager::AchieveReward(const std::vector<RewardItem>& rewards, bool isSyncInInventory) {
+    _inventoryManager->Add(rewards, isSyncInInventory);
+    _analyticManager->RewardCollect(rewards, services::Locations::SystemReward, "", economy::AdsPlacementId::None, 0);
+    _currentReward.reset();
+    _localDataManager->RenameProgress();
+}
+
+void SystemRewardManager::CompleteAchiveRewardTransaction(bool isStateReloaded) {
+    _isCollecting = false;
+    if (auto callback = std::exchange(_collectCallback, std::nullopt)) (*callback)(isStateReloaded);
+}
+
+}  // namespace hv::rewards

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "contracts/persistence/network/INetworkManager.hpp"
+#include "framework/injection/Injector.hpp"
+#include "stubs/IAnalyticManager.hpp"
+#include "stubs/IInventoryManager.hpp"
+#include "stubs/IPlayerManager.hpp"
+#include "stubs/IServerDictionaryManager.hpp"
+#include "tests/support/FakeLocalData.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::rewards::test {
+
+using persistence::RewardItem;
+using Items = std::vector<RewardItem>;
+
+/// Each grant as one entry, in order.
+struct Grants : economy::IInventoryManagerStub {
+    void Add(economy::GeneralItemId item, int count, bool isSync, const economy::OptionalMovement& movement) override {
+        grants.push_back({{item, count}});
+        movements.push_back(movement);
+    }
+    void Add(const Items& items, bool isSync, const economy::OptionalMovement&) override { grants.push_back(items); }
+    std::vector<Items> grants;
+    std::vector<economy::OptionalMovement> movements;
+};
+
+struct RewardAnalytics : services::IAnalyticManagerStub {
+    struct Collect {
+        Items items;
+        services::Locations location;
+        int day;
+    };
+    void RewardCollect(const Items& items, services::Locations location, const std::string&, economy::AdsPlacementId,
+                       int day) override {
+        collects.push_back({items, location, day});
+    }
+    std::vector<Collect> collects;
+};
+
+struct Player : services::IPlayerManagerStub {
+    int Level() const override { return level; }
+    int level = 10;
+};
+
+/// Online unless told otherwise; downloads wait until the test answers them.
+struct Network : persistence::INetworkManager {
+    bool IsInternetAvailable() const override { return isOnline; }
+    void SendRequest(const std::string& url, DoneCallback done, bool repeatOnFail) override {
+        downloads.push_back({url, std::move(done)});
+    }
+    void SendRequest(const std::string& url, const HttpHeaders&, std::string_view method, std::string json,
+                     DoneCallback done, bool repeatOnFail, bool isProgressRequest) override {
+        posts.push_back({url, json});
+        downloads.push_back({url, std::move(done)});
+    }
+    void Answer(int status, std::string body) {
+        auto [url, done] = std::move(downloads.front());
+        downloads.erase(downloads.begin());
+        done({.Json = std::move(body), .StatusCode = status});
+    }
+    bool isOnline = true;
+    std::vector<std::pair<std::string, DoneCallback>> downloads;
+    /// Address and body of every request with a body.
+    std::vector<std::pair<std::string, std::string>> posts;
+};
+
+struct Dictionary : events::IServerDictionaryManagerStub {
+    int Get(const std::string& key, int defaultValue) const override {
+        const auto found = values.find(key);
+        return found == values.end() ? defaultValue : found->second;
+    }
+    void Set(const std::string& key, int value) override { values[key] = value; }
+    std::map<std::string, int> values;
+};
+
+/// A run with every neighbour that the reward managers ask for.
+struct RewardWorld {
+    RewardWorld() {
+        injector.Map<persistence::ILocalDataManager>().ToValue(localData);
+        injector.Map<economy::IInventoryManager>().ToValue(inventory);
+        injector.Map<services::IAnalyticManager>().ToValue(analytics);
+        injector.Map<services::IPlayerManager>().ToValue(player);
+        injector.Map<persistence::INetworkManager>().ToValue(network);
+        injector.Map<events::IServerDictionaryManager>().ToValue(dictionary);
+    }
+
+    hv::test::TestRun run;
+    hv::test::FakeLocalData localData;
+    Grants inventory;
+    RewardAnalytics analytics;
+    Player player;
+    Network network;
+    Dictionary dictionary;
+    Injector injector;
+};
+
+}  // namespace hv::rewards::test

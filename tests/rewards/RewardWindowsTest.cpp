@@ -1,0 +1,217 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/events/IDailyTaskManager.hpp"
+#include "contracts/events/ITreasureChestManager.hpp"
+#include "contracts/persistence/wire/EventRecords.hpp"
+#include "contracts/rewards/IDailyBonusManager.hpp"
+#include "contracts/rewards/ISystemRewardManager.hpp"
+#include "contracts/rewards/RewardWindowData.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
+#include "framework/time/TimeHelper.hpp"
+#include "game/startup/Privacy.hpp"
+#include "rewards/bonus/DailyBonusWindow.hpp"
+#include "rewards/daily/DailyTaskWindow.hpp"
+#include "rewards/treasure/TreasureChestWindow.hpp"
+#include "stubs/IDailyTaskManager.hpp"
+#include "stubs/ITreasureChestManager.hpp"
+#include "tools/drive/DrivenGame.hpp"
+#include "ui/windows/BaseWindowMediator.hpp"
+
+namespace hv::rewards {
+namespace {
+
+using economy::GeneralItemId;
+using persistence::DailyTaskStatus;
+using ui::WindowId;
+
+/// Three chests on levels 10, 20 and 30; the first is won.
+struct TreasureEvent : events::ITreasureChestManagerStub {
+    bool IsPresented() const override { return true; }
+    int ReceivedChests() const override { return 1; }
+    int64_t EventExpireTS() const override { return TimeHelper::UtcTimestamp() + 3600; }
+    OrderedMap<ChestType, int> GetChestsLevels() const override {
+        return {{ChestType::TreasureWood, 10}, {ChestType::TreasureSilver, 20}, {ChestType::TreasureGold, 30}};
+    }
+    OrderedMap<ChestType, std::vector<persistence::RewardItem>> GetChestsRewards() const override {
+        return {{ChestType::TreasureWood, {{GeneralItemId::Coin, 500}}},
+                {ChestType::TreasureSilver, {{GeneralItemId::InfinityLives, 3600}, {GeneralItemId::BombBooster, 2}}},
+                {ChestType::TreasureGold, {{GeneralItemId::Coin, 900}}}};
+    }
+    bool IsChestOpen(int chestId) const override { return chestId == 1; }
+};
+
+/// A task of ten rockets that the last level completed with its last three.
+struct FinishedTask : events::IDailyTaskManagerStub {
+    bool IsAvailable() const override { return true; }
+    int64_t ExpireTime() const override { return DateOptions::ConvertToTimestamp(TimeHelper::Now()) + 7200; }
+    DailyTaskStatus Status() const override { return status; }
+    events::DailyTaskCondition Condition() const override { return events::DailyTaskCondition::CreateRocketPU; }
+    int Progress() const override { return 10; }
+    int AccumulatedProgress() const override { return 3; }
+    int Total() const override { return 10; }
+    persistence::RewardItem Reward() const override { return {GeneralItemId::Coin, 100}; }
+    DailyTaskStatus status = DailyTaskStatus::Pending;
+};
+
+class RewardWindows : public testing::Test {
+protected:
+    RewardWindows() {
+        driver.Do("until state Main");
+        // Past the first levels, which a new player is led into at once.
+        driver.Do("reach 6");
+        driver.Do("until idle");
+    }
+
+    IInjector& Injector() const { return game.FindContext()->Injector(); }
+    template <class T>
+    T& Require() const {
+        return game.Require<T>();
+    }
+    ui::BaseWindowMediator* Current() const { return Require<ui::IWindowsManager>().PopupController().CurrentWindow(); }
+    void Open(WindowId id, ui::WindowDataPtr data) {
+        Require<ui::IWindowsManager>().ForceOpen(id, std::move(data));
+        driver.Do("until window " + EnumName(id));
+        driver.Do("wait 1");
+    }
+    void Tap(const std::string& path) { ASSERT_TRUE(driver.Do("tap " + path)["ok"].AsBool()) << path; }
+    bool IsOpen(WindowId id) {
+        const Value state = driver.Do("state");
+        for (const Value& name : state["windows"].Items()) {
+            if (name.AsString() == EnumName(id)) return true;
+        }
+        return false;
+    }
+    std::string Texts() {
+        std::string all;
+        const Value answer = driver.Do("nodes");
+        for (const Value& node : answer["nodes"].Items()) {
+            if (!node["text"].IsNull()) all += node["text"].AsString() + "|";
+        }
+        return all;
+    }
+    std::vector<std::string> Calls() {
+        std::vector<std::string> calls;
+        const Value answer = driver.Do("calls");
+        for (const Value& call : answer["calls"].Items()) calls.push_back(ToJson(call));
+        return calls;
+    }
+
+    TreasureEvent treasure;
+    FinishedTask task;
+    drive::Driver driver;
+    bool accepted = [] {
+        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+        return true;
+    }();
+    const drive::DrivenGame game{driver};
+};
+
+TEST_F(RewardWindows, TreasurePagesStopAtTheFirstAndLastChestWithGreyArrows) {
+    Injector().Map<events::ITreasureChestManager>().ToValue(treasure);
+    Open(WindowId::TREASURE_CHEST, std::make_shared<TreasureChestWindowData>(2));
+    auto& window = dynamic_cast<TreasureChestWindowMediator&>(*Current());
+    auto& view = *window.View().As<TreasureChestWindowView>();
+    const auto texts = [&] { return Texts(); };
+    EXPECT_THAT(texts(), testing::AllOf(testing::HasSubstr("Beat level 22 to win"), testing::HasSubstr("1h")));
+
+    Tap("PreviousArrow");
+    driver.Do("wait 1");
+    EXPECT_EQ(window.PageIndex(), 1);
+    EXPECT_FALSE(view.IsPreviousArrowEnabled());
+    EXPECT_THAT(texts(), testing::AllOf(testing::HasSubstr("x500"), testing::HasSubstr("Well done")));
+    Tap("PreviousArrow");
+    EXPECT_EQ(window.PageIndex(), 1) << "the first page is the end";
+
+    for (int page : {2, 3, 3}) {
+        Tap("NextArrow");
+        driver.Do("wait 1");
+        EXPECT_EQ(window.PageIndex(), page);
+    }
+    EXPECT_FALSE(view.IsNextArrowEnabled());
+    EXPECT_TRUE(view.IsPreviousArrowEnabled());
+}
+
+TEST_F(RewardWindows, AFinishedDailyTaskCountsItsLastStepsThenWaitsForTheClaim) {
+    Injector().Map<events::IDailyTaskManager>().ToValue(task);
+    int claims = 0;
+    Require<ui::IWindowsManager>().ForceOpen(WindowId::DAYLY_TASK,
+                                             std::make_shared<DailyTaskData>(Callback([&] { ++claims; })));
+    driver.Do("until window DAYLY_TASK");
+    auto& window = dynamic_cast<DailyTaskWindowMediator&>(*Current());
+    auto& view = *window.View().As<DailyTaskWindowView>();
+    std::vector<std::string> steps;
+    for (int frame = 0; frame < 120 && steps.size() < 4; ++frame) {
+        if (steps.empty() || steps.back() != view.ProgressText()) {
+            if (!view.ProgressText().empty()) steps.push_back(view.ProgressText());
+        }
+        driver.Do("wait 0.01");
+    }
+    EXPECT_THAT(steps, testing::ElementsAre("7/10", "8/10", "9/10", "10/10"));
+    EXPECT_TRUE(window.IsAnimating());
+    Tap("Continue");
+    EXPECT_EQ(claims, 0) << "continue waits for the animation";
+    driver.Do("wait 3");
+    EXPECT_FALSE(window.IsAnimating());
+    Tap("Continue");
+    driver.Do("wait 1");
+    EXPECT_EQ(claims, 1);
+    EXPECT_FALSE(IsOpen(WindowId::DAYLY_TASK));
+}
+
+TEST(DailyTaskFill, SmallProgressOfALongTaskIsDrawnLarger) {
+    EXPECT_FLOAT_EQ(DailyTaskWindowMediator::Fill(1, 20), 0.2f);
+    EXPECT_FLOAT_EQ(DailyTaskWindowMediator::Fill(1, 10), 0.1f);
+    EXPECT_FLOAT_EQ(DailyTaskWindowMediator::Fill(0, 20), 0.f);
+    EXPECT_FLOAT_EQ(DailyTaskWindowMediator::Fill(3, 0), 0.f);
+}
+
+TEST_F(RewardWindows, ClosingThePersonalRewardTwiceClaimsItOnceAndGrantsIt) {
+    auto& system = Require<ISystemRewardManager>();
+    persistence::CheckPersonalRewardResponse response;
+    response.Rewards.push_back({.ID = "gift-7", .Boosters = {{11, 500}, {4, 2}}});
+    system.ProcessResponse(&response);
+    auto& inventory = Require<economy::IInventoryManager>();
+    const int coins = inventory.Coins();
+    const int rockets = inventory.Count(GeneralItemId::LineBooster);
+    Open(WindowId::SYSTEM_REWARD, std::make_shared<ui::SequenceWindowData>());
+    EXPECT_THAT(Texts(), testing::HasSubstr("|500|"));
+    Calls();
+    Tap("Close");
+    Tap("Close");
+    driver.Do("wait 3");
+    const std::vector<std::string> calls = Calls();
+    EXPECT_EQ(
+        std::ranges::count_if(
+            calls, [](const std::string& call) { return call.find("reward/event/personal/set") != std::string::npos; }),
+        1)
+        << fmt::format("{}", fmt::join(calls, "\n"));
+    EXPECT_EQ(inventory.Coins(), coins + 500);
+    EXPECT_EQ(inventory.Count(GeneralItemId::LineBooster), rockets + 2);
+    EXPECT_FALSE(system.CurrentReward());
+    EXPECT_FALSE(IsOpen(WindowId::SYSTEM_REWARD));
+}
+
+TEST_F(RewardWindows, TheDailyBonusClaimsEveryPendingDayOnceAndMarksTomorrow) {
+    auto& bonus = Require<IDailyBonusManager>();
+    bonus.Init();
+    ASSERT_EQ(bonus.PendingRewardsIdList(), std::vector{1});
+    auto& inventory = Require<economy::IInventoryManager>();
+    const int coins = inventory.Coins();
+    Open(WindowId::DAILY_BONUS_EVENT, std::make_shared<DailyBonusData>());
+    Tap("Claim");
+    EXPECT_TRUE(bonus.PendingRewardsIdList().size() == 1) << "the first day's boxes are still arriving";
+    driver.Do("wait 4");
+    Tap("Claim");
+    Tap("Claim");
+    EXPECT_EQ(inventory.Coins(), coins + 50);
+    EXPECT_TRUE(bonus.PendingRewardsIdList().empty());
+    driver.Do("wait 3.6");
+    EXPECT_THAT(Texts(), testing::HasSubstr("Come back tomorrow!"));
+    driver.Do("wait 3");
+    EXPECT_FALSE(IsOpen(WindowId::DAILY_BONUS_EVENT));
+}
+
+}  // namespace
+}  // namespace hv::rewards

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "contracts/persistence/wire/EventRecords.hpp"
+#include "framework/tasks/TaskScheduler.hpp"
+#include "framework/tasks/ThreadEnvironment.hpp"
+#include "framework/time/TimerManager.hpp"
+#include "rewards/bonus/SystemRewardManager.hpp"
+#include "stubs/ICryptoManager.hpp"
+#include "stubs/IIdentityManager.hpp"
+#include "tests/rewards/RewardFakes.hpp"
+
+namespace hv::rewards {
+namespace {
+
+using economy::GeneralItemId;
+using testing::HasSubstr;
+
+struct Identity : persistence::IIdentityManagerStub {
+    std::string PlayerId() const override { return "p1"; }
+    int64_t DeviceId() const override { return 7; }
+};
+
+struct PlainText : persistence::ICryptoManagerStub {
+    std::string Decrypt(std::string_view text) const override { return std::string(text); }
+};
+
+/// The old progress file is there, and the rename that retires it is seen.
+struct OldProgress : hv::test::FakeLocalData {
+    bool FileExists(const std::string& path) const override { return hasOldSave; }
+    std::string LoadData(const std::string& name, bool fullpath, bool encrypted) override {
+        return fullpath ? (hasOldSave ? "{\"old\": 1}" : "") : FakeLocalData::LoadData(name, fullpath, encrypted);
+    }
+    void RenameProgress() override { hasOldSave = false; }
+    bool hasOldSave = true;
+};
+
+struct SystemReward : testing::Test, test::RewardWorld {
+    SystemReward() {
+        injector.Map<persistence::ILocalDataManager>().ToValue(oldProgress);
+        injector.Map<persistence::IIdentityManager>().ToValue(identity);
+        injector.Map<persistence::ICryptoManager>().ToValue(crypto);
+        injector.Map<TaskScheduler>().ToValue(scheduler);
+        injector.Map<IManageableTaskScheduler>().ToValue(manageable);
+        injector.Map<ISystemRewardManager>().ToValue(manager);
+        injector.Map<IInjector>().ToValue(injector);
+        injector.Inject(manageable);
+        injector.Inject(manager);
+    }
+
+    void Pass() {
+        for (int i = 0; i < 3; ++i) {
+            run.Step(0.1);
+            tick.Tick();
+        }
+    }
+
+    TickManager tick;
+    TimerManager timer{tick};
+    TaskScheduler scheduler{timer, ThreadEnvironment()};
+    ManageableTaskScheduler manageable;
+    OldProgress oldProgress;
+    Identity identity;
+    PlainText crypto;
+    SystemRewardManager manager;
+};
+
+TEST_F(SystemReward, TheResetRewardIsFetchedOnlyForAnOldProgressAndPaysOnceWhateverTheClaimSays) {
+    manager.Init();
+    ASSERT_EQ(network.downloads.size(), 1u);
+    EXPECT_THAT(network.downloads[0].first, HasSubstr("assets/Bonuses/ResetReward.json?"));
+    network.Answer(200, R"({"r": [{"id": "reset-1", "b": {"11": 500, "4": 2}}]})");
+    ASSERT_TRUE(manager.CurrentReward());
+
+    int done = 0;
+    manager.CollectReward([&](bool reloaded) { done += reloaded ? 10 : 1; });
+    manager.CollectReward([&](bool) { done += 100; });  // A second tap on close.
+    Pass();
+    ASSERT_EQ(network.posts.size(), 1u);
+    EXPECT_THAT(network.posts[0].second, HasSubstr(R"("ser":"reset-1")"));
+    network.Answer(500, "");
+    Pass();
+    EXPECT_EQ(done, 1);
+    ASSERT_EQ(inventory.grants.size(), 1u);
+    EXPECT_EQ(inventory.grants[0], (test::Items{{GeneralItemId::Coin, 500}, {GeneralItemId::LineBooster, 2}}));
+    ASSERT_EQ(analytics.collects.size(), 1u);
+    EXPECT_EQ(analytics.collects[0].location, services::Locations::SystemReward);
+    EXPECT_FALSE(manager.CurrentReward());
+    EXPECT_FALSE(oldProgress.hasOldSave) << "the old progress is retired";
+
+    manager.Init();
+    EXPECT_TRUE(network.downloads.empty());
+}
+
+TEST_F(SystemReward, OnlyAGoodNonEmptyDocumentBecomesTheReward) {
+    for (const auto& [status, body] : {std::pair{408, std::string()},
+                                       {400, std::string("connection refused")},
+                                       {404, std::string("Not found")},
+                                       {200, std::string(R"({"r": []})")}}) {
+        manager.Init();
+        network.Answer(status, body);
+        EXPECT_FALSE(manager.CurrentReward()) << status << " " << body;
+    }
+}
+
+TEST_F(SystemReward, APersonalRewardWaitsBehindAResetReward) {
+    persistence::CheckPersonalRewardResponse response;
+    response.Rewards.push_back({.ID = "gift", .Boosters = {{11, 100}}});
+    manager.ProcessResponse(nullptr);
+    persistence::CheckPersonalRewardResponse empty;
+    manager.ProcessResponse(&empty);
+    EXPECT_FALSE(manager.CurrentReward());
+
+    manager.Init();
+    network.Answer(200, R"({"r": [{"id": "reset-1", "b": {"11": 500}}]})");
+    manager.ProcessResponse(&response);
+    EXPECT_EQ(manager.CurrentReward()->ID, "reset-1");
+}
+
+TEST_F(SystemReward, ThePersonalCheckAsksWithThePlayersIds) {
+    manager.RequestActivity();
+    Pass();
+    ASSERT_EQ(network.posts.size(), 1u);
+    EXPECT_THAT(network.posts[0].first, HasSubstr("reward/event/personal/get"));
+    EXPECT_THAT(network.posts[0].second, HasSubstr(R"("id":"p1")"));
+    network.Answer(200, R"({"s": 0, "r": [{"id": "gift", "b": {"11": 100}}]})");
+    EXPECT_EQ(manager.CurrentReward()->ID, "gift");
+}
+
+}  // namespace
+}  // namespace hv::rewards

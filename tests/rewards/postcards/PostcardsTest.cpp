@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+
+#include "contracts/rewards/ChangeEpisodeData.hpp"
+#include "contracts/rewards/IPostcardManager.hpp"
+#include "contracts/rewards/RewardWindowData.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
+#include "game/startup/Privacy.hpp"
+#include "rewards/postcards/ChangeEpisodeWindow.hpp"
+#include "rewards/postcards/PostcardManager.hpp"
+#include "rewards/postcards/PostcardWindows.hpp"
+#include "rewards/window/RewardsWindow.hpp"
+#include "tests/support/platform/TestRun.hpp"
+#include "tools/drive/DrivenGame.hpp"
+#include "ui/windows/BaseWindowMediator.hpp"
+
+namespace hv::rewards {
+namespace {
+
+using persistence::PostcardStorageDTO;
+using ui::WindowId;
+
+const std::vector<std::string> AmsterdamPoints = {"Amsterdam_Rijksmuseum", "Amsterdam_CanalRing",
+                                                  "Amsterdam_AnneFrankHouse", "Amsterdam_Westerkerk"};
+
+TEST(PostcardRecords, CopiesAreTheirOwnAndCompletenessCountsOpenedAsPassed) {
+    PostcardCollectionProgress progress{
+        .Id = "Rome",
+        .Postcards = {{.Id = "a", .State = PostcardStates::Opened}, {.Id = "b", .State = PostcardStates::Passed}}};
+    EXPECT_TRUE(progress.IsRewardAvailable());
+    auto copy = progress.FindPostcard([](const PostcardProgress& p) { return p.Id == "a"; });
+    copy->State = PostcardStates::Closed;
+    EXPECT_EQ(progress.Postcards[0].State, PostcardStates::Opened);
+    EXPECT_TRUE(PostcardCollectionProgress{}.IsRewardAvailable()) << "a city without postcards is complete";
+
+    PostcardCollectionMeta meta{
+        .Postcards = {{.Id = "x", .OpenOrder = 2}, {.Id = "y", .OpenOrder = 1}, {.Id = "z", .OpenOrder = 1}}};
+    meta.ReplacePostcard({.Id = "y", .OpenOrder = 1});
+    EXPECT_EQ(meta.Postcards.back().Id, "y");
+    meta.SortPostcards();
+    EXPECT_EQ(meta.Postcards[0].Id, "z");
+    EXPECT_EQ(meta.Postcards[2].Id, "x");
+}
+
+TEST(PostcardTitles, TheFirstFactNamesTheTitleWithEveryMarkerRemoved) {
+    EXPECT_EQ(PostcardDetailsWindowMediator::TitleKey("FACT_PARIS_EIFFEL"), "TITLE_FACT_PARIS_EIFFEL");
+    EXPECT_EQ(PostcardDetailsWindowMediator::TitleKey("TXT_ROME_TREVI_FACT_1"), "TITLE_ROME_TREVI");
+    EXPECT_EQ(PostcardDetailsWindowMediator::TitleKey("TXT_TXT_A_FACT_1_FACT_1"), "TITLE__A");
+    EXPECT_EQ(PostcardSpriteName("Postcards/Full/Postcard_Rome_Pantheon.png"), "POSTCARD_ROME_PANTHEON");
+}
+
+class Postcards : public testing::Test, public Tracked {
+protected:
+    Postcards() {
+        driver.Do("until state Main");
+        windows().OPEN.Add(this, [this](WindowId id, const ui::WindowDataPtr& data) {
+            if (id == WindowId::REWARDS) chest = std::dynamic_pointer_cast<RewardsWindowData>(data);
+        });
+    }
+
+    PostcardManager& manager() const { return dynamic_cast<PostcardManager&>(game.Require<IPostcardManager>()); }
+    ui::IWindowsManager& windows() const { return game.Require<ui::IWindowsManager>(); }
+    ui::BaseWindowMediator& Popup() const { return *windows().PopupController().CurrentWindow(); }
+
+    void Complete(const std::vector<std::string>& points) {
+        for (const std::string& point : points) manager().ReportPostcardProgressState(point, PostcardStates::Passed);
+    }
+
+    /// Pays the chest of the city and takes the rewards; what the chest held.
+    std::vector<persistence::RewardItem> PayChest(const std::string& city) {
+        chest = nullptr;
+        manager().ReportDispatchCollectionReward(city);
+        // The greeting of the game may come first; the chest waits behind it.
+        for (int i = 0; i < 10 && !chest; ++i) {
+            windows().Close(WindowId::WELCOME_MESSAGE);
+            driver.Do("wait 0.5");
+        }
+        const auto data = chest;
+        if (!data) return {};
+        const std::vector<persistence::RewardItem> rewards = data->Rewards;
+        data->OnRewardReceived(rewards);
+        windows().Close(WindowId::REWARDS);
+        driver.Do("wait 2");
+        return rewards;
+    }
+
+    std::shared_ptr<RewardsWindowData> chest;
+    drive::Driver driver;
+    bool accepted = [] {
+        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+        return true;
+    }();
+    const drive::DrivenGame game{driver};
+};
+
+TEST_F(Postcards, EveryCityHasAPostcardForEachSightWithItsPictures) {
+    const std::vector<PostcardCollectionMeta> cities = manager().CollectionsMeta();
+    ASSERT_EQ(cities.size(), 3u);
+    for (const PostcardCollectionMeta& city : cities) {
+        EXPECT_EQ(city.PostcardsCount(), 4) << city.Id;
+        for (const PostcardMeta& postcard : city.Postcards) {
+            EXPECT_FALSE(postcard.PreviewCardResourceId.empty()) << postcard.Id;
+            EXPECT_FALSE(postcard.FullCardResourceId.empty()) << postcard.Id;
+        }
+    }
+    EXPECT_EQ(manager().FindPostcardMetaByInfoPointId("Rome_TreviFountain")->Id, "Postcard_Rome_TreviFountain");
+}
+
+TEST_F(Postcards, ACompleteCityPaysItsChestOnceAndTheChestsRepeatAfterTheLast) {
+    Complete(AmsterdamPoints);
+    EXPECT_TRUE(manager().IsReadyToClaimChestsAvailable());
+    const auto first = PayChest("Amsterdam");
+    EXPECT_FALSE(manager().IsReadyToClaimChestsAvailable());
+    EXPECT_TRUE(manager().FindCollectionProgress("Amsterdam")->IsRewardDispatched);
+    EXPECT_EQ(manager().NextCollectionRewardIndex, 2);
+
+    manager().NextCollectionRewardIndex = 3;
+    Complete({"Paris_EiffelTower", "Paris_Louvre", "Paris_NotreDame", "Paris_ArcDeTriomphe"});
+    PayChest("Paris");
+    EXPECT_EQ(manager().NextCollectionRewardIndex, 1) << "after the third chest comes the first again";
+    Complete({"Rome_Colosseum", "Rome_TreviFountain", "Rome_Pantheon", "Rome_StPetersBasilica"});
+    EXPECT_EQ(PayChest("Rome"), first);
+}
+
+TEST_F(Postcards, AServerRecordOfAnUnknownPostcardChangesNothing) {
+    manager().ReportPostcardProgressState("Paris_Louvre", PostcardStates::Opened);
+    persistence::PostcardChestProgressDTO chest;
+    chest.Collections = {{.Id = "Paris", .Postcards = {{.Id = "Postcard_Nowhere", .IsAchieved = true}}}};
+    EXPECT_FALSE(manager().ApplyServerSaveDTO({.ChestProgress = chest}));
+    EXPECT_EQ(manager().GetPostcardState("Paris_Louvre"), PostcardStates::Opened);
+
+    const PostcardStorageDTO sent = manager().GenerateServerSaveDTO();
+    EXPECT_TRUE(manager().ApplyServerSaveDTO(sent));
+    EXPECT_EQ(manager().GetPostcardState("Paris_Louvre"), PostcardStates::Passed)
+        << "an Opened one travels as achieved";
+    EXPECT_EQ(manager().GetPostcardState("Paris_NotreDame"), PostcardStates::Closed);
+}
+
+TEST_F(Postcards, SeveralPendingPostcardsArePassedAtOnceAndTheCallerIsAlwaysToldTheEnd) {
+    int done = 0;
+    manager().PresentAchievedPostcards([&] { ++done; });
+    driver.Do("wait 0.5");
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(manager().IsNewPostcardAchieved);
+
+    // Pending info points survive a restart in the save.
+    manager().ApplySaveDTO(PostcardsSaveDTO{.Collections = manager().CollectionsProgress(),
+                                            .InfoPointsToHandle = {"Rome_Colosseum", "Rome_Pantheon"}});
+    manager().Init();
+    manager().PresentAchievedPostcards([&] { ++done; });
+    driver.Do("wait 0.5");
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(manager().IsNewPostcardAchieved);
+    EXPECT_EQ(manager().GetPostcardState("Rome_Colosseum"), PostcardStates::Passed);
+    EXPECT_EQ(manager().GetPostcardState("Rome_Pantheon"), PostcardStates::Passed);
+    EXPECT_EQ(manager().DiscoveredPostcardsCount, 2);
+    EXPECT_TRUE(manager().PendingInfoPointIds().empty());
+}
+
+TEST_F(Postcards, TheAlbumPutsTheChestToOpenFirstAndShowingItClearsTheNewCount) {
+    Complete(AmsterdamPoints);
+    manager().DiscoveredPostcardsCount = 3;
+    windows().ForceOpen(WindowId::POSTCARD_STORAGE);
+    driver.Do("until window POSTCARD_STORAGE");
+    driver.Do("wait 1");
+    auto& album = dynamic_cast<PostcardStorageWindowMediator&>(Popup());
+    const std::vector<PostcardCollectionEntity> entities = album.BuildEntities();
+    ASSERT_EQ(entities.size(), 3u);
+    EXPECT_EQ(entities[0].Id, "Amsterdam");
+    EXPECT_TRUE(entities[0].IsOpenButtonEnabled);
+    EXPECT_EQ(entities[0].Height(), 525);
+    EXPECT_EQ(entities[1].Height(), 358) << "a closed city shows no bottom panel";
+    EXPECT_EQ(manager().DiscoveredPostcardsCount, 0);
+
+    const Value nodes = driver.Do("nodes");
+    std::string open;
+    for (const Value& node : nodes["nodes"].Items()) {
+        if (node["path"].AsString().ends_with("[0]/Open")) open = node["path"].AsString();
+    }
+    ASSERT_FALSE(open.empty()) << "the complete city's open button";
+    driver.Do("tap " + open);
+    driver.Do("until window REWARDS");
+    EXPECT_EQ(windows().CurrentPopupId(), WindowId::REWARDS) << "the album gives way to the chest";
+}
+
+TEST_F(Postcards, TheNextCityIsTheOnePickedAndGoingBackPicksNone) {
+    const struct {
+        std::vector<std::string> ids;
+        int button;
+        bool selected;
+        std::string city;
+    } cases[] = {{{"Paris", "Rome"}, 1, true, "Rome"}, {{"Paris"}, 0, true, "Paris"}, {{}, 0, false, ""}};
+    for (const auto& [ids, button, selected, city] : cases) {
+        auto data = std::make_shared<ChangeEpisodeData>();
+        data->NextEpisodesIds = ids;
+        windows().ForceOpen(WindowId::CHANGE_EPISODE, data);
+        driver.Do("until window CHANGE_EPISODE");
+        driver.Do("wait 1");
+        dynamic_cast<ChangeEpisodeWindowMediator&>(Popup()).Choose(button);
+        driver.Do("wait 1");
+        EXPECT_EQ(data->IsNewEpisodeSelected, selected) << ids.size() << " cities";
+        EXPECT_EQ(data->SelectedEpisodeId, city) << ids.size() << " cities";
+    }
+}
+
+}  // namespace
+}  // namespace hv::rewards

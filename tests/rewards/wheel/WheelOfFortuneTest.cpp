@@ -1,0 +1,225 @@
+#include <gmock/gmock.h>
+
+#include "contracts/economy/IAdsManager.hpp"
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/rewards/IWheelOfFortuneManager.hpp"
+#include "contracts/services/IPlayerManager.hpp"
+#include "contracts/shell/IApplication.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
+#include "game/startup/Privacy.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "rewards/wheel/WheelOfFortuneManager.hpp"
+#include "rewards/wheel/WheelOfFortuneWindow.hpp"
+#include "stubs/IAdsManager.hpp"
+#include "tests/support/platform/TestRun.hpp"
+#include "tools/drive/DrivenGame.hpp"
+#include "ui/windows/BaseWindowMediator.hpp"
+
+namespace hv::rewards {
+namespace {
+
+using economy::AdsPlacementId;
+using economy::GeneralItemId;
+using economy::RewardedVideoShownResult;
+using enum WheelOfFortuneState;
+using Journal = std::vector<std::string>;
+
+TEST(WheelSectors, TheRollFallsWhereTheRunningSumReachesItAndShortChancesGiveTheFirstLargest) {
+    const struct {
+        std::vector<float> chances;
+        int roll;
+        int sector;
+    } cases[] = {
+        {{10, 30, 30, 20}, 95, 1}, {{40, 60}, 40, 0}, {{40, 60}, 41, 1}, {{25, 25, 25, 25}, 100, 3}, {{}, 50, 0}};
+    for (const auto& [chances, roll, sector] : cases)
+        EXPECT_EQ(WheelSectorCalculator::GetWinnerIndex(chances, roll), sector) << "roll " << roll;
+}
+
+TEST(WheelSectors, TheLastGroupWhoseSpinNumberHasBeenReachedGivesTheChances) {
+    LevelIntervalConfig wheel;
+    wheel.probabilities = {{0, {1}}, {5, {3}}, {3, {2}}};
+    const WheelOfFortuneManager manager;
+    const struct {
+        int spins;
+        float chance;
+    } cases[] = {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 2}, {9, 2}};
+    for (const auto& [spins, chance] : cases)
+        EXPECT_EQ(manager.GetAppropriateProbabilities(wheel, spins).front(), chance) << spins << " spins";
+    wheel.probabilities = {{0, {1}}, {3, {2}}, {5, {3}}};
+    EXPECT_EQ(manager.GetAppropriateProbabilities(wheel, 5).front(), 3);
+}
+
+/// A video that the test ends; the wheel's placement is on offer while `isAvailable`.
+struct Ads : economy::IAdsManagerStub {
+    explicit Ads(Journal& journal) : journal(journal) {}
+    bool IsPlacementAvailable(AdsPlacementId id) const override {
+        return isAvailable && id == AdsPlacementId::WheelOfFortune;
+    }
+    void SendAvailabilityAnalytics(AdsPlacementId) override {}
+    void PresentRewardedVideoForPlacement(AdsPlacementId id) override { journal.push_back("video " + EnumName(id)); }
+    void ShowBanner(bool) override {}
+    Journal& journal;
+    bool isAvailable = false;
+};
+
+class Wheel : public testing::Test {
+protected:
+    Wheel() {
+        driver.Do("until state Main");
+        game.Require<services::IPlayerManager>().SessionNumber = 2;
+    }
+
+    IInjector& injector() const { return game.FindContext()->Injector(); }
+    WheelOfFortuneManager& manager() const {
+        return dynamic_cast<WheelOfFortuneManager&>(game.Require<IWheelOfFortuneManager>());
+    }
+    economy::IInventoryManager& inventory() const { return game.Require<economy::IInventoryManager>(); }
+
+    /// The ads manager that the wheel and its window see from now on.
+    void OfferVideos() {
+        injector().Map<economy::IAdsManager>().ToValue(ads);
+        injector().Inject(manager());
+    }
+
+    WheelOfFortuneWindowMediator& OpenWindow() {
+        game.Require<ui::IWindowsManager>().ForceOpen(ui::WindowId::WHEEL_OF_FORTUNE,
+                                                      std::make_shared<economy::RoutedWheelOfFortuneWindowData>());
+        driver.Do("until window WHEEL_OF_FORTUNE");
+        driver.Do("wait 1");
+        ui::BaseWindowMediator* window = game.Require<ui::IWindowsManager>().PopupController().CurrentWindow();
+        return dynamic_cast<WheelOfFortuneWindowMediator&>(*window);
+    }
+
+    Journal journal;
+    Ads ads{journal};
+    drive::Driver driver;
+    bool accepted = [] {
+        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+        return true;
+    }();
+    const drive::DrivenGame game{driver};
+};
+
+TEST_F(Wheel, AFreeSpinGrantsItsSectorAndOpensThePaidSpinWhichWaitsForTheNextDay) {
+    EXPECT_EQ(manager().State(), FreeSpinIsAvailable) << "a new player has a spin at once";
+    const int coins = inventory().Coins();
+    const int sector = manager().TryMakeSpin(WheelSpinType::Free);
+    ASSERT_GE(sector, 0);
+    const LevelIntervalConfig free = *manager().GetIntervalConfig(WheelSpinType::Free);
+    EXPECT_EQ(inventory().Coins(), coins + free.rewardsValues[sector]);
+    EXPECT_EQ(manager().State(), FreeSpinSpent);
+    EXPECT_EQ(manager().TryMakeSpin(WheelSpinType::Free), -1) << "one free spin a day";
+    EXPECT_EQ(manager().TryMakeSpin(WheelSpinType::Paid), -1) << "a paid spin has to be bought first";
+
+    inventory().Add(GeneralItemId::PaidSpin, 1, true);
+    EXPECT_EQ(manager().State(), PaidSpinIsAvailable);
+    EXPECT_GE(manager().TryMakeSpin(WheelSpinType::Paid), 0);
+    EXPECT_EQ(manager().LastMadeSpin(), WheelSpinType::Paid);
+    EXPECT_EQ(manager().State(), SpinsAreSpent);
+    EXPECT_EQ(manager().FreeSpinsCount(), 1);
+    EXPECT_EQ(manager().PaidSpinsCount(), 1);
+
+    driver.Do("skip 86401");
+    driver.Do("wait 1");
+    game.Require<shell::IApplication>().RESUME.Invoke();
+    EXPECT_EQ(manager().State(), FreeSpinIsAvailable) << "the next day's spin";
+}
+
+TEST_F(Wheel, TheFirstSessionHasNoWheelEvenWithASpinHeld) {
+    game.Require<services::IPlayerManager>().SessionNumber = 1;
+    EXPECT_EQ(manager().State(), NotAvailable);
+    EXPECT_FALSE(manager().IsFreeSpinAvailable());
+    EXPECT_FALSE(manager().Pack());
+}
+
+TEST_F(Wheel, AStoredPaidWheelThatTheFileLacksIsChosenAgainForTheLevel) {
+    manager().ApplySaveDTO(WheelOfFortuneSaveDTO{.PaidSpinsCount = 4, .PaidSpinConfigIndex = 99});
+    const std::optional<LevelIntervalConfig> paid = manager().GetIntervalConfig(WheelSpinType::Paid);
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(manager().PaidSpinConfigIndex(), 0);
+    EXPECT_EQ(manager().PaidSpinsCount(), 0);
+    EXPECT_EQ(manager().Pack()->Id, paid->id);
+}
+
+TEST_F(Wheel, TheServerProgressCarriesTheCountersBothWays) {
+    manager().ApplyServerSaveDTO(persistence::DailyBonusDTO{.FreeSpinsCount = 3,
+                                                            .PaidSpinsCount = 1,
+                                                            .PaidSpinConfigIndex = 0,
+                                                            .NextFreeSpinTime = 10,
+                                                            .NextPaidSpinTime = 10},
+                                 false);
+    const auto* back = manager().GetServerSaveDTO().As<persistence::DailyBonusDTO>();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->FreeSpinsCount, 3);
+    EXPECT_EQ(manager().LastMadeSpin(), WheelSpinType::Paid);
+}
+
+TEST_F(Wheel, TheWindowStopsOnTheSectorDrawnAndThenOffersThePaidSpin) {
+    WheelOfFortuneWindowMediator& window = OpenWindow();
+    EXPECT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::FreeSpinReady);
+    driver.Do("tap FreeSpinButton");
+    EXPECT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::Spinning);
+    driver.Do("back");
+    driver.Do("wait 8");
+    EXPECT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::RewardAchieve);
+    const float angle = window.Target()->FreeWheel().LocalRotation();
+    EXPECT_GE(angle, window.SelectedIndex() * 45 - 15);
+    EXPECT_LE(angle, window.SelectedIndex() * 45 + 14);
+
+    driver.Do("tap ClaimButton");
+    driver.Do("wait 2");
+    EXPECT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::BuySpinAvailable);
+}
+
+TEST_F(Wheel, AfterTheFreeSpinTheGoldenWheelSellsOnePaidSpinThroughTheStore) {
+    game.Require<economy::IWheelOfFortuneCommonRouter>().Navigate();
+    driver.Do("until window WHEEL_OF_FORTUNE");
+    driver.Do("wait 1");
+    auto& window = dynamic_cast<WheelOfFortuneWindowMediator&>(
+        *game.Require<ui::IWindowsManager>().PopupController().CurrentWindow());
+    driver.Do("tap FreeSpinButton");
+    driver.Do("wait 8");
+    driver.Do("tap ClaimButton");
+    driver.Do("wait 2");
+    ASSERT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::BuySpinAvailable) << "the golden wheel";
+
+    driver.Do("tap PaidSpinButton");
+    driver.Do("wait 1");
+    driver.Do("tap Buy");
+    driver.Do("wait 3");
+    ASSERT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::PaidSpinReady);
+    EXPECT_EQ(inventory().Count(GeneralItemId::PaidSpin), 1);
+    // The store's outcome is confirmed first, over the wheel.
+    driver.Do("tap BankPurchaseCompleteWindow/Frame/Content/Continue");
+    driver.Do("wait 2");
+    driver.Do("tap PaidSpinButton");
+    EXPECT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::Spinning);
+    EXPECT_EQ(inventory().Count(GeneralItemId::PaidSpin), 0);
+    EXPECT_EQ(manager().State(), SpinsAreSpent) << "one paid spin a day";
+}
+
+TEST_F(Wheel, AVideoSpinTurnsTheWheelOnlyForAWatchedVideoWhoseCloseHasCome) {
+    OfferVideos();
+    ads.isAvailable = true;
+    WheelOfFortuneWindowMediator& window = OpenWindow();
+    ASSERT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::AdsSpinReady);
+    const int spins = manager().FreeSpinsCount();
+
+    driver.Do("tap WatchAdsButton");
+    ads.OnAdsClosedCompletely.Invoke();
+    ads.OnRewardedWindowShownEvent.Invoke(RewardedVideoShownResult::Skipped);
+    EXPECT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::AdsSpinReady) << "offered again";
+    EXPECT_EQ(manager().FreeSpinsCount(), spins);
+
+    driver.Do("tap WatchAdsButton");
+    ads.OnRewardedWindowShownEvent.Invoke(RewardedVideoShownResult::Watched);
+    EXPECT_EQ(manager().FreeSpinsCount(), spins) << "not before the video has closed";
+    ads.OnAdsClosedCompletely.Invoke();
+    EXPECT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::Spinning);
+    EXPECT_EQ(manager().FreeSpinsCount(), spins + 1);
+    EXPECT_EQ(inventory().Count(GeneralItemId::Spin), 0) << "the video spin used up the held one";
+    EXPECT_THAT(journal, testing::ElementsAre("video WheelOfFortune", "video WheelOfFortune"));
+}
+
+}  // namespace
+}  // namespace hv::rewards
