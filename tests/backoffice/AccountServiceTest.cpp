@@ -7,6 +7,7 @@
 #include "backoffice/remoteconfig/RemoteConfigs.hpp"
 #include "contracts/backoffice/BackOffice.hpp"
 #include "platform/core/Settings.hpp"
+#include "platform/device/CallLog.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -150,9 +151,10 @@ TEST_F(AccountService, TheServerRefusesWrongCodesEarlyResendsAndStaleTokens) {
     ASSERT_FALSE(auth.isError);
     EXPECT_EQ(auth.data->resendTime, 60u);
     EXPECT_EQ(Answer(service->Server().SubmitCode(auth.data->requestId, MailedCode() + 1)).ErrorCode(), 3);
-    EXPECT_TRUE(IsTooEarlyResendError(Answer(service->Server().ResendCode(auth.data->requestId))));
+    EXPECT_TRUE(
+        ServerResponseExtensions::IsTooEarlyResendError(Answer(service->Server().ResendCode(auth.data->requestId))));
     EXPECT_EQ(Answer(service->Server().Auth("not an address", std::nullopt, std::nullopt)).ErrorCode(), 1);
-    EXPECT_TRUE(IsTokenExpiredError(Answer(service->Server().GetMyUser("stale", false))));
+    EXPECT_TRUE(ServerResponseExtensions::IsTokenExpiredError(Answer(service->Server().GetMyUser("stale", false))));
 
     // Init with an unknown token answers a new guest.
     service->RemoveAccount();
@@ -240,6 +242,20 @@ TEST(Promises, SettleOnceAndServeLateHandlersByTheirOutcome) {
     rejected.Done([&] { calls.push_back("never"); });
     rejected.Rejected([&] { calls.push_back("at once"); });
     EXPECT_EQ(calls.back(), "at once");
+}
+
+TEST_F(AccountService, AGetRequestIsSentAgainOnEverySendAndLoggedWithoutPostData) {
+    CallLog::Start();
+    const std::string url = SdkServiceAddress("server.account", "corvella/") + "v1/init";
+    const ServerRequestPtr<AnyRecord> request = std::make_shared<ServerGetRequest<AnyRecord>>(url);
+    for (int send = 0; send < 2; ++send) {
+        const ServerResponse<AnyRecord> answer = Answer(request);
+        EXPECT_TRUE(answer.isError) << "the account server answers its paths by POST only";
+    }
+    int gets = 0;
+    for (const RecordedCall& call : CallLog::Take()) gets += call.name == "GET " + url;
+    EXPECT_EQ(gets, 2);
+    EXPECT_THAT(logger->lines, testing::HasSubstr("url: " + url + "\nresponse code: "));
 }
 
 TEST(AccountAnswers, AreReadAsRecordsServerErrorsOrNetworkErrors) {

@@ -1,23 +1,31 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "backoffice/account/CorvellaIdService.hpp"
 #include "backoffice/overlay/OverlayController.hpp"
+#include "backoffice/overlay/ui/InputManager.hpp"
 #include "backoffice/overlay/ui/Screens.hpp"
 #include "backoffice/overlay/ui/TextWidgets.hpp"
+#include "backoffice/overlay/ui/Widgets.hpp"
 #include "backoffice/signin/AuthPanel.hpp"
 #include "contracts/backoffice/BackOffice.hpp"
+#include "platform/animation/Animator.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/device/CallLog.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Folders.hpp"
+#include "platform/text/Unicode.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "platform/widgets/layout/Layout.hpp"
 #include "standins/StandIns.hpp"
 #include "standins/account/AccountMail.hpp"
+#include "tests/support/platform/TestCanvas.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::test {
@@ -170,6 +178,32 @@ TEST_F(Overlay, ATooEarlyResendShowsNoWindowAndRestartsTheWait) {
     EXPECT_TRUE(Shown<CodeEnteringWindow>());
 }
 
+TEST_F(Overlay, TheCodeFormMakesRoomWhileItsFieldHasTheKeyboard) {
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    SubmitEmail("keys@example.com");
+    auto* code = Shown<CodeEnteringWindow>();
+    ASSERT_TRUE(code);
+    const auto lifts = code->Object().GetComponentsInChildren<ScreenKeyboardAnimator>();
+    ASSERT_EQ(lifts.size(), 1u);
+    const Animator& form = lifts[0]->Object().RequireComponent<Animator>();
+    auto& field =
+        code->Object().GetComponentsInChildren<CodeInputField>().at(0)->Object().RequireComponent<InputField>();
+
+    field.Focus();
+    Settle(2);
+    EXPECT_TRUE(InputManager::Instance().IsKeyboardVisible);
+    EXPECT_EQ(InputManager::Instance().ActiveInputType, InputFieldType::Code);
+    EXPECT_TRUE(form.GetBool("CodeKeyboard"));
+    EXPECT_FALSE(form.GetBool("EmailKeyboard"));
+
+    field.Unfocus();
+    Settle(2);
+    EXPECT_FALSE(InputManager::Instance().IsKeyboardVisible);
+    EXPECT_FALSE(form.GetBool("CodeKeyboard"));
+}
+
 TEST(OverlayLoginSplit, FollowsTheNumberOfServicesAndTheScreensProportions) {
     TestRun run;
     const struct {
@@ -242,6 +276,124 @@ TEST(OverlayTexts, BracketsMarkTheSpansAndAreNotShown) {
     }
 }
 
+/// Opened addresses since the last call.
+std::vector<std::string> OpenedUrls() {
+    std::vector<std::string> urls;
+    for (const RecordedCall& call : CallLog::Take())
+        if (call.name == "OpenUrl") urls.push_back(call.arguments.at(0).AsString());
+    return urls;
+}
+
+/// The middle of a character of a text in the canvas's points, which are its local ones when it stands in the middle.
+Vec2 MiddleOf(hv::Text& text, int character) {
+    const Rect before = text.Block().CursorRect(character);
+    const Rect after = text.Block().CursorRect(character + 1);
+    return {(before.x + after.x) / 2, before.y + before.height / 2};
+}
+
+TEST(OverlayTexts, ATapOpensTheLinkOfTheSpanUnderItAsTheCharactersAreLaidOut) {
+    TestCanvas ui(R"({"name": "Links", "Rect": {"size": [1000, 300]},
+                      "HyperlinkText": {"text": "Read the [terms] and the [policy].", "fontSize": 60,
+                                        "links": ["https://example.org/terms", "https://example.org/policy"]}})");
+    CallLog::Start();
+    auto& text = ui.Get<HyperlinkText>("Links");
+    ui.run.Step();
+    ASSERT_EQ(text.Boxes().size(), 2u);
+
+    ui.Tap(MiddleOf(text, 11));  // "r" of "terms"
+    EXPECT_THAT(OpenedUrls(), testing::ElementsAre("https://example.org/terms"));
+    ui.Tap(MiddleOf(text, 26));  // "o" of "policy"
+    EXPECT_THAT(OpenedUrls(), testing::ElementsAre("https://example.org/policy"));
+    ui.Tap(MiddleOf(text, 2));   // "a" of "Read"
+    ui.Tap(MiddleOf(text, 18));  // "n" of "and"
+    EXPECT_THAT(OpenedUrls(), testing::IsEmpty());
+}
+
+TEST(OverlayTexts, AWrappedLinkHasABoxOnEachLineAndBothOpenIt) {
+    TestCanvas ui(R"({"name": "Links", "Rect": {"size": [420, 400]},
+                      "HyperlinkText": {"text": "See [the terms of use] here", "fontSize": 60, "wrap": true,
+                                        "fit": false, "links": ["https://example.org/terms"]}})");
+    CallLog::Start();
+    auto& text = ui.Get<HyperlinkText>("Links");
+    ui.run.Step();
+    const int secondLine = text.Block().LineOf(17);  // "u" of "use"
+    ASSERT_GT(secondLine, text.Block().LineOf(4)) << "the link must wrap for this test";
+
+    const auto& boxes = text.Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].index, 0);
+    EXPECT_EQ(boxes[1].index, 0);
+    ui.Tap(MiddleOf(text, 5));  // "h" of "the", on the first line
+    ui.Tap(MiddleOf(text, 17));
+    EXPECT_THAT(OpenedUrls(), testing::ElementsAre("https://example.org/terms", "https://example.org/terms"));
+    ui.Tap(MiddleOf(text, text.Block().CharacterCount() - 2));  // "r" of "here"
+    EXPECT_THAT(OpenedUrls(), testing::IsEmpty());
+}
+
+TEST(OverlayTexts, ASizeFitterTakesItsTextsWidthAndPaddingAndOffersItToALayout) {
+    TestCanvas ui(R"({"name": "Row", "Rect": {"size": [1000, 100]}, "HorizontalLayout": {},
+                      "children": [{"name": "Badge", "Rect": {"size": [10, 100]},
+                                    "TextSizeFitter": {"textElement": "Label", "padding": 20},
+                                    "children": [{"name": "Label", "Rect": {"anchor": "fill"},
+                                                  "Text": {"text": "Traveller", "fontSize": 40}}]}]})");
+    ui.run.Step();
+    auto& label = ui.Get<hv::Text>("Label");
+    ui.Get<TextSizeFitter>("Badge").Rebuild();
+    ui.run.Step();
+    const float width = ui.Node("Badge").GetRectTransform().Size().x;
+    EXPECT_FLOAT_EQ(width, label.PreferredWidth() + 40);
+    EXPECT_FLOAT_EQ(Layout::Measure(ui.Node("Badge"), AxisX).preferred, width);
+}
+
+TEST(OverlaySafeArea, TheSidesFollowTheNotchOnlyOnTheLandscapeSideThatTheTemplateAllows) {
+    TestCanvas ui(R"({"name": "Safe", "Rect": {"anchor": "fill"}, "SafeAreaPanel": {}},
+                     {"name": "Careful", "Rect": {"anchor": "fill"}, "SafeAreaPanel": {"conformLeftLsl": false}})");
+    // A notch of 132 pixels at the device's top, and a home bar of 40 at its bottom.
+    Screen::SetSafeInsets(132, 40);
+    const struct {
+        DeviceOrientation held;
+        // Screen pixels that each side loses: left, bottom, right, top.
+        Vec4 lost;
+        Vec4 lostByCareful;
+    } cases[] = {
+        {DeviceOrientation::Portrait, {0, 40, 0, 132}, {0, 40, 0, 132}},
+        {DeviceOrientation::LandscapeLeft, {132, 0, 40, 0}, {0, 0, 40, 0}},
+        {DeviceOrientation::LandscapeRight, {40, 0, 132, 0}, {40, 0, 132, 0}},
+    };
+    for (const auto& [held, lost, lostByCareful] : cases) {
+        Screen::SetSize({1080, 2400});
+        Screen::SetRotation(held);
+        ui.run.Step();
+        ui.run.Step();
+        const Vec2 canvas = ui.Node(".").GetRectTransform().Size();
+        const Vec2 screen = Screen::Size();
+        for (const auto& [path, expected] : {std::pair("Safe", lost), std::pair("Careful", lostByCareful)}) {
+            const RectTransform& rect = ui.Node(path).GetRectTransform();
+            EXPECT_EQ(rect.OffsetMin(),
+                      Vec2(std::ceil(expected.x * canvas.x / screen.x), std::ceil(expected.y * canvas.y / screen.y)))
+                << path << " held " << static_cast<int>(held);
+            EXPECT_EQ(rect.OffsetMax(),
+                      Vec2(std::ceil(-expected.z * canvas.x / screen.x), std::ceil(-expected.w * canvas.y / screen.y)))
+                << path << " held " << static_cast<int>(held);
+        }
+    }
+}
+
+TEST(OverlaySafeArea, ALeftMarginCountsOnlyInLandscape) {
+    for (const char* held : {"LandscapeLeft", "Portrait"}) {
+        TestCanvas ui(fmt::format(R"({{"name": "Safe", "Rect": {{"anchor": "fill"}},
+                      "SafeAreaPanel": {{"debugSafeArea": [132, 0, 2268, 1080], "debugWidth": 2400,
+                                         "debugHeight": 1080, "debugOrientation": "{}"}}}})",
+                                  held));
+        ui.run.Step();
+        ui.Get<SafeAreaPanel>("Safe").ApplyDebugValues();
+        const float canvasWidth = ui.Node(".").GetRectTransform().Size().x;
+        EXPECT_EQ(ui.Node("Safe").GetRectTransform().OffsetMin().x,
+                  held == std::string("Portrait") ? 0 : std::ceil(132 * canvasWidth / 2400))
+            << held;
+    }
+}
+
 TEST(OverlayTexts, ATruncatedTextKeepsItsTailAndTheWholeText) {
     TestRun run;
     auto& object = SceneObject::Create("Name");
@@ -253,6 +405,14 @@ TEST(OverlayTexts, ATruncatedTextKeepsItsTailAndTheWholeText) {
     EXPECT_LT(text.GetText().size(), text.OriginalText().size());
     text.SetText("Ida");
     EXPECT_EQ(text.GetText(), "Ida");
+
+    // Characters of several bytes go whole: what is left is the start of the name, letter for letter.
+    text.SetText("Ünlüöğüşçı Ëëïöü");
+    const std::string shown = text.GetText();
+    ASSERT_TRUE(shown.ends_with("...")) << shown;
+    const std::string kept = shown.substr(0, shown.size() - 3);
+    EXPECT_TRUE(std::string("Ünlüöğüşçı Ëëïöü").starts_with(kept));
+    EXPECT_EQ(unicode::Encode(unicode::Decode(kept)), kept);
 }
 
 }  // namespace

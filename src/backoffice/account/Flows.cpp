@@ -85,26 +85,29 @@ ServerRequestPtr<ServiceAuthResponseData> LinkGooglePlayPromise::GetAuthRequest(
     return _corvellaIdService->Server().GooglePlayAuth(_authCode, account ? account->Token() : std::nullopt);
 }
 
-void FastFacebookAuthPromise::Send() {
-    if (!RequireInit(*this, *_corvellaIdService, AnalyticAction::FAST_AUTH, SERVICE_TYPE_FACEBOOK)) return;
-    const auto& account = _corvellaIdService->CurrentAccount();
-    OnAnswer(_corvellaIdService->Server().FacebookAuth(_facebookToken, account ? account->Token() : std::nullopt),
-             [self = shared_from_this()](const ServerResponse<ServiceAuthResponseData>& response) {
-                 if (response.isError) return self->Resolve(CreateErrorResult(response));
-                 if (response.data->token) return self->Resolve(Switched(*self->_corvellaIdService, *response.data));
-                 self->_corvellaIdService->ShowFastAuth(
-                     self, AuthLinkToken{SERVICE_TYPE_FACEBOOK, response.data->linkToken.value_or("")});
-             });
+void FastAuthPromise::Send() {
+    if (!RequireInit(*this, *_corvellaIdService, AnalyticAction::FAST_AUTH, GetServiceType())) return;
+    OnAnswer(GetAuthRequest(), [self = shared_from_this()](const ServerResponse<ServiceAuthResponseData>& response) {
+        if (response.isError) return self->Resolve(CreateErrorResult(response));
+        if (response.data->token) return self->Resolve(Switched(*self->_corvellaIdService, *response.data));
+        self->_corvellaIdService->ShowFastAuth(
+            self, AuthLinkToken{self->GetServiceType(), response.data->linkToken.value_or("")});
+    });
 }
 
-void FastFacebookAuthPromise::OnOverlayClosed(std::shared_ptr<Account>) {
+void FastAuthPromise::OnOverlayClosed(std::shared_ptr<Account>) {
     Resolve(_isUserLoggedInOverlay
                 ? CorvellaIdResult::CreateSuccessfulResult(_corvellaIdService->CurrentAccount())
                 : CorvellaIdResult::CreateErrorResult(CorvellaIdResultType::ServiceNotLinkedToAnyAccount));
 }
 
-void FastFacebookAuthPromise::OnOverlayError(const std::string&) {
+void FastAuthPromise::OnOverlayError(const std::string&) {
     Resolve(CorvellaIdResult::CreateErrorResult(CorvellaIdResultType::ServiceNotLinkedToAnyAccount));
+}
+
+ServerRequestPtr<ServiceAuthResponseData> FastFacebookAuthPromise::GetAuthRequest() {
+    const auto& account = _corvellaIdService->CurrentAccount();
+    return _corvellaIdService->Server().FacebookAuth(_facebookToken, account ? account->Token() : std::nullopt);
 }
 
 }  // namespace hv::backoffice

@@ -77,13 +77,13 @@ private:
     std::string _authCode;
 };
 
-/// Signs in with a Facebook token; a Facebook account with no account opens the overlay to attach it to an e-mail.
-class FastFacebookAuthPromise final : public Promise<CorvellaIdResult>,
-                                      public IInternalOverlayListener,
-                                      public std::enable_shared_from_this<FastFacebookAuthPromise> {
+/// Signs in with one service's credentials; a service account that belongs to no account opens the overlay so that
+/// the player can attach it to an e-mail, and the flow ends when the overlay does.
+class FastAuthPromise : public Promise<CorvellaIdResult>,
+                        public IInternalOverlayListener,
+                        public std::enable_shared_from_this<FastAuthPromise> {
 public:
-    FastFacebookAuthPromise(std::shared_ptr<CorvellaIdService> service, std::string facebookToken)
-        : _corvellaIdService(std::move(service)), _facebookToken(std::move(facebookToken)) {}
+    explicit FastAuthPromise(std::shared_ptr<CorvellaIdService> service) : _corvellaIdService(std::move(service)) {}
     void Send();
 
     void OnSwitchAccount(std::shared_ptr<Account>) override { _isUserLoggedInOverlay = true; }
@@ -93,10 +93,26 @@ public:
     void OnFacebookUnlinked() override {}
     void OnGooglePlayGamesUnlinked() override {}
 
-private:
+protected:
+    virtual ServerRequestPtr<ServiceAuthResponseData> GetAuthRequest() = 0;
+    virtual std::string GetServiceType() const = 0;
+
     std::shared_ptr<CorvellaIdService> _corvellaIdService;
-    std::string _facebookToken;
+
+private:
     bool _isUserLoggedInOverlay = false;
+};
+
+class FastFacebookAuthPromise final : public FastAuthPromise {
+public:
+    FastFacebookAuthPromise(std::shared_ptr<CorvellaIdService> service, std::string facebookToken)
+        : FastAuthPromise(std::move(service)), _facebookToken(std::move(facebookToken)) {}
+
+private:
+    ServerRequestPtr<ServiceAuthResponseData> GetAuthRequest() override;
+    std::string GetServiceType() const override { return SERVICE_TYPE_FACEBOOK; }
+
+    std::string _facebookToken;
 };
 
 }  // namespace hv::backoffice

@@ -69,30 +69,49 @@ std::optional<ErrorData> DecodeError(const std::string& body) {
     }
 }
 
+namespace {
+
+/// Sends the request with the SDK's user agent unless it names one, and hands the exchange, logged with its
+/// credentials masked, to `done` in a later frame.
+void Send(HttpRequest request, std::optional<std::string> json, std::function<void(const RawExchange&)> done,
+          std::chrono::seconds timeout, ILogger* (*logger)()) {
+    if (!request.headers.contains("User-Agent")) request.headers["User-Agent"] = GetUserAgentString();
+    if (json) request.body = *json;
+    request.connectTimeout = timeout;
+    request.timeout = timeout;
+    const std::string url = request.url;
+    Http::Send(std::move(request), [url, json = std::move(json), done = std::move(done),
+                                    logger](const HttpResponse& response) {
+        const RawExchange exchange{
+            .networkError = response.IsNetworkError(), .status = response.status, .body = response.body};
+        if (ILogger* sink = logger ? logger() : nullptr) {
+            const std::string answer = MaskCredentials(response.body);
+            const std::string line =
+                json ? fmt::format("url: {}\npost data: {}\nresponse code: {}\nresponse: {}", url,
+                                   MaskCredentials(*json), int64_t{response.status}, answer)
+                     : fmt::format("url: {}\nresponse code: {}\nresponse: {}", url, int64_t{response.status}, answer);
+            if (exchange.networkError || exchange.status >= 400)
+                sink->LogError(line);
+            else
+                sink->LogDebug(line);
+        }
+        done(exchange);
+    });
+}
+
+}  // namespace
+
 void SendPost(const std::string& url, std::string json, std::function<void(const RawExchange&)> done,
               const HttpHeaders& headers, std::chrono::seconds timeout, ILogger* (*logger)()) {
     HttpRequest request{.url = url, .method = HttpMethod::POST};
     request.headers["Content-Type"] = "application/json";
     for (const auto& [name, value] : headers) request.headers[name] = value;
-    if (!request.headers.contains("User-Agent")) request.headers["User-Agent"] = GetUserAgentString();
-    request.body = json;
-    request.connectTimeout = timeout;
-    request.timeout = timeout;
-    Http::Send(std::move(request),
-               [url, json = std::move(json), done = std::move(done), logger](const HttpResponse& response) {
-                   const RawExchange exchange{
-                       .networkError = response.IsNetworkError(), .status = response.status, .body = response.body};
-                   if (ILogger* sink = logger ? logger() : nullptr) {
-                       const std::string line =
-                           fmt::format("url: {}\npost data: {}\nresponse code: {}\nresponse: {}", url,
-                                       MaskCredentials(json), int64_t{response.status}, MaskCredentials(response.body));
-                       if (exchange.networkError || exchange.status >= 400)
-                           sink->LogError(line);
-                       else
-                           sink->LogDebug(line);
-                   }
-                   done(exchange);
-               });
+    Send(std::move(request), std::move(json), std::move(done), timeout, logger);
+}
+
+void SendGet(const std::string& url, std::function<void(const RawExchange&)> done, std::chrono::seconds timeout,
+             ILogger* (*logger)()) {
+    Send(HttpRequest{.url = url, .method = HttpMethod::GET}, std::nullopt, std::move(done), timeout, logger);
 }
 
 }  // namespace hv::backoffice

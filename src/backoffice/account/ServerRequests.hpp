@@ -50,6 +50,9 @@ inline constexpr int ERROR_APPLE_TOKEN_IS_NOT_VALID = 10;
 inline constexpr int ERROR_GOOGLE_TOKEN_IS_NOT_VALID = 20;
 inline constexpr int ERROR_TOO_EARLY = 30;
 
+/// Tests of an answer; each is false for an answer without the server's error record.
+namespace ServerResponseExtensions {
+/// The code request, or the code itself, has expired.
 template <class T>
 bool IsCodeExpiredError(const ServerResponse<T>& response) {
     return response.ErrorCode() == ERROR_REQUEST_EXPIRED || response.ErrorCode() == ERROR_CODE_EXPIRED;
@@ -62,6 +65,7 @@ template <class T>
 bool IsTooEarlyResendError(const ServerResponse<T>& response) {
     return response.ErrorCode() == ERROR_TOO_EARLY;
 }
+}  // namespace ServerResponseExtensions
 
 template <class T>
 CorvellaIdResult CreateErrorResult(const ServerResponse<T>& response) {
@@ -93,6 +97,12 @@ struct RawExchange {
 void SendPost(const std::string& url, std::string json, std::function<void(const RawExchange&)> done,
               const HttpHeaders& headers = {}, std::chrono::seconds timeout = std::chrono::seconds(15),
               ILogger* (*logger)() = &CorvellaId::CurrentLogger);
+
+/// Sends a GET with the SDK's user agent and a 15-second time-out, logs the exchange, and calls `done` from a later
+/// frame. The account server is asked nothing by GET; the request is there for services that answer it.
+void SendGet(const std::string& url, std::function<void(const RawExchange&)> done,
+             std::chrono::seconds timeout = std::chrono::seconds(15),
+             ILogger* (*logger)() = &CorvellaId::CurrentLogger);
 
 /// The error record of an answer, when it has a numeric "code".
 std::optional<ErrorData> DecodeError(const std::string& body);
@@ -153,6 +163,21 @@ public:
 private:
     std::string _url;
     Req _postData;
+};
+
+template <class Resp>
+class ServerGetRequest final : public IServerRequest<Resp> {
+public:
+    explicit ServerGetRequest(std::string url) : _url(std::move(url)) {}
+
+    PromisePtr<ServerResponse<Resp>> Send() override {
+        auto promise = std::make_shared<Promise<ServerResponse<Resp>>>();
+        SendGet(_url, [promise](const RawExchange& exchange) { promise->Resolve(ReadResponse<Resp>(exchange)); });
+        return promise;
+    }
+
+private:
+    std::string _url;
 };
 
 template <class T>

@@ -165,7 +165,7 @@ void LoadingScreenState::SendMyUser() {
 void LoadingScreenState::OnMyUser(const ServerResponse<UserResponseData>& response) {
     OverlayController& overlay = Overlay();
     CorvellaIdService& service = overlay.corvellaIdService;
-    if (IsTokenExpiredError(response)) return ProcessExpiredTokenCase();
+    if (ServerResponseExtensions::IsTokenExpiredError(response)) return ProcessExpiredTokenCase();
     if (response.isError || !response.data) {
         if (_loadingScreen) _loadingScreen->ForceClose();
         return overlay.CloseDueNetworkError();

@@ -192,7 +192,7 @@ public:
 private:
     void Handle(const ServerResponse<T>& response) {
         auto self = this->shared_from_this();
-        if (IsTooEarlyResendError(response)) {
+        if (ServerResponseExtensions::IsTooEarlyResendError(response)) {
             _errorPromise->Resolve(response);
             _resultPromise->Resolve(response);
         } else if (response.internalClientError) {

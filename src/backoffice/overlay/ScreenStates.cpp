@@ -168,7 +168,7 @@ void SettingsWindowState::OnLinkAnswer(const std::string& serviceType,
     IsBusy = false;
     _window->FinishLinkLoading(serviceType);
     Overlay().corvellaIdService.Analytics().OnLinkCompleted(serviceType, !response.isError);
-    if (IsTokenExpiredError(response)) return ProcessExpiredTokenCase();
+    if (ServerResponseExtensions::IsTokenExpiredError(response)) return ProcessExpiredTokenCase();
     if (response.isError || !response.data) return;
     auto service = std::make_shared<UserServiceData>(*response.data);
     _internalAccount->links->push_back(service);
@@ -198,7 +198,7 @@ void SettingsWindowState::OnUnlinkAnswer(const std::shared_ptr<UserServiceData>&
     IsBusy = false;
     _window->FinishUnlinkLoading(service);
     Overlay().corvellaIdService.Analytics().OnUnlinkCompleted(service->type, !response.isError);
-    if (IsTokenExpiredError(response)) return ProcessExpiredTokenCase();
+    if (ServerResponseExtensions::IsTokenExpiredError(response)) return ProcessExpiredTokenCase();
     if (response.isError) return;
     std::erase(*_internalAccount->links, service);
     Overlay().corvellaIdService.SaveAccountToLocalStorage();
@@ -306,7 +306,7 @@ void AccountSelectionWindowState::OnSelectAccountButtonClick(const std::string& 
 
 void AccountSelectionWindowState::OnMyUser(const std::string& email, const ServerResponse<UserResponseData>& response) {
     IsBusy = false;
-    if (IsTokenExpiredError(response)) {
+    if (ServerResponseExtensions::IsTokenExpiredError(response)) {
         Overlay().corvellaIdService.LocalStorage().RemoveSavedEmail(email);
         Overlay().Transition(std::make_shared<LoginWithEmailWindowState>(email, std::nullopt));
         return;
@@ -348,7 +348,7 @@ void AccountSelectionWindowState::OnLogOut(const ServerResponse<LogOutResponseDa
     _window->FinishGuestLoading();
     CorvellaIdService& service = Overlay().corvellaIdService;
     service.Analytics().OnSignOutCompleted(AnalyticsWindowType::LoginWindow, !response.isError);
-    if (IsTokenExpiredError(response)) return ProcessExpiredTokenCase();
+    if (ServerResponseExtensions::IsTokenExpiredError(response)) return ProcessExpiredTokenCase();
     if (response.isError || !response.data) return;
     const std::shared_ptr<Account> previous = service.Account();
     service.UpdateGuestAccount(*response.data);
@@ -521,7 +521,7 @@ void CodeEnteringWindowState::OnCodeAnswer(const ServerResponse<UserResponseData
     IsBusy = false;
     _window->FinishCodeSubmitLoading();
     overlay.corvellaIdService.Analytics().OnSignInCompleted(AnalyticTriggers::EMAIL, !response.isError);
-    if (IsCodeExpiredError(response)) {
+    if (ServerResponseExtensions::IsCodeExpiredError(response)) {
         TranistionToPreviousWindowState();
         overlay.corvellaIdService.LocalStorage().RemoveCodeRequest();
         return;
@@ -547,8 +547,9 @@ void CodeEnteringWindowState::OnResendAnswer(const ServerResponse<AnyRecord>& re
     OverlayController& overlay = Overlay();
     IsBusy = false;
     _window->FinishCodeResendLoading();
-    if (!response.isError || IsTooEarlyResendError(response)) _window->SetCodeResendCooldown(GetCodeResendCooldown());
-    if (IsCodeExpiredError(response)) {
+    if (!response.isError || ServerResponseExtensions::IsTooEarlyResendError(response))
+        _window->SetCodeResendCooldown(GetCodeResendCooldown());
+    if (ServerResponseExtensions::IsCodeExpiredError(response)) {
         TranistionToPreviousWindowState();
         overlay.corvellaIdService.LocalStorage().RemoveCodeRequest();
     }

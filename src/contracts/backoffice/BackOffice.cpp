@@ -37,13 +37,14 @@ bool Guard(const char* operation, const char* what = "sending an event") {
     return false;
 }
 
-void EnsureInstance() {
-    if (state->instance) return;
-    SceneObject::Create(BackOffice::ObjectName).AddComponent<BackOffice>();
+/// The object that the plug-in's messages are sent to, made when there is none.
+BackOffice& GetInstance() {
+    if (!state->instance) SceneObject::Create(BackOffice::ObjectName).AddComponent<BackOffice>();
+    return *state->instance;
 }
 
 void Open() {
-    EnsureInstance();
+    GetInstance();
     state->isOpen = true;
 }
 

@@ -6,6 +6,7 @@
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/economy/IQuickTipManager.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
+#include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IInitialFlowManager.hpp"
 #include "contracts/game/ILoadingTasks.hpp"
@@ -17,7 +18,9 @@
 #include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/save/IRuntimeSaveManager.hpp"
+#include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
+#include "contracts/services/IZirur2AnalyticsManager.hpp"
 #include "contracts/tutorials/IGameTutorialManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "engine/host/Config.hpp"
@@ -169,6 +172,8 @@ void SetCactusSkinTask::Execute() {
 void LevelTasks::AddWinLevelAction(bool isCheat) {
     auto& results = _injector->Require<level::ILastLevelResultManager>();
     results.Report(LevelEndResult::Complete, isCheat);
+    // The level's end and its attempt go to analytics with the level's final counters.
+    if (auto* analytics = _injector->Get<services::IZirur2AnalyticsManager>()) analytics->ReportLevel();
     results.Result().GameWasAbandoned = false;
     ReportLevelEnd(LevelEndResult::Complete);
     if (auto* inventory = _injector->Get<economy::IInventoryManager>()) inventory->AchieveTutorialBoosters();
@@ -177,12 +182,27 @@ void LevelTasks::AddWinLevelAction(bool isCheat) {
 void LevelTasks::AddLoseLevelAction(LevelEndResult result, bool isCheat) {
     auto& results = _injector->Require<level::ILastLevelResultManager>();
     results.Report(result, isCheat);
+    ReportLostLevelToAnalytics(result);
     if (_injector->Require<IInitialFlowManager>().IsCompletedInitialFlowLevels())
         _injector->Require<map::ILivesManager>().AddLives(-1);
     if (auto* tutorial = _injector->Get<tutorials::IGameTutorialManager>())
         tutorial->RemoveTutorialFromComplete(results.Level());
     results.Result().GameWasAbandoned = false;
     ReportLevelEnd(result);
+}
+
+void LevelTasks::ReportLostLevelToAnalytics(LevelEndResult result) {
+    if (auto* levelAnalytics = _injector->Get<services::IZirur2AnalyticsManager>())
+        levelAnalytics->ReportLevelEndTime();
+    auto* analytics = _injector->Get<services::IAnalyticManager>();
+    if (!analytics) return;
+    const auto* hillClimb = _injector->Get<events::IHillClimbManager>();
+    const auto reported = static_cast<services::LevelEndResult>(result);
+    if (hillClimb && hillClimb->IsHillClimbGame())
+        analytics->HCLevelEnd(reported);
+    else
+        analytics->LevelEnd(_injector->Require<level::ILastLevelResultManager>().Level(), reported);
+    analytics->LevelAttempt();
 }
 
 void LevelTasks::ReportLevelEnd(LevelEndResult result) {

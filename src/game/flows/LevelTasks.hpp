@@ -137,6 +137,7 @@ public:
 
 private:
     void ReportLevelEnd(level::LevelEndResult result);
+    void ReportLostLevelToAnalytics(level::LevelEndResult result);
 
     Inject<IInjector> _injector{this};
 };

@@ -1,5 +1,6 @@
 #include "platform/core/Application.hpp"
 
+#include <array>
 #include <utility>
 
 #include "platform/core/PerRun.hpp"
@@ -21,8 +22,13 @@ struct ApplicationState {
 struct ScreenState {
     Event<> changed;
     Vec2i size{540, 960};
+    // Of the device held upright.
     int topInset = 0;
     int bottomInset = 0;
+    int leftInset = 0;
+    int rightInset = 0;
+    bool upsideDown = false;
+    DeviceOrientation landscapeSide = DeviceOrientation::LandscapeLeft;
 };
 
 PerRun<ApplicationState> application;
@@ -59,12 +65,27 @@ void Screen::SetSize(Vec2i size) {
     if (std::exchange(screen->size, size) != size) Changed().Invoke();
 }
 
-Rect Screen::SafeArea() { return Rect::FromMinMax({0, screen->bottomInset}, {Width(), Height() - screen->topInset}); }
+Rect Screen::SafeArea() {
+    const ScreenState& s = *screen;
+    // The screen's left, bottom, right and top edges, as the device's edges come to lie there.
+    const auto [left, bottom, right, top] = [&]() -> std::array<int, 4> {
+        switch (Rotation()) {
+            case DeviceOrientation::PortraitUpsideDown: return {s.rightInset, s.topInset, s.leftInset, s.bottomInset};
+            case DeviceOrientation::LandscapeLeft: return {s.topInset, s.leftInset, s.bottomInset, s.rightInset};
+            case DeviceOrientation::LandscapeRight: return {s.bottomInset, s.rightInset, s.topInset, s.leftInset};
+            default: return {s.leftInset, s.bottomInset, s.rightInset, s.topInset};
+        }
+    }();
+    return Rect::FromMinMax({left, bottom}, {Width() - right, Height() - top});
+}
+
 bool Screen::HasNotch() { return screen->topInset > 0; }
 
-void Screen::SetSafeInsets(int top, int bottom) {
+void Screen::SetSafeInsets(int top, int bottom, int left, int right) {
     screen->topInset = top;
     screen->bottomInset = bottom;
+    screen->leftInset = left;
+    screen->rightInset = right;
     Changed().Invoke();
 }
 
@@ -77,6 +98,24 @@ ScreenOrientation Screen::Orientation() {
 
 void Screen::SetOrientation(ScreenOrientation orientation) {
     if (orientation != Orientation()) SetSize({Height(), Width()});
+}
+
+DeviceOrientation Screen::Rotation() {
+    if (Orientation() == ScreenOrientation::Landscape) return screen->landscapeSide;
+    return screen->upsideDown ? DeviceOrientation::PortraitUpsideDown : DeviceOrientation::Portrait;
+}
+
+void Screen::SetRotation(DeviceOrientation rotation) {
+    const bool landscape =
+        rotation == DeviceOrientation::LandscapeLeft || rotation == DeviceOrientation::LandscapeRight;
+    const bool portrait = rotation == DeviceOrientation::Portrait || rotation == DeviceOrientation::PortraitUpsideDown;
+    if (!landscape && !portrait) return;
+    const DeviceOrientation before = Rotation();
+    if (landscape) screen->landscapeSide = rotation;
+    if (portrait) screen->upsideDown = rotation == DeviceOrientation::PortraitUpsideDown;
+    const Vec2i size = Size();
+    SetOrientation(landscape ? ScreenOrientation::Landscape : ScreenOrientation::Portrait);
+    if (Size() == size && Rotation() != before) Changed().Invoke();
 }
 
 }  // namespace hv

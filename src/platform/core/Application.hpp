@@ -32,6 +32,17 @@ public:
 
 enum class ScreenOrientation { Portrait, Landscape };
 
+/// Which way up the device is held, in the numbers that phones report. The two landscape sides differ in where a
+/// notch or a home bar falls: held LandscapeLeft, the device's top is on the left of the screen.
+enum class DeviceOrientation {
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5
+};
+
 /// The drawable area, in pixels from the bottom left.
 class Screen {
 public:
@@ -43,16 +54,22 @@ public:
     static float Aspect() { return static_cast<float>(Width()) / static_cast<float>(Height()); }
     static void SetSize(Vec2i size);
 
-    /// The part that no notch or system bar covers.
+    /// The part that no notch or system bar covers, as the device is held now.
     static Rect SafeArea();
     static bool HasNotch();
-    static void SetSafeInsets(int top, int bottom);
+    /// In pixels at each edge of the device held upright; the safe area turns with the device.
+    static void SetSafeInsets(int top, int bottom, int left = 0, int right = 0);
 
     static float Dpi();
 
     static ScreenOrientation Orientation();
-    /// Swaps width and height when they lie the other way; the window follows.
+    /// Swaps width and height when they lie the other way; the window follows. Landscape keeps the side last held.
     static void SetOrientation(ScreenOrientation orientation);
+    /// Portrait or upside down when the screen is taller than wide, else the landscape side that it is held on
+    /// (LandscapeLeft until told otherwise).
+    static DeviceOrientation Rotation();
+    /// Holds the device so; the screen turns when the shape changes.
+    static void SetRotation(DeviceOrientation rotation);
 };
 
 }  // namespace hv

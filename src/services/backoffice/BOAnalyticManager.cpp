@@ -75,6 +75,16 @@ const std::map<game::ServerType, std::string>& BOAnalyticManager::AppIdAndroidMa
     return ids;
 }
 
+// The other platforms' and the testers' builds have ids of their own; this game reports itself as Android.
+const std::map<game::ServerType, std::string>& BOAnalyticManager::AppIdIOSdMap() { return AppIdAndroidMap(); }
+
+const std::map<game::ServerType, std::string>& BOAnalyticManager::AppIdDebugMap() {
+    static const std::map<game::ServerType, std::string> ids{{game::ServerType::DEV, "HalvaneQA"},
+                                                             {game::ServerType::PREDPROD, "HalvaneQA"},
+                                                             {game::ServerType::PROD, "HalvaneQA"}};
+    return ids;
+}
+
 void BOAnalyticManager::Init() {
     if (!_backOffice) return;
     _backOffice->Initialize.Add(this, &BOAnalyticManager::OnInitialized);

@@ -57,6 +57,8 @@ public:
     /// The application as the back office knows it. The build configuration may choose another before start-up.
     static std::string& BACKOFFICE_APP_ID();
     static const std::map<game::ServerType, std::string>& AppIdAndroidMap();
+    static const std::map<game::ServerType, std::string>& AppIdIOSdMap();
+    static const std::map<game::ServerType, std::string>& AppIdDebugMap();
 
     void Init() override;
     void SetCampaign(const std::string& campaign) override;

@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "platform/core/Console.hpp"
+#include "platform/device/DeviceServices.hpp"
+#include "platform/device/SocialSdk.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/storage/Folders.hpp"
 
@@ -12,6 +14,11 @@ namespace hv::standins {
 std::filesystem::path AnalyticsRecorder::File() { return Folders::Persistent() / "analytics.jsonl"; }
 
 Value AnalyticsRecorder::Call(const PluginCall& call) {
+    // The app events belong to the social network's SDK, which is ready once the game has initialised it.
+    if (call.method == "isInitialized") {
+        const auto& sdk = DeviceServices::Current().socialSdk;
+        return Value(sdk && sdk->IsInitialized());
+    }
     // A service key stays out of the file.
     const bool isKey = call.method == "setDevKey" || call.method == "start";
     const Value arguments = isKey ? Value(Value::Array{Value("***")}) : Value(call.arguments);

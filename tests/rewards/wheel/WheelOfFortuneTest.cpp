@@ -148,7 +148,8 @@ TEST_F(Wheel, TheServerProgressCarriesTheCountersBothWays) {
                                                             .NextFreeSpinTime = 10,
                                                             .NextPaidSpinTime = 10},
                                  false);
-    const auto* back = manager().GetServerSaveDTO().As<persistence::DailyBonusDTO>();
+    const auto record = manager().GetServerSaveDTO();
+    const auto* back = record.As<persistence::DailyBonusDTO>();
     ASSERT_TRUE(back);
     EXPECT_EQ(back->FreeSpinsCount, 3);
     EXPECT_EQ(manager().LastMadeSpin(), WheelSpinType::Paid);

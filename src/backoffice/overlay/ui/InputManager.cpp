@@ -2,6 +2,7 @@
 
 #include "platform/device/DeviceServices.hpp"
 #include "platform/device/Prompts.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/scene/SceneObject.hpp"
 
 namespace hv::backoffice {
@@ -14,8 +15,9 @@ InputManager& InputManager::Instance() {
 bool InputManager::HasInstance() { return Scene::FindComponent<InputManager>(Inactive::Include) != nullptr; }
 
 void InputManager::Update() {
+    // The keyboard that a focused field calls up, or the device's own prompt with its input line.
     const auto prompts = DeviceServices::Current().prompts;
-    const bool visible = prompts && prompts->IsKeyboardVisible();
+    const bool visible = Keyboard::IsVisible() || (prompts && prompts->IsKeyboardVisible());
     if (visible == IsKeyboardVisible) return;
     IsKeyboardVisible = visible;
     KeyboardVisibilityChangedEvent.Invoke();

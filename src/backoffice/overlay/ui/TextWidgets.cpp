@@ -1,6 +1,9 @@
 #include "backoffice/overlay/ui/TextWidgets.hpp"
 
+#include <algorithm>
+
 #include "platform/device/Device.hpp"
+#include "platform/render/Painter.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
 
@@ -24,16 +27,69 @@ void SpanText::SetText(std::string text) {
         if (!IsContinuation(byte)) ++characters;
         shown += byte;
     }
-    _spans.clear();
-    for (size_t i = 0; i + 1 < marks.size(); i += 2) _spans.emplace_back(marks[i], marks[i + 1]);
+    _marks = std::move(marks);
     hv::Text::SetText(std::move(shown));
 }
 
-void SpanText::OnPointerClick(const PointerEvent& event) {
-    const int character = Block().CursorAt(ScreenToLocal(event.position) - _boundsOffset);
-    for (size_t span = 0; span < _spans.size(); ++span) {
-        if (character >= _spans[span].first && character < _spans[span].second) Act(span);
+std::vector<std::pair<int, int>> SpanText::Spans() const {
+    std::vector<std::pair<int, int>> spans;
+    for (size_t i = 0; i + 1 < _marks.size(); i += 2) spans.emplace_back(_marks[i], _marks[i + 1]);
+    return spans;
+}
+
+const std::vector<Bounds2D>& SpanText::Boxes() {
+    _bounds.clear();
+    const auto spans = Spans();
+    for (size_t span = 0; span < spans.size(); ++span)
+        AddSpanBoxes(spans[span].first, spans[span].second, static_cast<int>(span));
+    return _bounds;
+}
+
+void SpanText::AddSpanBoxes(int start, int end, int index) {
+    // From the last line up: each line that the span reaches gets the piece from its first character on.
+    const auto& lines = Block().Lines();
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        const int first = line->firstCharacter;
+        if (first > end) continue;
+        if (start >= first) return AddLineBox(start, end, index);
+        AddLineBox(first, end, index);
+        end = first - 1;
     }
+}
+
+void SpanText::AddLineBox(int from, int to, int index) {
+    const TextBlock& block = Block();
+    const Rect a = block.CursorRect(from);
+    const Rect b = block.CursorRect(to);
+    _cachedLineHeight = b.height;
+    const Vec2 start(a.x, a.y + a.height);
+    const Vec2 finish(b.x, b.y + b.height);
+    Bounds2D box{.index = index};
+    box.AddPoint(start - _boundsOffset);
+    box.AddPoint({finish.x + _boundsOffset.x, finish.y - _cachedLineHeight + _boundsOffset.y});
+    _bounds.push_back(box);
+}
+
+void SpanText::Paint(Painter& painter) {
+    hv::Text::Paint(painter);
+    if (!drawBoxes) return;
+    constexpr float Line = 2;
+    constexpr Color Red = Color::FromRgb(0xff0000);
+    for (const Bounds2D& box : Boxes()) {
+        const Rect area = Rect::FromMinMax(box.min, box.max);
+        painter.Stretched({}, {area.x, area.y, area.width, Line}, Red);
+        painter.Stretched({}, {area.x, area.y + area.height - Line, area.width, Line}, Red);
+        painter.Stretched({}, {area.x, area.y, Line, area.height}, Red);
+        painter.Stretched({}, {area.x + area.width - Line, area.y, Line, area.height}, Red);
+    }
+}
+
+void SpanText::OnPointerClick(const PointerEvent& event) {
+    const Vec2 point = ScreenToLocal(event.position);
+    // Every box that holds the point acts, as boxes of a wrapped span may touch.
+    const std::vector<Bounds2D> boxes = Boxes();
+    for (const Bounds2D& box : boxes)
+        if (box.Inside(point)) Act(static_cast<size_t>(box.index));
 }
 
 void SpanText::Describe(Fields<SpanText>& f) {
@@ -60,18 +116,23 @@ void ActionText::Describe(Fields<ActionText>& f) {
 }
 
 bool TruncatedText::IsTextFit(const std::string& text) const {
-    const Vec2 box = const_cast<TruncatedText*>(this)->Object().GetRectTransform().SizeDelta();
+    const Vec2 box = const_cast<TruncatedText*>(this)->Object().GetRectTransform().Size();
     if (_checkHeight) return PreferredSizeOf(text, box.x).y < box.y;
     return PreferredSizeOf(text).x < box.x;
 }
 
 std::string TruncatedText::GetTruncatedText(const std::string& text) const {
     if (IsTextFit(text)) return text;
-    const size_t step = static_cast<size_t>(std::max(_truncateStep, 1));
+    // Whole characters go, never parts of one.
+    const int step = std::max(_truncateStep, 1);
     std::string head = text;
-    while (head.size() > step) {
-        head.resize(head.size() - step);
-        while (!head.empty() && IsContinuation(head.back())) head.pop_back();
+    int characters = static_cast<int>(std::ranges::count_if(head, [](char byte) { return !IsContinuation(byte); }));
+    while (characters > step) {
+        for (int removed = 0; removed < step; ++removed) {
+            while (!head.empty() && IsContinuation(head.back())) head.pop_back();
+            if (!head.empty()) head.pop_back();
+        }
+        characters -= step;
         if (IsTextFit(head + _tail)) return head + _tail;
     }
     return _tail;
@@ -99,6 +160,12 @@ void TextSizeFitter::Rebuild() {
     if (!_textElement) return;
     auto& rect = Object().GetRectTransform();
     rect.SetSizeDelta({_textElement->PreferredWidth() + 2 * _padding, rect.SizeDelta().y});
+    Layout::MarkDirty(Object());
+}
+
+SizeWish TextSizeFitter::Measure(Axis axis) {
+    const float size = Object().GetRectTransform().Size()[axis];
+    return {.min = size, .preferred = size, .flexible = size};
 }
 
 void TextSizeFitter::Describe(Fields<TextSizeFitter>& f) {
@@ -109,7 +176,7 @@ void TextSizeFitter::Describe(Fields<TextSizeFitter>& f) {
 
 void TextWithEvent::SetText(std::string text) {
     hv::Text::SetText(std::move(text));
-    _onValueChanged.Invoke(Value(GetText()));
+    _onValueChanged.Invoke(GetText());
 }
 
 void TextWithEvent::Describe(Fields<TextWithEvent>& f) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,25 +8,54 @@
 #include "platform/widgets/events/MethodCall.hpp"
 #include "platform/widgets/events/PointerEvents.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "platform/widgets/layout/Layout.hpp"
 
 namespace hv::backoffice {
 
-/// A text whose bracketed spans can be tapped: "Read the [terms]". The brackets are not shown.
+/// The hit box of one line's piece of a span, in the text's local space.
+struct Bounds2D {
+    Vec2 min{std::numeric_limits<float>::infinity()};
+    Vec2 max{-std::numeric_limits<float>::infinity()};
+    /// The link or action that the span stands for.
+    int index = 0;
+
+    void AddPoint(Vec2 point) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    /// Strictly inside, on both axes.
+    bool Inside(Vec2 point) const { return point.x > min.x && point.x < max.x && point.y > min.y && point.y < max.y; }
+};
+
+/// A text whose bracketed spans can be tapped: "Read the [terms]". The brackets are not shown; the spans are found
+/// again from where the laid-out characters stand, so a tap hits what the player sees, wrapped lines included.
 class SpanText : public hv::Text, public IClickHandler {
 public:
+    SpanText() { raycastTarget = true; }
     void SetText(std::string text) override;
     void OnPointerClick(const PointerEvent& event) override;
     /// The spans, in characters of the shown text: [start, end).
-    const std::vector<std::pair<int, int>>& Spans() const { return _spans; }
+    std::vector<std::pair<int, int>> Spans() const;
+    /// One box for each line that a span covers, from the text as it is laid out now.
+    const std::vector<Bounds2D>& Boxes();
+    /// A development aid: every link text outlines its boxes in red.
+    static inline bool drawBoxes = false;
 
     static void Describe(Fields<SpanText>& f);
 
 protected:
     virtual void Act(size_t span) = 0;
+    void Paint(Painter& painter) override;
 
 private:
-    std::vector<std::pair<int, int>> _spans;
+    void AddSpanBoxes(int start, int end, int index);
+    void AddLineBox(int from, int to, int index);
+
+    /// Where each bracket stood, in characters of the text without brackets.
+    std::vector<int> _marks;
     Vec2 _boundsOffset{0, 0};
+    float _cachedLineHeight = 0;
+    std::vector<Bounds2D> _bounds;
 };
 
 /// Span n opens link n in the browser.
@@ -68,9 +98,11 @@ private:
 };
 
 /// Makes its own rectangle as wide as a text wants, with padding on each side; a template calls Rebuild.
-class TextSizeFitter final : public Component {
+class TextSizeFitter final : public Component, public ILayoutSource {
 public:
     void Rebuild();
+    /// Its own rectangle's size on that axis, as least, preferred and flexible size alike.
+    SizeWish Measure(Axis axis) override;
     static void Describe(Fields<TextSizeFitter>& f);
 
 private:
@@ -78,14 +110,19 @@ private:
     float _padding = 0;
 };
 
-/// A text that tells the template every time it is set.
+/// A handler bound in a template that gets a text.
+struct OnChangeEvent : MethodCall {
+    void Invoke(const std::string& text) const { MethodCall::Invoke(Value(text)); }
+};
+
+/// A text that tells the template every time it is set, also to the text that it holds already.
 class TextWithEvent final : public hv::Text {
 public:
     void SetText(std::string text) override;
     static void Describe(Fields<TextWithEvent>& f);
 
 private:
-    MethodCall _onValueChanged;
+    OnChangeEvent _onValueChanged;
 };
 
 /// The font of one platform's texts; nothing in this game sets it.
@@ -97,3 +134,16 @@ public:
 };
 
 }  // namespace hv::backoffice
+
+template <>
+struct hv::Codec<hv::backoffice::OnChangeEvent> {
+    static void Read(const Value& value, backoffice::OnChangeEvent& to, const ReadContext& context) {
+        Codec<MethodCall>::Read(value, to, context);
+    }
+    static Value Write(const backoffice::OnChangeEvent& from, const WriteOptions& options) {
+        return Codec<MethodCall>::Write(from, options);
+    }
+    static void Relink(backoffice::OnChangeEvent& call, const CloneMap& clones) {
+        Codec<MethodCall>::Relink(call, clones);
+    }
+};

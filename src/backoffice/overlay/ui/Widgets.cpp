@@ -1,6 +1,7 @@
 #include "backoffice/overlay/ui/Widgets.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <regex>
 
 #include "backoffice/overlay/ui/InputManager.hpp"
@@ -8,6 +9,7 @@
 #include "contracts/backoffice/CorvellaId.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Application.hpp"
+#include "platform/core/Console.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/render/Bitmap.hpp"
 #include "platform/render/Texture.hpp"
@@ -67,37 +69,69 @@ void GroupSwitcher::Describe(Fields<GroupSwitcher>& f) {
     f("groupDeactive", &GroupSwitcher::GroupDeactive);
 }
 
-void SafeAreaPanel::Refresh() { Apply(Screen::SafeArea(), Screen::Size()); }
-
-void SafeAreaPanel::ApplyDebugValues() {
-    Apply(_debugSafeArea, {static_cast<int>(_debugWidth), static_cast<int>(_debugHeight)});
+void SafeAreaPanel::Awake() {
+    _rectTransform = Object().FindRectTransform();
+    if (!_rectTransform) {
+        Console::Error("The safe-area panel {} has no rectangle", Object().Name());
+        return Object().Destroy();
+    }
+    Refresh();
 }
 
-void SafeAreaPanel::Apply(const Rect& safe, Vec2i size) {
-    const std::array<int, 6> now{static_cast<int>(safe.x),
-                                 static_cast<int>(safe.y),
-                                 static_cast<int>(safe.width),
-                                 static_cast<int>(safe.height),
-                                 size.x,
-                                 size.y};
-    if (_last == now || size.x <= 0 || size.y <= 0) return;
-    _last = now;
-    auto& rect = Object().GetRectTransform();
-    Vec2 min{safe.x / size.x, safe.y / size.y};
-    Vec2 max{(safe.x + safe.width) / size.x, (safe.y + safe.height) / size.y};
-    if (!_conformLeft) min.x = 0;
-    if (!_conformBottom) min.y = 0;
-    if (!_conformRight) max.x = 1;
-    if (!_conformTop) max.y = 1;
-    rect.SetAnchors(min, max);
+void SafeAreaPanel::Refresh() {
+    const Rect safe = Screen::SafeArea();
+    const Vec2i size = Screen::Size();
+    const DeviceOrientation orientation = Screen::Rotation();
+    // The canvas takes its new size from the screen later in the frame than this runs: until it has, the offsets
+    // would be worked out in the old canvas's units.
+    const Vec2 canvas = CanvasSize();
+    if (safe == _lastSafeArea && size == _lastScreenSize && orientation == _lastOrientation &&
+        canvas == _lastCanvasSize)
+        return;
+    _lastSafeArea = safe;
+    _lastScreenSize = size;
+    _lastOrientation = orientation;
+    _lastCanvasSize = canvas;
+    Apply(safe, orientation, size);
+}
+
+Vec2 SafeAreaPanel::CanvasSize() const {
+    const SceneObject* root = &Object();
+    while (root->Parent() && root->Parent()->FindRectTransform()) root = root->Parent();
+    return root->FindRectTransform() ? root->FindRectTransform()->Size() : Vec2(0);
+}
+
+void SafeAreaPanel::ApplyDebugValues() {
+    Apply(_debugSafeArea, _debugOrientation, {static_cast<int>(_debugWidth), static_cast<int>(_debugHeight)});
+}
+
+void SafeAreaPanel::Apply(const Rect& safe, DeviceOrientation orientation, Vec2i size) {
+    if (!_rectTransform || size.x <= 0 || size.y <= 0) return;
+    // Offsets are in units of the canvas at the root of the panel's hierarchy.
+    const Vec2 canvas = CanvasSize();
+    const float width = static_cast<float>(size.x);
+    const float height = static_cast<float>(size.y);
+    const bool right = orientation == DeviceOrientation::LandscapeRight;
+    const bool left = orientation == DeviceOrientation::LandscapeLeft;
+
+    float insetLeft = 0, insetRight = 0, insetBottom = 0, insetTop = 0;
+    if ((right && _conformLeftLsr) || (left && _conformLeftLsl)) insetLeft = std::ceil(safe.x * canvas.x / width);
+    if ((right && _conformRightLsr) || (left && _conformRightLsl))
+        insetRight = std::ceil((safe.x + safe.width - width) * canvas.x / width);
+    if (_conformBottom) insetBottom = std::ceil(safe.y * canvas.y / height);
+    if (_conformTop) insetTop = std::ceil((safe.y + safe.height - height) * canvas.y / height);
+    _rectTransform->SetOffsets({insetLeft, insetBottom}, {insetRight, insetTop});
 }
 
 void SafeAreaPanel::Describe(Fields<SafeAreaPanel>& f) {
+    f("conformLeftLsr", &SafeAreaPanel::_conformLeftLsr);
+    f("conformLeftLsl", &SafeAreaPanel::_conformLeftLsl);
+    f("conformRightLsr", &SafeAreaPanel::_conformRightLsr);
+    f("conformRightLsl", &SafeAreaPanel::_conformRightLsl);
     f("conformTop", &SafeAreaPanel::_conformTop);
     f("conformBottom", &SafeAreaPanel::_conformBottom);
-    f("conformLeft", &SafeAreaPanel::_conformLeft);
-    f("conformRight", &SafeAreaPanel::_conformRight);
     f("debugSafeArea", &SafeAreaPanel::_debugSafeArea);
+    f("debugOrientation", &SafeAreaPanel::_debugOrientation);
     f("debugWidth", &SafeAreaPanel::_debugWidth);
     f("debugHeight", &SafeAreaPanel::_debugHeight);
     f.Method("ApplyDebugValues", &SafeAreaPanel::ApplyDebugValues);

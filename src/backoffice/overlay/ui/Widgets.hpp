@@ -9,15 +9,21 @@
 
 #include "backoffice/account/Promise.hpp"
 #include "contracts/backoffice/Account.hpp"
+#include "platform/core/Application.hpp"
 #include "platform/core/Event.hpp"
+#include "platform/records/Enum.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/SceneObject.hpp"
 
 namespace hv {
+// For the safe-area panel's debug values in templates.
+HV_ENUM(DeviceOrientation, Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation)
+
 class Animator;
 class Button;
 class InputField;
 class RawImage;
+class RectTransform;
 class Text;
 }  // namespace hv
 
@@ -59,26 +65,36 @@ public:
     static void Describe(Fields<GroupSwitcher>& f);
 };
 
-/// Keeps its rectangle inside the screen's safe area.
+/// Keeps its rectangle inside the screen's safe area. The sides follow it only in landscape, each as the template
+/// allows for the side that the device is held on; top and bottom follow it always, unless the template says not.
 class SafeAreaPanel final : public Component {
 public:
-    void Awake() override { Refresh(); }
+    void Awake() override;
     void Update() override { Refresh(); }
-    /// Applies the template's debug safe area and screen size as if the device had reported them.
+    /// Applies the template's debug safe area, orientation and screen size as if the device had reported them.
     void ApplyDebugValues();
     static void Describe(Fields<SafeAreaPanel>& f);
 
 private:
     void Refresh();
-    void Apply(const Rect& safe, Vec2i size);
-    Rect _debugSafeArea{0, 0, 0, 0};
-    float _debugWidth = 0;
-    float _debugHeight = 0;
+    void Apply(const Rect& safe, DeviceOrientation orientation, Vec2i size);
+    Vec2 CanvasSize() const;
+
+    RectTransform* _rectTransform = nullptr;
+    bool _conformLeftLsr = true;
+    bool _conformLeftLsl = true;
+    bool _conformRightLsr = true;
+    bool _conformRightLsl = true;
     bool _conformTop = true;
     bool _conformBottom = true;
-    bool _conformLeft = true;
-    bool _conformRight = true;
-    std::optional<std::array<int, 6>> _last;
+    Rect _debugSafeArea{0, 0, 0, 0};
+    DeviceOrientation _debugOrientation = DeviceOrientation::Portrait;
+    float _debugWidth = 0;
+    float _debugHeight = 0;
+    Rect _lastSafeArea{0, 0, 0, 0};
+    Vec2i _lastScreenSize{0, 0};
+    DeviceOrientation _lastOrientation = DeviceOrientation::AutoRotation;
+    Vec2 _lastCanvasSize{0, 0};
 };
 
 /// Reuses row objects: a free one is one whose own active flag is off.

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "contracts/economy/Routers.hpp"
+#include "game/startup/Privacy.hpp"
+#include "level/host/Zirur2Manager.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+namespace hv::drive {
+namespace {
+
+/// Runs a line and says which failed.
+void Step(Driver& driver, std::string_view line) {
+    const Value answer = driver.Execute(line);
+    const Value* ok = answer.Find("ok");
+    ASSERT_TRUE(ok && ok->IsBool() && ok->AsBool()) << line << ": " << answer.ToJson();
+}
+
+auto Holding(std::initializer_list<std::string> parts) {
+    std::vector<testing::Matcher<std::string>> all;
+    for (const std::string& part : parts) all.push_back(testing::HasSubstr(part));
+    return testing::AllOfArray(all);
+}
+
+TEST(LevelAnalytics, WinningALevelSendsItsEndItsAttemptAndThePass) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until window WELCOME_MESSAGE");
+    driver.Do("wait 0.5");
+    driver.Do("tap Continue");
+    driver.Do("until state Game");
+    driver.Do("until idle");
+    driver.Do("calls");
+    ASSERT_TRUE(driver.Do("bot")["ok"].AsBool());
+    driver.Do("wait 3");
+
+    const Value calls = driver.Do("calls");
+    std::vector<std::string> events;
+    std::vector<std::string> attribution;
+    for (const Value& call : calls["calls"].Items()) {
+        std::string text;
+        for (const Value& argument : call["arguments"].Items())
+            text += (argument.IsString() ? argument.AsString() : argument.ToJson()) + "|";
+        const std::string& name = call["name"].AsString();
+        if (name.ends_with("BackOfficeVantor.sendEvent")) events.push_back(text);
+        if (name.starts_with("AttributionSdk.")) attribution.push_back(text);
+    }
+    const std::vector<std::string> boosters{
+        "LineBooster=", "BombBooster=", "ColorBombBooster=", "Eraser=", "ColorMagnet=", "RollingPin=", "BoxOfSoda="};
+    const auto levelEnd = std::ranges::find_if(events, [](const std::string& e) { return e.starts_with("LevelEnd|"); });
+    ASSERT_NE(levelEnd, events.end()) << testing::PrintToString(events);
+    EXPECT_THAT(*levelEnd, testing::HasSubstr("Result=Complete"));
+    for (const std::string& booster : boosters) EXPECT_THAT(*levelEnd, testing::HasSubstr(booster));
+    EXPECT_THAT(events,
+                testing::Contains(Holding({"EventsLevelAttempts|", "TypeId=1", "ABGroup=None", "Completed=1"})));
+    EXPECT_THAT(attribution, testing::Contains(testing::StartsWith("Level_pass|")));
+}
+
+TEST(LevelAnalytics, GivingUpALevelSendsItsEndAsAQuitAndItsAttempt) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until window WELCOME_MESSAGE");
+    driver.Do("wait 0.5");
+    driver.Do("tap Continue");
+    driver.Do("until state Game");
+    driver.Do("until idle");
+    driver.Do("calls");
+    game.Require<level::Zirur2Manager>().LoseLevel(level::LevelEndResult::Quit, false, false);
+    driver.Do("wait 1");
+
+    std::vector<std::string> events;
+    const Value calls = driver.Do("calls");
+    for (const Value& call : calls["calls"].Items()) {
+        if (!call["name"].AsString().ends_with("BackOfficeVantor.sendEvent")) continue;
+        std::string text;
+        for (const Value& argument : call["arguments"].Items()) text += argument.AsString() + "|";
+        events.push_back(text);
+    }
+    EXPECT_THAT(events, testing::Contains(Holding({"LevelEnd|", "Result=Quit"})));
+    EXPECT_THAT(events, testing::Contains(Holding({"EventsLevelAttempts|", "Completed=0"})));
+}
+
+TEST(LevelAnalytics, AFirstPurchaseOnInstallDayGoesToEverySinkInOrder) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    Step(driver, "until state Main");
+    Step(driver, "until idle");
+    Step(driver, "reach 3");
+    Step(driver, "until idle");
+    Step(driver, "tap Coins - Panel");
+    Step(driver, "until window BANK");
+    Step(driver, "calls");
+    dynamic_cast<economy::IBankRouter&>(game.Require<economy::IBankIconClickRouter>()).OnBuyClicked("pack0");
+    Step(driver, "until window SPINNER");
+    Step(driver, "wait 0.5");
+    Step(driver, "tap Buttons/Buy");
+    Step(driver, "until window BANK_PURCHASE_COMPLETE");
+
+    std::vector<std::string> sent;
+    const Value calls = driver.Do("calls");
+    for (const Value& call : calls["calls"].Items()) {
+        const std::string& name = call["name"].AsString();
+        const Value::Array& arguments = call["arguments"].Items();
+        const std::string first = arguments.empty()         ? ""
+                                  : arguments[0].IsString() ? arguments[0].AsString()
+                                                            : arguments[0].ToJson();
+        if (name.ends_with(".sendEvent") || name.ends_with(".logAppEvent")) sent.push_back(first);
+        if (name == "SocialAppEvents.logPurchase") sent.push_back("social purchase " + arguments.at(1).AsString());
+        if (name == "TrafficSdk.purchaseEvent") sent.push_back("traffic purchase");
+        if (name.ends_with("BackOfficeVantor.purchase")) sent.push_back("back-office purchase");
+        if (name.ends_with("BackOfficeVantor.sendEvent") && first == "Purchases")
+            EXPECT_THAT(arguments.at(2).AsString(), Holding({"Payer=1", "sequenceNumber=1"}));
+    }
+    std::erase_if(sent,
+                  [](const std::string& what) { return what == "RewardCollect" || what == "EventsProductMovement"; });
+    EXPECT_THAT(sent, testing::ElementsAre("af_purchase", "1_st_deposit", "1_dep_in_3_days", "social purchase USD",
+                                           "fb_mobile_initiated_checkout", "traffic purchase", "back-office purchase",
+                                           "Purchases"));
+}
+
+}  // namespace
+}  // namespace hv::drive
