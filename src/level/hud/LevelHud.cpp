@@ -8,15 +8,15 @@
 #include "contracts/game/GameState.hpp"
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
-#include "contracts/game/IInitialFlowManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/IIconService.hpp"
+#include "contracts/game/IInitialFlowManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/level/IZirur2Manager.hpp"
 #include "contracts/system/IFadeManager.hpp"
-#include "contracts/tutorials/IHintManager.hpp"
 #include "contracts/tutorials/IGameTutorialManager.hpp"
+#include "contracts/tutorials/IHintManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "engine/config/LevelConfigService.hpp"
 #include "engine/host/LetterBox.hpp"
@@ -289,7 +289,7 @@ void HudBoosterItemMediator::UpdateView() {
     view->SetCount(_inventoryManager->Count(_item));
     // An armed booster shows its tick, also one that costs nothing.
     view->SetState(_selected && _boosterItemState != BoosterItemState::Closed ? BoosterItemState::Selected
-                                                                               : _boosterItemState);
+                                                                              : _boosterItemState);
 }
 
 bool HudBoosterItemMediator::IsLessonRunning() const {

@@ -125,9 +125,9 @@ void LevelStartWindowMediator::Mediate() {
 
     auto targets = std::make_shared<LevelTargetsVO>();
     targets->Level = ShownLevelNumber(*_zirur2Bridge, *_royalRushManager);
-    targets->Targets =
-        MakeTargets(*_zirur2Bridge, false, [](const engine::LevelGoalInfo& goal) { return goal.TargetGoal; },
-                    _injector->Get<game::IIconService>());
+    targets->Targets = MakeTargets(
+        *_zirur2Bridge, false, [](const engine::LevelGoalInfo& goal) { return goal.TargetGoal; },
+        _injector->Get<game::IIconService>());
     _levelTargetsMediator = MediatePart<LevelTargetsMediator>(*_injector, *view->Head(), targets);
     UpdateHead();
 

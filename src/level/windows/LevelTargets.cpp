@@ -125,9 +125,9 @@ void LevelGoalWindowMediator::Mediate() {
 
 void LevelGoalWindowMediator::OnTargetLoaded(shell::PrefabResult& prefab) {
     if (prefab.IsError() || !Target()) return;
-    for (const auto& target :
-         MakeTargets(*_zirur2Bridge, false, [](const engine::LevelGoalInfo& goal) { return goal.TargetGoal; },
-                     _injector->Get<game::IIconService>())) {
+    for (const auto& target : MakeTargets(
+             *_zirur2Bridge, false, [](const engine::LevelGoalInfo& goal) { return goal.TargetGoal; },
+             _injector->Get<game::IIconService>())) {
         SceneObject& element = prefab.Instantiate(Target()->TargetsContainer().Get());
         element.SetAsLastSibling();
         _goals.emplace_back(element);

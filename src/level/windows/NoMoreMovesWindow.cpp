@@ -9,8 +9,8 @@
 #include "contracts/events/IHillClimbLivesManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
-#include "contracts/game/ISoundManager.hpp"
 #include "contracts/game/IIconService.hpp"
+#include "contracts/game/ISoundManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/ILivesManager.hpp"
 #include "level/host/Zirur2Manager.hpp"
@@ -105,9 +105,9 @@ void NoMoreMovesWindowMediator::Mediate() {
     } else {
         targets->Level = ShownLevelNumber(*_zirur2Bridge, *_royalRushManager);
     }
-    targets->Targets =
-        MakeTargets(*_zirur2Bridge, true, [](const engine::LevelGoalInfo& goal) { return goal.CountGoal; },
-                    _injector->Get<game::IIconService>());
+    targets->Targets = MakeTargets(
+        *_zirur2Bridge, true, [](const engine::LevelGoalInfo& goal) { return goal.CountGoal; },
+        _injector->Get<game::IIconService>());
     _levelTargetsMediator = MediatePart<LevelTargetsMediator>(*_injector, *view->Head(), targets);
     UpdateHead();
 

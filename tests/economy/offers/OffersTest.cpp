@@ -248,13 +248,13 @@ TEST_F(Offers, TheOldPriceIsFramedAsTheStoreWritesIt) {
         float value;
         std::string_view store, shown;
     } cases[] = {
-        {9.98f, "$4.99", "$ 9.98"},                   // en-US
-        {1234.5f, "4,99 €", "1.234,50 €"},            // de-DE
-        {9.98f, "4,99\u00a0€", "9,98 €"},             // fr-FR, a no-break space
-        {9.98f, "4,99\u202f€", "9,98 €"},             // a narrow no-break space
-        {9.98f, "£4.99", "9.98 £"},                   // en-GB
-        {9.98f, "4,99 zł", "9,98 zł"},                // pl-PL
-        {1234.5f, "CHF 4.99", "1,234.50 CHF"},        // de-CH
+        {9.98f, "$4.99", "$ 9.98"},             // en-US
+        {1234.5f, "4,99 €", "1.234,50 €"},      // de-DE
+        {9.98f, "4,99\u00a0€", "9,98 €"},       // fr-FR, a no-break space
+        {9.98f, "4,99\u202f€", "9,98 €"},       // a narrow no-break space
+        {9.98f, "£4.99", "9.98 £"},             // en-GB
+        {9.98f, "4,99 zł", "9,98 zł"},          // pl-PL
+        {1234.5f, "CHF 4.99", "1,234.50 CHF"},  // de-CH
         {9.98f, "", "--"},
     };
     for (const auto& [value, store, shown] : cases) {
