@@ -102,10 +102,12 @@ struct BuyBooster final : economy::IBuyBoosterRouterStub {
     std::vector<economy::GeneralItemId> bought;
 };
 struct Ads final : economy::IAdsManagerStub {
-    void ShowBanner(bool) override {}
+    void ShowBanner(bool isShow) override { shown = isShow; }
+    bool shown = false;
 };
 struct AdsFree final : economy::IAdsFreeManagerStub {
-    bool IsEnableAdsFree() const override { return true; }
+    bool IsEnableAdsFree() const override { return on; }
+    bool on = true;
 };
 struct Analytics final : services::IZirur2AnalyticsManagerStub {};
 struct States final : game::IGameStateManagerStub {
@@ -411,6 +413,21 @@ TEST_F(LevelHud, DuringALessonAnArmedBoosterLeavesTheDimmingToTheLesson) {
     hammer.Target()->ClickButton().Click();
     EXPECT_TRUE(test::TestBoard::Events().IsAbilitySelect()) << "the lesson's booster stays armed";
     EXPECT_EQ(fades.lifted, 0);
+}
+
+TEST_F(LevelHud, TheFooterStandsOnTheBannersStripWhileTheBannerShows) {
+    adsFree.on = false;
+    Open();
+    const RectTransform& footer = *view->_footer->Object().FindRectTransform();
+    const float lifted = footer.AnchoredPosition().y;
+    EXPECT_TRUE(ads.shown);
+    EXPECT_TRUE(view->IsBannerShown());
+    hud->Hide();
+    EXPECT_FALSE(ads.shown);
+    EXPECT_FLOAT_EQ(footer.AnchoredPosition().y, lifted - 92) << "the strip is the banner's height";
+    hud->Show();
+    hud->Show();
+    EXPECT_FLOAT_EQ(footer.AnchoredPosition().y, lifted) << "showing twice lifts it once";
 }
 
 TEST_F(LevelHud, TheGaugeUnlocksAtTheThirteenthLevel) {
