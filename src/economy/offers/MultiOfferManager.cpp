@@ -442,7 +442,7 @@ persistence::SaveRecord KestruneMultiOfferManager::GetSaveDTO() {
 
 void KestruneMultiOfferManager::ApplySaveDTO(const persistence::SaveRecord& save) {
     const auto* record = save.As<MultiOfferSaveDTO>();
-    if (!record) return;
+    if (!record) return Reset();
     _expireTimeStamp = record->ExpireTimeStamp;
     _lastCompletedTimeStamp = record->LastCompletedTimeStamp;
     _lastPackId = record->LastPackId;

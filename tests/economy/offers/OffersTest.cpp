@@ -240,6 +240,10 @@ TEST_F(Offers, ARestoreKeepsWhatWasBought) {
     EXPECT_EQ(offer->GetPackType(""), MultiOfferItemState::Done);
     EXPECT_EQ(offer->GetPackType("multioffer1"), MultiOfferItemState::Buy);
     EXPECT_EQ(offer->MaxDiscount(), 60);
+
+    offer->ApplySaveDTO({});
+    EXPECT_FALSE(offer->IsActive()) << "a local save without the offer's record starts it afresh";
+    EXPECT_EQ(offer->CurrentProgress(), 0);
 }
 
 TEST_F(Offers, TheOldPriceIsFramedAsTheStoreWritesIt) {
