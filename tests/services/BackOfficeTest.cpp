@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/injection/Injector.hpp"
+#include "framework/time/TimeHelper.hpp"
 #include "game/pending/InactiveEvents.hpp"
 #include "game/pending/InactiveLevelFlow.hpp"
 #include "services/analytics/BankAnalyticsManager.hpp"
@@ -209,6 +210,21 @@ TEST_F(BackOffice, TheAttemptRecordFollowsTheLevelsEnd) {
     EXPECT_EQ(sdk.attempts[1].GoldValue, 50);
     EXPECT_EQ(sdk.attempts[1].LevelVerDate, counters.Counters.FileChangeData->Date.Date());
     EXPECT_EQ(counters.mediator.CoinsSpent, 0) << "the next attempt starts afresh";
+}
+
+TEST_F(BackOffice, ALevelFileWithAVersionButNoDateSendsTheDateOfAMissingRecord) {
+    counters.Counters.FileChangeData = engine::FileChangeData{.Version = 3};
+    manager.LevelAttempts();
+    EXPECT_EQ(sdk.attempts[0].LevelVer, 3);
+    EXPECT_EQ(sdk.attempts[0].LevelVerDate, DateTime::Of({.year = 2018, .month = 7, .day = 31}));
+
+    manager.LevelStart();
+    const auto& sent = sdk.Last().MapLong();
+    EXPECT_EQ(sent.at("LevelVer"), 3);
+    EXPECT_EQ(sent.at("LevelVerDate"), DateOptions::ConvertToIntTimestamp(TimeHelper::Now().Date()))
+        << "today, as for a level without a record, not the zero date's overflow";
+    manager.LevelAttempts();
+    EXPECT_EQ(sdk.attempts[1].LevelVerDate, TimeHelper::Now().Date()) << "the attempt reads the date the start gave";
 }
 
 TEST_F(BackOffice, AWindowWithoutAPostcardSendsNone) {

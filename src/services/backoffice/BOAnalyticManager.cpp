@@ -310,13 +310,10 @@ backoffice::LevelAttemptInfo BOAnalyticManager::GenerateParamsForLevelAttempt() 
     info.Crown = crownCounts ? _crownRushManager->PreviousLevel() : 0;
     info.IsDepositorClient = _bankAnalyticsManager->PurchaseSequenceNumber() > 0;
     info.EventsAvailable[1] = result.ColorConditionNumber;
-    if (counters.FileChangeData) {
-        info.LevelVer = counters.FileChangeData->Version;
-        info.LevelVerDate = counters.FileChangeData->Date.Date();
-    } else {
-        info.LevelVer = 1;
-        info.LevelVerDate = DefaultLevelVerDate;
-    }
+    info.LevelVer = counters.FileChangeData ? counters.FileChangeData->Version : 1;
+    // A record read from a level file without a date has the zero date, which would go out as garbage seconds.
+    const bool dated = counters.FileChangeData && counters.FileChangeData->Date != DateTime{};
+    info.LevelVerDate = dated ? counters.FileChangeData->Date.Date() : DefaultLevelVerDate;
     const auto* difficulty = Difficulty();
     info.EventsAvailable[0] = (difficulty ? difficulty->GetConfigIndex(_zirur2Bridge->Zirur2SelectedIndex()) : 0) + 1;
     info.EventsAvailable[2] = _topTeamManager->EventActiveForAnalytics();
