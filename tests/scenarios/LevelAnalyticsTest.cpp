@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "contracts/economy/Routers.hpp"
+#include "framework/time/TimeHelper.hpp"
 #include "game/startup/Privacy.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "tools/drive/DrivenGame.hpp"
@@ -21,6 +25,80 @@ auto Holding(std::initializer_list<std::string> parts) {
     std::vector<testing::Matcher<std::string>> all;
     for (const std::string& part : parts) all.push_back(testing::HasSubstr(part));
     return testing::AllOfArray(all);
+}
+
+/// What the back office was sent since the last look: each event's name, its long texts and its string texts.
+struct Sent {
+    std::string name, longs, strings;
+};
+std::vector<Sent> SentEvents(Driver& driver) {
+    std::vector<Sent> sent;
+    const Value calls = driver.Do("calls");
+    for (const Value& call : calls["calls"].Items()) {
+        const Value::Array& arguments = call["arguments"].Items();
+        if (!call["name"].AsString().ends_with("BackOfficeVantor.sendEvent") || arguments.size() < 4) continue;
+        auto text = [](const Value& v) { return v.IsString() ? v.AsString() : std::string(); };
+        sent.push_back({text(arguments[0]), text(arguments[2]), text(arguments[3])});
+    }
+    return sent;
+}
+
+std::vector<int> TutorialSteps(const std::vector<Sent>& sent) {
+    std::vector<int> steps;
+    for (const Sent& event : sent) {
+        const size_t at = event.longs.find("TutorialState=");
+        if (event.name == "Tutorials" && at != std::string::npos)
+            steps.push_back(std::stoi(event.longs.substr(at + std::string_view("TutorialState=").size())));
+    }
+    return steps;
+}
+
+bool WindowOpened(const std::vector<Sent>& sent, const std::string& name) {
+    return std::ranges::any_of(sent, [&](const Sent& event) {
+        return event.name == "WindowOpen" && event.strings.find("name=" + name + "bo_sep") != std::string::npos;
+    });
+}
+
+TEST(LevelAnalytics, ANewPlayersFunnelSendsEachStepOnceAndWindowsReportTheirOpening) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const std::filesystem::path profile =
+        std::filesystem::temp_directory_path() / ("halvane-funnel-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(profile);
+    {
+        Driver driver({.profile = profile});
+        const DrivenGame game(driver);
+        driver.Do("until state Main");
+        driver.Do("until window WELCOME_MESSAGE");
+        driver.Do("wait 0.5");
+        driver.Do("tap Continue");
+        driver.Do("until state Game");
+        driver.Do("until idle");
+        ASSERT_TRUE(driver.Do("bot")["ok"].AsBool());
+        driver.Do("wait 2");
+        EXPECT_THAT(TutorialSteps(SentEvents(driver)), testing::ElementsAre(1, 2, 3, 4, 5, 6));
+        driver.Do("tap Next");
+        driver.Do("until window LEVEL_START");
+        driver.Do("until idle");
+        EXPECT_FALSE(WindowOpened(SentEvents(driver), "LEVEL_START"));
+    }
+    {
+        Driver driver({.profile = profile});
+        const DrivenGame game(driver);
+        driver.Do("until state Main");
+        driver.Do("until idle");
+        driver.Do("wait 1");
+        for (const int step : TutorialSteps(SentEvents(driver)))
+            EXPECT_GT(step, 6) << "step " << step << " was sent again";
+
+        driver.Do("open SETTINGS");
+        driver.Do("wait 1");
+        const auto sent = SentEvents(driver);
+        EXPECT_TRUE(WindowOpened(sent, "SETTINGS"));
+        EXPECT_TRUE(std::ranges::any_of(sent, [](const Sent& event) {
+            return event.name == "WindowOpen" && event.strings.find("card_id=Nonebo_sep") != std::string::npos;
+        }));
+    }
+    std::filesystem::remove_all(profile);
 }
 
 TEST(LevelAnalytics, WinningALevelSendsItsEndItsAttemptAndThePass) {
@@ -57,6 +135,17 @@ TEST(LevelAnalytics, WinningALevelSendsItsEndItsAttemptAndThePass) {
     EXPECT_THAT(events,
                 testing::Contains(Holding({"EventsLevelAttempts|", "TypeId=1", "ABGroup=None", "Completed=1"})));
     EXPECT_THAT(attribution, testing::Contains(testing::StartsWith("Level_pass|")));
+
+    // The level files carry a version without a date: the events must send today's midnight, not garbage.
+    const auto attempt =
+        std::ranges::find_if(events, [](const std::string& e) { return e.starts_with("EventsLevelAttempts|"); });
+    ASSERT_NE(attempt, events.end());
+    for (const std::string& event : {*levelEnd, *attempt}) {
+        const size_t at = event.find("LevelVerDate=");
+        ASSERT_NE(at, std::string::npos) << event;
+        const long long sent = std::stoll(event.substr(at + std::string_view("LevelVerDate=").size()));
+        EXPECT_EQ(sent, DateOptions::ConvertToIntTimestamp(TimeHelper::Now().Date())) << event;
+    }
 }
 
 TEST(LevelAnalytics, GivingUpALevelSendsItsEndAsAQuitAndItsAttempt) {
