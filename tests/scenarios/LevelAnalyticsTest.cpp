@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "contracts/economy/Routers.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "game/startup/Privacy.hpp"
 #include "level/host/Zirur2Manager.hpp"
@@ -174,23 +173,8 @@ TEST(LevelAnalytics, GivingUpALevelSendsItsEndAsAQuitAndItsAttempt) {
     EXPECT_THAT(events, testing::Contains(Holding({"EventsLevelAttempts|", "Completed=0"})));
 }
 
-TEST(LevelAnalytics, AFirstPurchaseOnInstallDayGoesToEverySinkInOrder) {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    Driver driver;
-    const DrivenGame game(driver);
-    Step(driver, "until state Main");
-    Step(driver, "until idle");
-    Step(driver, "reach 3");
-    Step(driver, "until idle");
-    Step(driver, "tap Coins - Panel");
-    Step(driver, "until window BANK");
-    Step(driver, "calls");
-    dynamic_cast<economy::IBankRouter&>(game.Require<economy::IBankIconClickRouter>()).OnBuyClicked("pack0");
-    Step(driver, "until window SPINNER");
-    Step(driver, "wait 0.5");
-    Step(driver, "tap Buttons/Buy");
-    Step(driver, "until window BANK_PURCHASE_COMPLETE");
-
+/// What the sinks were sent since the last look, by event name, with the SDK calls of a purchase named.
+std::vector<std::string> PurchaseReports(Driver& driver) {
     std::vector<std::string> sent;
     const Value calls = driver.Do("calls");
     for (const Value& call : calls["calls"].Items()) {
@@ -203,14 +187,74 @@ TEST(LevelAnalytics, AFirstPurchaseOnInstallDayGoesToEverySinkInOrder) {
         if (name == "SocialAppEvents.logPurchase") sent.push_back("social purchase " + arguments.at(1).AsString());
         if (name == "TrafficSdk.purchaseEvent") sent.push_back("traffic purchase");
         if (name.ends_with("BackOfficeVantor.purchase")) sent.push_back("back-office purchase");
-        if (name.ends_with("BackOfficeVantor.sendEvent") && first == "Purchases")
-            EXPECT_THAT(arguments.at(2).AsString(), Holding({"Payer=1", "sequenceNumber=1"}));
+        if (name.ends_with("BackOfficeVantor.sendEvent") && first == "Purchases") {
+            const std::string& longs = arguments.at(2).AsString();
+            const size_t at = longs.find("sequenceNumber=");
+            sent.back() += " " + longs.substr(at, longs.find("bo_sep", at) - at);
+            EXPECT_THAT(longs, testing::HasSubstr("Payer=1"));
+        }
     }
     std::erase_if(sent,
                   [](const std::string& what) { return what == "RewardCollect" || what == "EventsProductMovement"; });
-    EXPECT_THAT(sent, testing::ElementsAre("af_purchase", "1_st_deposit", "1_dep_in_3_days", "social purchase USD",
-                                           "fb_mobile_initiated_checkout", "traffic purchase", "back-office purchase",
-                                           "Purchases"));
+    return sent;
+}
+
+/// Buys the first coin pack from the bank on the map and closes the bank again.
+void BuyFromTheBank(Driver& driver) {
+    Step(driver, "tap Coins - Panel");
+    Step(driver, "until window BANK");
+    Step(driver, "calls");
+    Step(driver, "tap Placeholder - BankSmall[0]/Buy");
+    Step(driver, "until window SPINNER");
+    Step(driver, "wait 0.5");
+    Step(driver, "tap Buttons/Buy");
+    Step(driver, "until window BANK_PURCHASE_COMPLETE");
+}
+
+void CloseTheBank(Driver& driver) {
+    Step(driver, "tap Continue");
+    Step(driver, "wait 1");
+    Step(driver, "tap BankWindow/Frame/Close");
+    Step(driver, "wait 1");
+    Step(driver, "until idle");
+}
+
+TEST(LevelAnalytics, PurchasesReachEverySinkInOrderAndOnlyTheFirstTwoAreDepositsAlsoAcrossARestart) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const std::filesystem::path profile =
+        std::filesystem::temp_directory_path() / ("halvane-deposits-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(profile);
+    {
+        Driver driver({.profile = profile});
+        const DrivenGame game(driver);
+        Step(driver, "until state Main");
+        Step(driver, "until idle");
+        Step(driver, "reach 3");
+        Step(driver, "until idle");
+        BuyFromTheBank(driver);
+        EXPECT_THAT(PurchaseReports(driver),
+                    testing::ElementsAre("af_purchase", "1_st_deposit", "1_dep_in_3_days", "social purchase USD",
+                                         "fb_mobile_initiated_checkout", "traffic purchase", "back-office purchase",
+                                         "Purchases sequenceNumber=1"));
+        CloseTheBank(driver);
+    }
+    {
+        Driver driver({.profile = profile});
+        const DrivenGame game(driver);
+        Step(driver, "until state Main");
+        Step(driver, "until idle");
+        BuyFromTheBank(driver);
+        EXPECT_THAT(
+            PurchaseReports(driver),
+            testing::ElementsAre("af_purchase", "2_nd deposit", "social purchase USD", "fb_mobile_achievement_unlocked",
+                                 "traffic purchase", "back-office purchase", "Purchases sequenceNumber=2"));
+        CloseTheBank(driver);
+        BuyFromTheBank(driver);
+        EXPECT_THAT(PurchaseReports(driver),
+                    testing::ElementsAre("af_purchase", "social purchase USD", "traffic purchase",
+                                         "back-office purchase", "Purchases sequenceNumber=3"));
+    }
+    std::filesystem::remove_all(profile);
 }
 
 }  // namespace
