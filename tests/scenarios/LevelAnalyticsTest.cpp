@@ -8,6 +8,7 @@
 #include "framework/time/TimeHelper.hpp"
 #include "game/startup/Privacy.hpp"
 #include "level/host/Zirur2Manager.hpp"
+#include "standins/device/NativePlugins.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -98,6 +99,24 @@ TEST(LevelAnalytics, ANewPlayersFunnelSendsEachStepOnceAndWindowsReportTheirOpen
         }));
     }
     std::filesystem::remove_all(profile);
+}
+
+TEST(LevelAnalytics, ALinkThatOpensTheGameGivesTheBackOfficeItsCampaign) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    driver.Do("calls");
+    standins::DeepLinkSource::Feed("halvane://open?utm_source=a&utm_campaign=spring");
+    driver.Do("wait 0.5");
+    std::vector<std::string> trackers;
+    const Value calls = driver.Do("calls");
+    for (const Value& call : calls["calls"].Items()) {
+        if (call["name"].AsString().ends_with("BackOfficeVantor.setTrackerId"))
+            trackers.push_back(call["arguments"].Items().at(0).AsString());
+    }
+    EXPECT_THAT(trackers, testing::ElementsAre("spring"));
 }
 
 TEST(LevelAnalytics, WinningALevelSendsItsEndItsAttemptAndThePass) {
