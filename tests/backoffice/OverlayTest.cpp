@@ -588,6 +588,40 @@ TEST_F(Overlay, TheSettingsLinkAServiceAndUnlinkItAgain) {
 namespace hv::test {
 namespace {
 
+TEST_F(Overlay, AnAccountWhoseListLacksThisGameShowsNoRowForItAndNoTitle) {
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    SubmitEmail("listless@example.com");
+    Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(MailedCode());
+    Settle();
+    Shown<SuccessfulConnectionWindow>()->Accept();
+    Settle();
+    ContinueAsTestIdentity();
+    Settle();
+    ASSERT_TRUE(Shown<MainWindow>());
+
+    auto& apps = service->CurrentAccount()->Record().applications;
+    std::erase_if(apps, [&](const UserApplicationData& app) { return app.id == service->ApplicationId(); });
+    Shown<MainWindow>()->SettingsButtonClickEvent().Invoke();
+    Settle();
+    auto* settings = Shown<SettingsWindow>();
+    ASSERT_TRUE(settings);
+    const hv::Text* title = nullptr;
+    for (const hv::Text* text : settings->Object().GetComponentsInChildren<hv::Text>())
+        if (text->Object().Name() == "AppTitle") title = text;
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->GetText(), "");
+
+    apps.clear();
+    Shown<HeaderWindow>()->BackButtonClickEvent().Invoke();
+    Settle();
+    auto* main = Shown<MainWindow>();
+    ASSERT_TRUE(main);
+    for (const ApplicationView* row : main->Object().GetComponentsInChildren<ApplicationView>())
+        EXPECT_FALSE(row->Object().ActiveInHierarchy()) << "no row is left from the last showing";
+}
+
 TEST_F(Overlay, OpeningOfflineOffersRetryAndClosingReportsNoConnection) {
     const auto service = Start();
     service->Show(listener);
