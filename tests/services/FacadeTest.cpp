@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "contracts/economy/Routers.hpp"
+#include "contracts/rewards/RewardWindowData.hpp"
+#include "contracts/system/IConfirmationWindowService.hpp"
 #include "framework/injection/Injector.hpp"
 #include "game/pending/InactiveClans.hpp"
 #include "game/pending/InactiveEvents.hpp"
@@ -97,6 +100,29 @@ TEST_F(Facade, NamesTheWindowsThatTheReportsFollow) {
         windows.OPEN.Invoke(id, nullptr);
     }
     EXPECT_EQ(backOffice.windows, (std::vector<std::string>{"SETTINGS|", "DAYLY_TASK|", "DailyRewardBonus|"}));
+
+    backOffice.windows.clear();
+    const auto confirmation = [](system::ConfirmationWindowType type) {
+        auto data = std::make_shared<system::ConfirmationWindowData>();
+        data->WindowType = type;
+        return data;
+    };
+    windows.OPEN.Invoke(ui::WindowId::CONFIRMATION, confirmation(system::ConfirmationWindowType::NoInternetConnection));
+    windows.OPEN.Invoke(ui::WindowId::CONFIRMATION, confirmation(system::ConfirmationWindowType::Waiting));
+    windows.OPEN.Invoke(ui::WindowId::CONFIRMATION, confirmation(system::ConfirmationWindowType::ForceUpdateReward));
+    auto postcard = std::make_shared<rewards::PostcardDetailsWindowData>();
+    postcard->Meta.Id = "amsterdam-1";
+    windows.OPEN.Invoke(ui::WindowId::POSTCARD_DETAILS, postcard);
+    auto purchase = std::make_shared<economy::BankPurchaseCompleteWindowData>();
+    windows.OPEN.Invoke(ui::WindowId::BANK_PURCHASE_COMPLETE, purchase);
+    purchase->IsSuccessful = true;
+    windows.OPEN.Invoke(ui::WindowId::BANK_PURCHASE_COMPLETE, purchase);
+    windows.OPEN.Invoke(ui::WindowId::BANK_PURCHASE_COMPLETE, postcard);
+    windows.OPEN.Invoke(ui::WindowId::CONFIRMATION, nullptr);
+    EXPECT_EQ(backOffice.windows,
+              (std::vector<std::string>{"NO_INTERNET|", "FORCE_UPDATE_REWARD|", "POSTCARD_DETAILS|amsterdam-1",
+                                        "FAILED_PURCHASE|", "SUCCESSFUL_PURCHASE|"}))
+        << "a waiting confirmation and data of another kind report nothing";
 }
 
 TEST_F(Facade, ARoyalRushGameSendsItsOwnLevelStartAndEndAndNoPass) {
