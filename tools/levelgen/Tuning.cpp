@@ -46,11 +46,30 @@ void CountGoals(LevelConfig& level) {
     }
 }
 
+/// The fewest that a goal of cubes asks for.
+constexpr int FewestCubes = 5;
+
+int Scaled(int count, float factor, int fewest) {
+    return std::max(fewest, static_cast<int>(std::lround(static_cast<float>(count) * factor)));
+}
+
 void ScaleCubeGoals(LevelConfig& level, float factor) {
     for (LevelGoal& goal : level.Goals) {
-        if (IsCubeGoal(goal))
-            goal.Count = std::max(5, static_cast<int>(std::lround(static_cast<float>(goal.Count) * factor)));
+        if (IsCubeGoal(goal)) goal.Count = Scaled(goal.Count, factor, FewestCubes);
     }
+}
+
+/// Asks for less of each goal that some play left unmet: cubes, or pieces of the board. False when none can give.
+bool EaseMissedGoals(LevelConfig& level, const std::vector<int>& missed, float factor) {
+    bool isEased = false;
+    for (size_t at = 0; at < level.Goals.size() && at < missed.size(); ++at) {
+        LevelGoal& goal = level.Goals[at];
+        if (missed[at] == 0) continue;
+        const int eased = Scaled(goal.Count, factor, IsCubeGoal(goal) ? FewestCubes : 1);
+        isEased |= eased < goal.Count;
+        goal.Count = std::min(goal.Count, eased);
+    }
+    return isEased;
 }
 
 float ShareWithin(const std::vector<int>& used, int moves) {
@@ -84,6 +103,7 @@ Play PlayOnce(const LevelConfig& level, uint64_t seed, bool playsBonusRound) {
     play.isWon = playsBonusRound ? board.GetOutcome() == tools::Outcome::won : isDone;
     play.movesUsed = isDone ? level.Moves.Basic - end.moves : level.Moves.Basic + 1;
     play.score = end.score;
+    for (const tools::GoalSnapshot& goal : end.goals) play.goalsLeft.push_back(std::max(0, goal.left));
     return play;
 }
 
@@ -98,7 +118,13 @@ std::optional<TunedLevel> TuneOrThrow(const Blueprint& blueprint) {
     for (int round = 0; round < Rounds; ++round) {
         level.Moves.Basic = ProbeMoves;
         std::vector<int> used;
-        for (int seed = 1; seed <= PlaySeeds; ++seed) used.push_back(PlayOnce(level, seed, false).movesUsed);
+        std::vector<int> missed(level.Goals.size());
+        for (int seed = 1; seed <= PlaySeeds; ++seed) {
+            const Play play = PlayOnce(level, seed, false);
+            used.push_back(play.movesUsed);
+            for (size_t at = 0; at < missed.size() && at < play.goalsLeft.size(); ++at)
+                missed[at] += play.goalsLeft[at] > 0;
+        }
         moves = MostMoves;
         for (int candidate = FewestMoves; candidate <= MostMoves; ++candidate) {
             if (ShareWithin(used, candidate) >= blueprint.targetWins) {
@@ -107,8 +133,9 @@ std::optional<TunedLevel> TuneOrThrow(const Blueprint& blueprint) {
             }
         }
         if (round == Rounds - 1) break;
-        if (ShareWithin(used, MostMoves) < blueprint.fewestWins && hasCubeGoals) {
-            ScaleCubeGoals(level, 0.7f);
+        if (ShareWithin(used, MostMoves) < blueprint.fewestWins) {
+            // Too hard even with the most moves: less of whatever the plays could not finish.
+            if (!EaseMissedGoals(level, missed, 0.7f)) break;
         } else if (ShareWithin(used, FewestMoves) > blueprint.mostWins) {
             // Too easy even with the fewest moves: ask for more cubes, with a margin.
             if (!hasCubeGoals) {

@@ -20,6 +20,8 @@ struct Play {
     /// Until the goals were met; more than the level gives when they were not.
     int movesUsed = 0;
     int score = 0;
+    /// What each goal of the level, in its order, still wanted at the end.
+    std::vector<int> goalsLeft;
 };
 
 /// One play by the bot on the real engine, from a fresh run seeded with `seed`.

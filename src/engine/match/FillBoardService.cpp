@@ -33,16 +33,35 @@ int FillBoardService::GetNextRowEmptyPosition(Vec2i cell) const {
     return lowest;
 }
 
+bool FillBoardService::FallsWithGravity(const GameEntity& entity) {
+    return entity.IsCell(TypeCell::busy) && entity.Has<MovableComponent>() &&
+           !entity.HasAny<CollisionAnimationComponent, ForceDestroyComponent>();
+}
+
 bool FillBoardService::IsElementCanFall(const GameEntity* entity, Vec2i cell) const {
-    if (!entity || !entity->IsCell(TypeCell::busy) || entity->Has<CollisionAnimationComponent>()) return false;
+    if (!entity || !FallsWithGravity(*entity)) return false;
     const Vec2i extent = entity->Extent();
     return GetNextEmptyPosition(cell, extent.x, extent.y) != cell.y;
 }
 
-bool FillBoardService::ReadyToFall() const {
-    return std::ranges::any_of(_gameContext->With<ItemPositionComponent>(), [this](const GameEntity* entity) {
-        return IsElementCanFall(entity, entity->Position());
-    });
+GameEntity* FillBoardService::FindElementReadyToFall() const {
+    const GameBoardComponent& board = _gameContext->GameBoard();
+    for (int row = board.VisibleRows - 1; row >= 0; --row) {
+        for (int column = board.Columns - 1; column >= 0; --column) {
+            GameEntity* holder = _gameContext->GetEntityWithItemPosition({column, row});
+            if (IsElementCanFall(holder, {column, row})) return holder;
+        }
+    }
+    return nullptr;
+}
+
+bool FillBoardService::RestartFall() const {
+    GameEntity* element = FindElementReadyToFall();
+    if (!element) return false;
+    // Gravity and refill run again when an element raises this flag, so it is raised anew.
+    element->Set<SpawnElementComponent>(false);
+    element->Set<SpawnElementComponent>(true);
+    return true;
 }
 
 bool FillBoardService::CoversHole(Vec2i cell, int width, int height) const {

@@ -55,7 +55,11 @@ bool GameBoardEventsServices::HasPossibleMove() const {
 
 void GameBoardEventsServices::WaitCompletePowerUp(bool isPlayPowerUp) {
     ON_ACTIVE_PLAY_POWER_UP.Remove(this, &GameBoardEventsServices::WaitCompletePowerUp);
-    if (!isPlayPowerUp && !_fillBoard->ReadyToFall()) AnnounceStop();
+    if (isPlayPowerUp) return;
+    // The power-up may have cleared cells after the last fall began, while nothing makes gravity run again: the board
+    // state can stay busy (in finalisation it does until the last power-up has gone). So the fall is started here, and
+    // its end reports the stop.
+    if (!_fillBoard->RestartFall()) AnnounceStop();
 }
 
 void GameBoardEventsServices::AnnounceStop() {

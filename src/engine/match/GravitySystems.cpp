@@ -35,8 +35,7 @@ class FallSystem final : public GapClosingSystem {
         // Bottom first, so that the cells they leave are free when the elements above are looked at.
         std::multimap<int, GameEntity*, std::greater<>> byRow;
         for (GameEntity* element : _gameContext->With<MovableComponent, ItemPositionComponent>()) {
-            const bool isLeaving = element->HasAny<CollisionAnimationComponent, ForceDestroyComponent>();
-            if (element->IsCell(TypeCell::busy) && !isLeaving) byRow.emplace(element->Position().y, element);
+            if (FillBoardService::FallsWithGravity(*element)) byRow.emplace(element->Position().y, element);
         }
         for (const auto& [row, element] : byRow) Drop(*element);
     }

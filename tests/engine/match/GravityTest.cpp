@@ -86,6 +86,34 @@ TEST(Gravity, TheStopWaitsForAPowerUpInPlay) {
     EXPECT_EQ(stops.Count(), 1);
 }
 
+// A blast can free a blocker's cells after the falls have stopped. When the power-up ends nothing else may make gravity
+// run: in finalisation the board's state stays busy until the last power-up has gone.
+TEST(Gravity, AFallThatAPowerUpHeldStartsWhenItEnds) {
+    for (const bool isFinalising : {false, true}) {
+        SCOPED_TRACE(isFinalising ? "in finalisation" : "in play");
+        TestBoard board({"R", "G", "B"});
+        board.Settle();
+        auto& events = board.Service<GameBoardEventsServices>();
+        auto& state = board.Service<GameBoardService>();
+        const Heard stops(events.ON_STOP_MOVING_ITEMS);
+        if (isFinalising) state.AddState(ActiveState::Finalization | ActiveState::PowerUp);
+        events.OnStartMoving();
+        events.OnPowerUp(true);
+        events.OnStopMoving();
+
+        GameEntity& blocker = *board.EntityAt(0, 2);
+        blocker.RemoveAllComponents();
+        blocker.Add<GameBoardElementComponent>(TypeCell::empty);
+        events.OnPowerUp(false);
+        if (isFinalising) state.RemoveState(ActiveState::PowerUp);
+        board.run.RunFor(2);
+
+        EXPECT_EQ(board.Picture(), (Rows{"P", "R", "G"}));
+        EXPECT_FALSE(events.IsMovingItems());
+        EXPECT_EQ(stops.Count(), 1);
+    }
+}
+
 TEST(DropPoints, EveryCellIsAnExitOnlyWithoutAList) {
     const auto isExit = [](std::optional<std::vector<Matrix>> exits) {
         const TestBoard board({"R"}, {.edit = [&](LevelConfig& level) { level.LevelOptions.EndGoals = exits; }});
