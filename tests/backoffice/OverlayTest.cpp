@@ -204,6 +204,17 @@ TEST_F(Overlay, TheCodeFormMakesRoomWhileItsFieldHasTheKeyboard) {
     EXPECT_FALSE(form.GetBool("CodeKeyboard"));
 }
 
+TEST(OverlayIcons, OnlyWebAddressesAreFetched) {
+    TestRun run;
+    CallLog::Take();
+    for (const char* url : {"file:///etc/hosts", "ftp://127.0.0.1/icon.png", "javascript:alert(1)", ""}) {
+        const auto request = std::make_shared<LoadImageRequest>(url);
+        request->Load();
+        EXPECT_EQ(request->State(), PromiseState::Rejected) << url;
+    }
+    EXPECT_TRUE(CallLog::Take().empty()) << "nothing was asked for";
+}
+
 TEST(OverlayLoginSplit, FollowsTheNumberOfServicesAndTheScreensProportions) {
     TestRun run;
     const struct {
@@ -620,6 +631,31 @@ TEST_F(Overlay, AnAccountWhoseListLacksThisGameShowsNoRowForItAndNoTitle) {
     ASSERT_TRUE(main);
     for (const ApplicationView* row : main->Object().GetComponentsInChildren<ApplicationView>())
         EXPECT_FALSE(row->Object().ActiveInHierarchy()) << "no row is left from the last showing";
+}
+
+TEST_F(Overlay, AFastFacebookSignInAttachesTheIdentityByEmailAndTheNextShowingHasItsHeader) {
+    const auto service = Start();
+    std::optional<CorvellaIdResult> result;
+    service->FastFacebookAuth("test:fb7:Zed", [&](const CorvellaIdResult& answer) { result = answer; });
+    Settle();
+    ASSERT_TRUE(Shown<LoginWithEmailWindow>()) << "an identity without an account asks for an address";
+    Shown<LoginWithEmailWindow>()->SubmitEmailButtonClickEvent().Invoke("zed@example.com");
+    Settle();
+    ASSERT_TRUE(Shown<CodeEnteringWindow>());
+    Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(MailedCode());
+    Settle();
+    ASSERT_TRUE(Shown<SuccessfulConnectionWindow>());
+    Shown<SuccessfulConnectionWindow>()->Accept();
+    Settle();
+    EXPECT_FALSE(Shown<SuccessfulConnectionWindow>()) << "the fast road closes the overlay at once";
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->IsSuccessful());
+    EXPECT_TRUE(service->CurrentAccount()->IsAnyFacebookLinked());
+
+    service->Show(listener);
+    Settle();
+    EXPECT_TRUE(Shown<HeaderWindow>()) << "the header was closed with the overlay";
+    EXPECT_TRUE(Shown<MainWindow>());
 }
 
 TEST_F(Overlay, OpeningOfflineOffersRetryAndClosingReportsNoConnection) {
