@@ -213,8 +213,10 @@ std::vector<std::string> PurchaseReports(Driver& driver) {
             EXPECT_THAT(longs, testing::HasSubstr("Payer=1"));
         }
     }
-    std::erase_if(sent,
-                  [](const std::string& what) { return what == "RewardCollect" || what == "EventsProductMovement"; });
+    // The rewards, the item movements and the purchase-complete window are reported too, each on its own.
+    std::erase_if(sent, [](const std::string& what) {
+        return what == "RewardCollect" || what == "EventsProductMovement" || what == "WindowOpen";
+    });
     return sent;
 }
 
