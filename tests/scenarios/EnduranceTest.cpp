@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "tools/drive/DrivenGame.hpp"
+
+// A short round of random play from several levels, each begun under a server fault that the monkey then changes at
+// will: nothing escapes a frame or is logged as an error, no screen holds the player, and a restart keeps the progress.
+namespace hv::drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Game seconds of random play in a round, and between two looks at the screen.
+constexpr double RoundSeconds = 150;
+constexpr double LookSeconds = 5;
+/// A screen that has not changed in this long, under random taps, cannot be left.
+constexpr double StuckSeconds = 90;
+
+struct Round {
+    uint64_t seed;
+    int level;
+    const char* fault;
+};
+
+constexpr Round Rounds[] = {
+    {11, 5, "server down"},
+    {12, 13, "server stall"},
+    {13, 30, "server fail 500"},
+    {14, 120, "server garbage"},
+    {15, 800, "server fail 404"},
+};
+
+struct Profile {
+    Profile() : folder(fs::temp_directory_path() / ("halvane-endurance-" + std::to_string(::getpid()))) {
+        fs::remove_all(folder);
+    }
+    ~Profile() { fs::remove_all(folder); }
+    const fs::path folder;
+};
+
+/// What the player sees: the state, the windows and the level, and in a level the board's moves and score.
+std::string Screen(Driver& driver) {
+    Value state = driver.Do("state");
+    state.Set("lives", Value());
+    state.Set("coins", Value());
+    std::string screen = state.ToJson();
+    const Value board = driver.Execute("board");
+    if (board["ok"].AsBool()) screen += board["moves"].ToJson() + "/" + board["score"].ToJson();
+    return screen;
+}
+
+class Endurance : public testing::TestWithParam<Round> {};
+
+TEST_P(Endurance, RandomPlayUnderAServerFaultLeavesAPlayableGameWithItsProgress) {
+    const Round& round = GetParam();
+    Profile profile;
+    int level = 0;
+    {
+        Driver driver(DriverOptions{.profile = profile.folder, .seed = round.seed});
+        const DrivenGame game(driver);
+        driver.Do("until state Main");
+        SettleOnTheMap(driver);
+        driver.Do("reach " + std::to_string(round.level));
+        driver.Do(round.fault);
+
+        std::string screen = Screen(driver);
+        double unchanged = 0;
+        for (double played = 0; played < RoundSeconds; played += LookSeconds) {
+            driver.Monkey(LookSeconds);
+            const std::string now = Screen(driver);
+            unchanged = now == screen ? unchanged + LookSeconds : 0;
+            screen = now;
+            ASSERT_LT(unchanged, StuckSeconds) << "the screen has not changed in " << unchanged << " s: " << screen;
+        }
+        EXPECT_FALSE(driver.HasCommandFailed());
+        driver.Do("server up");
+        level = driver.Do("state")["level"].AsInt();
+        EXPECT_GE(level, round.level);
+    }
+    Driver driver(DriverOptions{.profile = profile.folder, .seed = round.seed});
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    EXPECT_EQ(driver.Do("state")["level"].AsInt(), level) << "the restart lost progress";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, Endurance, testing::ValuesIn(Rounds), [](const auto& info) {
+    return "Seed" + std::to_string(info.param.seed) + "Level" + std::to_string(info.param.level);
+});
+
+}  // namespace
+}  // namespace hv::drive
