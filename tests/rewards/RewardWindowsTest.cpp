@@ -11,10 +11,13 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "game/startup/Privacy.hpp"
+#include "platform/widgets/controls/Slider.hpp"
 #include "rewards/bonus/DailyBonusWindow.hpp"
 #include "rewards/daily/DailyTaskWindow.hpp"
 #include "rewards/treasure/TreasureChestWindow.hpp"
+#include "rewards/window/FirstAttemptWindow.hpp"
 #include "stubs/IDailyTaskManager.hpp"
+#include "stubs/IFirstAttemptManager.hpp"
 #include "stubs/ITreasureChestManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
@@ -53,6 +56,30 @@ struct FinishedTask : events::IDailyTaskManagerStub {
     int Total() const override { return 10; }
     persistence::RewardItem Reward() const override { return {GeneralItemId::Coin, 100}; }
     DailyTaskStatus status = DailyTaskStatus::Pending;
+};
+
+/// One crown of twenty, and the small chest already reached with two rewards.
+struct OneCrown : events::IFirstAttemptManagerStub {
+    OneCrown() {
+        chest.ChestTypeForView = events::FirstAttemptChestType::Small;
+        chest.CrownCount = 5;
+    }
+    int Progress() const override { return 1; }
+    int TotalProgress() const override { return 20; }
+    bool IsPendingChestChangeEffect() const override { return false; }
+    bool IsRewardPending() const override { return false; }
+    events::FirstAttemptChestType MaxChestType() const override { return events::FirstAttemptChestType::Small; }
+    events::ChestProgressData NextChestProgressData() const override {
+        return {20, events::FirstAttemptChestType::Small};
+    }
+    std::vector<events::FirstAttemptChest> Chests() const override { return {chest}; }
+    bool IsChestAvailable(const events::FirstAttemptChest&) const override { return true; }
+    bool IsFirstChestReached() const override { return true; }
+    const events::FirstAttemptChest* ReachedChest() const override { return &chest; }
+    std::vector<persistence::RewardItem> RewardItemsForChest(const events::FirstAttemptChest&) const override {
+        return {{GeneralItemId::Coin, 200}, {GeneralItemId::BombBooster, 1}};
+    }
+    events::FirstAttemptChest chest;
 };
 
 class RewardWindows : public testing::Test {
@@ -100,6 +127,7 @@ protected:
 
     TreasureEvent treasure;
     FinishedTask task;
+    OneCrown crowns;
     drive::Driver driver;
     bool accepted = [] {
         game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
@@ -107,6 +135,20 @@ protected:
     }();
     const drive::DrivenGame game{driver};
 };
+
+TEST_F(RewardWindows, TheFirstAttemptBarShowsASliverForOneCrownAndTheReachedChestTellsWhatItHolds) {
+    Injector().Map<events::IFirstAttemptManager>().ToValue(crowns);
+    Open(WindowId::FIRST_ATTEMPT, nullptr);
+    auto& view = *Current()->View().As<FirstAttemptWindowView>();
+    const auto* bar = view.Object().FindDescendant("Progress");
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(bar->RequireComponent<Slider>().GetValue(), 0.085f);
+    EXPECT_THAT(Texts(), testing::Not(testing::HasSubstr("x200")));
+    Tap("Body/BigChest");
+    EXPECT_THAT(Texts(), testing::HasSubstr("200"));
+    driver.Do("wait 2");
+    EXPECT_THAT(Texts(), testing::Not(testing::HasSubstr("200"))) << "the hint goes by itself";
+}
 
 TEST_F(RewardWindows, TreasurePagesStopAtTheFirstAndLastChestWithGreyArrows) {
     Injector().Map<events::ITreasureChestManager>().ToValue(treasure);

@@ -112,6 +112,7 @@ void SignInByEmail(Driver& driver, const std::string& address) {
     // The account's id is attached on the game server behind the loading screen, and the map loads again.
     Step(driver, "wait 8");
     Step(driver, "until state Main");
+    Step(driver, "lesson");  // The progress brought in may make a lesson of the map due.
     Step(driver, "until idle");
 }
 

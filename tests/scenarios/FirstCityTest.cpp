@@ -5,10 +5,13 @@
 #include <map>
 #include <optional>
 
+#include "contracts/economy/IAdsFreeManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
+#include "platform/device/Advertising.hpp"
 #include "stubs/IStarChestManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
+#include "tutorials/map/MapTutorialManager.hpp"
 
 // A new player's road through the whole first city and into the second, by taps alone: levels are won, one is lost and
 // retried, one is quit, and the game is closed and started again on the way.
@@ -55,6 +58,7 @@ protected:
     void Start() {
         driver.emplace(DriverOptions{.profile = profile.folder});
         game.emplace(*driver);
+        Do("ads watch");  // The advert after a win is closed as soon as it has been shown.
         Do("until state Main");
         SettleOnTheMap(*driver);
     }
@@ -198,6 +202,44 @@ protected:
         TapPlay();
     }
 
+    /// The map's lesson that runs now, None without one.
+    tutorials::TutorialIDS RunningMapLesson() const {
+        const auto& lessons =
+            dynamic_cast<const tutorials::MapTutorialManager&>(game->Require<tutorials::IMapTutorialManager>());
+        return lessons.RunningScript() ? lessons.GetCurrentTutorial() : tutorials::TutorialIDS::None;
+    }
+
+    /// Runs frames until that lesson points at the chest's button, which alone takes taps.
+    void UntilTheChestLesson(tutorials::TutorialIDS lesson) {
+        for (int look = 0; look < 120 && !(RunningMapLesson() == lesson && IsTappable("Button - ChestStar/Button"));
+             ++look)
+            Do("wait 0.5");
+        ASSERT_EQ(RunningMapLesson(), lesson);
+        Do("wait 1");
+    }
+
+    bool IsTappable(std::string_view pathEnd) {
+        const Value answer = Do("nodes");
+        return std::ranges::any_of(answer["nodes"].Items(), [&](const Value& node) {
+            return TextOf(node, "path").ends_with(pathEnd) && node["tappable"].AsBool();
+        });
+    }
+
+    /// The first two levels of a new player, from the welcome to the map.
+    void WinTheFirstTwo() {
+        Do("until window WELCOME_MESSAGE");
+        Do("wait 1");
+        Do("tap Continue");
+        Do("until state Game");
+        Win();
+        Do("until window LEVEL_START");
+        Do("until idle");
+        Do("tap Play");
+        Do("until state Game");
+        Win();
+        Do("until state Main");
+    }
+
     Profile profile;
     std::optional<Driver> driver;
     std::optional<DrivenGame> game;
@@ -337,6 +379,102 @@ TEST_F(FirstCity, WithTheChestReadyNoStarFliesAndNoStartWindowOpens) {
     Do("wait 3");
     EXPECT_FALSE(HasWindow(*driver, "LEVEL_START"));
     EXPECT_EQ(Progress().FindPoint(3)->State, map::MapPointStates::Opened);
+}
+
+TEST_F(FirstCity, AfterTwoWinsOnlyTheStarChestTakesTapsUntilItIsTappedAndARestartDoesNotTeachItAgain) {
+    using tutorials::TutorialIDS;
+    Start();
+    WinTheFirstTwo();
+    UntilTheChestLesson(TutorialIDS::StarChest);
+    EXPECT_FALSE(IsTappable("Button - Play/Button")) << "all but the chest is dimmed";
+    const Value play = Do("tap Button - Play/Button");
+    EXPECT_THAT(TextOf(play, "hit"), testing::Not(testing::HasSubstr("Button - Play")));
+    Do("wait 0.5");
+    EXPECT_FALSE(HasWindow(*driver, "LEVEL_START"));
+    // The chest is not full yet: it tells how far it is, and the lesson is over once that is closed.
+    const Value chest = Do("tap Button - ChestStar/Button");
+    EXPECT_THAT(TextOf(chest, "hit"), testing::HasSubstr("Button - ChestStar"));
+    Do("until window STAR_CHEST");
+    Do("wait 1");  // The map is busy until the lesson ends.
+    Do("tap StarChestWindow/Frame/Content/Continue");
+    for (int look = 0; look < 40 && RunningMapLesson() != TutorialIDS::None; ++look) Do("wait 0.5");
+    EXPECT_EQ(RunningMapLesson(), TutorialIDS::None);
+    UntilWindowThroughLessons("LEVEL_START");
+
+    Close();
+    Start();
+    Do("until idle");
+    EXPECT_EQ(RunningMapLesson(), TutorialIDS::None);
+    EXPECT_NE(game->Require<tutorials::IMapTutorialManager>().GetCurrentTutorial(), TutorialIDS::StarChest);
+}
+
+TEST_F(FirstCity, AFullChestIsOpenedFromItsLessonAndItsRewardsFlyIn) {
+    using tutorials::TutorialIDS;
+    Start();
+    Do("reach 7");
+    Close();
+    Start();
+    const auto& chest = game->Require<rewards::IStarChestManager>();
+    ASSERT_LT(chest.TotalStars(), chest.NeedStars());
+    // Won until the chest is full; each win's stars fly to it.
+    for (int level = 7; level < 12 && !chest.ReadyToOpen(); ++level) {
+        if (level == 7) {
+            PlayFromTheMap(7);
+        } else {
+            PlayTheNextOne();
+        }
+        Win();
+        Do("until state Main");
+        // The stars count once they have flown to the chest.
+        for (int look = 0; look < 20 && !chest.ReadyToOpen(); ++look) Do("wait 0.5");
+    }
+    ASSERT_TRUE(chest.ReadyToOpen());
+    UntilTheChestLesson(TutorialIDS::StarChestOpen);
+    const int coins = Do("state")["coins"].AsInt();
+    Do("tap Button - ChestStar/Button");
+    Do("until window REWARDS");
+    for (int look = 0; look < 60 && RunningMapLesson() != TutorialIDS::None; ++look) {
+        Do("wait 1");
+        if (!HasWindow(*driver, "REWARDS")) continue;
+        if (IsTappable("Controls/Open")) Do("tap Controls/Open");
+        if (IsTappable("Controls/Claim")) Do("tap Controls/Claim");
+    }
+    EXPECT_EQ(RunningMapLesson(), TutorialIDS::None);
+    EXPECT_EQ(chest.StarChestsOpen(), 1);
+    EXPECT_GT(Do("state")["coins"].AsInt(), coins) << "the chest's coins landed";
+}
+
+/// The interstitials shown since the last look.
+int AdvertsShown(Driver& driver) {
+    const Value calls = driver.Do("calls");
+    return static_cast<int>(std::ranges::count_if(calls["calls"].Items(), [](const Value& call) {
+        return call["name"].AsString() == "Ads.Show" &&
+               call["arguments"].Items().front().AsInt() == static_cast<int>(AdUnit::Interstitial);
+    }));
+}
+
+TEST_F(FirstCity, AWinPastTheAdvertsFirstLevelEndsWithAnAdvertWithinItsCooldownAndNoneOnceTheyAreRemoved) {
+    Start();
+    Do("reach 16");
+    Close();
+    Start();
+    AdvertsShown(*driver);
+    PlayFromTheMap(16);
+    Win();
+    UntilWindowThroughLessons("LEVEL_START");
+    EXPECT_EQ(AdvertsShown(*driver), 1);
+
+    TapPlay();
+    Win();
+    UntilWindowThroughLessons("LEVEL_START");
+    EXPECT_EQ(AdvertsShown(*driver), 0) << "the cooldown holds the next";
+
+    Do("skip 1300");
+    game->Require<economy::IAdsFreeManager>().SetEnableAdsFree(true);
+    TapPlay();
+    Win();
+    UntilWindowThroughLessons("LEVEL_START");
+    EXPECT_EQ(AdvertsShown(*driver), 0) << "adverts are removed";
 }
 
 TEST_F(FirstCity, TheLastWinOfACityOpensTheNextWithItsFirstPoint) {

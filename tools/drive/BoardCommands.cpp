@@ -84,6 +84,21 @@ std::optional<Vec2> LessonTap(const std::optional<tools::TutorialMove>& move) {
     return std::nullopt;
 }
 
+/// The rewards window waits for its open and claim buttons, which a player taps, and not for the back key.
+bool TapRewardsWindow(Driver& driver) {
+    const Value nodes = driver.Do("nodes");
+    for (const char* button : {"StarChestRewardWindow/Controls/Open", "StarChestRewardWindow/Controls/Claim"}) {
+        for (const Value& node : nodes["nodes"].Items()) {
+            const Value* path = node.Find("path");
+            if (!path || !path->IsString() || !path->AsString().ends_with(button) || !node["tappable"].AsBool())
+                continue;
+            driver.Do(std::string("tap ") + button);
+            return true;
+        }
+    }
+    return false;
+}
+
 /// One step of following a lesson: the tap that it asks for, once the board is at rest, the back key where it waits
 /// for its windows to be closed, or a frame. The taps made.
 int FollowLesson(Driver& driver, const DrivenGame& game, const ActionBase& lesson) {
@@ -91,7 +106,7 @@ int FollowLesson(Driver& driver, const DrivenGame& game, const ActionBase& lesso
     const bool isBusy = board.IsMovingItems() || board.IsPowerUpActive() || board.IsAbilityActive();
     const auto move = isBusy ? std::nullopt : tools::NextTutorialMove(lesson, game.Require<ui::UILinkStorageManager>());
     if (move && move->closeWindows && !driver.Do("state")["windows"].Items().empty()) {
-        driver.Do("back");
+        if (!TapRewardsWindow(driver)) driver.Do("back");
         driver.Frames().RunFor(SecondsBetweenTaps);
         return 0;
     }

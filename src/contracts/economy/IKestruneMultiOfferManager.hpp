@@ -41,12 +41,8 @@ HV_RECORD(MultiOfferItem, (), (Id, Type, Rewards, PriceWO, DiscountFor))
 enum class MultiOfferItemState { Free = 0, Buy = 1, Done = 2 };
 HV_ENUM(MultiOfferItemState, Free, Buy, Done)
 
-/// The multi-offer. It gives a MultiOffersDTO; given any other record, it reads the server dictionary.
-class IKestruneMultiOfferManager : public virtual persistence::ISavableManager,
-                                   public virtual persistence::IServerSavableManager,
-                                   public virtual game::IEarlyInitializeManager,
-                                   public virtual game::IInitializeManager,
-                                   public virtual ui::IHUDIconPresentedManager {
+/// The multi-offer's sequence of packs of three items: what is on offer, what was bought, and its timers.
+class IMultiOfferManager : public virtual Injectable {
 public:
     virtual bool IsAvailable() const = 0;
     virtual bool IsActive() const = 0;
@@ -74,16 +70,25 @@ public:
     virtual void ReportGameLose() = 0;
     virtual int GetRemainingHours() const = 0;
 
+    /// All three items are bought; the extra bonus follows.
+    OneListener<> OnComplete;
+    OneListener<> OnPackBought;
+    OneListener<> OnTimeOver;
+};
+
+/// The multi-offer. It gives a MultiOffersDTO; given any other record, it reads the server dictionary.
+class IKestruneMultiOfferManager : public virtual IMultiOfferManager,
+                                   public virtual persistence::ISavableManager,
+                                   public virtual persistence::IServerSavableManager,
+                                   public virtual game::IEarlyInitializeManager,
+                                   public virtual game::IInitializeManager,
+                                   public virtual ui::IHUDIconPresentedManager {
+public:
     // For testers.
     virtual void CheatSetTimerToNow() = 0;
     virtual void CheatRequestActivity() = 0;
     virtual void CheatAddDayInstall() = 0;
     virtual std::string ToString() const = 0;
-
-    /// All three items are bought; the extra bonus follows.
-    OneListener<> OnComplete;
-    OneListener<> OnPackBought;
-    OneListener<> OnTimeOver;
 };
 
 }  // namespace hv::economy

@@ -82,6 +82,14 @@ public:
     virtual void OnConfirmClicked() = 0;
 };
 
+/// What the ad-removal window would report to a flow that opened it; the window is opened without one.
+class IAdsFreeRouter {
+public:
+    virtual ~IAdsFreeRouter() = default;
+    virtual void OnCloseClicked() = 0;
+    virtual void OnConfirmClicked() = 0;
+};
+
 class IBankPurchaseCompleteRouter {
 public:
     virtual ~IBankPurchaseCompleteRouter() = default;
@@ -182,6 +190,10 @@ struct AchieveRewardOverlayWindowData : ui::RoutedWindowData<IAchieveRewardOverl
 struct SpinnerWindowData : ui::WindowData {};
 
 struct AdsOfferWindowData : ui::RoutedWindowData<IAdsOfferRouter> {
+    AdsPlacementId Id = AdsPlacementId::None;
+};
+
+struct AdsFreeWindowData : ui::RoutedWindowData<IAdsFreeRouter> {
     AdsPlacementId Id = AdsPlacementId::None;
 };
 

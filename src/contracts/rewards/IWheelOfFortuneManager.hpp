@@ -29,7 +29,7 @@ public:
     virtual bool IsDebugMode() const = 0;
     virtual TimeSpan FreeSpinCooldown() const = 0;
     /// The kind of the last spin, and the spins of each kind made so far.
-    virtual WheelSpinType LastMadeSpin() const = 0;
+    virtual SpinType LastMadeSpin() const = 0;
     virtual int FreeSpinsCount() const = 0;
     virtual int PaidSpinsCount() const = 0;
     /// The bank's product of a paid spin, when one is for sale now.
@@ -37,9 +37,9 @@ public:
     /// Chooses the paid wheel for the player's level.
     virtual void UpdateSpinConfigIndex() = 0;
     /// Spins and grants the prize: the sector won, or -1 when the spin could not be paid for.
-    virtual int TryMakeSpin(WheelSpinType type) = 0;
+    virtual int TryMakeSpin(SpinType type) = 0;
     /// The wheel in force for the type; none when no wheel suits the player's level.
-    virtual std::optional<LevelIntervalConfig> GetIntervalConfig(WheelSpinType type) = 0;
+    virtual std::optional<LevelIntervalConfig> GetIntervalConfig(SpinType type) = 0;
     /// The chances of each sector once so many spins have been made.
     virtual std::vector<float> GetAppropriateProbabilities(const LevelIntervalConfig& config,
                                                            int doneSpinsCount) const = 0;

@@ -9,8 +9,8 @@
 
 namespace hv::rewards {
 
-enum class WheelSpinType { Default, Free, Paid, Ads };
-HV_ENUM(WheelSpinType, Default, Free, Paid, Ads)
+enum class SpinType { Default, Free, Paid, Ads };
+HV_ENUM(SpinType, Default, Free, Paid, Ads)
 
 /// The player's visible levels, both ends included.
 struct LevelAppearanceInterval {
@@ -42,7 +42,7 @@ HV_RECORD(LevelIntervalConfig, (),
 
 /// "WheelOfFortuneFreeSpinConfig" or "WheelOfFortunePaidSpinConfig".
 struct SpinSettingsConfig {
-    WheelSpinType type = WheelSpinType::Default;
+    SpinType type = SpinType::Default;
     /// Seconds between free spins; read from the free wheel only.
     int spinCooldown = 0;
     std::vector<LevelIntervalConfig> configsArray;

@@ -8,6 +8,7 @@
 #include "game/flows/LevelTasks.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/BuildConfiguration.hpp"
+#include "game/states/StarChestActions.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "level/host/Zirur2StateManager.hpp"
 #include "level/mascot/CharacterManager.hpp"
@@ -93,6 +94,7 @@ class HalvaneServicesExtension final : public IExtension {
                                  Bind<LevelTasks, level::ILevelTasks>(),
                                  Bind<SocialTasks, services::ISocialTasks>(),
                                  Bind<rewards::RewardsChestActions, rewards::IRewardsChestActions>(),
+                                 Bind<GameActions, IGameActions>(),
                              });
     }
 };

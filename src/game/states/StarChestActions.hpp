@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/game/IGameActions.hpp"
 #include "framework/actions/ActionBase.hpp"
 
 namespace hv::economy {
@@ -19,6 +20,11 @@ class OpenStarChestAction final : public ActionBase {
     Inject<rewards::IStarChestManager> _starChestManager{this};
     Inject<economy::IAdsManager> _adsManager{this};
     Inject<rewards::IRewardsChestActions> _rewardsChestActions{this};
+};
+
+class GameActions final : public IGameActions {
+public:
+    ActionPtr OpenStarChest() override { return std::make_shared<OpenStarChestAction>(); }
 };
 
 }  // namespace hv::game

@@ -5,6 +5,8 @@
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IExtraMovesManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/economy/IKestruneBankManager.hpp"
+#include "contracts/economy/IOneTimeOfferManager.hpp"
 #include "contracts/economy/Routers.hpp"
 #include "contracts/events/IHillClimbLivesManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
@@ -15,8 +17,12 @@
 #include "level/host/Zirur2Manager.hpp"
 #include "level/windows/LevelStartWindow.hpp"
 #include "level/windows/LevelWindowSamples.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/core/Console.hpp"
+#include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "shell/assets/IPrefabManager.hpp"
 #include "shell/sprites/ImageOverride.hpp"
 
 namespace hv::level {
@@ -24,6 +30,8 @@ namespace {
 
 using economy::AdsPlacementId;
 using ui::WindowId;
+
+constexpr char OneTimeOfferPanel[] = "BOTTOMPANEL - ONETIMEOFFER";
 
 void ShowObject(const Handle<SceneObject>& object, bool active) {
     if (object && object->ActiveSelf() != active) object->SetActive(active);
@@ -34,6 +42,30 @@ void SetText(const Handle<Text>& text, std::string value) {
 }
 
 }  // namespace
+
+void NoMoreMovesBottomView::SetTitle(std::string text) { SetText(_title, std::move(text)); }
+void NoMoreMovesBottomView::SetButtonText(std::string text) { SetText(_buttonText, std::move(text)); }
+void NoMoreMovesBottomView::SetRewardText(std::string text) { SetText(_rewardText, std::move(text)); }
+
+void NoMoreMovesBottomView::SetVisible(bool isVisible) {
+    if (Object().ActiveSelf() != isVisible) Object().SetActive(isVisible);
+}
+
+void NoMoreMovesBottomView::Animate(std::string_view state) {
+    if (_animator) _animator->Play(state);
+}
+
+void NoMoreMovesBottomView::OnEnable() { _buyButton->onClick.Add(this, &NoMoreMovesBottomView::OnBuy); }
+void NoMoreMovesBottomView::OnDisable() { _buyButton->onClick.Remove(this, &NoMoreMovesBottomView::OnBuy); }
+
+void NoMoreMovesBottomView::Describe(Fields<NoMoreMovesBottomView>& f) {
+    f("animator", &NoMoreMovesBottomView::_animator);
+    f("title", &NoMoreMovesBottomView::_title);
+    f("buyButton", &NoMoreMovesBottomView::_buyButton).Required();
+    f("buttonText", &NoMoreMovesBottomView::_buttonText);
+    f("rewardText", &NoMoreMovesBottomView::_rewardText);
+}
+HV_COMPONENT(NoMoreMovesBottomView);
 
 void NoMoreMovesWindowView::SetBodyText(std::string text) { SetText(_body, std::move(text)); }
 void NoMoreMovesWindowView::SetButtonText(std::string text) { SetText(_buttonText, std::move(text)); }
@@ -67,6 +99,7 @@ void NoMoreMovesWindowView::Describe(Fields<NoMoreMovesWindowView>& f) {
     f("characterContainer", &NoMoreMovesWindowView::_characterContainer);
     f("extraMovesIcon", &NoMoreMovesWindowView::_extraMovesIcon);
     f("eventProgressContainer", &NoMoreMovesWindowView::_eventProgressContainer);
+    f("footerSlot", &NoMoreMovesWindowView::_footerSlot);
 }
 HV_COMPONENT(NoMoreMovesWindowView);
 
@@ -129,6 +162,66 @@ void NoMoreMovesWindowMediator::Mediate() {
     const bool adsAvailable = _adsManager->IsPlacementAvailable(RelevantPlacementId());
     view->SetAdsButtonAvailable(adsAvailable);
     if (adsAvailable) _adsManager->SendAvailabilityAnalytics(RelevantPlacementId());
+    if (_oneTimeOfferManager->IsActive()) LoadOneTimeOffer();
+}
+
+void NoMoreMovesWindowMediator::LoadOneTimeOffer() {
+    if (!Target()->FooterSlot()) return;
+    _prefabManager->Get(OneTimeOfferPanel, false, shell::PrefabPriority::Normal)
+        ->WhenDone({this, [this](shell::PrefabResult& result) {
+                        const auto& view = Target();
+                        if (!view || !view->FooterSlot() || _footer) return;
+                        if (!result.Asset<Template>()) {
+                            Console::Error("The no-more-moves window has no {}: {}", OneTimeOfferPanel, result.Error());
+                            return;
+                        }
+                        OnOneTimeOfferLoaded(result.Instantiate(view->FooterSlot().Get()));
+                    }});
+}
+
+void NoMoreMovesWindowMediator::OnOneTimeOfferLoaded(SceneObject& footer) {
+    auto* bottom = footer.GetComponentInChildren<NoMoreMovesBottomView>(Inactive::Include);
+    if (!bottom) {
+        Console::Error("{} lacks its view", OneTimeOfferPanel);
+        return;
+    }
+    _footer = Handle<NoMoreMovesBottomView>(*bottom);
+    _oneTimeOffer = _oneTimeOfferManager->Item();  // Read once: each reading chooses the offer again.
+    if (!_oneTimeOffer) {
+        _footer->SetVisible(false);
+        return;
+    }
+    _footer->SetVisible(true);
+    ShowObject(Target()->CharacterContainer(), false);  // The offer stands where the mascot would.
+    UpdateOneTimeOfferLocales();
+    _footer->BuyClicked.Add(this, &NoMoreMovesWindowMediator::OnBuyOneTimeOfferClick);
+}
+
+void NoMoreMovesWindowMediator::UpdateOneTimeOfferLocales() {
+    if (!_footer || !_oneTimeOffer) return;
+    _footer->SetTitle(Localize("TITLE_ONE_TIME_OFFER"));
+    _footer->SetButtonText(_oneTimeOffer->LocalizePrice.empty() ? "--" : _oneTimeOffer->LocalizePrice);
+    _footer->SetRewardText(_oneTimeOffer->RewardAmount);
+}
+
+void NoMoreMovesWindowMediator::OnBuyOneTimeOfferClick() {
+    if (_isLeaving || !_commonBuyRouter || _commonBuyRouter->IsRunning()) return;
+    const std::string productId = _oneTimeOfferManager->ActivePackId();
+    if (productId.empty()) return;
+    _commonBuyRouter->OnDoneEvent.Add(this, &NoMoreMovesWindowMediator::OnOneTimeOfferBought);
+    _commonBuyRouter->ProductId = productId;
+    _commonBuyRouter->TransactionLocation = economy::BankTransactionLocations::OneTimeOffer;
+    _commonBuyRouter->IsAutoConfirm = false;
+    _commonBuyRouter->IsSkipAchieveRewardAnimation = false;
+    _commonBuyRouter->Navigate();
+}
+
+void NoMoreMovesWindowMediator::OnOneTimeOfferBought(bool isSuccessful) {
+    _commonBuyRouter->OnDoneEvent.Remove(this, &NoMoreMovesWindowMediator::OnOneTimeOfferBought);
+    if (!isSuccessful || !_footer) return;
+    // One offer a window: the coins are there to play on with.
+    _footer->BuyClicked.RemoveAll(this);
+    _footer->Animate("Hide");
 }
 
 void NoMoreMovesWindowMediator::UpdateHead() {
@@ -162,6 +255,7 @@ void NoMoreMovesWindowMediator::UpdateLocales() {
         _levelTargetsMediator->UpdateLocales();
         UpdateHead();
     }
+    UpdateOneTimeOfferLocales();
 }
 
 void NoMoreMovesWindowMediator::ShowStart() {
@@ -238,6 +332,10 @@ void NoMoreMovesWindowMediator::UnMediate() {
         view->PlayButton()->onClick.RemoveAll(this);
         if (view->WatchAdsButton()) view->WatchAdsButton()->onClick.RemoveAll(this);
     }
+    if (_footer) _footer->BuyClicked.RemoveAll(this);
+    _footer = {};
+    _oneTimeOffer.reset();
+    if (_commonBuyRouter) _commonBuyRouter->OnDoneEvent.RemoveAll(this);
     UnMediatePart(_levelTargetsMediator);
     LoseWarningBaseWindowMediator::UnMediate();
 }

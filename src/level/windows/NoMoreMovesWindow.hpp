@@ -1,13 +1,18 @@
 #pragma once
 
 #include "contracts/economy/AdsIds.hpp"
+#include "contracts/economy/IOneTimeOfferManager.hpp"
 #include "contracts/level/ICharacterManager.hpp"
 #include "level/windows/LevelTargets.hpp"
 #include "level/windows/LoseWarning.hpp"
 
+namespace hv {
+class Animator;
+}
 namespace hv::economy {
 class IAdsManager;
 class IBankBuyMovesRouter;
+class IBankCommonBuyRouter;
 class IExtraMovesManager;
 class IInventoryManager;
 }  // namespace hv::economy
@@ -19,10 +24,39 @@ class IRoyalRushManager;
 namespace hv::map {
 class ILivesManager;
 }
+namespace hv::shell {
+class IPrefabManager;
+}
 
 namespace hv::level {
 
 class Zirur2Manager;
+
+/// The one-time offer below the window: a coin pack bought in the store.
+class NoMoreMovesBottomView final : public Component {
+public:
+    OneListener<> BuyClicked;
+
+    void SetTitle(std::string text);
+    void SetButtonText(std::string text);
+    void SetRewardText(std::string text);
+    void SetVisible(bool isVisible);
+    /// Plays a state of the footer's animator, when it has one.
+    void Animate(std::string_view state);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    static void Describe(Fields<NoMoreMovesBottomView>& f);
+
+private:
+    void OnBuy() { BuyClicked.Invoke(); }
+
+    Handle<Animator> _animator;
+    Handle<Text> _title;
+    Handle<Button> _buyButton;
+    Handle<Text> _buttonText;
+    Handle<Text> _rewardText;
+};
 
 class NoMoreMovesWindowView final : public ui::BaseLevelWindowView {
 public:
@@ -31,6 +65,8 @@ public:
     const Handle<Button>& WatchAdsButton() const { return _watchAdsButton; }
     const Handle<SceneObject>& CharacterContainer() const { return _characterContainer; }
     const Handle<LoseProgressListView>& EventProgressContainer() const { return _eventProgressContainer; }
+    /// Where the one-time offer goes; none in a window without the slot.
+    const Handle<SceneObject>& FooterSlot() const { return _footerSlot; }
     void SetBodyText(std::string text);
     void SetButtonText(std::string text);
     void SetPriceText(std::string text);
@@ -54,6 +90,7 @@ private:
     Handle<SceneObject> _characterContainer;
     Handle<shell::ImageOverride> _extraMovesIcon;
     Handle<LoseProgressListView> _eventProgressContainer;
+    Handle<SceneObject> _footerSlot;
 };
 
 /// Out of moves: play on for coins, or give the level up.
@@ -83,6 +120,11 @@ private:
     void BackClose();
     void LoseLevel();
     void ChangeProgressEventAnimation(std::string_view name, bool withDelay);
+    void LoadOneTimeOffer();
+    void OnOneTimeOfferLoaded(SceneObject& footer);
+    void UpdateOneTimeOfferLocales();
+    void OnBuyOneTimeOfferClick();
+    void OnOneTimeOfferBought(bool isSuccessful);
 
     Inject<events::IHillClimbLivesManager> _hillClimbLivesManager{this};
     Inject<economy::IExtraMovesManager> _extraMovesManager{this};
@@ -95,6 +137,11 @@ private:
     Inject<IZirur2Bridge> _zirur2Bridge{this};
     Inject<economy::IAdsManager> _adsManager{this};
     Inject<economy::IBankBuyMovesRouter> _movesRouter{this};
+    Inject<economy::IOneTimeOfferManager> _oneTimeOfferManager{this};
+    Inject<economy::IBankCommonBuyRouter> _commonBuyRouter{this};
+    Inject<shell::IPrefabManager> _prefabManager{this};
+    Handle<NoMoreMovesBottomView> _footer;
+    std::optional<economy::OneTimeOfferEntity> _oneTimeOffer;
     std::shared_ptr<LevelTargetsMediator> _levelTargetsMediator;
     bool _byEscapeClick = false;
     /// One guard for every way of closing, so that a level costs one life at most.

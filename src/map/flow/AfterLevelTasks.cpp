@@ -9,6 +9,7 @@
 #include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/game/ILoadingTasks.hpp"
+#include "contracts/game/IMapFlowTasks.hpp"
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/level/IZirur2Manager.hpp"
@@ -134,7 +135,12 @@ std::vector<TaskPtr> MainHandleLastLevelResultTask::VictoryTasks() {
 
     std::vector<TaskPtr> tasks;
     if (!isComplete) return tasks;
-    // The level-complete advertisement belongs to the advertising, which shows none while it is off.
+    // The level-complete advertisement, where its placement's limits allow one; none once adverts are removed.
+    const auto* adsFree = _injector.Get<economy::IAdsFreeManager>();
+    if (!(adsFree && adsFree->IsEnableAdsFree())) {
+        if (auto* flowTasks = _injector.Get<game::IMapFlowTasks>())
+            tasks.push_back(flowTasks->InterstitialAdLevelComplete(false, true));
+    }
 
     if (isFirstCompletion && isRoyal) {
         const auto passed = progress.MaxPassedPoint();

@@ -163,7 +163,8 @@ void DailyBonusItemView::SetData(const DailyBonusItem& item) {
         case DailyBonusState::Available:
             if (_gift) _gift->AnimateReady();
             _yellowDay->SetPointer(false, "");
-            SetRewards(item.Rewards, false);
+            // The day to claim shows what it gives; the claim punches it when it lands.
+            SetRewards(item.Rewards, true);
             break;
         case DailyBonusState::Collected:
             _purpleDay->SetPointer(true, item.RewardPointerText);
@@ -314,9 +315,13 @@ void DailyBonusWindowView::StartScroll(Callback callback) {
 }
 
 void DailyBonusWindowView::SetScrollToItemPosition(int id) {
-    if (DailyBonusItemView* row = RowOf(id)) {
-        if (auto* rect = row->Object().GetComponent<RectTransform>()) _scroll->ScrollToCenter(*rect);
+    DailyBonusItemView* row = RowOf(id);
+    auto* rect = row ? row->Object().GetComponent<RectTransform>() : nullptr;
+    if (!rect) {
+        _scroll->SetVerticalPosition(0);  // Without that day, where every streak starts.
+        return;
     }
+    _scroll->ScrollToCenter(*rect);
 }
 
 void DailyBonusWindowView::UpdateEntityViewToCompleted(const std::vector<DailyBonusItem>& items) {

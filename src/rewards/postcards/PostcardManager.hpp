@@ -77,6 +77,9 @@ public:
     int NextCollectionRewardIndex = 1;
     std::vector<std::string> PendingInfoPointIds() const;
 
+    /// A collection's name from the manifest becomes part of a path: one that could leave its folder is refused.
+    static bool IsSafeName(const std::string& name);
+
 private:
     void OnInfoPointOpened(const map::MapInfoPoint& infoPoint);
     /// Adds the progress of collections and postcards that have none, all Closed.
@@ -86,7 +89,6 @@ private:
     void SetState(const std::string& postcardId, PostcardStates state);
     void LoadRewards();
     void OnChestRewarded(const std::string& collectionId);
-    static bool IsSafeName(const std::string& name);
 
     Inject<IManageableTaskScheduler> _taskScheduler{this};
     Inject<persistence::ILocalDataManager> _localDataManager{this};

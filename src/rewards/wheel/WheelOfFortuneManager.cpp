@@ -81,7 +81,7 @@ ProductMovementDTO::TriggerSourceId SourceOf(economy::BankTransactionLocations l
 
 int WheelOfFortuneManager::Now() const { return static_cast<int>(TimeHelper::UtcTimestamp()); }
 
-const SpinSettingsConfig* WheelOfFortuneManager::GetSpinConfig(WheelSpinType type) const {
+const SpinSettingsConfig* WheelOfFortuneManager::GetSpinConfig(SpinType type) const {
     for (const SpinSettingsConfig& config : _configs) {
         if (config.type == type) return &config;
     }
@@ -117,8 +117,8 @@ const LevelIntervalConfig* WheelOfFortuneManager::FindLevelIntervalConfig(const 
 }
 
 bool WheelOfFortuneManager::HasWheels() const {
-    const SpinSettingsConfig* free = GetSpinConfig(WheelSpinType::Free);
-    const SpinSettingsConfig* paid = GetSpinConfig(WheelSpinType::Paid);
+    const SpinSettingsConfig* free = GetSpinConfig(SpinType::Free);
+    const SpinSettingsConfig* paid = GetSpinConfig(SpinType::Paid);
     if (!free || !paid) return false;
     const int level = _playerManager->VisibleLevel();
     const auto covers = [level](const SpinSettingsConfig& config) {
@@ -153,21 +153,21 @@ bool WheelOfFortuneManager::IsAdsSpinAvailable() const {
     return _adsManager->IsPlacementAvailable(economy::AdsPlacementId::WheelOfFortune);
 }
 
-WheelSpinType WheelOfFortuneManager::LastMadeSpin() const {
-    return _nextFreeSpinTime == _nextPaidSpinTime ? WheelSpinType::Paid : WheelSpinType::Free;
+SpinType WheelOfFortuneManager::LastMadeSpin() const {
+    return _nextFreeSpinTime == _nextPaidSpinTime ? SpinType::Paid : SpinType::Free;
 }
 
-std::optional<LevelIntervalConfig> WheelOfFortuneManager::GetIntervalConfig(WheelSpinType type) {
+std::optional<LevelIntervalConfig> WheelOfFortuneManager::GetIntervalConfig(SpinType type) {
     switch (type) {
-        case WheelSpinType::Free:
-        case WheelSpinType::Ads: {
-            const SpinSettingsConfig* config = GetSpinConfig(WheelSpinType::Free);
+        case SpinType::Free:
+        case SpinType::Ads: {
+            const SpinSettingsConfig* config = GetSpinConfig(SpinType::Free);
             const LevelIntervalConfig* interval = config ? FindLevelIntervalConfig(*config) : nullptr;
             if (!interval) return std::nullopt;
             return *interval;
         }
-        case WheelSpinType::Paid: {
-            const SpinSettingsConfig* config = GetSpinConfig(WheelSpinType::Paid);
+        case SpinType::Paid: {
+            const SpinSettingsConfig* config = GetSpinConfig(SpinType::Paid);
             if (!config) return std::nullopt;
             // A stored index from another version of the file is chosen again for the player's level.
             if (_paidSpinConfigIndex < 0 || _paidSpinConfigIndex >= static_cast<int>(config->configsArray.size()))
@@ -176,13 +176,13 @@ std::optional<LevelIntervalConfig> WheelOfFortuneManager::GetIntervalConfig(Whee
                 return std::nullopt;
             return config->configsArray[_paidSpinConfigIndex];
         }
-        case WheelSpinType::Default: break;
+        case SpinType::Default: break;
     }
     throw std::out_of_range("type");
 }
 
 void WheelOfFortuneManager::UpdateSpinConfigIndex() {
-    const SpinSettingsConfig* config = GetSpinConfig(WheelSpinType::Paid);
+    const SpinSettingsConfig* config = GetSpinConfig(SpinType::Paid);
     if (!config) return;
     const std::optional<int> index = FindLevelIntervalIndex(*config);
     if (!index) return;
@@ -200,13 +200,13 @@ std::vector<float> WheelOfFortuneManager::GetAppropriateProbabilities(const Leve
     return config.probabilities[chosen].probabilities;
 }
 
-int WheelOfFortuneManager::TryMakeSpin(WheelSpinType type) {
+int WheelOfFortuneManager::TryMakeSpin(SpinType type) {
     switch (type) {
-        case WheelSpinType::Ads:
-        case WheelSpinType::Free: {
+        case SpinType::Ads:
+        case SpinType::Free: {
             const bool paid = _inventory->TrySpendItem(GeneralItemId::Spin, 1);
-            if (!paid && type == WheelSpinType::Free) return -1;
-            const std::optional<LevelIntervalConfig> interval = GetIntervalConfig(WheelSpinType::Free);
+            if (!paid && type == SpinType::Free) return -1;
+            const std::optional<LevelIntervalConfig> interval = GetIntervalConfig(SpinType::Free);
             if (!interval || interval->rewardsValues.empty()) return -1;
             OnFreeSpin();
             int index = WheelSectorCalculator::GetWinnerIndex(GetAppropriateProbabilities(*interval, _freeSpinsCount));
@@ -214,8 +214,8 @@ int WheelOfFortuneManager::TryMakeSpin(WheelSpinType type) {
             CollectReward(*interval, index, true);
             return index;
         }
-        case WheelSpinType::Paid: {
-            const std::optional<LevelIntervalConfig> interval = GetIntervalConfig(WheelSpinType::Paid);
+        case SpinType::Paid: {
+            const std::optional<LevelIntervalConfig> interval = GetIntervalConfig(SpinType::Paid);
             if (!interval || interval->rewardsValues.empty()) return -1;
             if (!_inventory->TrySpendItem(GeneralItemId::PaidSpin, 1)) return -1;
             _nextPaidSpinTime = _nextFreeSpinTime;
@@ -228,14 +228,14 @@ int WheelOfFortuneManager::TryMakeSpin(WheelSpinType type) {
             UpdateSpinConfigIndex();
             return index;
         }
-        case WheelSpinType::Default: break;
+        case SpinType::Default: break;
     }
     throw std::invalid_argument(fmt::format("{} spin type is not supported!", EnumName(type)));
 }
 
 void WheelOfFortuneManager::OnFreeSpin() {
     ++_freeSpinsCount;
-    const SpinSettingsConfig* config = GetSpinConfig(WheelSpinType::Free);
+    const SpinSettingsConfig* config = GetSpinConfig(SpinType::Free);
     const int cooldown = config ? config->spinCooldown : 0;
     _nextFreeSpinTime = Now() + cooldown;
     SetFreeSpinCooldown(std::chrono::seconds(cooldown));
@@ -279,7 +279,7 @@ void WheelOfFortuneManager::SendProgress() {
 
 std::optional<economy::BankProductItem> WheelOfFortuneManager::Pack() const {
     if (State() == WheelOfFortuneState::NotAvailable) return std::nullopt;
-    const SpinSettingsConfig* config = GetSpinConfig(WheelSpinType::Paid);
+    const SpinSettingsConfig* config = GetSpinConfig(SpinType::Paid);
     if (!config || _paidSpinConfigIndex < 0 || _paidSpinConfigIndex >= static_cast<int>(config->configsArray.size())) {
         DebugLogger::Log("WOF Level Interval config is missing", LogTags::Events, LogColor::Black);
         return std::nullopt;
@@ -288,7 +288,7 @@ std::optional<economy::BankProductItem> WheelOfFortuneManager::Pack() const {
 }
 
 bool WheelOfFortuneManager::IsProductAvailable(const std::string& googlePlayId, const std::string&) {
-    const std::optional<LevelIntervalConfig> paid = GetIntervalConfig(WheelSpinType::Paid);
+    const std::optional<LevelIntervalConfig> paid = GetIntervalConfig(SpinType::Paid);
     const game::GameState* state = _gameStateManager->Current();
     return paid && googlePlayId == paid->id && !(state && state == &game::GameState::Game) &&
            State() != WheelOfFortuneState::NotAvailable;
@@ -327,11 +327,11 @@ void WheelOfFortuneManager::RecalculateCooldown() {
 
 void WheelOfFortuneManager::RecalculateDoneSpinsCount() {
     const int level = _playerManager->VisibleLevel();
-    if (const std::optional<LevelIntervalConfig> free = GetIntervalConfig(WheelSpinType::Free);
+    if (const std::optional<LevelIntervalConfig> free = GetIntervalConfig(SpinType::Free);
         free && free->levelInterval.minLevel == level)
         _freeSpinsCount = 0;
     if (IsPaidSpinAvailable()) return;
-    const SpinSettingsConfig* paid = GetSpinConfig(WheelSpinType::Paid);
+    const SpinSettingsConfig* paid = GetSpinConfig(SpinType::Paid);
     const LevelIntervalConfig* interval = paid ? FindLevelIntervalConfig(*paid) : nullptr;
     if (interval && interval->levelInterval.minLevel == level) UpdateSpinConfigIndex();
 }

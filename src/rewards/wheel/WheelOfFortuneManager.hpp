@@ -70,13 +70,13 @@ public:
     bool IsAdsSpinAvailable() const override;
     bool IsDebugMode() const override { return false; }
     TimeSpan FreeSpinCooldown() const override { return std::chrono::seconds(_freeSpinCooldown); }
-    WheelSpinType LastMadeSpin() const override;
+    SpinType LastMadeSpin() const override;
     int FreeSpinsCount() const override { return _freeSpinsCount; }
     int PaidSpinsCount() const override { return _paidSpinsCount; }
     std::optional<economy::BankProductItem> Pack() const override;
     void UpdateSpinConfigIndex() override;
-    int TryMakeSpin(WheelSpinType type) override;
-    std::optional<LevelIntervalConfig> GetIntervalConfig(WheelSpinType type) override;
+    int TryMakeSpin(SpinType type) override;
+    std::optional<LevelIntervalConfig> GetIntervalConfig(SpinType type) override;
     std::vector<float> GetAppropriateProbabilities(const LevelIntervalConfig& config,
                                                    int doneSpinsCount) const override;
     bool IsProductAvailable(const std::string& googlePlayId, const std::string& appStoreId) override;
@@ -94,7 +94,7 @@ public:
     int PaidSpinConfigIndex() const { return _paidSpinConfigIndex; }
 
 private:
-    const SpinSettingsConfig* GetSpinConfig(WheelSpinType type) const;
+    const SpinSettingsConfig* GetSpinConfig(SpinType type) const;
     const LevelIntervalConfig* FindLevelIntervalConfig(const SpinSettingsConfig& config) const;
     std::optional<int> FindLevelIntervalIndex(const SpinSettingsConfig& config) const;
     /// Whether the configurations have a wheel of each kind for the player's level.
@@ -130,7 +130,7 @@ private:
     int _freeSpinCooldown = 0;
     /// Each kind's file, read once; a file that could not be read stays absent. A deque keeps them in place.
     mutable std::deque<SpinSettingsConfig> _configs;
-    mutable std::vector<WheelSpinType> _triedConfigs;
+    mutable std::vector<SpinType> _triedConfigs;
 };
 
 }  // namespace hv::rewards

@@ -88,8 +88,8 @@ void WheelOfFortuneSectorItemMediator::Mediate() {
     if (Target()->rewardIcon) Target()->rewardIcon->SetAsyncSprite(_iconService->GetGeneralItemIcon(data->rewardType));
 }
 
-void WheelOfFortuneWindowView::PlayOpenAnimation(WheelSpinType windowType) {
-    if (animator) animator->SetBool("IsPaidView", windowType == WheelSpinType::Paid);
+void WheelOfFortuneWindowView::PlayOpenAnimation(SpinType windowType) {
+    if (animator) animator->SetBool("IsPaidView", windowType == SpinType::Paid);
 }
 
 void WheelOfFortuneWindowView::SetPrizeIcon(const shell::AsyncSpritePtr& sprite) {
@@ -157,10 +157,10 @@ void WheelOfFortuneWindowView::OnSpinEnd() {
 
 void WheelOfFortuneWindowView::EndSwitchingView() { SwitchingViewEnd.Invoke(); }
 
-void WheelOfFortuneWindowView::AddToContainer(WheelSpinType wheelType, SceneObject& item, int index) {
+void WheelOfFortuneWindowView::AddToContainer(SpinType wheelType, SceneObject& item, int index) {
     const float degrees = static_cast<float>(index) * 45;
     const float a = degrees * std::numbers::pi_v<float> / 180;
-    SceneObject* parent = wheelType == WheelSpinType::Paid ? paidItemsContainer.Get() : freeItemsContainer.Get();
+    SceneObject* parent = wheelType == SpinType::Paid ? paidItemsContainer.Get() : freeItemsContainer.Get();
     item.SetParent(parent, Keep::Local);
     item.SetLocalPosition(Vec3(std::sin(a) * itemsCircleRadius, std::cos(a) * itemsCircleRadius, 0));
     // Sectors run clockwise from the top; each item reads from the rim towards the hub.
@@ -322,28 +322,28 @@ void WheelOfFortuneWindowMediator::SetState(WindowState state) {
 
 void WheelOfFortuneWindowMediator::UpdateConfig() {
     if (_wheelOfFortuneManager->IsPaidSpinAvailable())
-        _windowType = WheelSpinType::Paid;
+        _windowType = SpinType::Paid;
     else if (_wheelOfFortuneManager->IsFreeSpinAvailable() || _wheelOfFortuneManager->IsAdsSpinAvailable())
-        _windowType = WheelSpinType::Free;
+        _windowType = SpinType::Free;
     else
-        _windowType = WheelSpinType::Paid;
+        _windowType = SpinType::Paid;
     Config = _wheelOfFortuneManager->GetIntervalConfig(_windowType).value_or(LevelIntervalConfig{});
 }
 
 void WheelOfFortuneWindowMediator::OnItemLoaded(shell::PrefabResult& prefab) {
     if (!Target()) return;
     if (!prefab.IsError()) {
-        AddItems(prefab, WheelSpinType::Free);
-        AddItems(prefab, WheelSpinType::Paid);
+        AddItems(prefab, SpinType::Free);
+        AddItems(prefab, SpinType::Paid);
     }
     SetState(WindowState::Initialization);
 }
 
-void WheelOfFortuneWindowMediator::AddItems(shell::PrefabResult& prefab, WheelSpinType type) {
+void WheelOfFortuneWindowMediator::AddItems(shell::PrefabResult& prefab, SpinType type) {
     const std::optional<LevelIntervalConfig> interval = _wheelOfFortuneManager->GetIntervalConfig(type);
     if (!interval) return;
-    const int done = type == WheelSpinType::Free ? _wheelOfFortuneManager->FreeSpinsCount()
-                                                 : _wheelOfFortuneManager->PaidSpinsCount();
+    const int done =
+        type == SpinType::Free ? _wheelOfFortuneManager->FreeSpinsCount() : _wheelOfFortuneManager->PaidSpinsCount();
     const std::vector<float> chances = _wheelOfFortuneManager->GetAppropriateProbabilities(*interval, done + 1);
     for (int i = 0; i < static_cast<int>(interval->rewardsValues.size()); ++i) {
         auto data = std::make_shared<WheelOfFortuneSectorItemData>();
@@ -402,7 +402,7 @@ void WheelOfFortuneWindowMediator::ClearSpinHandler() {
 
 void WheelOfFortuneWindowMediator::OnFreeSpinClick() {
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
-    const int index = _wheelOfFortuneManager->TryMakeSpin(WheelSpinType::Free);
+    const int index = _wheelOfFortuneManager->TryMakeSpin(SpinType::Free);
     if (index < 0) return;
     AfterSpin(index, true);
 }
@@ -461,7 +461,7 @@ void WheelOfFortuneWindowMediator::FinishVideo() {
     _isPlayingAds = false;
     _isAdsClosed = false;
     if (result == RewardedVideoShownResult::Watched) {
-        const int index = _wheelOfFortuneManager->TryMakeSpin(WheelSpinType::Ads);
+        const int index = _wheelOfFortuneManager->TryMakeSpin(SpinType::Ads);
         if (index >= 0) return AfterSpin(index, true);
         SetState(WindowState::AdsSpinReady);
     } else if (_adsManager->IsPlacementAvailable(AdsPlacementId::WheelOfFortune)) {
@@ -471,7 +471,7 @@ void WheelOfFortuneWindowMediator::FinishVideo() {
 
 void WheelOfFortuneWindowMediator::OnPaidSpinClick() {
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
-    const int index = _wheelOfFortuneManager->TryMakeSpin(WheelSpinType::Paid);
+    const int index = _wheelOfFortuneManager->TryMakeSpin(SpinType::Paid);
     if (index < 0) return;
     AfterSpin(index, false);
 }
@@ -532,9 +532,9 @@ void WheelOfFortuneWindowMediator::OnRewardReceive() {
     Target()->SetRewardWindowActive(false);
     _windowsManager->BackDisabled = false;
     const bool adsAvailable = _adsManager->IsPlacementAvailable(AdsPlacementId::WheelOfFortune);
-    if (adsAvailable && _windowType != WheelSpinType::Paid) {
+    if (adsAvailable && _windowType != SpinType::Paid) {
         SetState(WindowState::AdsSpinReady);
-    } else if (!adsAvailable && _windowType == WheelSpinType::Free) {
+    } else if (!adsAvailable && _windowType == SpinType::Free) {
         SetState(_wheelOfFortuneManager->IsFreeSpinAvailable() ? WindowState::FreeSpinReady
                                                                : WindowState::SwitchingView);
     } else {

@@ -87,7 +87,7 @@ public:
     OneListener<> SpinningEnd;
     OneListener<> SwitchingViewEnd;
 
-    void PlayOpenAnimation(WheelSpinType windowType);
+    void PlayOpenAnimation(SpinType windowType);
     void SetPrizeIcon(const shell::AsyncSpritePtr& sprite);
     void SetIsPaidView(bool isPaid);
     void SetIsAdsButtonAvailable(bool available);
@@ -102,7 +102,7 @@ public:
     void Stop(SceneObject& wheel, Animator& animator, float angle);
     void OnSpinEnd();
     void EndSwitchingView();
-    void AddToContainer(WheelSpinType wheelType, SceneObject& item, int index);
+    void AddToContainer(SpinType wheelType, SceneObject& item, int index);
 
     SceneObject& FreeWheel() const;
     SceneObject& PaidWheel() const;
@@ -191,7 +191,7 @@ private:
     void UpdateTimer();
     void UpdateConfig();
     void OnItemLoaded(shell::PrefabResult& prefab);
-    void AddItems(shell::PrefabResult& prefab, WheelSpinType type);
+    void AddItems(shell::PrefabResult& prefab, SpinType type);
     void Initialize();
     void SetSpinHandler(void (WheelOfFortuneWindowMediator::*handler)());
     void ClearSpinHandler();
@@ -223,7 +223,7 @@ private:
 
     LevelIntervalConfig Config;
     WindowState _state = WindowState::Default;
-    WheelSpinType _windowType = WheelSpinType::Free;
+    SpinType _windowType = SpinType::Free;
     int _selectedIndex = 0;
     SceneObject* _wheel = nullptr;
     Animator* _wheelAnimator = nullptr;

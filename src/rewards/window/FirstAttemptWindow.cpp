@@ -178,6 +178,61 @@ void FirstAttemptChestProgressView::Describe(Fields<FirstAttemptChestProgressVie
 }
 HV_COMPONENT(FirstAttemptChestProgressView);
 
+void FirstAttemptChestRewardView::SetIsViewActive(bool active) {
+    _isActive = active;
+    if (!active) ClearHint();
+    Object().SetActive(active);
+}
+
+void FirstAttemptChestRewardView::SetTextActive(bool active) {
+    if (_text) _text->Object().SetActive(active);
+}
+
+void FirstAttemptChestRewardView::SetSprite(shell::AsyncSpritePtr sprite) { _image->SetAsyncSprite(std::move(sprite)); }
+void FirstAttemptChestRewardView::SetText(std::string text) { rewards::SetText(_text, std::move(text)); }
+SceneObject* FirstAttemptChestRewardView::View() const { return &_image->Object(); }
+
+void FirstAttemptChestRewardView::ClearHint() {
+    _tween.Kill();
+    if (_hintItems) {
+        for (SceneObject* item : _hintItems->Children()) item->Destroy();
+    }
+    if (_hint) _hint->SetActive(false);
+}
+
+void FirstAttemptChestRewardView::OnClick() {
+    if (!_isActive || _items.empty() || _tween.IsActive()) return;
+    if (_hintItems && _rewardItem) {
+        for (const RewardItemEntity& reward : _items) {
+            SceneObject& item = _rewardItem.Instantiate(_hintItems.Get());
+            if (auto* icon = item.GetComponentInChildren<shell::ImageOverride>()) icon->SetAsyncSprite(reward.Icon);
+            if (auto* text = item.GetComponentInChildren<Text>()) text->SetText(CountText(reward));
+        }
+    }
+    if (_hint) _hint->SetActive(true);
+    _tween = Tweens::NewSequence().AppendInterval(1.2f).AppendCallback({this, &FirstAttemptChestRewardView::ClearHint});
+    _tween.SetOwner(*this);
+}
+
+void FirstAttemptChestRewardView::OnEnable() {
+    if (_button) _button->onClick.Add(this, &FirstAttemptChestRewardView::OnClick);
+}
+
+void FirstAttemptChestRewardView::OnDisable() {
+    if (_button) _button->onClick.RemoveAll(this);
+    ClearHint();
+}
+
+void FirstAttemptChestRewardView::Describe(Fields<FirstAttemptChestRewardView>& f) {
+    f("image", &FirstAttemptChestRewardView::_image).Required();
+    f("button", &FirstAttemptChestRewardView::_button);
+    f("hint", &FirstAttemptChestRewardView::_hint);
+    f("hintItems", &FirstAttemptChestRewardView::_hintItems);
+    f("rewardItem", &FirstAttemptChestRewardView::_rewardItem);
+    f("text", &FirstAttemptChestRewardView::_text);
+}
+HV_COMPONENT(FirstAttemptChestRewardView);
+
 void FirstAttemptWindowView::SetCloseButtonActive(bool active) {
     if (CloseButton()) CloseButton()->Object().SetActive(active);
 }
@@ -193,7 +248,9 @@ void FirstAttemptWindowView::SetContinueText(std::string text) {
 }
 
 void FirstAttemptWindowView::SetDescriptionText(std::string text) { SetText(_description, std::move(text)); }
-void FirstAttemptWindowView::SetBigChestText(std::string text) { SetText(_bigChestText, std::move(text)); }
+void FirstAttemptWindowView::SetBigChestText(std::string text) {
+    if (_bigChestRewardView) _bigChestRewardView->SetText(std::move(text));
+}
 void FirstAttemptWindowView::SetCactusHintText(std::string text) { SetText(_cactusHintText, std::move(text)); }
 
 void FirstAttemptWindowView::SetCactusActive(bool active) {
@@ -216,14 +273,17 @@ FirstAttemptChestProgressView* FirstAttemptWindowView::GetChestView(FirstAttempt
     return nullptr;
 }
 
-void FirstAttemptWindowView::SetBigChestData(shell::AsyncSpritePtr icon) {
-    if (!_bigChest) return;
-    if (_bigChestImage) {
-        _bigChestImage->Object().SetLocalScale(1);
-        _bigChestImage->SetAsyncSprite(std::move(icon));
-    }
-    if (_bigChestText) _bigChestText->Object().SetActive(true);
-    _bigChest->SetActive(true);
+void FirstAttemptWindowView::SetBigChestData(shell::AsyncSpritePtr icon, std::vector<RewardItemEntity> items) {
+    if (!_bigChestRewardView) return;
+    _bigChestRewardView->View()->SetLocalScale(1);
+    _bigChestRewardView->SetSprite(std::move(icon));
+    _bigChestRewardView->SetTextActive(true);
+    _bigChestRewardView->SetIsViewActive(true);
+    _bigChestRewardView->SetData(std::move(items));
+}
+
+SceneObject* FirstAttemptWindowView::CurrentChestViewTransform() const {
+    return _bigChestRewardView ? _bigChestRewardView->View() : nullptr;
 }
 
 void FirstAttemptWindowView::ResetHints() {
@@ -256,9 +316,7 @@ void FirstAttemptWindowView::Describe(Fields<FirstAttemptWindowView>& f) {
     f("cactusContainer", &FirstAttemptWindowView::_cactusContainer).Required();
     f("cactusHintText", &FirstAttemptWindowView::_cactusHintText);
     f("destinationPosition", &FirstAttemptWindowView::destinationPosition).Required();
-    f("bigChest", &FirstAttemptWindowView::_bigChest).Required();
-    f("bigChestImage", &FirstAttemptWindowView::_bigChestImage).Required();
-    f("bigChestText", &FirstAttemptWindowView::_bigChestText);
+    f("bigChestRewardView", &FirstAttemptWindowView::_bigChestRewardView).Required();
 }
 HV_COMPONENT(FirstAttemptWindowView);
 
@@ -283,7 +341,8 @@ std::vector<RewardItemEntity> FirstAttemptWindowMediator::Entities(
 
 void FirstAttemptWindowMediator::SetBigChest(const FirstAttemptChest* chest) {
     if (!chest) return;
-    Target()->SetBigChestData(_iconService->GetFirstAttemptChestIcon(chest->ChestTypeForView));
+    Target()->SetBigChestData(_iconService->GetFirstAttemptChestIcon(chest->ChestTypeForView),
+                              Entities(_firstAttemptManager->RewardItemsForChest(*chest)));
 }
 
 void FirstAttemptWindowMediator::ShowStart() {
@@ -341,7 +400,7 @@ void FirstAttemptWindowMediator::AnimateChestReached() {
         sequence.Append(
             Tweens::Move(image, Target()->Destination()->Position(), AnimationDuration).SetEase(Ease::InOutBack));
         sequence.Join(Tweens::Scale(image, 1, AnimationDuration).SetEase(Ease::InOutQuint));
-        SceneObject* leaving = Target()->IsCactusActive() ? Target()->Cactus() : Target()->BigChest();
+        SceneObject* leaving = Target()->IsCactusActive() ? Target()->Cactus() : Target()->CurrentChestViewTransform();
         if (leaving) sequence.Join(Tweens::Scale(*leaving, 0, 0.5f).SetDelay(0.3f).SetEase(Ease::InOutQuint));
     }
     sequence.AppendInterval(1.0f);

@@ -124,6 +124,37 @@ private:
     bool _isHintAvailable = true;
 };
 
+/// The chest already reached, shown large; a tap shows what it holds.
+class FirstAttemptChestRewardView final : public Component {
+public:
+    bool IsViewActive() const { return _isActive; }
+    void SetIsViewActive(bool active);
+    void SetTextActive(bool active);
+    void SetSprite(shell::AsyncSpritePtr sprite);
+    void SetText(std::string text);
+    /// The chest's picture, which the reached chest's flight replaces.
+    SceneObject* View() const;
+    void SetData(std::vector<RewardItemEntity> items) { _items = std::move(items); }
+    void ClearHint();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    static void Describe(Fields<FirstAttemptChestRewardView>& f);
+
+private:
+    void OnClick();
+
+    Handle<shell::ImageOverride> _image;
+    Handle<Button> _button;
+    Handle<SceneObject> _hint;
+    Handle<SceneObject> _hintItems;
+    Template _rewardItem;
+    Handle<Text> _text;
+    Sequence _tween;
+    std::vector<RewardItemEntity> _items;
+    bool _isActive = false;
+};
+
 class FirstAttemptWindowView final : public ui::GameWindowView {
 public:
     OneListener<> CONTINUE;
@@ -138,10 +169,11 @@ public:
     void SetClaimText(std::string text) { _claimText = std::move(text); }
     void SetChestData(const std::vector<FirstAttemptChestEntity>& chests);
     FirstAttemptChestProgressView* GetChestView(events::FirstAttemptChestType type) const;
-    void SetBigChestData(shell::AsyncSpritePtr icon);
+    void SetBigChestData(shell::AsyncSpritePtr icon, std::vector<RewardItemEntity> items);
+    SceneObject* CurrentChestViewTransform() const;
     void ResetHints();
     SceneObject* Destination() const { return destinationPosition.Get(); }
-    SceneObject* BigChest() const { return _bigChest.Get(); }
+    SceneObject* BigChest() const { return _bigChestRewardView ? &_bigChestRewardView->Object() : nullptr; }
     SceneObject* Cactus() const { return _cactusContainer.Get(); }
     bool IsCactusActive() const { return _isCactusActive; }
 
@@ -161,9 +193,7 @@ private:
     Handle<SceneObject> _cactusContainer;
     Handle<Text> _cactusHintText;
     Handle<SceneObject> destinationPosition;
-    Handle<SceneObject> _bigChest;
-    Handle<shell::ImageOverride> _bigChestImage;
-    Handle<Text> _bigChestText;
+    Handle<FirstAttemptChestRewardView> _bigChestRewardView;
     bool _isCactusActive = false;
 };
 

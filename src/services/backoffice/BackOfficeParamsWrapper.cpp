@@ -211,13 +211,13 @@ BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddWheelType(const rewards::IW
 
 BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddWheelFreeAttempt(const rewards::IWheelOfFortuneManager& wheel,
                                                                       Locations location) {
-    const bool free = location == Locations::WheelOfFortune && wheel.LastMadeSpin() == rewards::WheelSpinType::Free;
+    const bool free = location == Locations::WheelOfFortune && wheel.LastMadeSpin() == rewards::SpinType::Free;
     return AddParam("DailyWheelFreeAttempt", free ? wheel.FreeSpinsCount() : 0);
 }
 
 BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddWheelPaidAttempt(const rewards::IWheelOfFortuneManager& wheel,
                                                                       Locations location) {
-    const bool paid = location == Locations::WheelOfFortune && wheel.LastMadeSpin() == rewards::WheelSpinType::Paid;
+    const bool paid = location == Locations::WheelOfFortune && wheel.LastMadeSpin() == rewards::SpinType::Paid;
     return AddParam("DailyWheelPaidAttempt", paid ? wheel.PaidSpinsCount() : 0);
 }
 

@@ -92,6 +92,30 @@ protected:
     const drive::DrivenGame game{driver};
 };
 
+TEST(PostcardManifest, ANameThatCouldLeaveTheFolderIsNoCollection) {
+    const struct {
+        const char* name;
+        bool isSafe;
+    } cases[] = {{"Amsterdam", true}, {"", false},     {"../Paris", false},
+                 {"Rome/..", false},  {"a\\b", false}, {"Paris..Old", false}};
+    for (const auto& [name, isSafe] : cases) EXPECT_EQ(PostcardManager::IsSafeName(name), isSafe) << name;
+}
+
+TEST_F(Postcards, AnOldSaveWithoutSomeCitiesOrSightsGetsThemClosedAtStart) {
+    PostcardsSaveDTO save;
+    save.Collections = {{.Id = "Amsterdam", .Postcards = {{.Id = "Postcard_Amsterdam_Rijksmuseum"}}}};
+    save.Collections[0].Postcards[0].State = PostcardStates::Passed;
+    manager().ApplySaveDTO(persistence::SaveRecord(save));
+    manager().Init();
+    for (const PostcardCollectionMeta& city : manager().CollectionsMeta()) {
+        const auto progress = manager().FindCollectionProgress(city.Id);
+        ASSERT_TRUE(progress) << city.Id;
+        EXPECT_EQ(progress->Postcards.size(), city.Postcards.size()) << city.Id;
+    }
+    EXPECT_EQ(manager().FindCollectionProgress("Amsterdam")->Postcards.front().State, PostcardStates::Passed);
+    EXPECT_EQ(manager().GetPostcardState("Paris_Louvre"), PostcardStates::Closed);
+}
+
 TEST_F(Postcards, EveryCityHasAPostcardForEachSightWithItsPictures) {
     const std::vector<PostcardCollectionMeta> cities = manager().CollectionsMeta();
     ASSERT_EQ(cities.size(), 3u);

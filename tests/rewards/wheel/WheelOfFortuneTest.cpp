@@ -103,18 +103,18 @@ protected:
 TEST_F(Wheel, AFreeSpinGrantsItsSectorAndOpensThePaidSpinWhichWaitsForTheNextDay) {
     EXPECT_EQ(manager().State(), FreeSpinIsAvailable) << "a new player has a spin at once";
     const int coins = inventory().Coins();
-    const int sector = manager().TryMakeSpin(WheelSpinType::Free);
+    const int sector = manager().TryMakeSpin(SpinType::Free);
     ASSERT_GE(sector, 0);
-    const LevelIntervalConfig free = *manager().GetIntervalConfig(WheelSpinType::Free);
+    const LevelIntervalConfig free = *manager().GetIntervalConfig(SpinType::Free);
     EXPECT_EQ(inventory().Coins(), coins + free.rewardsValues[sector]);
     EXPECT_EQ(manager().State(), FreeSpinSpent);
-    EXPECT_EQ(manager().TryMakeSpin(WheelSpinType::Free), -1) << "one free spin a day";
-    EXPECT_EQ(manager().TryMakeSpin(WheelSpinType::Paid), -1) << "a paid spin has to be bought first";
+    EXPECT_EQ(manager().TryMakeSpin(SpinType::Free), -1) << "one free spin a day";
+    EXPECT_EQ(manager().TryMakeSpin(SpinType::Paid), -1) << "a paid spin has to be bought first";
 
     inventory().Add(GeneralItemId::PaidSpin, 1, true);
     EXPECT_EQ(manager().State(), PaidSpinIsAvailable);
-    EXPECT_GE(manager().TryMakeSpin(WheelSpinType::Paid), 0);
-    EXPECT_EQ(manager().LastMadeSpin(), WheelSpinType::Paid);
+    EXPECT_GE(manager().TryMakeSpin(SpinType::Paid), 0);
+    EXPECT_EQ(manager().LastMadeSpin(), SpinType::Paid);
     EXPECT_EQ(manager().State(), SpinsAreSpent);
     EXPECT_EQ(manager().FreeSpinsCount(), 1);
     EXPECT_EQ(manager().PaidSpinsCount(), 1);
@@ -134,7 +134,7 @@ TEST_F(Wheel, TheFirstSessionHasNoWheelEvenWithASpinHeld) {
 
 TEST_F(Wheel, AStoredPaidWheelThatTheFileLacksIsChosenAgainForTheLevel) {
     manager().ApplySaveDTO(WheelOfFortuneSaveDTO{.PaidSpinsCount = 4, .PaidSpinConfigIndex = 99});
-    const std::optional<LevelIntervalConfig> paid = manager().GetIntervalConfig(WheelSpinType::Paid);
+    const std::optional<LevelIntervalConfig> paid = manager().GetIntervalConfig(SpinType::Paid);
     ASSERT_TRUE(paid);
     EXPECT_EQ(manager().PaidSpinConfigIndex(), 0);
     EXPECT_EQ(manager().PaidSpinsCount(), 0);
@@ -152,7 +152,7 @@ TEST_F(Wheel, TheServerProgressCarriesTheCountersBothWays) {
     const auto* back = record.As<persistence::DailyBonusDTO>();
     ASSERT_TRUE(back);
     EXPECT_EQ(back->FreeSpinsCount, 3);
-    EXPECT_EQ(manager().LastMadeSpin(), WheelSpinType::Paid);
+    EXPECT_EQ(manager().LastMadeSpin(), SpinType::Paid);
 }
 
 TEST_F(Wheel, TheWindowStopsOnTheSectorDrawnAndThenOffersThePaidSpin) {
@@ -161,7 +161,9 @@ TEST_F(Wheel, TheWindowStopsOnTheSectorDrawnAndThenOffersThePaidSpin) {
     driver.Do("tap FreeSpinButton");
     EXPECT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::Spinning);
     driver.Do("back");
-    driver.Do("wait 8");
+    driver.Do("wait 3.8");
+    EXPECT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::Spinning) << "a spin lasts 4 s";
+    driver.Do("wait 4.2");
     EXPECT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::RewardAchieve);
     const float angle = window.Target()->FreeWheel().LocalRotation();
     EXPECT_GE(angle, window.SelectedIndex() * 45 - 15);

@@ -180,6 +180,9 @@ TEST_F(RewardsWindow, AStarChestWithAVideoGrantsTheFirstRewardAndTheRestOnlyForA
     driver.Do("wait 4");
     EXPECT_THAT(journal, testing::ElementsAre("report Coinx50 at StarChest", "received Coinx50"));
     EXPECT_EQ(Coins(), coins + 50);
+    driver.Do("back");
+    driver.Do("wait 1");
+    EXPECT_TRUE(IsOpen()) << "back does nothing";
     journal.clear();
 
     // A skipped video grants nothing and leaves the window open.
