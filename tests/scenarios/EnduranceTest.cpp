@@ -26,11 +26,8 @@ struct Round {
 };
 
 constexpr Round Rounds[] = {
-    {11, 5, "server down"},
-    {12, 13, "server stall"},
-    {13, 30, "server fail 500"},
-    {14, 120, "server garbage"},
-    {15, 800, "server fail 404"},
+    {11, 5, "server down"},      {12, 13, "server stall"},     {13, 30, "server fail 500"},
+    {14, 120, "server garbage"}, {15, 800, "server fail 404"},
 };
 
 struct Profile {
