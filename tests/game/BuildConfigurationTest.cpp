@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "contracts/backoffice/CorvellaSettings.hpp"
 #include "contracts/editor/LevelEditorBridge.hpp"
 #include "contracts/persistence/constants/CommonConstants.hpp"
 #include "game/startup/BuildConfiguration.hpp"
@@ -59,6 +60,8 @@ TEST_F(BuildConfigurationTest, SavingPutsTheSwitchesIntoTheRunningGame) {
     service.IsLevelEditorPermanentStart = true;
     service.PlayerCategoryType = BankDebugType::NonPayed;
     service.UpdateAnalyticsServer(AnalyticType::Backoffice, game::ServerType::PROD);
+    // The account SDK follows the back office at once; the rest waits for the save.
+    EXPECT_TRUE(backoffice::CorvellaSettings::Instance().IsProduction());
     service.UpdateAnalyticsServer(AnalyticType::AppsFlyer, game::ServerType::PROD);
     service.SaveConfigurations();
     EXPECT_TRUE(editor::LevelEditorBridge::Instance().IsPermanentStart);
@@ -73,6 +76,14 @@ TEST_F(BuildConfigurationTest, SavingPutsTheSwitchesIntoTheRunningGame) {
     service.SaveConfigurations();
     EXPECT_EQ(services::BOAnalyticManager::BACKOFFICE_APP_ID(), "HalvaneQA");
     EXPECT_FALSE(services::AFAndroid::IS_DEBUG_PROD());
+    EXPECT_FALSE(backoffice::CorvellaSettings::Instance().IsProduction());
+
+    // Loading takes the stored back-office environment for the account SDK as well.
+    service.UpdateAnalyticsServer(AnalyticType::Backoffice, game::ServerType::PROD);
+    service.SaveConfigurations();
+    backoffice::CorvellaSettings::Instance().SetIsProduction(false);
+    service.LoadConfigurations();
+    EXPECT_TRUE(backoffice::CorvellaSettings::Instance().IsProduction());
 }
 
 TEST_F(BuildConfigurationTest, StoredLogTagsThatCannotBeReadLeaveTheSelectionAsItWas) {

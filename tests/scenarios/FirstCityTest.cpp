@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "contracts/economy/IAdsFreeManager.hpp"
+#include "contracts/game/IMainStateFlowManager.hpp"
+#include "contracts/map/IMapManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "platform/device/Advertising.hpp"
@@ -475,6 +477,62 @@ TEST_F(FirstCity, AWinPastTheAdvertsFirstLevelEndsWithAnAdvertWithinItsCooldownA
     Win();
     UntilWindowThroughLessons("LEVEL_START");
     EXPECT_EQ(AdvertsShown(*driver), 0) << "adverts are removed";
+}
+
+TEST_F(FirstCity, BackFromAnOrdinaryLevelTheMapRunsItsStatesInOrderAndTakesTapsOnlyAtRest) {
+    Start();
+    Do("reach 8");
+    Close();
+    Start();
+    auto& flow = game->Require<game::IMainStateFlowManager>();
+    struct Recorder : Tracked {
+        std::vector<game::MainFlowStates> states;
+    } recorder;
+    flow.OnStateChangedEvent.Add(&recorder, [&](game::MainFlowStates state) { recorder.states.push_back(state); });
+    PlayFromTheMap(8);
+    recorder.states.clear();
+    Win();
+
+    // The next point is tapped in every frame of the way back, until the chain of pop-ups may open its start window
+    // by itself: no tap reaches the map, and none opens anything.
+    struct Clicks : Tracked {
+        std::vector<game::MainFlowStates> states;
+    } clicks;
+    game->Require<map::IMapManager>().OnPointClickedEvent.Add(
+        &clicks, [&](const std::shared_ptr<map::MapPoint>&) { clicks.states.push_back(flow.State()); });
+    int taps = 0;
+    const auto popUpsBegan = [&] {
+        return std::ranges::count(recorder.states, game::MainFlowStates::HierarchyPopUpsOpen) > 0;
+    };
+    for (int frame = 0; frame < 600 && !popUpsBegan(); ++frame) {
+        Do("wait 0.05");
+        const auto point = PointOf(*driver, 9);
+        if (!point || !Do("state")["windows"].Items().empty()) continue;
+        if (popUpsBegan()) break;
+        Do("tap-at " + *point);
+        ++taps;
+        EXPECT_FALSE(HasWindow(*driver, "LEVEL_START")) << EnumName(flow.State());
+    }
+    EXPECT_GT(taps, 10);
+    EXPECT_TRUE(clicks.states.empty()) << EnumName(clicks.states.front());
+    driver->Until("the map at rest", [&] { return flow.State() == game::MainFlowStates::Idle; });
+    using enum game::MainFlowStates;
+    EXPECT_THAT(recorder.states,
+                testing::ElementsAre(Initialize, CheckUserIdentity, LoadMap, Initialized, DefaultStart,
+                                     GenericHierarchyPopUpsOpen, GenerateMapOverlays, CheckAvailableBooster,
+                                     UpdateInfoPointsAvailability, DispatchAccumulatedPostcards, SendProgressToServer,
+                                     CheckTutorials, HierarchyPopUpsOpen, Idle));
+
+    // At rest the same tap opens the level's start.
+    UntilWindowThroughLessons("LEVEL_START");
+    Do("until idle");
+    Do("tap Frame/Close");
+    Do("until idle");
+    ASSERT_FALSE(HasWindow(*driver, "LEVEL_START"));
+    const auto point = PointOf(*driver, 9);
+    ASSERT_TRUE(point);
+    Do("tap-at " + *point);
+    Do("until window LEVEL_START");
 }
 
 TEST_F(FirstCity, TheLastWinOfACityOpensTheNextWithItsFirstPoint) {

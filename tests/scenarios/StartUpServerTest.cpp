@@ -16,6 +16,7 @@
 #include "framework/util/Helper.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/Privacy.hpp"
+#include "map/graph/MapNodeViews.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/storage/BundleCache.hpp"
@@ -249,7 +250,9 @@ std::string BundlesManifest(std::string_view hash) {
 
 TEST(StartUpServer, ABundleThatTheLevelNeedsIsDownloadedWithProgressAndThenComesFromTheCache) {
     const Publisher publisher;
-    const std::string pack = test::PackOf({{"Episodes/Episode_11/Episode_11.template", R"({"name": "Eleven"})"}});
+    const std::string pack = test::PackOf(
+        {{"Episodes/Episode_11/Episode_11.template",
+          R"({"MapEpisodeView": {"size": [10.8, 85.85, 0]}, "children": [{"name": "Eleven's ground"}]})"}});
     publisher.Publish("bundles/episodes_pack_1", pack);
     publisher.Publish("bundles/AssetBundlesManifest.json", BundlesManifest(Hash128::Of(pack).ToString()));
     publisher.Start("Main");
@@ -260,8 +263,14 @@ TEST(StartUpServer, ABundleThatTheLevelNeedsIsDownloadedWithProgressAndThenComes
         return request.starts_with("GET ") && request.find("AssetBundles/1/Android/HD/episodes_pack_1") != request.npos;
     });
     EXPECT_EQ(downloads, 1);
-    const std::vector<std::string> second = publisher.Start(
-        "Main", [&](DrivenGame&) { EXPECT_TRUE(BundleCache::IsVersionCached("episodes_pack_1", Hash128::Of(pack))); });
+    const std::vector<std::string> second = publisher.Start("Main", [&](DrivenGame& game) {
+        EXPECT_TRUE(BundleCache::IsVersionCached("episodes_pack_1", Hash128::Of(pack)));
+        // The start-up hands the bundle on, so that the map finds the city's backdrop in it at once.
+        const std::vector<map::MapEpisodeView*> views = Scene::FindComponents<map::MapEpisodeView>();
+        const auto eleven = std::ranges::find(views, "Episode_11", [](auto* view) { return view->Object().Name(); });
+        ASSERT_NE(eleven, views.end());
+        EXPECT_NE((*eleven)->Object().FindDescendant("Eleven's ground"), nullptr);
+    });
     EXPECT_EQ(CountOf(second, "HD/episodes_pack_1"), 0);
 
     const std::vector<std::string> third = publisher.Start("Main");
@@ -341,6 +350,7 @@ TEST(StartUpServer, ABundleLoadEndsWithOneOutcome) {
     };
     const auto load = [&](const std::string& hash, Outcomes& outcomes) {
         const auto task = std::make_shared<game::LoadAssetBundleTask>(
+            game.FindContext()->Injector(),
             game::BundleLoadingData{.FileName = "episodes_pack_1",
                                     .Path = persistence::ServerConstants::ASSET_BUNDLES_PATH.Url() + "episodes_pack_1",
                                     .StrHash128 = hash});
@@ -353,6 +363,14 @@ TEST(StartUpServer, ABundleLoadEndsWithOneOutcome) {
     load(Hash128::Of(pack).ToString(), good);
     driver.Do("wait 1");
     EXPECT_THAT(good.states, testing::ElementsAre(Success));
+    // The loaded bundle was handed on: loading it again asks nobody.
+    BundleCache::Clear();
+    driver.Do("server down");
+    Outcomes again;
+    load(Hash128::Of(pack).ToString(), again);
+    driver.Do("wait 1");
+    EXPECT_THAT(again.states, testing::ElementsAre(Success));
+    driver.Do("server up");
 
     Outcomes badHash;
     load("../../settings", badHash);
@@ -363,7 +381,7 @@ TEST(StartUpServer, ABundleLoadEndsWithOneOutcome) {
     BundleCache::Clear();
     driver.Do("server stall");
     Outcomes stalled;
-    load(Hash128::Of(pack).ToString(), stalled);
+    load(Hash128::Of(pack + " of another version").ToString(), stalled);
     driver.Do("wait 29");
     EXPECT_TRUE(stalled.states.empty());
     driver.Do("wait 2");

@@ -1,5 +1,6 @@
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
+#include "contracts/game/ILoadingTasks.hpp"
 #include "contracts/game/IMainStateFlowManager.hpp"
 #include "contracts/game/ISettings.hpp"
 #include "contracts/map/ILivesManager.hpp"
@@ -8,6 +9,7 @@
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/core/Strings.hpp"
 #include "tools/drive/DrivenGame.hpp"
@@ -120,6 +122,13 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
                 lessons.CompleteTutorial(lessons.GetCurrentTutorial());
         };
         takeLessons();
+        // The cities' bundles come before the map is drawn again, as they would have on the way there. A check that
+        // fails says so in its window, and the map is drawn without them.
+        const TaskPtr bundles = game.Require<game::ILoadingTasks>().CheckBundles();
+        game.Require<IManageableTaskScheduler>().ExecuteImmediately(bundles);
+        const auto& windows = game.Require<ui::IWindowsManager>();
+        driver.Until("the cities' bundles",
+                     [&] { return bundles->IsCompleted() || bundles->IsAborted() || windows.TotalOpened() > 0; });
         states.SetCurrent(GameState::Temporary);
         states.SetCurrent(GameState::Main);
         auto& flow = game.Require<game::IMainStateFlowManager>();

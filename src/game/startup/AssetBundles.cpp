@@ -17,7 +17,9 @@
 #include "platform/core/Time.hpp"
 #include "platform/net/BundleDownload.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "shell/assets/AssetBundleResult.hpp"
 #include "shell/assets/IPrefabManager.hpp"
+#include "shell/assets/LoadingContracts.hpp"
 #include "ui/scene/SceneComponents.hpp"
 #include "ui/widgets/Sliders.hpp"
 
@@ -98,7 +100,8 @@ TaskRoutine WaitCachingReadyTask::Wait() {
     while (!BundleCache::IsReady()) co_yield NextPass;
 }
 
-LoadAssetBundleTask::LoadAssetBundleTask(BundleLoadingData bundleData) : _bundleData(std::move(bundleData)) {
+LoadAssetBundleTask::LoadAssetBundleTask(IInjector& injector, BundleLoadingData bundleData)
+    : _bundleData(std::move(bundleData)), _asyncWwwBundleLoader(injector.Get<shell::IAsyncWWWBundleLoader>()) {
     SetRoutine(Load());
 }
 
@@ -132,7 +135,15 @@ TaskRoutine LoadAssetBundleTask::Load() {
     }
     while (!BundleCache::IsReady()) co_yield NextPass;
     const Hash128 version = Hash128::Parse(_bundleData.StrHash128);
+    // The key under which the templates of the bundle look for it.
+    const std::string key = _bundleData.Path + "?" + version.ToString();
     BundleCache::ClearOtherVersions(ToLowerAscii(_bundleData.FileName), version);
+    if (_asyncWwwBundleLoader) {
+        if (const shell::AssetBundleResultPtr known = _asyncWwwBundleLoader->Get(key); known && !known->Canceled) {
+            OnLoadingFinished.Invoke(AssetBundleState::Success);
+            co_return;
+        }
+    }
     _download = std::make_unique<BundleDownload>(_bundleData.Path, version);
     _lastProgressChangeTime = Clock::Milliseconds();
     while (!_download->IsDone()) {
@@ -150,7 +161,8 @@ TaskRoutine LoadAssetBundleTask::Load() {
         }
     }
     SetBytesDownloaded(_download->DownloadedBytes());
-    const bool isLoaded = static_cast<bool>(_download->Bundle());
+    const std::shared_ptr<AssetBundle> loaded = _download->Bundle();
+    const bool isLoaded = static_cast<bool>(loaded);
     if (!_download->Error().empty())
         Console::Warning("The bundle at {} could not be loaded: {}", _bundleData.Path, _download->Error());
     _download.reset();
@@ -161,6 +173,13 @@ TaskRoutine LoadAssetBundleTask::Load() {
         co_yield NextPass;
     }
     OnLoadingFinished.Invoke(AssetBundleState::Success);
+    if (_asyncWwwBundleLoader) {
+        auto handle = std::make_shared<shell::AssetBundleResult>(key);
+        handle->AssetBundle = loaded;
+        handle->IsLoading = false;
+        handle->IsCompleted = true;
+        _asyncWwwBundleLoader->ReportAssetBundle(key, std::move(handle));
+    }
 }
 
 void LoadAssetBundleTask::OnAbort() {
@@ -264,6 +283,7 @@ void CheckBundlesTask::LoadNext() {
     }
     const AssetBundleData& bundle = _loadingQueue[_next++];
     _loadingTask = std::make_shared<LoadAssetBundleTask>(
+        _injector,
         BundleLoadingData{.FileName = bundle.Name, .Path = BundleAddress(bundle), .StrHash128 = bundle.Hash});
     _loadingTask->ProgressChange.Add(this, &CheckBundlesTask::OnProgress);
     _loadingTask->OnLoadingFinished.Add(this, &CheckBundlesTask::OnBundleFinished);

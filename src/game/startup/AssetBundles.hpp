@@ -25,8 +25,9 @@ namespace hv::map {
 class IMapProgressManager;
 }
 namespace hv::shell {
+class IAsyncWWWBundleLoader;
 class IPrefabManager;
-}
+}  // namespace hv::shell
 namespace hv::system {
 class IConfirmationWindowService;
 }
@@ -106,7 +107,9 @@ class LoadAssetBundleTask final : public Task {
 public:
     static constexpr int TimeOutMilliseconds = 30'000;
 
-    explicit LoadAssetBundleTask(BundleLoadingData bundleData);
+    /// The bundle loader of the injector, when it has one, is told of the loaded bundle, so that the templates in it
+    /// load from it at once.
+    LoadAssetBundleTask(IInjector& injector, BundleLoadingData bundleData);
     ~LoadAssetBundleTask() override;
 
     /// Bytes received since the last report.
@@ -124,6 +127,7 @@ private:
     void OnAbort() override;
 
     BundleLoadingData _bundleData;
+    shell::IAsyncWWWBundleLoader* _asyncWwwBundleLoader = nullptr;
     int64_t _bytesDownloaded = 0;
     int64_t _lastProgressChangeTime = 0;
     std::unique_ptr<BundleDownload> _download;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "contracts/backoffice/CorvellaSettings.hpp"
 #include "contracts/editor/LevelEditorBridge.hpp"
 #include "contracts/persistence/constants/CommonConstants.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
@@ -48,6 +49,9 @@ void PreloadBuildConfigurationService::LoadConfigurations() {
     for (const AnalyticType analytic : EnumValues<AnalyticType>()) {
         const auto stored = static_cast<game::ServerType>(StoredSettings::GetInt(EnumName(analytic)));
         _analyticMap[analytic] = stored;
+        // The account SDK talks to the back office's environment.
+        if (analytic == AnalyticType::Backoffice)
+            backoffice::CorvellaSettings::Instance().SetIsProduction(stored == game::ServerType::PROD);
         AnalyticEntity entity{.Type = analytic};
         for (const game::ServerType type : AnalyticsServerTypes)
             entity.ServerTypeItems.push_back({type, type == stored});
@@ -136,6 +140,8 @@ void PreloadBuildConfigurationService::SaveToProject() {
 }
 
 void PreloadBuildConfigurationService::UpdateAnalyticsServer(AnalyticType analyticType, game::ServerType serverType) {
+    if (analyticType == AnalyticType::Backoffice)
+        backoffice::CorvellaSettings::Instance().SetIsProduction(serverType == game::ServerType::PROD);
     _analyticMap[analyticType] = serverType;
 }
 

@@ -137,6 +137,11 @@ std::shared_ptr<ConfirmationWindowData> ConfirmationWindowMediator::SampleData(I
                                                     Callback(), Callback(), true, true, true);
 }
 
+std::shared_ptr<ConfirmationWindowData> ConfirmationOverlayWindowMediator::SampleData(IInjector&) {
+    return std::make_shared<ConfirmationWindowData>("TITLE_FAILED", "BUNDLES_LOAD_FAILED_TXT", "BTN_CONTINUE", Failed,
+                                                    Callback(), Callback(), Callback(), Callback(), true, true, true);
+}
+
 void ConfirmationWindowMediator::ShowStart() {
     ui::GameWindowMediatorBase::ShowStart();
     ConfirmationWindowView& view = *Target();

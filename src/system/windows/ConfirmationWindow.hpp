@@ -137,6 +137,10 @@ private:
 };
 
 /// The same window on the overlay layer.
-class ConfirmationOverlayWindowMediator final : public ConfirmationWindowMediator {};
+/// The confirmation over the loading screen, where the start-up's own failures are told.
+class ConfirmationOverlayWindowMediator final : public ConfirmationWindowMediator {
+public:
+    static std::shared_ptr<ConfirmationWindowData> SampleData(IInjector&);
+};
 
 }  // namespace hv::system
