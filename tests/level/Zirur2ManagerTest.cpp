@@ -75,6 +75,10 @@ struct Windows : ui::IWindowsManagerStub {
     }
     int TotalOpened() const override { return current != WindowId::UNDEFINED; }
     WindowId CurrentPopupId() const override { return current; }
+    std::vector<ui::WindowIdData> WindowIdList() const override {
+        if (current == WindowId::UNDEFINED) return {};
+        return {{.Id = current}};
+    }
     bool IsAvailable(WindowId) const override { return true; }
     std::vector<WindowId> opened;
     WindowId current = WindowId::UNDEFINED;
@@ -319,6 +323,16 @@ TEST_F(LevelHost, ABoardWithoutAMoveIsLostOnceAfterASecond) {
     EXPECT_EQ(tasks.losses, 0);
     run.RunFor(3);
     EXPECT_EQ(tasks.losses, 1);
+    EXPECT_THAT(windows.opened, ElementsAre(WindowId::LEVEL_RETRY));
+}
+
+TEST_F(LevelHost, ALostLevelThatIsThenGivenUpFromItsSettingsIsLostOnce) {
+    Play(TwoPairs, {});
+    host->LoseLevel(LevelEndResult::Fail, false, false);
+    run.RunFor(1);
+    host->LoseLevel(LevelEndResult::Quit, false, false);
+    run.RunFor(1);
+    EXPECT_EQ(tasks.losses, 1) << "one life for one attempt";
     EXPECT_THAT(windows.opened, ElementsAre(WindowId::LEVEL_RETRY));
 }
 

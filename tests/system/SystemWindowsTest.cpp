@@ -37,6 +37,15 @@ TEST_F(SystemWindows, OfflineMoreGamesShowsTheNoInternetDialogThatBackCannotClos
     EXPECT_FALSE(IsOpen(CONFIRMATION));
 }
 
+TEST_F(SystemWindows, OnlineMoreGamesKeepsTheSettingsOpenInAProgramWithoutThatWindow) {
+    Windows().Open(SETTINGS);
+    Settle();
+    Tap("MoreGames");  // Opening the missing window would log an error, which fails the test.
+    Settle();
+    EXPECT_TRUE(IsOpen(SETTINGS));
+    EXPECT_FALSE(IsOpen(CONFIRMATION));
+}
+
 TEST_F(SystemWindows, TheCallerOfANoticeHearsOfItOnceWhenTheWindowCloses) {
     int calls = 0;
     Require<IConfirmationWindowService>().OpenNoInternetConnectionWindow({this, [&] { ++calls; }});

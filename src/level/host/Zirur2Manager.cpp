@@ -1,5 +1,8 @@
 #include "level/host/Zirur2Manager.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "contracts/economy/IAdsFreeManager.hpp"
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IBuyBoosterRouter.hpp"
@@ -208,8 +211,8 @@ void Zirur2Manager::WinLevel(bool isCheat) {
 
 void Zirur2Manager::LoseLevel(LevelEndResult result, bool isNoPossibleMoves, bool isCheat) {
     _zirur2AnalyticsManager->StopTrackLevelEndTime();
-    if (result == LevelEndResult::Complete) return;
-    _hasAttemptEnded = true;
+    // A lost attempt that is then given up from its settings is lost once: one life, one retry window.
+    if (result == LevelEndResult::Complete || std::exchange(_hasAttemptEnded, true)) return;
     CancelPendingLoss();
     _zirur2Bridge->SetIsInputBlock(true);
     _tasks->AddLoseLevelAction(result, isCheat);
@@ -431,6 +434,9 @@ void Zirur2Manager::OfferHelpBooster() {
 void Zirur2Manager::OpenRetryWindow() {
     // Without the retry window a lost level goes back to the map.
     if (!_windowsManager->IsAvailable(WindowId::LEVEL_RETRY)) return Finish(WindowId::UNDEFINED);
+    // The quit window opens it at once; the loss that was already under way then opens no second one.
+    const auto isRetry = [](const ui::WindowIdData& window) { return window.Id == WindowId::LEVEL_RETRY; };
+    if (std::ranges::any_of(_windowsManager->WindowIdList(), isRetry)) return;
     _windowsManager->Open(WindowId::LEVEL_RETRY);
 }
 

@@ -205,6 +205,8 @@ void SettingsWindowMediator::OnFacebookConnectClick() {
 
 void SettingsWindowMediator::OnMoreGamesClick() {
     if (_networkManager->IsInternetAvailable()) {
+        // A program without the window keeps the settings open.
+        if (!_windowsManager->IsAvailable(WindowId::MORE_GAMES)) return;
         _windowsManager->ForceOpen(WindowId::MORE_GAMES);
         Target()->ResetMoreGamesButtonScale();
     } else {
