@@ -204,6 +204,17 @@ TEST_F(Overlay, TheCodeFormMakesRoomWhileItsFieldHasTheKeyboard) {
     EXPECT_FALSE(form.GetBool("CodeKeyboard"));
 }
 
+TEST(OverlayIcons, OnlyWebAddressesAreFetched) {
+    TestRun run;
+    CallLog::Take();
+    for (const char* url : {"file:///etc/hosts", "ftp://127.0.0.1/icon.png", "javascript:alert(1)", ""}) {
+        const auto request = std::make_shared<LoadImageRequest>(url);
+        request->Load();
+        EXPECT_EQ(request->State(), PromiseState::Rejected) << url;
+    }
+    EXPECT_TRUE(CallLog::Take().empty()) << "nothing was asked for";
+}
+
 TEST(OverlayLoginSplit, FollowsTheNumberOfServicesAndTheScreensProportions) {
     TestRun run;
     const struct {
@@ -587,6 +598,65 @@ TEST_F(Overlay, TheSettingsLinkAServiceAndUnlinkItAgain) {
 
 namespace hv::test {
 namespace {
+
+TEST_F(Overlay, AnAccountWhoseListLacksThisGameShowsNoRowForItAndNoTitle) {
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    SubmitEmail("listless@example.com");
+    Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(MailedCode());
+    Settle();
+    Shown<SuccessfulConnectionWindow>()->Accept();
+    Settle();
+    ContinueAsTestIdentity();
+    Settle();
+    ASSERT_TRUE(Shown<MainWindow>());
+
+    auto& apps = service->CurrentAccount()->Record().applications;
+    std::erase_if(apps, [&](const UserApplicationData& app) { return app.id == service->ApplicationId(); });
+    Shown<MainWindow>()->SettingsButtonClickEvent().Invoke();
+    Settle();
+    auto* settings = Shown<SettingsWindow>();
+    ASSERT_TRUE(settings);
+    const hv::Text* title = nullptr;
+    for (const hv::Text* text : settings->Object().GetComponentsInChildren<hv::Text>())
+        if (text->Object().Name() == "AppTitle") title = text;
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->GetText(), "");
+
+    apps.clear();
+    Shown<HeaderWindow>()->BackButtonClickEvent().Invoke();
+    Settle();
+    auto* main = Shown<MainWindow>();
+    ASSERT_TRUE(main);
+    for (const ApplicationView* row : main->Object().GetComponentsInChildren<ApplicationView>())
+        EXPECT_FALSE(row->Object().ActiveInHierarchy()) << "no row is left from the last showing";
+}
+
+TEST_F(Overlay, AFastFacebookSignInAttachesTheIdentityByEmailAndTheNextShowingHasItsHeader) {
+    const auto service = Start();
+    std::optional<CorvellaIdResult> result;
+    service->FastFacebookAuth("test:fb7:Zed", [&](const CorvellaIdResult& answer) { result = answer; });
+    Settle();
+    ASSERT_TRUE(Shown<LoginWithEmailWindow>()) << "an identity without an account asks for an address";
+    Shown<LoginWithEmailWindow>()->SubmitEmailButtonClickEvent().Invoke("zed@example.com");
+    Settle();
+    ASSERT_TRUE(Shown<CodeEnteringWindow>());
+    Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(MailedCode());
+    Settle();
+    ASSERT_TRUE(Shown<SuccessfulConnectionWindow>());
+    Shown<SuccessfulConnectionWindow>()->Accept();
+    Settle();
+    EXPECT_FALSE(Shown<SuccessfulConnectionWindow>()) << "the fast road closes the overlay at once";
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->IsSuccessful());
+    EXPECT_TRUE(service->CurrentAccount()->IsAnyFacebookLinked());
+
+    service->Show(listener);
+    Settle();
+    EXPECT_TRUE(Shown<HeaderWindow>()) << "the header was closed with the overlay";
+    EXPECT_TRUE(Shown<MainWindow>());
+}
 
 TEST_F(Overlay, OpeningOfflineOffersRetryAndClosingReportsNoConnection) {
     const auto service = Start();

@@ -13,11 +13,15 @@
 #include "shell/startup/BaseGameContext.hpp"
 #include "stubs/IAdsFreeManager.hpp"
 #include "stubs/IAdsManager.hpp"
+#include "stubs/IBuyBoosterRouter.hpp"
+#include "stubs/IFadeManager.hpp"
 #include "stubs/IGameManager.hpp"
 #include "stubs/IGameStateFlowManager.hpp"
+#include "stubs/IGameStateManager.hpp"
 #include "stubs/IGameTutorialManager.hpp"
 #include "stubs/IHVLocalizationManager.hpp"
 #include "stubs/IHintManager.hpp"
+#include "stubs/IInitialFlowManager.hpp"
 #include "stubs/IInventoryManager.hpp"
 #include "stubs/IPlayerManager.hpp"
 #include "stubs/ISoundManager.hpp"
@@ -40,8 +44,9 @@ struct Texts final : game::IHVLocalizationManagerStub {
 };
 struct Windows final : ui::IWindowsManagerStub {
     void Open(WindowId id, ui::WindowDataPtr) override { opened.push_back(id); }
-    int TotalOpened() const override { return 0; }
+    int TotalOpened() const override { return total; }
     std::vector<WindowId> opened;
+    int total = 0;
 };
 struct Sounds final : game::ISoundManagerStub {
     void Play(game::AudioNames name, float, bool) override { played.push_back(name); }
@@ -63,6 +68,8 @@ struct Bridge final : IZirur2BridgeStub {
     int Zirur2SelectedIndex() const override { return selected; }
     Zirur2GameType GameType() const override { return Zirur2GameType::Normal; }
     void TrySkipFinalization() override {}
+    bool IsMovesEmpty() const override { return false; }
+    bool GoalsShown() const override { return true; }
     int selected = 0;
 };
 struct Player final : services::IPlayerManagerStub {
@@ -71,21 +78,47 @@ struct Player final : services::IPlayerManagerStub {
 };
 struct Hints final : tutorials::IHintManagerStub {
     void Notify(tutorials::HintData hint) override { shown.push_back(hint.messageKey); }
+    void HideNotification() override {}
     std::vector<std::string> shown;
 };
-struct Inventory final : economy::IInventoryManagerStub {
+struct Stock final : economy::IInventoryManagerStub {
     int Count(economy::GeneralItemId item) const override { return item == economy::GeneralItemId::Eraser ? 3 : 0; }
     bool TrySpendBooster(economy::GeneralItemId, int) override { return true; }
+    const OrderedMap<economy::GeneralItemId, economy::BoosterModel>& Inventory() const override { return models; }
+    bool InfinityByTutorial(economy::GeneralItemId item) const override { return item == lent; }
+    bool AvailableAfterTutorial(economy::GeneralItemId item) const override { return std::ranges::count(open, item); }
+    OrderedMap<economy::GeneralItemId, economy::BoosterModel> models;
+    std::vector<economy::GeneralItemId> open;
+    economy::GeneralItemId lent = economy::GeneralItemId::None;
+};
+struct Fades final : hv::system::IFadeManagerStub {
+    void Fade(const std::vector<ui::UILinkKey>& keys) override { lit.push_back(keys); }
+    void UnFade() override { ++lifted; }
+    std::vector<std::vector<ui::UILinkKey>> lit;
+    int lifted = 0;
+};
+struct BuyBooster final : economy::IBuyBoosterRouterStub {
+    void Navigate() override { bought.push_back(BoosterToBuy); }
+    std::vector<economy::GeneralItemId> bought;
 };
 struct Ads final : economy::IAdsManagerStub {
-    void ShowBanner(bool) override {}
+    void ShowBanner(bool isShow) override { shown = isShow; }
+    bool shown = false;
 };
 struct AdsFree final : economy::IAdsFreeManagerStub {
-    bool IsEnableAdsFree() const override { return true; }
+    bool IsEnableAdsFree() const override { return on; }
+    bool on = true;
 };
 struct Analytics final : services::IZirur2AnalyticsManagerStub {};
+struct States final : game::IGameStateManagerStub {
+    const game::GameState* Current() const override { return &game::GameState::Game; }
+};
+struct FirstLevels final : game::IInitialFlowManagerStub {
+    bool IsCompletedInitialFlowLevels() const override { return true; }
+};
 struct Lessons final : tutorials::IGameTutorialManagerStub {
-    bool IsTutorialComplete(int) const override { return true; }
+    bool IsTutorialComplete(int) const override { return !running; }
+    bool running = false;
 };
 
 /// A board played by real taps under the level's HUD, built from its templates.
@@ -115,6 +148,10 @@ struct LevelHud : testing::Test, Tracked {
         injector.Map<ui::ExitManager>().ToValue(exit);
         injector.Map<ui::UILinkStorageManager>().ToValue(links);
         injector.Map<tutorials::IGameTutorialManager>().ToValue(lessons);
+        injector.Map<hv::system::IFadeManager>().ToValue(fades);
+        injector.Map<game::IGameStateManager>().ToValue(states);
+        injector.Map<game::IInitialFlowManager>().ToValue(firstLevels);
+        injector.Map<economy::IBuyBoosterRouter>().ToValue(buyBooster);
     }
     ~LevelHud() override {
         if (hud) hud->UnMediate();
@@ -160,11 +197,15 @@ struct LevelHud : testing::Test, Tracked {
     Host host;
     Player player;
     Hints hints;
-    Inventory inventory;
+    Stock inventory;
     Ads ads;
     AdsFree adsFree;
     Analytics analytics;
     Lessons lessons;
+    Fades fades;
+    States states;
+    FirstLevels firstLevels;
+    BuyBooster buyBooster;
     ui::BasePopUpBlurManager blur;
     ui::ExitManager exit;
     ui::UILinkStorageManager links;
@@ -310,6 +351,83 @@ TEST_F(LevelHud, TheFourBoostersShowWhatThePlayerOwns) {
     std::vector<std::string> counts;
     for (const auto& booster : hud->Boosters()) counts.push_back(booster->Target()->Count());
     EXPECT_EQ(counts, (std::vector<std::string>{"3", "0", "0", "0"}));
+}
+
+TEST_F(LevelHud, EachBoosterShowsWhetherItIsLockedLentCountedOrToBuy) {
+    using enum economy::GeneralItemId;
+    inventory.open = {Eraser, ColorMagnet};
+    inventory.lent = BoxOfSoda;
+    Open();
+    std::vector<BoosterItemState> states;
+    for (const auto& booster : hud->Boosters()) states.push_back(booster->Target()->State());
+    using enum BoosterItemState;
+    EXPECT_EQ(states, (std::vector{NotSelected, Empty, Closed, Unlimited}))
+        << "three hammers; no magnet; fireworks not reached; the lesson lends the rocket";
+
+    hud->Boosters()[2]->Target()->ClickButton().Click();
+    EXPECT_EQ(hints.shown, std::vector<std::string>{"TXT_BEAT_LEVEL_CROSS_FIREWORKS"}) << "a locked one tells how";
+
+    hud->Boosters()[1]->Target()->ClickButton().Click();
+    EXPECT_EQ(buyBooster.bought, std::vector{ColorMagnet}) << "an empty one starts the purchase";
+    windows.total = 1;
+    hud->Boosters()[0]->Target()->ClickButton().Click();
+    EXPECT_FALSE(test::TestBoard::Events().IsAbilitySelect()) << "the buttons wait while the bank is open";
+    windows.total = 0;
+    windows.CLOSE.Invoke(WindowId::BUY_BOOSTER);
+    hud->Boosters()[0]->Target()->ClickButton().Click();
+    EXPECT_TRUE(test::TestBoard::Events().IsAbilitySelect());
+}
+
+TEST_F(LevelHud, AnArmedBoosterDimsAllElseAndHoldsTheOthersUntilTappedAgain) {
+    using enum economy::GeneralItemId;
+    inventory.open = {Eraser};
+    inventory.lent = BoxOfSoda;
+    Open();
+    HudBoosterItemMediator& hammer = *hud->Boosters()[0];
+    HudBoosterItemMediator& rocket = *hud->Boosters()[3];
+    hammer.Target()->ClickButton().Click();
+    ASSERT_TRUE(test::TestBoard::Events().IsAbilitySelect());
+    EXPECT_EQ(bridge.SelectedAbility, Eraser);
+    EXPECT_EQ(fades.lit, std::vector<std::vector<ui::UILinkKey>>{{ui::UILinkKey::GameHud_Hammer}});
+    EXPECT_TRUE(hammer.Target()->IsSelected());
+
+    rocket.Target()->ClickButton().Click();
+    EXPECT_EQ(bridge.SelectedAbility, Eraser) << "the other three wait";
+    EXPECT_FALSE(rocket.Target()->IsSelected());
+
+    hammer.Target()->ClickButton().Click();
+    EXPECT_FALSE(test::TestBoard::Events().IsAbilitySelect()) << "the second tap disarms it on the board too";
+    EXPECT_EQ(bridge.SelectedAbility, None);
+    EXPECT_EQ(fades.lifted, 1);
+    EXPECT_EQ(hammer.Target()->State(), BoosterItemState::NotSelected);
+}
+
+TEST_F(LevelHud, DuringALessonAnArmedBoosterLeavesTheDimmingToTheLesson) {
+    inventory.lent = economy::GeneralItemId::Eraser;
+    lessons.running = true;
+    Open();
+    HudBoosterItemMediator& hammer = *hud->Boosters()[0];
+    hammer.Target()->ClickButton().Click();
+    ASSERT_TRUE(test::TestBoard::Events().IsAbilitySelect());
+    EXPECT_TRUE(fades.lit.empty()) << "the lesson has lit its cells; a fade of the booster's own would dim them";
+    hammer.Target()->ClickButton().Click();
+    EXPECT_TRUE(test::TestBoard::Events().IsAbilitySelect()) << "the lesson's booster stays armed";
+    EXPECT_EQ(fades.lifted, 0);
+}
+
+TEST_F(LevelHud, TheFooterStandsOnTheBannersStripWhileTheBannerShows) {
+    adsFree.on = false;
+    Open();
+    const RectTransform& footer = *view->_footer->Object().FindRectTransform();
+    const float lifted = footer.AnchoredPosition().y;
+    EXPECT_TRUE(ads.shown);
+    EXPECT_TRUE(view->IsBannerShown());
+    hud->Hide();
+    EXPECT_FALSE(ads.shown);
+    EXPECT_FLOAT_EQ(footer.AnchoredPosition().y, lifted - 92) << "the strip is the banner's height";
+    hud->Show();
+    hud->Show();
+    EXPECT_FLOAT_EQ(footer.AnchoredPosition().y, lifted) << "showing twice lifts it once";
 }
 
 TEST_F(LevelHud, TheGaugeUnlocksAtTheThirteenthLevel) {

@@ -149,5 +149,20 @@ TEST(DailyBonusConfiguration, AMissingFileSwitchesTheBonusOff) {
     EXPECT_EQ(bonus.CurrentDay(), 0);
 }
 
+TEST(DailyBonusConfiguration, ACycleWithoutOneOfItsDaysSwitchesTheBonusOff) {
+    for (const std::string_view wrongDay : {R"("Day": 9)", R"("Day": 1)"}) {
+        test::RewardWorld world;
+        std::string days = SevenDays();
+        days.replace(days.find(R"("Day": 4)"), std::string_view(R"("Day": 4)").size(), wrongDay);
+        world.localData.files["DailyBonus"] = days;
+        DailyBonusManager bonus;
+        world.injector.Inject(bonus);
+        bonus.EarlyInit();
+        bonus.Init();
+        EXPECT_FALSE(bonus.IsActive()) << wrongDay;
+        EXPECT_EQ(bonus.CurrentDay(), 0) << wrongDay;
+    }
+}
+
 }  // namespace
 }  // namespace hv::rewards

@@ -86,6 +86,7 @@ TEST_F(WelcomeBack, ThePendingGiftTravelsInTheServerDictionary) {
 TEST_F(WelcomeBack, AnUnknownPendingIdPaysNothing) {
     manager.PendingRewardID = 9;
     EXPECT_FALSE(manager.PendingRewardItems());
+    EXPECT_FALSE(manager.HasPendingReward()) << "the window is not offered for it";
     manager.CollectReward();
     EXPECT_TRUE(inventory.grants.empty());
     EXPECT_FALSE(manager.HasPendingReward());

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
+#include <unistd.h>
 
-#include "contracts/economy/Routers.hpp"
+#include <algorithm>
+#include <filesystem>
+
+#include "framework/time/TimeHelper.hpp"
 #include "game/startup/Privacy.hpp"
 #include "level/host/Zirur2Manager.hpp"
+#include "standins/device/NativePlugins.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -21,6 +25,98 @@ auto Holding(std::initializer_list<std::string> parts) {
     std::vector<testing::Matcher<std::string>> all;
     for (const std::string& part : parts) all.push_back(testing::HasSubstr(part));
     return testing::AllOfArray(all);
+}
+
+/// What the back office was sent since the last look: each event's name, its long texts and its string texts.
+struct Sent {
+    std::string name, longs, strings;
+};
+std::vector<Sent> SentEvents(Driver& driver) {
+    std::vector<Sent> sent;
+    const Value calls = driver.Do("calls");
+    for (const Value& call : calls["calls"].Items()) {
+        const Value::Array& arguments = call["arguments"].Items();
+        if (!call["name"].AsString().ends_with("BackOfficeVantor.sendEvent") || arguments.size() < 4) continue;
+        auto text = [](const Value& v) { return v.IsString() ? v.AsString() : std::string(); };
+        sent.push_back({text(arguments[0]), text(arguments[2]), text(arguments[3])});
+    }
+    return sent;
+}
+
+std::vector<int> TutorialSteps(const std::vector<Sent>& sent) {
+    std::vector<int> steps;
+    for (const Sent& event : sent) {
+        const size_t at = event.longs.find("TutorialState=");
+        if (event.name == "Tutorials" && at != std::string::npos)
+            steps.push_back(std::stoi(event.longs.substr(at + std::string_view("TutorialState=").size())));
+    }
+    return steps;
+}
+
+bool WindowOpened(const std::vector<Sent>& sent, const std::string& name) {
+    return std::ranges::any_of(sent, [&](const Sent& event) {
+        return event.name == "WindowOpen" && event.strings.find("name=" + name + "bo_sep") != std::string::npos;
+    });
+}
+
+TEST(LevelAnalytics, ANewPlayersFunnelSendsEachStepOnceAndWindowsReportTheirOpening) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const std::filesystem::path profile =
+        std::filesystem::temp_directory_path() / ("halvane-funnel-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(profile);
+    {
+        Driver driver({.profile = profile});
+        const DrivenGame game(driver);
+        driver.Do("until state Main");
+        driver.Do("until window WELCOME_MESSAGE");
+        driver.Do("wait 0.5");
+        driver.Do("tap Continue");
+        driver.Do("until state Game");
+        driver.Do("until idle");
+        ASSERT_TRUE(driver.Do("bot")["ok"].AsBool());
+        driver.Do("wait 2");
+        EXPECT_THAT(TutorialSteps(SentEvents(driver)), testing::ElementsAre(1, 2, 3, 4, 5, 6));
+        driver.Do("tap Next");
+        driver.Do("until window LEVEL_START");
+        driver.Do("until idle");
+        EXPECT_FALSE(WindowOpened(SentEvents(driver), "LEVEL_START"));
+    }
+    {
+        Driver driver({.profile = profile});
+        const DrivenGame game(driver);
+        driver.Do("until state Main");
+        driver.Do("until idle");
+        driver.Do("wait 1");
+        for (const int step : TutorialSteps(SentEvents(driver)))
+            EXPECT_GT(step, 6) << "step " << step << " was sent again";
+
+        driver.Do("open SETTINGS");
+        driver.Do("wait 1");
+        const auto sent = SentEvents(driver);
+        EXPECT_TRUE(WindowOpened(sent, "SETTINGS"));
+        EXPECT_TRUE(std::ranges::any_of(sent, [](const Sent& event) {
+            return event.name == "WindowOpen" && event.strings.find("card_id=Nonebo_sep") != std::string::npos;
+        }));
+    }
+    std::filesystem::remove_all(profile);
+}
+
+TEST(LevelAnalytics, ALinkThatOpensTheGameGivesTheBackOfficeItsCampaign) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    driver.Do("calls");
+    standins::DeepLinkSource::Feed("halvane://open?utm_source=a&utm_campaign=spring");
+    driver.Do("wait 0.5");
+    std::vector<std::string> trackers;
+    const Value calls = driver.Do("calls");
+    for (const Value& call : calls["calls"].Items()) {
+        if (call["name"].AsString().ends_with("BackOfficeVantor.setTrackerId"))
+            trackers.push_back(call["arguments"].Items().at(0).AsString());
+    }
+    EXPECT_THAT(trackers, testing::ElementsAre("spring"));
 }
 
 TEST(LevelAnalytics, WinningALevelSendsItsEndItsAttemptAndThePass) {
@@ -57,6 +153,17 @@ TEST(LevelAnalytics, WinningALevelSendsItsEndItsAttemptAndThePass) {
     EXPECT_THAT(events,
                 testing::Contains(Holding({"EventsLevelAttempts|", "TypeId=1", "ABGroup=None", "Completed=1"})));
     EXPECT_THAT(attribution, testing::Contains(testing::StartsWith("Level_pass|")));
+
+    // The level files carry a version without a date: the events must send today's midnight, not garbage.
+    const auto attempt =
+        std::ranges::find_if(events, [](const std::string& e) { return e.starts_with("EventsLevelAttempts|"); });
+    ASSERT_NE(attempt, events.end());
+    for (const std::string& event : {*levelEnd, *attempt}) {
+        const size_t at = event.find("LevelVerDate=");
+        ASSERT_NE(at, std::string::npos) << event;
+        const long long sent = std::stoll(event.substr(at + std::string_view("LevelVerDate=").size()));
+        EXPECT_EQ(sent, DateOptions::ConvertToIntTimestamp(TimeHelper::Now().Date())) << event;
+    }
 }
 
 TEST(LevelAnalytics, GivingUpALevelSendsItsEndAsAQuitAndItsAttempt) {
@@ -85,23 +192,8 @@ TEST(LevelAnalytics, GivingUpALevelSendsItsEndAsAQuitAndItsAttempt) {
     EXPECT_THAT(events, testing::Contains(Holding({"EventsLevelAttempts|", "Completed=0"})));
 }
 
-TEST(LevelAnalytics, AFirstPurchaseOnInstallDayGoesToEverySinkInOrder) {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    Driver driver;
-    const DrivenGame game(driver);
-    Step(driver, "until state Main");
-    Step(driver, "until idle");
-    Step(driver, "reach 3");
-    Step(driver, "until idle");
-    Step(driver, "tap Coins - Panel");
-    Step(driver, "until window BANK");
-    Step(driver, "calls");
-    dynamic_cast<economy::IBankRouter&>(game.Require<economy::IBankIconClickRouter>()).OnBuyClicked("pack0");
-    Step(driver, "until window SPINNER");
-    Step(driver, "wait 0.5");
-    Step(driver, "tap Buttons/Buy");
-    Step(driver, "until window BANK_PURCHASE_COMPLETE");
-
+/// What the sinks were sent since the last look, by event name, with the SDK calls of a purchase named.
+std::vector<std::string> PurchaseReports(Driver& driver) {
     std::vector<std::string> sent;
     const Value calls = driver.Do("calls");
     for (const Value& call : calls["calls"].Items()) {
@@ -114,14 +206,76 @@ TEST(LevelAnalytics, AFirstPurchaseOnInstallDayGoesToEverySinkInOrder) {
         if (name == "SocialAppEvents.logPurchase") sent.push_back("social purchase " + arguments.at(1).AsString());
         if (name == "TrafficSdk.purchaseEvent") sent.push_back("traffic purchase");
         if (name.ends_with("BackOfficeVantor.purchase")) sent.push_back("back-office purchase");
-        if (name.ends_with("BackOfficeVantor.sendEvent") && first == "Purchases")
-            EXPECT_THAT(arguments.at(2).AsString(), Holding({"Payer=1", "sequenceNumber=1"}));
+        if (name.ends_with("BackOfficeVantor.sendEvent") && first == "Purchases") {
+            const std::string& longs = arguments.at(2).AsString();
+            const size_t at = longs.find("sequenceNumber=");
+            sent.back() += " " + longs.substr(at, longs.find("bo_sep", at) - at);
+            EXPECT_THAT(longs, testing::HasSubstr("Payer=1"));
+        }
     }
-    std::erase_if(sent,
-                  [](const std::string& what) { return what == "RewardCollect" || what == "EventsProductMovement"; });
-    EXPECT_THAT(sent, testing::ElementsAre("af_purchase", "1_st_deposit", "1_dep_in_3_days", "social purchase USD",
-                                           "fb_mobile_initiated_checkout", "traffic purchase", "back-office purchase",
-                                           "Purchases"));
+    // The rewards, the item movements and the purchase-complete window are reported too, each on its own.
+    std::erase_if(sent, [](const std::string& what) {
+        return what == "RewardCollect" || what == "EventsProductMovement" || what == "WindowOpen";
+    });
+    return sent;
+}
+
+/// Buys the first coin pack from the bank on the map and closes the bank again.
+void BuyFromTheBank(Driver& driver) {
+    Step(driver, "tap Coins - Panel");
+    Step(driver, "until window BANK");
+    Step(driver, "calls");
+    Step(driver, "tap Placeholder - BankSmall[0]/Buy");
+    Step(driver, "until window SPINNER");
+    Step(driver, "wait 0.5");
+    Step(driver, "tap Buttons/Buy");
+    Step(driver, "until window BANK_PURCHASE_COMPLETE");
+}
+
+void CloseTheBank(Driver& driver) {
+    Step(driver, "tap Continue");
+    Step(driver, "wait 1");
+    Step(driver, "tap BankWindow/Frame/Close");
+    Step(driver, "wait 1");
+    Step(driver, "until idle");
+}
+
+TEST(LevelAnalytics, PurchasesReachEverySinkInOrderAndOnlyTheFirstTwoAreDepositsAlsoAcrossARestart) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const std::filesystem::path profile =
+        std::filesystem::temp_directory_path() / ("halvane-deposits-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(profile);
+    {
+        Driver driver({.profile = profile});
+        const DrivenGame game(driver);
+        Step(driver, "until state Main");
+        Step(driver, "until idle");
+        Step(driver, "reach 3");
+        Step(driver, "until idle");
+        BuyFromTheBank(driver);
+        EXPECT_THAT(PurchaseReports(driver),
+                    testing::ElementsAre("af_purchase", "1_st_deposit", "1_dep_in_3_days", "social purchase USD",
+                                         "fb_mobile_initiated_checkout", "traffic purchase", "back-office purchase",
+                                         "Purchases sequenceNumber=1"));
+        CloseTheBank(driver);
+    }
+    {
+        Driver driver({.profile = profile});
+        const DrivenGame game(driver);
+        Step(driver, "until state Main");
+        Step(driver, "until idle");
+        BuyFromTheBank(driver);
+        EXPECT_THAT(
+            PurchaseReports(driver),
+            testing::ElementsAre("af_purchase", "2_nd deposit", "social purchase USD", "fb_mobile_achievement_unlocked",
+                                 "traffic purchase", "back-office purchase", "Purchases sequenceNumber=2"));
+        CloseTheBank(driver);
+        BuyFromTheBank(driver);
+        EXPECT_THAT(PurchaseReports(driver),
+                    testing::ElementsAre("af_purchase", "social purchase USD", "traffic purchase",
+                                         "back-office purchase", "Purchases sequenceNumber=3"));
+    }
+    std::filesystem::remove_all(profile);
 }
 
 }  // namespace

@@ -244,15 +244,17 @@ TEST_F(LevelWindows, BoosterSlotsSelectAndOfferWhatThePlayerLacks) {
 TEST_F(LevelWindows, AChoiceSurvivesATripToBuyABoosterOnly) {
     injector().Map<economy::IInventoryManager>().ToValue(inventory);
     injector().Map<economy::IBuyBoosterRouter>().ToValue(router);
-    Open(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
+    const auto data = std::make_shared<level::LevelStartWindowData>();
+    Open(WindowId::LEVEL_START, data);
     driver.Do("tap Rocket");
     driver.Do("tap Compass");
     EXPECT_THAT(journal, testing::ElementsAre("root LEVEL_START", "buy ColorBombBooster")) << "the empty slot buys";
+    EXPECT_EQ(router.RootWindowData(), data) << "the window comes back with its own data, and so in its sequence";
 
     // The buy-booster flow brings the window back.
     game.Require<ui::IWindowsManager>().Close(WindowId::LEVEL_START);
     driver.Do("until idle");
-    Open(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
+    Open(WindowId::LEVEL_START, data);
     EXPECT_TRUE(*inventory.selected.Find(GeneralItemId::LineBooster));
     // A normal opening afterwards forgets the choice.
     game.Require<ui::IWindowsManager>().Close(WindowId::LEVEL_START);

@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <regex>
 
 #include "contracts/services/ICorvellaIDManager.hpp"
+#include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/ISocialManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "game/flows/IdentityTasks.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/device/CallLog.hpp"
+#include "standins/StandInServers.hpp"
 #include "stubs/IConfirmationWindowService.hpp"
 #include "stubs/ICorvellaIDManager.hpp"
 #include "stubs/ISocialManager.hpp"
@@ -68,6 +74,91 @@ TEST(SocialConnection, AttachedIdsUploadTheProgressAndAFailureSaysThereIsNoConne
     EXPECT_EQ(confirmations.opened, 1);
     EXPECT_EQ(account.rewardsAsked, 1);
     driver.Do("server up");
+}
+
+/// Runs a line and says which failed.
+void Step(Driver& driver, std::string_view line) {
+    const Value answer = driver.Execute(line);
+    const Value* ok = answer.Find("ok");
+    ASSERT_TRUE(ok && ok->IsBool() && ok->AsBool()) << line << ": " << answer.ToJson();
+}
+
+/// The text of the first node whose path ends so, or nothing.
+std::optional<std::string> TextOf(Driver& driver, std::string_view pathEnd) {
+    const Value nodes = driver.Do("nodes");
+    for (const Value& node : nodes["nodes"].Items()) {
+        const Value* path = node.Find("path");
+        if (!path || !path->IsString() || !path->AsString().ends_with(pathEnd)) continue;
+        const Value* text = node.Find("text");
+        return text && text->IsString() ? text->AsString() : std::string();
+    }
+    return std::nullopt;
+}
+
+TEST(SocialConnection, AFacebookSignInThroughTheOverlayAttachesTheIdRewardsOnceAndNamesThePlayer) {
+    namespace fs = std::filesystem;
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const fs::path folder = fs::temp_directory_path() / ("halvane-social-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    std::optional<standins::StandInServers> servers(std::in_place,
+                                                    standins::StandInServers::Options{folder / "server", 0, 2});
+    int64_t coinsAfter = 0;
+    {
+        Driver driver(
+            {.profile = folder / "player",
+             .settings = {"server=" + servers->Url(), "server.outbox=" + (folder / "server" / "outbox").string()}});
+        const DrivenGame game(driver);
+        Step(driver, "until state Main");
+        Step(driver, "until idle");
+        const int64_t coins = driver.Do("state")["coins"].AsInt();
+        Step(driver, "open SETTINGS");
+        Step(driver, "wait 1");
+        Step(driver, "tap SettingsWindow/Frame/Content/Account");
+        Step(driver, "wait 2");
+        // The stand-in's test identity has no account yet, so the overlay asks for an address to attach it to.
+        Step(driver, "tap Auth facebook");
+        Step(driver, "wait 3");
+        Step(driver, "tap EmailField");
+        Step(driver, "type fox@example.com");
+        Step(driver, "tap Submit");
+        Step(driver, "wait 3");
+        const std::optional<std::string> mail = TextOf(driver, "Dialog/Popup/Frame/Content/Body");
+        ASSERT_TRUE(mail) << "no mail came";
+        std::smatch code;
+        ASSERT_TRUE(std::regex_search(*mail, code, std::regex(R"(\d{6})"))) << *mail;
+        Step(driver, "tap Dialog/Popup/Frame/Content/Buttons/First");
+        Step(driver, "wait 0.5");
+        Step(driver, "tap CodeField");
+        Step(driver, "type " + code.str());
+        Step(driver, "tap Buttons/Submit");
+        Step(driver, "wait 2");
+        Step(driver, "tap Accept");
+        Step(driver, "wait 1");
+        driver.Do("calls");
+        Step(driver, "tap Quit");
+        Step(driver, "wait 8");
+        Step(driver, "until state Main");
+        Step(driver, "until idle");
+
+        std::vector<std::string> requests;
+        const Value calls = driver.Do("calls");
+        for (const Value& call : calls["calls"].Items()) requests.push_back(call["name"].AsString());
+        EXPECT_THAT(requests, testing::Contains(testing::EndsWith("/user/social/add")));
+        EXPECT_THAT(requests, testing::Contains(testing::EndsWith("/progress/all/replace"))) << "the map loads again";
+        EXPECT_EQ(driver.Do("state")["coins"].AsInt(), coins + 300) << "the first connection's reward";
+        coinsAfter = driver.Do("state")["coins"].AsInt();
+        EXPECT_EQ(game.Require<services::IPlayerManager>().Name(), "Test Traveller");
+    }
+    {
+        Driver driver({.profile = folder / "player", .settings = {"server=" + servers->Url()}});
+        const DrivenGame game(driver);
+        Step(driver, "until state Main");
+        Step(driver, "until idle");
+        Step(driver, "wait 3");
+        EXPECT_EQ(driver.Do("state")["coins"].AsInt(), coinsAfter) << "the remembered sign-in rewards nothing more";
+    }
+    servers.reset();
+    fs::remove_all(folder);
 }
 
 }  // namespace

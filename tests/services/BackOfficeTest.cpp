@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/injection/Injector.hpp"
+#include "framework/time/TimeHelper.hpp"
 #include "game/pending/InactiveEvents.hpp"
 #include "game/pending/InactiveLevelFlow.hpp"
 #include "services/analytics/BankAnalyticsManager.hpp"
@@ -11,6 +12,7 @@
 #include "stubs/ICDNManager.hpp"
 #include "stubs/IGameStateManager.hpp"
 #include "stubs/IInventoryManager.hpp"
+#include "stubs/IKestruneBankManager.hpp"
 #include "stubs/IKestruneMultiOfferManager.hpp"
 #include "stubs/ILivesManager.hpp"
 #include "stubs/IMapProgressManager.hpp"
@@ -71,6 +73,18 @@ struct Owned : economy::IInventoryManagerStub {
 };
 
 struct Cdn : persistence::ICDNManagerStub {};
+
+/// A catalogue of one pack.
+struct Catalogue : economy::IKestruneBankManagerStub {
+    std::optional<economy::BankProductItem> GetProduct(const std::string& productId) const override {
+        if (productId != "pack1") return std::nullopt;
+        economy::BankProductItem pack;
+        pack.Id = "pack1";
+        pack.GPlayId = "com.corvella.halvane.pack1";
+        pack.AppStoreId = "com.corvella.halvane.ios.pack1";
+        return pack;
+    }
+};
 struct Lives : map::ILivesManagerStub {
     TimeSpan UnlimitedLivesTimeLeft() const override { return {}; }
 };
@@ -113,6 +127,7 @@ struct BackOffice : testing::Test {
         injector.Map<economy::IKestruneMultiOfferManager>().ToValue(multiOffer);
         injector.Map<economy::IOneTimeOfferManager>().ToValue(oneTimeOffer);
         injector.Map<events::IDailyTaskManager>().ToValue(dailyTask);
+        injector.Map<economy::IKestruneBankManager>().ToValue(catalogue);
         injector.Inject(manager);
         cdn.CDNRevision = 12;
     }
@@ -138,6 +153,7 @@ struct BackOffice : testing::Test {
     NoMultiOffer multiOffer;
     NoOneTimeOffer oneTimeOffer;
     events::InactiveDailyTaskManager dailyTask;
+    Catalogue catalogue;
     Injector injector;
     BOAnalyticManager manager;
 };
@@ -209,6 +225,31 @@ TEST_F(BackOffice, TheAttemptRecordFollowsTheLevelsEnd) {
     EXPECT_EQ(sdk.attempts[1].GoldValue, 50);
     EXPECT_EQ(sdk.attempts[1].LevelVerDate, counters.Counters.FileChangeData->Date.Date());
     EXPECT_EQ(counters.mediator.CoinsSpent, 0) << "the next attempt starts afresh";
+}
+
+TEST_F(BackOffice, ALevelFileWithAVersionButNoDateSendsTheDateOfAMissingRecord) {
+    counters.Counters.FileChangeData = engine::FileChangeData{.Version = 3};
+    manager.LevelAttempts();
+    EXPECT_EQ(sdk.attempts[0].LevelVer, 3);
+    EXPECT_EQ(sdk.attempts[0].LevelVerDate, DateTime::Of({.year = 2018, .month = 7, .day = 31}));
+
+    manager.LevelStart();
+    const auto& sent = sdk.Last().MapLong();
+    EXPECT_EQ(sent.at("LevelVer"), 3);
+    EXPECT_EQ(sent.at("LevelVerDate"), DateOptions::ConvertToIntTimestamp(TimeHelper::Now().Date()))
+        << "today, as for a level without a record, not the zero date's overflow";
+    manager.LevelAttempts();
+    EXPECT_EQ(sdk.attempts[1].LevelVerDate, TimeHelper::Now().Date()) << "the attempt reads the date the start gave";
+}
+
+TEST_F(BackOffice, APaymentNamesTheStoresProductAndAnUnknownProductSendsNothing) {
+    manager.RealPayment({.paymentId = "T1", .purchasePrice = 4.99, .purchaseName = "pack1", .currencyISOCode = "EUR"});
+    EXPECT_EQ(sdk.calls, (std::vector<std::string>{"Purchase com.corvella.halvane.pack1", "Purchases"}));
+    EXPECT_EQ(sdk.Last().MapString().at("bundle"), "com.corvella.halvane.pack1");
+
+    sdk.calls.clear();
+    manager.RealPayment({.paymentId = "T2", .purchasePrice = 1, .purchaseName = "lost", .currencyISOCode = "EUR"});
+    EXPECT_TRUE(sdk.calls.empty());
 }
 
 TEST_F(BackOffice, AWindowWithoutAPostcardSendsNone) {

@@ -132,6 +132,26 @@ TEST_F(SocialClient, AFailedProfileRaisesNoLoadAndACancelledLoginTellsTheOverlay
     EXPECT_EQ(offline->answers, (std::vector<std::string>{"error"}));
 }
 
+TEST_F(SocialClient, UnreadableAnswersAreDroppedAndAFriendWithoutANumericIdIsLeftOut) {
+    client.Connect(nullptr, false);
+    Frames();
+    sdk->AnswerPath("/me?", "<html>busy</html>");
+    sdk->AnswerPath("/me/friends", "{\"data\": 7}");
+    client.UpdateUserInfo();
+    Frames();
+    EXPECT_EQ(userLoads, 0);
+    EXPECT_EQ(client.GetSocialData().second, 0) << "no id to register";
+    EXPECT_TRUE(client.FriendsData().empty());
+
+    sdk->AnswerPath("/me?", R"({"id":"abc","name":"Nobody"})");
+    sdk->AnswerPath("/me/friends", R"({"data":[{"id":"x1","name":"Odd"},{"id":"1000002","name":"Wren"}]})");
+    client.UpdateUserInfo();
+    Frames();
+    EXPECT_EQ(userLoads, 0) << "a profile whose id is no number is not a profile";
+    ASSERT_EQ(client.FriendsData().size(), 1u);
+    EXPECT_EQ(client.FriendsData()[0].ID, 1000002);
+}
+
 struct Client : ISocialServiceConnectionStub {
     std::pair<std::string, int64_t> GetSocialData() const override { return {"fb", id}; }
     int64_t id = -1;

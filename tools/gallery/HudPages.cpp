@@ -1,51 +1,51 @@
 #include <fmt/format.h>
 
-#include "contracts/game/IGameStateFlowManager.hpp"
-#include "engine/config/LevelConfig.hpp"
-#include "engine/host/Zirur2Events.hpp"
-#include "framework/injection/Injector.hpp"
-#include "level/hud/LevelHud.hpp"
-#include "platform/core/PerRun.hpp"
-#include "platform/storage/Resources.hpp"
-#include "shell/assets/IPrefabManager.hpp"
-#include "shell/layers/UILayers.hpp"
-#include "tools/board/HeadlessBoard.hpp"
+#include "contracts/economy/IInventoryManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "tools/gallery/HudPages.hpp"
 
 namespace hv::gallery {
 namespace {
 
-struct ShownLevel {
-    std::optional<tools::HeadlessBoard> board;
-    std::shared_ptr<level::GameHUDMediator> hud;
-};
-PerRun<ShownLevel> shownLevel;
+/// The level at which every booster of the footer has been reached; the one before it is played again, so no lesson
+/// covers the board.
+constexpr int ReachedLevel = 40;
 
-/// A level a few moves in, under the level's HUD as the Game state shows it.
+/// The centre of a level point of the map, as a tap would find it.
+std::optional<std::string> PointOf(drive::Driver& driver, int visibleNumber) {
+    const Value answer = driver.Do("nodes");
+    for (const Value& node : answer["nodes"].Items()) {
+        const Value* path = node.Find("path");
+        const Value* text = node.Find("text");
+        if (!path || path->AsString().find("MapPointView") == std::string::npos) continue;
+        if (!text || !text->IsString() || text->AsString() != std::to_string(visibleNumber)) continue;
+        const auto& rect = node["rect"].Items();
+        return fmt::format("{} {}", rect[0].AsInt() + rect[2].AsInt() / 2, rect[1].AsInt() + rect[3].AsInt() / 2);
+    }
+    return std::nullopt;
+}
+
+/// A level a few moves in, as the Game state shows it: the board, the HUD over it, the banner below.
 void ShowLevelHud(drive::Driver& driver) {
     const drive::DrivenGame game(driver);
     driver.Do("until state Main");
-    IContext& context = *game.FindContext();
-    const std::string json = Resources::Read(ResourceKind::Level, "QuickPlay/level_2").value_or("");
-    shownLevel->board.emplace(driver.Frames(), engine::LevelConfig::Read(json));
-    // The board's own stand-in display gives way to the HUD.
-    if (SceneObject* plain = Scene::Find("PlainLevelHud")) plain->SetActive(false);
-
-    SceneObject& root = context.Require<shell::IPrefabManager>().Get("BaseHud - Field", true)->Instantiate();
-    auto& view = *root.GetComponent<level::GameHUDView>();
-    context.Require<shell::IUILayers>().GetLayer(shell::UILayer::HUD).Add(view);
-    auto mediator = std::make_shared<level::GameHUDMediator>();
-    context.Injector().Inject(*mediator);
-    mediator->SetTarget(Handle<Component>(view));
-    mediator->Mediate();
-    mediator->Show();
-    shownLevel->hud = mediator;
-    // As the level's flow does once the board stands.
-    context.Require<game::IGameStateFlowManager>().OnStateChangedEvent.Invoke(game::GameFlowStates::Initialized);
-    shownLevel->board->Click({4, 4});
-    shownLevel->board->Settle();
-    driver.Frames().RunFor(1);
+    driver.Do(fmt::format("reach {}", ReachedLevel));
+    driver.Do("until idle");
+    auto& inventory = game.Require<economy::IInventoryManager>();
+    using enum economy::GeneralItemId;
+    for (const auto& [booster, count] : {std::pair{Eraser, 3}, {ColorMagnet, 1}, {RollingPin, 2}}) {
+        inventory.AddBooster(booster, count, true);
+    }
+    const auto point = PointOf(driver, ReachedLevel - 1);
+    if (!point) throw std::runtime_error("the level point is not on the map's screen");
+    driver.Do("tap-at " + *point);
+    driver.Do("until window LEVEL_START");
+    driver.Do("until idle");
+    driver.Do("lesson");
+    driver.Do("tap Play");
+    driver.Do("until state Game");
+    driver.Do("until idle");
+    driver.Do("wait 1");
 }
 
 }  // namespace

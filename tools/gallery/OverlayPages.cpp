@@ -24,9 +24,11 @@ std::vector<UserApplicationData> SampleApps() {
     return {{1, "Halvane", "1", true, ""}, {2, "Harbour Lights", "1", true, ""}, {3, "Tiny Orchard", "1", false, ""}};
 }
 
-/// Opens the canvas, the header and one screen, and lets `fill` give the screen its sample data.
+/// Opens the canvas, the header and one screen, and lets `fill` give the screen its sample data. The header's back
+/// button takes taps only where the screen's state offers a way back.
 template <class View>
-void ShowScreen(drive::Driver& driver, const char* key, bool withHeader, std::function<void(View&)> fill) {
+void ShowScreen(drive::Driver& driver, const char* key, bool withHeader, std::function<void(View&)> fill,
+                bool withBack = true) {
     const drive::DrivenGame game(driver);
     driver.Do("until state Main");
     driver.Do("until idle");
@@ -36,10 +38,10 @@ void ShowScreen(drive::Driver& driver, const char* key, bool withHeader, std::fu
     driver.Frames().RunFor(0.1);
     if (withHeader) {
         windows.LoadWindow<HeaderWindow>(ViewNames::HEADER)
-            ->Done(std::function<void(const Handle<HeaderWindow>&)>([](const Handle<HeaderWindow>& header) {
+            ->Done(std::function<void(const Handle<HeaderWindow>&)>([withBack](const Handle<HeaderWindow>& header) {
                 header->Open();
                 header->UpdateEmail(SampleEmail);
-                header->ShowBackButton();
+                withBack ? header->ShowBackButton() : header->HideBackButton();
             }));
     }
     windows.LoadWindow<View>(key)->Done(std::function<void(const Handle<View>&)>([fill](const Handle<View>& view) {
@@ -68,12 +70,15 @@ std::vector<Screen> Screens() {
          }},
         {"main",
          [](drive::Driver& d) {
-             ShowScreen<MainWindow>(d, ViewNames::MAIN_WINDOW, true, [](MainWindow& v) {
-                 const auto apps = SampleApps();
-                 v.AddToMyApps(apps[0], ApplicationType::Current);
-                 v.AddToMyApps(apps[1], ApplicationType::Installed);
-                 v.AddToOtherApps(apps[2], ApplicationType::NotInstalled);
-             });
+             ShowScreen<MainWindow>(
+                 d, ViewNames::MAIN_WINDOW, true,
+                 [](MainWindow& v) {
+                     const auto apps = SampleApps();
+                     v.AddToMyApps(apps[0], ApplicationType::Current);
+                     v.AddToMyApps(apps[1], ApplicationType::Installed);
+                     v.AddToOtherApps(apps[2], ApplicationType::NotInstalled);
+                 },
+                 false);
          }},
         {"settings",
          [](drive::Driver& d) {
@@ -134,7 +139,7 @@ std::vector<Screen> Screens() {
          }},
         {"successful-connection",
          [](drive::Driver& d) {
-             ShowScreen<SuccessfulConnectionWindow>(d, ViewNames::SUCCESSFUL_CONNECTION, true, [](auto&) {});
+             ShowScreen<SuccessfulConnectionWindow>(d, ViewNames::SUCCESSFUL_CONNECTION, true, [](auto&) {}, false);
          }},
     };
 }

@@ -14,6 +14,12 @@ bool IZirur2Bridge::IsGoalCompleted(const engine::LevelGoalInfo& goal) const {
     return engine::Zirur2Events::Instance().IsGoalComplete(goal);
 }
 
+bool IZirur2Bridge::Zirur2InterfaceDisabled() const {
+    const engine::Zirur2Events& board = engine::Zirur2Events::Instance();
+    return GoalsCompleted() || IsMovesEmpty() || board.IsAbilityActive() || board.IsMovingGoal() ||
+           board.IsLevelAbilityFly() || board.IsMovingItems();
+}
+
 bool IZirur2Bridge::IsZirur2Block() const { return engine::Zirur2Events::Instance().IsZirur2Block; }
 
 }  // namespace hv::level

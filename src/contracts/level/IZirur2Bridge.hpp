@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/level/LevelResult.hpp"
 #include "contracts/map/MapProgressRecords.hpp"
 #include "engine/host/LevelGoalInfo.hpp"
@@ -69,6 +70,12 @@ public:
     virtual bool IsGoalCompleted(const engine::LevelGoalInfo& goal) const;
     /// Taps on the board are ignored while a level window covers it.
     virtual bool IsZirur2Block() const;
+    /// The level's buttons take no tap: its goals are collected, its moves are gone, or the board is busy with a
+    /// booster, a goal or the level ability in flight, or falling items.
+    virtual bool Zirur2InterfaceDisabled() const;
+
+    /// The booster of the level HUD that is armed on the board; None when none is.
+    economy::GeneralItemId SelectedAbility = economy::GeneralItemId::None;
 };
 
 }  // namespace hv::level

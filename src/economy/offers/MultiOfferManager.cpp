@@ -66,6 +66,20 @@ bool HasDecimalComma(std::string_view price) {
            std::isdigit(static_cast<unsigned char>(price[comma + 2]));
 }
 
+/// The currency left once the figures are taken out, without the spaces that stood between it and them: stores
+/// write "4,99 €" with a plain, a no-break or a narrow no-break space.
+std::string TrimCurrency(std::string text) {
+    static constexpr std::string_view Spaces[] = {" ", "\t", "\u00a0", "\u202f", "\u2009"};
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const std::string_view space : Spaces) {
+            if (text.starts_with(space)) text.erase(0, space.size()), trimmed = true;
+            if (text.ends_with(space)) text.erase(text.size() - space.size()), trimmed = true;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string MultiOfferSaveDTO::ToString() const {
@@ -182,7 +196,7 @@ std::string KestruneMultiOfferManager::FormatPrice(float value, const std::strin
     std::erase_if(currency, [](char c) {
         return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == ',';
     });
-    return fmt::format("{} {}", number, currency);
+    return fmt::format("{} {}", number, TrimCurrency(std::move(currency)));
 }
 
 std::optional<DataPrice> KestruneMultiOfferManager::GetDataPrice(const std::string& id) const {
@@ -428,7 +442,7 @@ persistence::SaveRecord KestruneMultiOfferManager::GetSaveDTO() {
 
 void KestruneMultiOfferManager::ApplySaveDTO(const persistence::SaveRecord& save) {
     const auto* record = save.As<MultiOfferSaveDTO>();
-    if (!record) return;
+    if (!record) return Reset();
     _expireTimeStamp = record->ExpireTimeStamp;
     _lastCompletedTimeStamp = record->LastCompletedTimeStamp;
     _lastPackId = record->LastPackId;

@@ -59,8 +59,6 @@ public:
     void ManualFinalization() override;
     void TrySkipFinalization() override;
 
-    economy::GeneralItemId SelectedAbility = economy::GeneralItemId::None;
-
 private:
     void UpdateConfig(int levelIndex);
     void OnLevelGoal(const engine::LevelGoalInfos& goals);

@@ -2,16 +2,24 @@
 
 #include "contracts/economy/IAdsFreeManager.hpp"
 #include "contracts/economy/IAdsManager.hpp"
+#include "contracts/economy/IBuyBoosterRouter.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
+#include "contracts/game/GameState.hpp"
 #include "contracts/game/IGameManager.hpp"
+#include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/game/IIconService.hpp"
+#include "contracts/game/IInitialFlowManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/level/IZirur2Manager.hpp"
+#include "contracts/system/IFadeManager.hpp"
 #include "contracts/tutorials/IGameTutorialManager.hpp"
+#include "contracts/tutorials/IHintManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "engine/config/LevelConfigService.hpp"
+#include "engine/host/LetterBox.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/powerups/boosters/AbilityItemView.hpp"
 #include "engine/views/ViewHud.hpp"
@@ -19,6 +27,7 @@
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "platform/animation/Figure.hpp"
+#include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "shell/assets/IPrefabManager.hpp"
@@ -44,17 +53,20 @@ struct BoosterSlot {
     const char* icon;
     const char* sprite;
     ui::UILinkKey link;
+    /// What a tap on the locked button tells.
+    const char* lockedHint;
 };
 
 /// The footer's boosters, left to right, and the items that the board flies for them.
 constexpr BoosterSlot BoosterSlots[] = {
-    {GeneralItemId::Eraser, AbilityId::Hammer, "HammerAbility", "kit/hammer", ui::UILinkKey::GameHud_Hammer},
+    {GeneralItemId::Eraser, AbilityId::Hammer, "HammerAbility", "kit/hammer", ui::UILinkKey::GameHud_Hammer,
+     "TXT_BEAT_LEVEL_HAMMER"},
     {GeneralItemId::ColorMagnet, AbilityId::ColorMagnet, "ColorMagnetAbility", "kit/magnet",
-     ui::UILinkKey::GameHud_ColorMagnet},
+     ui::UILinkKey::GameHud_ColorMagnet, "TXT_BEAT_LEVEL_COLOR_MAGNET"},
     {GeneralItemId::RollingPin, AbilityId::CrossFireworks, "CrossFireworksAbility", "kit/fireworks",
-     ui::UILinkKey::GameHud_RollingPin},
+     ui::UILinkKey::GameHud_RollingPin, "TXT_BEAT_LEVEL_CROSS_FIREWORKS"},
     {GeneralItemId::BoxOfSoda, AbilityId::LinePowerUpMaker, "RocketMakerAbility", "kit/rocket",
-     ui::UILinkKey::GameHud_BoxOfSoda},
+     ui::UILinkKey::GameHud_BoxOfSoda, "TXT_BEAT_LEVEL_ROCKET_MAKER"},
 };
 
 const BoosterSlot& SlotOf(GeneralItemId item) { return *std::ranges::find(BoosterSlots, item, &BoosterSlot::item); }
@@ -190,11 +202,28 @@ void StarProgressMediator::UpdateScore(int score) {
 
 // The goals
 
+shell::AsyncSpritePtr DropElementIcon(const engine::LevelGoalInfo& goal, const IZirur2Bridge& bridge,
+                                      game::IIconService* icons) {
+    if (!icons || (goal.Type != engine::ElementTypes::DropElement && goal.Type != engine::ElementTypes::BigDropElement))
+        return nullptr;
+    const std::optional<map::MapPointProgress> point = bridge.LevelProgress();
+    return point ? icons->GetCactusItemIcon(*point) : nullptr;
+}
+
 void TargetElementMediator::SetGoal(const TargetElementDataVO& data) {
+    // An update changes the count and the tick; the picture stays that of the goal.
+    const bool isNewGoal = data.Goal != _goal.Goal;
     _goal = data;
     const Handle<TargetElementView> view = Target();
     if (!view || !data.Goal) return;
-    view->SetIcon(data.Goal->SpriteGoal);
+    if (isNewGoal) {
+        _goal.Icon = DropElementIcon(*data.Goal, *_bridge, _injector->Get<game::IIconService>());
+        if (_goal.Icon) {
+            view->SetIcon(_goal.Icon);
+        } else {
+            view->SetIcon(data.Goal->SpriteGoal);
+        }
+    }
     view->SetCount(data.DisplayCount);
     view->SetDone(data.IsDone);
 }
@@ -208,11 +237,16 @@ engine::GoalInfo TargetElementMediator::GoalInfo() const {
 
 void HudBoosterItemMediator::Mediate() {
     HudMediator::Mediate();
+    _selected = false;
+    _isClickDisabled = false;
     Target()->OnClick.Add(this, &HudBoosterItemMediator::OnClick);
     _links->Link(_link, Target()->ClickButton());
     _inventoryManager->OnChange.Add(this, &HudBoosterItemMediator::UpdateView);
-    Zirur2Events::Instance().OnAbilityCompleted.Add(this, &HudBoosterItemMediator::OnAbilityCompleted);
-    Zirur2Events::Instance().OnAbilityUnSelected.Add(this, &HudBoosterItemMediator::OnUnselected);
+    Zirur2Events& board = Zirur2Events::Instance();
+    board.OnStartAbility.Add(this, &HudBoosterItemMediator::OnAbilityStart);
+    board.OnAbilityUnSelected.Add(this, &HudBoosterItemMediator::OnUnselected);
+    board.OnFinishGame.Add(this, &HudBoosterItemMediator::OnFinishGame);
+    _bridge->OnBuyMoves.Add(this, &HudBoosterItemMediator::OnBuyMoves);
     UpdateView();
 }
 
@@ -223,61 +257,145 @@ void HudBoosterItemMediator::UnMediate() {
         if (_links->GetComponent(_link).Get() == &view->ClickButton()) _links->Unlink(_link);
         view->OnClick.RemoveAll(this);
     }
+    if (std::exchange(_faded, false)) _fadeManager->UnFade();
     _inventoryManager->OnChange.RemoveAll(this);
-    Zirur2Events::Instance().OnAbilityCompleted.RemoveAll(this);
-    Zirur2Events::Instance().OnAbilityUnSelected.RemoveAll(this);
+    Zirur2Events& board = Zirur2Events::Instance();
+    board.OnStartAbility.RemoveAll(this);
+    board.OnAbilityUnSelected.RemoveAll(this);
+    board.OnFinishGame.RemoveAll(this);
+    _bridge->OnBuyMoves.RemoveAll(this);
+    _windowsManager->CLOSE.RemoveAll(this);
     if (_flyingIcon) _flyingIcon->Object().Destroy();
 }
 
+bool HudBoosterItemMediator::IsOpen() const {
+    return _inventoryManager->InfinityByTutorial(_item) || _inventoryManager->AvailableAfterTutorial(_item);
+}
+
+BoosterItemState HudBoosterItemMediator::ComputeState() const {
+    if (!IsOpen()) return BoosterItemState::Closed;
+    const economy::BoosterModel* model = _inventoryManager->Inventory().Find(_item);
+    if ((model && model->IsUnlimited()) || _inventoryManager->InfinityByTutorial(_item)) {
+        return BoosterItemState::Unlimited;
+    }
+    if (_inventoryManager->Count(_item) < 1) return BoosterItemState::Empty;
+    return _selected ? BoosterItemState::Selected : BoosterItemState::NotSelected;
+}
+
 void HudBoosterItemMediator::UpdateView() {
+    _boosterItemState = ComputeState();
     const Handle<HudBoosterItemView> view = Target();
     if (!view) return;
     view->SetCount(_inventoryManager->Count(_item));
-    view->SetSelected(_isArmed);
+    // An armed booster shows its tick, also one that costs nothing.
+    view->SetState(_selected && _boosterItemState != BoosterItemState::Closed ? BoosterItemState::Selected
+                                                                              : _boosterItemState);
+}
+
+bool HudBoosterItemMediator::IsLessonRunning() const {
+    return !_gameTutorialManager->IsTutorialComplete(_bridge->Zirur2SelectedIndex());
 }
 
 void HudBoosterItemMediator::OnClick() {
     const Handle<HudBoosterItemView> view = Target();
-    if (!view || (IsBlocked && IsBlocked())) return;
-    // While a lesson runs, the booster that it has the player pick stays picked.
-    if (Zirur2Events::Instance().IsAbilitySelect() &&
-        !_gameTutorialManager->IsTutorialComplete(_bridge->Zirur2SelectedIndex()))
-        return;
+    if (!view || _isClickDisabled || _bridge->Zirur2InterfaceDisabled() || (IsBlocked && IsBlocked())) return;
+    // While one booster is armed, the other three wait.
+    if (_bridge->SelectedAbility != economy::GeneralItemId::None && _bridge->SelectedAbility != _item) return;
+    if (Zirur2Events::Instance().IsAbilityActive() || _windowsManager->TotalOpened() >= 1) return;
+    _hintManager->HideNotification();
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
-    if (_isArmed) {
-        _isArmed = false;
-        Zirur2Events::Instance().UnSelectAbility();
-        UpdateView();
-        return;
+    switch (_boosterItemState) {
+        case BoosterItemState::Empty:
+            if (BuyClick) {
+                BuyClick(_item);
+                OnBuyBoosterOpen.Invoke();
+            }
+            break;
+        case BoosterItemState::Closed: LockedClick(); break;
+        default: SelectAbilityClick(); break;
     }
-    if (_inventoryManager->Count(_item) <= 0 || Zirur2Events::Instance().IsAbilitySelect()) return;
-    if (!_flyingIcon) {
-        const shell::PrefabResultPtr prefab = _prefabManager->Get(SlotOf(_item).icon, true);
-        if (!prefab->Asset<Template>()) {
-            Console::Error("The booster {} has no item to fly: {}", EnumName(_item), prefab->Error());
-            return;
-        }
-        SceneObject& icon = prefab->Instantiate(&view->Object());
-        icon.SetActive(false);
-        _flyingIcon = icon.GetComponentInChildren<engine::AbilityItemView>(Inactive::Include);
-        if (!_flyingIcon) return;
-    }
-    _isArmed = true;
-    Zirur2Events::Instance().SelectAbility(_flyingIcon.Get(), view->Object().Position(), Vec3(1));
     UpdateView();
 }
 
-void HudBoosterItemMediator::OnAbilityCompleted(AbilityId ability) {
-    if (ability != _ability || !_isArmed) return;
-    _isArmed = false;
-    _inventoryManager->TrySpendBooster(_item, 1);
-    if (_flyingIcon) _flyingIcon->Object().SetActive(false);
+bool HudBoosterItemMediator::EnsureFlyingIcon() {
+    if (_flyingIcon) return true;
+    const shell::PrefabResultPtr prefab = _prefabManager->Get(SlotOf(_item).icon, true);
+    if (!prefab->Asset<Template>()) {
+        Console::Error("The booster {} has no item to fly: {}", EnumName(_item), prefab->Error());
+        return false;
+    }
+    SceneObject& icon = prefab->Instantiate(&Target()->Object());
+    icon.SetActive(false);
+    _flyingIcon = icon.GetComponentInChildren<engine::AbilityItemView>(Inactive::Include);
+    return static_cast<bool>(_flyingIcon);
+}
+
+void HudBoosterItemMediator::SelectAbilityClick() {
+    Zirur2Events& board = Zirur2Events::Instance();
+    // While a lesson runs, the booster that it has the player pick stays picked.
+    if ((board.IsAbilitySelect() && IsLessonRunning()) || !board.IsSevectAbilityValid()) return;
+    if (!EnsureFlyingIcon()) return;
+    board.SelectAbility(_flyingIcon.Get(), Target()->Object().Position(), Vec3(1));
+    if (board.IsAbilitySelect()) {
+        _bridge->SelectedAbility = _item;
+        _selected = true;
+        if (!IsLessonRunning() && !_faded) {
+            _fadeManager->Fade({_link});
+            _faded = true;
+        }
+    } else {
+        _bridge->SelectedAbility = economy::GeneralItemId::None;
+        _selected = false;
+        if (std::exchange(_faded, false)) _fadeManager->UnFade();
+    }
+}
+
+void HudBoosterItemMediator::CancelAbilitySelection(bool disableInZirur2) {
+    Zirur2Events& board = Zirur2Events::Instance();
+    if (_selected && disableInZirur2 && board.IsAbilitySelect() && _flyingIcon) {
+        board.SelectAbility(_flyingIcon.Get(), Target() ? Target()->Object().Position() : Vec3(0), Vec3(1));
+    }
+    const bool wasSelected = std::exchange(_selected, false);
+    if (std::exchange(_faded, false)) _fadeManager->UnFade();
+    if (wasSelected && _bridge->SelectedAbility == _item) _bridge->SelectedAbility = economy::GeneralItemId::None;
     UpdateView();
+}
+
+void HudBoosterItemMediator::LockedClick() {
+    if (_bridge->SelectedAbility != economy::GeneralItemId::None) return;
+    tutorials::HintData hint;
+    hint.type = tutorials::HintType::Bubble;
+    hint.messageKey = SlotOf(_item).lockedHint;
+    _hintManager->Notify(std::move(hint));
+}
+
+void HudBoosterItemMediator::OnAbilityStart(AbilityId ability) {
+    // The board uses the armed booster: the button and the bridge let go, the board already has.
+    if (ability != _ability || !_selected) return;
+    CancelAbilitySelection(false);
+    if (_flyingIcon) _flyingIcon->Object().SetActive(false);
 }
 
 void HudBoosterItemMediator::OnUnselected() {
-    if (!std::exchange(_isArmed, false)) return;
-    UpdateView();
+    if (_selected) CancelAbilitySelection(false);
+}
+
+void HudBoosterItemMediator::OnFinishGame() {
+    CancelAbilitySelection(true);
+    _isClickDisabled = true;
+}
+
+void HudBoosterItemMediator::OnBuyMoves() { _isClickDisabled = false; }
+
+void HudBoosterItemMediator::OnWindowOpenBlock() {
+    _isClickDisabled = true;
+    _windowsManager->CLOSE.Add(this, &HudBoosterItemMediator::UnblockClick);
+}
+
+void HudBoosterItemMediator::UnblockClick(ui::WindowId) {
+    if (_windowsManager->TotalOpened() >= 1) return;
+    _windowsManager->CLOSE.Remove(this, &HudBoosterItemMediator::UnblockClick);
+    _isClickDisabled = false;
 }
 
 // The HUD
@@ -318,6 +436,7 @@ void GameHUDMediator::Mediate() {
     // These follow the level even while a window covers the HUD: a restart or goals raised under the retry window
     // must still reach it.
     _zirur2Manager->OnLevelRestart.Add(this, &GameHUDMediator::OnRestart);
+    _bridge->OnBuyMoves.Add(this, &GameHUDMediator::OnBuyMoves);
     _gameStateFlowManager->OnStateChangedEvent.Add(this, &GameHUDMediator::OnGameFlowStateChangedCallback);
     Zirur2Events::Instance().OnUpdateLevelGoal.Add(this, &GameHUDMediator::UpdateGoals);
     Zirur2Events::Instance().OnEditCountMoves.Add(this, &GameHUDMediator::UpdateMovesCount);
@@ -325,13 +444,27 @@ void GameHUDMediator::Mediate() {
         _gameStateFlowManager->State() < GameFlowStates::Dispose) {
         BuildGoals();
     }
-    _adsManager->ShowBanner(false);
+    // The board makes room for a banner only on screens too short to keep it clear of the board otherwise.
+    engine::LetterBox::SetIsOrthographicSizeWithBanner(false);
+    if (!_adsFreeManager->IsEnableAdsFree()) {
+        ShowBanner(true);
+        const Vec2i screen = Screen::Size();
+        if (screen.x > 0 && static_cast<float>(screen.y) / static_cast<float>(screen.x) < 1.8f) {
+            engine::LetterBox::SetIsOrthographicSizeWithBanner(true);
+        }
+    }
+}
+
+void GameHUDMediator::ShowBanner(bool isShow) {
+    if (const Handle<GameHUDView> view = Target()) view->ShowBanner(isShow);
+    _adsManager->ShowBanner(isShow);
 }
 
 void GameHUDMediator::UnMediate() {
     HudMediator::UnMediate();
     UnsubscribeFromEvents();
     _zirur2Manager->OnLevelRestart.RemoveAll(this);
+    _bridge->OnBuyMoves.RemoveAll(this);
     _gameStateFlowManager->OnStateChangedEvent.RemoveAll(this);
     Zirur2Events::Instance().OnUpdateLevelGoal.RemoveAll(this);
     Zirur2Events::Instance().OnEditCountMoves.RemoveAll(this);
@@ -343,17 +476,17 @@ void GameHUDMediator::UnMediate() {
     if (_movesMediator) _movesMediator->UnMediate();
     if (_laMediator) _laMediator->UnMediate();
     _links->Unlink(ui::UILinkKey::GameHud_Targets);
-    _adsManager->ShowBanner(false);
+    ShowBanner(false);
 }
 
 void GameHUDMediator::Show() {
     SubscribeOnEvents();
-    _adsManager->ShowBanner(!_adsFreeManager->IsEnableAdsFree());
+    ShowBanner(!_adsFreeManager->IsEnableAdsFree());
 }
 
 void GameHUDMediator::Hide() {
     UnsubscribeFromEvents();
-    _adsManager->ShowBanner(false);
+    ShowBanner(false);
 }
 
 void GameHUDMediator::SubscribeOnEvents() {
@@ -399,6 +532,8 @@ void GameHUDMediator::BuildBoosterItems() {
         auto mediator = std::make_shared<HudBoosterItemMediator>(slot.item, slot.ability, slot.link);
         _injector->Inject(*mediator);
         mediator->IsBlocked = [this] { return !_clickAvailable || IsBoardBusy(); };
+        mediator->BuyClick = [this](GeneralItemId booster) { OnBoosterBuyClick(booster); };
+        mediator->OnBuyBoosterOpen.Add(this, &GameHUDMediator::BlockButtons);
         mediator->SetTarget(Handle<Component>(*item));
         mediator->Mediate();
         _boosterItemMediators.push_back(mediator);
@@ -502,7 +637,10 @@ bool GameHUDMediator::IsTutorialTold() const {
 }
 
 void GameHUDMediator::OnSettingsClick() {
-    if (!_clickAvailable || IsBoardBusy() || Zirur2Events::Instance().IsAbilitySelect() || !IsTutorialTold()) return;
+    if (!_clickAvailable || _bridge->Zirur2InterfaceDisabled() || IsBoardBusy() ||
+        Zirur2Events::Instance().IsAbilitySelect() || !IsTutorialTold()) {
+        return;
+    }
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
     _windowsManager->Open(ui::WindowId::LEVEL_SETTINGS);
 }
@@ -528,8 +666,28 @@ void GameHUDMediator::OnGameFlowStateChangedCallback(GameFlowStates state) {
     }
 }
 
+void GameHUDMediator::OnBoosterBuyClick(GeneralItemId item) {
+    if (!_clickAvailable || _bridge->SelectedAbility != GeneralItemId::None || _buyBoosterRouter->IsRunning()) return;
+    _buyBoosterRouter->BoosterToBuy = item;
+    _buyBoosterRouter->IsHideBankOnRewardDispatch = true;
+    _buyBoosterRouter->Navigate();
+}
+
+void GameHUDMediator::BlockButtons() {
+    for (const auto& booster : _boosterItemMediators) booster->OnWindowOpenBlock();
+}
+
 void GameHUDMediator::OpenQuitWindow() {
-    if (!_clickAvailable || IsBoardBusy() || _windowsManager->TotalOpened() >= 1 || !IsTutorialTold()) return;
+    const Zirur2Events& board = Zirur2Events::Instance();
+    if (!_gameStateManager->IsCurrent(game::GameState::Game) || _bridge->Zirur2InterfaceDisabled() ||
+        _bridge->SelectedAbility != GeneralItemId::None || !_clickAvailable || _windowsManager->BackDisabled ||
+        _buyBoosterRouter->IsRunning() || !_initialFlowManager->IsCompletedInitialFlowLevels()) {
+        return;
+    }
+    if (!IsTutorialTold() || !_bridge->GoalsShown() || board.IsPlayLevelAbility() || IsBoardBusy() ||
+        _windowsManager->TotalOpened() >= 1) {
+        return;
+    }
     _windowsManager->Open(_bridge->GameType() == Zirur2GameType::HillClimb ? ui::WindowId::HILL_CLIMB_LEVEL_QUIT
                                                                            : ui::WindowId::LEVEL_QUIT);
 }

@@ -2,6 +2,7 @@
 
 #include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/game/IGameStateFlowManager.hpp"
+#include "contracts/shell/AsyncSpritePtr.hpp"
 #include "contracts/ui/UILinkKey.hpp"
 #include "engine/host/LevelGoalInfo.hpp"
 #include "engine/powerups/AbilityService.hpp"
@@ -16,14 +17,22 @@ class ITimer;
 namespace hv::economy {
 class IAdsFreeManager;
 class IAdsManager;
+class IBuyBoosterRouter;
 class IInventoryManager;
 }  // namespace hv::economy
 namespace hv::game {
 class IGameManager;
+class IIconService;
+class IGameStateManager;
+class IInitialFlowManager;
 class IHVLocalizationManager;
 }  // namespace hv::game
 namespace hv::tutorials {
 class IGameTutorialManager;
+class IHintManager;
+}  // namespace hv::tutorials
+namespace hv::system {
+class IFadeManager;
 }
 namespace hv::ui {
 class ExitManager;
@@ -92,7 +101,13 @@ struct TargetElementDataVO {
     std::shared_ptr<engine::LevelGoalInfo> Goal;
     bool IsDone = false;
     int DisplayCount = 0;
+    /// In place of the goal's own picture: a drop element shows the souvenir of the level's city.
+    shell::AsyncSpritePtr Icon;
 };
+
+/// The souvenir that a drop-element goal of the chosen level shows; none for another goal, or without the service.
+shell::AsyncSpritePtr DropElementIcon(const engine::LevelGoalInfo& goal, const IZirur2Bridge& bridge,
+                                      game::IIconService* icons);
 
 class TargetElementMediator final : public ui::HudMediator<TargetElementView> {
 public:
@@ -100,10 +115,13 @@ public:
     engine::GoalInfo GoalInfo() const;
 
 private:
+    Inject<IZirur2Bridge> _bridge{this};
+    Inject<IInjector> _injector{this};
     TargetElementDataVO _goal;
 };
 
-/// A booster of the footer: the number the player owns, and a tap that arms it on the board.
+/// A booster of the footer. A tap arms it on the board and dims all else, a second tap disarms it; without one left it
+/// starts the purchase, and while the player has not reached it a tap tells how to.
 class HudBoosterItemMediator final : public ui::HudMediator<HudBoosterItemView> {
 public:
     HudBoosterItemMediator(economy::GeneralItemId item, engine::AbilityId ability, ui::UILinkKey link)
@@ -114,25 +132,51 @@ public:
     void UpdateView();
 
     economy::GeneralItemId Item() const { return _item; }
+    BoosterItemState State() const { return _boosterItemState; }
+    /// The player has reached the booster, or its lesson lends it on this level.
+    bool IsOpen() const;
+    /// A window opened: taps wait until every window has closed.
+    void OnWindowOpenBlock();
+
     /// Asked before a tap arms the booster.
     std::function<bool()> IsBlocked;
+    /// Starts the purchase of a booster that the player has none of.
+    std::function<void(economy::GeneralItemId)> BuyClick;
+    /// The purchase has been started.
+    OneListener<> OnBuyBoosterOpen;
 
 private:
+    BoosterItemState ComputeState() const;
     void OnClick();
-    void OnAbilityCompleted(engine::AbilityId ability);
+    void SelectAbilityClick();
+    void CancelAbilitySelection(bool disableInZirur2);
+    void LockedClick();
+    void OnAbilityStart(engine::AbilityId ability);
     void OnUnselected();
+    void OnFinishGame();
+    void OnBuyMoves();
+    void UnblockClick(ui::WindowId id);
+    /// A lesson that runs keeps the screen's dimming to itself: it has lit the cells that it asks for.
+    bool IsLessonRunning() const;
+    bool EnsureFlyingIcon();
 
     Inject<economy::IInventoryManager> _inventoryManager{this};
     Inject<game::ISoundManager> _soundManager{this};
     Inject<shell::IPrefabManager> _prefabManager{this};
     Inject<ui::UILinkStorageManager> _links{this};
     Inject<tutorials::IGameTutorialManager> _gameTutorialManager{this};
+    Inject<tutorials::IHintManager> _hintManager{this};
+    Inject<system::IFadeManager> _fadeManager{this};
+    Inject<ui::IWindowsManager> _windowsManager{this};
     Inject<IZirur2Bridge> _bridge{this};
     economy::GeneralItemId _item;
     engine::AbilityId _ability;
     ui::UILinkKey _link;
     Handle<engine::AbilityItemView> _flyingIcon;
-    bool _isArmed = false;
+    BoosterItemState _boosterItemState = BoosterItemState::Undefined;
+    bool _selected = false;
+    bool _isClickDisabled = false;
+    bool _faded = false;
 };
 
 class GameHUDMediator final : public ui::HudMediator<GameHUDView> {
@@ -167,6 +211,12 @@ private:
     void PlayMascot(std::string_view start, std::string_view loop);
     void OpenQuitWindow();
     bool IsBoardBusy() const;
+    void OnBoosterBuyClick(economy::GeneralItemId item);
+    void OnBuyMoves() { _clickAvailable = true; }
+    /// The banner, and the strip of the HUD that keeps its place free.
+    void ShowBanner(bool isShow);
+    /// A booster button has started a purchase: the four take no tap until its windows have closed.
+    void BlockButtons();
 
     Inject<game::IHVLocalizationManager> _localization{this};
     Inject<game::IGameStateFlowManager> _gameStateFlowManager{this};
@@ -183,6 +233,9 @@ private:
     Inject<IInjector> _injector{this};
     Inject<economy::IAdsManager> _adsManager{this};
     Inject<economy::IAdsFreeManager> _adsFreeManager{this};
+    Inject<economy::IBuyBoosterRouter> _buyBoosterRouter{this};
+    Inject<game::IGameStateManager> _gameStateManager{this};
+    Inject<game::IInitialFlowManager> _initialFlowManager{this};
 
     bool _clickAvailable = true;
     bool _isMascotWorried = false;

@@ -4,6 +4,7 @@
 #include "level/hud/LevelAbilityHud.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "shell/sprites/ImageOverride.hpp"
 
 namespace hv::level {
 
@@ -24,6 +25,19 @@ void MovesView::Describe(Fields<MovesView>& f) {
     f("animator", &MovesView::_animator);
     f("movesText", &MovesView::_movesText);
     f("movesCount", &MovesView::_movesCount);
+}
+
+void TargetElementView::SetIcon(const Sprite& sprite) {
+    if (auto* spinning = dynamic_cast<shell::ImageOverride*>(_icon.Get())) spinning->SetAsyncSprite(nullptr);
+    _icon->SetSprite(sprite);
+}
+
+void TargetElementView::SetIcon(const shell::AsyncSpritePtr& sprite) {
+    if (auto* spinning = dynamic_cast<shell::ImageOverride*>(_icon.Get())) {
+        spinning->SetAsyncSprite(sprite);
+    } else if (sprite && sprite->IsLoaded()) {
+        _icon->SetSprite(sprite->GetSprite());
+    }
 }
 
 void TargetElementView::SetDone(bool isDone) {
@@ -118,10 +132,17 @@ void HudBoosterItemView::OnDisable() {
     if (_button) _button->onClick.Remove(this, &HudBoosterItemView::Clicked);
 }
 
-void HudBoosterItemView::SetCount(int count) {
-    _count->SetText(std::to_string(count));
-    if (_badge) _badge->SetActive(count > 0);
-    if (_plus) _plus->SetActive(count <= 0);
+void HudBoosterItemView::SetState(BoosterItemState state) {
+    _state = state;
+    const auto show = [](const Handle<SceneObject>& object, bool on) {
+        if (object && object->ActiveSelf() != on) object->SetActive(on);
+    };
+    using enum BoosterItemState;
+    show(_locked, state == Closed);
+    show(_badge, state == NotSelected);
+    show(_plus, state == Empty);
+    show(_selected, state == Selected);
+    show(_endless, state == Unlimited);
 }
 
 void HudBoosterItemView::Describe(Fields<HudBoosterItemView>& f) {
@@ -131,6 +152,8 @@ void HudBoosterItemView::Describe(Fields<HudBoosterItemView>& f) {
     f("badge", &HudBoosterItemView::_badge);
     f("plus", &HudBoosterItemView::_plus);
     f("selected", &HudBoosterItemView::_selected);
+    f("endless", &HudBoosterItemView::_endless);
+    f("locked", &HudBoosterItemView::_locked);
 }
 
 void GameHeadPanelView::AddTargetElement(TargetElementView& view) {
@@ -178,11 +201,24 @@ void GameHUDView::OnDisable() {
     if (_skipButton) _skipButton->onClick.Remove(this, &GameHUDView::SkipClicked);
 }
 
+void GameHUDView::ShowBanner(bool isShow) {
+    if (!_bunnerLayout || _bannerShown == isShow) return;
+    _bannerShown = isShow;
+    _bunnerLayout->SetActive(isShow);
+    const RectTransform* strip = _bunnerLayout->FindRectTransform();
+    const float lift = (isShow ? 1.f : -1.f) * (strip ? strip->Size().y : 0.f);
+    for (SceneObject* above : {&_footer->Object(), _skipButton ? &_skipButton->Object() : nullptr}) {
+        if (RectTransform* rect = above ? above->FindRectTransform() : nullptr)
+            rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(0, lift));
+    }
+}
+
 void GameHUDView::Describe(Fields<GameHUDView>& f) {
     f("head", &GameHUDView::_head).Required();
     f("footer", &GameHUDView::_footer).Required();
     f("iphoneX", &GameHUDView::_iphoneX);
     f("skipButton", &GameHUDView::_skipButton);
+    f("bunnerLayout", &GameHUDView::_bunnerLayout);
 }
 
 }  // namespace hv::level

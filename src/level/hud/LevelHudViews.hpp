@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contracts/level/LevelWindowData.hpp"
+#include "contracts/shell/AsyncSpritePtr.hpp"
 #include "framework/events/OneListener.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -39,7 +41,9 @@ private:
 /// One goal of the head panel: what to collect, how many are left, and a tick once it is done.
 class TargetElementView final : public Component {
 public:
-    void SetIcon(const Sprite& sprite) { _icon->SetSprite(sprite); }
+    void SetIcon(const Sprite& sprite);
+    /// Spins until the picture has loaded.
+    void SetIcon(const shell::AsyncSpritePtr& sprite);
     void SetCount(int count) { _count->SetText(std::to_string(count)); }
     void SetDone(bool isDone);
     std::string Count() const { return _count->GetText(); }
@@ -100,7 +104,8 @@ private:
     Handle<BezierBehaviour> _bezier;
 };
 
-/// A booster of the footer, with the number the player owns.
+/// A booster of the footer: the number the player owns, a plus when there is none, a tick while it is armed, an
+/// endless mark while it costs nothing and a lock until the player has reached it.
 class HudBoosterItemView final : public Component {
 public:
     void OnEnable() override;
@@ -109,11 +114,12 @@ public:
     void SetIcon(const Sprite& sprite) { _icon->SetSprite(sprite); }
     /// What a tutorial points at and waits on.
     Button& ClickButton() const { return *_button; }
-    void SetCount(int count);
+    void SetCount(int count) { _count->SetText(std::to_string(count)); }
     std::string Count() const { return _count->GetText(); }
-    void SetSelected(bool on) {
-        if (_selected) _selected->SetActive(on);
-    }
+    /// Shows the face of the state: its count, plus, tick, endless mark or lock.
+    void SetState(BoosterItemState state);
+    BoosterItemState State() const { return _state; }
+    bool IsSelected() const { return _selected && _selected->ActiveSelf(); }
 
     OneListener<> OnClick;
 
@@ -128,6 +134,9 @@ private:
     Handle<SceneObject> _badge;
     Handle<SceneObject> _plus;
     Handle<SceneObject> _selected;
+    Handle<SceneObject> _endless;
+    Handle<SceneObject> _locked;
+    BoosterItemState _state = BoosterItemState::Undefined;
 };
 
 class GameHeadPanelView final : public Component {
@@ -180,6 +189,9 @@ public:
     void SetSkipVisible(bool on) {
         if (_skipButton) _skipButton->Object().SetActive(on);
     }
+    /// Shows the strip that keeps the banner's height free at the bottom, and stands the footer on it.
+    void ShowBanner(bool isShow);
+    bool IsBannerShown() const { return _bannerShown; }
 
     Handle<GameHeadPanelView> _head;
     Handle<GameFooterPanelView> _footer;
@@ -194,6 +206,8 @@ private:
 
     Handle<SceneObject> _iphoneX;
     Handle<Button> _skipButton;
+    Handle<SceneObject> _bunnerLayout;
+    bool _bannerShown = false;
 };
 
 }  // namespace hv::level

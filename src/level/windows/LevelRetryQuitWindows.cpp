@@ -9,6 +9,7 @@
 #include "contracts/game/GameState.hpp"
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/game/IIconService.hpp"
 #include "contracts/game/IInitialFlowManager.hpp"
 #include "contracts/game/ILoadingManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
@@ -40,10 +41,10 @@ int CountLeft(const engine::LevelGoalInfo& goal) { return goal.CountGoal; }
 int CountAsked(const engine::LevelGoalInfo& goal) { return goal.TargetGoal; }
 
 std::shared_ptr<LevelTargetsVO> HeadRecord(const IZirur2Bridge& bridge, const events::IRoyalRushManager& royalRush,
-                                           int (*count)(const engine::LevelGoalInfo&)) {
+                                           int (*count)(const engine::LevelGoalInfo&), IInjector& injector) {
     auto targets = std::make_shared<LevelTargetsVO>();
     targets->Level = ShownLevelNumber(bridge, royalRush);
-    targets->Targets = MakeTargets(bridge, true, count);
+    targets->Targets = MakeTargets(bridge, true, count, injector.Get<game::IIconService>());
     return targets;
 }
 
@@ -111,7 +112,7 @@ void LevelRetryWindowMediator::Mediate() {
     _isConnected = true;
 
     _levelTargetsMediator = MediatePart<LevelTargetsMediator>(
-        *_injector, *view->Head(), HeadRecord(*_zirur2Bridge, *_royalRushManager, CountAsked));
+        *_injector, *view->Head(), HeadRecord(*_zirur2Bridge, *_royalRushManager, CountAsked, *_injector));
     if (_windowsManager->PreviousPopupId() == WindowId::NO_MORE_MOVES && !_livesManager->IsUnlimitedLives()) {
         view->Head()->PlayDecreaseLifeAnimation();
     }
@@ -177,7 +178,7 @@ void LevelRetryWindowMediator::OnLoadingShown() {
 
 void LevelRetryWindowMediator::BoosterBuyClick(economy::GeneralItemId item) {
     if (!_router || _router->IsRunning()) return;
-    _router->SetRootWindow(WindowId::LEVEL_RETRY);
+    _router->SetRootWindow(WindowId::LEVEL_RETRY, Data());
     _router->BoosterToBuy = item;
     _router->Navigate();
 }
@@ -231,7 +232,7 @@ void LevelQuitWindowMediator::Mediate() {
     _hintManager->HideNotification();
     const auto& view = Target();
     _levelTargetsMediator = MediatePart<LevelTargetsMediator>(
-        *_injector, *view->Head(), HeadRecord(*_zirur2Bridge, *_royalRushManager, CountLeft));
+        *_injector, *view->Head(), HeadRecord(*_zirur2Bridge, *_royalRushManager, CountLeft, *_injector));
     UpdateHead();
     FillProgressEvents();
     if (_characterManager) {

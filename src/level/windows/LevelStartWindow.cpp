@@ -6,6 +6,7 @@
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/economy/MoreLivesWindowData.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
+#include "contracts/game/IIconService.hpp"
 #include "contracts/game/IInitialFlowManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
@@ -124,8 +125,9 @@ void LevelStartWindowMediator::Mediate() {
 
     auto targets = std::make_shared<LevelTargetsVO>();
     targets->Level = ShownLevelNumber(*_zirur2Bridge, *_royalRushManager);
-    targets->Targets =
-        MakeTargets(*_zirur2Bridge, false, [](const engine::LevelGoalInfo& goal) { return goal.TargetGoal; });
+    targets->Targets = MakeTargets(
+        *_zirur2Bridge, false, [](const engine::LevelGoalInfo& goal) { return goal.TargetGoal; },
+        _injector->Get<game::IIconService>());
     _levelTargetsMediator = MediatePart<LevelTargetsMediator>(*_injector, *view->Head(), targets);
     UpdateHead();
 
@@ -196,7 +198,7 @@ void LevelStartWindowMediator::BoosterBuyClick(economy::GeneralItemId item) {
     if (!_router || _router->IsRunning()) return;
     _soundManager->Play(game::AudioNames::TapButtonSound, 1.0f, false);
     IsBankRouted() = true;
-    _router->SetRootWindow(WindowId::LEVEL_START);
+    _router->SetRootWindow(WindowId::LEVEL_START, Data());
     _router->BoosterToBuy = item;
     _router->Navigate();
 }

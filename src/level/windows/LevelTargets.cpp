@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/game/IIconService.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "framework/time/ITimer.hpp"
 #include "level/windows/LevelWindowSamples.hpp"
@@ -26,19 +27,25 @@ void Show(const Handle<SceneObject>& object, bool active) {
 }  // namespace
 
 std::vector<TargetElementDataVO> MakeTargets(const IZirur2Bridge& bridge, bool withDone,
-                                             int (*count)(const engine::LevelGoalInfo&)) {
+                                             int (*count)(const engine::LevelGoalInfo&), game::IIconService* icons) {
     std::vector<TargetElementDataVO> targets;
     for (const auto& goal : bridge.GoalsLevel()) {
         if (!goal) continue;
-        targets.push_back(
-            {.Goal = goal, .IsDone = withDone && bridge.IsGoalCompleted(*goal), .DisplayCount = count(*goal)});
+        targets.push_back({.Goal = goal,
+                           .IsDone = withDone && bridge.IsGoalCompleted(*goal),
+                           .DisplayCount = count(*goal),
+                           .Icon = DropElementIcon(*goal, bridge, icons)});
     }
     return targets;
 }
 
 void ShowTarget(TargetElementView& view, const TargetElementDataVO& data) {
     if (!data.Goal) return;
-    view.SetIcon(data.Goal->SpriteGoal);
+    if (data.Icon) {
+        view.SetIcon(data.Icon);
+    } else {
+        view.SetIcon(data.Goal->SpriteGoal);
+    }
     view.SetCount(data.DisplayCount);
     view.SetDone(data.IsDone);
 }
@@ -118,8 +125,9 @@ void LevelGoalWindowMediator::Mediate() {
 
 void LevelGoalWindowMediator::OnTargetLoaded(shell::PrefabResult& prefab) {
     if (prefab.IsError() || !Target()) return;
-    for (const auto& target :
-         MakeTargets(*_zirur2Bridge, false, [](const engine::LevelGoalInfo& goal) { return goal.TargetGoal; })) {
+    for (const auto& target : MakeTargets(
+             *_zirur2Bridge, false, [](const engine::LevelGoalInfo& goal) { return goal.TargetGoal; },
+             _injector->Get<game::IIconService>())) {
         SceneObject& element = prefab.Instantiate(Target()->TargetsContainer().Get());
         element.SetAsLastSibling();
         _goals.emplace_back(element);

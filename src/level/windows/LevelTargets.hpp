@@ -17,7 +17,8 @@ class Text;
 }  // namespace hv
 namespace hv::game {
 class IHVLocalizationManager;
-}
+class IIconService;
+}  // namespace hv::game
 namespace hv::shell {
 class IPrefabManager;
 class PrefabResult;
@@ -34,9 +35,11 @@ struct LevelTargetsVO : BaseDataVO {
     std::vector<TargetElementDataVO> Targets;
 };
 
-/// The goal records of the chosen level, each showing `count` of it.
+/// The goal records of the chosen level, each showing `count` of it; with the icon service, drop elements show the
+/// city's souvenir.
 std::vector<TargetElementDataVO> MakeTargets(const IZirur2Bridge& bridge, bool withDone,
-                                             int (*count)(const engine::LevelGoalInfo&));
+                                             int (*count)(const engine::LevelGoalInfo&),
+                                             game::IIconService* icons = nullptr);
 /// Puts one goal on its element.
 void ShowTarget(TargetElementView& view, const TargetElementDataVO& data);
 
@@ -121,6 +124,7 @@ private:
     Inject<IZirur2Bridge> _zirur2Bridge{this};
     Inject<ITimer> _timer{this};
     Inject<shell::IPrefabManager> _prefabManager{this};
+    Inject<IInjector> _injector{this};
     std::vector<Handle<SceneObject>> _goals;
     float _startTime = 0;
 };

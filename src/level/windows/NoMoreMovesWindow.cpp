@@ -11,6 +11,7 @@
 #include "contracts/events/IHillClimbLivesManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
+#include "contracts/game/IIconService.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/ILivesManager.hpp"
@@ -137,8 +138,9 @@ void NoMoreMovesWindowMediator::Mediate() {
     } else {
         targets->Level = ShownLevelNumber(*_zirur2Bridge, *_royalRushManager);
     }
-    targets->Targets =
-        MakeTargets(*_zirur2Bridge, true, [](const engine::LevelGoalInfo& goal) { return goal.CountGoal; });
+    targets->Targets = MakeTargets(
+        *_zirur2Bridge, true, [](const engine::LevelGoalInfo& goal) { return goal.CountGoal; },
+        _injector->Get<game::IIconService>());
     _levelTargetsMediator = MediatePart<LevelTargetsMediator>(*_injector, *view->Head(), targets);
     UpdateHead();
 
@@ -273,7 +275,7 @@ void NoMoreMovesWindowMediator::OnBuyClick() {
     if (_isLeaving || Warning().IsFinishing() || !_movesRouter || _movesRouter->IsRunning()) return;
     // The router pays with coins, or through the bank, and leaves this window closed once the moves are bought.
     _movesRouter->AdsForExtraMovesAvailable = _adsManager->IsPlacementAvailable(RelevantPlacementId());
-    _movesRouter->SetRootWindow(WindowId::NO_MORE_MOVES);
+    _movesRouter->SetRootWindow(WindowId::NO_MORE_MOVES, Data());
     _movesRouter->Navigate();
 }
 

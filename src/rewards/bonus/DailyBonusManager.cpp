@@ -33,6 +33,17 @@ void DailyBonusManager::EarlyInit() {
     _config =
         _localDataManager->GetConfigOverridenByCDN<DailyBonusConfig>(persistence::LocalPathConstants::DAILY_BONUS);
     if (!_config) DebugLogger::LogError("DailyBonus could not be read; the daily bonus is off", LogTags::DailyBonus);
+    // A cycle must name each of its days once, or a day would open that pays nothing.
+    if (_config) {
+        const int length = static_cast<int>(_config->DailyBonuses.size());
+        for (int day = 1; day <= length; ++day) {
+            if (std::ranges::count(_config->DailyBonuses, day, &DailyBonus::Day) == 1) continue;
+            DebugLogger::LogError(fmt::format("DailyBonus names day {} not once; the daily bonus is off", day),
+                                  LogTags::DailyBonus);
+            _config.reset();
+            break;
+        }
+    }
     OnEarlyInitEvent.Invoke(*this);
 }
 

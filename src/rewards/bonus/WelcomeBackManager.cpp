@@ -16,8 +16,9 @@ namespace hv::rewards {
 
 struct WelcomeBackSaveDTO {
     int PendingRewardID = -1;
+    bool HasPendingReward = false;  // Written with the record, never set.
 };
-HV_RECORD(WelcomeBackSaveDTO, (), (PendingRewardID))
+HV_RECORD(WelcomeBackSaveDTO, (), (PendingRewardID, HasPendingReward))
 
 void WelcomeBackManager::EarlyInit() {
     Config =

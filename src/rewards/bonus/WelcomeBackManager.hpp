@@ -42,7 +42,8 @@ class WelcomeBackManager final : public IWelcomeBackManager {
 public:
     static constexpr char WelcomeBackPendingRewardID[] = "WELCOME_BACK_PENDING_REWARD_ID";
 
-    bool HasPendingReward() const override { return PendingRewardID >= 0; }
+    /// A pending id that names no gift of the loaded file is nothing to offer.
+    bool HasPendingReward() const override { return PendingRewardID >= 0 && PendingRewardItems().has_value(); }
     std::optional<std::vector<persistence::RewardItem>> PendingRewardItems() const override;
     void CollectReward() override;
 

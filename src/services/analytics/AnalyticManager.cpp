@@ -4,8 +4,10 @@
 
 #include "contracts/clans/IClanManager.hpp"
 #include "contracts/economy/IPromoPackManager.hpp"
+#include "contracts/economy/Routers.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/level/ILastLevelResultManager.hpp"
+#include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/IAFAnalyticManager.hpp"
 #include "contracts/services/IBOAnalyticManager.hpp"
 #include "contracts/services/IBankAnalyticsManager.hpp"
@@ -16,6 +18,7 @@
 #include "contracts/services/IZentrovaAnalyticManager.hpp"
 #include "contracts/services/IZirur2AnalyticsManager.hpp"
 #include "contracts/shell/IApplication.hpp"
+#include "contracts/system/IConfirmationWindowService.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "platform/device/Advertising.hpp"
@@ -104,7 +107,24 @@ void AnalyticManager::OnFocusChange(bool hasFocus) {
     _attribution->EndSession();
 }
 
-void AnalyticManager::OnWindowOpen(ui::WindowId windowId, const ui::WindowDataPtr&) {
+namespace {
+
+/// What a confirmation reports as the window opened; waiting and questions report nothing.
+std::string ConfirmationLocation(system::ConfirmationWindowType type) {
+    using enum system::ConfirmationWindowType;
+    switch (type) {
+        case NoInternetConnection: return "NO_INTERNET";
+        case Success: return "SUCCESSFUL_PURCHASE";
+        case Failed: return "FAILED_PURCHASE";
+        case ForceUpdate: return "FORCE_UPDATE";
+        case ForceUpdateReward: return "FORCE_UPDATE_REWARD";
+        default: return {};
+    }
+}
+
+}  // namespace
+
+void AnalyticManager::OnWindowOpen(ui::WindowId windowId, const ui::WindowDataPtr& data) {
     using enum ui::WindowId;
     if (!IsEnabled) return;
     switch (windowId) {
@@ -131,6 +151,21 @@ void AnalyticManager::OnWindowOpen(ui::WindowId windowId, const ui::WindowDataPt
             if (const auto pack = _promoPackManager->Pack()) _backOffice->WindowOpen(pack->Title, "");
             return;
         case DAILY_BONUS_EVENT: return _backOffice->WindowOpen(std::string(EnumName(Locations::DailyRewardBonus)), "");
+        // These three report what their data says; without the expected data they report nothing.
+        case CONFIRMATION:
+            if (const auto* confirmation = dynamic_cast<const system::ConfirmationWindowData*>(data.get())) {
+                if (std::string location = ConfirmationLocation(confirmation->WindowType); !location.empty())
+                    _backOffice->WindowOpen(location, "");
+            }
+            return;
+        case POSTCARD_DETAILS:
+            if (const auto* postcard = dynamic_cast<const rewards::PostcardDetailsWindowData*>(data.get()))
+                _backOffice->WindowOpen("POSTCARD_DETAILS", postcard->Meta.Id);
+            return;
+        case BANK_PURCHASE_COMPLETE:
+            if (const auto* purchase = dynamic_cast<const economy::BankPurchaseCompleteWindowData*>(data.get()))
+                _backOffice->WindowOpen(purchase->IsSuccessful ? "SUCCESSFUL_PURCHASE" : "FAILED_PURCHASE", "");
+            return;
         default: return;
     }
 }

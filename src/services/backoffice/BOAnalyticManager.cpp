@@ -3,6 +3,7 @@
 #include "contracts/economy/BoosterModel.hpp"
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/economy/IKestruneBankManager.hpp"
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
 #include "contracts/economy/IOneTimeOfferManager.hpp"
 #include "contracts/events/ICrownRushManager.hpp"
@@ -27,9 +28,11 @@
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/IZirur2AnalyticsManager.hpp"
 #include "engine/host/Zirur2Events.hpp"
+#include "framework/log/DebugLogger.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/PerRun.hpp"
+#include "platform/device/Device.hpp"
 #include "services/backoffice/BackOfficeParamsWrapper.hpp"
 
 namespace hv::services {
@@ -136,16 +139,25 @@ const map::IDynamicDifficultyAdjustmentsManager* BOAnalyticManager::Difficulty()
 bool BOAnalyticManager::IsGameState() const { return _gameStateManager->IsCurrent(game::GameState::Game); }
 
 void BOAnalyticManager::RealPayment(const PaymentInfo& payment) {
+    const auto product = _bankManager ? _bankManager->GetProduct(payment.purchaseName) : std::nullopt;
+    if (!product) {
+        DebugLogger::Log("Cannot get product by id " + payment.purchaseName, LogTags::Analytics, LogColor::Black);
+        return;
+    }
+    // The back office knows a product by its id in the store that sold it.
+    const std::string storeProductId = AppInfo::Platform() == RuntimePlatform::IPhonePlayer ? product->AppStoreId
+                                       : AppInfo::Platform() == RuntimePlatform::Android    ? product->GPlayId
+                                                                                            : product->Id;
     if (_backOffice) {
-        _backOffice->Purchase(payment.purchasePrice, payment.currencyISOCode, payment.purchaseName, payment.paymentId,
-                              "", "");
+        _backOffice->Purchase(payment.purchasePrice, payment.currencyISOCode, storeProductId, payment.paymentId, "",
+                              "");
     }
     auto params = Common();
     params.AddVisibleLevel(*_playerManager)
         .AddPurchaseSequenceNumber(*_bankAnalyticsManager)
         .AddCrownAvailability(*_crownRushManager)
         .AddCrownLevel(*_crownRushManager)
-        .AddPurchaseBundle(payment.purchaseName)
+        .AddPurchaseBundle(storeProductId)
         .AddMap(*_hillClimbManager)
         .AddHillClimbData(*_hillClimbManager)
         .AddLocation(payment.location, *_zirur2AnalyticsManager)
@@ -310,13 +322,10 @@ backoffice::LevelAttemptInfo BOAnalyticManager::GenerateParamsForLevelAttempt() 
     info.Crown = crownCounts ? _crownRushManager->PreviousLevel() : 0;
     info.IsDepositorClient = _bankAnalyticsManager->PurchaseSequenceNumber() > 0;
     info.EventsAvailable[1] = result.ColorConditionNumber;
-    if (counters.FileChangeData) {
-        info.LevelVer = counters.FileChangeData->Version;
-        info.LevelVerDate = counters.FileChangeData->Date.Date();
-    } else {
-        info.LevelVer = 1;
-        info.LevelVerDate = DefaultLevelVerDate;
-    }
+    info.LevelVer = counters.FileChangeData ? counters.FileChangeData->Version : 1;
+    // A record read from a level file without a date has the zero date, which would go out as garbage seconds.
+    const bool dated = counters.FileChangeData && counters.FileChangeData->Date != DateTime{};
+    info.LevelVerDate = dated ? counters.FileChangeData->Date.Date() : DefaultLevelVerDate;
     const auto* difficulty = Difficulty();
     info.EventsAvailable[0] = (difficulty ? difficulty->GetConfigIndex(_zirur2Bridge->Zirur2SelectedIndex()) : 0) + 1;
     info.EventsAvailable[2] = _topTeamManager->EventActiveForAnalytics();

@@ -11,6 +11,7 @@
 namespace hv::economy {
 class IAdsManager;
 class IInventoryManager;
+class IKestruneBankManager;
 class IKestruneMultiOfferManager;
 class IOneTimeOfferManager;
 }  // namespace hv::economy
@@ -163,6 +164,7 @@ private:
     Inject<map::ILivesManager> _livesManager{this};
     Inject<level::IZirur2Bridge> _zirur2Bridge{this};
     Inject<IBankAnalyticsManager> _bankAnalyticsManager{this};
+    Inject<economy::IKestruneBankManager> _bankManager{this};
     Inject<persistence::ICDNManager> _cdnManager{this};
     Inject<map::IMapProgressManager> _mapManager{this};
     Inject<map::IDynamicDifficultyAdjustmentsManager> _dynamicDifficultyAdjustmentsManager{this};

@@ -279,7 +279,11 @@ BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddDynamicDifficultyAnalyticsD
 
 BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddLevelVer(IZirur2AnalyticsManager& counters) {
     auto& record = counters.Counters.FileChangeData;
-    if (!record) record = engine::FileChangeData{.Version = 1, .Date = TimeHelper::Now()};
+    // Level files may carry a version without a date; such a record is dated today, as a missing one is.
+    if (!record)
+        record = engine::FileChangeData{.Version = 1, .Date = TimeHelper::Now()};
+    else if (record->Date == DateTime{})
+        record->Date = TimeHelper::Now();
     AddParam("LevelVer", record->Version);
     return AddParam("LevelVerDate", DateOptions::ConvertToIntTimestamp(record->Date.Date()));
 }

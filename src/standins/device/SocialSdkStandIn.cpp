@@ -104,6 +104,9 @@ GraphResult SocialSdkStandIn::Answer(const std::string& path) const {
         if (path.starts_with(prefix)) return {.error = error};
     }
     if (!_loggedIn) return {.error = "No user is logged in"};
+    for (const auto& [prefix, raw] : _raw) {
+        if (path.starts_with(prefix)) return {.rawResult = raw};
+    }
     if (const std::optional<int64_t> owner = PictureOwner(path))
         return {.texture = Picture(*owner), .textureWidth = PictureSide, .textureHeight = PictureSide};
     if (path.starts_with("/me/friends")) {

@@ -39,6 +39,8 @@ public:
     void SetLoginOutcome(LoginOutcome outcome) { _loginOutcome = outcome; }
     /// Answers of a path that begins with this text fail with that error.
     void FailPath(const std::string& prefix, const std::string& error) { _failures[prefix] = error; }
+    /// Answers of a path that begins with this text carry that text as they stand, as a broken server's would.
+    void AnswerPath(const std::string& prefix, const std::string& rawResult) { _raw[prefix] = rawResult; }
     /// Graph answers wait until they are released, in whatever order a test wants.
     void HoldGraphAnswers(bool hold) { _hold = hold; }
     /// The paths of the held answers, in the order asked.
@@ -56,6 +58,7 @@ private:
     bool _loggedIn = false;
     std::optional<LoginOutcome> _loginOutcome;
     std::map<std::string, std::string> _failures;
+    std::map<std::string, std::string> _raw;
     bool _hold = false;
     std::vector<std::pair<std::string, Delegate<void(const GraphResult&)>>> _held;
     std::string _graphVersion;

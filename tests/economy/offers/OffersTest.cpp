@@ -240,23 +240,40 @@ TEST_F(Offers, ARestoreKeepsWhatWasBought) {
     EXPECT_EQ(offer->GetPackType(""), MultiOfferItemState::Done);
     EXPECT_EQ(offer->GetPackType("multioffer1"), MultiOfferItemState::Buy);
     EXPECT_EQ(offer->MaxDiscount(), 60);
+
+    offer->ApplySaveDTO({});
+    EXPECT_FALSE(offer->IsActive()) << "a local save without the offer's record starts it afresh";
+    EXPECT_EQ(offer->CurrentProgress(), 0);
 }
 
 TEST_F(Offers, TheOldPriceIsFramedAsTheStoreWritesIt) {
-    EXPECT_EQ(KestruneMultiOfferManager::FormatPrice(9.98f, "$4.99"), "$ 9.98");
-    EXPECT_EQ(KestruneMultiOfferManager::FormatPrice(1234.5f, "4,99 €"), "1.234,50  €");
-    EXPECT_EQ(KestruneMultiOfferManager::FormatPrice(9.98f, ""), "--");
-    EXPECT_EQ(KestruneMultiOfferManager::FormatPrice(1234.5f, "CHF 4.99"), "1,234.50 CHF ");
+    // One space between the figure and the currency, whichever space and side the store's own text used.
+    const struct {
+        float value;
+        std::string_view store, shown;
+    } cases[] = {
+        {9.98f, "$4.99", "$ 9.98"},             // en-US
+        {1234.5f, "4,99 €", "1.234,50 €"},      // de-DE
+        {9.98f, "4,99\u00a0€", "9,98 €"},       // fr-FR, a no-break space
+        {9.98f, "4,99\u202f€", "9,98 €"},       // a narrow no-break space
+        {9.98f, "£4.99", "9.98 £"},             // en-GB
+        {9.98f, "4,99 zł", "9,98 zł"},          // pl-PL
+        {1234.5f, "CHF 4.99", "1,234.50 CHF"},  // de-CH
+        {9.98f, "", "--"},
+    };
+    for (const auto& [value, store, shown] : cases) {
+        EXPECT_EQ(KestruneMultiOfferManager::FormatPrice(value, std::string(store)), shown) << store;
+    }
 
     offer->ApplyServerSaveDTO(persistence::MultiOffersDTO{TimeHelper::UtcTimestamp() + 60, 0, 0, 0, 0, 1}, true);
-    EXPECT_EQ(offer->GetDataPrice("multioffer0")->Price, "9,98  €") << "4.99 at half price";
-    EXPECT_EQ(offer->GetDataPrice("multioffer0")->SpecialPrice, "4,99  €");
+    EXPECT_EQ(offer->GetDataPrice("multioffer0")->Price, "9,98 €") << "4.99 at half price";
+    EXPECT_EQ(offer->GetDataPrice("multioffer0")->SpecialPrice, "4,99 €");
     EXPECT_FALSE(offer->GetDataPrice("unknown"));
 
     localData.files[persistence::LocalPathConstants::MULTI_OFFER] = R"({"Packs": [{"ID": 0, "TimerInSeconds": 60,
         "MaxPaymentRangeValue": 9, "Items": [{"Id": "multioffer0", "Type": "Discount", "DiscountFor": "100"}]}]})";
     offer->EarlyInit();
-    EXPECT_EQ(offer->GetDataPrice("multioffer0")->Price, "4,99  €") << "a whole discount has no old price";
+    EXPECT_EQ(offer->GetDataPrice("multioffer0")->Price, "4,99 €") << "a whole discount has no old price";
 }
 
 TEST_F(Offers, TheOneTimeOfferFollowsTheHighestPurchase) {
