@@ -105,8 +105,9 @@ TEST_F(InitializationSteps, TwoRecordsOfOneEpisodeBecomeOneBeforeTheMap) {
 
 TEST_F(InitializationSteps, APostcardLeftFarBehindOpensByItsPointsLevelOnTheWholeMap) {
     Run(8);  // Paris's info point opens at its level 2, which is level 22 of the map.
-    postcards.meta = {{.Id = "C1", .EpisodeId = "Amsterdam", .Postcards = {{.Id = "P1", .InfoPointId = "Amsterdam_info5"}}},
-                      {.Id = "C2", .EpisodeId = "Paris", .Postcards = {{.Id = "P2", .InfoPointId = "Paris_info2"}}}};
+    postcards.meta = {
+        {.Id = "C1", .EpisodeId = "Amsterdam", .Postcards = {{.Id = "P1", .InfoPointId = "Amsterdam_info5"}}},
+        {.Id = "C2", .EpisodeId = "Paris", .Postcards = {{.Id = "P2", .InfoPointId = "Paris_info2"}}}};
     postcards.progress = {{.Id = "C1", .Postcards = {{.Id = "P1"}}}, {.Id = "C2", .Postcards = {{.Id = "P2"}}}};
 
     player.level = 21;  // The visible level 22: far past Amsterdam's point, not yet three past Paris's.
