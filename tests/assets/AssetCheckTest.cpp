@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include "platform/storage/Files.hpp"
 #include "platform/storage/Resources.hpp"
 #include "tests/support/platform/TestRun.hpp"
 #include "tools/check/AssetCheck.hpp"
@@ -10,6 +14,8 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 TEST(AssetCheck, NamesFileAndFieldOfWhatIsMissing) {
     const struct {
@@ -48,6 +54,86 @@ TEST(AssetCheck, ATranslationFillsInWhatEnglishFillsInAndNoMore) {
     EXPECT_THAT(FindAssetFaults("de/Faulty/"),
                 ElementsAre(AllOf(HasSubstr("de/Faulty/a"), HasSubstr("LEVEL"), HasSubstr("{0}")),
                             AllOf(HasSubstr("GIFT"), HasSubstr("{0}, {0}")), HasSubstr("BYE is not an English text")));
+}
+
+TEST(AssetCheck, AnOverlayTranslationFillsInWhatEnglishFillsIn) {
+    const test::TestRun run;
+    Resources::Put(ResourceKind::Config, "Localization/localization_asset_en",
+                   R"({"entries": [{"key": "Error", "value": "Error {0}"}]})");
+    Resources::Put(ResourceKind::Config, "Localization/localization_asset_de",
+                   R"({"entries": [{"key": "Error", "value": "Fehler"}, {"key": "Bye", "value": "Tschüs"}]})");
+    EXPECT_THAT(FindAssetFaults("Localization/localization_asset_de"),
+                ElementsAre(HasSubstr("Bye is not an English text"), AllOf(HasSubstr("Error"), HasSubstr("{0}"))));
+}
+
+/// Every language of the game has the texts "Faulty/TXT_BOTH" and "Faulty/TXT_SHOWN", Japanese lacks "TXT_WON", and
+/// only English has "TXT_GONE" and the fact. The overlay's English has "Both" and its German lacks it.
+class MissingTexts : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* language : {"en", "de", "ru", "fr", "it", "es", "zh-CN", "zh-TW", "ko", "ja"}) {
+            const std::string won = language == std::string("ja") ? "" : R"(, "TXT_WON": "Won")";
+            Resources::Put(ResourceKind::Text, fmt::format("{}/Faulty/texts", language),
+                           fmt::format(R"({{"TXT_BOTH": "Both", "TXT_SHOWN": "Shown", "TXT_EMPTY": ""{}}})", won));
+        }
+        Resources::Put(ResourceKind::Text, "en/Faulty/english", R"({"TXT_GONE": "Gone", "TXT_EMPTY": "Empty"})");
+        Resources::Put(ResourceKind::Text, "en/InfoPoints/faulty", R"({"FACT_FAULTY": "A fact"})");
+        Resources::Put(ResourceKind::Config, "Localization/localization_asset_en",
+                       R"({"entries": [{"key": "Both", "value": "Both"}]})");
+        Resources::Put(ResourceKind::Config, "Localization/localization_asset_de", R"({"entries": []})");
+        files::Write(sources / "ui/Window.cpp", R"(
+void Window::UpdateLocales() {
+    SetTitle(Localize("TXT_BOTH", LocalesCategory::Faulty));
+    SetBody(Localize(mark == '"' ? "TXT_WON" : "TXT_GONE", game::LocalesCategory::Faulty));
+    SetFact(_texts->Localize("FACT_FAULTY", LocalesCategory::InfoPoints));
+    SetNote(Localize(fmt::format("TXT_{}", id), LocalesCategory::Faulty));
+    SetLabel(Localize("TXT_NONE"));
+    SetEmpty(Localize("TXT_EMPTY", LocalesCategory::Faulty));
+}
+)");
+    }
+    void TearDown() override { std::filesystem::remove_all(sources.parent_path()); }
+
+    const test::TestRun run;
+    const std::filesystem::path sources =
+        std::filesystem::temp_directory_path() / fmt::format("halvane-texts-{}", ::getpid()) / "src";
+};
+
+TEST_F(MissingTexts, NamesEachLookupOfCodeAndTheLanguagesThatLackIt) {
+    EXPECT_THAT(FindMissingTexts(sources, "faulty/"),
+                UnorderedElementsAre(
+                    AllOf(HasSubstr("ui/Window.cpp:4"), HasSubstr("Faulty text TXT_WON is missing in ja")),
+                    AllOf(HasSubstr("ui/Window.cpp:4"), HasSubstr("TXT_GONE is missing in de, es, fr, it, ja, ko")),
+                    AllOf(HasSubstr("ui/Window.cpp:7"), HasSubstr("UI text TXT_NONE is missing in en, de")),
+                    AllOf(HasSubstr("ui/Window.cpp:8"), HasSubstr("TXT_EMPTY is missing in de, es"))));
+}
+
+TEST_F(MissingTexts, NamesEachKeyOfATemplateAndTheLanguagesThatLackIt) {
+    files::Write(sources / "ui/Window.cpp", "");
+    Resources::Put(ResourceKind::Template, "faulty/Tip", R"({"children": [
+        {"name": "Shown", "Text": {}, "LocalizedLabel": {"key": "TXT_SHOWN", "category": "Faulty"}},
+        {"name": "Hidden", "Text": {}, "LocalizedLabel": {"key": "TXT_HIDDEN"}},
+        {"name": "Param", "Text": {}, "LocalizedLabel": {"key": "$key"}},
+        {"name": "Title", "Text": {}, "UiTextLocalizer": {"key": "Both"}}]})");
+    EXPECT_THAT(FindMissingTexts(sources, "faulty/"),
+                UnorderedElementsAre(
+                    AllOf(HasSubstr("template faulty/Tip"), HasSubstr("UI text TXT_HIDDEN")),
+                    AllOf(HasSubstr("template faulty/Tip"), HasSubstr("account overlay text Both is missing in de"))));
+    EXPECT_THAT(test::ErrorOf([&] { FindMissingTexts(sources / "nothing"); }), HasSubstr("no folder"));
+}
+
+TEST_F(MissingTexts, NamesTheCityAndTheSightsThatAnEpisodeLacks) {
+    files::Write(sources / "ui/Window.cpp", "");
+    Resources::Put(ResourceKind::Text, "en/InfoPoints/faulty",
+                   R"({"FACT_FAULTY": "A fact", "TITLE_FACT_FAULTY": "A sight"})");
+    Resources::Put(ResourceKind::Episode, "faulty/Episode_99", R"({"NameLocale": "Atlantis", "InfoPoints": [
+        {"Id": "Atlantis_Temple", "Facts": ["FACT_FAULTY"]}, {"Id": "Atlantis_Harbour", "Facts": ["FACT_SUNK", "FACT_ALSO"]}]})");
+    EXPECT_THAT(FindMissingTexts(sources, "faulty/"),
+                UnorderedElementsAre(
+                    AllOf(HasSubstr("episode faulty/Episode_99"), HasSubstr("City text Atlantis is missing in en, de")),
+                    HasSubstr("InfoPoints text FACT_SUNK is missing in en"),
+                    HasSubstr("InfoPoints text FACT_ALSO is missing in en"),
+                    HasSubstr("InfoPoints text TITLE_FACT_SUNK is missing in en")));
 }
 
 }  // namespace

@@ -10,6 +10,17 @@ constexpr std::string_view Package = "@fontsource/nunito";
 constexpr std::string_view Scripts[] = {"latin", "latin-ext", "cyrillic", "cyrillic-ext", "vietnamese"};
 constexpr std::pair<int, std::string_view> Weights[] = {{900, "Black"}, {700, "Bold"}};
 
+/// The glyphs of the symbol languages, in one weight: bold, as the game's text is.
+struct SymbolFont {
+    std::string_view package, subset, family, fileName;
+};
+constexpr SymbolFont SymbolFonts[] = {
+    {"@fontsource/noto-sans-jp", "japanese", "Noto Sans JP", "NotoSansJP-Bold"},
+    {"@fontsource/noto-sans-kr", "korean", "Noto Sans KR", "NotoSansKR-Bold"},
+    {"@fontsource/noto-sans-sc", "chinese-simplified", "Noto Sans SC", "NotoSansSC-Bold"},
+    {"@fontsource/noto-sans-tc", "chinese-traditional", "Noto Sans TC", "NotoSansTC-Bold"},
+};
+
 std::string Decompress(const fs::path& woff2) {
     g_autofree gchar* scratch = g_dir_make_tmp("halvane-font-XXXXXX", nullptr);
     if (!scratch) {
@@ -57,8 +68,10 @@ std::string NameTable(const std::map<int, std::string>& names) {
     return table + texts;
 }
 
-/// The package's files all call themselves "Nunito ExtraLight", whatever their weight.
-std::string Renamed(std::string font, const std::string& family, const std::string& uniqueName) {
+/// The packages' files call themselves by their lightest weight ("Nunito ExtraLight", "Noto Sans JP Thin"), whatever
+/// their weight.
+std::string Renamed(std::string font, const std::string& family, const std::string& uniqueName,
+                    const std::string& copyright) {
     constexpr std::size_t DirectoryStart = 12;
     constexpr std::size_t EntryBytes = 16;
     constexpr std::size_t PlaceInEntry = 8;
@@ -66,11 +79,7 @@ std::string Renamed(std::string font, const std::string& family, const std::stri
     if (entry == font.npos || (entry - DirectoryStart) % EntryBytes != 0) {
         throw SourceError("{} has no name table", uniqueName);
     }
-    const std::string table = NameTable({{0, "Copyright The Nunito Project Authors, SIL Open Font License 1.1"},
-                                         {1, family},
-                                         {2, "Regular"},
-                                         {4, family},
-                                         {6, uniqueName}});
+    const std::string table = NameTable({{0, copyright}, {1, family}, {2, "Regular"}, {4, family}, {6, uniqueName}});
     font.resize((font.size() + 3) / 4 * 4);
     const std::string place = BigEndian(font.size(), 4) + BigEndian(table.size(), 4);
     font.replace(entry + PlaceInEntry, place.size(), place);
@@ -79,7 +88,11 @@ std::string Renamed(std::string font, const std::string& family, const std::stri
 
 }  // namespace
 
-std::string FontVersion(const fs::path& nodeModules) { return ReadFile(nodeModules / Package / "package.json"); }
+std::string FontVersion(const fs::path& nodeModules) {
+    std::string version = ReadFile(nodeModules / Package / "package.json");
+    for (const SymbolFont& font : SymbolFonts) version += ReadFile(nodeModules / font.package / "package.json");
+    return version;
+}
 
 FileSet ConvertFonts(const fs::path& nodeModules) {
     FileSet fonts;
@@ -87,8 +100,17 @@ FileSet ConvertFonts(const fs::path& nodeModules) {
         for (const auto script : Scripts) {
             const auto source = nodeModules / Package / fmt::format("files/nunito-{}-{}-normal.woff2", script, weight);
             const auto name = fmt::format("Nunito{}-{}", style, script);
-            fonts[name + ".ttf"] = Renamed(Decompress(source), fmt::format("Nunito {}", style), name);
+            fonts[name + ".ttf"] = Renamed(Decompress(source), fmt::format("Nunito {}", style), name,
+                                           "Copyright The Nunito Project Authors, SIL Open Font License 1.1");
         }
+    }
+    for (const SymbolFont& font : SymbolFonts) {
+        const auto folder = nodeModules / font.package / "files";
+        const auto source = folder / fmt::format("{}-{}-700-normal.woff2",
+                                                 font.package.substr(font.package.find('/') + 1), font.subset);
+        fonts[fmt::format("{}.ttf", font.fileName)] =
+            Renamed(Decompress(source), std::string(font.family), std::string(font.fileName),
+                    "Copyright Google Inc., SIL Open Font License 1.1");
     }
     return fonts;
 }

@@ -4,10 +4,11 @@
 
 namespace hv::pipeline {
 
-/// Changes when the installed font does.
+/// Changes when an installed font does.
 std::string FontVersion(const fs::path& nodeModules);
 
-/// TrueType files of the families "Nunito Black" and "Nunito Bold", one for each script.
+/// TrueType files of the families "Nunito Black" and "Nunito Bold", one for each script, and of "Noto Sans JP", "KR",
+/// "SC" and "TC" for the symbol languages.
 FileSet ConvertFonts(const fs::path& nodeModules);
 
 /// Lets `<text>` in art use the fonts in `folder`.

@@ -3,17 +3,24 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "platform/animation/AnimationComponent.hpp"
 #include "platform/audio/AudioClip.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/Template.hpp"
+#include "platform/storage/Files.hpp"
 #include "platform/storage/Resources.hpp"
 
 namespace hv::check {
+
+namespace fs = std::filesystem;
+
 namespace {
 
 using Problems = std::vector<std::string>;
@@ -103,6 +110,39 @@ Problems CheckText(const std::string& name) {
     return problems;
 }
 
+constexpr std::string_view OverlayTexts = "Localization/localization_asset_";
+
+/// What one language's file of the account overlay says, by key.
+std::map<std::string, std::string> OverlayTextsOf(std::string_view language) {
+    std::map<std::string, std::string> texts;
+    const auto document = Resources::ReadJson(ResourceKind::Config, fmt::format("{}{}", OverlayTexts, language));
+    if (const Value* entries = document ? document->Find("entries") : nullptr; entries && entries->IsArray()) {
+        for (const Value& entry : entries->Items()) {
+            const Value* key = entry.Find("key");
+            const Value* value = entry.Find("value");
+            if (key && key->IsString() && value && value->IsString()) texts.emplace(key->AsString(), value->AsString());
+        }
+    }
+    return texts;
+}
+
+/// The overlay's translations too say what its English says, with the same placeholders.
+Problems CheckOverlayText(const std::string& name) {
+    if (!name.starts_with(OverlayTexts) || name == fmt::format("{}en", OverlayTexts)) return {};
+    const auto english = OverlayTextsOf("en");
+    Problems problems;
+    for (const auto& [key, text] : OverlayTextsOf(name.substr(OverlayTexts.size()))) {
+        const auto original = english.find(key);
+        if (original == english.end()) {
+            problems.push_back(fmt::format("{} is not an English text", key));
+        } else if (PlaceholdersOf(text) != PlaceholdersOf(original->second)) {
+            problems.push_back(fmt::format("{} fills in {} where English fills in {}", key,
+                                           Listed(PlaceholdersOf(text)), Listed(PlaceholdersOf(original->second))));
+        }
+    }
+    return problems;
+}
+
 struct Check {
     ResourceKind kind;
     std::string_view noun;
@@ -112,7 +152,7 @@ struct Check {
 constexpr Check Checks[] = {
     {ResourceKind::Sprite, "sprite", CheckSprite}, {ResourceKind::Sound, "sound", CheckSound},
     {ResourceKind::Clip, "clip", CheckClip},       {ResourceKind::Template, "template", CheckTemplate},
-    {ResourceKind::Text, "text", CheckText},
+    {ResourceKind::Text, "text", CheckText},       {ResourceKind::Config, "config", CheckOverlayText},
 };
 
 Problems Run(const Check& check, const std::string& name) {
@@ -123,7 +163,154 @@ Problems Run(const Check& check, const std::string& name) {
     }
 }
 
+/// A text that code or a template looks up: in the game's table under a category, or in the account overlay's.
+struct Lookup {
+    std::string where;
+    std::string category;  ///< Empty for the overlay's.
+    std::string key;
+};
+
+/// The sights' names and facts are told in English in every language.
+constexpr std::string_view EnglishEverywhere[] = {"InfoPoints"};
+
+/// The literals of the first argument of each `Localize(…)` in a source file, and the category that the call names
+/// with `LocalesCategory::`, or "UI". `Localize(won ? "TXT_A" : "TXT_B")` looks up both.
+std::vector<Lookup> LookupsInSource(const fs::path& file, const std::string& where) {
+    const std::string code = files::Read(file);
+    static const std::regex call(R"((^|[^A-Za-z0-9_])Localize\()");
+    static const std::regex category(R"(LocalesCategory::([A-Za-z]+))");
+    std::vector<Lookup> lookups;
+    for (auto found = std::sregex_iterator(code.begin(), code.end(), call); found != std::sregex_iterator(); ++found) {
+        std::vector<std::string> keys;
+        std::string rest;
+        bool inFirst = true;
+        int depth = 0;
+        size_t at = found->position() + found->length();
+        for (; at < code.size(); ++at) {
+            const char c = code[at];
+            // A character literal, such as ')' or '"', counts for nothing.
+            if (c == '\'' && at + 2 < code.size() && (code[at + 2] == '\'' || code[at + 1] == '\\')) {
+                at = code.find('\'', at + 2 + (code[at + 1] == '\\'));
+                if (at == code.npos) break;
+                continue;
+            }
+            if (c == '"') {
+                size_t end = at + 1;
+                while (end < code.size() && code[end] != '"') end += code[end] == '\\' ? 2 : 1;
+                if (inFirst && depth == 0) keys.push_back(code.substr(at + 1, end - at - 1));
+                at = end;
+                continue;
+            }
+            if (c == '(' || c == '[' || c == '{') ++depth;
+            if ((c == ')' || c == ']' || c == '}') && depth-- == 0) break;
+            if (c == ',' && depth == 0) inFirst = false;
+            if (!inFirst) rest += c;
+        }
+        std::smatch named;
+        const std::string used = std::regex_search(rest, named, category) ? named[1].str() : "UI";
+        const auto line = std::count(code.begin(), code.begin() + found->position(), '\n') + 1;
+        for (std::string& key : keys) lookups.push_back({fmt::format("{}:{}", where, line), used, std::move(key)});
+    }
+    return lookups;
+}
+
+/// The keys of the `LocalizedLabel`s (the game's table) and the `UiTextLocalizer`s (the overlay's) in a template.
+void LookupsInTemplate(const Value& node, const std::string& where, std::vector<Lookup>& lookups) {
+    if (node.IsArray()) {
+        for (const Value& item : node.Items()) LookupsInTemplate(item, where, lookups);
+    }
+    if (!node.IsObject()) return;
+    for (const Member& member : node.Members()) {
+        const Value* key = member.value.IsObject() ? member.value.Find("key") : nullptr;
+        const bool isKey = key && key->IsString() && !key->AsString().empty() && !key->AsString().starts_with('$');
+        if (isKey && member.name == "LocalizedLabel") {
+            const Value* category = member.value.Find("category");
+            lookups.push_back({where, category && category->IsString() ? category->AsString() : "UI", key->AsString()});
+        } else if (isKey && member.name == "UiTextLocalizer") {
+            lookups.push_back({where, "", key->AsString()});
+        }
+        LookupsInTemplate(member.value, where, lookups);
+    }
+}
+
+/// What a city's episode file names: the city's name (`City`), and its sights' facts and the postcards' titles of
+/// them (`InfoPoints`), "TITLE_" and the first fact's key without "TXT" and "_FACT_1".
+void LookupsInEpisode(const Value& episode, const std::string& where, std::vector<Lookup>& lookups) {
+    const Value* name = episode.IsObject() ? episode.Find("NameLocale") : nullptr;
+    if (!name || !name->IsString()) return;
+    lookups.push_back({where, "City", name->AsString()});
+    const Value* points = episode.Find("InfoPoints");
+    if (!points || !points->IsArray()) return;
+    for (const Value& point : points->Items()) {
+        const Value* facts = point.IsObject() ? point.Find("Facts") : nullptr;
+        if (!facts || !facts->IsArray()) continue;
+        for (const Value& fact : facts->Items()) {
+            if (fact.IsString()) lookups.push_back({where, "InfoPoints", fact.AsString()});
+        }
+        if (facts->Items().empty() || !facts->Items().front().IsString()) continue;
+        const std::string first = ReplaceAll(ReplaceAll(facts->Items().front().AsString(), "_FACT_1", ""), "TXT", "");
+        lookups.push_back({where, "InfoPoints", "TITLE" + (first.starts_with('_') ? first : "_" + first)});
+    }
+}
+
+/// The languages that have a folder of texts, English first.
+std::vector<std::string> Languages() {
+    std::set<std::string> found;
+    for (const std::string& name : Resources::List(ResourceKind::Text)) found.insert(name.substr(0, name.find('/')));
+    std::vector<std::string> languages = {"en"};
+    for (const std::string& language : found)
+        if (language != "en") languages.push_back(language);
+    return languages;
+}
+
+std::vector<std::string> OverlayLanguages() {
+    std::vector<std::string> languages = {"en"};
+    for (const std::string& name : Resources::List(ResourceKind::Config, OverlayTexts)) {
+        if (name != fmt::format("{}en", OverlayTexts)) languages.push_back(name.substr(OverlayTexts.size()));
+    }
+    return languages;
+}
+
 }  // namespace
+
+std::vector<std::string> FindMissingTexts(const fs::path& sources, std::string_view prefix) {
+    if (!fs::is_directory(sources))
+        throw std::invalid_argument(fmt::format("{} is no folder of sources", sources.string()));
+    std::vector<Lookup> lookups;
+    for (const fs::path& file : files::List(sources, "*.?pp", files::Depth::AllFolders)) {
+        const auto found = LookupsInSource(file, file.lexically_relative(sources).generic_string());
+        lookups.insert(lookups.end(), found.begin(), found.end());
+    }
+    for (const std::string& name : Resources::List(ResourceKind::Template, prefix)) {
+        LookupsInTemplate(*Resources::ReadJson(ResourceKind::Template, name), "template " + name, lookups);
+    }
+    for (const std::string& name : Resources::List(ResourceKind::Episode, prefix)) {
+        LookupsInEpisode(*Resources::ReadJson(ResourceKind::Episode, name), "episode " + name, lookups);
+    }
+    std::map<std::string, std::map<std::string, std::string>> tables;
+    const auto has = [&](const std::string& language, const Lookup& lookup) {
+        const std::string folder = lookup.category.empty() ? "" : fmt::format("{}/{}/", language, lookup.category);
+        const auto [table, isNew] = tables.try_emplace(folder.empty() ? "overlay " + language : folder);
+        if (isNew) table->second = folder.empty() ? OverlayTextsOf(language) : TextsIn(folder);
+        const auto text = table->second.find(lookup.key);
+        return text != table->second.end() && !text->second.empty();
+    };
+    const auto languages = Languages();
+    const auto overlayLanguages = OverlayLanguages();
+    std::vector<std::string> faults;
+    for (const Lookup& lookup : lookups) {
+        const bool englishOnly = std::ranges::find(EnglishEverywhere, lookup.category) != std::end(EnglishEverywhere);
+        std::vector<std::string> lacking;
+        for (const std::string& language : lookup.category.empty() ? overlayLanguages : languages) {
+            if ((language == "en" || !englishOnly) && !has(language, lookup)) lacking.push_back(language);
+        }
+        if (lacking.empty()) continue;
+        const std::string table = lookup.category.empty() ? "account overlay" : lookup.category;
+        faults.push_back(fmt::format("{}: the {} text {} is missing in {}", lookup.where, table, lookup.key,
+                                     fmt::join(lacking, ", ")));
+    }
+    return faults;
+}
 
 std::vector<std::string> FindAssetFaults(std::string_view prefix) {
     std::vector<std::string> faults;

@@ -1,13 +1,17 @@
 #include "tools/gallery/OverlayPages.hpp"
 
+#include <algorithm>
 #include <functional>
 
 #include "backoffice/account/Flows.hpp"
+#include "backoffice/overlay/ui/LocalizationManager.hpp"
 #include "backoffice/overlay/ui/Screens.hpp"
 #include "backoffice/overlay/ui/WindowManager.hpp"
 #include "backoffice/signin/AuthPanel.hpp"
 #include "platform/core/PerRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
+#include "ui/language/Localization.hpp"
+#include "ui/language/TextTable.hpp"
 
 namespace hv::gallery {
 namespace {
@@ -32,6 +36,10 @@ void ShowScreen(drive::Driver& driver, const char* key, bool withHeader, std::fu
     const drive::DrivenGame game(driver);
     driver.Do("until state Main");
     driver.Do("until idle");
+    // The game hands its language over when it opens the overlay, as "zh_tw" for "zh-TW".
+    std::string language = ui::Localization::LanguageToIso6391(ui::TextTable::Language());
+    std::ranges::replace(language, '-', '_');
+    if (!LocalizationManager::Instance().UpdateLanguage(language)) LocalizationManager::Instance().UpdateLanguage("en");
     IWindowManager& windows = canvases->GetCurrentWindowManager();
     windows.LoadCanvas()->Done(
         std::function<void(const Handle<CanvasWindow>&)>([](const Handle<CanvasWindow>& canvas) { canvas->Open(); }));

@@ -104,17 +104,16 @@ void MapPlayerMediator::OnPlayerChanged() {
 
 void MapEpisodeCaptionMediator::Update(MapNodeView& nodeView, const std::shared_ptr<MapModelBase>& model) {
     auto [view, caption] = Cast<MapEpisodeCaptionView, MapEpisodeCaption>(nodeView, model);
-    const auto text = [this](const std::string& term) { return _localize ? _localize(term) : term; };
     if (caption.Meta) {
         view.SetHeadEnabled(false);
         if (caption.IsEpisodeNameViewDisable) {
             view.SetTitleText("", false);
         } else {
-            view.SetTitleText(text(fmt::format("{}/{}", "City", caption.Meta->NameLocale)), true);
+            view.SetTitleText(fmt::format("{}/{}", "City", caption.Meta->NameLocale), true);
         }
     } else {
         view.SetHeadEnabled(true);
-        view.SetTextWithForceUpdate(text(fmt::format("{}/{}", "UI", "TXT_BOARDING_GATE")), true);
+        view.SetTextWithForceUpdate(fmt::format("{}/{}", "UI", "TXT_BOARDING_GATE"), true);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "contracts/map/IMapNodeRenderManager.hpp"
@@ -38,16 +37,10 @@ private:
 };
 
 /// The episode's name, or the boarding gate above the top episode.
+/// Hands the caption the term of the city's name or of the boarding gate; the view shows it in the current language.
 class MapEpisodeCaptionMediator final : public IMapNodeMediator {
 public:
-    /// Turns a term "Category/KEY" into the text shown; without it the term itself is shown.
-    using Localize = std::function<std::string(const std::string& term)>;
-
-    explicit MapEpisodeCaptionMediator(Localize localize = {}) : _localize(std::move(localize)) {}
     void Update(MapNodeView& view, const std::shared_ptr<MapModelBase>& model) override;
-
-private:
-    Localize _localize;
 };
 
 /// The episode, its decorations and the royal-rush head are placed by the renderer alone.

@@ -5,7 +5,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/map/IInfoPointsManager.hpp"
 #include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/map/IMapNodeManager.hpp"
@@ -267,14 +266,7 @@ void KestruneMapNodeRenderManager::Init() {
     BindView(typeid(MapRoyalRushHeadView), typeid(MapRoyalRushHead));
 
     BindMediator(typeid(MapEpisodeView), [] { return std::make_unique<MapEpisodeMediator>(); });
-    BindMediator(typeid(MapEpisodeCaptionView), [this] {
-        return std::make_unique<MapEpisodeCaptionMediator>([this](const std::string& term) {
-            if (!_localization) return term;
-            const size_t slash = term.find('/');
-            const auto category = ParseEnum<game::LocalesCategory>(term.substr(0, slash));
-            return _localization->Localize(term.substr(slash + 1), category.value_or(game::LocalesCategory::UI));
-        });
-    });
+    BindMediator(typeid(MapEpisodeCaptionView), [] { return std::make_unique<MapEpisodeCaptionMediator>(); });
     BindMediator(typeid(MapDecorationView), [] { return std::make_unique<MapDecorationMediator>(); });
     BindMediator(typeid(MapPointView), [] { return std::make_unique<MapPointMediator>(); });
     BindMediator(typeid(MapInfoPointView), [] { return std::make_unique<MapInfoPointMediator>(); });

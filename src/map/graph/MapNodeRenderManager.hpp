@@ -7,10 +7,6 @@
 #include "contracts/game/Initialization.hpp"
 #include "contracts/map/IMapNodeRenderManager.hpp"
 
-namespace hv::game {
-class IHVLocalizationManager;
-}
-
 namespace hv::map {
 
 class IInfoPointsManager;
@@ -105,7 +101,6 @@ private:
 
     Inject<IMapMetaManager> _mapMetaManager{this};
     Inject<IMapEpisodeViewsManager> _mapEpisodeViewsManager{this};
-    Inject<game::IHVLocalizationManager> _localization{this};
     Inject<IInfoPointsManager> _infoPointsManager{this};
 
     int _queuedEpisodesCount = 0;

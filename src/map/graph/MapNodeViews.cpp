@@ -4,6 +4,7 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/text/WorldText.hpp"
+#include "ui/language/TextTable.hpp"
 
 namespace hv::map {
 namespace {
@@ -158,11 +159,21 @@ void MapPlayerView::Describe(Fields<MapPlayerView>& f) {
 
 void MapEpisodeCaptionView::SetHeadEnabled(bool value) { SetActive(_headObject, value); }
 
+void MapEpisodeCaptionView::Awake() { ui::TextTable::Changed().Add(this, &MapEpisodeCaptionView::ShowTerm); }
+
 void MapEpisodeCaptionView::SetTitleText(const std::string& term, bool isEnable) {
     _term = term;
     if (!_textMesh) return;
-    _textMesh->SetText(term);
+    ShowTerm();
     SetActive(Handle<SceneObject>(&_textMesh->Object()), isEnable);
+}
+
+void MapEpisodeCaptionView::ShowTerm() {
+    if (!_textMesh) return;
+    const size_t slash = _term.find('/');
+    const auto category = ParseEnum<game::LocalesCategory>(_term.substr(0, slash));
+    _textMesh->SetText(slash == _term.npos || !category ? _term
+                                                        : ui::TextTable::Translate(_term.substr(slash + 1), *category));
 }
 
 void MapEpisodeCaptionView::SetTextWithForceUpdate(const std::string& term, bool isEnable) {

@@ -174,8 +174,9 @@ private:
 
 class MapEpisodeCaptionView final : public MapNodeView, public IPoolableMapNodeView {
 public:
+    void Awake() override;
     void SetHeadEnabled(bool value);
-    /// A term "Category/KEY" of the localisation, or empty.
+    /// A term "Category/KEY" of the localisation, or empty; shown in the current language, and again when it changes.
     void SetTitleText(const std::string& term, bool isEnable);
     void SetTextWithForceUpdate(const std::string& term, bool isEnable);
     const std::string& Term() const { return _term; }
@@ -183,6 +184,8 @@ public:
     static void Describe(Fields<MapEpisodeCaptionView>& f);
 
 private:
+    void ShowTerm();
+
     Handle<SceneObject> _headObject;
     Handle<WorldText> _textMesh;
     std::string _term;

@@ -20,16 +20,23 @@ constexpr const char* BoldFont = "Nunito Black";
 float ToEms(int units) { return static_cast<float>(units) / UnitsPerEm; }
 int ToUnits(float ems) { return static_cast<int>(std::ceil(std::clamp(ems, -WidestLine, WidestLine) * UnitsPerEm)); }
 
-std::string_view CjkFamily(std::string_view language) {
-    if (language.starts_with("ja")) return "Noto Sans CJK JP";
-    if (language.starts_with("ko")) return "Noto Sans CJK KR";
+/// The symbol languages' families that the game ships, the one of `language` first: each has the glyphs of its own
+/// script only, and Japanese, Chinese and Korean draw the characters that they share each in their own way.
+std::string CjkFamilies(std::string_view language) {
     const bool isTraditional = language == "zh-TW" || language == "zh-HK" || language == "zh-Hant";
-    return isTraditional ? "Noto Sans CJK TC" : "Noto Sans CJK SC";
+    const std::string_view own = language.starts_with("ja")   ? "Noto Sans JP"
+                                 : language.starts_with("ko") ? "Noto Sans KR"
+                                 : isTraditional              ? "Noto Sans TC"
+                                                              : "Noto Sans SC";
+    std::string families(own);
+    for (const std::string_view family : {"Noto Sans SC", "Noto Sans TC", "Noto Sans JP", "Noto Sans KR"})
+        if (family != own) families.append(",").append(family);
+    return families;
 }
 
 std::string WithFallbacks(std::string families) {
     for (const std::string& family : Fonts::Fallbacks()) families += "," + family;
-    return families + ",Noto Sans,Noto Sans Arabic," + std::string(CjkFamily(Fonts::Language()));
+    return families + ",Noto Sans,Noto Sans Arabic," + CjkFamilies(Fonts::Language());
 }
 
 /// Pango and fontconfig keep the fonts for the whole process.

@@ -118,7 +118,7 @@ TEST_F(Postcards, AnOldSaveWithoutSomeCitiesOrSightsGetsThemClosedAtStart) {
 
 TEST_F(Postcards, EveryCityHasAPostcardForEachSightWithItsPictures) {
     const std::vector<PostcardCollectionMeta> cities = manager().CollectionsMeta();
-    ASSERT_EQ(cities.size(), 3u);
+    ASSERT_EQ(cities.size(), 66u);
     for (const PostcardCollectionMeta& city : cities) {
         EXPECT_EQ(city.PostcardsCount(), 4) << city.Id;
         for (const PostcardMeta& postcard : city.Postcards) {
@@ -188,7 +188,7 @@ TEST_F(Postcards, TheAlbumPutsTheChestToOpenFirstAndShowingItClearsTheNewCount) 
     driver.Do("wait 1");
     auto& album = dynamic_cast<PostcardStorageWindowMediator&>(Popup());
     const std::vector<PostcardCollectionEntity> entities = album.BuildEntities();
-    ASSERT_EQ(entities.size(), 3u);
+    ASSERT_EQ(entities.size(), 66u);
     EXPECT_EQ(entities[0].Id, "Amsterdam");
     EXPECT_TRUE(entities[0].IsOpenButtonEnabled);
     EXPECT_EQ(entities[0].Height(), 525);
