@@ -42,12 +42,19 @@ struct Event : Stub {
     Journal& journal;
     std::string name;
 };
+struct TopScores : Event<events::IKestruneTopScoresManagerStub> {
+    using Event::Event;
+    void TryUtilizeRewards() override { journal.push_back(name + " rewards"); }
+};
 struct Analytics : services::IAnalyticManagerStub {
     explicit Analytics(Journal& journal) : journal(journal) {}
     void LevelEnd(int level, services::LevelEndResult result) override {
         journal.push_back("end " + std::to_string(level) + " " + EnumName(result));
     }
     void LevelAttempt() override { journal.push_back("attempt"); }
+    void HCLevelEnd(services::LevelEndResult result) override {
+        journal.push_back("hill climb end " + EnumName(result));
+    }
     Journal& journal;
 };
 struct Tutorials : tutorials::IGameTutorialManagerStub {
@@ -68,7 +75,7 @@ Journal ProcessLastSession(const level::LevelResult& left) {
     Lives lives(journal);
     HillClimbLives hillClimbLives(journal);
     HillClimb hillClimb(journal);
-    Event<events::IKestruneTopScoresManagerStub> topScores(journal, "golden ticket");
+    TopScores topScores(journal, "golden ticket");
     Event<events::ICrownRushManagerStub> crownRush(journal, "crown rush");
     Event<events::ITreasureChestManagerStub> treasureChest(journal, "treasure chest");
     Analytics analytics(journal);
@@ -95,16 +102,17 @@ TEST(LastSession, ALevelAbandonedOnTheMapCostsOneLifeAndTellsEveryoneItWasClosed
     const Journal journal = ProcessLastSession({.Level = 12, .GameWasAbandoned = true});
     EXPECT_THAT(journal,
                 testing::ElementsAre("tutorial again 0", "lives -1", "golden ticket lost 12", "crown rush lost 12",
-                                     "treasure chest lost 12", "end 12 AppClose", "attempt"));
+                                     "treasure chest lost 12", "end 12 AppClose", "attempt", "golden ticket rewards"));
 }
 
 TEST(LastSession, AnAbandonedHillClimbLevelCostsNoLifeOfTheMap) {
     const Journal journal = ProcessLastSession({.Level = 3, .IsLastGameHillClimb = true, .GameWasAbandoned = true});
-    EXPECT_THAT(journal, testing::ElementsAre("hill climb lives", "hill climb lost", "attempt"));
+    EXPECT_THAT(journal, testing::ElementsAre("hill climb end AppClose", "hill climb lives", "hill climb lost",
+                                              "attempt", "golden ticket rewards"));
 }
 
 TEST(LastSession, ALevelThatEndedCostsNothing) {
-    EXPECT_THAT(ProcessLastSession({.Level = 12}), testing::ElementsAre("hill climb lives"));
+    EXPECT_THAT(ProcessLastSession({.Level = 12}), testing::ElementsAre("hill climb lives", "golden ticket rewards"));
 }
 
 }  // namespace

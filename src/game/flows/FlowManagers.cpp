@@ -1,5 +1,8 @@
 #include "game/flows/FlowManagers.hpp"
 
+#include <filesystem>
+#include <ios>
+
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/economy/IQuickTipManager.hpp"
 #include "contracts/editor/LevelEditorBridge.hpp"
@@ -382,6 +385,12 @@ std::shared_ptr<engine::LevelConfig> LevelConfigHandler::Load(int levelIndex, le
             DebugLogger::LogError(std::string("Config deserialization error! ") + error.what(), LogTags::Configs,
                                   LogColor::Red);
         }
+    } catch (const std::ios_base::failure& error) {
+        DebugLogger::LogError(std::string("Error on load level config! ") + error.what(), LogTags::Configs,
+                              LogColor::Red);
+    } catch (const std::filesystem::filesystem_error& error) {
+        DebugLogger::LogError(std::string("Error on load level config! ") + error.what(), LogTags::Configs,
+                              LogColor::Red);
     } catch (const std::exception& error) {
         DebugLogger::LogError(std::string("Config loading exception! ") + error.what(), LogTags::Configs,
                               LogColor::Red);

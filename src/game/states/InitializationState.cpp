@@ -14,8 +14,9 @@
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/level/ILevelTasks.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/map/IDynamicDifficultyAdjustmentsManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
-#include "contracts/map/IMapMetaManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
@@ -145,6 +146,7 @@ class ProcessLastSessionAction final : public AbstractSecurityCriticalAction {
         const int level = result.Level;
         if (result.GameWasAbandoned) {
             if (result.IsLastGameHillClimb) {
+                _analyticManager->HCLevelEnd(services::LevelEndResult::AppClose);
                 _hillClimbLivesManager->RecalculateLivesCount();
                 _hillClimbManager->ReportLose(true);
             } else {
@@ -157,25 +159,50 @@ class ProcessLastSessionAction final : public AbstractSecurityCriticalAction {
                 _crownRushManager->ReportLose(level);
                 _treasureChestManager->ReportLose(level);
                 _analyticManager->LevelEnd(level, services::LevelEndResult::AppClose);
+                // Before the result is touched: the difficulty reads whether the game was abandoned.
+                if (_difficultyManager)
+                    _difficultyManager->ReportLevelEnd(level, map::LevelEndResult::AppClose,
+                                                       _lastLevelResultManager->Attempts());
             }
             _analyticManager->LevelAttempt();
         } else {
             if (_livesManager) _livesManager->RecalculateLivesCount();
             _hillClimbLivesManager->RecalculateLivesCount();
         }
+        _topScoresManager->TryUtilizeRewards();
         if (result.IsLastGameHillClimb || (!result.GameWasAbandoned && !result.IsDirty) || !_levelTasks) {
             result = level::LevelResult{};
-            return true;
+        } else {
+            // The result goes onto the map without animation; the chain does not wait for it. The level has had its
+            // ending, so a second start must not take another life for it.
+            result.GameWasAbandoned = false;
+            const TaskPtr report = _levelTasks->ReportMapProgressSilently();
+            const auto reset = [manager = &*_lastLevelResultManager] { manager->Result() = level::LevelResult{}; };
+            report->Complete.Add(report.get(), reset);
+            report->Aborted.Add(report.get(), reset);
+            _taskScheduler->ExecuteImmediately(report);
         }
-        // The result goes onto the map without animation; the chain does not wait for it. The level has had its
-        // ending, so a second start must not take another life for it.
-        result.GameWasAbandoned = false;
-        const TaskPtr report = _levelTasks->ReportMapProgressSilently();
-        const auto reset = [manager = &*_lastLevelResultManager] { manager->Result() = level::LevelResult{}; };
-        report->Complete.Add(report.get(), reset);
-        report->Aborted.Add(report.get(), reset);
-        _taskScheduler->ExecuteImmediately(report);
+        if (_mapProgressManager) FinishEpisodeOpening(*_mapProgressManager);
         return true;
+    }
+
+    /// A city that the player chose, and whose opening was cut short, is opened now with its first level to play.
+    void FinishEpisodeOpening(map::IMapProgressManager& progress) {
+        const std::string id = progress.SelectedEpisodeId();
+        if (id.empty()) return;
+        if (!progress.GetEpisodeById(id)) progress.OpenEpisode(id);
+        const std::optional<map::MapPointProgress> passed = progress.MaxPassedPoint();
+        _playerManager->SetLevel(passed ? passed->LevelIndex + 1 : 0);
+        _playerManager->RaiseOnChanged();
+        const std::optional<map::MapEpisodeProgress> newest = progress.MaxOpenedEpisode();
+        if (newest && !newest->Points.empty()) {
+            map::MapPointProgress first = newest->Points.front();
+            first.State = map::MapPointStates::Opened;
+            first.StarsCount = first.Attempts = first.FirstCompletionAttempts = first.Score = 0;
+            progress.ReportPoint(first);
+        }
+        progress.SetSelectedEpisodeId("");
+        progress.RaiseOnChanged();
     }
 
     Inject<level::ILastLevelResultManager> _lastLevelResultManager{this};
@@ -190,6 +217,8 @@ class ProcessLastSessionAction final : public AbstractSecurityCriticalAction {
     Inject<events::IKestruneTopScoresManager> _topScoresManager{this};
     Inject<events::ICrownRushManager> _crownRushManager{this};
     Inject<events::ITreasureChestManager> _treasureChestManager{this};
+    Inject<map::IDynamicDifficultyAdjustmentsManager> _difficultyManager{this};
+    Inject<map::IMapProgressManager> _mapProgressManager{this};
 };
 
 class SendAnalyticsFirstLoadingAction final : public ActionBase {
@@ -221,9 +250,20 @@ class CreateUserAction final : public WaitForTaskAction {
     Inject<persistence::INetworkManager> _networkManager{this};
 };
 
-/// The map checks its own progress when it loads its episodes; this step only keeps its place in the chain.
+/// Two records of one city, left by an interrupted opening, become one; a failure here keeps no one from the map.
 class ValidateProgressAction final : public ActionBase {
-    bool Do() override { return true; }
+    bool Do() override {
+        if (!_mapProgressManager || _mapProgressManager->Episodes().empty()) return true;
+        try {
+            _mapProgressManager->ValidateEpisodesProgress();
+        } catch (const std::exception& error) {
+            DebugLogger::LogError(std::string("Cannot validate the map progress: ") + error.what(), LogTags::Basic,
+                                  LogColor::Crimson);
+        }
+        return true;
+    }
+
+    Inject<map::IMapProgressManager> _mapProgressManager{this};
 };
 
 /// Opens postcards that the player has left more than three levels behind.
@@ -231,23 +271,23 @@ class ValidatePostcardProgressAction final : public ActionBase {
     static constexpr int LevelsBehind = 3;
 
     bool Do() override {
-        if (!_mapMetaManager) return true;
+        if (!_mapProgressManager) return true;
         const std::vector<rewards::PostcardCollectionProgress> progress = _postcardManager->CollectionsProgress();
         for (const rewards::PostcardCollectionMeta& collection : _postcardManager->CollectionsMeta()) {
             const auto collected = std::ranges::find(progress, collection.Id, &rewards::PostcardCollectionProgress::Id);
-            const std::optional<map::MapEpisodeMeta> episode = _mapMetaManager->GetEpisodeById(collection.EpisodeId);
-            if (collected == progress.end() || !episode) continue;
+            if (collected == progress.end()) continue;
             std::vector<rewards::PostcardMeta> postcards = collection.Postcards;
             std::ranges::sort(postcards, [](const auto& a, const auto& b) {
                 return std::tie(a.OpenOrder, a.Id) < std::tie(b.OpenOrder, b.Id);
             });
             for (const rewards::PostcardMeta& postcard : postcards) {
                 const auto state = std::ranges::find(collected->Postcards, postcard.Id, &rewards::PostcardProgress::Id);
-                const auto point =
-                    std::ranges::find(episode->InfoPoints, postcard.InfoPointId, &map::MapInfoPointMeta::Id);
-                if (state == collected->Postcards.end() || point == episode->InfoPoints.end()) continue;
+                // The level that opens the point counts across the whole map, as the player's level does.
+                const std::optional<map::MapInfoPointProgress> point =
+                    _mapProgressManager->GetInfoPoint(postcard.InfoPointId);
+                if (state == collected->Postcards.end() || !point) continue;
                 if (state->State == rewards::PostcardStates::Closed &&
-                    point->OpenLevelNumber < _playerManager->VisibleLevel() - LevelsBehind) {
+                    point->VisibleOpenLevelNumber < _playerManager->VisibleLevel() - LevelsBehind) {
                     _postcardManager->ReportPostcardProgressState(postcard.InfoPointId,
                                                                   rewards::PostcardStates::Opened);
                 }
@@ -257,7 +297,7 @@ class ValidatePostcardProgressAction final : public ActionBase {
     }
 
     Inject<rewards::IPostcardManager> _postcardManager{this};
-    Inject<map::IMapMetaManager> _mapMetaManager{this};
+    Inject<map::IMapProgressManager> _mapProgressManager{this};
     Inject<services::IPlayerManager> _playerManager{this};
 };
 
