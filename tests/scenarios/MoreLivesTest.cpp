@@ -49,6 +49,30 @@ TEST_F(MoreLives, WithoutLivesARefillForCoinsFillsThemAndPlayCanGoOn) {
     EXPECT_THAT(ToJson(driver.Do("nodes")), testing::HasSubstr("Play on")) << "the window stays, ready to play";
 }
 
+TEST_F(MoreLives, OpenedFromPlayWithAVideoAtHandItOffersBothTheRefillAndTheVideo) {
+    // From here on the lives' video is offered.
+    driver.Do("reach 9");
+    driver.Do("until idle");
+    lives.AddLives(-lives.LivesCount());
+    driver.Do("wait 1");
+    driver.Do("tap Button - Play/Button");
+    driver.Do("until window LEVEL_START");
+    driver.Do("tap LevelStartWindow/Frame/Content/Play");
+    driver.Do("until window MORE_LIVES");
+    bool refill = false;
+    bool watch = false;
+    const Value nodes = driver.Do("nodes");
+    for (const Value& node : nodes["nodes"].Items()) {
+        const Value* path = node.Find("path");
+        const Value* tappable = node.Find("tappable");
+        if (!path || !path->IsString() || !tappable || !tappable->AsBool()) continue;
+        refill = refill || path->AsString().find("Buttons/Two/Refill") != std::string::npos;
+        watch = watch || path->AsString().find("Buttons/Two/Watch") != std::string::npos;
+    }
+    EXPECT_TRUE(refill) << "a refill for coins";
+    EXPECT_TRUE(watch) << "a life for a video";
+}
+
 TEST_F(MoreLives, TooFewCoinsLeadToTheBankAndLeavingItComesBack) {
     lives.AddLives(-lives.LivesCount());
     inventory.TrySpendCoins(inventory.Coins(), true);
