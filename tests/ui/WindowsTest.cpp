@@ -329,6 +329,20 @@ TEST_F(Windows, RequestsThatComeDuringAnAnimationAreAppliedInTheirOrder) {
     EXPECT_EQ(Settle(), "BAKE(true) OPEN(SETTINGS) SHOW(SETTINGS) OPEN(LEVEL_START) CLOSE(SETTINGS) SHOW(LEVEL_START) ");
     EXPECT_EQ(Manager().CurrentPopupId(), LEVEL_START);
 
+    // A window asked for between two others waits behind those that were already waiting.
+    Manager().Close(LEVEL_START);
+    Settle();
+    Manager().Open(SETTINGS);
+    Manager().Open(LANGUAGES);
+    Settle();
+    Manager().Close(SETTINGS);
+    Manager().Open(LEVEL_START);
+    Settle();
+    EXPECT_EQ(Manager().CurrentPopupId(), LANGUAGES);
+    Manager().Close(LANGUAGES);
+    Settle();
+    EXPECT_EQ(Manager().CurrentPopupId(), LEVEL_START);
+
     // A repeated tap asks once.
     Manager().Close(LEVEL_START);
     Settle();

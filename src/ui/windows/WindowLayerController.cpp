@@ -14,12 +14,15 @@ void WindowLayerController::Open(WindowId id, WindowDataPtr data) {
         _isBaked = true;
         BAKE.Invoke(true, id);
     }
+    // Between two windows, those that were already waiting go first: a window shown before them would take them
+    // for the ones to go back to, and its close would drop them.
+    const bool othersWait = !_currentWindow && !_isAnimationPlay && !_queue.empty();
     if (_isAnimationPlay) {
         Defer({WindowAction::Open, {id, data}});
     } else {
         _queue.push_back({id, data});
     }
-    if (!_currentWindow) StartShowWindow({id, data}, false);
+    if (!_currentWindow) StartShowWindow(othersWait ? _queue.front() : WindowIdData{id, data}, false);
 }
 
 void WindowLayerController::ForceOpen(WindowId id, WindowDataPtr data, bool destroyChain) {
