@@ -108,6 +108,8 @@ void Zirur2FinalizationServices::ManualFinalization() {
 void Zirur2FinalizationServices::TryStartManualFinalization() {
     if (_boardEvents->IsMovingItems() || _boardEvents->IsPlayPowerUp()) {
         _boardEvents->ON_STOP_MOVING_ITEMS.Add(this, &Self::OnStopMovingField);
+        // A power-up that leaves nothing to fall ends without a stop to announce.
+        _boardEvents->ON_FINISH_PLAY_POWER_UP.Add(this, &Self::OnStopMovingField);
     } else {
         _startFinalizationSystem = ExecuteTask(StartFinalizationSystem());
     }
@@ -115,6 +117,7 @@ void Zirur2FinalizationServices::TryStartManualFinalization() {
 
 void Zirur2FinalizationServices::OnStopMovingField() {
     _boardEvents->ON_STOP_MOVING_ITEMS.Remove(this, &Self::OnStopMovingField);
+    _boardEvents->ON_FINISH_PLAY_POWER_UP.Remove(this, &Self::OnStopMovingField);
     TryStartManualFinalization();
 }
 
@@ -261,6 +264,7 @@ void Zirur2FinalizationServices::OpenWindowFinishLevel() {
 
 void Zirur2FinalizationServices::ForceDestroy() {
     _boardEvents->ON_STOP_MOVING_ITEMS.Remove(this, &Self::OnStopMovingField);
+    _boardEvents->ON_FINISH_PLAY_POWER_UP.Remove(this, &Self::OnStopMovingField);
     if (std::exchange(_finishFinalization, true)) return;
     AbortTask(_startFinalizationSystem);
     AbortTask(_iDestroy);

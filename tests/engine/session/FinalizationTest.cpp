@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/host/Config.hpp"
+#include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/ecs/Collector.hpp"
@@ -80,6 +81,18 @@ TEST(BonusRound, EndsAlsoWithoutACubeToLandOn) {
     won.board.Events().ManualFinalization();
     ASSERT_TRUE(won.RunToFinish());
     EXPECT_EQ(won.board.Score(), 4 * BonusPerMove);
+}
+
+TEST(BonusRound, WaitsForThePowerUpThatWonEvenWhenNothingFallsAfterIt) {
+    WonBoard won({"RGBY", "GBYR"}, 2);
+    auto& events = won.board.Service<GameBoardEventsServices>();
+    events.OnPowerUp(true);
+    won.board.Events().ManualFinalization();
+    won.board.run.RunFor(2);
+    EXPECT_FALSE(won.board.Game().Any<PowerUpComponent>()) << "the bonus round began under a playing power-up";
+    events.OnPowerUp(false);
+    EXPECT_TRUE(won.RunToFinish());
+    EXPECT_EQ(won.board.Score(), 2 * BonusPerMove);
 }
 
 TEST(BonusRound, ASkipAtAnyMomentGivesTheSameScore) {
