@@ -206,13 +206,21 @@ void Zirur2FinalizationServices::StartFiring() { _iDestroy = ExecuteTask(Destroy
 TaskRoutine Zirur2FinalizationServices::DestroyPowerUp() {
     co_yield DelayBeforeFiring;
 
-    Entities powerUps = _gameContext->With<PowerUpComponent, ItemPositionComponent>();
-    std::ranges::sort(powerUps, {}, [](const GameEntity* powerUp) {
-        return std::pair(powerUp->Position().y, powerUp->Position().x);
-    });
-    for (GameEntity* powerUp : powerUps) {
-        if (!TryFire(powerUp)) continue;
-        while (powerUp->Has<CollisionAnimationComponent>()) co_yield NextPass;
+    // A blast can leave a power-up behind, and a late flight can land one: the board is looked at again until a
+    // pass finds none left to fire. Each fires once.
+    Entities fired;
+    for (bool hasFired = true; hasFired;) {
+        hasFired = false;
+        Entities powerUps = _gameContext->With<PowerUpComponent, ItemPositionComponent>();
+        std::ranges::sort(powerUps, {}, [](const GameEntity* powerUp) {
+            return std::pair(powerUp->Position().y, powerUp->Position().x);
+        });
+        for (GameEntity* powerUp : powerUps) {
+            if (std::ranges::count(fired, powerUp) > 0 || !TryFire(powerUp)) continue;
+            fired.push_back(powerUp);
+            hasFired = true;
+            while (powerUp->Has<CollisionAnimationComponent>()) co_yield NextPass;
+        }
     }
 
     DestroySentinel();

@@ -76,6 +76,20 @@ TEST(BonusRound, PowerUpsFireByRowAndThenByColumn) {
     EXPECT_THAT(fired.Collected(), ElementsAreArray(expected));
 }
 
+TEST(BonusRound, APowerUpBornWhileTheOthersFireIsFiredToo) {
+    WonBoard won({"*........", ".........", ".........", "........R"}, 1);
+    GameEntity* first = won.board.EntityAt(0, 0);
+    won.board.Events().ManualFinalization();
+    ASSERT_TRUE(won.board.run.RunUntil([&] { return first->Has<CollisionAnimationComponent>(); }));
+    GameEntity* late = won.board.Service<ItemEntityService>().CreateRadialBomb({4, 1});
+    ecs::Collector fired;
+    fired.Activate(won.board.Game(), {Added<CollisionAnimationComponent, PowerUpComponent>()});
+    ASSERT_TRUE(won.RunToFinish());
+    EXPECT_THAT(fired.Collected(), Contains(late));
+    won.board.Settle();
+    EXPECT_FALSE(won.board.Game().Any<PowerUpComponent>());
+}
+
 TEST(BonusRound, EndsAlsoWithoutACubeToLandOn) {
     WonBoard won({"#"}, 4);
     won.board.Events().ManualFinalization();
