@@ -435,6 +435,24 @@ TEST_F(Routers, ABoosterBoughtAfterTheBankClosesTheBankAndReturnsToTheLevel) {
     EXPECT_EQ(journal.back(), "board free");
 }
 
+TEST_F(Routers, AVideoThatEndsAfterTheBoosterFlowWasLeftOpensNothingAgain) {
+    booster.BoosterToBuy = GeneralItemId::BombBooster;
+    booster.SetRootWindow(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
+    Listen(booster);
+    booster.Navigate();
+    booster.TryBuy(static_cast<int>(GeneralItemId::BombBooster));
+    booster.OnCloseClicked(true);
+    ASSERT_TRUE(adsRouter.IsRunning()) << "leaving the bank offers a video";
+    booster.OnCloseClicked(true);
+    booster.OnCloseClicked();
+    ASSERT_THAT(results, ElementsAre(false));
+    journal.clear();
+    adsRouter.OnCloseClicked();
+    Pass(1);
+    EXPECT_THAT(journal, testing::Not(testing::Contains("open BUY_BOOSTER"))) << "a window of the ended flow came back";
+    EXPECT_THAT(results, ElementsAre(false));
+}
+
 TEST_F(Routers, TheWheelEndsWithWhetherASpinWasActivated) {
     Listen(wheelRouter);
     wheelRouter.Navigate();
