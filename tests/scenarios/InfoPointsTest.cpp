@@ -43,8 +43,8 @@ TEST(InfoPoints, APassedLevelOpensItsSightAndATapTellsAboutItOnTheFarSide) {
     struct Passes : Tracked {
         int count = 0;
     } passes;
-    game.Require<map::IInfoPointsManager>().OnInfoPointPassedEvent.Add(&passes,
-                                                                       [&](const map::MapInfoPoint&) { ++passes.count; });
+    game.Require<map::IInfoPointsManager>().OnInfoPointPassedEvent.Add(
+        &passes, [&](const map::MapInfoPoint&) { ++passes.count; });
     const auto tap = [&] {
         const auto node =
             map::HVMapNodeExtensions::FindInfoPoint(game.Require<map::IMapNodeManager>(), "Amsterdam_Rijksmuseum");

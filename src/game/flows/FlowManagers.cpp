@@ -480,13 +480,14 @@ void LevelEditorManager::Dispose() {
 
 void StartGameFromEditorTask::Execute() {
     auto& scheduler = _injector.Require<IManageableTaskScheduler>();
-    const auto sequence = std::make_shared<TaskQueue>(std::vector<TaskPtr>{
-        _injector.Require<ILoadingTasks>().ShowLoading(),
-        std::make_shared<ActionTask>(TaskAction(this, [this] { StartTestPlay(); })), std::make_shared<ActionTask>(TaskAction(this, [this] {
-            auto& bridge = _injector.Require<level::IZirur2Bridge>();
-            bridge.SetIsInputBlock(false);
-            bridge.SetIsZirur2Block(false);
-        }))});
+    const auto sequence = std::make_shared<TaskQueue>(
+        std::vector<TaskPtr>{_injector.Require<ILoadingTasks>().ShowLoading(),
+                             std::make_shared<ActionTask>(TaskAction(this, [this] { StartTestPlay(); })),
+                             std::make_shared<ActionTask>(TaskAction(this, [this] {
+                                 auto& bridge = _injector.Require<level::IZirur2Bridge>();
+                                 bridge.SetIsInputBlock(false);
+                                 bridge.SetIsZirur2Block(false);
+                             }))});
     sequence->Complete.Add(this, [this] { SetCompleted(); });
     scheduler.ExecuteImmediately(sequence);
 }

@@ -22,7 +22,7 @@ class UILinkStorageManager;
 namespace hv::shell {
 class IPrefabManager;
 class ISpriteManager;
-}
+}  // namespace hv::shell
 namespace hv::game {
 class ICamerasManager;
 }

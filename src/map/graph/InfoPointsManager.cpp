@@ -94,10 +94,11 @@ void InfoPointsManager::OnInfoPointClicked(const std::shared_ptr<MapNode>& node)
     _analyticManager->InformationPointTap(id, _mapMetaManager->GetEpisodeIdByInfoPointId(id));
 
     _mapAnimationManager->IsAnimating = true;
-    const float duration = static_cast<int>(pointHeight) == static_cast<int>(cameraHeight) ? InstantCameraMoveSeconds
-                                                                                           : CameraMoveSeconds;
+    const float duration =
+        static_cast<int>(pointHeight) == static_cast<int>(cameraHeight) ? InstantCameraMoveSeconds : CameraMoveSeconds;
     TaskSequenceBuilder sequence;
-    sequence.Add(std::make_shared<MapAnimateCameraMoveToInfoPointTask>(*_injector, infoPoint->Progress->Id, duration, 0));
+    sequence.Add(
+        std::make_shared<MapAnimateCameraMoveToInfoPointTask>(*_injector, infoPoint->Progress->Id, duration, 0));
     sequence.Add({this, [this](Task&) { _mapAnimationManager->IsAnimating = false; }});
     sequence.Add({this, [this, window, infoPoint](Task&) {
                       _windowsManager->Open(window, std::make_shared<rewards::InfoPointWindowData>(infoPoint));
