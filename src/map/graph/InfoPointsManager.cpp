@@ -103,7 +103,10 @@ void InfoPointsManager::OnInfoPointClicked(const std::shared_ptr<MapNode>& node)
     sequence.Add({this, [this, window, infoPoint](Task&) {
                       _windowsManager->Open(window, std::make_shared<rewards::InfoPointWindowData>(infoPoint));
                   }});
-    _taskScheduler->ExecuteImmediately(sequence.Build());
+    const TaskPtr flight = sequence.Build();
+    // A move cut short leaves the map free all the same.
+    flight->Aborted.Add(this, [this] { _mapAnimationManager->IsAnimating = false; });
+    _taskScheduler->ExecuteImmediately(flight);
 }
 
 void InfoPointsManager::OnWindowOpened(ui::WindowId id, const ui::WindowDataPtr& data) {
