@@ -12,7 +12,8 @@ TEST(GameCenterIdentity, TheErrorTextIsACodeASemicolonAndADescription) {
         std::string description;
     };
     const Case cases[] = {
-        {"-1009;The Internet connection appears to be offline.", -1009, "The Internet connection appears to be offline."},
+        {"-1009;The Internet connection appears to be offline.", -1009,
+         "The Internet connection appears to be offline."},
         {"-1005;Lost;and more", -1005, "Lost"},
         {"no separator at all", 0, "no separator at all"},
         {"abc;Not a number", 0, "Not a number"},

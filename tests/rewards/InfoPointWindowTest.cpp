@@ -25,7 +25,8 @@ protected:
                 progress->Id = point.Id;
                 progress->State = map::MapInfoPointStates::Opened;
                 progress->NextFactIndex = static_cast<int>(found - point.Facts.begin());
-                auto info = std::make_shared<map::MapInfoPoint>(std::make_shared<map::MapInfoPointMeta>(point), progress);
+                auto info =
+                    std::make_shared<map::MapInfoPoint>(std::make_shared<map::MapInfoPointMeta>(point), progress);
                 game.Require<ui::IWindowsManager>().ForceOpen(ui::WindowId::INFO_POINT_LEFT,
                                                               std::make_shared<InfoPointWindowData>(info));
                 driver.Do("until window INFO_POINT_LEFT");
