@@ -82,7 +82,10 @@ struct Hints final : tutorials::IHintManagerStub {
     std::vector<std::string> shown;
 };
 struct Stock final : economy::IInventoryManagerStub {
-    int Count(economy::GeneralItemId item) const override { return item == economy::GeneralItemId::Eraser ? 3 : 0; }
+    int Count(economy::GeneralItemId item) const override {
+        return item == economy::GeneralItemId::Eraser ? hammers : 0;
+    }
+    int hammers = 3;
     bool TrySpendBooster(economy::GeneralItemId, int) override { return true; }
     const OrderedMap<economy::GeneralItemId, economy::BoosterModel>& Inventory() const override { return models; }
     bool InfinityByTutorial(economy::GeneralItemId item) const override { return item == lent; }
@@ -101,6 +104,7 @@ struct BuyBooster final : economy::IBuyBoosterRouterStub {
     void Navigate() override { bought.push_back(BoosterToBuy); }
     std::vector<economy::GeneralItemId> bought;
 };
+struct BuyMoves final : economy::IBankBuyMovesRouter {};
 struct Ads final : economy::IAdsManagerStub {
     void ShowBanner(bool isShow) override { shown = isShow; }
     bool shown = false;
@@ -152,6 +156,7 @@ struct LevelHud : testing::Test, Tracked {
         injector.Map<game::IGameStateManager>().ToValue(states);
         injector.Map<game::IInitialFlowManager>().ToValue(firstLevels);
         injector.Map<economy::IBuyBoosterRouter>().ToValue(buyBooster);
+        injector.Map<economy::IBankBuyMovesRouter>().ToValue(buyMoves);
     }
     ~LevelHud() override {
         if (hud) hud->UnMediate();
@@ -206,6 +211,7 @@ struct LevelHud : testing::Test, Tracked {
     States states;
     FirstLevels firstLevels;
     BuyBooster buyBooster;
+    BuyMoves buyMoves;
     ui::BasePopUpBlurManager blur;
     ui::ExitManager exit;
     ui::UILinkStorageManager links;
@@ -351,6 +357,33 @@ TEST_F(LevelHud, TheFourBoostersShowWhatThePlayerOwns) {
     std::vector<std::string> counts;
     for (const auto& booster : hud->Boosters()) counts.push_back(booster->Target()->Count());
     EXPECT_EQ(counts, (std::vector<std::string>{"3", "0", "0", "0"}));
+}
+
+TEST_F(LevelHud, BoughtBoostersCountUpOneByOneOnlyWhenTheBankComesBack) {
+    inventory.open = {economy::GeneralItemId::Eraser};
+    Open();
+    HudBoosterItemView& hammer = *hud->Boosters()[0]->Target();
+    inventory.hammers = 2;
+    inventory.OnChange.Invoke();
+    EXPECT_EQ(hammer.Count(), "2") << "a booster spent shows at once";
+
+    inventory.hammers = 5;
+    inventory.OnChange.Invoke();
+    board.run.RunFor(0.1);
+    EXPECT_EQ(hammer.Count(), "2") << "a purchase waits for the bank to come back";
+
+    for (auto* router : std::initializer_list<economy::AbstractRouter*>{&buyBooster, &buyMoves}) {
+        std::vector<std::string> shown{hammer.Count()};
+        router->OnDoneEvent.Invoke(true);
+        for (int frame = 0; frame < 70; ++frame) {
+            board.run.RunFor(1.0 / 60);
+            if (hammer.Count() != shown.back()) shown.push_back(hammer.Count());
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{"2", "3", "4", "5"})) << "each number in turn, over a second";
+        inventory.hammers = 2;
+        inventory.OnChange.Invoke();
+        inventory.hammers = 5;
+    }
 }
 
 TEST_F(LevelHud, EachBoosterShowsWhetherItIsLockedLentCountedOrToBuy) {

@@ -4,6 +4,7 @@
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IBuyBoosterRouter.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/economy/Routers.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/game/GameState.hpp"
 #include "contracts/game/IGameManager.hpp"
@@ -25,6 +26,7 @@
 #include "engine/views/ViewHud.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/time/ITimer.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "platform/animation/Figure.hpp"
 #include "platform/core/Application.hpp"
@@ -59,13 +61,13 @@ struct BoosterSlot {
 
 /// The footer's boosters, left to right, and the items that the board flies for them.
 constexpr BoosterSlot BoosterSlots[] = {
-    {GeneralItemId::Eraser, AbilityId::Hammer, "HammerAbility", "kit/hammer", ui::UILinkKey::GameHud_Hammer,
+    {GeneralItemId::Eraser, AbilityId::Hammer, "HAMMERABILITY", "kit/hammer", ui::UILinkKey::GameHud_Hammer,
      "TXT_BEAT_LEVEL_HAMMER"},
-    {GeneralItemId::ColorMagnet, AbilityId::ColorMagnet, "ColorMagnetAbility", "kit/magnet",
+    {GeneralItemId::ColorMagnet, AbilityId::ColorMagnet, "COLORMAGNETABILITY", "kit/magnet",
      ui::UILinkKey::GameHud_ColorMagnet, "TXT_BEAT_LEVEL_COLOR_MAGNET"},
-    {GeneralItemId::RollingPin, AbilityId::CrossFireworks, "CrossFireworksAbility", "kit/fireworks",
+    {GeneralItemId::RollingPin, AbilityId::CrossFireworks, "CROSSFIREWORKSABILITY", "kit/fireworks",
      ui::UILinkKey::GameHud_RollingPin, "TXT_BEAT_LEVEL_CROSS_FIREWORKS"},
-    {GeneralItemId::BoxOfSoda, AbilityId::LinePowerUpMaker, "RocketMakerAbility", "kit/rocket",
+    {GeneralItemId::BoxOfSoda, AbilityId::LinePowerUpMaker, "ROCKETMAKERABILITY", "kit/rocket",
      ui::UILinkKey::GameHud_BoxOfSoda, "TXT_BEAT_LEVEL_ROCKET_MAKER"},
 };
 
@@ -239,15 +241,30 @@ void HudBoosterItemMediator::Mediate() {
     HudMediator::Mediate();
     _selected = false;
     _isClickDisabled = false;
+    _viewUpdateController.emplace(
+        [this](int count) {
+            if (const Handle<HudBoosterItemView> view = Target()) view->SetCount(count);
+        },
+        [this](int count) {
+            if (const Handle<HudBoosterItemView> view = Target()) {
+                view->Pulse();
+                view->SetCount(count);
+            }
+        });
     Target()->OnClick.Add(this, &HudBoosterItemMediator::OnClick);
     _links->Link(_link, Target()->ClickButton());
-    _inventoryManager->OnChange.Add(this, &HudBoosterItemMediator::UpdateView);
+    _inventoryManager->OnChange.Add(this, &HudBoosterItemMediator::OnInventoryChange);
     Zirur2Events& board = Zirur2Events::Instance();
     board.OnStartAbility.Add(this, &HudBoosterItemMediator::OnAbilityStart);
     board.OnAbilityUnSelected.Add(this, &HudBoosterItemMediator::OnUnselected);
     board.OnFinishGame.Add(this, &HudBoosterItemMediator::OnFinishGame);
     _bridge->OnBuyMoves.Add(this, &HudBoosterItemMediator::OnBuyMoves);
+    _buyBoosterRouter->OnDoneEvent.Add(this, &HudBoosterItemMediator::OnBankUpdateCallback);
+    _buyMovesRouter->OnDoneEvent.Add(this, &HudBoosterItemMediator::OnBankUpdateCallback);
+    _timer->TICK.Add(this, &HudBoosterItemMediator::OnTick);
+    UpdateItemPrefab();
     UpdateView();
+    UpdateCount(ItemViewUpdateMode::Initial);
 }
 
 void HudBoosterItemMediator::UnMediate() {
@@ -264,8 +281,51 @@ void HudBoosterItemMediator::UnMediate() {
     board.OnAbilityUnSelected.RemoveAll(this);
     board.OnFinishGame.RemoveAll(this);
     _bridge->OnBuyMoves.RemoveAll(this);
+    _buyBoosterRouter->OnDoneEvent.RemoveAll(this);
+    _buyMovesRouter->OnDoneEvent.RemoveAll(this);
+    _timer->TICK.RemoveAll(this);
     _windowsManager->CLOSE.RemoveAll(this);
     if (_flyingIcon) _flyingIcon->Object().Destroy();
+    _flyingIcon = nullptr;
+    _viewUpdateController.reset();
+}
+
+void HudBoosterItemMediator::UpdateItemPrefab() {
+    // Requested now, so that the first tap finds the picture loaded.
+    _prefabManager->Get(SlotOf(_item).icon, false)->WhenDone({this, [this](shell::PrefabResult&) {
+                                                                  if (Target()) EnsureFlyingIcon();
+                                                              }});
+}
+
+void HudBoosterItemMediator::OnTick() {
+    if (_viewUpdateController) _viewUpdateController->OnTick();
+}
+
+void HudBoosterItemMediator::UpdateCount(ItemViewUpdateMode mode) {
+    if (!_viewUpdateController) return;
+    using Mode = ui::ViewUpdateController::UpdateMode;
+    const int count = _inventoryManager->Count(_item);
+    switch (mode) {
+        case ItemViewUpdateMode::Initial: _viewUpdateController->SetValue(count, Mode::Instant, CountDuration); break;
+        case ItemViewUpdateMode::InventoryUpdate:
+            // A rise waits for the bank to come back, and then counts up to it.
+            if (count < _viewUpdateController->Value())
+                _viewUpdateController->SetValue(count, Mode::Instant, CountDuration);
+            break;
+        case ItemViewUpdateMode::BankUpdate:
+            _viewUpdateController->SetValue(count, Mode::Incremental, CountDuration);
+            break;
+    }
+}
+
+void HudBoosterItemMediator::OnInventoryChange() {
+    UpdateView();
+    UpdateCount(ItemViewUpdateMode::InventoryUpdate);
+}
+
+void HudBoosterItemMediator::OnBankUpdateCallback(bool) {
+    UpdateView();
+    UpdateCount(ItemViewUpdateMode::BankUpdate);
 }
 
 bool HudBoosterItemMediator::IsOpen() const {
@@ -286,7 +346,6 @@ void HudBoosterItemMediator::UpdateView() {
     _boosterItemState = ComputeState();
     const Handle<HudBoosterItemView> view = Target();
     if (!view) return;
-    view->SetCount(_inventoryManager->Count(_item));
     // An armed booster shows its tick, also one that costs nothing.
     view->SetState(_selected && _boosterItemState != BoosterItemState::Closed ? BoosterItemState::Selected
                                                                               : _boosterItemState);
@@ -320,6 +379,7 @@ void HudBoosterItemMediator::OnClick() {
 bool HudBoosterItemMediator::EnsureFlyingIcon() {
     if (_flyingIcon) return true;
     const shell::PrefabResultPtr prefab = _prefabManager->Get(SlotOf(_item).icon, true);
+    if (!Target()) return false;
     if (!prefab->Asset<Template>()) {
         Console::Error("The booster {} has no item to fly: {}", EnumName(_item), prefab->Error());
         return false;

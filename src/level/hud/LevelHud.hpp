@@ -10,6 +10,7 @@
 #include "framework/tasks/Task.hpp"
 #include "level/hud/LevelAbilityHud.hpp"
 #include "level/hud/LevelHudViews.hpp"
+#include "ui/widgets/ViewUpdateController.hpp"
 
 namespace hv {
 class ITimer;
@@ -17,6 +18,7 @@ class ITimer;
 namespace hv::economy {
 class IAdsFreeManager;
 class IAdsManager;
+class IBankBuyMovesRouter;
 class IBuyBoosterRouter;
 class IInventoryManager;
 }  // namespace hv::economy
@@ -124,12 +126,19 @@ private:
 /// starts the purchase, and while the player has not reached it a tap tells how to.
 class HudBoosterItemMediator final : public ui::HudMediator<HudBoosterItemView> {
 public:
+    /// How a change of the count shows: at once when the button opens; at once for a drop; counting up, with a pulse on
+    /// each number, when the bank or the buy window comes back.
+    enum class ItemViewUpdateMode { Initial, InventoryUpdate, BankUpdate };
+    static constexpr float CountDuration = 1.0f;
+
     HudBoosterItemMediator(economy::GeneralItemId item, engine::AbilityId ability, ui::UILinkKey link)
         : _item(item), _ability(ability), _link(link) {}
 
     void Mediate() override;
     void UnMediate() override;
     void UpdateView();
+    /// Shows the number of boosters the player owns as the mode says.
+    void UpdateCount(ItemViewUpdateMode mode);
 
     economy::GeneralItemId Item() const { return _item; }
     BoosterItemState State() const { return _boosterItemState; }
@@ -156,6 +165,11 @@ private:
     void OnFinishGame();
     void OnBuyMoves();
     void UnblockClick(ui::WindowId id);
+    void OnInventoryChange();
+    void OnBankUpdateCallback(bool result);
+    void OnTick();
+    /// Loads the booster's board-side picture, which a tap flies onto the board.
+    void UpdateItemPrefab();
     /// A lesson that runs keeps the screen's dimming to itself: it has lit the cells that it asks for.
     bool IsLessonRunning() const;
     bool EnsureFlyingIcon();
@@ -169,8 +183,12 @@ private:
     Inject<system::IFadeManager> _fadeManager{this};
     Inject<ui::IWindowsManager> _windowsManager{this};
     Inject<IZirur2Bridge> _bridge{this};
+    Inject<economy::IBuyBoosterRouter> _buyBoosterRouter{this};
+    Inject<economy::IBankBuyMovesRouter> _buyMovesRouter{this};
+    Inject<ITimer> _timer{this};
     economy::GeneralItemId _item;
     engine::AbilityId _ability;
+    std::optional<ui::ViewUpdateController> _viewUpdateController;
     ui::UILinkKey _link;
     Handle<engine::AbilityItemView> _flyingIcon;
     BoosterItemState _boosterItemState = BoosterItemState::Undefined;

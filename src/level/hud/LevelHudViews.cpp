@@ -132,6 +132,10 @@ void HudBoosterItemView::OnDisable() {
     if (_button) _button->onClick.Remove(this, &HudBoosterItemView::Clicked);
 }
 
+void HudBoosterItemView::Pulse() {
+    if (_innerAnimator && _innerAnimator->Object().ActiveInHierarchy()) _innerAnimator->Play("Pulse");
+}
+
 void HudBoosterItemView::SetState(BoosterItemState state) {
     _state = state;
     const auto show = [](const Handle<SceneObject>& object, bool on) {
@@ -154,6 +158,7 @@ void HudBoosterItemView::Describe(Fields<HudBoosterItemView>& f) {
     f("selected", &HudBoosterItemView::_selected);
     f("endless", &HudBoosterItemView::_endless);
     f("locked", &HudBoosterItemView::_locked);
+    f("innerAnimator", &HudBoosterItemView::_innerAnimator);
 }
 
 void GameHeadPanelView::AddTargetElement(TargetElementView& view) {

@@ -116,6 +116,8 @@ public:
     Button& ClickButton() const { return *_button; }
     void SetCount(int count) { _count->SetText(std::to_string(count)); }
     std::string Count() const { return _count->GetText(); }
+    /// Plays "Pulse" on the count, when it has an animator: a bought booster arriving.
+    void Pulse();
     /// Shows the face of the state: its count, plus, tick, endless mark or lock.
     void SetState(BoosterItemState state);
     BoosterItemState State() const { return _state; }
@@ -136,6 +138,7 @@ private:
     Handle<SceneObject> _selected;
     Handle<SceneObject> _endless;
     Handle<SceneObject> _locked;
+    Handle<Animator> _innerAnimator;
     BoosterItemState _state = BoosterItemState::Undefined;
 };
 
