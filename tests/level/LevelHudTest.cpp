@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "contracts/level/IZirur2Manager.hpp"
+#include "engine/host/LetterBox.hpp"
 #include "engine/views/ViewHud.hpp"
 #include "framework/actions/ActionManager.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/time/ITimer.hpp"
 #include "level/hud/LevelHud.hpp"
+#include "platform/core/Application.hpp"
 #include "platform/scene/Frame.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "shell/assets/IPrefabManager.hpp"
@@ -29,6 +31,7 @@
 #include "stubs/IZirur2AnalyticsManager.hpp"
 #include "stubs/IZirur2Bridge.hpp"
 #include "tests/support/board/TestBoard.hpp"
+#include "tests/support/platform/TestRun.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/windows/BasePopUpBlurManager.hpp"
 #include "ui/windows/ExitManager.hpp"
@@ -457,10 +460,37 @@ TEST_F(LevelHud, TheFooterStandsOnTheBannersStripWhileTheBannerShows) {
     EXPECT_TRUE(view->IsBannerShown());
     hud->Hide();
     EXPECT_FALSE(ads.shown);
-    EXPECT_FLOAT_EQ(footer.AnchoredPosition().y, lifted - 92) << "the strip is the banner's height";
+    const float strip = std::max(92.f, 50 * GameHUDView::AndroidDensity());
+    EXPECT_FLOAT_EQ(footer.AnchoredPosition().y, lifted - strip) << "the strip is at least the banner's height";
     hud->Show();
     hud->Show();
     EXPECT_FLOAT_EQ(footer.AnchoredPosition().y, lifted) << "showing twice lifts it once";
+}
+
+TEST(GameHUDView, TheScreensDensityTakesTheMakersCorrectionsForShortScreens) {
+    struct Case {
+        Vec2i screen;
+        float density;
+    };
+    // The screen's dots per inch are a fifth of its longer side here.
+    const Case cases[] = {{{1080, 1920}, 384 / 160.f}, {{720, 1480}, 296 / 160.f * 1.45f}, {{540, 960}, 1.2f * 2.8f}};
+    for (const Case& one : cases) {
+        test::TestRun run;
+        Screen::SetSize(one.screen);
+        EXPECT_FLOAT_EQ(GameHUDView::AndroidDensity(), one.density) << one.screen.x << "x" << one.screen.y;
+        Screen::SetSize({one.screen.y, one.screen.x});
+        EXPECT_FLOAT_EQ(GameHUDView::AndroidDensity(), one.density) << "computed once in a run";
+    }
+}
+
+TEST_F(LevelHud, TheBannerLowersTheBoardsCamerasOnceAndHidingItLeavesThemThere) {
+    adsFree.on = false;
+    Open();
+    const float shift = engine::LetterBox::BannerCameraShift();
+    EXPECT_FLOAT_EQ(shift,
+                    Screen::Height() <= 1440 ? -0.6f : -std::max(92.f, 50 * GameHUDView::AndroidDensity()) / 200);
+    hud->Hide();
+    EXPECT_FLOAT_EQ(engine::LetterBox::BannerCameraShift(), shift);
 }
 
 TEST_F(LevelHud, TheGaugeUnlocksAtTheThirteenthLevel) {

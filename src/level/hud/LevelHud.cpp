@@ -462,6 +462,8 @@ void HudBoosterItemMediator::UnblockClick(ui::WindowId) {
 
 void GameHUDMediator::Mediate() {
     HudMediator::Mediate();
+    _adsManager->OnBannerLoadFailed.Add(this, &GameHUDMediator::HideBanner);
+    _adsManager->OnBannerLoadCompleat.Add(this, static_cast<void (GameHUDMediator::*)()>(&GameHUDMediator::ShowBanner));
     const Handle<GameHUDView> view = Target();
     view->SetNotchVisible(_gameManager->HasNotch());
     GameHeadPanelView& head = *view->_head;
@@ -516,8 +518,34 @@ void GameHUDMediator::Mediate() {
 }
 
 void GameHUDMediator::ShowBanner(bool isShow) {
-    if (const Handle<GameHUDView> view = Target()) view->ShowBanner(isShow);
-    _adsManager->ShowBanner(isShow);
+    try {
+        const Handle<GameHUDView> view = Target();
+        if (view) view->ShowBanner(isShow);
+        _adsManager->ShowBanner(isShow);
+        if (view) view->MoveCamera(isShow);
+    } catch (const std::exception& error) {
+        Console::Info(">>> ShowBanner error {}", error.what());
+    }
+}
+
+void GameHUDMediator::ShowBanner() {
+    try {
+        if (const Handle<GameHUDView> view = Target()) {
+            view->ShowBanner(true);
+            view->MoveCamera(true);
+        }
+        _adsManager->OnBannerLoadCompleat.Remove(
+            this, static_cast<void (GameHUDMediator::*)()>(&GameHUDMediator::ShowBanner));
+        Console::Info(">>> ShowBanner");
+    } catch (const std::exception& error) {
+        Console::Info(">>> ShowBanner error {}", error.what());
+    }
+}
+
+void GameHUDMediator::HideBanner() {
+    ShowBanner(false);
+    _adsManager->OnBannerLoadFailed.Remove(this, &GameHUDMediator::HideBanner);
+    Console::Info(">>> HideBanner");
 }
 
 void GameHUDMediator::UnMediate() {
@@ -536,6 +564,8 @@ void GameHUDMediator::UnMediate() {
     if (_movesMediator) _movesMediator->UnMediate();
     if (_laMediator) _laMediator->UnMediate();
     _links->Unlink(ui::UILinkKey::GameHud_Targets);
+    _adsManager->OnBannerLoadFailed.RemoveAll(this);
+    _adsManager->OnBannerLoadCompleat.RemoveAll(this);
     ShowBanner(false);
 }
 

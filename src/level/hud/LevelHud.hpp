@@ -233,6 +233,10 @@ private:
     void OnBuyMoves() { _clickAvailable = true; }
     /// The banner, and the strip of the HUD that keeps its place free.
     void ShowBanner(bool isShow);
+    /// The banner has loaded: the strip and the board make room for it.
+    void ShowBanner();
+    /// The banner failed to load.
+    void HideBanner();
     /// A booster button has started a purchase: the four take no tap until its windows have closed.
     void BlockButtons();
 
