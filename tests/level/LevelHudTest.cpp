@@ -345,6 +345,39 @@ TEST_F(LevelHud, TheMascotWorriesOnceAtFiveMovesAndTheEndOfTheGameLocksTheButton
     EXPECT_EQ(windows.opened, std::vector{WindowId::LEVEL_QUIT});
 }
 
+/// Notes what the level HUD asks of its fox.
+struct Fox final : ICharacterFieldManager {
+    void SetSkin(const std::string&, float) override {}
+    void Spawn(Vec3 position, SceneObject* parent, float scale) override {
+        asked.push_back(fmt::format("spawn {} {} {}", position.x, position.y, scale));
+        EXPECT_NE(parent, nullptr);
+    }
+    void Despawn() override { asked.emplace_back("despawn"); }
+    void PlayAnimation(CharacterAnimationType type) override { PlayAnimation(type, false); }
+    void PlayAnimation(CharacterAnimationType type, bool isIdleLoop) override {
+        current = type;
+        asked.push_back(EnumName(type) + (isIdleLoop ? " then idle" : ""));
+    }
+    CharacterAnimationType GetCharacterAnimationType() const override { return current; }
+    CharacterAnimationType current = CharacterAnimationType::Idle;
+    std::vector<std::string> asked;
+};
+
+TEST_F(LevelHud, TheFoxIsSpawnedInTheHeadWorriesUntilItIdlesAgainAndGoesWithTheHud) {
+    Fox fox;
+    context->Injector().Map<ICharacterFieldManager>().ToValue(fox);
+    Open();
+    test::TestBoard::Events().OnEditCountMoves.Invoke(5);
+    test::TestBoard::Events().OnEditCountMoves.Invoke(4);
+    fox.current = CharacterAnimationType::Idle;  // the worry has played out
+    test::TestBoard::Events().OnEditCountMoves.Invoke(3);
+    host.OnLevelRestart.Invoke();
+    hud->UnMediate();
+    hud.reset();
+    EXPECT_EQ(fox.asked, (std::vector<std::string>{"spawn -22 -403 0.8", "Idle", "Worry then idle", "Worry then idle",
+                                                   "Idle", "despawn"}));
+}
+
 TEST_F(LevelHud, BackOpensTheQuitWindowOnlyAfterTheFirstSecond) {
     Open();
     exit.ESCAPE_PRESSED.Invoke();

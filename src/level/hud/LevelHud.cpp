@@ -493,6 +493,10 @@ void GameHUDMediator::Mediate() {
         _links->Link(ui::UILinkKey::GameHud_Targets, *targets);
     }
     view->SetSkipVisible(false);
+    if (_characterFieldManager) {
+        _characterFieldManager->Spawn({-22, -403, 0}, view->GetCharacterContainer(), 0.8f);
+        _characterFieldManager->PlayAnimation(CharacterAnimationType::Idle);
+    }
     head.SetGoalsText(_localization->Localize("TXT_GOALS", LocalesCategory::UI));
 
     // These follow the level even while a window covers the HUD: a restart or goals raised under the retry window
@@ -564,6 +568,7 @@ void GameHUDMediator::UnMediate() {
     if (_movesMediator) _movesMediator->UnMediate();
     if (_laMediator) _laMediator->UnMediate();
     _links->Unlink(ui::UILinkKey::GameHud_Targets);
+    if (_characterFieldManager) _characterFieldManager->Despawn();
     _adsManager->OnBannerLoadFailed.RemoveAll(this);
     _adsManager->OnBannerLoadCompleat.RemoveAll(this);
     ShowBanner(false);
@@ -691,18 +696,16 @@ void GameHUDMediator::UpdateGoals(const engine::LevelGoalInfos& goals) {
 }
 
 void GameHUDMediator::UpdateMovesCount(int moves) {
-    if (moves > 5 || _isMascotWorried || Zirur2Events::Instance().IsAllInstantGoalComplete()) return;
+    if (moves > 5 || IsMascotWorried() || Zirur2Events::Instance().IsAllInstantGoalComplete()) return;
     _isMascotWorried = true;
-    PlayMascot("worry_start", "worry_idle");
+    // The fox worries, and idles again once the worry has played out.
+    if (_characterFieldManager) _characterFieldManager->PlayAnimation(CharacterAnimationType::Worry, true);
 }
 
-void GameHUDMediator::PlayMascot(std::string_view start, std::string_view loop) {
-    const Handle<GameHUDView> view = Target();
-    SceneObject* container = view ? view->GetCharacterContainer() : nullptr;
-    Figure* mascot = container ? container->GetComponentInChildren<Figure>() : nullptr;
-    if (!mascot) return;
-    mascot->SetAnimation(0, start, false);
-    mascot->AddAnimation(0, loop, true);
+bool GameHUDMediator::IsMascotWorried() const {
+    if (_characterFieldManager)
+        return _characterFieldManager->GetCharacterAnimationType() == CharacterAnimationType::Worry;
+    return _isMascotWorried;
 }
 
 void GameHUDMediator::OnWindowClose(ui::WindowId id) {
@@ -737,7 +740,8 @@ void GameHUDMediator::OnSettingsClick() {
 
 void GameHUDMediator::OnRestart() {
     _clickAvailable = true;
-    if (std::exchange(_isMascotWorried, false)) PlayMascot("worry_end", "idle_01");
+    _isMascotWorried = false;
+    if (_characterFieldManager) _characterFieldManager->PlayAnimation(CharacterAnimationType::Idle);
     UpdateGoals(Zirur2Events::Instance().LevelGoal());
     UpdateMovesCount(Zirur2Events::Instance().CountMove());
     UpdateViewHud();

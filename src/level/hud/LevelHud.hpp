@@ -2,6 +2,7 @@
 
 #include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/game/IGameStateFlowManager.hpp"
+#include "contracts/level/ICharacterManager.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "contracts/ui/UILinkKey.hpp"
 #include "engine/host/LevelGoalInfo.hpp"
@@ -208,7 +209,7 @@ public:
 
     const std::vector<std::shared_ptr<TargetElementMediator>>& Goals() const { return _goalsMediators; }
     const std::vector<std::shared_ptr<HudBoosterItemMediator>>& Boosters() const { return _boosterItemMediators; }
-    bool IsMascotWorried() const { return _isMascotWorried; }
+    bool IsMascotWorried() const;
     /// The level's lesson, if it has one, has been told; until then the player cannot leave or pause.
     bool IsTutorialTold() const;
 
@@ -226,7 +227,6 @@ private:
     void OnRestart();
     void OnGameFlowStateChangedCallback(game::GameFlowStates state);
     void OnWindowClose(ui::WindowId id);
-    void PlayMascot(std::string_view start, std::string_view loop);
     void OpenQuitWindow();
     bool IsBoardBusy() const;
     void OnBoosterBuyClick(economy::GeneralItemId item);
@@ -258,6 +258,7 @@ private:
     Inject<economy::IBuyBoosterRouter> _buyBoosterRouter{this};
     Inject<game::IGameStateManager> _gameStateManager{this};
     Inject<game::IInitialFlowManager> _initialFlowManager{this};
+    Inject<ICharacterFieldManager> _characterFieldManager{this};
 
     bool _clickAvailable = true;
     bool _isMascotWorried = false;
