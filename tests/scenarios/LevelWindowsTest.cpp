@@ -339,6 +339,15 @@ TEST_F(LevelWindows, ClosingTheOutOfMovesWindowTwiceCostsOneLevel) {
         << "a back press after the close does not lose the level again";
 }
 
+TEST_F(LevelWindows, TheBackKeyLosesTheLevelOnceAndTakesTheOutOfMovesWindowAway) {
+    Open(WindowId::NO_MORE_MOVES);
+    driver.Do("back");
+    driver.Do("back");
+    driver.Do("wait 1");
+    EXPECT_THAT(journal, testing::ElementsAre("hint TXT_LEVEL_QUIT_LOSE_LIFE", "lose Fail"));
+    EXPECT_THAT(Windows(), testing::Not(testing::Contains("NO_MORE_MOVES"))) << "the lost level's window stayed";
+}
+
 TEST_F(LevelWindows, TheGoalWindowClosesByItselfAfterTwoSeconds) {
     Open(WindowId::LEVEL_GOAL);
     EXPECT_THAT(Texts("/Amount", "Item - Target"), testing::Contains(GoalAmount(0).at(0)));
