@@ -326,7 +326,8 @@ TEST_F(Windows, RequestsThatComeDuringAnAnimationAreAppliedInTheirOrder) {
     Manager().Open(SETTINGS);
     Manager().Open(LEVEL_START);
     Manager().Close(SETTINGS);
-    EXPECT_EQ(Settle(), "BAKE(true) OPEN(SETTINGS) SHOW(SETTINGS) OPEN(LEVEL_START) CLOSE(SETTINGS) SHOW(LEVEL_START) ");
+    EXPECT_EQ(Settle(),
+              "BAKE(true) OPEN(SETTINGS) SHOW(SETTINGS) OPEN(LEVEL_START) CLOSE(SETTINGS) SHOW(LEVEL_START) ");
     EXPECT_EQ(Manager().CurrentPopupId(), LEVEL_START);
 
     // A window asked for between two others waits behind those that were already waiting.

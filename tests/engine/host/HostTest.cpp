@@ -244,7 +244,9 @@ TEST(Host, ADeadBoardIsNotReportedAgainAtTearDown) {
 TEST(Host, AQuitDuringALaterLevelStopsItsSoundsWhileTheirObjectIsThere) {
     // The sounds' object comes with the first level, and the end of a run frees the oldest objects first.
     TestRun run;
-    { const tools::HeadlessBoard first(run, MakeLevel({"RRG"})); }
+    {
+        const tools::HeadlessBoard first(run, MakeLevel({"RRG"}));
+    }
     const tools::HeadlessBoard second(run, MakeLevel({"BBG"}));
     Application::Quitting().Invoke();
     SceneState::Get().DestroyEverything();
