@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 
 #include "tools/drive/DrivenGame.hpp"
 
@@ -132,10 +133,11 @@ TEST_P(ServerFault, EachFaultLeavesAPlayableGameThatKeepsItsProgress) {
     }
 }
 
-std::string NameOf(const testing::TestParamInfo<Moment>& info) {
-    constexpr const char* Names[] = {"AtStartUp", "OnTheMap", "InALevel", "DuringAPurchase"};
-    return Names[static_cast<int>(info.param)];
-}
+constexpr const char* MomentNames[] = {"AtStartUp", "OnTheMap", "InALevel", "DuringAPurchase"};
+
+void PrintTo(Moment moment, std::ostream* out) { *out << MomentNames[static_cast<int>(moment)]; }
+
+std::string NameOf(const testing::TestParamInfo<Moment>& info) { return MomentNames[static_cast<int>(info.param)]; }
 
 INSTANTIATE_TEST_SUITE_P(Moments, ServerFault,
                          testing::Values(Moment::StartUp, Moment::Map, Moment::Level, Moment::Purchase), NameOf);
