@@ -344,8 +344,16 @@ TEST_F(Windows, RequestsThatComeDuringAnAnimationAreAppliedInTheirOrder) {
     Settle();
     EXPECT_EQ(Manager().CurrentPopupId(), LEVEL_START);
 
-    // A repeated tap asks once.
+    // A close and an open that wait together: the closed window is still let go.
     Manager().Close(LEVEL_START);
+    Settle();
+    Manager().Open(SETTINGS);
+    Manager().Close(SETTINGS);
+    Manager().Open(LANGUAGES);
+    EXPECT_EQ(Settle(), "BAKE(true) OPEN(SETTINGS) SHOW(SETTINGS) OPEN(LANGUAGES) CLOSE(SETTINGS) SHOW(LANGUAGES) ");
+
+    // A repeated tap asks once.
+    Manager().Close(LANGUAGES);
     Settle();
     Manager().Open(SETTINGS);
     Manager().Open(LANGUAGES);

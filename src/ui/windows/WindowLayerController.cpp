@@ -10,10 +10,8 @@ constexpr WindowId NoWindow = WindowId::UNDEFINED;
 
 void WindowLayerController::Open(WindowId id, WindowDataPtr data) {
     if (!_currentWindow) SetCurrentWindowId(id);
-    if (!_currentWindow && _queue.empty()) {
-        _isBaked = true;
-        BAKE.Invoke(true, id);
-    }
+    // A layer that a waiting request keeps in use is still baked.
+    if (!_currentWindow && _queue.empty() && !std::exchange(_isBaked, true)) BAKE.Invoke(true, id);
     // Between two windows, those that were already waiting go first: a window shown before them would take them
     // for the ones to go back to, and its close would drop them.
     const bool othersWait = !_currentWindow && !_isAnimationPlay && !_queue.empty();
@@ -281,11 +279,11 @@ void WindowLayerController::ValidateUnmapWindowOnHide(const WindowPtr& hidden) {
 }
 
 void WindowLayerController::ResumeChain(int index) {
-    if (_currentWindow) return;
-    if (!_queue.empty()) {
+    if (!_currentWindow && !_queue.empty()) {
         index = std::clamp(index, 0, OpenedCount() - 1);
         StartShowWindow(_queue[index], index > 0);
     }
+    // Also when a waiting request has made a window current: the one that has just hidden must still be let go.
     RemapPooledWindows();
 }
 

@@ -72,7 +72,7 @@ private:
     bool ValidateAction();
     void ValidateNextWindowOnHide(const BaseWindowMediator& hidden);
     void ValidateUnmapWindowOnHide(const WindowPtr& hidden);
-    /// Unless a window is current again: shows the entry at that place, and releases what has left the chain.
+    /// Unless a window is current again, shows the entry at that place; either way releases what has left the chain.
     void ResumeChain(int index);
     void ValidateBakeOnClose(WindowId id);
 
