@@ -18,8 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Game seconds of random play in a round, and between two looks at the screen.
-constexpr double RoundSeconds = 400;
+/// Game seconds of random play in a round, before and after the first look at the map's footprint, and between two
+/// looks at the screen.
+constexpr double WarmSeconds = 300;
+constexpr double RoundSeconds = 500;
 constexpr double LookSeconds = 5;
 /// A screen that has not changed in this long, under random taps, cannot be left.
 constexpr double StuckSeconds = 90;
@@ -69,13 +71,15 @@ std::string Screen(Driver& driver) {
 }
 
 /// As a player leaves a level for the map: what a lesson shows, the back key, the first button of the window in front,
-/// and otherwise a few random taps, for a booster that is held. False if the level stays.
+/// playing on to the end, and otherwise a few random taps, for a booster that is held. False if the level stays.
 bool LeaveForTheMap(Driver& driver) {
     for (int tries = 0; tries < 40; ++tries) {
         if (IsIn(driver.Do("state"), "Main")) return true;
         driver.Do("lesson");
         if (tries % 4 == 3) {
             driver.Monkey(2);
+        } else if (tries % 4 == 2) {
+            driver.Execute("bot");  // The first levels have no quit: they are played to their end.
         } else if (tries % 2 == 1) {
             // Quit where a window asks; otherwise its first button.
             std::string button;
@@ -157,12 +161,12 @@ TEST_P(Endurance, RandomPlayUnderServerFaultsLeavesAPlayableGameWithItsProgress)
         SettleOnTheMap(driver);
         driver.Do(round.fault);
 
-        // The first half fills the caches with what it sees; the second may add little to them.
-        Play(driver, RoundSeconds / 2);
+        // The first part fills the caches with what it sees; the rest may add little to them.
+        Play(driver, WarmSeconds);
         if (HasFatalFailure()) return;
         const Footprint warm(driver);
         driver.Do(round.fault);
-        Play(driver, RoundSeconds / 2);
+        Play(driver, RoundSeconds - WarmSeconds);
         if (HasFatalFailure()) return;
         const Footprint last(driver);
         EXPECT_LE(last.heap, warm.heap + HeapSlack) << "bytes on the map at rest";
