@@ -13,8 +13,8 @@
 #include "stubs/IPlayerManager.hpp"
 #include "stubs/ISocialManager.hpp"
 #include "stubs/IWindowsManager.hpp"
-#include "tests/support/FakeLocalData.hpp"
 #include "tests/services/Fakes.hpp"
+#include "tests/support/FakeLocalData.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::services {

@@ -107,7 +107,8 @@ private:
     void SetAccount(std::shared_ptr<backoffice::Account> account);
     void OnInitAnswer(const ServerResponse<InitResponseData>& response,
                       const std::shared_ptr<ICorvellaIdInitializationListener>& listener);
-    static void Raise(const std::vector<std::function<void()>>& handlers);
+    /// Calls a copy of the list, which a handler may change.
+    static void Raise(std::vector<std::function<void()>> handlers);
 
     std::shared_ptr<ICorvellaIdFactory> _factory;
     std::unique_ptr<IUserAppsService> _userAppsService;

@@ -130,7 +130,7 @@ int CorvellaIdLocalStorage::GetSavedEmailsCount() const {
 }
 
 std::string CorvellaIdLocalStorage::GetSavedEmail(int index) const {
-    return _localData.savedEmails->at(static_cast<size_t>(index)).email;
+    return _localData.savedEmails.value().at(static_cast<size_t>(index)).email;
 }
 
 std::optional<std::string> CorvellaIdLocalStorage::GetSavedEmailToken(const std::string& email) const {

@@ -256,7 +256,7 @@ void InternalOverlayListener::OnGooglePlayGamesUnlinked() {
 
 NoConnectionWindowController::NoConnectionWindowController(Handle<NoConnectionWindow> noConnectionWindow,
                                                            bool cancelable)
-    : _noConnectionWindow(std::move(noConnectionWindow)) {
+    : _noConnectionWindow(noConnectionWindow) {
     _noConnectionWindow->Open();
     _noConnectionWindow->SetCancelable(cancelable);
     _noConnectionWindow->RetryButtonClickEvent().Add(this, [this] { Finish(WindowCallbackType::Retry); });
@@ -274,7 +274,7 @@ void NoConnectionWindowController::Finish(WindowCallbackType outcome) {
 }
 
 ErrorWindowController::ErrorWindowController(Handle<ErrorWindow> errorWindow, const ErrorData& errorData)
-    : _errorWindow(std::move(errorWindow)) {
+    : _errorWindow(errorWindow) {
     _errorWindow->Open();
     _errorWindow->UpdateText(errorData.code, errorData.msg);
     _errorWindow->CloseButtonClickEvent().Add(this, [this] {
@@ -347,7 +347,7 @@ void OverlayController::ShowOverlay(std::shared_ptr<IInternalOverlayListener> li
     _navigation = std::make_unique<OverlayNavigation>(*this);
     OverlayNavigation* navigation = _navigation.get();
     _currentWindowManager->LoadCanvas()->Done(std::function<void(const Handle<CanvasWindow>&)>(
-        [this, navigation, initialState](const Handle<CanvasWindow>& canvas) {
+        [this, navigation, initialState = std::move(initialState)](const Handle<CanvasWindow>& canvas) {
             if (_navigation.get() != navigation) return;  // Closed meanwhile.
             if (canvas) canvas->Open();
             navigation->Start(initialState);

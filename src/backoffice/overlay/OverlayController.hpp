@@ -283,7 +283,8 @@ public:
         auto controller = CreateServerRequestController(std::move(request));
         ICorvellaIdAnalytics* analytics = &corvellaIdService.Analytics();
         controller->ResultPromise()->Done(std::function<void(const ServerResponse<T>&)>(
-            [analytics, action, serviceType](const ServerResponse<T>& response) {
+            [analytics, action = std::move(action),
+             serviceType = std::move(serviceType)](const ServerResponse<T>& response) {
                 AnalyticsExtensions::Track(response, *analytics, action, serviceType);
             }));
         return controller;

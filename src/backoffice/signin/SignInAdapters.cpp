@@ -151,8 +151,9 @@ Routine GoogleSignInService::WaitForResult(std::shared_ptr<PendingResult> pendin
                                            std::shared_ptr<GoogleSignInPromise> answer) {
     co_await WaitUntil([pending, answer] { return pending->result || answer->State() != PromiseState::Pending; });
     // A cancel by the overlay button has settled it already; the late outcome is dropped.
-    if (answer->State() != PromiseState::Pending || !pending->result) co_return;
-    const SignInResult& outcome = *pending->result;
+    const std::optional<SignInResult>& result = pending->result;
+    if (answer->State() != PromiseState::Pending || !result) co_return;
+    const SignInResult& outcome = *result;
     if (outcome.status == SignInStatus::Canceled) {
         CorvellaIdDebug::LogDebug("GoogleSignIn Cancelled");
         answer->SendCancelled();
@@ -308,6 +309,8 @@ void GameCenterIdentityRequest::OnError(const std::string& error) {
         if (const Value* found = value.Find("code")) code = found->AsInt64();
         if (const Value* found = value.Find("description"); found && found->IsString()) description = found->AsString();
     } catch (const std::exception&) {
+        code = -1;  // Not an error record: its text is the description.
+        description = error;
     }
     if (code == -1009 || code == -1005)
         Resolve(GameCenterIdentityResponse::CreateNetworkErrorResponse(description, code));

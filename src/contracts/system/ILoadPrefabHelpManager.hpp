@@ -29,7 +29,7 @@ public:
     /// Instantiates the loaded template, tells `instantiateCallback` of the object, mediates a new TMediator with
     /// its TView, tells `viewCallback` of the view and returns the mediator. Either callback may be empty.
     template <class TMediator, class TView>
-    std::shared_ptr<TMediator> InitView(shell::PrefabResult& prefab, ObjectCallback instantiateCallback,
+    std::shared_ptr<TMediator> InitView(shell::PrefabResult& prefab, const ObjectCallback& instantiateCallback,
                                         Delegate<void(TView&)> viewCallback) {
         SceneObject& object = Instantiate(prefab);
         if (instantiateCallback) instantiateCallback(object);

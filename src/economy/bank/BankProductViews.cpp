@@ -204,7 +204,7 @@ void BankProductBundleMediator::Mediate() {
     }
 }
 
-void BankProductBundleMediator::AddStuffLines(Template line) {
+void BankProductBundleMediator::AddStuffLines(const Template& line) {
     const Handle<BankProductBundleView> view = Target();
     if (!view || !line) return;
     for (const BankProductStuff& stuff : _product.StuffList) {

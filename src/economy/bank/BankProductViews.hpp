@@ -129,7 +129,7 @@ public:
 
 private:
     void OnTick();
-    void AddStuffLines(Template line);
+    void AddStuffLines(const Template& line);
 
     Inject<game::IHVLocalizationManager> _hvLocalizationManager{this};
     Inject<game::ISpriteDataBaseManager> _spriteDataBaseManager{this};

@@ -50,7 +50,7 @@ void ServerRequestTaskBase::OnErrorCallback() {
 }
 
 void ServerRequestTaskBase::OnProtocolErrorCallback() {
-    if (ResponseData->StatusCode == ExtendedResponseData::TimeOut) OnConnectionErrorCallback();
+    if (ResponseData.value().StatusCode == ExtendedResponseData::TimeOut) OnConnectionErrorCallback();
 }
 
 void ServerRequestTaskBase::OnServerSideErrorCallback() {

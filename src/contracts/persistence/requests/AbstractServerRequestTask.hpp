@@ -36,9 +36,9 @@ protected:
     /// The body is not the expected record.
     virtual void OnUnknownErrorCallback() {}
 
-    bool IsProtocolError() const { return ResponseData->IsProtocolError(); }
+    bool IsProtocolError() const { return ResponseData.value().IsProtocolError(); }
     bool IsTypedError() const { return _response && _response->IsFailure(); }
-    bool IsEmptyResponseError() const { return ResponseData->Json.empty(); }
+    bool IsEmptyResponseError() const { return ResponseData.value().Json.empty(); }
     bool IsServerSideError() const { return IsTypedError() || IsEmptyResponseError(); }
     bool IsError() const { return IsProtocolError() || IsServerSideError() || !_response; }
 

@@ -83,7 +83,7 @@ void MultiOfferPackView::SetData(const MultiOfferPackEntity& data) {
 void MultiOfferPackView::SetTitle(const std::string& title) { SetText(_titleText, title); }
 
 void MultiOfferPackView::SetAnimation(AnimationType type, Callback callback) {
-    const Callback done([callback] {
+    const Callback done([callback = std::move(callback)] {
         if (callback) callback();
     });
     switch (type) {

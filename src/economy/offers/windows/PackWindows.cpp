@@ -175,7 +175,8 @@ void PackWindowMediator<TView, TData>::OnBought(bool success) {
 ui::WindowDataPtr StarterPackWindowMediator::SampleData(IInjector& injector) {
     // The gallery shows the first pack of the chain, whatever the player's own state.
     auto& packs = injector.Require<PromoPackManager>();
-    if (!packs.Pack() || !packs.Pack()->IsStarterPack()) packs.Starter().SelectFirstPack();
+    const std::optional<BankProductItem> pack = packs.Pack();
+    if (!pack || !pack->IsStarterPack()) packs.Starter().SelectFirstPack();
     return std::make_shared<StarterPackWindowData>();
 }
 
@@ -207,7 +208,8 @@ void StarterPackWindowMediator::Close(bool byIconClick) {
 
 ui::WindowDataPtr PromoPackWindowMediator::SampleData(IInjector& injector) {
     auto& packs = injector.Require<PromoPackManager>();
-    if (!packs.Pack() || packs.Pack()->Type != EType::PromoPack) packs.Promo().SelectFirstPack();
+    const std::optional<BankProductItem> pack = packs.Pack();
+    if (!pack || pack->Type != EType::PromoPack) packs.Promo().SelectFirstPack();
     return std::make_shared<PromoPackWindowData>();
 }
 
