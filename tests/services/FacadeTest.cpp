@@ -11,6 +11,7 @@
 #include "stubs/IApplication.hpp"
 #include "stubs/IBOAnalyticManager.hpp"
 #include "stubs/ICorvellaIDManager.hpp"
+#include "stubs/IFireBaseAnalyticManager.hpp"
 #include "stubs/IPromoPackManager.hpp"
 #include "stubs/IRoyalRushManager.hpp"
 #include "stubs/IWindowsManager.hpp"

@@ -13,7 +13,6 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "economy/bank/BankProductViews.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
-#include "framework/util/Helper.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/assets/PrefabResult.hpp"

@@ -14,6 +14,7 @@
 #include "framework/log/DebugLogger.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/Helper.hpp"
+#include "framework/util/StringExtensions.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Random.hpp"
