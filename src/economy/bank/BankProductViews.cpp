@@ -13,17 +13,14 @@
 #include "shell/assets/PrefabResult.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/ImageOverride.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::economy {
+
+using ui::SetActive;
+using ui::SetText;
+
 namespace {
-
-void SetText(const Handle<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
-
-void SetActive(const Handle<SceneObject>& object, bool active) {
-    if (object && object->ActiveSelf() != active) object->SetActive(active);
-}
 
 void Show(const Handle<shell::ImageOverride>& image, const shell::AsyncSpritePtr& sprite) {
     if (image && sprite) image->SetAsyncSprite(sprite);

@@ -16,16 +16,16 @@
 #include "platform/widgets/controls/Slider.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/sprites/ImageOverride.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::economy {
+
+using ui::SetText;
+
 namespace {
 
 /// How long a card takes to turn away or back.
 constexpr float CardTurnSeconds = 0.25f;
-
-void SetText(const Handle<Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
 
 void SetIcon(const Handle<shell::ImageOverride>& image, const shell::AsyncSpritePtr& sprite) {
     if (image && sprite) image->SetAsyncSprite(sprite);

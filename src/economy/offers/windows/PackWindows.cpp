@@ -10,17 +10,14 @@
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::economy {
+
+using ui::SetActive;
+using ui::SetText;
+
 namespace {
-
-void SetText(const Handle<Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-void SetActive(const Handle<SceneObject>& object, bool active) {
-    if (object && object->ActiveSelf() != active) object->SetActive(active);
-}
 
 void Tint(const Handle<Image>& image, Color color) {
     if (image) image->color = color;
