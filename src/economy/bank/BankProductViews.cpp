@@ -2,7 +2,6 @@
 
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/ISpriteDataBaseManager.hpp"
-#include "contracts/system/ILoadPrefabHelpManager.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/Helper.hpp"
@@ -10,6 +9,7 @@
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "shell/assets/ILoadPrefabHelpManager.hpp"
 #include "shell/assets/PrefabResult.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/ImageOverride.hpp"

@@ -9,12 +9,12 @@
 #include "contracts/services/IBankAnalyticsManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/system/IConfirmationWindowService.hpp"
-#include "contracts/system/ILoadPrefabHelpManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "economy/bank/BankProductViews.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "shell/assets/ILoadPrefabHelpManager.hpp"
 #include "shell/assets/PrefabResult.hpp"
 
 namespace hv::economy {

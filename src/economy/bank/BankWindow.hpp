@@ -20,11 +20,11 @@ class IBankAnalyticsManager;
 class IPlayerManager;
 }  // namespace hv::services
 namespace hv::shell {
+class ILoadPrefabHelpManager;
 class PrefabResult;
-}
+}  // namespace hv::shell
 namespace hv::system {
 class IConfirmationWindowService;
-class ILoadPrefabHelpManager;
 }  // namespace hv::system
 
 namespace hv::economy {
@@ -89,7 +89,7 @@ private:
     void UpdateCoinPanel();
     IBankRouter* Router() const;
 
-    Inject<system::ILoadPrefabHelpManager> _loadPrefabHelpManager{this};
+    Inject<shell::ILoadPrefabHelpManager> _loadPrefabHelpManager{this};
     Inject<IKestruneBankManager> _bankManager{this};
     Inject<IInventoryManager> _inventoryManager{this};
     Inject<services::IPlayerManager> _playerManager{this};

@@ -132,7 +132,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<shell::AudioManager, shell::IAudioManager>(),
         Bind<system::SoundManager, ISoundManager>(),
         Bind<GameStateManager, IGameStateManager>(),
-        Bind<system::LoadPrefabHelpManager, system::ILoadPrefabHelpManager>(),
+        Bind<system::LoadPrefabHelpManager, shell::ILoadPrefabHelpManager>(),
         Bind<level::Zirur2Bridge, level::IZirur2Bridge>(),
         Bind<system::PreloaderManager>(),
         Bind<SerializableProcessorManager>(),

@@ -8,12 +8,10 @@
 #include "platform/scene/SceneObject.hpp"
 
 namespace hv::shell {
+
 class AsyncSprite;
 class PrefabResult;
 enum class PrefabPriority;
-}  // namespace hv::shell
-
-namespace hv::system {
 
 /// Loads a template or a sprite with a callback that also comes when it is there already, and builds a view with its
 /// mediator from a loaded template.
@@ -58,4 +56,4 @@ protected:
     virtual void ScheduleCallback(SceneObject& object, ObjectCallback callback) = 0;
 };
 
-}  // namespace hv::system
+}  // namespace hv::shell
