@@ -1,5 +1,7 @@
 #include "backoffice/account/LocalStorage.hpp"
 
+#include <stdexcept>
+
 #include "backoffice/account/ServerRequests.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Settings.hpp"
@@ -130,7 +132,8 @@ int CorvellaIdLocalStorage::GetSavedEmailsCount() const {
 }
 
 std::string CorvellaIdLocalStorage::GetSavedEmail(int index) const {
-    return _localData.savedEmails.value().at(static_cast<size_t>(index)).email;
+    if (!_localData.savedEmails) throw std::out_of_range("No email is saved");
+    return _localData.savedEmails->at(static_cast<size_t>(index)).email;
 }
 
 std::optional<std::string> CorvellaIdLocalStorage::GetSavedEmailToken(const std::string& email) const {

@@ -146,12 +146,13 @@ void SettingsWindowState::OnLinkServiceButtonClick(const std::string& serviceTyp
 void SettingsWindowState::OnLinkToken(const std::string& serviceType, const SocialTokenResponse& response) {
     OverlayController& overlay = Overlay();
     ILoginServiceController* adapter = overlay.GetLoginServiceControllerByType(serviceType);
-    if (response.GetStatus() != SocialTokenResponseStatus::Success || !response.GetToken() || !adapter) {
+    const std::optional<std::string>& token = response.GetToken();
+    if (response.GetStatus() != SocialTokenResponseStatus::Success || !token || !adapter) {
         IsBusy = false;
         _window->FinishLinkLoading(serviceType);
         overlay.corvellaIdService.Analytics().OnLinkCompleted(serviceType, false);
     } else {
-        auto controller = overlay.CreateServerRequestController(adapter->LinkService(response.GetToken().value()),
+        auto controller = overlay.CreateServerRequestController(adapter->LinkService(*token),
                                                                 AnalyticAction::LINK_ACCOUNT, serviceType);
         // A social sign-in whose link failed does not stay signed in.
         controller->ErrorPromise()->Done(std::function<void()>([adapter] { adapter->SignOut(); }));
