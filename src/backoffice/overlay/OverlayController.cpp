@@ -115,18 +115,25 @@ void BaseWindowState::Quit() {
     }
 }
 
-void LoadingScreenState::OnEnterState(OverlayController& overlay) {
-    OverlayState::OnEnterState(overlay);
-    overlay.CurrentWindowManager()
+template <class S>
+void OverlayState::ShowLoadingScreen(const std::shared_ptr<S>& self, Handle<Window> S::* screen, void (S::*next)()) {
+    self->Overlay()
+        .CurrentWindowManager()
         .LoadWindow(ViewNames::LOADING_SCREEN)
         ->Done(std::function<void(const Handle<Window>&)>(
-            [weak = std::weak_ptr<LoadingScreenState>(Self<LoadingScreenState>())](const Handle<Window>& view) {
+            [weak = std::weak_ptr<S>(self), screen, next](const Handle<Window>& view) {
                 const auto state = weak.lock();
                 if (!state || !state->IsActive()) return;
-                state->_loadingScreen = view;
+                (*state).*screen = view;
                 if (view) view->Open();
-                state->MoveNextState();
+                ((*state).*next)();
             }));
+}
+
+void LoadingScreenState::OnEnterState(OverlayController& overlay) {
+    OverlayState::OnEnterState(overlay);
+    ShowLoadingScreen(Self<LoadingScreenState>(), &LoadingScreenState::_loadingScreen,
+                      &LoadingScreenState::MoveNextState);
 }
 
 void LoadingScreenState::MoveNextState() {
@@ -196,16 +203,7 @@ void FastAuthLoadingScreenState::MoveNextState() {
 
 void ReinitState::OnEnterState(OverlayController& overlay) {
     OverlayState::OnEnterState(overlay);
-    overlay.CurrentWindowManager()
-        .LoadWindow(ViewNames::LOADING_SCREEN)
-        ->Done(std::function<void(const Handle<Window>&)>(
-            [weak = std::weak_ptr<ReinitState>(Self<ReinitState>())](const Handle<Window>& view) {
-                const auto state = weak.lock();
-                if (!state || !state->IsActive()) return;
-                state->_loadingScreen = view;
-                if (view) view->Open();
-                state->SendInit();
-            }));
+    ShowLoadingScreen(Self<ReinitState>(), &ReinitState::_loadingScreen, &ReinitState::SendInit);
 }
 
 void ReinitState::SendInit() {

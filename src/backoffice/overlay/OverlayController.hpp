@@ -52,6 +52,10 @@ protected:
             if (const auto state = weak.lock(); state && state->IsActive()) ((*state).*method)(value);
         };
     }
+    /// Loads the loading screen; once it is there, a state that still runs keeps it open in `screen` and goes on with
+    /// `next`.
+    template <class S>
+    static void ShowLoadingScreen(const std::shared_ptr<S>& self, Handle<Window> S::* screen, void (S::*next)());
 
     bool _exited = false;
     Lifeline _life;
