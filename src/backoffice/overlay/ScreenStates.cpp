@@ -11,7 +11,7 @@ using Answer = std::function<void(const ServerResponse<T>&)>;
 /// A handler that reaches the state only while it still runs.
 template <class S, class F>
 auto While(const std::shared_ptr<S>& self, F action) {
-    return [weak = std::weak_ptr<S>(self), action](const auto&... values) {
+    return [weak = std::weak_ptr<S>(self), action = std::move(action)](const auto&... values) {
         if (const auto state = weak.lock(); state && state->IsRunning()) action(*state, values...);
     };
 }
