@@ -79,12 +79,7 @@ TEST(Road, TheFirstLevelIsPlayedByTapsAndTheMapOpensTheNextOneAlsoAfterARestart)
     {
         Driver driver({.profile = profile.folder});
         const DrivenGame game(driver);
-        driver.Do("until state Main");
-        driver.Do("until window WELCOME_MESSAGE");
-        driver.Do("wait 0.5");
-        driver.Do("tap Continue");
-        driver.Do("until state Game");
-        driver.Do("until idle");
+        EnterTheFirstLevel(driver);
         const Value played = driver.Do("bot");
         EXPECT_GT(played["taps"].AsInt(), 0);
         EXPECT_EQ(TextOf(played, "window"), "LEVEL_COMPLETE");

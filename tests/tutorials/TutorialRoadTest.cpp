@@ -54,13 +54,7 @@ TEST(LessonRoad, TheFirstLevelLetsOnlyItsPairBeTappedAndThenGivesTheBoardBack) {
     const Profile profile;
     Driver driver({.profile = profile.folder});
     const DrivenGame game(driver);
-    driver.Do("until state Main");
-    // The mascot's welcome starts the first level.
-    driver.Do("until window WELCOME_MESSAGE");
-    driver.Do("wait 0.5");
-    driver.Do("tap Continue");
-    driver.Do("until state Game");
-    driver.Do("until idle");
+    EnterTheFirstLevel(driver);
     driver.Do("wait 1");
     EXPECT_FALSE(IsGrey({4, 4}));
     EXPECT_FALSE(IsGrey({5, 4}));
