@@ -9,17 +9,11 @@
 #include "game/startup/Privacy.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "standins/device/NativePlugins.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
 namespace {
-
-/// Runs a line and says which failed.
-void Step(Driver& driver, std::string_view line) {
-    const Value answer = driver.Execute(line);
-    const Value* ok = answer.Find("ok");
-    ASSERT_TRUE(ok && ok->IsBool() && ok->AsBool()) << line << ": " << answer.ToJson();
-}
 
 auto Holding(std::initializer_list<std::string> parts) {
     std::vector<testing::Matcher<std::string>> all;
