@@ -99,7 +99,7 @@ void CloseBottomHoles(ElementMatrix& matrix) {
 }
 
 ElementMatrix ConvertField(const LegacyLevelConfig& old) {
-    if (old.itemsField.size() < static_cast<size_t>(Width * Height))
+    if (old.itemsField.size() < size_t{Width} * size_t{Height})
         throw DataError(fmt::format("itemsField: {} cells instead of {}", old.itemsField.size(), Width * Height));
 
     ElementMatrix matrix(Height);
