@@ -185,17 +185,19 @@ void LoadingScreenState::OnMyUser(const ServerResponse<UserResponseData>& respon
     service.Analytics().OnOverlayOpen();
 }
 
-void LoadingScreenState::OnExitState() {
+void OverlayState::ExitClosing(const Handle<Window>& screen) {
     _exited = true;
     _life.Renew();
-    if (!_loadingScreen) return _exitPromise->Resolve();
-    _loadingScreen->Close();
+    if (!screen) return _exitPromise->Resolve();
+    screen->Close();
     const PromisePtr<void> exit = _exitPromise;
-    if (const PromisePtr<void> disabled = _loadingScreen->GetDisablePromise())
+    if (const PromisePtr<void> disabled = screen->GetDisablePromise())
         disabled->Done(std::function<void()>([exit] { exit->Resolve(); }));
     else
         exit->Resolve();
 }
+
+void LoadingScreenState::OnExitState() { ExitClosing(_loadingScreen); }
 
 void FastAuthLoadingScreenState::MoveNextState() {
     Overlay().Transition(std::make_shared<FastAuthLoginWithEmailWindowState>(std::string(), _linkToken));
@@ -224,17 +226,7 @@ void ReinitState::OnInit(const ServerResponse<InitResponseData>& response) {
     Overlay().Close();
 }
 
-void ReinitState::OnExitState() {
-    _exited = true;
-    _life.Renew();
-    if (!_loadingScreen) return _exitPromise->Resolve();
-    _loadingScreen->Close();
-    const PromisePtr<void> exit = _exitPromise;
-    if (const PromisePtr<void> disabled = _loadingScreen->GetDisablePromise())
-        disabled->Done(std::function<void()>([exit] { exit->Resolve(); }));
-    else
-        exit->Resolve();
-}
+void ReinitState::OnExitState() { ExitClosing(_loadingScreen); }
 
 void InternalOverlayListener::OnOverlayClosed(std::shared_ptr<Account> account) {
     if (_corvellaIdOverlayListener) _corvellaIdOverlayListener->OnOverlayClosed(std::move(account));

@@ -57,6 +57,9 @@ protected:
     template <class S>
     static void ShowLoadingScreen(const std::shared_ptr<S>& self, Handle<Window> S::* screen, void (S::*next)());
 
+    /// Leaves the state once the screen that it shows, if any, has closed.
+    void ExitClosing(const Handle<Window>& screen);
+
     bool _exited = false;
     Lifeline _life;
     PromisePtr<void> _exitPromise = std::make_shared<Promise<void>>();
