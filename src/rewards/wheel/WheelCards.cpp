@@ -39,7 +39,6 @@ void WheelOfFortuneProductView::Describe(Fields<WheelOfFortuneProductView>& f) {
 HV_COMPONENT(WheelOfFortuneProductView);
 
 void WheelOfFortuneProductMediator::Mediate() {
-    BaseHudMediator::Mediate();
     switch (_wheelOfFortuneManager->State()) {
         case WheelOfFortuneState::FreeSpinSpent:
         case WheelOfFortuneState::PaidSpinIsAvailable:
@@ -67,7 +66,6 @@ void WheelOfFortuneProductMediator::UnMediate() {
     if (Target()) Target()->SpinClicked.RemoveAll(this);
     _wheelOfFortuneManager->OnTimerChange.RemoveAll(this);
     _wheelOfFortuneManager->OnChange.RemoveAll(this);
-    BaseHudMediator::UnMediate();
 }
 
 void WheelOfFortuneProductMediator::UpdateView() {
