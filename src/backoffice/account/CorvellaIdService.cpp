@@ -221,8 +221,9 @@ void CorvellaIdService::AddServiceToAccount(std::shared_ptr<UserServiceData> new
     SaveAccountToLocalStorage();
 }
 
-void CorvellaIdService::Raise(std::vector<std::function<void()>> handlers) {
-    for (const auto& handler : handlers) handler();
+void CorvellaIdService::Raise(const std::vector<std::function<void()>>& handlers) {
+    // Over a copy, which a handler that changes the list leaves alone.
+    for (const auto& handler : std::vector(handlers)) handler();
 }
 
 }  // namespace hv::backoffice

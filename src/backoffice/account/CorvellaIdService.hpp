@@ -108,7 +108,7 @@ private:
     void OnInitAnswer(const ServerResponse<InitResponseData>& response,
                       const std::shared_ptr<ICorvellaIdInitializationListener>& listener);
     /// Calls a copy of the list, which a handler may change.
-    static void Raise(std::vector<std::function<void()>> handlers);
+    static void Raise(const std::vector<std::function<void()>>& handlers);
 
     std::shared_ptr<ICorvellaIdFactory> _factory;
     std::unique_ptr<IUserAppsService> _userAppsService;

@@ -82,8 +82,8 @@ void MultiOfferPackView::SetData(const MultiOfferPackEntity& data) {
 
 void MultiOfferPackView::SetTitle(const std::string& title) { SetText(_titleText, title); }
 
-void MultiOfferPackView::SetAnimation(AnimationType type, Callback callback) {
-    const Callback done([callback = std::move(callback)] {
+void MultiOfferPackView::SetAnimation(AnimationType type, const Callback& callback) {
+    const Callback done([callback] {
         if (callback) callback();
     });
     switch (type) {
