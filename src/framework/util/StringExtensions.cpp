@@ -35,7 +35,10 @@ std::string StringExtensions::ToShortCountFormat(int64_t value) {
     if (value < Thousand) return std::to_string(value);
     auto quotient = static_cast<double>(value);
     std::string suffix;
-    for (; quotient >= Thousand; quotient /= Thousand) suffix += 'K';
+    while (quotient >= Thousand) {
+        quotient /= Thousand;
+        suffix += 'K';
+    }
     if (value % Thousand == 0) return fmt::format("{:.7g}{}", quotient, suffix);
     return fmt::format("{:.1f}{}", std::round(quotient * 10) / 10, suffix);
 }
