@@ -10,7 +10,6 @@
 #include "contracts/services/IBankAnalyticsManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/system/IConfirmationWindowService.hpp"
-#include "contracts/system/ILoadPrefabHelpManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "economy/bank/BankProductViews.hpp"
 #include "framework/injection/Injector.hpp"
@@ -19,6 +18,7 @@
 #include "platform/core/Console.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "shell/assets/ILoadPrefabHelpManager.hpp"
 #include "shell/assets/PrefabResult.hpp"
 #include "shell/mediation/MediatorClass.hpp"
 
