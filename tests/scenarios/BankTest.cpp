@@ -199,8 +199,9 @@ TEST(Bank, AVideoOnTheOutOfMovesWindowGivesTheMovesAndPlaysOn) {
     game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     Driver driver;
     const DrivenGame game(driver);
-    for (const char* line : {"until state Main", "until idle", "reach 8", "until idle", "open LEVEL_START",
-                             "until window LEVEL_START", "tap Play", "until state Game", "until idle", "ads fill", "ads watch"})
+    for (const char* line :
+         {"until state Main", "until idle", "reach 8", "until idle", "open LEVEL_START", "until window LEVEL_START",
+          "tap Play", "until state Game", "until idle", "ads fill", "ads watch"})
         driver.Do(line);
     const int moves = driver.Do("board")["moves"].AsInt();
     const int coins = game.Require<economy::IInventoryManager>().Coins();
