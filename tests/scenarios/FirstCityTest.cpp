@@ -383,6 +383,7 @@ struct ReadyChest final : rewards::IStarChestManagerStub {
     bool IsIconAvailable() const override { return false; }
     int StarChestsOpen() const override { return 1; }
     int NeedStars() const override { return 20; }
+    int TotalStars() const override { return 20; }
 };
 
 TEST_F(FirstCity, WithTheChestReadyNoStarFliesAndNoStartWindowOpens) {

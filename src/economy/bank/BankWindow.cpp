@@ -58,7 +58,10 @@ ui::WindowDataPtr BankWindowMediator::SampleData(IInjector&) { return std::make_
 
 IBankRouter* BankWindowMediator::Router() const {
     const auto data = Data();
-    return data ? data->Router : nullptr;
+    IBankRouter* router = data ? data->Router : nullptr;
+    // A bank that a flow left open after it ended answers for itself, as one opened without a flow does.
+    const auto* flow = dynamic_cast<const AbstractRouter*>(router);
+    return flow && !flow->IsRunning() ? nullptr : router;
 }
 
 void BankWindowMediator::Mediate() {
