@@ -47,8 +47,11 @@ struct Texts final : game::IHVLocalizationManagerStub {
 struct Windows final : ui::IWindowsManagerStub {
     void Open(WindowId id, ui::WindowDataPtr) override { opened.push_back(id); }
     bool IsAvailable(WindowId id) const override { return id != WindowId::CLANS || hasTeams; }
+    int TotalOpened() const override { return shown; }
     std::vector<WindowId> opened;
     bool hasTeams = true;
+    /// Windows on screen: those that `Open` records never show.
+    int shown = 0;
 };
 struct Sounds final : game::ISoundManagerStub {
     void Play(game::AudioNames name, float, bool) override { played.push_back(name); }
@@ -289,6 +292,11 @@ TEST_F(MapHud, ButtonsOpenTheirWindowsExceptDuringAStateChange) {
     EXPECT_EQ(bridge.levelStarts, 1);
     EXPECT_EQ(sounds.played, std::vector{game::AudioNames::TapButtonSound}) << "only the coins still click";
     EXPECT_EQ(ads.banners, std::vector{false}) << "the map hides the banner";
+
+    gameManager.busy = false;
+    windows.shown = 1;
+    exit.ESCAPE_PRESSED.Invoke();
+    EXPECT_TRUE(windows.opened.empty()) << "a dialog over the map takes the back key itself";
 }
 
 TEST_F(MapHud, TheFirstLevelsHaveNoPanelsAndUnMediatingLetsGoOfThem) {

@@ -42,6 +42,22 @@ TEST(Advertising, OnlyAWatchedMapVideoPaysAndASkippedOneEndsTheFlow) {
     EXPECT_EQ(Coins(driver), before + 25);
 }
 
+TEST(Advertising, TheBackKeyTurnsTheVideoOfferDownAndOpensNothingBehindIt) {
+    Driver driver;
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("reach 14");
+    driver.Do("until idle");
+    driver.Do("tap Left/Button - Ads");
+    driver.Do("until window ADS_OFFER");
+    driver.Do("back");
+    driver.Do("wait 1");
+    EXPECT_TRUE(driver.Do("state")["windows"].Items().empty()) << "neither the offer nor the quit window is open";
+    driver.Do("back");
+    driver.Do("until window QUIT");
+}
+
 TEST(Advertising, BuyingTheRemovalOfAdvertsSwitchesThemOffAndTakesTheIconAway) {
     Driver driver;
     game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);

@@ -7,6 +7,7 @@
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/economy/IKestruneBankManager.hpp"
 #include "contracts/economy/Routers.hpp"
+#include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/ILivesManager.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/device/CallLog.hpp"
@@ -185,6 +186,28 @@ TEST(Bank, ExtraMovesClimbTheirLadderAndTooFewCoinsBuyThemThroughTheBank) {
     const Value state = driver.Do("state");
     EXPECT_EQ(state["state"].AsString(), "Game");
     EXPECT_TRUE(state["windows"].Items().empty()) << "play goes on";
+}
+
+TEST(Bank, AVideoOnTheOutOfMovesWindowGivesTheMovesAndPlaysOn) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    for (const char* line :
+         {"until state Main", "until idle", "reach 8", "until idle", "open LEVEL_START", "until window LEVEL_START",
+          "tap Play", "until state Game", "until idle", "ads fill", "ads watch"})
+        driver.Do(line);
+    const int moves = driver.Do("board")["moves"].AsInt();
+    const int coins = game.Require<economy::IInventoryManager>().Coins();
+    driver.Do("open NO_MORE_MOVES");
+    driver.Do("until window NO_MORE_MOVES");
+    ASSERT_TRUE(game.Require<level::IZirur2Bridge>().IsZirur2Block());
+    driver.Do("tap Watch");
+    driver.Do("wait 2");
+    const Value state = driver.Do("state");
+    EXPECT_TRUE(state["windows"].Items().empty()) << "the window closes once the video has been watched";
+    EXPECT_GT(driver.Do("board")["moves"].AsInt(), moves);
+    EXPECT_EQ(game.Require<economy::IInventoryManager>().Coins(), coins) << "a video costs no coins";
+    EXPECT_FALSE(game.Require<level::IZirur2Bridge>().IsZirur2Block()) << "the board takes taps again";
 }
 
 /// Videos of the bank, with 25 coins for one, as the bank window sees them.

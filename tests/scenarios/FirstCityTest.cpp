@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -10,7 +11,9 @@
 #include "contracts/map/IMapManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
+#include "map/animations/AnimationUtils.hpp"
 #include "platform/device/Advertising.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Folders.hpp"
 #include "stubs/IStarChestManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
@@ -323,6 +326,18 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
     EXPECT_GT(Do("state")["stars"].AsInt(), FirstCityLevels);
 }
 
+/// The world scale of the largest reward on its flight over the map (a star, a coin, a booster), 0 without one.
+float LargestFlyingReward() {
+    float largest = 0;
+    const std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
+        if (!object.ActiveSelf()) return;
+        if (object.GetComponent<map::SpriteView>()) largest = std::max(largest, object.WorldScale().x);
+        for (SceneObject* child : object.Children()) visit(*child);
+    };
+    for (SceneObject* root : Scene::Roots()) visit(*root);
+    return largest;
+}
+
 TEST_F(FirstCity, AWinsStarsReachThePlayerOneByOneAndTheTokenHopsToTheNextPoint) {
     Start();
     Do("reach 4");  // Level 3 opens a sight, whose postcard would come first.
@@ -332,13 +347,17 @@ TEST_F(FirstCity, AWinsStarsReachThePlayerOneByOneAndTheTokenHopsToTheNextPoint)
     PlayFromTheMap(4);
     Win();
     Do("until state Main");
-    // The stars are counted as they land, one at a time.
+    // The stars are counted as they land, one at a time, and on their way they stay the size of a star.
     std::vector<int> counts{before};
+    float largestStar = 0;
     for (int i = 0; i < 60 && !HasWindow(*driver, "LEVEL_START"); ++i) {
         Do("wait 0.1");
         const int stars = Do("state")["stars"].AsInt();
         if (stars != counts.back()) counts.push_back(stars);
+        largestStar = std::max(largestStar, LargestFlyingReward());
     }
+    EXPECT_GT(largestStar, 0) << "no star flew";
+    EXPECT_LT(largestStar, 4) << "a star the size of the screen";
     Do("until window LEVEL_START");
     const map::MapPointProgress played = *Progress().FindPoint(3);
     EXPECT_EQ(played.State, map::MapPointStates::Passed);

@@ -65,12 +65,15 @@ TEST(StartUp, TheFirstStartWaitsForConsentAndTheNextOnesGoStraightToTheMap) {
         EXPECT_EQ(driver.Do("state")["state"].AsString(), "Privacy");
         ASSERT_TRUE(game::PrivacyPolicyChecker::IsDialogShown());
 
-        // "More" opens the policy and records nothing; the dialog comes back when the player returns.
+        // "More" opens the policy and records nothing; the dialog comes back when the player returns, and also
+        // when the policy opened beside the game, or could not be opened, and the game never lost its focus.
         CallLog::Take();
         driver.Do("tap Buttons/First");
         EXPECT_THAT(ToJson(ToValue(CallLog::Take())), HasSubstr("https://halvane.example/privacy"));
         EXPECT_FALSE(HasConsent());
-        EXPECT_FALSE(game::PrivacyPolicyChecker::IsDialogShown());
+        driver.Do("wait 1");
+        ASSERT_TRUE(game::PrivacyPolicyChecker::IsDialogShown());
+        driver.Do("tap Buttons/First");
         driver.Do("pause");
         driver.Do("resume");
         driver.Do("wait 1");

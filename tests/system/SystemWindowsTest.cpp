@@ -118,6 +118,10 @@ TEST_F(SystemWindows, ASettingsToggleIsOnWhileItsFeatureIsOffAndStaysSoAfterARes
     Settle();
     EXPECT_TRUE(Shown<Toggle>("MusicSwitch").IsOn());
     EXPECT_FALSE(Shown<Toggle>("SoundSwitch").IsOn());
+    // What the player sees is the feature: muted music shows its switch off, sound that plays shows it on.
+    EXPECT_TRUE(Shown<Toggle>("MusicSwitch").Object().Find("Off")->ActiveSelf());
+    EXPECT_FALSE(Shown<Toggle>("MusicSwitch").Object().Find("On")->ActiveSelf());
+    EXPECT_TRUE(Shown<Toggle>("SoundSwitch").Object().Find("On")->ActiveSelf());
 }
 
 TEST_F(SystemWindows, SupportOpensOnceForTwoTapsWithinTwoSeconds) {

@@ -128,6 +128,7 @@ bool PrivacyPolicyState::Do() {
         return true;
     }
     _application->FOCUS.Add(this, &PrivacyPolicyState::OnFocus);
+    _tick->TICK.Add(this, &PrivacyPolicyState::OnTick);
     ShowPrivacyPopup();
     return false;
 }
@@ -149,25 +150,32 @@ void PrivacyPolicyState::OnAccepted() {
     // Leaving the state ends this action, which nothing else holds then.
     const ActionPtr self = shared_from_this();
     PrivacyPolicyChecker::OnAccept().Remove(this, &PrivacyPolicyState::OnAccepted);
+    _tick->TICK.Remove(this, &PrivacyPolicyState::OnTick);
     _gameStateManager->SetCurrent(GameState::PreloadBuildConfiguration);
     Complete(true);
 }
 
 void PrivacyPolicyState::OnFocus(bool hasFocus) {
-    if (!hasFocus) return;
-    _ticksCount = 0;
-    _tick->TICK.Add(this, &PrivacyPolicyState::OnTick);
+    if (hasFocus) _ticksCount = 0;
 }
 
+// The dialog comes back a few frames after it went without consent, or after the player returned to the game. A
+// policy that opens beside the game, or that cannot be opened at all, must not leave the player before an empty
+// screen.
 void PrivacyPolicyState::OnTick() {
+    if (PrivacyPolicyChecker::IsDialogShown() || PrivacyPolicyChecker::IsPrivacyPolicyAccepted()) {
+        _ticksCount = 0;
+        return;
+    }
     if (++_ticksCount <= TicksToShowPrivacy) return;
-    _tick->TICK.Remove(this, &PrivacyPolicyState::OnTick);
+    _ticksCount = 0;
     ShowPrivacyPopup();
 }
 
 void PrivacyPolicyState::Dispose() {
     ActionBase::Dispose();
     if (_application) _application->FOCUS.Remove(this, &PrivacyPolicyState::OnFocus);
+    if (_tick) _tick->TICK.Remove(this, &PrivacyPolicyState::OnTick);
 }
 
 bool ShowIDFAPermissionAction::Do() {

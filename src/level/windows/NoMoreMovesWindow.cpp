@@ -15,6 +15,8 @@
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/ILivesManager.hpp"
+#include "contracts/services/IAnalyticManager.hpp"
+#include "contracts/services/IZirur2AnalyticsManager.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "level/windows/LevelStartWindow.hpp"
 #include "level/windows/LevelWindowSamples.hpp"
@@ -311,7 +313,26 @@ void NoMoreMovesWindowMediator::OnBuyClick() {
 }
 
 void NoMoreMovesWindowMediator::OnWatchAdsClick() {
-    // The rewarded video needs the economy's router, which the game does not have yet: the offer stays.
+    if (_isLeaving || Warning().IsFinishing() || _adsRouter->IsRunning()) return;
+    _adsRouter->OnDoneEvent.Add(this, &NoMoreMovesWindowMediator::OnVideoDone);
+    _adsRouter->Placement = RelevantPlacementId();
+    _adsRouter->IsShowOffer = false;
+    _adsRouter->Navigate();
+}
+
+void NoMoreMovesWindowMediator::OnVideoDone(bool isWatched) {
+    _adsRouter->OnDoneEvent.Remove(this, &NoMoreMovesWindowMediator::OnVideoDone);
+    // A video that was not watched to its end leaves the offer as it was.
+    if (!isWatched || _isLeaving) return;
+    ++_levelAnalytics->Counters.UsedStep5;
+    using Movement = economy::ProductMovementDTO;
+    _analytics->ProductMovement({1, Movement::Action::Rewarded, economy::GeneralItemId::ExtraMoves,
+                                 Movement::TriggerSourceId::RewardedVideo,
+                                 std::to_string(_zirur2Bridge->Zirur2SelectedIndex())});
+    // The ads manager has granted the moves; the board takes taps again, as after a purchase with coins.
+    _zirur2Bridge->SetIsZirur2Block(false);
+    _isLeaving = true;
+    ui::GameWindowMediatorBase::Close(false);
 }
 
 void NoMoreMovesWindowMediator::CloseByIconClick() {
@@ -371,6 +392,7 @@ void NoMoreMovesWindowMediator::UnMediate() {
     _footer = {};
     _oneTimeOffer.reset();
     if (_commonBuyRouter) _commonBuyRouter->OnDoneEvent.RemoveAll(this);
+    if (_adsRouter) _adsRouter->OnDoneEvent.RemoveAll(this);
     UnMediatePart(_levelTargetsMediator);
     LoseWarningBaseWindowMediator::UnMediate();
 }

@@ -12,6 +12,7 @@ class Animator;
 }
 namespace hv::economy {
 class IAdsManager;
+class IAdsOfferCommonRouter;
 class IBankBuyMovesRouter;
 class IBankCommonBuyRouter;
 class IExtraMovesManager;
@@ -25,6 +26,10 @@ class IRoyalRushManager;
 namespace hv::map {
 class ILivesManager;
 }
+namespace hv::services {
+class IAnalyticManager;
+class IZirur2AnalyticsManager;
+}  // namespace hv::services
 namespace hv::shell {
 class IPrefabManager;
 }
@@ -132,6 +137,7 @@ private:
     void UpdateHead();
     void OnBuyClick();
     void OnWatchAdsClick();
+    void OnVideoDone(bool isWatched);
     /// The two-step confirmation of the lose-warning base, then `finish`.
     void TryLeave(const Callback& finish);
     void IconClose();
@@ -157,6 +163,9 @@ private:
     Inject<economy::IBankBuyMovesRouter> _movesRouter{this};
     Inject<economy::IOneTimeOfferManager> _oneTimeOfferManager{this};
     Inject<economy::IBankCommonBuyRouter> _commonBuyRouter{this};
+    Inject<economy::IAdsOfferCommonRouter> _adsRouter{this};
+    Inject<services::IAnalyticManager> _analytics{this};
+    Inject<services::IZirur2AnalyticsManager> _levelAnalytics{this};
     Inject<shell::IPrefabManager> _prefabManager{this};
     Handle<NoMoreMovesBottomView> _footer;
     std::optional<economy::OneTimeOfferEntity> _oneTimeOffer;

@@ -130,7 +130,9 @@ void AnimateAchieveStarsTask::Configure() {
         targetPosition = {position.x, position.y};
         const RectTransform* rect = anchor.FindRectTransform();
         const Vec2 sizeDelta = rect ? rect->Size() : Vec2(100);
-        const Vec3 scale = ScreenAnimationUtils::ConvertCanvasToWorldScale(sizeDelta, _canvasScale->LocalScale());
+        // The layer's own scale is 1: the canvas scales the interface below it, so the anchor's world scale is what
+        // turns its size into the world's.
+        const Vec3 scale = ScreenAnimationUtils::ConvertCanvasToWorldScale(sizeDelta, anchor.WorldScale());
         targetScale = {scale.x, scale.y};
     } else if (auto camera = _camerasManager->UICamera()) {
         // Where the chest stands on the map's HUD, the upper right.

@@ -332,7 +332,8 @@ void MainHUDMediator::UnMediate() {
 }
 
 void MainHUDMediator::Escape() {
-    if (_gameManager->StateIsBusy()) return;
+    // A dialog over the map takes the back key itself; the quit window would only wait behind it.
+    if (_gameManager->StateIsBusy() || _windowsManager->TotalOpened() > 0) return;
     _windowsManager->Open(ui::WindowId::QUIT);
 }
 

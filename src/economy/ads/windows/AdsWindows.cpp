@@ -11,6 +11,7 @@
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/ImageOverride.hpp"
+#include "ui/windows/ExitManager.hpp"
 
 namespace hv::economy {
 
@@ -145,12 +146,19 @@ void AdsOfferWindowMediator::UpdateLocales() {
 void AdsOfferWindowMediator::ShowStart() {
     ui::GameWindowMediator<AdsOfferWindowView, AdsOfferWindowData>::ShowStart();
     Target()->CONFIRM_CLICK.Add(this, &AdsOfferWindowMediator::OnConfirm);
+    // A dialog is never the current pop-up, so the back key reaches it only through these two.
+    _exitManager->BACK_PRESSED.Add(this, &AdsOfferWindowMediator::OnBackKey);
+    _exitManager->ESCAPE_PRESSED.Add(this, &AdsOfferWindowMediator::OnBackKey);
 }
 
 void AdsOfferWindowMediator::HideStart() {
     ui::GameWindowMediator<AdsOfferWindowView, AdsOfferWindowData>::HideStart();
     if (Target()) Target()->CONFIRM_CLICK.Remove(this, &AdsOfferWindowMediator::OnConfirm);
+    _exitManager->BACK_PRESSED.Remove(this, &AdsOfferWindowMediator::OnBackKey);
+    _exitManager->ESCAPE_PRESSED.Remove(this, &AdsOfferWindowMediator::OnBackKey);
 }
+
+void AdsOfferWindowMediator::OnBackKey() { CloseByIconClick(); }
 
 void AdsOfferWindowMediator::OnConfirm() {
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
