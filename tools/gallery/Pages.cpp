@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "contracts/services/IPlayerManager.hpp"
 #include "level/mascot/Character.hpp"
 #include "platform/animation/Figure.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -69,6 +70,17 @@ Page WindowPage(ui::WindowId id) {
             }};
 }
 
+/// The bank as a player sees it from the second session on, when the wheel's card leads the list.
+Page BankWithWheelPage() {
+    return {"bank-wheel-card", [](drive::Driver& driver, const std::string&) {
+                const drive::DrivenGame game(driver);
+                driver.Do("until state Main");
+                driver.Do("until idle");
+                game.Require<services::IPlayerManager>().SessionNumber = 2;
+                driver.Do("open BANK");
+            }};
+}
+
 }  // namespace
 
 std::vector<Page> AllPages() {
@@ -81,6 +93,7 @@ std::vector<Page> AllPages() {
         {"board-sprites", [](drive::Driver&, const std::string&) { ShowSpriteSheet("Zirur2/ScriptableZirur2/"); }},
         ViewSheetPage("board-power-ups", {"Zirur2/PowerUps/"}),
         ViewSheetPage("board-elements", {"Zirur2/Elements/"}),
+        BankWithWheelPage(),
     };
     std::ranges::move(EpisodePages(), std::back_inserter(pages));
     std::ranges::move(MapHudPages(), std::back_inserter(pages));

@@ -1,5 +1,7 @@
 #include "backoffice/signin/SignInAdapters.hpp"
 
+#include <charconv>
+
 #include <fmt/format.h>
 
 #include "backoffice/account/CorvellaIdComponent.hpp"
@@ -212,10 +214,13 @@ std::shared_ptr<GooglePlayLoginRequest> GooglePlayLoginRequest::Start() {
     signIn->SignIn(
         SignInService::GameServices, {"email"},
         Delegate<void(const SignInResult&)>([request](const SignInResult& result) {
-            if (CorvellaIdDebug::IsEnabled())
+            if (CorvellaIdDebug::IsEnabled()) {
                 CorvellaIdDebug::LogDebug(fmt::format("Google Play Games authention result: {} authenticated: {}",
                                                       result.status == SignInStatus::Success ? "Success" : "Failure",
                                                       result.status == SignInStatus::Success));
+                if (result.status == SignInStatus::Success)
+                    CorvellaIdDebug::LogDebug(fmt::format("Google Play Games player: {}", result.userId));
+            }
             // A cancel is the game services' own failure.
             if (result.status == SignInStatus::Canceled)
                 request->Resolve(SocialTokenResponse::CreateSocialSdkErrorResponse(5));
@@ -264,7 +269,7 @@ std::shared_ptr<GameCenterIdentityRequest> GameCenterIdentityRequest::Start(bool
     receiver.IdentityError.Add(request.get(), [request](const std::string& text) { request->OnError(text); });
     ISignIn* signIn = DeviceSignIn();
     if (!signIn) {
-        request->OnError(R"({"code":-1,"description":"There is no game identity on this device"})");
+        request->OnError("-1;There is no game identity on this device");
         return request;
     }
     // The plug-in answers with the signature's JSON, or with a code and a description.
@@ -276,8 +281,7 @@ std::shared_ptr<GameCenterIdentityRequest> GameCenterIdentityRequest::Start(bool
                 receiver.IdentitySuccess.Invoke(ToJson(GameCenterSignature{result.userId, "", result.token, "", 0}));
             } else {
                 const int64_t code = result.status == SignInStatus::NetworkError ? -1009 : result.errorCode;
-                receiver.IdentityError.Invoke(
-                    fmt::format(R"({{"code":{},"description":"The game identity failed"}})", code));
+                receiver.IdentityError.Invoke(fmt::format("{};The game identity failed", code));
             }
         }));
     return request;
@@ -301,18 +305,24 @@ void GameCenterIdentityRequest::OnSuccess(const std::string& identity) {
 void GameCenterIdentityRequest::OnError(const std::string& error) {
     Unsubscribe();
     if (CorvellaIdDebug::IsEnabled()) CorvellaIdDebug::LogError("Game Center identity: " + error);
-    int64_t code = -1;
-    std::string description = error;
-    try {
-        const Value value = Value::ParseJson(error);
-        if (const Value* found = value.Find("code")) code = found->AsInt64();
-        if (const Value* found = value.Find("description"); found && found->IsString()) description = found->AsString();
-    } catch (const std::exception&) {
-    }
+    const auto [code, description] = ParseError(error);
     if (code == -1009 || code == -1005)
         Resolve(GameCenterIdentityResponse::CreateNetworkErrorResponse(description, code));
     else
         Resolve(GameCenterIdentityResponse::CreateErrorResponse(description, code));
+}
+
+std::pair<int64_t, std::string> GameCenterIdentityRequest::ParseError(const std::string& error) {
+    const std::size_t separator = error.find(';');
+    if (separator == std::string::npos) return {0, error};
+    const std::string codeText = error.substr(0, separator);
+    std::string description = error.substr(separator + 1);
+    // Only the second part describes; anything after a further ";" is dropped.
+    if (const std::size_t next = description.find(';'); next != std::string::npos) description.resize(next);
+    int64_t code = 0;
+    const auto [end, failure] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
+    if (failure != std::errc() || end != codeText.data() + codeText.size()) code = 0;
+    return {code, description};
 }
 
 std::shared_ptr<GameCenterCredentialsRequest> GameCenterCredentialsRequest::Start() {
@@ -320,7 +330,7 @@ std::shared_ptr<GameCenterCredentialsRequest> GameCenterCredentialsRequest::Star
     ISignIn* signIn = DeviceSignIn();
     if (!signIn || !signIn->IsSignedIn(SignInService::GameIdentity)) {
         request->Resolve(GameCenterCredentialsResponse::CreateErrorResponse(SocialTokenResponseStatus::InternalSdkError,
-                                                                            0, "The local player is not signed in"));
+                                                                            0, "User is not logged in GameCenter"));
         return request;
     }
     GameCenterIdentityRequest::Start(false)->Done(
@@ -334,7 +344,8 @@ std::shared_ptr<GameCenterCredentialsRequest> GameCenterCredentialsRequest::Star
             GameCenterIdentityRequest::Start(true)->Done(std::function<void(const GameCenterIdentityResponse&)>(
                 [request, first](const GameCenterIdentityResponse& second) {
                     GameCenterCredentials credentials;
-                    credentials.displayName = first.signature->playerId;
+                    ISignIn* device = DeviceSignIn();
+                    credentials.displayName = device ? device->UserName(SignInService::GameIdentity) : std::string();
                     credentials.teamPlayerSignature = *first.signature;
                     credentials.playerSignatureDeprecated = second.signature;
                     request->Resolve(GameCenterCredentialsResponse::CreateSuccessfulResponse(std::move(credentials)));

@@ -242,6 +242,9 @@ public:
 class GameCenterIdentityRequest final : public Promise<GameCenterIdentityResponse>, public Tracked {
 public:
     static std::shared_ptr<GameCenterIdentityRequest> Start(bool useDeprecatedMethod);
+    /// The plug-in's error text is a code, ";" and a description. A code that is no number is 0, and a text without
+    /// ";" is all description.
+    static std::pair<int64_t, std::string> ParseError(const std::string& error);
 
 private:
     void OnSuccess(const std::string& identity);

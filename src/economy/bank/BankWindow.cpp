@@ -6,17 +6,21 @@
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
+#include "contracts/rewards/WheelOfFortuneCard.hpp"
 #include "contracts/services/IBankAnalyticsManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/system/IConfirmationWindowService.hpp"
 #include "contracts/system/ILoadPrefabHelpManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "economy/bank/BankProductViews.hpp"
+#include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/util/Helper.hpp"
+#include "platform/core/Console.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/assets/PrefabResult.hpp"
+#include "shell/mediation/MediatorClass.hpp"
 
 namespace hv::economy {
 
@@ -117,6 +121,13 @@ std::vector<BankProductPtr> BankWindowMediator::FullList() const {
 }
 
 void BankWindowMediator::ClearCards() {
+    if (_wheelOfFortuneProductMediator) {
+        if (auto* card = dynamic_cast<rewards::IWheelOfFortuneCard*>(_wheelOfFortuneProductMediator.get()))
+            card->OpenClicked().RemoveAll(this);
+        _wheelOfFortuneProductMediator->UnMediate();
+        _wheelOfFortuneProductMediator = nullptr;
+    }
+    _wheelCard = {};
     for (const auto& mediator : _bankProductMediators) mediator->UnMediate();
     _bankProductMediators.clear();
     if (const Handle<BankWindowView> view = Target()) {
@@ -127,8 +138,7 @@ void BankWindowMediator::ClearCards() {
 }
 
 void BankWindowMediator::AddToContent(BankProductView& card, const BankProductItem& product) {
-    card.BuyClickedSignal.Add(
-        this, product.IsWheelOfFortunePack() ? &BankWindowMediator::OnWheelClick : &BankWindowMediator::OnBuyClick);
+    card.BuyClickedSignal.Add(this, &BankWindowMediator::OnBuyClick);
     card.Init(product);
     SceneObject& object = card.Object();
     object.SetParent(&Target()->Content(), Keep::Local);
@@ -163,11 +173,7 @@ void BankWindowMediator::UpdateView(const std::vector<BankProductPtr>& products,
                 break;
             }
             case EType::WheelOfFortune:
-                if (!_wheelOfFortune->IsError()) {
-                    auto& card = _wheelOfFortune->Instantiate().RequireComponent<BankProductView>();
-                    card.SetTitleText(Localize(product.Title, game::LocalesCategory::Bank));
-                    AddToContent(card, product);
-                }
+                if (!_wheelOfFortune->IsError()) AddWheelCard(product);
                 break;
             case EType::SimplePack:
                 if (!_pack->IsError())
@@ -176,6 +182,34 @@ void BankWindowMediator::UpdateView(const std::vector<BankProductPtr>& products,
             default: break;
         }
     }
+}
+
+void BankWindowMediator::AddWheelCard(const BankProductItem& product) {
+    const shell::MediatorClass* type = shell::MediatorClasses::Find(rewards::IWheelOfFortuneCard::MediatorName);
+    if (!type || !type->View.FindOn) {
+        Console::Error("The bank has no card for the wheel's {}: this program lacks its mediator", product.Id);
+        return;
+    }
+    SceneObject& object = _wheelOfFortune->Instantiate();
+    Component* view = type->View.FindOn(object);
+    const AnyObject instance = type->Mediator.CreateInstance(*_injector);
+    _injector->InjectIfInjectable(instance);
+    std::shared_ptr<shell::IMediator> mediator = instance.Share<shell::IMediator>();
+    auto* card = dynamic_cast<rewards::IWheelOfFortuneCard*>(mediator.get());
+    if (!view || !card) {
+        Console::Error("The wheel's card {} has no view or cannot open the wheel", product.Id);
+        object.Destroy();
+        return;
+    }
+    mediator->SetTarget(Handle<Component>(*view));
+    mediator->Mediate();
+    card->OpenClicked().Add(this, &BankWindowMediator::OnWheelOpenClicked);
+    _wheelOfFortuneProductMediator = std::move(mediator);
+    _wheelCard = Handle<Component>(*view);
+    object.SetParent(&Target()->Content(), Keep::Local);
+    object.SetLocalScale(1.f);
+    object.SetAsLastSibling();
+    object.SetActive(product.IsVisible);
 }
 
 void BankWindowMediator::AddRewardVideoItem(bool isShortOffersList) {
@@ -196,7 +230,7 @@ void BankWindowMediator::AddRewardVideoItem(bool isShortOffersList) {
     _adsCard = card;
 
     // After the leading cards that are no coin packs, and before the coin packs.
-    int index = 0;
+    int index = _wheelCard ? 1 : 0;
     for (const Handle<BankProductView>& view : Target()->ProductList()) {
         if (view && view->GetProductType() != EType::SimplePack) ++index;
     }
@@ -221,7 +255,7 @@ void BankWindowMediator::OnBuyClick(const BankProductItem& product) {
     router->OnBuyClicked(product.Id);
 }
 
-void BankWindowMediator::OnWheelClick(const BankProductItem&) {
+void BankWindowMediator::OnWheelOpenClicked() {
     if (IBankRouter* router = Router()) router->OnWheelOfFortuneClicked();
 }
 

@@ -20,8 +20,9 @@ class IBankAnalyticsManager;
 class IPlayerManager;
 }  // namespace hv::services
 namespace hv::shell {
+class IMediator;
 class PrefabResult;
-}
+}  // namespace hv::shell
 namespace hv::system {
 class IConfirmationWindowService;
 class ILoadPrefabHelpManager;
@@ -82,7 +83,8 @@ private:
     void AddRewardVideoItem(bool isShortOffersList);
     void OnClickMoreOffers();
     void OnBuyClick(const BankProductItem& product);
-    void OnWheelClick(const BankProductItem& product);
+    void AddWheelCard(const BankProductItem& product);
+    void OnWheelOpenClicked();
     void OnAdsClickReact();
     void OnBuyDoneCallback(bool success, const std::string& productId, const std::string& description);
     void OnPurchaseComplete(bool result);
@@ -107,6 +109,9 @@ private:
     std::shared_ptr<shell::PrefabResult> _wheelOfFortune;
     std::shared_ptr<shell::PrefabResult> _packAds;
     std::vector<std::shared_ptr<BankProductBundleMediator>> _bankProductMediators;
+    /// The wheel's card, whose mediator belongs to the wheel and is found by name.
+    std::shared_ptr<shell::IMediator> _wheelOfFortuneProductMediator;
+    Handle<Component> _wheelCard;
     Handle<BankAdsView> _adsCard;
     TaskPtr _placeAdsCard;
 };

@@ -28,6 +28,8 @@ public:
     virtual void SignIn(SignInService service, const std::vector<std::string>& scopes,
                         Delegate<void(const SignInResult&)> done) = 0;
     virtual bool IsSignedIn(SignInService service) const = 0;
+    /// The signed-in local user's name; empty while nobody is signed in.
+    virtual std::string UserName(SignInService service) const = 0;
     virtual void SignOut(SignInService service) = 0;
 };
 

@@ -101,6 +101,8 @@ void InfoPointWindowMediatorBase::UpdateView() {
     view.SetCharacterNameText(Localize("TXT_CHARACTER_NAME"));
     view.SetNextButtonText(Localize("BTN_NEXT"));
     view.SetCloseButtonText(Localize("BTN_CLOSE"));
+    // Views are pooled: the last fact may have left Next hidden, and while a chunk is typed it goes on at any moment.
+    view.SetNextButtonAvailable(true);
     _messageQueue = ui::DiscreteText::MessageSplit(GetFactText(), -1);
     SpawnMascot(_characterManager, view.CharacterContainer(), {17, -378, 0}, 0.8f, level::CharacterAnimationType::Idle);
     DefineCharacterPose();

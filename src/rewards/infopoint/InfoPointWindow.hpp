@@ -96,7 +96,10 @@ private:
     void UpdateDiscreteText();
     void FinishTextShowing();
     void OnNextCallback();
-    void CloseWindow() { Close(false); }
+    /// The skip button reaches it before the window has settled when the fact fits one chunk.
+    void CloseWindow() {
+        if (_isSettled) Close(false);
+    }
 
     std::deque<std::string> _messageQueue;
     std::optional<ui::DiscreteText> _discreteText;

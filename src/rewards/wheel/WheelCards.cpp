@@ -46,7 +46,6 @@ void WheelOfFortuneProductView::Describe(Fields<WheelOfFortuneProductView>& f) {
 HV_COMPONENT(WheelOfFortuneProductView);
 
 void WheelOfFortuneProductMediator::Mediate() {
-    BaseHudMediator::Mediate();
     switch (_wheelOfFortuneManager->State()) {
         case WheelOfFortuneState::FreeSpinSpent:
         case WheelOfFortuneState::PaidSpinIsAvailable:
@@ -74,7 +73,6 @@ void WheelOfFortuneProductMediator::UnMediate() {
     if (Target()) Target()->SpinClicked.RemoveAll(this);
     _wheelOfFortuneManager->OnTimerChange.RemoveAll(this);
     _wheelOfFortuneManager->OnChange.RemoveAll(this);
-    BaseHudMediator::UnMediate();
 }
 
 void WheelOfFortuneProductMediator::UpdateView() {

@@ -2,10 +2,12 @@
 
 #include "contracts/economy/BankProductItem.hpp"
 #include "contracts/rewards/IWheelOfFortuneManager.hpp"
+#include "contracts/rewards/WheelOfFortuneCard.hpp"
 #include "contracts/ui/HudData.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/render/Sprite.hpp"
 #include "ui/hud/BaseHudMediator.hpp"
+#include "ui/windows/BaseMediatorWithData.hpp"
 
 namespace hv {
 class Button;
@@ -30,7 +32,7 @@ class ButtonLabel;
 namespace hv::rewards {
 
 /// The bank's card of the wheel.
-struct WheelOfFortuneProductData : ui::BaseHudData {
+struct WheelOfFortuneProductData : ui::BaseDataVO {
     economy::BankProductItem productItem;
 };
 
@@ -58,10 +60,12 @@ private:
 
 /// The wheel's card among the bank's products: its state, the time to the next free spin, and a way to the wheel.
 class WheelOfFortuneProductMediator final
-    : public ui::HudMediator<WheelOfFortuneProductView, WheelOfFortuneProductData> {
+    : public ui::BaseMediatorWithData<WheelOfFortuneProductView, WheelOfFortuneProductData>,
+      public IWheelOfFortuneCard {
 public:
     /// The bank window opens the wheel on it.
     Event<> OnOpenClickedEvent;
+    Event<>& OpenClicked() override { return OnOpenClickedEvent; }
 
     void Mediate() override;
     void UnMediate() override;

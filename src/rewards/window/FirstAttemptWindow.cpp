@@ -400,8 +400,13 @@ void FirstAttemptWindowMediator::AnimateChestReached() {
         sequence.Append(
             Tweens::Move(image, Target()->Destination()->Position(), AnimationDuration).SetEase(Ease::InOutBack));
         sequence.Join(Tweens::Scale(image, 1, AnimationDuration).SetEase(Ease::InOutQuint));
-        SceneObject* leaving = Target()->IsCactusActive() ? Target()->Cactus() : Target()->CurrentChestViewTransform();
-        if (leaving) sequence.Join(Tweens::Scale(*leaving, 0, 0.5f).SetDelay(0.3f).SetEase(Ease::InOutQuint));
+        // The cactus steps aside sooner and slower than a chest already reached.
+        const bool cactus = Target()->IsCactusActive();
+        SceneObject* leaving = cactus ? Target()->Cactus() : Target()->CurrentChestViewTransform();
+        if (leaving)
+            sequence.Join(Tweens::Scale(*leaving, 0, cactus ? 0.5f : 0.4f)
+                              .SetDelay(cactus ? 0.3f : 0.5f)
+                              .SetEase(Ease::InOutQuint));
     }
     sequence.AppendInterval(1.0f);
     sequence.AppendCallback({this, [this, view] {

@@ -124,9 +124,14 @@ public:
                             });
     }
     bool IsSignedIn(SignInService service) const override { return _signedIn.contains(service); }
+    std::string UserName(SignInService service) const override {
+        return IsSignedIn(service) ? TestName : std::string();
+    }
     void SignOut(SignInService service) override { _signedIn.erase(service); }
 
 private:
+    static constexpr const char* TestName = "Test Traveller";
+
     static const char* NameOf(SignInService service) {
         switch (service) {
             case SignInService::SocialNetwork: return "Facebook";

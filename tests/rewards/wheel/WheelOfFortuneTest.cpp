@@ -201,6 +201,42 @@ TEST_F(Wheel, AfterTheFreeSpinTheGoldenWheelSellsOnePaidSpinThroughTheStore) {
     EXPECT_EQ(manager().State(), SpinsAreSpent) << "one paid spin a day";
 }
 
+TEST_F(Wheel, TheBanksWheelCardTellsTheWheelsStateAndOpensItUntilBothSpinsAreSpent) {
+    const auto texts = [this] {
+        std::vector<std::string> found;
+        const Value answer = driver.Do("nodes");
+        for (const Value& node : answer["nodes"].Items())
+            if (!node["text"].IsNull() && node["path"].AsString().find("WheelOfFortune/") != std::string::npos)
+                found.push_back(node["text"].AsString());
+        return found;
+    };
+    game.Require<economy::IBankIconClickRouter>().Navigate();
+    driver.Do("until window BANK");
+    driver.Do("wait 1");
+    driver.Do("shot /tmp/compareB/bank-wheel.png");
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"Daily wheel", "Try your luck!", "Free spin"}));
+
+    driver.Do("tap Rows/Placeholder - WheelOfFortune/Spin");
+    driver.Do("until window WHEEL_OF_FORTUNE");
+    auto* window = dynamic_cast<WheelOfFortuneWindowMediator*>(
+        game.Require<ui::IWindowsManager>().PopupController().CurrentWindow());
+    ASSERT_NE(window, nullptr) << "the card opens the wheel through the bank's router";
+
+    // Both spins of the day spent: the card turns grey, counts down to the next free spin, and opens nothing.
+    manager().TryMakeSpin(SpinType::Free);
+    inventory().Add(GeneralItemId::PaidSpin, 1, true);
+    manager().TryMakeSpin(SpinType::Paid);
+    ASSERT_EQ(manager().State(), SpinsAreSpent);
+    driver.Do("back");
+    driver.Do("until window BANK");
+    driver.Do("wait 1");
+    driver.Do("shot /tmp/compareB/bank-wheel-spent.png");
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"Daily wheel", "Free spin in", "Spin"}));
+    driver.Do("tap Rows/Placeholder - WheelOfFortune/Spin");
+    driver.Do("wait 1");
+    EXPECT_EQ(game.Require<ui::IWindowsManager>().PopupController().CurrentWindow()->Id(), ui::WindowId::BANK);
+}
+
 TEST_F(Wheel, AVideoSpinTurnsTheWheelOnlyForAWatchedVideoWhoseCloseHasCome) {
     OfferVideos();
     ads.isAvailable = true;
