@@ -39,7 +39,8 @@ bool IsOpen(const DrivenGame& game, WindowId id) { return std::ranges::count(Ope
 class FrameTimes {
 public:
     void Add(double seconds) {
-        const auto bucket = static_cast<size_t>(seconds / BucketSeconds);
+        seconds = std::max(seconds, 0.0);
+        const auto bucket = static_cast<size_t>(std::min(seconds / BucketSeconds, static_cast<double>(Buckets)));
         ++_counts[std::min(bucket, _counts.size() - 1)];
         ++_total;
         _worst = std::max(_worst, seconds);
