@@ -178,12 +178,14 @@ bool CloseAdvert(Driver& driver) {
     return true;
 }
 
-/// Runs frames until the game is at rest, or as far as it comes: the next step goes on from there.
-void Settle(Driver& driver) {
+/// Runs frames until the game is at rest, or as far as it comes: the next step goes on from there. Whether it came to
+/// rest.
+bool Settle(Driver& driver) {
     try {
         driver.UntilIdle();
+        return true;
     } catch (const std::exception&) {
-        // Something still moves, which the next step sees for itself.
+        return false;  // Something still moves, which the next step sees for itself.
     }
 }
 
