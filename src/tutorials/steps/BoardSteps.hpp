@@ -15,12 +15,10 @@ namespace hv::level {
 class IZirur2Bridge;
 }
 namespace hv::shell {
+class ILoadPrefabHelpManager;
 class IUILayers;
 class PrefabResult;
 }  // namespace hv::shell
-namespace hv::system {
-class ILoadPrefabHelpManager;
-}
 namespace hv::ui {
 class TutorialCameraComponent;
 }
@@ -32,6 +30,8 @@ namespace hv::tutorials {
 using engine::PowerUp;
 using CellList = std::vector<Vec2i>;
 
+/// Keeps the element in the cell bright under the screen's dimming while the lesson lasts.
+void KeepCellBright(shell::IUILayers& layers, ITutorialCleanupManager& cleanup, Vec2i cell);
 /// Greys every renderer of the element in the cell, shines too unless `keepShine`, remembering its look for cleanup.
 void GreyCell(ITutorialCleanupManager& cleanup, int x, int y, bool keepShine = false);
 
@@ -69,7 +69,7 @@ private:
 
     Inject<shell::IUILayers> _uiLayers{this};
     Inject<ITimer> _tick{this};
-    Inject<system::ILoadPrefabHelpManager> _helpManager{this};
+    Inject<shell::ILoadPrefabHelpManager> _helpManager{this};
     Vec2 _offset;
     Vec3 _rotation;
     CellList _targets;
@@ -111,6 +111,7 @@ protected:
     bool Try() override;
 
 private:
+    Inject<shell::IUILayers> _uiLayers{this};
     PowerUp _powerUp;
 };
 
@@ -140,6 +141,7 @@ protected:
     bool Try() override;
 
 private:
+    Inject<shell::IUILayers> _uiLayers{this};
     PowerUp _powerUp;
 };
 
@@ -154,6 +156,7 @@ protected:
 private:
     Inject<ui::TutorialCameraComponent> _tutorialCameraComponent{this};
     Inject<level::IZirur2Bridge> _zirur2Bridge{this};
+    Inject<shell::IUILayers> _uiLayers{this};
     CellList _cells;
     bool _isGrey;
 };
@@ -173,7 +176,7 @@ protected:
     void PlaceHand(shell::PrefabResult& prefab, Vec2i cell, bool startsClear);
 
     Inject<shell::IUILayers> _uiLayers{this};
-    Inject<system::ILoadPrefabHelpManager> _helpManager{this};
+    Inject<shell::ILoadPrefabHelpManager> _helpManager{this};
     Vec2 _offset;
     Vec3 _rotation;
     Vec2i _pointPosition;
