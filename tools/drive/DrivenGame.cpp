@@ -9,6 +9,7 @@ DrivenGame::DrivenGame(Driver& driver) {
     AddGameCommands(driver, *this);
     AddWindowCommands(driver, *this);
     AddBoardCommands(driver, *this);
+    AddRoadCommands(driver, *this);
 }
 
 IContext* DrivenGame::FindContext() const { return _root && _root->Initialized() ? _root->GetContext() : nullptr; }

@@ -41,5 +41,6 @@ void EnterTheFirstLevel(Driver& driver);
 void AddGameCommands(Driver& driver, const DrivenGame& game);
 void AddWindowCommands(Driver& driver, const DrivenGame& game);
 void AddBoardCommands(Driver& driver, const DrivenGame& game);
+void AddRoadCommands(Driver& driver, const DrivenGame& game);
 
 }  // namespace hv::drive

@@ -28,6 +28,8 @@ from the top left. The exit status is 1 if a command failed or an exception esca
   server up|down|stall|garbage         how the local servers answer from now on
   server fail STATUS
   monkey SECONDS                       seeded random input
+  road LEVELS                          plays on as a player would until that many more levels are won
+  frames                               what the frames since the last `frames` took
   nodes, tree [PATH], calls            what is on the screen, in the scene, and was asked of the outside world
   load TEMPLATE                        shows a template by itself; as the first command, the game is not started
   shot FILE.png

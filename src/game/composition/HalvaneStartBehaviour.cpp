@@ -6,6 +6,7 @@
 #include "platform/device/Device.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/scene/Template.hpp"
+#include "platform/widgets/canvas/Canvas.hpp"
 #include "shell/startup/ApplicationBehaviour.hpp"
 #include "ui/scene/Cameras.hpp"
 #include "ui/scene/PreloaderComponent.hpp"
@@ -23,7 +24,10 @@ void BaseStartBehaviour::Awake() {
     // The window never waits for the display's refresh (the loop keeps the pace), and SDL keeps the screen awake.
     const int memory = Device::MemoryMegabytes();
     Application::SetTargetFrameRate(memory <= SlowDeviceMegabytes ? 30 : 60);
-    if (memory <= SmallDeviceMegabytes) Graphics::SetHalfResolutionTextures(true);
+    // The art is made for the layout's size. A screen of half that size or less never shows its full pictures, which
+    // would only take four times the memory of the halved ones.
+    const bool isHalfSizeScreen = glm::all(glm::lessThanEqual(Vec2(Screen::Size()) * 2.0f, Canvas::ReferenceSize));
+    if (memory <= SmallDeviceMegabytes || isHalfSizeScreen) Graphics::SetHalfResolutionTextures(true);
     VantorStartBehaviour::Awake();
 }
 

@@ -45,7 +45,8 @@ public:
     }
 
     void WaitForLoopback() {
-        const auto deadline = std::chrono::steady_clock::now() + LongestWait;
+        const auto start = std::chrono::steady_clock::now();
+        const auto deadline = start + LongestWait;
         while (std::ranges::any_of(transfers, &Transfer::HoldsUpTime)) {
             if (std::chrono::steady_clock::now() > deadline) {
                 for (const auto& transfer : transfers) transfer->StopAwaiting();
@@ -53,11 +54,13 @@ public:
             curl_multi_poll(_multi, nullptr, 0, WaitStepMilliseconds, nullptr);
             Work();
         }
+        secondsAwaited += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
     std::vector<std::shared_ptr<Transfer>> transfers;
     bool isReachable = true;
     bool expectsStall = false;
+    double secondsAwaited = 0;
 
 private:
     void Work() {
@@ -82,6 +85,7 @@ std::shared_ptr<HttpCall> Http::Send(HttpRequest request, Handler onDone) {
 }
 
 size_t Http::PendingCount() { return client->transfers.size(); }
+double Http::SecondsAwaited() { return client->secondsAwaited; }
 bool Http::IsReachable() { return client->isReachable; }
 void Http::SetReachable(bool reachable) { client->isReachable = reachable; }
 

@@ -42,6 +42,8 @@ public:
     /// While this is set, new loopback requests are not waited for, so that they can run into their time-outs.
     /// The call itself waits for those that are already out.
     static void ExpectStall(bool expected);
+    /// The wall time that polls of this run have spent waiting for loopback answers, which a real-time run never does.
+    static double SecondsAwaited();
 };
 
 }  // namespace hv

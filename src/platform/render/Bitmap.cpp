@@ -165,6 +165,26 @@ void Bitmap::Premultiply() {
     }
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half((_width + 1) / 2, (_height + 1) / 2);
+    for (int y = 0; y < half._height; ++y) {
+        const int top = 2 * y;
+        const int bottom = std::min(top + 1, _height - 1);
+        for (int x = 0; x < half._width; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, _width - 1);
+            const Pixel* const corners[] = {&At(left, top), &At(right, top), &At(left, bottom), &At(right, bottom)};
+            const auto mean = [&](std::uint8_t Pixel::* channel) {
+                int sum = 0;
+                for (const Pixel* corner : corners) sum += corner->*channel;
+                return static_cast<std::uint8_t>((sum + 2) / 4);
+            };
+            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
 std::size_t Bitmap::IndexOf(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
         throw std::out_of_range(fmt::format("Pixel ({}, {}) is outside a {} x {} bitmap", x, y, _width, _height));

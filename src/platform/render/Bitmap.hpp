@@ -63,6 +63,9 @@ public:
     /// Overwrites pixels with `source`, whose top left goes to (x, y). What does not fit is left out.
     void Paste(const Bitmap& source, int x, int y);
     void Premultiply();
+    /// Half as wide and half as high, rounded up: each pixel the mean of the two by two that it stands for, or of
+    /// those of them that there are at an odd edge. Premultiplied pixels stay so.
+    Bitmap Halved() const;
 
 private:
     std::size_t IndexOf(int x, int y) const;

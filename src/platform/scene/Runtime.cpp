@@ -1,6 +1,8 @@
 #include "platform/scene/Runtime.hpp"
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
@@ -11,6 +13,15 @@
 #include "platform/scene/SceneState.hpp"
 
 namespace hv {
+namespace {
+
+double ThreadProcessorSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
 
 Runtime::Runtime(uint64_t seed) {
     Random::Seed(seed);
@@ -24,10 +35,17 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Step(double elapsed) {
+    const bool isMeasured = static_cast<bool>(_onStepped);
+    const auto start = isMeasured ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
+    const double startProcessor = isMeasured ? ThreadProcessorSeconds() : 0;
     Time::BeginFrame(elapsed);
     for (int phase = 0; phase <= static_cast<int>(FramePhase::EndOfFrame); ++phase)
         Frame::Run(static_cast<FramePhase>(phase));
     SceneState::Get().FinishFrame();
+    if (isMeasured && _onStepped) {
+        _onStepped({std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                    ThreadProcessorSeconds() - startProcessor});
+    }
 }
 
 void Runtime::RunFrames(int count) {

@@ -22,6 +22,17 @@ public:
     void RunFor(double seconds);
     /// Returns false if the condition still does not hold after so many seconds of frames.
     bool RunUntil(const std::function<bool()>& condition, double timeLimit = 60);
+
+    /// What a step took, in seconds: of the wall clock, and of the processor on this thread.
+    struct StepTimes {
+        double seconds = 0;
+        double processorSeconds = 0;
+    };
+    /// Called after every step with what it took; an empty one stops the calls and the measuring.
+    void OnStepped(std::function<void(const StepTimes&)> observer) { _onStepped = std::move(observer); }
+
+private:
+    std::function<void(const StepTimes&)> _onStepped;
 };
 
 }  // namespace hv

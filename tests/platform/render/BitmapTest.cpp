@@ -55,6 +55,22 @@ TEST(Bitmap, CroppingStopsAtTheEdges) {
     EXPECT_EQ(part.At(7, 1), Blue);
 }
 
+TEST(Bitmap, AHalvedPictureAveragesEachTwoByTwoAndKeepsAnOddEdge) {
+    // A row of red above four of blue.
+    const Bitmap half = RedAboveBlue().Cropped({0, 31, 5, 5}).Halved();
+    ASSERT_EQ(half.Width(), 3);
+    ASSERT_EQ(half.Height(), 3);
+    const Pixel purple{128, 0, 128, 255};
+    EXPECT_EQ(half.At(0, 0), purple);
+    EXPECT_EQ(half.At(2, 0), purple) << "the odd column is the mean of what it has";
+    EXPECT_EQ(half.At(1, 1), Blue);
+    EXPECT_EQ(half.At(2, 2), Blue);
+
+    Bitmap clear(2, 2);
+    clear.At(0, 0) = {200, 100, 0, 255};
+    EXPECT_EQ(clear.Halved().At(0, 0), (Pixel{50, 25, 0, 64})) << "premultiplied, so clear pixels weigh nothing";
+}
+
 TEST(Bitmap, WhatIsNoUsablePictureIsRefusedByName) {
     const std::string png = RedAboveBlue().EncodePng();
     const std::string jpeg = EncodeJpeg(RedAboveBlue());

@@ -19,17 +19,19 @@ void Upload(Vec2i size, const Pixel* pixels) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-/// Returns the bytes that it takes.
+/// Returns the bytes that it takes. At half resolution the picture is halved before it is sent, so that it takes a
+/// quarter of the memory; its first mipmap is what the full picture's second would have been.
 std::size_t UploadPicture(const Texture& texture, bool halfResolution) {
     Bitmap bitmap(1, 1, BrokenPictureColor);
     Console::Guard([&] { bitmap = texture.ReadPixels(); });
     bitmap.Premultiply();
+    const bool isHalved = halfResolution && bitmap.Width() > 1 && bitmap.Height() > 1;
+    if (isHalved) bitmap = bitmap.Halved();
     Upload({bitmap.Width(), bitmap.Height()}, bitmap.Pixels().data());
     if (bitmap.Pixels().size() > 1) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, DeepestMipmap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, isHalved ? DeepestMipmap - 1 : DeepestMipmap);
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, halfResolution ? 1 : 0);
     }
     return bitmap.Pixels().size_bytes();
 }

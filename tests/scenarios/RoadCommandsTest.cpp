@@ -1,0 +1,44 @@
+#include <gmock/gmock.h>
+
+#include "tools/drive/DrivenGame.hpp"
+
+namespace hv::drive {
+namespace {
+
+TEST(RoadCommands, ARoadFromANewProfileWinsItsLevelAndFramesSayHowLongTheyTook) {
+    Driver driver;
+    const DrivenGame game(driver);
+    EXPECT_THAT(driver.Execute("road 1")["error"].AsString(), testing::HasSubstr("until state Main"));
+    driver.Do("until state Main");
+    driver.Do("frames");
+
+    const Value road = driver.Do("road 1");
+    EXPECT_EQ(road["won"].AsInt(), 1);
+    EXPECT_EQ(road["level"].AsInt(), 2);
+
+    const Value frames = driver.Do("frames");
+    EXPECT_GT(frames["frames"].AsInt(), 600) << "a level takes more than ten seconds of play";
+    // Going into the level shows the loading screen.
+    EXPECT_GT(frames["loadingFrames"].AsInt(), 0);
+    EXPECT_LT(frames["loadingFrames"].AsInt(), frames["frames"].AsInt());
+    // By the wall clock, less the waits for the loopback servers, and by the processor's time.
+    for (const Value* times : {&frames, &frames["processor"]}) {
+        const Value& took = *times;
+        EXPECT_GT(took["p50"].AsDouble(), 0);
+        EXPECT_LE(took["p50"].AsDouble(), took["p99"].AsDouble());
+        EXPECT_LE(took["p99"].AsDouble(), took["worst"].AsDouble());
+        EXPECT_LE(took["worstOutsideLoading"].AsDouble(), took["worst"].AsDouble());
+        EXPECT_GE(took["overBudgetOutsideLoading"].AsInt(), 0);
+    }
+    // The frames that took the most of the processor, with where the game was.
+    const auto& slowest = frames["slowestOutsideLoading"].Items();
+    ASSERT_EQ(slowest.size(), 5u);
+    EXPECT_THAT(slowest[0]["at"].AsString(), testing::MatchesRegex("(the map|a level) at level [12].*"));
+    EXPECT_EQ(slowest[0]["processorMs"].AsDouble(), frames["processor"]["worstOutsideLoading"].AsDouble());
+    // Each answer covers the frames since the one before.
+    driver.Do("wait 0.5");
+    EXPECT_EQ(driver.Do("frames")["frames"].AsInt(), 30);
+}
+
+}  // namespace
+}  // namespace hv::drive

@@ -1,0 +1,294 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "contracts/game/IGameStateManager.hpp"
+#include "contracts/game/IMainStateFlowManager.hpp"
+#include "contracts/services/IPlayerManager.hpp"
+#include "contracts/tutorials/IMapTutorialManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
+#include "platform/net/Http.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "tools/drive/DrivenGame.hpp"
+#include "tools/drive/Nodes.hpp"
+#include "ui/scene/SceneComponents.hpp"
+#include "ui/windows/BaseWindowView.hpp"
+
+namespace hv::drive {
+namespace {
+
+using game::GameState;
+using ui::WindowId;
+
+/// Each step of the road answers one thing that the game shows; a level takes some twenty of them.
+constexpr int MostStepsPerLevel = 200;
+constexpr int MostLevels = 3000;
+constexpr double Milliseconds = 1000;
+
+std::vector<WindowId> OpenWindows(const DrivenGame& game) {
+    std::vector<WindowId> ids;
+    for (const ui::WindowIdData& window : game.Require<ui::IWindowsManager>().WindowIdList()) ids.push_back(window.Id);
+    return ids;
+}
+
+bool IsOpen(const DrivenGame& game, WindowId id) { return std::ranges::count(OpenWindows(game), id) > 0; }
+
+/// How long frames took, in buckets of ten microseconds: the same few kilobytes however long the run.
+class FrameTimes {
+public:
+    void Add(double seconds) {
+        seconds = std::max(seconds, 0.0);
+        const auto bucket = static_cast<size_t>(std::min(seconds / BucketSeconds, static_cast<double>(Buckets)));
+        ++_counts[std::min(bucket, _counts.size() - 1)];
+        ++_total;
+        _worst = std::max(_worst, seconds);
+    }
+    int Total() const { return static_cast<int>(_total); }
+    double Worst() const { return _worst; }
+    /// The upper end of the bucket below which that fraction of the frames lies.
+    double Percentile(double fraction) const {
+        const auto wanted = static_cast<uint64_t>(std::ceil(fraction * static_cast<double>(_total)));
+        uint64_t seen = 0;
+        for (size_t bucket = 0; bucket < _counts.size(); ++bucket) {
+            seen += _counts[bucket];
+            if (seen >= wanted && seen > 0) return std::min(static_cast<double>(bucket + 1) * BucketSeconds, _worst);
+        }
+        return _worst;
+    }
+    /// How many frames took longer.
+    int Over(double seconds) const {
+        uint64_t over = 0;
+        for (auto bucket = static_cast<size_t>(seconds / BucketSeconds); bucket < _counts.size(); ++bucket)
+            over += _counts[bucket];
+        return static_cast<int>(over);
+    }
+
+private:
+    static constexpr double BucketSeconds = 10e-6;
+    static constexpr size_t Buckets = 10'000;
+
+    std::array<uint64_t, Buckets + 1> _counts{};
+    uint64_t _total = 0;
+    double _worst = 0;
+};
+
+/// A slow frame, and what the game showed in it.
+struct SlowFrame {
+    Runtime::StepTimes took;
+    std::string where;
+};
+
+/// The frames since the last `frames`, all of them and those outside loading screens, by the wall clock and by the
+/// processor's time, with those outside loading screens that took the most of the processor.
+struct FrameRecord {
+    static constexpr size_t SlowestKept = 5;
+
+    void Add(const Runtime::StepTimes& took) {
+        all.Add(took.seconds);
+        allProcessor.Add(took.processorSeconds);
+    }
+    void AddOutsideLoading(const Runtime::StepTimes& took, const std::function<std::string()>& where) {
+        Add(took);
+        outsideLoading.Add(took.seconds);
+        outsideLoadingProcessor.Add(took.processorSeconds);
+        if (slowest.size() == SlowestKept && took.processorSeconds <= slowest.back().took.processorSeconds) return;
+        slowest.push_back({took, where()});
+        std::ranges::sort(slowest, std::ranges::greater(),
+                          [](const SlowFrame& frame) { return frame.took.processorSeconds; });
+        if (slowest.size() > SlowestKept) slowest.pop_back();
+    }
+
+    FrameTimes all;
+    FrameTimes outsideLoading;
+    FrameTimes allProcessor;
+    FrameTimes outsideLoadingProcessor;
+    std::vector<SlowFrame> slowest;
+};
+
+/// Whether the frame belongs to a loading screen: a change of state, or the loading window over the game.
+bool IsLoading(const DrivenGame& game) {
+    IContext* context = game.FindContext();
+    if (!context) return true;
+    const auto& states = game.Require<game::IGameStateManager>();
+    if (!states.IsCurrent(GameState::Main) && !states.IsCurrent(GameState::Game)) return true;
+    const auto* loading = context->Injector().Get<ui::LoadingComponent>();
+    return loading && loading->LoadingView().Object().ActiveInHierarchy();
+}
+
+/// The state, the level and the open windows.
+std::string Where(const DrivenGame& game) {
+    const auto& states = game.Require<game::IGameStateManager>();
+    std::string where = fmt::format("{} at level {}", states.IsCurrent(GameState::Main) ? "the map" : "a level",
+                                    game.Require<services::IPlayerManager>().VisibleLevel());
+    for (const WindowId id : OpenWindows(game)) where += " " + EnumName(id);
+    return where;
+}
+
+double RoundedMilliseconds(double seconds) { return std::round(seconds * Milliseconds * 1000) / 1000; }
+
+/// The percentiles, the worst and the frames over budget, in milliseconds.
+Value Summarise(const FrameTimes& all, const FrameTimes& outsideLoading) {
+    constexpr double FrameBudget = 1.0 / 60;
+    return Value::Of({{"p50", RoundedMilliseconds(all.Percentile(0.5))},
+                      {"p99", RoundedMilliseconds(all.Percentile(0.99))},
+                      {"worst", RoundedMilliseconds(all.Worst())},
+                      {"worstOutsideLoading", RoundedMilliseconds(outsideLoading.Worst())},
+                      {"overBudgetOutsideLoading", outsideLoading.Over(FrameBudget)}});
+}
+
+Value Summarise(const FrameRecord& record) {
+    Value::Array slowest;
+    for (const SlowFrame& frame : record.slowest) {
+        slowest.push_back(Value::Of({{"ms", RoundedMilliseconds(frame.took.seconds)},
+                                     {"processorMs", RoundedMilliseconds(frame.took.processorSeconds)},
+                                     {"at", frame.where}}));
+    }
+    Value answer = Summarise(record.all, record.outsideLoading);
+    answer.Set("frames", record.all.Total());
+    answer.Set("loadingFrames", record.all.Total() - record.outsideLoading.Total());
+    answer.Set("processor", Summarise(record.allProcessor, record.outsideLoadingProcessor));
+    answer.Set("slowestOutsideLoading", std::move(slowest));
+    return answer;
+}
+
+/// Taps the object if a tap reaches it now. Whether it did.
+bool TapIfThere(Driver& driver, std::string_view pathEnd) {
+    try {
+        driver.Tap(AimAt(FindObject(pathEnd)));
+        return true;
+    } catch (const std::exception&) {
+        return false;  // Not there yet: the next step looks again.
+    }
+}
+
+/// The stand-in advert, while one plays over the game: a player watches it to its end and closes it. Whether one did.
+bool CloseAdvert(Driver& driver) {
+    constexpr double AdvertSeconds = 5;
+    const SceneObject* learnMore = nullptr;
+    try {
+        learnMore = &FindObject("LearnMore");
+    } catch (const std::exception&) {
+        return false;  // None plays.
+    }
+    const std::string close = UniquePath(*learnMore->Parent()) + "/Close";
+    driver.Frames().RunFor(AdvertSeconds);
+    TapIfThere(driver, close);
+    return true;
+}
+
+/// Runs frames until the game is at rest, or as far as it comes: the next step goes on from there. Whether it came to
+/// rest.
+bool Settle(Driver& driver) {
+    try {
+        driver.UntilIdle();
+        return true;
+    } catch (const std::exception&) {
+        return false;  // Something still moves, which the next step sees for itself.
+    }
+}
+
+/// One step of a player's road: the answer to the window that waits, the tap on the board or on the map's Play, or a
+/// moment's wait.
+void Step(Driver& driver, const DrivenGame& game) {
+    const auto& states = game.Require<game::IGameStateManager>();
+    const std::vector<WindowId> windows = OpenWindows(game);
+    const auto shows = [&](WindowId id) { return std::ranges::find(windows, id) != windows.end(); };
+    const auto waitAndTap = [&](std::string_view pathEnd) {
+        driver.Frames().RunFor(1);
+        TapIfThere(driver, pathEnd);
+    };
+    if (CloseAdvert(driver)) return;
+    if (shows(WindowId::LEVEL_COMPLETE)) {
+        Settle(driver);
+        TapIfThere(driver, "Next");
+    } else if (shows(WindowId::NO_MORE_MOVES)) {
+        // The first close offers more moves once more, the second gives the level up.
+        Settle(driver);
+        TapIfThere(driver, "Frame/Close");
+    } else if (shows(WindowId::LEVEL_RETRY)) {
+        Settle(driver);
+        TapIfThere(driver, "Retry");
+    } else if (shows(WindowId::WELCOME_MESSAGE) || shows(WindowId::EPISODE_COMPLETED)) {
+        waitAndTap("Continue");
+    } else if (shows(WindowId::NEW_POSTCARD)) {
+        waitAndTap("NewPostcardWindow/Frame/Content/Speech");
+    } else if (shows(WindowId::CHANGE_EPISODE)) {
+        waitAndTap("One");
+    } else if (shows(WindowId::DAILY_BONUS_EVENT)) {
+        // Its button comes alive after a few seconds.
+        driver.Frames().RunFor(5);
+        TapIfThere(driver, "Claim");
+    } else if (shows(WindowId::LEVEL_START)) {
+        Settle(driver);
+        // The first time boosters are offered, a lesson asks to take one first.
+        if (game.Require<tutorials::IMapTutorialManager>().GetCurrentTutorial() == tutorials::TutorialIDS::PowerUps) {
+            waitAndTap("Rocket");
+            driver.Frames().RunFor(0.5);
+        }
+        TapIfThere(driver, "Play");
+    } else if (states.IsCurrent(GameState::Game) && std::ranges::all_of(windows, [](WindowId id) {
+                   return id == WindowId::LEVEL_GOAL || id == WindowId::GAME_LOGO;
+               })) {
+        Settle(driver);
+        if (states.IsCurrent(GameState::Game) && OpenWindows(game).empty()) driver.Do("bot");
+    } else if (states.IsCurrent(GameState::Main) && !windows.empty()) {
+        // An offer or a notice of the map's own, which a player closes.
+        Settle(driver);
+        driver.Do("back");
+    } else if (states.IsCurrent(GameState::Main)) {
+        driver.Do("lesson");
+        Settle(driver);
+        if (OpenWindows(game).empty() &&
+            game.Require<game::IMainStateFlowManager>().State() == game::MainFlowStates::Idle)
+            waitAndTap("Button - Play/Button");
+    } else {
+        driver.Frames().RunFor(0.5);
+    }
+}
+
+}  // namespace
+
+void AddRoadCommands(Driver& driver, const DrivenGame& game) {
+    auto record = std::make_shared<FrameRecord>();
+    // A frame on the virtual clock waits for the loopback servers' answers, which the game's own frames never do.
+    driver.Frames().OnStepped([record, game, awaited = Http::SecondsAwaited()](Runtime::StepTimes took) mutable {
+        const double total = Http::SecondsAwaited();
+        took.seconds -= total - std::exchange(awaited, total);
+        if (IsLoading(game)) return record->Add(took);
+        record->AddOutsideLoading(took, [&game] { return Where(game); });
+    });
+    driver.Add("frames", [record] {
+        Value answer = Summarise(*record);
+        *record = {};
+        return answer;
+    });
+    driver.Add("road", [&driver, game](Arguments& arguments) {
+        const int levels = static_cast<int>(arguments.Number("LEVELS", 1, MostLevels));
+        arguments.End();
+        const auto isPlaying = [&] {
+            const auto* states = game.FindContext() ? &game.Require<game::IGameStateManager>() : nullptr;
+            return states && (states->IsCurrent(GameState::Main) || states->IsCurrent(GameState::Game));
+        };
+        if (!isPlaying())
+            throw std::runtime_error("the road starts on the map or in a level: `until state Main` first");
+        auto& player = game.Require<services::IPlayerManager>();
+        const int first = player.VisibleLevel();
+        for (int step = 0; player.VisibleLevel() < first + levels; ++step) {
+            if (step > MostStepsPerLevel * (player.VisibleLevel() - first + 1)) {
+                throw std::runtime_error(fmt::format("the road is stuck after {} levels won, at {}",
+                                                     player.VisibleLevel() - first, driver.Do("state").ToJson()));
+            }
+            Step(driver, game);
+        }
+        // The last level's complete window is left for the map, as a player would.
+        for (int step = 0; step < MostStepsPerLevel && IsOpen(game, WindowId::LEVEL_COMPLETE); ++step)
+            Step(driver, game);
+        Settle(driver);
+        const int won = player.VisibleLevel() - first;
+        return Value::Of({{"won", won}, {"level", driver.Do("state")["level"]}});
+    });
+}
+
+}  // namespace hv::drive
