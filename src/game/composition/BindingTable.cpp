@@ -42,6 +42,7 @@
 #include "level/host/LastLevelResultManager.hpp"
 #include "level/host/SelectedPointManager.hpp"
 #include "level/host/Zirur2Bridge.hpp"
+#include "map/graph/InfoPointsManager.hpp"
 #include "map/graph/MapAnimationManager.hpp"
 #include "map/graph/MapManager.hpp"
 #include "map/graph/MapNodeManager.hpp"
@@ -202,7 +203,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<services::PlayerManager, services::IPlayerManager>(),
         Bind<InitialFlowManager, IInitialFlowManager>(),
         Bind<level::AnimationSettingsManager, level::IAnimationSettingsManager>(),
-        Vacant("IInfoPointsManager"),
+        Bind<map::InfoPointsManager, map::IInfoPointsManager>(),
         Bind<level::SelectedPointManager, level::ISelectedPointManager>(),
         Bind<rewards::PostcardManager, rewards::IPostcardManager>(),
         Bind<ui::InputService>(),

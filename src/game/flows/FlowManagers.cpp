@@ -12,6 +12,7 @@
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/level/ILevelTasks.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/map/IInfoPointsManager.hpp"
 #include "contracts/map/IMapAnimationManager.hpp"
 #include "contracts/map/IMapManager.hpp"
 #include "contracts/map/IMapNodeManager.hpp"
@@ -232,7 +233,10 @@ void MainStateFlowManager::CheckAvailableBooster() {
     Next();
 }
 
-void MainStateFlowManager::UpdateInfoPointsAvailability() { Next(); }
+void MainStateFlowManager::UpdateInfoPointsAvailability() {
+    _infoPointsManager->UpdateInfoPointsAvailability();
+    Next();
+}
 
 void MainStateFlowManager::DispatchAccumulatedPostcards() {
     Run(std::make_shared<TimerTask>(PostcardsPause),

@@ -32,6 +32,7 @@ class ILastLevelResultManager;
 class IZirur2Bridge;
 }  // namespace hv::level
 namespace hv::map {
+class IInfoPointsManager;
 class IMapAnimationManager;
 class IMapLoadableManager;
 class IMapManager;
@@ -101,6 +102,7 @@ private:
     Inject<map::IMapLoadableManager> _mapLoadableManager{this};
     Inject<map::IMapNodeManager> _mapNodeManager{this};
     Inject<map::IMapProgressManager> _mapProgressManager{this};
+    Inject<map::IInfoPointsManager> _infoPointsManager{this};
     Inject<shell::IPrefabManager> _prefabManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
     Inject<persistence::IConflictManager> _conflictManager{this};
