@@ -25,7 +25,6 @@ namespace {
 
 constexpr char PostcardTemplate[] = "POSTCARD";
 constexpr Vec3 OffScreen{-10000, 0, 0};
-constexpr float ThinFade = 0.01f;
 constexpr float OwnFade = -1;
 constexpr float IconLight = 0.5f;
 
@@ -127,7 +126,8 @@ void AnimateAchievePostcardTask::Execute() {
                 view->SetHighlightEnabled(true);
                 view->SetSplashEffectEnabled(false);
             }))
-            .Add(Act([this] { Refade(ThinFade, false, {}); }))
+            // The dimming lies above the pop-ups and would take the window's taps, so it is lifted while it shows.
+            .Add(Act([this] { _fadeManager->UnFade(); }))
             .Add(std::make_shared<ShowAndWaitWindowTask>(*_windowManager, ui::WindowId::NEW_POSTCARD, data))
             .Add(Act([this] { Refade(OwnFade, true, {ui::UILinkKey::BaseHudLeftPanel_PostCards}); }))
             .Add(Wait(_preferences.moveToTargetDelay))
