@@ -133,6 +133,7 @@ TEST(InfoPoint, PassingItsLevelOpensTheSightWhoseFactATapTellsAndARestartFindsIt
             const std::string text = TextOf(node);
             return !text.empty() && std::string_view(RijksmuseumFact).starts_with(text) && text.size() > 20;
         })) << "the mascot tells the sight's fact";
+        driver.Do("wait 1");  // The window takes the back key once it has settled.
         driver.Do("back");
         driver.Do("until idle");
         EXPECT_FALSE(HasWindow(driver, "INFO_POINT_RIGHT"));
