@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "contracts/level/IZirur2Manager.hpp"
+#include "engine/host/LetterBox.hpp"
 #include "engine/views/ViewHud.hpp"
 #include "framework/actions/ActionManager.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/time/ITimer.hpp"
 #include "level/hud/LevelHud.hpp"
+#include "platform/core/Application.hpp"
 #include "platform/scene/Frame.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "shell/assets/IPrefabManager.hpp"
@@ -29,6 +31,7 @@
 #include "stubs/IZirur2AnalyticsManager.hpp"
 #include "stubs/IZirur2Bridge.hpp"
 #include "tests/support/board/TestBoard.hpp"
+#include "tests/support/platform/TestRun.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/windows/BasePopUpBlurManager.hpp"
 #include "ui/windows/ExitManager.hpp"
@@ -82,7 +85,10 @@ struct Hints final : tutorials::IHintManagerStub {
     std::vector<std::string> shown;
 };
 struct Stock final : economy::IInventoryManagerStub {
-    int Count(economy::GeneralItemId item) const override { return item == economy::GeneralItemId::Eraser ? 3 : 0; }
+    int Count(economy::GeneralItemId item) const override {
+        return item == economy::GeneralItemId::Eraser ? hammers : 0;
+    }
+    int hammers = 3;
     bool TrySpendBooster(economy::GeneralItemId, int) override { return true; }
     const OrderedMap<economy::GeneralItemId, economy::BoosterModel>& Inventory() const override { return models; }
     bool InfinityByTutorial(economy::GeneralItemId item) const override { return item == lent; }
@@ -101,6 +107,7 @@ struct BuyBooster final : economy::IBuyBoosterRouterStub {
     void Navigate() override { bought.push_back(BoosterToBuy); }
     std::vector<economy::GeneralItemId> bought;
 };
+struct BuyMoves final : economy::IBankBuyMovesRouter {};
 struct Ads final : economy::IAdsManagerStub {
     void ShowBanner(bool isShow) override { shown = isShow; }
     bool shown = false;
@@ -152,6 +159,7 @@ struct LevelHud : testing::Test, Tracked {
         injector.Map<game::IGameStateManager>().ToValue(states);
         injector.Map<game::IInitialFlowManager>().ToValue(firstLevels);
         injector.Map<economy::IBuyBoosterRouter>().ToValue(buyBooster);
+        injector.Map<economy::IBankBuyMovesRouter>().ToValue(buyMoves);
     }
     ~LevelHud() override {
         if (hud) hud->UnMediate();
@@ -206,6 +214,7 @@ struct LevelHud : testing::Test, Tracked {
     States states;
     FirstLevels firstLevels;
     BuyBooster buyBooster;
+    BuyMoves buyMoves;
     ui::BasePopUpBlurManager blur;
     ui::ExitManager exit;
     ui::UILinkStorageManager links;
@@ -336,6 +345,39 @@ TEST_F(LevelHud, TheMascotWorriesOnceAtFiveMovesAndTheEndOfTheGameLocksTheButton
     EXPECT_EQ(windows.opened, std::vector{WindowId::LEVEL_QUIT});
 }
 
+/// Notes what the level HUD asks of its fox.
+struct Fox final : ICharacterFieldManager {
+    void SetSkin(const std::string&, float) override {}
+    void Spawn(Vec3 position, SceneObject* parent, float scale) override {
+        asked.push_back(fmt::format("spawn {} {} {}", position.x, position.y, scale));
+        EXPECT_NE(parent, nullptr);
+    }
+    void Despawn() override { asked.emplace_back("despawn"); }
+    void PlayAnimation(CharacterAnimationType type) override { PlayAnimation(type, false); }
+    void PlayAnimation(CharacterAnimationType type, bool isIdleLoop) override {
+        current = type;
+        asked.push_back(EnumName(type) + (isIdleLoop ? " then idle" : ""));
+    }
+    CharacterAnimationType GetCharacterAnimationType() const override { return current; }
+    CharacterAnimationType current = CharacterAnimationType::Idle;
+    std::vector<std::string> asked;
+};
+
+TEST_F(LevelHud, TheFoxIsSpawnedInTheHeadWorriesUntilItIdlesAgainAndGoesWithTheHud) {
+    Fox fox;
+    context->Injector().Map<ICharacterFieldManager>().ToValue(fox);
+    Open();
+    test::TestBoard::Events().OnEditCountMoves.Invoke(5);
+    test::TestBoard::Events().OnEditCountMoves.Invoke(4);
+    fox.current = CharacterAnimationType::Idle;  // the worry has played out
+    test::TestBoard::Events().OnEditCountMoves.Invoke(3);
+    host.OnLevelRestart.Invoke();
+    hud->UnMediate();
+    hud.reset();
+    EXPECT_EQ(fox.asked, (std::vector<std::string>{"spawn -22 -403 0.8", "Idle", "Worry then idle", "Worry then idle",
+                                                   "Idle", "despawn"}));
+}
+
 TEST_F(LevelHud, BackOpensTheQuitWindowOnlyAfterTheFirstSecond) {
     Open();
     exit.ESCAPE_PRESSED.Invoke();
@@ -351,6 +393,33 @@ TEST_F(LevelHud, TheFourBoostersShowWhatThePlayerOwns) {
     std::vector<std::string> counts;
     for (const auto& booster : hud->Boosters()) counts.push_back(booster->Target()->Count());
     EXPECT_EQ(counts, (std::vector<std::string>{"3", "0", "0", "0"}));
+}
+
+TEST_F(LevelHud, BoughtBoostersCountUpOneByOneOnlyWhenTheBankComesBack) {
+    inventory.open = {economy::GeneralItemId::Eraser};
+    Open();
+    HudBoosterItemView& hammer = *hud->Boosters()[0]->Target();
+    inventory.hammers = 2;
+    inventory.OnChange.Invoke();
+    EXPECT_EQ(hammer.Count(), "2") << "a booster spent shows at once";
+
+    inventory.hammers = 5;
+    inventory.OnChange.Invoke();
+    board.run.RunFor(0.1);
+    EXPECT_EQ(hammer.Count(), "2") << "a purchase waits for the bank to come back";
+
+    for (auto* router : std::initializer_list<economy::AbstractRouter*>{&buyBooster, &buyMoves}) {
+        std::vector<std::string> shown{hammer.Count()};
+        router->OnDoneEvent.Invoke(true);
+        for (int frame = 0; frame < 70; ++frame) {
+            board.run.RunFor(1.0 / 60);
+            if (hammer.Count() != shown.back()) shown.push_back(hammer.Count());
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{"2", "3", "4", "5"})) << "each number in turn, over a second";
+        inventory.hammers = 2;
+        inventory.OnChange.Invoke();
+        inventory.hammers = 5;
+    }
 }
 
 TEST_F(LevelHud, EachBoosterShowsWhetherItIsLockedLentCountedOrToBuy) {
@@ -424,10 +493,37 @@ TEST_F(LevelHud, TheFooterStandsOnTheBannersStripWhileTheBannerShows) {
     EXPECT_TRUE(view->IsBannerShown());
     hud->Hide();
     EXPECT_FALSE(ads.shown);
-    EXPECT_FLOAT_EQ(footer.AnchoredPosition().y, lifted - 92) << "the strip is the banner's height";
+    const float strip = std::max(92.f, 50 * GameHUDView::AndroidDensity());
+    EXPECT_FLOAT_EQ(footer.AnchoredPosition().y, lifted - strip) << "the strip is at least the banner's height";
     hud->Show();
     hud->Show();
     EXPECT_FLOAT_EQ(footer.AnchoredPosition().y, lifted) << "showing twice lifts it once";
+}
+
+TEST(GameHUDView, TheScreensDensityTakesTheMakersCorrectionsForShortScreens) {
+    struct Case {
+        Vec2i screen;
+        float density;
+    };
+    // The screen's dots per inch are a fifth of its longer side here.
+    const Case cases[] = {{{1080, 1920}, 384 / 160.f}, {{720, 1480}, 296 / 160.f * 1.45f}, {{540, 960}, 1.2f * 2.8f}};
+    for (const Case& one : cases) {
+        test::TestRun run;
+        Screen::SetSize(one.screen);
+        EXPECT_FLOAT_EQ(GameHUDView::AndroidDensity(), one.density) << one.screen.x << "x" << one.screen.y;
+        Screen::SetSize({one.screen.y, one.screen.x});
+        EXPECT_FLOAT_EQ(GameHUDView::AndroidDensity(), one.density) << "computed once in a run";
+    }
+}
+
+TEST_F(LevelHud, TheBannerLowersTheBoardsCamerasOnceAndHidingItLeavesThemThere) {
+    adsFree.on = false;
+    Open();
+    const float shift = engine::LetterBox::BannerCameraShift();
+    EXPECT_FLOAT_EQ(shift,
+                    Screen::Height() <= 1440 ? -0.6f : -std::max(92.f, 50 * GameHUDView::AndroidDensity()) / 200);
+    hud->Hide();
+    EXPECT_FLOAT_EQ(engine::LetterBox::BannerCameraShift(), shift);
 }
 
 TEST_F(LevelHud, TheGaugeUnlocksAtTheThirteenthLevel) {

@@ -160,10 +160,20 @@ TEST_F(MapScene, OpeningAnEpisodeTurnsTheGateIntoItsCaptionAndRaisesAllLoadedAga
     world.progress.OpenEpisode("Paris");
     const auto captions = builder.GetEpisodeCaptionNodes();
     ASSERT_EQ(captions.size(), 3u);
-    EXPECT_EQ(captions[1]->Id, "Node_EpisodeCaption_Airport") << "the old gate keeps its id";
+    EXPECT_EQ(captions[1]->Id, "Node_EpisodeCaption_Paris");
     EXPECT_TRUE(static_cast<MapEpisodeCaption&>(*captions[1]->Model).Meta);
+    EXPECT_EQ(captions[2]->Id, "Node_EpisodeCaption_Airport");
     EXPECT_FALSE(static_cast<MapEpisodeCaption&>(*captions[2]->Model).Meta);
     EXPECT_EQ(loaded, 2);
+
+    // The royal rush dresses the gate, not the caption that was a gate before, and takes only the gate back.
+    builder.GenerateRoyalRushHead();
+    builder.ClearRoyalRushHead();
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& caption = static_cast<MapEpisodeCaption&>(*builder.GetEpisodeCaptionNodes()[i]->Model);
+        ASSERT_TRUE(caption.Meta) << i;
+        EXPECT_EQ(caption.Meta->Id, i == 0 ? "Amsterdam" : "Paris");
+    }
 }
 
 TEST_F(MapScene, OnlyVisiblePointsHoldViewsAndScrollingReusesThem) {

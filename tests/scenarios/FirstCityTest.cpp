@@ -214,8 +214,11 @@ protected:
     /// Runs frames until that lesson points at the chest's button, which alone takes taps.
     void UntilTheChestLesson(tutorials::TutorialIDS lesson) {
         for (int look = 0; look < 120 && !(RunningMapLesson() == lesson && IsTappable("Button - ChestStar/Button"));
-             ++look)
+             ++look) {
+            // A sight passed on the way shows its postcard first.
+            if (HasWindow(*driver, "NEW_POSTCARD")) TakeNewPostcard();
             Do("wait 0.5");
+        }
         ASSERT_EQ(RunningMapLesson(), lesson);
         Do("wait 1");
     }
@@ -329,11 +332,11 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
 
 TEST_F(FirstCity, AWinsStarsReachThePlayerOneByOneAndTheTokenHopsToTheNextPoint) {
     Start();
-    Do("reach 3");
+    Do("reach 4");  // Level 3 opens a sight, whose postcard would come first.
     Close();
     Start();
     const int before = Do("state")["stars"].AsInt();
-    PlayFromTheMap(3);
+    PlayFromTheMap(4);
     Win();
     Do("until state Main");
     // The stars are counted as they land, one at a time.
@@ -344,14 +347,14 @@ TEST_F(FirstCity, AWinsStarsReachThePlayerOneByOneAndTheTokenHopsToTheNextPoint)
         if (stars != counts.back()) counts.push_back(stars);
     }
     Do("until window LEVEL_START");
-    const map::MapPointProgress played = *Progress().FindPoint(2);
+    const map::MapPointProgress played = *Progress().FindPoint(3);
     EXPECT_EQ(played.State, map::MapPointStates::Passed);
     ASSERT_GT(played.StarsCount, 0);
     std::vector<int> expected;
     for (int star = 0; star <= played.StarsCount; ++star) expected.push_back(before + star);
     EXPECT_EQ(counts, expected);
-    EXPECT_EQ(Progress().FindPoint(3)->State, map::MapPointStates::Opened);
-    EXPECT_EQ(Level(), 4);
+    EXPECT_EQ(Progress().FindPoint(4)->State, map::MapPointStates::Opened);
+    EXPECT_EQ(Level(), 5);
 }
 
 /// A star chest that is full: a win's stars are added at once, and the map waits for the chest instead of the next
@@ -361,26 +364,27 @@ struct ReadyChest final : rewards::IStarChestManagerStub {
     bool IsIconAvailable() const override { return false; }
     int StarChestsOpen() const override { return 1; }
     int NeedStars() const override { return 20; }
+    int TotalStars() const override { return 20; }
 };
 
 TEST_F(FirstCity, WithTheChestReadyNoStarFliesAndNoStartWindowOpens) {
     ReadyChest chest;
     Start();
-    Do("reach 3");
+    Do("reach 4");
     Close();
     Start();
     game->FindContext()->Injector().Map<rewards::IStarChestManager>().ToValue(chest);
     const int before = Do("state")["stars"].AsInt();
-    PlayFromTheMap(3);
+    PlayFromTheMap(4);
     Win();
     Do("until state Main");
     Do("until idle");
-    const map::MapPointProgress played = *Progress().FindPoint(2);
+    const map::MapPointProgress played = *Progress().FindPoint(3);
     EXPECT_EQ(played.State, map::MapPointStates::Passed);
     EXPECT_EQ(Do("state")["stars"].AsInt(), before + played.StarsCount);
     Do("wait 3");
     EXPECT_FALSE(HasWindow(*driver, "LEVEL_START"));
-    EXPECT_EQ(Progress().FindPoint(3)->State, map::MapPointStates::Opened);
+    EXPECT_EQ(Progress().FindPoint(4)->State, map::MapPointStates::Opened);
 }
 
 TEST_F(FirstCity, AfterTwoWinsOnlyTheStarChestTakesTapsUntilItIsTappedAndARestartDoesNotTeachItAgain) {
@@ -481,7 +485,7 @@ TEST_F(FirstCity, AWinPastTheAdvertsFirstLevelEndsWithAnAdvertWithinItsCooldownA
 
 TEST_F(FirstCity, BackFromAnOrdinaryLevelTheMapRunsItsStatesInOrderAndTakesTapsOnlyAtRest) {
     Start();
-    Do("reach 8");
+    Do("reach 10");  // No level lesson and no sight on the way.
     Close();
     Start();
     auto& flow = game->Require<game::IMainStateFlowManager>();
@@ -489,7 +493,7 @@ TEST_F(FirstCity, BackFromAnOrdinaryLevelTheMapRunsItsStatesInOrderAndTakesTapsO
         std::vector<game::MainFlowStates> states;
     } recorder;
     flow.OnStateChangedEvent.Add(&recorder, [&](game::MainFlowStates state) { recorder.states.push_back(state); });
-    PlayFromTheMap(8);
+    PlayFromTheMap(10);
     recorder.states.clear();
     Win();
 
@@ -506,7 +510,7 @@ TEST_F(FirstCity, BackFromAnOrdinaryLevelTheMapRunsItsStatesInOrderAndTakesTapsO
     };
     for (int frame = 0; frame < 600 && !popUpsBegan(); ++frame) {
         Do("wait 0.05");
-        const auto point = PointOf(*driver, 9);
+        const auto point = PointOf(*driver, 11);
         if (!point || !Do("state")["windows"].Items().empty()) continue;
         if (popUpsBegan()) break;
         Do("tap-at " + *point);
@@ -515,7 +519,12 @@ TEST_F(FirstCity, BackFromAnOrdinaryLevelTheMapRunsItsStatesInOrderAndTakesTapsO
     }
     EXPECT_GT(taps, 10);
     EXPECT_TRUE(clicks.states.empty()) << EnumName(clicks.states.front());
-    driver->Until("the map at rest", [&] { return flow.State() == game::MainFlowStates::Idle; });
+    // The album's lesson is due from level 10 on, now that the sights of levels 3 and 8 have given postcards.
+    for (int look = 0; look < 240 && flow.State() != game::MainFlowStates::Idle; ++look) {
+        Do("lesson");
+        Do("wait 0.5");
+    }
+    ASSERT_EQ(flow.State(), game::MainFlowStates::Idle);
     using enum game::MainFlowStates;
     EXPECT_THAT(recorder.states,
                 testing::ElementsAre(Initialize, CheckUserIdentity, LoadMap, Initialized, DefaultStart,
@@ -529,7 +538,7 @@ TEST_F(FirstCity, BackFromAnOrdinaryLevelTheMapRunsItsStatesInOrderAndTakesTapsO
     Do("tap Frame/Close");
     Do("until idle");
     ASSERT_FALSE(HasWindow(*driver, "LEVEL_START"));
-    const auto point = PointOf(*driver, 9);
+    const auto point = PointOf(*driver, 11);
     ASSERT_TRUE(point);
     Do("tap-at " + *point);
     Do("until window LEVEL_START");

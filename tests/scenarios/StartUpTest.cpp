@@ -23,6 +23,7 @@
 #include "platform/core/Application.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/storage/Files.hpp"
+#include "platform/storage/Resources.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -226,6 +227,34 @@ TEST(StartUp, TheLevelEditorTurnsTheScreenAndGivesItBackWhenLeft) {
     EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
     EXPECT_EQ(game.Require<game::ILevelEditorStateFlowManager>().State(), game::LevelEditorFlowStates::Disposed);
     driver.Do("until idle");
+}
+
+TEST(StartUp, TheLevelEditorPlaysTheEditedLevelAndStaysWithOneThatCannotBeRead) {
+    Driver driver;
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    game.Require<IManageableTaskScheduler>().ExecuteImmediately(
+        std::make_shared<game::StartLevelEditorTask>(game.FindContext()->Injector(), ui::WindowId::UNDEFINED));
+    driver.Do("until state LevelEditor");
+    driver.Do("wait 2");
+
+    auto& bridge = editor::LevelEditorBridge::Instance();
+    bridge.ConfigJson = "{\"FillElements\": ";
+    bridge.RaiseOnPlay();
+    driver.Do("wait 2");
+    EXPECT_EQ(driver.Do("state")["state"].AsString(), "LevelEditor");
+
+    std::string level = Resources::Read(ResourceKind::Level, "QuickPlay/level_11").value_or("");
+    const std::string moves = R"("Moves":{"Basic":24})";
+    ASSERT_NE(level.find(moves), std::string::npos);
+    level.replace(level.find(moves), moves.size(), R"("Moves":{"Basic":77})");
+    bridge.ConfigJson = level;
+    bridge.RaiseOnPlay();
+    driver.Do("until state Game");
+    EXPECT_EQ(driver.Do("board")["moves"].AsInt(), 77);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
 }
 
 }  // namespace

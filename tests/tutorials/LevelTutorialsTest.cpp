@@ -11,6 +11,7 @@
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/time/ITimer.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Frame.hpp"
 #include "platform/storage/Resources.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
@@ -35,6 +36,7 @@
 #include "tutorials/level/GameTutorialManager.hpp"
 #include "tutorials/level/LevelTutorialScripts.hpp"
 #include "tutorials/level/TutorialCleanupManager.hpp"
+#include "tutorials/steps/TutorialViews.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 
 namespace hv::tutorials {
@@ -175,6 +177,33 @@ TEST(EveryLesson, FailsWhereTheBoardDoesNotFitTheLesson) {
     });
     ASSERT_TRUE(pair.Follow());
     EXPECT_GT(pair.idleTaps, 0);
+}
+
+TEST(EveryLesson, KeepsTheCellsItLightsClearOfItsDimmingUntilTheyAreCleared) {
+    Lesson lesson(1);
+    const auto holes = [&] {
+        std::vector<TutorialCellHole*> found;
+        for (SceneObject* child : lesson.world.layers.canvas.Children()) {
+            if (auto* hole = child->GetComponent<TutorialCellHole>(); hole && child->ActiveSelf())
+                found.push_back(hole);
+        }
+        return found;
+    };
+    lesson.world.manager.StartTutorial();
+    lesson.run.RunFor(3);
+    const std::vector<TutorialCellHole*> lit = holes();
+    ASSERT_EQ(lit.size(), 2u) << "the pair at (4,4) and (5,4)";
+    for (TutorialCellHole* hole : lit) {
+        const auto* mask = hole->Object().GetComponent<SpriteMask>();
+        ASSERT_NE(mask, nullptr);
+        EXPECT_TRUE(mask->hasRange) << "it opens the fade and nothing else";
+        EXPECT_TRUE(mask->AppliesTo({SortingLayer("UI_NOTIFICATION"), TutorialCellHole::FadeOrder}));
+        EXPECT_FALSE(mask->AppliesTo({SortingLayer("UI_NOTIFICATION"), TutorialCellHole::FadeOrder + 1}));
+        EXPECT_FALSE(mask->AppliesTo({SortingLayer("UI_POPUP"), 0}));
+    }
+    ASSERT_TRUE(lesson.Follow());
+    lesson.run.Step();
+    EXPECT_TRUE(holes().empty()) << "the cleared pair takes its holes along";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLesson, testing::ValuesIn(LevelsWithTutorial()),

@@ -126,7 +126,7 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
         // fails says so in its window, and the map is drawn without them.
         const TaskPtr bundles = game.Require<game::ILoadingTasks>().CheckBundles();
         game.Require<IManageableTaskScheduler>().ExecuteImmediately(bundles);
-        const auto& windows = game.Require<ui::IWindowsManager>();
+        auto& windows = game.Require<ui::IWindowsManager>();
         driver.Until("the cities' bundles",
                      [&] { return bundles->IsCompleted() || bundles->IsAborted() || windows.TotalOpened() > 0; });
         states.SetCurrent(GameState::Temporary);
@@ -135,6 +135,8 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
         driver.Until("the map at rest", [&] {
             const game::MainFlowStates step = flow.State();
             if (step >= game::MainFlowStates::Initialized && step < game::MainFlowStates::CheckTutorials) takeLessons();
+            // A sight passed over shows its new postcard, which the player takes on the way.
+            if (windows.CurrentPopupId() == ui::WindowId::NEW_POSTCARD) windows.Close(ui::WindowId::NEW_POSTCARD);
             return step == game::MainFlowStates::Idle;
         });
     });

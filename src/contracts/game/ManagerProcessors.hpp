@@ -16,6 +16,7 @@ template <class Contract>
 class ManagersProcessor : public IProcessor {
 public:
     void Setup(const LinkList& links) override {
+        Managers.clear();
         for (const Link* link : links) {
             Contract* manager = link->As<Contract>();
             if (manager && std::ranges::find(Managers, manager) == Managers.end()) Managers.push_back(manager);

@@ -1,17 +1,27 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/level/LevelResult.hpp"
 #include "contracts/map/MapProgressRecords.hpp"
+#include "engine/config/LevelCommonOptions.hpp"
+#include "engine/host/FeatureEvents.hpp"
 #include "engine/host/LevelGoalInfo.hpp"
 #include "engine/model/BoardEnums.hpp"
 #include "framework/events/OneListener.hpp"
 #include "framework/injection/Inject.hpp"
 
+namespace hv::events {
+enum class DailyTaskCondition;
+}
+
 namespace hv::level {
+
+/// The condition of the daily task that a count of the board stands for; None for every count that no task follows.
+events::DailyTaskCondition ToDailyTaskCondition(engine::DailyTaskTypeEvent type);
 
 /// What the map and the windows know of the board and ask of it.
 class IZirur2Bridge : public virtual Injectable {
@@ -38,6 +48,10 @@ public:
     virtual void ResetFlag() {}
     /// The attempts from which each alternative configuration of the chosen level applies; none without a level.
     virtual std::optional<std::vector<int>> AlternativeColorConfigsIndexes() const { return std::nullopt; }
+    /// The chosen level's own share of each colour, in percent; empty before a level is loaded.
+    virtual std::map<engine::ElementColors, int> ColorOption() const { return {}; }
+    /// A copy of the chosen level's numbered colour odds; empty before a level is loaded.
+    virtual std::vector<engine::ColorConfig> ColorConfigs() const { return {}; }
 
     virtual void AddMove(int count) = 0;
     /// Hands the board the power-ups that ShowBonusPowerUps then places.
@@ -63,6 +77,12 @@ public:
     OneListener<> LevelChange;
     OneListener<> OnBuyMoves;
     OneListener<> GoalsShowComplete;
+    /// The board's colour odds have changed with the play.
+    OneListener<> OnActiveColorConditionChanged;
+    /// The board has counted a step of a daily task.
+    OneListener<events::DailyTaskCondition> OnDailyTaskProgressChanged;
+    /// A step of a daily task may show its effect, at this board position.
+    OneListener<events::DailyTaskCondition, Vec2> OnDailyTaskShowEffect;
 
     // What the level windows show and ask.
     /// The goals of the chosen level, as the board's level configuration keeps them.
@@ -73,6 +93,9 @@ public:
     /// The level's buttons take no tap: its goals are collected, its moves are gone, or the board is busy with a
     /// booster, a goal or the level ability in flight, or falling items.
     virtual bool Zirur2InterfaceDisabled() const;
+    /// The colour odds that hold now, and all that the chosen level has, as the board keeps them.
+    std::optional<engine::ColorCondition> ActiveColorCondition() const;
+    std::vector<engine::ColorCondition> AvailableColorConditions() const;
 
     /// The booster of the level HUD that is armed on the board; None when none is.
     economy::GeneralItemId SelectedAbility = economy::GeneralItemId::None;

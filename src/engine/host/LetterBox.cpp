@@ -16,6 +16,7 @@ constexpr std::string_view SharingCameras[] = {"TutorialCamera", "TutorialFieldC
 struct SharedSize {
     float orthographicSize = 0;
     bool withBanner = false;
+    float cameraShift = 0;
     std::vector<Handle<LetterBox>> letterBoxes;
 };
 
@@ -43,6 +44,21 @@ void LetterBox::UpdateOrthographicSize(bool withBanner) {
         if (letterBox && letterBox->_camera) letterBox->_camera->SetOrthographicSize(size);
     }
 }
+
+void LetterBox::SetBannerCameraShift(float y) {
+    const float by = y - shared->cameraShift;
+    shared->cameraShift = y;
+    if (by == 0) return;
+    // The two that the board centres on itself; the lessons' cameras copy the board camera when they start.
+    for (const auto& letterBox : shared->letterBoxes) {
+        if (!letterBox || !letterBox->_camera) continue;
+        SceneObject& camera = letterBox->_camera->Object();
+        if (camera.Name() != "CameraZirur2" && camera.Name() != "CameraUI") continue;
+        camera.SetPosition(camera.Position() + Vec3(0, by, 0));
+    }
+}
+
+float LetterBox::BannerCameraShift() { return shared->cameraShift; }
 
 void LetterBox::CameraResize() {
     const Vec2 design = isPortrait ? Vec2(TARGET_HEIGHT, TARGET_WIDTH) : Vec2(TARGET_WIDTH, TARGET_HEIGHT);

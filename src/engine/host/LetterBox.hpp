@@ -15,6 +15,10 @@ public:
 
     static void SetIsOrthographicSizeWithBanner(bool withBanner);
     static void UpdateOrthographicSize(bool withBanner);
+    /// How far the board's cameras stand above (positive) or below its centre, in world units, so that the banner's
+    /// strip leaves the board clear. Moves the cameras at once; the board keeps it when it centres them.
+    static void SetBannerCameraShift(float y);
+    static float BannerCameraShift();
 
     void CameraResize();
     void Awake() override;

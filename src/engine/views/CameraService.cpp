@@ -1,6 +1,7 @@
 #include "engine/views/CameraService.hpp"
 
 #include "engine/host/Config.hpp"
+#include "engine/host/LetterBox.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
@@ -17,7 +18,7 @@ void CameraService::SetupCamera() {
     _events->ON_GAME_BOARD_CREATED.Remove(this, &CameraService::SetupCamera);
 
     const Vec2 offset = Config::Instance().DeltaPosField;
-    const Vec2 center = CenterOfOccupiedCells() + offset;
+    const Vec2 center = CenterOfOccupiedCells() + offset + Vec2(0, LetterBox::BannerCameraShift());
     mainCamera->Object().SetPosition(center);
     if (SceneObject* uiCamera = Scene::Find("CameraUI")) uiCamera->SetPosition(center);
 

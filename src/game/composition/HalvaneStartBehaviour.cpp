@@ -36,8 +36,9 @@ void BaseStartBehaviour::PostInitializeContext() {
 
 void BaseStartBehaviour::OnApplicationQuit() {
     if (!GetContext()) return;
+    // Whatever fails here, the quit goes on.
     Console::Guard([this] { GetContext()->Require<shell::VantorApplicationBehaviour>().FireApplicationQuit(); });
-    GetContext()->Dispose();
+    Console::Guard([this] { GetContext()->Dispose(); });
 }
 
 HalvaneStartBehaviour& HalvaneStartBehaviour::Launch() {

@@ -12,6 +12,7 @@
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/level/ILevelTasks.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/map/IDynamicDifficultyAdjustmentsManager.hpp"
 #include "contracts/map/IInfoPointsManager.hpp"
 #include "contracts/map/IMapAnimationManager.hpp"
 #include "contracts/map/IMapManager.hpp"
@@ -29,6 +30,7 @@
 #include "contracts/tutorials/IGameTutorialManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "engine/config/LevelConfig.hpp"
+#include "engine/host/Zirur2Events.hpp"
 #include "framework/actions/ActionManager.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
@@ -459,7 +461,11 @@ void LevelEditorManager::Load() {
     editor::LevelEditorBridge::Instance().OnPlayEvent.Add(this, &LevelEditorManager::OnEditorPlay);
 }
 
-void LevelEditorManager::RaiseOnEdit() { editor::LevelEditorBridge::Instance().RaiseOnEdit(); }
+void LevelEditorManager::RaiseOnEdit() {
+    // The board keeps no flags of the test play that came before.
+    if (auto* bridge = _injector->Get<level::IZirur2Bridge>()) bridge->ResetFlag();
+    editor::LevelEditorBridge::Instance().RaiseOnEdit();
+}
 
 void LevelEditorManager::OnEditorPlay() {
     _taskScheduler->ExecuteImmediately(std::make_shared<StartGameFromEditorTask>(*_injector));
@@ -474,11 +480,38 @@ void LevelEditorManager::Dispose() {
 
 void StartGameFromEditorTask::Execute() {
     auto& scheduler = _injector.Require<IManageableTaskScheduler>();
-    const auto sequence = std::make_shared<TaskQueue>(std::vector<TaskPtr>{
-        _injector.Require<ILoadingTasks>().ShowLoading(),
-        std::make_shared<ActionTask>(TaskAction(this, [this] { _gameStateManager->SetCurrent(GameState::Game); }))});
+    const auto sequence = std::make_shared<TaskQueue>(
+        std::vector<TaskPtr>{_injector.Require<ILoadingTasks>().ShowLoading(),
+                             std::make_shared<ActionTask>(TaskAction(this, [this] { StartTestPlay(); })),
+                             std::make_shared<ActionTask>(TaskAction(this, [this] {
+                                 auto& bridge = _injector.Require<level::IZirur2Bridge>();
+                                 bridge.SetIsInputBlock(false);
+                                 bridge.SetIsZirur2Block(false);
+                             }))});
     sequence->Complete.Add(this, [this] { SetCompleted(); });
     scheduler.ExecuteImmediately(sequence);
+}
+
+void StartGameFromEditorTask::StartTestPlay() {
+    std::shared_ptr<engine::LevelConfig> config;
+    try {
+        config = _levelEditorManager->ConfigJson();
+    } catch (const std::exception& error) {
+        // The editor stays where it was; nothing of the edited level is lost.
+        Console::Warning("The edited level cannot be played: {}", error.what());
+        _injector.Require<IManageableTaskScheduler>().ExecuteImmediately(
+            _injector.Require<ILoadingTasks>().HideLoading());
+        return;
+    }
+    auto& bridge = _injector.Require<level::IZirur2Bridge>();
+    auto& difficulty = _injector.Require<map::IDynamicDifficultyAdjustmentsManager>();
+    const int levelIndex = bridge.Zirur2SelectedIndex();
+    const int configIndex = difficulty.CalculateAlternateColorConfigIndex(_levelEditorManager->Attempts());
+    bridge.SetConfigIndex(configIndex);
+    difficulty.ProcessConfigIndex(levelIndex, configIndex);
+    difficulty.CompleteConfigIndex(levelIndex);
+    engine::Zirur2Events::Instance().SetConfig(std::move(config), true);
+    _gameStateManager->SetCurrent(GameState::Game);
 }
 
 void StartLevelEditorTask::Execute() {

@@ -206,6 +206,8 @@ public:
 
 private:
     void Execute() override;
+    /// Plays the edited level with the difficulty variant of the editor's attempt.
+    void StartTestPlay();
 
     IInjector& _injector;
     Inject<IGameStateManager> _gameStateManager{this};

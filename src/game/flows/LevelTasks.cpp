@@ -4,9 +4,17 @@
 #include <cctype>
 
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/economy/IKestruneMultiOfferManager.hpp"
+#include "contracts/economy/IPromoPackManager.hpp"
 #include "contracts/economy/IQuickTipManager.hpp"
+#include "contracts/events/ICrownRushManager.hpp"
+#include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
+#include "contracts/events/IKestruneTopScoresManager.hpp"
+#include "contracts/events/IRoyalRushManager.hpp"
+#include "contracts/events/ITopTeamManager.hpp"
+#include "contracts/events/ITreasureChestManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IInitialFlowManager.hpp"
 #include "contracts/game/ILoadingTasks.hpp"
@@ -17,9 +25,11 @@
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
+#include "contracts/persistence/requests/ReportRequestTasks.hpp"
 #include "contracts/persistence/save/IRuntimeSaveManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
+#include "contracts/services/ISocialServiceConnection.hpp"
 #include "contracts/services/IZirur2AnalyticsManager.hpp"
 #include "contracts/tutorials/IGameTutorialManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
@@ -171,24 +181,73 @@ void SetCactusSkinTask::Execute() {
 
 void LevelTasks::AddWinLevelAction(bool isCheat) {
     auto& results = _injector->Require<level::ILastLevelResultManager>();
+    const int level = results.Level();
+    const auto& attempts = results.Result().AttemptsStructure;
+    const bool isFirstAttemptWon = std::ranges::any_of(attempts, [](const map::MapPointAttemps& attempt) {
+        return attempt.Mechanics == map::AttemptMechanics::FA && attempt.Completed == 1;
+    });
+    // These still see the level as it started: a first completion is one whose count of attempts is still 0.
+    ReportToEvents<events::ICrownRushManager, events::ITreasureChestManager, events::IKestruneTopScoresManager>(
+        &events::IEventManager::ReportWin, level);
     results.Report(LevelEndResult::Complete, isCheat);
+    // The team counts the stars that this win adds.
+    ReportToEvents<events::ITopTeamManager>(&events::IEventManager::ReportWin, level);
+    if (!isFirstAttemptWon) ReportToEvents<events::IFirstAttemptManager>(&events::IEventManager::ReportWin, level);
+
+    const auto* hillClimb = _injector->Get<events::IHillClimbManager>();
+    const bool isHillClimb = hillClimb && hillClimb->IsHillClimbGame();
+    if (!isHillClimb && _injector->Require<level::IZirur2Bridge>().GameType() != level::Zirur2GameType::RoyalRush) {
+        _injector->Require<IManageableTaskScheduler>().ExecuteImmediately(
+            std::make_shared<persistence::ReportLevelCompletedServerTask>(*_injector));
+    }
     // The level's end and its attempt go to analytics with the level's final counters.
     if (auto* analytics = _injector->Get<services::IZirur2AnalyticsManager>()) analytics->ReportLevel();
-    results.Result().GameWasAbandoned = false;
-    ReportLevelEnd(LevelEndResult::Complete);
+    ReportToEvents<events::IRoyalRushManager>(&events::IEventManager::ReportWin, level);
     if (auto* inventory = _injector->Get<economy::IInventoryManager>()) inventory->AchieveTutorialBoosters();
+    results.Result().GameWasAbandoned = false;
+    ReportLevelEnd();
+    results.Result().RRAttempts = 0;
+    results.Result().RRFirstCompletionAttempts = 0;
+
+    // The friends' board shows the player's own score of this level too.
+    auto* social = _injector->Get<services::ISocialServiceConnection>();
+    if (const services::UserServiceData* user = social && social->IsConnected() ? social->GetUserData() : nullptr) {
+        social->SetPlayerScoreForComplete(
+            {.Score = results.Result().Score, .Name = user->userName, .Id = std::to_string(user->ID)});
+    }
 }
 
 void LevelTasks::AddLoseLevelAction(LevelEndResult result, bool isCheat) {
     auto& results = _injector->Require<level::ILastLevelResultManager>();
+    const int level = results.Level();
     results.Report(result, isCheat);
+    ReportToEvents<events::ITopTeamManager>(&events::IEventManager::ReportLose, level);
     ReportLostLevelToAnalytics(result);
-    if (_injector->Require<IInitialFlowManager>().IsCompletedInitialFlowLevels())
-        _injector->Require<map::ILivesManager>().AddLives(-1);
-    if (auto* tutorial = _injector->Get<tutorials::IGameTutorialManager>())
-        tutorial->RemoveTutorialFromComplete(results.Level());
+    auto* hillClimb = _injector->Get<events::IHillClimbManager>();
+    if (hillClimb && hillClimb->IsHillClimbGame()) {
+        // The climb takes its own life and starts again.
+        hillClimb->ReportLose(false);
+    } else {
+        if (_injector->Require<IInitialFlowManager>().IsCompletedInitialFlowLevels())
+            _injector->Require<map::ILivesManager>().AddLives(-1);
+        ReportToEvents<events::ICrownRushManager, events::ITreasureChestManager, events::IKestruneTopScoresManager>(
+            &events::IEventManager::ReportLose, level);
+        if (auto* dailyTask = _injector->Get<events::IDailyTaskManager>()) dailyTask->ReportLose();
+        if (auto* promoPack = _injector->Get<economy::IPromoPackManager>()) promoPack->ReportGameLose();
+        if (auto* multiOffer = _injector->Get<economy::IKestruneMultiOfferManager>()) multiOffer->ReportGameLose();
+        if (auto* tutorial = _injector->Get<tutorials::IGameTutorialManager>())
+            tutorial->RemoveTutorialFromComplete(level);
+    }
     results.Result().GameWasAbandoned = false;
-    ReportLevelEnd(result);
+    ReportLevelEnd();
+}
+
+template <class... Events>
+void LevelTasks::ReportToEvents(void (events::IEventManager::*report)(int), int level) {
+    const auto tell = [&]<class Event>() {
+        if (auto* event = _injector->Get<Event>()) (static_cast<events::IEventManager&>(*event).*report)(level);
+    };
+    (tell.template operator()<Events>(), ...);
 }
 
 void LevelTasks::ReportLostLevelToAnalytics(LevelEndResult result) {
@@ -205,10 +264,13 @@ void LevelTasks::ReportLostLevelToAnalytics(LevelEndResult result) {
     analytics->LevelAttempt();
 }
 
-void LevelTasks::ReportLevelEnd(LevelEndResult result) {
-    const auto& results = _injector->Require<level::ILastLevelResultManager>();
-    if (auto* difficulty = _injector->Get<map::IDynamicDifficultyAdjustmentsManager>())
-        difficulty->ReportLevelEnd(results.Level(), static_cast<map::LevelEndResult>(result), results.Attempts());
+void LevelTasks::ReportLevelEnd() {
+    auto& results = _injector->Require<level::ILastLevelResultManager>();
+    if (auto* difficulty = _injector->Get<map::IDynamicDifficultyAdjustmentsManager>()) {
+        difficulty->ReportLevelEnd(results.Level(),
+                                   static_cast<map::LevelEndResult>(results.Result().PreviousLevelEndResult),
+                                   results.Attempts());
+    }
 }
 
 TaskPtr LevelTasks::SetCactusSkin() { return std::make_shared<SetCactusSkinTask>(*_injector); }

@@ -11,6 +11,10 @@ namespace hv::ui {
 class IWindowsManager;
 }
 
+namespace hv::events {
+class IEventManager;
+}
+
 namespace hv::game {
 
 /// The base of the tasks between the map and a level: they take what they need from the injector they were made with.
@@ -136,8 +140,12 @@ public:
     TaskPtr FinishGame(ui::WindowId windowToClose) override;
 
 private:
-    void ReportLevelEnd(level::LevelEndResult result);
+    /// To the difficulty adjustments, which freeze a won level's variant.
+    void ReportLevelEnd();
     void ReportLostLevelToAnalytics(level::LevelEndResult result);
+    /// Tells each of these live events of the level's end, in this order, where the game has them.
+    template <class... Events>
+    void ReportToEvents(void (events::IEventManager::*report)(int), int level);
 
     Inject<IInjector> _injector{this};
 };

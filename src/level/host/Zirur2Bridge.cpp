@@ -1,5 +1,6 @@
 #include "level/host/Zirur2Bridge.hpp"
 
+#include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/game/ILevelConfigHandler.hpp"
 #include "contracts/level/LevelWindowData.hpp"
 #include "contracts/map/IMapManager.hpp"
@@ -24,6 +25,10 @@ void Zirur2Bridge::Initialize() {
     Manager::Initialize();
     Board().OnUpdateLevelGoal.Add(this, &Zirur2Bridge::OnLevelGoal);
     Board().OnEditCountMoves.Add(this, &Zirur2Bridge::OnMoves);
+    Board().OnActiveColorConditionChanged.Add(this, &Zirur2Bridge::RelayColorCondition);
+    engine::Zirur2DailyTasksEvents& tasks = engine::Zirur2DailyTasksEvents::Instance();
+    tasks.OnTaskProgressChange.Add(this, &Zirur2Bridge::RelayDailyTaskProgress);
+    tasks.OnTaskShowEffect.Add(this, &Zirur2Bridge::RelayDailyTaskEffect);
 }
 
 void Zirur2Bridge::Dispose() {
@@ -31,6 +36,10 @@ void Zirur2Bridge::Dispose() {
     ResetFlag();
     Board().OnUpdateLevelGoal.Remove(this, &Zirur2Bridge::OnLevelGoal);
     Board().OnEditCountMoves.Remove(this, &Zirur2Bridge::OnMoves);
+    Board().OnActiveColorConditionChanged.Remove(this, &Zirur2Bridge::RelayColorCondition);
+    engine::Zirur2DailyTasksEvents& tasks = engine::Zirur2DailyTasksEvents::Instance();
+    tasks.OnTaskProgressChange.Remove(this, &Zirur2Bridge::RelayDailyTaskProgress);
+    tasks.OnTaskShowEffect.Remove(this, &Zirur2Bridge::RelayDailyTaskEffect);
 }
 
 void Zirur2Bridge::SetZirur2SelectedIndex(int index) {
@@ -39,9 +48,14 @@ void Zirur2Bridge::SetZirur2SelectedIndex(int index) {
 }
 
 void Zirur2Bridge::SetMaxLevelIndex() {
-    // The royal rush chooses its own level while it runs; it is not in the game yet.
-    _gameType = Zirur2GameType::Normal;
-    _levelIndex = _mapProgressManager->MaxOpenedLevelIndex();
+    // While the royal rush runs, it chooses the level: the regular level that its current step stands for.
+    if (_royalRushManager->IsActive()) {
+        _gameType = Zirur2GameType::RoyalRush;
+        _levelIndex = _royalRushManager->RealLevelIndex();
+    } else {
+        _gameType = Zirur2GameType::Normal;
+        _levelIndex = _mapProgressManager->MaxOpenedLevelIndex();
+    }
     UpdateConfig(_levelIndex);
 }
 
@@ -59,6 +73,19 @@ std::optional<map::MapPointProgress> Zirur2Bridge::LevelProgress() const {
 std::optional<std::vector<int>> Zirur2Bridge::AlternativeColorConfigsIndexes() const {
     if (!_config) return std::nullopt;
     return _config->LevelOptions.AlternativeColorConfigIndexes;
+}
+
+std::map<engine::ElementColors, int> Zirur2Bridge::ColorOption() const {
+    std::map<engine::ElementColors, int> percents;
+    if (_config) {
+        for (const engine::OptionColor& option : _config->LevelOptions.ColorOption)
+            percents[option.color] = option.percent;
+    }
+    return percents;
+}
+
+std::vector<engine::ColorConfig> Zirur2Bridge::ColorConfigs() const {
+    return _config ? _config->LevelOptions.ColorConfig : std::vector<engine::ColorConfig>{};
 }
 
 void Zirur2Bridge::UpdateConfig(int levelIndex) {
@@ -128,6 +155,14 @@ void Zirur2Bridge::OnLevelGoal(const engine::LevelGoalInfos& goals) {
 void Zirur2Bridge::OnMoves(int movesCount) {
     _movesEmpty = movesCount < 1;
     Board().IsInputBlock = _movesEmpty;
+}
+
+void Zirur2Bridge::RelayDailyTaskProgress(engine::DailyTaskTypeEvent type) {
+    OnDailyTaskProgressChanged.Invoke(ToDailyTaskCondition(type));
+}
+
+void Zirur2Bridge::RelayDailyTaskEffect(engine::DailyTaskTypeEvent type, Vec2 position) {
+    OnDailyTaskShowEffect.Invoke(ToDailyTaskCondition(type), position);
 }
 
 }  // namespace hv::level

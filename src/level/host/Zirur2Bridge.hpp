@@ -22,6 +22,9 @@ class IMapProgressManager;
 namespace hv::services {
 class IPlayerManager;
 }
+namespace hv::events {
+class IRoyalRushManager;
+}
 
 namespace hv::level {
 
@@ -41,6 +44,8 @@ public:
     void OpenMaxLevelStart() override;
     std::optional<map::MapPointProgress> LevelProgress() const override;
     std::optional<std::vector<int>> AlternativeColorConfigsIndexes() const override;
+    std::map<engine::ElementColors, int> ColorOption() const override;
+    std::vector<engine::ColorConfig> ColorConfigs() const override;
 
     void AddMove(int count) override;
     void SetBonusPowerUps(const std::vector<engine::PowerUp>& powerUpsToSpawn) override;
@@ -63,12 +68,16 @@ private:
     void UpdateConfig(int levelIndex);
     void OnLevelGoal(const engine::LevelGoalInfos& goals);
     void OnMoves(int movesCount);
+    void RelayColorCondition() { OnActiveColorConditionChanged.Invoke(); }
+    void RelayDailyTaskProgress(engine::DailyTaskTypeEvent type);
+    void RelayDailyTaskEffect(engine::DailyTaskTypeEvent type, Vec2 position);
 
     Inject<game::ILevelConfigHandler> _levelConfigHandler{this};
     Inject<services::IPlayerManager> _playerManager{this};
     Inject<map::IMapManager> _mapManager{this};
     Inject<map::IMapProgressManager> _mapProgressManager{this};
     Inject<ui::IWindowsManager> _windowsManager{this};
+    Inject<events::IRoyalRushManager> _royalRushManager{this};
 
     std::shared_ptr<engine::LevelConfig> _config;
     int _levelIndex = -1;

@@ -4,6 +4,7 @@
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IBuyBoosterRouter.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/economy/Routers.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/game/GameState.hpp"
 #include "contracts/game/IGameManager.hpp"
@@ -25,6 +26,7 @@
 #include "engine/views/ViewHud.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/time/ITimer.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "platform/animation/Figure.hpp"
 #include "platform/core/Application.hpp"
@@ -59,13 +61,13 @@ struct BoosterSlot {
 
 /// The footer's boosters, left to right, and the items that the board flies for them.
 constexpr BoosterSlot BoosterSlots[] = {
-    {GeneralItemId::Eraser, AbilityId::Hammer, "HammerAbility", "kit/hammer", ui::UILinkKey::GameHud_Hammer,
+    {GeneralItemId::Eraser, AbilityId::Hammer, "HAMMERABILITY", "kit/hammer", ui::UILinkKey::GameHud_Hammer,
      "TXT_BEAT_LEVEL_HAMMER"},
-    {GeneralItemId::ColorMagnet, AbilityId::ColorMagnet, "ColorMagnetAbility", "kit/magnet",
+    {GeneralItemId::ColorMagnet, AbilityId::ColorMagnet, "COLORMAGNETABILITY", "kit/magnet",
      ui::UILinkKey::GameHud_ColorMagnet, "TXT_BEAT_LEVEL_COLOR_MAGNET"},
-    {GeneralItemId::RollingPin, AbilityId::CrossFireworks, "CrossFireworksAbility", "kit/fireworks",
+    {GeneralItemId::RollingPin, AbilityId::CrossFireworks, "CROSSFIREWORKSABILITY", "kit/fireworks",
      ui::UILinkKey::GameHud_RollingPin, "TXT_BEAT_LEVEL_CROSS_FIREWORKS"},
-    {GeneralItemId::BoxOfSoda, AbilityId::LinePowerUpMaker, "RocketMakerAbility", "kit/rocket",
+    {GeneralItemId::BoxOfSoda, AbilityId::LinePowerUpMaker, "ROCKETMAKERABILITY", "kit/rocket",
      ui::UILinkKey::GameHud_BoxOfSoda, "TXT_BEAT_LEVEL_ROCKET_MAKER"},
 };
 
@@ -239,15 +241,30 @@ void HudBoosterItemMediator::Mediate() {
     HudMediator::Mediate();
     _selected = false;
     _isClickDisabled = false;
+    _viewUpdateController.emplace(
+        [this](int count) {
+            if (const Handle<HudBoosterItemView> view = Target()) view->SetCount(count);
+        },
+        [this](int count) {
+            if (const Handle<HudBoosterItemView> view = Target()) {
+                view->Pulse();
+                view->SetCount(count);
+            }
+        });
     Target()->OnClick.Add(this, &HudBoosterItemMediator::OnClick);
     _links->Link(_link, Target()->ClickButton());
-    _inventoryManager->OnChange.Add(this, &HudBoosterItemMediator::UpdateView);
+    _inventoryManager->OnChange.Add(this, &HudBoosterItemMediator::OnInventoryChange);
     Zirur2Events& board = Zirur2Events::Instance();
     board.OnStartAbility.Add(this, &HudBoosterItemMediator::OnAbilityStart);
     board.OnAbilityUnSelected.Add(this, &HudBoosterItemMediator::OnUnselected);
     board.OnFinishGame.Add(this, &HudBoosterItemMediator::OnFinishGame);
     _bridge->OnBuyMoves.Add(this, &HudBoosterItemMediator::OnBuyMoves);
+    _buyBoosterRouter->OnDoneEvent.Add(this, &HudBoosterItemMediator::OnBankUpdateCallback);
+    _buyMovesRouter->OnDoneEvent.Add(this, &HudBoosterItemMediator::OnBankUpdateCallback);
+    _timer->TICK.Add(this, &HudBoosterItemMediator::OnTick);
+    UpdateItemPrefab();
     UpdateView();
+    UpdateCount(ItemViewUpdateMode::Initial);
 }
 
 void HudBoosterItemMediator::UnMediate() {
@@ -264,8 +281,51 @@ void HudBoosterItemMediator::UnMediate() {
     board.OnAbilityUnSelected.RemoveAll(this);
     board.OnFinishGame.RemoveAll(this);
     _bridge->OnBuyMoves.RemoveAll(this);
+    _buyBoosterRouter->OnDoneEvent.RemoveAll(this);
+    _buyMovesRouter->OnDoneEvent.RemoveAll(this);
+    _timer->TICK.RemoveAll(this);
     _windowsManager->CLOSE.RemoveAll(this);
     if (_flyingIcon) _flyingIcon->Object().Destroy();
+    _flyingIcon = nullptr;
+    _viewUpdateController.reset();
+}
+
+void HudBoosterItemMediator::UpdateItemPrefab() {
+    // Requested now, so that the first tap finds the picture loaded.
+    _prefabManager->Get(SlotOf(_item).icon, false)->WhenDone({this, [this](shell::PrefabResult&) {
+                                                                  if (Target()) EnsureFlyingIcon();
+                                                              }});
+}
+
+void HudBoosterItemMediator::OnTick() {
+    if (_viewUpdateController) _viewUpdateController->OnTick();
+}
+
+void HudBoosterItemMediator::UpdateCount(ItemViewUpdateMode mode) {
+    if (!_viewUpdateController) return;
+    using Mode = ui::ViewUpdateController::UpdateMode;
+    const int count = _inventoryManager->Count(_item);
+    switch (mode) {
+        case ItemViewUpdateMode::Initial: _viewUpdateController->SetValue(count, Mode::Instant, CountDuration); break;
+        case ItemViewUpdateMode::InventoryUpdate:
+            // A rise waits for the bank to come back, and then counts up to it.
+            if (count < _viewUpdateController->Value())
+                _viewUpdateController->SetValue(count, Mode::Instant, CountDuration);
+            break;
+        case ItemViewUpdateMode::BankUpdate:
+            _viewUpdateController->SetValue(count, Mode::Incremental, CountDuration);
+            break;
+    }
+}
+
+void HudBoosterItemMediator::OnInventoryChange() {
+    UpdateView();
+    UpdateCount(ItemViewUpdateMode::InventoryUpdate);
+}
+
+void HudBoosterItemMediator::OnBankUpdateCallback(bool) {
+    UpdateView();
+    UpdateCount(ItemViewUpdateMode::BankUpdate);
 }
 
 bool HudBoosterItemMediator::IsOpen() const {
@@ -286,7 +346,6 @@ void HudBoosterItemMediator::UpdateView() {
     _boosterItemState = ComputeState();
     const Handle<HudBoosterItemView> view = Target();
     if (!view) return;
-    view->SetCount(_inventoryManager->Count(_item));
     // An armed booster shows its tick, also one that costs nothing.
     view->SetState(_selected && _boosterItemState != BoosterItemState::Closed ? BoosterItemState::Selected
                                                                               : _boosterItemState);
@@ -320,6 +379,7 @@ void HudBoosterItemMediator::OnClick() {
 bool HudBoosterItemMediator::EnsureFlyingIcon() {
     if (_flyingIcon) return true;
     const shell::PrefabResultPtr prefab = _prefabManager->Get(SlotOf(_item).icon, true);
+    if (!Target()) return false;
     if (!prefab->Asset<Template>()) {
         Console::Error("The booster {} has no item to fly: {}", EnumName(_item), prefab->Error());
         return false;
@@ -402,6 +462,8 @@ void HudBoosterItemMediator::UnblockClick(ui::WindowId) {
 
 void GameHUDMediator::Mediate() {
     HudMediator::Mediate();
+    _adsManager->OnBannerLoadFailed.Add(this, &GameHUDMediator::HideBanner);
+    _adsManager->OnBannerLoadCompleat.Add(this, static_cast<void (GameHUDMediator::*)()>(&GameHUDMediator::ShowBanner));
     const Handle<GameHUDView> view = Target();
     view->SetNotchVisible(_gameManager->HasNotch());
     GameHeadPanelView& head = *view->_head;
@@ -431,6 +493,10 @@ void GameHUDMediator::Mediate() {
         _links->Link(ui::UILinkKey::GameHud_Targets, *targets);
     }
     view->SetSkipVisible(false);
+    if (_characterFieldManager) {
+        _characterFieldManager->Spawn({-22, -403, 0}, view->GetCharacterContainer(), 0.8f);
+        _characterFieldManager->PlayAnimation(CharacterAnimationType::Idle);
+    }
     head.SetGoalsText(_localization->Localize("TXT_GOALS", LocalesCategory::UI));
 
     // These follow the level even while a window covers the HUD: a restart or goals raised under the retry window
@@ -456,8 +522,34 @@ void GameHUDMediator::Mediate() {
 }
 
 void GameHUDMediator::ShowBanner(bool isShow) {
-    if (const Handle<GameHUDView> view = Target()) view->ShowBanner(isShow);
-    _adsManager->ShowBanner(isShow);
+    try {
+        const Handle<GameHUDView> view = Target();
+        if (view) view->ShowBanner(isShow);
+        _adsManager->ShowBanner(isShow);
+        if (view) view->MoveCamera(isShow);
+    } catch (const std::exception& error) {
+        Console::Info(">>> ShowBanner error {}", error.what());
+    }
+}
+
+void GameHUDMediator::ShowBanner() {
+    try {
+        if (const Handle<GameHUDView> view = Target()) {
+            view->ShowBanner(true);
+            view->MoveCamera(true);
+        }
+        _adsManager->OnBannerLoadCompleat.Remove(
+            this, static_cast<void (GameHUDMediator::*)()>(&GameHUDMediator::ShowBanner));
+        Console::Info(">>> ShowBanner");
+    } catch (const std::exception& error) {
+        Console::Info(">>> ShowBanner error {}", error.what());
+    }
+}
+
+void GameHUDMediator::HideBanner() {
+    ShowBanner(false);
+    _adsManager->OnBannerLoadFailed.Remove(this, &GameHUDMediator::HideBanner);
+    Console::Info(">>> HideBanner");
 }
 
 void GameHUDMediator::UnMediate() {
@@ -476,6 +568,9 @@ void GameHUDMediator::UnMediate() {
     if (_movesMediator) _movesMediator->UnMediate();
     if (_laMediator) _laMediator->UnMediate();
     _links->Unlink(ui::UILinkKey::GameHud_Targets);
+    if (_characterFieldManager) _characterFieldManager->Despawn();
+    _adsManager->OnBannerLoadFailed.RemoveAll(this);
+    _adsManager->OnBannerLoadCompleat.RemoveAll(this);
     ShowBanner(false);
 }
 
@@ -601,18 +696,16 @@ void GameHUDMediator::UpdateGoals(const engine::LevelGoalInfos& goals) {
 }
 
 void GameHUDMediator::UpdateMovesCount(int moves) {
-    if (moves > 5 || _isMascotWorried || Zirur2Events::Instance().IsAllInstantGoalComplete()) return;
+    if (moves > 5 || IsMascotWorried() || Zirur2Events::Instance().IsAllInstantGoalComplete()) return;
     _isMascotWorried = true;
-    PlayMascot("worry_start", "worry_idle");
+    // The fox worries, and idles again once the worry has played out.
+    if (_characterFieldManager) _characterFieldManager->PlayAnimation(CharacterAnimationType::Worry, true);
 }
 
-void GameHUDMediator::PlayMascot(std::string_view start, std::string_view loop) {
-    const Handle<GameHUDView> view = Target();
-    SceneObject* container = view ? view->GetCharacterContainer() : nullptr;
-    Figure* mascot = container ? container->GetComponentInChildren<Figure>() : nullptr;
-    if (!mascot) return;
-    mascot->SetAnimation(0, start, false);
-    mascot->AddAnimation(0, loop, true);
+bool GameHUDMediator::IsMascotWorried() const {
+    if (_characterFieldManager)
+        return _characterFieldManager->GetCharacterAnimationType() == CharacterAnimationType::Worry;
+    return _isMascotWorried;
 }
 
 void GameHUDMediator::OnWindowClose(ui::WindowId id) {
@@ -647,7 +740,8 @@ void GameHUDMediator::OnSettingsClick() {
 
 void GameHUDMediator::OnRestart() {
     _clickAvailable = true;
-    if (std::exchange(_isMascotWorried, false)) PlayMascot("worry_end", "idle_01");
+    _isMascotWorried = false;
+    if (_characterFieldManager) _characterFieldManager->PlayAnimation(CharacterAnimationType::Idle);
     UpdateGoals(Zirur2Events::Instance().LevelGoal());
     UpdateMovesCount(Zirur2Events::Instance().CountMove());
     UpdateViewHud();

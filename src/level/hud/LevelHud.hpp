@@ -2,6 +2,7 @@
 
 #include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/game/IGameStateFlowManager.hpp"
+#include "contracts/level/ICharacterManager.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "contracts/ui/UILinkKey.hpp"
 #include "engine/host/LevelGoalInfo.hpp"
@@ -10,6 +11,7 @@
 #include "framework/tasks/Task.hpp"
 #include "level/hud/LevelAbilityHud.hpp"
 #include "level/hud/LevelHudViews.hpp"
+#include "ui/widgets/ViewUpdateController.hpp"
 
 namespace hv {
 class ITimer;
@@ -17,6 +19,7 @@ class ITimer;
 namespace hv::economy {
 class IAdsFreeManager;
 class IAdsManager;
+class IBankBuyMovesRouter;
 class IBuyBoosterRouter;
 class IInventoryManager;
 }  // namespace hv::economy
@@ -124,12 +127,19 @@ private:
 /// starts the purchase, and while the player has not reached it a tap tells how to.
 class HudBoosterItemMediator final : public ui::HudMediator<HudBoosterItemView> {
 public:
+    /// How a change of the count shows: at once when the button opens; at once for a drop; counting up, with a pulse on
+    /// each number, when the bank or the buy window comes back.
+    enum class ItemViewUpdateMode { Initial, InventoryUpdate, BankUpdate };
+    static constexpr float CountDuration = 1.0f;
+
     HudBoosterItemMediator(economy::GeneralItemId item, engine::AbilityId ability, ui::UILinkKey link)
         : _item(item), _ability(ability), _link(link) {}
 
     void Mediate() override;
     void UnMediate() override;
     void UpdateView();
+    /// Shows the number of boosters the player owns as the mode says.
+    void UpdateCount(ItemViewUpdateMode mode);
 
     economy::GeneralItemId Item() const { return _item; }
     BoosterItemState State() const { return _boosterItemState; }
@@ -156,6 +166,11 @@ private:
     void OnFinishGame();
     void OnBuyMoves();
     void UnblockClick(ui::WindowId id);
+    void OnInventoryChange();
+    void OnBankUpdateCallback(bool result);
+    void OnTick();
+    /// Loads the booster's board-side picture, which a tap flies onto the board.
+    void UpdateItemPrefab();
     /// A lesson that runs keeps the screen's dimming to itself: it has lit the cells that it asks for.
     bool IsLessonRunning() const;
     bool EnsureFlyingIcon();
@@ -169,8 +184,12 @@ private:
     Inject<system::IFadeManager> _fadeManager{this};
     Inject<ui::IWindowsManager> _windowsManager{this};
     Inject<IZirur2Bridge> _bridge{this};
+    Inject<economy::IBuyBoosterRouter> _buyBoosterRouter{this};
+    Inject<economy::IBankBuyMovesRouter> _buyMovesRouter{this};
+    Inject<ITimer> _timer{this};
     economy::GeneralItemId _item;
     engine::AbilityId _ability;
+    std::optional<ui::ViewUpdateController> _viewUpdateController;
     ui::UILinkKey _link;
     Handle<engine::AbilityItemView> _flyingIcon;
     BoosterItemState _boosterItemState = BoosterItemState::Undefined;
@@ -190,7 +209,7 @@ public:
 
     const std::vector<std::shared_ptr<TargetElementMediator>>& Goals() const { return _goalsMediators; }
     const std::vector<std::shared_ptr<HudBoosterItemMediator>>& Boosters() const { return _boosterItemMediators; }
-    bool IsMascotWorried() const { return _isMascotWorried; }
+    bool IsMascotWorried() const;
     /// The level's lesson, if it has one, has been told; until then the player cannot leave or pause.
     bool IsTutorialTold() const;
 
@@ -208,13 +227,16 @@ private:
     void OnRestart();
     void OnGameFlowStateChangedCallback(game::GameFlowStates state);
     void OnWindowClose(ui::WindowId id);
-    void PlayMascot(std::string_view start, std::string_view loop);
     void OpenQuitWindow();
     bool IsBoardBusy() const;
     void OnBoosterBuyClick(economy::GeneralItemId item);
     void OnBuyMoves() { _clickAvailable = true; }
     /// The banner, and the strip of the HUD that keeps its place free.
     void ShowBanner(bool isShow);
+    /// The banner has loaded: the strip and the board make room for it.
+    void ShowBanner();
+    /// The banner failed to load.
+    void HideBanner();
     /// A booster button has started a purchase: the four take no tap until its windows have closed.
     void BlockButtons();
 
@@ -236,6 +258,7 @@ private:
     Inject<economy::IBuyBoosterRouter> _buyBoosterRouter{this};
     Inject<game::IGameStateManager> _gameStateManager{this};
     Inject<game::IInitialFlowManager> _initialFlowManager{this};
+    Inject<ICharacterFieldManager> _characterFieldManager{this};
 
     bool _clickAvailable = true;
     bool _isMascotWorried = false;

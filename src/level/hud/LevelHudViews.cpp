@@ -1,7 +1,11 @@
 #include "level/hud/LevelHudViews.hpp"
 
+#include "engine/host/LetterBox.hpp"
 #include "engine/views/ViewHud.hpp"
 #include "level/hud/LevelAbilityHud.hpp"
+#include "platform/core/Application.hpp"
+#include "platform/core/Console.hpp"
+#include "platform/core/PerRun.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "shell/sprites/ImageOverride.hpp"
@@ -16,6 +20,16 @@ HV_COMPONENT(HudBoosterItemView);
 HV_COMPONENT(GameHeadPanelView);
 HV_COMPONENT(GameFooterPanelView);
 HV_COMPONENT(GameHUDView);
+
+namespace {
+
+/// -1 until it is first asked for.
+struct Density {
+    float factor = -1;
+};
+PerRun<Density> androidDensity;
+
+}  // namespace
 
 void MovesView::Pulse() {
     if (_animator && _animator->Object().ActiveInHierarchy()) _animator->Play("Pulse");
@@ -132,6 +146,10 @@ void HudBoosterItemView::OnDisable() {
     if (_button) _button->onClick.Remove(this, &HudBoosterItemView::Clicked);
 }
 
+void HudBoosterItemView::Pulse() {
+    if (_innerAnimator && _innerAnimator->Object().ActiveInHierarchy()) _innerAnimator->Play("Pulse");
+}
+
 void HudBoosterItemView::SetState(BoosterItemState state) {
     _state = state;
     const auto show = [](const Handle<SceneObject>& object, bool on) {
@@ -154,6 +172,7 @@ void HudBoosterItemView::Describe(Fields<HudBoosterItemView>& f) {
     f("selected", &HudBoosterItemView::_selected);
     f("endless", &HudBoosterItemView::_endless);
     f("locked", &HudBoosterItemView::_locked);
+    f("innerAnimator", &HudBoosterItemView::_innerAnimator);
 }
 
 void GameHeadPanelView::AddTargetElement(TargetElementView& view) {
@@ -201,16 +220,43 @@ void GameHUDView::OnDisable() {
     if (_skipButton) _skipButton->onClick.Remove(this, &GameHUDView::SkipClicked);
 }
 
+float GameHUDView::AndroidDensity() {
+    if (androidDensity->factor >= 0) return androidDensity->factor;
+    const Vec2i screen = Screen::Size();
+    float density = Screen::Dpi() / 160.f;
+    if (screen.x == 720 && screen.y == 1480) {
+        density *= 1.45f;
+    } else if (screen.y < 1441) {
+        density *= 2.8f;
+    }
+    Console::Warning(">>>  Screen.width = {}", screen.x);
+    Console::Warning(">>>  Screen.height = {}", screen.y);
+    Console::Warning(">>>  AndroidDensity = {}", density);
+    androidDensity->factor = density;
+    return density;
+}
+
 void GameHUDView::ShowBanner(bool isShow) {
     if (!_bunnerLayout || _bannerShown == isShow) return;
     _bannerShown = isShow;
     _bunnerLayout->SetActive(isShow);
-    const RectTransform* strip = _bunnerLayout->FindRectTransform();
-    const float lift = (isShow ? 1.f : -1.f) * (strip ? strip->Size().y : 0.f);
+    RectTransform* strip = _bunnerLayout->FindRectTransform();
+    if (strip && !_bunnerHeight) _bunnerHeight = strip->SizeDelta().y;
+    const float height = strip ? std::max(*_bunnerHeight, 50.f * AndroidDensity()) : 0.f;
+    if (strip && isShow) strip->SetSizeDelta(Vec2(strip->SizeDelta().x, height));
+    const float lift = (isShow ? 1.f : -1.f) * (strip ? strip->SizeDelta().y : 0.f);
     for (SceneObject* above : {&_footer->Object(), _skipButton ? &_skipButton->Object() : nullptr}) {
         if (RectTransform* rect = above ? above->FindRectTransform() : nullptr)
             rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(0, lift));
     }
+}
+
+void GameHUDView::MoveCamera(bool isShow) {
+    const RectTransform* strip = _bunnerLayout ? _bunnerLayout->FindRectTransform() : nullptr;
+    const float minHeight = strip ? strip->SizeDelta().y : 0.f;
+    Console::Info("_bunnerLayout.minHeight = {}", minHeight);
+    if (!isShow) return;
+    engine::LetterBox::SetBannerCameraShift(Screen::Height() <= 1440 ? -0.6f : -minHeight / 200.f);
 }
 
 void GameHUDView::Describe(Fields<GameHUDView>& f) {

@@ -116,6 +116,8 @@ public:
     Button& ClickButton() const { return *_button; }
     void SetCount(int count) { _count->SetText(std::to_string(count)); }
     std::string Count() const { return _count->GetText(); }
+    /// Plays "Pulse" on the count, when it has an animator: a bought booster arriving.
+    void Pulse();
     /// Shows the face of the state: its count, plus, tick, endless mark or lock.
     void SetState(BoosterItemState state);
     BoosterItemState State() const { return _state; }
@@ -136,6 +138,7 @@ private:
     Handle<SceneObject> _selected;
     Handle<SceneObject> _endless;
     Handle<SceneObject> _locked;
+    Handle<Animator> _innerAnimator;
     BoosterItemState _state = BoosterItemState::Undefined;
 };
 
@@ -189,9 +192,15 @@ public:
     void SetSkipVisible(bool on) {
         if (_skipButton) _skipButton->Object().SetActive(on);
     }
-    /// Shows the strip that keeps the banner's height free at the bottom, and stands the footer on it.
+    /// Shows the strip that keeps the banner's height free at the bottom, at least 50 times the screen's density
+    /// high, and stands the footer on it.
     void ShowBanner(bool isShow);
     bool IsBannerShown() const { return _bannerShown; }
+    /// With the banner shown, lowers the board's cameras, so that the board stands clear of the strip; hiding moves
+    /// nothing.
+    void MoveCamera(bool isShow);
+    /// The screen's density against a 160-dpi screen, with the makers' corrections for short screens; computed once.
+    static float AndroidDensity();
 
     Handle<GameHeadPanelView> _head;
     Handle<GameFooterPanelView> _footer;
@@ -207,6 +216,8 @@ private:
     Handle<SceneObject> _iphoneX;
     Handle<Button> _skipButton;
     Handle<SceneObject> _bunnerLayout;
+    /// The strip's height as the template gives it; its minimum raises it.
+    std::optional<float> _bunnerHeight;
     bool _bannerShown = false;
 };
 

@@ -111,6 +111,7 @@ void LevelCompleteWindowMediator::Mediate() {
         _characterManager->Spawn({0, -380, 0}, body->CharacterContainer().Get(), 1.0f);
         _characterManager->PlayAnimation(CharacterAnimationType::LevelWin);
     }
+    if (_playerManager->Level() > 1) _friendsTopScores.LoadInto(*_injector, *Target());
     body->EnableStart(_lastLevelResultManager->Result().StarsInThisTry);
     if (_topScoresManager->IsLevelRewardWarningAvailable()) {
         body->SetTopScoresData(Localize("TXT_YOU_GET"), TopScoreCupToSprite(_topScoresManager->CompletedCup()),
@@ -167,6 +168,7 @@ void LevelCompleteWindowMediator::FinishZirur2() { _zirur2Manager->Finish(ui::Wi
 void LevelCompleteWindowMediator::UnMediate() {
     _iconColumn.Unbind();
     if (Target() && Target()->Body()) Target()->Body()->NextButton()->onClick.RemoveAll(this);
+    _friendsTopScores.UnMediate();
     ui::GameWindowMediatorBase::UnMediate();
 }
 

@@ -3,6 +3,7 @@
 #include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "level/windows/LevelTargets.hpp"
 #include "ui/hud/WindowIconColumn.hpp"
+#include "ui/windows/FriendsTopScoresFooter.hpp"
 
 namespace hv::economy {
 class IAdsFreeManager;
@@ -97,6 +98,7 @@ private:
     bool _isNextDone = false;
     Inject<IInjector> _injector{this};
     ui::WindowIconColumn _iconColumn;
+    ui::FriendsTopScoresFooter _friendsTopScores;
 };
 
 }  // namespace hv::level

@@ -15,6 +15,7 @@
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/ILivesManager.hpp"
+#include "contracts/services/IPlayerManager.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "level/windows/LevelStartWindow.hpp"
 #include "level/windows/LevelWindowSamples.hpp"
@@ -125,6 +126,7 @@ void LevelRetryWindowMediator::Mediate() {
             self->BoosterBuyClick(item);
     };
     _levelRetryBodyMediator = MediatePart<LevelRetryBodyMediator>(*_injector, *view->Body(), body);
+    if (_playerManager->Level() >= 2) _friendsTopScores.LoadInto(*_injector, *view);
 }
 
 void LevelRetryWindowMediator::UpdateHead() {
@@ -188,6 +190,7 @@ void LevelRetryWindowMediator::UnMediate() {
     Disconnect();
     UnMediatePart(_levelRetryBodyMediator);
     UnMediatePart(_levelTargetsMediator);
+    _friendsTopScores.UnMediate();
     ui::GameWindowMediatorBase::UnMediate();
 }
 

@@ -6,6 +6,7 @@
 #include "level/windows/LevelTargets.hpp"
 #include "level/windows/LoseWarning.hpp"
 #include "ui/hud/WindowIconColumn.hpp"
+#include "ui/windows/FriendsTopScoresFooter.hpp"
 
 namespace hv::economy {
 class IBuyBoosterRouter;
@@ -113,7 +114,9 @@ private:
     std::shared_ptr<LevelTargetsMediator> _levelTargetsMediator;
     bool _isConnected = false;
     Inject<IInjector> _injector{this};
+    Inject<services::IPlayerManager> _playerManager{this};
     ui::WindowIconColumn _iconColumn;
+    ui::FriendsTopScoresFooter _friendsTopScores;
 };
 
 class LevelQuitBodyView final : public Component {

@@ -140,7 +140,11 @@ void LevelStartWindowMediator::Mediate() {
     _levelStartBodyMediator = MediatePart<LevelStartBodyMediator>(*_injector, *view->Body(), body);
     view->Body()->PlayButton()->onClick.Add(this, &LevelStartWindowMediator::OnPlayClick);
 
-    if (view->Footer()) view->Footer()->SetActive(_playerManager->Level() > 1);
+    // The friends' scores show from the third level on, once the program has them.
+    if (view->Footer()) {
+        view->Footer()->SetActive(_playerManager->Level() > 1 && _friendsTopScores.IsAvailable());
+        _friendsTopScores.Mediate(*_injector, *view->Footer());
+    }
 }
 
 void LevelStartWindowMediator::UpdateLocales() {
@@ -208,6 +212,7 @@ void LevelStartWindowMediator::UnMediate() {
     if (Target() && Target()->Body()) Target()->Body()->PlayButton()->onClick.RemoveAll(this);
     UnMediatePart(_levelStartBodyMediator);
     UnMediatePart(_levelTargetsMediator);
+    _friendsTopScores.UnMediate();
     ui::GameWindowMediatorBase::UnMediate();
 }
 

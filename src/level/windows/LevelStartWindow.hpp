@@ -6,6 +6,7 @@
 #include "level/windows/LevelTargets.hpp"
 #include "platform/core/PerRun.hpp"
 #include "ui/hud/WindowIconColumn.hpp"
+#include "ui/windows/FriendsTopScoresFooter.hpp"
 
 namespace hv::economy {
 class IBuyBoosterRouter;
@@ -126,6 +127,7 @@ private:
     std::shared_ptr<LevelTargetsMediator> _levelTargetsMediator;
     Inject<IInjector> _injector{this};
     ui::WindowIconColumn _iconColumn;
+    ui::FriendsTopScoresFooter _friendsTopScores;
 };
 
 /// The level number that the level windows show: the royal-rush level in a royal-rush game.

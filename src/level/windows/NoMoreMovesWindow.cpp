@@ -20,6 +20,7 @@
 #include "level/windows/LevelWindowSamples.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Console.hpp"
+#include "platform/scene/RectTransform.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -87,6 +88,33 @@ void NoMoreMovesWindowView::SetExtraMovesIcon(const shell::AsyncSpritePtr& icon)
     if (_extraMovesIcon && icon) _extraMovesIcon->SetAsyncSprite(icon);
 }
 
+void NoMoreMovesRewardView::SetReward(const economy::NoMoreMovesRewardVO& reward) {
+    if (_icon) _icon->SetAsyncSprite(reward.Icon);
+    if (_text) _text->SetText(reward.Text);
+}
+
+void NoMoreMovesRewardView::Describe(Fields<NoMoreMovesRewardView>& f) {
+    f("icon", &NoMoreMovesRewardView::_icon);
+    f("text", &NoMoreMovesRewardView::_text);
+}
+HV_COMPONENT(NoMoreMovesRewardView);
+
+void NoMoreMovesWindowView::SetRewards(const std::vector<economy::NoMoreMovesRewardVO>& rewards, bool withMoves) {
+    for (size_t i = 0; i < _rewardViews.size(); ++i) {
+        const Handle<NoMoreMovesRewardView>& view = _rewardViews[i];
+        if (!view) continue;
+        view->Object().SetActive(i < rewards.size());
+        if (i < rewards.size()) view->SetReward(rewards[i]);
+    }
+    if (_plus) _plus->SetActive(withMoves && !rewards.empty());
+    // The offer's text makes room for the rewards beside it.
+    const size_t shown = std::min(rewards.size(), _rewardViews.size());
+    if (RectTransform* text = _contentText ? _contentText->Object().FindRectTransform() : nullptr) {
+        const float room = shown == 0 ? 0.f : 60.f + 90.f * static_cast<float>(shown);
+        text->SetOffsetMax(Vec2(-room, text->OffsetMax().y));
+    }
+}
+
 void NoMoreMovesWindowView::Describe(Fields<NoMoreMovesWindowView>& f) {
     f.Base<BaseLevelWindowView>();
     f("headView", &NoMoreMovesWindowView::_head).Required();
@@ -101,6 +129,8 @@ void NoMoreMovesWindowView::Describe(Fields<NoMoreMovesWindowView>& f) {
     f("extraMovesIcon", &NoMoreMovesWindowView::_extraMovesIcon);
     f("eventProgressContainer", &NoMoreMovesWindowView::_eventProgressContainer);
     f("footerSlot", &NoMoreMovesWindowView::_footerSlot);
+    f("rewardViews", &NoMoreMovesWindowView::_rewardViews);
+    f("plus", &NoMoreMovesWindowView::_plus);
 }
 HV_COMPONENT(NoMoreMovesWindowView);
 
@@ -161,6 +191,7 @@ void NoMoreMovesWindowMediator::Mediate() {
     _extraMovesManager->UpdateRewardsData();
     UpdateLocales();
     if (_extraMovesManager->IsExtraMoves()) view->SetExtraMovesIcon(_extraMovesManager->GetExtraMoveRewardSprite());
+    view->SetRewards(_extraMovesManager->Rewards(), _extraMovesManager->IsExtraMoves());
     const bool adsAvailable = _adsManager->IsPlacementAvailable(RelevantPlacementId());
     view->SetAdsButtonAvailable(adsAvailable);
     if (adsAvailable) _adsManager->SendAvailabilityAnalytics(RelevantPlacementId());

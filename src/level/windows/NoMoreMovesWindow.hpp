@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/economy/AdsIds.hpp"
+#include "contracts/economy/IExtraMovesManager.hpp"
 #include "contracts/economy/IOneTimeOfferManager.hpp"
 #include "contracts/level/ICharacterManager.hpp"
 #include "level/windows/LevelTargets.hpp"
@@ -58,6 +59,18 @@ private:
     Handle<Text> _rewardText;
 };
 
+/// One more reward that comes with the moves: its icon and "x" with its count.
+class NoMoreMovesRewardView final : public Component {
+public:
+    void SetReward(const economy::NoMoreMovesRewardVO& reward);
+
+    static void Describe(Fields<NoMoreMovesRewardView>& f);
+
+private:
+    Handle<shell::ImageOverride> _icon;
+    Handle<Text> _text;
+};
+
 class NoMoreMovesWindowView final : public ui::BaseLevelWindowView {
 public:
     const Handle<LevelTargetsView>& Head() const { return _head; }
@@ -75,6 +88,9 @@ public:
     void SetAdsButtonAvailable(bool isAvailable);
     void SetProgressEventActive(bool isActive);
     void SetExtraMovesIcon(const shell::AsyncSpritePtr& icon);
+    /// Fills the first reward views with the rewards, in order, and hides the rest; the plus sign shows when the
+    /// moves come with at least one.
+    void SetRewards(const std::vector<economy::NoMoreMovesRewardVO>& rewards, bool withMoves);
 
     static void Describe(Fields<NoMoreMovesWindowView>& f);
 
@@ -91,6 +107,8 @@ private:
     Handle<shell::ImageOverride> _extraMovesIcon;
     Handle<LoseProgressListView> _eventProgressContainer;
     Handle<SceneObject> _footerSlot;
+    std::vector<Handle<NoMoreMovesRewardView>> _rewardViews;
+    Handle<SceneObject> _plus;
 };
 
 /// Out of moves: play on for coins, or give the level up.

@@ -18,6 +18,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "shell/assets/IPrefabManager.hpp"
+#include "shell/sprites/AsyncSprite.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 
 namespace hv::map {
@@ -25,6 +26,7 @@ namespace {
 
 constexpr char PostcardTemplate[] = "POSTCARD";
 constexpr Vec3 OffScreen{-10000, 0, 0};
+constexpr float ThinFade = 0.01f;
 constexpr float OwnFade = -1;
 constexpr float IconLight = 0.5f;
 
@@ -82,9 +84,17 @@ void AnimateAchievePostcardTask::Prepare() {
     SceneObject& postcard = prefab->Instantiate();
     _postcardSpriteView = postcard.GetComponent<SpriteView>();
     if (_postcardSpriteView) {
-        const Sprite picture = Sprite::Find(PictureName(_postcardMeta.FullCardResourceId));
-        // Until the picture is there the template's own stands.
-        if (picture) _postcardSpriteView->SetSprite(picture);
+        // The picture may lie in a city's bundle; until it is there the template's own stands.
+        _picture = _spriteManager->GetSprite(PictureName(_postcardMeta.FullCardResourceId));
+        const Handle<SpriteView> view = _postcardSpriteView;
+        const auto show = [view](shell::AsyncSprite& picture) {
+            if (!view) return;
+            if (const Sprite sprite = picture.GetSprite()) view->SetSprite(sprite);
+        };
+        if (_picture && _picture->IsLoaded())
+            show(*_picture);
+        else if (_picture)
+            _picture->Loaded.Add(this, show);
         _postcardSpriteView->SetHighlightEnabled(false);
     }
     postcard.SetPosition(OffScreen);
@@ -126,8 +136,7 @@ void AnimateAchievePostcardTask::Execute() {
                 view->SetHighlightEnabled(true);
                 view->SetSplashEffectEnabled(false);
             }))
-            // The dimming lies above the pop-ups and would take the window's taps, so it is lifted while it shows.
-            .Add(Act([this] { _fadeManager->UnFade(); }))
+            .Add(Act([this] { Refade(ThinFade, false, {}); }))
             .Add(std::make_shared<ShowAndWaitWindowTask>(*_windowManager, ui::WindowId::NEW_POSTCARD, data))
             .Add(Act([this] { Refade(OwnFade, true, {ui::UILinkKey::BaseHudLeftPanel_PostCards}); }))
             .Add(Wait(_preferences.moveToTargetDelay))
@@ -148,6 +157,7 @@ void AnimateAchievePostcardTask::Execute() {
             .Add(Wait(_preferences.fadeDuration))
             .Build();
     sequence->Complete.Add(this, [this] {
+        if (_picture) _picture->Loaded.RemoveAll(this);
         if (_postcardSpriteView) _prefabManager->Release(_postcardSpriteView->Object());
         SetCompleted();
     });

@@ -2,6 +2,7 @@
 
 #include "contracts/map/MapMetaRecords.hpp"
 #include "contracts/rewards/Postcards.hpp"
+#include "contracts/shell/AsyncSpritePtr.hpp"
 #include "contracts/ui/UILinkKey.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/FlowTasks.hpp"
@@ -20,7 +21,8 @@ class UILinkStorageManager;
 }  // namespace hv::ui
 namespace hv::shell {
 class IPrefabManager;
-}
+class ISpriteManager;
+}  // namespace hv::shell
 namespace hv::game {
 class ICamerasManager;
 }
@@ -48,9 +50,11 @@ private:
     rewards::PostcardMeta _postcardMeta;
     PostcardAchievePreferences _preferences;
     Handle<SpriteView> _postcardSpriteView;
+    shell::AsyncSpritePtr _picture;
     Inject<ui::IWindowsManager> _windowManager{this};
     Inject<system::IFadeManager> _fadeManager{this};
     Inject<shell::IPrefabManager> _prefabManager{this};
+    Inject<shell::ISpriteManager> _spriteManager{this};
     Inject<ui::UILinkStorageManager> _uiLinkStorageManager{this};
     Inject<rewards::IPostcardManager> _postcardManager{this};
 };

@@ -1,8 +1,5 @@
 #include "map/graph/InfoPointsManager.hpp"
 
-#include <cmath>
-#include <vector>
-
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/map/IMapAnimationManager.hpp"
 #include "contracts/map/IMapManager.hpp"
@@ -21,21 +18,15 @@
 namespace hv::map {
 namespace {
 
-/// The glide to an info point that already stands at the camera's height.
-constexpr float InstantCameraMove = 0.001f;
-constexpr float CameraMove = 1;
+constexpr float CameraMoveSeconds = 1;
+/// The camera stands at the info point's height already.
+constexpr float InstantCameraMoveSeconds = 0.001f;
 
 bool IsInfoPointWindow(ui::WindowId id) {
     return id == ui::WindowId::INFO_POINT_LEFT || id == ui::WindowId::INFO_POINT_RIGHT;
 }
 
 }  // namespace
-
-InfoPointsManager::InfoPointsManager() {
-    // Each event holds a handler from the start, so that raising one never finds it empty.
-    OnInfoPointOpenedEvent.Add(this, [](const MapInfoPoint&) {});
-    OnInfoPointPassedEvent.Add(this, [](const MapInfoPoint&) {});
-}
 
 void InfoPointsManager::Initialize() {
     Manager::Initialize();
@@ -45,93 +36,101 @@ void InfoPointsManager::Initialize() {
 void InfoPointsManager::Dispose() {
     Manager::Dispose();
     if (_mapManager) _mapManager->OnInfoPointClickedEvent.Remove(this, &InfoPointsManager::OnInfoPointClicked);
-    if (_windowsManager) {
-        _windowsManager->OPEN.Remove(this, &InfoPointsManager::OnWindowOpened);
-        _windowsManager->CLOSE.Remove(this, &InfoPointsManager::OnWindowClosed);
-    }
+    Detach();
+}
+
+void InfoPointsManager::Detach() {
+    if (!_windowsManager) return;
+    _windowsManager->OPEN.Remove(this, &InfoPointsManager::OnWindowOpened);
+    _windowsManager->CLOSE.Remove(this, &InfoPointsManager::OnWindowClosed);
 }
 
 void InfoPointsManager::UpdateInfoPointsAvailability() {
-    // Before the first passed level nothing has been reached.
-    const std::optional<MapPointProgress> maxPassed = _mapProgressManager->MaxPassedPoint();
-    if (!maxPassed) return;
-    std::vector<MapInfoPointProgress> records;
-    for (const MapEpisodeProgress& episode : _mapProgressManager->Episodes())
-        records.insert(records.end(), episode.InfoPoints.begin(), episode.InfoPoints.end());
-    bool isChanged = false;
-    for (MapInfoPointProgress& record : records) {
-        if (record.State != MapInfoPointStates::Closed || record.OpenLevelIndex > maxPassed->LevelIndex) continue;
-        record.State = MapInfoPointStates::Opened;
-        _mapProgressManager->ReportInfoPoint(record);
-        isChanged = true;
-        std::optional<MapInfoPointMeta> meta = _mapMetaManager->GetInfoPoint(record.Id);
-        const MapInfoPoint infoPoint(meta ? std::make_shared<MapInfoPointMeta>(std::move(*meta)) : nullptr,
-                                     std::make_shared<MapInfoPointProgress>(record));
-        OnInfoPointOpenedEvent.Invoke(infoPoint);
+    // Before the first level is passed no sight is open.
+    const std::optional<MapPointProgress> passed = _mapProgressManager->MaxPassedPoint();
+    if (!passed) return;
+    bool opened = false;
+    for (const MapEpisodeProgress& episode : _mapProgressManager->Episodes()) {
+        for (MapInfoPointProgress progress : episode.InfoPoints) {
+            if (progress.State != MapInfoPointStates::Closed || progress.OpenLevelIndex > passed->LevelIndex) continue;
+            progress.State = MapInfoPointStates::Opened;
+            _mapProgressManager->ReportInfoPoint(progress);
+            opened = true;
+            std::optional<MapInfoPointMeta> meta = _mapMetaManager->GetInfoPoint(progress.Id);
+            const MapInfoPoint infoPoint(meta ? std::make_shared<MapInfoPointMeta>(std::move(*meta)) : nullptr,
+                                         std::make_shared<MapInfoPointProgress>(progress));
+            OnInfoPointOpenedEvent.Invoke(infoPoint);
+        }
     }
-    // An opened point is saved at once: opened a second time, it would hand out its postcard again.
-    if (isChanged) _mapProgressManager->RaiseOnChanged();
+    // What opened is saved even when the game ends before anything else changes.
+    if (opened) _mapProgressManager->RaiseOnChanged();
 }
 
 void InfoPointsManager::OnInfoPointClicked(const std::shared_ptr<MapNode>& node) {
     if (_gameManager->StateIsBusy()) return;
-    const auto infoPoint = node ? std::dynamic_pointer_cast<MapInfoPoint>(node->Model) : nullptr;
-    if (!infoPoint) return;
+    auto infoPoint = node ? std::dynamic_pointer_cast<MapInfoPoint>(node->Model) : nullptr;
+    // One that the progress lacks is drawn closed and takes no tap.
+    if (!infoPoint || !infoPoint->Progress) return;
     const float pointHeight = node->Bounds.Center.y;
     const float cameraHeight = _mapNodeRenderManager->CameraBounds().Center.y;
     _selectedInfoPointNode = node;
+    _shownInfoPoint = infoPoint;
 
-    if (!infoPoint->Progress || infoPoint->Progress->State != MapInfoPointStates::Passed) {
+    if (infoPoint->Progress->State != MapInfoPointStates::Passed) {
         infoPoint->State = MapInfoPoint::States::None;
         _mapNodeRenderManager->UpdateNode(node);
         infoPoint->State = MapInfoPoint::States::Idle;
         _mapNodeRenderManager->UpdateNode(node);
     }
-    // The mascot stands on the side of the screen away from the point.
+    // The window stands on the side away from the point.
     const ui::WindowId window = node->Bounds.Center.x > _mapNodeManager->EpisodesTrunk().x
                                     ? ui::WindowId::INFO_POINT_LEFT
                                     : ui::WindowId::INFO_POINT_RIGHT;
+    Detach();
     _windowsManager->CLOSE.Add(this, &InfoPointsManager::OnWindowClosed);
     _windowsManager->OPEN.Add(this, &InfoPointsManager::OnWindowOpened);
 
-    const std::string id = infoPoint->Meta ? infoPoint->Meta->Id : infoPoint->Progress ? infoPoint->Progress->Id : "";
+    const std::string id = infoPoint->Meta ? infoPoint->Meta->Id : infoPoint->Progress->Id;
     _analyticManager->InformationPointTap(id, _mapMetaManager->GetEpisodeIdByInfoPointId(id));
 
     _mapAnimationManager->IsAnimating = true;
-    const float duration = std::trunc(pointHeight) == std::trunc(cameraHeight) ? InstantCameraMove : CameraMove;
+    const float duration =
+        static_cast<int>(pointHeight) == static_cast<int>(cameraHeight) ? InstantCameraMoveSeconds : CameraMoveSeconds;
     TaskSequenceBuilder sequence;
-    sequence.Add(std::make_shared<MapAnimateCameraMoveToInfoPointTask>(*_injector, id, duration, 0.0f));
-    sequence.Add(TaskAction{this, [this](Task&) { _mapAnimationManager->IsAnimating = false; }});
-    sequence.Add(TaskAction{this, [this, window, infoPoint](Task&) {
-                                _windowsManager->Open(window,
-                                                      std::make_shared<rewards::InfoPointWindowData>(infoPoint));
-                            }});
-    _taskScheduler->ExecuteImmediately(sequence.Build());
+    sequence.Add(
+        std::make_shared<MapAnimateCameraMoveToInfoPointTask>(*_injector, infoPoint->Progress->Id, duration, 0));
+    sequence.Add({this, [this](Task&) { _mapAnimationManager->IsAnimating = false; }});
+    sequence.Add({this, [this, window, infoPoint](Task&) {
+                      _windowsManager->Open(window, std::make_shared<rewards::InfoPointWindowData>(infoPoint));
+                  }});
+    const TaskPtr flight = sequence.Build();
+    // A move cut short leaves the map free all the same.
+    flight->Aborted.Add(this, [this] { _mapAnimationManager->IsAnimating = false; });
+    _taskScheduler->ExecuteImmediately(flight);
 }
 
 void InfoPointsManager::OnWindowOpened(ui::WindowId id, const ui::WindowDataPtr& data) {
     if (!IsInfoPointWindow(id)) return;
     _windowsManager->OPEN.Remove(this, &InfoPointsManager::OnWindowOpened);
-    const auto shown = std::dynamic_pointer_cast<rewards::InfoPointWindowData>(data);
-    if (!shown || !shown->InfoPoint || !shown->InfoPoint->Progress) return;
-    MapInfoPoint& infoPoint = *shown->InfoPoint;
-    if (infoPoint.Progress->State != MapInfoPointStates::Opened) return;
-    infoPoint.Progress->State = MapInfoPointStates::Passed;
-    _mapProgressManager->ReportInfoPoint(*infoPoint.Progress);
+    const auto* shown = dynamic_cast<const rewards::InfoPointWindowData*>(data.get());
+    const std::shared_ptr<MapInfoPoint> infoPoint = shown ? shown->InfoPoint : nullptr;
+    if (!infoPoint || !infoPoint->Progress || infoPoint->Progress->State != MapInfoPointStates::Opened) return;
+    infoPoint->Progress->State = MapInfoPointStates::Passed;
+    _mapProgressManager->ReportInfoPoint(*infoPoint->Progress);
     _mapProgressManager->RaiseOnChanged();
-    OnInfoPointPassedEvent.Invoke(infoPoint);
+    OnInfoPointPassedEvent.Invoke(*infoPoint);
 }
 
 void InfoPointsManager::OnWindowClosed(ui::WindowId) {
     _windowsManager->CLOSE.Remove(this, &InfoPointsManager::OnWindowClosed);
-    const auto infoPoint =
-        _selectedInfoPointNode ? std::dynamic_pointer_cast<MapInfoPoint>(_selectedInfoPointNode->Model) : nullptr;
+    const auto* infoPoint =
+        _selectedInfoPointNode ? dynamic_cast<MapInfoPoint*>(_selectedInfoPointNode->Model.get()) : nullptr;
     if (!infoPoint || !infoPoint->Progress) return;
     MapInfoPointProgress& progress = *infoPoint->Progress;
+    // Each visit after the first tells the next fact, and the facts go round.
     if (progress.State == MapInfoPointStates::Passed) {
         const int facts = infoPoint->Meta ? static_cast<int>(infoPoint->Meta->Facts.size()) : 0;
-        ++progress.NextFactIndex;
-        if (progress.NextFactIndex >= facts) progress.NextFactIndex = 0;
+        progress.NextFactIndex = facts > 0 ? (progress.NextFactIndex + 1) % facts : 0;
     }
     _mapProgressManager->ReportInfoPoint(progress);
     _mapProgressManager->RaiseOnChanged();

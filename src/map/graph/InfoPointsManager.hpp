@@ -4,6 +4,7 @@
 
 #include "contracts/map/IInfoPointsManager.hpp"
 #include "contracts/ui/WindowData.hpp"
+#include "contracts/ui/WindowId.hpp"
 #include "framework/context/Manager.hpp"
 
 namespace hv {
@@ -29,12 +30,10 @@ class IMapNodeManager;
 class IMapNodeRenderManager;
 class IMapProgressManager;
 
-/// The info points beside the levels: they open as the player passes levels, and a tap glides the camera to one and
-/// lets the mascot tell its next fact from the side of the screen away from it. The first showing passes the point.
+/// The sights beside the levels: they open as the player passes their level, and a tap brings the camera to one and
+/// lets the mascot tell its facts, one more at each visit.
 class InfoPointsManager final : public Manager, public IInfoPointsManager {
 public:
-    InfoPointsManager();
-
     void Initialize() override;
     void Dispose() override;
 
@@ -45,6 +44,7 @@ private:
     void OnInfoPointClicked(const std::shared_ptr<MapNode>& node);
     void OnWindowOpened(ui::WindowId id, const ui::WindowDataPtr& data);
     void OnWindowClosed(ui::WindowId id);
+    void Detach();
 
     Inject<IMapNodeManager> _mapNodeManager{this};
     Inject<IMapNodeRenderManager> _mapNodeRenderManager{this};
@@ -59,6 +59,8 @@ private:
     Inject<game::IGameManager> _gameManager{this};
 
     std::shared_ptr<MapNode> _selectedInfoPointNode;
+    /// The info point whose window the last tap opens.
+    std::shared_ptr<MapInfoPoint> _shownInfoPoint;
 };
 
 }  // namespace hv::map

@@ -193,7 +193,12 @@ void KestruneMapNodeManager::AddEpisode(const std::string& id) {
     const std::optional<MapEpisodeProgress> progress = _mapProgressManager->GetEpisodeById(id);
     if (!meta || !progress || !RootNode()) return;
     const auto captions = GetEpisodeCaptionNodes();
-    if (!captions.empty()) captions.back()->Model = _factory.CreateEpisodeCaption(meta);
+    if (!captions.empty()) {
+        // The gate becomes the episode's caption, and its id says so: the royal rush looks the gate up by its id,
+        // and would otherwise take this caption for it.
+        captions.back()->Id = MapNode::MakeId(MapConsts::CaptionNodeName, meta->Id);
+        captions.back()->Model = _factory.CreateEpisodeCaption(meta);
+    }
     GenerateEpisode(*meta, *progress);
     GenerateCaption(std::nullopt);
 }

@@ -77,7 +77,7 @@ void QuitWindowMediator::UnMediate() {
 void QuitWindowMediator::HideEnd() {
     ui::GameWindowMediatorBase::HideEnd();
     DespawnMascot(_characterManager);
-    if (_zirur2Bridge) _zirur2Bridge->SetIsInputBlock(false);
+    if (_zirur2Bridge) _zirur2Bridge->SetIsZirur2Block(false);
 }
 
 void IdfaPermissionWindowView::Describe(Fields<IdfaPermissionWindowView>& f) {
@@ -179,7 +179,10 @@ void LevelSettingsWindowMediator::ShowStart() {
 }
 
 void LevelSettingsWindowMediator::BlockBoard(bool isBlocked) {
-    if (_zirur2Bridge) _zirur2Bridge->SetIsInputBlock(isBlocked);
+    if (!_zirur2Bridge) return;
+    // Neither a tap nor the level ability goes on behind the settings.
+    _zirur2Bridge->SetIsInputBlock(isBlocked);
+    _zirur2Bridge->SetIsZirur2Block(isBlocked);
 }
 
 void LevelSettingsWindowMediator::OnMusic() {

@@ -17,6 +17,7 @@
 #include "shell/assets/PrefabResult.hpp"
 #include "shell/layers/UILayers.hpp"
 #include "tutorials/steps/TutorialSteps.hpp"
+#include "tutorials/steps/TutorialViews.hpp"
 #include "ui/scene/Cameras.hpp"
 
 namespace hv::tutorials {
@@ -51,6 +52,15 @@ void PlaceOverCell(shell::IUILayers& layers, SceneObject& object, Vec2i cell, Ve
 }
 
 }  // namespace
+
+void KeepCellBright(shell::IUILayers& layers, ITutorialCleanupManager& cleanup, Vec2i cell) {
+    SceneObject* element = Zirur2Events::Instance().GetElementObjectByMatrixPos(cell.x, cell.y);
+    if (!element) return;
+    SceneObject& hole = SceneObject::Create("CellHole");
+    layers.GetLayer(shell::UILayer::TUTORIAL).Add(hole);
+    hole.AddComponent<TutorialCellHole>().SetElement(*element);
+    cleanup.AddForCleanup(hole);
+}
 
 void GreyCell(ITutorialCleanupManager& cleanup, int x, int y, bool keepShine) {
     const SceneObject* element = Zirur2Events::Instance().GetElementObjectByMatrixPos(x, y);
@@ -102,6 +112,7 @@ bool TutorialHighlightPowerUpAction::Try() {
     const CellList cells = Zirur2Events::Instance().GetAllMatrixPositionPowerUpByType(_powerUp);
     if (cells.empty()) return false;
     _tutorialCleanupManager->CleanupItem(Vec2(cells.front()));
+    KeepCellBright(*_uiLayers, *_tutorialCleanupManager, cells.front());
     return true;
 }
 
@@ -117,6 +128,7 @@ bool TutorialHighlightSpecificCellsAction::Do() {
         for (int y = 0; y < Rows; ++y) {
             if (const auto kept = std::ranges::find(left, Vec2i(x, y)); kept != left.end()) {
                 left.erase(kept);
+                KeepCellBright(*_uiLayers, *_tutorialCleanupManager, {x, y});
                 continue;
             }
             GreyCell(*_tutorialCleanupManager, x, y, true);

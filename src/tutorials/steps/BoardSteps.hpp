@@ -32,6 +32,8 @@ namespace hv::tutorials {
 using engine::PowerUp;
 using CellList = std::vector<Vec2i>;
 
+/// Keeps the element in the cell bright under the screen's dimming while the lesson lasts.
+void KeepCellBright(shell::IUILayers& layers, ITutorialCleanupManager& cleanup, Vec2i cell);
 /// Greys every renderer of the element in the cell, shines too unless `keepShine`, remembering its look for cleanup.
 void GreyCell(ITutorialCleanupManager& cleanup, int x, int y, bool keepShine = false);
 
@@ -111,6 +113,7 @@ protected:
     bool Try() override;
 
 private:
+    Inject<shell::IUILayers> _uiLayers{this};
     PowerUp _powerUp;
 };
 
@@ -140,6 +143,7 @@ protected:
     bool Try() override;
 
 private:
+    Inject<shell::IUILayers> _uiLayers{this};
     PowerUp _powerUp;
 };
 
@@ -154,6 +158,7 @@ protected:
 private:
     Inject<ui::TutorialCameraComponent> _tutorialCameraComponent{this};
     Inject<level::IZirur2Bridge> _zirur2Bridge{this};
+    Inject<shell::IUILayers> _uiLayers{this};
     CellList _cells;
     bool _isGrey;
 };

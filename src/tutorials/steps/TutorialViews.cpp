@@ -1,5 +1,10 @@
 #include "tutorials/steps/TutorialViews.hpp"
 
+#include "engine/host/CameraHelper.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "ui/scene/Cameras.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,6 +34,44 @@
 #include "ui/widgets/Buttons.hpp"
 
 namespace hv::tutorials {
+
+HV_COMPONENT(TutorialCellHole);
+
+void TutorialCellHole::SetElement(SceneObject& element) {
+    _element = &element;
+    if (!_mask) {
+        SpriteMask& mask = Object().AddComponent<SpriteMask>();
+        mask.hasRange = true;
+        mask.front = {SortingLayer("UI_NOTIFICATION"), FadeOrder};
+        mask.back = {SortingLayer("UI_NOTIFICATION"), FadeOrder - 1};
+        _mask = &mask;
+    }
+    LateUpdate();
+}
+
+void TutorialCellHole::LateUpdate() {
+    // A cleared or moved element takes its hole with it; the cell's next one is not lit.
+    if (!_element || !_element->ActiveInHierarchy()) {
+        Object().Destroy();
+        return;
+    }
+    const SpriteRenderer* body = _element->GetComponentInChildren<SpriteRenderer>();
+    const Camera* world = engine::CameraHelper::WorldCamera();
+    const Camera* interface = ui::CameraHelper::UICamera();
+    if (!body || !world || !interface || !_mask) return;
+    const auto toInterface = [&](Vec3 point) {
+        Vec3 onLayer = interface->ScreenToWorldPoint(world->WorldToScreenPoint(point));
+        onLayer.z = 0;
+        return onLayer;
+    };
+    const Vec3 at = body->Object().Position();
+    const float scale = glm::length(toInterface(at + Vec3(1, 0, 0)) - toInterface(at));
+    _mask->sprite = body->sprite;
+    _mask->size = body->Size();
+    Object().SetPosition(toInterface(at));
+    const Vec3 parentScale = Object().Parent() ? Object().Parent()->WorldScale() : Vec3(1);
+    Object().SetLocalScale(body->Object().WorldScale() * scale / parentScale);
+}
 
 HV_COMPONENT(TutorialPopupView);
 

@@ -15,6 +15,7 @@
 
 namespace hv {
 class Button;
+class SpriteMask;
 class ITimer;
 class Text;
 }  // namespace hv
@@ -32,6 +33,23 @@ class IMapTutorialManager;
 
 /// The base of the views that tutorials put over the game.
 class TutorialView : public Component {};
+
+/// Keeps a cell that a lesson lights clear of the screen's dimming: a mask in the shape of the cell's element, over it
+/// on the interface's layer, through which the fade does not draw. It follows the element and goes with it.
+class TutorialCellHole final : public Component {
+public:
+    /// Where the fade lies in the drawing order; the hole applies to nothing else.
+    static constexpr int FadeOrder = -10;
+
+    void SetElement(SceneObject& element);
+    void LateUpdate() override;
+
+    static void Describe(Fields<TutorialCellHole>&) {}
+
+private:
+    Handle<SceneObject> _element;
+    Handle<SpriteMask> _mask;
+};
 
 class ITutorialMediator {
 public:

@@ -1,10 +1,14 @@
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "contracts/map/IInfoPointsManager.hpp"
+#include "contracts/map/IMapManager.hpp"
 #include "contracts/map/IMapNodeManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
+#include "game/startup/Privacy.hpp"
 #include "map/graph/MapCamera.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -13,6 +17,61 @@
 
 namespace hv::drive {
 namespace {
+
+using map::MapInfoPointStates;
+
+bool Shows(Driver& driver, std::string_view id) {
+    return driver.Do("state")["windows"].ToJson().find(id) != std::string::npos;
+}
+
+/// The postcard of a sight that opened comes first; a tap on the mascot's words ends them, and another takes it.
+void TakeNewPostcards(Driver& driver) {
+    for (int tap = 0; tap < 12 && Shows(driver, "NEW_POSTCARD"); ++tap) {
+        driver.Do("wait 1");
+        driver.Execute("tap NewPostcardWindow/Frame/Content/Speech");
+    }
+    SettleOnTheMap(driver);
+}
+
+TEST(InfoPoints, APassedLevelOpensItsSightAndATapTellsAboutItOnTheFarSide) {
+    Driver driver;
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    SettleOnTheMap(driver);
+    auto& progress = game.Require<map::IMapProgressManager>();
+    EXPECT_EQ(progress.GetInfoPoint("Amsterdam_Rijksmuseum")->State, MapInfoPointStates::Closed);
+
+    // Level 4 is open, so level 3, where the museum stands, is passed; the canal ring waits for level 8.
+    driver.Do("reach 4");
+    TakeNewPostcards(driver);
+    EXPECT_EQ(progress.GetInfoPoint("Amsterdam_Rijksmuseum")->State, MapInfoPointStates::Opened);
+    EXPECT_EQ(progress.GetInfoPoint("Amsterdam_CanalRing")->State, MapInfoPointStates::Closed);
+
+    struct Passes : Tracked {
+        int count = 0;
+    } passes;
+    game.Require<map::IInfoPointsManager>().OnInfoPointPassedEvent.Add(
+        &passes, [&](const map::MapInfoPoint&) { ++passes.count; });
+    const auto tap = [&] {
+        const auto node =
+            map::HVMapNodeExtensions::FindInfoPoint(game.Require<map::IMapNodeManager>(), "Amsterdam_Rijksmuseum");
+        ASSERT_TRUE(node);
+        game.Require<map::IMapManager>().RaiseOnInfoPointClicked(node);
+        // The museum stands left of the trunk, so the mascot speaks from the right.
+        driver.Do("until window INFO_POINT_RIGHT");
+        driver.Do("wait 1");
+        driver.Do("back");
+        SettleOnTheMap(driver);
+    };
+    tap();
+    EXPECT_EQ(progress.GetInfoPoint("Amsterdam_Rijksmuseum")->State, MapInfoPointStates::Passed);
+    EXPECT_EQ(passes.count, 1);
+    EXPECT_EQ(game.Require<map::IInfoPointsManager>().SelectedInfoPointNode()->Id, "Node_InfoPoint_0");
+
+    tap();
+    EXPECT_EQ(passes.count, 1) << "a sight is passed once";
+}
 
 namespace fs = std::filesystem;
 
@@ -32,11 +91,6 @@ struct Profile {
 std::string TextOf(const Value& node, std::string_view member = "text") {
     const Value* text = node.Find(member);
     return text && text->IsString() ? text->AsString() : "";
-}
-
-bool HasWindow(Driver& driver, std::string_view id) {
-    const Value state = driver.Do("state");
-    return std::ranges::any_of(state["windows"].Items(), [&](const Value& name) { return name.AsString() == id; });
 }
 
 /// Where a level point's number stands on the screen, pixels from the top left.
@@ -65,7 +119,7 @@ std::string InfoPointOf(const DrivenGame& game, const std::string& id) {
     return std::to_string(rect.Items()[0].AsInt()) + " " + std::to_string(rect.Items()[1].AsInt());
 }
 
-map::MapInfoPointStates StateOf(const DrivenGame& game, const std::string& id) {
+MapInfoPointStates StateOf(const DrivenGame& game, const std::string& id) {
     return game.Require<map::IMapProgressManager>().GetInfoPoint(id).value().State;
 }
 
@@ -73,7 +127,7 @@ map::MapInfoPointStates StateOf(const DrivenGame& game, const std::string& id) {
 /// offers is closed, until the map rests with nothing open.
 void SettleAfterTheWin(Driver& driver) {
     for (int look = 0; look < 120; ++look) {
-        if (HasWindow(driver, "NEW_POSTCARD")) {
+        if (Shows(driver, "NEW_POSTCARD")) {
             try {
                 driver.Do("tap NewPostcardWindow/Frame/Content/Speech");
             } catch (const std::exception&) {
@@ -84,7 +138,7 @@ void SettleAfterTheWin(Driver& driver) {
         driver.Do("wait 0.5");
         const Value state = driver.Do("state");
         if (TextOf(state, "mapFlow") != "Idle") continue;
-        if (HasWindow(driver, "LEVEL_START")) {
+        if (Shows(driver, "LEVEL_START")) {
             driver.Do("until idle");
             driver.Do("back");
             continue;
@@ -94,7 +148,7 @@ void SettleAfterTheWin(Driver& driver) {
     driver.Do("until idle");
 }
 
-TEST(InfoPoint, PassingItsLevelOpensTheSightWhoseFactATapTellsAndARestartFindsItPassed) {
+TEST(InfoPoints, ARealTapOnTheSightThatItsLevelOpenedTellsItsFactAndARestartFindsItPassed) {
     const Profile profile;
     {
         Driver driver({.profile = profile.folder});
@@ -108,7 +162,7 @@ TEST(InfoPoint, PassingItsLevelOpensTheSightWhoseFactATapTellsAndARestartFindsIt
         driver.Do("ads watch");
         driver.Do("until state Main");
         SettleOnTheMap(driver);
-        EXPECT_EQ(StateOf(game, Rijksmuseum), map::MapInfoPointStates::Closed);
+        EXPECT_EQ(StateOf(game, Rijksmuseum), MapInfoPointStates::Closed);
 
         driver.Do("tap-at " + PointOf(driver, "3"));
         driver.Do("until window LEVEL_START");
@@ -120,14 +174,14 @@ TEST(InfoPoint, PassingItsLevelOpensTheSightWhoseFactATapTellsAndARestartFindsIt
         driver.Do("tap Next");
         driver.Do("until state Main");
         SettleAfterTheWin(driver);
-        EXPECT_EQ(StateOf(game, Rijksmuseum), map::MapInfoPointStates::Opened);
+        EXPECT_EQ(StateOf(game, Rijksmuseum), MapInfoPointStates::Opened);
 
         // The sight stands left of the trunk, so the mascot tells its fact from the right.
         const Value tap = driver.Do("tap-at " + InfoPointOf(game, Rijksmuseum));
         EXPECT_TRUE(tap["ok"].AsBool()) << TextOf(tap, "error");
         driver.Do("until window INFO_POINT_RIGHT");
         driver.Do("until idle");
-        EXPECT_EQ(StateOf(game, Rijksmuseum), map::MapInfoPointStates::Passed);
+        EXPECT_EQ(StateOf(game, Rijksmuseum), MapInfoPointStates::Passed);
         const Value answer = driver.Do("nodes");
         EXPECT_TRUE(std::ranges::any_of(answer["nodes"].Items(), [](const Value& node) {
             const std::string text = TextOf(node);
@@ -136,13 +190,13 @@ TEST(InfoPoint, PassingItsLevelOpensTheSightWhoseFactATapTellsAndARestartFindsIt
         driver.Do("wait 1");  // The window takes the back key once it has settled.
         driver.Do("back");
         driver.Do("until idle");
-        EXPECT_FALSE(HasWindow(driver, "INFO_POINT_RIGHT"));
+        EXPECT_FALSE(Shows(driver, "INFO_POINT_RIGHT"));
     }
     Driver driver({.profile = profile.folder});
     const DrivenGame game(driver);
     driver.Do("until state Main");
     SettleOnTheMap(driver);
-    EXPECT_EQ(StateOf(game, Rijksmuseum), map::MapInfoPointStates::Passed);
+    EXPECT_EQ(StateOf(game, Rijksmuseum), MapInfoPointStates::Passed);
     EXPECT_EQ(game.Require<map::IMapProgressManager>().GetInfoPoint(Rijksmuseum)->NextFactIndex, 0)
         << "a sight of one fact tells it again";
 }
