@@ -48,7 +48,7 @@ std::optional<ShopItemVO> CoinsShopManager::GetShopItem(GeneralItemId item) {
 int CoinsShopManager::GetItemPrice(GeneralItemId item) { return GetShopItem(item).value_or(ShopItemVO()).cost; }
 
 bool CoinsShopManager::EnoughtMoney(GeneralItemId item) {
-    const auto row = GetShopItem(item);
+    auto row = GetShopItem(item);
     return row && _inventory->Coins() >= row->cost;
 }
 
@@ -63,7 +63,7 @@ bool CoinsShopManager::TryBuyItem(GeneralItemId item) {
 }
 
 std::optional<ShopItemVO> CoinsShopManager::TryPay(GeneralItemId item, Source source, std::string triggerId) {
-    const auto row = GetShopItem(item);
+    auto row = GetShopItem(item);
     if (!row) DebugLogger::LogError("ShopData has no price for " + EnumName(item), LogTags::Purchasing);
     const ProductMovementDTO movement{.triggerSourceId = source, .triggerId = std::move(triggerId)};
     if (!row || !_inventory->TrySpendCoins(row->cost, true, movement)) return std::nullopt;

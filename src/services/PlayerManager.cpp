@@ -9,7 +9,7 @@
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/TimeHelper.hpp"
-#include "framework/util/Helper.hpp"
+#include "framework/util/CryptoHelper.hpp"
 
 namespace hv::services {
 namespace {
@@ -35,7 +35,7 @@ struct PlayerSaveDTO {
 HV_RECORD(PlayerSaveDTO, (),
           (Name, Level, IsFirstSession, InitialFlowLevelsCount, DayInstall, LastSessionDate, Names, SessionNumber))
 
-std::string DefaultPlayerNameBase64() { return Helper::ToBase64(DefaultPlayerName); }
+std::string DefaultPlayerNameBase64() { return CryptoHelper::ToBase64(DefaultPlayerName); }
 
 }  // namespace
 
@@ -67,7 +67,7 @@ std::string PlayerManager::NameBase64AssociatedWithSource() const {
 
 std::string PlayerManager::Name() const {
     const std::string encoded = NameBase64AssociatedWithSource();
-    return Helper::IsBase64(encoded) ? Helper::FromBase64(encoded) : DefaultPlayerName;
+    return CryptoHelper::IsBase64(encoded) ? CryptoHelper::FromBase64(encoded) : DefaultPlayerName;
 }
 
 bool PlayerManager::IsNameDefault() const { return Name() == DefaultPlayerName; }
@@ -78,7 +78,7 @@ std::string PlayerManager::SetName(const std::string& name, NamesSource source, 
         if (std::string objection = validate ? handler->IsNickNameValid(name) : ""; !objection.empty())
             return objection;
     }
-    const std::string encoded = Helper::ToBase64(name);
+    const std::string encoded = CryptoHelper::ToBase64(name);
     for (IHandleNickNameManager* handler : handlers) handler->SetNickName(encoded);
     _names[source] = encoded;
     _taskScheduler->ExecuteImmediately(std::make_shared<persistence::SetNickNameServerRequestTask>(*_injector, Name()));
@@ -124,7 +124,7 @@ void PlayerManager::ApplyServerSaveDTO(const persistence::SaveRecord& save, bool
     LastSessionDate = _serverDictionary->Get(LastSessionDateKey, static_cast<int>(TimeHelper::UtcTimestamp()));
     if (const auto* names = save.As<std::vector<NameDTO>>()) {
         for (const auto& [source, name] : *names)
-            _names[source] = Helper::IsBase64(name) ? name : Helper::ToBase64(name);
+            _names[source] = CryptoHelper::IsBase64(name) ? name : CryptoHelper::ToBase64(name);
     }
 }
 

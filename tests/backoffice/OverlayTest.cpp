@@ -99,6 +99,19 @@ protected:
         Settle();
     }
 
+    /// A guest who opens the overlay and signs in with the code mailed to that address, up to the accepted success.
+    std::shared_ptr<CorvellaIdService> SignInByMail(const std::string& address) {
+        auto service = Start();
+        service->Show(listener);
+        Settle();
+        SubmitEmail(address);
+        Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(MailedCode());
+        Settle();
+        Shown<SuccessfulConnectionWindow>()->Accept();
+        Settle();
+        return service;
+    }
+
     TestRun run;
     std::shared_ptr<OverlayListener> listener = std::make_shared<OverlayListener>();
     std::vector<std::string> _seenMail;
@@ -433,14 +446,7 @@ namespace hv::test {
 namespace {
 
 TEST_F(Overlay, AnExpiredTokenAsksForASignInAndQuittingThenStartsAFreshGuest) {
-    const auto service = Start();
-    service->Show(listener);
-    Settle();
-    SubmitEmail("expired@example.com");
-    Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(MailedCode());
-    Settle();
-    Shown<SuccessfulConnectionWindow>()->Accept();
-    Settle();
+    const auto service = SignInByMail("expired@example.com");
     Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
     Settle();
     ASSERT_TRUE(listener->closed && listener->closed->IsRegistered());
@@ -473,14 +479,7 @@ namespace hv::test {
 namespace {
 
 TEST_F(Overlay, PlayingAsGuestIgnoresBackWhileItWaitsAndListsTheAddressNextTime) {
-    const auto service = Start();
-    service->Show(listener);
-    Settle();
-    SubmitEmail("leaver@example.com");
-    Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(MailedCode());
-    Settle();
-    Shown<SuccessfulConnectionWindow>()->Accept();
-    Settle();
+    const auto service = SignInByMail("leaver@example.com");
     Shown<MainWindow>()->SignOutButtonClickEvent().Invoke();
     Settle();
     Shown<SignOutWindow>()->SwitchAccountButtonClickEvent().Invoke();
@@ -557,14 +556,7 @@ bool ContinueAsTestIdentity() {
 }
 
 TEST_F(Overlay, TheSettingsLinkAServiceAndUnlinkItAgain) {
-    const auto service = Start();
-    service->Show(listener);
-    Settle();
-    SubmitEmail("linker@example.com");
-    Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(MailedCode());
-    Settle();
-    Shown<SuccessfulConnectionWindow>()->Accept();
-    Settle();
+    const auto service = SignInByMail("linker@example.com");
     // The mail's notification goes first.
     ContinueAsTestIdentity();
     Settle();
@@ -600,14 +592,7 @@ namespace hv::test {
 namespace {
 
 TEST_F(Overlay, AnAccountWhoseListLacksThisGameShowsNoRowForItAndNoTitle) {
-    const auto service = Start();
-    service->Show(listener);
-    Settle();
-    SubmitEmail("listless@example.com");
-    Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(MailedCode());
-    Settle();
-    Shown<SuccessfulConnectionWindow>()->Accept();
-    Settle();
+    const auto service = SignInByMail("listless@example.com");
     ContinueAsTestIdentity();
     Settle();
     ASSERT_TRUE(Shown<MainWindow>());
@@ -659,14 +644,7 @@ TEST_F(Overlay, AFastFacebookSignInAttachesTheIdentityByEmailAndTheNextShowingHa
 }
 
 TEST_F(Overlay, OpeningOfflineOffersRetryAndClosingReportsNoConnection) {
-    const auto service = Start();
-    service->Show(listener);
-    Settle();
-    SubmitEmail("offline@example.com");
-    Shown<CodeEnteringWindow>()->SubmitCodeButtonClickEvent().Invoke(MailedCode());
-    Settle();
-    Shown<SuccessfulConnectionWindow>()->Accept();
-    Settle();
+    const auto service = SignInByMail("offline@example.com");
     Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
     Settle();
 

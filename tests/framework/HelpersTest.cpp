@@ -9,6 +9,7 @@
 #include "framework/util/Helper.hpp"
 #include "framework/util/MathUtil.hpp"
 #include "framework/util/Pools.hpp"
+#include "framework/util/StringExtensions.hpp"
 #include "framework/util/TextsUtilites.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Settings.hpp"
@@ -76,15 +77,15 @@ TEST(Helper, WritesAmounts) {
                  {std::string(StringExtensions::ToOrdinalNumber(23)), "rd"},
                  {TextsUtilites::BytesToString(1536), "1.5KB"},
                  {TextsUtilites::BytesToString(-2048), "-2KB"},
-                 {Helper::CreateMD5(""), ""},
-                 {Helper::CreateMD5("abc"), "900150983CD24FB0D6963F7D28E17F72"}});
+                 {CryptoHelper::CreateMD5(""), ""},
+                 {CryptoHelper::CreateMD5("abc"), "900150983CD24FB0D6963F7D28E17F72"}});
 }
 
 TEST(Helper, NamesAreNeitherMistakenForBase64NorForMarkup) {
-    EXPECT_FALSE(Helper::IsBase64("Wolf"));
-    EXPECT_TRUE(Helper::IsBase64(""));
-    EXPECT_EQ(Helper::FromBase64(Helper::ToBase64("Вовк")), "Вовк");
-    EXPECT_EQ(Helper::FromBase64("/w=="), "\uFFFD");
+    EXPECT_FALSE(CryptoHelper::IsBase64("Wolf"));
+    EXPECT_TRUE(CryptoHelper::IsBase64(""));
+    EXPECT_EQ(CryptoHelper::FromBase64(CryptoHelper::ToBase64("Вовк")), "Вовк");
+    EXPECT_EQ(CryptoHelper::FromBase64("/w=="), "\uFFFD");
 
     const Color red{1, 0, 0, 0.5f};
     EXPECT_EQ(StringExtensions::SetColor("Ann", red, true), "<b><color=#FF00007F>Ann</color></b>");

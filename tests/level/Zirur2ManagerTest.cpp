@@ -315,6 +315,18 @@ TEST_F(LevelHost, ALevelThatWasGivenUpBehindTheLogoCanBeWonOnRetry) {
     EXPECT_THAT(windows.opened, ElementsAre(WindowId::GAME_LOGO));
 }
 
+TEST_F(LevelHost, ARetryLeftBeforeItsGoalsClosedMakesNoRestartOfTheNextLevel) {
+    // The Game state skips hiding the loading screen for a restart, so a flag left over covers every later level.
+    Play(TwoPairs, {});
+    host->LoseLevel(LevelEndResult::Quit, false, false);
+    run.RunFor(1);
+    host->Restart(WindowId::LEVEL_RETRY);
+    run.RunFor(1);
+    ASSERT_TRUE(host->IsLevelRestart);
+    host->DisposeZirur2();
+    EXPECT_FALSE(host->IsLevelRestart);
+}
+
 TEST_F(LevelHost, ABoardWithoutAMoveIsLostOnceAfterASecond) {
     Play(TwoPairs, {});
     Board().OnEndedPossibleMoves.Invoke();

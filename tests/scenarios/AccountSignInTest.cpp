@@ -8,6 +8,7 @@
 
 #include "game/startup/Privacy.hpp"
 #include "standins/StandInServers.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -37,20 +38,6 @@ struct SharedServer {
     std::optional<standins::StandInServers> servers;
 };
 
-/// The text of the first node whose path ends so, or nothing.
-std::optional<std::string> TextOf(Driver& driver, std::string_view pathEnd) {
-    const Value nodes = driver.Do("nodes");
-    for (const Value& node : nodes["nodes"].Items()) {
-        const Value* path = node.Find("path");
-        if (!path || !path->IsString() || !path->AsString().ends_with(pathEnd)) continue;
-        const Value* text = node.Find("text");
-        return text && text->IsString() ? text->AsString() : std::string();
-    }
-    return std::nullopt;
-}
-
-bool Has(Driver& driver, std::string_view pathEnd) { return TextOf(driver, pathEnd).has_value(); }
-
 int HighestLevel(Driver& driver) { return static_cast<int>(driver.Do("state")["level"].AsInt()); }
 
 /// The back-office events sent since the last look, each as its name and parameter texts.
@@ -73,13 +60,6 @@ bool AnySent(const std::vector<std::string>& events, std::initializer_list<std::
     });
 }
 
-/// Runs a line and says which failed.
-void Step(Driver& driver, std::string_view line) {
-    const Value answer = driver.Execute(line);
-    const Value* ok = answer.Find("ok");
-    ASSERT_TRUE(ok && ok->IsBool() && ok->AsBool()) << line << ": " << answer.ToJson();
-}
-
 /// From the settings window through the overlay's e-mail screens, reading the code from the mail on the screen.
 void SignInByEmail(Driver& driver, const std::string& address) {
     Step(driver, "open SETTINGS");
@@ -90,20 +70,7 @@ void SignInByEmail(Driver& driver, const std::string& address) {
         Step(driver, "tap EmailButton");
         Step(driver, "wait 1");
     }
-    Step(driver, "tap EmailField");
-    Step(driver, "type " + address);
-    Step(driver, "tap Submit");
-    Step(driver, "wait 3");
-    const std::optional<std::string> mail = TextOf(driver, "Dialog/Popup/Frame/Content/Body");
-    ASSERT_TRUE(mail) << "no mail came";
-    std::smatch code;
-    ASSERT_TRUE(std::regex_search(*mail, code, std::regex(R"(\d{6})"))) << *mail;
-    Step(driver, "tap Dialog/Popup/Frame/Content/Buttons/First");
-    Step(driver, "wait 0.5");
-    Step(driver, "tap CodeField");
-    Step(driver, "type " + code.str());
-    Step(driver, "tap Buttons/Submit");
-    Step(driver, "wait 2");
+    EnterTheMailedCode(driver, address);
     ASSERT_TRUE(Has(driver, "Window - SuccessfulConnection/Body/Column/AcceptRow/Accept")) << "no success screen";
     Step(driver, "tap Accept");
     Step(driver, "wait 1");

@@ -10,6 +10,7 @@
 #include "contracts/map/ILivesManager.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/device/CallLog.hpp"
+#include "platform/storage/Folders.hpp"
 #include "stubs/IAdsManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
@@ -18,14 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using economy::GeneralItemId;
-
-struct Profile {
-    Profile() : folder(fs::temp_directory_path() / ("halvane-bank-" + std::to_string(::getpid()))) {
-        fs::remove_all(folder);
-    }
-    ~Profile() { fs::remove_all(folder); }
-    const fs::path folder;
-};
 
 /// The texts on screen, joined.
 std::string Texts(Driver& driver) {
@@ -70,11 +63,11 @@ void Buy(Driver& driver, const DrivenGame& game, const std::string& productId) {
 }
 
 TEST(Bank, ABundleBoughtOnTheStoreSheetArrivesWholeAndSurvivesARestart) {
-    const Profile profile;
+    const ScratchFolder profile;
     game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     Owned before, after;
     {
-        Driver driver({.profile = profile.folder});
+        Driver driver({.profile = profile.Path()});
         const DrivenGame game(driver);
         driver.Do("until state Main");
         driver.Do("until idle");
@@ -116,7 +109,7 @@ TEST(Bank, ABundleBoughtOnTheStoreSheetArrivesWholeAndSurvivesARestart) {
         EXPECT_GT(game.Require<map::ILivesManager>().UnlimitedLivesTimeLeft(), std::chrono::hours(23));
         EXPECT_TRUE(Requested("purchase")) << "the server hears of it";
     }
-    Driver driver({.profile = profile.folder, .seed = 2});
+    Driver driver({.profile = profile.Path(), .seed = 2});
     driver.Do("server down");
     driver.Do("store down");
     const DrivenGame game(driver);

@@ -11,6 +11,7 @@
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "platform/device/Advertising.hpp"
+#include "platform/storage/Folders.hpp"
 #include "stubs/IStarChestManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "tutorials/map/MapTutorialManager.hpp"
@@ -23,14 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int FirstCityLevels = 20;
-
-struct Profile {
-    Profile() : folder(fs::temp_directory_path() / ("halvane-first-city-" + std::to_string(::getpid()))) {
-        fs::remove_all(folder);
-    }
-    ~Profile() { fs::remove_all(folder); }
-    const fs::path folder;
-};
 
 std::string TextOf(const Value& node, std::string_view member = "text") {
     const Value* text = node.Find(member);
@@ -58,7 +51,7 @@ std::optional<std::string> PointOf(Driver& driver, int visibleNumber) {
 class FirstCity : public testing::Test {
 protected:
     void Start() {
-        driver.emplace(DriverOptions{.profile = profile.folder});
+        driver.emplace(DriverOptions{.profile = profile.Path()});
         game.emplace(*driver);
         Do("ads watch");  // The advert after a win is closed as soon as it has been shown.
         Do("until state Main");
@@ -245,7 +238,7 @@ protected:
         Do("until state Main");
     }
 
-    Profile profile;
+    ScratchFolder profile;
     std::optional<Driver> driver;
     std::optional<DrivenGame> game;
 };

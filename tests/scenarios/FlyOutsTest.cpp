@@ -10,6 +10,7 @@
 #include "map/animations/AchieveItemsTasks.hpp"
 #include "map/animations/AchievePostcardTask.hpp"
 #include "map/hud/ResourcePanels.hpp"
+#include "platform/storage/Folders.hpp"
 #include "stubs/IPostcardManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
@@ -19,14 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Profile {
-    Profile() : folder(fs::temp_directory_path() / ("halvane-fly-outs-" + std::to_string(::getpid()))) {
-        fs::remove_all(folder);
-    }
-    ~Profile() { fs::remove_all(folder); }
-    const fs::path folder;
-};
-
 /// Coins granted without showing them fly to the coins panel, which counts them in as they land.
 TEST(FlyOuts, CoinsCountUpAsTheyLandAndEndExactAlsoWithoutThePanel) {
     const struct {
@@ -35,8 +28,8 @@ TEST(FlyOuts, CoinsCountUpAsTheyLandAndEndExactAlsoWithoutThePanel) {
     } cases[] = {{true, {300, 442, 584, 726, 868, 1010, 1152, 1300}}, {false, {300, 1300}}};
     for (const auto& [withPanel, expected] : cases) {
         SCOPED_TRACE(withPanel ? "with the panel" : "without the panel");
-        const Profile profile;
-        Driver driver({.profile = profile.folder});
+        const ScratchFolder profile;
+        Driver driver({.profile = profile.Path()});
         const DrivenGame game(driver);
         driver.Do("until state Main");
         driver.Do("reach 3");
@@ -73,9 +66,9 @@ struct Postcards final : rewards::IPostcardManagerStub {
 /// A postcard is collected once, when it has flown; without its info point or its icon it is not flown, but still
 /// collected.
 TEST(FlyOuts, APostcardIsCollectedOnceAtTheEndOfItsFlightsEvenWithoutItsInfoPoint) {
-    const Profile profile;
+    const ScratchFolder profile;
     Postcards postcards;
-    Driver driver({.profile = profile.folder});
+    Driver driver({.profile = profile.Path()});
     const DrivenGame game(driver);
     driver.Do("until state Main");
     driver.Do("until idle");

@@ -9,17 +9,11 @@
 #include "game/startup/Privacy.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "standins/device/NativePlugins.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
 namespace {
-
-/// Runs a line and says which failed.
-void Step(Driver& driver, std::string_view line) {
-    const Value answer = driver.Execute(line);
-    const Value* ok = answer.Find("ok");
-    ASSERT_TRUE(ok && ok->IsBool() && ok->AsBool()) << line << ": " << answer.ToJson();
-}
 
 auto Holding(std::initializer_list<std::string> parts) {
     std::vector<testing::Matcher<std::string>> all;
@@ -67,12 +61,7 @@ TEST(LevelAnalytics, ANewPlayersFunnelSendsEachStepOnceAndWindowsReportTheirOpen
     {
         Driver driver({.profile = profile});
         const DrivenGame game(driver);
-        driver.Do("until state Main");
-        driver.Do("until window WELCOME_MESSAGE");
-        driver.Do("wait 0.5");
-        driver.Do("tap Continue");
-        driver.Do("until state Game");
-        driver.Do("until idle");
+        EnterTheFirstLevel(driver);
         ASSERT_TRUE(driver.Do("bot")["ok"].AsBool());
         driver.Do("wait 2");
         EXPECT_THAT(TutorialSteps(SentEvents(driver)), testing::ElementsAre(1, 2, 3, 4, 5, 6));
@@ -123,12 +112,7 @@ TEST(LevelAnalytics, WinningALevelSendsItsEndItsAttemptAndThePass) {
     game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     Driver driver;
     const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until window WELCOME_MESSAGE");
-    driver.Do("wait 0.5");
-    driver.Do("tap Continue");
-    driver.Do("until state Game");
-    driver.Do("until idle");
+    EnterTheFirstLevel(driver);
     driver.Do("calls");
     ASSERT_TRUE(driver.Do("bot")["ok"].AsBool());
     driver.Do("wait 3");
@@ -170,12 +154,7 @@ TEST(LevelAnalytics, GivingUpALevelSendsItsEndAsAQuitAndItsAttempt) {
     game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     Driver driver;
     const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until window WELCOME_MESSAGE");
-    driver.Do("wait 0.5");
-    driver.Do("tap Continue");
-    driver.Do("until state Game");
-    driver.Do("until idle");
+    EnterTheFirstLevel(driver);
     driver.Do("calls");
     game.Require<level::Zirur2Manager>().LoseLevel(level::LevelEndResult::Quit, false, false);
     driver.Do("wait 1");

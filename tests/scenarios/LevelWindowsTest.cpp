@@ -339,6 +339,15 @@ TEST_F(LevelWindows, ClosingTheOutOfMovesWindowTwiceCostsOneLevel) {
         << "a back press after the close does not lose the level again";
 }
 
+TEST_F(LevelWindows, TheBackKeyLosesTheLevelOnceAndTakesTheOutOfMovesWindowAway) {
+    Open(WindowId::NO_MORE_MOVES);
+    driver.Do("back");
+    driver.Do("back");
+    driver.Do("wait 1");
+    EXPECT_THAT(journal, testing::ElementsAre("hint TXT_LEVEL_QUIT_LOSE_LIFE", "lose Fail"));
+    EXPECT_THAT(Windows(), testing::Not(testing::Contains("NO_MORE_MOVES"))) << "the lost level's window stayed";
+}
+
 TEST_F(LevelWindows, TheGoalWindowClosesByItselfAfterTwoSeconds) {
     Open(WindowId::LEVEL_GOAL);
     EXPECT_THAT(Texts("/Amount", "Item - Target"), testing::Contains(GoalAmount(0).at(0)));
@@ -352,6 +361,7 @@ TEST_F(LevelWindows, TheBuyBoosterWindowBuysOnceUnlessThePurchaseWasRefused) {
     auto data = std::make_shared<level::BuyBoosterWindowData>();
     data->item = GeneralItemId::BombBooster;
     data->Router = &router;
+    router.economy::AbstractRouter::Navigate();
     Open(WindowId::BUY_BOOSTER, data);
     EXPECT_THAT(Texts("TitleLabel"), testing::ElementsAre("Bomb"));
     EXPECT_THAT(Texts("Count/Number"), testing::ElementsAre("x3"));
@@ -365,6 +375,17 @@ TEST_F(LevelWindows, TheBuyBoosterWindowBuysOnceUnlessThePurchaseWasRefused) {
         << "a refusal leaves Buy usable, a purchase not";
     driver.Do("tap Close");
     EXPECT_EQ(journal.back(), "leave");
+}
+
+TEST_F(LevelWindows, ABuyWindowLeftOpenByAnEndedFlowStillCloses) {
+    auto data = std::make_shared<level::BuyBoosterWindowData>();
+    data->item = GeneralItemId::BombBooster;
+    data->Router = &router;
+    Open(WindowId::BUY_BOOSTER, data);
+    driver.Do("tap Close");
+    driver.Do("wait 1");
+    EXPECT_THAT(Windows(), testing::Not(testing::Contains("BUY_BOOSTER")));
+    EXPECT_THAT(journal, testing::IsEmpty()) << "the ended flow was asked to go on";
 }
 
 TEST_F(LevelWindows, TheUseFormTakesTheOwnedBoosterAlong) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "framework/util/Helper.hpp"
+#include "framework/util/CryptoHelper.hpp"
 #include "game/startup/Privacy.hpp"
 #include "services/PlayerManager.hpp"
 #include "standins/StandInServers.hpp"
@@ -69,7 +69,7 @@ TEST(PlayerName, AShortNameIsRefusedWithoutARequestAndAnAcceptedOneIsSentAndKept
         const auto names = player.GetServerSaveDTO().Get<std::vector<persistence::NameDTO>>();
         ASSERT_TRUE(names);
         EXPECT_TRUE(std::ranges::any_of(*names, [](const persistence::NameDTO& entry) {
-            return entry.ID == persistence::NamesSource::Settings && entry.Name == Helper::ToBase64("Wren");
+            return entry.ID == persistence::NamesSource::Settings && entry.Name == CryptoHelper::ToBase64("Wren");
         })) << "names travel in Base64";
     }
     servers.reset();

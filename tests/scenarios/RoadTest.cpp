@@ -8,20 +8,13 @@
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "engine/host/Zirur2Events.hpp"
+#include "platform/storage/Folders.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Profile {
-    Profile() : folder(fs::temp_directory_path() / ("halvane-road-" + std::to_string(::getpid()))) {
-        fs::remove_all(folder);
-    }
-    ~Profile() { fs::remove_all(folder); }
-    const fs::path folder;
-};
 
 std::string TextOf(const Value& node, std::string_view member = "text") {
     const Value* text = node.Find(member);
@@ -42,8 +35,8 @@ std::string PointOf(Driver& driver, const std::string& number) {
 }
 
 TEST(Road, ANewPlayerSeesTheFirstCityAndIsLedIntoTheFirstLevel) {
-    const Profile profile;
-    Driver driver({.profile = profile.folder});
+    const ScratchFolder profile;
+    Driver driver({.profile = profile.Path()});
     const DrivenGame game(driver);
     driver.Do("until state Main");
     driver.Do("wait 1");
@@ -75,16 +68,11 @@ TEST(Road, ANewPlayerSeesTheFirstCityAndIsLedIntoTheFirstLevel) {
 }
 
 TEST(Road, TheFirstLevelIsPlayedByTapsAndTheMapOpensTheNextOneAlsoAfterARestart) {
-    const Profile profile;
+    const ScratchFolder profile;
     {
-        Driver driver({.profile = profile.folder});
+        Driver driver({.profile = profile.Path()});
         const DrivenGame game(driver);
-        driver.Do("until state Main");
-        driver.Do("until window WELCOME_MESSAGE");
-        driver.Do("wait 0.5");
-        driver.Do("tap Continue");
-        driver.Do("until state Game");
-        driver.Do("until idle");
+        EnterTheFirstLevel(driver);
         const Value played = driver.Do("bot");
         EXPECT_GT(played["taps"].AsInt(), 0);
         EXPECT_EQ(TextOf(played, "window"), "LEVEL_COMPLETE");
@@ -96,7 +84,7 @@ TEST(Road, TheFirstLevelIsPlayedByTapsAndTheMapOpensTheNextOneAlsoAfterARestart)
         EXPECT_EQ(game.Require<level::IZirur2Bridge>().Zirur2SelectedIndex(), 1);
         EXPECT_EQ(driver.Do("state")["level"].AsInt(), 2);
     }
-    Driver driver({.profile = profile.folder});
+    Driver driver({.profile = profile.Path()});
     const DrivenGame game(driver);
     driver.Do("until state Main");
     driver.Do("until idle");
@@ -116,14 +104,14 @@ TEST(Road, TheFirstLevelIsPlayedByTapsAndTheMapOpensTheNextOneAlsoAfterARestart)
 }
 
 TEST(Road, ATapOnTheOpenPointStartsItsLevelAndAClosedOneDoesNothing) {
-    const Profile profile;
+    const ScratchFolder profile;
     {
-        Driver driver({.profile = profile.folder});
+        Driver driver({.profile = profile.Path()});
         const DrivenGame game(driver);
         driver.Do("until state Main");
         driver.Do("reach 3");
     }
-    Driver driver({.profile = profile.folder});
+    Driver driver({.profile = profile.Path()});
     const DrivenGame game(driver);
     driver.Do("until state Main");
     driver.Do("until idle");

@@ -15,6 +15,7 @@
 #include "stubs/IConfirmationWindowService.hpp"
 #include "stubs/ICorvellaIDManager.hpp"
 #include "stubs/ISocialManager.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -76,25 +77,6 @@ TEST(SocialConnection, AttachedIdsUploadTheProgressAndAFailureSaysThereIsNoConne
     driver.Do("server up");
 }
 
-/// Runs a line and says which failed.
-void Step(Driver& driver, std::string_view line) {
-    const Value answer = driver.Execute(line);
-    const Value* ok = answer.Find("ok");
-    ASSERT_TRUE(ok && ok->IsBool() && ok->AsBool()) << line << ": " << answer.ToJson();
-}
-
-/// The text of the first node whose path ends so, or nothing.
-std::optional<std::string> TextOf(Driver& driver, std::string_view pathEnd) {
-    const Value nodes = driver.Do("nodes");
-    for (const Value& node : nodes["nodes"].Items()) {
-        const Value* path = node.Find("path");
-        if (!path || !path->IsString() || !path->AsString().ends_with(pathEnd)) continue;
-        const Value* text = node.Find("text");
-        return text && text->IsString() ? text->AsString() : std::string();
-    }
-    return std::nullopt;
-}
-
 TEST(SocialConnection, AFacebookSignInThroughTheOverlayAttachesTheIdRewardsOnceAndNamesThePlayer) {
     namespace fs = std::filesystem;
     game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
@@ -118,20 +100,7 @@ TEST(SocialConnection, AFacebookSignInThroughTheOverlayAttachesTheIdRewardsOnceA
         // The stand-in's test identity has no account yet, so the overlay asks for an address to attach it to.
         Step(driver, "tap Auth facebook");
         Step(driver, "wait 3");
-        Step(driver, "tap EmailField");
-        Step(driver, "type fox@example.com");
-        Step(driver, "tap Submit");
-        Step(driver, "wait 3");
-        const std::optional<std::string> mail = TextOf(driver, "Dialog/Popup/Frame/Content/Body");
-        ASSERT_TRUE(mail) << "no mail came";
-        std::smatch code;
-        ASSERT_TRUE(std::regex_search(*mail, code, std::regex(R"(\d{6})"))) << *mail;
-        Step(driver, "tap Dialog/Popup/Frame/Content/Buttons/First");
-        Step(driver, "wait 0.5");
-        Step(driver, "tap CodeField");
-        Step(driver, "type " + code.str());
-        Step(driver, "tap Buttons/Submit");
-        Step(driver, "wait 2");
+        EnterTheMailedCode(driver, "fox@example.com");
         Step(driver, "tap Accept");
         Step(driver, "wait 1");
         driver.Do("calls");

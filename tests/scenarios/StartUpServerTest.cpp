@@ -13,7 +13,7 @@
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
-#include "framework/util/Helper.hpp"
+#include "framework/util/CryptoHelper.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/Privacy.hpp"
 #include "map/graph/MapNodeViews.hpp"
@@ -190,7 +190,7 @@ TEST(StartUpServer, AnAnswerThatIsNoDescriptionKeepsTheOneAtHand) {
 TEST(StartUpServer, ANewRevisionDownloadsOnlyAtTheNextStartAndNothingOutsideItsFolder) {
     const Publisher publisher;
     const std::string config = R"({"coinsCreateUser": 777, "powerUpTutorial": 5})";
-    const auto hash = [](std::string_view text) { return Helper::CreateMD5OfAscii(text); };
+    const auto hash = [](std::string_view text) { return CryptoHelper::CreateMD5OfAscii(text); };
     const std::string level = R"({"width": 9})";
     publisher.Publish("config/Config.json", config);
     publisher.Publish("config/Json/level_3.json", level);
@@ -224,7 +224,7 @@ TEST(StartUpServer, AForcedRevisionDiscardsTheDownloadsAndStillResetsItsEventCac
     const std::string config = R"({"coinsCreateUser": 777})";
     const auto manifest = [&](int revision, bool isForce, const std::string& event) {
         return R"({"RevisionNumber": )" + std::to_string(revision) + R"(, "IsForce": )" + (isForce ? "true" : "false") +
-               R"(, "Files": [{"Path": "Config.json", "Hash": ")" + Helper::CreateMD5OfAscii(config) +
+               R"(, "Files": [{"Path": "Config.json", "Hash": ")" + CryptoHelper::CreateMD5OfAscii(config) +
                R"("}], "ResetEventCaches": [{"Event": 1, "ID": ")" + event + R"("}]})";
     };
     publisher.Publish("config/Config.json", config);

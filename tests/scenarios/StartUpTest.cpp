@@ -23,6 +23,7 @@
 #include "platform/core/Application.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
 #include "platform/storage/Resources.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
@@ -33,15 +34,6 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 /// A profile that outlives one start, for the next.
-struct Profile {
-    Profile() : folder(fs::temp_directory_path() / ("halvane-startup-" + std::to_string(::getpid()))) {
-        fs::remove_all(folder);
-    }
-    ~Profile() { fs::remove_all(folder); }
-
-    const fs::path folder;
-};
-
 std::vector<std::string> Requests() {
     std::vector<std::string> requests;
     for (const RecordedCall& call : CallLog::Take()) {
@@ -65,9 +57,9 @@ bool InOrder(const std::vector<std::string>& requests, const std::vector<std::st
 bool HasConsent() { return game::PrivacyPolicyChecker::IsPrivacyPolicyAccepted(); }
 
 TEST(StartUp, TheFirstStartWaitsForConsentAndTheNextOnesGoStraightToTheMap) {
-    const Profile profile;
+    const ScratchFolder profile;
     {
-        Driver driver({.profile = profile.folder});
+        Driver driver({.profile = profile.Path()});
         const DrivenGame game(driver);
         driver.Do("wait 3");
         EXPECT_EQ(driver.Do("state")["state"].AsString(), "Privacy");
@@ -108,7 +100,7 @@ TEST(StartUp, TheFirstStartWaitsForConsentAndTheNextOnesGoStraightToTheMap) {
     }
     for (const bool isServerDown : {false, true}) {
         SCOPED_TRACE(isServerDown ? "server down" : "server up");
-        Driver driver({.profile = profile.folder});
+        Driver driver({.profile = profile.Path()});
         if (isServerDown) driver.Do("server down");
         const DrivenGame game(driver);
         EXPECT_EQ(driver.Do("until state Main").Find("consent"), nullptr);
@@ -121,16 +113,16 @@ TEST(StartUp, TheFirstStartWaitsForConsentAndTheNextOnesGoStraightToTheMap) {
 }
 
 TEST(StartUp, LeavingTheMapMidwayRunsItsTearDownAndTheNextPassFromTheStart) {
-    const Profile profile;
+    const ScratchFolder profile;
     {
-        Driver driver({.profile = profile.folder});
+        Driver driver({.profile = profile.Path()});
         game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
         const DrivenGame game(driver);
         driver.Do("until state Main");
         driver.Do("until idle");
         driver.Do("reach 3");
     }
-    Driver driver({.profile = profile.folder});
+    Driver driver({.profile = profile.Path()});
     const DrivenGame game(driver);
     driver.Do("until state Main");
     auto& flow = game.Require<game::IMainStateFlowManager>();

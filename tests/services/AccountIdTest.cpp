@@ -10,10 +10,10 @@
 #include "stubs/IGameManager.hpp"
 #include "stubs/IHVLocalizationManager.hpp"
 #include "stubs/IInventoryManager.hpp"
-#include "stubs/ILastLevelResultManager.hpp"
 #include "stubs/IPlayerManager.hpp"
 #include "stubs/ISocialManager.hpp"
 #include "stubs/IWindowsManager.hpp"
+#include "tests/services/Fakes.hpp"
 #include "tests/support/FakeLocalData.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
@@ -65,11 +65,6 @@ struct Language : game::IHVLocalizationManagerStub {
     std::string code = "pt-BR";
 };
 
-struct LastLevel : level::ILastLevelResultManagerStub {
-    level::LevelResult& Result() override { return result; }
-    level::LevelResult result;
-};
-
 struct Player : IPlayerManagerStub {
     int Level() const override { return level; }
     int level = 20;
@@ -104,7 +99,7 @@ protected:
     Language language;
     IAnalyticManagerStub analytics;
     Online network;
-    LastLevel lastLevel;
+    fakes::LastLevel lastLevel;
     Player player;
     game::IGameManagerStub game;
     Social social;

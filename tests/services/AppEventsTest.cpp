@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "framework/injection/Injector.hpp"
-#include "game/pending/InactiveServices.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/records/Value.hpp"
 #include "services/analytics/AppEventSinks.hpp"

@@ -3,7 +3,6 @@
 #include "framework/injection/Injector.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "game/pending/InactiveEvents.hpp"
-#include "game/pending/InactiveLevelFlow.hpp"
 #include "services/analytics/BankAnalyticsManager.hpp"
 #include "services/backoffice/BOAnalyticManager.hpp"
 #include "services/backoffice/BackOfficeParamsWrapper.hpp"
@@ -19,6 +18,7 @@
 #include "stubs/IOneTimeOfferManager.hpp"
 #include "stubs/IPlayerManager.hpp"
 #include "stubs/IZirur2AnalyticsManager.hpp"
+#include "tests/services/Fakes.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::services {
@@ -141,8 +141,8 @@ struct BackOffice : testing::Test {
     States states;
     Tests tests;
     BankAnalyticsManager bank;
-    level::InactiveLastLevelResultManager lastLevel;
-    level::InactiveZirur2Bridge bridge;
+    fakes::LastLevel lastLevel;
+    fakes::Bridge bridge;
     Lives lives;
     MapProgress mapProgress;
     events::InactiveCrownRushManager crownRush;

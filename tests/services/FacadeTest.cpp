@@ -6,16 +6,16 @@
 #include "framework/injection/Injector.hpp"
 #include "game/pending/InactiveClans.hpp"
 #include "game/pending/InactiveEvents.hpp"
-#include "game/pending/InactiveLevelFlow.hpp"
-#include "game/pending/InactiveServices.hpp"
 #include "services/analytics/AnalyticManager.hpp"
 #include "stubs/IAFAnalyticManager.hpp"
 #include "stubs/IApplication.hpp"
 #include "stubs/IBOAnalyticManager.hpp"
 #include "stubs/ICorvellaIDManager.hpp"
+#include "stubs/IFireBaseAnalyticManager.hpp"
 #include "stubs/IPromoPackManager.hpp"
 #include "stubs/IRoyalRushManager.hpp"
 #include "stubs/IWindowsManager.hpp"
+#include "tests/services/Fakes.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::services {
@@ -53,6 +53,12 @@ struct Application : shell::IApplicationStub {};
 struct Windows : ui::IWindowsManagerStub {};
 
 /// No pack is on offer.
+/// No link has opened the game.
+struct NoDeepLinks : IFireBaseAnalyticManagerStub {
+    void Init() override {}
+    std::string UtmCampaign() const override { return {}; }
+};
+
 struct NoPromoPack : economy::IPromoPackManagerStub {
     std::optional<economy::BankProductItem> Pack() const override { return std::nullopt; }
 };
@@ -75,12 +81,12 @@ struct Facade : testing::Test {
     test::TestRun run;
     BackOffice backOffice;
     Attribution attribution;
-    InactiveFireBaseAnalyticManager deepLinks;
+    NoDeepLinks deepLinks;
     struct Account : ICorvellaIDManagerStub {
         int64_t CorvellaID() const override { return 0; }
         int64_t InternalUserId() const override { return 0; }
     } account;
-    level::InactiveLastLevelResultManager lastLevel;
+    fakes::LastLevel lastLevel;
     RoyalRush royalRush;
     Application application;
     Windows windows;

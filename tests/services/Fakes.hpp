@@ -3,7 +3,9 @@
 #include <map>
 #include <string>
 
+#include "stubs/ILastLevelResultManager.hpp"
 #include "stubs/IServerDictionaryManager.hpp"
+#include "stubs/IZirur2Bridge.hpp"
 
 namespace hv::services::fakes {
 
@@ -15,6 +17,29 @@ struct Dictionary : events::IServerDictionaryManagerStub {
     }
     void Set(const std::string& key, int value) override { values[key] = value; }
     std::map<std::string, int> values;
+};
+
+/// The last level's result as a plain record, which a test fills in.
+struct LastLevel : level::ILastLevelResultManagerStub {
+    level::LevelResult& Result() override { return result; }
+    int Level() const override { return result.Level; }
+    int Score() const override { return result.Score; }
+    int Stars() const override { return result.Stars; }
+    int StarsToAdd() const override { return result.StarsToAdd; }
+    int Attempts() const override { return result.Attempts; }
+    int FirstCompletionAttempts() const override { return result.FirstCompletionAttempts; }
+    void Reset() override {}
+    persistence::SaveRecord GetSaveDTO() override { return {}; }
+    void ApplySaveDTO(const persistence::SaveRecord&) override {}
+
+    level::LevelResult result;
+};
+
+/// A board on which the first level of a normal game is being played.
+struct Bridge : level::IZirur2BridgeStub {
+    int Zirur2SelectedIndex() const override { return 0; }
+    level::Zirur2GameType GameType() const override { return level::Zirur2GameType::Normal; }
+    bool IsMovesEmpty() const override { return false; }
 };
 
 }  // namespace hv::services::fakes

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "framework/injection/Injector.hpp"
-#include "framework/util/Helper.hpp"
+#include "framework/util/CryptoHelper.hpp"
 #include "services/PlayerManager.hpp"
 #include "stubs/IServerDictionaryManager.hpp"
 #include "tests/services/Fakes.hpp"
@@ -42,15 +42,15 @@ TEST_F(Profile, AFreshProfileIsUnnamedInItsFirstSession) {
 
 TEST_F(Profile, TheSettingsNameWinsAndServerNamesAreStoredEncoded) {
     player.ApplySaveDTO({});
-    player.ApplyServerSaveDTO(
-        std::vector<NameDTO>{{NamesSource::Settings, Helper::ToBase64("Wren")}, {NamesSource::Facebook, "Plain Name"}},
-        false);
+    player.ApplyServerSaveDTO(std::vector<NameDTO>{{NamesSource::Settings, CryptoHelper::ToBase64("Wren")},
+                                                   {NamesSource::Facebook, "Plain Name"}},
+                              false);
     EXPECT_EQ(player.Name(), "Wren");
     const auto names = player.GetServerSaveDTO().Get<std::vector<NameDTO>>();
     ASSERT_TRUE(names);
     bool found = false;
     for (const auto& [source, name] : *names) {
-        if (source == NamesSource::Facebook) found = Helper::FromBase64(name) == "Plain Name";
+        if (source == NamesSource::Facebook) found = CryptoHelper::FromBase64(name) == "Plain Name";
     }
     EXPECT_TRUE(found) << "a plain name from the server is kept in Base64";
     EXPECT_TRUE(dictionary.values.contains("RETENTION_DAY_INSTALL"));

@@ -7,8 +7,8 @@ namespace hv::system::test {
 namespace {
 
 struct ViewLoading : SystemWindows {
-    ViewLoading() { context->Install({Link::Create<LoadPrefabHelpManager, ILoadPrefabHelpManager>()}); }
-    ILoadPrefabHelpManager& Loader() const { return Require<ILoadPrefabHelpManager>(); }
+    ViewLoading() { context->Install({Link::Create<LoadPrefabHelpManager, shell::ILoadPrefabHelpManager>()}); }
+    shell::ILoadPrefabHelpManager& Loader() const { return Require<shell::ILoadPrefabHelpManager>(); }
 };
 
 TEST_F(ViewLoading, ALoadedTemplateCallsBackAtOnceAndGivesItsView) {

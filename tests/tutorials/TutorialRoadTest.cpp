@@ -8,6 +8,7 @@
 #include "engine/host/Zirur2Events.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/storage/Folders.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -15,14 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::Zirur2Events;
-
-struct Profile {
-    Profile() : folder(fs::temp_directory_path() / ("halvane-lessons-" + std::to_string(::getpid()))) {
-        fs::remove_all(folder);
-    }
-    ~Profile() { fs::remove_all(folder); }
-    const fs::path folder;
-};
 
 /// Whether the element in the cell is drawn in grey.
 bool IsGrey(Vec2i cell) {
@@ -51,16 +44,10 @@ bool Shows(Driver& driver, std::string_view name) {
 }
 
 TEST(LessonRoad, TheFirstLevelLetsOnlyItsPairBeTappedAndThenGivesTheBoardBack) {
-    const Profile profile;
-    Driver driver({.profile = profile.folder});
+    const ScratchFolder profile;
+    Driver driver({.profile = profile.Path()});
     const DrivenGame game(driver);
-    driver.Do("until state Main");
-    // The mascot's welcome starts the first level.
-    driver.Do("until window WELCOME_MESSAGE");
-    driver.Do("wait 0.5");
-    driver.Do("tap Continue");
-    driver.Do("until state Game");
-    driver.Do("until idle");
+    EnterTheFirstLevel(driver);
     driver.Do("wait 1");
     EXPECT_FALSE(IsGrey({4, 4}));
     EXPECT_FALSE(IsGrey({5, 4}));
@@ -83,14 +70,14 @@ TEST(LessonRoad, TheFirstLevelLetsOnlyItsPairBeTappedAndThenGivesTheBoardBack) {
 }
 
 TEST(LessonRoad, WhileALessonRunsSettingsAndBackDoNothing) {
-    const Profile profile;
+    const ScratchFolder profile;
     {
-        Driver driver({.profile = profile.folder});
+        Driver driver({.profile = profile.Path()});
         const DrivenGame game(driver);
         driver.Do("until state Main");
         driver.Do("reach 2");
     }
-    Driver driver({.profile = profile.folder});
+    Driver driver({.profile = profile.Path()});
     const DrivenGame game(driver);
     driver.Do("until state Main");
     driver.Do("until idle");

@@ -124,7 +124,7 @@ struct TutorialWorld : Tracked {
         context = std::make_unique<shell::BaseGameContext>();
         context->Install({std::make_shared<shell::PrefabPathExtenstion>(), TypeOf<ActionManager>(),
                           Link::Create<ManageableTaskScheduler, IManageableTaskScheduler>(),
-                          Link::Create<system::LoadPrefabHelpManager, system::ILoadPrefabHelpManager>()});
+                          Link::Create<system::LoadPrefabHelpManager, shell::ILoadPrefabHelpManager>()});
         context->Initialize();
         Frame::Subscribe(FramePhase::Tick, {this, &TutorialWorld::Tick});
         IInjector& injector = context->Injector();

@@ -308,15 +308,58 @@ TEST_F(Windows, AFailedForcedWindowGivesWayToTheOneBeneathAndALoneOneTakesItsBac
     EXPECT_EQ(Settle(), "OPEN(BANK) CLOSE(BANK) OPEN(SETTINGS) SHOW(SETTINGS) ");
 }
 
-TEST_F(Windows, OnlyTheNewestRequestOfAnAnimationSurvivesAndAReopenedWindowKeepsItsMediator) {
+TEST_F(Windows, RequestsThatComeDuringAnAnimationAreAppliedInTheirOrder) {
+    // Each of them is still applied: a window that is asked for and lost can leave the player with no way on.
     for (const WindowId id : {SETTINGS, LANGUAGES, LEVEL_START}) Manager().Open(id);
     Settle();
     Manager().Close(SETTINGS);
-    EXPECT_EQ(Settle(), "OPEN(LEVEL_START) CLOSE(SETTINGS) SHOW(LEVEL_START) ");
+    EXPECT_EQ(Settle(), "OPEN(LANGUAGES) CLOSE(SETTINGS) SHOW(LANGUAGES) ");
+    Manager().Close(LANGUAGES);
+    EXPECT_EQ(Settle(), "OPEN(LEVEL_START) CLOSE(LANGUAGES) SHOW(LEVEL_START) ");
 
+    // The end of a level opens the next window and closes its own while that one still pops in.
     Manager().Close(LEVEL_START);
     Manager().Open(LEVEL_START);
     EXPECT_EQ(Settle(), "BAKE(false) BAKE(true) OPEN(LEVEL_START) SHOW(LEVEL_START) ");
+    Manager().Close(LEVEL_START);
+    Settle();
+    Manager().Open(SETTINGS);
+    Manager().Open(LEVEL_START);
+    Manager().Close(SETTINGS);
+    EXPECT_EQ(Settle(),
+              "BAKE(true) OPEN(SETTINGS) SHOW(SETTINGS) OPEN(LEVEL_START) CLOSE(SETTINGS) SHOW(LEVEL_START) ");
+    EXPECT_EQ(Manager().CurrentPopupId(), LEVEL_START);
+
+    // A window asked for between two others waits behind those that were already waiting.
+    Manager().Close(LEVEL_START);
+    Settle();
+    Manager().Open(SETTINGS);
+    Manager().Open(LANGUAGES);
+    Settle();
+    Manager().Close(SETTINGS);
+    Manager().Open(LEVEL_START);
+    Settle();
+    EXPECT_EQ(Manager().CurrentPopupId(), LANGUAGES);
+    Manager().Close(LANGUAGES);
+    Settle();
+    EXPECT_EQ(Manager().CurrentPopupId(), LEVEL_START);
+
+    // A close and an open that wait together: the closed window is still let go.
+    Manager().Close(LEVEL_START);
+    Settle();
+    Manager().Open(SETTINGS);
+    Manager().Close(SETTINGS);
+    Manager().Open(LANGUAGES);
+    EXPECT_EQ(Settle(), "BAKE(true) OPEN(SETTINGS) SHOW(SETTINGS) OPEN(LANGUAGES) CLOSE(SETTINGS) SHOW(LANGUAGES) ");
+
+    // A repeated tap asks once.
+    Manager().Close(LANGUAGES);
+    Settle();
+    Manager().Open(SETTINGS);
+    Manager().Open(LANGUAGES);
+    Manager().Open(LANGUAGES);
+    Settle();
+    EXPECT_EQ(std::ranges::count(Manager().WindowIdList(), LANGUAGES, &WindowIdData::Id), 1);
 }
 
 TEST_F(Windows, CloseAsBackWithNothingBehindItCloses) {

@@ -18,6 +18,15 @@ IContext& DrivenGame::Context() const {
     return *FindContext();
 }
 
+void EnterTheFirstLevel(Driver& driver) {
+    driver.Do("until state Main");
+    driver.Do("until window WELCOME_MESSAGE");
+    driver.Do("wait 0.5");
+    driver.Do("tap Continue");
+    driver.Do("until state Game");
+    driver.Do("until idle");
+}
+
 void SettleOnTheMap(Driver& driver) {
     for (int popUps = 0; popUps < 4; ++popUps) {
         if (driver.Execute("until idle")["ok"].AsBool()) return;

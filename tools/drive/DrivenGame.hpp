@@ -33,6 +33,10 @@ private:
 /// of a returning player, and closing the pack that, from the twelfth level on, each start may offer.
 void SettleOnTheMap(Driver& driver);
 
+/// A new player's first start: the mascot's welcome on the map, and its button into the first level, until the board
+/// is at rest.
+void EnterTheFirstLevel(Driver& driver);
+
 /// Each of these adds the commands of one topic.
 void AddGameCommands(Driver& driver, const DrivenGame& game);
 void AddWindowCommands(Driver& driver, const DrivenGame& game);

@@ -8,13 +8,7 @@ namespace {
 
 void ShowFirstLesson(drive::Driver& driver, const std::string&) {
     const drive::DrivenGame game(driver);
-    // The mascot's welcome starts the first level.
-    driver.Do("until state Main");
-    driver.Do("until window WELCOME_MESSAGE");
-    driver.Do("wait 0.5");
-    driver.Do("tap Continue");
-    driver.Do("until state Game");
-    driver.Do("until idle");
+    EnterTheFirstLevel(driver);
     driver.Do("wait 1");
 }
 

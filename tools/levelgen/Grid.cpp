@@ -7,9 +7,9 @@
 namespace hv::levelgen {
 namespace {
 
-std::vector<int> Numbers(const std::string& spec) {
+std::vector<int> Numbers(const std::string& list) {
     std::vector<int> numbers;
-    for (const std::string& part : Split(spec, ',')) {
+    for (const std::string& part : Split(list, ',')) {
         const auto range = Split(part, '-');
         const int first = std::stoi(range.front());
         const int last = std::stoi(range.back());

@@ -183,9 +183,8 @@ void CorvellaIdService::UpdateRegisteredAccount(const UserResponseData& record) 
     account->email = record.email;
     account->applications = record.applications.value_or(std::vector<UserApplicationData>{});
     if (record.links) {
-        account->links.emplace();
-        for (const UserServiceData& link : *record.links)
-            account->links->push_back(std::make_shared<UserServiceData>(link));
+        auto& links = account->links.emplace();
+        for (const UserServiceData& link : *record.links) links.push_back(std::make_shared<UserServiceData>(link));
     }
     account->cacheVersion = CorvellaIdConstants::CACHE_VERSION;
     SetAccount(std::make_shared<backoffice::Account>(std::move(account), false));
@@ -223,8 +222,8 @@ void CorvellaIdService::AddServiceToAccount(std::shared_ptr<UserServiceData> new
 }
 
 void CorvellaIdService::Raise(const std::vector<std::function<void()>>& handlers) {
-    const auto copy = handlers;
-    for (const auto& handler : copy) handler();
+    // Over a copy, which a handler that changes the list leaves alone.
+    for (const auto& handler : std::vector(handlers)) handler();
 }
 
 }  // namespace hv::backoffice

@@ -107,6 +107,7 @@ private:
     void SetAccount(std::shared_ptr<backoffice::Account> account);
     void OnInitAnswer(const ServerResponse<InitResponseData>& response,
                       const std::shared_ptr<ICorvellaIdInitializationListener>& listener);
+    /// Calls a copy of the list, which a handler may change.
     static void Raise(const std::vector<std::function<void()>>& handlers);
 
     std::shared_ptr<ICorvellaIdFactory> _factory;

@@ -11,7 +11,8 @@ void OnAnswer(const ServerRequestPtr<T>& request, F handler) {
 bool RequireInit(Promise<CorvellaIdResult>& flow, CorvellaIdService& service, const char* action,
                  std::optional<std::string> serviceType) {
     if (service.IsInitialized()) return true;
-    service.Analytics().OnError(ErrorEvent::CreateErrorEvent(action, ErrorEventType::InitRequired, serviceType));
+    service.Analytics().OnError(
+        ErrorEvent::CreateErrorEvent(action, ErrorEventType::InitRequired, std::move(serviceType)));
     flow.Resolve(CorvellaIdResult::CreateErrorResult(CorvellaIdResultType::CorvellaIdInitRequired));
     return false;
 }

@@ -1,5 +1,7 @@
 #include "backoffice/account/LocalStorage.hpp"
 
+#include <stdexcept>
+
 #include "backoffice/account/ServerRequests.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Settings.hpp"
@@ -130,6 +132,7 @@ int CorvellaIdLocalStorage::GetSavedEmailsCount() const {
 }
 
 std::string CorvellaIdLocalStorage::GetSavedEmail(int index) const {
+    if (!_localData.savedEmails) throw std::out_of_range("No email is saved");
     return _localData.savedEmails->at(static_cast<size_t>(index)).email;
 }
 

@@ -40,7 +40,7 @@ const std::string& GetUserAgentString() {
 }
 
 std::string SdkServiceAddress(std::string_view setting, std::string_view path) {
-    const std::string address = Settings::Get(setting);
+    std::string address = Settings::Get(setting);
     if (!address.empty()) return address;
     std::string server = Settings::Get("server", "http://127.0.0.1:9");
     if (!server.ends_with('/')) server += '/';

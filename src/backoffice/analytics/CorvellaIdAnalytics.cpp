@@ -39,9 +39,9 @@ CustomParams FunnelEvent::ToCustomParams() const {
 }
 
 void CorvellaIdAnalyticsImpl::SetAccount(std::shared_ptr<Account> account) {
-    currentAccount = std::move(account);
-    if (currentAccount)
-        BackOffice::SetCorvellaId(currentAccount->Id(), currentAccount->Token());
+    _currentAccount = std::move(account);
+    if (_currentAccount)
+        BackOffice::SetCorvellaId(_currentAccount->Id(), _currentAccount->Token());
     else
         BackOffice::SetCorvellaId(0, std::nullopt);
 }

@@ -126,13 +126,13 @@ public:
 
 private:
     /// An account that is absent, or was dropped after its token expired, counts as unregistered.
-    bool IsRegistered() const { return currentAccount && currentAccount->IsRegistered(); }
+    bool IsRegistered() const { return _currentAccount && _currentAccount->IsRegistered(); }
     void Funnel(std::optional<std::string> place, std::string action, std::string triggerId,
                 std::optional<std::string> source = {}, std::optional<bool> result = {},
                 std::optional<bool> registered = {});
     static void Send(const std::string& eventName, const CustomParams& params);
 
-    std::shared_ptr<Account> currentAccount;
+    std::shared_ptr<Account> _currentAccount;
 };
 
 namespace AnalyticsExtensions {

@@ -115,18 +115,25 @@ void BaseWindowState::Quit() {
     }
 }
 
-void LoadingScreenState::OnEnterState(OverlayController& overlay) {
-    OverlayState::OnEnterState(overlay);
-    overlay.CurrentWindowManager()
+template <class S>
+void OverlayState::ShowLoadingScreen(const std::shared_ptr<S>& self, Handle<Window> S::* screen, void (S::*next)()) {
+    self->Overlay()
+        .CurrentWindowManager()
         .LoadWindow(ViewNames::LOADING_SCREEN)
         ->Done(std::function<void(const Handle<Window>&)>(
-            [weak = std::weak_ptr<LoadingScreenState>(Self<LoadingScreenState>())](const Handle<Window>& view) {
+            [weak = std::weak_ptr<S>(self), screen, next](const Handle<Window>& view) {
                 const auto state = weak.lock();
                 if (!state || !state->IsActive()) return;
-                state->_loadingScreen = view;
+                (*state).*screen = view;
                 if (view) view->Open();
-                state->MoveNextState();
+                ((*state).*next)();
             }));
+}
+
+void LoadingScreenState::OnEnterState(OverlayController& overlay) {
+    OverlayState::OnEnterState(overlay);
+    ShowLoadingScreen(Self<LoadingScreenState>(), &LoadingScreenState::_loadingScreen,
+                      &LoadingScreenState::MoveNextState);
 }
 
 void LoadingScreenState::MoveNextState() {
@@ -178,17 +185,19 @@ void LoadingScreenState::OnMyUser(const ServerResponse<UserResponseData>& respon
     service.Analytics().OnOverlayOpen();
 }
 
-void LoadingScreenState::OnExitState() {
+void OverlayState::ExitClosing(const Handle<Window>& screen) {
     _exited = true;
     _life.Renew();
-    if (!_loadingScreen) return _exitPromise->Resolve();
-    _loadingScreen->Close();
+    if (!screen) return _exitPromise->Resolve();
+    screen->Close();
     const PromisePtr<void> exit = _exitPromise;
-    if (const PromisePtr<void> disabled = _loadingScreen->GetDisablePromise())
+    if (const PromisePtr<void> disabled = screen->GetDisablePromise())
         disabled->Done(std::function<void()>([exit] { exit->Resolve(); }));
     else
         exit->Resolve();
 }
+
+void LoadingScreenState::OnExitState() { ExitClosing(_loadingScreen); }
 
 void FastAuthLoadingScreenState::MoveNextState() {
     Overlay().Transition(std::make_shared<FastAuthLoginWithEmailWindowState>(std::string(), _linkToken));
@@ -196,16 +205,7 @@ void FastAuthLoadingScreenState::MoveNextState() {
 
 void ReinitState::OnEnterState(OverlayController& overlay) {
     OverlayState::OnEnterState(overlay);
-    overlay.CurrentWindowManager()
-        .LoadWindow(ViewNames::LOADING_SCREEN)
-        ->Done(std::function<void(const Handle<Window>&)>(
-            [weak = std::weak_ptr<ReinitState>(Self<ReinitState>())](const Handle<Window>& view) {
-                const auto state = weak.lock();
-                if (!state || !state->IsActive()) return;
-                state->_loadingScreen = view;
-                if (view) view->Open();
-                state->SendInit();
-            }));
+    ShowLoadingScreen(Self<ReinitState>(), &ReinitState::_loadingScreen, &ReinitState::SendInit);
 }
 
 void ReinitState::SendInit() {
@@ -226,17 +226,7 @@ void ReinitState::OnInit(const ServerResponse<InitResponseData>& response) {
     Overlay().Close();
 }
 
-void ReinitState::OnExitState() {
-    _exited = true;
-    _life.Renew();
-    if (!_loadingScreen) return _exitPromise->Resolve();
-    _loadingScreen->Close();
-    const PromisePtr<void> exit = _exitPromise;
-    if (const PromisePtr<void> disabled = _loadingScreen->GetDisablePromise())
-        disabled->Done(std::function<void()>([exit] { exit->Resolve(); }));
-    else
-        exit->Resolve();
-}
+void ReinitState::OnExitState() { ExitClosing(_loadingScreen); }
 
 void InternalOverlayListener::OnOverlayClosed(std::shared_ptr<Account> account) {
     if (_corvellaIdOverlayListener) _corvellaIdOverlayListener->OnOverlayClosed(std::move(account));
@@ -256,7 +246,7 @@ void InternalOverlayListener::OnGooglePlayGamesUnlinked() {
 
 NoConnectionWindowController::NoConnectionWindowController(Handle<NoConnectionWindow> noConnectionWindow,
                                                            bool cancelable)
-    : _noConnectionWindow(std::move(noConnectionWindow)) {
+    : _noConnectionWindow(noConnectionWindow) {
     _noConnectionWindow->Open();
     _noConnectionWindow->SetCancelable(cancelable);
     _noConnectionWindow->RetryButtonClickEvent().Add(this, [this] { Finish(WindowCallbackType::Retry); });
@@ -274,7 +264,7 @@ void NoConnectionWindowController::Finish(WindowCallbackType outcome) {
 }
 
 ErrorWindowController::ErrorWindowController(Handle<ErrorWindow> errorWindow, const ErrorData& errorData)
-    : _errorWindow(std::move(errorWindow)) {
+    : _errorWindow(errorWindow) {
     _errorWindow->Open();
     _errorWindow->UpdateText(errorData.code, errorData.msg);
     _errorWindow->CloseButtonClickEvent().Add(this, [this] {
@@ -347,7 +337,7 @@ void OverlayController::ShowOverlay(std::shared_ptr<IInternalOverlayListener> li
     _navigation = std::make_unique<OverlayNavigation>(*this);
     OverlayNavigation* navigation = _navigation.get();
     _currentWindowManager->LoadCanvas()->Done(std::function<void(const Handle<CanvasWindow>&)>(
-        [this, navigation, initialState](const Handle<CanvasWindow>& canvas) {
+        [this, navigation, initialState = std::move(initialState)](const Handle<CanvasWindow>& canvas) {
             if (_navigation.get() != navigation) return;  // Closed meanwhile.
             if (canvas) canvas->Open();
             navigation->Start(initialState);

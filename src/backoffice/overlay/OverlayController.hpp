@@ -52,6 +52,13 @@ protected:
             if (const auto state = weak.lock(); state && state->IsActive()) ((*state).*method)(value);
         };
     }
+    /// Loads the loading screen; once it is there, a state that still runs keeps it open in `screen` and goes on with
+    /// `next`.
+    template <class S>
+    static void ShowLoadingScreen(const std::shared_ptr<S>& self, Handle<Window> S::* screen, void (S::*next)());
+
+    /// Leaves the state once the screen that it shows, if any, has closed.
+    void ExitClosing(const Handle<Window>& screen);
 
     bool _exited = false;
     Lifeline _life;
@@ -283,7 +290,8 @@ public:
         auto controller = CreateServerRequestController(std::move(request));
         ICorvellaIdAnalytics* analytics = &corvellaIdService.Analytics();
         controller->ResultPromise()->Done(std::function<void(const ServerResponse<T>&)>(
-            [analytics, action, serviceType](const ServerResponse<T>& response) {
+            [analytics, action = std::move(action),
+             serviceType = std::move(serviceType)](const ServerResponse<T>& response) {
                 AnalyticsExtensions::Track(response, *analytics, action, serviceType);
             }));
         return controller;

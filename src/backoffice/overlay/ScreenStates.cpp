@@ -11,13 +11,13 @@ using Answer = std::function<void(const ServerResponse<T>&)>;
 /// A handler that reaches the state only while it still runs.
 template <class S, class F>
 auto While(const std::shared_ptr<S>& self, F action) {
-    return [weak = std::weak_ptr<S>(self), action](const auto&... values) {
+    return [weak = std::weak_ptr<S>(self), action = std::move(action)](const auto&... values) {
         if (const auto state = weak.lock(); state && state->IsRunning()) action(*state, values...);
     };
 }
 
 std::string EmailOf(const std::shared_ptr<Account>& account) {
-    return account && account->Record().email ? *account->Record().email : std::string();
+    return account ? account->Record().email.value_or(std::string()) : std::string();
 }
 
 }  // namespace
@@ -121,7 +121,9 @@ void SettingsWindowState::OnView(const Handle<SettingsWindow>& window) {
     const auto& apps = _internalAccount->applications;
     const auto own = std::ranges::find(apps, ownId, &UserApplicationData::id);
     window->UpdateMyApp(own == apps.end() ? nullptr : &*own);
-    window->UpdateServices(*_internalAccount->links, Overlay().GetSupportedLoginServices());
+    static const std::vector<std::shared_ptr<UserServiceData>> none;
+    const auto& links = _internalAccount->links;
+    window->UpdateServices(links ? *links : none, Overlay().GetSupportedLoginServices());
 }
 
 void SettingsWindowState::OnBackButtonClick() {
@@ -144,12 +146,13 @@ void SettingsWindowState::OnLinkServiceButtonClick(const std::string& serviceTyp
 void SettingsWindowState::OnLinkToken(const std::string& serviceType, const SocialTokenResponse& response) {
     OverlayController& overlay = Overlay();
     ILoginServiceController* adapter = overlay.GetLoginServiceControllerByType(serviceType);
-    if (response.GetStatus() != SocialTokenResponseStatus::Success || !response.GetToken() || !adapter) {
+    const std::optional<std::string>& token = response.GetToken();
+    if (response.GetStatus() != SocialTokenResponseStatus::Success || !token || !adapter) {
         IsBusy = false;
         _window->FinishLinkLoading(serviceType);
         overlay.corvellaIdService.Analytics().OnLinkCompleted(serviceType, false);
     } else {
-        auto controller = overlay.CreateServerRequestController(adapter->LinkService(*response.GetToken()),
+        auto controller = overlay.CreateServerRequestController(adapter->LinkService(*token),
                                                                 AnalyticAction::LINK_ACCOUNT, serviceType);
         // A social sign-in whose link failed does not stay signed in.
         controller->ErrorPromise()->Done(std::function<void()>([adapter] { adapter->SignOut(); }));
@@ -171,7 +174,9 @@ void SettingsWindowState::OnLinkAnswer(const std::string& serviceType,
     if (ServerResponseExtensions::IsTokenExpiredError(response)) return ProcessExpiredTokenCase();
     if (response.isError || !response.data) return;
     auto service = std::make_shared<UserServiceData>(*response.data);
-    _internalAccount->links->push_back(service);
+    auto& links = _internalAccount->links;
+    if (!links) links.emplace();
+    links->push_back(service);
     Overlay().corvellaIdService.SaveAccountToLocalStorage();
     _window->AddService(service);
 }
@@ -200,7 +205,7 @@ void SettingsWindowState::OnUnlinkAnswer(const std::shared_ptr<UserServiceData>&
     Overlay().corvellaIdService.Analytics().OnUnlinkCompleted(service->type, !response.isError);
     if (ServerResponseExtensions::IsTokenExpiredError(response)) return ProcessExpiredTokenCase();
     if (response.isError) return;
-    std::erase(*_internalAccount->links, service);
+    if (auto& links = _internalAccount->links) std::erase(*links, service);
     Overlay().corvellaIdService.SaveAccountToLocalStorage();
     _window->RemoveService(service);
     if (ILoginServiceController* adapter = Overlay().GetLoginServiceControllerByType(service->type)) adapter->SignOut();
@@ -234,8 +239,8 @@ void SignOutWindowState::OnBackButtonClick() {
 
 void SignOutWindowState::OnSwitchAccountButtonClick() {
     const std::shared_ptr<Account>& account = Overlay().corvellaIdService.Account();
-    if (account && account->Record().email)
-        Overlay().corvellaIdService.LocalStorage().AddSavedEmail(*account->Record().email, account->Token());
+    if (const auto& email = account ? account->Record().email : std::nullopt)
+        Overlay().corvellaIdService.LocalStorage().AddSavedEmail(*email, account->Token());
     Overlay().Transition(std::make_shared<AccountSelectionWindowState>());
 }
 
@@ -352,8 +357,8 @@ void AccountSelectionWindowState::OnLogOut(const ServerResponse<LogOutResponseDa
     if (response.isError || !response.data) return;
     const std::shared_ptr<Account> previous = service.Account();
     service.UpdateGuestAccount(*response.data);
-    if (previous && previous->Record().email)
-        service.LocalStorage().AddSavedEmail(*previous->Record().email, response.data->recoveryToken);
+    if (const auto& email = previous ? previous->Record().email : std::nullopt)
+        service.LocalStorage().AddSavedEmail(*email, response.data->recoveryToken);
     if (previous) Overlay().SignOutFromLinkedSocialServices(*previous);
     Quit();
 }

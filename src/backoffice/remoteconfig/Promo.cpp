@@ -22,7 +22,7 @@ void PromoCodeResponseData::Describe(Fields<PromoCodeResponseData>& f) {
 }
 
 PromoResult PromoResult::CreateResult(const ServerResponse<PromoCodeResponseData>& response) {
-    if (!response.isError) return CreateSuccessfulResult(response.data->rewards, response.data->used);
+    if (!response.isError && response.data) return CreateSuccessfulResult(response.data->rewards, response.data->used);
     if (!response.internalClientError) return CreateErrorResult(PromoResultType::NetworkError);
     switch (response.internalClientError->code) {
         case PromoConstants::ERROR_INVALID_INPUT: return CreateErrorResult(PromoResultType::InvalidInput);
@@ -53,7 +53,7 @@ PromoService::PromoService(std::shared_ptr<CorvellaIdService> corvellaIdService,
 
 void PromoService::CreateServer() {
     const auto& account = _corvellaIdService->CurrentAccount();
-    if (account && account->Token()) _server = _factory->CreateServer(*account->Token());
+    if (const auto& token = account ? account->Token() : std::nullopt) _server = _factory->CreateServer(*token);
 }
 
 void PromoService::Send(const std::string& code, bool use, PromoCallback callback) const {

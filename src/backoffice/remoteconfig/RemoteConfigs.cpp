@@ -175,7 +175,7 @@ void RemoteConfigsService::Fetch(const ConfigFilters& filters) {
 
 void RemoteConfigsService::OnFetched(const ServerResponse<FetchConfigsResponseData>& response) {
     ConfigResponse result;
-    if (!response.isError) {
+    if (!response.isError && response.data) {
         const FetchConfigsResponseData& data = *response.data;
         _runtimeConfig.appVersion = _applicationVersion;
         _runtimeConfig.abSync = data.abSync;
@@ -245,8 +245,8 @@ bool RemoteConfigsService::ImportAb(const std::string& abString) {
 }
 
 RemoteConfigsService& RemoteConfigs::Service() {
-    if (!holder->service) holder->service.emplace();
-    return *holder->service;
+    std::optional<RemoteConfigsService>& service = holder->service;
+    return service ? *service : service.emplace();
 }
 
 namespace {

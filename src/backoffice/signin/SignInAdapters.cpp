@@ -153,8 +153,9 @@ Routine GoogleSignInService::WaitForResult(std::shared_ptr<PendingResult> pendin
                                            std::shared_ptr<GoogleSignInPromise> answer) {
     co_await WaitUntil([pending, answer] { return pending->result || answer->State() != PromiseState::Pending; });
     // A cancel by the overlay button has settled it already; the late outcome is dropped.
-    if (answer->State() != PromiseState::Pending || !pending->result) co_return;
-    const SignInResult& outcome = *pending->result;
+    const std::optional<SignInResult>& result = pending->result;
+    if (answer->State() != PromiseState::Pending || !result) co_return;
+    const SignInResult& outcome = *result;
     if (outcome.status == SignInStatus::Canceled) {
         CorvellaIdDebug::LogDebug("GoogleSignIn Cancelled");
         answer->SendCancelled();

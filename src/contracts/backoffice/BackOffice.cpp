@@ -152,6 +152,8 @@ std::optional<DeviceInfo> BackOffice::DeviceInfo() {
             }
         }
     } catch (const std::exception&) {
+        Console::Info("Error get deviceInfo");  // The plug-in's record is not JSON.
+        return std::nullopt;
     }
     Console::Info("Error get deviceInfo");
     return std::nullopt;

@@ -25,8 +25,8 @@ PerRun<std::optional<CorvellaSettings>> instance;
 }  // namespace
 
 CorvellaSettings& CorvellaSettings::Instance() {
-    if (!*instance) *instance = Load();
-    return **instance;
+    std::optional<CorvellaSettings>& settings = *instance;
+    return settings ? *settings : settings.emplace(Load());
 }
 
 void CorvellaSettings::UpdateSettings(const SettingsData& responseData) {

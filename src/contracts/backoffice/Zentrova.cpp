@@ -239,6 +239,7 @@ void Zentrova::receiveMotivatedRewardsEvent(const std::string& text) {
         for (const auto& handler : handlers) granted = handler(rewards);
         if (text.empty() || !granted) return;
         std::vector<std::string> ids;
+        ids.reserve(rewards.size());
         for (const MotivatedRewardInfo& reward : rewards) ids.push_back(reward.RewardId);
         try {
             RemoveMotivatedRewards(&ids);

@@ -28,7 +28,7 @@ namespace hv::economy {
 ///     router.Navigate();
 class AbstractRouter : public virtual Injectable, public Tracked {
 public:
-    virtual ~AbstractRouter() = default;
+    ~AbstractRouter() override = default;
 
     /// Starts the flow.
     virtual void Navigate() { _isRunning = true; }

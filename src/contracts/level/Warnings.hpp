@@ -6,12 +6,9 @@
 
 #include "contracts/game/LocalesCategory.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
+#include "contracts/shell/UILayer.hpp"
 #include "contracts/tutorials/HintType.hpp"
 #include "framework/injection/Inject.hpp"
-
-namespace hv::shell {
-enum class UILayer;
-}
 
 namespace hv::level {
 

@@ -6,13 +6,10 @@
 
 #include "contracts/game/LocalesCategory.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
+#include "contracts/shell/UILayer.hpp"
 #include "contracts/tutorials/HintType.hpp"
 #include "framework/injection/Inject.hpp"
 #include "platform/core/Delegate.hpp"
-
-namespace hv::shell {
-enum class UILayer;
-}
 
 namespace hv::tutorials {
 

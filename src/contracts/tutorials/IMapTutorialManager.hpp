@@ -16,6 +16,9 @@ public:
     /// The first that is still to be told, in the tutorials' own order; None when all have been.
     virtual TutorialIDS GetCurrentTutorial() const = 0;
     virtual void StartTutorial(TutorialIDS tutorialId) = 0;
+    /// Ends that lesson untold, if it runs, with all that it shows: for a lesson over a window that has gone. It
+    /// comes again when next due, and OnTutorialComplete is not raised.
+    virtual void StopTutorial(TutorialIDS tutorialId) = 0;
 
     /// Raised with the tutorial that has just been told to its end.
     OneListener<TutorialIDS> OnTutorialComplete;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/injection/Inject.hpp"
+#include "platform/core/Delegate.hpp"
 #include "platform/core/Math.hpp"
 
 namespace hv {
@@ -10,9 +11,6 @@ class SceneObject;
 class SpriteRenderer;
 class Tween;
 }  // namespace hv
-namespace hv::shell {
-class IMediator;
-}
 
 namespace hv::tutorials {
 
@@ -27,13 +25,14 @@ public:
     /// A component that a step added, to be taken off again.
     virtual void AddForCleanup(Component& item) = 0;
     virtual void AddForCleanup(const Tween& item) = 0;
-    virtual void AddForCleanup(std::shared_ptr<shell::IMediator> item) = 0;
+    /// Runs once, at the next clean-up: a step's way of taking down what it set up, such as a mediator.
+    virtual void AddForCleanup(Callback undo) = 0;
 
     /// Gives the element in that cell its own look back; the memories stay.
     virtual void CleanupItem(Vec2 cell) = 0;
     /// Gives the button its remembered state back and forgets it.
     virtual void CleanupItem(Button& item) = 0;
-    /// Destroys, kills, unmediates and restores everything remembered, and forgets it.
+    /// Destroys, kills, undoes and restores everything remembered, and forgets it.
     virtual void CleanUp() = 0;
 };
 

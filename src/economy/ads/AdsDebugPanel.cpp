@@ -17,30 +17,30 @@ HV_COMPONENT(AdsDebugView);
 HV_MEDIATOR(AdsDebugMediator);
 
 void AdsDebugView::SetMessage(const std::string& text) {
-    if (messageText) messageText->SetText(text);
+    if (_messageText) _messageText->SetText(text);
 }
 
 void AdsDebugView::SetBroadValue(bool isBroad) {
-    if (broadToggle) broadToggle->SetIsOnWithoutNotify(isBroad);
+    if (_broadToggle) _broadToggle->SetIsOnWithoutNotify(isBroad);
 }
 
 void AdsDebugView::OnEnable() {
-    resetButton->onClick.Add(this, [this] { OnReset.Invoke(); });
-    checkButton->onClick.Add(this, [this] { OnCheck.Invoke(); });
-    broadToggle->onValueChanged.Add(this, [this](bool isOn) { OnBroadChanged.Invoke(isOn); });
+    _resetButton->onClick.Add(this, [this] { OnReset.Invoke(); });
+    _checkButton->onClick.Add(this, [this] { OnCheck.Invoke(); });
+    _broadToggle->onValueChanged.Add(this, [this](bool isOn) { OnBroadChanged.Invoke(isOn); });
 }
 
 void AdsDebugView::OnDisable() {
-    resetButton->onClick.RemoveAll(this);
-    checkButton->onClick.RemoveAll(this);
-    broadToggle->onValueChanged.RemoveAll(this);
+    _resetButton->onClick.RemoveAll(this);
+    _checkButton->onClick.RemoveAll(this);
+    _broadToggle->onValueChanged.RemoveAll(this);
 }
 
 void AdsDebugView::Describe(Fields<AdsDebugView>& f) {
-    f("messageText", &AdsDebugView::messageText);
-    f("resetButton", &AdsDebugView::resetButton).Required();
-    f("checkButton", &AdsDebugView::checkButton).Required();
-    f("broadToggle", &AdsDebugView::broadToggle).Required();
+    f("messageText", &AdsDebugView::_messageText);
+    f("resetButton", &AdsDebugView::_resetButton).Required();
+    f("checkButton", &AdsDebugView::_checkButton).Required();
+    f("broadToggle", &AdsDebugView::_broadToggle).Required();
 }
 
 void AdsDebugMediator::Show() {

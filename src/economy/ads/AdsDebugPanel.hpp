@@ -36,10 +36,10 @@ public:
     OneListener<bool> OnBroadChanged;
 
 private:
-    Handle<Text> messageText;
-    Handle<Button> resetButton;
-    Handle<Button> checkButton;
-    Handle<Toggle> broadToggle;
+    Handle<Text> _messageText;
+    Handle<Button> _resetButton;
+    Handle<Button> _checkButton;
+    Handle<Toggle> _broadToggle;
 };
 
 class AdsDebugMediator final : public ui::HudMediator<AdsDebugView> {

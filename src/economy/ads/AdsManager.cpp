@@ -325,8 +325,8 @@ int AdsManager::WatchedPlacementsOnLevel(AdsPlacementId placementId) const {
 }
 
 GeneralItemId AdsManager::GetCurrentRewardInCycle(bool justAchieve) const {
-    if (_trioCycleRewards.empty()) return GeneralItemId::LineBooster;
     const auto length = static_cast<int>(_trioCycleRewards.size());
+    if (length == 0) return GeneralItemId::LineBooster;
     const AdsPlacement* placement = RelatedPlacement(AdsPlacementId::MapScreenBooster);
     int n = placement ? placement->PresentsCountForDay : 0;
     if (n >= length) n %= length;
@@ -519,6 +519,7 @@ void AdsManager::ApplySaveDTO(const persistence::SaveRecord& save) {
 
 persistence::SaveRecord AdsManager::GetServerSaveDTO() {
     std::vector<persistence::AdDTO> list;
+    list.reserve(_placements.size());
     for (const AdsPlacement& placement : _placements) {
         list.push_back({.Id = placement.Id,
                         .PlayerCategory = placement.PlayerCategory,

@@ -2,7 +2,6 @@
 
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/ISpriteDataBaseManager.hpp"
-#include "contracts/system/ILoadPrefabHelpManager.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/Helper.hpp"
@@ -10,20 +9,18 @@
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "shell/assets/ILoadPrefabHelpManager.hpp"
 #include "shell/assets/PrefabResult.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/ImageOverride.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::economy {
+
+using ui::SetActive;
+using ui::SetText;
+
 namespace {
-
-void SetText(const Handle<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
-
-void SetActive(const Handle<SceneObject>& object, bool active) {
-    if (object && object->ActiveSelf() != active) object->SetActive(active);
-}
 
 void Show(const Handle<shell::ImageOverride>& image, const shell::AsyncSpritePtr& sprite) {
     if (image && sprite) image->SetAsyncSprite(sprite);
@@ -204,7 +201,7 @@ void BankProductBundleMediator::Mediate() {
     }
 }
 
-void BankProductBundleMediator::AddStuffLines(Template line) {
+void BankProductBundleMediator::AddStuffLines(const Template& line) {
     const Handle<BankProductBundleView> view = Target();
     if (!view || !line) return;
     for (const BankProductStuff& stuff : _product.StuffList) {

@@ -20,12 +20,10 @@ class IHVLocalizationManager;
 class ISpriteDataBaseManager;
 }  // namespace hv::game
 namespace hv::shell {
+class ILoadPrefabHelpManager;
 class ISpriteManager;
 class ImageOverride;
 }  // namespace hv::shell
-namespace hv::system {
-class ILoadPrefabHelpManager;
-}
 
 namespace hv::economy {
 
@@ -129,11 +127,11 @@ public:
 
 private:
     void OnTick();
-    void AddStuffLines(Template line);
+    void AddStuffLines(const Template& line);
 
     Inject<game::IHVLocalizationManager> _hvLocalizationManager{this};
     Inject<game::ISpriteDataBaseManager> _spriteDataBaseManager{this};
-    Inject<system::ILoadPrefabHelpManager> _prefabHelpManager{this};
+    Inject<shell::ILoadPrefabHelpManager> _prefabHelpManager{this};
     Inject<shell::ISpriteManager> _spriteManager{this};
     Inject<ITimer> _timer{this};
     BankProductItem _product;

@@ -10,7 +10,6 @@
 #include "contracts/services/IBankAnalyticsManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/system/IConfirmationWindowService.hpp"
-#include "contracts/system/ILoadPrefabHelpManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "economy/bank/BankProductViews.hpp"
 #include "framework/injection/Injector.hpp"
@@ -19,6 +18,7 @@
 #include "platform/core/Console.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "shell/assets/ILoadPrefabHelpManager.hpp"
 #include "shell/assets/PrefabResult.hpp"
 #include "shell/mediation/MediatorClass.hpp"
 
@@ -58,7 +58,10 @@ ui::WindowDataPtr BankWindowMediator::SampleData(IInjector&) { return std::make_
 
 IBankRouter* BankWindowMediator::Router() const {
     const auto data = Data();
-    return data ? data->Router : nullptr;
+    IBankRouter* router = data ? data->Router : nullptr;
+    // A bank that a flow left open after it ended answers for itself, as one opened without a flow does.
+    const auto* flow = dynamic_cast<const AbstractRouter*>(router);
+    return flow && !flow->IsRunning() ? nullptr : router;
 }
 
 void BankWindowMediator::Mediate() {

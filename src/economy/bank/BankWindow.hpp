@@ -20,12 +20,12 @@ class IBankAnalyticsManager;
 class IPlayerManager;
 }  // namespace hv::services
 namespace hv::shell {
+class ILoadPrefabHelpManager;
 class IMediator;
 class PrefabResult;
 }  // namespace hv::shell
 namespace hv::system {
 class IConfirmationWindowService;
-class ILoadPrefabHelpManager;
 }  // namespace hv::system
 
 namespace hv::economy {
@@ -91,7 +91,7 @@ private:
     void UpdateCoinPanel();
     IBankRouter* Router() const;
 
-    Inject<system::ILoadPrefabHelpManager> _loadPrefabHelpManager{this};
+    Inject<shell::ILoadPrefabHelpManager> _loadPrefabHelpManager{this};
     Inject<IKestruneBankManager> _bankManager{this};
     Inject<IInventoryManager> _inventoryManager{this};
     Inject<services::IPlayerManager> _playerManager{this};

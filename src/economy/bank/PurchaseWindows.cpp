@@ -11,19 +11,12 @@
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/sprites/ImageOverride.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::economy {
-namespace {
 
-void SetText(const Handle<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
-
-void SetActive(const Handle<SceneObject>& object, bool active) {
-    if (object && object->ActiveSelf() != active) object->SetActive(active);
-}
-
-}  // namespace
+using ui::SetActive;
+using ui::SetText;
 
 HV_COMPONENT(BankPurchaseCompleteWindowView);
 HV_COMPONENT(AchieveRewardOverlayItemView);

@@ -39,6 +39,13 @@ std::optional<int> ParseInt(std::string_view text) {
 
 constexpr int Flags[] = {First, Second, Third};
 
+std::vector<persistence::RewardItem> ItemsOf(const std::vector<MultiOfferReward>& rewards) {
+    std::vector<persistence::RewardItem> items;
+    items.reserve(rewards.size());
+    for (const MultiOfferReward& reward : rewards) items.push_back({reward.Type, reward.Amount});
+    return items;
+}
+
 std::string Trim(std::string text) {
     const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
     while (!text.empty() && isSpace(text.back())) text.pop_back();
@@ -289,8 +296,7 @@ void KestruneMultiOfferManager::HandlePackBought(const std::string& id) {
 }
 
 void KestruneMultiOfferManager::Grant(const std::vector<MultiOfferReward>& rewards) {
-    std::vector<persistence::RewardItem> items;
-    for (const MultiOfferReward& reward : rewards) items.push_back({reward.Type, reward.Amount});
+    const std::vector<persistence::RewardItem> items = ItemsOf(rewards);
     const auto movement = ProductMovementDTO::Rewarded(ProductMovementDTO::TriggerSourceId::MultiOffer,
                                                        fmt::format("MultiOffer{}", _lastPackId));
     for (const persistence::RewardItem& item : items) _inventory->Add(item.Id, item.Quantity, true, movement);
@@ -305,9 +311,8 @@ void KestruneMultiOfferManager::ApplyFreePack(const std::string& itemId, bool gr
         if (grantRewards) {
             Grant(item->Rewards);
         } else {
-            std::vector<persistence::RewardItem> items;
-            for (const MultiOfferReward& reward : item->Rewards) items.push_back({reward.Type, reward.Amount});
-            _analytics->RewardCollect(items, services::Locations::MultiOffer, "", AdsPlacementId::None, 0);
+            _analytics->RewardCollect(ItemsOf(item->Rewards), services::Locations::MultiOffer, "", AdsPlacementId::None,
+                                      0);
         }
         _boughtItems |= FlagOf(*pack, itemId);
         CheckCompletion();

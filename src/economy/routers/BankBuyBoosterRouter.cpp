@@ -88,6 +88,8 @@ void BankBuyBoosterRouter::OnBuyClicked(const std::string& productId) {
         const bool obtained = TryObtainBooster();
         if (obtained || !IsHideBankOnRewardDispatch) {
             if (!std::exchange(_bankHidden, false)) CloseWindow(WindowId::BANK);
+            // A tap on the bank's close while the purchase began can have brought the buy window back.
+            CloseWindow(WindowId::BUY_BOOSTER);
             ShowRootWindow();
             return RaiseOnDone(true);
         }
@@ -102,6 +104,7 @@ void BankBuyBoosterRouter::OnWheelOfFortuneClicked() {
     _wheelRouter->BankTransactionLocation = BankTransactionLocations::BuyBooster;
     AwaitDone(this, *_wheelRouter, [this](bool spun) {
         if (spun && TryObtainBooster()) {
+            CloseWindow(WindowId::BUY_BOOSTER);
             ShowRootWindow();
             return RaiseOnDone(true);
         }

@@ -5,13 +5,13 @@
 namespace hv::economy {
 
 /// Runs `then` once, when a nested router ends. The nested router is given no root window, so the outer one
-/// reopens its own.
+/// reopens its own. An outer flow that the player has ended meanwhile opens nothing again.
 template <class Owner, class Router, class Then>
 void AwaitDone(Owner* owner, Router& router, Then then) {
     router.OnDoneEvent.Add(owner, [owner, &router, then](bool result) {
         const Then next = then;
         router.OnDoneEvent.RemoveAll(owner);
-        next(result);
+        if (owner->IsRunning()) next(result);
     });
 }
 

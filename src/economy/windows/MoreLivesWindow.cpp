@@ -15,20 +15,17 @@
 #include "framework/time/ITimer.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::economy {
+
+using ui::SetActive;
+using ui::SetText;
+
 namespace {
 
-void SetText(const Handle<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
-
-void SetActive(const Handle<SceneObject>& object, bool active) {
-    if (object && object->ActiveSelf() != active) object->SetActive(active);
-}
-
 void SetActive(const Handle<Button>& button, bool active) {
-    if (button) SetActive(Handle<SceneObject>(button->Object()), active);
+    if (button) ui::SetActive(Handle<SceneObject>(button->Object()), active);
 }
 
 /// Minutes and seconds, with whole hours in front from one hour on.

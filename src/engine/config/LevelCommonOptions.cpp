@@ -45,7 +45,7 @@ void LevelCommonOptions::SwitchConfigs(int index) {
     if (index == _switchedTo) return;
 
     SwitchableOptions& sets = *this;
-    if (_switchedTo == 0) _fallback = sets;
+    if (_switchedTo == 0 || !_fallback) _fallback = sets;
     sets = *_fallback;
     TakeAlternative(ColorOption, AlternativeColorOptions, index);
     TakeAlternative(ColorConfig, AlternativeColorConfigs, index);

@@ -123,8 +123,10 @@ void HitSystem::Collect(GameEntity& element, ElementTypes type) {
 }
 
 bool ElementTouchSystem::Filter(const GameEntity& entity) const {
-    return entity.Is(_type) && BaseTouchSystem::Filter(entity);
+    return IsOfKind(entity) && BaseTouchSystem::Filter(entity);
 }
+
+bool ElementTouchSystem::IsOfKind(const GameEntity& entity) const { return entity.Is(_type); }
 
 void ElementTouchSystem::Execute(const Entities& tapped) {
     for (GameEntity* entity : tapped) {

@@ -154,6 +154,8 @@ protected:
     bool Filter(const GameEntity& entity) const override;
     void Execute(const Entities& tapped) override;
 
+    /// Whether a tapped entity is of its kind: by default, of its type alone.
+    virtual bool IsOfKind(const GameEntity& entity) const;
     /// Whether it answers also while its view plays something else.
     virtual bool Interrupts() const { return false; }
     /// Plays "WrongTap" and its sound. For a tap on a part, `element` is the head.

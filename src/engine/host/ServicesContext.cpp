@@ -121,7 +121,7 @@ void* ServicesContext::Require(TypeId type) const {
     return service;
 }
 
-void ServicesContext::Replace(AnyObject service) {
+void ServicesContext::Replace(const AnyObject& service) {
     Require(service.Type());
     for (AnyObject& row : _rows) {
         if (row.Type() == service.Type()) row = service;

@@ -67,7 +67,7 @@ protected:
 private:
     void* Find(TypeId type) const;
     void* Require(TypeId type) const;
-    void Replace(AnyObject service);
+    void Replace(const AnyObject& service);
 
     std::vector<AnyObject> _rows;
     std::vector<Handle<BaseService>> _services;

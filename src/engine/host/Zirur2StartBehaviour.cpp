@@ -45,6 +45,13 @@ void Zirur2StartBehaviour::OnDestroy() {
     Zirur2Events::Instance().SendDisposeEvent();
 }
 
+void Zirur2StartBehaviour::OnApplicationQuit() {
+    // The scene's end frees its objects oldest first, and the sounds' object, made with the first level, would go
+    // before the board that still plays on it.
+    if (_applicationBehaviour) _applicationBehaviour->OnApplicationQuit();
+    Dispose();
+}
+
 std::shared_ptr<ServicesContext> Zirur2StartBehaviour::CreateServicesContextInstance() {
     return std::make_shared<ServicesContext>();
 }

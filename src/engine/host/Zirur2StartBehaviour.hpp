@@ -17,7 +17,8 @@ class VantorTickBehaviour;
 struct Contexts;
 
 /// Hosts one attempt at the loaded level: builds its services and systems, runs the pipeline every frame, and tears
-/// everything down when its object is destroyed. Only one host may run at a time.
+/// everything down when its object is destroyed, or when the application quits, while the scene is still whole. Only
+/// one host may run at a time.
 class Zirur2StartBehaviour : public Component {
 public:
     /// Makes the services without initialising them.
@@ -32,6 +33,7 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationQuit() override;
 
 protected:
     virtual std::shared_ptr<ServicesContext> CreateServicesContextInstance();

@@ -108,6 +108,8 @@ void Zirur2FinalizationServices::ManualFinalization() {
 void Zirur2FinalizationServices::TryStartManualFinalization() {
     if (_boardEvents->IsMovingItems() || _boardEvents->IsPlayPowerUp()) {
         _boardEvents->ON_STOP_MOVING_ITEMS.Add(this, &Self::OnStopMovingField);
+        // A power-up that leaves nothing to fall ends without a stop to announce.
+        _boardEvents->ON_FINISH_PLAY_POWER_UP.Add(this, &Self::OnStopMovingField);
     } else {
         _startFinalizationSystem = ExecuteTask(StartFinalizationSystem());
     }
@@ -115,6 +117,7 @@ void Zirur2FinalizationServices::TryStartManualFinalization() {
 
 void Zirur2FinalizationServices::OnStopMovingField() {
     _boardEvents->ON_STOP_MOVING_ITEMS.Remove(this, &Self::OnStopMovingField);
+    _boardEvents->ON_FINISH_PLAY_POWER_UP.Remove(this, &Self::OnStopMovingField);
     TryStartManualFinalization();
 }
 
@@ -203,13 +206,21 @@ void Zirur2FinalizationServices::StartFiring() { _iDestroy = ExecuteTask(Destroy
 TaskRoutine Zirur2FinalizationServices::DestroyPowerUp() {
     co_yield DelayBeforeFiring;
 
-    Entities powerUps = _gameContext->With<PowerUpComponent, ItemPositionComponent>();
-    std::ranges::sort(powerUps, {}, [](const GameEntity* powerUp) {
-        return std::pair(powerUp->Position().y, powerUp->Position().x);
-    });
-    for (GameEntity* powerUp : powerUps) {
-        if (!TryFire(powerUp)) continue;
-        while (powerUp->Has<CollisionAnimationComponent>()) co_yield NextPass;
+    // A blast can leave a power-up behind, and a late flight can land one: the board is looked at again until a
+    // pass finds none left to fire. Each fires once.
+    Entities fired;
+    for (bool hasFired = true; hasFired;) {
+        hasFired = false;
+        Entities powerUps = _gameContext->With<PowerUpComponent, ItemPositionComponent>();
+        std::ranges::sort(powerUps, {}, [](const GameEntity* powerUp) {
+            return std::pair(powerUp->Position().y, powerUp->Position().x);
+        });
+        for (GameEntity* powerUp : powerUps) {
+            if (std::ranges::count(fired, powerUp) > 0 || !TryFire(powerUp)) continue;
+            fired.push_back(powerUp);
+            hasFired = true;
+            while (powerUp->Has<CollisionAnimationComponent>()) co_yield NextPass;
+        }
     }
 
     DestroySentinel();
@@ -261,6 +272,7 @@ void Zirur2FinalizationServices::OpenWindowFinishLevel() {
 
 void Zirur2FinalizationServices::ForceDestroy() {
     _boardEvents->ON_STOP_MOVING_ITEMS.Remove(this, &Self::OnStopMovingField);
+    _boardEvents->ON_FINISH_PLAY_POWER_UP.Remove(this, &Self::OnStopMovingField);
     if (std::exchange(_finishFinalization, true)) return;
     AbortTask(_startFinalizationSystem);
     AbortTask(_iDestroy);

@@ -166,7 +166,10 @@ template <class TPool>
 class PoolService : public BaseService {
 public:
     /// Throws before the service is initialised.
-    TPool& Pool() { return _pool.value(); }
+    TPool& Pool() {
+        if (!_pool) throw std::logic_error("The pool's service is not initialised");
+        return *_pool;
+    }
 
     void Dispose() override {
         BaseService::Dispose();

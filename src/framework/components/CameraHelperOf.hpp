@@ -25,6 +25,9 @@ public:
     static Vec3 ConvertUIObjectPosition(Vec3 position) { return Convert(position, UICamera(), WorldCamera()); }
 
 private:
+    friend Owner;
+    CameraHelperOf() = default;
+
     struct Cameras {
         Handle<Camera> ui;
         Handle<Camera> world;

@@ -34,7 +34,11 @@ class TaskNextTick : public TaskInstruction {
 public:
     explicit TaskNextTick(int ticks = 1) : _ticks(std::max(ticks, 1)) {}
 
-    bool MoveNext() override { return _ticks > 0 && _ticks-- > 0; }
+    bool MoveNext() override {
+        if (_ticks <= 0) return false;
+        --_ticks;
+        return true;
+    }
 
 private:
     int _ticks;

@@ -5,6 +5,7 @@
 #include "framework/util/TextsUtilites.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/storage/Crypto.hpp"
+#include "platform/text/Unicode.hpp"
 
 namespace hv {
 namespace {
@@ -30,6 +31,30 @@ std::optional<std::string> CryptoHelper::Decrypt(std::string_view value, std::st
     std::optional<std::string> plain = crypto::AesDecrypt(*cipher, Key(password), Vector());
     // One wrong key in a few hundred leaves padding that looks right.
     return plain && TextsUtilites::IsValidUtf8(*plain) ? plain : std::nullopt;
+}
+
+std::string CryptoHelper::ToBase64(std::string_view text) { return crypto::ToBase64(text); }
+
+std::string CryptoHelper::FromBase64(std::string_view text) {
+    const std::optional<std::string> bytes = crypto::FromBase64(text);
+    if (!bytes) throw std::invalid_argument("The text is not Base64");
+    return unicode::Encode(unicode::Decode(*bytes));
+}
+
+bool CryptoHelper::IsBase64(std::string_view text) {
+    const std::optional<std::string> bytes = crypto::FromBase64(text);
+    return bytes && TextsUtilites::IsValidUtf8(*bytes);
+}
+
+std::string CryptoHelper::CreateMD5(std::string_view bytes) {
+    return bytes.empty() ? "" : crypto::ToHex(crypto::Md5(bytes), crypto::HexCase::Upper);
+}
+
+std::string CryptoHelper::CreateMD5OfAscii(std::string_view text) {
+    std::string ascii;
+    for (const char32_t character : unicode::Decode(text))
+        ascii += character < 0x80 ? static_cast<char>(character) : '?';
+    return CreateMD5(ascii);
 }
 
 }  // namespace hv

@@ -32,9 +32,7 @@
 #include "game/flows/InitialFlowManager.hpp"
 #include "game/pending/InactiveClans.hpp"
 #include "game/pending/InactiveEvents.hpp"
-#include "game/pending/InactiveLevelFlow.hpp"
 #include "game/pending/InactiveManager.hpp"
-#include "game/pending/InactiveServices.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/ForceUpdate.hpp"
 #include "game/states/GameStateManager.hpp"
@@ -135,7 +133,7 @@ std::vector<BindingRow> ManagerBindings() {
         Bind<shell::AudioManager, shell::IAudioManager>(),
         Bind<system::SoundManager, ISoundManager>(),
         Bind<GameStateManager, IGameStateManager>(),
-        Bind<system::LoadPrefabHelpManager, system::ILoadPrefabHelpManager>(),
+        Bind<system::LoadPrefabHelpManager, shell::ILoadPrefabHelpManager>(),
         Bind<level::Zirur2Bridge, level::IZirur2Bridge>(),
         Bind<system::PreloaderManager>(),
         Bind<SerializableProcessorManager>(),

@@ -7,7 +7,6 @@
 #include "contracts/events/ITreasureChestManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/IMapNodeManager.hpp"
-#include "contracts/map/IMapNodeRenderManager.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/save/ISaveManager.hpp"
@@ -16,6 +15,7 @@
 #include "contracts/services/ISocialServiceConnection.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "map/graph/IMapNodeRenderManager.hpp"
 
 namespace hv::game {
 namespace {

@@ -7,7 +7,7 @@
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
-#include "framework/util/Helper.hpp"
+#include "framework/util/CryptoHelper.hpp"
 #include "game/startup/Downloads.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Strings.hpp"
@@ -121,7 +121,7 @@ bool DownloadCDNFilesAction::MustDownload(const FileDTO& file) {
         return false;
     }
     try {
-        return Helper::CreateMD5OfAscii(_localDataManager->LoadData(file.Path)) != file.Hash;
+        return CryptoHelper::CreateMD5OfAscii(_localDataManager->LoadData(file.Path)) != file.Hash;
     } catch (const std::exception& error) {
         Console::Warning("Cannot compare \"{}\" with the content manifest: {}", file.Path, error.what());
         return false;

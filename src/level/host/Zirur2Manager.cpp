@@ -190,6 +190,8 @@ void Zirur2Manager::ShowPreLevelWarning() {
 }
 
 void Zirur2Manager::DisposeZirur2() {
+    // A retry whose goals never closed would otherwise keep the next level's loading screen up for good.
+    IsLevelRestart = false;
     if (std::exchange(_isDisposed, true)) return;
     if (SceneObject* border = Scene::Find(Config::Zirur2BorderName)) border->Destroy();
     if (_kestruneZirur2) _kestruneZirur2->Object().Destroy();

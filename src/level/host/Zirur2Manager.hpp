@@ -86,6 +86,7 @@ public:
     bool IsCollectedAllGoals = false;
     /// The player has asked to skip the bonus round.
     bool NeedToSkip = false;
+    /// From a retry until its goals close, or until the level is left: the next level is no restart.
     bool IsLevelRestart = false;
 
 private:

@@ -163,10 +163,10 @@ void BuyBoosterWindowMediator::OnBuyClick() {
 void BuyBoosterWindowMediator::CloseByIconClick() {
     const auto data = Data();
     _zirur2Bridge->SetIsZirur2Block(false);
-    if (data && data->Router) {
+    if (data && data->Router && data->Router->IsRunning()) {
         data->Router->OnCloseClicked();
     } else {
-        // Opened without a flow behind it, the window closes itself.
+        // Opened without a flow behind it, or left open by one that has ended, the window closes itself.
         ui::GameWindowMediatorBase::Close(true);
     }
 }

@@ -168,6 +168,9 @@ void LevelStartWindowMediator::ShowEnd() {
 
 void LevelStartWindowMediator::HideStart() {
     ui::GameWindowMediatorBase::HideStart();
+    // The booster lesson points at this window's boosters: once it goes, nothing could end the lesson. A close that
+    // came while the window popped in follows its showing, which has started the lesson.
+    _mapTutorialManager->StopTutorial(tutorials::TutorialIDS::PowerUps);
     if (_levelStartBodyMediator) _levelStartBodyMediator->Hide();
     _zirur2Bridge->SetIsZirur2Block(false);
 }

@@ -315,6 +315,8 @@ void NoMoreMovesWindowMediator::OnWatchAdsClick() {
 }
 
 void NoMoreMovesWindowMediator::CloseByIconClick() {
+    // The layer answers the back key of a window with nothing behind it here, once the level is already lost.
+    if (_isLeaving) return ui::GameWindowMediatorBase::Close(true);
     TryLeave([this] { IconClose(); });
 }
 

@@ -8,12 +8,12 @@
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/map/IMapAnimationManager.hpp"
 #include "contracts/map/IMapNodeManager.hpp"
-#include "contracts/map/IMapNodeRenderManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/map/MapConsts.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
+#include "map/graph/IMapNodeRenderManager.hpp"
 #include "map/graph/MapNodeViews.hpp"
 
 namespace hv::map {

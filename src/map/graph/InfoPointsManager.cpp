@@ -5,7 +5,6 @@
 #include "contracts/map/IMapManager.hpp"
 #include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/map/IMapNodeManager.hpp"
-#include "contracts/map/IMapNodeRenderManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/rewards/InfoPointWindowData.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
@@ -14,6 +13,7 @@
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
 #include "map/animations/MapAnimationTasks.hpp"
+#include "map/graph/IMapNodeRenderManager.hpp"
 
 namespace hv::map {
 namespace {

@@ -1,8 +1,8 @@
 #include "map/graph/MapManager.hpp"
 
 #include "contracts/map/IMapNodeManager.hpp"
-#include "contracts/map/IMapNodeRenderManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
+#include "map/graph/IMapNodeRenderManager.hpp"
 
 namespace hv::map {
 namespace {

@@ -6,7 +6,6 @@
 #include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/events/ITreasureChestManager.hpp"
 #include "contracts/map/IMapMetaManager.hpp"
-#include "contracts/map/IMapNodeRenderManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/map/MapConsts.hpp"
 #include "contracts/services/IPlayerManager.hpp"
@@ -15,6 +14,7 @@
 #include "framework/tasks/FlowTasks.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
+#include "map/graph/IMapNodeRenderManager.hpp"
 #include "map/graph/MapNodeViews.hpp"
 #include "platform/core/Random.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contracts/map/IMapNodeManager.hpp"
-#include "contracts/map/IMapNodeRenderManager.hpp"
+#include "map/graph/IMapNodeRenderManager.hpp"
 
 namespace hv {
 class IManageableTaskScheduler;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "contracts/map/IMapNodeRenderManager.hpp"
+#include "map/graph/IMapNodeRenderManager.hpp"
 #include "platform/core/Tracked.hpp"
 
 namespace hv::map {

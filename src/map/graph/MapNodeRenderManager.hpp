@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "contracts/game/Initialization.hpp"
-#include "contracts/map/IMapNodeRenderManager.hpp"
+#include "map/graph/IMapNodeRenderManager.hpp"
 
 namespace hv::map {
 

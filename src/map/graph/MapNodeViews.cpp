@@ -5,13 +5,13 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/text/WorldText.hpp"
 #include "ui/language/TextTable.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::map {
-namespace {
 
-void SetActive(const Handle<SceneObject>& object, bool active) {
-    if (object && object->ActiveSelf() != active) object->SetActive(active);
-}
+using ui::SetActive;
+
+namespace {
 
 void PlayIfKnown(const Handle<Animator>& animator, const std::string& state) {
     if (animator && animator->HasState(state)) animator->Play(state);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "contracts/game/Initialization.hpp"
-#include "contracts/map/IMapNodeRenderManager.hpp"
+#include "map/graph/IMapNodeRenderManager.hpp"
 
 namespace hv {
 class SceneObject;

@@ -1,7 +1,7 @@
 #include "map/graph/MapView.hpp"
 
-#include "contracts/map/IMapNodeRenderManager.hpp"
 #include "framework/injection/Injector.hpp"
+#include "map/graph/IMapNodeRenderManager.hpp"
 #include "map/graph/MapCamera.hpp"
 #include "map/graph/MapNodeViews.hpp"
 #include "platform/scene/SceneObject.hpp"

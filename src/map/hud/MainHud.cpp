@@ -37,6 +37,35 @@ HV_MEDIATOR(WindowHUDRightPanelMediator);
 
 using ui::UILinkKey;
 
+namespace {
+
+/// Puts a loaded panel into its bar with a new mediator on its view, which becomes a UI target unless the key is None.
+/// False, with the reason logged, when the template or its view is missing.
+template <class TView, class TMediator>
+bool MediatePanel(shell::PrefabResult& result, std::string_view bar, const std::string& name,
+                  const std::function<void(SceneObject&)>& place, std::shared_ptr<TMediator>& mediator,
+                  IInjector& injector, ui::UILinkStorageManager& links, UILinkKey key) {
+    if (!result.Asset<Template>()) {
+        Console::Error("The map's {} bar has no {}: {}", bar, name, result.Error());
+        return false;
+    }
+    SceneObject& object = result.Instantiate();
+    place(object);
+    TView* view = object.GetComponentInChildren<TView>(Inactive::Include);
+    if (!view) {
+        Console::Error("{} lacks its view", name);
+        return false;
+    }
+    mediator = std::make_shared<TMediator>();
+    injector.Inject(*mediator);
+    mediator->SetTarget(Handle<Component>(*view));
+    mediator->Mediate();
+    if (key != UILinkKey::None) links.Link(key, *view);
+    return true;
+}
+
+}  // namespace
+
 void ParkInPool(ui::UIPoolComponent& pool, SceneObject& object) { pool.Retrieve(object); }
 
 void HUDIconsColumnView::AddIcon(SceneObject& icon, int order) {
@@ -118,22 +147,9 @@ void MainHUDBottomPanelMediator::Load(const std::string& name, void (MainHUDBott
         ->WhenDone({this, [this, name, place, &mediator, key](shell::PrefabResult& result) {
                         const Handle<MainHUDBottomPanelView> bar = Target();
                         if (!bar || mediator) return;
-                        if (!result.Asset<Template>()) {
-                            Console::Error("The map's bottom bar has no {}: {}", name, result.Error());
+                        const auto put = [&](SceneObject& object) { ((*bar).*place)(object); };
+                        if (!MediatePanel<TView>(result, "bottom", name, put, mediator, *_injector, *_links, key))
                             return;
-                        }
-                        SceneObject& object = result.Instantiate();
-                        ((*bar).*place)(object);
-                        TView* view = object.GetComponentInChildren<TView>(Inactive::Include);
-                        if (!view) {
-                            Console::Error("{} lacks its view", name);
-                            return;
-                        }
-                        mediator = std::make_shared<TMediator>();
-                        _injector->Inject(*mediator);
-                        mediator->SetTarget(Handle<Component>(*view));
-                        mediator->Mediate();
-                        _links->Link(key, *view);
                         if (_isShown) mediator->Show();
                     }});
 }
@@ -254,22 +270,8 @@ void MainHUDTopPanelMediator::Load(const std::string& name, void (MainHUDTopPane
         ->WhenDone({this, [this, name, place, &mediator, key](shell::PrefabResult& result) {
                         const Handle<MainHUDTopPanelView> bar = Target();
                         if (!bar || mediator) return;
-                        if (!result.Asset<Template>()) {
-                            Console::Error("The map's top bar has no {}: {}", name, result.Error());
-                            return;
-                        }
-                        SceneObject& object = result.Instantiate();
-                        ((*bar).*place)(object);
-                        TView* view = object.GetComponentInChildren<TView>(Inactive::Include);
-                        if (!view) {
-                            Console::Error("{} lacks its view", name);
-                            return;
-                        }
-                        mediator = std::make_shared<TMediator>();
-                        _injector->Inject(*mediator);
-                        mediator->SetTarget(Handle<Component>(*view));
-                        mediator->Mediate();
-                        if (key != ui::UILinkKey::None) _links->Link(key, *view);
+                        const auto put = [&](SceneObject& object) { ((*bar).*place)(object); };
+                        if (!MediatePanel<TView>(result, "top", name, put, mediator, *_injector, *_links, key)) return;
                         if (_isShown) mediator->Show();
                     }});
 }

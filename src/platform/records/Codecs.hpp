@@ -17,11 +17,12 @@
 // pointer; only those two write null.
 namespace hv {
 
-#define HV_DECLARE_CODEC(Type)                                                      \
-    template <>                                                                     \
-    struct Codec<Type> {                                                            \
-        static void Read(const Value& value, Type& to, const ReadContext& context); \
-        static Value Write(const Type& from, const WriteOptions& options);          \
+#define HV_DECLARE_CODEC(Type)                                                       \
+    template <>                                                                      \
+    struct Codec<Type> {                                                             \
+        using Coded = Type;                                                          \
+        static void Read(const Value& value, Coded& to, const ReadContext& context); \
+        static Value Write(const Coded& from, const WriteOptions& options);          \
     }
 
 HV_DECLARE_CODEC(Value);

@@ -55,7 +55,7 @@ int DailyBonusManager::CycleLength() const { return _config ? static_cast<int>(_
 
 std::optional<DailyBonus> DailyBonusManager::LookUpDay(int streakDay) const {
     const int length = CycleLength();
-    if (length == 0) return std::nullopt;
+    if (!_config || length == 0) return std::nullopt;
     const int remainder = streakDay % length;
     const int cycleDay = streakDay <= length ? streakDay : remainder == 0 ? length : remainder;
     const auto found = std::ranges::find(_config->DailyBonuses, cycleDay, &DailyBonus::Day);

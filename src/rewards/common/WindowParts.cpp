@@ -6,37 +6,9 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/time/TimeHelper.hpp"
-#include "platform/widgets/controls/Button.hpp"
-#include "platform/widgets/graphics/Text.hpp"
 #include "ui/windows/WindowTable.hpp"
 
 namespace hv::rewards {
-
-void SetText(const Handle<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
-
-void SetButtonLabel(const Handle<Button>& button, std::string text) {
-    if (!button) return;
-    if (Text* label = button->Object().GetComponentInChildren<Text>()) label->SetText(std::move(text));
-}
-
-void SetActive(const Handle<SceneObject>& object, bool isActive) {
-    if (object) object->SetActive(isActive);
-}
-
-void SpawnMascot(Inject<level::ICharacterManager>& mascot, SceneObject* container, Vec3 position, float scale,
-                 level::CharacterAnimationType animation) {
-    if (!container) return;
-    if (SceneObject* figure = container->Find("Fox")) figure->SetActive(!mascot);
-    if (!mascot) return;
-    mascot->Spawn(position, container, scale);
-    mascot->PlayAnimation(animation);
-}
-
-void DespawnMascot(Inject<level::ICharacterManager>& mascot) {
-    if (mascot) mascot->Despawn();
-}
 
 void OpenMaxLevelStart(level::IZirur2Bridge& bridge, ui::IWindowsManager& windows) {
     bridge.SetMaxLevelIndex();

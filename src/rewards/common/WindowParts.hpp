@@ -3,15 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "contracts/level/ICharacterManager.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
-#include "platform/scene/SceneObject.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv {
-class Button;
 class IInjector;
-class Text;
-}  // namespace hv
+}
 namespace hv::level {
 class IZirur2Bridge;
 }
@@ -21,15 +18,11 @@ class IWindowsManager;
 
 namespace hv::rewards {
 
-/// Each does nothing where the template has no such part.
-void SetText(const Handle<Text>& text, std::string value);
-void SetButtonLabel(const Handle<Button>& button, std::string text);
-void SetActive(const Handle<SceneObject>& object, bool isActive);
-
-/// Puts the mascot into a window, or else shows the container's own figure "Fox".
-void SpawnMascot(Inject<level::ICharacterManager>& mascot, SceneObject* container, Vec3 position, float scale,
-                 level::CharacterAnimationType animation);
-void DespawnMascot(Inject<level::ICharacterManager>& mascot);
+using ui::DespawnMascot;
+using ui::SetActive;
+using ui::SetButtonLabel;
+using ui::SetText;
+using ui::SpawnMascot;
 
 /// Selects the highest open level and offers to start it.
 void OpenMaxLevelStart(level::IZirur2Bridge& bridge, ui::IWindowsManager& windows);

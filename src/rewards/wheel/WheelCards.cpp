@@ -9,19 +9,12 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "rewards/common/WindowParts.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/ImageOverride.hpp"
 #include "ui/widgets/Buttons.hpp"
 
 namespace hv::rewards {
-
-namespace {
-
-void SetText(const Handle<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
-
-}  // namespace
 
 void WheelOfFortuneProductView::OnEnable() {
     if (spinButton) spinButton->onClick.Add(this, &WheelOfFortuneProductView::OnSpin);

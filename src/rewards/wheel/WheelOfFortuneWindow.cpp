@@ -9,11 +9,11 @@
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/system/IConfirmationWindowService.hpp"
-#include "contracts/system/ILoadPrefabHelpManager.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/Helper.hpp"
+#include "framework/util/StringExtensions.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Random.hpp"
@@ -21,6 +21,8 @@
 #include "platform/tween/Tweens.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "rewards/common/WindowParts.hpp"
+#include "shell/assets/ILoadPrefabHelpManager.hpp"
 #include "shell/assets/PrefabResult.hpp"
 #include "shell/sprites/ImageOverride.hpp"
 #include "ui/widgets/Buttons.hpp"
@@ -34,14 +36,6 @@ using economy::RewardedVideoShownResult;
 namespace {
 
 PerRun<Event<>> spinEndEvent;
-
-void ShowObject(const Handle<SceneObject>& object, bool active) {
-    if (object && object->ActiveSelf() != active) object->SetActive(active);
-}
-
-void SetText(const Handle<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
 
 }  // namespace
 
@@ -99,21 +93,21 @@ void WheelOfFortuneWindowView::SetPrizeIcon(const shell::AsyncSpritePtr& sprite)
 }
 
 void WheelOfFortuneWindowView::SetIsPaidView(bool isPaid) {
-    ShowObject(freeWindowView, !isPaid);
-    ShowObject(paidWindowView, isPaid);
+    SetActive(freeWindowView, !isPaid);
+    SetActive(paidWindowView, isPaid);
 }
 
 void WheelOfFortuneWindowView::SetIsAdsButtonAvailable(bool available) {
-    ShowObject(watchAdsButton, available);
-    ShowObject(freeSpinButton, !available);
+    SetActive(watchAdsButton, available);
+    SetActive(freeSpinButton, !available);
 }
 
 void WheelOfFortuneWindowView::SetIsWatchAdsTextAvailable(bool available) {
-    if (watchAdsTextLabel) ShowObject(Handle<SceneObject>(watchAdsTextLabel->Object()), available);
+    if (watchAdsTextLabel) SetActive(Handle<SceneObject>(watchAdsTextLabel->Object()), available);
 }
 
 void WheelOfFortuneWindowView::SetCloseButtonActive(bool active) {
-    if (CloseButton()) ShowObject(Handle<SceneObject>(CloseButton()->Object()), active);
+    if (CloseButton()) SetActive(Handle<SceneObject>(CloseButton()->Object()), active);
 }
 
 void WheelOfFortuneWindowView::SetSpinButtonEnabled(bool enabled) {
@@ -124,11 +118,11 @@ void WheelOfFortuneWindowView::SetSpinButtonEnabled(bool enabled) {
 }
 
 void WheelOfFortuneWindowView::SetSpinButtonActive(bool active) {
-    ShowObject(freeSpinButton, active);
-    if (paidSpinButton) ShowObject(Handle<SceneObject>(paidSpinButton->Object()), active);
+    SetActive(freeSpinButton, active);
+    if (paidSpinButton) SetActive(Handle<SceneObject>(paidSpinButton->Object()), active);
 }
 
-void WheelOfFortuneWindowView::SetRewardWindowActive(bool active) { ShowObject(rewardWindow, active); }
+void WheelOfFortuneWindowView::SetRewardWindowActive(bool active) { SetActive(rewardWindow, active); }
 
 void WheelOfFortuneWindowView::SetSpinningTrigger() {
     if (animator) animator->SetTrigger("IsSpinning");

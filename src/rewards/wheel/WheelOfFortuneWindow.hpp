@@ -29,12 +29,12 @@ namespace hv::services {
 class IPlayerManager;
 }
 namespace hv::shell {
+class ILoadPrefabHelpManager;
 class ImageOverride;
 class PrefabResult;
 }  // namespace hv::shell
 namespace hv::system {
 class IConfirmationWindowService;
-class ILoadPrefabHelpManager;
 }  // namespace hv::system
 namespace hv::tutorials {
 class IHintManager;
@@ -216,7 +216,7 @@ private:
     Inject<economy::IKestruneBankManager> _bankManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
     Inject<system::IConfirmationWindowService> _confirmationWindowService{this};
-    Inject<system::ILoadPrefabHelpManager> _loadPrefabHelpManager{this};
+    Inject<shell::ILoadPrefabHelpManager> _loadPrefabHelpManager{this};
     Inject<tutorials::IHintManager> _hintManager{this};
     Inject<services::IPlayerManager> _playerManager{this};
     Inject<game::IIconService> _iconService{this};

@@ -17,6 +17,7 @@
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/Slider.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "rewards/common/WindowParts.hpp"
 #include "shell/sprites/ImageOverride.hpp"
 #include "ui/widgets/Buttons.hpp"
 
@@ -26,10 +27,6 @@ using events::FirstAttemptChest;
 using events::FirstAttemptChestType;
 
 namespace {
-
-void SetText(const Handle<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
 
 std::string CountText(const persistence::RewardItem& item) {
     using economy::GeneralItemId;

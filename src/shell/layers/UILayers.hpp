@@ -3,14 +3,10 @@
 #include <map>
 #include <vector>
 
-#include "platform/records/Enum.hpp"
+#include "contracts/shell/UILayer.hpp"
 #include "platform/scene/SceneObject.hpp"
 
 namespace hv::shell {
-
-/// From back to front. The other canvases lie inside ROOT, whose canvas group can block all UI input.
-enum class UILayer { ROOT, TOOLTIP, HUD, WINDOWS, OVERLAYS, POPUP, GUI_MENU, NOTIFICATION, TUTORIAL, LOADING };
-HV_ENUM(UILayer, ROOT, TOOLTIP, HUD, WINDOWS, OVERLAYS, POPUP, GUI_MENU, NOTIFICATION, TUTORIAL, LOADING)
 
 /// One of the canvases under which views are shown.
 class UICanvasLayer {

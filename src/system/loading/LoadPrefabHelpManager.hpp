@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contracts/system/ILoadPrefabHelpManager.hpp"
 #include "platform/core/Time.hpp"
+#include "shell/assets/ILoadPrefabHelpManager.hpp"
 #include "shell/assets/PrefabResult.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 
@@ -15,7 +15,7 @@ class ISpriteManager;
 
 namespace hv::system {
 
-class LoadPrefabHelpManager final : public ILoadPrefabHelpManager, public Tracked {
+class LoadPrefabHelpManager final : public shell::ILoadPrefabHelpManager, public Tracked {
 public:
     void LoadPrefab(const std::string& name, PrefabCallback callback, shell::PrefabPriority priority) override;
     void LoadSprite(const std::string& name, SpriteCallback callback) override;

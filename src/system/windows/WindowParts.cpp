@@ -1,38 +1,9 @@
 #include "system/windows/WindowParts.hpp"
 
 #include "platform/core/Console.hpp"
-#include "platform/widgets/controls/Button.hpp"
-#include "platform/widgets/graphics/Text.hpp"
 
 namespace hv::system {
 
-void SetButtonLabel(const Handle<Button>& button, std::string text) {
-    if (!button) return;
-    if (Text* label = button->Object().GetComponentInChildren<Text>()) label->SetText(std::move(text));
-}
-
-void SetText(const Handle<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
-
-void SetActive(const Handle<SceneObject>& object, bool isActive) {
-    if (object) object->SetActive(isActive);
-}
-
 void LogSupport(bool isEnabled) { Console::Info("Settings : support button {}", isEnabled ? "True" : "False"); }
-
-void SpawnMascot(Inject<level::ICharacterManager>& mascot, SceneObject* container, Vec3 position, float scale,
-                 level::CharacterAnimationType animation) {
-    if (!container) return;
-    // Without the game's mascot, the window shows the figure that its template keeps for that case.
-    if (SceneObject* figure = container->Find("Fox")) figure->SetActive(!mascot);
-    if (!mascot) return;
-    mascot->Spawn(position, container, scale);
-    mascot->PlayAnimation(animation);
-}
-
-void DespawnMascot(Inject<level::ICharacterManager>& mascot) {
-    if (mascot) mascot->Despawn();
-}
 
 }  // namespace hv::system

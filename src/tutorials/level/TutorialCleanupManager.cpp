@@ -5,7 +5,6 @@
 #include "engine/host/Zirur2Events.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/widgets/controls/Button.hpp"
-#include "shell/mediation/IMediator.hpp"
 
 namespace hv::tutorials {
 namespace {
@@ -31,8 +30,8 @@ void TutorialCleanupManager::AddForCleanup(Component& item) { _componentsForClea
 
 void TutorialCleanupManager::AddForCleanup(const Tween& item) { _tweeners.push_back(item); }
 
-void TutorialCleanupManager::AddForCleanup(std::shared_ptr<shell::IMediator> item) {
-    if (item) _mediators.push_back(std::move(item));
+void TutorialCleanupManager::AddForCleanup(Callback undo) {
+    if (undo) _undos.push_back(std::move(undo));
 }
 
 void TutorialCleanupManager::CleanupItem(Vec2 cell) {
@@ -61,7 +60,7 @@ void TutorialCleanupManager::CleanUp() {
         if (component) component->Destroy();
     }
     for (const Tween& tween : _tweeners) tween.Kill();
-    for (const auto& mediator : std::exchange(_mediators, {})) mediator->UnMediate();
+    for (const Callback& undo : std::exchange(_undos, {})) undo();
     for (const auto& [renderer, grey] : _materials) {
         if (renderer) renderer->grey = grey;
     }

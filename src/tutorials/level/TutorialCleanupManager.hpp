@@ -15,7 +15,7 @@ public:
     void AddForCleanup(SceneObject& item) override;
     void AddForCleanup(Component& item) override;
     void AddForCleanup(const Tween& item) override;
-    void AddForCleanup(std::shared_ptr<shell::IMediator> item) override;
+    void AddForCleanup(Callback undo) override;
 
     void CleanupItem(Vec2 cell) override;
     void CleanupItem(Button& item) override;
@@ -25,7 +25,7 @@ private:
     std::vector<Tween> _tweeners;
     std::vector<Handle<SceneObject>> _gameObjectsForCleanup;
     std::vector<Handle<Component>> _componentsForCleanup;
-    std::vector<std::shared_ptr<shell::IMediator>> _mediators;
+    std::vector<Callback> _undos;
     /// In the order remembered, which is the order restored.
     std::vector<std::pair<Handle<SpriteRenderer>, bool>> _materials;
     std::vector<std::pair<Handle<Button>, bool>> _buttons;

@@ -8,10 +8,13 @@
 #include "contracts/rewards/IStarChestManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
+#include "contracts/system/IFadeManager.hpp"
+#include "contracts/tutorials/ITutorialCleanupManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/actions/ActionManager.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "platform/records/Fields.hpp"
+#include "tutorials/steps/TutorialAction.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/scene/Cameras.hpp"
 
@@ -61,12 +64,37 @@ void MapTutorialManager::StartTutorial(TutorialIDS) {
     _actionManager->AddAction(script);
 }
 
+void MapTutorialManager::StopTutorial(TutorialIDS tutorialId) {
+    if (!_currentTutorialAction || tutorialId != _currentTutorialId) return;
+    Detach();
+    const ActionPtr script = std::exchange(_currentTutorialAction, nullptr);
+    if (!std::exchange(_isRecorded, true)) Release();
+    // Failing the step that waits ends the script with it; then what the steps have shown goes.
+    ActionPtr waiting = script;
+    if (const auto* lesson = dynamic_cast<const TutorialAction*>(script.get())) {
+        for (const ActionPtr& step : lesson->Steps()) {
+            const auto* started = dynamic_cast<const TutorialAction*>(step.get());
+            if (started && started->IsStarted() && !step->IsComplete()) {
+                waiting = step;
+                break;
+            }
+        }
+    }
+    waiting->Complete(false);
+    _tutorialCleanupManager->CleanUp();
+    _fadeManager->UnFade();
+}
+
 void MapTutorialManager::Record() {
     if (std::exchange(_isRecorded, true)) return;
     CompleteTutorial(_currentTutorialId);
+    Release();
+    OnChange.Invoke();
+}
+
+void MapTutorialManager::Release() {
     _windowsManager->BackDisabled = false;
     if (_tutorialCameraComponent) _tutorialCameraComponent->SetIsActive(false);
-    OnChange.Invoke();
 }
 
 void MapTutorialManager::OnScriptComplete(bool) {

@@ -20,6 +20,9 @@ namespace hv::services {
 class IPlayerManager;
 class ISocialServiceConnection;
 }  // namespace hv::services
+namespace hv::system {
+class IFadeManager;
+}
 namespace hv::ui {
 class IWindowsManager;
 class TutorialCameraComponent;
@@ -27,6 +30,8 @@ class UILinkStorageManager;
 }  // namespace hv::ui
 
 namespace hv::tutorials {
+
+class ITutorialCleanupManager;
 
 /// What is kept of the map's lessons: those told, by number.
 struct TutorialSaveDTO {
@@ -40,6 +45,7 @@ public:
     void CompleteTutorial(TutorialIDS tutorialId) override;
     TutorialIDS GetCurrentTutorial() const override;
     void StartTutorial(TutorialIDS tutorialId) override;
+    void StopTutorial(TutorialIDS tutorialId) override;
 
     void Reset() override { CompletedTutorials.clear(); }
     persistence::SaveRecord GetSaveDTO() override;
@@ -53,6 +59,8 @@ public:
 private:
     bool IsComplete(TutorialIDS id) const;
     void Record();
+    /// Back and the camera as they were before the lesson.
+    void Release();
     void OnScriptComplete(bool isSuccess);
     void OnConnect();
     void Detach();
@@ -66,6 +74,8 @@ private:
     Inject<ui::IWindowsManager> _windowsManager{this};
     Inject<services::IPlayerManager> _playerManager{this};
     Inject<ActionManager> _actionManager{this};
+    Inject<ITutorialCleanupManager> _tutorialCleanupManager{this};
+    Inject<system::IFadeManager> _fadeManager{this};
 
     ActionPtr _currentTutorialAction;
     TutorialIDS _currentTutorialId = TutorialIDS::None;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "contracts/level/IZirur2Bridge.hpp"
-#include "contracts/system/ILoadPrefabHelpManager.hpp"
 #include "contracts/tutorials/IGameTutorialManager.hpp"
 #include "contracts/tutorials/ITutorialCleanupManager.hpp"
 #include "engine/host/CameraHelper.hpp"
@@ -14,6 +13,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "shell/assets/ILoadPrefabHelpManager.hpp"
 #include "shell/assets/PrefabResult.hpp"
 #include "shell/layers/UILayers.hpp"
 #include "tutorials/steps/TutorialSteps.hpp"

@@ -15,12 +15,10 @@ namespace hv::level {
 class IZirur2Bridge;
 }
 namespace hv::shell {
+class ILoadPrefabHelpManager;
 class IUILayers;
 class PrefabResult;
 }  // namespace hv::shell
-namespace hv::system {
-class ILoadPrefabHelpManager;
-}
 namespace hv::ui {
 class TutorialCameraComponent;
 }
@@ -71,7 +69,7 @@ private:
 
     Inject<shell::IUILayers> _uiLayers{this};
     Inject<ITimer> _tick{this};
-    Inject<system::ILoadPrefabHelpManager> _helpManager{this};
+    Inject<shell::ILoadPrefabHelpManager> _helpManager{this};
     Vec2 _offset;
     Vec3 _rotation;
     CellList _targets;
@@ -178,7 +176,7 @@ protected:
     void PlaceHand(shell::PrefabResult& prefab, Vec2i cell, bool startsClear);
 
     Inject<shell::IUILayers> _uiLayers{this};
-    Inject<system::ILoadPrefabHelpManager> _helpManager{this};
+    Inject<shell::ILoadPrefabHelpManager> _helpManager{this};
     Vec2 _offset;
     Vec3 _rotation;
     Vec2i _pointPosition;

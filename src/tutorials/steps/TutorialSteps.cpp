@@ -2,7 +2,6 @@
 
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/system/IFadeManager.hpp"
-#include "contracts/system/ILoadPrefabHelpManager.hpp"
 #include "contracts/tutorials/ITutorialCleanupManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/injection/Injector.hpp"
@@ -12,6 +11,7 @@
 #include "platform/widgets/canvas/Canvas.hpp"
 #include "platform/widgets/canvas/CanvasGroup.hpp"
 #include "platform/widgets/controls/Button.hpp"
+#include "shell/assets/ILoadPrefabHelpManager.hpp"
 #include "shell/assets/PrefabResult.hpp"
 #include "shell/layers/UILayers.hpp"
 #include "tutorials/steps/BoardSteps.hpp"
@@ -253,7 +253,7 @@ void TutorialShowPopupAction::OnPopupLoaded(shell::PrefabResult& prefab) {
     if (_callback) _mediator->CLICK.Add(this, &TutorialShowPopupAction::OnClick);
 
     _tutorialCleanupManager->AddForCleanup(popup);
-    _tutorialCleanupManager->AddForCleanup(std::static_pointer_cast<shell::IMediator>(_mediator));
+    _tutorialCleanupManager->AddForCleanup(Callback([mediator = _mediator] { mediator->UnMediate(); }));
     FadeInTutorialObject(*_tutorialCleanupManager, popup, true, true, {this, [this] { Complete(true); }});
 }
 

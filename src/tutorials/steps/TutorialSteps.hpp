@@ -20,12 +20,12 @@ namespace hv::game {
 class ISoundManager;
 }
 namespace hv::shell {
+class ILoadPrefabHelpManager;
 class IUILayers;
 class PrefabResult;
 }  // namespace hv::shell
 namespace hv::system {
 class IFadeManager;
-class ILoadPrefabHelpManager;
 }  // namespace hv::system
 namespace hv::ui {
 class TutorialCameraComponent;
@@ -65,7 +65,7 @@ protected:
 private:
     void OnArrowLoaded(shell::PrefabResult& prefab);
 
-    Inject<system::ILoadPrefabHelpManager> _loadPrefabHelpManager{this};
+    Inject<shell::ILoadPrefabHelpManager> _loadPrefabHelpManager{this};
     Inject<shell::IUILayers> _uiLayers{this};
     Vec2 _offset;
     Vec3 _rotation;
@@ -198,7 +198,7 @@ private:
 
     Inject<shell::IUILayers> _uiLayers{this};
     Inject<ITimer> _tick{this};
-    Inject<system::ILoadPrefabHelpManager> _loadPrefabHelpManager{this};
+    Inject<shell::ILoadPrefabHelpManager> _loadPrefabHelpManager{this};
     TutorialPopupEntity _popupEntity;
     Callback _callback;
     std::shared_ptr<TutorialPopupMediator> _mediator;

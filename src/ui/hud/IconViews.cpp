@@ -8,6 +8,7 @@
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/sprites/ImageOverride.hpp"
 #include "ui/scene/SceneComponents.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::ui {
 
@@ -20,10 +21,6 @@ namespace {
 
 /// The countdown switches to whole days from this many hours on.
 constexpr int HoursToDays = 72;
-
-void SetText(const Handle<Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
 
 void Play(const Handle<Animator>& animator, const std::string& state) {
     if (animator && animator->Object().ActiveInHierarchy()) animator->Play(state);

@@ -22,6 +22,9 @@ void LoadingComponent::Describe(Fields<LoadingComponent>& f) {
 void UIPoolComponent::Retrieve(SceneObject& object) {
     object.SetActive(false);
     object.SetParent(_poolRoot ? &*_poolRoot : &Object(), Keep::Local);
+    // Nothing takes a parked part back out, since the next HUD makes its own: kept, every visit of the map would
+    // leave another set of icons here.
+    object.Destroy();
 }
 
 void UIPoolComponent::Describe(Fields<UIPoolComponent>& f) { f("root", &UIPoolComponent::_poolRoot).Required(); }

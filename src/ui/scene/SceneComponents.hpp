@@ -44,6 +44,7 @@ private:
 /// Where the HUD parks the panels and icons that it has removed.
 class UIPoolComponent final : public Component {
 public:
+    /// Switches off a part that a HUD no longer shows, and frees it at the end of the frame.
     void Retrieve(SceneObject& object);
 
     /// root.

@@ -10,23 +10,24 @@ constexpr WindowId NoWindow = WindowId::UNDEFINED;
 
 void WindowLayerController::Open(WindowId id, WindowDataPtr data) {
     if (!_currentWindow) SetCurrentWindowId(id);
-    if (!_currentWindow && _queue.empty()) {
-        _isBaked = true;
-        BAKE.Invoke(true, id);
-    }
+    // A layer that a waiting request keeps in use is still baked.
+    if (!_currentWindow && _queue.empty() && !std::exchange(_isBaked, true)) BAKE.Invoke(true, id);
+    // Between two windows, those that were already waiting go first: a window shown before them would take them
+    // for the ones to go back to, and its close would drop them.
+    const bool othersWait = !_currentWindow && !_isAnimationPlay && !_queue.empty();
     if (_isAnimationPlay) {
-        _action = {WindowAction::Open, {id, data}};
+        Defer({WindowAction::Open, {id, data}});
     } else {
         _queue.push_back({id, data});
     }
-    if (!_currentWindow) StartShowWindow({id, data}, false);
+    if (!_currentWindow) StartShowWindow(othersWait ? _queue.front() : WindowIdData{id, data}, false);
 }
 
 void WindowLayerController::ForceOpen(WindowId id, WindowDataPtr data, bool destroyChain) {
     if (!_currentWindow) return Open(id, std::move(data));
     const WindowAction action = destroyChain ? WindowAction::ForceOpenDestroyChain : WindowAction::ForceOpen;
     if (_isAnimationPlay) {
-        _action = {action, {id, std::move(data)}};
+        Defer({action, {id, std::move(data)}});
         return;
     }
     SetCurrentWindowId(id);
@@ -40,7 +41,7 @@ void WindowLayerController::Close(WindowId id) {
         const auto entry = std::ranges::find(_queue, id, &WindowIdData::Id);
         if (entry != _queue.end()) _queue.erase(entry);
     } else if (_isAnimationPlay) {
-        _action = {WindowAction::Close, {id, nullptr}};
+        Defer({WindowAction::Close, {id, nullptr}});
     } else if (_currentWindow) {
         SetCurrentWindowId(NoWindow);
         _queue.erase(_queue.begin(), _queue.begin() + (GetWindowIndexInQueue(_currentWindow->Id()) + 1));
@@ -50,7 +51,7 @@ void WindowLayerController::Close(WindowId id) {
 
 void WindowLayerController::CloseAll() {
     if (_isAnimationPlay) {
-        _action = {WindowAction::CloseAll};
+        Defer({WindowAction::CloseAll});
         return;
     }
     _queue.clear();
@@ -65,7 +66,7 @@ void WindowLayerController::Back() {
     if (index < 1) {
         if (window->IsDisplayed()) window->CloseByIconClick();
     } else if (_isAnimationPlay) {
-        _action = {WindowAction::Back};
+        Defer({WindowAction::Back});
     } else {
         const WindowIdData previous = _queue[index - 1];
         SetCurrentWindowId(previous.Id);
@@ -82,8 +83,22 @@ void WindowLayerController::Dispose() {
         Console::Guard([&] { _windowMediatorManager.ReMap(_idMap.Get(window->Id())); });
     }
     _queue.clear();
-    _action.reset();
+    _actions.clear();
     BecomeIdle();
+}
+
+void WindowLayerController::Defer(WindowActionData request) {
+    // Whatever came before is closed anyway.
+    if (request.Action == WindowAction::CloseAll) _actions.clear();
+    const auto isSame = [&](const WindowActionData& other) {
+        return other.Action == request.Action && other.Data.Id == request.Data.Id;
+    };
+    // A repeated tap asks once.
+    if (!_actions.empty() && isSame(_actions.back())) {
+        _actions.back() = std::move(request);
+        return;
+    }
+    _actions.push_back(std::move(request));
 }
 
 void WindowLayerController::SetCurrentWindowId(WindowId id) {
@@ -131,7 +146,7 @@ void WindowLayerController::StartShowWindow(WindowIdData entry, bool backButtonV
 void WindowLayerController::OnWindowReadyToBeMediated(WindowId id) {
     const WindowPtr window = FindLoaded(id);
     window->READY_TO_MEDIATED.Remove(this, &WindowLayerController::OnWindowReadyToBeMediated);
-    if (_action && _action->Action == WindowAction::CloseAll) {
+    if (!_actions.empty() && _actions.front().Action == WindowAction::CloseAll) {
         DropUnshownWindow(window);
     } else {
         ShowMediatedWindow(window);
@@ -166,7 +181,7 @@ void WindowLayerController::EndShowWindow(WindowId id) {
 void WindowLayerController::DropUnshownWindow(const WindowPtr& window) {
     const WindowId id = window->Id();
     Console::Guard([&] { window->Mediate(); });
-    _action.reset();
+    _actions.pop_front();
     _queue.clear();
     BecomeIdle();
     SHOW.Invoke(id);
@@ -226,15 +241,19 @@ void WindowLayerController::BecomeIdle() {
 }
 
 bool WindowLayerController::ValidateAction() {
-    if (!_action) return false;
-    const auto [action, entry] = *std::exchange(_action, std::nullopt);
-    switch (action) {
-        case WindowAction::Open: Open(entry.Id, entry.data); break;
-        case WindowAction::ForceOpen: ForceOpen(entry.Id, entry.data, false); break;
-        case WindowAction::ForceOpenDestroyChain: ForceOpen(entry.Id, entry.data, true); break;
-        case WindowAction::Close: Close(entry.Id); break;
-        case WindowAction::CloseAll: CloseAll(); break;
-        case WindowAction::Back: Back(); break;
+    if (_actions.empty()) return false;
+    // A request that starts an animation holds back those after it until that animation ends.
+    while (!_actions.empty() && !_isAnimationPlay) {
+        const auto [action, entry] = std::move(_actions.front());
+        _actions.pop_front();
+        switch (action) {
+            case WindowAction::Open: Open(entry.Id, entry.data); break;
+            case WindowAction::ForceOpen: ForceOpen(entry.Id, entry.data, false); break;
+            case WindowAction::ForceOpenDestroyChain: ForceOpen(entry.Id, entry.data, true); break;
+            case WindowAction::Close: Close(entry.Id); break;
+            case WindowAction::CloseAll: CloseAll(); break;
+            case WindowAction::Back: Back(); break;
+        }
     }
     return true;
 }
@@ -260,16 +279,16 @@ void WindowLayerController::ValidateUnmapWindowOnHide(const WindowPtr& hidden) {
 }
 
 void WindowLayerController::ResumeChain(int index) {
-    if (_currentWindow) return;
-    if (!_queue.empty()) {
+    if (!_currentWindow && !_queue.empty()) {
         index = std::clamp(index, 0, OpenedCount() - 1);
         StartShowWindow(_queue[index], index > 0);
     }
+    // Also when a waiting request has made a window current: the one that has just hidden must still be let go.
     RemapPooledWindows();
 }
 
 void WindowLayerController::ValidateBakeOnClose(WindowId id) {
-    if (_queue.empty() && !_action && std::exchange(_isBaked, false)) BAKE.Invoke(false, id);
+    if (_queue.empty() && _actions.empty() && std::exchange(_isBaked, false)) BAKE.Invoke(false, id);
 }
 
 void WindowLayerController::RemapPooledWindows() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include <optional>
 
 #include "contracts/ui/IWindowsManager.hpp"
@@ -47,6 +49,9 @@ private:
         WindowIdData Data = {};
     };
 
+    /// Keeps a request that comes during an animation, after those that came before it.
+    void Defer(WindowActionData request);
+
     void SetCurrentWindowId(WindowId id);
     /// That of the last entry with the id, or -1.
     int GetWindowIndexInQueue(WindowId id) const;
@@ -63,11 +68,11 @@ private:
     void StartHideWindow(WindowAction action, WindowId idForShowAfterHide);
     void OnWindowHideEnd(WindowId id);
     void BecomeIdle();
-    /// Applies the pending request; returns whether there was one.
+    /// Applies the pending requests in order, until one starts an animation; returns whether there was one.
     bool ValidateAction();
     void ValidateNextWindowOnHide(const BaseWindowMediator& hidden);
     void ValidateUnmapWindowOnHide(const WindowPtr& hidden);
-    /// Unless a window is current again: shows the entry at that place, and releases what has left the chain.
+    /// Unless a window is current again, shows the entry at that place; either way releases what has left the chain.
     void ResumeChain(int index);
     void ValidateBakeOnClose(WindowId id);
 
@@ -78,8 +83,8 @@ private:
     shell::WindowMediatorManager& _windowMediatorManager;
     const WindowIdMap& _idMap;
     std::vector<WindowIdData> _queue;
-    /// The newest request that came during an animation.
-    std::optional<WindowActionData> _action;
+    /// The requests that came during an animation, oldest first.
+    std::deque<WindowActionData> _actions;
     WindowPtr _currentWindow;
     std::vector<WindowPtr> _poolledMediators;
     WindowId _currentWindowId = WindowId::UNDEFINED;

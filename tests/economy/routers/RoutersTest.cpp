@@ -435,6 +435,41 @@ TEST_F(Routers, ABoosterBoughtAfterTheBankClosesTheBankAndReturnsToTheLevel) {
     EXPECT_EQ(journal.back(), "board free");
 }
 
+TEST_F(Routers, AVideoThatEndsAfterTheBoosterFlowWasLeftOpensNothingAgain) {
+    booster.BoosterToBuy = GeneralItemId::BombBooster;
+    booster.SetRootWindow(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
+    Listen(booster);
+    booster.Navigate();
+    booster.TryBuy(static_cast<int>(GeneralItemId::BombBooster));
+    booster.OnCloseClicked(true);
+    ASSERT_TRUE(adsRouter.IsRunning()) << "leaving the bank offers a video";
+    booster.OnCloseClicked(true);
+    booster.OnCloseClicked();
+    ASSERT_THAT(results, ElementsAre(false));
+    journal.clear();
+    adsRouter.OnCloseClicked();
+    Pass(1);
+    EXPECT_THAT(journal, testing::Not(testing::Contains("open BUY_BOOSTER"))) << "a window of the ended flow came back";
+    EXPECT_THAT(results, ElementsAre(false));
+}
+
+TEST_F(Routers, APurchaseFromTheBankThatIsClosingEndsTheBoosterFlowWithoutItsBuyWindow) {
+    booster.BoosterToBuy = GeneralItemId::BombBooster;
+    Listen(booster);
+    booster.Navigate();
+    booster.TryBuy(static_cast<int>(GeneralItemId::BombBooster));
+    booster.OnCloseClicked(false);
+    ASSERT_EQ(journal.back(), "open BUY_BOOSTER") << "too few coins: back to the buy window";
+    booster.OnBuyClicked("pack1");
+    shop.coins = 500;
+    StoreAnswers(true);
+    ConfirmPurchase();
+    ASSERT_THAT(results, ElementsAre(true));
+    const auto last = std::ranges::find_if(journal.rbegin(), journal.rend(),
+                                           [](const std::string& line) { return line.ends_with("BUY_BOOSTER"); });
+    EXPECT_EQ(*last, "close BUY_BOOSTER") << "the buy window of the ended flow stayed";
+}
+
 TEST_F(Routers, TheWheelEndsWithWhetherASpinWasActivated) {
     Listen(wheelRouter);
     wheelRouter.Navigate();

@@ -15,6 +15,7 @@
 #include "engine/views/OverlayService.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/scene/SceneState.hpp"
 #include "tests/support/board/TestBoard.hpp"
 
 namespace hv::engine {
@@ -238,6 +239,17 @@ TEST(Host, ADeadBoardIsNotReportedAgainAtTearDown) {
         EXPECT_EQ(noMoves.Count(), 1);
     }
     EXPECT_EQ(noMoves.Count(), 1);
+}
+
+TEST(Host, AQuitDuringALaterLevelStopsItsSoundsWhileTheirObjectIsThere) {
+    // The sounds' object comes with the first level, and the end of a run frees the oldest objects first.
+    TestRun run;
+    {
+        const tools::HeadlessBoard first(run, MakeLevel({"RRG"}));
+    }
+    const tools::HeadlessBoard second(run, MakeLevel({"BBG"}));
+    Application::Quitting().Invoke();
+    SceneState::Get().DestroyEverything();
 }
 
 TEST(Host, TellsTheLevelOfPauseAndResume) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/host/Config.hpp"
+#include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/ecs/Collector.hpp"
@@ -75,11 +76,37 @@ TEST(BonusRound, PowerUpsFireByRowAndThenByColumn) {
     EXPECT_THAT(fired.Collected(), ElementsAreArray(expected));
 }
 
+TEST(BonusRound, APowerUpBornWhileTheOthersFireIsFiredToo) {
+    WonBoard won({"*........", ".........", ".........", "........R"}, 1);
+    GameEntity* first = won.board.EntityAt(0, 0);
+    won.board.Events().ManualFinalization();
+    ASSERT_TRUE(won.board.run.RunUntil([&] { return first->Has<CollisionAnimationComponent>(); }));
+    GameEntity* late = won.board.Service<ItemEntityService>().CreateRadialBomb({4, 1});
+    ecs::Collector fired;
+    fired.Activate(won.board.Game(), {Added<CollisionAnimationComponent, PowerUpComponent>()});
+    ASSERT_TRUE(won.RunToFinish());
+    EXPECT_THAT(fired.Collected(), Contains(late));
+    won.board.Settle();
+    EXPECT_FALSE(won.board.Game().Any<PowerUpComponent>());
+}
+
 TEST(BonusRound, EndsAlsoWithoutACubeToLandOn) {
     WonBoard won({"#"}, 4);
     won.board.Events().ManualFinalization();
     ASSERT_TRUE(won.RunToFinish());
     EXPECT_EQ(won.board.Score(), 4 * BonusPerMove);
+}
+
+TEST(BonusRound, WaitsForThePowerUpThatWonEvenWhenNothingFallsAfterIt) {
+    WonBoard won({"RGBY", "GBYR"}, 2);
+    auto& events = won.board.Service<GameBoardEventsServices>();
+    events.OnPowerUp(true);
+    won.board.Events().ManualFinalization();
+    won.board.run.RunFor(2);
+    EXPECT_FALSE(won.board.Game().Any<PowerUpComponent>()) << "the bonus round began under a playing power-up";
+    events.OnPowerUp(false);
+    EXPECT_TRUE(won.RunToFinish());
+    EXPECT_EQ(won.board.Score(), 2 * BonusPerMove);
 }
 
 TEST(BonusRound, ASkipAtAnyMomentGivesTheSameScore) {

@@ -1,6 +1,8 @@
 #include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
 
 #include <algorithm>
+#include <stdexcept>
+
 #include "contracts/game/IPreloadBuildConfigurationService.hpp"
 #include "contracts/persistence/IIdentityManager.hpp"
 #include "contracts/persistence/network/RequestHeaders.hpp"
@@ -19,6 +21,11 @@ void ServerRequestTaskBase::Send(const std::string& uri, std::string_view reques
     const auto onDone = [this, self = shared_from_this()](const ExtendedResponseData& data) { OnDoneCallback(data); };
     Require<INetworkManager>().SendRequest(uri, RequestHeadersDirector::CreateDefaultHeaders(), requestType,
                                            std::move(json), onDone, repeatOnFail, isProgressRequest);
+}
+
+const ExtendedResponseData& ServerRequestTaskBase::Answer() const {
+    if (!ResponseData) throw std::logic_error("The request has no answer yet");
+    return *ResponseData;
 }
 
 void ServerRequestTaskBase::OnDoneCallback(const ExtendedResponseData& responseData) {
@@ -50,7 +57,7 @@ void ServerRequestTaskBase::OnErrorCallback() {
 }
 
 void ServerRequestTaskBase::OnProtocolErrorCallback() {
-    if (ResponseData->StatusCode == ExtendedResponseData::TimeOut) OnConnectionErrorCallback();
+    if (Answer().StatusCode == ExtendedResponseData::TimeOut) OnConnectionErrorCallback();
 }
 
 void ServerRequestTaskBase::OnServerSideErrorCallback() {

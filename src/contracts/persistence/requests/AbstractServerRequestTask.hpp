@@ -36,9 +36,11 @@ protected:
     /// The body is not the expected record.
     virtual void OnUnknownErrorCallback() {}
 
-    bool IsProtocolError() const { return ResponseData->IsProtocolError(); }
+    /// The answer; throws std::logic_error before it has come.
+    const ExtendedResponseData& Answer() const;
+    bool IsProtocolError() const { return Answer().IsProtocolError(); }
     bool IsTypedError() const { return _response && _response->IsFailure(); }
-    bool IsEmptyResponseError() const { return ResponseData->Json.empty(); }
+    bool IsEmptyResponseError() const { return Answer().Json.empty(); }
     bool IsServerSideError() const { return IsTypedError() || IsEmptyResponseError(); }
     bool IsError() const { return IsProtocolError() || IsServerSideError() || !_response; }
 

@@ -5,7 +5,7 @@
 #include "contracts/persistence/IIdentityManager.hpp"
 #include "contracts/services/ISocialManager.hpp"
 #include "framework/time/TimeHelper.hpp"
-#include "framework/util/Helper.hpp"
+#include "framework/util/CryptoHelper.hpp"
 
 namespace hv::persistence {
 
@@ -34,7 +34,7 @@ auto ConflictSolvedRequestTask::Content() -> RequestContent {
 
 auto SetNickNameServerRequestTask::Content() -> RequestContent {
     return {.URI = ServerConstants::TOP_SCORES_SET_NICKNAME,
-            .requestDTO = {Ids(), Helper::ToBase64(_name)},
+            .requestDTO = {Ids(), CryptoHelper::ToBase64(_name)},
             .repeatOnFail = true};
 }
 

@@ -16,16 +16,16 @@
 #include "platform/widgets/controls/Slider.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/sprites/ImageOverride.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::economy {
+
+using ui::SetText;
+
 namespace {
 
 /// How long a card takes to turn away or back.
 constexpr float CardTurnSeconds = 0.25f;
-
-void SetText(const Handle<Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
 
 void SetIcon(const Handle<shell::ImageOverride>& image, const shell::AsyncSpritePtr& sprite) {
     if (image && sprite) image->SetAsyncSprite(sprite);
@@ -82,7 +82,7 @@ void MultiOfferPackView::SetData(const MultiOfferPackEntity& data) {
 
 void MultiOfferPackView::SetTitle(const std::string& title) { SetText(_titleText, title); }
 
-void MultiOfferPackView::SetAnimation(AnimationType type, Callback callback) {
+void MultiOfferPackView::SetAnimation(AnimationType type, const Callback& callback) {
     const Callback done([callback] {
         if (callback) callback();
     });

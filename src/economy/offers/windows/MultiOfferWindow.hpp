@@ -81,7 +81,7 @@ public:
 
     void SetData(const MultiOfferPackEntity& data);
     /// Plays one of the card's turns, and calls back at its end.
-    void SetAnimation(AnimationType type, Callback callback = {});
+    void SetAnimation(AnimationType type, const Callback& callback = {});
     void SetTitle(const std::string& title);
     const std::string& Id() const { return _id; }
     const MultiOfferPackEntity& Data() const { return _data; }

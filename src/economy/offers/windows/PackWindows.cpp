@@ -10,17 +10,14 @@
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::economy {
+
+using ui::SetActive;
+using ui::SetText;
+
 namespace {
-
-void SetText(const Handle<Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-void SetActive(const Handle<SceneObject>& object, bool active) {
-    if (object && object->ActiveSelf() != active) object->SetActive(active);
-}
 
 void Tint(const Handle<Image>& image, Color color) {
     if (image) image->color = color;
@@ -175,7 +172,8 @@ void PackWindowMediator<TView, TData>::OnBought(bool success) {
 ui::WindowDataPtr StarterPackWindowMediator::SampleData(IInjector& injector) {
     // The gallery shows the first pack of the chain, whatever the player's own state.
     auto& packs = injector.Require<PromoPackManager>();
-    if (!packs.Pack() || !packs.Pack()->IsStarterPack()) packs.Starter().SelectFirstPack();
+    const std::optional<BankProductItem> pack = packs.Pack();
+    if (!pack || !pack->IsStarterPack()) packs.Starter().SelectFirstPack();
     return std::make_shared<StarterPackWindowData>();
 }
 
@@ -207,7 +205,8 @@ void StarterPackWindowMediator::Close(bool byIconClick) {
 
 ui::WindowDataPtr PromoPackWindowMediator::SampleData(IInjector& injector) {
     auto& packs = injector.Require<PromoPackManager>();
-    if (!packs.Pack() || packs.Pack()->Type != EType::PromoPack) packs.Promo().SelectFirstPack();
+    const std::optional<BankProductItem> pack = packs.Pack();
+    if (!pack || pack->Type != EType::PromoPack) packs.Promo().SelectFirstPack();
     return std::make_shared<PromoPackWindowData>();
 }
 

@@ -52,9 +52,10 @@ SettingsElements Upgrade(const Old::SettingsElements& old) {
 
 DynamicOptions Upgrade(const Old::DynamicOptions& old) {
     DynamicOptions option{.column = Mirror(old.column)};
-    if (!old.elements.empty()) option.elements.emplace();
+    if (old.elements.empty()) return option;
+    auto& elements = option.elements.emplace();
     for (const Old::BaseName& part : old.elements) {
-        const ElementTypes type = option.elements->emplace_back(ElementConverter::ConvertType(part));
+        const ElementTypes type = elements.emplace_back(ElementConverter::ConvertType(part));
         if (type == ElementTypes::Cell) option.configurationNumber = legacy::TrailingNumber(part.sub).value_or(0);
     }
     return option;
@@ -74,6 +75,7 @@ ColorCondition Upgrade(const Old::ColorCondition& old);
 template <class T>
 auto Upgrade(const std::vector<T>& items) {
     std::vector<decltype(Upgrade(items.front()))> upgraded;
+    upgraded.reserve(items.size());
     for (const T& item : items) upgraded.push_back(Upgrade(item));
     return upgraded;
 }
@@ -97,7 +99,7 @@ void CloseBottomHoles(ElementMatrix& matrix) {
 }
 
 ElementMatrix ConvertField(const LegacyLevelConfig& old) {
-    if (std::ssize(old.itemsField) < Width * Height)
+    if (old.itemsField.size() < size_t{Width} * size_t{Height})
         throw DataError(fmt::format("itemsField: {} cells instead of {}", old.itemsField.size(), Width * Height));
 
     ElementMatrix matrix(Height);

@@ -114,7 +114,7 @@ void ChocolateService::CancelChocolateSpawn(const Entities& entities) {
 std::optional<ChocolateService::CancelSpawnChocolateComponent> ChocolateService::EndGrowth(GameEntity* chocolate) {
     const auto found = std::ranges::find(_tasks, chocolate, &CancelSpawnChocolateComponent::chocolate);
     if (found == _tasks.end()) return std::nullopt;
-    const CancelSpawnChocolateComponent growth = *found;
+    CancelSpawnChocolateComponent growth = std::move(*found);
     _tasks.erase(found);
     _factory->PushEntity(growth.DestroyEntityByChocolate);
     _factory->PushEntity(chocolate);

@@ -23,7 +23,8 @@ public:
     ClayTouchSystem() : ElementTouchSystem(ElementTypes::Clay) {}
 
 private:
-    bool Filter(const GameEntity& entity) const override { return IsClay(entity) && BaseTouchSystem::Filter(entity); }
+    /// An emptied clay answers a tap as well.
+    bool IsOfKind(const GameEntity& entity) const override { return IsClay(entity); }
     bool Interrupts() const override { return true; }
 
     void Refuse(const GameEntity& clay, BaseItemView& view) override {

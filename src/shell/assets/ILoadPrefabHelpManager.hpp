@@ -8,12 +8,10 @@
 #include "platform/scene/SceneObject.hpp"
 
 namespace hv::shell {
+
 class AsyncSprite;
 class PrefabResult;
 enum class PrefabPriority;
-}  // namespace hv::shell
-
-namespace hv::system {
 
 /// Loads a template or a sprite with a callback that also comes when it is there already, and builds a view with its
 /// mediator from a loaded template.
@@ -29,7 +27,7 @@ public:
     /// Instantiates the loaded template, tells `instantiateCallback` of the object, mediates a new TMediator with
     /// its TView, tells `viewCallback` of the view and returns the mediator. Either callback may be empty.
     template <class TMediator, class TView>
-    std::shared_ptr<TMediator> InitView(shell::PrefabResult& prefab, ObjectCallback instantiateCallback,
+    std::shared_ptr<TMediator> InitView(shell::PrefabResult& prefab, const ObjectCallback& instantiateCallback,
                                         Delegate<void(TView&)> viewCallback) {
         SceneObject& object = Instantiate(prefab);
         if (instantiateCallback) instantiateCallback(object);
@@ -58,4 +56,4 @@ protected:
     virtual void ScheduleCallback(SceneObject& object, ObjectCallback callback) = 0;
 };
 
-}  // namespace hv::system
+}  // namespace hv::shell

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <regex>
+#include <string>
+#include <string_view>
+
+#include "platform/records/Value.hpp"
+#include "tools/drive/Driver.hpp"
+
+// Steps of the scenarios that drive the game as a player would.
+namespace hv::drive {
+
+/// Runs a line and says which failed.
+inline void Step(Driver& driver, std::string_view line) {
+    const Value answer = driver.Execute(line);
+    const Value* ok = answer.Find("ok");
+    ASSERT_TRUE(ok && ok->IsBool() && ok->AsBool()) << line << ": " << answer.ToJson();
+}
+
+/// The text of the first node whose path ends so, or nothing.
+inline std::optional<std::string> TextOf(Driver& driver, std::string_view pathEnd) {
+    const Value nodes = driver.Do("nodes");
+    for (const Value& node : nodes["nodes"].Items()) {
+        const Value* path = node.Find("path");
+        if (!path || !path->IsString() || !path->AsString().ends_with(pathEnd)) continue;
+        const Value* text = node.Find("text");
+        return text && text->IsString() ? text->AsString() : std::string();
+    }
+    return std::nullopt;
+}
+
+inline bool Has(Driver& driver, std::string_view pathEnd) { return TextOf(driver, pathEnd).has_value(); }
+
+/// On the account overlay's address screen: submits the address, reads the code from the mail on the screen and
+/// enters it.
+inline void EnterTheMailedCode(Driver& driver, const std::string& address) {
+    Step(driver, "tap EmailField");
+    Step(driver, "type " + address);
+    Step(driver, "tap Submit");
+    Step(driver, "wait 3");
+    const std::optional<std::string> mail = TextOf(driver, "Dialog/Popup/Frame/Content/Body");
+    ASSERT_TRUE(mail) << "no mail came";
+    std::smatch code;
+    ASSERT_TRUE(std::regex_search(*mail, code, std::regex(R"(\d{6})"))) << *mail;
+    Step(driver, "tap Dialog/Popup/Frame/Content/Buttons/First");
+    Step(driver, "wait 0.5");
+    Step(driver, "tap CodeField");
+    Step(driver, "type " + code.str());
+    Step(driver, "tap Buttons/Submit");
+    Step(driver, "wait 2");
+}
+
+}  // namespace hv::drive

@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+
+#include "engine/host/Config.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+// A short round of random play from several levels, each begun under a server fault that the monkey then changes at
+// will: nothing escapes a frame or is logged as an error, no screen holds the player, the map at rest holds no more
+// than it did, and a restart keeps the progress.
+namespace hv::drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Game seconds of random play in a round, before and after the first look at the map's footprint, and between two
+/// looks at the screen.
+constexpr double WarmSeconds = 300;
+constexpr double RoundSeconds = 500;
+constexpr double LookSeconds = 5;
+/// A screen that has not changed in this long, under random taps, cannot be left.
+constexpr double StuckSeconds = 90;
+/// What the map at rest may hold beyond what it held the first time: caches fill with what is seen for the first
+/// time, while a window, a level or a board left behind costs far more.
+constexpr size_t HeapSlack = 12 << 20;
+constexpr int ObjectSlack = 150;
+
+struct Round {
+    uint64_t seed;
+    int level;
+    const char* fault;
+};
+
+void PrintTo(const Round& round, std::ostream* out) {
+    *out << "seed " << round.seed << ", level " << round.level << ", " << round.fault;
+}
+
+constexpr Round Rounds[] = {
+    {11, 5, "server down"},      {41, 120, "server down"},     {42, 800, "server down"},
+    {22, 13, "server stall"},    {13, 30, "server fail 500"},  {33, 120, "server fail 503"},
+    {14, 120, "server garbage"}, {15, 800, "server fail 404"},
+};
+
+struct Profile {
+    Profile() : folder(fs::temp_directory_path() / ("halvane-endurance-" + std::to_string(::getpid()))) {
+        fs::remove_all(folder);
+    }
+    ~Profile() { fs::remove_all(folder); }
+    const fs::path folder;
+};
+
+/// Between two states the game is in none.
+bool IsIn(const Value& state, std::string_view name) {
+    return state["state"].IsString() && state["state"].AsString() == name;
+}
+
+/// What the player sees: the state, the windows and the level, and in a level the board's moves and score.
+std::string Screen(Driver& driver) {
+    Value state = driver.Do("state");
+    state.Set("lives", Value());
+    state.Set("coins", Value());
+    std::string screen = state.ToJson();
+    if (!IsIn(state, "Game")) return screen;
+    const Value board = driver.Do("board");
+    return screen + board["moves"].ToJson() + "/" + board["score"].ToJson();
+}
+
+/// As a player leaves a level for the map: what a lesson shows, the back key, the first button of the window in front,
+/// playing on to the end, and otherwise a few random taps, for a booster that is held. False if the level stays.
+bool LeaveForTheMap(Driver& driver) {
+    for (int tries = 0; tries < 40; ++tries) {
+        if (IsIn(driver.Do("state"), "Main")) return true;
+        driver.Do("lesson");
+        if (tries % 4 == 3) {
+            driver.Monkey(2);
+        } else if (tries % 4 == 2) {
+            driver.Execute("bot");  // The first levels have no quit: they are played to their end.
+        } else if (tries % 2 == 1) {
+            // Quit where a window asks; otherwise its first button.
+            std::string button;
+            const Value nodes = driver.Do("nodes");
+            for (const Value& node : nodes["nodes"].Items()) {
+                const std::string path = node["path"].AsString();
+                if (!node["tappable"].AsBool() || path.find("/ROOT/") == std::string::npos) continue;
+                if (path.find("/ROOT/HUD/") != std::string::npos || path.find("Backdrop") != std::string::npos)
+                    continue;
+                if (button.empty() || path.ends_with("Quit")) button = path;
+            }
+            if (!button.empty()) driver.Execute("tap " + button);
+        } else {
+            driver.Do("back");
+        }
+        driver.Do("wait 2");
+    }
+    return false;
+}
+
+int CountObjects(const SceneObject& object) {
+    int count = 1;
+    for (const SceneObject* child : object.Children()) count += CountObjects(*child);
+    return count;
+}
+
+/// The heap (which the sanitizers' allocator does not report) and the scene but the board's pools, on the map reloaded
+/// at the player's level, where the game holds least.
+struct Footprint {
+    explicit Footprint(Driver& driver) {
+        driver.Do("server up");
+        driver.Do("reach " + std::to_string(driver.Do("state")["level"].AsInt()));
+        SettleOnTheMap(driver);
+        for (int windows = 0; windows < 4 && !driver.Do("state")["windows"].Items().empty(); ++windows) {
+            driver.Do("back");
+            driver.Do("until idle");
+        }
+        heap = mallinfo2().uordblks;
+        // The board's pools keep what the largest level so far has needed, which a new level may rightly exceed.
+        const SceneObject* pool = Scene::Find(engine::Config::Zirur2PoolName);
+        objects = Scene::ObjectCount() - (pool ? CountObjects(*pool) : 0);
+    }
+    size_t heap = 0;
+    int objects = 0;
+};
+
+class Endurance : public testing::TestWithParam<Round> {};
+
+/// Random play, failing on a screen that it cannot change.
+void Play(Driver& driver, double seconds) {
+    std::string screen = Screen(driver);
+    double unchanged = 0;
+    for (double played = 0; played < seconds; played += LookSeconds) {
+        driver.Monkey(LookSeconds);
+        const std::string now = Screen(driver);
+        unchanged = now == screen ? unchanged + LookSeconds : 0;
+        screen = now;
+        if (unchanged < StuckSeconds) continue;
+        // A lesson waits for one tap that random play seldom finds; a player reads what it shows.
+        if (driver.Do("lesson")["taps"].AsInt() > 0) {
+            unchanged = 0;
+            continue;
+        }
+        FAIL() << "the screen has not changed in " << unchanged << " s: " << screen;
+    }
+    ASSERT_TRUE(LeaveForTheMap(driver)) << "the level cannot be left: " << Screen(driver);
+}
+
+TEST_P(Endurance, RandomPlayUnderServerFaultsLeavesAPlayableGameWithItsProgress) {
+    const Round& round = GetParam();
+    Profile profile;
+    int level = 0;
+    {
+        Driver driver(DriverOptions{.profile = profile.folder, .seed = round.seed});
+        const DrivenGame game(driver);
+        driver.Do("until state Main");
+        SettleOnTheMap(driver);
+        driver.Do("reach " + std::to_string(round.level));
+        SettleOnTheMap(driver);
+        driver.Do(round.fault);
+
+        // The first part fills the caches with what it sees; the rest may add little to them.
+        Play(driver, WarmSeconds);
+        if (HasFatalFailure()) return;
+        const Footprint warm(driver);
+        driver.Do(round.fault);
+        Play(driver, RoundSeconds - WarmSeconds);
+        if (HasFatalFailure()) return;
+        const Footprint last(driver);
+        EXPECT_LE(last.heap, warm.heap + HeapSlack) << "bytes on the map at rest";
+        EXPECT_LE(last.objects, warm.objects + ObjectSlack) << "scene objects on the map at rest";
+
+        driver.Do("server up");
+        level = driver.Do("state")["level"].AsInt();
+        EXPECT_GE(level, round.level);
+    }
+    Driver driver(DriverOptions{.profile = profile.folder, .seed = round.seed});
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    EXPECT_EQ(driver.Do("state")["level"].AsInt(), level) << "the restart lost progress";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, Endurance, testing::ValuesIn(Rounds), [](const auto& info) {
+    return "Seed" + std::to_string(info.param.seed) + "Level" + std::to_string(info.param.level);
+});
+
+}  // namespace
+}  // namespace hv::drive
