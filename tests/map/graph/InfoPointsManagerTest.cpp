@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "contracts/rewards/InfoPointWindowData.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/tasks/ThreadEnvironment.hpp"
 #include "framework/time/TimerManager.hpp"
+#include "map/graph/IMapNodeRenderManager.hpp"
 #include "map/graph/InfoPointsManager.hpp"
 #include "map/graph/MapAnimationManager.hpp"
 #include "stubs/IAnalyticManager.hpp"
 #include "stubs/IGameManager.hpp"
 #include "stubs/IMapManager.hpp"
 #include "stubs/IMapNodeManager.hpp"
-#include "stubs/IMapNodeRenderManager.hpp"
 #include "stubs/IWindowsManager.hpp"
 #include "tests/map/MapWorld.hpp"
 
@@ -31,11 +33,31 @@ struct Nodes : IMapNodeManagerStub {
     std::vector<std::shared_ptr<MapNode>> nodes;
 };
 
-struct Renderer : IMapNodeRenderManagerStub {
+/// Records the view states that the nodes are drawn in; the rest of the renderer is not wanted here.
+struct Renderer : IMapNodeRenderManager {
     MapBounds CameraBounds() const override { return camera; }
     void UpdateNode(const std::shared_ptr<MapNode>& node) override {
         drawn.push_back(static_cast<const MapInfoPoint&>(*node->Model).State);
     }
+
+    [[noreturn]] static void Unused() { throw std::logic_error("not used by the info points"); }
+    void SetCameraBounds(MapBounds) override { Unused(); }
+    const MapFrustum& CameraFrustum() const override { Unused(); }
+    void SetCameraFrustum(MapFrustum) override { Unused(); }
+    void DeInit() override { Unused(); }
+    void SubscribeToEvents() override { Unused(); }
+    void UnsubscribeFromEvents() override { Unused(); }
+    void BindView(MapViewType, MapViewType) override { Unused(); }
+    void BindMediator(MapViewType, MapMediatorFactory) override { Unused(); }
+    IMapNodeMediator& GetMediator(MapViewType) override { Unused(); }
+    void BindViewToNode(MapNodeView&, const std::shared_ptr<MapNode>&) override { Unused(); }
+    void UnbindViewFromNode(MapNodeView&, const std::shared_ptr<MapNode>&) override { Unused(); }
+    void RebindAllViews() override { Unused(); }
+    void ClearAllViews() override { Unused(); }
+    std::shared_ptr<MapNode> GetNodeByView(const MapNodeView&) const override { Unused(); }
+    MapNodeView& GetViewByNode(const MapNode&) const override { Unused(); }
+    std::vector<std::shared_ptr<MapNode>> FindClickedNodes(const MapRay&) const override { Unused(); }
+
     MapBounds camera{Vec3(0), Vec3(5.4f, 9.6f, 0)};
     std::vector<MapInfoPoint::States> drawn;
 };
