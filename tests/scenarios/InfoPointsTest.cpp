@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include "contracts/map/IInfoPointsManager.hpp"
 #include "contracts/map/IMapManager.hpp"
 #include "contracts/map/IMapNodeManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "game/startup/Privacy.hpp"
+#include "map/graph/MapCamera.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "tools/drive/DrivenGame.hpp"
+#include "tools/drive/Nodes.hpp"
 
 namespace hv::drive {
 namespace {
@@ -63,6 +71,134 @@ TEST(InfoPoints, APassedLevelOpensItsSightAndATapTellsAboutItOnTheFarSide) {
 
     tap();
     EXPECT_EQ(passes.count, 1) << "a sight is passed once";
+}
+
+namespace fs = std::filesystem;
+
+/// The first sight of the first city opens with its third level.
+constexpr const char* Rijksmuseum = "Amsterdam_Rijksmuseum";
+constexpr const char* RijksmuseumFact =
+    "The Rijksmuseum is home to Rembrandt's Night Watch, which he finished in 1642.";
+
+struct Profile {
+    Profile() : folder(fs::temp_directory_path() / ("halvane-infopoint-" + std::to_string(::getpid()))) {
+        fs::remove_all(folder);
+    }
+    ~Profile() { fs::remove_all(folder); }
+    const fs::path folder;
+};
+
+std::string TextOf(const Value& node, std::string_view member = "text") {
+    const Value* text = node.Find(member);
+    return text && text->IsString() ? text->AsString() : "";
+}
+
+/// Where a level point's number stands on the screen, pixels from the top left.
+std::string PointOf(Driver& driver, const std::string& number) {
+    const Value answer = driver.Do("nodes");
+    for (const Value& node : answer["nodes"].Items()) {
+        if (TextOf(node, "path").find("MapPointView") == std::string::npos || TextOf(node) != number) continue;
+        const auto& rect = node["rect"].Items();
+        return std::to_string(rect[0].AsInt() + rect[2].AsInt() / 2) + " " +
+               std::to_string(rect[1].AsInt() + rect[3].AsInt() / 2);
+    }
+    ADD_FAILURE() << "no point " << number << " on the screen";
+    return "0 0";
+}
+
+/// Where the map's camera shows the info point, pixels from the top left.
+std::string InfoPointOf(const DrivenGame& game, const std::string& id) {
+    const auto node = map::HVMapNodeExtensions::FindInfoPoint(game.Require<map::IMapNodeManager>(), id);
+    const auto* camera = Scene::FindComponent<map::MapCameraView>();
+    if (!node || !camera) {
+        ADD_FAILURE() << "no info point " << id << " on the map";
+        return "0 0";
+    }
+    const Vec2 at = camera->GetCamera().WorldToScreenPoint(Vec2(node->Bounds.Center));
+    const Value rect = RectFromTopLeft(Rect::FromCenter(at, Vec2(0)));
+    return std::to_string(rect.Items()[0].AsInt()) + " " + std::to_string(rect.Items()[1].AsInt());
+}
+
+MapInfoPointStates StateOf(const DrivenGame& game, const std::string& id) {
+    return game.Require<map::IMapProgressManager>().GetInfoPoint(id).value().State;
+}
+
+/// Back on the map after a win: the sight's new postcard is taken, and the next level's start window that the map
+/// offers is closed, until the map rests with nothing open.
+void SettleAfterTheWin(Driver& driver) {
+    for (int look = 0; look < 120; ++look) {
+        if (Shows(driver, "NEW_POSTCARD")) {
+            try {
+                driver.Do("tap NewPostcardWindow/Frame/Content/Speech");
+            } catch (const std::exception&) {
+                // Still settling; the next round taps again.
+            }
+        }
+        driver.Do("lesson");
+        driver.Do("wait 0.5");
+        const Value state = driver.Do("state");
+        if (TextOf(state, "mapFlow") != "Idle") continue;
+        if (Shows(driver, "LEVEL_START")) {
+            driver.Do("until idle");
+            driver.Do("back");
+            continue;
+        }
+        if (state["windows"].Items().empty()) break;
+    }
+    driver.Do("until idle");
+}
+
+TEST(InfoPoints, ARealTapOnTheSightThatItsLevelOpenedTellsItsFactAndARestartFindsItPassed) {
+    const Profile profile;
+    {
+        Driver driver({.profile = profile.folder});
+        const DrivenGame game(driver);
+        driver.Do("until state Main");
+        driver.Do("reach 3");
+    }
+    {
+        Driver driver({.profile = profile.folder});
+        const DrivenGame game(driver);
+        driver.Do("ads watch");
+        driver.Do("until state Main");
+        SettleOnTheMap(driver);
+        EXPECT_EQ(StateOf(game, Rijksmuseum), MapInfoPointStates::Closed);
+
+        driver.Do("tap-at " + PointOf(driver, "3"));
+        driver.Do("until window LEVEL_START");
+        driver.Do("until idle");
+        driver.Do("tap Play");
+        driver.Do("until state Game");
+        driver.Do("until idle");
+        ASSERT_EQ(TextOf(driver.Do("bot"), "window"), "LEVEL_COMPLETE");
+        driver.Do("tap Next");
+        driver.Do("until state Main");
+        SettleAfterTheWin(driver);
+        EXPECT_EQ(StateOf(game, Rijksmuseum), MapInfoPointStates::Opened);
+
+        // The sight stands left of the trunk, so the mascot tells its fact from the right.
+        const Value tap = driver.Do("tap-at " + InfoPointOf(game, Rijksmuseum));
+        EXPECT_TRUE(tap["ok"].AsBool()) << TextOf(tap, "error");
+        driver.Do("until window INFO_POINT_RIGHT");
+        driver.Do("until idle");
+        EXPECT_EQ(StateOf(game, Rijksmuseum), MapInfoPointStates::Passed);
+        const Value answer = driver.Do("nodes");
+        EXPECT_TRUE(std::ranges::any_of(answer["nodes"].Items(), [](const Value& node) {
+            const std::string text = TextOf(node);
+            return !text.empty() && std::string_view(RijksmuseumFact).starts_with(text) && text.size() > 20;
+        })) << "the mascot tells the sight's fact";
+        driver.Do("wait 1");  // The window takes the back key once it has settled.
+        driver.Do("back");
+        driver.Do("until idle");
+        EXPECT_FALSE(Shows(driver, "INFO_POINT_RIGHT"));
+    }
+    Driver driver({.profile = profile.folder});
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    SettleOnTheMap(driver);
+    EXPECT_EQ(StateOf(game, Rijksmuseum), MapInfoPointStates::Passed);
+    EXPECT_EQ(game.Require<map::IMapProgressManager>().GetInfoPoint(Rijksmuseum)->NextFactIndex, 0)
+        << "a sight of one fact tells it again";
 }
 
 }  // namespace
