@@ -32,6 +32,25 @@ inline std::optional<std::string> TextOf(Driver& driver, std::string_view pathEn
     return std::nullopt;
 }
 
+/// A string member of an answer or a node, or "" when it has none.
+inline std::string TextOf(const Value& node, std::string_view member = "text") {
+    const Value* text = node.Find(member);
+    return text && text->IsString() ? text->AsString() : "";
+}
+
+/// Where a level point's number stands on the screen, pixels from the top left.
+inline std::string PointOf(Driver& driver, const std::string& number) {
+    const Value answer = driver.Do("nodes");
+    for (const Value& node : answer["nodes"].Items()) {
+        if (TextOf(node, "path").find("MapPointView") == std::string::npos || TextOf(node) != number) continue;
+        const auto& rect = node["rect"].Items();
+        return std::to_string(rect[0].AsInt() + rect[2].AsInt() / 2) + " " +
+               std::to_string(rect[1].AsInt() + rect[3].AsInt() / 2);
+    }
+    ADD_FAILURE() << "no point " << number << " on the screen";
+    return "0 0";
+}
+
 inline bool Has(Driver& driver, std::string_view pathEnd) { return TextOf(driver, pathEnd).has_value(); }
 
 /// On the account overlay's address screen: submits the address, reads the code from the mail on the screen and

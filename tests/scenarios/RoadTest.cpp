@@ -9,30 +9,13 @@
 #include "contracts/map/IMapProgressManager.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "platform/storage/Folders.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string TextOf(const Value& node, std::string_view member = "text") {
-    const Value* text = node.Find(member);
-    return text && text->IsString() ? text->AsString() : "";
-}
-
-/// Where a level point's number stands on the screen, pixels from the top left.
-std::string PointOf(Driver& driver, const std::string& number) {
-    const Value answer = driver.Do("nodes");
-    for (const Value& node : answer["nodes"].Items()) {
-        if (TextOf(node, "path").find("MapPointView") == std::string::npos || TextOf(node) != number) continue;
-        const auto& rect = node["rect"].Items();
-        return std::to_string(rect[0].AsInt() + rect[2].AsInt() / 2) + " " +
-               std::to_string(rect[1].AsInt() + rect[3].AsInt() / 2);
-    }
-    ADD_FAILURE() << "no point " << number << " on the screen";
-    return "0 0";
-}
 
 TEST(Road, ANewPlayerSeesTheFirstCityAndIsLedIntoTheFirstLevel) {
     const ScratchFolder profile;
