@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "backoffice/account/CorvellaIdComponent.hpp"
 #include "backoffice/account/CorvellaIdService.hpp"
 #include "backoffice/overlay/OverlayController.hpp"
 #include "backoffice/overlay/ui/InputManager.hpp"
@@ -226,6 +227,14 @@ TEST(OverlayIcons, OnlyWebAddressesAreFetched) {
         EXPECT_EQ(request->State(), PromiseState::Rejected) << url;
     }
     EXPECT_TRUE(CallLog::Take().empty()) << "nothing was asked for";
+}
+
+TEST(OverlayIcons, TheCacheAndTheKeyboardWatchLiveOnTheServicesOwnObject) {
+    TestRun run;
+    SceneObject& own = CorvellaIdVantorComponent::Instance().Object();
+    EXPECT_EQ(&IconsManager::Instance().Object(), &own);
+    EXPECT_EQ(&InputManager::Instance().Object(), &own);
+    EXPECT_EQ(&IconsManager::Instance(), &IconsManager::Instance()) << "one of each";
 }
 
 TEST(OverlayLoginSplit, FollowsTheNumberOfServicesAndTheScreensProportions) {
