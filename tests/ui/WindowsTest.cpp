@@ -447,8 +447,9 @@ TEST_F(Windows, AWindowThatIsSlowToShowGetsASpinnerAfterHalfASecondUntilAWindowS
     EXPECT_FALSE(isSpinning());
     run.RunFor(0.2);
     ASSERT_TRUE(isSpinning());
-    EXPECT_TRUE(context->Require<shell::IUILayers>().GetLayer(shell::UILayer::NOTIFICATION).Contains(
-        *root->FindDescendant(GameSpinnerManager::kObjectName)));
+    EXPECT_TRUE(context->Require<shell::IUILayers>()
+                    .GetLayer(shell::UILayer::NOTIFICATION)
+                    .Contains(*root->FindDescendant(GameSpinnerManager::kObjectName)));
 
     Manager().Close(SETTINGS);
     Settle();
