@@ -361,6 +361,9 @@ void HudBoosterItemMediator::OnClick() {
     // While one booster is armed, the other three wait.
     if (_bridge->SelectedAbility != economy::GeneralItemId::None && _bridge->SelectedAbility != _item) return;
     if (Zirur2Events::Instance().IsAbilityActive() || _windowsManager->TotalOpened() >= 1) return;
+    // While the level's lesson runs, a booster takes a tap only when the lesson lifts it above its dimming: one
+    // armed between the lesson's steps would turn the move that the lesson waits for into a booster's.
+    if (IsLessonRunning() && !_fadeManager->IsLifted(_link)) return;
     _hintManager->HideNotification();
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
     switch (_boosterItemState) {
