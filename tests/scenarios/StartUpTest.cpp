@@ -16,6 +16,8 @@
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/constants/CommonConstants.hpp"
 #include "contracts/persistence/save/ISaveManager.hpp"
+#include "contracts/services/IPlayerManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "game/flows/FlowManagers.hpp"
 #include "game/pending/InactiveClans.hpp"
@@ -148,6 +150,34 @@ TEST(StartUp, LeavingTheMapMidwayRunsItsTearDownAndTheNextPassFromTheStart) {
                                      DefaultStart, GenericHierarchyPopUpsOpen, GenerateMapOverlays,
                                      CheckAvailableBooster, UpdateInfoPointsAvailability, DispatchAccumulatedPostcards,
                                      SendProgressToServer, CheckTutorials, HierarchyPopUpsOpen, Idle));
+}
+
+TEST(StartUp, AMapLessonWaitsForAWelcomeLeftOverTheMapDrawnAgainWithProgress) {
+    const ScratchFolder profile;
+    Driver driver({.profile = profile.Path()});
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("wait 3");
+    auto& windows = game.Require<ui::IWindowsManager>();
+    ASSERT_EQ(windows.CurrentPopupId(), ui::WindowId::WELCOME_MESSAGE);
+    // Progress from elsewhere arrives under the welcome, and the map is drawn again with it: the star chest's lesson
+    // falls due, and would dim the welcome and hold its button.
+    auto& player = game.Require<services::IPlayerManager>();
+    player.CheatSetLevel(4, false);
+    player.RaiseOnChanged();
+    auto& states = game.Require<game::IGameStateManager>();
+    states.SetCurrent(game::GameState::Temporary);
+    states.SetCurrent(game::GameState::Main);
+    driver.Do("wait 3");
+    ASSERT_EQ(windows.CurrentPopupId(), ui::WindowId::WELCOME_MESSAGE);
+    EXPECT_EQ(driver.Do("state")["mapFlow"].AsString(), "CheckTutorials");
+
+    ASSERT_TRUE(driver.Do("tap Continue")["ok"].AsBool());
+    driver.Do("until idle");
+    const Value state = driver.Do("state");
+    EXPECT_EQ(state["windows"].ToJson(), "[]") << "the welcome holds the player";
+    EXPECT_EQ(state["state"].AsString(), "Game") << "the welcome leads into the player's level";
 }
 
 TEST(StartUp, ReachingThePowerUpLessonGrantsThreeOfEachPowerUpOnce) {

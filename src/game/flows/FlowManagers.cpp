@@ -254,6 +254,15 @@ void MainStateFlowManager::SendProgressToServer() {
 
 void MainStateFlowManager::CheckTutorials() {
     using tutorials::TutorialIDS;
+    // A lesson dims all but its own target, and would hold a window that is still open under its dimming: one left
+    // over the map, such as a welcome under which the map was drawn again, is closed first.
+    _windowsManager->CLOSE.RemoveAll(this);
+    if (_windowsManager->TotalOpened() >= 1) {
+        _windowsManager->CLOSE.Add(this, [this, again = InThisStep([this] { CheckTutorials(); })](ui::WindowId) {
+            if (_windowsManager->TotalOpened() < 1) again();
+        });
+        return;
+    }
     const TutorialIDS tutorial = _mapTutorialManager->GetCurrentTutorial();
     // The power-ups are taught on the board.
     if (tutorial == TutorialIDS::None || tutorial == TutorialIDS::PowerUps) {
