@@ -493,6 +493,17 @@ TEST_F(LevelHud, DuringALessonOnlyTheBoosterThatItLiftsIsArmedAndItLeavesTheDimm
     EXPECT_EQ(fades.lifted, 0);
 }
 
+TEST_F(LevelHud, DuringALessonABoosterThatItLiftsOpensNoBankEvenWhenNoneIsLeft) {
+    inventory.open = {economy::GeneralItemId::Eraser};
+    inventory.hammers = 0;
+    lessons.running = true;
+    fades.aboveTheLesson = {ui::UILinkKey::GameHud_Hammer};
+    Open();
+    hud->Boosters()[0]->Target()->ClickButton().Click();
+    EXPECT_TRUE(buyBooster.bought.empty()) << "the bank would open under the lesson, over what it points at";
+    EXPECT_FALSE(test::TestBoard::Events().IsAbilitySelect());
+}
+
 TEST_F(LevelHud, TheFooterStandsOnTheBannersStripWhileTheBannerShows) {
     adsFree.on = false;
     Open();

@@ -366,9 +366,11 @@ void HudBoosterItemMediator::OnClick() {
     if (IsLessonRunning() && !_fadeManager->IsLifted(_link)) return;
     _hintManager->HideNotification();
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
+    _boosterItemState = ComputeState();
     switch (_boosterItemState) {
         case BoosterItemState::Empty:
-            if (BuyClick) {
+            // The bank would open under the lesson's dimming, over the cells that the lesson points at.
+            if (BuyClick && !IsLessonRunning()) {
                 BuyClick(_item);
                 OnBuyBoosterOpen.Invoke();
             }
