@@ -152,7 +152,7 @@ TEST(StartUp, LeavingTheMapMidwayRunsItsTearDownAndTheNextPassFromTheStart) {
                                      SendProgressToServer, CheckTutorials, HierarchyPopUpsOpen, Idle));
 }
 
-TEST(StartUp, AMapLessonWaitsForAWelcomeLeftOverTheMapDrawnAgainWithProgress) {
+TEST(StartUp, AMapDrawnAgainWithProgressUnderTheWelcomeTakesItAwayAndGoesOnToItsLesson) {
     const ScratchFolder profile;
     Driver driver({.profile = profile.Path()});
     game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
@@ -162,7 +162,7 @@ TEST(StartUp, AMapLessonWaitsForAWelcomeLeftOverTheMapDrawnAgainWithProgress) {
     auto& windows = game.Require<ui::IWindowsManager>();
     ASSERT_EQ(windows.CurrentPopupId(), ui::WindowId::WELCOME_MESSAGE);
     // Progress from elsewhere arrives under the welcome, and the map is drawn again with it: the star chest's lesson
-    // falls due, and would dim the welcome and hold its button.
+    // falls due, whose dimming would hold a welcome left over the map.
     auto& player = game.Require<services::IPlayerManager>();
     player.CheatSetLevel(4, false);
     player.RaiseOnChanged();
@@ -170,14 +170,11 @@ TEST(StartUp, AMapLessonWaitsForAWelcomeLeftOverTheMapDrawnAgainWithProgress) {
     states.SetCurrent(game::GameState::Temporary);
     states.SetCurrent(game::GameState::Main);
     driver.Do("wait 3");
-    ASSERT_EQ(windows.CurrentPopupId(), ui::WindowId::WELCOME_MESSAGE);
-    EXPECT_EQ(driver.Do("state")["mapFlow"].AsString(), "CheckTutorials");
-
-    ASSERT_TRUE(driver.Do("tap Continue")["ok"].AsBool());
+    EXPECT_EQ(driver.Do("state")["windows"].ToJson(), "[]") << "the welcome of a visit that has ended";
+    EXPECT_GT(driver.Do("lesson")["taps"].AsInt(), 0) << "the star chest's lesson";
     driver.Do("until idle");
     const Value state = driver.Do("state");
-    EXPECT_EQ(state["windows"].ToJson(), "[]") << "the welcome holds the player";
-    EXPECT_EQ(state["state"].AsString(), "Game") << "the welcome leads into the player's level";
+    EXPECT_EQ(state["mapFlow"].AsString(), "Idle");
 }
 
 TEST(StartUp, ReachingThePowerUpLessonGrantsThreeOfEachPowerUpOnce) {

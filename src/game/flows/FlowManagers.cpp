@@ -103,6 +103,11 @@ void MainStateFlowManager::Load() {
 
 void MainStateFlowManager::UnLoad() {
     AbstractStateFlowManager::UnLoad();
+    // The first visit's welcome leads into the first level from this map: leaving the map otherwise, as when it is
+    // drawn again with progress from the server, ends the visit, and the welcome would stay over the next map, under
+    // its lessons' dimming.
+    if (_windowsManager->CurrentPopupId() == ui::WindowId::WELCOME_MESSAGE)
+        _windowsManager->Close(ui::WindowId::WELCOME_MESSAGE);
     _conflictManager->OnSolveFailed.RemoveAll(this);
     _conflictManager->OnConflictSolved.RemoveAll(this);
     _createUserTask = nullptr;
@@ -254,15 +259,6 @@ void MainStateFlowManager::SendProgressToServer() {
 
 void MainStateFlowManager::CheckTutorials() {
     using tutorials::TutorialIDS;
-    // A lesson dims all but its own target, and would hold a window that is still open under its dimming: one left
-    // over the map, such as a welcome under which the map was drawn again, is closed first.
-    _windowsManager->CLOSE.RemoveAll(this);
-    if (_windowsManager->TotalOpened() >= 1) {
-        _windowsManager->CLOSE.Add(this, [this, again = InThisStep([this] { CheckTutorials(); })](ui::WindowId) {
-            if (_windowsManager->TotalOpened() < 1) again();
-        });
-        return;
-    }
     const TutorialIDS tutorial = _mapTutorialManager->GetCurrentTutorial();
     // The power-ups are taught on the board.
     if (tutorial == TutorialIDS::None || tutorial == TutorialIDS::PowerUps) {
