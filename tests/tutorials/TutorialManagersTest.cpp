@@ -213,7 +213,10 @@ TEST_F(Tutorials, TheMapsLessonsFallDueInTheirOrder) {
     EXPECT_EQ(due(10), Postcard);
     world.map.CompleteTutorial(Postcard);
     EXPECT_EQ(due(25), None) << "no team button on the map";
-    world.AddButton(UILinkKey::BaseHudBottomPanel_Team);
+    Button& team = world.AddButton(UILinkKey::BaseHudBottomPanel_Team);
+    team.Object().SetActive(false);
+    EXPECT_EQ(due(25), None) << "a team button that the map hides, in a game without teams";
+    team.Object().SetActive(true);
     EXPECT_EQ(due(25), Team);
     EXPECT_THAT(world.map.CompletedTutorials, testing::ElementsAre(StarChest, PowerUps, Postcard));
 }

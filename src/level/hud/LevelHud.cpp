@@ -361,11 +361,16 @@ void HudBoosterItemMediator::OnClick() {
     // While one booster is armed, the other three wait.
     if (_bridge->SelectedAbility != economy::GeneralItemId::None && _bridge->SelectedAbility != _item) return;
     if (Zirur2Events::Instance().IsAbilityActive() || _windowsManager->TotalOpened() >= 1) return;
+    // While the level's lesson runs, a booster takes a tap only when the lesson lifts it above its dimming: one
+    // armed between the lesson's steps would turn the move that the lesson waits for into a booster's.
+    if (IsLessonRunning() && !_fadeManager->IsLifted(_link)) return;
     _hintManager->HideNotification();
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
+    _boosterItemState = ComputeState();
     switch (_boosterItemState) {
         case BoosterItemState::Empty:
-            if (BuyClick) {
+            // The bank would open under the lesson's dimming, over the cells that the lesson points at.
+            if (BuyClick && !IsLessonRunning()) {
                 BuyClick(_item);
                 OnBuyBoosterOpen.Invoke();
             }

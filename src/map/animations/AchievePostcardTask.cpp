@@ -115,6 +115,17 @@ void AnimateAchievePostcardTask::Refade(float transparency, bool blockInput, std
 }
 
 void AnimateAchievePostcardTask::Execute() {
+    if (_windowManager->TotalOpened() < 1) return Present();
+    _windowManager->CLOSE.Add(this, &AnimateAchievePostcardTask::OnWindowClosed);
+}
+
+void AnimateAchievePostcardTask::OnWindowClosed(ui::WindowId) {
+    if (_windowManager->TotalOpened() >= 1) return;
+    _windowManager->CLOSE.Remove(this, &AnimateAchievePostcardTask::OnWindowClosed);
+    Present();
+}
+
+void AnimateAchievePostcardTask::Present() {
     Prepare();
     const Handle<SpriteView> view = _postcardSpriteView;
     const auto setActive = [view](bool active) {
