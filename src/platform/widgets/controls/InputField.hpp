@@ -64,7 +64,7 @@ public:
 private:
     class Caret;
 
-    void Assign(std::string text, bool notify);
+    void Assign(const std::string& text, bool notify);
     void EndEditing(bool notify);
     void Type(std::string_view text);
     /// What goes in for a typed character, or 0.
