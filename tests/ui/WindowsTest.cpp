@@ -189,7 +189,7 @@ struct Windows : shell::ShellFixture {
     }
 
     IWindowsManager& Manager() const { return context->Require<IWindowsManager>(); }
-    BaseWindowView& View() const { return *Manager().PopupController().CurrentWindow()->View(); }
+    BaseWindowView& View() const { return *CurrentWindow(Manager().PopupController())->View(); }
 
     Handle<SceneObject> root;
     Sounds sounds;
@@ -203,7 +203,7 @@ TEST_F(Windows, APopUpOpensOverABackdropAndClosesByItsIcon) {
     EXPECT_EQ(Settle(), "BAKE(true) OPEN(SETTINGS) SHOW(SETTINGS) ");
     EXPECT_FALSE(isHudVisible);
     EXPECT_NE(root->GetComponentInChildren<RawImage>(), nullptr) << "the blurred snapshot";
-    const Handle<BaseWindowMediator> first = Manager().PopupController().CurrentWindow();
+    const Handle<BaseWindowMediator> first = CurrentWindow(Manager().PopupController());
 
     Tap({10, 10});
     EXPECT_EQ(Settle(), "") << "the backdrop closes no game window";
@@ -369,7 +369,7 @@ TEST_F(Windows, CloseAsBackWithNothingBehindItCloses) {
     data->CloseAsBack = true;
     Manager().Open(SETTINGS, data);
     Settle();
-    Manager().PopupController().CurrentWindow()->Close();
+    CurrentWindow(Manager().PopupController())->Close();
     EXPECT_EQ(Settle(), "BAKE(false) CLOSE(SETTINGS) ");
 }
 
@@ -397,7 +397,7 @@ TEST_F(Windows, AWaitingWindowShowsItsSpinnerInPlaceOfItsBodyOnlyAfterHalfASecon
     PutTemplate(PathOf(MORE_GAMES), R"({"AsyncLoadView": {"container": ".", "spinner": "Spinner"},
         "children": [{"name": "Spinner", "active": false}]})");
     Manager().Open(MORE_GAMES);
-    auto& window = dynamic_cast<MoreGamesWindowMediator&>(*Manager().PopupController().CurrentWindow());
+    auto& window = dynamic_cast<MoreGamesWindowMediator&>(*CurrentWindow(Manager().PopupController()));
     run.RunFor(0.4);
     EXPECT_FALSE(window.Target()->ShowSpinner());
     run.RunFor(0.2);

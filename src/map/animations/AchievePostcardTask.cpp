@@ -87,7 +87,7 @@ void AnimateAchievePostcardTask::Prepare() {
         // The picture may lie in a city's bundle; until it is there the template's own stands.
         _picture = _spriteManager->GetSprite(PictureName(_postcardMeta.FullCardResourceId));
         const Handle<SpriteView> view = _postcardSpriteView;
-        const auto show = [view](shell::AsyncSprite& picture) {
+        const auto show = [view](shell::IAsyncSprite& picture) {
             if (!view) return;
             if (const Sprite sprite = picture.GetSprite()) view->SetSprite(sprite);
         };

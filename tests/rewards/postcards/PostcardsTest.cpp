@@ -12,6 +12,7 @@
 #include "tests/support/platform/TestRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
+#include "ui/windows/WindowLayerController.hpp"
 
 namespace hv::rewards {
 namespace {
@@ -59,7 +60,7 @@ protected:
 
     PostcardManager& manager() const { return dynamic_cast<PostcardManager&>(game.Require<IPostcardManager>()); }
     ui::IWindowsManager& windows() const { return game.Require<ui::IWindowsManager>(); }
-    ui::BaseWindowMediator& Popup() const { return *windows().PopupController().CurrentWindow(); }
+    ui::BaseWindowMediator& Popup() const { return *CurrentWindow(windows().PopupController()); }
 
     void Complete(const std::vector<std::string>& points) {
         for (const std::string& point : points) manager().ReportPostcardProgressState(point, PostcardStates::Passed);
