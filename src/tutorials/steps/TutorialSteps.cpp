@@ -277,62 +277,50 @@ void TutorialShowPopupAction::Dispose() {
 
 // Taps
 
-bool TutorialWaitForTargetClickAction::Do() {
+bool TutorialButtonsClickAction::Do() {
     for (const ui::UILinkKey key : _keys) {
         const Handle<Component> target = _uiLinkStorageManager->GetComponent(key);
         if (!target) continue;
-        // An icon's view often holds its button one level down; a button added over it would never be tapped.
-        Button* button = target->Object().GetComponent<Button>();
-        if (!button) button = target->Object().GetComponentInChildren<Button>();
-        if (!button) {
-            button = &target->Object().AddComponent<ui::ButtonBehaviour>();
-            _tutorialCleanupManager->AddForCleanup(*button);
-        }
-        button->onClick.Add(this, &TutorialWaitForTargetClickAction::OnClick);
-        _buttons.emplace_back(*button);
-    }
-    return false;
-}
-
-void TutorialWaitForTargetClickAction::OnClick() {
-    _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
-    Unsubscribe();
-    Complete(true);
-}
-
-void TutorialWaitForTargetClickAction::Unsubscribe() {
-    for (const Handle<Button>& button : std::exchange(_buttons, {})) {
-        if (button) button->onClick.RemoveAll(this);
-    }
-}
-
-bool TutorialWaitForAnyObjectsButtonClickAction::Do() {
-    for (const ui::UILinkKey key : _keys) {
-        const Handle<Component> target = _uiLinkStorageManager->GetComponent(key);
-        if (!target) continue;
-        std::vector<Button*> buttons = target->Object().GetComponentsInChildren<Button>(Inactive::Include);
+        std::vector<Button*> buttons = ButtonsOf(target->Object());
         if (buttons.empty()) {
             Button& added = target->Object().AddComponent<ui::ButtonBehaviour>();
             _tutorialCleanupManager->AddForCleanup(added);
             buttons.push_back(&added);
         }
         for (Button* button : buttons) {
-            button->onClick.Add(this, &TutorialWaitForAnyObjectsButtonClickAction::OnClick);
+            button->onClick.Add(this, &TutorialButtonsClickAction::OnClick);
             _buttons.emplace_back(*button);
         }
     }
     return false;
 }
 
-void TutorialWaitForAnyObjectsButtonClickAction::OnClick() {
+void TutorialButtonsClickAction::OnClick() {
     Unsubscribe();
     Complete(true);
 }
 
-void TutorialWaitForAnyObjectsButtonClickAction::Unsubscribe() {
+void TutorialButtonsClickAction::Unsubscribe() {
     for (const Handle<Button>& button : std::exchange(_buttons, {})) {
         if (button) button->onClick.RemoveAll(this);
     }
+}
+
+std::vector<Button*> TutorialWaitForTargetClickAction::ButtonsOf(SceneObject& target) const {
+    // An icon's view often holds its button one level down; a button added over it would never be tapped.
+    Button* button = target.GetComponent<Button>();
+    if (!button) button = target.GetComponentInChildren<Button>();
+    if (!button) return {};
+    return {button};
+}
+
+void TutorialWaitForTargetClickAction::OnClick() {
+    _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
+    TutorialButtonsClickAction::OnClick();
+}
+
+std::vector<Button*> TutorialWaitForAnyObjectsButtonClickAction::ButtonsOf(SceneObject& target) const {
+    return target.GetComponentsInChildren<Button>(Inactive::Include);
 }
 
 }  // namespace hv::tutorials
