@@ -1,5 +1,6 @@
 #include "tutorials/steps/TutorialSteps.hpp"
 
+#include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/system/IFadeManager.hpp"
 #include "contracts/tutorials/ITutorialCleanupManager.hpp"
@@ -32,6 +33,17 @@ constexpr int PopupSortingOrder = 11;
 Curve Overshoot() { return Curve({{0, 0}, {0.6f, 1.3f, Ease::InOutSine}, {1, 1, Ease::InOutSine}}); }
 
 }  // namespace
+
+TutorialPopupEntity TutorialPopupEntity::Of(const game::IHVLocalizationManager& texts, std::string_view key,
+                                            bool buttonShown, bool caption, PopupPosition position, PopupType type) {
+    TutorialPopupEntity entity;
+    entity.Text = texts.Localize(key, game::LocalesCategory::Tutorial);
+    if (caption) entity.ButtonText = texts.Localize("BTN_CONTINUE", game::LocalesCategory::UI);
+    entity.ButtonEnabled = buttonShown;
+    entity.Position = position;
+    entity.Type = type;
+    return entity;
+}
 
 void FadeInTutorialObject(ITutorialCleanupManager& cleanup, SceneObject& object, bool swells, bool registerFade,
                           Callback onShown) {

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "contracts/tutorials/IHintManager.hpp"
@@ -46,6 +48,10 @@ struct TutorialPopupEntity {
     bool ButtonEnabled = false;
     PopupPosition Position = PopupPosition::Top;
     PopupType Type = PopupType::Default;
+
+    /// The pop-up of a lesson's text; with `caption` its button reads "BTN_CONTINUE", shown or not.
+    static TutorialPopupEntity Of(const game::IHVLocalizationManager& texts, std::string_view key, bool buttonShown,
+                                  bool caption, PopupPosition position, PopupType type);
 };
 
 /// Where a tutorial's arrow, pop-up and hand come in: fades in over 0.4 s and, for a pop-up or hand, swells with an
