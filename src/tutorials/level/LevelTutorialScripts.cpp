@@ -151,7 +151,8 @@ using Steps = LevelTutorial::Steps;
 
 CellList CellsOf(ElementTypes type) { return engine::Zirur2Events::Instance().GetAllElementsPositionsOfType(type); }
 
-struct Script {
+/// A table entry, read in the order written; the few bytes of padding do not matter in a table of a few dozen.
+struct Script {  // NOLINT(clang-analyzer-optin.performance.Padding)
     int level;
     LevelTutorial::Builder builder;
     bool pausesReshuffle = false;
