@@ -674,6 +674,7 @@ void GameHUDMediator::UpdateViewHud() {
     const Handle<GameHUDView> view = Target();
     if (!view || !view->_head->viewHud) return;
     std::vector<engine::GoalInfo> infos;
+    infos.reserve(_goalsMediators.size());
     for (const auto& goal : _goalsMediators) infos.push_back(goal->GoalInfo());
     engine::ViewHud& viewHud = *view->_head->viewHud;
     if (auto* manager = _injector->Get<Zirur2Manager>()) {

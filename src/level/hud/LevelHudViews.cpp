@@ -102,7 +102,7 @@ void StarsProgressView::SetStarAnchoredPos(int starIndex, Vec3 ancorPos) {
 }
 
 void StarsProgressView::Describe(Fields<StarsProgressView>& f) {
-    f("panel", &StarsProgressView::_panelGo_progress).Required();
+    f("panel", &StarsProgressView::_panelProgress).Required();
     f("progressBar", &StarsProgressView::_progressBar).Required();
     f("stars", &StarsProgressView::_stars);
     f("bezier", &StarsProgressView::_bezier);
@@ -242,7 +242,7 @@ void GameHUDView::ShowBanner(bool isShow) {
     _bunnerLayout->SetActive(isShow);
     RectTransform* strip = _bunnerLayout->FindRectTransform();
     if (strip && !_bunnerHeight) _bunnerHeight = strip->SizeDelta().y;
-    const float height = strip ? std::max(*_bunnerHeight, 50.f * AndroidDensity()) : 0.f;
+    const float height = strip ? std::max(_bunnerHeight.value_or(0.f), 50.f * AndroidDensity()) : 0.f;
     if (strip && isShow) strip->SetSizeDelta(Vec2(strip->SizeDelta().x, height));
     const float lift = (isShow ? 1.f : -1.f) * (strip ? strip->SizeDelta().y : 0.f);
     for (SceneObject* above : {&_footer->Object(), _skipButton ? &_skipButton->Object() : nullptr}) {

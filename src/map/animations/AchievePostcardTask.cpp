@@ -107,7 +107,7 @@ TaskPtr AnimateAchievePostcardTask::Act(std::function<void()> action) {
 
 TaskPtr AnimateAchievePostcardTask::Wait(float seconds) const { return std::make_shared<TimerAsyncTaskBase>(seconds); }
 
-void AnimateAchievePostcardTask::Refade(float transparency, bool blockInput, std::vector<ui::UILinkKey> keys) {
+void AnimateAchievePostcardTask::Refade(float transparency, bool blockInput, const std::vector<ui::UILinkKey>& keys) {
     _fadeManager->UnFade();
     _fadeManager->SetOverrideTransparency(transparency);
     _fadeManager->SetIsBlockInput(blockInput);
@@ -183,9 +183,7 @@ void AnimateAchievePostcardTask::SetIconLight(bool enabled) {
 AnimateMovePostcardToMiddleTask::AnimateMovePostcardToMiddleTask(IInjector& injector,
                                                                  Handle<SpriteView> postcardSpriteView,
                                                                  MapInfoPointMeta infoPointMeta)
-    : _injector(injector),
-      _postcardSpriteView(std::move(postcardSpriteView)),
-      _infoPointMeta(std::move(infoPointMeta)) {
+    : _injector(injector), _postcardSpriteView(postcardSpriteView), _infoPointMeta(std::move(infoPointMeta)) {
     _injector.Inject(*this);
     _preferences = _injector.Require<level::IAnimationSettingsManager>().GetSettings<PostcardAchievePreferences>();
 }
@@ -214,7 +212,7 @@ void AnimateMovePostcardToMiddleTask::Execute() {
 }
 
 AnimateMovePostcardToIconTask::AnimateMovePostcardToIconTask(IInjector& injector, Handle<SpriteView> postcardSpriteView)
-    : _injector(injector), _postcardSpriteView(std::move(postcardSpriteView)) {
+    : _injector(injector), _postcardSpriteView(postcardSpriteView) {
     _injector.Inject(*this);
     _preferences = _injector.Require<level::IAnimationSettingsManager>().GetSettings<PostcardAchievePreferences>();
 }

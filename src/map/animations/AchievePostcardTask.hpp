@@ -46,7 +46,7 @@ private:
     void Prepare();
     TaskPtr Act(std::function<void()> action);
     TaskPtr Wait(float seconds) const;
-    void Refade(float transparency, bool blockInput, std::vector<ui::UILinkKey> keys);
+    void Refade(float transparency, bool blockInput, const std::vector<ui::UILinkKey>& keys);
     void SetIconLight(bool enabled);
 
     IInjector& _injector;

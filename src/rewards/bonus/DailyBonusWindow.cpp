@@ -180,7 +180,7 @@ void DailyBonusItemView::AnimateGiftIn(bool isImmediate) {
 
 void DailyBonusItemView::SetSeparatorActive(bool isActive) { rewards::SetActive(_separator, isActive); }
 
-void DailyBonusItemView::SetProgressLine(shell::AsyncSpritePtr sprite) {
+void DailyBonusItemView::SetProgressLine(const shell::AsyncSpritePtr& sprite) {
     if (!_progressLine) return;
     _progressLine->SetAsyncSprite(sprite);
     _progressLine->Object().SetActive(sprite != nullptr);
@@ -308,7 +308,7 @@ void DailyBonusWindowView::StartScroll(Callback callback) {
                                                            _scroll->SetVerticalPosition(t);
                                                        }})
                                             .SetEase(Ease::OutSine));
-    _scrollSequence.AppendCallback({this, [this, callback] {
+    _scrollSequence.AppendCallback({this, [this, callback = std::move(callback)] {
                                         _scroll->SetVerticalPosition(0);
                                         callback();
                                     }});

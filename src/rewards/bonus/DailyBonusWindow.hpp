@@ -118,7 +118,7 @@ public:
     void UpdateToNext(const DailyBonusItem& item);
     void AnimateGiftIn(bool isImmediate);
     void SetSeparatorActive(bool isActive);
-    void SetProgressLine(shell::AsyncSpritePtr sprite);
+    void SetProgressLine(const shell::AsyncSpritePtr& sprite);
     void SetBoxActive(bool isActive);
 
     void OnDisable() override;

@@ -330,12 +330,12 @@ HV_WINDOW(PostcardStorageWindowMediator);
 void PostcardDetailsWindowView::OnEnable() {
     GameWindowView::OnEnable();
     if (shareButton) shareButton->onClick.Add(this, &PostcardDetailsWindowView::OnShare);
-    if (backButton) backButton->onClick.Add(this, &PostcardDetailsWindowView::OnBack);
+    if (_backButton) _backButton->onClick.Add(this, &PostcardDetailsWindowView::OnBack);
 }
 
 void PostcardDetailsWindowView::OnDisable() {
     if (shareButton) shareButton->onClick.RemoveAll(this);
-    if (backButton) backButton->onClick.RemoveAll(this);
+    if (_backButton) _backButton->onClick.RemoveAll(this);
     GameWindowView::OnDisable();
 }
 
@@ -344,7 +344,7 @@ void PostcardDetailsWindowView::Describe(Fields<PostcardDetailsWindowView>& f) {
     f("title", &PostcardDetailsWindowView::title).Required();
     f("image", &PostcardDetailsWindowView::image).Required();
     f("shareButton", &PostcardDetailsWindowView::shareButton).Required();
-    f("backButton", &PostcardDetailsWindowView::backButton);
+    f("backButton", &PostcardDetailsWindowView::_backButton);
 }
 HV_COMPONENT(PostcardDetailsWindowView);
 

@@ -194,7 +194,7 @@ public:
 private:
     void OnShare() { Share.Invoke(); }
     void OnBack() { BackClicked.Invoke(); }
-    Handle<Button> backButton;
+    Handle<Button> _backButton;
 };
 
 /// One collected postcard full size, with its sight's name, and a button that shares its picture.

@@ -58,12 +58,13 @@ PerRun<std::optional<std::vector<economy::BankProductItemDTO>>> catalogue;
 
 /// The store's own price list is the built-in catalogue.
 const std::vector<economy::BankProductItemDTO>& Catalogue() {
-    if (!*catalogue) {
+    std::optional<std::vector<economy::BankProductItemDTO>>& read = *catalogue;
+    if (!read) {
         const auto json = Resources::ReadJson(ResourceKind::Config, "BankProductConfig");
-        *catalogue = json ? FromValue<persistence::BankProductConfig>(*json).BankProductList
-                          : std::vector<economy::BankProductItemDTO>();
+        read = json ? FromValue<persistence::BankProductConfig>(*json).BankProductList
+                    : std::vector<economy::BankProductItemDTO>();
     }
-    return **catalogue;
+    return *read;
 }
 
 std::optional<economy::BankProductItemDTO> Entry(const std::string& id) {

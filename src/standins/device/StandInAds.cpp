@@ -213,7 +213,9 @@ public:
                               Raise({unit, AdEventKind::ShowFailed, placement, 520, "Scripted failure"});
                               if (unit == AdUnit::RewardedVideo) Load(unit);
                           })});
-    }
+        // The analyzer loses the callbacks' heap blocks inside the standard library's function and calls them a leak;
+        // the video that plays owns and frees them.
+    }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
     void HideBanner() override {
         CallLog::Record(CallKind::Device, "Ads.HideBanner");
@@ -262,7 +264,7 @@ void StandInAds::Play(const std::string& title, AdCallbacks callbacks) {
         script->outcomes.pop_front();
         return PlayScripted(outcome, callbacks);
     }
-    if (script->always) return PlayScripted(*script->always, callbacks);
+    if (const std::optional<AdOutcome> always = script->always) return PlayScripted(*always, callbacks);
     Template::Load("device/AdVideo").Instantiate<AdVideoView>().Play(title, std::move(callbacks));
 }
 
