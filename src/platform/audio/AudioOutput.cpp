@@ -23,9 +23,7 @@ constexpr int BufferSamples = 1024;
 /// more on a machine without a sound card. While the device opens they are held back, and the outcome is said once.
 class QuietSoundLibrary {
 public:
-    QuietSoundLibrary() : _library(::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
-        SetHandler(&Ignore);
-    }
+    QuietSoundLibrary() : _library(::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) { SetHandler(&Ignore); }
     ~QuietSoundLibrary() {
         SetHandler(nullptr);  // The library's own handler again.
         if (_library) ::dlclose(_library);
