@@ -1,5 +1,6 @@
 #include "platform/device/Device.hpp"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
@@ -65,8 +66,7 @@ constexpr char Opener[] = "xdg-open";
 void TellCannotOpen(const std::string& url, const std::string& why) {
     Console::Warning("Cannot open {}: {}", url, why);
     if (IPrompts* prompts = DeviceServices::Current().prompts.get())
-        prompts->ShowDialog({.title = "The link cannot be opened", .body = why + "\n\n" + url, .firstButton = "OK"},
-                            {});
+        prompts->ShowDialog({.title = "Link not opened", .body = why + "\n\n" + url, .firstButton = "OK"}, {});
 }
 
 /// The addresses whose opener has failed, written by the threads that wait for the openers. It outlives every run.
@@ -100,8 +100,15 @@ PerRun<OpeningReporter> reporter;
 void RunOpener(std::string url) {
     std::string program = Opener;
     char* const arguments[] = {program.data(), url.data(), nullptr};
+    // The opener names every browser that it looked for and did not find; the game says once what came of it.
+    posix_spawn_file_actions_t quiet{};
+    ::posix_spawn_file_actions_init(&quiet);
+    ::posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    if (::posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+    const int failure = ::posix_spawnp(&child, program.c_str(), &quiet, nullptr, arguments, environ);
+    ::posix_spawn_file_actions_destroy(&quiet);
+    if (failure != 0) {
         return TellCannotOpen(url, fmt::format("This computer has no program to open links: {} is missing (it "
                                                "comes with the package xdg-utils).",
                                                program));
