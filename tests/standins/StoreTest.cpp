@@ -76,7 +76,8 @@ TEST_F(Store, NamesEachProductOnItsSheetInWords) {
     } cases[] = {{"starterpack_1", "Starter Pack"},
                  {"Diamond Pack", "Diamond Pack"},
                  {"bundle4", "Bundle Grand Tour"},
-                 {"onetimeoffer_0", "One Time Offer"}};
+                 {"onetimeoffer_0", "One Time Offer"},
+                 {"pack0", "100 Coins"}};
     std::vector<ProductDefinition> products;
     for (const auto& entry : cases) products.push_back({.id = entry.id});
     store.Initialize(products, listener);

@@ -75,10 +75,14 @@ std::optional<economy::BankProductItemDTO> Entry(const std::string& id) {
 }
 
 /// The entry's title, readable as a store would show it: "TITLE_DIAMOND_PACK" becomes "Diamond Pack", "Starter
-/// Pack#1" "Starter Pack" and "OneTimeOffer" "One Time Offer".
+/// Pack#1" "Starter Pack", "OneTimeOffer" "One Time Offer", and a pack of 100 coins "100 Coins".
 std::string Readable(const economy::BankProductItemDTO& entry) {
     std::string title = entry.title.starts_with("TITLE_") ? entry.title.substr(6) : entry.title;
     title = std::string(Trim(title.substr(0, title.find('#'))));
+    // A pack of coins alone has no title: its coins name it.
+    const auto& stuff = entry.bankProductStuff;
+    if (title.empty() && stuff.size() == 1 && stuff[0].Type == economy::EStuffType::Coins)
+        return fmt::format("{} Coins", stuff[0].Quantity);
     if (title.empty()) title = entry.id;
     std::string text;
     bool wordStart = true;
