@@ -258,6 +258,10 @@ void DailyBonusWindowView::OnDisable() {
 
 void DailyBonusWindowView::SetClaimButtonText(std::string text) { SetButtonLabel(_claimButton, std::move(text)); }
 
+void DailyBonusWindowView::SetClaimInteractable(bool interactable) {
+    if (_claimButton) _claimButton->SetInteractable(interactable);
+}
+
 void DailyBonusWindowView::SetEntities(const std::vector<DailyBonusItem>& items) {
     _rows->ReleaseAllInstances();
     _rowsByDay.clear();
@@ -429,6 +433,7 @@ void DailyBonusWindowMediator::OnClaimClicked() {
         return RaiseAborted();
     }
     _dailyBonusManager->ReceiveRewards();
+    Target()->SetClaimInteractable(false);
     // The flight ends after this window has gone, so its callback holds only the chain.
     FlyRewardsToHud(*_injector, {}, Callback([sequence = Data() ? Data()->Sequence : nullptr] {
         if (sequence && sequence->ABORTED) sequence->ABORTED();
