@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 
+#include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Settings.hpp"
@@ -21,6 +22,9 @@
 
 namespace hv::standins {
 namespace {
+
+/// A phone's banner advert is 50 of the screen's density units tall.
+constexpr float BannerHeight = 50.f;
 
 struct Script {
     std::deque<AdOutcome> outcomes;
@@ -118,7 +122,13 @@ private:
 
 class AdBannerView final : public Component {
 public:
-    void Show(Callback clicked) { _button->onClick.Add(std::move(clicked)); }
+    /// A banner is as tall as the layouts of the game measure it, so that the strip they keep for it fits it.
+    void Show(Callback clicked, float height) {
+        _button->onClick.Add(std::move(clicked));
+        RectTransform& rect = _button->Object().GetRectTransform();
+        rect.SetSizeDelta(Vec2(rect.SizeDelta().x, height));
+        rect.SetAnchoredPosition(Vec2(rect.AnchoredPosition().x, height / 2));
+    }
 
     static void Describe(Fields<AdBannerView>& f) { f("button", &AdBannerView::_button).Required(); }
 
@@ -269,7 +279,7 @@ void StandInAds::Play(const std::string& title, AdCallbacks callbacks) {
 void StandInAds::ShowBanner(Callback clicked) {
     if (*banner) return;
     AdBannerView& view = Template::Load("device/AdBanner").Instantiate<AdBannerView>();
-    view.Show(std::move(clicked));
+    view.Show(std::move(clicked), BannerHeight * Screen::DensityFactor());
     *banner = &view;
 }
 
