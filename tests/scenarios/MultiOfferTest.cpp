@@ -25,6 +25,8 @@ TEST(MultiOffer, TheFreeItemAndTwoPurchasesGrantEachOnceAndTheBonusOnce) {
     driver.Do("wait 4");
     EXPECT_EQ(Coins(driver), before + 50);
     EXPECT_TRUE(driver.Execute("tap Cards/Bundle - Free/Button")["error"].IsString()) << "the claimed card is done";
+    EXPECT_NE(driver.Do("nodes").ToJson().find("Cards/Bundle - Done"), std::string::npos)
+        << "the card turned away and its done side turned back in";
 
     for (const char* card : {"Cards/Bundle - Buy[0]/Button", "Cards/Bundle - Buy/Button"}) {
         driver.Do(std::string("tap ") + card);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/composition/BindingTable.hpp"
+
+namespace hv::game {
+
+// The binding table in three parts, in its order. Each part includes only the headers of its own managers, so that a
+// change to one row, or to one manager's header, compiles a third of the table.
+std::vector<BindingRow> EarlyBindings();
+std::vector<BindingRow> MiddleBindings();
+std::vector<BindingRow> LateBindings();
+
+/// Keeps the place, in the order of initialisation, of a manager that is not in the program.
+BindingRow Vacant(std::string name);
+
+}  // namespace hv::game
