@@ -70,18 +70,19 @@ TEST(StartUp, TheFirstStartWaitsForConsentAndTheNextOnesGoStraightToTheMap) {
         // "More" opens the policy and records nothing; the dialog comes back when the player returns, and also
         // when the policy opened beside the game, or could not be opened, and the game never lost its focus.
         CallLog::Take();
-        driver.Do("tap Buttons/First");
+        driver.Do("tap Buttons/Second");
         EXPECT_THAT(ToJson(ToValue(CallLog::Take())), HasSubstr("https://halvane.example/privacy"));
         EXPECT_FALSE(HasConsent());
         driver.Do("wait 1");
         ASSERT_TRUE(game::PrivacyPolicyChecker::IsDialogShown());
-        driver.Do("tap Buttons/First");
+        driver.Do("tap Buttons/Second");
         driver.Do("pause");
         driver.Do("resume");
         driver.Do("wait 1");
         ASSERT_TRUE(game::PrivacyPolicyChecker::IsDialogShown());
 
-        driver.Do("tap Buttons/Second");
+        // Agree is the dialog's main button.
+        driver.Do("tap Buttons/First");
         EXPECT_TRUE(HasConsent());
         driver.Do("until state Main");
         const std::vector<std::string> requests = Requests();

@@ -68,7 +68,7 @@ Value Describe(const DrivenGame& game) {
 /// Agrees to the privacy policy as a player would, by tapping the dialog's button.
 bool Consent(Driver& driver) {
     if (!game::PrivacyPolicyChecker::IsDialogShown()) return false;
-    driver.Tap(AimAt(FindObject("Buttons/Second")));
+    driver.Tap(AimAt(FindObject("Buttons/First")));
     return true;
 }
 

@@ -223,12 +223,7 @@ void GameHUDView::OnDisable() {
 float GameHUDView::AndroidDensity() {
     if (androidDensity->factor >= 0) return androidDensity->factor;
     const Vec2i screen = Screen::Size();
-    float density = Screen::Dpi() / 160.f;
-    if (screen.x == 720 && screen.y == 1480) {
-        density *= 1.45f;
-    } else if (screen.y < 1441) {
-        density *= 2.8f;
-    }
+    const float density = Screen::DensityFactor();
     Console::Warning(">>>  Screen.width = {}", screen.x);
     Console::Warning(">>>  Screen.height = {}", screen.y);
     Console::Warning(">>>  AndroidDensity = {}", density);
