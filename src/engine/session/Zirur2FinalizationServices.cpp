@@ -122,6 +122,7 @@ void Zirur2FinalizationServices::OnStopMovingField() {
 }
 
 TaskRoutine Zirur2FinalizationServices::StartFinalizationSystem() {
+    if (_finishFinalization) co_return;
     if (_levelController->CountMove() == 0) {
         _levelController->FinishLevel();
         Note("Zirur2FinalizationServices CountMove == 0");
@@ -132,6 +133,7 @@ TaskRoutine Zirur2FinalizationServices::StartFinalizationSystem() {
     const Entities targets = ChooseTargets();
     if (targets.empty()) StartFiring();
     for (GameEntity* target : targets) {
+        if (_finishFinalization) co_return;
         const bool isBomb = Random::Range(0, 2) == 1;
         if (!target->Has<ItemPositionComponent>()) {
             Log::Error("colorEntities[v] " + target->ToString());
