@@ -198,6 +198,8 @@ void BoosterItemMediator::ApplyState() {
 }
 
 void BoosterItemMediator::Clicked() {
+    // A purchase may close the window, which lets go of this slot before the purchase returns.
+    const Handle<BoosterItemMediator> alive(this);
     const GeneralItemId item = Data()->Item;
     switch (_boosterItemState) {
         case Selected:
@@ -215,7 +217,7 @@ void BoosterItemMediator::Clicked() {
         case Ads: AdsClicked(); return;
         default: break;
     }
-    if (Target()) ApplyState();
+    if (alive && Target()) ApplyState();
 }
 
 void BoosterItemMediator::LockedClick() {
