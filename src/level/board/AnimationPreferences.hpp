@@ -23,8 +23,11 @@ struct LevelAbilityAnimationPreferences {
     static constexpr const char* Path = "Zirur2/LevelAbilityAnimationPreferences";
 
     float jumpFarDuration = 1;
+    /// The two powers belong to the asset; the flight is a straight move, which reads neither.
+    float jumpFarPower = 4;
     Ease jumpFarEase = Ease::InOutSine;
     float jumpNearDuration = 0.5f;
+    float jumpNearPower = 2;
     Ease jumpNearEase = Ease::InOutSine;
     float jumpInitialDelay = 0.8f;
     float jumpBeforeDownDelay = 0.2f;
@@ -37,9 +40,9 @@ struct LevelAbilityAnimationPreferences {
     Vec3 jumpTargetScale{0.8f};
 };
 HV_RECORD(LevelAbilityAnimationPreferences, (),
-          (jumpFarDuration, jumpFarEase, jumpNearDuration, jumpNearEase, jumpInitialDelay, jumpBeforeDownDelay,
-           jumpFinalizeDelay, jumpDistanceLimit, jumpTargetPositionOffset, jumpInitialScale, jumpFlyScale,
-           jumpTargetScale))
+          (jumpFarDuration, jumpFarPower, jumpFarEase, jumpNearDuration, jumpNearPower, jumpNearEase, jumpInitialDelay,
+           jumpBeforeDownDelay, jumpFinalizeDelay, jumpDistanceLimit, jumpTargetPositionOffset, jumpInitialScale,
+           jumpFlyScale, jumpTargetScale))
 
 /// How one kind of element flies to its goal.
 struct AnimationPreferencesData {

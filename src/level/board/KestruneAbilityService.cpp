@@ -80,7 +80,7 @@ class KestruneColorMagnetAbility final : public ColorMagnetAbility {
         return tween.Sequence()
             .Append(tween.Jump(object, MagnetPosition(), power, 1, seconds))
             .Join(tween.Scale(object, Vec3(ScaleInMagnet), seconds))
-            .Append(tween.Rotate(object, Vec3(0), SettleSeconds))
+            .Append(tween.Rotate(object, Vec3(1), SettleSeconds))
             .SetEase(Ease::InCirc)
             .OnComplete({&view, [&view] { view.SetActiveView(false); }});
     }

@@ -1,5 +1,7 @@
 #include "level/board/KestruneZirur2StartBehaviour.hpp"
 
+#include <typeinfo>
+
 #include "contracts/level/IAnimationSettingsManager.hpp"
 #include "engine/host/GameBoardSystemsContext.hpp"
 #include "engine/host/ServicesContext.hpp"
@@ -54,8 +56,8 @@ class KestruneZirur2ServicesContext final : public engine::ServicesContext {
         ReplaceService<engine::LevelAbilityService, KestruneLevelAbilityService>();
         ReplaceService<engine::GoalService, KestruneGoalService>();
         ReplaceService<engine::PowerUpsService, KestrunePowerUpsService>();
-        ReplaceService<engine::IvyService, KestruneIvyService>();
         ReplaceService<engine::FXNamesService, KestruneFXNamesService>();
+        ReplaceService<engine::IvyService, KestruneIvyService>();
     }
 };
 
@@ -76,12 +78,17 @@ private:
 
 void KestruneZirur2StartBehaviour::SetAnimationPreferences(const IAnimationSettingsManager& settings) {
     const engine::ServicesContext& services = *Services();
-    dynamic_cast<KestruneLevelAbilityService&>(services.Get<engine::LevelAbilityService>())
-        .SetAnimationPreferences(settings.GetSettings<LevelAbilityAnimationPreferences>());
-    dynamic_cast<KestruneGoalService&>(services.Get<engine::GoalService>())
-        .SetAnimationPreferences(settings.GetSettings<GoalAnimationPreferences>());
-    dynamic_cast<KestrunePowerUpsService&>(services.Get<engine::PowerUpsService>())
-        .SetAnimationPreferences(settings.GetSettings<PowerUpsAnimationPreferences>());
+    // A service that is not the game's has no use for the game's tuning.
+    const auto levelAbility = settings.GetSettings<LevelAbilityAnimationPreferences>();
+    if (auto* service = dynamic_cast<KestruneLevelAbilityService*>(&services.Get<engine::LevelAbilityService>()))
+        service->SetAnimationPreferences(levelAbility);
+    const auto goals = settings.GetSettings<GoalAnimationPreferences>();
+    if (auto* service = dynamic_cast<KestruneGoalService*>(&services.Get<engine::GoalService>()))
+        service->SetAnimationPreferences(goals);
+    const auto powerUps = settings.GetSettings<PowerUpsAnimationPreferences>();
+    engine::PowerUpsService& powerUpsService = services.Get<engine::PowerUpsService>();
+    if (typeid(powerUpsService) == typeid(KestrunePowerUpsService))
+        static_cast<KestrunePowerUpsService&>(powerUpsService).SetAnimationPreferences(powerUps);
 }
 
 void KestruneZirur2StartBehaviour::SetZirur2FinalizationView(engine::ViewHud& view) {

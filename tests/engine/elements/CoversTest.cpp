@@ -3,6 +3,7 @@
 #include "engine/elements/chocolate/ChocolateService.hpp"
 #include "engine/elements/walls/WallService.hpp"
 #include "engine/powerups/AbilityService.hpp"
+#include "engine/session/LevelControllerService.hpp"
 #include "engine/views/LayeredViews.hpp"
 #include "engine/views/StatefulViews.hpp"
 #include "engine/views/ViewPools.hpp"
@@ -227,6 +228,28 @@ TEST(Generators, MakeNoMoreThanTheGoalNeedsThenSwitchOff) {
         board.run.RunFrames(120);
         EXPECT_EQ(board.Count(output), 2);
         EXPECT_FALSE(ViewAt<GeneratorElementsView>(board, 0, 0).IsActive);
+    }
+}
+
+TEST(Generators, BubblesThatWereNotNeededComeWhenTheGoalGrows) {
+    // A pump drops the hits that its goal did not need; a bubble generator keeps them.
+    const struct {
+        ElementTypes generator, output;
+        int afterGrowth;
+    } cases[] = {{GeneratorBubble, Bubble, 3}, {Pump, Ball, 2}};
+    for (const auto& [generator, output, afterGrowth] : cases) {
+        SCOPED_TRACE(EnumName(generator));
+        TestBoard board({EnumName(generator) + " # R G R G R", "B G B G B G B"}, {.goals = EnumName(output) + "=1"});
+        board.EntityAt(0, 0)->Replace<CollisionsComponent>(3);
+        board.run.RunFrames(180);
+        ASSERT_EQ(board.Count(output), 1);
+
+        auto& level = board.Service<LevelControllerService>();
+        level.AddGoal(output);
+        level.AddGoal(output);
+        board.EntityAt(0, 0)->Replace<CollisionAnimationComponent>(TypeCollision::Ability);
+        board.run.RunFrames(180);
+        EXPECT_EQ(board.Count(output), afterGrowth);
     }
 }
 

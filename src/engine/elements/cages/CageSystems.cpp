@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/elements/IdleSystem.hpp"
 
 namespace hv::engine {
@@ -33,9 +35,14 @@ private:
     void PlayIdle() override {
         const Entities cages = _gameContext->With<CageComponent>();
         const size_t draws = cages.size() <= Handful ? cages.size() : cages.size() / CagesPerDraw;
+        Entities picked;
         for (size_t draw = 0; draw < draws; ++draw) {
-            const GameEntity& cage = *_random.Pick(cages);
-            if (LayersOf(cage) >= 0) ViewOf(cage).SetAnimation(Numbered(States::IDLE, LayersOf(cage)));
+            GameEntity* cage = _random.Pick(cages);
+            if (std::ranges::count(picked, cage) == 0) picked.push_back(cage);
+        }
+        // A cage drawn twice glints once.
+        for (const GameEntity* cage : picked) {
+            if (LayersOf(*cage) >= 0) ViewOf(*cage).SetAnimation(Numbered(States::IDLE, LayersOf(*cage)));
         }
     }
 };

@@ -19,6 +19,9 @@ private:
     /// The flight overshoots and settles, so it is as good as over by then.
     static constexpr float SpawnDelay = 1;
 
+    /// Soap can raise the goal later, and the hits that were spare then blow bubbles too.
+    bool KeepsSpareHits() const override { return true; }
+
     void GenerateElement(const GameEntity& generator) override {
         const std::optional<Vec2i> cell = GetAvailableBubblePos();
         if (cell) ExecuteTask(MoveAnimation(*cell, Emit(generator, TypePrefab::GeneratorBubbleFlyFX)));

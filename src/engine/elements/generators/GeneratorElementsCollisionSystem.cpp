@@ -76,9 +76,12 @@ void GeneratorElementsCollisionSystem::OnSuperCubesMatched() {
 }
 
 void GeneratorElementsCollisionSystem::GenerateElements() {
-    for (const GameEntity* generator : std::exchange(_spawnQueue, {})) {
-        if (IsElementsEnoughToCompleteGoal()) return;
+    while (!_spawnQueue.empty()) {
+        if (IsElementsEnoughToCompleteGoal()) return _spawnQueue.clear();
+        const GameEntity* generator = _spawnQueue.front();
+        _spawnQueue.erase(_spawnQueue.begin());
         if (generator->Is(Type())) GenerateElement(*generator);
+        if (KeepsSpareHits() && IsElementsEnoughToCompleteGoal()) return;
     }
 }
 

@@ -21,6 +21,8 @@ protected:
     ElementTypes ElementType() const { return _elementType; }
     /// Sends one on its way, if there is a cell for it.
     virtual void GenerateElement(const GameEntity& generator) = 0;
+    /// Whether hits that come after the goal is covered wait for the goal to want more, or are dropped.
+    virtual bool KeepsSpareHits() const { return false; }
 
     /// Those on the board and those on their way cover the goal.
     bool IsElementsEnoughToCompleteGoal() const;

@@ -30,7 +30,11 @@ private:
     static constexpr float FlightDuration = 2.5f;
 
     void OnHit(GameEntity& element) override {
-        auto& view = ViewOf<AdditionalMovesView>(element);
+        element.RemoveIfPresent<CollisionAnimationComponent, InteractiveComponent>();
+        // Without its own view it cannot fly: it stays where it is, out of play.
+        auto* found = dynamic_cast<AdditionalMovesView*>(_views->Pool().Get(&element));
+        if (!found) return;
+        AdditionalMovesView& view = *found;
         view.SetAnimation(States::FLY);
         const Handle<ParticleItemView> trail = AttachTrail(view);
         const int moves = element.Get<AdditionalMovesComponent>().MovesCount;
