@@ -9,6 +9,7 @@
 #include "platform/widgets/graphics/Image.hpp"
 #include "shell/assets/AssetTables.hpp"
 #include "shell/layers/UILayers.hpp"
+#include "shell/sprites/ImageOverrideSpinnerManager.hpp"
 #include "stubs/IGameManager.hpp"
 #include "stubs/IGameStateManager.hpp"
 #include "stubs/IHVLocalizationManager.hpp"
@@ -25,6 +26,7 @@
 #include "ui/windows/Backdrop.hpp"
 #include "ui/windows/BasePopUpBlurManager.hpp"
 #include "ui/windows/ExitManager.hpp"
+#include "ui/windows/GameSpinnerManager.hpp"
 #include "ui/windows/GameWindowMediator.hpp"
 #include "ui/windows/WindowTable.hpp"
 #include "ui/windows/WindowsManager.hpp"
@@ -427,6 +429,31 @@ TEST_F(Windows, TheLocationHudFollowsTheLocationsState) {
     EXPECT_TRUE(isShown());
     location.SetCurrent(LocationState::Builder);
     EXPECT_FALSE(isShown());
+}
+
+TEST_F(Windows, AWindowThatIsSlowToShowGetsASpinnerAfterHalfASecondUntilAWindowShowsOrHides) {
+    context->Install({TypeOf<shell::ImageOverrideSpinnerManager>(), TypeOf<GameSpinnerManager>()});
+    const auto isSpinning = [&] {
+        const SceneObject* spinner = root->FindDescendant(GameSpinnerManager::kObjectName);
+        return spinner && spinner->ActiveInHierarchy();
+    };
+    Manager().Open(SETTINGS);
+    Settle();
+    EXPECT_FALSE(isSpinning());
+
+    // A request whose window has not come yet.
+    Manager().OPEN.Invoke(LANGUAGES, nullptr);
+    run.RunFor(0.4);
+    EXPECT_FALSE(isSpinning());
+    run.RunFor(0.2);
+    ASSERT_TRUE(isSpinning());
+    EXPECT_TRUE(context->Require<shell::IUILayers>()
+                    .GetLayer(shell::UILayer::NOTIFICATION)
+                    .Contains(*root->FindDescendant(GameSpinnerManager::kObjectName)));
+
+    Manager().Close(SETTINGS);
+    Settle();
+    EXPECT_FALSE(isSpinning());
 }
 
 TEST(Preloader, CreepsForwardAndRunsOutBeforeItHides) {
