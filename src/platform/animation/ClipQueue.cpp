@@ -36,7 +36,7 @@ void ClipQueue::Advance(float seconds, float blend) {
     if (!_owner.IsAlive() || _current != entry || _waiting.empty() || (!reachedEnd && IsPlaying())) return;
     TrackEntryPtr next = _waiting.front();
     _waiting.erase(_waiting.begin());
-    Start(std::move(next), blend);
+    Start(next, blend);
 }
 
 bool ClipQueue::IsPlaying(std::string_view name) const {
