@@ -33,8 +33,8 @@ constexpr int Cities = 130;
 /// Makes the later cities from the first one, each under a name and a backdrop of its own.
 void PutLongMap() {
     const std::string folder = map::MapConsts::EpisodesMetaRelativePath;
-    const std::string amsterdam = *Resources::Read(ResourceKind::Episode, folder + "Episode_1");
-    const std::string backdrop = *Resources::Read(ResourceKind::Template, "UIElements/Map/Episodes/Episode_1");
+    const std::string amsterdam = Resources::Read(ResourceKind::Episode, folder + "Episode_1").value();
+    const std::string backdrop = Resources::Read(ResourceKind::Template, "UIElements/Map/Episodes/Episode_1").value();
     std::vector<std::string> manifest = {"Episode_1"};
     for (int number = 2; number <= Cities; ++number) {
         Value meta = Value::ParseJson(amsterdam);
