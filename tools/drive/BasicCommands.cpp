@@ -148,7 +148,7 @@ Vec2 AnyPoint(Driver& driver) {
 void TapAnyControl(Driver& driver) {
     std::vector<Node> nodes = VisibleNodes();
     std::erase_if(nodes, [](const Node& node) { return !node.tapPoint; });
-    driver.Tap(nodes.empty() ? AnyPoint(driver) : *driver.MonkeyRandom().Pick(nodes).tapPoint);
+    driver.Tap(nodes.empty() ? AnyPoint(driver) : driver.MonkeyRandom().Pick(nodes).tapPoint.value());
 }
 
 void DragAnywhere(Driver& driver) {
