@@ -84,7 +84,7 @@ FileSet BuildAtlas(const std::string& name, std::vector<Picture> pictures, const
         Surface page(PageSide(pages[number].Width), PageSide(pages[number].Height));
         for (const auto& [index, x, y] : pages[number].Slots) {
             const Picture& picture = pictures[index];
-            page.Stamp(surfaces[index].value(), x, y, Margin);
+            if (const std::optional<Surface>& surface = surfaces[index]) page.Stamp(*surface, x, y, Margin);
             const Json record = {{"texture", texture},
                                  {"textureSize", {page.Width(), page.Height()}},
                                  {"rect", {x, y, picture.Texels[0], picture.Texels[1]}},
@@ -120,7 +120,9 @@ std::string ContactSheet(const std::vector<Picture>& pictures, int cell, const C
     cairo_paint(context);
     cairo_set_font_size(context, LabelHeight - 4);
     for (int i = 0; i < count; ++i) {
-        const Surface& surface = surfaces[i].value();
+        const std::optional<Surface>& rasterised = surfaces[i];
+        if (!rasterised) continue;  // Each picture rasterises, or the whole sheet has thrown already.
+        const Surface& surface = *rasterised;
         const double zoom = std::min(1.0, double(cell) / std::max(surface.Width(), surface.Height()));
         cairo_save(context);
         const int column = i % columns;
