@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+#include <stdexcept>
+
 #include "benchmarks/Budget.hpp"
 #include "contracts/map/IMapCheatsManager.hpp"
 #include "contracts/map/IMapManager.hpp"
@@ -33,8 +36,12 @@ constexpr int Cities = 130;
 /// Makes the later cities from the first one, each under a name and a backdrop of its own.
 void PutLongMap() {
     const std::string folder = map::MapConsts::EpisodesMetaRelativePath;
-    const std::string amsterdam = *Resources::Read(ResourceKind::Episode, folder + "Episode_1");
-    const std::string backdrop = *Resources::Read(ResourceKind::Template, "UIElements/Map/Episodes/Episode_1");
+    const std::optional<std::string> firstCity = Resources::Read(ResourceKind::Episode, folder + "Episode_1");
+    const std::optional<std::string> firstBackdrop =
+        Resources::Read(ResourceKind::Template, "UIElements/Map/Episodes/Episode_1");
+    if (!firstCity || !firstBackdrop) throw std::runtime_error("the first city's files are missing");
+    const std::string& amsterdam = *firstCity;
+    const std::string& backdrop = *firstBackdrop;
     std::vector<std::string> manifest = {"Episode_1"};
     for (int number = 2; number <= Cities; ++number) {
         Value meta = Value::ParseJson(amsterdam);

@@ -103,7 +103,7 @@ private:
         FileSet files;
         for (auto& [group, pictures] : groups) {
             const auto& [bundle, atlas] = group;
-            const std::string pages = fmt::format("atlases/{}/{}", name, bundle + "/" + atlas);
+            const std::string pages = fmt::format("atlases/{}/{}/{}", name, bundle, atlas);
             FileSet art = BuildAtlas(fmt::format("{}", fmt::join(Split(pages, "/"), "/")), std::move(pictures), _cache);
             // Exported pictures go where the servers find them, whatever bundle the sprite is in.
             for (auto file = art.begin(); file != art.end();) {

@@ -77,6 +77,7 @@ public:
         std::ranges::sort(taps, std::greater());
 
         std::vector<Vec2i> cells;
+        cells.reserve(taps.size());
         for (const auto& [worth, cell] : taps) cells.push_back(cell->cell);
         return cells;
     }

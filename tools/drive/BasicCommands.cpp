@@ -148,7 +148,8 @@ Vec2 AnyPoint(Driver& driver) {
 void TapAnyControl(Driver& driver) {
     std::vector<Node> nodes = VisibleNodes();
     std::erase_if(nodes, [](const Node& node) { return !node.tapPoint; });
-    driver.Tap(nodes.empty() ? AnyPoint(driver) : *driver.MonkeyRandom().Pick(nodes).tapPoint);
+    const std::optional<Vec2> point = nodes.empty() ? std::nullopt : driver.MonkeyRandom().Pick(nodes).tapPoint;
+    driver.Tap(point ? *point : AnyPoint(driver));
 }
 
 void DragAnywhere(Driver& driver) {

@@ -122,7 +122,8 @@ Value Driver::Do(std::string_view line) {
 
 void Driver::Serve(std::istream& commands, std::ostream& answers) {
     for (std::string line; !Application::IsQuitRequested() && std::getline(commands, line);) {
-        if (!Trim(line).empty()) answers << Execute(line).ToJson() << std::endl;
+        if (!Trim(line).empty())
+            answers << Execute(line).ToJson() << '\n' << std::flush;  // The peer waits for each answer.
     }
 }
 

@@ -55,12 +55,12 @@ public:
     template <class F>
     void Add(std::string name, F run) {
         if constexpr (std::is_invocable_v<F>) {
-            Add(std::move(name), [run](Arguments& arguments) {
+            Add(std::move(name), [run = std::move(run)](Arguments& arguments) {
                 arguments.End();
                 return run();
             });
         } else if constexpr (std::is_void_v<std::invoke_result_t<F, Arguments&>>) {
-            Add(std::move(name), [run](Arguments& arguments) {
+            Add(std::move(name), [run = std::move(run)](Arguments& arguments) {
                 run(arguments);
                 return Value();
             });

@@ -10,7 +10,7 @@ const ui::WindowRow& ReadWindow(Arguments& arguments) {
     const std::string name = arguments.Rest("the window");
     const std::optional<ui::WindowId> id = ParseEnum<ui::WindowId>(name);
     const ui::WindowRow* row = id ? ui::WindowTable::Find(*id) : nullptr;
-    if (!row) throw std::runtime_error("there is no window \"" + name + "\"");
+    if (!id || !row) throw std::runtime_error("there is no window \"" + name + "\"");
     if (!row->Class()) throw std::runtime_error("the window " + EnumName(*id) + " is not part of this program");
     return *row;
 }

@@ -52,10 +52,11 @@ void ShowScreen(drive::Driver& driver, const char* key, bool withHeader, std::fu
                 withBack ? header->ShowBackButton() : header->HideBackButton();
             }));
     }
-    windows.LoadWindow<View>(key)->Done(std::function<void(const Handle<View>&)>([fill](const Handle<View>& view) {
-        view->Open();
-        fill(*view);
-    }));
+    windows.LoadWindow<View>(key)->Done(
+        std::function<void(const Handle<View>&)>([fill = std::move(fill)](const Handle<View>& view) {
+            view->Open();
+            fill(*view);
+        }));
     driver.Frames().RunFor(1.0);
 }
 

@@ -21,11 +21,14 @@ namespace hv::gallery {
 namespace {
 
 Page TemplatePage(std::string name, std::string templateName) {
-    return {std::move(name), [templateName](drive::Driver&, const std::string&) { drive::ShowOnStage(templateName); }};
+    return {std::move(name), [templateName = std::move(templateName)](drive::Driver&, const std::string&) {
+                drive::ShowOnStage(templateName);
+            }};
 }
 
 Page ViewSheetPage(std::string name, std::vector<std::string> folders) {
-    return {std::move(name), [folders](drive::Driver&, const std::string&) { ShowViewSheet(folders); }};
+    return {std::move(name),
+            [folders = std::move(folders)](drive::Driver&, const std::string&) { ShowViewSheet(folders); }};
 }
 
 void ShowStartScreen(drive::Driver& driver, const std::string&) {

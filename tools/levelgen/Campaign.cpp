@@ -381,7 +381,6 @@ Blueprint Generate(int index, int variant) {
 
     const bool usesAbility = shown > 13 && random.Range(0, 3) == 0;
     const bool easesOnRetry = wave == Wave::hard || wave == Wave::veryHard;
-    const std::string first(1, colors[0]);
     blueprint.edit = [=](LevelConfig& level) {
         LevelCommonOptions& options = level.LevelOptions;
         std::vector<Matrix> exits;

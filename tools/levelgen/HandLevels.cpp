@@ -15,12 +15,14 @@ constexpr float TutorialWins = 0.8f;
 
 void BottomExits(LevelConfig& level) {
     std::vector<Matrix> exits;
+    exits.reserve(BoardSide);
     for (int x = 0; x < BoardSide; ++x) exits.push_back({x, BoardSide - 1});
     level.LevelOptions.EndGoals = exits;
 }
 
 void TopExits(LevelConfig& level) {
     std::vector<Matrix> exits;
+    exits.reserve(BoardSide);
     for (int x = 0; x < BoardSide; ++x) exits.push_back({x, 0});
     level.LevelOptions.EndGoals = exits;
 }

@@ -84,7 +84,7 @@ FileSet BuildAtlas(const std::string& name, std::vector<Picture> pictures, const
         Surface page(PageSide(pages[number].Width), PageSide(pages[number].Height));
         for (const auto& [index, x, y] : pages[number].Slots) {
             const Picture& picture = pictures[index];
-            page.Stamp(*surfaces[index], x, y, Margin);
+            if (const std::optional<Surface>& surface = surfaces[index]) page.Stamp(*surface, x, y, Margin);
             const Json record = {{"texture", texture},
                                  {"textureSize", {page.Width(), page.Height()}},
                                  {"rect", {x, y, picture.Texels[0], picture.Texels[1]}},
@@ -99,8 +99,8 @@ FileSet BuildAtlas(const std::string& name, std::vector<Picture> pictures, const
         files[texture + ".png"] = page.ToPng();
     }
     for (std::size_t index = 0; index < pictures.size(); ++index) {
-        if (!pictures[index].Export.empty() && surfaces[index])
-            files[pictures[index].Export] = surfaces[index]->ToPng();
+        const std::optional<Surface>& surface = surfaces[index];
+        if (!pictures[index].Export.empty() && surface) files[pictures[index].Export] = surface->ToPng();
     }
     return files;
 }
@@ -120,11 +120,14 @@ std::string ContactSheet(const std::vector<Picture>& pictures, int cell, const C
     cairo_paint(context);
     cairo_set_font_size(context, LabelHeight - 4);
     for (int i = 0; i < count; ++i) {
-        const Surface& surface = *surfaces[i];
+        const std::optional<Surface>& rasterised = surfaces[i];
+        if (!rasterised) continue;  // Each picture rasterises, or the whole sheet has thrown already.
+        const Surface& surface = *rasterised;
         const double zoom = std::min(1.0, double(cell) / std::max(surface.Width(), surface.Height()));
         cairo_save(context);
-        cairo_translate(context, Spacing + i % columns * (cell + Spacing),
-                        Spacing + i / columns * (cell + Spacing + LabelHeight));
+        const int column = i % columns;
+        const int row = i / columns;
+        cairo_translate(context, Spacing + column * (cell + Spacing), Spacing + row * (cell + Spacing + LabelHeight));
         cairo_set_source_rgb(context, 1, 1, 1);
         cairo_move_to(context, 0, cell + LabelHeight - 2);
         cairo_show_text(context, fs::path(pictures[i].Names.front()).filename().c_str());

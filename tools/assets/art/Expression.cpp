@@ -37,8 +37,10 @@ Json Add(const Json& left, const Json& right) {
 
 Json Range(const Json& first, const Json& last) {
     Json list = Json::array();
-    for (double number = ToNumber(first); number <= ToNumber(last); ++number) {
-        list.push_back(number);
+    const double from = ToNumber(first);
+    const double to = ToNumber(last);
+    for (int step = 0; from + step <= to; ++step) {
+        list.push_back(from + step);
     }
     return list;
 }
@@ -161,7 +163,7 @@ private:
             return "#" + Word();
         }
         if (Accept("'")) {
-            const std::string text(Take(_rest.find('\'')));
+            std::string text(Take(_rest.find('\'')));
             Expect("'");
             return text;
         }

@@ -63,7 +63,7 @@ XmlNode ParseXml(std::string_view text, const std::string& fileName) {
     g_autoptr(GMarkupParseContext) context =
         g_markup_parse_context_new(&parser, G_MARKUP_TREAT_CDATA_AS_TEXT, &state, nullptr);
     g_autoptr(GError) error = nullptr;
-    if (!g_markup_parse_context_parse(context, text.data(), std::ssize(text), &error) ||
+    if (!g_markup_parse_context_parse(context, text.data(), static_cast<gssize>(text.size()), &error) ||
         !g_markup_parse_context_end_parse(context, &error)) {
         throw SourceError("{}: {}", fileName, error->message);
     }

@@ -33,7 +33,8 @@ double Hertz(const std::string& note, int shift) {
     }
     const int degree = std::max(0, static_cast<int>(Letters.find(note[0])) + 7 * (note[1] - '0') + shift);
     constexpr int ConcertA = 4 * 12 + 9;
-    return 440 * std::exp2((degree / 7 * 12 + Semitones[degree % 7] - ConcertA) / 12.0);
+    const int octave = degree / 7;
+    return 440 * std::exp2((octave * 12 + Semitones[degree % 7] - ConcertA) / 12.0);
 }
 
 void MixInto(Samples& mix, std::size_t start, const Samples& note, double gain) {
