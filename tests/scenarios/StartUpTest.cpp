@@ -12,6 +12,9 @@
 #include "contracts/game/IMainStateFlowManager.hpp"
 #include "contracts/game/ManagerProcessors.hpp"
 #include "contracts/game/SerializableProcessorManager.hpp"
+#include "contracts/level/ILastLevelResultManager.hpp"
+#include "contracts/map/IMapNodeManager.hpp"
+#include "contracts/map/MapNode.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/constants/CommonConstants.hpp"
@@ -197,6 +200,37 @@ TEST(StartUp, ReachingThePowerUpLessonGrantsThreeOfEachPowerUpOnce) {
     EXPECT_THAT(counts(), testing::ElementsAre(3, 3, 3));
     driver.Do("reach " + std::to_string(lesson + 2));
     EXPECT_THAT(counts(), testing::ElementsAre(3, 3, 3));
+}
+
+TEST(StartUp, TheMapComesBackToTheLevelPlayedLastAndAfterARoyalRushToTheFurthestPassedPoint) {
+    Driver driver;
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    driver.Do("reach 6");
+    auto& result = game.Require<level::ILastLevelResultManager>().Result();
+    auto& states = game.Require<game::IGameStateManager>();
+    const auto tokenAfterComingBack = [&] {
+        states.SetCurrent(game::GameState::Temporary);
+        states.SetCurrent(game::GameState::Main);
+        driver.Do("until idle");
+        const auto node = game.Require<map::IMapNodeManager>().GetPlayerNode();
+        const auto player = node ? std::dynamic_pointer_cast<map::MapPlayer>(node->Model) : nullptr;
+        return player ? player->LevelIndex : -1;
+    };
+    struct Case {
+        level::Zirur2GameType mode;
+        int lastLevel;
+        int token;
+    };
+    // Level 6 is open, so the fifth point (index 4) is the furthest one passed.
+    for (const Case& one : {Case{level::Zirur2GameType::Normal, 2, 2}, Case{level::Zirur2GameType::Normal, 0, 5},
+                            Case{level::Zirur2GameType::RoyalRush, 2, 4}}) {
+        result.LastGameMode = one.mode;
+        result.Level = one.lastLevel;
+        EXPECT_EQ(tokenAfterComingBack(), one.token) << EnumName(one.mode) << " after level index " << one.lastLevel;
+    }
 }
 
 TEST(StartUp, TheProcessorsCollectEachManagerOnceInTheOrderOfBinding) {

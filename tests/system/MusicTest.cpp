@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "contracts/game/GameState.hpp"
+#include "contracts/system/IConfirmationWindowService.hpp"
 #include "framework/injection/Injector.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
 #include "stubs/IGameStateManager.hpp"
@@ -69,6 +70,29 @@ TEST_F(InterfaceSounds, ADisabledButtonSoundsDisabled) {
     audio.journal.clear();
     TapAt("Rate");
     EXPECT_THAT(audio.journal, ElementsAre("Play sound_disable 1"));
+}
+
+TEST_F(InterfaceSounds, AWindowOpensWithItsSoundAndABlockingConfirmationWithTheErrorOne) {
+    const auto confirmation = [](bool blocking) {
+        auto data = std::make_shared<ConfirmationWindowData>();
+        data->Blocking = blocking;
+        return data;
+    };
+    struct Case {
+        WindowId id;
+        ui::WindowDataPtr data;
+        const char* heard;
+    };
+    for (const Case& one : {Case{WindowId::SETTINGS, nullptr, "Play sound_open 1"},
+                            Case{WindowId::CONFIRMATION, confirmation(true), "Play sound_error 1"},
+                            Case{WindowId::CONFIRMATION, confirmation(false), "Play sound_confirm 1"}}) {
+        audio.journal.clear();
+        Windows().Open(one.id, one.data);
+        Settle();
+        EXPECT_THAT(audio.journal, testing::Contains(one.heard)) << one.heard;
+        Windows().CloseAll();
+        Settle();
+    }
 }
 
 }  // namespace

@@ -175,24 +175,22 @@ void MainStateFlowManager::LoadMap() {
 
 void MainStateFlowManager::PositionMap() {
     int focus = 0;
+    const auto passed = _mapProgressManager->MaxPassedPoint();
     if (const auto opened = _mapProgressManager->MaxOpenedPoint())
         focus = opened->LevelIndex;
-    else if (const auto passed = _mapProgressManager->MaxPassedPoint())
+    else if (passed)
         focus = passed->LevelIndex;
     if (_initialFlowManager->IsCompletedInitialFlowLevels() && _lastLevelResultManager->Level() != 0)
         focus = _lastLevelResultManager->Level();
+    // A royal rush is played past the furthest point, which the camera comes back to.
+    if (_lastLevelResultManager->Result().LastGameMode == level::Zirur2GameType::RoyalRush)
+        focus = passed ? passed->LevelIndex : 0;
     if (const auto point = map::HVMapNodeExtensions::FindPoint(*_mapNodeManager, focus))
         _mapAnimationManager->RaiseOnAnimateCameraPosition(point->Bounds.Center + MapCameraOffset, 0.001f);
-    // The token stands on the furthest point; in the first session it hops there with the first level.
+    // The token stands where the camera looks; in the first session it hops there with the first level.
+    if (_initialFlowManager->IsCompletedInitialFlowLevels())
+        _actionManager->AddAction(std::make_shared<map::MapAnimatePlayerPositionChangeAction>(focus, focus));
     _actionManager->AddAction(std::make_shared<map::MapUpdatePlayerAction>());
-    if (_initialFlowManager->IsCompletedInitialFlowLevels()) {
-        int furthest = 0;
-        if (const auto opened = _mapProgressManager->MaxOpenedPoint())
-            furthest = opened->LevelIndex;
-        else if (const auto passed = _mapProgressManager->MaxPassedPoint())
-            furthest = passed->LevelIndex;
-        _actionManager->AddAction(std::make_shared<map::MapAnimatePlayerPositionChangeAction>(furthest, furthest));
-    }
     if (_tutorialAnalyticsManager) _tutorialAnalyticsManager->TryReportMapLoadedState();
 }
 
@@ -216,7 +214,19 @@ void MainStateFlowManager::FirstStart() {
 
 void MainStateFlowManager::DefaultStart() { Run(_mapFlowTasks->HandleLastLevelResult(), ThenNext()); }
 
-void MainStateFlowManager::GenerateMapOverlays() { Next(); }
+void MainStateFlowManager::GenerateMapOverlays() {
+    if (!_treasureChestManager || !_treasureChestManager->IsAvailable()) {
+        Next();
+        return;
+    }
+    // The chests stand on the game's own tree, which the binding table always binds.
+    auto& builder = dynamic_cast<map::IKestruneMapNodeManager&>(*_mapNodeManager);
+    builder.OnChestGeneratedEvent.Add(this, InThisStep([this, &builder] {
+                                          builder.OnChestGeneratedEvent.RemoveAll(this);
+                                          Next();
+                                      }));
+    builder.GenerateChests();
+}
 
 void MainStateFlowManager::CheckAvailableBooster() {
     const int level = _playerManager->Level();

@@ -7,6 +7,8 @@
 #include "contracts/game/GenericActions.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/constants/CommonConstants.hpp"
+#include "framework/log/EngineDebug.hpp"
+#include "framework/log/Log.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/device/Device.hpp"
@@ -194,6 +196,7 @@ void ShowIDFAPermissionAction::ShowCustomWindow() {
         ShowNativeWindow();
         return;
     }
+    Log::Info(Channel::Log, "[IDFA] ShowCustomWindow");
     Console::Info("[IDFA] ShowCustomWindow True");
     _windowsManager->ForceOpen(ui::WindowId::IDFA_PERMISSION,
                                std::make_shared<system::IdfaPermissionWindowData>(

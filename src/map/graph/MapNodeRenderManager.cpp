@@ -379,7 +379,10 @@ void KestruneMapNodeRenderManager::UpdateInfoPoint(const MapInfoPoint& infoPoint
     const std::shared_ptr<MapNode> node = HVMapNodeExtensions::FindInfoPoint(*_mapNodeManager, infoPoint.Progress->Id);
     const auto* current = node ? dynamic_cast<const MapInfoPoint*>(node->Model.get()) : nullptr;
     if (!current) return;
+    // The node's own records: a later change of the event's progress must not reach the view unannounced.
     auto copy = std::make_shared<MapInfoPoint>(infoPoint);
+    if (copy->Meta) copy->Meta = std::make_shared<MapInfoPointMeta>(*copy->Meta);
+    copy->Progress = std::make_shared<MapInfoPointProgress>(*copy->Progress);
     copy->EpisodeOffset = current->EpisodeOffset;
     const MapInfoPointStates before = current->Progress ? current->Progress->State : MapInfoPointStates::Closed;
     if (before != infoPoint.Progress->State) {

@@ -22,6 +22,7 @@
 #include "contracts/system/IConfirmationWindowService.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "contracts/ui/SequenceWindowData.hpp"
+#include "framework/log/DebugLogger.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
@@ -441,7 +442,7 @@ void CrossPromoPanelMediator::UpdateView() {
     for (const auto& [link, shown] : std::map<std::string, bool>(_icons)) {
         const std::string project = ProjectName(link);
         if (project.empty()) {
-            Console::Warning("Can't parse icon name from link: {}", link);
+            DebugLogger::Log("Can't parse icon name from link: " + link, LogTags::Random, LogColor::Red);
             continue;
         }
         const auto [showFrom, showTo] = _dates[link];

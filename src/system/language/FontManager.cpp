@@ -8,6 +8,7 @@
 #include "contracts/system/IConfirmationWindowService.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "platform/storage/BundleCache.hpp"
+#include "platform/text/Fonts.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "ui/scene/SceneComponents.hpp"
@@ -120,8 +121,10 @@ void FontManager::RegisterFonts(shell::PrefabResult& result) {
     SceneObject& container = result.Instantiate();
     if (const AdditionalFonts* fonts = container.GetComponent<AdditionalFonts>()) {
         for (const std::string& font : fonts->Fonts) {
-            if (!font.empty() && std::ranges::find(_fallbackFonts, font) == _fallbackFonts.end())
-                _fallbackFonts.push_back(font);
+            if (font.empty() || std::ranges::find(_fallbackFonts, font) != _fallbackFonts.end()) continue;
+            // Every label's font falls back on the ones that a container brings.
+            _fallbackFonts.push_back(font);
+            Fonts::AddFallback(font);
         }
     }
     container.SetActive(false);

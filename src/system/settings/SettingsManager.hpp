@@ -34,7 +34,12 @@ public:
 
     void Init() override;
     void Reset() override { _settings = {.SystemLanguage = _localizationManager->Language()}; }
-    persistence::SaveRecord GetSaveDTO() override { return _settings; }
+    /// The older language field is no longer written.
+    persistence::SaveRecord GetSaveDTO() override {
+        SettingsSaveDTO record = _settings;
+        record.Language = GameLanguage::EN_US;
+        return record;
+    }
     void ApplySaveDTO(const persistence::SaveRecord& save) override;
 
 private:

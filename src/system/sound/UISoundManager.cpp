@@ -1,5 +1,6 @@
 #include "system/sound/UISoundManager.hpp"
 
+#include "contracts/system/IConfirmationWindowService.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/widgets/controls/ScrollView.hpp"
@@ -97,10 +98,11 @@ void UISoundManager::OnSecond() {
     _audioManager->Play(SpinnerSound, Channel, 1, true);
 }
 
-void UISoundManager::OnWindowOpen(ui::WindowId id, const ui::WindowDataPtr&) {
-    // Every confirmation is a blocking one.
-    const bool isConfirmation = id == ui::WindowId::CONFIRMATION || id == ui::WindowId::CONFIRMATION_OVERLAY;
-    _audioManager->Play(isConfirmation ? "sound_error" : "sound_open", Channel, 1, false, WindowOpensPriority);
+void UISoundManager::OnWindowOpen(ui::WindowId, const ui::WindowDataPtr& data) {
+    const char* sound = "sound_open";
+    if (const auto confirmation = std::dynamic_pointer_cast<ConfirmationWindowData>(data))
+        sound = confirmation->Blocking ? "sound_error" : "sound_confirm";
+    _audioManager->Play(sound, Channel, 1, false, WindowOpensPriority);
 }
 
 std::string UISoundManager::SoundOfTap(const Press& press, Vec2 position) {
