@@ -9,6 +9,7 @@
 #include "standins/StandIns.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
 #include "ui/windows/GameWindowView.hpp"
+#include "ui/windows/WindowLayerController.hpp"
 #include "ui/windows/WindowTable.hpp"
 
 namespace hv::bench {
@@ -39,7 +40,7 @@ void WindowOpen(benchmark::State& state) {
         windows.Open(WindowId::QUIT);
         int frames = 0;
         const auto isShown = [&] {
-            const ui::BaseWindowMediator* window = windows.PopupController().CurrentWindow();
+            const ui::BaseWindowMediator* window = CurrentWindow(windows.PopupController());
             return window && window->View() && window->View()->Object().ActiveInHierarchy();
         };
         do run.Step();

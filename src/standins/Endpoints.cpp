@@ -6,7 +6,7 @@ namespace hv::standins {
 
 namespace {
 
-const std::filesystem::path& Made(const std::filesystem::path& folder) {
+std::filesystem::path Made(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     return folder;
 }

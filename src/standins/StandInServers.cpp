@@ -42,7 +42,10 @@ void StandInServers::StartEmbedded() {
     }
 }
 
-StandInServers* StandInServers::Embedded() { return embedded.IfCreated() && *embedded ? &**embedded : nullptr; }
+StandInServers* StandInServers::Embedded() {
+    std::optional<StandInServers>* servers = embedded.IfCreated();
+    return servers && *servers ? &**servers : nullptr;
+}
 
 void StandInServers::SetFault(const Fault& fault) {
     Http::ExpectStall(fault.kind == FaultKind::Stall);

@@ -8,6 +8,7 @@
 #include "contracts/backoffice/BackOffice.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/device/CallLog.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -200,7 +201,9 @@ TEST_F(AccountService, AFirstStartAsksForTheWholeAccountWithoutAToken) {
     const std::string json = ToJson(request->PostData());
     EXPECT_THAT(json, testing::HasSubstr(R"("f":true)"));
     EXPECT_THAT(json, testing::Not(testing::HasSubstr(R"("tk")")));
-    EXPECT_THAT(GetUserAgentString(), testing::StartsWith("CorvellaID/1.6.0 BackOfficeSDK/2.4.4 Vantor/"));
+    // The last part names the engine, not the game.
+    EXPECT_EQ(GetUserAgentString(),
+              "CorvellaID/1.6.0 BackOfficeSDK/2.4.4 Vantor/" + std::string(AppInfo::EngineVersion));
 
     const auto logOut =
         std::dynamic_pointer_cast<ServerPostRequest<LogOutRequestData, LogOutResponseData>>(server.LogOut(false));

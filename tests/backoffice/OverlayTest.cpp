@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "backoffice/account/CorvellaIdComponent.hpp"
 #include "backoffice/account/CorvellaIdService.hpp"
 #include "backoffice/overlay/OverlayController.hpp"
 #include "backoffice/overlay/ui/InputManager.hpp"
@@ -226,6 +227,38 @@ TEST(OverlayIcons, OnlyWebAddressesAreFetched) {
         EXPECT_EQ(request->State(), PromiseState::Rejected) << url;
     }
     EXPECT_TRUE(CallLog::Take().empty()) << "nothing was asked for";
+}
+
+/// A window that counts its openings through the hook that its template binds.
+class CountedWindow final : public Window {
+public:
+    void Count() { ++openings; }
+    static void Describe(Fields<CountedWindow>& f) {
+        f.Base<Window>();
+        f.Method("Count", &CountedWindow::Count);
+    }
+
+    int openings = 0;
+};
+HV_COMPONENT(CountedWindow);
+
+TEST(OverlayWindows, TheTemplatesOpeningHookRunsOnlyWhenAClosedWindowOpens) {
+    TestRun run;
+    auto& window = Template::FromJson(R"({"CountedWindow": {"onOpen": "Count"}})").Instantiate<CountedWindow>();
+    window.Open();
+    window.Open();
+    EXPECT_EQ(window.openings, 1) << "an open window does not open again";
+    window.Close();
+    window.Open();
+    EXPECT_EQ(window.openings, 2);
+}
+
+TEST(OverlayIcons, TheCacheAndTheKeyboardWatchLiveOnTheServicesOwnObject) {
+    TestRun run;
+    SceneObject& own = CorvellaIdVantorComponent::Instance().Object();
+    EXPECT_EQ(&IconsManager::Instance().Object(), &own);
+    EXPECT_EQ(&InputManager::Instance().Object(), &own);
+    EXPECT_EQ(&IconsManager::Instance(), &IconsManager::Instance()) << "one of each";
 }
 
 TEST(OverlayLoginSplit, FollowsTheNumberOfServicesAndTheScreensProportions) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "contracts/level/IZirur2Manager.hpp"
 #include "engine/host/LetterBox.hpp"
 #include "engine/views/ViewHud.hpp"
@@ -100,8 +102,11 @@ struct Stock final : economy::IInventoryManagerStub {
 struct Fades final : hv::system::IFadeManagerStub {
     void Fade(const std::vector<ui::UILinkKey>& keys) override { lit.push_back(keys); }
     void UnFade() override { ++lifted; }
+    bool IsLifted(ui::UILinkKey key) const override { return std::ranges::count(aboveTheLesson, key) > 0; }
     std::vector<std::vector<ui::UILinkKey>> lit;
     int lifted = 0;
+    /// What a lesson's blocker keeps bright.
+    std::vector<ui::UILinkKey> aboveTheLesson;
 };
 struct BuyBooster final : economy::IBuyBoosterRouterStub {
     void Navigate() override { bought.push_back(BoosterToBuy); }
@@ -471,17 +476,32 @@ TEST_F(LevelHud, AnArmedBoosterDimsAllElseAndHoldsTheOthersUntilTappedAgain) {
     EXPECT_EQ(hammer.Target()->State(), BoosterItemState::NotSelected);
 }
 
-TEST_F(LevelHud, DuringALessonAnArmedBoosterLeavesTheDimmingToTheLesson) {
+TEST_F(LevelHud, DuringALessonOnlyTheBoosterThatItLiftsIsArmedAndItLeavesTheDimmingToTheLesson) {
     inventory.lent = economy::GeneralItemId::Eraser;
     lessons.running = true;
     Open();
     HudBoosterItemMediator& hammer = *hud->Boosters()[0];
+    hammer.Target()->ClickButton().Click();
+    ASSERT_FALSE(test::TestBoard::Events().IsAbilitySelect())
+        << "a hammer armed between the lesson's steps would take the move that the lesson waits for";
+    fades.aboveTheLesson = {ui::UILinkKey::GameHud_Hammer};
     hammer.Target()->ClickButton().Click();
     ASSERT_TRUE(test::TestBoard::Events().IsAbilitySelect());
     EXPECT_TRUE(fades.lit.empty()) << "the lesson has lit its cells; a fade of the booster's own would dim them";
     hammer.Target()->ClickButton().Click();
     EXPECT_TRUE(test::TestBoard::Events().IsAbilitySelect()) << "the lesson's booster stays armed";
     EXPECT_EQ(fades.lifted, 0);
+}
+
+TEST_F(LevelHud, DuringALessonABoosterThatItLiftsOpensNoBankEvenWhenNoneIsLeft) {
+    inventory.open = {economy::GeneralItemId::Eraser};
+    inventory.hammers = 0;
+    lessons.running = true;
+    fades.aboveTheLesson = {ui::UILinkKey::GameHud_Hammer};
+    Open();
+    hud->Boosters()[0]->Target()->ClickButton().Click();
+    EXPECT_TRUE(buyBooster.bought.empty()) << "the bank would open under the lesson, over what it points at";
+    EXPECT_FALSE(test::TestBoard::Events().IsAbilitySelect());
 }
 
 TEST_F(LevelHud, TheFooterStandsOnTheBannersStripWhileTheBannerShows) {

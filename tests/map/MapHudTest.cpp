@@ -265,6 +265,7 @@ TEST_F(MapHud, CoinsShowGroupedAndCountToANewAmountOnlyWhileShown) {
 TEST_F(MapHud, ButtonsOpenTheirWindowsExceptDuringAStateChange) {
     LivesFrom(5, {});
     Open();
+    EXPECT_TRUE(Lives().Object().Find("Plus")->ActiveSelf()) << "with teams to ask for lives";
     Tap(Settings());
     Tap(Lives());
     Tap(Coins());
@@ -280,6 +281,7 @@ TEST_F(MapHud, ButtonsOpenTheirWindowsExceptDuringAStateChange) {
     windows.opened.clear();
     sounds.played.clear();
     gameManager.busy = true;
+    EXPECT_TRUE(Lives().Object().Find("Plus")->ActiveSelf()) << "with teams to ask for lives";
     Tap(Settings());
     Tap(Lives());
     Tap(Coins());
@@ -324,6 +326,7 @@ TEST_F(MapHud, WithoutTeamsTheTeamButtonIsGoneAndTheLivesAskNobody) {
     EXPECT_FALSE(Team().Object().ActiveSelf());
     Tap(Lives());
     EXPECT_TRUE(windows.opened.empty());
+    EXPECT_FALSE(Lives().Object().Find("Plus")->ActiveSelf()) << "no plus offers lives that nobody gives";
 }
 
 TEST_F(MapHud, ThePlayButtonShowsTheHighestOpenLevelButNotDuringTheRoyalRush) {

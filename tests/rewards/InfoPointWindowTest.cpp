@@ -7,6 +7,7 @@
 #include "game/startup/Privacy.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
+#include "ui/windows/WindowLayerController.hpp"
 
 namespace hv::rewards {
 namespace {
@@ -51,7 +52,7 @@ protected:
     }
 
     bool IsOpen() const {
-        const ui::BaseWindowMediator* window = game.Require<ui::IWindowsManager>().PopupController().CurrentWindow();
+        const ui::BaseWindowMediator* window = CurrentWindow(game.Require<ui::IWindowsManager>().PopupController());
         return window && window->Id() == ui::WindowId::INFO_POINT_LEFT;
     }
 

@@ -21,6 +21,7 @@
 #include "stubs/ITreasureChestManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
+#include "ui/windows/WindowLayerController.hpp"
 
 namespace hv::rewards {
 namespace {
@@ -96,7 +97,7 @@ protected:
     T& Require() const {
         return game.Require<T>();
     }
-    ui::BaseWindowMediator* Current() const { return Require<ui::IWindowsManager>().PopupController().CurrentWindow(); }
+    ui::BaseWindowMediator* Current() const { return CurrentWindow(Require<ui::IWindowsManager>().PopupController()); }
     void Open(WindowId id, ui::WindowDataPtr data) {
         Require<ui::IWindowsManager>().ForceOpen(id, std::move(data));
         driver.Do("until window " + EnumName(id));

@@ -2,17 +2,19 @@
 
 #include "contracts/events/IServerDictionaryManager.hpp"
 #include "contracts/persistence/constants/ServerDictionaryConstants.hpp"
-#include "game/startup/Privacy.hpp"
 #include "standins/device/StandInAds.hpp"
-#include "tools/drive/DrivenGame.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 
 namespace hv::drive {
 namespace {
 
+/// On the map at the fourteenth level, where the adverts and the multi-offer are open.
+struct Advertising : GameOnTheMapAt {
+    Advertising() : GameOnTheMapAt(14) {}
+};
+
 using standins::AdOutcome;
 using standins::StandInAds;
-
-int Coins(Driver& driver) { return static_cast<int>(driver.Do("state")["coins"].AsInt()); }
 
 /// Plays the map's video from its icon through the offer window.
 void WatchFromTheMap(Driver& driver) {
@@ -22,13 +24,7 @@ void WatchFromTheMap(Driver& driver) {
     driver.Do("wait 4");
 }
 
-TEST(Advertising, OnlyAWatchedMapVideoPaysAndASkippedOneEndsTheFlow) {
-    Driver driver;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("reach 14");
-    driver.Do("until idle");
+TEST_F(Advertising, OnlyAWatchedMapVideoPaysAndASkippedOneEndsTheFlow) {
     const int before = Coins(driver);
 
     for (const AdOutcome unwatched : {AdOutcome::Skip, AdOutcome::ShowFailed, AdOutcome::RewardLate}) {
@@ -42,13 +38,7 @@ TEST(Advertising, OnlyAWatchedMapVideoPaysAndASkippedOneEndsTheFlow) {
     EXPECT_EQ(Coins(driver), before + 25);
 }
 
-TEST(Advertising, TheBackKeyTurnsTheVideoOfferDownAndOpensNothingBehindIt) {
-    Driver driver;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("reach 14");
-    driver.Do("until idle");
+TEST_F(Advertising, TheBackKeyTurnsTheVideoOfferDownAndOpensNothingBehindIt) {
     driver.Do("tap Left/Button - Ads");
     driver.Do("until window ADS_OFFER");
     driver.Do("back");
@@ -58,14 +48,8 @@ TEST(Advertising, TheBackKeyTurnsTheVideoOfferDownAndOpensNothingBehindIt) {
     driver.Do("until window QUIT");
 }
 
-TEST(Advertising, BuyingTheRemovalOfAdvertsSwitchesThemOffAndTakesTheIconAway) {
-    Driver driver;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("reach 14");
-    driver.Do("until idle");
-    const auto& dictionary = game.Require<events::IServerDictionaryManager>();
+TEST_F(Advertising, BuyingTheRemovalOfAdvertsSwitchesThemOffAndTakesTheIconAway) {
+    const auto& dictionary = game->Require<events::IServerDictionaryManager>();
 
     driver.Do("store cancel");
     driver.Do("tap Button - AdsFree");

@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "game/startup/Privacy.hpp"
 #include "platform/records/Value.hpp"
+#include "tools/drive/DrivenGame.hpp"
 #include "tools/drive/Driver.hpp"
 
 // Steps of the scenarios that drive the game as a player would.
@@ -52,6 +54,23 @@ inline std::string PointOf(Driver& driver, const std::string& number) {
 }
 
 inline bool Has(Driver& driver, std::string_view pathEnd) { return TextOf(driver, pathEnd).has_value(); }
+
+inline int Coins(Driver& driver) { return static_cast<int>(driver.Do("state")["coins"].AsInt()); }
+
+/// The game of a player who has consented, brought to a level on the map and left at rest there.
+class GameOnTheMapAt : public testing::Test {
+protected:
+    explicit GameOnTheMapAt(int level) {
+        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+        game.emplace(driver);
+        driver.Do("until state Main");
+        driver.Do("reach " + std::to_string(level));
+        driver.Do("until idle");
+    }
+
+    Driver driver;
+    std::optional<DrivenGame> game;
+};
 
 /// On the account overlay's address screen: submits the address, reads the code from the mail on the screen and
 /// enters it.

@@ -71,13 +71,19 @@ TEST(FlyOuts, APostcardIsCollectedOnceAtTheEndOfItsFlightsEvenWithoutItsInfoPoin
     Driver driver({.profile = profile.Path()});
     const DrivenGame game(driver);
     driver.Do("until state Main");
-    driver.Do("until idle");
+    driver.Do("wait 3");
+    auto& windows = game.Require<ui::IWindowsManager>();
+    ASSERT_EQ(windows.CurrentPopupId(), ui::WindowId::WELCOME_MESSAGE);
     IInjector& injector = game.FindContext()->Injector();
     injector.Map<rewards::IPostcardManager>().ToValue(postcards);
     const auto task = std::make_shared<map::AnimateAchievePostcardTask>(
         injector, map::MapInfoPointMeta{.Id = "nowhere"},
         rewards::PostcardMeta{.FullCardResourceId = "Cards/Tulips.png"});
     game.Require<IManageableTaskScheduler>().ExecuteImmediately(task);
+    driver.Do("wait 3");
+    EXPECT_EQ(driver.Do("state")["windows"].ToJson(), R"(["WELCOME_MESSAGE"])")
+        << "the postcard waits behind the welcome, whose button its flight would cover";
+    windows.Close(ui::WindowId::WELCOME_MESSAGE);
     driver.Do("wait 0.2");
     EXPECT_TRUE(postcards.reports.empty()) << "not before it has flown";
     for (int i = 0; i < 100 && task->State() != TaskState::Completed; ++i) {

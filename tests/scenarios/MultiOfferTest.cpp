@@ -1,20 +1,16 @@
 #include <gmock/gmock.h>
 
-#include "game/startup/Privacy.hpp"
-#include "tools/drive/DrivenGame.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 
 namespace hv::drive {
 namespace {
 
-int Coins(Driver& driver) { return driver.Do("state")["coins"].AsInt(); }
+/// On the map at the fourteenth level, where the adverts and the multi-offer are open.
+struct MultiOffer : GameOnTheMapAt {
+    MultiOffer() : GameOnTheMapAt(14) {}
+};
 
-TEST(MultiOffer, TheFreeItemAndTwoPurchasesGrantEachOnceAndTheBonusOnce) {
-    Driver driver;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("reach 14");
-    driver.Do("until idle");
+TEST_F(MultiOffer, TheFreeItemAndTwoPurchasesGrantEachOnceAndTheBonusOnce) {
     driver.Do("ads no-fill");  // The free item is claimed without a video.
     driver.Do("store buy");
     driver.Do("open MULTI_OFFER");
@@ -38,13 +34,7 @@ TEST(MultiOffer, TheFreeItemAndTwoPurchasesGrantEachOnceAndTheBonusOnce) {
     EXPECT_EQ(driver.Do("nodes").ToJson().find("Bundle - Buy"), std::string::npos);
 }
 
-TEST(MultiOffer, AVideoClaimGrantsOnlyTheVideosRewardAndTheWindowComesBack) {
-    Driver driver;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("reach 14");
-    driver.Do("until idle");
+TEST_F(MultiOffer, AVideoClaimGrantsOnlyTheVideosRewardAndTheWindowComesBack) {
     driver.Do("open MULTI_OFFER");
     driver.Do("wait 1.5");
     const int before = Coins(driver);
@@ -63,13 +53,7 @@ TEST(MultiOffer, AVideoClaimGrantsOnlyTheVideosRewardAndTheWindowComesBack) {
     EXPECT_TRUE(driver.Execute("tap Cards/Bundle - Free/Watch")["error"].IsString()) << "the claimed card is done";
 }
 
-TEST(MultiOffer, AVideoThatCompletesThePackDoesNotBringTheWindowBack) {
-    Driver driver;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("reach 14");
-    driver.Do("until idle");
+TEST_F(MultiOffer, AVideoThatCompletesThePackDoesNotBringTheWindowBack) {
     driver.Do("store buy");
     driver.Do("open MULTI_OFFER");
     driver.Do("wait 1.5");

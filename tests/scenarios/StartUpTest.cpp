@@ -16,6 +16,8 @@
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/constants/CommonConstants.hpp"
 #include "contracts/persistence/save/ISaveManager.hpp"
+#include "contracts/services/IPlayerManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "game/flows/FlowManagers.hpp"
 #include "game/pending/InactiveClans.hpp"
@@ -68,18 +70,19 @@ TEST(StartUp, TheFirstStartWaitsForConsentAndTheNextOnesGoStraightToTheMap) {
         // "More" opens the policy and records nothing; the dialog comes back when the player returns, and also
         // when the policy opened beside the game, or could not be opened, and the game never lost its focus.
         CallLog::Take();
-        driver.Do("tap Buttons/First");
+        driver.Do("tap Buttons/Second");
         EXPECT_THAT(ToJson(ToValue(CallLog::Take())), HasSubstr("https://halvane.example/privacy"));
         EXPECT_FALSE(HasConsent());
         driver.Do("wait 1");
         ASSERT_TRUE(game::PrivacyPolicyChecker::IsDialogShown());
-        driver.Do("tap Buttons/First");
+        driver.Do("tap Buttons/Second");
         driver.Do("pause");
         driver.Do("resume");
         driver.Do("wait 1");
         ASSERT_TRUE(game::PrivacyPolicyChecker::IsDialogShown());
 
-        driver.Do("tap Buttons/Second");
+        // Agree is the dialog's main button.
+        driver.Do("tap Buttons/First");
         EXPECT_TRUE(HasConsent());
         driver.Do("until state Main");
         const std::vector<std::string> requests = Requests();
@@ -148,6 +151,31 @@ TEST(StartUp, LeavingTheMapMidwayRunsItsTearDownAndTheNextPassFromTheStart) {
                                      DefaultStart, GenericHierarchyPopUpsOpen, GenerateMapOverlays,
                                      CheckAvailableBooster, UpdateInfoPointsAvailability, DispatchAccumulatedPostcards,
                                      SendProgressToServer, CheckTutorials, HierarchyPopUpsOpen, Idle));
+}
+
+TEST(StartUp, AMapDrawnAgainWithProgressUnderTheWelcomeTakesItAwayAndGoesOnToItsLesson) {
+    const ScratchFolder profile;
+    Driver driver({.profile = profile.Path()});
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("wait 3");
+    auto& windows = game.Require<ui::IWindowsManager>();
+    ASSERT_EQ(windows.CurrentPopupId(), ui::WindowId::WELCOME_MESSAGE);
+    // Progress from elsewhere arrives under the welcome, and the map is drawn again with it: the star chest's lesson
+    // falls due, whose dimming would hold a welcome left over the map.
+    auto& player = game.Require<services::IPlayerManager>();
+    player.CheatSetLevel(4, false);
+    player.RaiseOnChanged();
+    auto& states = game.Require<game::IGameStateManager>();
+    states.SetCurrent(game::GameState::Temporary);
+    states.SetCurrent(game::GameState::Main);
+    driver.Do("wait 3");
+    EXPECT_EQ(driver.Do("state")["windows"].ToJson(), "[]") << "the welcome of a visit that has ended";
+    EXPECT_GT(driver.Do("lesson")["taps"].AsInt(), 0) << "the star chest's lesson";
+    driver.Do("until idle");
+    const Value state = driver.Do("state");
+    EXPECT_EQ(state["mapFlow"].AsString(), "Idle");
 }
 
 TEST(StartUp, ReachingThePowerUpLessonGrantsThreeOfEachPowerUpOnce) {

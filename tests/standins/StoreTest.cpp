@@ -69,6 +69,27 @@ TEST_F(Store, SellsTheCatalogueInEurosOnAnHonestSheet) {
     EXPECT_EQ(canvas.HitAt({0, 0}), "Game") << "the sheet has gone";
 }
 
+TEST_F(Store, NamesEachProductOnItsSheetInWords) {
+    const struct {
+        const char* id;
+        const char* name;
+    } cases[] = {{"starterpack_1", "Starter Pack"},
+                 {"Diamond Pack", "Diamond Pack"},
+                 {"bundle4", "Bundle Grand Tour"},
+                 {"onetimeoffer_0", "One Time Offer"},
+                 {"pack0", "100 Coins"}};
+    std::vector<ProductDefinition> products;
+    for (const auto& entry : cases) products.push_back({.id = entry.id});
+    store.Initialize(products, listener);
+    canvas.run.RunFor(0.1);
+    for (const auto& [id, name] : cases) {
+        store.Purchase(id);
+        canvas.run.RunFor(0.5);
+        EXPECT_EQ(Scene::Find("Product")->GetComponent<Text>()->GetText(), name) << id;
+        Tap("Cancel");
+    }
+}
+
 TEST_F(Store, CanBeToldToRefuseToStartToDeclineOrToAnswerAtOnce) {
     store.SetDown(true);
     Start();

@@ -216,7 +216,7 @@ struct SystemWindows : shell::ShellFixture {
     }
 
     /// The pop-up that is shown now, or null.
-    ui::BaseWindowMediator* Popup() const { return Windows().PopupController().CurrentWindow(); }
+    ui::BaseWindowMediator* Popup() const { return CurrentWindow(Windows().PopupController()); }
 
     bool IsOpen(WindowId id) const {
         for (const ui::WindowIdData& window : Windows().WindowIdList()) {

@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "contracts/services/ITutorialAnalyticsManager.hpp"
 #include "engine/config/LevelConfig.hpp"
@@ -36,6 +38,7 @@
 #include "tutorials/level/GameTutorialManager.hpp"
 #include "tutorials/level/LevelTutorialScripts.hpp"
 #include "tutorials/level/TutorialCleanupManager.hpp"
+#include "tutorials/steps/BoardSteps.hpp"
 #include "tutorials/steps/TutorialViews.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 
@@ -53,6 +56,8 @@ constexpr double Patience = 90;
 /// A player looks before the next tap.
 constexpr double SecondsBetweenTaps = 0.5;
 
+/// The lessons that have the player make a power-up and use it.
+const std::set<int> PowerUpLessons = {2, 3, 4, 13};
 const std::map<int, AbilityId> BoosterLessons = {{7, AbilityId::Hammer},
                                                  {18, AbilityId::LinePowerUpMaker},
                                                  {23, AbilityId::ColorMagnet},
@@ -106,6 +111,11 @@ struct Lesson : Tracked {
             if (!move) continue;
             if (move->cell) {
                 _movesBeforeTap = events.IsAbilitySelect() ? std::nullopt : std::optional(events.CountMove());
+                for (const engine::PowerUp kind :
+                     {engine::PowerUp::RadialBomb, engine::PowerUp::LinePowerUp, engine::PowerUp::ColorCompass}) {
+                    if (std::ranges::count(events.GetAllMatrixPositionPowerUpByType(kind), *move->cell) > 0)
+                        ++powerUpTaps;
+                }
                 board->Click(*move->cell);
             } else if (move->button) {
                 move->button->Click();
@@ -131,6 +141,8 @@ struct Lesson : Tracked {
     std::unique_ptr<tools::HeadlessBoard> board;
     int taps = 0;
     int idleTaps = 0;
+    /// Taps on a power-up that the lesson showed.
+    int powerUpTaps = 0;
 
 private:
     std::optional<int> _movesBeforeTap;
@@ -148,6 +160,9 @@ TEST_P(EveryLesson, IsPlayedToItsEndOnItsShippedLevel) {
     EXPECT_GT(lesson.taps, 0);
     EXPECT_EQ(lesson.idleTaps, 0) << "the lesson showed a cell where a tap is no move";
     EXPECT_NE(lesson.board->GetOutcome(), tools::Outcome::lost) << "the lesson lost the level";
+    if (PowerUpLessons.contains(GetParam())) {
+        EXPECT_GT(lesson.powerUpTaps, 0) << "the lesson went on without the power-up that it teaches";
+    }
 }
 
 TEST(EveryLesson, IsToldAgainOnTheNextAttemptAfterALoss) {
@@ -164,11 +179,18 @@ TEST(EveryLesson, IsToldAgainOnTheNextAttemptAfterALoss) {
     EXPECT_TRUE(lesson.world.manager.IsTutorialComplete(1));
 }
 
-TEST(EveryLesson, FailsWhereTheBoardDoesNotFitTheLesson) {
+TEST(EveryLesson, GoesOnWithoutAPowerUpThatDoesNotComeAndFailsWhereTheBoardDoesNotFitIt) {
     {
-        // The rocket lesson on the first level's board: its group of two makes no rocket to wait for.
+        // The rocket lesson on the first level's board: its group of two makes no rocket. The lesson gives the
+        // board back once the board has been at rest without one for a while, rather than wait for ever.
         Lesson rocket(2, 1);
-        EXPECT_FALSE(rocket.Follow());
+        const double start = Time::Now();
+        ASSERT_TRUE(rocket.Follow());
+        EXPECT_LT(Time::Now() - start, 4 * PowerUpWatch::GiveUpAfter + 10)
+            << "each of its four power-up steps gives up";
+        EXPECT_EQ(rocket.powerUpTaps, 0);
+        EXPECT_FALSE(Zirur2Events::Instance().IsActiveTutorial()) << "the board's taps are still held";
+        EXPECT_FALSE(rocket.world.windows.BackDisabled);
     }
     // The first lesson, with the second cube of its pair in a colour that the level does not have.
     Lesson pair(1, 1, [](engine::LevelConfig& level) {

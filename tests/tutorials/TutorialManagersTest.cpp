@@ -190,6 +190,23 @@ TEST_F(Hints, AStateChangeTakesTheHintAwayWithoutTellingOfIt) {
     EXPECT_EQ(hidden, 0);
 }
 
+TEST_F(Hints, AHintGivenAHeightStandsThereInPlaceOfItsPosition) {
+    // The lose-life warning comes over a level window and must stand above the window's title.
+    for (const auto& [height, expected] : {std::pair{std::optional<float>{}, 440.f}, {std::optional{760.f}, 760.f}}) {
+        HintData hint = Message("WARNING");
+        hint.type = HintType::Dialogue;
+        hint.height = height;
+        hints->Notify(std::move(hint));
+        run.RunFor(0.2);
+        ASSERT_TRUE(hints->DisplayedHint());
+        SceneObject* container = hints->DisplayedHint()->Target()->Container();
+        ASSERT_TRUE(container);
+        EXPECT_FLOAT_EQ(container->GetRectTransform().AnchoredPosition().y, expected);
+        hints->HideNotification();
+        run.RunFor(2);
+    }
+}
+
 // The map's lessons
 
 TEST_F(Tutorials, TheMapsLessonsFallDueInTheirOrder) {
@@ -213,7 +230,10 @@ TEST_F(Tutorials, TheMapsLessonsFallDueInTheirOrder) {
     EXPECT_EQ(due(10), Postcard);
     world.map.CompleteTutorial(Postcard);
     EXPECT_EQ(due(25), None) << "no team button on the map";
-    world.AddButton(UILinkKey::BaseHudBottomPanel_Team);
+    Button& team = world.AddButton(UILinkKey::BaseHudBottomPanel_Team);
+    team.Object().SetActive(false);
+    EXPECT_EQ(due(25), None) << "a team button that the map hides, in a game without teams";
+    team.Object().SetActive(true);
     EXPECT_EQ(due(25), Team);
     EXPECT_THAT(world.map.CompletedTutorials, testing::ElementsAre(StarChest, PowerUps, Postcard));
 }

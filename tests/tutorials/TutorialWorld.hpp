@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -71,6 +72,7 @@ struct Fader final : system::IFadeManagerStub {
         isFading = true;
     }
     void UnFade() override { lifted.clear(); }
+    bool IsLifted(UILinkKey key) const override { return std::ranges::count(lifted, key) > 0; }
     void Tick() {
         if (std::exchange(isFading, false)) OnAnimationCompleteEvent.Invoke();
     }

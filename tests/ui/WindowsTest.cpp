@@ -9,6 +9,7 @@
 #include "platform/widgets/graphics/Image.hpp"
 #include "shell/assets/AssetTables.hpp"
 #include "shell/layers/UILayers.hpp"
+#include "shell/sprites/ImageOverrideSpinnerManager.hpp"
 #include "stubs/IGameManager.hpp"
 #include "stubs/IGameStateManager.hpp"
 #include "stubs/IHVLocalizationManager.hpp"
@@ -25,6 +26,7 @@
 #include "ui/windows/Backdrop.hpp"
 #include "ui/windows/BasePopUpBlurManager.hpp"
 #include "ui/windows/ExitManager.hpp"
+#include "ui/windows/GameSpinnerManager.hpp"
 #include "ui/windows/GameWindowMediator.hpp"
 #include "ui/windows/WindowTable.hpp"
 #include "ui/windows/WindowsManager.hpp"
@@ -187,7 +189,7 @@ struct Windows : shell::ShellFixture {
     }
 
     IWindowsManager& Manager() const { return context->Require<IWindowsManager>(); }
-    BaseWindowView& View() const { return *Manager().PopupController().CurrentWindow()->View(); }
+    BaseWindowView& View() const { return *CurrentWindow(Manager().PopupController())->View(); }
 
     Handle<SceneObject> root;
     Sounds sounds;
@@ -201,7 +203,7 @@ TEST_F(Windows, APopUpOpensOverABackdropAndClosesByItsIcon) {
     EXPECT_EQ(Settle(), "BAKE(true) OPEN(SETTINGS) SHOW(SETTINGS) ");
     EXPECT_FALSE(isHudVisible);
     EXPECT_NE(root->GetComponentInChildren<RawImage>(), nullptr) << "the blurred snapshot";
-    const Handle<BaseWindowMediator> first = Manager().PopupController().CurrentWindow();
+    const Handle<BaseWindowMediator> first = CurrentWindow(Manager().PopupController());
 
     Tap({10, 10});
     EXPECT_EQ(Settle(), "") << "the backdrop closes no game window";
@@ -367,7 +369,7 @@ TEST_F(Windows, CloseAsBackWithNothingBehindItCloses) {
     data->CloseAsBack = true;
     Manager().Open(SETTINGS, data);
     Settle();
-    Manager().PopupController().CurrentWindow()->Close();
+    CurrentWindow(Manager().PopupController())->Close();
     EXPECT_EQ(Settle(), "BAKE(false) CLOSE(SETTINGS) ");
 }
 
@@ -395,7 +397,7 @@ TEST_F(Windows, AWaitingWindowShowsItsSpinnerInPlaceOfItsBodyOnlyAfterHalfASecon
     PutTemplate(PathOf(MORE_GAMES), R"({"AsyncLoadView": {"container": ".", "spinner": "Spinner"},
         "children": [{"name": "Spinner", "active": false}]})");
     Manager().Open(MORE_GAMES);
-    auto& window = dynamic_cast<MoreGamesWindowMediator&>(*Manager().PopupController().CurrentWindow());
+    auto& window = dynamic_cast<MoreGamesWindowMediator&>(*CurrentWindow(Manager().PopupController()));
     run.RunFor(0.4);
     EXPECT_FALSE(window.Target()->ShowSpinner());
     run.RunFor(0.2);
@@ -427,6 +429,31 @@ TEST_F(Windows, TheLocationHudFollowsTheLocationsState) {
     EXPECT_TRUE(isShown());
     location.SetCurrent(LocationState::Builder);
     EXPECT_FALSE(isShown());
+}
+
+TEST_F(Windows, AWindowThatIsSlowToShowGetsASpinnerAfterHalfASecondUntilAWindowShowsOrHides) {
+    context->Install({TypeOf<shell::ImageOverrideSpinnerManager>(), TypeOf<GameSpinnerManager>()});
+    const auto isSpinning = [&] {
+        const SceneObject* spinner = root->FindDescendant(GameSpinnerManager::kObjectName);
+        return spinner && spinner->ActiveInHierarchy();
+    };
+    Manager().Open(SETTINGS);
+    Settle();
+    EXPECT_FALSE(isSpinning());
+
+    // A request whose window has not come yet.
+    Manager().OPEN.Invoke(LANGUAGES, nullptr);
+    run.RunFor(0.4);
+    EXPECT_FALSE(isSpinning());
+    run.RunFor(0.2);
+    ASSERT_TRUE(isSpinning());
+    EXPECT_TRUE(context->Require<shell::IUILayers>()
+                    .GetLayer(shell::UILayer::NOTIFICATION)
+                    .Contains(*root->FindDescendant(GameSpinnerManager::kObjectName)));
+
+    Manager().Close(SETTINGS);
+    Settle();
+    EXPECT_FALSE(isSpinning());
 }
 
 TEST(Preloader, CreepsForwardAndRunsOutBeforeItHides) {

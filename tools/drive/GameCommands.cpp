@@ -68,7 +68,7 @@ Value Describe(const DrivenGame& game) {
 /// Agrees to the privacy policy as a player would, by tapping the dialog's button.
 bool Consent(Driver& driver) {
     if (!game::PrivacyPolicyChecker::IsDialogShown()) return false;
-    driver.Tap(AimAt(FindObject("Buttons/Second")));
+    driver.Tap(AimAt(FindObject("Buttons/First")));
     return true;
 }
 
@@ -122,11 +122,14 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
                 lessons.CompleteTutorial(lessons.GetCurrentTutorial());
         };
         takeLessons();
+        // A player who has passed those levels is past the welcome of the first visit, which the reload would leave
+        // over the map with no level to start.
+        auto& windows = game.Require<ui::IWindowsManager>();
+        if (windows.CurrentPopupId() == ui::WindowId::WELCOME_MESSAGE) windows.Close(ui::WindowId::WELCOME_MESSAGE);
         // The cities' bundles come before the map is drawn again, as they would have on the way there. A check that
         // fails says so in its window, and the map is drawn without them.
         const TaskPtr bundles = game.Require<game::ILoadingTasks>().CheckBundles();
         game.Require<IManageableTaskScheduler>().ExecuteImmediately(bundles);
-        auto& windows = game.Require<ui::IWindowsManager>();
         driver.Until("the cities' bundles",
                      [&] { return bundles->IsCompleted() || bundles->IsAborted() || windows.TotalOpened() > 0; });
         states.SetCurrent(GameState::Temporary);
@@ -137,7 +140,8 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
             if (step >= game::MainFlowStates::Initialized && step < game::MainFlowStates::CheckTutorials) takeLessons();
             // A sight passed over shows its new postcard, which the player takes on the way.
             if (windows.CurrentPopupId() == ui::WindowId::NEW_POSTCARD) windows.Close(ui::WindowId::NEW_POSTCARD);
-            return step == game::MainFlowStates::Idle;
+            // A new player's map rests in its first visit, on the welcome that leads into the first level.
+            return step == game::MainFlowStates::Idle || (step == game::MainFlowStates::FirstStart && level == 1);
         });
     });
 }

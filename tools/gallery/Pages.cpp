@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "contracts/services/IPlayerManager.hpp"
 #include "level/mascot/Character.hpp"
 #include "platform/animation/Figure.hpp"
@@ -60,12 +62,26 @@ void ShowMascot(drive::Driver& driver, const std::string&) {
     }
 }
 
+/// The level that the level windows' sample data shows.
+constexpr int SampleLevel = 12;
+
+bool ShowsPastTheFirstLevels(ui::WindowId id) {
+    using enum ui::WindowId;
+    return id == LEVEL_START || id == LEVEL_RETRY || id == LEVEL_QUIT;
+}
+
 Page WindowPage(ui::WindowId id) {
     return {"window-" + EnumName(id), [id](drive::Driver& driver, const std::string&) {
                 const drive::DrivenGame game(driver);
                 // Opened during start-up, a window would lie under the consent dialog and the loading screen.
                 driver.Do("until state Main");
                 driver.Do("until idle");
+                // The level windows offer their close, and their boosters, only once the first levels are behind the
+                // player: they show as the player of their sample level sees them.
+                if (ShowsPastTheFirstLevels(id)) {
+                    driver.Do(fmt::format("reach {}", SampleLevel));
+                    driver.Do("until idle");
+                }
                 driver.Do("open " + EnumName(id));
             }};
 }

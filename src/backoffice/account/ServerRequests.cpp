@@ -35,7 +35,7 @@ void MaskValue(Value& value) {
 
 const std::string& GetUserAgentString() {
     static const std::string agent = fmt::format("CorvellaID/{} BackOfficeSDK/{} Vantor/{}", CorvellaId::VERSION,
-                                                 BackOffice::SDKVersion, AppInfo::Version());
+                                                 BackOffice::SDKVersion, AppInfo::EngineVersion);
     return agent;
 }
 

@@ -75,7 +75,7 @@ CorvellaIdResult CreateErrorResult(const ServerResponse<T>& response) {
 /// A record that the answers of "v1/resend" and "v1/service-unlink" are read as: any body, or none, will do.
 struct AnyRecord {};
 
-/// "CorvellaID/1.6.0 BackOfficeSDK/2.4.4 Vantor/<the game's version>", made once.
+/// "CorvellaID/1.6.0 BackOfficeSDK/2.4.4 Vantor/<the engine's version>", made once.
 const std::string& GetUserAgentString();
 
 /// The address of one of the maker's services: the setting when it is given, else `path` on the "server" setting.

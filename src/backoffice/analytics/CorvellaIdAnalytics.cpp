@@ -19,10 +19,10 @@ std::string Listed(const Map& map, Format format) {
 std::optional<std::string> PlaceOf(AnalyticsWindowType windowType) {
     switch (windowType) {
         case AnalyticsWindowType::GameWindow:
-        case AnalyticsWindowType::LoginWindow: return "loginWindow";
-        case AnalyticsWindowType::ProfileWindow: return "profileWindow";
-        case AnalyticsWindowType::SettingsWindow: return "settingsWindow";
-        case AnalyticsWindowType::SignOutWindow: return "signOutWindow";
+        case AnalyticsWindowType::LoginWindow: return CorvellaIdAnalyticsImpl::PLACE_LOGIN_WINDOW;
+        case AnalyticsWindowType::ProfileWindow: return CorvellaIdAnalyticsImpl::PLACE_PROFILE_WINDOW;
+        case AnalyticsWindowType::SettingsWindow: return CorvellaIdAnalyticsImpl::PLACE_SETTINGS_WINDOW;
+        case AnalyticsWindowType::SignOutWindow: return CorvellaIdAnalyticsImpl::PLACE_SIGN_OUT_WINDOW;
     }
     return std::nullopt;
 }
@@ -58,32 +58,34 @@ void CorvellaIdAnalyticsImpl::Funnel(std::optional<std::string> place, std::stri
     Send(FUNNEL_EVENT_NAME, event.ToCustomParams());
 }
 
-void CorvellaIdAnalyticsImpl::OnClick() { Funnel("gameWindow", "click", "CID"); }
-void CorvellaIdAnalyticsImpl::OnOverlayOpen() { Funnel("gameWindow", "open", "window"); }
+void CorvellaIdAnalyticsImpl::OnClick() {
+    Funnel(PLACE_GAME_WINDOW, ACTION_CLICK, AnalyticTriggers::CORVELLA_ID_CLICK);
+}
+void CorvellaIdAnalyticsImpl::OnOverlayOpen() { Funnel(PLACE_GAME_WINDOW, ACTION_OPEN, AnalyticTriggers::WINDOW); }
 void CorvellaIdAnalyticsImpl::OnConnectWindowAction(const std::string& triggerId) {
-    Funnel("loginWindow", "click", triggerId);
+    Funnel(PLACE_LOGIN_WINDOW, ACTION_CLICK, triggerId);
 }
 void CorvellaIdAnalyticsImpl::OnSignInCompleted(const std::string& triggerId, bool success) {
-    Funnel("loginWindow", "signIn", triggerId, {}, success, success ? true : IsRegistered());
+    Funnel(PLACE_LOGIN_WINDOW, ACTION_SIGN_IN, triggerId, {}, success, success ? true : IsRegistered());
 }
 void CorvellaIdAnalyticsImpl::OnWindowClickAction(AnalyticsWindowType windowType, const std::string& triggerId,
                                                   const std::optional<std::string>& gameName) {
-    Funnel(PlaceOf(windowType), "click", triggerId, gameName);
+    Funnel(PlaceOf(windowType), ACTION_CLICK, triggerId, gameName);
 }
 void CorvellaIdAnalyticsImpl::OnSignOutCompleted(AnalyticsWindowType windowType, bool success) {
-    Funnel(PlaceOf(windowType), "signOut", "CID_off", {}, success, !success);
+    Funnel(PlaceOf(windowType), ACTION_SIGN_OUT, AnalyticTriggers::SIGN_OUT_BUTTON, {}, success, !success);
 }
 void CorvellaIdAnalyticsImpl::OnLinkClickAction(const std::string& triggerId) {
-    Funnel("settingsWindow", "link", triggerId);
+    Funnel(PLACE_SETTINGS_WINDOW, ACTION_LINK, triggerId);
 }
 void CorvellaIdAnalyticsImpl::OnUnlinkClickAction(const std::string& triggerId) {
-    Funnel("settingsWindow", "unlink", triggerId);
+    Funnel(PLACE_SETTINGS_WINDOW, ACTION_UNLINK, triggerId);
 }
 void CorvellaIdAnalyticsImpl::OnLinkCompleted(const std::string& triggerId, bool success) {
-    Funnel("settingsWindow", "linked", triggerId, {}, success);
+    Funnel(PLACE_SETTINGS_WINDOW, ACTION_LINKED, triggerId, {}, success);
 }
 void CorvellaIdAnalyticsImpl::OnUnlinkCompleted(const std::string& triggerId, bool success) {
-    Funnel("settingsWindow", "unlinked", triggerId, {}, success);
+    Funnel(PLACE_SETTINGS_WINDOW, ACTION_UNLINKED, triggerId, {}, success);
 }
 
 void CorvellaIdAnalyticsImpl::OnError(const ErrorEvent& errorEvent) {

@@ -109,6 +109,19 @@ class CorvellaIdAnalyticsImpl final : public ICorvellaIdAnalytics {
 public:
     static constexpr const char* FUNNEL_EVENT_NAME = "CIDfunnel";
     static constexpr const char* ERROR_EVENT_NAME = "CIDError";
+    static constexpr const char* PLACE_GAME_WINDOW = "gameWindow";
+    static constexpr const char* PLACE_LOGIN_WINDOW = "loginWindow";
+    static constexpr const char* PLACE_PROFILE_WINDOW = "profileWindow";
+    static constexpr const char* PLACE_SETTINGS_WINDOW = "settingsWindow";
+    static constexpr const char* PLACE_SIGN_OUT_WINDOW = "signOutWindow";
+    static constexpr const char* ACTION_CLICK = "click";
+    static constexpr const char* ACTION_OPEN = "open";
+    static constexpr const char* ACTION_SIGN_IN = "signIn";
+    static constexpr const char* ACTION_SIGN_OUT = "signOut";
+    static constexpr const char* ACTION_LINK = "link";
+    static constexpr const char* ACTION_UNLINK = "unlink";
+    static constexpr const char* ACTION_LINKED = "linked";
+    static constexpr const char* ACTION_UNLINKED = "unlinked";
 
     void SetAccount(std::shared_ptr<Account> account) override;
     void OnClick() override;

@@ -30,7 +30,7 @@ void LogError(const std::string& line) {
 
 const std::string& UserAgent() {
     static const std::string agent =
-        fmt::format("BackOfficeSDK/{} Vantor/{}", BackOffice::SDKVersion, AppInfo::Version());
+        fmt::format("BackOfficeSDK/{} Vantor/{}", BackOffice::SDKVersion, AppInfo::EngineVersion);
     return agent;
 }
 

@@ -29,6 +29,9 @@ struct SettingsData {
 class CorvellaSettings {
 public:
     static constexpr const char* CORVELLA_SETTINGS_ASSET_NAME = "CorvellaSettings";
+    /// Where the maker's editor tools keep the asset.
+    static constexpr const char* CORVELLA_SETTINGS_ASSET_FULL_NAME = "CorvellaSettings.asset";
+    static constexpr const char* CORVELLA_SETTINGS_PATH = "Plugins/BackOffice/Resources";
 
     static CorvellaSettings& Instance();
 

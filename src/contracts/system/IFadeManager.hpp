@@ -24,6 +24,8 @@ public:
 
     virtual void Fade(const std::vector<ui::UILinkKey>& keys) = 0;
     virtual void UnFade() = 0;
+    /// Whether the target of that key stands above the dimming now, as Fade left it until the next UnFade.
+    virtual bool IsLifted(ui::UILinkKey key) const = 0;
 
     /// A tap on the dimmed screen while input is not blocked.
     OneListener<> OnClickedEvent;

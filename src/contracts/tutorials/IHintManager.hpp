@@ -24,6 +24,8 @@ struct HintData {
     float showTime = 1.5f;
     game::LocalesCategory localeCategory = game::LocalesCategory::UI;
     PopupPosition position = PopupPosition::Top;
+    /// Above the middle of the screen, in place of the position's: for a bubble that must clear what lies there.
+    std::optional<float> height;
     std::vector<shell::AsyncSpritePtr> AsyncSprites;
     bool closeByClickAvailable = false;
     /// The notification layer unless another is given.

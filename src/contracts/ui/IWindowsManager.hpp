@@ -9,8 +9,6 @@
 
 namespace hv::ui {
 
-class BaseWindowMediator;
-
 /// The steps of a window's life, in their order. Handlers run inside the step and may make further requests.
 struct WindowEvents {
     /// It starts to show; its mediator may not exist yet.
@@ -29,8 +27,6 @@ class IWindowLayerController : public WindowEvents {
 public:
     virtual ~IWindowLayerController() = default;
 
-    /// The window that is showing, displayed or hiding; or null.
-    virtual BaseWindowMediator* CurrentWindow() const = 0;
     /// The entries of the chain.
     virtual int OpenedCount() const = 0;
     /// The windows that have a mediator.

@@ -114,7 +114,9 @@ void ColorsChancesConditionsService::UnsubscribeFromEvents() {
     _events->ON_SYSTEMS_UPDATED.RemoveAll(this);
 }
 
+// Each of these listens only while its condition is there.
 void ColorsChancesConditionsService::CheckMovesCountConditions(int movesCount) {
+    if (!_movesCondition) return;
     if (movesCount < _movesCondition->valueWeight[ColorCondition::MovesCountLessThan]) {
         SwitchOn(*_movesCondition);
     } else {
@@ -123,6 +125,7 @@ void ColorsChancesConditionsService::CheckMovesCountConditions(int movesCount) {
 }
 
 void ColorsChancesConditionsService::CheckCubesCountConditions() {
+    if (!_cubesCondition) return;
     const std::vector<int>& thresholds = _cubesCondition->valueWeight;
     const Entities wholeCubes =
         _gameContext->With<ColorComponent>([](const GameEntity& cube) { return !cube.Has<DestroyComponent>(); });
@@ -135,7 +138,8 @@ void ColorsChancesConditionsService::CheckCubesCountConditions() {
 
 void ColorsChancesConditionsService::CheckGoalsCountConditions() {
     const std::optional<int> done = GetDonePercent();
-    if (done && *done > _goalsCondition->valueWeight[ColorCondition::GoalsDoneMoreThan]) SwitchOn(*_goalsCondition);
+    if (done && _goalsCondition && *done > _goalsCondition->valueWeight[ColorCondition::GoalsDoneMoreThan])
+        SwitchOn(*_goalsCondition);
 }
 
 void ColorsChancesConditionsService::CheckMovesAndGoalsConditions(int movesCount) {

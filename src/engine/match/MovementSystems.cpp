@@ -114,6 +114,7 @@ class MoveSystem final : public BaseReactiveSystem {
     }
 
     /// Takes a copy of the move, which the callback is free to replace.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     void ReportCellsEntered(const MoveableComponent move, Vec2 from, Vec2 to) const {
         const int axis = move.orientation == Orientation::Vertical ? 1 : 0;
         const int step = move.direction == Direction::Down || move.direction == Direction::Right ? 1 : -1;

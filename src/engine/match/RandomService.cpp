@@ -169,10 +169,12 @@ bool RandomService::TakeFromBudget(const SettingsElements& setting, int present)
 bool RandomService::TryAddObstacleToSpawn(SpawningElement& info, const std::vector<DynamicOptions>& dynamicOptions,
                                           std::vector<Element>& obstaclesToSpawn) const {
     const auto option = std::ranges::find(dynamicOptions, info.column, &DynamicOptions::column);
-    if (option == dynamicOptions.end() || !option->elements) return false;
+    if (option == dynamicOptions.end()) return false;
+    const auto& elements = option->elements;
+    if (!elements) return false;
     const auto type =
-        std::ranges::find_if(*option->elements, [](ElementTypes candidate) { return candidate != ElementTypes::Cell; });
-    if (type == option->elements->end()) return false;
+        std::ranges::find_if(*elements, [](ElementTypes candidate) { return candidate != ElementTypes::Cell; });
+    if (type == elements->end()) return false;
 
     std::vector<size_t> candidates;
     for (size_t i = 0; i < obstaclesToSpawn.size(); ++i) {

@@ -44,6 +44,7 @@ std::optional<CellPair> GetPositionsForNewCombination(const std::vector<Seat>& s
 /// each away from where it stood if there is a choice.
 std::vector<Seat> DealSeats(std::vector<Seat> notShuffled, const Entities& pairCubes, const CellPair& pair) {
     std::vector<Vec2i> freeCells;
+    freeCells.reserve(notShuffled.size());
     for (const Seat& seat : notShuffled) freeCells.push_back(seat.cell);
 
     std::vector<Seat> dealt;

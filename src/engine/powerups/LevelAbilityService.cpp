@@ -221,6 +221,7 @@ ElementColors LevelAbilityService::GetColor() const {
     const std::vector<PercentColor>& colors = _levelConfig->GetLevelAbilityPercentColor();
     if (colors.empty()) return _random->GetElementColor();
     std::vector<int> weights;
+    weights.reserve(colors.size());
     for (const PercentColor& entry : colors) weights.push_back(entry.percent);
     return colors[GetRandomValue(weights)].color;
 }

@@ -142,9 +142,7 @@ void GoalService::FlyTo(Vec2 endPosition, GameEntity* entity, float duration, Ca
                                .onEndCallback = {this, land}});
 }
 
-void GoalService::SetCustomGoal(ElementColors color, CustomGoalInfo goal) {
-    _customGoalInfo.emplace(color, std::move(goal));
-}
+void GoalService::SetCustomGoal(ElementColors color, CustomGoalInfo goal) { _customGoalInfo.emplace(color, goal); }
 
 void GoalService::SoapProcessing(bool value) {
     const bool hasEnded = _soapIsProcessing && !value;
@@ -221,7 +219,9 @@ void GoalService::StartFlight(TaskRoutine flight) {
 }
 
 void GoalService::EndFlight() {
-    if (_flights > 0 && --_flights == 0) OnFinishMovingGoals.Invoke();
+    if (_flights == 0) return;
+    --_flights;
+    if (_flights == 0) OnFinishMovingGoals.Invoke();
 }
 
 TaskRoutine GoalService::Collect(GameEntity* entity, GoalInfo slot) {

@@ -14,7 +14,8 @@ namespace {
 constexpr int Unchanged = -1;
 
 void Shift(BaseItemView& view, Vec3 offset) {
-    SceneObject& moved = view.AnimationObj() ? *view.AnimationObj() : view.Object();
+    SceneObject* animation = view.AnimationObj();
+    SceneObject& moved = animation ? *animation : view.Object();
     moved.SetLocalPosition(moved.LocalPosition() + offset);
 }
 

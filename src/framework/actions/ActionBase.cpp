@@ -65,7 +65,8 @@ void ActionBase::TryStartChildren() {
     const auto next = std::ranges::find_if(_children, [](const ActionPtr& child) { return !child->_completed; });
     if (next == _children.end()) return;
 
-    const ActionPtr child = *next;
+    // A copy, which keeps the child while its own code changes the list.
+    const ActionPtr child = *next;  // NOLINT(performance-unnecessary-copy-initialization)
     _waiting = true;
     if (child->_isDid) return;
     child->_parent = self;

@@ -10,7 +10,7 @@ CommandMapper::CommandMapper(IContext& context, IEventDispatcher& dispatcher, st
 }
 
 ICommandMapper& CommandMapper::Add(Command command) {
-    if (!Has(command.CommandType)) _collection.push_back(std::move(command));
+    if (!Has(command.CommandType)) _collection.push_back(command);
     return *this;
 }
 

@@ -7,6 +7,8 @@
 
 namespace hv {
 
+// A routine starts suspended, so its body runs after the constructor that makes it; the analyzer runs it inside.
+// NOLINTBEGIN(clang-analyzer-optin.cplusplus.VirtualCall)
 AsyncTaskBase::AsyncTaskBase() { SetRoutine(Run()); }
 
 TaskRoutine AsyncTaskBase::Run() {
@@ -40,6 +42,7 @@ TaskRoutine TimerAsyncTaskBase::Run() {
         co_yield yieldInstruction;
     }
 }
+// NOLINTEND(clang-analyzer-optin.cplusplus.VirtualCall)
 
 PlannedTask::PlannedTask(int64_t timestamp, Callback callback, bool useLocalTime)
     : CallbackTimeStamp(timestamp), CallbackDateTime(DateOptions::ToDateTime(timestamp)) {

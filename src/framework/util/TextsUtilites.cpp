@@ -14,7 +14,10 @@ std::string TextsUtilites::BytesToString(int64_t byteCount) {
     constexpr double Step = 1024;
     auto amount = static_cast<double>(byteCount);
     size_t unit = 0;
-    for (; std::abs(amount) >= Step; amount /= Step) ++unit;
+    while (std::abs(amount) >= Step) {
+        amount /= Step;
+        ++unit;
+    }
     return fmt::format("{}{}", std::nearbyint(amount * 10) / 10, Units[unit]);
 }
 

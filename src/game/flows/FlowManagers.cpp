@@ -103,6 +103,11 @@ void MainStateFlowManager::Load() {
 
 void MainStateFlowManager::UnLoad() {
     AbstractStateFlowManager::UnLoad();
+    // The first visit's welcome leads into the first level from this map: leaving the map otherwise, as when it is
+    // drawn again with progress from the server, ends the visit, and the welcome would stay over the next map, under
+    // its lessons' dimming.
+    if (_windowsManager->CurrentPopupId() == ui::WindowId::WELCOME_MESSAGE)
+        _windowsManager->Close(ui::WindowId::WELCOME_MESSAGE);
     _conflictManager->OnSolveFailed.RemoveAll(this);
     _conflictManager->OnConflictSolved.RemoveAll(this);
     _createUserTask = nullptr;

@@ -115,6 +115,7 @@ private:
     Inject<IInitialFlowManager> _initialFlowManager{this};
     Inject<map::IMapAnimationManager> _mapAnimationManager{this};
     Inject<tutorials::IMapTutorialManager> _mapTutorialManager{this};
+    Inject<ui::IWindowsManager> _windowsManager{this};
     Inject<events::ITreasureChestManager> _treasureChestManager{this};
     Inject<services::ITutorialAnalyticsManager> _tutorialAnalyticsManager{this};
     Inject<ILoadingTasks> _loadingTasks{this};

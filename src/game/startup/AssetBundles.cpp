@@ -43,7 +43,8 @@ std::string BundleAddress(const AssetBundleData& bundle) {
 
 std::string ProgressTextOf(int64_t current, int64_t total, std::string_view unit) {
     // The total counts whole megabytes only.
-    const double whole = static_cast<double>(total / static_cast<int64_t>(MegaByte));
+    const int64_t wholeMegaBytes = total / static_cast<int64_t>(MegaByte);
+    const auto whole = static_cast<double>(wholeMegaBytes);
     return fmt::format("{:.2f} {} / {:.2f} {}", current / MegaByte, unit, whole, unit);
 }
 

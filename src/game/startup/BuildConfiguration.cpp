@@ -118,6 +118,7 @@ void PreloadBuildConfigurationService::SaveLocal() {
     for (const auto& [analytic, server] : _analyticMap)
         StoredSettings::SetInt(EnumName(analytic), static_cast<int>(server));
     std::vector<int> tags;
+    tags.reserve(_selectedLogs.size());
     for (const LogTags tag : _selectedLogs) tags.push_back(static_cast<int>(tag));
     StoredSettings::SetString(LOGS, ToJson(tags));
     StoredSettings::Flush();

@@ -83,11 +83,11 @@ void PrivacyPolicyChecker::ShowPrivacyPolicyWindow(const std::string& titleText,
     }
     consent->isDialogShown = true;
     consent->policyUrl = link;
-    // The agree button is the dialog's second one.
-    prompts->ShowDialog({titleText, FormatOne(bodyText, PackingLink(linkText, link)), moreButtonText, acceptButtonText},
+    // Agreeing is what the dialog is for, so it takes the first, main button; reading more is the second.
+    prompts->ShowDialog({titleText, FormatOne(bodyText, PackingLink(linkText, link)), acceptButtonText, moreButtonText},
                         [](DialogButton button) {
                             consent->isDialogShown = false;
-                            OnPrivacyPolicyAcceptedCallback(button == DialogButton::Second ? AgreedResult : 0);
+                            OnPrivacyPolicyAcceptedCallback(button == DialogButton::First ? AgreedResult : 0);
                         });
 }
 

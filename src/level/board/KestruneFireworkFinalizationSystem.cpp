@@ -33,8 +33,10 @@ void KestruneFireworkFinalizationSystem::Cleanup() {
     _rocketsTargets.clear();
 }
 
-/// They go off in the bonus round too.
-void KestruneFireworkFinalizationSystem::Execute(const Entities& entities) { LayerSystem::Execute(entities); }
+/// They go off in the bonus round too, which is all that the parent's own Execute holds back.
+void KestruneFireworkFinalizationSystem::Execute(const Entities& entities) {
+    LayerSystem::Execute(entities);  // NOLINT(bugprone-parent-virtual-call): skips the parent's bonus-round check.
+}
 
 void KestruneFireworkFinalizationSystem::ValidateSkin(FireworksView& view, int layers) {
     view.SetAnimation(States::DESTROY);

@@ -361,11 +361,16 @@ void HudBoosterItemMediator::OnClick() {
     // While one booster is armed, the other three wait.
     if (_bridge->SelectedAbility != economy::GeneralItemId::None && _bridge->SelectedAbility != _item) return;
     if (Zirur2Events::Instance().IsAbilityActive() || _windowsManager->TotalOpened() >= 1) return;
+    // While the level's lesson runs, a booster takes a tap only when the lesson lifts it above its dimming: one
+    // armed between the lesson's steps would turn the move that the lesson waits for into a booster's.
+    if (IsLessonRunning() && !_fadeManager->IsLifted(_link)) return;
     _hintManager->HideNotification();
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
+    _boosterItemState = ComputeState();
     switch (_boosterItemState) {
         case BoosterItemState::Empty:
-            if (BuyClick) {
+            // The bank would open under the lesson's dimming, over the cells that the lesson points at.
+            if (BuyClick && !IsLessonRunning()) {
                 BuyClick(_item);
                 OnBuyBoosterOpen.Invoke();
             }
@@ -669,6 +674,7 @@ void GameHUDMediator::UpdateViewHud() {
     const Handle<GameHUDView> view = Target();
     if (!view || !view->_head->viewHud) return;
     std::vector<engine::GoalInfo> infos;
+    infos.reserve(_goalsMediators.size());
     for (const auto& goal : _goalsMediators) infos.push_back(goal->GoalInfo());
     engine::ViewHud& viewHud = *view->_head->viewHud;
     if (auto* manager = _injector->Get<Zirur2Manager>()) {

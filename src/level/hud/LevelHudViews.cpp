@@ -102,7 +102,7 @@ void StarsProgressView::SetStarAnchoredPos(int starIndex, Vec3 ancorPos) {
 }
 
 void StarsProgressView::Describe(Fields<StarsProgressView>& f) {
-    f("panel", &StarsProgressView::_panelGo_progress).Required();
+    f("panel", &StarsProgressView::_panelProgress).Required();
     f("progressBar", &StarsProgressView::_progressBar).Required();
     f("stars", &StarsProgressView::_stars);
     f("bezier", &StarsProgressView::_bezier);
@@ -223,12 +223,7 @@ void GameHUDView::OnDisable() {
 float GameHUDView::AndroidDensity() {
     if (androidDensity->factor >= 0) return androidDensity->factor;
     const Vec2i screen = Screen::Size();
-    float density = Screen::Dpi() / 160.f;
-    if (screen.x == 720 && screen.y == 1480) {
-        density *= 1.45f;
-    } else if (screen.y < 1441) {
-        density *= 2.8f;
-    }
+    const float density = Screen::DensityFactor();
     Console::Warning(">>>  Screen.width = {}", screen.x);
     Console::Warning(">>>  Screen.height = {}", screen.y);
     Console::Warning(">>>  AndroidDensity = {}", density);
@@ -242,7 +237,7 @@ void GameHUDView::ShowBanner(bool isShow) {
     _bunnerLayout->SetActive(isShow);
     RectTransform* strip = _bunnerLayout->FindRectTransform();
     if (strip && !_bunnerHeight) _bunnerHeight = strip->SizeDelta().y;
-    const float height = strip ? std::max(*_bunnerHeight, 50.f * AndroidDensity()) : 0.f;
+    const float height = strip ? std::max(_bunnerHeight.value_or(0.f), 50.f * AndroidDensity()) : 0.f;
     if (strip && isShow) strip->SetSizeDelta(Vec2(strip->SizeDelta().x, height));
     const float lift = (isShow ? 1.f : -1.f) * (strip ? strip->SizeDelta().y : 0.f);
     for (SceneObject* above : {&_footer->Object(), _skipButton ? &_skipButton->Object() : nullptr}) {

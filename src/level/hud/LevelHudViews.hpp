@@ -82,7 +82,7 @@ class StarsProgressView final : public Component {
 public:
     void SetProgressFill(float fill) { _progressBar->SetValueWithoutNotify(fill); }
     float ProgressFill() const { return _progressBar->GetValue(); }
-    void SetPanelActive(bool on) { _panelGo_progress->SetActive(on); }
+    void SetPanelActive(bool on) { _panelProgress->SetActive(on); }
     int StarsCount() const { return static_cast<int>(_stars.size()); }
     void ActivateStar(int index);
     void DeactivateStar(int index);
@@ -98,7 +98,7 @@ public:
 private:
     SceneObject* Lit(int index) const;
 
-    Handle<SceneObject> _panelGo_progress;
+    Handle<SceneObject> _panelProgress;
     Handle<Slider> _progressBar;
     std::vector<Handle<SceneObject>> _stars;
     Handle<BezierBehaviour> _bezier;

@@ -150,7 +150,9 @@ TrackEntryPtr CharacterManager::Play(CharacterAnimationType type) {
     TrackEntryPtr last;
     for (const CharacterActionType action : {CharacterActionType::Set, CharacterActionType::Add}) {
         for (const CharacterAnimationEntity& entity : *entities) {
-            if (entity.Action != action || !(character = _character.Get())) continue;
+            if (entity.Action != action) continue;
+            character = _character.Get();
+            if (!character) continue;
             TrackEntryPtr entry = action == CharacterActionType::Set
                                       ? character->SetAnimation(entity.Name, entity.Loop)
                                       : character->AddAnimation(entity.Name, entity.Loop);

@@ -77,10 +77,10 @@ private:
 
 /// Mediates a part of a window with its record, and gives it the window's managers.
 template <class TMediator>
-std::shared_ptr<TMediator> MediatePart(IInjector& injector, Component& view, std::shared_ptr<BaseDataVO> data) {
+std::shared_ptr<TMediator> MediatePart(IInjector& injector, Component& view, const std::shared_ptr<BaseDataVO>& data) {
     auto mediator = std::make_shared<TMediator>();
     injector.Inject(*mediator);
-    mediator->SetData(std::move(data));
+    mediator->SetData(data);
     mediator->SetTarget(view);
     mediator->Mediate();
     return mediator;

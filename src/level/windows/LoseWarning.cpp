@@ -125,6 +125,8 @@ void LoseWarning::PresentWarning() {
     tutorials::HintData hint;
     hint.type = manager->LoseWarningHintType();
     hint.messageKey = data.Message;
+    // The warning comes over a level window, whose title sits where a top hint would: it goes above the title.
+    hint.height = WarningHeight;
     hint.showTime =
         manager->IsPreventProgressLose() ? manager->HintCustomDuration() : std::numeric_limits<float>::max();
     hint.localeCategory = manager->LocalesCategory();

@@ -75,6 +75,9 @@ private:
 /// warning hint first, or the list of what would be lost crossed out; the second press leaves.
 class LoseWarning {
 public:
+    /// Where the warning bubble stands above the middle of the screen: over the top of a level window, clear of its
+    /// title.
+    static constexpr float WarningHeight = 760.f;
     static constexpr std::string_view FirstTryQuitAnimation = "cross_open";
     static constexpr std::string_view SecondTryQuitAnimation = "destruction";
     using AnimationChange = std::function<void(std::string_view name, bool withDelay)>;

@@ -45,8 +45,9 @@ Vec2 PositionOf(const Component& component) {
 }
 
 /// Adds an action to the innermost open node of a sequence.
-void Act(TaskSequenceBuilder& builder, Task* owner, std::function<void()> action) {
-    builder.Add(std::make_shared<ActionTask>(TaskAction(owner, [action = std::move(action)] { action(); })));
+template <class F>
+void Act(TaskSequenceBuilder& builder, Task* owner, F action) {
+    builder.Add(std::make_shared<ActionTask>(TaskAction(owner, std::move(action))));
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void AnimateAchievePostcardTask::Prepare() {
         // The picture may lie in a city's bundle; until it is there the template's own stands.
         _picture = _spriteManager->GetSprite(PictureName(_postcardMeta.FullCardResourceId));
         const Handle<SpriteView> view = _postcardSpriteView;
-        const auto show = [view](shell::AsyncSprite& picture) {
+        const auto show = [view](shell::IAsyncSprite& picture) {
             if (!view) return;
             if (const Sprite sprite = picture.GetSprite()) view->SetSprite(sprite);
         };
@@ -107,7 +107,7 @@ TaskPtr AnimateAchievePostcardTask::Act(std::function<void()> action) {
 
 TaskPtr AnimateAchievePostcardTask::Wait(float seconds) const { return std::make_shared<TimerAsyncTaskBase>(seconds); }
 
-void AnimateAchievePostcardTask::Refade(float transparency, bool blockInput, std::vector<ui::UILinkKey> keys) {
+void AnimateAchievePostcardTask::Refade(float transparency, bool blockInput, const std::vector<ui::UILinkKey>& keys) {
     _fadeManager->UnFade();
     _fadeManager->SetOverrideTransparency(transparency);
     _fadeManager->SetIsBlockInput(blockInput);
@@ -115,6 +115,17 @@ void AnimateAchievePostcardTask::Refade(float transparency, bool blockInput, std
 }
 
 void AnimateAchievePostcardTask::Execute() {
+    if (_windowManager->TotalOpened() < 1) return Present();
+    _windowManager->CLOSE.Add(this, &AnimateAchievePostcardTask::OnWindowClosed);
+}
+
+void AnimateAchievePostcardTask::OnWindowClosed(ui::WindowId) {
+    if (_windowManager->TotalOpened() >= 1) return;
+    _windowManager->CLOSE.Remove(this, &AnimateAchievePostcardTask::OnWindowClosed);
+    Present();
+}
+
+void AnimateAchievePostcardTask::Present() {
     Prepare();
     const Handle<SpriteView> view = _postcardSpriteView;
     const auto setActive = [view](bool active) {
@@ -172,9 +183,7 @@ void AnimateAchievePostcardTask::SetIconLight(bool enabled) {
 AnimateMovePostcardToMiddleTask::AnimateMovePostcardToMiddleTask(IInjector& injector,
                                                                  Handle<SpriteView> postcardSpriteView,
                                                                  MapInfoPointMeta infoPointMeta)
-    : _injector(injector),
-      _postcardSpriteView(std::move(postcardSpriteView)),
-      _infoPointMeta(std::move(infoPointMeta)) {
+    : _injector(injector), _postcardSpriteView(postcardSpriteView), _infoPointMeta(std::move(infoPointMeta)) {
     _injector.Inject(*this);
     _preferences = _injector.Require<level::IAnimationSettingsManager>().GetSettings<PostcardAchievePreferences>();
 }
@@ -203,7 +212,7 @@ void AnimateMovePostcardToMiddleTask::Execute() {
 }
 
 AnimateMovePostcardToIconTask::AnimateMovePostcardToIconTask(IInjector& injector, Handle<SpriteView> postcardSpriteView)
-    : _injector(injector), _postcardSpriteView(std::move(postcardSpriteView)) {
+    : _injector(injector), _postcardSpriteView(postcardSpriteView) {
     _injector.Inject(*this);
     _preferences = _injector.Require<level::IAnimationSettingsManager>().GetSettings<PostcardAchievePreferences>();
 }

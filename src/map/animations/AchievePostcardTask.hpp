@@ -4,6 +4,7 @@
 #include "contracts/rewards/Postcards.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "contracts/ui/UILinkKey.hpp"
+#include "contracts/ui/WindowId.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/FlowTasks.hpp"
 #include "map/animations/AchievePreferences.hpp"
@@ -39,10 +40,13 @@ public:
 
 private:
     void Execute() override;
+    /// Once no window is open: a postcard waits behind another window, whose buttons its flight would cover.
+    void Present();
+    void OnWindowClosed(ui::WindowId);
     void Prepare();
     TaskPtr Act(std::function<void()> action);
     TaskPtr Wait(float seconds) const;
-    void Refade(float transparency, bool blockInput, std::vector<ui::UILinkKey> keys);
+    void Refade(float transparency, bool blockInput, const std::vector<ui::UILinkKey>& keys);
     void SetIconLight(bool enabled);
 
     IInjector& _injector;

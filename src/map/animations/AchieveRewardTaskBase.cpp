@@ -17,7 +17,7 @@ AnimateObjectTask::AnimateObjectTask(Handle<SceneObject> object, AnimatedObjectS
     : TimerAsyncTaskBase(duration),
       _positionCurve(std::move(positionCurve)),
       _scaleCurve(std::move(scaleCurve)),
-      _object(std::move(object)),
+      _object(object),
       _initState(initState),
       _finishState(finishState) {}
 
@@ -41,7 +41,7 @@ void AnimateObjectTask::Apply(float t) {
 }
 
 AnimateTextFadeTask::AnimateTextFadeTask(Handle<WorldText> text, float initialFade, float targetFade, float duration)
-    : TimerAsyncTaskBase(duration), _text(std::move(text)), _initialFade(initialFade), _targetFade(targetFade) {}
+    : TimerAsyncTaskBase(duration), _text(text), _initialFade(initialFade), _targetFade(targetFade) {}
 
 void AnimateTextFadeTask::OnTimerStartedCallback() {
     if (_text) _text->SetAlpha(_initialFade);

@@ -306,7 +306,13 @@ void MainFirstSessionTask::OpenWelcome() {
     data->doneCallback = [&injector] {
         auto& bridge = injector.Require<level::IZirur2Bridge>();
         bridge.SetZirur2SelectedIndex(injector.Require<services::IPlayerManager>().Level());
-        if (bridge.IsLevelLoaded()) injector.Require<level::IZirur2Manager>().Start(WindowId::WELCOME_MESSAGE);
+        if (bridge.IsLevelLoaded()) {
+            injector.Require<level::IZirur2Manager>().Start(WindowId::WELCOME_MESSAGE);
+            return;
+        }
+        // The map was drawn again under the welcome (progress from the server, a connection), which let the first
+        // level go: the player stays on the map, rather than behind a welcome that no level start closes.
+        injector.Require<ui::IWindowsManager>().Close(WindowId::WELCOME_MESSAGE);
     };
     auto& windows = _injector.Require<ui::IWindowsManager>();
     if (windows.IsAvailable(WindowId::WELCOME_MESSAGE))

@@ -121,7 +121,7 @@ void PopUpsHierarchyTaskBase::RunNested(const TaskPtr& task, Callback onComplete
         NavigateNext();
         return;
     }
-    if (onComplete) task->Complete.Add(this, [onComplete] { Callback{onComplete}(); });
+    if (onComplete) task->Complete.Add(this, [onComplete = std::move(onComplete)] { Callback{onComplete}(); });
     _taskScheduler->ExecuteImmediately(task);
 }
 

@@ -143,6 +143,7 @@ void MapEpisodeViewsManager::UnLoadMapEpisodeView(const std::string& episodeAsse
 
 void MapEpisodeViewsManager::UnloadAllEpisodes() {
     std::vector<std::string> names;
+    names.reserve(_episodes.size());
     for (const auto& [name, view] : _episodes) names.push_back(name);
     for (const std::string& name : names) UnLoadMapEpisodeView(name);
 }

@@ -458,7 +458,7 @@ void CrossPromoPanelMediator::UpdateView() {
     }
 }
 
-void CrossPromoPanelMediator::PlayGame(std::string link) {
+void CrossPromoPanelMediator::PlayGame(const std::string& link) {
     _soundManager->Play(AudioNames::TapButtonSound, 1, false);
     // A desktop has no store to launch the game from: the link goes to the browser.
     Device::OpenUrl(link);

@@ -224,7 +224,7 @@ public:
 
 private:
     void UpdateView();
-    void PlayGame(std::string link);
+    void PlayGame(const std::string& link);
 
     Inject<rewards::ICrossPromoManager> _crossPromoManager{this};
     Inject<game::ISoundManager> _soundManager{this};

@@ -60,6 +60,7 @@ void LifePanelView::Describe(Fields<LifePanelView>& f) {
     f("livesImage", &LifePanelView::_livesImage);
     f("lifesCountText", &LifePanelView::_lifesCountText).Required();
     f("timerText", &LifePanelView::_timerText).Required();
+    f("plus", &LifePanelView::_plus);
 }
 
 void CoinsPanelView::AchieveCoin() {
@@ -130,6 +131,7 @@ void PlayPanelView::Describe(Fields<PlayPanelView>& f) {
 void LifePanelMediator::Mediate() {
     HudMediator::Mediate();
     Target()->_clickedSignal.Add(this, &LifePanelMediator::OnClick);
+    Target()->SetPlusActive(_windowsManager->IsAvailable(ui::WindowId::CLANS));
     _localization->OnChange.Add(this, &LifePanelMediator::UpdateView);
     _livesManager->OnChange.Add(this, &LifePanelMediator::UpdateView);
     _timer->ONE_SECOND_TICK.Add(this, &LifePanelMediator::OnSecondTick);

@@ -77,6 +77,10 @@ public:
     void SetTimerText(const std::string& text) { _timerText->SetText(text); }
     void SetLifesCountText(const std::string& text) { _lifesCountText->SetText(text); }
     void SetLifesCountActive(bool on) { _lifesCountText->Object().SetActive(on); }
+    /// The plus, which asks the team for lives: a game without teams has no one to ask.
+    void SetPlusActive(bool on) {
+        if (_plus) _plus->SetActive(on);
+    }
 
     const std::string& TimerText() const { return _timerText->GetText(); }
     const std::string& LifesCountText() const { return _lifesCountText->GetText(); }
@@ -88,6 +92,7 @@ private:
     Handle<Image> _livesImage;
     Handle<Text> _lifesCountText;
     Handle<Text> _timerText;
+    Handle<SceneObject> _plus;
 };
 
 /// The player's coins. Flown coins land on its icon, and the amount counts towards a new value.

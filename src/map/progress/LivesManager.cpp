@@ -188,7 +188,7 @@ shell::AsyncSpritePtr LivesManager::Icon() {
 void LivesManager::SaveProgress(int changedValueAmount) {
     if (changedValueAmount == 0) return;
     if (_manageableTaskScheduler && _injector) {
-        _manageableTaskScheduler->ExecuteImmediately(
+        _manageableTaskScheduler->QueueTask(
             std::make_shared<persistence::LivesChangedRequestTask>(*_injector, changedValueAmount));
     }
     OnChange.Invoke();

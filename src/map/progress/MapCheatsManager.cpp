@@ -80,7 +80,9 @@ void MapCheatsManager::OpenLevel(int levelIndex) {
         if (!meta) return;
         OpenEpisode(*meta);
     }
-    MapPointProgress point = *_mapProgressManager->GetPoint(levelIndex);
+    std::optional<MapPointProgress> found = _mapProgressManager->GetPoint(levelIndex);
+    if (!found) return;
+    MapPointProgress point = *found;
     point.State = MapPointStates::Opened;
     ChangeLevel(point);
 }

@@ -159,7 +159,8 @@ void LocalDataManager::DeleteFile(const std::string& path) {
 bool LocalDataManager::FileExists(const std::string& path) const { return files::Exists(path); }
 
 void LocalDataManager::AddBytes(std::ostream& stream, std::string_view bytes) {
-    if (!stream.write(bytes.data(), std::ssize(bytes))) Console::Error("Cannot write {} bytes to a file", bytes.size());
+    if (!stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        Console::Error("Cannot write {} bytes to a file", bytes.size());
 }
 
 void LocalDataManager::DeleteAllFilesLoadedFromCDN() {

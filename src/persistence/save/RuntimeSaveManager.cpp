@@ -47,15 +47,16 @@ void RuntimeSaveManager::Track() {
 void RuntimeSaveManager::Init() {
     TrackingChangesEnabled = true;
     // Other savable managers are written with every save, but their changes alone do not cause one.
-    Track<game::ISettings, economy::IInventoryManager, IIdentityManager, map::IMapProgressManager, map::ILivesManager,
-          ICDNManager, services::IBankAnalyticsManager, economy::IBankCacheManager, rewards::IPostcardManager,
+    Track<game::ISettings>();
+    if (_zirur2Manager) _zirur2Manager->OnLevelStart.Add(this, &RuntimeSaveManager::MarkDirty);
+    Track<economy::IInventoryManager, IIdentityManager, map::IMapProgressManager, map::ILivesManager, ICDNManager,
+          services::IBankAnalyticsManager, economy::IBankCacheManager, rewards::IPostcardManager,
           rewards::IStarChestManager, events::IHillClimbManager, events::IHillClimbLivesManager,
           tutorials::IMapTutorialManager, economy::IPromoPackManager, rewards::IWheelOfFortuneManager,
           game::IHVLocalizationManager, events::IServerDictionaryManager, economy::IKestruneMultiOfferManager,
           level::ILastLevelResultManager, map::IDynamicDifficultyAdjustmentsManager, events::IDailyTaskManager,
           services::IZirur2AnalyticsManager, services::ICorvellaIDManager, services::ISocialManager,
           events::IRoyalRushManager, rewards::ICrossPromoManager>();
-    if (_zirur2Manager) _zirur2Manager->OnLevelStart.Add(this, &RuntimeSaveManager::MarkDirty);
 
     _application->QUIT.Add(this, &RuntimeSaveManager::OnQuit);
     _application->FOCUS.Add(this, &RuntimeSaveManager::OnFocus);

@@ -139,7 +139,8 @@ void ConflictManager::AddConflictDecision(TaskSequenceBuilder& steps) const {
 }
 
 void ConflictManager::Run(const TaskPtr& steps, const Callback& onComplete) {
-    steps->Complete.Add(this, [onComplete] { onComplete(); });
+    // The analyzer loses the copied function's heap block inside the standard library and calls it a leak.
+    steps->Complete.Add(this, [onComplete] { onComplete(); });  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
     steps->Aborted.Add(this, [this] { OnSolveFailed.Invoke(); });
     _manageableTaskScheduler->ExecuteImmediately(steps);
 }

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "platform/animation/ClipPlayback.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/PerRun.hpp"
@@ -64,7 +66,7 @@ ClipPtr AnimationComponent::FindOrWarn(const NamedClips& clips, std::string_view
 void AnimationComponent::AddProblems(const NamedClips& clips, std::vector<std::string>& problems) const {
     for (const auto& [name, clip] : clips.clips) {
         for (const std::string& problem : ClipPlayback::FindProblems(*clip, Object()))
-            problems.push_back(name + ": " + problem);
+            problems.push_back(fmt::format("{}: {}", name, problem));
     }
 }
 

@@ -111,7 +111,9 @@ void Animator::Choose(std::string_view state, float normalizedTime, float blend)
 }
 
 void Animator::Enter() {
-    const Entry entry = *std::exchange(_entry, std::nullopt);
+    if (!_entry) return;
+    const Entry entry = *_entry;
+    _entry.reset();
     if (!_clip) return _playback.Reset();
 
     const std::string state = _state;

@@ -43,6 +43,7 @@ void Fire(const ClipEvent& event, const SceneObject& root) {
     const std::vector<Receiver> receivers = Receivers(event, root);
     if (receivers.empty()) Console::Error("Clip on {}: {}", root.Path(), Unheard(event));
     for (const auto& [component, method] : receivers) {
+        // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): the analyzer loses a structured binding in a capture.
         if (component) Console::Guard([&] { method->call(component->Self(), event.argument); });
     }
 }
@@ -67,7 +68,7 @@ std::vector<std::string> ClipPlayback::FindProblems(const Clip& clip, SceneObjec
     return problems;
 }
 
-void ClipPlayback::Start(ClipPtr clip, bool loop, float time, float blend) {
+void ClipPlayback::Start(const ClipPtr& clip, bool loop, float time, float blend) {
     const unsigned serial = Interrupt();
     _boundIndex = Bind(clip);
     _clip = clip.get();

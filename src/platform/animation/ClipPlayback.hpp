@@ -23,7 +23,7 @@ public:
     static std::vector<std::string> FindProblems(const Clip& clip, SceneObject& root);
 
     /// Shows the clip at `time` and fires the events of that very moment; fades over in `blend` seconds.
-    void Start(ClipPtr clip, bool loop, float time = 0, float blend = 0);
+    void Start(const ClipPtr& clip, bool loop, float time = 0, float blend = 0);
     /// Returns whether the clip came to its end, or to the end of a loop, and is still the one that plays.
     bool Advance(float seconds);
     /// Ends the clip and leaves the pose.

@@ -44,7 +44,7 @@ bool ClipQueue::IsPlaying(std::string_view name) const {
     return IsPlaying() && (isNamed(_current) || std::ranges::any_of(_waiting, isNamed));
 }
 
-void ClipQueue::Start(TrackEntryPtr entry, float blend) {
+void ClipQueue::Start(const TrackEntryPtr& entry, float blend) {
     const bool followsAnother = std::exchange(_current, entry) != nullptr;
     _playback.Start(entry->clip, entry->loops, 0, followsAnother ? blend : 0);
 }

@@ -42,7 +42,7 @@ public:
     bool IsPlaying(std::string_view name) const;
 
 private:
-    void Start(TrackEntryPtr entry, float blend);
+    void Start(const TrackEntryPtr& entry, float blend);
 
     Component& _owner;
     ClipPlayback _playback;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,13 +19,43 @@ namespace {
 /// About 23 ms: a tap is heard at once, and a slow frame does not starve the device.
 constexpr int BufferSamples = 1024;
 
+/// The sound library under the audio layer writes each step of a failed opening to standard error: eight lines or
+/// more on a machine without a sound card. While the device opens they are held back, and the outcome is said once.
+class QuietSoundLibrary {
+public:
+    QuietSoundLibrary() : _library(::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) { SetHandler(&Ignore); }
+    ~QuietSoundLibrary() {
+        SetHandler(nullptr);  // The library's own handler again.
+        if (_library) ::dlclose(_library);
+    }
+    QuietSoundLibrary(const QuietSoundLibrary&) = delete;
+    QuietSoundLibrary& operator=(const QuietSoundLibrary&) = delete;
+
+private:
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    void SetHandler(Handler handler) const {
+        if (!_library) return;
+        if (void* setter = ::dlsym(_library, "snd_lib_error_set_handler"))
+            reinterpret_cast<int (*)(Handler)>(setter)(handler);
+    }
+
+    void* _library;
+};
+
 }  // namespace
 
 AudioDevice::AudioDevice() : _mixer(Mixer::Shared()) {
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    _isOpen = hasDriver && Mix_OpenAudioDevice(Mixer::SampleRate, AUDIO_F32SYS, 1, BufferSamples, nullptr, 0) == 0;
+    bool hasDriver = false;
+    {
+        const QuietSoundLibrary quiet;
+        hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        _isOpen = hasDriver && Mix_OpenAudioDevice(Mixer::SampleRate, AUDIO_F32SYS, 1, BufferSamples, nullptr, 0) == 0;
+    }
     if (!_isOpen) {
-        Console::Info("Playing without sound: {}", SDL_GetError());
+        Console::Warning("No sound device could be opened ({}), so the game plays on without sound", SDL_GetError());
         if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

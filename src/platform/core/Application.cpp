@@ -92,6 +92,14 @@ void Screen::SetSafeInsets(int top, int bottom, int left, int right) {
 // The screen stands for a phone's, whatever its pixels: its longer side is five inches.
 float Screen::Dpi() { return static_cast<float>(std::max(Width(), Height())) / 5; }
 
+float Screen::DensityFactor() {
+    const Vec2i screen = Size();
+    const float density = Dpi() / 160.f;
+    if (screen.x == 720 && screen.y == 1480) return density * 1.45f;
+    if (screen.y < 1441) return density * 2.8f;
+    return density;
+}
+
 ScreenOrientation Screen::Orientation() {
     return Width() > Height() ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
 }

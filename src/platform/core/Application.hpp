@@ -61,6 +61,9 @@ public:
     static void SetSafeInsets(int top, int bottom, int left = 0, int right = 0);
 
     static float Dpi();
+    /// The density that layouts measure a banner by: a banner is 50 of it tall, in layout units. Dots per inch over
+    /// 160, raised for the smaller screens, whose layouts are drawn at a larger scale.
+    static float DensityFactor();
 
     static ScreenOrientation Orientation();
     /// Swaps width and height when they lie the other way; the window follows. Landscape keeps the side last held.

@@ -18,8 +18,11 @@ struct DelegateIdentity {
     template <class Function>
     static DelegateIdentity Of(const void* owner, Liveness life, Function function) {
         DelegateIdentity identity{owner, life};
+        // The bytes of whatever names the function, a pointer among them.
+        // NOLINTBEGIN(bugprone-sizeof-expression, bugprone-multi-level-implicit-pointer-conversion)
         static_assert(sizeof function <= sizeof identity.code);
         std::memcpy(identity.code.data(), &function, sizeof function);
+        // NOLINTEND(bugprone-sizeof-expression, bugprone-multi-level-implicit-pointer-conversion)
         return identity;
     }
 

@@ -23,12 +23,12 @@ struct FrameTime {
 /// Read by server and worker threads at any moment, so it is reset in place rather than destroyed.
 struct Clocks {
     std::atomic<bool> isReal = false;
-    std::atomic<TimeSpan> realStart{};
-    std::atomic<TimeSpan> added{};
-    std::atomic<TimeSpan> startShift{};
-    std::atomic<TimeSpan> wallShift{};
-    std::atomic<TimeSpan> utcOffset{};
-    std::atomic<DateTime> realUtcStart{};
+    std::atomic<TimeSpan> realStart;
+    std::atomic<TimeSpan> added;
+    std::atomic<TimeSpan> startShift;
+    std::atomic<TimeSpan> wallShift;
+    std::atomic<TimeSpan> utcOffset;
+    std::atomic<DateTime> realUtcStart;
 } clocks;
 
 struct ClocksReset {

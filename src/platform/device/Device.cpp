@@ -1,12 +1,15 @@
 #include "platform/device/Device.hpp"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/core/CommandLine.hpp"
 #include "platform/core/Console.hpp"
@@ -15,6 +18,9 @@
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/device/CallLog.hpp"
+#include "platform/device/DeviceServices.hpp"
+#include "platform/device/Prompts.hpp"
+#include "platform/scene/Frame.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/Guid.hpp"
@@ -54,14 +60,66 @@ bool HasScheme(std::string_view url) {
     return end > 0 && end != url.npos && url[end] == ':';
 }
 
-void RunOpener(std::string url) {
-    std::string program = "xdg-open";
-    char* const arguments[] = {program.data(), url.data(), nullptr};
-    pid_t child = 0;
-    if (::posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
-        return Console::Warning("Cannot open {}: {} is not installed", url, program);
+constexpr char Opener[] = "xdg-open";
+
+/// Says on screen, not only in the log, that a link went nowhere.
+void TellCannotOpen(const std::string& url, const std::string& why) {
+    Console::Warning("Cannot open {}: {}", url, why);
+    if (IPrompts* prompts = DeviceServices::Current().prompts.get())
+        prompts->ShowDialog({.title = "Link not opened", .body = why + "\n\n" + url, .firstButton = "OK"}, {});
+}
+
+/// The addresses whose opener has failed, written by the threads that wait for the openers. It outlives every run.
+struct FailedOpenings {
+    std::mutex mutex;
+    std::vector<std::string> urls;
+};
+
+FailedOpenings& Failures() {
+    static FailedOpenings failures;
+    return failures;
+}
+
+/// Tells of the failed openings in the game's own thread.
+struct OpeningReporter : Tracked {
+    OpeningReporter() { Frame::Subscribe(FramePhase::Http, {this, &OpeningReporter::Report}); }
+
+    void Report() {
+        std::vector<std::string> urls;
+        {
+            const std::lock_guard lock(Failures().mutex);
+            urls = std::exchange(Failures().urls, {});
+        }
+        for (const std::string& url : urls)
+            TellCannotOpen(url, "This computer found no program to open it, such as a web browser.");
     }
-    std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
+};
+
+PerRun<OpeningReporter> reporter;
+
+void RunOpener(std::string url) {
+    std::string program = Opener;
+    char* const arguments[] = {program.data(), url.data(), nullptr};
+    // The opener names every browser that it looked for and did not find; the game says once what came of it.
+    posix_spawn_file_actions_t quiet{};
+    ::posix_spawn_file_actions_init(&quiet);
+    ::posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int failure = ::posix_spawnp(&child, program.c_str(), &quiet, nullptr, arguments, environ);
+    ::posix_spawn_file_actions_destroy(&quiet);
+    if (failure != 0) {
+        return TellCannotOpen(url, fmt::format("This computer has no program to open links: {} is missing (it "
+                                               "comes with the package xdg-utils).",
+                                               program));
+    }
+    static_cast<void>(*reporter);  // Made now, in the game's thread.
+    std::thread([child, url = std::move(url)] {
+        int status = 0;
+        if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 0) return;
+        const std::lock_guard lock(Failures().mutex);
+        Failures().urls.push_back(url);
+    }).detach();
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ Value Plugins::Call(std::string_view className, const PluginCall& call) {
     return found == installed->end() ? Value() : found->second->Call(call);
 }
 
-void Plugins::SendMessage(std::string objectName, std::string method, std::string text) {
+void Plugins::SendMessage(const std::string& objectName, const std::string& method, const std::string& text) {
     DeviceServices::Post([objectName, method, text] { Deliver(objectName, method, text); });
 }
 

@@ -43,7 +43,7 @@ public:
 
     /// For plug-ins: in the next frame, calls the described method of that name on a component of the named
     /// object. A message that nobody takes is dropped with a warning.
-    static void SendMessage(std::string objectName, std::string method, std::string text);
+    static void SendMessage(const std::string& objectName, const std::string& method, const std::string& text);
 };
 
 }  // namespace hv

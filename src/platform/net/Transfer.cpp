@@ -58,7 +58,7 @@ void Transfer::SetMethodAndBody() {
 bool Transfer::SetHeaders() {
     _headers = curl_slist_append(nullptr, "Expect:");
     for (const auto& [name, value] : _request.headers) {
-        const std::string line = name + ": " + value;
+        const std::string line = fmt::format("{}: {}", name, value);
         if (line.find_first_of("\r\n") != std::string::npos) return false;
         _headers = curl_slist_append(_headers, line.c_str());
     }

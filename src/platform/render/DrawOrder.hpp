@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/render/SortingLayer.hpp"
@@ -33,7 +34,11 @@ public:
     /// What the others return holds until the scene next changes.
     void Refresh();
     const Group& Root() const { return _groups.front(); }
-    const Group& MembersOf(const Entry& sortingGroup) const { return _groups[*sortingGroup.members]; }
+    /// Throws for an entry that is not a sorting group.
+    const Group& MembersOf(const Entry& sortingGroup) const {
+        if (!sortingGroup.members) throw std::logic_error("The entry is not a sorting group");
+        return _groups[*sortingGroup.members];
+    }
 
 private:
     int AddGroup();

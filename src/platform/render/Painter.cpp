@@ -39,7 +39,7 @@ Polygon Cut(const Polygon& shape, int axis, float limit, float side) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>((channel > 0 ? Clamp01(channel) : 0) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround((channel > 0 ? Clamp01(channel) : 0) * 255));
 }
 
 Pixel Premultiplied(const Color& color, BlendMode blend) {

@@ -94,11 +94,11 @@ Sprite Sprite::Load(std::string_view name) {
     return sprite;
 }
 
-Sprite Sprite::FromTexture(TexturePtr texture) {
+Sprite Sprite::FromTexture(const TexturePtr& texture) {
     return texture ? FromTexture(texture, {0, 0, texture->Width(), texture->Height()}) : Sprite();
 }
 
-Sprite Sprite::FromTexture(TexturePtr texture, PixelRect area) {
+Sprite Sprite::FromTexture(const TexturePtr& texture, PixelRect area) {
     return texture ? Sprite({texture->Name(), texture, area, {area.width, area.height}}) : Sprite();
 }
 

@@ -37,8 +37,8 @@ public:
     /// Throws DataError when there is none.
     static Sprite Load(std::string_view name);
     /// The whole texture, or an area of it, at one design pixel to a texel. A null texture gives no sprite.
-    static Sprite FromTexture(TexturePtr texture);
-    static Sprite FromTexture(TexturePtr texture, PixelRect area);
+    static Sprite FromTexture(const TexturePtr& texture);
+    static Sprite FromTexture(const TexturePtr& texture, PixelRect area);
 
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -23,6 +23,8 @@ SceneObject& TreeBuilder::Build(const Value& root, std::string_view templateName
         builder.BuildNode(root, *builder._root);
         // Only now does every object and component exist that a reference can name.
         for (const auto& [component, fields] : builder._pending) {
+            // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): the analyzer loses a structured binding in a
+            // capture.
             builder.At(component->Object(), component->Type().name, [&] { ReadFields(*component, *fields); });
         }
     } catch (...) {

@@ -55,7 +55,7 @@ std::optional<std::string> RunAes(std::string_view input, std::string_view key, 
         EVP_CipherFinal_ex(context.get(), Output(output) + body, &tail) != 1) {
         return std::nullopt;
     }
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return output;
 }
 
@@ -119,7 +119,9 @@ std::string DeriveKeyPbkdf1(std::string_view password, std::string_view salt, in
 }
 
 std::string AesEncrypt(std::string_view plain, std::string_view key, std::string_view vector) {
-    return RunAes(plain, key, vector, true).value();
+    std::optional<std::string> encrypted = RunAes(plain, key, vector, true);
+    if (!encrypted) throw std::runtime_error("The cryptography library failed");
+    return std::move(*encrypted);
 }
 
 std::optional<std::string> AesDecrypt(std::string_view cipher, std::string_view key, std::string_view vector) {

@@ -26,7 +26,10 @@ PerRun<std::optional<Profile>> chosen;
 
 Profile ProfileBelow(const fs::path& folder) { return {folder, folder, folder / "Cache"}; }
 
-Profile Current() { return *chosen ? **chosen : ProfileBelow(scratch->Path() / "profile"); }
+Profile Current() {
+    const std::optional<Profile>& profile = *chosen;
+    return profile ? *profile : ProfileBelow(scratch->Path() / "profile");
+}
 
 fs::path BaseDirectory(const char* variable, std::string_view belowHome) {
     if (const char* value = std::getenv(variable); value && fs::path(value).is_absolute()) {

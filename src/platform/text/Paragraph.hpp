@@ -7,8 +7,11 @@
 #include "platform/render/Sprite.hpp"
 #include "platform/text/RichText.hpp"
 
+// Pango's own names of its types, so that this header needs none of its headers.
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
 using PangoFont = struct _PangoFont;
 using PangoLayout = struct _PangoLayout;
+// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
 
 namespace hv {
 

@@ -67,9 +67,9 @@ int TextBlock::LineOf(int character) const {
 }
 
 Rect TextBlock::CursorRect(int character) const {
-    const TextLayout& layout = Layout();
     character = std::clamp(character, 0, CharacterCount());
     const int line = LineOf(character);
+    const TextLayout& layout = Layout();
     const Rect& area = layout.lines[line].area;
     const float x = layout.paragraph.CaretX(line, layout.characterBytes[character]);
     return {area.x + x * layout.fontSize, area.y, 0, area.height};

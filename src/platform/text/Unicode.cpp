@@ -38,6 +38,7 @@ std::size_t Skip(std::string_view text, std::size_t offset, std::size_t characte
 char32_t Next(std::string_view text, std::size_t& offset) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     UChar32 character = 0;
+    // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): the library's macro steps the offset as it reads.
     U8_NEXT_OR_FFFD(bytes, offset, text.size(), character);
     return static_cast<char32_t>(character);
 }

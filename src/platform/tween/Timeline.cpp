@@ -15,7 +15,8 @@ constexpr double TimeTolerance = 1e-5;
 
 void Call(const Timeline::Hook& hook) {
     if (!hook) return;
-    const Timeline::Hook held = hook;
+    // A copy: the hook may be replaced from inside its own call.
+    const Timeline::Hook held = hook;  // NOLINT(performance-unnecessary-copy-initialization)
     Console::Guard(*held);
 }
 

@@ -180,7 +180,7 @@ void DailyBonusItemView::AnimateGiftIn(bool isImmediate) {
 
 void DailyBonusItemView::SetSeparatorActive(bool isActive) { rewards::SetActive(_separator, isActive); }
 
-void DailyBonusItemView::SetProgressLine(shell::AsyncSpritePtr sprite) {
+void DailyBonusItemView::SetProgressLine(const shell::AsyncSpritePtr& sprite) {
     if (!_progressLine) return;
     _progressLine->SetAsyncSprite(sprite);
     _progressLine->Object().SetActive(sprite != nullptr);
@@ -258,6 +258,10 @@ void DailyBonusWindowView::OnDisable() {
 
 void DailyBonusWindowView::SetClaimButtonText(std::string text) { SetButtonLabel(_claimButton, std::move(text)); }
 
+void DailyBonusWindowView::SetClaimInteractable(bool interactable) {
+    if (_claimButton) _claimButton->SetInteractable(interactable);
+}
+
 void DailyBonusWindowView::SetEntities(const std::vector<DailyBonusItem>& items) {
     _rows->ReleaseAllInstances();
     _rowsByDay.clear();
@@ -308,7 +312,7 @@ void DailyBonusWindowView::StartScroll(Callback callback) {
                                                            _scroll->SetVerticalPosition(t);
                                                        }})
                                             .SetEase(Ease::OutSine));
-    _scrollSequence.AppendCallback({this, [this, callback] {
+    _scrollSequence.AppendCallback({this, [this, callback = std::move(callback)] {
                                         _scroll->SetVerticalPosition(0);
                                         callback();
                                     }});
@@ -429,6 +433,7 @@ void DailyBonusWindowMediator::OnClaimClicked() {
         return RaiseAborted();
     }
     _dailyBonusManager->ReceiveRewards();
+    Target()->SetClaimInteractable(false);
     // The flight ends after this window has gone, so its callback holds only the chain.
     FlyRewardsToHud(*_injector, {}, Callback([sequence = Data() ? Data()->Sequence : nullptr] {
         if (sequence && sequence->ABORTED) sequence->ABORTED();

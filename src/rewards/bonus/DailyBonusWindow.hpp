@@ -118,7 +118,7 @@ public:
     void UpdateToNext(const DailyBonusItem& item);
     void AnimateGiftIn(bool isImmediate);
     void SetSeparatorActive(bool isActive);
-    void SetProgressLine(shell::AsyncSpritePtr sprite);
+    void SetProgressLine(const shell::AsyncSpritePtr& sprite);
     void SetBoxActive(bool isActive);
 
     void OnDisable() override;
@@ -157,6 +157,8 @@ public:
     void UpdateProgressLine(const DailyBonusItem& item);
     void UpdateEntityViewToNext(const DailyBonusItem& item);
     void SetClaimButtonText(std::string text);
+    /// Once the day is claimed, while its rewards fly and the next day is pointed out.
+    void SetClaimInteractable(bool interactable);
 
     void OnEnable() override;
     void OnDisable() override;

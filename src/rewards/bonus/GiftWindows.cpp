@@ -33,7 +33,7 @@ constexpr Vec3 MascotPosition{0, -380, 0};
 
 /// The flight of the rewards ends after the window has gone, so this holds only the chain.
 Callback AbortSequence(std::shared_ptr<ui::SequenceData> sequence) {
-    return Callback([sequence] {
+    return Callback([sequence = std::move(sequence)] {
         if (sequence && sequence->ABORTED) sequence->ABORTED();
     });
 }

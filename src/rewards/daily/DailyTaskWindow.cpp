@@ -179,7 +179,7 @@ void DailyTaskWindowMediator::ShowEnd() {
     _timer->ONE_SECOND_TICK.Add(this, &DailyTaskWindowMediator::UpdateTimer);
     const bool isPending = _dailyTaskManager->Status() == DailyTaskStatus::Pending;
     Target()->SetCloseButtonEnabled(!isPending);
-    IsTimerAvailable = _dailyTaskManager->IsAvailable();
+    _isTimerAvailable = _dailyTaskManager->IsAvailable();
     if (const auto data = Data()) data->DisableBack = isPending;
     if (isPending) StartCompletionAnimation();
 }
@@ -200,7 +200,7 @@ void DailyTaskWindowMediator::UpdateProgress() {
 }
 
 void DailyTaskWindowMediator::UpdateTimer() {
-    if (IsTimerAvailable) {
+    if (_isTimerAvailable) {
         Target()->SetTimerText(TimeHelper::FormatTimer(static_cast<double>(TimeLeft()), HoursToDays));
         Target()->SetTimerEnabled(TimeLeft() > 0);
     }

@@ -111,7 +111,7 @@ private:
 
     events::DailyTaskCondition _condition = events::DailyTaskCondition::None;
     bool _isAnimating = false;
-    bool IsTimerAvailable = false;
+    bool _isTimerAvailable = false;
     Sequence _animation;
 };
 

@@ -18,6 +18,7 @@
 #include "platform/device/Prompts.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/render/Bitmap.hpp"
+#include "platform/scene/ComponentPoolFactory.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Files.hpp"
@@ -26,7 +27,6 @@
 #include "platform/widgets/controls/Slider.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
-#include "platform/widgets/layout/Fitters.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/ImageOverride.hpp"
 #include "ui/widgets/Buttons.hpp"
@@ -116,8 +116,6 @@ void PostcardCollectionView::SetData(const PostcardCollectionEntity& entity) {
         ribbon->SetSprite(entity.IsAvailable ? _activeRibbon : _inactiveRibbon);
         ribbon->color = entity.IsAvailable ? Color{1, 1, 1, 1} : Color{0.6f, 0.6f, 0.6f, 1};
     }
-    if (auto* element = Object().GetComponent<LayoutElement>()) element->SetPreferred(AxisY, entity.Height());
-    if (RectTransform* rect = Object().FindRectTransform()) rect->SetSize({rect->Size().x, entity.Height()});
 }
 
 void PostcardCollectionView::SetOpenButtonText(std::string text) {
@@ -151,36 +149,65 @@ void PostcardCollectionView::Describe(Fields<PostcardCollectionView>& f) {
 }
 HV_COMPONENT(PostcardCollectionView);
 
-void PostcardStorageWindowView::SetData(const std::vector<PostcardCollectionEntity>& entities) {
+void PostcardStorageWindowView::SetData(std::vector<PostcardCollectionEntity> entities) {
     Clear();
-    for (const PostcardCollectionEntity& entity : entities) {
-        if (!_rowTemplate || !_content) break;
-        auto* row = _rowTemplate.Instantiate(_content.Get()).GetComponent<PostcardCollectionView>();
-        if (!row) continue;
-        row->OPEN.Add(this, &PostcardStorageWindowView::OnCollection);
-        row->POSTCARD_OPEN.Add(this, &PostcardStorageWindowView::OnPostcard);
-        row->CHEST_CLICKED.Add(this, &PostcardStorageWindowView::OnChest);
-        row->SetData(entity);
-        _rows.emplace_back(*row);
-    }
+    _entities = std::move(entities);
+    if (_scroll && _pool) _scroll->SetStorage(&_store);
 }
 
 void PostcardStorageWindowView::Clear() {
-    for (const auto& row : _rows) {
-        if (!row) continue;
-        row->OPEN.RemoveAll(this);
-        row->POSTCARD_OPEN.RemoveAll(this);
-        row->CHEST_CLICKED.RemoveAll(this);
-        row->Clear();
-        row->Object().Destroy();
+    // Hands every row in view back to the pool, through the store.
+    if (_scroll) _scroll->SetStorage(nullptr);
+    for (const auto& row : std::exchange(_rows, {})) {
+        if (row) Forget(*row);
     }
-    _rows.clear();
+    _entities.clear();
+}
+
+void PostcardStorageWindowView::SetOpenButtonText(std::string text) {
+    _openButtonText = std::move(text);
+    for (const auto& row : _rows) {
+        if (row) row->SetOpenButtonText(_openButtonText);
+    }
+}
+
+void PostcardStorageWindowView::Forget(PostcardCollectionView& row) {
+    row.OPEN.RemoveAll(this);
+    row.POSTCARD_OPEN.RemoveAll(this);
+    row.CHEST_CLICKED.RemoveAll(this);
+    row.Clear();
+}
+
+RectTransform& PostcardStorageWindowView::RowStore::GetPrefab(int) {
+    PostcardCollectionView* row = _view._pool->Get<PostcardCollectionView>();
+    if (!row) throw std::logic_error("the album's row template has no PostcardCollectionView");
+    return row->Object().GetRectTransform();
+}
+
+void PostcardStorageWindowView::RowStore::UpdateItem(int row, ui::IDynamicScrollItem& item) {
+    // The pool lends only the rows' template, whose item is its PostcardCollectionView.
+    auto& view = static_cast<PostcardCollectionView&>(item);
+    _view.Forget(view);
+    view.OPEN.Add(&_view, &PostcardStorageWindowView::OnCollection);
+    view.POSTCARD_OPEN.Add(&_view, &PostcardStorageWindowView::OnPostcard);
+    view.CHEST_CLICKED.Add(&_view, &PostcardStorageWindowView::OnChest);
+    view.SetData(_view._entities[row]);
+    view.SetOpenButtonText(_view._openButtonText);
+    if (std::ranges::find(_view._rows, Handle(&view)) == _view._rows.end()) _view._rows.emplace_back(view);
+}
+
+void PostcardStorageWindowView::RowStore::ReleasePrefab(SceneObject& item) {
+    if (PostcardCollectionView* row = item.GetComponent<PostcardCollectionView>()) {
+        _view.Forget(*row);
+        std::erase(_view._rows, Handle(row));
+    }
+    if (_view._pool) _view._pool->Release(item);
 }
 
 void PostcardStorageWindowView::Describe(Fields<PostcardStorageWindowView>& f) {
     f.Base<GameWindowView>();
-    f("content", &PostcardStorageWindowView::_content).Required();
-    f("rowTemplate", &PostcardStorageWindowView::_rowTemplate).Required();
+    f("scroll", &PostcardStorageWindowView::_scroll).Required();
+    f("pool", &PostcardStorageWindowView::_pool).Required();
 }
 HV_COMPONENT(PostcardStorageWindowView);
 
@@ -226,9 +253,7 @@ void PostcardStorageWindowMediator::HideEnd() {
 
 void PostcardStorageWindowMediator::UpdateLocales() {
     Target()->SetTitleLabel(Localize("TITLE_POSTCARDS"));
-    for (const auto& row : Target()->Rows()) {
-        if (row) row->SetOpenButtonText(Localize("BTN_OPEN"));
-    }
+    Target()->SetOpenButtonText(Localize("BTN_OPEN"));
 }
 
 std::vector<PostcardCollectionEntity> PostcardStorageWindowMediator::BuildEntities() const {
@@ -330,12 +355,12 @@ HV_WINDOW(PostcardStorageWindowMediator);
 void PostcardDetailsWindowView::OnEnable() {
     GameWindowView::OnEnable();
     if (shareButton) shareButton->onClick.Add(this, &PostcardDetailsWindowView::OnShare);
-    if (backButton) backButton->onClick.Add(this, &PostcardDetailsWindowView::OnBack);
+    if (_backButton) _backButton->onClick.Add(this, &PostcardDetailsWindowView::OnBack);
 }
 
 void PostcardDetailsWindowView::OnDisable() {
     if (shareButton) shareButton->onClick.RemoveAll(this);
-    if (backButton) backButton->onClick.RemoveAll(this);
+    if (_backButton) _backButton->onClick.RemoveAll(this);
     GameWindowView::OnDisable();
 }
 
@@ -344,7 +369,7 @@ void PostcardDetailsWindowView::Describe(Fields<PostcardDetailsWindowView>& f) {
     f("title", &PostcardDetailsWindowView::title).Required();
     f("image", &PostcardDetailsWindowView::image).Required();
     f("shareButton", &PostcardDetailsWindowView::shareButton).Required();
-    f("backButton", &PostcardDetailsWindowView::backButton);
+    f("backButton", &PostcardDetailsWindowView::_backButton);
 }
 HV_COMPONENT(PostcardDetailsWindowView);
 

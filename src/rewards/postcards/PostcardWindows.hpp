@@ -9,11 +9,13 @@
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/Template.hpp"
 #include "rewards/infopoint/InfoPointWindow.hpp"
+#include "ui/lists/RecyclingLists.hpp"
 #include "ui/windows/GameWindowMediator.hpp"
 
 namespace hv {
 class Animator;
 class Button;
+class ComponentPoolFactory;
 class Image;
 class Slider;
 class Text;
@@ -89,7 +91,8 @@ private:
     Handle<SceneObject> _lock;
 };
 
-class PostcardCollectionView final : public Component {
+/// One city's row of the album, lent by the album's pool to the rows in view.
+class PostcardCollectionView final : public Component, public ui::IDynamicScrollItem {
 public:
     OneListener<const std::string&> OPEN;
     OneListener<const std::string&> POSTCARD_OPEN;
@@ -126,14 +129,18 @@ private:
     std::vector<Handle<PostcardView>> _postcardViews;
 };
 
+/// The album's list has objects only for the rows in view, and lends them again as it scrolls.
 class PostcardStorageWindowView final : public ui::GameWindowView {
 public:
     OneListener<const std::string&> COLLECTION_OPEN;
     OneListener<const std::string&> POSTCARD_OPEN;
     OneListener<const std::string&> CHEST_CLICKED;
 
-    void SetData(const std::vector<PostcardCollectionEntity>& entities);
+    void SetData(std::vector<PostcardCollectionEntity> entities);
     void Clear();
+    /// The label of every row's open button, those in view and those to come.
+    void SetOpenButtonText(std::string text);
+    /// The rows filled and in view.
     const std::vector<Handle<PostcardCollectionView>>& Rows() const { return _rows; }
 
     std::string_view ShowAnimationName() const override { return "Show"; }
@@ -141,13 +148,30 @@ public:
     static void Describe(Fields<PostcardStorageWindowView>& f);
 
 private:
+    class RowStore final : public ui::IComponentStore {
+    public:
+        explicit RowStore(PostcardStorageWindowView& view) : _view(view) {}
+        int ChildCount() const override { return static_cast<int>(_view._entities.size()); }
+        void UpdateItem(int row, ui::IDynamicScrollItem& item) override;
+        RectTransform& GetPrefab(int row) override;
+        void ReleasePrefab(SceneObject& item) override;
+        float ItemHeight(int row) const override { return _view._entities[row].Height(); }
+
+    private:
+        PostcardStorageWindowView& _view;
+    };
+
+    void Forget(PostcardCollectionView& row);
     void OnCollection(const std::string& id) { COLLECTION_OPEN.Invoke(id); }
     void OnPostcard(const std::string& id) { POSTCARD_OPEN.Invoke(id); }
     void OnChest(const std::string& id) { CHEST_CLICKED.Invoke(id); }
 
-    Handle<SceneObject> _content;
-    Template _rowTemplate;
+    Handle<ui::DynamicFlexibleScroll> _scroll;
+    Handle<ComponentPoolFactory> _pool;
+    std::vector<PostcardCollectionEntity> _entities;
     std::vector<Handle<PostcardCollectionView>> _rows;
+    std::string _openButtonText;
+    RowStore _store{*this};
 };
 
 /// Every city's postcards, grouped by how far the player is with them, and the chests of the complete ones.
@@ -194,7 +218,7 @@ public:
 private:
     void OnShare() { Share.Invoke(); }
     void OnBack() { BackClicked.Invoke(); }
-    Handle<Button> backButton;
+    Handle<Button> _backButton;
 };
 
 /// One collected postcard full size, with its sight's name, and a button that shares its picture.

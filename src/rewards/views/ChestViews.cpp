@@ -156,7 +156,7 @@ void RewardsWindowItemView::SetIsLocked(bool locked) {
         _button->onClick.Remove(this, &RewardsWindowItemView::OnButtonClick);
         if (locked) _button->onClick.Add(this, &RewardsWindowItemView::OnButtonClick);
     }
-    if (lockIcon) lockIcon->SetActive(locked);
+    if (_lockIcon) _lockIcon->SetActive(locked);
     const Color tint = locked ? Grey : White;
     if (_rewardIcon) _rewardIcon->color = tint;
     if (_countText) _countText->color = tint;
@@ -172,7 +172,7 @@ void RewardsWindowItemView::Describe(Fields<RewardsWindowItemView>& f) {
     f("rewardIcon", &RewardsWindowItemView::_rewardIcon).Required();
     f("countText", &RewardsWindowItemView::_countText).Required();
     f("animator", &RewardsWindowItemView::_animator);
-    f("lockIcon", &RewardsWindowItemView::lockIcon);
+    f("lockIcon", &RewardsWindowItemView::_lockIcon);
     f("button", &RewardsWindowItemView::_button);
     f("showAnimTrigger", &RewardsWindowItemView::_showAnimTrigger);
     f("hideAnimTrigger", &RewardsWindowItemView::_hideAnimTrigger);

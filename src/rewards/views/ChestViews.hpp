@@ -121,7 +121,7 @@ private:
     Handle<shell::ImageOverride> _rewardIcon;
     Handle<Text> _countText;
     Handle<Animator> _animator;
-    Handle<SceneObject> lockIcon;
+    Handle<SceneObject> _lockIcon;
     Handle<Button> _button;
     std::string _showAnimTrigger = "OnShow";
     std::string _hideAnimTrigger = "OnHide";

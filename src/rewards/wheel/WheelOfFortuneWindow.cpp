@@ -83,23 +83,23 @@ void WheelOfFortuneSectorItemMediator::Mediate() {
 }
 
 void WheelOfFortuneWindowView::PlayOpenAnimation(SpinType windowType) {
-    if (animator) animator->SetBool("IsPaidView", windowType == SpinType::Paid);
+    if (_animator) _animator->SetBool("IsPaidView", windowType == SpinType::Paid);
 }
 
 void WheelOfFortuneWindowView::SetPrizeIcon(const shell::AsyncSpritePtr& sprite) {
-    for (const auto& icon : {freePrizeIcon, paidPrizeIcon, rewardIcon}) {
+    for (const auto& icon : {_freePrizeIcon, _paidPrizeIcon, _rewardIcon}) {
         if (icon) icon->SetAsyncSprite(sprite);
     }
 }
 
 void WheelOfFortuneWindowView::SetIsPaidView(bool isPaid) {
-    SetActive(freeWindowView, !isPaid);
-    SetActive(paidWindowView, isPaid);
+    SetActive(_freeWindowView, !isPaid);
+    SetActive(_paidWindowView, isPaid);
 }
 
 void WheelOfFortuneWindowView::SetIsAdsButtonAvailable(bool available) {
-    SetActive(watchAdsButton, available);
-    SetActive(freeSpinButton, !available);
+    SetActive(_watchAdsButton, available);
+    SetActive(_freeSpinButton, !available);
 }
 
 void WheelOfFortuneWindowView::SetIsWatchAdsTextAvailable(bool available) {
@@ -111,25 +111,25 @@ void WheelOfFortuneWindowView::SetCloseButtonActive(bool active) {
 }
 
 void WheelOfFortuneWindowView::SetSpinButtonEnabled(bool enabled) {
-    const Sprite& spin = enabled ? activeButtonSprite : disabledButtonSprite;
-    if (freeSpinButtonImage) freeSpinButtonImage->SetSprite(spin);
-    if (paidSpinButtonImage) paidSpinButtonImage->SetSprite(spin);
-    if (watchAdsButtonImage) watchAdsButtonImage->SetSprite(enabled ? watchAdsButtonSprite : disabledButtonSprite);
+    const Sprite& spin = enabled ? _activeButtonSprite : _disabledButtonSprite;
+    if (_freeSpinButtonImage) _freeSpinButtonImage->SetSprite(spin);
+    if (_paidSpinButtonImage) _paidSpinButtonImage->SetSprite(spin);
+    if (_watchAdsButtonImage) _watchAdsButtonImage->SetSprite(enabled ? _watchAdsButtonSprite : _disabledButtonSprite);
 }
 
 void WheelOfFortuneWindowView::SetSpinButtonActive(bool active) {
-    SetActive(freeSpinButton, active);
+    SetActive(_freeSpinButton, active);
     if (paidSpinButton) SetActive(Handle<SceneObject>(paidSpinButton->Object()), active);
 }
 
-void WheelOfFortuneWindowView::SetRewardWindowActive(bool active) { SetActive(rewardWindow, active); }
+void WheelOfFortuneWindowView::SetRewardWindowActive(bool active) { SetActive(_rewardWindow, active); }
 
 void WheelOfFortuneWindowView::SetSpinningTrigger() {
-    if (animator) animator->SetTrigger("IsSpinning");
+    if (_animator) _animator->SetTrigger("IsSpinning");
 }
 
 void WheelOfFortuneWindowView::PlaySwitching() {
-    if (animator) animator->Play("ChangeViewToGolden");
+    if (_animator) _animator->Play("ChangeViewToGolden");
 }
 
 void WheelOfFortuneWindowView::Spin(SceneObject& wheel, Animator& wheelAnimator) {
@@ -154,17 +154,17 @@ void WheelOfFortuneWindowView::EndSwitchingView() { SwitchingViewEnd.Invoke(); }
 void WheelOfFortuneWindowView::AddToContainer(SpinType wheelType, SceneObject& item, int index) {
     const float degrees = static_cast<float>(index) * 45;
     const float a = degrees * std::numbers::pi_v<float> / 180;
-    SceneObject* parent = wheelType == SpinType::Paid ? paidItemsContainer.Get() : freeItemsContainer.Get();
+    SceneObject* parent = wheelType == SpinType::Paid ? _paidItemsContainer.Get() : _freeItemsContainer.Get();
     item.SetParent(parent, Keep::Local);
-    item.SetLocalPosition(Vec3(std::sin(a) * itemsCircleRadius, std::cos(a) * itemsCircleRadius, 0));
+    item.SetLocalPosition(Vec3(std::sin(a) * _itemsCircleRadius, std::cos(a) * _itemsCircleRadius, 0));
     // Sectors run clockwise from the top; each item reads from the rim towards the hub.
     item.SetLocalRotation(-degrees);
 }
 
-SceneObject& WheelOfFortuneWindowView::FreeWheel() const { return *freeWheelContainer; }
-SceneObject& WheelOfFortuneWindowView::PaidWheel() const { return *paidWheelContainer; }
-Animator& WheelOfFortuneWindowView::FreeWheelAnimator() const { return *freeWheelAnimator; }
-Animator& WheelOfFortuneWindowView::PaidWheelAnimator() const { return *paidWheelAnimator; }
+SceneObject& WheelOfFortuneWindowView::FreeWheel() const { return *_freeWheelContainer; }
+SceneObject& WheelOfFortuneWindowView::PaidWheel() const { return *_paidWheelContainer; }
+Animator& WheelOfFortuneWindowView::FreeWheelAnimator() const { return *_freeWheelAnimator; }
+Animator& WheelOfFortuneWindowView::PaidWheelAnimator() const { return *_paidWheelAnimator; }
 
 void WheelOfFortuneWindowView::OnEnable() {
     GameWindowView::OnEnable();
@@ -184,35 +184,35 @@ void WheelOfFortuneWindowView::OnDisable() {
 
 void WheelOfFortuneWindowView::Describe(Fields<WheelOfFortuneWindowView>& f) {
     f.Base<GameWindowView>();
-    f("animator", &WheelOfFortuneWindowView::animator).Required();
-    f("rewardWindow", &WheelOfFortuneWindowView::rewardWindow).Required();
-    f("rewardIcon", &WheelOfFortuneWindowView::rewardIcon).Required();
+    f("animator", &WheelOfFortuneWindowView::_animator).Required();
+    f("rewardWindow", &WheelOfFortuneWindowView::_rewardWindow).Required();
+    f("rewardIcon", &WheelOfFortuneWindowView::_rewardIcon).Required();
     f("rewardText", &WheelOfFortuneWindowView::rewardText).Required();
     f("levelCountText", &WheelOfFortuneWindowView::levelCountText).Required();
     f("claimButton", &WheelOfFortuneWindowView::claimButton).Required();
-    f("activeButtonSprite", &WheelOfFortuneWindowView::activeButtonSprite);
-    f("watchAdsButtonSprite", &WheelOfFortuneWindowView::watchAdsButtonSprite);
-    f("disabledButtonSprite", &WheelOfFortuneWindowView::disabledButtonSprite);
-    f("itemsCircleRadius", &WheelOfFortuneWindowView::itemsCircleRadius);
-    f("freeWheelAnimator", &WheelOfFortuneWindowView::freeWheelAnimator).Required();
-    f("freeWindowView", &WheelOfFortuneWindowView::freeWindowView).Required();
-    f("freeSpinButton", &WheelOfFortuneWindowView::freeSpinButton).Required();
-    f("watchAdsButton", &WheelOfFortuneWindowView::watchAdsButton).Required();
-    f("freePrizeIcon", &WheelOfFortuneWindowView::freePrizeIcon);
-    f("freeSpinButtonImage", &WheelOfFortuneWindowView::freeSpinButtonImage).Required();
-    f("watchAdsButtonImage", &WheelOfFortuneWindowView::watchAdsButtonImage).Required();
+    f("activeButtonSprite", &WheelOfFortuneWindowView::_activeButtonSprite);
+    f("watchAdsButtonSprite", &WheelOfFortuneWindowView::_watchAdsButtonSprite);
+    f("disabledButtonSprite", &WheelOfFortuneWindowView::_disabledButtonSprite);
+    f("itemsCircleRadius", &WheelOfFortuneWindowView::_itemsCircleRadius);
+    f("freeWheelAnimator", &WheelOfFortuneWindowView::_freeWheelAnimator).Required();
+    f("freeWindowView", &WheelOfFortuneWindowView::_freeWindowView).Required();
+    f("freeSpinButton", &WheelOfFortuneWindowView::_freeSpinButton).Required();
+    f("watchAdsButton", &WheelOfFortuneWindowView::_watchAdsButton).Required();
+    f("freePrizeIcon", &WheelOfFortuneWindowView::_freePrizeIcon);
+    f("freeSpinButtonImage", &WheelOfFortuneWindowView::_freeSpinButtonImage).Required();
+    f("watchAdsButtonImage", &WheelOfFortuneWindowView::_watchAdsButtonImage).Required();
     f("freeSpinButtonLabel", &WheelOfFortuneWindowView::freeSpinButtonLabel).Required();
     f("watchAdsButtonLabel", &WheelOfFortuneWindowView::watchAdsButtonLabel).Required();
     f("watchAdsTextLabel", &WheelOfFortuneWindowView::watchAdsTextLabel).Required();
-    f("freeWheelContainer", &WheelOfFortuneWindowView::freeWheelContainer).Required();
-    f("freeItemsContainer", &WheelOfFortuneWindowView::freeItemsContainer).Required();
-    f("paidWheelAnimator", &WheelOfFortuneWindowView::paidWheelAnimator).Required();
-    f("paidWindowView", &WheelOfFortuneWindowView::paidWindowView).Required();
-    f("paidPrizeIcon", &WheelOfFortuneWindowView::paidPrizeIcon);
-    f("paidSpinButtonImage", &WheelOfFortuneWindowView::paidSpinButtonImage).Required();
+    f("freeWheelContainer", &WheelOfFortuneWindowView::_freeWheelContainer).Required();
+    f("freeItemsContainer", &WheelOfFortuneWindowView::_freeItemsContainer).Required();
+    f("paidWheelAnimator", &WheelOfFortuneWindowView::_paidWheelAnimator).Required();
+    f("paidWindowView", &WheelOfFortuneWindowView::_paidWindowView).Required();
+    f("paidPrizeIcon", &WheelOfFortuneWindowView::_paidPrizeIcon);
+    f("paidSpinButtonImage", &WheelOfFortuneWindowView::_paidSpinButtonImage).Required();
     f("paidSpinButton", &WheelOfFortuneWindowView::paidSpinButton).Required();
-    f("paidWheelContainer", &WheelOfFortuneWindowView::paidWheelContainer).Required();
-    f("paidItemsContainer", &WheelOfFortuneWindowView::paidItemsContainer).Required();
+    f("paidWheelContainer", &WheelOfFortuneWindowView::_paidWheelContainer).Required();
+    f("paidItemsContainer", &WheelOfFortuneWindowView::_paidItemsContainer).Required();
     f("bonusIncreasePercentText", &WheelOfFortuneWindowView::bonusIncreasePercentText).Required();
     f("spinCooldownText", &WheelOfFortuneWindowView::spinCooldownText).Required();
     f("spinCooldownTimeText", &WheelOfFortuneWindowView::spinCooldownTimeText).Required();
@@ -250,7 +250,7 @@ void WheelOfFortuneWindowMediator::SetState(WindowState state) {
         case WindowState::LoadView:
             UpdateConfig();
             Target()->PlayOpenAnimation(_windowType);
-            Target()->SetPrizeIcon(_iconService->GetGeneralItemIcon(Config.rewardsType));
+            Target()->SetPrizeIcon(_iconService->GetGeneralItemIcon(_config.rewardsType));
             _loadPrefabHelpManager->LoadPrefab("ITEM - WHEEL", {this, &WheelOfFortuneWindowMediator::OnItemLoaded},
                                                shell::PrefabPriority::Normal);
             break;
@@ -270,9 +270,9 @@ void WheelOfFortuneWindowMediator::SetState(WindowState state) {
             break;
         case WindowState::Spinning: StartSpinning(); break;
         case WindowState::RewardAchieve:
-            if (_selectedIndex >= 0 && _selectedIndex < static_cast<int>(Config.rewardsValues.size()))
+            if (_selectedIndex >= 0 && _selectedIndex < static_cast<int>(_config.rewardsValues.size()))
                 SetText(Target()->rewardText,
-                        StringExtensions::ToShortCountFormat(Config.rewardsValues[_selectedIndex]));
+                        StringExtensions::ToShortCountFormat(_config.rewardsValues[_selectedIndex]));
             Target()->SetRewardWindowActive(true);
             Target()->SetCloseButtonActive(false);
             Target()->SetSpinButtonActive(false);
@@ -315,13 +315,12 @@ void WheelOfFortuneWindowMediator::SetState(WindowState state) {
 }
 
 void WheelOfFortuneWindowMediator::UpdateConfig() {
-    if (_wheelOfFortuneManager->IsPaidSpinAvailable())
-        _windowType = SpinType::Paid;
-    else if (_wheelOfFortuneManager->IsFreeSpinAvailable() || _wheelOfFortuneManager->IsAdsSpinAvailable())
-        _windowType = SpinType::Free;
-    else
-        _windowType = SpinType::Paid;
-    Config = _wheelOfFortuneManager->GetIntervalConfig(_windowType).value_or(LevelIntervalConfig{});
+    // The golden wheel comes first, and shows too when no spin at all is left.
+    const bool freeWheel =
+        !_wheelOfFortuneManager->IsPaidSpinAvailable() &&
+        (_wheelOfFortuneManager->IsFreeSpinAvailable() || _wheelOfFortuneManager->IsAdsSpinAvailable());
+    _windowType = freeWheel ? SpinType::Free : SpinType::Paid;
+    _config = _wheelOfFortuneManager->GetIntervalConfig(_windowType).value_or(LevelIntervalConfig{});
 }
 
 void WheelOfFortuneWindowMediator::OnItemLoaded(shell::PrefabResult& prefab) {
@@ -546,7 +545,7 @@ void WheelOfFortuneWindowMediator::UpdateLocales() {
         case WindowState::BuySpinAvailable:
         case WindowState::PaidSpinReady: {
             SetText(Target()->bonusIncreasePercentText,
-                    fmt::format(fmt::runtime(Localize("TXT_WF_NOW_BETTER")), Config.paidRewardIncreaseRate));
+                    fmt::format(fmt::runtime(Localize("TXT_WF_NOW_BETTER")), _config.paidRewardIncreaseRate));
             SetText(Target()->spinCooldownText, Localize("TXT_FREE_SPIN_IN"));
             std::string label = Localize("BTN_SPIN");
             if (_state != WindowState::PaidSpinReady) {

@@ -128,28 +128,28 @@ private:
     void OnSpin() { SpinClicked.Invoke(); }
     void OnClaim() { ClaimClicked.Invoke(); }
 
-    Handle<Animator> animator;
-    Handle<SceneObject> rewardWindow;
-    Handle<shell::ImageOverride> rewardIcon;
-    Sprite activeButtonSprite;
-    Sprite watchAdsButtonSprite;
-    Sprite disabledButtonSprite;
-    float itemsCircleRadius = 250;
-    Handle<Animator> freeWheelAnimator;
-    Handle<SceneObject> freeWindowView;
-    Handle<SceneObject> freeSpinButton;
-    Handle<SceneObject> watchAdsButton;
-    Handle<shell::ImageOverride> freePrizeIcon;
-    Handle<Image> freeSpinButtonImage;
-    Handle<Image> watchAdsButtonImage;
-    Handle<SceneObject> freeWheelContainer;
-    Handle<SceneObject> freeItemsContainer;
-    Handle<Animator> paidWheelAnimator;
-    Handle<SceneObject> paidWindowView;
-    Handle<shell::ImageOverride> paidPrizeIcon;
-    Handle<Image> paidSpinButtonImage;
-    Handle<SceneObject> paidWheelContainer;
-    Handle<SceneObject> paidItemsContainer;
+    Handle<Animator> _animator;
+    Handle<SceneObject> _rewardWindow;
+    Handle<shell::ImageOverride> _rewardIcon;
+    Sprite _activeButtonSprite;
+    Sprite _watchAdsButtonSprite;
+    Sprite _disabledButtonSprite;
+    float _itemsCircleRadius = 250;
+    Handle<Animator> _freeWheelAnimator;
+    Handle<SceneObject> _freeWindowView;
+    Handle<SceneObject> _freeSpinButton;
+    Handle<SceneObject> _watchAdsButton;
+    Handle<shell::ImageOverride> _freePrizeIcon;
+    Handle<Image> _freeSpinButtonImage;
+    Handle<Image> _watchAdsButtonImage;
+    Handle<SceneObject> _freeWheelContainer;
+    Handle<SceneObject> _freeItemsContainer;
+    Handle<Animator> _paidWheelAnimator;
+    Handle<SceneObject> _paidWindowView;
+    Handle<shell::ImageOverride> _paidPrizeIcon;
+    Handle<Image> _paidSpinButtonImage;
+    Handle<SceneObject> _paidWheelContainer;
+    Handle<SceneObject> _paidItemsContainer;
 };
 
 /// The wheel of fortune: free, video and golden paid spins, the spin itself and the prize won. The manager grants
@@ -221,7 +221,7 @@ private:
     Inject<services::IPlayerManager> _playerManager{this};
     Inject<game::IIconService> _iconService{this};
 
-    LevelIntervalConfig Config;
+    LevelIntervalConfig _config;
     WindowState _state = WindowState::Default;
     SpinType _windowType = SpinType::Free;
     int _selectedIndex = 0;

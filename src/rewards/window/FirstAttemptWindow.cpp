@@ -312,7 +312,7 @@ void FirstAttemptWindowView::Describe(Fields<FirstAttemptWindowView>& f) {
     f("chestViews", &FirstAttemptWindowView::_chestViews).Required();
     f("cactusContainer", &FirstAttemptWindowView::_cactusContainer).Required();
     f("cactusHintText", &FirstAttemptWindowView::_cactusHintText);
-    f("destinationPosition", &FirstAttemptWindowView::destinationPosition).Required();
+    f("destinationPosition", &FirstAttemptWindowView::_destinationPosition).Required();
     f("bigChestRewardView", &FirstAttemptWindowView::_bigChestRewardView).Required();
 }
 HV_COMPONENT(FirstAttemptWindowView);

@@ -172,7 +172,7 @@ public:
     void SetBigChestData(shell::AsyncSpritePtr icon, std::vector<RewardItemEntity> items);
     SceneObject* CurrentChestViewTransform() const;
     void ResetHints();
-    SceneObject* Destination() const { return destinationPosition.Get(); }
+    SceneObject* Destination() const { return _destinationPosition.Get(); }
     SceneObject* BigChest() const { return _bigChestRewardView ? &_bigChestRewardView->Object() : nullptr; }
     SceneObject* Cactus() const { return _cactusContainer.Get(); }
     bool IsCactusActive() const { return _isCactusActive; }
@@ -192,7 +192,7 @@ private:
     std::vector<Handle<FirstAttemptChestProgressView>> _chestViews;
     Handle<SceneObject> _cactusContainer;
     Handle<Text> _cactusHintText;
-    Handle<SceneObject> destinationPosition;
+    Handle<SceneObject> _destinationPosition;
     Handle<FirstAttemptChestRewardView> _bigChestRewardView;
     bool _isCactusActive = false;
 };

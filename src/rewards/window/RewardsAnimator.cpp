@@ -15,7 +15,7 @@ namespace hv::rewards {
 using economy::GeneralItemId;
 
 void RewardsAnimator::Initialize(Handle<RewardsWindowChestView> chestView, RewardsConfigurator* configurator) {
-    ChestView = std::move(chestView);
+    ChestView = chestView;
     _configurator = configurator;
 }
 
@@ -67,7 +67,7 @@ const Template& RewardsAnimator::ItemTemplate() const {
     }
 }
 
-void RewardsAnimator::StartDispatch(std::vector<persistence::RewardItem> rewards, Callback onRewardDropped) {
+void RewardsAnimator::StartDispatch(std::vector<persistence::RewardItem> rewards, const Callback& onRewardDropped) {
     Rewards = std::move(rewards);
     Sequence sequence = Begin(AnimationType::Dispatch);
 

@@ -35,7 +35,7 @@ public:
     void Initialize(Handle<RewardsWindowChestView> chestView, RewardsConfigurator* configurator);
     void Show();
     /// `onRewardDropped` runs as each reward leaves the chest.
-    void StartDispatch(std::vector<persistence::RewardItem> rewards, Callback onRewardDropped = {});
+    void StartDispatch(std::vector<persistence::RewardItem> rewards, const Callback& onRewardDropped = {});
     void Hide();
 
     void ResetItems();

@@ -77,13 +77,13 @@ void RewardsWindowView::SetClaimButtonText(std::string text) {
     if (_climeButton) _climeButton->SetText(std::move(text));
 }
 void RewardsWindowView::SetWatchAdsButtonText(std::string text) {
-    if (watchAdsButton) watchAdsButton->SetText(std::move(text));
+    if (_watchAdsButton) _watchAdsButton->SetText(std::move(text));
 }
 void RewardsWindowView::SetIsWatchAdsButtonAvailable(bool available) {
-    if (watchAdsButtonContainer) ShowObject(*watchAdsButtonContainer, available);
+    if (_watchAdsButtonContainer) ShowObject(*_watchAdsButtonContainer, available);
 }
 bool RewardsWindowView::IsWatchAdsButtonAvailable() const {
-    return watchAdsButtonContainer && watchAdsButtonContainer->ActiveSelf();
+    return _watchAdsButtonContainer && _watchAdsButtonContainer->ActiveSelf();
 }
 SceneObject* RewardsWindowView::ChestContainer() const { return _chestContainer.Get(); }
 SceneObject* RewardsWindowView::BoxContainer() const { return _boxContainer.Get(); }
@@ -92,23 +92,23 @@ void RewardsWindowView::OnEnable() {
     GameWindowView::OnEnable();
     if (_openButton) _openButton->onClick.Add(this, &RewardsWindowView::OnOpen);
     if (_climeButton) _climeButton->onClick.Add(this, &RewardsWindowView::OnClaim);
-    if (watchAdsButton) watchAdsButton->onClick.Add(this, &RewardsWindowView::OnWatchAds);
+    if (_watchAdsButton) _watchAdsButton->onClick.Add(this, &RewardsWindowView::OnWatchAds);
 }
 
 void RewardsWindowView::OnDisable() {
     if (_openButton) _openButton->onClick.RemoveAll(this);
     if (_climeButton) _climeButton->onClick.RemoveAll(this);
-    if (watchAdsButton) watchAdsButton->onClick.RemoveAll(this);
+    if (_watchAdsButton) _watchAdsButton->onClick.RemoveAll(this);
     GameWindowView::OnDisable();
 }
 
 void RewardsWindowView::Describe(Fields<RewardsWindowView>& f) {
     f.Base<GameWindowView>();
     f("rewardsAnimator", &RewardsWindowView::_rewardsAnimator).Required();
-    f("watchAdsButtonContainer", &RewardsWindowView::watchAdsButtonContainer).Required();
+    f("watchAdsButtonContainer", &RewardsWindowView::_watchAdsButtonContainer).Required();
     f("openButton", &RewardsWindowView::_openButton).Required();
     f("climeButton", &RewardsWindowView::_climeButton).Required();
-    f("watchAdsButton", &RewardsWindowView::watchAdsButton).Required();
+    f("watchAdsButton", &RewardsWindowView::_watchAdsButton).Required();
     f("chestContainer", &RewardsWindowView::_chestContainer).Required();
     f("boxContainer", &RewardsWindowView::_boxContainer).Required();
     f("chestScale", &RewardsWindowView::_chestScale);

@@ -71,10 +71,10 @@ private:
     void OnWatchAds() { WatchAds.Invoke(); }
 
     Handle<RewardsAnimator> _rewardsAnimator;
-    Handle<SceneObject> watchAdsButtonContainer;
+    Handle<SceneObject> _watchAdsButtonContainer;
     Handle<ui::ButtonLabel> _openButton;
     Handle<ui::ButtonLabel> _climeButton;
-    Handle<ui::ButtonLabel> watchAdsButton;
+    Handle<ui::ButtonLabel> _watchAdsButton;
     Handle<SceneObject> _chestContainer;
     Handle<SceneObject> _boxContainer;
     float _chestScale = 1;

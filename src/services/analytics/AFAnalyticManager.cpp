@@ -54,26 +54,29 @@ void AppsFlyerEvent::Call(const std::string& method, std::vector<std::string> ar
     Plugins::Call(PluginClass, call);
 }
 
-void AppsFlyerEvent::SendEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> values) {
+void AppsFlyerEvent::SendEvent(const std::string& name,
+                               const std::vector<std::pair<std::string, std::string>>& values) {
     Value::Object parameters;
-    for (auto& [key, value] : values) parameters.push_back({key, Value(value)});
+    for (const auto& [key, value] : values) parameters.push_back({key, Value(value)});
     Plugins::Call(PluginClass, {.method = "sendEvent", .arguments = {Value(name), Value(std::move(parameters))}});
 }
 
 void AppsFlyerEvent::Initialization(int64_t) {
-    if (!Key()) {
+    const std::optional<KeyItem>& key = Key();
+    if (!key) {
         Log(fmt::format("AppsFlyer - no key for {}", AppInfo::Identifier));
         return;
     }
-    Call("setDevKey", {Key()->appId});
-    Log("AppsFlyer - Initialize SDK: " + Key()->buldleId);
+    Call("setDevKey", {key->appId});
+    Log("AppsFlyer - Initialize SDK: " + key->buldleId);
 }
 
 void AFAndroid::Initialization(int64_t dayInstall) {
     AppsFlyerEvent::Initialization(dayInstall);
-    if (!Key()) return;
-    Call("setAppId", {Key()->buldleId});
-    Call("start", {Key()->appId});
+    const std::optional<KeyItem>& key = Key();
+    if (!key) return;
+    Call("setAppId", {key->buldleId});
+    Call("start", {key->appId});
 }
 
 void AppsFlyerEvent::SetInstallUID(const std::string& uid) {

@@ -43,7 +43,7 @@ protected:
     /// The record of this build; empty when the keys list none.
     const std::optional<KeyItem>& Key();
     static void Call(const std::string& method, std::vector<std::string> arguments);
-    static void SendEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> values = {});
+    static void SendEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& values = {});
 
 private:
     std::optional<std::optional<KeyItem>> _keyAppsFlyer;

@@ -116,7 +116,7 @@ void FireBaseAnalyticManager::Init() {
     const Value status = Plugins::Call(PluginClass, {.method = "checkAndFixDependencies"});
     if (!status.IsString() || status.AsString() != "Available") return;
     Plugins::Call(PluginClass, {.method = "subscribe", .proxy = {this, &FireBaseAnalyticManager::OnLinkReceived}});
-    firebaseInitialized = true;
+    _firebaseInitialized = true;
 }
 
 void FireBaseAnalyticManager::OnLinkReceived(std::string_view link) {

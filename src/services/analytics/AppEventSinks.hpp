@@ -65,7 +65,7 @@ private:
     void OnLinkReceived(std::string_view link);
 
     std::string _utmCampaign;
-    bool firebaseInitialized = false;
+    bool _firebaseInitialized = false;
 };
 
 }  // namespace hv::services

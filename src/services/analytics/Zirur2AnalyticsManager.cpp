@@ -19,6 +19,11 @@ constexpr int NotYetRecorded = -1;
 
 int SecondsSinceStart() { return static_cast<int>(Clock::Seconds()); }
 
+/// The attempts of a level that has none recorded yet.
+backoffice::LevelAttemptInfo FreshLevelAttempts() {
+    return {.LevelVer = 1, .LevelVerDate = DateTime::Of({2018, 7, 31})};
+}
+
 }  // namespace
 
 void Zirur2AnalyticsManager::SendLevelStartedAnalytics(int level) {
@@ -80,14 +85,11 @@ void Zirur2AnalyticsManager::SetGeneratedPowerUps(int count) {
 }
 
 backoffice::LevelAttemptInfo& Zirur2AnalyticsManager::LevelAttemptInfoMediator() {
-    if (!Counters.LevelAttemptInfoMediator) ResetLevelAttempts();
-    return *Counters.LevelAttemptInfoMediator;
+    std::optional<backoffice::LevelAttemptInfo>& attempts = Counters.LevelAttemptInfoMediator;
+    return attempts ? *attempts : attempts.emplace(FreshLevelAttempts());
 }
 
-void Zirur2AnalyticsManager::ResetLevelAttempts() {
-    Counters.LevelAttemptInfoMediator =
-        backoffice::LevelAttemptInfo{.LevelVer = 1, .LevelVerDate = DateTime::Of({2018, 7, 31})};
-}
+void Zirur2AnalyticsManager::ResetLevelAttempts() { Counters.LevelAttemptInfoMediator = FreshLevelAttempts(); }
 
 void Zirur2AnalyticsManager::Reset() {
     Zirur2AnalyticsDTO fresh;

@@ -93,7 +93,7 @@ void CrossPlatformPushNotificationController::HandleNotification(const std::stri
 }
 
 void CrossPlatformPushNotificationController::Describe(Fields<CrossPlatformPushNotificationController>& f) {
-    f("IOSOneSignalId", &CrossPlatformPushNotificationController::_IOSOneSignalId);
+    f("IOSOneSignalId", &CrossPlatformPushNotificationController::_iosOneSignalId);
     f("androidOneSignalId", &CrossPlatformPushNotificationController::_androidOneSignalId);
     f("gmsAppId", &CrossPlatformPushNotificationController::_gmsAppId);
 }

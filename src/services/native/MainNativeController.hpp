@@ -95,7 +95,7 @@ public:
     static void Describe(Fields<CrossPlatformPushNotificationController>& f);
 
 private:
-    std::string _IOSOneSignalId;
+    std::string _iosOneSignalId;
     std::string _androidOneSignalId;
     std::string _gmsAppId;
 };

@@ -297,7 +297,7 @@ void FacebookManager::LoadName(const std::string& id, std::function<void(const s
         if (callback) callback(std::nullopt);
         return;
     }
-    sdk->GraphGet("/" + id, {this, [callback](const GraphResult& result) {
+    sdk->GraphGet("/" + id, {this, [callback = std::move(callback)](const GraphResult& result) {
                                  if (!callback) return;
                                  if (!result.error.empty()) return callback(std::nullopt);
                                  callback(result.rawResult);

@@ -67,9 +67,9 @@ Sprite PictureOf(const HttpResponse& response, const std::string& name, std::str
 }  // namespace
 
 AnyAsset AsyncResourceLoader::Find(std::string_view path) {
-    if (const Template found = Template::Find(path)) return found;
-    if (const Sprite found = Sprite::Find(path)) return found;
-    if (const AudioClip found = AudioClip::Find(path)) return found;
+    if (Template found = Template::Find(path)) return found;
+    if (Sprite found = Sprite::Find(path)) return found;
+    if (AudioClip found = AudioClip::Find(path)) return found;
     return {};
 }
 

@@ -20,7 +20,8 @@ NamesByGroup ReadTable(std::string_view name) {
 
 PrefabPathLibrary::PrefabPathLibrary() {
     for (const auto& [folder, names] : ReadTable("PrefabPaths")) {
-        for (const std::string& name : names) _paths[ToLowerAscii(name)] = folder.empty() ? name : folder + "/" + name;
+        for (const std::string& name : names)
+            _paths[ToLowerAscii(name)] = folder.empty() ? name : fmt::format("{}/{}", folder, name);
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace hv::shell {
 
-class AsyncSprite;
+class IAsyncSprite;
 class PrefabResult;
 enum class PrefabPriority;
 
@@ -18,7 +18,7 @@ enum class PrefabPriority;
 class ILoadPrefabHelpManager : public virtual Injectable {
 public:
     using PrefabCallback = Delegate<void(shell::PrefabResult&)>;
-    using SpriteCallback = Delegate<void(shell::AsyncSprite&)>;
+    using SpriteCallback = Delegate<void(shell::IAsyncSprite&)>;
     using ObjectCallback = Delegate<void(SceneObject&)>;
 
     virtual void LoadPrefab(const std::string& name, PrefabCallback callback, shell::PrefabPriority priority) = 0;

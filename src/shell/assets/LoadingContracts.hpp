@@ -11,7 +11,7 @@ namespace hv::shell {
 /// The asynchronous loads that can go ahead, by priority.
 class LoadingPrefabsContainer {
 public:
-    void Add(PrefabResultPtr prefab) { _levels.at(static_cast<size_t>(prefab->Priority())).push_back(prefab); }
+    void Add(const PrefabResultPtr& prefab) { _levels.at(static_cast<size_t>(prefab->Priority())).push_back(prefab); }
     void Clear() { _levels = {}; }
     bool IsEmpty() { return GetPrefabResults() == nullptr; }
 

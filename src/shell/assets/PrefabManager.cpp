@@ -149,6 +149,7 @@ std::vector<PrefabResultPtr> PrefabManager::NotUsed() const {
 
 std::vector<PrefabResultPtr> PrefabManager::Cached() const {
     std::vector<PrefabResultPtr> cached;
+    cached.reserve(_cache.size());
     for (const auto& [name, prefab] : _cache) cached.push_back(prefab);
     return cached;
 }

@@ -43,7 +43,10 @@ void AudioManager::Dispose() {
 
 void AudioManager::SetMuteSound(bool mute) {
     if (std::exchange(_muteSound, mute) == mute) return;
-    if (mute) Stop(AudioClipChannel::Sound);
+    if (mute) {
+        Stop(AudioClipChannel::Sound);
+        Stop(AudioClipChannel::Effect);
+    }
     MUTE_SOUND_CHANGE.Invoke(mute);
 }
 
@@ -55,6 +58,8 @@ void AudioManager::SetMuteMusic(bool mute) {
 
 void AudioManager::SetMuteFX(bool mute) {
     _muteFx = mute;
+    // No source serves FX, so this stops nothing; a sandbox build logs it.
+    if (mute) Stop(AudioClipChannel::FX);
     MUTE_FX_CHANGE.Invoke(mute);
 }
 

@@ -23,13 +23,15 @@ void GeneralizedAudioSource::Play(const AudioClipAsync& clip, float volume, bool
 }
 
 bool GeneralizedAudioSource::TryTakeBack(const AudioClip& clip, bool loop) {
-    const auto fading = std::ranges::find_if(_fadingSources, [&](const Handle<AudioSource>& source) {
+    std::erase_if(_fadingSources, [](const Handle<AudioSource>& source) { return !source || !source->GetClip(); });
+    // The one that began to fade last is the loudest.
+    const auto fading = std::ranges::find_if(_fadingSources.rbegin(), _fadingSources.rend(), [&](const auto& source) {
         return source->IsPlaying() && source->GetClip().Path() == clip.Path() && source->Loop() == loop;
     });
-    if (fading == _fadingSources.end()) return false;
+    if (fading == _fadingSources.rend()) return false;
     if (_source) _source->Destroy();
     _source = *fading;
-    _fadingSources.erase(fading);
+    _fadingSources.erase(std::next(fading).base());
     return true;
 }
 

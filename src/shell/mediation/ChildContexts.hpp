@@ -38,7 +38,8 @@ public:
         return Mediators().GetMediator<T>();
     }
 
-    void Dispose() override { Context::Dispose(); }
+    // Skips the child's own, which would unmap the mediators.
+    void Dispose() override { Context::Dispose(); }  // NOLINT(bugprone-parent-virtual-call)
 };
 
 }  // namespace hv::shell

@@ -19,33 +19,27 @@ public:
     virtual PrefabResultPtr GetPrefabResult(const std::string& spriteName, bool sync) = 0;
 };
 
-/// A sprite that may still be loading. Give it to an `ImageOverride`, which shows a spinner until it is there.
-class AsyncSprite final : public Tracked {
+/// The shell's sprite, loaded through the asset bundles.
+class AsyncSprite final : public IAsyncSprite, public Tracked {
 public:
     AsyncSprite(std::string name, Handle<ImageOverrideSpinnerManager> spinnerManager,
                 Handle<ISpriteManager> spriteManager, bool sync);
 
-    /// Raised when the load has ended, well or badly.
-    OneListener<AsyncSprite&> Loaded;
+    const std::string& Name() const override { return _name; }
+    bool IsLoaded() const override { return _prefabResult && _prefabResult->IsCompleted(); }
+    bool IsLoading() const override { return _prefabResult && _prefabResult->IsLoading(); }
+    bool IsError() const override { return !_prefabResult || _prefabResult->IsError(); }
+    bool IsDisposed() const override { return !_prefabResult || (!IsLoading() && !_prefabResult->HasAsset()); }
 
-    const std::string& Name() const { return _name; }
-    bool IsLoaded() const { return _prefabResult && _prefabResult->IsCompleted(); }
-    bool IsLoading() const { return _prefabResult && _prefabResult->IsLoading(); }
-    bool IsError() const { return !_prefabResult || _prefabResult->IsError(); }
-    /// Also when its asset has been unloaded, or never came.
-    bool IsDisposed() const { return !_prefabResult || (!IsLoading() && !_prefabResult->HasAsset()); }
+    Sprite GetSprite() override;
 
-    /// No sprite unless it is loaded. Each call counts one more use of the asset.
-    Sprite GetSprite();
+    void Reload(bool sync) override;
+    void Dispose() override;
 
-    void Reload(bool sync);
-    /// Gives back one use, and stops listening to the load.
-    void Dispose();
+    void AddHold() override { ++_holds; }
+    void ReleaseHold() override;
 
-    /// The images that show it share it; it is disposed when the last lets go.
-    void AddHold() { ++_holds; }
-    void ReleaseHold();
-
+    /// The spinner of the images that wait for it.
     void ShowLoading(ImageOverride& image);
     void HideLoading(ImageOverride& image);
 

@@ -7,6 +7,13 @@ namespace hv::shell {
 
 HV_COMPONENT(ImageOverride);
 
+namespace {
+
+/// The shell's own sprites turn the spinner while they load.
+AsyncSprite* Spinning(const AsyncSpritePtr& sprite) { return dynamic_cast<AsyncSprite*>(sprite.get()); }
+
+}  // namespace
+
 void ImageOverride::Describe(Fields<ImageOverride>& f) {
     f.Base<Image>();
     f("nativeSize", &ImageOverride::useNativeSize);
@@ -40,14 +47,14 @@ void ImageOverride::OnEnable() {
 
 void ImageOverride::StartLoad() {
     _asyncSprite->Loaded.Add(this, &ImageOverride::OnSpriteLoaded);
-    _asyncSprite->ShowLoading(*this);
+    if (AsyncSprite* sprite = Spinning(_asyncSprite)) sprite->ShowLoading(*this);
 }
 
 void ImageOverride::StopLoad() {
     _showsAsyncSprite = false;
     SetSprite({});
     _asyncSprite->Loaded.Remove(this, &ImageOverride::OnSpriteLoaded);
-    _asyncSprite->HideLoading(*this);
+    if (AsyncSprite* sprite = Spinning(_asyncSprite)) sprite->HideLoading(*this);
 }
 
 void ImageOverride::TryShowSprite() {

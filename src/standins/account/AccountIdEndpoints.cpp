@@ -10,6 +10,15 @@
 namespace hv::standins {
 namespace {
 
+/// A request's body as JSON, or null where it is none; each endpoint answers null as a request of the wrong shape.
+Value BodyOf(const ServerRequest& received) {
+    try {
+        return Value::ParseJson(received.body);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 /// The account server's answers to what it cannot grant: HTTP 400 with the protocol's code and message.
 struct IdError {
     int code;
@@ -28,7 +37,7 @@ constexpr int GoogleTokenNotValid = 20;
 constexpr int TooEarly = 30;
 
 constexpr int64_t ResendSeconds = 60;
-constexpr int64_t CodeLifetime = 15 * 60;
+constexpr int64_t CodeLifetime = int64_t{15} * 60;
 const std::string Base = "/corvella/";
 
 /// The maker's applications that every account lists, this game first.
@@ -332,28 +341,24 @@ std::string Icon(std::string_view name) {
 void AddAccountIdEndpoints(Router& router, ServerState& state) {
     auto server = std::make_shared<IdServer>(state);
     const auto add = [&](const std::string& path, std::function<Value(const Value&)> handler) {
-        router.Add(HttpMethod::POST, Base + path, [server, handler](const ServerRequest& received) {
-            // Icon addresses point back at the server as the device reached it.
-            server->_address = "http://127.0.0.1";
-            for (const auto& [name, value] : received.headers) {
-                if (ToLowerAscii(name) == "host") server->_address = "http://" + value;
-            }
-            Value request;
-            try {
-                request = Value::ParseJson(received.body);
-            } catch (const std::exception&) {
-                request = Value();
-            }
-            try {
-                if (!request.IsObject()) throw IdError{InvalidInput, "The request is no record"};
-                return ServerAnswer{.body = handler(request).ToJson()};
-            } catch (const IdError& error) {
-                Value body = Value::Object{};
-                body.Members().push_back({"code", error.code});
-                body.Members().push_back({"msg", error.msg});
-                return ServerAnswer{.status = 400, .body = body.ToJson()};
-            }
-        });
+        router.Add(HttpMethod::POST, Base + path,
+                   [server, handler = std::move(handler)](const ServerRequest& received) {
+                       // Icon addresses point back at the server as the device reached it.
+                       server->_address = "http://127.0.0.1";
+                       for (const auto& [name, value] : received.headers) {
+                           if (ToLowerAscii(name) == "host") server->_address = "http://" + value;
+                       }
+                       const Value request = BodyOf(received);
+                       try {
+                           if (!request.IsObject()) throw IdError{InvalidInput, "The request is no record"};
+                           return ServerAnswer{.body = handler(request).ToJson()};
+                       } catch (const IdError& error) {
+                           Value body = Value::Object{};
+                           body.Members().push_back({"code", error.code});
+                           body.Members().push_back({"msg", error.msg});
+                           return ServerAnswer{.status = 400, .body = body.ToJson()};
+                       }
+                   });
     };
     const auto bound = [server](Value (IdServer::*method)(const Value&)) {
         return [server, method](const Value& request) { return ((*server).*method)(request); };
@@ -423,11 +428,7 @@ void AddCorvellaServiceEndpoints(Router& router, ServerState& state) {
         }
         const Value id = token.empty() ? Value() : db.One("SELECT id FROM cid_tokens WHERE tk = ?", {token});
         if (id.IsNull()) return PromoError(1002, "Unauthorized");
-        Value request;
-        try {
-            request = Value::ParseJson(received.body);
-        } catch (const std::exception&) {
-        }
+        const Value request = BodyOf(received);
         if (!request.IsObject() || !request["code"].IsString()) return PromoError(400, "Invalid input");
         const std::string code = ToUpperAscii(request["code"].AsString());
         const auto found = std::ranges::find_if(PromoCodes, [&](const PromoCode& promo) { return promo.code == code; });
@@ -442,11 +443,7 @@ void AddCorvellaServiceEndpoints(Router& router, ServerState& state) {
         return {.body = answer.ToJson()};
     });
     router.Add(HttpMethod::POST, Base + "configs", [](const ServerRequest& received) -> ServerAnswer {
-        Value request;
-        try {
-            request = Value::ParseJson(received.body);
-        } catch (const std::exception&) {
-        }
+        const Value request = BodyOf(received);
         if (!request.IsObject()) return PromoError(1, "The request is no record");
         const bool assigned = request.Find("ab") != nullptr;
         const Value answer = Value::ParseJson(

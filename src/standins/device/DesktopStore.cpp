@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "contracts/persistence/config/ShopConfigs.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Settings.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/device/DeviceServices.hpp"
 #include "platform/scene/Template.hpp"
@@ -58,12 +60,13 @@ PerRun<std::optional<std::vector<economy::BankProductItemDTO>>> catalogue;
 
 /// The store's own price list is the built-in catalogue.
 const std::vector<economy::BankProductItemDTO>& Catalogue() {
-    if (!*catalogue) {
+    std::optional<std::vector<economy::BankProductItemDTO>>& read = *catalogue;
+    if (!read) {
         const auto json = Resources::ReadJson(ResourceKind::Config, "BankProductConfig");
-        *catalogue = json ? FromValue<persistence::BankProductConfig>(*json).BankProductList
-                          : std::vector<economy::BankProductItemDTO>();
+        read = json ? FromValue<persistence::BankProductConfig>(*json).BankProductList
+                    : std::vector<economy::BankProductItemDTO>();
     }
-    return **catalogue;
+    return *read;
 }
 
 std::optional<economy::BankProductItemDTO> Entry(const std::string& id) {
@@ -72,16 +75,29 @@ std::optional<economy::BankProductItemDTO> Entry(const std::string& id) {
     return found == entries.end() ? std::nullopt : std::optional(*found);
 }
 
-/// The entry's title key, readable: "TITLE_DIAMOND_PACK" becomes "Diamond Pack".
+/// The entry's title, readable as a store would show it: "TITLE_DIAMOND_PACK" becomes "Diamond Pack", "Starter
+/// Pack#1" "Starter Pack", "OneTimeOffer" "One Time Offer", and a pack of 100 coins "100 Coins".
 std::string Readable(const economy::BankProductItemDTO& entry) {
-    std::string text = entry.title.starts_with("TITLE_") ? entry.title.substr(6) : entry.title;
-    if (text.empty()) text = entry.id;
+    std::string title = entry.title.starts_with("TITLE_") ? entry.title.substr(6) : entry.title;
+    title = std::string(Trim(title.substr(0, title.find('#'))));
+    // A pack of coins alone has no title: its coins name it.
+    const auto& stuff = entry.bankProductStuff;
+    if (title.empty() && stuff.size() == 1 && stuff[0].Type == economy::EStuffType::Coins)
+        return fmt::format("{} Coins", stuff[0].Quantity);
+    if (title.empty()) title = entry.id;
+    std::string text;
     bool wordStart = true;
-    for (char& c : text) {
-        if (c == '_') c = ' ';
-        c = wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
-                      : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        wordStart = c == ' ';
+    for (size_t i = 0; i < title.size(); ++i) {
+        const auto c = static_cast<unsigned char>(title[i]);
+        const bool isCapitalAfterSmall =
+            i > 0 && std::isupper(c) && std::islower(static_cast<unsigned char>(title[i - 1]));
+        if (c == '_' || c == ' ' || isCapitalAfterSmall) {
+            if (!wordStart) text += ' ';
+            wordStart = true;
+            if (!isCapitalAfterSmall) continue;
+        }
+        text += static_cast<char>(wordStart ? std::toupper(c) : std::tolower(c));
+        wordStart = false;
     }
     return text;
 }

@@ -90,8 +90,10 @@ public:
         } else if (call.method == "requestMotivatedRewards") {
             Send("receiveMotivatedRewardsEvent", "");
         }
+        // The analyzer loses the video callbacks' heap blocks inside the standard library's function and calls them
+        // a leak; the advert that plays owns and frees them.
         return {};
-    }
+    }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 private:
     static void Send(const char* message, const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Console.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/device/DeviceServices.hpp"
@@ -55,8 +56,9 @@ void SocialSdkStandIn::Remember(bool loggedIn) {
             files::Write(RememberedLogin(), "1\n");
         else if (files::Exists(RememberedLogin()))
             std::filesystem::remove(RememberedLogin());
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // Forgetting a login only costs the player another tap.
+        Console::Warning("Cannot remember the social login: {}", error.what());
     }
 }
 
@@ -138,6 +140,7 @@ void SocialSdkStandIn::GraphGet(const std::string& path, Delegate<void(const Gra
 
 std::vector<std::string> SocialSdkStandIn::HeldPaths() const {
     std::vector<std::string> paths;
+    paths.reserve(_held.size());
     for (const auto& [path, done] : _held) paths.push_back(path);
     return paths;
 }

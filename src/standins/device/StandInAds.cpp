@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 
+#include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Settings.hpp"
@@ -13,6 +14,7 @@
 #include "platform/device/Advertising.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/device/DeviceServices.hpp"
+#include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -21,6 +23,9 @@
 
 namespace hv::standins {
 namespace {
+
+/// A phone's banner advert is 50 of the screen's density units tall.
+constexpr float BannerHeight = 50.f;
 
 struct Script {
     std::deque<AdOutcome> outcomes;
@@ -118,7 +123,13 @@ private:
 
 class AdBannerView final : public Component {
 public:
-    void Show(Callback clicked) { _button->onClick.Add(std::move(clicked)); }
+    /// A banner is as tall as the layouts of the game measure it, so that the strip they keep for it fits it.
+    void Show(Callback clicked, float height) {
+        _button->onClick.Add(std::move(clicked));
+        RectTransform& rect = _button->Object().GetRectTransform();
+        rect.SetSizeDelta(Vec2(rect.SizeDelta().x, height));
+        rect.SetAnchoredPosition(Vec2(rect.AnchoredPosition().x, height / 2));
+    }
 
     static void Describe(Fields<AdBannerView>& f) { f("button", &AdBannerView::_button).Required(); }
 
@@ -213,7 +224,9 @@ public:
                               Raise({unit, AdEventKind::ShowFailed, placement, 520, "Scripted failure"});
                               if (unit == AdUnit::RewardedVideo) Load(unit);
                           })});
-    }
+        // The analyzer loses the callbacks' heap blocks inside the standard library's function and calls them a leak;
+        // the video that plays owns and frees them.
+    }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
     void HideBanner() override {
         CallLog::Record(CallKind::Device, "Ads.HideBanner");
@@ -262,14 +275,14 @@ void StandInAds::Play(const std::string& title, AdCallbacks callbacks) {
         script->outcomes.pop_front();
         return PlayScripted(outcome, callbacks);
     }
-    if (script->always) return PlayScripted(*script->always, callbacks);
+    if (const std::optional<AdOutcome> always = script->always) return PlayScripted(*always, callbacks);
     Template::Load("device/AdVideo").Instantiate<AdVideoView>().Play(title, std::move(callbacks));
 }
 
 void StandInAds::ShowBanner(Callback clicked) {
     if (*banner) return;
     AdBannerView& view = Template::Load("device/AdBanner").Instantiate<AdBannerView>();
-    view.Show(std::move(clicked));
+    view.Show(std::move(clicked), BannerHeight * Screen::DensityFactor());
     *banner = &view;
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using namespace persistence;
 
-constexpr int64_t SecondsPerDay = 24 * 60 * 60;
+constexpr int64_t SecondsPerDay = int64_t{24} * 60 * 60;
 constexpr int64_t SecondsPerWeek = 7 * SecondsPerDay;
 /// The first Monday of 1970.
 constexpr int64_t FirstWeekStart = 4 * SecondsPerDay;

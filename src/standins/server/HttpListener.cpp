@@ -58,7 +58,7 @@ void Cut(httplib::Response& response) {
 
 void Fill(httplib::Response& response, const ServerAnswer& answer) {
     response.status = answer.status;
-    response.set_content(answer.body, answer.contentType.c_str());
+    response.set_content(answer.body, answer.contentType);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "system/fade/FadeManager.hpp"
 
+#include <algorithm>
+
 #include "platform/widgets/canvas/Canvas.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/scene/Cameras.hpp"
@@ -25,6 +27,7 @@ void FadeManager::ResetSettings() {
 void FadeManager::Fade(const std::vector<ui::UILinkKey>& keys) {
     _tutorialCameraComponent->SetIsActive(true);
     for (const ui::UILinkKey key : keys) {
+        if (!IsLifted(key)) _liftedKeys.push_back(key);
         const Handle<Component> target = _uiLinkStorageManager->GetComponent(key);
         // A target that has a canvas of its own already sorts itself.
         if (!target || target->Object().GetComponent<Canvas>()) continue;
@@ -43,6 +46,7 @@ void FadeManager::Fade(const std::vector<ui::UILinkKey>& keys) {
 }
 
 void FadeManager::UnFade() {
+    _liftedKeys.clear();
     for (const Handle<Canvas>& canvas : std::exchange(_fadeCanvases, {})) {
         if (canvas) canvas->Destroy();
     }
@@ -51,6 +55,8 @@ void FadeManager::UnFade() {
     view.IsBlockInput = false;
     view.FadeOut(_isForce, _overrideDuration, _overrideTransparency);
 }
+
+bool FadeManager::IsLifted(ui::UILinkKey key) const { return std::ranges::find(_liftedKeys, key) != _liftedKeys.end(); }
 
 void FadeManager::OnClickedCallback() {
     ResetSettings();

@@ -33,6 +33,7 @@ public:
 
     void Fade(const std::vector<ui::UILinkKey>& keys) override;
     void UnFade() override;
+    bool IsLifted(ui::UILinkKey key) const override;
 
 private:
     void ResetSettings();
@@ -44,6 +45,8 @@ private:
     Inject<ui::TutorialCameraComponent> _tutorialCameraComponent{this};
     /// What Fade added to the targets, for UnFade to take away.
     std::vector<Handle<Canvas>> _fadeCanvases;
+    /// The keys that Fade kept bright since the last UnFade.
+    std::vector<ui::UILinkKey> _liftedKeys;
     bool _isBlockInput = false;
     bool _isForce = false;
     float _overrideTransparency = Rest;

@@ -11,7 +11,7 @@ namespace {
 
 /// "pt_BR" is "pt". Chinese goes by its script, which the region tells.
 std::string CodeOfLocale(const std::string& locale) {
-    const std::string language = locale.substr(0, locale.find_first_of("_-"));
+    std::string language = locale.substr(0, locale.find_first_of("_-"));
     if (language != "zh") return language;
     const bool isTraditional = locale.ends_with("TW") || locale.ends_with("HK") || locale.ends_with("MO");
     return isTraditional ? "zh-TW" : "zh-CN";

@@ -18,7 +18,7 @@ void LoadPrefabHelpManager::LoadSprite(const std::string& name, SpriteCallback c
     if (!sprite->IsLoading()) return callback(*sprite);
     // The handler keeps the sprite until it has loaded, and then lets go of it.
     auto once = std::make_shared<SpriteCallback>();
-    *once = {this, [callback, once, sprite](shell::AsyncSprite& loaded) {
+    *once = {this, [callback, once, sprite](shell::IAsyncSprite& loaded) {
                  loaded.Loaded.Remove(*once);
                  callback(loaded);
              }};

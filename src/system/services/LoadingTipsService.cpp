@@ -21,7 +21,7 @@ constexpr std::string_view FirstLevels[] = {"GAMELOGO", "TIP_ROCKET", "TIP_BOMB"
 }  // namespace
 
 LoadingTipsService::LoadingTipsService() {
-    const auto add = [this](std::string key, bool decor, std::string additional = {}) {
+    const auto add = [this](const std::string& key, bool decor, std::string additional = {}) {
         auto data = std::make_shared<LoadingWindowData>();
         data->loadingTip = key;
         data->enableDecor = decor;

@@ -118,25 +118,25 @@ void ProgressEventContainerComponent::OnDisable() {
 // Animation aids.
 
 void AnimatorControllerRndStartDelay::Describe(Fields<AnimatorControllerRndStartDelay>& f) {
-    f("animator", &AnimatorControllerRndStartDelay::animator).Required();
+    f("animator", &AnimatorControllerRndStartDelay::_animator).Required();
     f("sleepRate", &AnimatorControllerRndStartDelay::_sleepRate);
     f.Method("OnCompleteRndStartAnimation", &AnimatorControllerRndStartDelay::OnCompleteRndStartAnimation);
 }
 
 void AnimatorControllerRndStartDelay::Start() {
-    _animationLenghtSec = animator->CurrentStateLength();
+    _animationLenghtSec = _animator->CurrentStateLength();
     OnCompleteRndStartAnimation();
 }
 
 void AnimatorControllerRndStartDelay::OnCompleteRndStartAnimation() {
-    animator->SetEnabled(false);
+    _animator->SetEnabled(false);
     _delaySec = 2 * _animationLenghtSec + _animationLenghtSec * _sleepRate * Random::Range(0.0f, 1.0f);
 }
 
 void AnimatorControllerRndStartDelay::Update() {
     if (_delaySec <= 0) return;
     _delaySec -= Time::DeltaTime();
-    if (_delaySec <= 0) animator->SetEnabled(true);
+    if (_delaySec <= 0) _animator->SetEnabled(true);
 }
 
 void RandomStateMachineBehaviour::Describe(Fields<RandomStateMachineBehaviour>& f) {
@@ -305,11 +305,11 @@ std::string Touch::ToString() const {
 
 // The butterfly.
 
-void ButterflyInnerView::Describe(Fields<ButterflyInnerView>& f) { f("animator", &ButterflyInnerView::animator); }
+void ButterflyInnerView::Describe(Fields<ButterflyInnerView>& f) { f("animator", &ButterflyInnerView::_animator); }
 
 void ButterflyInnerView::Animate() {
     Object().SetLocalRotation(Random::Range(0, 2) == 0 ? -12.0f : 12.0f);
-    if (animator) animator->SetTrigger("Animate");
+    if (_animator) _animator->SetTrigger("Animate");
 }
 
 void ButterflyInnerMediator::Mediate() {

@@ -68,7 +68,7 @@ public:
     static void Describe(Fields<AnimatorControllerRndStartDelay>& f);
 
 private:
-    Handle<Animator> animator;
+    Handle<Animator> _animator;
     float _sleepRate = 12;
     float _delaySec = 0;
     float _animationLenghtSec = 0;
@@ -218,7 +218,7 @@ public:
     static void Describe(Fields<ButterflyInnerView>& f);
 
 private:
-    Handle<Animator> animator;
+    Handle<Animator> _animator;
 };
 
 class ButterflyInnerMediator final : public ui::HudMediator<ButterflyInnerView> {

@@ -106,7 +106,7 @@ void ConfirmationWindowView::ShowPicture(const Handle<shell::ImageOverride>& pic
 }
 
 void ConfirmationWindowView::SetTitle(shell::AsyncSpritePtr value) {
-    ShowPicture(_titleSpriteLocalization, _title, value);
+    ShowPicture(_titleSpriteLocalization, _title, std::move(value));
 }
 
 void ConfirmationWindowView::SetYesButtontext(shell::AsyncSpritePtr value) {

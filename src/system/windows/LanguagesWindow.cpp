@@ -231,9 +231,11 @@ std::shared_ptr<DownloadData> DownloadWindowMediator::SampleData(IInjector&) {
 void DownloadWindowMediator::OnMediate() {
     if (const auto data = Data()) data->DisableBack = true;
     Target()->SetTitleLabel(Localize("TXT_DOWNLOADING"));
-    if (const auto data = Data(); data && data->PreviewProgress) {
-        OnUpdate(*data->PreviewProgress);
-        return;
+    if (const auto data = Data()) {
+        if (const std::optional<float> preview = data->PreviewProgress) {
+            OnUpdate(*preview);
+            return;
+        }
     }
     OnUpdate(0);
     _fontManager->BundleLoad({this, &DownloadWindowMediator::OnUpdate}, {this, &DownloadWindowMediator::OnComplete},

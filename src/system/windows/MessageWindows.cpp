@@ -89,7 +89,7 @@ int LoadingMediator::Counter() { return counters->counter; }
 void LoadingMediator::ShowStart() {
     WindowMediatorOf::ShowStart();
     _timer->TICK.Add(this, &LoadingMediator::OnTick);
-    ticks = 0;
+    _ticks = 0;
     LoadingView& view = *Target();
     const SystemLanguage language = _localizationManager->Language();
     const bool isPictured = _fontManager && _fontManager->IsLanguageNeedUI(language);
@@ -128,7 +128,7 @@ void LoadingMediator::ClearTips() {
 }
 
 void LoadingMediator::OnTick() {
-    ++ticks;
+    ++_ticks;
     DrawLoading();
 }
 
@@ -137,7 +137,7 @@ void LoadingMediator::DrawLoading() {
         CustomTip.empty() ? _localizationManager->Localize("TXT_LOADING", game::LocalesCategory::UI) : CustomTip;
     if (word.empty() || !Target()) return;
     Target()->SetLoadingText(word);
-    Target()->SetLoadingTextPoints(LoadingDots(ticks));
+    Target()->SetLoadingTextPoints(LoadingDots(_ticks));
 }
 
 void LoadingMediator::HideEnd() {

@@ -85,7 +85,7 @@ private:
     Inject<game::IIconService> _iconService{this};
     Inject<shell::IPrefabManager> _prefabManager{this};
     Inject<ITimer> _timer{this};
-    int ticks = 0;
+    int _ticks = 0;
 };
 
 using ui::DiscreteText;

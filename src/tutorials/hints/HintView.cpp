@@ -82,7 +82,7 @@ void HintMediator::Mediate() {
     view->SetAdditionalText(_data.additionalText.value_or(""));
     view->HIDE_ANIMATION_END.Add(this, &HintMediator::OnViewHidden);
     if (SceneObject* container = view->Container(); container && container->FindRectTransform()) {
-        if (const std::optional<float> height = HeightOf(_data.position)) {
+        if (const std::optional<float> height = _data.height ? _data.height : HeightOf(_data.position)) {
             RectTransform& rect = container->GetRectTransform();
             rect.SetAnchoredPosition(Vec2(rect.AnchoredPosition().x, *height));
         }

@@ -88,13 +88,7 @@ public:
     void BlockerOff() { Add<TutorialBlockerAction>(false, std::vector<UILinkKey>(), -1.f); }
     /// With `caption` the button's text is "BTN_CONTINUE", shown or not.
     void Popup(std::string_view key, bool buttonShown, bool caption, PopupPosition position, PopupType type) {
-        TutorialPopupEntity entity;
-        entity.Text = _texts.Localize(key, game::LocalesCategory::Tutorial);
-        if (caption) entity.ButtonText = _texts.Localize("BTN_CONTINUE", game::LocalesCategory::UI);
-        entity.ButtonEnabled = buttonShown;
-        entity.Position = position;
-        entity.Type = type;
-        Add<TutorialShowPopupAction>(std::move(entity));
+        Add<TutorialShowPopupAction>(TutorialPopupEntity::Of(_texts, key, buttonShown, caption, position, type));
     }
     void Arrow(UILinkKey key, Vec2 offset, Vec3 rotation) {
         Add<TutorialArrowAction>(offset, rotation, std::vector<UILinkKey>{key});
@@ -157,7 +151,8 @@ using Steps = LevelTutorial::Steps;
 
 CellList CellsOf(ElementTypes type) { return engine::Zirur2Events::Instance().GetAllElementsPositionsOfType(type); }
 
-struct Script {
+/// A table entry, read in the order written; the few bytes of padding do not matter in a table of a few dozen.
+struct Script {  // NOLINT(clang-analyzer-optin.performance.Padding)
     int level;
     LevelTutorial::Builder builder;
     bool pausesReshuffle = false;

@@ -14,6 +14,7 @@
 #include "framework/actions/ActionManager.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "platform/records/Fields.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "tutorials/steps/TutorialAction.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/scene/Cameras.hpp"
@@ -32,8 +33,12 @@ TutorialIDS MapTutorialManager::GetCurrentTutorial() const {
     using enum TutorialIDS;
     const int level = _playerManager->Level();
     const persistence::ConfigJson& config = _localDataManager->Config();
-    // A lesson points at its feature's button on the map, and would wait for ever where the map shows none.
-    const auto shows = [&](ui::UILinkKey button) { return _uiLinkStorageManager->HasKey(button); };
+    // A lesson points at its feature's button on the map, and would wait for ever where the map shows none: a button
+    // may be registered and still hidden, as the team button is in a game without teams.
+    const auto shows = [&](ui::UILinkKey button) {
+        const Handle<Component> target = _uiLinkStorageManager->GetComponent(button);
+        return target && target->Object().ActiveSelf();
+    };
     const bool hasStarChest = _starChestManager->IsIconAvailable() && shows(ui::UILinkKey::BaseHudRightPanel_StarChest);
     if (!IsComplete(StarChest) && level > 1 && hasStarChest) return StarChest;
     if (!IsComplete(StarChestOpen) && hasStarChest && _starChestManager->ReadyToOpen() &&

@@ -45,13 +45,7 @@ public:
     void Arrow(Vec2 offset, Vec3 rotation, Keys keys) { Add<TutorialArrowAction>(offset, rotation, std::move(keys)); }
     /// The caption is "BTN_CONTINUE", shown or not, unless the pop-up has no button at all.
     void Popup(std::string_view key, bool buttonShown, PopupPosition position, PopupType type, bool caption = true) {
-        TutorialPopupEntity entity;
-        entity.Text = _texts.Localize(key, game::LocalesCategory::Tutorial);
-        if (caption) entity.ButtonText = _texts.Localize("BTN_CONTINUE", game::LocalesCategory::UI);
-        entity.ButtonEnabled = buttonShown;
-        entity.Position = position;
-        entity.Type = type;
-        Add<TutorialShowPopupAction>(std::move(entity));
+        Add<TutorialShowPopupAction>(TutorialPopupEntity::Of(_texts, key, buttonShown, caption, position, type));
     }
     void WaitForClick(Keys keys) { Add<TutorialWaitForTargetClickAction>(std::move(keys)); }
     void WaitForAnyButton(UILinkKey key) { Add<TutorialWaitForAnyObjectsButtonClickAction>(Keys{key}); }

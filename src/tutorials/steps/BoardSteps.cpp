@@ -74,6 +74,18 @@ void GreyCell(ITutorialCleanupManager& cleanup, int x, int y, bool keepShine) {
 
 // Timed checks
 
+bool PowerUpWatch::IsMissing() {
+    const Zirur2Events& board = Zirur2Events::Instance();
+    const bool busy = board.IsMovingItems() || board.IsMovingGoal() || board.IsPowerUpActive() ||
+                      board.IsAbilityActive() || board.IsLevelAbilityFly() || board.IsPlayLevelAbility();
+    if (busy || !board.GetAllMatrixPositionPowerUpByType(_kind).empty()) {
+        _missingSince = -1;
+        return false;
+    }
+    if (_missingSince < 0) _missingSince = Time::Now();
+    return Time::Now() - _missingSince >= GiveUpAfter;
+}
+
 bool TutorialTimedAction::StartTrying() {
     if (Try()) return true;
     _startTime = Time::Now();
@@ -98,7 +110,7 @@ void TutorialTimedAction::Dispose() {
 
 bool TutorialEnablePowerUpsOfTypeAction::Try() {
     CellList cells = Zirur2Events::Instance().GetAllMatrixPositionPowerUpByType(_powerUp);
-    if (cells.empty()) return false;
+    if (cells.empty()) return _watch.IsMissing();
     Zirur2Events::Instance().SetPositionForClick(std::move(cells));
     return true;
 }
@@ -110,7 +122,7 @@ bool TutorialHighlightPowerUpAction::Do() {
 
 bool TutorialHighlightPowerUpAction::Try() {
     const CellList cells = Zirur2Events::Instance().GetAllMatrixPositionPowerUpByType(_powerUp);
-    if (cells.empty()) return false;
+    if (cells.empty()) return _watch.IsMissing();
     _tutorialCleanupManager->CleanupItem(Vec2(cells.front()));
     KeepCellBright(*_uiLayers, *_tutorialCleanupManager, cells.front());
     return true;
@@ -197,7 +209,7 @@ void TutorialPointCellOfTypeAction::OnPointerLoadComplete(shell::PrefabResult& p
 
 bool TutorialPointCellOfTypeAction::Try() {
     const CellList cells = Zirur2Events::Instance().GetAllMatrixPositionPowerUpByType(_powerUp);
-    if (cells.empty()) return false;
+    if (cells.empty()) return _watch.IsMissing();
     PlaceHand(*_pointerPrefab, cells.front(), true);
     return true;
 }
@@ -294,18 +306,25 @@ void TutorialWaitForStep::Dispose() {
 
 bool TutorialWaitForUsePowerUp::Do() {
     Zirur2Events::Instance().OnClikPosition.Add(this, &TutorialWaitForUsePowerUp::OnClick);
-    return false;
+    return StartTrying();
+}
+
+bool TutorialWaitForUsePowerUp::Try() {
+    if (!_watch.IsMissing()) return false;
+    Zirur2Events::Instance().OnClikPosition.Remove(this, &TutorialWaitForUsePowerUp::OnClick);
+    return true;
 }
 
 void TutorialWaitForUsePowerUp::OnClick(Vec2i cell) {
     const CellList cells = Zirur2Events::Instance().GetAllMatrixPositionPowerUpByType(_powerUp);
     if (std::ranges::find(cells, cell) == cells.end()) return;
     Zirur2Events::Instance().OnClikPosition.Remove(this, &TutorialWaitForUsePowerUp::OnClick);
+    _tick->TICK.RemoveAll(this);
     Complete(true);
 }
 
 void TutorialWaitForUsePowerUp::Dispose() {
-    TutorialAction::Dispose();
+    TutorialTimedAction::Dispose();
     Zirur2Events::Instance().OnClikPosition.RemoveAll(this);
 }
 

@@ -35,6 +35,21 @@ void KeepCellBright(shell::IUILayers& layers, ITutorialCleanupManager& cleanup, 
 /// Greys every renderer of the element in the cell, shines too unless `keepShine`, remembering its look for cleanup.
 void GreyCell(ITutorialCleanupManager& cleanup, int x, int y, bool keepShine = false);
 
+/// Tells a power-up that is not coming: none of its kind has stood on the board, and the board has been at rest, for
+/// `GiveUpAfter` seconds of game time. A lesson that waits for it then goes on without it rather than for ever.
+class PowerUpWatch {
+public:
+    static constexpr double GiveUpAfter = 5;
+
+    explicit PowerUpWatch(PowerUp kind) : _kind(kind) {}
+    /// Looks at the board now; true once the power-up has been missing that long.
+    bool IsMissing();
+
+private:
+    PowerUp _kind;
+    double _missingSince = -1;
+};
+
 /// A step that looks again every 0.1 s of game time until its try succeeds.
 class TutorialTimedAction : public TutorialAction {
 public:
@@ -104,7 +119,7 @@ class TutorialEnableGeneratorsAction final : public TutorialAction {};
 /// Waits for a power-up of the kind, then lets the cells of all of them take taps.
 class TutorialEnablePowerUpsOfTypeAction final : public TutorialTimedAction {
 public:
-    explicit TutorialEnablePowerUpsOfTypeAction(PowerUp powerUp) : _powerUp(powerUp) {}
+    explicit TutorialEnablePowerUpsOfTypeAction(PowerUp powerUp) : _powerUp(powerUp), _watch(powerUp) {}
 
 protected:
     bool Do() override { return StartTrying(); }
@@ -113,6 +128,7 @@ protected:
 private:
     Inject<shell::IUILayers> _uiLayers{this};
     PowerUp _powerUp;
+    PowerUpWatch _watch;
 };
 
 /// Lets exactly these cells take taps.
@@ -134,7 +150,7 @@ private:
 /// Greys the board, then waits for a power-up of the kind and gives the first its colours back.
 class TutorialHighlightPowerUpAction final : public TutorialTimedAction {
 public:
-    explicit TutorialHighlightPowerUpAction(PowerUp powerUp) : _powerUp(powerUp) {}
+    explicit TutorialHighlightPowerUpAction(PowerUp powerUp) : _powerUp(powerUp), _watch(powerUp) {}
 
 protected:
     bool Do() override;
@@ -143,6 +159,7 @@ protected:
 private:
     Inject<shell::IUILayers> _uiLayers{this};
     PowerUp _powerUp;
+    PowerUpWatch _watch;
 };
 
 /// No cell takes taps; with `isGrey` all but these cells are greyed.
@@ -187,7 +204,7 @@ protected:
 class TutorialPointCellOfTypeAction final : public TutorialPointAction {
 public:
     TutorialPointCellOfTypeAction(PowerUp powerUp, Vec2 offset, Vec3 rotation)
-        : TutorialPointAction(offset, rotation, {0, 0}), _powerUp(powerUp) {}
+        : TutorialPointAction(offset, rotation, {0, 0}), _powerUp(powerUp), _watch(powerUp) {}
 
     void Dispose() override;
 
@@ -200,6 +217,7 @@ private:
 
     Inject<ITimer> _tick{this};
     PowerUp _powerUp;
+    PowerUpWatch _watch;
     double _startTime = 0;
     double _delay = 0.1;
     std::shared_ptr<shell::PrefabResult> _pointerPrefab;
@@ -265,20 +283,23 @@ private:
 };
 
 /// Waits for a tap on a power-up of the kind.
-class TutorialWaitForUsePowerUp final : public TutorialAction {
+class TutorialWaitForUsePowerUp final : public TutorialTimedAction {
 public:
-    explicit TutorialWaitForUsePowerUp(PowerUp powerUp) : _powerUp(powerUp) {}
+    explicit TutorialWaitForUsePowerUp(PowerUp powerUp) : _powerUp(powerUp), _watch(powerUp) {}
 
     PowerUp Kind() const { return _powerUp; }
     void Dispose() override;
 
 protected:
     bool Do() override;
+    /// Gives up on a power-up that is not coming.
+    bool Try() override;
 
 private:
     void OnClick(Vec2i cell);
 
     PowerUp _powerUp;
+    PowerUpWatch _watch;
 };
 
 }  // namespace hv::tutorials

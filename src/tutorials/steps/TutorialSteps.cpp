@@ -1,5 +1,6 @@
 #include "tutorials/steps/TutorialSteps.hpp"
 
+#include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/system/IFadeManager.hpp"
 #include "contracts/tutorials/ITutorialCleanupManager.hpp"
@@ -32,6 +33,17 @@ constexpr int PopupSortingOrder = 11;
 Curve Overshoot() { return Curve({{0, 0}, {0.6f, 1.3f, Ease::InOutSine}, {1, 1, Ease::InOutSine}}); }
 
 }  // namespace
+
+TutorialPopupEntity TutorialPopupEntity::Of(const game::IHVLocalizationManager& texts, std::string_view key,
+                                            bool buttonShown, bool caption, PopupPosition position, PopupType type) {
+    TutorialPopupEntity entity;
+    entity.Text = texts.Localize(key, game::LocalesCategory::Tutorial);
+    if (caption) entity.ButtonText = texts.Localize("BTN_CONTINUE", game::LocalesCategory::UI);
+    entity.ButtonEnabled = buttonShown;
+    entity.Position = position;
+    entity.Type = type;
+    return entity;
+}
 
 void FadeInTutorialObject(ITutorialCleanupManager& cleanup, SceneObject& object, bool swells, bool registerFade,
                           Callback onShown) {
@@ -277,62 +289,50 @@ void TutorialShowPopupAction::Dispose() {
 
 // Taps
 
-bool TutorialWaitForTargetClickAction::Do() {
+bool TutorialButtonsClickAction::Do() {
     for (const ui::UILinkKey key : _keys) {
         const Handle<Component> target = _uiLinkStorageManager->GetComponent(key);
         if (!target) continue;
-        // An icon's view often holds its button one level down; a button added over it would never be tapped.
-        Button* button = target->Object().GetComponent<Button>();
-        if (!button) button = target->Object().GetComponentInChildren<Button>();
-        if (!button) {
-            button = &target->Object().AddComponent<ui::ButtonBehaviour>();
-            _tutorialCleanupManager->AddForCleanup(*button);
-        }
-        button->onClick.Add(this, &TutorialWaitForTargetClickAction::OnClick);
-        _buttons.emplace_back(*button);
-    }
-    return false;
-}
-
-void TutorialWaitForTargetClickAction::OnClick() {
-    _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
-    Unsubscribe();
-    Complete(true);
-}
-
-void TutorialWaitForTargetClickAction::Unsubscribe() {
-    for (const Handle<Button>& button : std::exchange(_buttons, {})) {
-        if (button) button->onClick.RemoveAll(this);
-    }
-}
-
-bool TutorialWaitForAnyObjectsButtonClickAction::Do() {
-    for (const ui::UILinkKey key : _keys) {
-        const Handle<Component> target = _uiLinkStorageManager->GetComponent(key);
-        if (!target) continue;
-        std::vector<Button*> buttons = target->Object().GetComponentsInChildren<Button>(Inactive::Include);
+        std::vector<Button*> buttons = ButtonsOf(target->Object());
         if (buttons.empty()) {
             Button& added = target->Object().AddComponent<ui::ButtonBehaviour>();
             _tutorialCleanupManager->AddForCleanup(added);
             buttons.push_back(&added);
         }
         for (Button* button : buttons) {
-            button->onClick.Add(this, &TutorialWaitForAnyObjectsButtonClickAction::OnClick);
+            button->onClick.Add(this, &TutorialButtonsClickAction::OnClick);
             _buttons.emplace_back(*button);
         }
     }
     return false;
 }
 
-void TutorialWaitForAnyObjectsButtonClickAction::OnClick() {
+void TutorialButtonsClickAction::OnClick() {
     Unsubscribe();
     Complete(true);
 }
 
-void TutorialWaitForAnyObjectsButtonClickAction::Unsubscribe() {
+void TutorialButtonsClickAction::Unsubscribe() {
     for (const Handle<Button>& button : std::exchange(_buttons, {})) {
         if (button) button->onClick.RemoveAll(this);
     }
+}
+
+std::vector<Button*> TutorialWaitForTargetClickAction::ButtonsOf(SceneObject& target) const {
+    // An icon's view often holds its button one level down; a button added over it would never be tapped.
+    Button* button = target.GetComponent<Button>();
+    if (!button) button = target.GetComponentInChildren<Button>();
+    if (!button) return {};
+    return {button};
+}
+
+void TutorialWaitForTargetClickAction::OnClick() {
+    _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
+    TutorialButtonsClickAction::OnClick();
+}
+
+std::vector<Button*> TutorialWaitForAnyObjectsButtonClickAction::ButtonsOf(SceneObject& target) const {
+    return target.GetComponentsInChildren<Button>(Inactive::Include);
 }
 
 }  // namespace hv::tutorials

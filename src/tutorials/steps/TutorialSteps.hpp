@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "contracts/tutorials/IHintManager.hpp"
@@ -46,6 +48,10 @@ struct TutorialPopupEntity {
     bool ButtonEnabled = false;
     PopupPosition Position = PopupPosition::Top;
     PopupType Type = PopupType::Default;
+
+    /// The pop-up of a lesson's text; with `caption` its button reads "BTN_CONTINUE", shown or not.
+    static TutorialPopupEntity Of(const game::IHVLocalizationManager& texts, std::string_view key, bool buttonShown,
+                                  bool caption, PopupPosition position, PopupType type);
 };
 
 /// Where a tutorial's arrow, pop-up and hand come in: fades in over 0.4 s and, for a pop-up or hand, swells with an
@@ -220,10 +226,11 @@ private:
     double _startTime = 0;
 };
 
-/// Waits for a tap on a button anywhere inside any of the targets.
-class TutorialWaitForAnyObjectsButtonClickAction final : public TutorialAction {
+/// Waits for a tap on one of the buttons that a step finds in its targets; a target without one is given a button
+/// that the tutorial's cleanup takes away again.
+class TutorialButtonsClickAction : public TutorialAction {
 public:
-    explicit TutorialWaitForAnyObjectsButtonClickAction(std::vector<ui::UILinkKey> keys) : _keys(std::move(keys)) {}
+    explicit TutorialButtonsClickAction(std::vector<ui::UILinkKey> keys) : _keys(std::move(keys)) {}
 
     void Dispose() override {
         TutorialAction::Dispose();
@@ -233,36 +240,37 @@ public:
 
 protected:
     bool Do() override;
+    /// The buttons of one target to listen to; empty when the target has none.
+    virtual std::vector<Button*> ButtonsOf(SceneObject& target) const = 0;
+    virtual void OnClick();
 
 private:
-    void OnClick();
     void Unsubscribe();
 
     std::vector<ui::UILinkKey> _keys;
     std::vector<Handle<Button>> _buttons;
 };
 
-/// Waits for a tap on any of the targets themselves, with the tap sound. The target's own action runs as usual.
-class TutorialWaitForTargetClickAction final : public TutorialAction {
+/// Waits for a tap on a button anywhere inside any of the targets.
+class TutorialWaitForAnyObjectsButtonClickAction final : public TutorialButtonsClickAction {
 public:
-    explicit TutorialWaitForTargetClickAction(std::vector<ui::UILinkKey> keys) : _keys(std::move(keys)) {}
-
-    void Dispose() override {
-        TutorialAction::Dispose();
-        Unsubscribe();
-    }
-    const std::vector<ui::UILinkKey>& Keys() const { return _keys; }
+    using TutorialButtonsClickAction::TutorialButtonsClickAction;
 
 protected:
-    bool Do() override;
+    std::vector<Button*> ButtonsOf(SceneObject& target) const override;
+};
+
+/// Waits for a tap on any of the targets themselves, with the tap sound. The target's own action runs as usual.
+class TutorialWaitForTargetClickAction final : public TutorialButtonsClickAction {
+public:
+    using TutorialButtonsClickAction::TutorialButtonsClickAction;
+
+protected:
+    std::vector<Button*> ButtonsOf(SceneObject& target) const override;
+    void OnClick() override;
 
 private:
-    void OnClick();
-    void Unsubscribe();
-
     Inject<game::ISoundManager> _soundManager{this};
-    std::vector<ui::UILinkKey> _keys;
-    std::vector<Handle<Button>> _buttons;
 };
 
 class TutorialWaitForWindowClose final : public TutorialAction {

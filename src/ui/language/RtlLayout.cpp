@@ -260,9 +260,10 @@ void RtlLayout::FlipScroll(ScrollView& scroll) {
 
 void RtlLayout::SwapAnimatorController() {
     Animator* animator = Object().GetComponent<Animator>();
-    if (!animator || !Settings().AnimatorController) return;
+    const auto& controller = Settings().AnimatorController;
+    if (!animator || !controller) return;
     _undo.push_back({animator, [animator, initial = animator->Controller()] { animator->SetController(initial); }});
-    animator->SetController(*Settings().AnimatorController);
+    animator->SetController(*controller);
 }
 
 void RtlLayout::ShowScrollAids(bool show) {
@@ -274,6 +275,7 @@ void RtlLayout::ShowScrollAids(bool show) {
 }
 
 void RtlLayout::StepScrollTrick() {
+    if (!_scrollTrickFrames) return;
     auto& scroll = Object().RequireComponent<ScrollView>();
     if (std::abs(scroll.HorizontalPosition() - 1) > ScrollPositionAllowedDiscrepancy)
         return scroll.SetHorizontalPosition(1);

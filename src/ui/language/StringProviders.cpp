@@ -77,7 +77,7 @@ std::string ArabicLocalizationStringProvider::Get(const std::string& value) cons
     static const std::string languageName = unicode::ShapeArabic("العربية");
 
     if (!arabic.IsMatch(value)) return thousandsComma.Replace(value, "");
-    const std::string text = thousandsComma.Replace(ellipsis.Replace(value, "…"), "");
+    std::string text = thousandsComma.Replace(ellipsis.Replace(value, "…"), "");
     if (twoWordsAndSlash.IsMatch(text) || text == languageName) return text;
 
     std::vector<std::string> lines = Split(text, '\n');

@@ -5,13 +5,26 @@
 
 namespace hv::ui {
 
-/// The frame of a location's HUD: room on the left and the right, and the settings button below.
+/// The room on the left of a location's HUD. It holds nothing yet.
+class HudGeneralLeftView final : public Component {};
+
+/// The room on the right of a location's HUD. It holds nothing yet.
+class HudGeneralRightView final : public Component {};
+
+/// The bar below, with the settings button.
+class HudGeneralBottomView final : public Component {
+public:
+    Handle<ButtonBehaviour> SettingsButton;
+
+    static void Describe(Fields<HudGeneralBottomView>& f);
+};
+
+/// The frame of a location's HUD: room on the left and the right, and a bar below.
 class HudGeneralView final : public Component {
 public:
-    Handle<SceneObject> LeftView;
-    Handle<SceneObject> RightView;
-    Handle<SceneObject> BottomView;
-    Handle<ButtonBehaviour> SettingsButton;
+    Handle<HudGeneralLeftView> LeftView;
+    Handle<HudGeneralRightView> RightView;
+    Handle<HudGeneralBottomView> BottomView;
 
     static void Describe(Fields<HudGeneralView>& f);
 };

@@ -4,6 +4,7 @@
 
 #include "contracts/game/IGameStateManager.hpp"
 #include "framework/context/Processors.hpp"
+#include "platform/core/Console.hpp"
 #include "shell/mediation/GameStateObjects.hpp"
 #include "ui/location/HudGeneral.hpp"
 #include "ui/location/LocationStateManager.hpp"
@@ -39,6 +40,11 @@ class HUDMediatorConfiguration final : public HUDLocationMediatorConfigurationBa
     }
 };
 
+/// Registers no panel yet.
+class HUDPanelMediatorConfiguration final : public HUDPanelMediatorConfigurationBase {
+    void Config(IContext&) override {}
+};
+
 class LocationHUDExtension final : public IExtension {
     void Extend(IContext& context) override { context.Install(Link::Create<HUDManager, IHUDManager>("hudManager")); }
 };
@@ -50,15 +56,24 @@ class LocationManagerExtension final : public IExtension {
 }  // namespace
 
 HUDManager::HUDManager(IContext& parent) : _context(parent) {
-    _context.Install({std::make_shared<HUDMediatorConfiguration>(), std::make_shared<ConfigurationProcessor>(),
-                      std::make_shared<InitializeProcessor>(), TypeOf<HUDLocationMediatorManager>(),
-                      TypeOf<HUDPanelMediatorManager>()});
+    _context.Install(std::make_shared<HUDMediatorConfiguration>());
+    _context.Install(std::make_shared<HUDPanelMediatorConfiguration>());
+    _context.Install(std::make_shared<ConfigurationProcessor>());
+    _context.Install(std::make_shared<InitializeProcessor>());
+    _context.Install(TypeOf<HUDLocationMediatorManager>());
+    _context.Install(TypeOf<HUDPanelMediatorManager>());
 }
 
 HUDLocationMediatorManager::HUDLocationMediatorManager(shell::IMediatorContext& context, IStateListener& stateListener,
-                                                       LocationStateManager& stateManager)
-    : HUDMediatorManager(context, stateListener) {
-    stateManager.STATE_CHANGE.Add(this, [this](const LocationState& state) { ChangeState(state); });
+                                                       LocationStateManager& stateManager, bool writesConsole)
+    : HUDMediatorManager(context, stateListener), _writesConsole(writesConsole) {
+    if (_writesConsole) Console::Info("HUDLocationMediatorManager {}", LocationState::Loading.Name());
+    stateManager.STATE_CHANGE.Add(this, &HUDLocationMediatorManager::StateListenerChange);
+}
+
+void HUDLocationMediatorManager::StateListenerChange(const LocationState& current) {
+    if (_writesConsole) Console::Info("StateListenerChange ");
+    ChangeState(current);
 }
 
 std::shared_ptr<shell::StatePrefabTargetProvider> HUDLocationMediatorManager::ProviderFatory(std::string prefabPath,

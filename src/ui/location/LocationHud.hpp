@@ -8,6 +8,7 @@
 // location and installs none of this.
 namespace hv::ui {
 
+class LocationState;
 class LocationStateManager;
 
 class IHUDManager : public virtual Injectable {};
@@ -26,23 +27,34 @@ private:
     shell::HUDContext _context;
 };
 
-/// Keeps HUD pieces by the states of the location.
+/// Keeps HUD pieces by the states of the location, and says so on the console.
 class HUDLocationMediatorManager : public shell::HUDMediatorManager {
 public:
     using Constructor = ConstructorDescription<shell::IMediatorContext, IStateListener, LocationStateManager>;
 
     HUDLocationMediatorManager(shell::IMediatorContext& context, IStateListener& stateListener,
-                               LocationStateManager& stateManager);
+                               LocationStateManager& stateManager)
+        : HUDLocationMediatorManager(context, stateListener, stateManager, true) {}
+
+    void StateListenerChange(const LocationState& current);
+
+protected:
+    HUDLocationMediatorManager(shell::IMediatorContext& context, IStateListener& stateListener,
+                               LocationStateManager& stateManager, bool writesConsole);
 
 private:
     std::shared_ptr<shell::StatePrefabTargetProvider> ProviderFatory(std::string prefabPath,
                                                                      const StateList& states) override;
+
+    bool _writesConsole;
 };
 
-/// The same for panels, which switch their own objects when they are told to show or hide.
+/// The same for panels, quietly; a panel is told to show or hide and leaves its object alone.
 class HUDPanelMediatorManager final : public HUDLocationMediatorManager {
 public:
-    using HUDLocationMediatorManager::HUDLocationMediatorManager;
+    HUDPanelMediatorManager(shell::IMediatorContext& context, IStateListener& stateListener,
+                            LocationStateManager& stateManager)
+        : HUDLocationMediatorManager(context, stateListener, stateManager, false) {}
 
 private:
     std::shared_ptr<shell::StatePrefabTargetProvider> ProviderFatory(std::string prefabPath, const StateList&) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/scene/ComponentPoolFactory.hpp"
@@ -62,6 +63,14 @@ public:
 private:
     Template _prefab;
     Handle<SceneObject> _content;
+};
+
+/// Whether a type, known only at run time, is the one that holds a list of T.
+struct TypeExtensions {
+    template <class T>
+    static bool IsArrayOf(std::type_index type) {
+        return type == std::type_index(typeid(std::vector<T>));
+    }
 };
 
 }  // namespace hv::ui

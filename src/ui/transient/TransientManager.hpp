@@ -70,6 +70,8 @@ protected:
         static_cast<TMediator&>(mediator).InvokeMediated();
     }
     void StopMediating(shell::IMediator& mediator) override { mediator.UnMediate(); }
+    // A transient is no window, so its failure is logged as that of any template.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     void OnError(const std::string& error) override { PrefabTargetProvider::OnError(error); }
 };
 

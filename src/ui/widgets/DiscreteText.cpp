@@ -5,7 +5,7 @@
 
 namespace hv::ui {
 
-DiscreteText::DiscreteText(std::string text)
+DiscreteText::DiscreteText(const std::string& text)
     : _state(Trim(text).empty() ? EState::Finished : EState::Active), _text(unicode::Decode(Trim(text))) {}
 
 void DiscreteText::Update(float deltaTime) {
@@ -30,7 +30,7 @@ std::string DiscreteText::Text() const {
            unicode::Encode(text.substr(shown, length - shown - 1)) + "</color>";
 }
 
-std::deque<std::string> DiscreteText::MessageSplit(std::string message, int overrideCharactersCount) {
+std::deque<std::string> DiscreteText::MessageSplit(const std::string& message, int overrideCharactersCount) {
     const std::string trimmed(Trim(message));
     if (trimmed.empty()) return {};
     const int limit = overrideCharactersCount < 0 ? MAX_CHARACTER_COUNT : overrideCharactersCount;

@@ -13,7 +13,7 @@ public:
     static constexpr int MAX_CHARACTER_COUNT = 90;
     static constexpr float CharPerSecond = 0.025f;
 
-    explicit DiscreteText(std::string text);
+    explicit DiscreteText(const std::string& text);
 
     bool IsFinished() const { return _state == EState::Finished; }
     std::string Text() const;
@@ -22,7 +22,7 @@ public:
     void Clear() { _text.clear(); }
 
     /// The pages of a message; a negative count means the default.
-    static std::deque<std::string> MessageSplit(std::string message, int overrideCharactersCount);
+    static std::deque<std::string> MessageSplit(const std::string& message, int overrideCharactersCount);
     static std::vector<std::string> GetSubmessages(const std::string& msg);
 
 private:

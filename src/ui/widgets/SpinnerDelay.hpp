@@ -11,11 +11,12 @@ public:
 
     /// Calls `show` on the first tick after the delay. Starting again restarts the wait.
     void Start(ITimer& timer, Callback show);
-    void Cancel() { _show = nullptr; }
+    void Cancel();
 
 private:
     void TimerOnTick();
 
+    ITimer* _timer = nullptr;
     Callback _show;
     double _showedSpinnerTime = 0;
 };

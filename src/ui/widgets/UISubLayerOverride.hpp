@@ -18,14 +18,13 @@ public:
     void Awake() override;
 };
 
-/// The place is chosen in the template as `subLayer`, a value of T. Each value is its own sorting order.
+/// The place is chosen in the template as `subLayer`, a value of T; the subclass says which order each value sorts at.
 template <class T, UISubLayer Layer>
     requires std::is_enum_v<T>
 class UISubLayerOverride : public UISubLayerOverrideBase {
 public:
     T SubLayer() const { return _subLayer; }
     UISubLayer SortingLayerName() const override { return Layer; }
-    int SortingOrder() const override { return static_cast<int>(_subLayer); }
 
     static void Describe(Fields<UISubLayerOverride>& f) { f("subLayer", &UISubLayerOverride::_subLayer); }
 
@@ -33,26 +32,34 @@ private:
     T _subLayer{};
 };
 
-enum class PopupSubLayer { Default = 0, PopupWindowName = 10 };
+enum class PopupSubLayer { Default = 0, PopupWindowName = 1 };
 HV_ENUM(PopupSubLayer, Default, PopupWindowName)
 
+/// The values are not in drawing order; `WindowsSubLayerOverride` gives each its place.
 enum class WindowsSubLayer {
     Default = 0,
-    EmotionsPanel = 5,
-    Cards = 10,
-    CardEffects = 20,
-    Bank = 30,
-    Bubbles = 40,
-    Smiles = 50,
-    BetPanel = 60,
-    MoneyBet = 70,
-    ContextQuillonMenu = 80,
-    InfoBubble = 90,
+    Cards = 1,
+    Bank = 2,
+    Bubbles = 3,
+    Smiles = 4,
+    MoneyBet = 5,
+    ContextQuillonMenu = 6,
+    CardEffects = 7,
+    BetPanel = 8,
+    InfoBubble = 9,
+    EmotionsPanel = 10,
 };
-HV_ENUM(WindowsSubLayer, Default, EmotionsPanel, Cards, CardEffects, Bank, Bubbles, Smiles, BetPanel, MoneyBet,
-        ContextQuillonMenu, InfoBubble)
+HV_ENUM(WindowsSubLayer, Default, Cards, Bank, Bubbles, Smiles, MoneyBet, ContextQuillonMenu, CardEffects, BetPanel,
+        InfoBubble, EmotionsPanel)
 
-class PopupSubLayerOverride final : public UISubLayerOverride<PopupSubLayer, UISubLayer::UI_POPUP> {};
-class WindowsSubLayerOverride final : public UISubLayerOverride<WindowsSubLayer, UISubLayer::UI_WINDOWS> {};
+class PopupSubLayerOverride final : public UISubLayerOverride<PopupSubLayer, UISubLayer::UI_POPUP> {
+public:
+    int SortingOrder() const override;
+};
+
+class WindowsSubLayerOverride final : public UISubLayerOverride<WindowsSubLayer, UISubLayer::UI_WINDOWS> {
+public:
+    int SortingOrder() const override;
+};
 
 }  // namespace hv::ui

@@ -28,7 +28,9 @@ void GameSpinnerManager::WindowsManagerOnOpen() { _delay.Start(*_timer, {this, &
 void GameSpinnerManager::ShowSpinner() {
     if (!_spinner) {
         _spinner = Template::Load(fmt::format("Scenes/{}", kObjectName)).Instantiate<shell::ImageOverride>();
+        _spinner->Object().SetName(std::string(kObjectName));
         _uiLayers->GetLayer(shell::UILayer::NOTIFICATION).Add(*_spinner);
+        _spinner->Object().SetLocalPosition(Vec3(0));
     }
     _spinner->Object().SetActive(true);
     _imageOverrideSpinnerManager->Show(*_spinner);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 #include "contracts/ui/WindowId.hpp"
 #include "framework/injection/TypeId.hpp"
@@ -25,7 +26,11 @@ public:
     /// Logs an error and gives null for an id without an entry.
     const WindowTypeInfo* GetInfo(WindowId id) const;
     /// The mediator's class; throws when there is none.
-    TypeId Get(WindowId id) const { return _infos.at(id).Type.value(); }
+    TypeId Get(WindowId id) const {
+        const std::optional<TypeId>& type = _infos.at(id).Type;
+        if (!type) throw std::logic_error("The window has no mediator's class");
+        return *type;
+    }
     /// Logs an error and gives none for a window that cannot be opened.
     std::optional<WindowType> GetWindowType(WindowId id) const;
     /// Whether the window has a row and a mediator in this program; logs nothing.

@@ -304,4 +304,8 @@ void WindowLayerController::RemapMediator(const WindowPtr& window) {
     Console::Guard([&] { CLOSE.Invoke(window->Id()); });
 }
 
+BaseWindowMediator* CurrentWindow(const IWindowLayerController& controller) {
+    return dynamic_cast<const WindowLayerController&>(controller).CurrentWindow();
+}
+
 }  // namespace hv::ui

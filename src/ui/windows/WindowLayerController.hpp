@@ -31,7 +31,8 @@ public:
     /// Releases every window without animation or event, for the end of the game.
     void Dispose();
 
-    BaseWindowMediator* CurrentWindow() const override { return _currentWindow.get(); }
+    /// The window that is showing, displayed or hiding; or null.
+    BaseWindowMediator* CurrentWindow() const { return _currentWindow.get(); }
     int OpenedCount() const override { return static_cast<int>(_queue.size()); }
     int LoadedCount() const override { return static_cast<int>(_poolledMediators.size()); }
     bool IsLoaded(WindowId id) const override { return FindLoaded(id) != nullptr; }
@@ -93,5 +94,8 @@ private:
     /// Between BAKE(true) and BAKE(false).
     bool _isBaked = false;
 };
+
+/// The current window of a controller that the windows manager made, for those that hold it by its contract.
+BaseWindowMediator* CurrentWindow(const IWindowLayerController& controller);
 
 }  // namespace hv::ui

@@ -42,9 +42,11 @@ void WindowMediatorConfiguration::UpdateConfiguration() {
 
 void WindowMediatorConfiguration::SwapSkinIfReleased() {
     if (!_pendingSkin || _windowsManager->PopupController().IsLoaded(WindowId::LEVEL_START)) return;
+    std::string skin = std::move(*_pendingSkin);
+    _pendingSkin.reset();
     const shell::MediatorClass& mediator = *LevelStartRow().Class();
     _mediatorManager->UnMap(mediator.Type());
-    _mediatorManager->Map(mediator, *std::exchange(_pendingSkin, std::nullopt));
+    _mediatorManager->Map(mediator, std::move(skin));
 }
 
 }  // namespace hv::ui

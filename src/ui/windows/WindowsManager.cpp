@@ -130,12 +130,12 @@ int WindowsManager::Sum(int (WindowLayerController::*count)() const) const {
 }
 
 void WindowsManager::OnPopupDisplayed(WindowId id) {
-    BaseWindowMediator* window = WindowController().CurrentWindow();
+    BaseWindowMediator* window = Controller(WindowType::WINDOW).CurrentWindow();
     if (window && BackTypeInForce(*this, id) == WindowBackgroundType::DEFAULT) window->HideView();
 }
 
 void WindowsManager::OnPopupHide() {
-    BaseWindowMediator* window = WindowController().CurrentWindow();
+    BaseWindowMediator* window = Controller(WindowType::WINDOW).CurrentWindow();
     if (window && PopupController().OpenedCount() == 0) window->ShowView();
 }
 

@@ -12,6 +12,7 @@
 #include "tests/support/platform/TestRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
+#include "ui/windows/WindowLayerController.hpp"
 
 namespace hv::rewards {
 namespace {
@@ -59,7 +60,7 @@ protected:
 
     PostcardManager& manager() const { return dynamic_cast<PostcardManager&>(game.Require<IPostcardManager>()); }
     ui::IWindowsManager& windows() const { return game.Require<ui::IWindowsManager>(); }
-    ui::BaseWindowMediator& Popup() const { return *windows().PopupController().CurrentWindow(); }
+    ui::BaseWindowMediator& Popup() const { return *CurrentWindow(windows().PopupController()); }
 
     void Complete(const std::vector<std::string>& points) {
         for (const std::string& point : points) manager().ReportPostcardProgressState(point, PostcardStates::Passed);
@@ -204,6 +205,32 @@ TEST_F(Postcards, TheAlbumPutsTheChestToOpenFirstAndShowingItClearsTheNewCount) 
     driver.Do("tap " + open);
     driver.Do("until window REWARDS");
     EXPECT_EQ(windows().CurrentPopupId(), WindowId::REWARDS) << "the album gives way to the chest";
+}
+
+TEST_F(Postcards, TheAlbumBuildsOnlyTheRowsInViewAndLendsThemAgainAsItScrolls) {
+    windows().ForceOpen(WindowId::POSTCARD_STORAGE);
+    driver.Do("until window POSTCARD_STORAGE");
+    auto& album = dynamic_cast<PostcardStorageWindowMediator&>(Popup());
+    const std::vector<PostcardCollectionEntity> entities = album.BuildEntities();
+    const PostcardStorageWindowView& view = *album.View().As<PostcardStorageWindowView>();
+    const auto objects = [&] {
+        return view.Object().GetComponentsInChildren<PostcardCollectionView>(Inactive::Include).size();
+    };
+    ASSERT_FALSE(view.Rows().empty());
+    EXPECT_LE(view.Rows().size(), 5u) << "of " << entities.size() << " cities";
+    EXPECT_EQ(view.Rows().front()->Id(), entities.front().Id);
+    EXPECT_EQ(objects(), view.Rows().size());
+
+    driver.Do("wheel 270 500 -400");
+    driver.Do("wait 2");
+    ASSERT_FALSE(view.Rows().empty());
+    EXPECT_TRUE(std::ranges::any_of(view.Rows(), [&](const auto& row) { return row->Id() == entities.back().Id; }))
+        << "the last city comes into view";
+    EXPECT_LE(objects(), 10u) << "rows that leave the view are lent again";
+    driver.Do("wheel 270 500 400");
+    driver.Do("wait 2");
+    EXPECT_TRUE(std::ranges::any_of(view.Rows(), [&](const auto& row) { return row->Id() == entities.front().Id; }))
+        << "and the first again";
 }
 
 TEST_F(Postcards, TheNextCityIsTheOnePickedAndGoingBackPicksNone) {

@@ -14,6 +14,7 @@
 #include "tests/support/platform/TestRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
+#include "ui/windows/WindowLayerController.hpp"
 
 namespace hv::rewards {
 namespace {
@@ -86,7 +87,7 @@ protected:
                                                       std::make_shared<economy::RoutedWheelOfFortuneWindowData>());
         driver.Do("until window WHEEL_OF_FORTUNE");
         driver.Do("wait 1");
-        ui::BaseWindowMediator* window = game.Require<ui::IWindowsManager>().PopupController().CurrentWindow();
+        ui::BaseWindowMediator* window = CurrentWindow(game.Require<ui::IWindowsManager>().PopupController());
         return dynamic_cast<WheelOfFortuneWindowMediator&>(*window);
     }
 
@@ -179,7 +180,7 @@ TEST_F(Wheel, AfterTheFreeSpinTheGoldenWheelSellsOnePaidSpinThroughTheStore) {
     driver.Do("until window WHEEL_OF_FORTUNE");
     driver.Do("wait 1");
     auto& window = dynamic_cast<WheelOfFortuneWindowMediator&>(
-        *game.Require<ui::IWindowsManager>().PopupController().CurrentWindow());
+        *CurrentWindow(game.Require<ui::IWindowsManager>().PopupController()));
     driver.Do("tap FreeSpinButton");
     driver.Do("wait 8");
     driver.Do("tap ClaimButton");
@@ -219,7 +220,7 @@ TEST_F(Wheel, TheBanksWheelCardTellsTheWheelsStateAndOpensItUntilBothSpinsAreSpe
     driver.Do("tap Rows/Placeholder - WheelOfFortune/Spin");
     driver.Do("until window WHEEL_OF_FORTUNE");
     auto* window = dynamic_cast<WheelOfFortuneWindowMediator*>(
-        game.Require<ui::IWindowsManager>().PopupController().CurrentWindow());
+        CurrentWindow(game.Require<ui::IWindowsManager>().PopupController()));
     ASSERT_NE(window, nullptr) << "the card opens the wheel through the bank's router";
 
     // Both spins of the day spent: the card turns grey, counts down to the next free spin, and opens nothing.
@@ -234,7 +235,7 @@ TEST_F(Wheel, TheBanksWheelCardTellsTheWheelsStateAndOpensItUntilBothSpinsAreSpe
     EXPECT_THAT(texts(), testing::IsSupersetOf({"Daily wheel", "Free spin in", "Spin"}));
     driver.Do("tap Rows/Placeholder - WheelOfFortune/Spin");
     driver.Do("wait 1");
-    EXPECT_EQ(game.Require<ui::IWindowsManager>().PopupController().CurrentWindow()->Id(), ui::WindowId::BANK);
+    EXPECT_EQ(CurrentWindow(game.Require<ui::IWindowsManager>().PopupController())->Id(), ui::WindowId::BANK);
 }
 
 TEST_F(Wheel, AVideoSpinTurnsTheWheelOnlyForAWatchedVideoWhoseCloseHasCome) {

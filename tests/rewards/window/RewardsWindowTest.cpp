@@ -21,6 +21,7 @@
 #include "tests/support/platform/TestRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
+#include "ui/windows/WindowLayerController.hpp"
 
 namespace hv::rewards {
 namespace {
@@ -120,7 +121,7 @@ protected:
     }
 
     RewardsAnimator& Animator() const {
-        ui::BaseWindowMediator* window = game.Require<ui::IWindowsManager>().PopupController().CurrentWindow();
+        ui::BaseWindowMediator* window = CurrentWindow(game.Require<ui::IWindowsManager>().PopupController());
         return window->View()->Object().RequireComponent<RewardsAnimator>();
     }
 

@@ -1,5 +1,6 @@
 #include "backoffice/overlay/ui/InputManager.hpp"
 
+#include "backoffice/account/CorvellaIdComponent.hpp"
 #include "platform/device/DeviceServices.hpp"
 #include "platform/device/Prompts.hpp"
 #include "platform/input/Input.hpp"
@@ -8,8 +9,7 @@
 namespace hv::backoffice {
 
 InputManager& InputManager::Instance() {
-    if (auto* existing = Scene::FindComponent<InputManager>(Inactive::Include)) return *existing;
-    return SceneObject::Create("CorvellaIdInputManager").AddComponent<InputManager>();
+    return CorvellaIdVantorComponent::Instance().Object().GetOrAddComponent<InputManager>();
 }
 
 bool InputManager::HasInstance() { return Scene::FindComponent<InputManager>(Inactive::Include) != nullptr; }

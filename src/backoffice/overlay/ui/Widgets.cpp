@@ -4,6 +4,7 @@
 #include <cmath>
 #include <regex>
 
+#include "backoffice/account/CorvellaIdComponent.hpp"
 #include "backoffice/overlay/ui/InputManager.hpp"
 #include "backoffice/overlay/ui/LocalizationManager.hpp"
 #include "contracts/backoffice/CorvellaId.hpp"
@@ -400,8 +401,7 @@ void AccountView::Describe(Fields<AccountView>& f) {
 }
 
 IconsManager& IconsManager::Instance() {
-    if (auto* existing = Scene::FindComponent<IconsManager>(Inactive::Include)) return *existing;
-    return SceneObject::Create("CorvellaIdIcons").AddComponent<IconsManager>();
+    return CorvellaIdVantorComponent::Instance().Object().GetOrAddComponent<IconsManager>();
 }
 
 void LoadImageRequest::Load() {

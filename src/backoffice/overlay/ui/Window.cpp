@@ -77,6 +77,7 @@ void Window::Open() {
     } else {
         _openAnimationPromise->Resolve();
     }
+    _onOpen.Invoke();
 }
 
 void Window::OpenAnimationFinish() {
@@ -109,7 +110,10 @@ void Window::OnDisable() {
     if (Object().ActiveSelf()) Object().SetActive(false);
 }
 
-void Window::Describe(Fields<Window>& f) { f("animatorController", &Window::_animatorController); }
+void Window::Describe(Fields<Window>& f) {
+    f("animatorController", &Window::_animatorController);
+    f("onOpen", &Window::_onOpen);
+}
 
 void CanvasWindow::Awake() {
     if (_quitButton) _quitButton->onClick.Add(this, [this] { _quitButtonClickEvent.Invoke(); });

@@ -7,6 +7,7 @@
 #include "platform/core/Event.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Routine.hpp"
+#include "platform/widgets/events/MethodCall.hpp"
 
 namespace hv {
 class Button;
@@ -79,6 +80,8 @@ private:
     void OpenAnimationFinish();
 
     Handle<WindowAnimatorController> _animatorController;
+    /// Bound in the template; it runs at every opening of a closed window.
+    MethodCall _onOpen;
     bool _isOpen = false;
     PromisePtr<void> _openAnimationPromise;
     PromisePtr<void> _disablePromise;

@@ -16,7 +16,7 @@ public:
     template <class TResponse, class TRequest>
     void HandleRequest(const std::string& url, std::string_view requestType, const TRequest& request,
                        Delegate<void(const TResponse&)> success, Callback fail) {
-        const auto decode = [success](const Value& body) -> Callback {
+        const auto decode = [success = std::move(success)](const Value& body) -> Callback {
             return [success, response = FromValue<TResponse>(body)] { success(response); };
         };
         Send(url, requestType, ToJson(request), decode, std::move(fail));

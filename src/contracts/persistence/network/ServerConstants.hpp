@@ -48,6 +48,8 @@ inline constexpr RuntimePlatform BundlesPlatform = RuntimePlatform::Android;
 inline constexpr int TOP_SCORES_CACHE_DURATION = 15;
 inline constexpr char BONUSES_CONFIG[] = "/assets/Bonuses/UserBonusesConfig.json";
 std::string ASSET_BUNDLE_PATH_NEWMAP();
+/// The game's name on the server; nothing reads it.
+inline constexpr char _nameGameNewMap[] = "halvane";
 
 inline constexpr Endpoint Host{Server::Game, ""};
 inline constexpr Endpoint ChatHost{Server::Chat, ""};

@@ -43,6 +43,7 @@ std::string SpriteBody(int textureCount, std::string_view ending) {
 
 void Attribute(GLuint location, GLint count, GLenum type, bool normalised, std::size_t offset) {
     glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer.
     glVertexAttribPointer(location, count, type, normalised, sizeof(DrawVertex), reinterpret_cast<void*>(offset));
 }
 
@@ -191,6 +192,7 @@ void GlDevice::Upload(std::span<const DrawVertex> vertices, std::span<const std:
 }
 
 void GlDevice::DrawIndices(int first, int count) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer.
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
     ++_statistics.drawCalls;
     _statistics.triangles += count / 3;

@@ -112,7 +112,8 @@ void Canvas::OnDisable() { CanvasTree::Get().Remove(*this); }
 
 void Canvas::OnParentChanged() {
     if (!_authored || IsRoot()) return;
-    const Placement authored = *std::exchange(_authored, std::nullopt);
+    const Placement authored = *_authored;
+    _authored.reset();
     RectTransform& rect = GetRectTransform();
     rect.SetAnchors(authored.anchors.Min(), authored.anchors.Max());
     rect.SetPivot(authored.pivot);

@@ -195,7 +195,7 @@ void InputField::PutCaretAt(Vec2 screenPoint, bool select) {
     Show();
 }
 
-void InputField::Assign(std::string text, bool notify) {
+void InputField::Assign(const std::string& text, bool notify) {
     if (text == _text) return;
     std::u32string characters = unicode::Decode(text);
     if (characterLimit > 0 && std::ssize(characters) > characterLimit) characters.resize(characterLimit);

@@ -33,8 +33,8 @@ public:
 
     const std::string& GetText() const { return _text; }
     /// The limit applies, but neither filter nor validator.
-    void SetText(std::string text) { Assign(std::move(text), true); }
-    void SetTextWithoutNotify(std::string text) { Assign(std::move(text), false); }
+    void SetText(const std::string& text) { Assign(text, true); }
+    void SetTextWithoutNotify(const std::string& text) { Assign(text, false); }
 
     bool IsPassword() const { return _isPassword; }
     void SetPassword(bool password);
@@ -64,7 +64,7 @@ public:
 private:
     class Caret;
 
-    void Assign(std::string text, bool notify);
+    void Assign(const std::string& text, bool notify);
     void EndEditing(bool notify);
     void Type(std::string_view text);
     /// What goes in for a typed character, or 0.

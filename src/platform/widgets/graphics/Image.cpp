@@ -92,6 +92,8 @@ void Image::PaintSector(Painter& painter, const Rect& area) const {
     const auto add = [&](Vec2 at) { fan[count++] = {PointIn(area, at), PointIn(ShownSprite().Uv(), at), color}; };
     add(Vec2(0.5f));
     add(EdgeOfSquare(from));
+    // Quarters from an eighth, which a float holds exactly.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float corner = std::ceil(from * 4 - 0.5f) / 4 + 0.125f; corner < to; corner += 0.25f)
         add(EdgeOfSquare(corner));
     add(EdgeOfSquare(to));

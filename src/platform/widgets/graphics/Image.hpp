@@ -52,7 +52,7 @@ private:
 class RawImage : public Graphic {
 public:
     const TexturePtr& GetTexture() const { return sprite.GetTexture(); }
-    void SetTexture(TexturePtr texture) { sprite = Sprite::FromTexture(std::move(texture)); }
+    void SetTexture(const TexturePtr& texture) { sprite = Sprite::FromTexture(texture); }
 
     Sprite sprite;
     /// From (0, 0) at the bottom left of the picture to (1, 1); a negative width or height mirrors.

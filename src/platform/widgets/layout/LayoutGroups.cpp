@@ -78,6 +78,7 @@ SizeWish LinearLayout::WishOf(const RectTransform& item, Axis axis) const {
 
 std::vector<SizeWish> LinearLayout::Wishes(const std::vector<RectTransform*>& items, Axis axis) const {
     std::vector<SizeWish> wishes;
+    wishes.reserve(items.size());
     for (const RectTransform* item : items) wishes.push_back(WishOf(*item, axis));
     return wishes;
 }

@@ -80,6 +80,7 @@ void AsyncTabWindowMediatorBase::ShowEnd() {
 
 void AsyncTabWindowMediatorBase::HideEnd() {
     ContainerWindowMediator::HideEnd();
+    if (_currentTabId == NoTab) _currentTabId = 0;
     StopLoading(false);
     HideCurrentTab();
     TabsView()->SELECT_TAB.RemoveAll(this);
