@@ -57,5 +57,44 @@ TEST_F(Inventory, ABoosterCanBeSelectedWhileItIsOwnedOrUnlimited) {
     EXPECT_FALSE(inventory.TrySelectBooster(BombBooster, 1));
 }
 
+TEST_F(Inventory, AMarkerItemHoldsItsLastGrantAndShowsOnce) {
+    inventory.Add(Spin, 2, false, {});
+    inventory.Add(Spin, 1, false, {});
+    EXPECT_EQ(inventory.Count(Spin), 1) << "a marker is replaced, not added to";
+    EXPECT_EQ(inventory.Count(ExtraMoves), 1);
+    EXPECT_FALSE(inventory.IsContains(Ticket));
+    EXPECT_FALSE(inventory.IsBoostersOutOfSync()) << "a marker has no counter to fly to";
+}
+
+TEST_F(Inventory, UnshownGrantsWaitForTheFlightToTheHud) {
+    inventory.Add(LineBooster, 5, false, {});
+    inventory.Add(InfinityBombBooster, 3600, false, {});
+    inventory.Add(InfinityBombBooster, 0, false, {});
+    ASSERT_TRUE(inventory.IsBoostersOutOfSync());
+    auto unshown = inventory.GenerateDeSyncBoosters();
+    EXPECT_EQ(unshown[LineBooster], 5);
+    EXPECT_EQ(unshown[BombBooster], -3600) << "seconds of unlimited use count negative";
+    unshown = inventory.GenerateDeSyncBoosters();
+    EXPECT_FALSE(unshown.contains(BombBooster)) << "a period is shown once";
+    EXPECT_TRUE(unshown.contains(LineBooster)) << "units stay unshown until the counters are synced";
+    inventory.ForceSyncVisibleItems();
+    EXPECT_FALSE(inventory.IsBoostersOutOfSync());
+}
+
+TEST_F(Inventory, WealthAndTheLeastOwnedBoosterFollowTheCounts) {
+    inventory.AddCoins(100, true);
+    inventory.Add(BombBooster, 1, true, {});
+    inventory.Add(ColorMagnet, 2, true, {});
+    EXPECT_EQ(inventory.UserCost(), 100 + 16 + 166) << "each kind is rounded down on its own";
+
+    for (const GeneralItemId booster : {LineBooster, ColorBombBooster}) inventory.Add(booster, 1, true, {});
+    EXPECT_EQ(inventory.LowestCountBooster(), LineBooster) << "a tie keeps the earlier kind";
+    inventory.Add(InfinityBombBooster, 60, true, {});
+    inventory.TrySpendItem(LineBooster, 1);
+    EXPECT_EQ(inventory.LowestCountBooster(), LineBooster);
+    inventory.Add(LineBooster, 3, true, {});
+    EXPECT_EQ(inventory.LowestCountBooster(), ColorBombBooster) << "an unlimited booster is never the least owned";
+}
+
 }  // namespace
 }  // namespace hv::economy

@@ -248,7 +248,7 @@ std::string PromoPackManager::ToString() const {
     const std::optional<BankProductItem> pack = Pack();
     if (!pack) return "Pack is empty";
     return fmt::format("Pack: {}\nType: {}\nIsEnableShowUI: {}\nCircle: {}\nTime: {}, {:.2f}h", pack->Title,
-                       EnumName(pack->Type), IsEnableShowUI(), _showCircles,
+                       EnumName(pack->Type), IsEnableShowUI() ? "True" : "False", _showCircles,
                        TimeHelper::FormatTimer(TotalSeconds(TimeLeft()), 72), TotalSeconds(TimeLeft()) / 3600);
 }
 
