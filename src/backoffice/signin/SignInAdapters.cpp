@@ -1,6 +1,7 @@
 #include "backoffice/signin/SignInAdapters.hpp"
 
 #include <charconv>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -41,6 +42,22 @@ SocialTokenResponse ToResponse(const SignInResult& result) {
     return SocialTokenResponse::CreateSocialSdkErrorResponse(result.errorCode);
 }
 
+/// After a sign-in failed for want of a network: the no-connection window, whose Retry runs `retry`. Its close, or a
+/// window that does not load, runs `giveUp`.
+void OfferRetry(IWindowManager& windowManager, std::function<void()> retry, std::function<void()> giveUp) {
+    windowManager.LoadWindow<NoConnectionWindow>(ViewNames::NO_CONNECTION)
+        ->Done(std::function<void(const Handle<NoConnectionWindow>&)>(
+            [retry = std::move(retry), giveUp = std::move(giveUp)](const Handle<NoConnectionWindow>& window) {
+                if (!window) return giveUp();
+                auto controller = std::make_shared<NoConnectionWindowController>(window, true);
+                controller->Promise()->Done(std::function<void(const WindowCallbackType&)>(
+                    [retry, giveUp, controller](const WindowCallbackType& outcome) {
+                        if (outcome == WindowCallbackType::Retry) return retry();
+                        giveUp();
+                    }));
+            }));
+}
+
 }  // namespace
 
 struct GoogleSignInService::PendingResult {
@@ -70,17 +87,7 @@ void SignInRequestController::OnInner(const SocialTokenResponse& response) {
     ShowOverlayButton(false);
     if (response.GetStatus() != SocialTokenResponseStatus::NetworkError) return Resolve(response);
     auto self = shared_from_this();
-    _windowManager.LoadWindow<NoConnectionWindow>(ViewNames::NO_CONNECTION)
-        ->Done(std::function<void(const Handle<NoConnectionWindow>&)>(
-            [self, response](const Handle<NoConnectionWindow>& window) {
-                if (!window) return self->Resolve(response);
-                auto controller = std::make_shared<NoConnectionWindowController>(window, true);
-                controller->Promise()->Done(std::function<void(const WindowCallbackType&)>(
-                    [self, response, controller](const WindowCallbackType& outcome) {
-                        if (outcome == WindowCallbackType::Retry) return self->Send();
-                        self->Resolve(response);
-                    }));
-            }));
+    OfferRetry(_windowManager, [self] { self->Send(); }, [self, response] { self->Resolve(response); });
 }
 
 std::shared_ptr<FacebookTokenPromise> FacebookTokenRequest::Send() {
@@ -377,17 +384,7 @@ void GameCenterLoginRequestController::Send() {
     _gameCenterLoginService.Login()->Done(std::function<void(const GameCenterCredentialsResponse&)>(
         [self](const GameCenterCredentialsResponse& response) {
             if (response.status != SocialTokenResponseStatus::NetworkError) return self->Resolve(response);
-            self->_windowManager.LoadWindow<NoConnectionWindow>(ViewNames::NO_CONNECTION)
-                ->Done(std::function<void(const Handle<NoConnectionWindow>&)>(
-                    [self, response](const Handle<NoConnectionWindow>& window) {
-                        if (!window) return self->Resolve(response);
-                        auto controller = std::make_shared<NoConnectionWindowController>(window, true);
-                        controller->Promise()->Done(std::function<void(const WindowCallbackType&)>(
-                            [self, response, controller](const WindowCallbackType& outcome) {
-                                if (outcome == WindowCallbackType::Retry) return self->Send();
-                                self->Resolve(response);
-                            }));
-                    }));
+            OfferRetry(self->_windowManager, [self] { self->Send(); }, [self, response] { self->Resolve(response); });
         }));
 }
 
