@@ -89,10 +89,7 @@ TEST(AccountSignIn, AnAddressSignedInOnASecondProfileOfTheSameServerBringsThePro
     {
         Driver driver(server.Player("first"));
         const DrivenGame game(driver);
-        driver.Do("until state Main");
-        driver.Do("until idle");
-        driver.Do("reach 9");
-        driver.Do("until idle");
+        ReachOnTheMap(driver, 9);
         EventsSent(driver);
         SignInByEmail(driver, "Traveller@Example.com");
         EXPECT_EQ(HighestLevel(driver), 9);
@@ -105,10 +102,7 @@ TEST(AccountSignIn, AnAddressSignedInOnASecondProfileOfTheSameServerBringsThePro
         Driver driver(server.Player("second"));
         game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
         const DrivenGame game(driver);
-        driver.Do("until state Main");
-        driver.Do("until idle");
-        driver.Do("reach 2");
-        driver.Do("until idle");
+        ReachOnTheMap(driver, 2);
         // The second device signs in later; until the wait for a new code is over the server sends none.
         driver.Do("skip 120");
         SignInByEmail(driver, "traveller@example.com");

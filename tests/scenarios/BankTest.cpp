@@ -13,6 +13,7 @@
 #include "platform/device/CallLog.hpp"
 #include "platform/storage/Folders.hpp"
 #include "stubs/IAdsManager.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -70,10 +71,7 @@ TEST(Bank, ABundleBoughtOnTheStoreSheetArrivesWholeAndSurvivesARestart) {
     {
         Driver driver({.profile = profile.Path()});
         const DrivenGame game(driver);
-        driver.Do("until state Main");
-        driver.Do("until idle");
-        driver.Do("reach 3");
-        driver.Do("until idle");
+        ReachOnTheMap(driver, 3);
         before = Owned::Of(game);
 
         // Cancelling on the sheet grants nothing and says so.
@@ -127,10 +125,7 @@ TEST(Bank, ANewPlayerSeesTwoBundlesAndTwoCoinPacksAndTheRestOnRequest) {
     game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     Driver driver;
     const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until idle");
-    driver.Do("reach 3");
-    driver.Do("until idle");
+    ReachOnTheMap(driver, 3);
     auto& router = game.Require<economy::IBankIconClickRouter>();
     router.TransactionLocation = economy::BankTransactionLocations::Map;
     router.Navigate();
@@ -225,10 +220,7 @@ TEST(Bank, TheVideoCardLeavesTheBankEndsItsFlowAndPlaysTheVideo) {
     game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     Driver driver;
     const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until idle");
-    driver.Do("reach 3");
-    driver.Do("until idle");
+    ReachOnTheMap(driver, 3);
     BankVideos videos;
     game.FindContext()->Injector().Map<economy::IAdsManager>().ToValue(videos);
     driver.Do("tap Coins - Panel");

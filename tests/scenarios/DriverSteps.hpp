@@ -57,15 +57,21 @@ inline bool Has(Driver& driver, std::string_view pathEnd) { return TextOf(driver
 
 inline int Coins(Driver& driver) { return static_cast<int>(driver.Do("state")["coins"].AsInt()); }
 
+/// Brings a started game to a level on the map and leaves it at rest there.
+inline void ReachOnTheMap(Driver& driver, int level) {
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    driver.Do("reach " + std::to_string(level));
+    driver.Do("until idle");
+}
+
 /// The game of a player who has consented, brought to a level on the map and left at rest there.
 class GameOnTheMapAt : public testing::Test {
 protected:
     explicit GameOnTheMapAt(int level) {
         game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
         game.emplace(driver);
-        driver.Do("until state Main");
-        driver.Do("reach " + std::to_string(level));
-        driver.Do("until idle");
+        ReachOnTheMap(driver, level);
     }
 
     Driver driver;

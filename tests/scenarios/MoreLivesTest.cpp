@@ -3,6 +3,7 @@
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
 #include "game/startup/Privacy.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -11,10 +12,7 @@ namespace {
 struct MoreLives : testing::Test {
     MoreLives() {
         game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-        driver.Do("until state Main");
-        driver.Do("until idle");
-        driver.Do("reach 3");
-        driver.Do("until idle");
+        ReachOnTheMap(driver, 3);
     }
 
     std::vector<std::string> Windows() {

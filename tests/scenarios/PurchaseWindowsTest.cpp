@@ -3,6 +3,7 @@
 #include "contracts/economy/Routers.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "game/startup/Privacy.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -14,10 +15,7 @@ using ui::WindowId;
 struct PurchaseWindows : testing::Test {
     PurchaseWindows() {
         game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-        driver.Do("until state Main");
-        driver.Do("until idle");
-        driver.Do("reach 3");
-        driver.Do("until idle");
+        ReachOnTheMap(driver, 3);
     }
 
     void Open(WindowId id, ui::WindowDataPtr data) {
