@@ -226,38 +226,32 @@ void CoinsPanelMediator::OnClick() {
     _analyticManager->IconTap(std::string(EnumName(services::Locations::Bank)), 0);
 }
 
-void SettingsPanelMediator::Mediate() {
-    HudMediator::Mediate();
-    Target()->_clickedSignal.Add(this, &SettingsPanelMediator::OnClick);
+template <class TView>
+void WindowButtonPanelMediator<TView>::Mediate() {
+    ui::HudMediator<TView>::Mediate();
+    this->Target()->_clickedSignal.Add(this, &WindowButtonPanelMediator::OnClick);
 }
 
-void SettingsPanelMediator::UnMediate() {
-    HudMediator::UnMediate();
-    if (const Handle<SettingsPanelView> view = Target()) view->_clickedSignal.RemoveAll(this);
+template <class TView>
+void WindowButtonPanelMediator<TView>::UnMediate() {
+    ui::HudMediator<TView>::UnMediate();
+    if (const Handle<TView> view = this->Target()) view->_clickedSignal.RemoveAll(this);
 }
 
-void SettingsPanelMediator::OnClick() {
+template <class TView>
+void WindowButtonPanelMediator<TView>::OnClick() {
     if (_gameManager->StateIsBusy()) return;
     _soundManager->Play(AudioNames::TapButtonSound, 1, false);
-    _windowsManager->Open(ui::WindowId::SETTINGS);
+    _windowsManager->Open(_window);
 }
+
+template class WindowButtonPanelMediator<SettingsPanelView>;
+template class WindowButtonPanelMediator<TeamPanelView>;
 
 void TeamPanelMediator::Mediate() {
-    HudMediator::Mediate();
-    Target()->_clickedSignal.Add(this, &TeamPanelMediator::OnClick);
+    WindowButtonPanelMediator::Mediate();
     // Without teams in the game the button would lead nowhere.
     Target()->Object().SetActive(_windowsManager->IsAvailable(ui::WindowId::CLANS));
-}
-
-void TeamPanelMediator::UnMediate() {
-    HudMediator::UnMediate();
-    if (const Handle<TeamPanelView> view = Target()) view->_clickedSignal.RemoveAll(this);
-}
-
-void TeamPanelMediator::OnClick() {
-    if (_gameManager->StateIsBusy()) return;
-    _soundManager->Play(AudioNames::TapButtonSound, 1, false);
-    _windowsManager->Open(ui::WindowId::CLANS);
 }
 
 void PlayPanelMediator::Mediate() {

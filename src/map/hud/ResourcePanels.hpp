@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/shell/AsyncSpritePtr.hpp"
+#include "contracts/ui/WindowId.hpp"
 #include "framework/events/OneListener.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -197,30 +198,36 @@ private:
     Inject<economy::IBankIconClickRouter> _bankRouter{this};
 };
 
-class SettingsPanelMediator final : public ui::HudMediator<SettingsPanelView> {
+/// A HUD button that opens one window with a tap sound, unless the game is busy. Made for the settings and the team
+/// panels.
+template <class TView>
+class WindowButtonPanelMediator : public ui::HudMediator<TView> {
 public:
     void Mediate() override;
     void UnMediate() override;
 
+protected:
+    explicit WindowButtonPanelMediator(ui::WindowId window) : _window(window) {}
+
+    Inject<ui::IWindowsManager> _windowsManager{this};
+
 private:
     void OnClick();
 
-    Inject<ui::IWindowsManager> _windowsManager{this};
+    ui::WindowId _window;
     Inject<game::ISoundManager> _soundManager{this};
     Inject<game::IGameManager> _gameManager{this};
 };
 
-class TeamPanelMediator final : public ui::HudMediator<TeamPanelView> {
+class SettingsPanelMediator final : public WindowButtonPanelMediator<SettingsPanelView> {
 public:
+    SettingsPanelMediator() : WindowButtonPanelMediator(ui::WindowId::SETTINGS) {}
+};
+
+class TeamPanelMediator final : public WindowButtonPanelMediator<TeamPanelView> {
+public:
+    TeamPanelMediator() : WindowButtonPanelMediator(ui::WindowId::CLANS) {}
     void Mediate() override;
-    void UnMediate() override;
-
-private:
-    void OnClick();
-
-    Inject<ui::IWindowsManager> _windowsManager{this};
-    Inject<game::ISoundManager> _soundManager{this};
-    Inject<game::IGameManager> _gameManager{this};
 };
 
 class PlayPanelMediator final : public ui::HudMediator<PlayPanelView> {
