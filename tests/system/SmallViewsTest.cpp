@@ -5,7 +5,10 @@
 #include "platform/storage/Resources.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
-#include "system/views/SmallViews.hpp"
+#include "system/views/AnimationAids.hpp"
+#include "system/views/ImageByMultipleSprite.hpp"
+#include "system/views/ShaderSwitcher.hpp"
+#include "system/views/Touch.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::system {
