@@ -6,7 +6,7 @@
 #include "engine/config/LevelConfig.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/log/DebugLogger.hpp"
-#include "game/flows/FlowManagers.hpp"
+#include "game/flows/LevelConfigHandler.hpp"
 #include "platform/storage/Resources.hpp"
 #include "tests/support/FakeLocalData.hpp"
 #include "tests/support/platform/TestRun.hpp"

@@ -22,7 +22,7 @@
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
-#include "game/flows/FlowManagers.hpp"
+#include "game/flows/LevelEditorFlow.hpp"
 #include "game/pending/InactiveClans.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/core/Application.hpp"

@@ -3,7 +3,7 @@
 #include "backoffice/bridge/BackOfficeSdk.hpp"
 #include "framework/actions/ActionManager.hpp"
 #include "game/composition/BindingTable.hpp"
-#include "game/flows/FlowManagers.hpp"
+#include "game/flows/LoadingTasks.hpp"
 #include "game/flows/IdentityTasks.hpp"
 #include "game/flows/LevelTasks.hpp"
 #include "game/startup/AssetBundles.hpp"

@@ -1,18 +1,13 @@
 #include "game/flows/FlowManagers.hpp"
 
-#include <filesystem>
-#include <ios>
-
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/economy/IQuickTipManager.hpp"
-#include "contracts/editor/LevelEditorBridge.hpp"
 #include "contracts/events/ITreasureChestManager.hpp"
 #include "contracts/game/ILoadingManager.hpp"
 #include "contracts/game/ISettings.hpp"
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/level/ILevelTasks.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
-#include "contracts/map/IDynamicDifficultyAdjustmentsManager.hpp"
 #include "contracts/map/IInfoPointsManager.hpp"
 #include "contracts/map/IMapAnimationManager.hpp"
 #include "contracts/map/IMapManager.hpp"
@@ -20,7 +15,6 @@
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/IConflictManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
-#include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/requests/ProgressRequestTasks.hpp"
 #include "contracts/rewards/IPostcardManager.hpp"
@@ -29,15 +23,12 @@
 #include "contracts/services/ITutorialAnalyticsManager.hpp"
 #include "contracts/tutorials/IGameTutorialManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
-#include "engine/config/LevelConfig.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "framework/actions/ActionManager.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
 #include "game/flows/IdentityTasks.hpp"
-#include "game/flows/LevelTasks.hpp"
-#include "game/startup/AssetBundles.hpp"
-#include "game/startup/ContentDelivery.hpp"
+#include "game/flows/FlowWaits.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "map/animations/MapAnimationTasks.hpp"
 #include "map/flow/AfterLevelTasks.hpp"
@@ -46,7 +37,6 @@
 #include "platform/core/Console.hpp"
 #include "platform/scene/Template.hpp"
 #include "shell/assets/IPrefabManager.hpp"
-#include "shell/tasks/LoadingTasks.hpp"
 
 namespace hv::game {
 namespace {
@@ -54,18 +44,9 @@ namespace {
 using economy::GeneralItemId;
 using economy::ProductMovementDTO;
 
-/// A wait of scaled time.
-class TimerTask final : public TimerAsyncTaskBase {
-public:
-    explicit TimerTask(float duration) : TimerAsyncTaskBase(duration) {}
-};
-
 constexpr float PopUpsPause = 0.1f;
 constexpr float PostcardsPause = 1.0f;
-constexpr float LoadingPause = 0.5f;
 constexpr char MapTemplate[] = "Map";
-constexpr char FallbackLevelsFolder[] = "QuickPlay";
-constexpr int FallbackLevelsCount = 30;
 /// Where the camera stands over the point that it looks at.
 constexpr Vec3 MapCameraOffset{0, 2, 0};
 
@@ -358,9 +339,7 @@ void GameStateFlowManager::HideLoading() {
         Next();
         return;
     }
-    Run(std::make_shared<TaskQueue>(
-            std::vector<TaskPtr>{std::make_shared<TimerTask>(LoadingPause), _loadingTasks->HideLoading()}),
-        ThenNext());
+    Run(PauseThenHideLoading(*_loadingTasks), ThenNext());
 }
 
 void GameStateFlowManager::SubscribeOnTutorial() {
@@ -372,208 +351,6 @@ void GameStateFlowManager::SubscribeOnTutorial() {
 void GameStateFlowManager::OnTutorialCompleted() {
     _gameTutorialManager->TutorialCompleted.Remove(this, &GameStateFlowManager::OnTutorialCompleted);
     _zirur2Manager->ShowPreLevelWarning();
-}
-
-// ---- Level files ----
-
-std::shared_ptr<engine::LevelConfig> LevelConfigHandler::Get(int levelIndex, level::Zirur2GameType gameType) {
-    if (_config && levelIndex == _loadedLevelIndex && gameType != level::Zirur2GameType::Debug &&
-        gameType == _loadedConfigType)
-        return _config;
-    _config = Load(levelIndex, gameType);
-    return _config;
-}
-
-std::shared_ptr<engine::LevelConfig> LevelConfigHandler::Load(int levelIndex, level::Zirur2GameType gameType) {
-    using enum level::Zirur2GameType;
-    try {
-        if (static_cast<int>(gameType) < 0 || static_cast<int>(gameType) > static_cast<int>(RoyalRush))
-            throw std::invalid_argument("gameType");
-        const std::string folder = gameType == HillClimb ? persistence::LocalPathConstants::HILL_CLIMB_CONFIG_FOLDER
-                                                         : persistence::LocalPathConstants::LEVELS_JSON_FOLDER;
-        const std::string file = "/level_" + std::to_string(levelIndex);
-        std::string text = _localDataManager->LoadData(folder + file);
-        // Until the campaign's files are there, the first city plays the quick-play row.
-        if (text.empty() && gameType != HillClimb && levelIndex >= 0 && levelIndex < FallbackLevelsCount)
-            text = _localDataManager->LoadData(FallbackLevelsFolder + file);
-        if (text.empty()) return nullptr;
-        try {
-            auto config = std::make_shared<engine::LevelConfig>(engine::LevelConfig::Read(text));
-            _loadedConfigType = gameType;
-            _loadedLevelIndex = levelIndex;
-            return config;
-        } catch (const DataError& error) {
-            DebugLogger::LogError(std::string("Config deserialization error! ") + error.what(), LogTags::Configs,
-                                  LogColor::Red);
-        }
-    } catch (const std::ios_base::failure& error) {
-        DebugLogger::LogError(std::string("Error on load level config! ") + error.what(), LogTags::Configs,
-                              LogColor::Red);
-    } catch (const std::filesystem::filesystem_error& error) {
-        DebugLogger::LogError(std::string("Error on load level config! ") + error.what(), LogTags::Configs,
-                              LogColor::Red);
-    } catch (const std::exception& error) {
-        DebugLogger::LogError(std::string("Config loading exception! ") + error.what(), LogTags::Configs,
-                              LogColor::Red);
-    }
-    return nullptr;
-}
-
-// ---- The level editor ----
-
-LevelEditorStateFlowManager::LevelEditorStateFlowManager() { MapStates(); }
-
-void LevelEditorStateFlowManager::MapStates() {
-    using enum LevelEditorFlowStates;
-    Map(Initialize, {this, [this] {
-                         Screen::SetOrientation(ScreenOrientation::Landscape);
-                         _levelEditorManager->Load();
-                         SetState(Initialized);
-                     }});
-    Map(Initialized, {this, [this] {
-                          _levelEditorManager->RaiseOnEdit();
-                          Run(std::make_shared<TaskQueue>(std::vector<TaskPtr>{
-                                  std::make_shared<TimerTask>(LoadingPause), _loadingTasks->HideLoading()}),
-                              ThenNext());
-                      }});
-    Map(Dispose, {this, [this] {
-                      Screen::SetOrientation(ScreenOrientation::Portrait);
-                      _levelEditorManager->Dispose();
-                      Next();
-                  }});
-}
-
-void LevelEditorStateFlowManager::Load() {
-    AbstractStateFlowManager::Load();
-    SetState(LevelEditorFlowStates::Initialize);
-}
-
-void LevelEditorStateFlowManager::UnLoad() {
-    AbstractStateFlowManager::UnLoad();
-    SetState(LevelEditorFlowStates::Dispose);
-}
-
-int LevelEditorManager::SelectedLevelIndex() const { return editor::LevelEditorBridge::Instance().SelectedLevelIndex; }
-void LevelEditorManager::SetSelectedLevelIndex(int index) {
-    editor::LevelEditorBridge::Instance().SelectedLevelIndex = index;
-}
-int LevelEditorManager::Attempts() const { return editor::LevelEditorBridge::Instance().Attempts; }
-std::string LevelEditorManager::FileName() const { return editor::LevelEditorBridge::Instance().ConfigName; }
-std::string LevelEditorManager::FilePath() const { return editor::LevelEditorBridge::Instance().ConfigPath; }
-bool LevelEditorManager::IsEditorPlaying() const { return editor::LevelEditorBridge::Instance().IsEditorPlaying; }
-
-std::shared_ptr<engine::LevelConfig> LevelEditorManager::ConfigJson() const {
-    return std::make_shared<engine::LevelConfig>(
-        engine::LevelConfig::Read(editor::LevelEditorBridge::Instance().ConfigJson));
-}
-
-void LevelEditorManager::Load() {
-    constexpr char RootTemplate[] = "LEVELEDITORROOT";
-    if (const Template root = Template::Find(RootTemplate))
-        _editorRoot = &root.Instantiate();
-    else
-        Console::Warning("There is no template \"{}\" for the level editor", RootTemplate);
-    editor::LevelEditorBridge::Instance().OnPlayEvent.Add(this, &LevelEditorManager::OnEditorPlay);
-}
-
-void LevelEditorManager::RaiseOnEdit() {
-    // The board keeps no flags of the test play that came before.
-    if (auto* bridge = _injector->Get<level::IZirur2Bridge>()) bridge->ResetFlag();
-    editor::LevelEditorBridge::Instance().RaiseOnEdit();
-}
-
-void LevelEditorManager::OnEditorPlay() {
-    _taskScheduler->ExecuteImmediately(std::make_shared<StartGameFromEditorTask>(*_injector));
-    OnPlayEvent.Invoke();
-}
-
-void LevelEditorManager::Dispose() {
-    editor::LevelEditorBridge::Instance().OnPlayEvent.Remove(this, &LevelEditorManager::OnEditorPlay);
-    if (_editorRoot) _editorRoot->Destroy();
-    _editorRoot = {};
-}
-
-void StartGameFromEditorTask::Execute() {
-    auto& scheduler = _injector.Require<IManageableTaskScheduler>();
-    const auto sequence = std::make_shared<TaskQueue>(
-        std::vector<TaskPtr>{_injector.Require<ILoadingTasks>().ShowLoading(),
-                             std::make_shared<ActionTask>(TaskAction(this, [this] { StartTestPlay(); })),
-                             std::make_shared<ActionTask>(TaskAction(this, [this] {
-                                 auto& bridge = _injector.Require<level::IZirur2Bridge>();
-                                 bridge.SetIsInputBlock(false);
-                                 bridge.SetIsZirur2Block(false);
-                             }))});
-    sequence->Complete.Add(this, [this] { SetCompleted(); });
-    scheduler.ExecuteImmediately(sequence);
-}
-
-void StartGameFromEditorTask::StartTestPlay() {
-    std::shared_ptr<engine::LevelConfig> config;
-    try {
-        config = _levelEditorManager->ConfigJson();
-    } catch (const std::exception& error) {
-        // The editor stays where it was; nothing of the edited level is lost.
-        Console::Warning("The edited level cannot be played: {}", error.what());
-        _injector.Require<IManageableTaskScheduler>().ExecuteImmediately(
-            _injector.Require<ILoadingTasks>().HideLoading());
-        return;
-    }
-    auto& bridge = _injector.Require<level::IZirur2Bridge>();
-    auto& difficulty = _injector.Require<map::IDynamicDifficultyAdjustmentsManager>();
-    const int levelIndex = bridge.Zirur2SelectedIndex();
-    const int configIndex = difficulty.CalculateAlternateColorConfigIndex(_levelEditorManager->Attempts());
-    bridge.SetConfigIndex(configIndex);
-    difficulty.ProcessConfigIndex(levelIndex, configIndex);
-    difficulty.CompleteConfigIndex(levelIndex);
-    engine::Zirur2Events::Instance().SetConfig(std::move(config), true);
-    _gameStateManager->SetCurrent(GameState::Game);
-}
-
-void StartLevelEditorTask::Execute() {
-    // Every booster counts as unlocked in the editor, until the configuration is read again.
-    persistence::ConfigJson& config = _localDataManager->EditableConfig();
-    config.eraserTutorial = config.colorMagnetTutorial = config.rollingPinTutorial = config.boxOfSodaTutorial = 0;
-    auto& scheduler = _injector.Require<IManageableTaskScheduler>();
-    const auto sequence = std::make_shared<TaskQueue>(
-        std::vector<TaskPtr>{_injector.Require<ILoadingTasks>().ShowLoading(),
-                             std::make_shared<ActionTask>(TaskAction(this,
-                                                                     [this] {
-                                                                         if (_windowToClose != ui::WindowId::UNDEFINED)
-                                                                             _windowsManager->Close(_windowToClose);
-                                                                     })),
-                             std::make_shared<ActionTask>(TaskAction(this, [this] {
-                                 if (const auto* bridge = _injector.Get<level::IZirur2Bridge>())
-                                     _levelEditorManager->SetSelectedLevelIndex(bridge->Zirur2SelectedIndex());
-                                 _gameStateManager->SetCurrent(GameState::LevelEditor);
-                             }))});
-    sequence->Complete.Add(this, [this] { SetCompleted(); });
-    scheduler.ExecuteImmediately(sequence);
-}
-
-// ---- Loading ----
-
-TaskPtr LoadingTasks::ShowLoading() {
-    if (!_injector->Get<ILoadingManager>())
-        return std::make_shared<TimerTask>(shell::ShowLoadingAsyncTask::LoadingDuration);
-    return std::make_shared<shell::ShowLoadingAsyncTask>(*_injector);
-}
-
-TaskPtr LoadingTasks::HideLoading() {
-    if (!_injector->Get<ILoadingManager>())
-        return std::make_shared<TimerTask>(shell::HideLoadingAsyncTask::LoadingDuration);
-    return std::make_shared<shell::HideLoadingAsyncTask>(*_injector);
-}
-
-TaskPtr LoadingTasks::UpdateLoadingProgress(int completionPercentage) {
-    return std::make_shared<UpdateLoadingProgressTask>(*_injector, completionPercentage);
-}
-
-TaskPtr LoadingTasks::HideLoadingProgress() { return std::make_shared<HideLoadingProgressTask>(*_injector); }
-
-TaskPtr LoadingTasks::CheckBundles() { return std::make_shared<CheckBundlesTask>(*_injector); }
-
-void LoadingTasks::ReloadCDN(Callback doneCallback) {
-    _actionManager->AddAction(std::make_shared<ReloadCDNAction>(std::move(doneCallback)));
 }
 
 }  // namespace hv::game
