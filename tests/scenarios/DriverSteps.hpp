@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <regex>
 #include <string>
@@ -63,6 +64,14 @@ inline void ReachOnTheMap(Driver& driver, int level) {
     driver.Do("until idle");
     driver.Do("reach " + std::to_string(level));
     driver.Do("until idle");
+}
+
+/// A run on the profile that reaches a level on the map and ends, so that the next run starts from that progress.
+inline void ReachInAnEarlierRun(const std::filesystem::path& profile, int level) {
+    Driver driver({.profile = profile});
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("reach " + std::to_string(level));
 }
 
 /// The game of a player who has consented, brought to a level on the map and left at rest there.

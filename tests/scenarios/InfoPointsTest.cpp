@@ -133,12 +133,7 @@ void SettleAfterTheWin(Driver& driver) {
 
 TEST(InfoPoints, ARealTapOnTheSightThatItsLevelOpenedTellsItsFactAndARestartFindsItPassed) {
     const Profile profile;
-    {
-        Driver driver({.profile = profile.folder});
-        const DrivenGame game(driver);
-        driver.Do("until state Main");
-        driver.Do("reach 3");
-    }
+    ReachInAnEarlierRun(profile.folder, 3);
     {
         Driver driver({.profile = profile.folder});
         const DrivenGame game(driver);

@@ -88,12 +88,7 @@ TEST(Road, TheFirstLevelIsPlayedByTapsAndTheMapOpensTheNextOneAlsoAfterARestart)
 
 TEST(Road, ATapOnTheOpenPointStartsItsLevelAndAClosedOneDoesNothing) {
     const ScratchFolder profile;
-    {
-        Driver driver({.profile = profile.Path()});
-        const DrivenGame game(driver);
-        driver.Do("until state Main");
-        driver.Do("reach 3");
-    }
+    ReachInAnEarlierRun(profile.Path(), 3);
     Driver driver({.profile = profile.Path()});
     const DrivenGame game(driver);
     driver.Do("until state Main");

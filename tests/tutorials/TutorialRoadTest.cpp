@@ -9,6 +9,7 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Folders.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -71,12 +72,7 @@ TEST(LessonRoad, TheFirstLevelLetsOnlyItsPairBeTappedAndThenGivesTheBoardBack) {
 
 TEST(LessonRoad, WhileALessonRunsSettingsAndBackDoNothing) {
     const ScratchFolder profile;
-    {
-        Driver driver({.profile = profile.Path()});
-        const DrivenGame game(driver);
-        driver.Do("until state Main");
-        driver.Do("reach 2");
-    }
+    ReachInAnEarlierRun(profile.Path(), 2);
     Driver driver({.profile = profile.Path()});
     const DrivenGame game(driver);
     driver.Do("until state Main");
