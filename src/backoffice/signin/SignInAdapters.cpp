@@ -58,6 +58,14 @@ void OfferRetry(IWindowManager& windowManager, std::function<void()> retry, std:
             }));
 }
 
+/// A sign-in controller on the overlay's window manager, started; its answer is the token's.
+template <class Controller, class Service>
+SocialTokenPromise StartController(OverlayController& overlay, Service& service) {
+    auto controller = std::make_shared<Controller>(overlay.CurrentWindowManager(), service);
+    controller->Send();
+    return controller;
+}
+
 }  // namespace
 
 struct GoogleSignInService::PendingResult {
@@ -191,10 +199,7 @@ void GoogleSignInRequestController::CancelInner() {
 }
 
 SocialTokenPromise GoogleLoginServiceController::GetLinkToken() {
-    auto controller =
-        std::make_shared<GoogleSignInRequestController>(_overlay.CurrentWindowManager(), *_googleSignInService);
-    controller->Send();
-    return controller;
+    return StartController<GoogleSignInRequestController>(_overlay, *_googleSignInService);
 }
 ServerRequestPtr<ServiceAuthResponseData> GoogleLoginServiceController::Auth(const std::string& linkToken) {
     return _overlay.corvellaIdService.Server().GoogleAuth(linkToken, PreviousToken(_overlay));
@@ -246,10 +251,7 @@ void GooglePlayLoginService::SignOut() {
 }
 
 SocialTokenPromise GooglePlayLoginServiceController::GetLinkToken() {
-    auto controller =
-        std::make_shared<GooglePlayLoginRequestController>(_overlay.CurrentWindowManager(), *_googlePlayLoginService);
-    controller->Send();
-    return controller;
+    return StartController<GooglePlayLoginRequestController>(_overlay, *_googlePlayLoginService);
 }
 ServerRequestPtr<ServiceAuthResponseData> GooglePlayLoginServiceController::Auth(const std::string& linkToken) {
     return _overlay.corvellaIdService.Server().GooglePlayAuth(linkToken, PreviousToken(_overlay));
