@@ -33,8 +33,10 @@ void Link::Resolve(IInjector& injector) {
 
 std::string Link::ToString() const {
     // Until a class link is resolved, its instance is the class that it will make.
-    const std::string instance = _instance ? fmt::format("{}", fmt::ptr(_instance.Pointer())) : std::string(Type().Name());
-    return fmt::format("hv::Link (Instance:{}, Type:{}, Api:{}, Name:{})", instance, Type().Name(), Api().Name(), _name);
+    const std::string instance =
+        _instance ? fmt::format("{}", fmt::ptr(_instance.Pointer())) : std::string(Type().Name());
+    return fmt::format("hv::Link (Instance:{}, Type:{}, Api:{}, Name:{})", instance, Type().Name(), Api().Name(),
+                       _name);
 }
 
 }  // namespace hv
