@@ -10,6 +10,7 @@
 #include "engine/config/LevelConfig.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "framework/actions/ActionManager.hpp"
+#include "framework/log/DebugLogger.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/time/ITimer.hpp"
 #include "platform/core/Time.hpp"
@@ -152,7 +153,9 @@ class EveryLesson : public testing::TestWithParam<int> {};
 
 TEST_P(EveryLesson, IsPlayedToItsEndOnItsShippedLevel) {
     Lesson lesson(GetParam());
+    DebugLogger::SetLoggerEnabled(true);
     ASSERT_TRUE(lesson.Follow());
+    EXPECT_THAT(DebugLogger::GetFullLogs(), testing::Not(testing::HasSubstr("not tutorial action")));
     EXPECT_TRUE(lesson.world.manager.IsTutorialComplete(GetParam() - 1));
     EXPECT_FALSE(Zirur2Events::Instance().IsActiveTutorial()) << "the board's taps are still held";
     EXPECT_FALSE(lesson.world.windows.BackDisabled);

@@ -4,6 +4,7 @@
 
 #include "contracts/services/IPlayerManager.hpp"
 #include "framework/log/DebugLogger.hpp"
+#include "framework/log/EngineDebug.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/device/Device.hpp"
@@ -80,7 +81,7 @@ void AFAndroid::Initialization(int64_t dayInstall) {
 }
 
 void AppsFlyerEvent::SetInstallUID(const std::string& uid) {
-    Log("AppsFlyer.setCustomerUserID = " + uid);
+    EngineDebug::LogDebug("AppsFlyer.setCustomerUserID = " + uid);
     Call("setCustomerUserId", {uid});
     Call("trackAppLaunch", {});
 }
