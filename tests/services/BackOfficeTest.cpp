@@ -85,8 +85,11 @@ struct Catalogue : economy::IKestruneBankManagerStub {
         return pack;
     }
 };
+/// Unlimited lives that end at `end`, which is over unless a test says otherwise.
 struct Lives : map::ILivesManagerStub {
-    TimeSpan UnlimitedLivesTimeLeft() const override { return {}; }
+    bool IsUnlimitedLives() const override { return end > TimeHelper::UtcNow(); }
+    DateTime UnlimitedLivesEndTime() const override { return end; }
+    DateTime end;
 };
 struct MapProgress : map::IMapProgressManagerStub {
     std::vector<map::MapEpisodeProgress> Episodes() const override { return {}; }
@@ -175,6 +178,15 @@ TEST_F(BackOffice, AnnouncesTheApplicationOnlyOnceItsSdkHasStarted) {
     manager.SetPushToken("");
     manager.SetCampaign("spring");
     EXPECT_EQ(sdk.calls.back(), "TrackerId spring");
+}
+
+TEST_F(BackOffice, UnlimitedLivesAreTheWholeSecondsToTheirEnd) {
+    lives.end = TimeHelper::UtcNow() + FromSeconds(90.7);
+    manager.LevelStart();
+    EXPECT_EQ(sdk.Last().MapLong().at("InfinityLives"), 90);
+    lives.end = TimeHelper::UtcNow();
+    manager.LevelStart();
+    EXPECT_EQ(sdk.Last().MapLong().at("InfinityLives"), 0) << "over at its end";
 }
 
 TEST_F(BackOffice, ALostLevelReportsNoStarsAndEveryBooster) {
