@@ -109,6 +109,47 @@ TEST_F(SocialClient, TheProfileLoadEndsOnceProfileAndPictureHaveArrivedWhichever
     EXPECT_EQ(client.FriendsData().size(), 2u);
 }
 
+TEST_F(SocialClient, AFriendsPictureIsAskedForOnceAndOneThatCannotBeHadStaysMissing) {
+    client.Connect(nullptr, false);
+    Frames();
+    std::vector<std::string> shown;
+    client.AvatarLoadComplete.Add(
+        Delegate<void(const std::string&, const std::string&)>([&](const std::string& picture, const std::string& id) {
+            shown.push_back(id + (picture.empty() ? " none" : ""));
+        }));
+    const auto load = [&](const std::string& id) {
+        client.LoadAvatar(id);
+        Frames();
+    };
+
+    load("1000002");
+    sdk->HoldGraphAnswers(true);
+    load("1000002");
+    EXPECT_TRUE(sdk->HeldPaths().empty()) << "the second time comes from the cache";
+    sdk->HoldGraphAnswers(false);
+
+    sdk->AnswerPath("/1000003/", "{}");
+    load("1000003");
+    load("1000003");
+    EXPECT_TRUE(sdk->HeldPaths().empty()) << "a picture without a texture is remembered as missing";
+    sdk->HoldGraphAnswers(false);
+
+    load("1000004");  // No such user: the answer is an error.
+    sdk->HoldGraphAnswers(true);
+    load("1000004");
+    EXPECT_EQ(sdk->HeldPaths().size(), 1u) << "a failed answer is not remembered";
+    sdk->HoldGraphAnswers(false);
+    ASSERT_TRUE(sdk->Release("/1000004/"));
+    EXPECT_EQ(shown, (std::vector<std::string>{"1000002", "1000002", "1000003 none", "1000003 none", "1000004 none",
+                                               "1000004 none"}));
+
+    std::vector<std::string> answered;
+    client.LoadAvatar("1000002",
+                      [&](const std::string& picture) { answered.push_back(picture.empty() ? "none" : "picture"); });
+    EXPECT_EQ(answered, std::vector<std::string>{"picture"});
+    EXPECT_EQ(shown.size(), 6u) << "the callback's form raises no event";
+}
+
 TEST_F(SocialClient, AFailedProfileRaisesNoLoadAndACancelledLoginTellsTheOverlay) {
     client.Connect(nullptr, false);
     Frames();
