@@ -43,6 +43,14 @@ TEST_F(Attribution, StartsTheSdkWithTheKeyOfThisBuild) {
     for (const auto& call : CallLog::Take()) methods.push_back(call.name);
     EXPECT_EQ(methods, (std::vector<std::string>{"AttributionSdk.setDevKey", "AttributionSdk.setAppId",
                                                  "AttributionSdk.start"}));
+
+    AFIOS other;
+    other.Initialization(0);
+    methods.clear();
+    for (const auto& call : CallLog::Take()) methods.push_back(call.name);
+    EXPECT_EQ(methods, (std::vector<std::string>{"AttributionSdk.setDevKey", "AttributionSdk.setAppId",
+                                                 "AttributionSdk.trackAppLaunch"}))
+        << "the other platform's sender reports a launch in place of a start";
 }
 
 TEST_F(Attribution, OnlyTheFirstTwoPurchasesAreDeposits) {

@@ -80,6 +80,14 @@ void AFAndroid::Initialization(int64_t dayInstall) {
     Call("start", {key->appId});
 }
 
+void AFIOS::Initialization(int64_t dayInstall) {
+    AppsFlyerEvent::Initialization(dayInstall);
+    const std::optional<KeyItem>& key = Key();
+    if (!key) return;
+    Call("setAppId", {key->appleId});
+    Call("trackAppLaunch", {});
+}
+
 void AppsFlyerEvent::SetInstallUID(const std::string& uid) {
     EngineDebug::LogDebug("AppsFlyer.setCustomerUserID = " + uid);
     Call("setCustomerUserId", {uid});
