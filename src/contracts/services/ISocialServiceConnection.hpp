@@ -24,6 +24,9 @@ struct UserServiceData {
     std::string userName;
     /// The 128 x 128 picture as PNG bytes; empty until it has arrived.
     std::string photo;
+
+    /// "Id: 7, name: Mira", for the log.
+    std::string ToString() const { return "Id: " + std::to_string(ID) + ", name: " + userName; }
 };
 
 /// The client of the social network.
