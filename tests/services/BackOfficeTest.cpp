@@ -227,7 +227,8 @@ TEST_F(BackOffice, TheAttemptRecordFollowsTheLevelsEnd) {
 
     tests.ActiveABTest = persistence::ActiveABTestDTO{.Id = 5, .Group = "B", .WasLoaded = true};
     manager.LevelStart();
-    EXPECT_EQ(counters.Counters.FileChangeData->Version, 1) << "the start gives the level a version of today";
+    const auto started = counters.Counters.FileChangeData.value_or(engine::FileChangeData{});
+    EXPECT_EQ(started.Version, 1) << "the start gives the level a version of today";
     manager.LevelEnd(LevelEndResult::Complete);
     counters.mediator.CoinsSpent = 40;
     counters.mediator.GoldValue = 10;
@@ -235,7 +236,7 @@ TEST_F(BackOffice, TheAttemptRecordFollowsTheLevelsEnd) {
     EXPECT_EQ(sdk.attempts[1].ABGroup, "5_B");
     EXPECT_TRUE(sdk.attempts[1].Completed);
     EXPECT_EQ(sdk.attempts[1].GoldValue, 50);
-    EXPECT_EQ(sdk.attempts[1].LevelVerDate, counters.Counters.FileChangeData->Date.Date());
+    EXPECT_EQ(sdk.attempts[1].LevelVerDate, started.Date.Date());
     EXPECT_EQ(counters.mediator.CoinsSpent, 0) << "the next attempt starts afresh";
 }
 

@@ -86,7 +86,7 @@ TEST_F(Profile, TheSettingsNameWinsAndServerNamesAreStoredEncoded) {
     const auto names = player.GetServerSaveDTO().Get<std::vector<NameDTO>>();
     ASSERT_TRUE(names);
     bool found = false;
-    for (const auto& [source, name] : *names) {
+    for (const auto& [source, name] : names.value_or(std::vector<NameDTO>{})) {
         if (source == NamesSource::Facebook) found = CryptoHelper::FromBase64(name) == "Plain Name";
     }
     EXPECT_TRUE(found) << "a plain name from the server is kept in Base64";

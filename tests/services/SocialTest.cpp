@@ -235,17 +235,17 @@ TEST(SocialConnection, OnlyANewPositiveIdIsAttachedAndNoneWhileTheOverlayIsOpen)
 
     const struct {
         int64_t id;
-        bool overlayOpen;
         std::string stored;
         int attached;
+        bool overlayOpen;
     } steps[] = {
-        {-1, false, "", 0},        // no profile
-        {0, false, "", 0},         // a profile that did not arrive
-        {4242, true, "4242", 0},   // stored, but not attached under the overlay
-        {4242, false, "4242", 0},  // unchanged
-        {5151, false, "5151", 1},  // another id
+        {-1, "", 0, false},        // no profile
+        {0, "", 0, false},         // a profile that did not arrive
+        {4242, "4242", 0, true},   // stored, but not attached under the overlay
+        {4242, "4242", 0, false},  // unchanged
+        {5151, "5151", 1, false},  // another id
     };
-    for (const auto& [id, overlayOpen, stored, attached] : steps) {
+    for (const auto& [id, stored, attached, overlayOpen] : steps) {
         client.id = id;
         account.overlayOpen = overlayOpen;
         social.TryAddSocial();

@@ -78,7 +78,8 @@ struct Lesson : Tracked {
         : shown(shownLevel) {
         world.player.level = world.bridge.selected = shown - 1;
         const std::string text =
-            Resources::Read(ResourceKind::Level, fmt::format("Json/level_{}", boardLevel.value_or(shown) - 1)).value();
+            Resources::Read(ResourceKind::Level, fmt::format("Json/level_{}", boardLevel.value_or(shown) - 1))
+                .value_or("");
         level = engine::LevelConfig::Read(text);
         if (change) change(level);
         board = std::make_unique<tools::HeadlessBoard>(run, level);

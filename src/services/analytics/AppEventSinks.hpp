@@ -66,7 +66,7 @@ private:
 
     std::string _utmCampaign;
     /// What the link SDK's check of its dependencies found.
-    std::string dependencyStatus = "UnavailableOther";
+    std::string _dependencyStatus = "UnavailableOther";
     bool _firebaseInitialized = false;
 };
 
