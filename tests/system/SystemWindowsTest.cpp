@@ -258,6 +258,9 @@ TEST_F(ChooseName, AShortNameIsRefusedWithABubbleAndATrimmedOneIsTaken) {
     EXPECT_EQ(hints.shown[0].showTime, 2);
     EXPECT_TRUE(player.names.empty());
     EXPECT_EQ(Shown<InputField>("Input").GetText(), "");
+    Enter("\u3000ab\u00a0");
+    EXPECT_EQ(hints.shown.size(), 2u) << "wide and non-breaking spaces are trimmed too";
+    EXPECT_TRUE(player.names.empty());
 
     player.refusal = "That name cannot be used";
     Enter("Rude");

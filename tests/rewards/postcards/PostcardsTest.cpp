@@ -160,6 +160,19 @@ TEST_F(Postcards, AServerRecordOfAnUnknownPostcardChangesNothing) {
     EXPECT_EQ(manager().GetPostcardState("Paris_NotreDame"), PostcardStates::Closed);
 }
 
+TEST_F(Postcards, ReloadingTheCollectionsTellsTheServerProgressThatWaitsForThem) {
+    // A server record that names a postcard of new content is applied again once the collections are reloaded.
+    int reloaded = 0;
+    manager().OnEarlyInitEvent.Add(this, [&](game::IEarlyInitializeManager& reloadedManager) {
+        EXPECT_EQ(&reloadedManager, static_cast<game::IEarlyInitializeManager*>(&manager()));
+        ++reloaded;
+    });
+    manager().EarlyInit();
+    EXPECT_EQ(reloaded, 1);
+    EXPECT_EQ(manager().CollectionsMetaCount(), 66);
+    manager().OnEarlyInitEvent.RemoveAll(this);
+}
+
 TEST_F(Postcards, SeveralPendingPostcardsArePassedAtOnceAndTheCallerIsAlwaysToldTheEnd) {
     int done = 0;
     manager().PresentAchievedPostcards([&] { ++done; });
