@@ -3,6 +3,7 @@
 
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IExtraMovesManager.hpp"
+#include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/IIconService.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/ManagerProcessors.hpp"
@@ -388,6 +389,13 @@ TEST_F(LevelWindows, TheOutOfMovesOfferReadsAtFullSizeBesideEveryBoosterThatCome
     EXPECT_GE(offer->Block().FittedFontSize(), 0.9f * offer->Style().fontSize) << "the offer shrank to make room";
     EXPECT_GE(offer->Block().FittedFontSize(), 0.75f * price->Block().FittedFontSize())
         << "the offer reads far smaller than the button beneath it";
+
+    const std::string title = Texts("NoMoreMovesWindow/Frame/Title/TitleLabel").at(0);
+    driver.Do("language Japanese");
+    driver.Do("wait 0.5");
+    EXPECT_EQ(Texts("NoMoreMovesWindow/Frame/Title/TitleLabel").at(0),
+              game.Require<game::IHVLocalizationManager>().Localize("TITLE_PREFAIL", game::LocalesCategory::UI))
+        << "the window keeps its title, was " << title;
 }
 
 TEST_F(LevelWindows, TheGoalWindowClosesByItselfAfterTwoSeconds) {

@@ -171,6 +171,8 @@ void NoMoreMovesWindowMediator::Mediate() {
         *_zirur2Bridge, true, [](const engine::LevelGoalInfo& goal) { return goal.CountGoal; },
         _injector->Get<game::IIconService>());
     _levelTargetsMediator = MediatePart<LevelTargetsMediator>(*_injector, *view->Head(), targets);
+    // The head names its level at a change of language; the window's title comes after it.
+    UpdateLocalesAfterParts();
     UpdateHead();
 
     // The body.
