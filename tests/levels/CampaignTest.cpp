@@ -148,7 +148,8 @@ TEST(FirstEpisode, EveryWinEarnsAStarEvenOnItsLastMove) {
         for (int seed = 1; seed <= PlaySeeds; seed += 3) {
             // To the moment the goals are met: a win on the last move has no moves left over for bonus points.
             const Play play = PlayOnce(level, static_cast<uint64_t>(seed), false);
-            if (play.isWon) EXPECT_GE(play.score, level.StarsScores.front()) << "level " << index + 1 << ", seed " << seed;
+            if (play.isWon)
+                EXPECT_GE(play.score, level.StarsScores.front()) << "level " << index + 1 << ", seed " << seed;
         }
     }
 }

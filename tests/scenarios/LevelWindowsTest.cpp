@@ -3,9 +3,9 @@
 
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IExtraMovesManager.hpp"
+#include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/IIconService.hpp"
-#include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/ManagerProcessors.hpp"
 #include "contracts/level/ILevelTasks.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"

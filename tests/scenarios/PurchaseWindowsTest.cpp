@@ -87,8 +87,9 @@ TEST_F(PurchaseWindows, ThePromoPackShowsEveryThingItHoldsEachTimeItOpens) {
         driver.Do("until window PROMO_PACK");
         const std::optional<economy::BankProductItem> pack = game.Require<economy::IPromoPackManager>().Pack();
         ASSERT_TRUE(pack);
-        const auto things = std::ranges::count_if(
-            pack->StuffList, [](const economy::BankProductStuff& stuff) { return stuff.Type != economy::EStuffType::Coins; });
+        const auto things = std::ranges::count_if(pack->StuffList, [](const economy::BankProductStuff& stuff) {
+            return stuff.Type != economy::EStuffType::Coins;
+        });
         EXPECT_GE(things, 5);
         EXPECT_EQ(Count("Contents/Items/Pack - Item"), things) << "a tile with its amount for each, once";
         game.Require<ui::IWindowsManager>().Close(WindowId::PROMO_PACK);

@@ -235,7 +235,8 @@ void PromoPackWindowMediator::Fill(PromoPackWindowView& view, const BankProductI
     // Every thing of the pack but its coins, which have a line of their own.
     std::vector<std::pair<shell::AsyncSpritePtr, std::string>> stuff;
     for (const BankProductStuff& item : pack.StuffList) {
-        if (item.Type != EStuffType::Coins) stuff.emplace_back(_sprites->GetStuffImage(item.Type), item.QuantityToString());
+        if (item.Type != EStuffType::Coins)
+            stuff.emplace_back(_sprites->GetStuffImage(item.Type), item.QuantityToString());
     }
     view.SetStuff(stuff);
     view.SetColor(pack.MainColor);
