@@ -87,10 +87,11 @@ PangoAttribute* SpaceFor(const Sprite& sprite, float scale) {
     return pango_attr_shape_new(&box, &box);
 }
 
-/// The scripts that write words without spaces between them.
-enum class Unspaced { None, Han, Hiragana, Katakana, Hangul };
+/// The scripts that write words without spaces between them, and the digits that a counter of theirs follows.
+enum class Unspaced { None, Digit, Han, Hiragana, Katakana, Hangul };
 
 Unspaced UnspacedScriptOf(gunichar c) {
+    if (c >= '0' && c <= '9') return Unspaced::Digit;
     // The marks of length and repetition belong to the kana before them, 々 to the ideographs.
     if (c == 0x30FC || c == 0x30FD || c == 0x30FE) return Unspaced::Katakana;
     if (c == 0x309D || c == 0x309E) return Unspaced::Hiragana;
@@ -104,27 +105,34 @@ Unspaced UnspacedScriptOf(gunichar c) {
     }
 }
 
-/// The byte ranges of the words of two or more such letters. A word ends where the script changes, except that the
-/// kana that follow a word (endings and particles) still belong to it.
+/// Whether a letter of `next` goes on the word that a letter of `last` ends: one of its own script, the hiragana of
+/// an ending or a particle, and the counter after a number, as in 1642年.
+bool GoesOn(Unspaced last, Unspaced next) {
+    if (next == Unspaced::None || next == Unspaced::Digit) return next == last && next != Unspaced::None;
+    return next == last || last == Unspaced::Digit || (next == Unspaced::Hiragana && last != Unspaced::Hangul);
+}
+
+/// The byte ranges of the words of two or more letters, at least one of them Chinese, Japanese or Korean.
 std::vector<std::pair<std::size_t, std::size_t>> UnspacedWords(const std::string& text) {
     std::vector<std::pair<std::size_t, std::size_t>> words;
     std::size_t begin = 0;
     int letters = 0;
+    bool hasUnspaced = false;
     Unspaced script = Unspaced::None;
     const auto end = [&](std::size_t at) {
-        if (letters >= 2) words.emplace_back(begin, at);
+        if (letters >= 2 && hasUnspaced) words.emplace_back(begin, at);
         letters = 0;
+        hasUnspaced = false;
     };
     for (std::size_t at = 0; at < text.size();) {
         const char* const letter = text.c_str() + at;
         const Unspaced next = UnspacedScriptOf(g_utf8_get_char(letter));
-        const bool goesOn = next != Unspaced::None && letters > 0 &&
-                            (next == script || (next == Unspaced::Hiragana && script != Unspaced::Hangul));
-        if (!goesOn) end(at);
+        if (letters == 0 || !GoesOn(script, next)) end(at);
         if (next != Unspaced::None) {
             if (letters++ == 0) begin = at;
-            script = next;
+            hasUnspaced = hasUnspaced || next != Unspaced::Digit;
         }
+        script = next;
         at = static_cast<std::size_t>(g_utf8_next_char(letter) - text.c_str());
     }
     end(text.size());

@@ -73,6 +73,9 @@ TEST_F(TextBlockTest, AWordWithoutSpacesShrinksWholeWhileASentenceOfThemWrapsBet
     Set("無料スピン", {200, 60});
     EXPECT_THAT(LineStarts(), ElementsAre(0)) << "or it shrinks whole";
     EXPECT_GE(block.FittedFontSize(), 36);
+    // A counter stays with its number.
+    Set("レンブラントが1642年に完成", {330, 200});
+    EXPECT_THAT(LineStarts(), ElementsAre(0, 7));
     // Endings and particles go with the word before them: it shrinks a little rather than lose them.
     Set("運試しをしよう", {270, 200});
     EXPECT_THAT(LineStarts(), ElementsAre(0));
