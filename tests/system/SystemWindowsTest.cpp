@@ -100,6 +100,9 @@ TEST_F(SystemWindows, SettingsShowTheBuildAndCopyThePlayerId) {
     EXPECT_EQ(TextOf(*this, "NameLabel"), "No name yet");
     Tap("Info");
     EXPECT_EQ(Keyboard::Clipboard(), "player-7");
+    Require<game::ISettings>().SetLanguage(SystemLanguage::German);
+    Settle();
+    EXPECT_EQ(TextOf(*this, "Build"), "Version: 2.10.0") << "the build's label is translated";
 }
 
 TEST_F(SystemWindows, ASettingsToggleIsOnWhileItsFeatureIsOffAndStaysSoAfterARestart) {

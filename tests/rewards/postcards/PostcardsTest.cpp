@@ -211,10 +211,21 @@ TEST_F(Postcards, TheAlbumPutsTheChestToOpenFirstAndShowingItClearsTheNewCount) 
 
     const Value nodes = driver.Do("nodes");
     std::string open;
+    double openTop = 0;
+    double postcardsBottom = 0;
     for (const Value& node : nodes["nodes"].Items()) {
-        if (node["path"].AsString().ends_with("[0]/Open")) open = node["path"].AsString();
+        const std::string& path = node["path"].AsString();
+        const auto& rect = node["rect"].Items();
+        if (path.ends_with("[0]/Open")) {
+            open = path;
+            openTop = rect[1].AsDouble();
+        }
+        if (path.find("[0]/Postcards/") != std::string::npos)
+            postcardsBottom = std::max(postcardsBottom, rect[1].AsDouble() + rect[3].AsDouble());
     }
     ASSERT_FALSE(open.empty()) << "the complete city's open button";
+    EXPECT_GT(postcardsBottom, 0);
+    EXPECT_LT(openTop - postcardsBottom, 25) << "the chest's line stands just beneath the city's postcards";
     driver.Do("tap " + open);
     driver.Do("until window REWARDS");
     EXPECT_EQ(windows().CurrentPopupId(), WindowId::REWARDS) << "the album gives way to the chest";
