@@ -49,12 +49,12 @@ void OfferRetry(IWindowManager& windowManager, std::function<void()> retry, std:
         ->Done(std::function<void(const Handle<NoConnectionWindow>&)>(
             [retry = std::move(retry), giveUp = std::move(giveUp)](const Handle<NoConnectionWindow>& window) {
                 if (!window) return giveUp();
-                auto controller = std::make_shared<NoConnectionWindowController>(window, true);
-                controller->Promise()->Done(std::function<void(const WindowCallbackType&)>(
-                    [retry, giveUp, controller](const WindowCallbackType& outcome) {
-                        if (outcome == WindowCallbackType::Retry) return retry();
-                        giveUp();
-                    }));
+                NoConnectionWindowController::Open(window, true)
+                    ->Done(std::function<void(const WindowCallbackType&)>(
+                        [retry, giveUp](const WindowCallbackType& outcome) {
+                            if (outcome == WindowCallbackType::Retry) return retry();
+                            giveUp();
+                        }));
             }));
 }
 
