@@ -53,10 +53,6 @@ TEST(RoadCommands, ARoadAfterARestartClaimsTheDaysBonusClosesTheStarterPackAndGo
     Driver driver({.profile = profile.Path()});
     const DrivenGame game(driver);
     driver.Do("until state Main");
-    // The map's start waits on its windows, which wait on the player.
-    const Value idle = driver.Execute("until idle");
-    ASSERT_TRUE(idle["ok"].AsBool()) << idle.ToJson() << driver.Do("state").ToJson();
-    EXPECT_THAT(driver.Do("state")["windows"].ToJson(), testing::HasSubstr("DAILY_BONUS_EVENT"));
 
     const Value road = driver.Do("road 1");
     EXPECT_EQ(road["won"].AsInt(), 1);

@@ -93,9 +93,6 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
         const auto* flow = Find<game::IMainStateFlowManager>(game);
         const auto* states = Find<game::IGameStateManager>(game);
         if (!flow || !states || !states->IsCurrent(GameState::Main)) return false;
-        // A window that the map's start has opened waits for the player, as the flow does for it.
-        const auto* windows = Find<ui::IWindowsManager>(game);
-        if (windows && windows->TotalOpened() > 0) return false;
         return flow->State() != game::MainFlowStates::Idle && flow->State() != game::MainFlowStates::FirstStart;
     });
     driver.Add("language", [&driver, game](Arguments& arguments) {
