@@ -566,6 +566,24 @@ TEST_F(FirstCity, TheLastWinOfACityOpensTheNextWithItsFirstPoint) {
     Do("until window EPISODE_COMPLETED");
     Do("wait 1");
     Do("tap Continue");
+    UntilWindowThroughLessons("CHANGE_EPISODE");
+    Do("wait 1");
+    Do("tap One");
+    // The camera sweeps up through the next city and back to its start, where its caption stands clear of the
+    // Play button of the HUD.
+    Do("wait 8");
+    const auto rectOf = [this](std::string_view pathPart, std::string_view text) -> std::optional<Value::Array> {
+        const Value nodes = Do("nodes");
+        for (const Value& node : nodes["nodes"].Items()) {
+            if (TextOf(node, "path").find(pathPart) != std::string::npos && (text.empty() || TextOf(node) == text))
+                return node["rect"].Items();
+        }
+        return std::nullopt;
+    };
+    const auto caption = rectOf("MapCaptionView", "Paris");
+    const auto play = rectOf("Button - Play", "");
+    ASSERT_TRUE(caption && play);
+    EXPECT_LE((*caption)[1].AsInt() + (*caption)[3].AsInt(), (*play)[1].AsInt()) << "the caption runs under the button";
     UntilWindowThroughLessons("LEVEL_START");
     Do("until idle");
     EXPECT_EQ(Progress().FindPoint(FirstCityLevels)->State, map::MapPointStates::Opened);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/storage/Folders.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -38,6 +39,24 @@ TEST(RoadCommands, ARoadFromANewProfileWinsItsLevelAndFramesSayHowLongTheyTook) 
     // Each answer covers the frames since the one before.
     driver.Do("wait 0.5");
     EXPECT_EQ(driver.Do("frames")["frames"].AsInt(), 30);
+}
+
+TEST(RoadCommands, ARoadAfterARestartClaimsTheDaysBonusClosesTheStarterPackAndGoesOn) {
+    const ScratchFolder profile;
+    {
+        Driver driver({.profile = profile.Path()});
+        const DrivenGame game(driver);
+        driver.Do("until state Main");
+        driver.Do("reach 21");
+        driver.Do("until idle");
+    }
+    Driver driver({.profile = profile.Path()});
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+
+    const Value road = driver.Do("road 1");
+    EXPECT_EQ(road["won"].AsInt(), 1);
+    EXPECT_THAT(driver.Do("state")["windows"].ToJson(), testing::Not(testing::HasSubstr("QUIT")));
 }
 
 }  // namespace

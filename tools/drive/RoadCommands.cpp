@@ -233,10 +233,15 @@ void Step(Driver& driver, const DrivenGame& game) {
                })) {
         Settle(driver);
         if (states.IsCurrent(GameState::Game) && OpenWindows(game).empty()) driver.Do("bot");
-    } else if (states.IsCurrent(GameState::Main) && !windows.empty()) {
-        // An offer or a notice of the map's own, which a player closes.
+    } else if (shows(WindowId::QUIT)) {
+        // A player who did not mean to leave stays.
         Settle(driver);
-        driver.Do("back");
+        TapIfThere(driver, "QuitWindow/Frame/Content/PlayOn");
+    } else if (states.IsCurrent(GameState::Main) && !windows.empty()) {
+        // An offer or a notice of the map's own, which a player closes: one back for a window still there once it
+        // is at rest, since a second would ask to quit the game.
+        Settle(driver);
+        if (OpenWindows(game) == windows) driver.Do("back");
     } else if (states.IsCurrent(GameState::Main)) {
         driver.Do("lesson");
         Settle(driver);

@@ -357,13 +357,15 @@ bool HudBoosterItemMediator::IsLessonRunning() const {
 
 void HudBoosterItemMediator::OnClick() {
     const Handle<HudBoosterItemView> view = Target();
-    if (!view || _isClickDisabled || _bridge->Zirur2InterfaceDisabled() || (IsBlocked && IsBlocked())) return;
+    // While the level's lesson runs, a booster takes a tap only when the lesson lifts it above its dimming: one
+    // armed between the lesson's steps would turn the move that the lesson waits for into a booster's.
+    const bool isLessonRunning = IsLessonRunning();
+    if (isLessonRunning && !_fadeManager->IsLifted(_link)) return;
+    if (!view || _isClickDisabled || _bridge->Zirur2InterfaceDisabled() || (IsBlocked && IsBlocked(isLessonRunning)))
+        return;
     // While one booster is armed, the other three wait.
     if (_bridge->SelectedAbility != economy::GeneralItemId::None && _bridge->SelectedAbility != _item) return;
     if (Zirur2Events::Instance().IsAbilityActive() || _windowsManager->TotalOpened() >= 1) return;
-    // While the level's lesson runs, a booster takes a tap only when the lesson lifts it above its dimming: one
-    // armed between the lesson's steps would turn the move that the lesson waits for into a booster's.
-    if (IsLessonRunning() && !_fadeManager->IsLifted(_link)) return;
     _hintManager->HideNotification();
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
     _boosterItemState = ComputeState();
@@ -631,7 +633,7 @@ void GameHUDMediator::BuildBoosterItems() {
         item->SetIcon(Sprite::Find(slot.sprite));
         auto mediator = std::make_shared<HudBoosterItemMediator>(slot.item, slot.ability, slot.link);
         _injector->Inject(*mediator);
-        mediator->IsBlocked = [this] { return !_clickAvailable || IsBoardBusy(); };
+        mediator->IsBlocked = [this](bool isLessonTap) { return !_clickAvailable || IsBoardBusy(isLessonTap); };
         mediator->BuyClick = [this](GeneralItemId booster) { OnBoosterBuyClick(booster); };
         mediator->OnBuyBoosterOpen.Add(this, &GameHUDMediator::BlockButtons);
         mediator->SetTarget(Handle<Component>(*item));
@@ -726,9 +728,9 @@ void GameHUDMediator::OnFinishGame() {
 
 void GameHUDMediator::OnSkipClick() { _bridge->TrySkipFinalization(); }
 
-bool GameHUDMediator::IsBoardBusy() const {
+bool GameHUDMediator::IsBoardBusy(bool isLessonTap) const {
     const Zirur2Events& board = Zirur2Events::Instance();
-    return board.IsPowerUpActive() || board.IsInputBlock || board.IsPopupOpen;
+    return board.IsPowerUpActive() || (board.IsInputBlock && !isLessonTap) || board.IsPopupOpen;
 }
 
 bool GameHUDMediator::IsTutorialTold() const {

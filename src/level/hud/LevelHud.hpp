@@ -148,8 +148,8 @@ public:
     /// A window opened: taps wait until every window has closed.
     void OnWindowOpenBlock();
 
-    /// Asked before a tap arms the booster.
-    std::function<bool()> IsBlocked;
+    /// Asked before a tap arms the booster; true when the tap is the one that the level's lesson asks for.
+    std::function<bool(bool isLessonTap)> IsBlocked;
     /// Starts the purchase of a booster that the player has none of.
     std::function<void(economy::GeneralItemId)> BuyClick;
     /// The purchase has been started.
@@ -228,7 +228,9 @@ private:
     void OnGameFlowStateChangedCallback(game::GameFlowStates state);
     void OnWindowClose(ui::WindowId id);
     void OpenQuitWindow();
-    bool IsBoardBusy() const;
+    /// With `isLessonTap` the board's input block does not count: it holds the board until the start power-ups
+    /// stand, after the lesson, and the lesson's own taps go through it as they do on its cells.
+    bool IsBoardBusy(bool isLessonTap = false) const;
     void OnBoosterBuyClick(economy::GeneralItemId item);
     void OnBuyMoves() { _clickAvailable = true; }
     /// The banner, and the strip of the HUD that keeps its place free.

@@ -153,7 +153,10 @@ void MapAnimateCameraMoveToEpisodeCornerTask::OnTimerStartedCallback() {
 void MapAnimateCameraMoveToEpisodeCornerTask::MoveTo(MapNodeView& captionView) {
     const auto episode = HVMapNodeExtensions::FindEpisode(*_nodeManager, _episodeId);
     if (!episode) return;
-    const float shift = episode->Bounds.Extents.y + captionView.Bounds().Size().y - _cameraBounds.Extents.y;
+    // The HUD's bars cover the screen's top and bottom edges, the Play button among them: the caption stands clear.
+    constexpr float HudBarShare = 0.2f;
+    const float hudBar = HudBarShare * _cameraBounds.Extents.y;
+    const float shift = episode->Bounds.Extents.y + captionView.Bounds().Size().y + hudBar - _cameraBounds.Extents.y;
     Vec3 target = episode->Bounds.Center;
     target.y += _corner == MapAnimationEpisodeCorners::Top ? shift : -shift;
     _animationManager->RaiseOnAnimateCameraPosition(target, Duration);

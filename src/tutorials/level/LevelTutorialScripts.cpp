@@ -276,7 +276,7 @@ const Script Scripts[] = {
      [](Steps& s) {
          s.Highlight("1:4");
          s.Blocker();
-         s.Popup("TUTORIAL_LA_STEP_1", false, true, Bottom, Small);
+         s.Popup("TUTORIAL_LA_STEP_1", false, true, Top, Small);
          s.EnableCells("1:4");
          s.Point(4, 1);
          s.WaitForStep();

@@ -144,11 +144,12 @@ void TutorialPopupMediator::UnMediate() {
     if (const Handle<TutorialPopupView> view = Target()) view->CLICK.Remove(this, &TutorialPopupMediator::OnViewClick);
 }
 
-float TutorialPopupMediator::HeightOf(PopupPosition position) {
+float TutorialPopupMediator::HeightOf(PopupPosition position, bool isButtonShown) {
+    constexpr float ButtonRoom = 120;
     switch (position) {
         case PopupPosition::Top: return 600;
         case PopupPosition::Center: return 108;
-        case PopupPosition::Bottom: return -600;
+        case PopupPosition::Bottom: return isButtonShown ? -600 : -600 - ButtonRoom;
     }
     return 0;
 }
@@ -161,7 +162,7 @@ void TutorialPopupMediator::SetData(const TutorialPopupEntity& entity) {
     view->SetButtonEnabled(entity.ButtonEnabled);
     SceneObject& object = view->Object();
     const Vec3 at = object.LocalPosition();
-    object.SetLocalPosition(Vec3(at.x, HeightOf(entity.Position), at.z));
+    object.SetLocalPosition(Vec3(at.x, HeightOf(entity.Position, entity.ButtonEnabled), at.z));
 }
 
 }  // namespace hv::tutorials

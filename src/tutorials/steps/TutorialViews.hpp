@@ -121,7 +121,9 @@ public:
     void SetData(const TutorialPopupEntity& entity);
 
     /// The local height of each position.
-    static float HeightOf(PopupPosition position);
+    /// Its local y. A pop-up at the bottom without its button takes the button's room too, over the level's footer,
+    /// so that it leaves the board's last row, whose cells a lesson may light, in sight.
+    static float HeightOf(PopupPosition position, bool isButtonShown = true);
 
     OneListener<> CLICK;
 
