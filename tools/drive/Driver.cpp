@@ -17,6 +17,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
+#include "platform/widgets/layout/Layout.hpp"
 #include "standins/StandIns.hpp"
 #include "tools/drive/BasicCommands.hpp"
 #include "tools/drive/ServerCommands.hpp"
@@ -138,6 +139,8 @@ Value Driver::Dispatch(std::string_view line) {
 }
 
 void Driver::Journal(std::string_view line, std::string_view prefix) {
+    // Looking at the screen lays it out, which a replay does at the same moments.
+    Layout::Flush();
     if (!_journal.is_open()) return;
     _journal << prefix << Time::FrameCount() << ' ' << Check() << ' ' << line << '\n' << std::flush;
 }
@@ -168,12 +171,15 @@ void Driver::Act(std::string_view command) {
 Value Driver::Replay(const std::filesystem::path& journal, std::optional<int64_t> last) {
     int commands = 0;
     int failed = 0;
+    int64_t lastFrame = -1;
     Value astray;
     for (const std::string& text : Split(files::Read(journal), '\n')) {
         const std::optional<JournalLine> line = ReadJournalLine(text);
-        if (!line || !IsReplayedAsIs(line->command)) continue;
+        if (!line || !IsReplayedAsIs(line->command) || line->frame < _replayFrom) continue;
         if (last && line->frame > *last) break;
+        lastFrame = line->frame;
         while (Time::FrameCount() < line->frame) _runtime.Step();
+        Layout::Flush();
         if (astray.IsNull() && (Time::FrameCount() != line->frame || Check() != line->check)) {
             astray = Value::Of({{"frame", Time::FrameCount()}, {"command", line->command}});
         }
@@ -182,7 +188,9 @@ Value Driver::Replay(const std::filesystem::path& journal, std::optional<int64_t
     }
     if (last) {
         while (Time::FrameCount() < *last) _runtime.Step();
+        lastFrame = *last;
     }
+    _replayFrom = std::max(_replayFrom, lastFrame + 1);
     return Value::Of(
         {{"commands", commands}, {"failed", failed}, {"frame", Time::FrameCount()}, {"astray", std::move(astray)}});
 }

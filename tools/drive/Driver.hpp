@@ -97,7 +97,8 @@ public:
     void Monkey(double seconds);
     /// Runs a command of the monkey's, which the journal keeps as a line of its own; a failure throws.
     void Act(std::string_view command);
-    /// Runs the commands of a journal, each at the frame at which it began, up to the frame `last` if given.
+    /// Runs the commands of a journal, each at the frame at which it began, up to the frame `last` if given. A second
+    /// replay goes on after the frames that the first has played.
     Value Replay(const std::filesystem::path& journal, std::optional<int64_t> last);
     /// The monkey's own, so that the game's random numbers are left alone.
     RandomStream& MonkeyRandom() { return _monkeyRandom; }
@@ -126,6 +127,8 @@ private:
     std::ofstream _journal;
     /// How many commands run inside one another; only the outermost ones are journaled.
     int _depth = 0;
+    /// Where the next replay begins: after the frames that the last one has played.
+    int64_t _replayFrom = 0;
 };
 
 }  // namespace hv::drive
