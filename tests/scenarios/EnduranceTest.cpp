@@ -140,7 +140,7 @@ void Play(Driver& driver, double seconds) {
         if (unchanged < StuckSeconds) continue;
         // A lesson waits for one tap that random play seldom finds; a player reads what it shows. The last random
         // taps may have begun a window's change, over which the lesson waits until it has ended.
-        driver.Execute("until idle");
+        driver.Do("wait 3");
         if (driver.Do("lesson")["taps"].AsInt() > 0 || Screen(driver) != screen) {
             screen = Screen(driver);
             unchanged = 0;
