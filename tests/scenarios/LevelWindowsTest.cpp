@@ -282,7 +282,8 @@ TEST_F(LevelWindows, AnEmptyBoosterSlotBuysNothingOnceTheLevelIsUnderWay) {
                                              : std::make_shared<level::LevelRetryWindowData>());
         driver.Do(std::string("tap ") + button);
         driver.Do(std::string("tap ") + compass);
-        EXPECT_THAT(journal, testing::Not(testing::Contains("buy ColorBombBooster"))) << testing::PrintToString(journal);
+        EXPECT_THAT(journal, testing::Not(testing::Contains("buy ColorBombBooster")))
+            << testing::PrintToString(journal);
         game.Require<ui::IWindowsManager>().Close(id);
         driver.Do("until idle");
     }
