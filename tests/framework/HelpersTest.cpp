@@ -58,7 +58,7 @@ TEST(TimeHelper, TimeLeftIgnoresChangesOfTheDevicesClock) {
     EXPECT_EQ(TimeHelper::ExpireTimeInSeconds(now - 5), -5);
     EXPECT_EQ(TimeHelper::ExpireTimeInHours(now - 5), 0);
     EXPECT_EQ(TimeHelper::ExpireTimeInHours(now + 30), 1);
-    EXPECT_EQ(TimeHelper::ExpireTimeInHours(now + 3 * 3600 - 60), 2);
+    EXPECT_EQ(TimeHelper::ExpireTimeInHours(now + int64_t{3} * 3600 - 60), 2);
 }
 
 TEST(Helper, WritesAmounts) {
@@ -145,6 +145,9 @@ TEST(Assert, FailsWithTheCallersMessageOrAStockOne) {
          "this argument is required; it must not null"},
         {failure([&] { Assert::IsInstanceOf<std::logic_error>(static_cast<const std::exception*>(&runtime)); }),
          "this argument is not of type \"std::logic_error\""},
+        {failure([] { Assert::IsSubclassOf<std::runtime_error, std::exception>(); }), "passed"},
+        {failure([] { Assert::IsSubclassOf<std::exception, std::exception>(); }),
+         "std::exception, , this argument is not a subclass of std::exception"},
     };
     for (const auto& [outcome, expected] : cases) EXPECT_EQ(outcome, expected);
 }
