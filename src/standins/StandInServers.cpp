@@ -48,7 +48,7 @@ StandInServers* StandInServers::Embedded() {
 }
 
 void StandInServers::SetFault(const Fault& fault) {
-    Http::ExpectStall(fault.kind == FaultKind::Stall);
+    Http::ExpectStall(fault.kind == FaultKind::Stall, /*isSetAsideNoted=*/true);
     _listener.SetFault(fault);
 }
 

@@ -141,8 +141,11 @@ void Play(Driver& driver, double seconds) {
         unchanged = now == screen ? unchanged + LookSeconds : 0;
         screen = now;
         if (unchanged < StuckSeconds) continue;
-        // A lesson waits for one tap that random play seldom finds; a player reads what it shows.
-        if (driver.Do("lesson")["taps"].AsInt() > 0) {
+        // A lesson waits for one tap that random play seldom finds; a player reads what it shows. The last random
+        // taps may have begun a window's change, over which the lesson waits until it has ended.
+        driver.Do("wait 3");
+        if (driver.Do("lesson")["taps"].AsInt() > 0 || Screen(driver) != screen) {
+            screen = Screen(driver);
             unchanged = 0;
             continue;
         }

@@ -267,6 +267,32 @@ TEST_F(LevelWindows, AChoiceSurvivesATripToBuyABoosterOnly) {
     EXPECT_EQ(inventory.selected.Find(GeneralItemId::LineBooster), nullptr);
 }
 
+TEST_F(LevelWindows, AnEmptyBoosterSlotBuysNothingOnceTheLevelIsUnderWay) {
+    // Random play tapped the compass of a retry window closing under its Retry: the purchase opened over the
+    // restarted level, under the fade of the lesson that it began with, and neither could be left.
+    injector().Map<economy::IInventoryManager>().ToValue(inventory);
+    injector().Map<economy::IBuyBoosterRouter>().ToValue(router);
+    struct Case {
+        WindowId id;
+        const char* button;
+        const char* compass;
+    };
+    const Case windows[] = {{WindowId::LEVEL_START, "Play", "Compass"},
+                            {WindowId::LEVEL_RETRY, "Retry", "Boosters/Item - Booster[2]"}};
+    for (const auto& [id, button, compass] : windows) {
+        SCOPED_TRACE(EnumName(id));
+        journal.clear();
+        Open(id, id == WindowId::LEVEL_START ? ui::WindowDataPtr(std::make_shared<level::LevelStartWindowData>())
+                                             : std::make_shared<level::LevelRetryWindowData>());
+        driver.Do(std::string("tap ") + button);
+        driver.Do(std::string("tap ") + compass);
+        EXPECT_THAT(journal, testing::Not(testing::Contains("buy ColorBombBooster")))
+            << testing::PrintToString(journal);
+        game.Require<ui::IWindowsManager>().Close(id);
+        driver.Do("until idle");
+    }
+}
+
 TEST_F(LevelWindows, ALockedBoosterSaysHowToOpenIt) {
     inventory.open.clear();
     injector().Map<economy::IInventoryManager>().ToValue(inventory);

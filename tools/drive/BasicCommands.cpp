@@ -1,5 +1,7 @@
 #include "tools/drive/BasicCommands.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "platform/animation/Animator.hpp"
@@ -84,8 +86,9 @@ void AddInputCommands(Driver& driver) {
     driver.Add("drag", [&](Arguments& arguments) {
         const Vec2 from = arguments.Point();
         const Vec2 to = arguments.Point();
+        const double seconds = arguments.IsEmpty() ? DragSeconds : arguments.Number("SECONDS", 0, LongestWait);
         arguments.End();
-        driver.Drag(from, to, DragSeconds);
+        driver.Drag(from, to, seconds);
     });
     driver.Add("wheel", [&](Arguments& arguments) {
         const Vec2 point = arguments.Point();
@@ -104,6 +107,14 @@ void AddInputCommands(Driver& driver) {
     driver.Add("key", [&](Arguments& arguments) { Press(driver, FromValue<Key>(arguments.Rest("NAME"))); });
     driver.Add("back", [&] { Press(driver, Key::Escape); });
     driver.Add("monkey", [&](Arguments& arguments) { driver.Monkey(Seconds(arguments, LongestWait)); });
+    driver.Add("replay", [&](Arguments& arguments) {
+        const std::string file = arguments.Word("FILE");
+        const std::optional<int64_t> last =
+            arguments.IsEmpty() ? std::nullopt
+                                : std::optional(static_cast<int64_t>(arguments.Number("FRAME", 0, 1e15)));
+        arguments.End();
+        return driver.Replay(file, last);
+    });
 }
 
 void AddLookingCommands(Driver& driver) {
@@ -145,39 +156,50 @@ Vec2 AnyPoint(Driver& driver) {
     return Vec2(x, driver.MonkeyRandom().Value()) * Vec2(Screen::Size());
 }
 
+/// A point from the bottom left as the words of a command, from the top left, that give back the same point.
+std::string PointWords(Vec2 point) {
+    return fmt::format("{} {}", static_cast<double>(point.x),
+                       static_cast<double>(Screen::Height()) - static_cast<double>(point.y));
+}
+
+void MonkeyTap(Driver& driver, Vec2 point) { driver.Act("tap-at " + PointWords(point)); }
+
 void TapAnyControl(Driver& driver) {
     std::vector<Node> nodes = VisibleNodes();
     std::erase_if(nodes, [](const Node& node) { return !node.tapPoint; });
     const std::optional<Vec2> point = nodes.empty() ? std::nullopt : driver.MonkeyRandom().Pick(nodes).tapPoint;
-    driver.Tap(point ? *point : AnyPoint(driver));
+    MonkeyTap(driver, point ? *point : AnyPoint(driver));
 }
 
 void DragAnywhere(Driver& driver) {
     const Vec2 from = AnyPoint(driver);
     const Vec2 to = AnyPoint(driver);
-    driver.Drag(from, to, driver.MonkeyRandom().Value() * DragSeconds);
+    const double seconds = driver.MonkeyRandom().Value() * DragSeconds;
+    driver.Act(fmt::format("drag {} {} {}", PointWords(from), PointWords(to), seconds));
 }
 
 void TypeAnything(Driver& driver) {
-    static constexpr const char* Texts[] = {"a", "Fox", "42", " ", "<b>", "Лиса", "旅", "🦊"};
-    InputFeed::Text(driver.MonkeyRandom().Pick(Texts));
+    static constexpr const char* Texts[] = {"a", "Fox", "42", "a b", "<b>", "Лиса", "旅", "🦊"};
+    const char* text = driver.MonkeyRandom().Pick(Texts);
+    // A text goes only to a focused field, and the key to whatever listens.
+    if (Keyboard::IsVisible()) driver.Act(std::string("type ") + text);
     const std::vector<Key> keys = EnumValues<Key>();
     const Key key = driver.MonkeyRandom().Pick(keys);
-    Press(driver, key == Key::Escape ? Key::Enter : key);
+    driver.Act("key " + EnumName(key == Key::Escape ? Key::Enter : key));
 }
 
 void LeaveAndReturn(Driver& driver) {
     constexpr double LongestAbsence = 600;
-    SetInBackground(true);
-    Clock::Skip(FromSeconds(driver.MonkeyRandom().Value() * LongestAbsence));
-    SetInBackground(false);
+    driver.Act("pause");
+    driver.Act(fmt::format("skip {}", driver.MonkeyRandom().Value() * LongestAbsence));
+    driver.Act("resume");
 }
 
 void AddMonkeyActions(Driver& driver) {
     driver.AddMonkeyAction(40, TapAnyControl);
-    driver.AddMonkeyAction(35, [](Driver& self) { self.Tap(AnyPoint(self)); });
+    driver.AddMonkeyAction(35, [](Driver& self) { MonkeyTap(self, AnyPoint(self)); });
     driver.AddMonkeyAction(14, DragAnywhere);
-    driver.AddMonkeyAction(5, [](Driver& self) { Press(self, Key::Escape); });
+    driver.AddMonkeyAction(5, [](Driver& self) { self.Act("back"); });
     driver.AddMonkeyAction(5, TypeAnything);
     driver.AddMonkeyAction(1, LeaveAndReturn);
 }

@@ -14,7 +14,10 @@
 #include "platform/core/Time.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
+#include "platform/widgets/layout/Layout.hpp"
 #include "standins/StandIns.hpp"
 #include "tools/drive/BasicCommands.hpp"
 #include "tools/drive/ServerCommands.hpp"
@@ -33,6 +36,35 @@ template <class... Args>
 
 bool StartsWithWords(std::string_view line, std::string_view words) {
     return line.starts_with(words) && (line.size() == words.size() || line[words.size()] == ' ');
+}
+
+/// What a replay compares at each command: the game's next random number and the number of objects in the scene.
+std::string Check() {
+    RandomStream next = Random::Stream();
+    return fmt::format("{:016x}.{}", next.Next(), Scene::ObjectCount());
+}
+
+/// Commands whose work the journal already holds in the lines that follow them, or that write files.
+bool IsReplayedAsIs(std::string_view command) {
+    return !StartsWithWords(command, "monkey") && !StartsWithWords(command, "replay") &&
+           !StartsWithWords(command, "shot");
+}
+
+struct JournalLine {
+    int64_t frame;
+    std::string check;
+    std::string command;
+};
+
+std::optional<JournalLine> ReadJournalLine(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.starts_with('#')) return std::nullopt;
+    Arguments words(line);
+    const std::string frame = words.Word("the frame");
+    const std::optional<int64_t> number = ParseNumber<int64_t>(frame);
+    if (!number || *number < 0) Fail("\"{}\" does not begin with a frame", line);
+    std::string check = words.Word("the check");
+    return JournalLine{*number, std::move(check), words.Rest("the command")};
 }
 
 }  // namespace
@@ -72,6 +104,11 @@ void Arguments::End() const {
 }
 
 Driver::Driver(const DriverOptions& options) : _runtime(options.seed), _monkeyRandom(~options.seed) {
+    if (options.journal) {
+        _journal.open(*options.journal, std::ios::trunc);
+        if (!_journal) Fail("the journal {} cannot be written", options.journal->string());
+        _journal << "# halvane-drive --seed " << options.seed << '\n';
+    }
     for (const std::string& setting : options.settings) Settings::Assign(setting);
     if (options.profile) Folders::UseProfile(*options.profile);
     Screen::SetSize(options.size);
@@ -101,17 +138,61 @@ Value Driver::Dispatch(std::string_view line) {
     Fail("unknown command \"{}\"", line);
 }
 
+void Driver::Journal(std::string_view line, std::string_view prefix) {
+    // Looking at the screen lays it out, which a replay does at the same moments.
+    Layout::Flush();
+    if (!_journal.is_open()) return;
+    _journal << prefix << Time::FrameCount() << ' ' << Check() << ' ' << line << '\n' << std::flush;
+}
+
 Value Driver::Execute(std::string_view line) {
+    line = Trim(line);
+    if (_depth == 0) Journal(line, IsReplayedAsIs(line) ? "" : "# ");
+    ++_depth;
     try {
         Value answer = Value::Of({{"ok", true}});
-        if (Value result = Dispatch(Trim(line)); result.IsObject()) {
+        if (Value result = Dispatch(line); result.IsObject()) {
             for (Member& member : result.Members()) answer.Set(member.name, std::move(member.value));
         }
+        --_depth;
         return answer;
     } catch (const std::exception& error) {
+        --_depth;
         _hasCommandFailed = true;
         return Value::Of({{"ok", false}, {"error", error.what()}});
     }
+}
+
+void Driver::Act(std::string_view command) {
+    Journal(command);
+    Do(command);
+}
+
+Value Driver::Replay(const std::filesystem::path& journal, std::optional<int64_t> last) {
+    int commands = 0;
+    int failed = 0;
+    int64_t lastFrame = -1;
+    Value astray;
+    for (const std::string& text : Split(files::Read(journal), '\n')) {
+        const std::optional<JournalLine> line = ReadJournalLine(text);
+        if (!line || !IsReplayedAsIs(line->command) || line->frame < _replayFrom) continue;
+        if (last && line->frame > *last) break;
+        lastFrame = line->frame;
+        while (Time::FrameCount() < line->frame) _runtime.Step();
+        Layout::Flush();
+        if (astray.IsNull() && (Time::FrameCount() != line->frame || Check() != line->check)) {
+            astray = Value::Of({{"frame", Time::FrameCount()}, {"command", line->command}});
+        }
+        ++commands;
+        if (!Execute(line->command)["ok"].AsBool()) ++failed;
+    }
+    if (last) {
+        while (Time::FrameCount() < *last) _runtime.Step();
+        lastFrame = *last;
+    }
+    _replayFrom = std::max(_replayFrom, lastFrame + 1);
+    return Value::Of(
+        {{"commands", commands}, {"failed", failed}, {"frame", Time::FrameCount()}, {"astray", std::move(astray)}});
 }
 
 Value Driver::Do(std::string_view line) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -41,6 +42,8 @@ struct DriverOptions {
     Vec2i size{540, 960};
     /// "KEY=VALUE".
     std::vector<std::string> settings;
+    /// A file that the run writes its commands into, each with the frame at which it began, for `replay`.
+    std::optional<std::filesystem::path> journal;
 };
 
 /// One run on virtual time with no window, operated by lines of text. docs/test-tools.md lists the commands.
@@ -92,6 +95,11 @@ public:
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to, double seconds);
     void Monkey(double seconds);
+    /// Runs a command of the monkey's, which the journal keeps as a line of its own; a failure throws.
+    void Act(std::string_view command);
+    /// Runs the commands of a journal, each at the frame at which it began, up to the frame `last` if given. A second
+    /// replay goes on after the frames that the first has played.
+    Value Replay(const std::filesystem::path& journal, std::optional<int64_t> last);
     /// The monkey's own, so that the game's random numbers are left alone.
     RandomStream& MonkeyRandom() { return _monkeyRandom; }
 
@@ -107,6 +115,7 @@ private:
     };
 
     Value Dispatch(std::string_view line);
+    void Journal(std::string_view line, std::string_view prefix = {});
     const BusyCheck* FindBusy(double waited) const;
 
     Runtime _runtime;
@@ -115,6 +124,11 @@ private:
     std::map<std::string, std::function<Value(Arguments&)>> _commands;
     std::vector<BusyCheck> _busyChecks;
     std::vector<MonkeyAction> _monkeyActions;
+    std::ofstream _journal;
+    /// How many commands run inside one another; only the outermost ones are journaled.
+    int _depth = 0;
+    /// Where the next replay begins: after the frames that the last one has played.
+    int64_t _replayFrom = 0;
 };
 
 }  // namespace hv::drive

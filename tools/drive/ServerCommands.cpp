@@ -18,9 +18,9 @@ void SetFault(const standins::Fault& fault) {
 
 /// The servers are up for half of the time.
 void SetRandomFault(Driver& driver) {
-    using enum FaultKind;
-    constexpr FaultKind Choices[] = {None, None, None, None, Down, Stall, Fail, Garbage};
-    if (standins::StandInServers::Embedded()) SetFault({driver.MonkeyRandom().Pick(Choices)});
+    constexpr const char* Choices[] = {"up", "up", "up", "up", "down", "stall", "fail 500", "garbage"};
+    const char* fault = driver.MonkeyRandom().Pick(Choices);
+    if (standins::StandInServers::Embedded()) driver.Act(std::string("server ") + fault);
 }
 
 standins::DesktopStore& Store() {

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr std::string_view Usage = R"(
-halvane-drive [--profile DIR] [--seed N] [--size WxH] [--set KEY=VALUE]... < commands
+halvane-drive [--profile DIR] [--seed N] [--size WxH] [--set KEY=VALUE]... [--journal FILE] < commands
 
 Runs with no window, on virtual time. Reads one command a line and answers each with a line of JSON. Points are pixels
 from the top left. The exit status is 1 if a command failed or an exception escaped a frame.
@@ -28,6 +28,7 @@ from the top left. The exit status is 1 if a command failed or an exception esca
   server up|down|stall|garbage         how the local servers answer from now on
   server fail STATUS
   monkey SECONDS                       seeded random input
+  replay JOURNAL [FRAME]               runs the commands of a --journal again, each at its frame
   road LEVELS                          plays on as a player would until that many more levels are won
   frames                               what the frames since the last `frames` took
   nodes, tree [PATH], calls            what is on the screen, in the scene, and was asked of the outside world
@@ -41,6 +42,7 @@ hv::drive::DriverOptions ReadOptions(hv::CommandLine& arguments) {
     options.seed = arguments.Number("--seed").value_or(options.seed);
     options.size = arguments.Size("--size").value_or(options.size);
     options.settings = arguments.Options("--set");
+    if (std::optional<std::string> journal = arguments.Option("--journal")) options.journal = std::move(*journal);
     arguments.Operands();
     return options;
 }

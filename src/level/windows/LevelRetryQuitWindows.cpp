@@ -179,7 +179,8 @@ void LevelRetryWindowMediator::OnLoadingShown() {
 }
 
 void LevelRetryWindowMediator::BoosterBuyClick(economy::GeneralItemId item) {
-    if (!_router || _router->IsRunning()) return;
+    // Once the level restarts, a purchase would open over it, and over the lesson that it may begin with.
+    if (!_isConnected || !_router || _router->IsRunning()) return;
     _router->SetRootWindow(WindowId::LEVEL_RETRY, Data());
     _router->BoosterToBuy = item;
     _router->Navigate();

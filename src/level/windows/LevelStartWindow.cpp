@@ -112,6 +112,7 @@ ui::WindowDataPtr LevelStartWindowMediator::SampleData(IInjector& injector) {
 
 void LevelStartWindowMediator::Mediate() {
     ui::GameWindowMediatorBase::Mediate();
+    _isStarting = false;
     if (Target()) _iconColumn.Bind(*_injector, Target()->Object(), WindowId::LEVEL_START, _data);
     if (const auto data = Data()) data->SetWindow(WindowId::LEVEL_START);
     const auto& view = Target();
@@ -185,6 +186,7 @@ void LevelStartWindowMediator::OnPlayClick() {
         if (const auto data = Data()) data->RaiseOnSequenceCompleted();
         if (Target() && Target()->Body()) Target()->Body()->PlayButton()->onClick.RemoveAll(this);
 
+        _isStarting = true;
         _zirur2Manager->Start(WindowId::LEVEL_START);
         return;
     }
@@ -202,7 +204,8 @@ void LevelStartWindowMediator::Close(bool byIconClick) {
 }
 
 void LevelStartWindowMediator::BoosterBuyClick(economy::GeneralItemId item) {
-    if (!_router || _router->IsRunning()) return;
+    // A booster's purchase opened as the window closes would stand over the level that Play has started.
+    if (_isStarting || !_router || _router->IsRunning()) return;
     _soundManager->Play(game::AudioNames::TapButtonSound, 1.0f, false);
     IsBankRouted() = true;
     _router->SetRootWindow(WindowId::LEVEL_START, Data());

@@ -128,6 +128,8 @@ private:
     Inject<IInjector> _injector{this};
     ui::WindowIconColumn _iconColumn;
     ui::FriendsTopScoresFooter _friendsTopScores;
+    /// Set once Play has started the level, while the window closes.
+    bool _isStarting = false;
 };
 
 /// The level number that the level windows show: the royal-rush level in a royal-rush game.

@@ -1,6 +1,7 @@
 #include "platform/net/Http.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "platform/core/Console.hpp"
@@ -16,6 +17,9 @@ namespace {
 /// Real time after which a silent loopback server counts as stalled, although nobody said it would be.
 constexpr std::chrono::seconds LongestWait{20};
 constexpr int WaitStepMilliseconds = 50;
+
+/// Counted by the server's threads, which may outlive a run, so it is never reset: a run counts from where it began.
+std::atomic<int64_t> requestsSetAside = 0;
 
 class Client : public Tracked {
 public:
@@ -47,11 +51,16 @@ public:
     void WaitForLoopback() {
         const auto start = std::chrono::steady_clock::now();
         const auto deadline = start + LongestWait;
-        while (std::ranges::any_of(transfers, &Transfer::HoldsUpTime)) {
+        const auto holdsUpTime = [this] {
+            return std::ranges::any_of(transfers, &Transfer::HoldsUpTime) ||
+                   requestsSetAside.load() - setAsideBefore < stalledRequests;
+        };
+        while (holdsUpTime()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 for (const auto& transfer : transfers) transfer->StopAwaiting();
+                stalledRequests = requestsSetAside.load() - setAsideBefore;
             }
-            curl_multi_poll(_multi, nullptr, 0, WaitStepMilliseconds, nullptr);
+            if (_multi) curl_multi_poll(_multi, nullptr, 0, WaitStepMilliseconds, nullptr);
             Work();
         }
         secondsAwaited += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -60,10 +69,15 @@ public:
     std::vector<std::shared_ptr<Transfer>> transfers;
     bool isReachable = true;
     bool expectsStall = false;
+    bool isSetAsideNoted = false;
     double secondsAwaited = 0;
+    /// Loopback requests that went out on a virtual clock while a stall was expected.
+    int64_t stalledRequests = 0;
+    const int64_t setAsideBefore = requestsSetAside.load();
 
 private:
     void Work() {
+        if (!_multi) return;
         int count = 0;
         curl_multi_perform(_multi, &count);
         while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) Transfer::Note(*message);
@@ -78,9 +92,12 @@ PerRun<Client> client;
 
 std::shared_ptr<HttpCall> Http::Send(HttpRequest request, Handler onDone) {
     CallLog::Record(CallKind::Request, EnumName(request.method) + " " + request.url);
-    const bool isAwaited = Clock::IsVirtual() && !client->expectsStall && IsLoopbackUrl(request.url);
+    const bool isVirtualLoopback = Clock::IsVirtual() && IsLoopbackUrl(request.url);
+    const bool isAwaited = isVirtualLoopback && !client->expectsStall;
     const auto transfer = std::make_shared<Transfer>(std::move(request), std::move(onDone), isAwaited);
     client->Start(transfer);
+    if (isVirtualLoopback && client->expectsStall && client->isSetAsideNoted && transfer->HasLeft())
+        ++client->stalledRequests;
     return transfer;
 }
 
@@ -89,9 +106,12 @@ double Http::SecondsAwaited() { return client->secondsAwaited; }
 bool Http::IsReachable() { return client->isReachable; }
 void Http::SetReachable(bool reachable) { client->isReachable = reachable; }
 
-void Http::ExpectStall(bool expected) {
+void Http::NoteSetAside() { ++requestsSetAside; }
+
+void Http::ExpectStall(bool expected, bool isSetAsideNoted) {
     client->WaitForLoopback();
     client->expectsStall = expected;
+    client->isSetAsideNoted = expected && isSetAsideNoted;
 }
 
 }  // namespace hv

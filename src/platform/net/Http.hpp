@@ -39,9 +39,15 @@ public:
     static bool IsReachable();
     static void SetReachable(bool reachable);
 
-    /// While this is set, new loopback requests are not waited for, so that they can run into their time-outs.
-    /// The call itself waits for those that are already out.
-    static void ExpectStall(bool expected);
+    /// While this is set, new loopback requests are not waited for, so that they can run into their time-outs. The
+    /// call itself waits for those that are already out.
+    ///
+    /// A server that says so calls NoteSetAside for each request that it takes in and leaves unanswered, and a
+    /// virtual frame waits until it has for each one sent: whether a request is answered does not then hang on the
+    /// moment at which the server took it in, before or after the stall ended.
+    static void ExpectStall(bool expected, bool isSetAsideNoted = false);
+    /// For the loopback server, from any thread: it has set a request aside, unanswered.
+    static void NoteSetAside();
     /// The wall time that polls of this run have spent waiting for loopback answers, which a real-time run never does.
     static double SecondsAwaited();
 };

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/net/Http.hpp"
+
 namespace hv::standins {
 
 namespace {
@@ -27,6 +29,7 @@ public:
     void enqueue(std::function<void()> serve) override {
         if (!_isStalling()) return _workers.enqueue(std::move(serve));
         _stalled.push_back(std::move(serve));
+        Http::NoteSetAside();
         if (_stalled.size() > MostStalledConnections) DiscardOldest();
     }
 
