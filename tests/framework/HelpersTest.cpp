@@ -58,7 +58,7 @@ TEST(TimeHelper, TimeLeftIgnoresChangesOfTheDevicesClock) {
     EXPECT_EQ(TimeHelper::ExpireTimeInSeconds(now - 5), -5);
     EXPECT_EQ(TimeHelper::ExpireTimeInHours(now - 5), 0);
     EXPECT_EQ(TimeHelper::ExpireTimeInHours(now + 30), 1);
-    EXPECT_EQ(TimeHelper::ExpireTimeInHours(now + 3 * 3600 - 60), 2);
+    EXPECT_EQ(TimeHelper::ExpireTimeInHours(now + int64_t{3} * 3600 - 60), 2);
 }
 
 TEST(Helper, WritesAmounts) {
