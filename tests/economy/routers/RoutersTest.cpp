@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "contracts/game/GameState.hpp"
@@ -188,7 +190,7 @@ struct Routers : testing::Test {
     }
 
     void Pass(double seconds = 0.1) {
-        for (double t = 0; t < seconds; t += 0.05) {
+        for (long step = std::lround(seconds / 0.05); step > 0; --step) {
             run.Step(0.05);
             tick.Tick();
         }
