@@ -215,7 +215,7 @@ TEST_F(BackOffice, TheAttemptRecordFollowsTheLevelsEnd) {
 
     tests.ActiveABTest = persistence::ActiveABTestDTO{.Id = 5, .Group = "B", .WasLoaded = true};
     manager.LevelStart();
-    EXPECT_EQ(counters.Counters.FileChangeData->Version, 1) << "the start gives the level a version of today";
+    EXPECT_EQ(counters.Counters.FileChangeData.value().Version, 1) << "the start gives the level a version of today";
     manager.LevelEnd(LevelEndResult::Complete);
     counters.mediator.CoinsSpent = 40;
     counters.mediator.GoldValue = 10;
@@ -223,7 +223,7 @@ TEST_F(BackOffice, TheAttemptRecordFollowsTheLevelsEnd) {
     EXPECT_EQ(sdk.attempts[1].ABGroup, "5_B");
     EXPECT_TRUE(sdk.attempts[1].Completed);
     EXPECT_EQ(sdk.attempts[1].GoldValue, 50);
-    EXPECT_EQ(sdk.attempts[1].LevelVerDate, counters.Counters.FileChangeData->Date.Date());
+    EXPECT_EQ(sdk.attempts[1].LevelVerDate, counters.Counters.FileChangeData.value().Date.Date());
     EXPECT_EQ(counters.mediator.CoinsSpent, 0) << "the next attempt starts afresh";
 }
 
