@@ -25,8 +25,8 @@
 #include "stubs/IWindowsManager.hpp"
 #include "stubs/IZirur2AnalyticsManager.hpp"
 #include "stubs/IZirur2Bridge.hpp"
-#include "tests/economy/Fakes.hpp"
 #include "tests/support/FakeLocalData.hpp"
+#include "tests/support/FakeNetwork.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::economy {
@@ -151,7 +151,7 @@ struct ExtraMovesJourney : testing::Test {
     Bank bank;
     Payer payer;
     Ads ads;
-    fakes::Network network;
+    test::FakeNetwork network;
     Injector injector;
     InventoryManager inventory;
     CoinsShopManager shop;

@@ -16,8 +16,8 @@
 #include "stubs/IBankAnalyticsManager.hpp"
 #include "stubs/IInventoryManager.hpp"
 #include "stubs/ILivesManager.hpp"
-#include "tests/economy/Fakes.hpp"
 #include "tests/support/FakeLocalData.hpp"
+#include "tests/support/FakeNetwork.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::economy {
@@ -137,7 +137,7 @@ struct BankTest : testing::Test {
 
     test::TestRun run;
     std::shared_ptr<Store> store = std::make_shared<Store>();
-    fakes::Network network;
+    test::FakeNetwork network;
     Payer payer;
     Scheduler scheduler;
     test::FakeLocalData localData;

@@ -33,7 +33,7 @@
 #include "stubs/IWheelOfFortuneManager.hpp"
 #include "stubs/IWindowsManager.hpp"
 #include "stubs/IZirur2Bridge.hpp"
-#include "tests/economy/Fakes.hpp"
+#include "tests/support/FakeNetwork.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::economy {
@@ -221,7 +221,7 @@ struct Routers : testing::Test {
     Shop shop{journal};
     Inventory inventory;
     Ads ads{journal};
-    fakes::Network network;
+    test::FakeNetwork network;
     Confirmations confirmations{journal};
     Bridge bridge{journal};
     States states;
