@@ -116,7 +116,7 @@ TEST_F(DailyBonusStreak, ALongStreakShowsEveryDayReachedAndPaysTheBonusItemBeyon
     EXPECT_EQ(entities[7].State, DailyBonusState::Collected);
     EXPECT_EQ(entities[8].State, DailyBonusState::Available);
     EXPECT_EQ(entities[9].State, DailyBonusState::Closed);
-    EXPECT_EQ(entities[8].DailyBonus->Day, 2);
+    EXPECT_EQ(entities[8].DailyBonus.value().Day, 2);
     EXPECT_TRUE(entities[8].IsAdditionalAvailable);
     EXPECT_EQ(bonus.LookUpDay(14).value().Day, 7);
     bonus.ReceiveRewards();
