@@ -55,7 +55,7 @@ inline std::string PointOf(Driver& driver, const std::string& number) {
 
 inline bool Has(Driver& driver, std::string_view pathEnd) { return TextOf(driver, pathEnd).has_value(); }
 
-inline int Coins(Driver& driver) { return static_cast<int>(driver.Do("state")["coins"].AsInt()); }
+inline int Coins(Driver& driver) { return driver.Do("state")["coins"].AsInt(); }
 
 /// The game of a player who has consented, brought to a level on the map and left at rest there.
 class GameOnTheMapAt : public testing::Test {
