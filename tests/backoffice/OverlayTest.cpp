@@ -676,6 +676,23 @@ TEST_F(Overlay, AFastFacebookSignInAttachesTheIdentityByEmailAndTheNextShowingHa
     EXPECT_TRUE(Shown<MainWindow>());
 }
 
+TEST_F(Overlay, AServiceLetGoWhileTheNoConnectionWindowWaitsFreesTheRequestAndItsWindows) {
+    auto service = SignInByMail("leaving@example.com");
+    Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
+    Settle();
+
+    Http::SetReachable(false);
+    service->Show(listener);
+    Settle();
+    ASSERT_TRUE(Shown<NoConnectionWindow>());
+    // The game quits with the window unanswered: nothing may stay behind holding itself.
+    const std::weak_ptr<CorvellaIdService> weakService = service;
+    service.reset();
+    Settle();
+    Http::SetReachable(true);
+    EXPECT_TRUE(weakService.expired());
+}
+
 TEST_F(Overlay, OpeningOfflineOffersRetryAndClosingReportsNoConnection) {
     const auto service = SignInByMail("offline@example.com");
     Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();

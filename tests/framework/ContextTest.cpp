@@ -118,6 +118,25 @@ TEST_F(ContextTest, OnlyTheContextInitialisesAndALateLinkAtOnce) {
     EXPECT_THAT(test::ErrorOf([&] { bank->absent.operator->(); }), HasSubstr("NeverDefined is not bound"));
 }
 
+TEST_F(ContextTest, FindsLinksByNameOrExactClassAndWritesThemOut) {
+    const std::string shop(TypeId::Of<Shop>().Name());
+    const std::string text = Link::Create<Shop, IShop>().ToString();
+    EXPECT_THAT(text, testing::StartsWith("hv::Link (Instance:" + shop + ", Type:" + shop + ", Api:"));
+    EXPECT_THAT(text, testing::EndsWith("IShop, Name:)"));
+
+    root.Install({Link::Create<Shop, IShop>("shop"), TypeOf<Shop>()});
+    EXPECT_EQ(root.GetLink(TypeId::Of<Shop>()), nullptr) << "nothing is installed before the initialisation";
+    root.Initialize();
+    EXPECT_EQ(root.GetLink(TypeId::Of<Shop>()), root.GetLink("shop"));
+    EXPECT_EQ(root.GetLink(TypeId::Of<Noting>()), nullptr);
+    EXPECT_THAT(root.GetLink("shop")->ToString(), testing::Not(HasSubstr("Instance:" + shop)));
+    EXPECT_EQ(root.DistinctLinks().size(), 1u);
+
+    root.Install(TypeOf<Bank>());
+    EXPECT_EQ(root.Links().size(), 3u);
+    EXPECT_EQ(root.DistinctLinks().size(), 2u);
+}
+
 TEST_F(ContextTest, InitialisesInStepsAndByPriority) {
     root.Install({TypeOf<Shop>(), TypeOf<Bank>()});
     root.SetPriority(LinkProcessPriority::High, {TypeId::Of<Bank>()});

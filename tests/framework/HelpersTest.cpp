@@ -145,6 +145,9 @@ TEST(Assert, FailsWithTheCallersMessageOrAStockOne) {
          "this argument is required; it must not null"},
         {failure([&] { Assert::IsInstanceOf<std::logic_error>(static_cast<const std::exception*>(&runtime)); }),
          "this argument is not of type \"std::logic_error\""},
+        {failure([] { Assert::IsSubclassOf<std::runtime_error, std::exception>(); }), "passed"},
+        {failure([] { Assert::IsSubclassOf<std::exception, std::exception>(); }),
+         "std::exception, , this argument is not a subclass of std::exception"},
     };
     for (const auto& [outcome, expected] : cases) EXPECT_EQ(outcome, expected);
 }

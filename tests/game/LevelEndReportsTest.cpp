@@ -135,8 +135,9 @@ TEST_F(LevelEndReports, AWinReportsInItsOrderSendsTheLevelAndCachesTheScoreForTh
     EXPECT_EQ(scheduler.levelReports, 1);
     EXPECT_EQ(results.result.RRAttempts, 0);
     ASSERT_TRUE(social.cached);
-    EXPECT_EQ(social.cached->Id, "1234567890123");
-    EXPECT_EQ(social.cached->Score, 4200);
+    const auto cached = social.cached.value_or(persistence::FriendScoreItemDTO{});
+    EXPECT_EQ(cached.Id, "1234567890123");
+    EXPECT_EQ(cached.Score, 4200);
 }
 
 TEST_F(LevelEndReports, AWinOfAWonFirstAttemptSkipsThatEventAndNoClimbOrRushSendsTheLevel) {

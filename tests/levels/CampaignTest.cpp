@@ -121,19 +121,38 @@ TEST(Campaign, LevelsKeepToTheRulesOfAuthors) {
 
 class CampaignShard : public testing::TestWithParam<int> {};
 
-TEST_P(CampaignShard, TheBotWinsEveryLevelWithoutBoosters) {
+TEST_P(CampaignShard, TheBotWinsEveryLevelWithoutBoostersAndAWinOnItsLastMoveEarnsAStar) {
     int position = 0;
     for (const auto& [index, text] : LevelTexts()) {
         if (position++ % Shards != GetParam()) continue;
         const LevelConfig level = LevelConfig::Read(text);
-        bool isWon = false;
-        for (int seed = 1; seed <= PlaySeeds && !isWon; ++seed)
-            isWon = PlayOnce(level, static_cast<uint64_t>(seed)).isWon;
-        EXPECT_TRUE(isWon) << "level " << index + 1 << " in " << PlaySeeds << " plays";
+        int winningSeed = 0;
+        for (int seed = 1; seed <= PlaySeeds && winningSeed == 0; ++seed) {
+            if (PlayOnce(level, static_cast<uint64_t>(seed)).isWon) winningSeed = seed;
+        }
+        EXPECT_NE(winningSeed, 0) << "level " << index + 1 << " in " << PlaySeeds << " plays";
+        if (winningSeed == 0) continue;
+        // Had the same play met its goals on the last move, no moves would be left for bonus points.
+        const Play lastMove = PlayOnce(level, static_cast<uint64_t>(winningSeed), false);
+        EXPECT_GE(lastMove.score, level.StarsScores.front())
+            << "level " << index + 1 << ": a win with no moves left over earns no star";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CampaignShard, testing::Range(0, Shards));
+
+TEST(FirstEpisode, EveryWinEarnsAStarEvenOnItsLastMove) {
+    constexpr int FirstEpisodeLevels = 20;
+    for (int index = 0; index < FirstEpisodeLevels; ++index) {
+        const LevelConfig level = LevelAt(index);
+        for (int seed = 1; seed <= PlaySeeds; seed += 3) {
+            // To the moment the goals are met: a win on the last move has no moves left over for bonus points.
+            const Play play = PlayOnce(level, static_cast<uint64_t>(seed), false);
+            if (play.isWon)
+                EXPECT_GE(play.score, level.StarsScores.front()) << "level " << index + 1 << ", seed " << seed;
+        }
+    }
+}
 
 /// The opening board of a level, for as long as the value lives.
 struct OpeningBoard {

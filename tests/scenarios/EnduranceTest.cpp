@@ -112,6 +112,9 @@ int CountObjects(const SceneObject& object) {
 struct Footprint {
     explicit Footprint(Driver& driver) {
         driver.Do("server up");
+        // A level that random play asked for while the server failed may start now that it answers.
+        driver.Do("wait 5");
+        EXPECT_TRUE(LeaveForTheMap(driver)) << Screen(driver);
         driver.Do("reach " + std::to_string(driver.Do("state")["level"].AsInt()));
         SettleOnTheMap(driver);
         for (int windows = 0; windows < 4 && !driver.Do("state")["windows"].Items().empty(); ++windows) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/map/IMapMetaManager.hpp"
 #include "game/startup/Privacy.hpp"
+#include "rewards/postcards/PostcardWindows.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -32,6 +35,36 @@ TEST(Language, TheMapsCityNamesFollowAChangeOfLanguage) {
         driver.Do("until idle");
         EXPECT_THAT(CaptionTexts(driver), testing::Contains(amsterdam)) << language;
         EXPECT_THAT(CaptionTexts(driver), testing::Not(testing::Contains("Amsterdam"))) << language;
+    }
+}
+
+TEST(Language, TheSightsOfTheFirstThreeCitiesAndTheirPostcardsAreToldInEveryLanguage) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    auto& texts = game.Require<game::IHVLocalizationManager>();
+    std::vector<std::string> keys;
+    for (const map::MapEpisodeMeta& episode : game.Require<map::IMapMetaManager>().EpisodesMeta()) {
+        if (episode.OpenOrder > 3) continue;
+        for (const map::MapInfoPointMeta& sight : episode.InfoPoints) {
+            for (const std::string& fact : sight.Facts) {
+                keys.push_back(fact);
+                keys.push_back(rewards::PostcardDetailsWindowMediator::TitleKey(fact));
+            }
+        }
+    }
+    ASSERT_GE(keys.size(), 24u);
+    std::map<std::string, std::string> english;
+    for (const std::string& key : keys) english[key] = texts.Localize(key, game::LocalesCategory::InfoPoints);
+    for (const SystemLanguage language : texts.AvailableLanguages()) {
+        if (language == SystemLanguage::English) continue;
+        texts.SetLanguage(language);
+        for (const std::string& key : keys) {
+            const std::string text = texts.Localize(key, game::LocalesCategory::InfoPoints);
+            EXPECT_NE(text, english[key]) << key << " in " << EnumName(language);
+            EXPECT_NE(text, key) << EnumName(language);
+        }
     }
 }
 

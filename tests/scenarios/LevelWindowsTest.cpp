@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "contracts/economy/IAdsManager.hpp"
+#include "contracts/economy/IExtraMovesManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/game/IIconService.hpp"
 #include "contracts/game/ManagerProcessors.hpp"
 #include "contracts/level/ILevelTasks.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
@@ -21,6 +24,7 @@
 #include "platform/widgets/graphics/Text.hpp"
 #include "stubs/IAdsManager.hpp"
 #include "stubs/IBuyBoosterRouter.hpp"
+#include "stubs/IExtraMovesManager.hpp"
 #include "stubs/IHintManager.hpp"
 #include "stubs/IInventoryManager.hpp"
 #include "stubs/ILevelTasks.hpp"
@@ -346,6 +350,52 @@ TEST_F(LevelWindows, TheBackKeyLosesTheLevelOnceAndTakesTheOutOfMovesWindowAway)
     driver.Do("wait 1");
     EXPECT_THAT(journal, testing::ElementsAre("hint TXT_LEVEL_QUIT_LOSE_LIFE", "lose Fail"));
     EXPECT_THAT(Windows(), testing::Not(testing::Contains("NO_MORE_MOVES"))) << "the lost level's window stayed";
+}
+
+/// The last step of the extra moves: five moves and three boosters.
+struct LastStep : economy::IExtraMovesManagerStub {
+    explicit LastStep(game::IIconService& icons) : icons(icons) {}
+    int BuyNumber() const override { return 3; }
+    int Price() const override { return 340; }
+    void UpdateRewardsData() override {
+        rewards.clear();
+        for (const GeneralItemId item :
+             {GeneralItemId::LineBooster, GeneralItemId::BombBooster, GeneralItemId::ColorBombBooster})
+            rewards.push_back({icons.GetGeneralItemIconOutline(item), "x1"});
+    }
+    const std::vector<economy::NoMoreMovesRewardVO>& Rewards() const override { return rewards; }
+    int AddCount() const override { return 5; }
+    bool IsExtraMoves() const override { return true; }
+    shell::AsyncSpritePtr GetExtraMoveRewardSprite() override { return icons.GetExtraMoveIcon(5); }
+    game::IIconService& icons;
+    std::vector<economy::NoMoreMovesRewardVO> rewards;
+};
+
+TEST_F(LevelWindows, TheOutOfMovesOfferReadsAtFullSizeBesideEveryBoosterThatComesWithIt) {
+    LastStep step(game.Require<game::IIconService>());
+    injector().Map<economy::IExtraMovesManager>().ToValue(step);
+    Open(WindowId::NO_MORE_MOVES);
+    Text* offer = nullptr;
+    Text* price = nullptr;
+    for (Text* text : Scene::FindComponents<Text>()) {
+        const std::string path = text->Object().Path();
+        if (path.ends_with("Offer/Line/Text")) offer = text;
+        if (path.ends_with("PlayOn/Label")) price = text;
+    }
+    ASSERT_TRUE(offer && price);
+    EXPECT_EQ(offer->GetText(), "Get 5 moves + boosters");
+    EXPECT_EQ(Texts("/Count", "Offer/Rewards/"), std::vector<std::string>(3, "x1"));
+    EXPECT_FALSE(offer->Block().Overflows());
+    EXPECT_GE(offer->Block().FittedFontSize(), 0.9f * offer->Style().fontSize) << "the offer shrank to make room";
+    EXPECT_GE(offer->Block().FittedFontSize(), 0.75f * price->Block().FittedFontSize())
+        << "the offer reads far smaller than the button beneath it";
+
+    const std::string title = Texts("NoMoreMovesWindow/Frame/Title/TitleLabel").at(0);
+    driver.Do("language Japanese");
+    driver.Do("wait 0.5");
+    EXPECT_EQ(Texts("NoMoreMovesWindow/Frame/Title/TitleLabel").at(0),
+              game.Require<game::IHVLocalizationManager>().Localize("TITLE_PREFAIL", game::LocalesCategory::UI))
+        << "the window keeps its title, was " << title;
 }
 
 TEST_F(LevelWindows, TheGoalWindowClosesByItselfAfterTwoSeconds) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "contracts/economy/IPromoPackManager.hpp"
 #include "contracts/economy/Routers.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "game/startup/Privacy.hpp"
@@ -76,6 +77,22 @@ TEST_F(PurchaseWindows, TheOutcomeShowsTheErrorSignOnlyForAFailureOrAnUnknownPro
         Open(WindowId::BANK_PURCHASE_COMPLETE, data);
         EXPECT_EQ(Count("Error/Mark"), c.signs) << c.product << (c.success ? " bought" : " failed");
         driver.Do("tap Continue");
+        driver.Do("until idle");
+    }
+}
+
+TEST_F(PurchaseWindows, ThePromoPackShowsEveryThingItHoldsEachTimeItOpens) {
+    for (int opening = 0; opening < 2; ++opening) {
+        driver.Do("open PROMO_PACK");
+        driver.Do("until window PROMO_PACK");
+        const std::optional<economy::BankProductItem> pack = game.Require<economy::IPromoPackManager>().Pack();
+        ASSERT_TRUE(pack);
+        const auto things = std::ranges::count_if(pack->StuffList, [](const economy::BankProductStuff& stuff) {
+            return stuff.Type != economy::EStuffType::Coins;
+        });
+        EXPECT_GE(things, 5);
+        EXPECT_EQ(Count("Contents/Items/Pack - Item"), things) << "a tile with its amount for each, once";
+        game.Require<ui::IWindowsManager>().Close(WindowId::PROMO_PACK);
         driver.Do("until idle");
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/injection/Injector.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/records/Value.hpp"
 #include "services/analytics/AFAnalyticManager.hpp"
@@ -42,6 +43,14 @@ TEST_F(Attribution, StartsTheSdkWithTheKeyOfThisBuild) {
     for (const auto& call : CallLog::Take()) methods.push_back(call.name);
     EXPECT_EQ(methods, (std::vector<std::string>{"AttributionSdk.setDevKey", "AttributionSdk.setAppId",
                                                  "AttributionSdk.start"}));
+
+    AFIOS other;
+    other.Initialization(0);
+    methods.clear();
+    for (const auto& call : CallLog::Take()) methods.push_back(call.name);
+    EXPECT_EQ(methods, (std::vector<std::string>{"AttributionSdk.setDevKey", "AttributionSdk.setAppId",
+                                                 "AttributionSdk.trackAppLaunch"}))
+        << "the other platform's sender reports a launch in place of a start";
 }
 
 TEST_F(Attribution, OnlyTheFirstTwoPurchasesAreDeposits) {
@@ -80,6 +89,38 @@ TEST_F(Attribution, TheFirstSessionIsMeasuredFromInit) {
     const auto calls = CallLog::Take();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].arguments.at(1).Find("af_session_time")->AsString(), "3");
+}
+
+TEST_F(Attribution, RetentionCountsCalendarDaysFromTheInstallDate) {
+    const int64_t install = DateTime::Of({.year = 2026, .month = 3, .day = 1, .hour = 23}).UnixSeconds();
+    sink.Init();
+    const auto retentionAt = [&](DateTime::Parts now) {
+        Clock::StartAt(DateTime::Of(now));
+        CallLog::Take();
+        sink.RetentionDay(install);
+        return Events();
+    };
+    using Names = std::vector<std::string>;
+    // Two calendar days after the install date, though only 25 hours and a half after the install.
+    EXPECT_EQ(retentionAt({.year = 2026, .month = 3, .day = 3, .minute = 30}), Names{"day_1_retention"});
+    EXPECT_EQ(retentionAt({.year = 2026, .month = 3, .day = 3, .hour = 20}), Names{}) << "once a day";
+    EXPECT_EQ(retentionAt({.year = 2026, .month = 3, .day = 4, .hour = 9}), Names{});
+    EXPECT_EQ(retentionAt({.year = 2026, .month = 3, .day = 5, .hour = 9}), Names{"day_3_retention"});
+    EXPECT_EQ(retentionAt({.year = 2026, .month = 4, .day = 1, .hour = 9}), Names{"day_30_retention"});
+}
+
+TEST_F(Attribution, ADepositCountsAsEarlyUpTo72WholeHoursAfterTheInstall) {
+    const DateTime install = DateTime::Of({.year = 2026, .month = 3, .day = 1, .hour = 23});
+    sink.Init();
+    const auto depositAfter = [&](TimeSpan since) {
+        Clock::StartAt(install + since);
+        CallLog::Take();
+        sink.FirstDeposit(install.UnixSeconds());
+        return Events();
+    };
+    using namespace std::chrono_literals;
+    EXPECT_EQ(depositAfter(72h + 59min), std::vector<std::string>{"1_dep_in_3_days"});
+    EXPECT_EQ(depositAfter(73h), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -85,8 +85,11 @@ struct Catalogue : economy::IKestruneBankManagerStub {
         return pack;
     }
 };
+/// Unlimited lives that end at `end`, which is over unless a test says otherwise.
 struct Lives : map::ILivesManagerStub {
-    TimeSpan UnlimitedLivesTimeLeft() const override { return {}; }
+    bool IsUnlimitedLives() const override { return end > TimeHelper::UtcNow(); }
+    DateTime UnlimitedLivesEndTime() const override { return end; }
+    DateTime end;
 };
 struct MapProgress : map::IMapProgressManagerStub {
     std::vector<map::MapEpisodeProgress> Episodes() const override { return {}; }
@@ -177,6 +180,15 @@ TEST_F(BackOffice, AnnouncesTheApplicationOnlyOnceItsSdkHasStarted) {
     EXPECT_EQ(sdk.calls.back(), "TrackerId spring");
 }
 
+TEST_F(BackOffice, UnlimitedLivesAreTheWholeSecondsToTheirEnd) {
+    lives.end = TimeHelper::UtcNow() + FromSeconds(90.7);
+    manager.LevelStart();
+    EXPECT_EQ(sdk.Last().MapLong().at("InfinityLives"), 90);
+    lives.end = TimeHelper::UtcNow();
+    manager.LevelStart();
+    EXPECT_EQ(sdk.Last().MapLong().at("InfinityLives"), 0) << "over at its end";
+}
+
 TEST_F(BackOffice, ALostLevelReportsNoStarsAndEveryBooster) {
     lastLevel.Result().StarsInThisTry = 3;
     lastLevel.Result().Score = 900;
@@ -215,7 +227,8 @@ TEST_F(BackOffice, TheAttemptRecordFollowsTheLevelsEnd) {
 
     tests.ActiveABTest = persistence::ActiveABTestDTO{.Id = 5, .Group = "B", .WasLoaded = true};
     manager.LevelStart();
-    EXPECT_EQ(counters.Counters.FileChangeData.value().Version, 1) << "the start gives the level a version of today";
+    const auto started = counters.Counters.FileChangeData.value_or(engine::FileChangeData{});
+    EXPECT_EQ(started.Version, 1) << "the start gives the level a version of today";
     manager.LevelEnd(LevelEndResult::Complete);
     counters.mediator.CoinsSpent = 40;
     counters.mediator.GoldValue = 10;
@@ -223,7 +236,7 @@ TEST_F(BackOffice, TheAttemptRecordFollowsTheLevelsEnd) {
     EXPECT_EQ(sdk.attempts[1].ABGroup, "5_B");
     EXPECT_TRUE(sdk.attempts[1].Completed);
     EXPECT_EQ(sdk.attempts[1].GoldValue, 50);
-    EXPECT_EQ(sdk.attempts[1].LevelVerDate, counters.Counters.FileChangeData.value().Date.Date());
+    EXPECT_EQ(sdk.attempts[1].LevelVerDate, started.Date.Date());
     EXPECT_EQ(counters.mediator.CoinsSpent, 0) << "the next attempt starts afresh";
 }
 

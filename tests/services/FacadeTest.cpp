@@ -6,6 +6,8 @@
 #include "framework/injection/Injector.hpp"
 #include "game/pending/InactiveClans.hpp"
 #include "game/pending/InactiveEvents.hpp"
+#include "platform/device/Advertising.hpp"
+#include "platform/device/DeviceServices.hpp"
 #include "services/analytics/AnalyticManager.hpp"
 #include "stubs/IAFAnalyticManager.hpp"
 #include "stubs/IApplication.hpp"
@@ -15,6 +17,7 @@
 #include "stubs/IPromoPackManager.hpp"
 #include "stubs/IRoyalRushManager.hpp"
 #include "stubs/IWindowsManager.hpp"
+#include "stubs/IZirur2AnalyticsManager.hpp"
 #include "tests/services/Fakes.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
@@ -28,6 +31,7 @@ struct BackOffice : IBOAnalyticManagerStub {
     void LevelStart() override { sent.push_back("LevelStart"); }
     void LevelEnd(LevelEndResult result) override { sent.push_back("LevelEnd " + std::string(EnumName(result))); }
     void RoyalRushLevelStart() override { sent.push_back("RR_LevelStart"); }
+    void IconTap(const std::string& iconName, int) override { sent.push_back("IconTap " + iconName); }
     void RoyalRushLevelEnd(LevelEndResult result) override {
         sent.push_back("RR_LevelEnd " + std::string(EnumName(result)));
     }
@@ -35,13 +39,34 @@ struct BackOffice : IBOAnalyticManagerStub {
     std::vector<std::string> sent;
 };
 
-/// Counts the level passes and takes every other report silently.
+/// Counts the level passes and writes down the identity, the bank icon and the sessions.
 struct Attribution : IAFAnalyticManagerStub {
     void Init() override {}
-    void SetInstallUID(const std::string&) override {}
-    void TrackAppLaunch() override {}
+    void SetInstallUID(const std::string& uid) override { calls->push_back("uid " + uid); }
+    void TrackAppLaunch() override { calls->push_back("launch"); }
     void LevelPass() override { ++passes; }
+    void IconBankClicked() override { calls->push_back("bank icon"); }
+    void StartSession() override { calls->push_back("session start"); }
+    void EndSession() override { calls->push_back("session end"); }
     int passes = 0;
+    std::vector<std::string>* calls = nullptr;
+};
+
+struct LevelCounters : IZirur2AnalyticsManagerStub {
+    void ReportLevelEndTime() override { calls->push_back("level end time"); }
+    std::vector<std::string>* calls = nullptr;
+};
+
+/// The ads mediation SDK, of which the facade sets only the user id.
+struct Mediation final : IAdvertising {
+    void Init(const std::string&, const std::vector<AdUnit>&) override {}
+    void SetUserId(const std::string& userId) override { calls->push_back("ads user " + userId); }
+    void Load(AdUnit) override {}
+    bool IsReady(AdUnit) const override { return false; }
+    void Show(AdUnit, const std::string&) override {}
+    void HideBanner() override {}
+    void OnApplicationPause(bool) override {}
+    std::vector<std::string>* calls = nullptr;
 };
 
 struct RoyalRush : events::IRoyalRushManagerStub {
@@ -75,7 +100,12 @@ struct Facade : testing::Test {
         injector.Map<ui::IWindowsManager>().ToValue(windows);
         injector.Map<clans::IClanManager>().ToValue(clans);
         injector.Map<economy::IPromoPackManager>().ToValue(promoPacks);
+        injector.Map<IZirur2AnalyticsManager>().ToValue(levelCounters);
         injector.Inject(facade);
+        attribution.calls = levelCounters.calls = &calls;
+        auto mediation = std::make_shared<Mediation>();
+        mediation->calls = &calls;
+        DeviceServices::Current().advertising = mediation;
     }
 
     test::TestRun run;
@@ -83,9 +113,13 @@ struct Facade : testing::Test {
     Attribution attribution;
     NoDeepLinks deepLinks;
     struct Account : ICorvellaIDManagerStub {
-        int64_t CorvellaID() const override { return 0; }
-        int64_t InternalUserId() const override { return 0; }
+        int64_t CorvellaID() const override { return id; }
+        int64_t InternalUserId() const override { return internalId; }
+        int64_t id = 0;
+        int64_t internalId = 0;
     } account;
+    LevelCounters levelCounters;
+    std::vector<std::string> calls;
     fakes::LastLevel lastLevel;
     RoyalRush royalRush;
     Application application;
@@ -143,6 +177,24 @@ TEST_F(Facade, ARoyalRushGameSendsItsOwnLevelStartAndEndAndNoPass) {
     EXPECT_EQ(backOffice.sent,
               (std::vector<std::string>{"LevelStart", "LevelEnd Complete", "RR_LevelStart", "RR_LevelEnd Complete"}));
     EXPECT_EQ(attribution.passes, 1) << "a royal-rush win is no level pass";
+}
+
+TEST_F(Facade, HandsTheAccountOnAndEndsALevelsTimeBeforeTheSession) {
+    account.OnChange.Invoke();
+    application.FOCUS.Invoke(false);
+    EXPECT_TRUE(calls.empty()) << "before Init nothing is heard";
+
+    facade.Init();
+    account.id = 12;
+    account.internalId = 34;
+    account.OnChange.Invoke();
+    application.FOCUS.Invoke(false);
+    application.FOCUS.Invoke(true);
+    facade.IconTap("Bank", 0);
+    facade.IconTap("Shop", 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"uid 12,34", "ads user 12,34", "launch", "level end time", "session end",
+                                               "session start", "bank icon"}));
+    EXPECT_EQ(backOffice.sent, std::vector<std::string>{"IconTap Shop"}) << "the bank icon is the attribution's only";
 }
 
 }  // namespace

@@ -102,6 +102,47 @@ TEST_F(SocialClient, TheProfileLoadEndsOnceProfileAndPictureHaveArrivedWhichever
     EXPECT_EQ(client.FriendsData().size(), 2u);
 }
 
+TEST_F(SocialClient, AFriendsPictureIsAskedForOnceAndOneThatCannotBeHadStaysMissing) {
+    client.Connect(nullptr, false);
+    Frames();
+    std::vector<std::string> shown;
+    client.AvatarLoadComplete.Add(
+        Delegate<void(const std::string&, const std::string&)>([&](const std::string& picture, const std::string& id) {
+            shown.push_back(id + (picture.empty() ? " none" : ""));
+        }));
+    const auto load = [&](const std::string& id) {
+        client.LoadAvatar(id);
+        Frames();
+    };
+
+    load("1000002");
+    sdk->HoldGraphAnswers(true);
+    load("1000002");
+    EXPECT_TRUE(sdk->HeldPaths().empty()) << "the second time comes from the cache";
+    sdk->HoldGraphAnswers(false);
+
+    sdk->AnswerPath("/1000003/", "{}");
+    load("1000003");
+    load("1000003");
+    EXPECT_TRUE(sdk->HeldPaths().empty()) << "a picture without a texture is remembered as missing";
+    sdk->HoldGraphAnswers(false);
+
+    load("1000004");  // No such user: the answer is an error.
+    sdk->HoldGraphAnswers(true);
+    load("1000004");
+    EXPECT_EQ(sdk->HeldPaths().size(), 1u) << "a failed answer is not remembered";
+    sdk->HoldGraphAnswers(false);
+    ASSERT_TRUE(sdk->Release("/1000004/"));
+    EXPECT_EQ(shown, (std::vector<std::string>{"1000002", "1000002", "1000003 none", "1000003 none", "1000004 none",
+                                               "1000004 none"}));
+
+    std::vector<std::string> answered;
+    client.LoadAvatar("1000002",
+                      [&](const std::string& picture) { answered.push_back(picture.empty() ? "none" : "picture"); });
+    EXPECT_EQ(answered, std::vector<std::string>{"picture"});
+    EXPECT_EQ(shown.size(), 6u) << "the callback's form raises no event";
+}
+
 TEST_F(SocialClient, AFailedProfileRaisesNoLoadAndACancelledLoginTellsTheOverlay) {
     client.Connect(nullptr, false);
     Frames();
@@ -187,17 +228,17 @@ TEST(SocialConnection, OnlyANewPositiveIdIsAttachedAndNoneWhileTheOverlayIsOpen)
 
     const struct {
         int64_t id;
-        bool overlayOpen;
         std::string stored;
         int attached;
+        bool overlayOpen;
     } steps[] = {
-        {-1, false, "", 0},        // no profile
-        {0, false, "", 0},         // a profile that did not arrive
-        {4242, true, "4242", 0},   // stored, but not attached under the overlay
-        {4242, false, "4242", 0},  // unchanged
-        {5151, false, "5151", 1},  // another id
+        {-1, "", 0, false},        // no profile
+        {0, "", 0, false},         // a profile that did not arrive
+        {4242, "4242", 0, true},   // stored, but not attached under the overlay
+        {4242, "4242", 0, false},  // unchanged
+        {5151, "5151", 1, false},  // another id
     };
-    for (const auto& [id, overlayOpen, stored, attached] : steps) {
+    for (const auto& [id, stored, attached, overlayOpen] : steps) {
         client.id = id;
         account.overlayOpen = overlayOpen;
         social.TryAddSocial();

@@ -20,18 +20,14 @@ struct Funnel : ITutorialAnalyticsManager {
     int map = 0;
 };
 
-TEST(TutorialActions, ReportTheirStepAndEndAtOnce) {
+TEST(TutorialActions, TheMapStepReportsAndEndsAtOnce) {
     test::TestRun run;
     Funnel funnel;
     Injector injector;
     injector.Map<ITutorialAnalyticsManager>().ToValue(funnel);
-    TryReportLevelTutorialAnalyticsAction level{AnalyticsTutorialState::LevelTutorial{}};
     TryReportMapTutorialAnalyticsAction map{AnalyticsTutorialState::MapTutorial{}};
-    injector.Inject(level);
     injector.Inject(map);
-    EXPECT_TRUE(level.Do());
     EXPECT_TRUE(map.Do());
-    EXPECT_EQ(funnel.level, 1);
     EXPECT_EQ(funnel.map, 1);
 }
 

@@ -129,6 +129,34 @@ TEST_F(DownloadTest, ABundleThatWasReportedServesLoadsAndIsNeverCollected) {
     EXPECT_THAT(TakeRequests(), testing::IsEmpty());
 }
 
+TEST_F(DownloadTest, ASpriteThatNothingHoldsIsLetGoWithItsPictureAndComesBackWhenAskedFor) {
+    Resources::Put(ResourceKind::Texture, "test/card-page", Bitmap(8, 8).EncodePng());
+    Resources::Put(ResourceKind::Texture, "test/kept-page", Bitmap(8, 8).EncodePng());
+    Resources::Put(ResourceKind::Sprite, "test/card",
+                   R"({"texture": "test/card-page", "textureSize": [8, 8], "rect": [0, 0, 8, 8], "size": [8, 8]})");
+    Resources::Put(ResourceKind::Sprite, "test/kept",
+                   R"({"texture": "test/kept-page", "textureSize": [8, 8], "rect": [0, 0, 8, 8], "size": [8, 8]})");
+    auto& sprites = context->Require<ISpriteManager>();
+    ImageOverride& card = ImageOf("test/card");
+    ImageOverride& kept = ImageOf("test/kept");
+    ASSERT_TRUE(
+        run.RunUntil([&] { return card.GetAsyncSprite()->IsLoaded() && kept.GetAsyncSprite()->IsLoaded(); }, 5));
+    const std::weak_ptr<Texture> cardPage = card.GetAsyncSprite()->GetSprite().GetTexture();
+    const std::weak_ptr<Texture> keptPage = kept.GetAsyncSprite()->GetSprite().GetTexture();
+
+    card.Object().Destroy();
+    sprites.ReleaseIfUnused("test/card");
+    sprites.ReleaseIfUnused("test/kept");
+    run.RunFor(0.5);
+    EXPECT_TRUE(cardPage.expired()) << "nothing holds the card any more";
+    EXPECT_FALSE(keptPage.expired()) << "an image still shows it";
+    EXPECT_EQ(sprites.GetSprite("test/kept"), kept.GetAsyncSprite());
+
+    ImageOverride& again = ImageOf("test/card");
+    ASSERT_TRUE(run.RunUntil([&] { return again.GetAsyncSprite()->IsLoaded(); }, 5));
+    EXPECT_TRUE(again.GetAsyncSprite()->GetSprite());
+}
+
 TEST_F(DownloadTest, AnAvatarArrivesAtTheThirdAttemptForTheImageThatIsLeft) {
     failuresLeft = 2;
     ImageOverride& leaving = ImageOf("fb_42");

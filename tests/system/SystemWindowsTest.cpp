@@ -100,6 +100,9 @@ TEST_F(SystemWindows, SettingsShowTheBuildAndCopyThePlayerId) {
     EXPECT_EQ(TextOf(*this, "NameLabel"), "No name yet");
     Tap("Info");
     EXPECT_EQ(Keyboard::Clipboard(), "player-7");
+    Require<game::ISettings>().SetLanguage(SystemLanguage::German);
+    Settle();
+    EXPECT_EQ(TextOf(*this, "Build"), "Version: 2.10.0") << "the build's label is translated";
 }
 
 TEST_F(SystemWindows, ASettingsToggleIsOnWhileItsFeatureIsOffAndStaysSoAfterARestart) {
@@ -258,6 +261,9 @@ TEST_F(ChooseName, AShortNameIsRefusedWithABubbleAndATrimmedOneIsTaken) {
     EXPECT_EQ(hints.shown[0].showTime, 2);
     EXPECT_TRUE(player.names.empty());
     EXPECT_EQ(Shown<InputField>("Input").GetText(), "");
+    Enter("\u3000ab\u00a0");
+    EXPECT_EQ(hints.shown.size(), 2u) << "wide and non-breaking spaces are trimmed too";
+    EXPECT_TRUE(player.names.empty());
 
     player.refusal = "That name cannot be used";
     Enter("Rude");

@@ -10,6 +10,7 @@
 #include "engine/config/LevelConfig.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "framework/actions/ActionManager.hpp"
+#include "framework/log/DebugLogger.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/time/ITimer.hpp"
 #include "platform/core/Time.hpp"
@@ -77,7 +78,8 @@ struct Lesson : Tracked {
         : shown(shownLevel) {
         world.player.level = world.bridge.selected = shown - 1;
         const std::string text =
-            Resources::Read(ResourceKind::Level, fmt::format("Json/level_{}", boardLevel.value_or(shown) - 1)).value();
+            Resources::Read(ResourceKind::Level, fmt::format("Json/level_{}", boardLevel.value_or(shown) - 1))
+                .value_or("");
         level = engine::LevelConfig::Read(text);
         if (change) change(level);
         board = std::make_unique<tools::HeadlessBoard>(run, level);
@@ -152,7 +154,9 @@ class EveryLesson : public testing::TestWithParam<int> {};
 
 TEST_P(EveryLesson, IsPlayedToItsEndOnItsShippedLevel) {
     Lesson lesson(GetParam());
+    DebugLogger::SetLoggerEnabled(true);
     ASSERT_TRUE(lesson.Follow());
+    EXPECT_THAT(DebugLogger::GetFullLogs(), testing::Not(testing::HasSubstr("not tutorial action")));
     EXPECT_TRUE(lesson.world.manager.IsTutorialComplete(GetParam() - 1));
     EXPECT_FALSE(Zirur2Events::Instance().IsActiveTutorial()) << "the board's taps are still held";
     EXPECT_FALSE(lesson.world.windows.BackDisabled);

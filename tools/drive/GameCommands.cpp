@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/ILoadingTasks.hpp"
@@ -135,14 +137,19 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
         states.SetCurrent(GameState::Temporary);
         states.SetCurrent(GameState::Main);
         auto& flow = game.Require<game::IMainStateFlowManager>();
-        driver.Until("the map at rest", [&] {
+        const auto mapAtRest = [&] {
             const game::MainFlowStates step = flow.State();
             if (step >= game::MainFlowStates::Initialized && step < game::MainFlowStates::CheckTutorials) takeLessons();
             // A sight passed over shows its new postcard, which the player takes on the way.
             if (windows.CurrentPopupId() == ui::WindowId::NEW_POSTCARD) windows.Close(ui::WindowId::NEW_POSTCARD);
             // A new player's map rests in its first visit, on the welcome that leads into the first level.
             return step == game::MainFlowStates::Idle || (step == game::MainFlowStates::FirstStart && level == 1);
-        });
+        };
+        try {
+            driver.Until("the map at rest", mapAtRest);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(fmt::format("{}; the game: {}", error.what(), Describe(game).ToJson()));
+        }
     });
 }
 

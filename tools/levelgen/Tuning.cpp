@@ -79,13 +79,15 @@ float ShareWithin(const std::vector<int>& used, int moves) {
 
 int RoundedScore(double score) { return std::max(100, static_cast<int>(score / 100) * 100); }
 
-std::vector<int> StarsFrom(std::vector<int> scores) {
+/// `scores` are those of the winning plays at their end; `metGoals` what the same plays had when their goals were met.
+std::vector<int> StarsFrom(std::vector<int> scores, const std::vector<int>& metGoals) {
     std::ranges::sort(scores);
     const auto at = [&](double share) {
         return scores[static_cast<size_t>(share * static_cast<double>(scores.size() - 1))];
     };
-    // Every win earns the first star; the third takes a play better than most.
-    const int first = RoundedScore(scores.front() * 0.5);
+    // Every win earns the first star, even one on the last move, which has no moves left over for bonus points; the
+    // third takes a play better than most.
+    const int first = RoundedScore(metGoals.empty() ? scores.front() * 0.5 : *std::ranges::min_element(metGoals));
     const int second = std::max(first + 100, RoundedScore(at(0.5)));
     const int third = std::max(second + 100, RoundedScore(at(0.85)));
     return {first, second, third};
@@ -115,12 +117,16 @@ std::optional<TunedLevel> TuneOrThrow(const Blueprint& blueprint) {
 
     int moves = MostMoves;
     bool hasCubeGoals = std::ranges::any_of(level.Goals, IsCubeGoal);
+    // The plays of the last round, which measure the level as it is given.
+    std::vector<Play> plays;
     for (int round = 0; round < Rounds; ++round) {
         level.Moves.Basic = ProbeMoves;
         std::vector<int> used;
         std::vector<int> missed(level.Goals.size());
+        plays.clear();
         for (int seed = 1; seed <= PlaySeeds; ++seed) {
             const Play play = PlayOnce(level, seed, false);
+            plays.push_back(play);
             used.push_back(play.movesUsed);
             for (size_t at = 0; at < missed.size() && at < play.goalsLeft.size(); ++at)
                 missed[at] += play.goalsLeft[at] > 0;
@@ -155,13 +161,17 @@ std::optional<TunedLevel> TuneOrThrow(const Blueprint& blueprint) {
 
     level.Moves.Basic = moves;
     std::vector<int> scores;
+    std::vector<int> metGoals;
     for (int seed = 1; seed <= PlaySeeds; ++seed) {
         const Play play = PlayOnce(level, seed);
-        if (play.isWon) scores.push_back(play.score);
+        if (!play.isWon) continue;
+        scores.push_back(play.score);
+        const Play& measured = plays[static_cast<size_t>(seed - 1)];
+        if (measured.isWon && measured.movesUsed <= moves) metGoals.push_back(measured.score);
     }
     if (scores.empty()) return std::nullopt;
     const float wins = static_cast<float>(scores.size()) / PlaySeeds;
-    level.StarsScores = StarsFrom(scores);
+    level.StarsScores = StarsFrom(scores, metGoals);
     level.FailRate.Basic = std::round((1 - wins) * 100) / 100;
     level.LevelOptions.FileChangeData = FileChangeData{.Version = 1};
     return TunedLevel{level, wins};

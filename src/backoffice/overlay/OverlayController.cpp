@@ -253,6 +253,13 @@ NoConnectionWindowController::NoConnectionWindowController(Handle<NoConnectionWi
     _noConnectionWindow->CloseButtonClickEvent().Add(this, [this] { Finish(WindowCallbackType::Close); });
 }
 
+PromisePtr<WindowCallbackType> NoConnectionWindowController::Open(const Handle<NoConnectionWindow>& noConnectionWindow,
+                                                                  bool cancelable) {
+    auto controller = std::make_shared<NoConnectionWindowController>(noConnectionWindow, cancelable);
+    noConnectionWindow->GetDisablePromise()->Done(std::function<void()>([controller] {}));
+    return controller->Promise();
+}
+
 void NoConnectionWindowController::Finish(WindowCallbackType outcome) {
     if (_noConnectionWindow) {
         _noConnectionWindow->RetryButtonClickEvent().RemoveAll(this);
@@ -273,6 +280,12 @@ ErrorWindowController::ErrorWindowController(Handle<ErrorWindow> errorWindow, co
         const PromisePtr<void> promise = _promise;
         promise->Resolve();
     });
+}
+
+PromisePtr<void> ErrorWindowController::Open(const Handle<ErrorWindow>& errorWindow, const ErrorData& errorData) {
+    auto controller = std::make_shared<ErrorWindowController>(errorWindow, errorData);
+    errorWindow->GetDisablePromise()->Done(std::function<void()>([controller] {}));
+    return controller->Promise();
 }
 
 void OverlayNavigation::Start(std::shared_ptr<IOverlayState> initialState) {

@@ -153,6 +153,9 @@ enum class WindowCallbackType { Close = 0, Retry = 1 };
 class NoConnectionWindowController final : public Tracked {
 public:
     NoConnectionWindowController(Handle<NoConnectionWindow> noConnectionWindow, bool cancelable);
+    /// Opens the window under a controller that lives while the window stays open, so that a window torn down
+    /// unanswered takes its controller, and whoever waits on it, along instead of keeping them for ever.
+    static PromisePtr<WindowCallbackType> Open(const Handle<NoConnectionWindow>& noConnectionWindow, bool cancelable);
     const PromisePtr<WindowCallbackType>& Promise() const { return _promise; }
 
 private:
@@ -165,6 +168,8 @@ private:
 class ErrorWindowController final : public Tracked {
 public:
     ErrorWindowController(Handle<ErrorWindow> errorWindow, const ErrorData& errorData);
+    /// As the no-connection window's: the controller lives while its window stays open.
+    static PromisePtr<void> Open(const Handle<ErrorWindow>& errorWindow, const ErrorData& errorData);
     const PromisePtr<void>& Promise() const { return _promise; }
 
 private:
@@ -209,9 +214,9 @@ private:
                 ->Done(std::function<void(const hv::Handle<ErrorWindow>&)>(
                     [self, response, error](const hv::Handle<ErrorWindow>& window) {
                         if (!window) return self->_resultPromise->Resolve(response);
-                        auto controller = std::make_shared<ErrorWindowController>(window, error);
-                        controller->Promise()->Done(std::function<void()>(
-                            [self, response, controller] { self->_resultPromise->Resolve(response); }));
+                        ErrorWindowController::Open(window, error)->Done(std::function<void()>([self, response] {
+                            self->_resultPromise->Resolve(response);
+                        }));
                     }));
         } else if (response.isError) {
             _windowManager.template LoadWindow<NoConnectionWindow>(ViewNames::NO_CONNECTION)
@@ -221,13 +226,13 @@ private:
                             self->_errorPromise->Resolve(response);
                             return self->_resultPromise->Resolve(response);
                         }
-                        auto controller = std::make_shared<NoConnectionWindowController>(window, self->_cancelable);
-                        controller->Promise()->Done(std::function<void(const WindowCallbackType&)>(
-                            [self, response, controller](const WindowCallbackType& outcome) {
-                                if (outcome == WindowCallbackType::Retry) return self->Send();
-                                self->_errorPromise->Resolve(response);
-                                self->_resultPromise->Resolve(response);
-                            }));
+                        NoConnectionWindowController::Open(window, self->_cancelable)
+                            ->Done(std::function<void(const WindowCallbackType&)>(
+                                [self, response](const WindowCallbackType& outcome) {
+                                    if (outcome == WindowCallbackType::Retry) return self->Send();
+                                    self->_errorPromise->Resolve(response);
+                                    self->_resultPromise->Resolve(response);
+                                }));
                     }));
         } else {
             _resultPromise->Resolve(response);

@@ -74,12 +74,12 @@ void SignInRequestController::OnInner(const SocialTokenResponse& response) {
         ->Done(std::function<void(const Handle<NoConnectionWindow>&)>(
             [self, response](const Handle<NoConnectionWindow>& window) {
                 if (!window) return self->Resolve(response);
-                auto controller = std::make_shared<NoConnectionWindowController>(window, true);
-                controller->Promise()->Done(std::function<void(const WindowCallbackType&)>(
-                    [self, response, controller](const WindowCallbackType& outcome) {
-                        if (outcome == WindowCallbackType::Retry) return self->Send();
-                        self->Resolve(response);
-                    }));
+                NoConnectionWindowController::Open(window, true)
+                    ->Done(std::function<void(const WindowCallbackType&)>(
+                        [self, response](const WindowCallbackType& outcome) {
+                            if (outcome == WindowCallbackType::Retry) return self->Send();
+                            self->Resolve(response);
+                        }));
             }));
 }
 
@@ -381,12 +381,12 @@ void GameCenterLoginRequestController::Send() {
                 ->Done(std::function<void(const Handle<NoConnectionWindow>&)>(
                     [self, response](const Handle<NoConnectionWindow>& window) {
                         if (!window) return self->Resolve(response);
-                        auto controller = std::make_shared<NoConnectionWindowController>(window, true);
-                        controller->Promise()->Done(std::function<void(const WindowCallbackType&)>(
-                            [self, response, controller](const WindowCallbackType& outcome) {
-                                if (outcome == WindowCallbackType::Retry) return self->Send();
-                                self->Resolve(response);
-                            }));
+                        NoConnectionWindowController::Open(window, true)
+                            ->Done(std::function<void(const WindowCallbackType&)>(
+                                [self, response](const WindowCallbackType& outcome) {
+                                    if (outcome == WindowCallbackType::Retry) return self->Send();
+                                    self->Resolve(response);
+                                }));
                     }));
         }));
 }

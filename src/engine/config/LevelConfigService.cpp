@@ -58,6 +58,9 @@ bool LevelConfigService::Load(std::string_view json, bool /*needConvert*/, bool 
     } catch (const DataError& error) {
         Console::Error("Error! Cannot deserialize config json : {}", error.what());
         return false;
+    } catch (const std::exception& error) {
+        Console::Error("Error! {}", error.what());
+        return false;
     }
     return SetConfig(std::move(level), withEvent);
 }

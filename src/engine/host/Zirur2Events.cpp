@@ -40,37 +40,42 @@ void Zirur2Events::Relay(OneListener<From...>& from, OneListener<To...>& to) {
     from.Add(&_relays, [&to](From... values) { to.Invoke(values...); });
 }
 
+template <class... From, class... Args>
+void Zirur2Events::Relay(OneListener<From...>& from, void (Zirur2Events::*raise)(Args...)) {
+    from.Add(&_relays, [this, raise](From... values) { (this->*raise)(values...); });
+}
+
 void Zirur2Events::Init(std::shared_ptr<ServicesContext> services) {
     _services = std::move(services);
 
     LevelControllerService& controller = Controller();
-    Relay(controller.OnFinishLevel, OnFinishGame);
-    Relay(controller.OnEndedMoves, OnEndedMoves);
-    Relay(controller.OnPossibleMovesEnded, OnEndedPossibleMoves);
-    Relay(controller.OnEditCountMoves, OnEditCountMoves);
-    Relay(controller.OnAddScoreForElement, OnAddScoreForElement);
-    Relay(controller.OnUpdateCountStars, OnUpdateCountStars);
-    Relay(controller.OnUpdateLevelGoals, OnUpdateLevelGoal);
-    Relay(controller.OnCompleteGoal, OnAllGoalsComplete);
-    Relay(controller.OnCompleteInstantGoal, OnAllInstantGoalsComplete);
+    Relay(controller.OnFinishLevel, &Zirur2Events::FinishLevel);
+    Relay(controller.OnEndedMoves, &Zirur2Events::EndedMoves);
+    Relay(controller.OnEditCountMoves, &Zirur2Events::EditCountMoves);
+    Relay(controller.OnAddScoreForElement, &Zirur2Events::OnAddStarsForElement);
+    Relay(controller.OnUpdateLevelGoals, &Zirur2Events::UpdateLevelGoals);
+    Relay(controller.OnUpdateCountStars, &Zirur2Events::UpdateCountStars);
+    Relay(controller.OnPossibleMovesEnded, &Zirur2Events::OnPossibleMovesEnded);
+    Relay(Service<TutorialServices>().OnClikPosition, &Zirur2Events::ClickItemByPosition);
 
     auto& levelAbility = Service<LevelAbilityService>();
-    Relay(levelAbility.LevelAbilityProgressChange, OnUpdateLevelAbilityProgress);
-    Relay(levelAbility.LevelAbilityCreated, OnAbilityCreated);
-    Relay(levelAbility.LevelAbilityStart, OnLevelAbilityStart);
+    Relay(levelAbility.LevelAbilityProgressChange, &Zirur2Events::OnLevelAbilityProgressChange);
+    Relay(levelAbility.LevelAbilityCreated, &Zirur2Events::OnlevelAbilityCreated);
 
     auto& boosters = Service<AbilityService>();
-    Relay(boosters.StartAbility, OnStartAbility);
-    Relay(boosters.CompleteAbility, OnAbilityCompleted);
-    Relay(boosters.OnAbilityUnSelected, OnAbilityUnSelected);
+    Relay(boosters.StartAbility, &Zirur2Events::StartAbility);
+    Relay(boosters.CompleteAbility, &Zirur2Events::CompleteAbility);
+    Relay(boosters.OnAbilityUnSelected, &Zirur2Events::UnSelectAbility);
+
+    Relay(controller.OnCompleteGoal, &Zirur2Events::CallAllGoalsComplete);
+    Relay(controller.OnCompleteInstantGoal, &Zirur2Events::CallAllInstantGoalsComplete);
 
     auto& startPowerUps = Service<StartPowerUpsService>();
-    Relay(startPowerUps.OnPowerUpsShowed, OnPowerUpsSet);
+    Relay(startPowerUps.OnPowerUpsShowed, &Zirur2Events::PowerUpShowed);
+    Relay(levelAbility.LevelAbilityStart, OnLevelAbilityStart);
+    Relay(Service<PowerUpFXService>().OnFieldShake, OnFieldShake);
     Relay(startPowerUps.OnPowerUpAdded, OnStartPowerUpAdded);
     Relay(startPowerUps.OnRemainingStartPowerUps, OnRemainingStartPowerUps);
-
-    Relay(Service<TutorialServices>().OnClikPosition, OnClikPosition);
-    Relay(Service<PowerUpFXService>().OnFieldShake, OnFieldShake);
 }
 
 void Zirur2Events::Dispose() {

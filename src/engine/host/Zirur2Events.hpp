@@ -39,13 +39,28 @@ public:
     void Dispose();
     void SendDisposeEvent() { OnZirur2Disposed.Invoke(); }
 
-    // The board's calls
+    // The board's calls; Init has the services' events raise the same lists through them.
     void LoadedZirur2() { OnZirur2Loaded.Invoke(); }
     void NoMoves() { OnNoMoves.Invoke(); }
     void FinishedMoveField() { OnFinishedMoveField.Invoke(); }
     void CallStartLevelFinalization() { OnStartFinalizationLevel.Invoke(); }
     void ItemsDestroyed(int amount) { OnPowerUpsDestroyed.Invoke(amount); }
     void PowerUpActivate(PowerUp kind, int count) { OnPowerUpActivate.Invoke(kind, count); }
+    void FinishLevel() { OnFinishGame.Invoke(); }
+    void EndedMoves() { OnEndedMoves.Invoke(); }
+    void OnPossibleMovesEnded() { OnEndedPossibleMoves.Invoke(); }
+    void EditCountMoves(int count) { OnEditCountMoves.Invoke(count); }
+    void OnAddStarsForElement(ElementTypes element, TypeStar type) { OnAddScoreForElement.Invoke(element, type); }
+    void UpdateLevelGoals(const LevelGoalInfos& levelGoal) { OnUpdateLevelGoal.Invoke(levelGoal); }
+    void UpdateCountStars(int count) { OnUpdateCountStars.Invoke(count); }
+    void CallAllGoalsComplete() { OnAllGoalsComplete.Invoke(); }
+    void CallAllInstantGoalsComplete() { OnAllInstantGoalsComplete.Invoke(); }
+    void OnLevelAbilityProgressChange(float value) { OnUpdateLevelAbilityProgress.Invoke(value); }
+    void OnlevelAbilityCreated() { OnAbilityCreated.Invoke(); }
+    void StartAbility(AbilityId id) { OnStartAbility.Invoke(id); }
+    void CompleteAbility(AbilityId id) { OnAbilityCompleted.Invoke(id); }
+    void ClickItemByPosition(Vec2i cell) { OnClikPosition.Invoke(cell); }
+    void PowerUpShowed() { OnPowerUpsSet.Invoke(); }
     void SetActiveColorCondition(std::optional<ColorCondition> condition);
     /// Every write raises OnPowerUpCreated.
     void SetGeneratedPowerUps(int count);
@@ -187,6 +202,8 @@ private:
     T& Service() const;
     template <class... From, class... To>
     void Relay(OneListener<From...>& from, OneListener<To...>& to);
+    template <class... From, class... Args>
+    void Relay(OneListener<From...>& from, void (Zirur2Events::*raise)(Args...));
 
     std::shared_ptr<ServicesContext> _services;
     Lifeline _relays;

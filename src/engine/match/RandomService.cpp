@@ -182,9 +182,9 @@ bool RandomService::TryAddObstacleToSpawn(SpawningElement& info, const std::vect
     }
     if (candidates.empty()) return false;
 
-    const auto chosen = obstaclesToSpawn.begin() + Random::Stream().Pick(candidates);
-    info.element = *chosen;
-    obstaclesToSpawn.erase(chosen);
+    info.element = obstaclesToSpawn[Random::Stream().Pick(candidates)];
+    // Whichever was drawn, the first of the type leaves the pool.
+    obstaclesToSpawn.erase(obstaclesToSpawn.begin() + static_cast<std::ptrdiff_t>(candidates.front()));
     if (const auto odds = _dynamicConfigurations.find(info.column); odds != _dynamicConfigurations.end())
         info.element.Color = GetRandomColor(odds->second);
     return true;

@@ -4,7 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "framework/context/IContext.hpp"
+
 namespace hv {
+
+/// Carries a changed property along its chains.
+class IBinding {
+public:
+    virtual ~IBinding() = default;
+
+    virtual void Update(const void* instance, std::string_view property) = 0;
+};
 
 /// One property of an object that follows a property of another.
 struct Chain {
@@ -30,6 +40,12 @@ public:
 
 private:
     std::vector<Chain> _chains;
+};
+
+/// The extension of property bindings, which as yet installs nothing.
+class BindingExtensions final : public IExtension {
+public:
+    void Extend(IContext&) override {}
 };
 
 }  // namespace hv

@@ -55,6 +55,11 @@ const Link* Context::GetLink(std::string_view name) const {
     return found == Links().end() ? nullptr : *found;
 }
 
+const Link* Context::GetLink(TypeId type) const {
+    const auto found = std::ranges::find(Links(), type, &Link::Type);
+    return found == Links().end() ? nullptr : *found;
+}
+
 void Context::SetPriority(LinkProcessPriority priority, std::initializer_list<TypeId> types) {
     _processorManager.SetPriority(priority, types);
 }

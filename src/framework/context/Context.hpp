@@ -31,6 +31,8 @@ public:
 
     /// The first installed link of that name, or null.
     const Link* GetLink(std::string_view name) const;
+    /// The first installed link whose class is exactly that one, or null. `GetLink<T>` also finds subclasses.
+    const Link* GetLink(TypeId type) const;
 
     /// The first installed link whose object is a T, or null.
     template <class T>

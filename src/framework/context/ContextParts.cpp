@@ -75,6 +75,7 @@ StepSequence LinkManager::InitializeAsync() {
         for (Link* link : batch) {
             link->Resolve(injector);
             _links.push_back(link);
+            _distinct.reset();
             co_yield NextPass;
         }
     }
@@ -82,12 +83,14 @@ StepSequence LinkManager::InitializeAsync() {
 
 void LinkManager::Dispose() {
     _waiting.clear();
+    _distinct.reset();
     const LinkList links = std::exchange(_links, {});
     std::for_each(links.rbegin(), links.rend(), [](const Link* link) { link->Dispose(); });
 }
 
-LinkList LinkManager::Distinct() const {
-    LinkList distinct;
+const LinkList& LinkManager::Distinct() const {
+    if (_distinct) return *_distinct;
+    LinkList& distinct = _distinct.emplace();
     for (const Link* link : _links) {
         const auto isSame = [&](const Link* other) { return other->Instance().IsSame(link->Instance()); };
         if (std::ranges::none_of(distinct, isSame)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <unordered_map>
 
 #include "framework/context/Processors.hpp"
@@ -50,14 +51,15 @@ public:
     void Dispose();
 
     const LinkList& Collection() const { return _links; }
-    /// The first link of every object.
-    LinkList Distinct() const;
+    /// The first link of every object. Kept until the next link is installed.
+    const LinkList& Distinct() const;
 
 private:
     IContext& _context;
     std::deque<Link> _storage;
     std::vector<Link*> _waiting;
     LinkList _links;
+    mutable std::optional<LinkList> _distinct;
 };
 
 enum class LinkProcessPriority { Low = -1, Normal = 0, High = 1 };

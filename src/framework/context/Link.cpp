@@ -32,8 +32,11 @@ void Link::Resolve(IInjector& injector) {
 }
 
 std::string Link::ToString() const {
-    return fmt::format("hv::Link (Instance:{}, Type:{}, Api:{}, Name:{})", fmt::ptr(_instance.Pointer()), Type().Name(),
-                       Api().Name(), _name);
+    // Until a class link is resolved, its instance is the class that it will make.
+    const std::string instance =
+        _instance ? fmt::format("{}", fmt::ptr(_instance.Pointer())) : std::string(Type().Name());
+    return fmt::format("hv::Link (Instance:{}, Type:{}, Api:{}, Name:{})", instance, Type().Name(), Api().Name(),
+                       _name);
 }
 
 }  // namespace hv

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "framework/injection/TypeId.hpp"
 
@@ -22,6 +23,14 @@ public:
 
     static void HasText(std::string_view text, std::string_view message = {}) {
         if (text.empty()) Fail(message, "this String argument must have text; it must not be null, empty or blank");
+    }
+
+    /// `Type` must derive from `ParentType` and be another class.
+    template <class Type, class ParentType>
+    static void IsSubclassOf(std::string_view message = {}) {
+        if (std::is_base_of_v<ParentType, Type> && !std::is_same_v<Type, ParentType>) return;
+        Fail(message, std::string(TypeId::Of<Type>().Name()) + ", , this argument is not a subclass of " +
+                          std::string(TypeId::Of<ParentType>().Name()));
     }
 
     template <class T, class Value>

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <concepts>
 #include <cstdint>
+#include <string>
 
 namespace hv {
 
@@ -54,16 +55,30 @@ public:
     bool MoveNext() override { return RemainigTime() > 0; }
     /// In milliseconds, never below 0.
     int64_t RemainigTime() const;
+    /// "TaskWait:250".
+    std::string ToString() const;
 
 private:
     int64_t _finishTime;
 };
 
+/// A change of thread. On the main thread it only ends the step.
+class TaskBreak : public TaskInstruction {};
+
 /// Moves a background routine back to the main thread.
-class TaskMainThread final : public TaskInstruction {};
+class TaskMainThread final : public TaskBreak {};
 
 /// Moves the routine to a worker thread.
-class TaskBackgroundThread final : public TaskInstruction {};
+class TaskBackgroundThread final : public TaskBreak {};
+
+/// Holds nothing; the one instance is shared by every routine that yields it.
+class TaskAbort final : public TaskInstruction {
+public:
+    static TaskAbort& Instance() {
+        static TaskAbort instance;
+        return instance;
+    }
+};
 
 /// `co_yield NextPass;` goes on in the next pass.
 inline constexpr struct NextPassTag {

@@ -22,7 +22,6 @@
 #include "level/windows/LevelWindowSamples.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Console.hpp"
-#include "platform/scene/RectTransform.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -109,11 +108,9 @@ void NoMoreMovesWindowView::SetRewards(const std::vector<economy::NoMoreMovesRew
         if (i < rewards.size()) view->SetReward(rewards[i]);
     }
     if (_plus) _plus->SetActive(withMoves && !rewards.empty());
-    // The offer's text makes room for the rewards beside it.
-    const size_t shown = std::min(rewards.size(), _rewardViews.size());
-    if (RectTransform* text = _contentText ? _contentText->Object().FindRectTransform() : nullptr) {
-        const float room = shown == 0 ? 0.f : 60.f + 90.f * static_cast<float>(shown);
-        text->SetOffsetMax(Vec2(-room, text->OffsetMax().y));
+    // The rewards have a line of their own under the offer's text, which is there only while there are some.
+    if (!_rewardViews.empty() && _rewardViews.front()) {
+        if (SceneObject* line = _rewardViews.front()->Object().Parent()) line->SetActive(!rewards.empty());
     }
 }
 
@@ -174,6 +171,8 @@ void NoMoreMovesWindowMediator::Mediate() {
         *_zirur2Bridge, true, [](const engine::LevelGoalInfo& goal) { return goal.CountGoal; },
         _injector->Get<game::IIconService>());
     _levelTargetsMediator = MediatePart<LevelTargetsMediator>(*_injector, *view->Head(), targets);
+    // The head names its level at a change of language; the window's title comes after it.
+    UpdateLocalesAfterParts();
     UpdateHead();
 
     // The body.

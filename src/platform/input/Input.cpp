@@ -164,6 +164,8 @@ std::span<const KeyStroke> Input::KeyStrokes() { return state->strokes; }
 
 bool Keyboard::IsVisible() { return state->keyboardVisible; }
 
+bool Keyboard::IsOnScreen() { return state->keyboardVisible && (!state->host || state->host->HasScreenKeyboard()); }
+
 void Keyboard::SetVisible(bool visible) {
     state->keyboardVisible = visible;
     if (state->host) state->host->SetTextInput(visible);

@@ -63,6 +63,8 @@ class KeyboardHost {
 public:
     virtual ~KeyboardHost() = default;
     virtual void SetTextInput(bool wanted) = 0;
+    /// Whether typing brings up a keyboard that covers part of the screen, as on a phone; a desk's keyboard does not.
+    virtual bool HasScreenKeyboard() const = 0;
     virtual std::string Clipboard() = 0;
     virtual void SetClipboard(const std::string& text) = 0;
 };
@@ -70,8 +72,11 @@ public:
 /// Text entry: the on-screen keyboard or input method, and the clipboard. With no host the clipboard is the run's own.
 class Keyboard {
 public:
+    /// Text entry is on: a field has the focus.
     static bool IsVisible();
     static void SetVisible(bool visible);
+    /// Text entry is on and its keyboard covers part of the screen. Without a window it is taken to, as on a phone.
+    static bool IsOnScreen();
     static std::string Clipboard();
     static void SetClipboard(const std::string& text);
 };

@@ -8,6 +8,8 @@ namespace hv {
 namespace {
 
 constexpr std::chrono::minutes LongestDownload{10};
+/// A server that stops sending leaves a download at the same figure: better a failure the player can retry.
+constexpr std::chrono::seconds LongestSilence{30};
 
 }  // namespace
 
@@ -16,7 +18,8 @@ BundleDownload::BundleDownload(std::string url, Hash128 version) : _url(std::mov
         _cachedBytes = std::ssize(*pack);
         Mount(std::move(*pack));
     } else {
-        _call = Http::Send({.url = _url, .timeout = LongestDownload}, {this, &BundleDownload::OnAnswer});
+        _call = Http::Send({.url = _url, .timeout = LongestDownload, .stallTimeout = LongestSilence},
+                           {this, &BundleDownload::OnAnswer});
     }
 }
 

@@ -24,6 +24,8 @@ struct HttpRequest {
     /// Both count on the game's Clock from the moment of sending.
     TimeSpan connectTimeout = std::chrono::seconds(20);
     TimeSpan timeout = std::chrono::seconds(60);
+    /// When set, a transfer that has received nothing for this long fails as timed out, however long `timeout` is.
+    std::optional<TimeSpan> stallTimeout;
 
     /// Makes this a POST of form fields.
     void SetForm(const OrderedMap<std::string, std::string>& fields);

@@ -16,7 +16,11 @@ constexpr long MostRedirects = 5;
 }  // namespace
 
 Transfer::Transfer(HttpRequest request, Http::Handler onDone, bool isAwaited)
-    : _request(std::move(request)), _onDone(std::move(onDone)), _isAwaited(isAwaited), _sentAt(Clock::Uptime()) {}
+    : _request(std::move(request)),
+      _onDone(std::move(onDone)),
+      _isAwaited(isAwaited),
+      _sentAt(Clock::Uptime()),
+      _lastReceivedAt(_sentAt) {}
 
 Transfer::~Transfer() { Release(); }
 
@@ -93,14 +97,18 @@ float Transfer::Progress() const {
 
 void Transfer::Settle() {
     if (IsDone()) return;
+    const TimeSpan now = Clock::Uptime();
+    if (std::ssize(_received) > _downloadedBytes) _lastReceivedAt = now;
     _downloadedBytes = std::ssize(_received);
-    const TimeSpan elapsed = Clock::Uptime() - _sentAt;
+    const TimeSpan elapsed = now - _sentAt;
     if (_result == CURLE_OK) {
         Finish();
     } else if (_result) {
         Fail(HttpState::Error, _reason[0] ? _reason.data() : curl_easy_strerror(*_result));
     } else if (elapsed >= _request.connectTimeout && !HasConnected()) {
         Fail(HttpState::ConnectionTimedOut, "Connection timed out");
+    } else if (_request.stallTimeout && now - _lastReceivedAt >= *_request.stallTimeout) {
+        Fail(HttpState::TimedOut, "Nothing was received for too long");
     } else if (elapsed >= _request.timeout) {
         Fail(HttpState::TimedOut, "Request timed out");
     }

@@ -46,6 +46,7 @@ private:
     const Http::Handler _onDone;
     bool _isAwaited;
     const TimeSpan _sentAt;
+    TimeSpan _lastReceivedAt;
     HttpResponse _response;
     std::string _received;
     int64_t _downloadedBytes = 0;

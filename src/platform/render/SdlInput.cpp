@@ -66,6 +66,8 @@ void SdlInput::SetTextInput(bool wanted) {
     }
 }
 
+bool SdlInput::HasScreenKeyboard() const { return SDL_HasScreenKeyboardSupport() == SDL_TRUE; }
+
 std::string SdlInput::Clipboard() {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";

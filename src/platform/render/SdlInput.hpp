@@ -13,6 +13,7 @@ public:
     void Feed(const SDL_Event& event, Vec2i windowSize);
 
     void SetTextInput(bool wanted) override;
+    bool HasScreenKeyboard() const override;
     std::string Clipboard() override;
     void SetClipboard(const std::string& text) override;
 };

@@ -80,6 +80,11 @@ Sprite::Sprite(Definition definition) {
     _data = std::make_shared<const Data>(Data{std::move(definition), uv, bounds});
 }
 
+void Sprite::ReleaseUnused() {
+    std::erase_if(library->sprites, [](const auto& entry) { return entry.second._data.use_count() == 1; });
+    std::erase_if(library->pages, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 Sprite Sprite::Find(std::string_view name) {
     std::string key = ToLowerAscii(name);
     if (const auto known = library->sprites.find(key); known != library->sprites.end()) return known->second;

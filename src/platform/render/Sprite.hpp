@@ -34,6 +34,9 @@ public:
 
     /// From the resources, in any letter case; no sprite when there is none.
     static Sprite Find(std::string_view name);
+    /// Forgets the sprites, and the pages under them, that nothing but this library holds any more; a later `Find`
+    /// reads them again.
+    static void ReleaseUnused();
     /// Throws DataError when there is none.
     static Sprite Load(std::string_view name);
     /// The whole texture, or an area of it, at one design pixel to a texel. A null texture gives no sprite.

@@ -87,6 +87,58 @@ PangoAttribute* SpaceFor(const Sprite& sprite, float scale) {
     return pango_attr_shape_new(&box, &box);
 }
 
+/// The scripts that write words without spaces between them, and the digits that a counter of theirs follows.
+enum class Unspaced { None, Digit, Han, Hiragana, Katakana, Hangul };
+
+Unspaced UnspacedScriptOf(gunichar c) {
+    if (c >= '0' && c <= '9') return Unspaced::Digit;
+    // The marks of length and repetition belong to the kana before them, 々 to the ideographs.
+    if (c == 0x30FC || c == 0x30FD || c == 0x30FE) return Unspaced::Katakana;
+    if (c == 0x309D || c == 0x309E) return Unspaced::Hiragana;
+    if (c == 0x3005) return Unspaced::Han;
+    switch (g_unichar_get_script(c)) {
+        case G_UNICODE_SCRIPT_HAN: return Unspaced::Han;
+        case G_UNICODE_SCRIPT_HIRAGANA: return Unspaced::Hiragana;
+        case G_UNICODE_SCRIPT_KATAKANA: return Unspaced::Katakana;
+        case G_UNICODE_SCRIPT_HANGUL: return Unspaced::Hangul;
+        default: return Unspaced::None;
+    }
+}
+
+/// Whether a letter of `next` goes on the word that a letter of `last` ends: one of its own script, the hiragana of
+/// an ending or a particle, and the counter after a number, as in 1642年.
+bool GoesOn(Unspaced last, Unspaced next) {
+    if (next == Unspaced::None || next == Unspaced::Digit) return next == last && next != Unspaced::None;
+    return next == last || last == Unspaced::Digit || (next == Unspaced::Hiragana && last != Unspaced::Hangul);
+}
+
+/// The byte ranges of the words of two or more letters, at least one of them Chinese, Japanese or Korean.
+std::vector<std::pair<std::size_t, std::size_t>> UnspacedWords(const std::string& text) {
+    std::vector<std::pair<std::size_t, std::size_t>> words;
+    std::size_t begin = 0;
+    int letters = 0;
+    bool hasUnspaced = false;
+    Unspaced script = Unspaced::None;
+    const auto end = [&](std::size_t at) {
+        if (letters >= 2 && hasUnspaced) words.emplace_back(begin, at);
+        letters = 0;
+        hasUnspaced = false;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const char* const letter = text.c_str() + at;
+        const Unspaced next = UnspacedScriptOf(g_utf8_get_char(letter));
+        if (letters == 0 || !GoesOn(script, next)) end(at);
+        if (next != Unspaced::None) {
+            if (letters++ == 0) begin = at;
+            hasUnspaced = hasUnspaced || next != Unspaced::Digit;
+        }
+        script = next;
+        at = static_cast<std::size_t>(g_utf8_next_char(letter) - text.c_str());
+    }
+    end(text.size());
+    return words;
+}
+
 }  // namespace
 
 void Paragraph::Unref::operator()(PangoLayout* layout) const { g_object_unref(layout); }
@@ -96,6 +148,7 @@ Paragraph::Paragraph(RichText text, const std::string& font)
     for (const RichText::Span& span : _text.spans) {
         _sprites.push_back(span.sprite.empty() ? Sprite() : Sprite::Find(span.sprite));
     }
+    _unspacedWords = UnspacedWords(_text.text);
     pango_layout_set_text(_layout.get(), _text.text.data(), static_cast<int>(_text.text.size()));
     ApplyFormats();
 }
@@ -116,13 +169,27 @@ void Paragraph::ApplyFormats() {
         if (span.format.scale != 1) add(pango_attr_size_new_absolute(ToUnits(span.format.scale)));
         if (!span.sprite.empty()) add(SpaceFor(SpriteOf(span), span.format.scale));
     }
+    if (_keepsUnspacedWords) {
+        for (const auto& [begin, end] : _unspacedWords) {
+            PangoAttribute* attribute = pango_attr_allow_breaks_new(false);
+            attribute->start_index = static_cast<guint>(begin);
+            attribute->end_index = static_cast<guint>(end);
+            pango_attr_list_insert(attributes, attribute);
+        }
+    }
     pango_layout_set_attributes(_layout.get(), attributes);
     pango_attr_list_unref(attributes);
 }
 
-void Paragraph::Wrap(std::optional<float> width, bool breakWords) {
+void Paragraph::Wrap(std::optional<float> width, Breaks breaks) {
+    // Kept whole only where a line may end between words alone; breaking anywhere needs every break.
+    const bool keepsUnspacedWords = breaks == Breaks::BetweenWords && !_unspacedWords.empty();
+    if (keepsUnspacedWords != _keepsUnspacedWords) {
+        _keepsUnspacedWords = keepsUnspacedWords;
+        ApplyFormats();
+    }
     pango_layout_set_width(_layout.get(), width ? std::max(ToUnits(*width), 1) : -1);
-    pango_layout_set_wrap(_layout.get(), breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+    pango_layout_set_wrap(_layout.get(), breaks == Breaks::Anywhere ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
     _lines.clear();
     for (GSList* node = pango_layout_get_lines_readonly(_layout.get()); node; node = node->next) {
         const auto* source = static_cast<PangoLayoutLine*>(node->data);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Sprite.hpp"
@@ -54,8 +55,20 @@ public:
     /// The sprite of a span; none for a span of letters, or when it does not exist.
     const Sprite& SpriteOf(const RichText::Span& span) const { return _sprites[&span - _text.spans.data()]; }
 
-    /// A word that is longer than `width` sticks out, unless words may be broken.
-    void Wrap(std::optional<float> width, bool breakWords);
+    /// Where a line may end. Chinese, Japanese and Korean write whole words without a space between them.
+    enum class Breaks {
+        /// At spaces and after punctuation: a run of Chinese, Japanese or Korean letters stays on one line.
+        BetweenWords,
+        /// Also between two such letters, as their scripts allow.
+        BetweenLetters,
+        /// Anywhere, for a word longer than the line.
+        Anywhere,
+    };
+
+    /// A word that is longer than `width` sticks out, unless it may break anywhere.
+    void Wrap(std::optional<float> width, Breaks breaks);
+    /// Whether it holds a run of letters that only `BetweenLetters` may break.
+    bool HasUnspacedWords() const { return !_unspacedWords.empty(); }
     /// Never empty.
     const std::vector<Line>& Lines() const { return _lines; }
     /// From left to right.
@@ -71,6 +84,9 @@ private:
     void ApplyFormats();
 
     RichText _text;
+    /// Byte ranges of runs of Chinese, Japanese and Korean letters.
+    std::vector<std::pair<std::size_t, std::size_t>> _unspacedWords;
+    bool _keepsUnspacedWords = false;
     std::vector<Sprite> _sprites;
     std::unique_ptr<PangoLayout, Unref> _layout;
     std::vector<Line> _lines;

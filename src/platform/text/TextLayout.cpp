@@ -25,10 +25,15 @@ Paragraph Shape(std::string_view markup, const TextStyle& style) {
 
 float LimitOf(float side) { return side > 0 ? side : TextBlock::Unbounded; }
 
+/// A text of unspaced words shrinks this far, as a whole, before a line may end within one of them.
+constexpr float WordsShrinkBeforeBreaking = 0.75f;
+
+using Breaks = Paragraph::Breaks;
+
 /// Wraps for a width in ems, and returns the size in ems.
-Vec2 WrapAndMeasure(Paragraph& paragraph, const TextStyle& style, float width, bool breakWords) {
+Vec2 WrapAndMeasure(Paragraph& paragraph, const TextStyle& style, float width, Breaks breaks) {
     const bool wraps = style.wrap && std::isfinite(width);
-    paragraph.Wrap(wraps ? std::optional(width + Tolerance / 2) : std::nullopt, breakWords);
+    paragraph.Wrap(wraps ? std::optional(width + Tolerance / 2) : std::nullopt, breaks);
     Vec2 size(0);
     for (const Paragraph::Line& line : paragraph.Lines()) {
         const bool isLast = &line == &paragraph.Lines().back();
@@ -66,7 +71,7 @@ TextLayout::TextLayout(std::string_view markup, const TextStyle& style, const Re
 Vec2 TextLayout::Measure(std::string_view markup, const TextStyle& style, float width) {
     Paragraph paragraph = Shape(markup, style);
     const float fontSize = std::max(style.fontSize, SmallestFontSize);
-    return WrapAndMeasure(paragraph, style, LimitOf(width) / fontSize, true) * fontSize;
+    return WrapAndMeasure(paragraph, style, LimitOf(width) / fontSize, Breaks::Anywhere) * fontSize;
 }
 
 int TextLayout::CharacterAt(std::size_t byte) const {
@@ -79,28 +84,39 @@ Rect TextLayout::SpriteArea(const Glyph& glyph) const {
                             {glyph.cell.width, em * Paragraph::SpriteHeight});
 }
 
-// Shrinking comes before breaking a word, which is the last resort.
+// Shrinking comes before breaking a word, which is the last resort. A word of Chinese, Japanese or Korean letters,
+// which no space marks, stays whole while the text need not shrink much for it.
 void TextLayout::Fit(const TextStyle& style, Vec2 box) {
-    const auto largestWrappedAt = [&](float size) {
-        return LargestFontSize(WrapAndMeasure(paragraph, style, box.x / size, false), box);
-    };
     const float fullSize = std::max(style.fontSize, SmallestFontSize);
     const float leastSize = style.fit ? std::max(fullSize * Clamp01(style.minScale), SmallestFontSize) : fullSize;
-
-    // The lines as they break at full size will do at some size; other breaks may allow a larger one.
-    fontSize = std::clamp(largestWrappedAt(fullSize), leastSize, fullSize);
-    float tooLarge = fullSize;
-    for (int step = 0; style.wrap && step < FitSteps && fontSize < tooLarge; ++step) {
-        const float size = (fontSize + tooLarge) / 2;
-        const float largest = largestWrappedAt(size);
-        if (largest < size) tooLarge = size;
-        fontSize = std::clamp(largest, fontSize, tooLarge);
-    }
-    const auto fits = [&](bool breakWords) {
-        const Vec2 size = WrapAndMeasure(paragraph, style, box.x / fontSize, breakWords);
+    const auto fitWith = [&](Breaks breaks) {
+        const auto largestWrappedAt = [&](float size) {
+            return LargestFontSize(WrapAndMeasure(paragraph, style, box.x / size, breaks), box);
+        };
+        // The lines as they break at full size will do at some size; other breaks may allow a larger one.
+        float size = std::clamp(largestWrappedAt(fullSize), leastSize, fullSize);
+        float tooLarge = fullSize;
+        for (int step = 0; style.wrap && step < FitSteps && size < tooLarge; ++step) {
+            const float tried = (size + tooLarge) / 2;
+            const float largest = largestWrappedAt(tried);
+            if (largest < tried) tooLarge = tried;
+            size = std::clamp(largest, size, tooLarge);
+        }
+        return size;
+    };
+    const auto fits = [&](Breaks breaks) {
+        const Vec2 size = WrapAndMeasure(paragraph, style, box.x / fontSize, breaks);
         return LargestFontSize(size - Tolerance, box) >= fontSize;
     };
-    overflows = !fits(false) && !fits(true);
+    fontSize = fitWith(Breaks::BetweenWords);
+    Breaks breaks = Breaks::BetweenWords;
+    if (paragraph.HasUnspacedWords() && style.wrap &&
+        (fontSize < fullSize * WordsShrinkBeforeBreaking || !fits(Breaks::BetweenWords))) {
+        breaks = Breaks::BetweenLetters;
+        fontSize = fitWith(breaks);
+    }
+    // The last wrap is the one that is placed.
+    overflows = !fits(breaks) && !fits(Breaks::Anywhere);
 }
 
 void TextLayout::Place(const TextStyle& style, const Rect& box) {

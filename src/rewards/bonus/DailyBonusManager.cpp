@@ -20,6 +20,11 @@ struct DailyBonusSaveDTO : persistence::ManagerSavesDTO {
     DateTime LastData;
     std::vector<int> PendingRewardsId;
     int DayInARow = 0;
+
+    std::string ToString() const {
+        return fmt::format(" - DailyBonus Save\nStartData: {}\nLastData: {}\nPendingRewardsId: [{}]\nDayInARow: {}",
+                           StartData.ToIso(), LastData.ToIso(), fmt::join(PendingRewardsId, ", "), DayInARow);
+    }
 };
 HV_RECORD(DailyBonusSaveDTO, (persistence::ManagerSavesDTO), (StartData, LastData, PendingRewardsId, DayInARow))
 

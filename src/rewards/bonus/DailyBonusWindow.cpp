@@ -312,10 +312,11 @@ void DailyBonusWindowView::StartScroll(Callback callback) {
                                                            _scroll->SetVerticalPosition(t);
                                                        }})
                                             .SetEase(Ease::OutSine));
-    _scrollSequence.AppendCallback({this, [this, callback = std::move(callback)] {
-                                        _scroll->SetVerticalPosition(0);
-                                        callback();
-                                    }});
+    // The claim waits for the slide only, not for the last boxes.
+    _scrollSequence.InsertCallback(ScrollDelay + ScrollTime, {this, [this, callback = std::move(callback)] {
+                                                                  _scroll->SetVerticalPosition(0);
+                                                                  callback();
+                                                              }});
 }
 
 void DailyBonusWindowView::SetScrollToItemPosition(int id) {

@@ -53,6 +53,7 @@ void PostcardManager::EarlyInit() {
         if (!text.empty()) collection = _localDataManager->Deserialize<PostcardCollectionMeta>(text);
         if (collection) _collectionMeta.push_back(std::move(*collection));
     }
+    OnEarlyInitEvent.Invoke(*this);
 }
 
 void PostcardManager::CompleteProgress() {

@@ -476,7 +476,7 @@ void WheelOfFortuneWindowMediator::OnBuyClick() {
 void WheelOfFortuneWindowMediator::OnBuyEvent(bool success, const std::string& productId, const std::string&) {
     if (!success || _state != WindowState::BuySpinAvailable) return;
     const std::optional<economy::BankProductItem> pack = _bankManager->ActiveDailyBonusPack();
-    if (pack && pack->Id != productId) return;
+    if (!pack || pack->Id != productId) return;
     ClearSpinHandler();
     _wheelOfFortuneManager->UpdateSpinConfigIndex();
     SetState(WindowState::PaidSpinReady);

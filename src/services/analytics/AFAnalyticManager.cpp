@@ -4,6 +4,7 @@
 
 #include "contracts/services/IPlayerManager.hpp"
 #include "framework/log/DebugLogger.hpp"
+#include "framework/log/EngineDebug.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/device/Device.hpp"
@@ -79,8 +80,16 @@ void AFAndroid::Initialization(int64_t dayInstall) {
     Call("start", {key->appId});
 }
 
+void AFIOS::Initialization(int64_t dayInstall) {
+    AppsFlyerEvent::Initialization(dayInstall);
+    const std::optional<KeyItem>& key = Key();
+    if (!key) return;
+    Call("setAppId", {key->appleId});
+    Call("trackAppLaunch", {});
+}
+
 void AppsFlyerEvent::SetInstallUID(const std::string& uid) {
-    Log("AppsFlyer.setCustomerUserID = " + uid);
+    EngineDebug::LogDebug("AppsFlyer.setCustomerUserID = " + uid);
     Call("setCustomerUserId", {uid});
     Call("trackAppLaunch", {});
 }

@@ -55,6 +55,12 @@ public:
     void Initialization(int64_t dayInstall) override;
 };
 
+/// The sender of the other mobile platform, which knows the application by its store id. The sink does not use it.
+class AFIOS final : public AppsFlyerEvent {
+public:
+    void Initialization(int64_t dayInstall) override;
+};
+
 /// The install-attribution sink.
 class AFAnalyticManager final : public IAFAnalyticManager {
 public:

@@ -29,82 +29,85 @@ namespace hv::services {
 void AnalyticManager::Init() {
     _application->FOCUS.Add(this, &AnalyticManager::OnFocusChange);
     _windowsManager->OPEN.Add(this, &AnalyticManager::OnWindowOpen);
-    _deepLinks->compaignNameRecieved.Add(this, &AnalyticManager::CampaignNameReceived);
-    _account->OnChange.Add(this, &AnalyticManager::OnServerIDChange);
+    _fireBaseAnalyticManager->compaignNameRecieved.Add(this, &AnalyticManager::CampaignNameReceived);
+    _corvellaIdManager->OnChange.Add(this, &AnalyticManager::OnServerIDChange);
     IsEnabled = true;
     DebugLogger::Log("StartSession", LogTags::Analytics);
-    _lastLevelResult->LevelCompletedFirstTime.Add(this, &AnalyticManager::OnLevelCompleteFirstTime);
+    _lastLevelResultManager->LevelCompletedFirstTime.Add(this, &AnalyticManager::OnLevelCompleteFirstTime);
 }
 
-AnalyticEvents& AnalyticManager::Receiver() { return IsEnabled ? *_backOffice : _nobody; }
+AnalyticEvents& AnalyticManager::Receiver() { return IsEnabled ? *_boAnalyticManager : _nobody; }
 
-bool AnalyticManager::IsRoyalRush() const { return _royalRush->IsRoyalRushGame(); }
+bool AnalyticManager::IsRoyalRush() const { return _royalRushManager->IsRoyalRushGame(); }
 
 void AnalyticManager::LevelStart(const std::string&) {
-    if (IsEnabled) IsRoyalRush() ? _backOffice->RoyalRushLevelStart() : _backOffice->LevelStart();
+    if (IsEnabled) IsRoyalRush() ? _boAnalyticManager->RoyalRushLevelStart() : _boAnalyticManager->LevelStart();
 }
 
 void AnalyticManager::LevelEnd(int, LevelEndResult result) {
     if (!IsEnabled) return;
-    if (IsRoyalRush()) return _backOffice->RoyalRushLevelEnd(result);
-    _backOffice->LevelEnd(result);
-    if (result == LevelEndResult::Complete) _attribution->LevelPass();
+    if (IsRoyalRush()) return _boAnalyticManager->RoyalRushLevelEnd(result);
+    _boAnalyticManager->LevelEnd(result);
+    if (result == LevelEndResult::Complete) _iafAnalyticManager->LevelPass();
 }
 
 void AnalyticManager::LevelAttempt() {
-    if (IsEnabled) _backOffice->LevelAttempts();
+    if (IsEnabled) _boAnalyticManager->LevelAttempts();
 }
 
 void AnalyticManager::LevelUp() {
-    if (IsEnabled && !IsRoyalRush()) _backOffice->LevelUp();
+    if (IsEnabled && !IsRoyalRush()) _boAnalyticManager->LevelUp();
 }
 
 void AnalyticManager::LevelReached(int) {
-    if (IsEnabled) _attribution->ReachedLevel(_player->VisibleLevel());
+    if (IsEnabled) _iafAnalyticManager->ReachedLevel(_playerManager->VisibleLevel());
 }
 
 void AnalyticManager::CompleteTutorial(int level) {
-    if (IsEnabled) _attribution->CompleteTutorial(level);
+    if (IsEnabled) _iafAnalyticManager->CompleteTutorial(level);
 }
 
 void AnalyticManager::OutOfMovesPopUpOpen() {
-    if (IsEnabled) IsRoyalRush() ? _backOffice->RoyalRushOutOfMovesWindowOpen() : _backOffice->OutOfMovesPopUpOpen();
+    if (IsEnabled)
+        IsRoyalRush() ? _boAnalyticManager->RoyalRushOutOfMovesWindowOpen() : _boAnalyticManager->OutOfMovesPopUpOpen();
 }
 
 void AnalyticManager::RealPayment(const PaymentInfo& payment, const StorePurchase& eventArgs) {
     if (!IsEnabled) return;
-    const int purchaseNumber = _bankAnalytics->PurchaseSequenceNumber();
+    // The payer state has counted this purchase already; each report reads the number afresh.
     const auto revenue = static_cast<float>(payment.purchasePrice);
-    _attribution->Payment(payment.currencyISOCode, revenue, "1", payment.paymentId);
-    _attribution->Deposit(payment.currencyISOCode, revenue, purchaseNumber);
-    if (purchaseNumber == 1) _attribution->FirstDeposit(_player->DayInstall);
+    _iafAnalyticManager->Payment(payment.currencyISOCode, revenue, "1", payment.paymentId);
+    _iafAnalyticManager->Deposit(payment.currencyISOCode, revenue, _bankAnalyticsManager->PurchaseSequenceNumber());
+    if (_bankAnalyticsManager->PurchaseSequenceNumber() == 1)
+        _iafAnalyticManager->FirstDeposit(_playerManager->DayInstall);
 
     const auto dollars = static_cast<float>(payment.absolutePriceInDollar);
-    _socialEvents->Payment(payment.purchaseName, "USD", dollars, "1", payment.paymentId);
-    _socialEvents->Deposit(payment.purchaseName, payment.paymentId, "USD", dollars, "1", purchaseNumber);
-    _traffic->Purchase(eventArgs);
-    _backOffice->RealPayment(payment);
+    _fbAnalytics->Payment(payment.purchaseName, "USD", dollars, "1", payment.paymentId);
+    _fbAnalytics->Deposit(payment.purchaseName, payment.paymentId, "USD", dollars, "1",
+                          _bankAnalyticsManager->PurchaseSequenceNumber());
+    _zentrovaAnalyticManager->Purchase(eventArgs);
+    _boAnalyticManager->RealPayment(payment);
 }
 
 void AnalyticManager::InAppPurchase(economy::GeneralItemId purchaseId, int purchaseAmount, int purchasePrice) {
-    if (IsEnabled) _backOffice->InAppPurchase(EnumName(purchaseId), purchaseAmount, purchasePrice);
+    if (IsEnabled) _boAnalyticManager->InAppPurchase(EnumName(purchaseId), purchaseAmount, purchasePrice);
 }
 
 void AnalyticManager::IconTap(const std::string& iconName, int timeLeft) {
     if (!IsEnabled) return;
-    if (iconName == EnumName(Locations::Bank)) return _attribution->IconBankClicked();
-    _backOffice->IconTap(iconName, timeLeft);
+    if (iconName == EnumName(Locations::Bank)) return _iafAnalyticManager->IconBankClicked();
+    _boAnalyticManager->IconTap(iconName, timeLeft);
 }
 
 void AnalyticManager::ClanSystemWindowOpen(const std::string& windowTitle) {
-    if (IsEnabled) _backOffice->WindowOpen(windowTitle, "");
+    if (IsEnabled) _boAnalyticManager->WindowOpen(windowTitle, "");
 }
 
 void AnalyticManager::OnFocusChange(bool hasFocus) {
     if (!IsEnabled) return;
-    if (hasFocus) return _attribution->StartSession();
-    _levelAnalytics->ReportLevelEndTime();
-    _attribution->EndSession();
+    if (hasFocus) return _iafAnalyticManager->StartSession();
+    _zirur2AnalyticsManager->ReportLevelEndTime();
+    _iafAnalyticManager->EndSession();
 }
 
 namespace {
@@ -144,37 +147,39 @@ void AnalyticManager::OnWindowOpen(ui::WindowId windowId, const ui::WindowDataPt
         case WHEEL_OF_FORTUNE:
         case MULTI_OFFER:
         case CHOOSE_PLAYER_NAME:
-        case DAYLY_TASK: return _backOffice->WindowOpen(std::string(EnumName(windowId)), "");
-        case CLANS: return _backOffice->WindowOpen(_clanManager->ClanWindowTitleForAnalytic(), "");
+        case DAYLY_TASK: return _boAnalyticManager->WindowOpen(std::string(EnumName(windowId)), "");
+        case CLANS: return _boAnalyticManager->WindowOpen(_clanManager->ClanWindowTitleForAnalytic(), "");
         case STARTER_PACK:
         case PROMO_PACK:
-            if (const auto pack = _promoPackManager->Pack()) _backOffice->WindowOpen(pack->Title, "");
+            if (const auto pack = _promoPackManager->Pack()) _boAnalyticManager->WindowOpen(pack->Title, "");
             return;
-        case DAILY_BONUS_EVENT: return _backOffice->WindowOpen(std::string(EnumName(Locations::DailyRewardBonus)), "");
+        case DAILY_BONUS_EVENT:
+            return _boAnalyticManager->WindowOpen(std::string(EnumName(Locations::DailyRewardBonus)), "");
         // These three report what their data says; without the expected data they report nothing.
         case CONFIRMATION:
             if (const auto* confirmation = dynamic_cast<const system::ConfirmationWindowData*>(data.get())) {
                 if (std::string location = ConfirmationLocation(confirmation->WindowType); !location.empty())
-                    _backOffice->WindowOpen(location, "");
+                    _boAnalyticManager->WindowOpen(location, "");
             }
             return;
         case POSTCARD_DETAILS:
             if (const auto* postcard = dynamic_cast<const rewards::PostcardDetailsWindowData*>(data.get()))
-                _backOffice->WindowOpen("POSTCARD_DETAILS", postcard->Meta.Id);
+                _boAnalyticManager->WindowOpen("POSTCARD_DETAILS", postcard->Meta.Id);
             return;
         case BANK_PURCHASE_COMPLETE:
             if (const auto* purchase = dynamic_cast<const economy::BankPurchaseCompleteWindowData*>(data.get()))
-                _backOffice->WindowOpen(purchase->IsSuccessful ? "SUCCESSFUL_PURCHASE" : "FAILED_PURCHASE", "");
+                _boAnalyticManager->WindowOpen(purchase->IsSuccessful ? "SUCCESSFUL_PURCHASE" : "FAILED_PURCHASE", "");
             return;
         default: return;
     }
 }
 
 void AnalyticManager::OnServerIDChange() {
-    const std::string uid = fmt::format("{},{}", _account->CorvellaID(), _account->InternalUserId());
-    _attribution->SetInstallUID(uid);
+    const std::string uid =
+        fmt::format("{},{}", _corvellaIdManager->CorvellaID(), _corvellaIdManager->InternalUserId());
+    _iafAnalyticManager->SetInstallUID(uid);
     if (const auto& advertising = DeviceServices::Current().advertising) advertising->SetUserId(uid);
-    _attribution->TrackAppLaunch();
+    _iafAnalyticManager->TrackAppLaunch();
 }
 
 void AnalyticManager::OnLevelCompleteFirstTime(int level) {
@@ -183,6 +188,8 @@ void AnalyticManager::OnLevelCompleteFirstTime(int level) {
     LevelReached(level);
 }
 
-void AnalyticManager::CampaignNameReceived() { _backOffice->SetCampaign(_deepLinks->UtmCampaign()); }
+void AnalyticManager::CampaignNameReceived() {
+    _boAnalyticManager->SetCampaign(_fireBaseAnalyticManager->UtmCampaign());
+}
 
 }  // namespace hv::services

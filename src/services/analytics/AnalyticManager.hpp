@@ -67,18 +67,18 @@ private:
     void OnLevelCompleteFirstTime(int level);
     void CampaignNameReceived();
 
-    Inject<IAFAnalyticManager> _attribution{this};
-    Inject<IBOAnalyticManager> _backOffice{this};
-    Inject<IFBAnalyticsManager> _socialEvents{this};
-    Inject<IFireBaseAnalyticManager> _deepLinks{this};
-    Inject<IZentrovaAnalyticManager> _traffic{this};
+    Inject<IAFAnalyticManager> _iafAnalyticManager{this};
+    Inject<IBOAnalyticManager> _boAnalyticManager{this};
+    Inject<IFBAnalyticsManager> _fbAnalytics{this};
+    Inject<IFireBaseAnalyticManager> _fireBaseAnalyticManager{this};
+    Inject<IZentrovaAnalyticManager> _zentrovaAnalyticManager{this};
 
-    Inject<IBankAnalyticsManager> _bankAnalytics{this};
-    Inject<ICorvellaIDManager> _account{this};
-    Inject<IPlayerManager> _player{this};
-    Inject<IZirur2AnalyticsManager> _levelAnalytics{this};
-    Inject<events::IRoyalRushManager> _royalRush{this};
-    Inject<level::ILastLevelResultManager> _lastLevelResult{this};
+    Inject<IBankAnalyticsManager> _bankAnalyticsManager{this};
+    Inject<ICorvellaIDManager> _corvellaIdManager{this};
+    Inject<IPlayerManager> _playerManager{this};
+    Inject<IZirur2AnalyticsManager> _zirur2AnalyticsManager{this};
+    Inject<events::IRoyalRushManager> _royalRushManager{this};
+    Inject<level::ILastLevelResultManager> _lastLevelResultManager{this};
     Inject<shell::IApplication> _application{this};
     Inject<ui::IWindowsManager> _windowsManager{this};
     Inject<clans::IClanManager> _clanManager{this};

@@ -114,7 +114,8 @@ void ZentrovaAnalyticManager::Purchase(const StorePurchase& eventArgs) {
 
 void FireBaseAnalyticManager::Init() {
     const Value status = Plugins::Call(PluginClass, {.method = "checkAndFixDependencies"});
-    if (!status.IsString() || status.AsString() != "Available") return;
+    if (status.IsString()) _dependencyStatus = status.AsString();
+    if (_dependencyStatus != "Available") return;
     Plugins::Call(PluginClass, {.method = "subscribe", .proxy = {this, &FireBaseAnalyticManager::OnLinkReceived}});
     _firebaseInitialized = true;
 }

@@ -65,6 +65,8 @@ private:
     void OnLinkReceived(std::string_view link);
 
     std::string _utmCampaign;
+    /// What the link SDK's check of its dependencies found.
+    std::string _dependencyStatus = "UnavailableOther";
     bool _firebaseInitialized = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "framework/log/DebugLogger.hpp"
+#include "framework/log/EngineDebug.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/storage/StoredSettings.hpp"
 
@@ -21,11 +21,11 @@ int EventStatistic::GetRetentionDay(AnalyticsType type, int64_t installTimeStamp
         const std::string key = Key(DayRetention, type);
         if (StoredSettings::GetInt(key, -1) != day) {
             StoredSettings::SetInt(key, day);
-            DebugLogger::Log(fmt::format("!!! GetRetentionDay{}", day), LogTags::Analytics);
+            EngineDebug::LogDebug(fmt::format("!!! GetRetentionDay{}", day));
             return day;
         }
     }
-    DebugLogger::Log("!!! GetRetentionDay -1", LogTags::Analytics);
+    EngineDebug::LogDebug("!!! GetRetentionDay -1");
     return -1;
 }
 

@@ -36,8 +36,6 @@ int QuantityOf(const std::vector<persistence::RewardItem>& reward, GeneralItemId
     return found == reward.end() ? 0 : found->Quantity;
 }
 
-bool IsUnlimitedLives(const map::ILivesManager& lives) { return lives.UnlimitedLivesTimeLeft() > TimeSpan::zero(); }
-
 int RemainingHours(const events::IHillClimbManager& hillClimb) {
     if (!hillClimb.IsEventActive()) return 0;
     return std::max(1, static_cast<int>(hillClimb.GetRemainingHours()));
@@ -117,8 +115,8 @@ BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddUsedBoosterFromDict(General
 BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddInfinityBoosters(
     const OrderedMap<GeneralItemId, economy::BoosterModel>& boosters, const map::ILivesManager* lives) {
     if (lives) {
-        const auto left = lives->UnlimitedLivesTimeLeft();
-        AddParam("InfinityLives", IsUnlimitedLives(*lives) ? static_cast<int>(left / DateOptions::Second) : 0);
+        const auto left = lives->UnlimitedLivesEndTime() - TimeHelper::UtcNow();
+        AddParam("InfinityLives", lives->IsUnlimitedLives() ? static_cast<int>(left / DateOptions::Second) : 0);
     }
     const auto seconds = [&](GeneralItemId id) {
         const auto* booster = boosters.Find(id);
@@ -131,7 +129,7 @@ BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddInfinityBoosters(
 
 BackOfficeParamsWrapper& BackOfficeParamsWrapper::AddInfinityBoostersRR(
     const OrderedMap<GeneralItemId, economy::BoosterModel>& boosters, const map::ILivesManager* lives) {
-    if (lives) AddParam("InfinityLives", IsUnlimitedLives(*lives));
+    if (lives) AddParam("InfinityLives", lives->IsUnlimitedLives());
     const auto running = [&](GeneralItemId id) {
         const auto* booster = boosters.Find(id);
         return booster != nullptr && booster->IsUnlimited();

@@ -264,10 +264,41 @@ std::pair<std::string, int64_t> FacebookManager::GetSocialData() const {
     return {FacebookServerName, _userData ? _userData->ID : -1};
 }
 
+namespace {
+
+/// The picture of a Graph answer, or none when it carries no texture.
+std::string PictureOf(const GraphResult& result) {
+    return result.textureWidth > 0 && result.textureHeight > 0 ? result.texture : std::string();
+}
+
+}  // namespace
+
+void FacebookManager::LoadAvatar(const std::string& facebookId) {
+    if (const auto cached = _avatarCache.find(facebookId); cached != _avatarCache.end()) {
+        AvatarLoadComplete.Invoke(cached->second, facebookId);
+        return;
+    }
+    ISocialSdk* sdk = Sdk();
+    if (!sdk) {
+        AvatarLoadComplete.Invoke({}, facebookId);
+        return;
+    }
+    sdk->GraphGet(fmt::format(fmt::runtime(FriendPictureFormat), facebookId),
+                  {this, [this, facebookId](const GraphResult& result) {
+                       if (!result.error.empty()) {
+                           AvatarLoadComplete.Invoke({}, facebookId);
+                           return;
+                       }
+                       // A picture that failed stays missing for the rest of the run; one that another load cached
+                       // meanwhile is the one shown.
+                       const auto [entry, added] = _avatarCache.try_emplace(facebookId, PictureOf(result));
+                       AvatarLoadComplete.Invoke(entry->second, facebookId);
+                   }});
+}
+
 void FacebookManager::LoadAvatar(const std::string& id, std::function<void(const std::string&)> callback) {
     if (const auto cached = _avatarCache.find(id); cached != _avatarCache.end()) {
         if (callback) callback(cached->second);
-        AvatarLoadComplete.Invoke(cached->second, id);
         return;
     }
     ISocialSdk* sdk = Sdk();
@@ -276,18 +307,13 @@ void FacebookManager::LoadAvatar(const std::string& id, std::function<void(const
         return;
     }
     sdk->GraphGet(fmt::format(fmt::runtime(FriendPictureFormat), id),
-                  {this, [this, id, callback](const GraphResult& result) {
+                  {this, [this, id, callback = std::move(callback)](const GraphResult& result) {
                        if (!result.error.empty()) {
                            if (callback) callback({});
-                           AvatarLoadComplete.Invoke({}, id);
                            return;
                        }
-                       // A picture that failed stays missing for the rest of the run.
-                       const std::string picture =
-                           result.textureWidth > 0 && result.textureHeight > 0 ? result.texture : std::string();
-                       const auto [entry, added] = _avatarCache.try_emplace(id, picture);
-                       if (callback) callback(entry->second);
-                       AvatarLoadComplete.Invoke(entry->second, id);
+                       const std::string& picture = _avatarCache[id] = PictureOf(result);
+                       if (callback) callback(picture);
                    }});
 }
 

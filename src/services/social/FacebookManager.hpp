@@ -56,7 +56,7 @@ public:
     const UserServiceData* GetUserData() const override { return _userData ? &*_userData : nullptr; }
     std::vector<UserServiceData> FriendsData() const override { return {_friendsData.begin(), _friendsData.end()}; }
     void SetFriendsScore(persistence::FriendsScoreDTO scores) override;
-    const std::optional<persistence::FriendsScoreDTO>& FriendsScore() const { return _friendsScore; }
+    const std::optional<persistence::FriendsScoreDTO>& FriendsScore() const override { return _friendsScore; }
     void SetPlayerScoreForComplete(persistence::FriendScoreItemDTO score) override { _cachedPlayerData = score; }
     void Connect(std::shared_ptr<backoffice::IFacebookTokenCallback> callback, bool updateUserInfo) override;
     void Disconnect() override;
@@ -64,14 +64,10 @@ public:
     void Invite() override;
     void UpdateUserInfo() override;
     std::pair<std::string, int64_t> GetSocialData() const override;
+    void LoadAvatar(const std::string& facebookId) override;
     void LoadAvatar(const std::string& id, std::function<void(const std::string&)> callback) override;
-    void TryAddUserToScore();
-    /// A user's profile by id, as the network's raw JSON; nothing when it cannot be had.
-    void LoadName(const std::string& id, std::function<void(const std::optional<std::string>&)> callback);
-
-    OneListener<> OnFriendsScoresLoad;
-    /// A friend's picture (empty when it could not be had) and the friend's id.
-    OneListener<const std::string&, const std::string&> AvatarLoadComplete;
+    void TryAddUserToScore() override;
+    void LoadName(const std::string& id, std::function<void(const std::optional<std::string>&)> callback) override;
 
 private:
     ISocialSdk* Sdk() const;

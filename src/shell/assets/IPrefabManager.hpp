@@ -30,6 +30,8 @@ public:
     virtual void Collect() = 0;
     /// Unloads the loaded assets that are not in use, and leaves loads and bundles alone.
     virtual void UnloadUnusedAssets() = 0;
+    /// Unloads that one cached handle when it is loaded and nothing uses it: no instance, no use of its asset.
+    virtual void UnloadIfUnused(const std::string& prefabName) = 0;
     /// Unloads everything, instances included.
     virtual void ClearCache() = 0;
 

@@ -17,6 +17,8 @@ public:
     virtual AsyncSpritePtr GetSprite(const std::string& spriteName, const std::string& defaultSprite = {},
                                      bool sync = false) = 0;
     virtual PrefabResultPtr GetPrefabResult(const std::string& spriteName, bool sync) = 0;
+    /// Lets go of that sprite when nothing holds it any more, freeing its picture; a later GetSprite loads it again.
+    virtual void ReleaseIfUnused(const std::string& spriteName) = 0;
 };
 
 /// The shell's sprite, loaded through the asset bundles.

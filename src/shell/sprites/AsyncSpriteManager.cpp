@@ -1,9 +1,16 @@
 #include "shell/sprites/AsyncSpriteManager.hpp"
 
+#include "platform/render/Sprite.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/sprites/ImageOverrideSpinnerManager.hpp"
 
 namespace hv::shell {
+namespace {
+
+/// Long enough for the objects destroyed with a window to be gone.
+constexpr float ReleaseDelay = 0.1f;
+
+}  // namespace
 
 AsyncSpritePtr AsyncSpriteManager::GetSprite(const std::string& spriteName, const std::string& defaultSprite,
                                              bool sync) {
@@ -20,6 +27,24 @@ AsyncSpritePtr AsyncSpriteManager::GetSprite(const std::string& spriteName, cons
 
 PrefabResultPtr AsyncSpriteManager::GetPrefabResult(const std::string& spriteName, bool sync) {
     return _prefabManager->Get(spriteName, sync, PrefabPriority::BelowNormal);
+}
+
+void AsyncSpriteManager::ReleaseIfUnused(const std::string& spriteName) {
+    if (_pendingRelease.empty())
+        _taskScheduler->Execute(TaskAction(this, &AsyncSpriteManager::ReleasePending), TaskDelay(ReleaseDelay));
+    _pendingRelease.push_back(spriteName);
+}
+
+void AsyncSpriteManager::ReleasePending() {
+    for (const std::string& name : std::exchange(_pendingRelease, {})) {
+        const auto known = _sprites.find(name);
+        // Held by an image or by anyone's data, it stays.
+        if (known == _sprites.end() || known->second.use_count() > 1 || known->second->IsLoading()) continue;
+        known->second->Dispose();
+        _sprites.erase(known);
+        _prefabManager->UnloadIfUnused(name);
+    }
+    Sprite::ReleaseUnused();
 }
 
 void AsyncSpriteManager::Dispose() {

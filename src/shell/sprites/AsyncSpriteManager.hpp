@@ -2,7 +2,11 @@
 
 #include <map>
 
+#include <string>
+#include <vector>
+
 #include "framework/context/Manager.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 
 namespace hv::shell {
@@ -15,12 +19,19 @@ public:
     AsyncSpritePtr GetSprite(const std::string& spriteName, const std::string& defaultSprite = {},
                              bool sync = false) override;
     PrefabResultPtr GetPrefabResult(const std::string& spriteName, bool sync) override;
+    /// Images let go of their sprites as their objects are destroyed, at the end of a frame, so the release waits
+    /// a moment.
+    void ReleaseIfUnused(const std::string& spriteName) override;
     void Dispose() override;
 
 private:
+    void ReleasePending();
+
     Inject<IPrefabManager> _prefabManager{this};
     Inject<ImageOverrideSpinnerManager> _imageOverrideSpinnerManager{this};
+    Inject<ITaskScheduler> _taskScheduler{this};
     std::map<std::string, AsyncSpritePtr> _sprites;
+    std::vector<std::string> _pendingRelease;
 };
 
 }  // namespace hv::shell

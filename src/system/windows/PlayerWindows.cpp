@@ -125,7 +125,8 @@ void ChooseNameWindowMediator::ShowStart() {
 
 void ChooseNameWindowMediator::OnClickYesSignal() {
     ChooseNameWindowView& view = *Target();
-    const std::string name(Trim(view.InputText()));
+    // Every kind of space counts, the wide one of the Asian keyboards among them.
+    const std::string name(unicode::Trim(view.InputText()));
     if (unicode::Decode(name).size() < MinNameLength) {
         view.ClearInputText();
         return Notify("TXT_NOT_ENOUGH_CHARACTERS", {});

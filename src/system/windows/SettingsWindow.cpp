@@ -139,7 +139,7 @@ void SettingsWindowMediator::UpdateLocales() {
     SetText(view._changeName, name == "Unnamed" ? Localize("TXT_UNKNOWN", LocalesCategory::Teams) : name);
     SetText(view._corvellaIDDescription,
             Localize(_corvellaIdManager->IsLoggedIn() ? "TXT_CV_ID_CONNECTED" : "TXT_CV_ID_NOT_CONNECTED"));
-    SetText(view._buildInfo, fmt::format("Build: {}.{}", AppInfo::Version(), 0));
+    SetText(view._buildInfo, fmt::format(fmt::runtime(Localize("TXT_BUILD")), AppInfo::Version(), 0));
     SetText(view._playerIDLabel, Localize("TXT_PLAYER_ID"));
     SetText(view._playerIDText, _playerManager->PlayerId());
 }

@@ -4,7 +4,6 @@
 
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
-#include "contracts/services/TutorialAnalyticsActions.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "tutorials/steps/TutorialSteps.hpp"
 
@@ -96,9 +95,7 @@ public:
     void DisableButton(UILinkKey key) { Add<TutorialEnableButtonAction>(false, std::vector<UILinkKey>{key}); }
     void EnableButton(UILinkKey key) { Add<TutorialEnableButtonAction>(true, std::vector<UILinkKey>{key}); }
     void WaitForClick(UILinkKey key) { Add<TutorialWaitForTargetClickAction>(std::vector<UILinkKey>{key}); }
-    void Report(State state) {
-        _script.AddAction(std::make_shared<services::TryReportLevelTutorialAnalyticsAction>(state));
-    }
+    void Report(State state) { Add<TryReportLevelTutorialAnalyticsAction>(state); }
     void Cleanup() { Add<TutorialCleanupAction>(); }
     void Complete() { Add<TutorialCompleteAction>(); }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "contracts/services/ITutorialAnalyticsManager.hpp"
 #include "engine/model/BoardEnums.hpp"
 #include "platform/core/Math.hpp"
 #include "tutorials/steps/TutorialAction.hpp"
@@ -34,6 +35,22 @@ using CellList = std::vector<Vec2i>;
 void KeepCellBright(shell::IUILayers& layers, ITutorialCleanupManager& cleanup, Vec2i cell);
 /// Greys every renderer of the element in the cell, shines too unless `keepShine`, remembering its look for cleanup.
 void GreyCell(ITutorialCleanupManager& cleanup, int x, int y, bool keepShine = false);
+
+/// Reports to the tutorial funnel that the player did what the lesson asked for, and ends at once.
+class TryReportLevelTutorialAnalyticsAction final : public TutorialAction {
+public:
+    explicit TryReportLevelTutorialAnalyticsAction(services::AnalyticsTutorialState::LevelTutorial state)
+        : _state(state) {}
+
+    bool Do() override {
+        _tutorialAnalyticsManager->TryReportLevelTutorialState(_state);
+        return true;
+    }
+
+private:
+    Inject<services::ITutorialAnalyticsManager> _tutorialAnalyticsManager{this};
+    services::AnalyticsTutorialState::LevelTutorial _state;
+};
 
 /// Tells a power-up that is not coming: none of its kind has stood on the board, and the board has been at rest, for
 /// `GiveUpAfter` seconds of game time. A lesson that waits for it then goes on without it rather than for ever.

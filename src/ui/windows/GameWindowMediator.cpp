@@ -19,6 +19,11 @@ void GameWindowMediatorBase::Mediate() {
     OnMediate();
 }
 
+void GameWindowMediatorBase::UpdateLocalesAfterParts() {
+    // A handler added again moves to the end of the list.
+    _hvLocalizationManager->OnChange.Add(this, &GameWindowMediatorBase::UpdateLocales);
+}
+
 void GameWindowMediatorBase::UnMediate() {
     BaseWindowMediator::UnMediate();
     _hvLocalizationManager->OnChange.Remove(this, &GameWindowMediatorBase::UpdateLocales);

@@ -27,6 +27,8 @@ public:
 protected:
     /// Writes every text of the window. It runs at mediation, before `OnMediate`, and at each change of language.
     virtual void UpdateLocales() {}
+    /// At a change of language, runs `UpdateLocales` after the parts mediated so far, which may set texts of its own.
+    void UpdateLocalesAfterParts();
     /// These end `Mediate` and `UnMediate`, for a window that has no reason to override those.
     virtual void OnMediate() {}
     virtual void OnUnMediate() {}

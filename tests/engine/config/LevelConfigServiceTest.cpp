@@ -48,6 +48,12 @@ TEST(LevelConfigService, TheIndexSwitchesTheOptionsThatAreRead) {
     EXPECT_EQ(service.ElementsCount(ElementTypes::Wall), 2);
 }
 
+TEST(LevelConfigService, NamesTheSpriteOfAnElementByItsTypeAndColour) {
+    EXPECT_EQ(LevelConfigService::GenerateResourceIdFromElement(Element::Of(ElementTypes::Bomb)), "bomb");
+    EXPECT_EQ(LevelConfigService::GenerateResourceIdFromElement(Element::Of(ElementTypes::Cell, ElementColors::Red)),
+              "cellred");
+}
+
 TEST(LevelConfigService, ReadsBuiltInLevelsAsTheyAreAndConvertsFiles) {
     const TestRun run;
     LevelConfigService& service = LevelConfigService::Instance();

@@ -10,8 +10,13 @@
 #include "engine/host/LogService.hpp"
 #include "engine/host/Zirur2StartBehaviour.hpp"
 #include "engine/match/GameBoardService.hpp"
+#include "engine/powerups/AbilityService.hpp"
+#include "engine/powerups/LevelAbilityService.hpp"
+#include "engine/powerups/PowerUpFXService.hpp"
+#include "engine/powerups/StartPowerUpsService.hpp"
 #include "engine/session/FlyService.hpp"
 #include "engine/session/LevelControllerService.hpp"
+#include "engine/session/TutorialServices.hpp"
 #include "engine/views/OverlayService.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -270,6 +275,67 @@ TEST(Facade, AnswersBeforeAnyLevel) {
     EXPECT_FALSE(events.IsAbilityActive() || events.IsAllInstantGoalComplete() || events.IsMovingItems());
     EXPECT_EQ(events.FinalCountStars(), 0);
     EXPECT_EQ(ErrorOf([&] { events.ManualFinalization(); }), "No level has been started");
+}
+
+/// One event of a level's service, and how often the facade's event has passed it on.
+struct Relayed {
+    std::string name;
+    std::function<void()> raise;
+    std::function<int()> heard;
+    std::shared_ptr<Lifeline> listener;
+};
+
+template <class... From, class... To, class... Values>
+Relayed Relay(std::string name, OneListener<From...>& from, OneListener<To...>& to, Values... values) {
+    auto count = std::make_shared<int>(0);
+    auto listener = std::make_shared<Lifeline>();
+    to.Add(listener.get(), [count] { ++*count; });
+    return {std::move(name), [&from, values...] { from.Invoke(values...); }, [count] { return *count; }, listener};
+}
+
+TEST(Facade, PassesOnEveryEventOfTheLevelsServicesUntilTheLevelEnds) {
+    TestBoard board({"RG"});
+    Zirur2Events& events = board.Events();
+    LevelControllerService& controller = LevelControllerService::Instance();
+    auto& levelAbility = board.Service<LevelAbilityService>();
+    auto& boosters = board.Service<AbilityService>();
+    auto& startPowerUps = board.Service<StartPowerUpsService>();
+    const LevelGoalInfos goals;
+    const std::vector<PowerUp> remaining{PowerUp::RadialBomb};
+    const Heard moves(events.OnEditCountMoves);
+
+    std::vector<Relayed> relays;
+    relays.push_back(Relay("finish", controller.OnFinishLevel, events.OnFinishGame));
+    relays.push_back(Relay("moves ended", controller.OnEndedMoves, events.OnEndedMoves));
+    relays.push_back(Relay("moves", controller.OnEditCountMoves, events.OnEditCountMoves, 3));
+    relays.push_back(Relay("score for", controller.OnAddScoreForElement, events.OnAddScoreForElement,
+                           ElementTypes::Cell, TypeStar::RegularElement));
+    relays.push_back(Relay("goals", controller.OnUpdateLevelGoals, events.OnUpdateLevelGoal, std::cref(goals)));
+    relays.push_back(Relay("score", controller.OnUpdateCountStars, events.OnUpdateCountStars, 40));
+    relays.push_back(Relay("no move", controller.OnPossibleMovesEnded, events.OnEndedPossibleMoves));
+    relays.push_back(Relay("all goals", controller.OnCompleteGoal, events.OnAllGoalsComplete));
+    relays.push_back(Relay("instant goals", controller.OnCompleteInstantGoal, events.OnAllInstantGoalsComplete));
+    relays.push_back(
+        Relay("click", board.Service<TutorialServices>().OnClikPosition, events.OnClikPosition, Vec2i(1, 0)));
+    relays.push_back(
+        Relay("charge", levelAbility.LevelAbilityProgressChange, events.OnUpdateLevelAbilityProgress, 0.5f));
+    relays.push_back(Relay("ability made", levelAbility.LevelAbilityCreated, events.OnAbilityCreated));
+    relays.push_back(Relay("ability starts", levelAbility.LevelAbilityStart, events.OnLevelAbilityStart));
+    relays.push_back(Relay("booster starts", boosters.StartAbility, events.OnStartAbility, AbilityId::Hammer));
+    relays.push_back(Relay("booster done", boosters.CompleteAbility, events.OnAbilityCompleted, AbilityId::Hammer));
+    relays.push_back(Relay("booster dropped", boosters.OnAbilityUnSelected, events.OnAbilityUnSelected));
+    relays.push_back(Relay("placed", startPowerUps.OnPowerUpsShowed, events.OnPowerUpsSet));
+    relays.push_back(Relay("one placed", startPowerUps.OnPowerUpAdded, events.OnStartPowerUpAdded, PowerUp::RadialBomb,
+                           Vec2i(0, 0)));
+    relays.push_back(Relay("left over", startPowerUps.OnRemainingStartPowerUps, events.OnRemainingStartPowerUps,
+                           std::cref(remaining)));
+    relays.push_back(Relay("shake", board.Service<PowerUpFXService>().OnFieldShake, events.OnFieldShake));
+
+    for (const Relayed& relay : relays) relay.raise();
+    events.Dispose();
+    for (const Relayed& relay : relays) relay.raise();
+    for (const Relayed& relay : relays) EXPECT_EQ(relay.heard(), 1) << relay.name;
+    EXPECT_THAT(moves.values, ElementsAre(3));
 }
 
 TEST(Tutorial, OnlyTheListedCellsTakeATap) {

@@ -116,6 +116,24 @@ TEST(Refill, EachObstacleTakesTheColourOfItsOwnColumn) {
     }
 }
 
+TEST(Refill, TheFirstObstacleOfItsTypeLeavesThePoolWhicheverWasDrawn) {
+    const auto edit = [](LevelConfig& level) {
+        level.LevelOptions.ObstacleSettings = {{.type = ElementTypes::ColoredBall2, .maxCount = 2, .totalCount = 999}};
+        level.LevelOptions.DynamicOption = {{4, 0, {{ElementTypes::Cell, ElementTypes::ColoredBall2}}}};
+    };
+    const TestBoard board({"R"}, {.refill = "RB", .edit = edit});
+
+    // Two balloons of random colours wait for two cells. When the second is drawn first, the first leaves the pool
+    // and the second is drawn again: a pair of one colour comes three times in four rather than every other time.
+    int sameColour = 0;
+    for (int i = 0; i < 400; ++i) {
+        const std::vector<Element> spawned = Spawn(board, {4, 4});
+        ASSERT_EQ(std::ranges::count(spawned, ElementTypes::ColoredBall2, &Element::Type), 2);
+        sameColour += spawned[0].Color == spawned[1].Color;
+    }
+    EXPECT_NEAR(sameColour, 300, 40);
+}
+
 TEST(ColorConditions, FewMovesChangeTheOddsUntilMovesAreAddedButColumnsKeepTheirs) {
     TestBoard board({"RR"},
                     WithCondition({ColorConditions::Moves, Only(Colors::Green), {5}, {{Only(Colors::Yellow), 4, true}}},

@@ -59,5 +59,33 @@ TEST(Input, EveryPressOfTheBackKeyHasAFrameOfItsOwn) {
     }
 }
 
+/// A window's keyboard: a desk's, or a phone's that covers the screen.
+struct Host final : KeyboardHost {
+    explicit Host(bool onScreen) : onScreen(onScreen) {}
+    void SetTextInput(bool wanted) override { typing = wanted; }
+    bool HasScreenKeyboard() const override { return onScreen; }
+    std::string Clipboard() override { return {}; }
+    void SetClipboard(const std::string&) override {}
+    bool onScreen;
+    bool typing = false;
+};
+
+TEST(Keyboard, IsOnScreenOnlyWhereTypingBringsUpAKeyboardThatCoversIt) {
+    test::TestRun run;
+    Keyboard::SetVisible(true);
+    EXPECT_TRUE(Keyboard::IsOnScreen()) << "without a window it is taken to be a phone's";
+    for (const bool onScreen : {false, true}) {
+        Host host(onScreen);
+        InputFeed::SetKeyboardHost(&host);
+        Keyboard::SetVisible(true);
+        EXPECT_TRUE(host.typing);
+        EXPECT_TRUE(Keyboard::IsVisible());
+        EXPECT_EQ(Keyboard::IsOnScreen(), onScreen);
+        Keyboard::SetVisible(false);
+        EXPECT_FALSE(Keyboard::IsOnScreen());
+        InputFeed::SetKeyboardHost(nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace hv

@@ -132,6 +132,16 @@ TEST_F(HttpTest, TimeOutsCountOnTheGamesClock) {
     EXPECT_EQ(call->Response().state, HttpState::TimedOut);
 }
 
+TEST_F(HttpTest, ATransferThatStopsReceivingTimesOutAfterItsStallTime) {
+    Http::ExpectStall(true);
+    const auto call = Http::Send({.url = Url("/half"), .timeout = 60s, .stallTimeout = 2s});
+    Await([&] { return call->DownloadedBytes() > 0; });
+    run.RunFor(1.9);
+    EXPECT_FALSE(call->IsDone());
+    run.RunFor(0.2);
+    EXPECT_EQ(call->Response().state, HttpState::TimedOut);
+}
+
 TEST_F(HttpTest, AConnectionThatIsNeverMadeTimesOutAsSuch) {
     // A listener whose queue is full drops further attempts without refusing them.
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};

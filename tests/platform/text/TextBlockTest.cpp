@@ -65,6 +65,33 @@ TEST_F(TextBlockTest, WrapsThenShrinksThenBreaksWordsAndAtLastOverflows) {
     EXPECT_TRUE(block.Overflows());
 }
 
+TEST_F(TextBlockTest, AWordWithoutSpacesShrinksWholeWhileASentenceOfThemWrapsBetweenLetters) {
+    // Lines of four letters fit at full size, but "スピン" would be split; it goes on a line of its own.
+    Set("無料スピン", {200, 130});
+    EXPECT_THAT(LineStarts(), ElementsAre(0, 2));
+    EXPECT_FALSE(block.Overflows());
+    Set("無料スピン", {200, 60});
+    EXPECT_THAT(LineStarts(), ElementsAre(0)) << "or it shrinks whole";
+    EXPECT_GE(block.FittedFontSize(), 36);
+    // A counter stays with its number.
+    Set("レンブラントが1642年に完成", {330, 200});
+    EXPECT_THAT(LineStarts(), ElementsAre(0, 7));
+    // Endings and particles go with the word before them: it shrinks a little rather than lose them.
+    Set("運試しをしよう", {270, 200});
+    EXPECT_THAT(LineStarts(), ElementsAre(0));
+    EXPECT_GE(block.FittedFontSize(), 36);
+
+    Set("무료 스핀을 돌려요", {200, 200});
+    EXPECT_THAT(LineStarts(), ElementsAre(0, 3, 7)) << "Korean breaks at its spaces";
+    EXPECT_EQ(block.FittedFontSize(), 48);
+
+    // Kept on one line, it would shrink too far: it breaks between letters at full size.
+    Set("すべての蝶を集めて次の町へ旅をしよう", {300, 400});
+    EXPECT_GT(block.Lines().size(), 2u);
+    EXPECT_EQ(block.FittedFontSize(), 48);
+    EXPECT_FALSE(block.Overflows());
+}
+
 TEST_F(TextBlockTest, AlignsInItsBox) {
     Set("Hi", {400, 300}, {.align = TextAlign::Left, .verticalAlign = VerticalAlign::Top});
     EXPECT_FLOAT_EQ(block.Bounds().x, 0);

@@ -160,6 +160,19 @@ TEST_F(Postcards, AServerRecordOfAnUnknownPostcardChangesNothing) {
     EXPECT_EQ(manager().GetPostcardState("Paris_NotreDame"), PostcardStates::Closed);
 }
 
+TEST_F(Postcards, ReloadingTheCollectionsTellsTheServerProgressThatWaitsForThem) {
+    // A server record that names a postcard of new content is applied again once the collections are reloaded.
+    int reloaded = 0;
+    manager().OnEarlyInitEvent.Add(this, [&](game::IEarlyInitializeManager& reloadedManager) {
+        EXPECT_EQ(&reloadedManager, static_cast<game::IEarlyInitializeManager*>(&manager()));
+        ++reloaded;
+    });
+    manager().EarlyInit();
+    EXPECT_EQ(reloaded, 1);
+    EXPECT_EQ(manager().CollectionsMetaCount(), 66);
+    manager().OnEarlyInitEvent.RemoveAll(this);
+}
+
 TEST_F(Postcards, SeveralPendingPostcardsArePassedAtOnceAndTheCallerIsAlwaysToldTheEnd) {
     int done = 0;
     manager().PresentAchievedPostcards([&] { ++done; });
@@ -198,10 +211,21 @@ TEST_F(Postcards, TheAlbumPutsTheChestToOpenFirstAndShowingItClearsTheNewCount) 
 
     const Value nodes = driver.Do("nodes");
     std::string open;
+    double openTop = 0;
+    double postcardsBottom = 0;
     for (const Value& node : nodes["nodes"].Items()) {
-        if (node["path"].AsString().ends_with("[0]/Open")) open = node["path"].AsString();
+        const std::string& path = node["path"].AsString();
+        const auto& rect = node["rect"].Items();
+        if (path.ends_with("[0]/Open")) {
+            open = path;
+            openTop = rect[1].AsDouble();
+        }
+        if (path.find("[0]/Postcards/") != std::string::npos)
+            postcardsBottom = std::max(postcardsBottom, rect[1].AsDouble() + rect[3].AsDouble());
     }
     ASSERT_FALSE(open.empty()) << "the complete city's open button";
+    EXPECT_GT(postcardsBottom, 0);
+    EXPECT_LT(openTop - postcardsBottom, 25) << "the chest's line stands just beneath the city's postcards";
     driver.Do("tap " + open);
     driver.Do("until window REWARDS");
     EXPECT_EQ(windows().CurrentPopupId(), WindowId::REWARDS) << "the album gives way to the chest";

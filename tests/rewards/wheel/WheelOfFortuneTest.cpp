@@ -8,6 +8,10 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/scene/Template.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "rewards/wheel/WheelCards.hpp"
 #include "rewards/wheel/WheelOfFortuneManager.hpp"
 #include "rewards/wheel/WheelOfFortuneWindow.hpp"
 #include "stubs/IAdsManager.hpp"
@@ -259,6 +263,33 @@ TEST_F(Wheel, AVideoSpinTurnsTheWheelOnlyForAWatchedVideoWhoseCloseHasCome) {
     EXPECT_EQ(manager().FreeSpinsCount(), spins + 1);
     EXPECT_EQ(inventory().Count(GeneralItemId::Spin), 0) << "the video spin used up the held one";
     EXPECT_THAT(journal, testing::ElementsAre("video WheelOfFortune", "video WheelOfFortune"));
+}
+
+TEST_F(Wheel, TheTestersPageFollowsTheWheelWhileShownAndHandsOutASpin) {
+    SceneObject& panel = Template::Load("Windows/WheelOfFortune/WheelOfFortuneDebugPanel").Instantiate();
+    auto& view = panel.RequireComponent<WheelOfFortuneDebugView>();
+    Button& getSpin = panel.Find("GetSpin")->RequireComponent<Button>();
+    auto mediator = std::make_shared<WheelOfFortuneDebugMediator>();
+    injector().Inject(*mediator);
+    mediator->SetTarget(Handle<Component>(view));
+    mediator->Show();
+    EXPECT_EQ(view.message->GetText(), manager().ToString());
+
+    ASSERT_GE(manager().TryMakeSpin(SpinType::Free), 0);
+    ASSERT_EQ(inventory().Count(GeneralItemId::Spin), 0);
+    getSpin.Click();
+    EXPECT_EQ(inventory().Count(GeneralItemId::Spin), 1);
+    driver.Do("wait 1.1");
+    EXPECT_THAT(view.message->GetText(), testing::HasSubstr("Free/paid spins count: 1:0")) << "every second";
+
+    mediator->Hide();
+    inventory().TrySpendItem(GeneralItemId::Spin, 1);
+    const std::string shown = view.message->GetText();
+    driver.Do("wait 1.1");
+    EXPECT_EQ(view.message->GetText(), shown) << "hidden, the page rests";
+    getSpin.Click();
+    EXPECT_EQ(inventory().Count(GeneralItemId::Spin), 0) << "and its buttons do nothing";
+    panel.Destroy();
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ bool InputManager::HasInstance() { return Scene::FindComponent<InputManager>(Ina
 void InputManager::Update() {
     // The keyboard that a focused field calls up, or the device's own prompt with its input line.
     const auto prompts = DeviceServices::Current().prompts;
-    const bool visible = Keyboard::IsVisible() || (prompts && prompts->IsKeyboardVisible());
+    const bool visible = Keyboard::IsOnScreen() || (prompts && prompts->IsKeyboardVisible());
     if (visible == IsKeyboardVisible) return;
     IsKeyboardVisible = visible;
     KeyboardVisibilityChangedEvent.Invoke();

@@ -2,7 +2,9 @@
 
 #include "contracts/economy/IPromoPackManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
+#include "contracts/game/ISpriteDataBaseManager.hpp"
 #include "contracts/level/ICharacterManager.hpp"
+#include "economy/bank/BankProductViews.hpp"
 #include "economy/offers/PromoPackManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/time/ITimer.hpp"
@@ -103,6 +105,19 @@ void PromoPackWindowView::SetColor(Color color) {
     Tint(_imgTape2, color);
 }
 
+void PromoPackWindowView::SetStuff(const std::vector<std::pair<shell::AsyncSpritePtr, std::string>>& stuff) {
+    for (const Handle<SceneObject>& tile : _stuff) {
+        if (tile) tile->Destroy();
+    }
+    _stuff.clear();
+    if (!_stuffRoot || !_stuffItem) return;
+    for (const auto& [icon, amount] : stuff) {
+        auto& tile = _stuffItem.Instantiate<BankProductStuffView>(_stuffRoot.Get());
+        tile.Fill(icon, amount);
+        _stuff.emplace_back(tile.Object());
+    }
+}
+
 void PromoPackWindowView::Describe(Fields<PromoPackWindowView>& f) {
     f.Base<PackWindowView>();
     f("boosters", &PromoPackWindowView::_textBusters);
@@ -111,6 +126,8 @@ void PromoPackWindowView::Describe(Fields<PromoPackWindowView>& f) {
     f("roof", &PromoPackWindowView::_imgRoof);
     f("tape1", &PromoPackWindowView::_imgTape1);
     f("tape2", &PromoPackWindowView::_imgTape2);
+    f("stuffRoot", &PromoPackWindowView::_stuffRoot);
+    f("stuffItem", &PromoPackWindowView::_stuffItem);
 }
 
 template <class TView, class TData>
@@ -215,6 +232,13 @@ void PromoPackWindowMediator::Fill(PromoPackWindowView& view, const BankProductI
     view.SetPrice(pack.LocalizePrice);
     view.SetDiscount(pack.HasDiscount(), pack.DiscountToString());
     view.SetContents(pack);
+    // Every thing of the pack but its coins, which have a line of their own.
+    std::vector<std::pair<shell::AsyncSpritePtr, std::string>> stuff;
+    for (const BankProductStuff& item : pack.StuffList) {
+        if (item.Type != EStuffType::Coins)
+            stuff.emplace_back(_sprites->GetStuffImage(item.Type), item.QuantityToString());
+    }
+    view.SetStuff(stuff);
     view.SetColor(pack.MainColor);
     OnSecondTick();
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "contracts/economy/BankProductItem.hpp"
 #include "contracts/economy/OfferWindowData.hpp"
 #include "contracts/economy/Routers.hpp"
+#include "contracts/shell/AsyncSpritePtr.hpp"
+#include "platform/scene/Template.hpp"
 #include "ui/windows/GameWindowMediator.hpp"
 
 namespace hv {
@@ -15,6 +20,9 @@ class Text;
 }  // namespace hv
 namespace hv::level {
 class ICharacterManager;
+}
+namespace hv::game {
+class ISpriteDataBaseManager;
 }
 
 namespace hv::economy {
@@ -74,6 +82,8 @@ public:
 
     /// The roof and the ribbons take the pack's colour.
     void SetColor(Color color);
+    /// A tile for each of these, an icon with its amount, in place of those of the pack shown before.
+    void SetStuff(const std::vector<std::pair<shell::AsyncSpritePtr, std::string>>& stuff);
     static void Describe(Fields<PromoPackWindowView>& f);
 
 protected:
@@ -86,6 +96,9 @@ private:
     Handle<Image> _imgRoof;
     Handle<Image> _imgTape1;
     Handle<Image> _imgTape2;
+    Handle<SceneObject> _stuffRoot;
+    Template _stuffItem;
+    std::vector<Handle<SceneObject>> _stuff;
 };
 
 /// Sells the current pack of its chain through the common purchase flow.
@@ -134,6 +147,9 @@ protected:
     void Fill(PromoPackWindowView& view, const BankProductItem& pack) override;
     BankTransactionLocations Location() const override { return BankTransactionLocations::PromoOfferWindow; }
     void OnSecondTick() override;
+
+private:
+    Inject<game::ISpriteDataBaseManager> _sprites{this};
 };
 
 }  // namespace hv::economy
