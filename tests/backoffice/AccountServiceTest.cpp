@@ -186,9 +186,10 @@ TEST_F(AccountService, ASocialAccountWithoutAnAccountIsAttachedThroughAnEmailSig
 
     const auto auth = Answer(service->Server().Auth("ann@example.com", unknown.data->linkToken, std::nullopt));
     const auto user = Answer(service->Server().SubmitCode(auth.data->requestId, MailedCode()));
+    ASSERT_FALSE(user.isError);
     ASSERT_TRUE(user.data->links && user.data->links->size() == 1u);
     EXPECT_EQ(user.data->links->front().type, "facebook");
-    EXPECT_EQ(Answer(service->Server().FacebookAuth("test:fb1:Ann", std::nullopt)).data->id, user.data->id);
+    EXPECT_EQ(Answer(service->Server().FacebookAuth("test:fb1:Ann", std::nullopt)).data.value().id, user.data->id);
     EXPECT_EQ(Answer(service->Server().FacebookAuth("garbage", std::nullopt)).ErrorCode(), 6);
 }
 
@@ -339,7 +340,7 @@ TEST_F(AccountService, TheCacheStartsEmptyKeepsAddressesExactlyAndNeedsItsOwnKey
     EXPECT_EQ(cache.GetSavedEmail(0), "Ann@example.com");
     EXPECT_EQ(cache.GetSavedEmailToken("Ann@example.com"), "t3");
     cache.SaveCodeRequest({.requestId = "r", .email = "ann@example.com", .resendTime = 60});
-    EXPECT_EQ(CorvellaIdLocalStorage(true).GetCodeRequest()->email, "ann@example.com");
+    EXPECT_EQ(CorvellaIdLocalStorage(true).GetCodeRequest().value().email, "ann@example.com");
     EXPECT_FALSE(CorvellaIdLocalStorage(false).GetCodeRequest());
 
     Settings::Set("account.cache-password", "SomethingElse123");

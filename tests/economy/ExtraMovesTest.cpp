@@ -25,8 +25,8 @@
 #include "stubs/IWindowsManager.hpp"
 #include "stubs/IZirur2AnalyticsManager.hpp"
 #include "stubs/IZirur2Bridge.hpp"
-#include "tests/economy/Fakes.hpp"
 #include "tests/support/FakeLocalData.hpp"
+#include "tests/support/FakeNetwork.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::economy {
@@ -151,7 +151,7 @@ struct ExtraMovesJourney : testing::Test {
     Bank bank;
     Payer payer;
     Ads ads;
-    fakes::Network network;
+    test::FakeNetwork network;
     Injector injector;
     InventoryManager inventory;
     CoinsShopManager shop;
@@ -163,8 +163,8 @@ struct ExtraMovesJourney : testing::Test {
 TEST_F(ExtraMovesJourney, EachPurchaseClimbsTheLadderUntilItsTopAndALossStartsItAgain) {
     inventory.AddCoins(1000, true);
     EXPECT_EQ(extraMoves.PurchaseId(), "ExtraMoves_0");
-    std::vector<int> prices;
-    for (int i = 0; i < 4; ++i) prices.push_back(Buy());
+    std::vector<int> prices(4);
+    for (int& price : prices) price = Buy();
     EXPECT_THAT(prices, ElementsAre(90, 150, 250, 250));
     EXPECT_EQ(board.moves, 20);
     EXPECT_EQ(extraMoves.PurchaseId(), "ExtraMoves_4");

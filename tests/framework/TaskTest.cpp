@@ -26,7 +26,7 @@ struct TaskTest : testing::Test {
 
     void Note(std::string_view name) { notes += fmt::format("{}{}{}", notes.empty() ? "" : " ", name, pass); }
     TaskAction Noter(std::string name) {
-        return [this, name] { Note(name); };
+        return [this, name = std::move(name)] { Note(name); };
     }
     TaskPtr NoteTask(std::string name) { return std::make_shared<ActionTask>(Noter(std::move(name))); }
     static TaskPtr ThrowingTask() {

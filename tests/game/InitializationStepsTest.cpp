@@ -17,7 +17,7 @@ using map::MapPointStates;
 using map::test::Episode;
 
 /// A step of the start-up chain, by its number from 1.
-ActionPtr Step(int number) { return InitializationState::Steps()[2 * (number - 1)]; }
+ActionPtr Step(int number) { return InitializationState::Steps().at(2 * static_cast<size_t>(number - 1)); }
 
 /// Amsterdam of 20 levels with an info point at level 5, Paris of 40 with one at level 2; the player has passed
 /// Amsterdam and chosen Paris.

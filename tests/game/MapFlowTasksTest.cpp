@@ -11,6 +11,7 @@
 #include "stubs/IAdsOfferCommonRouter.hpp"
 #include "stubs/ITreasureChestManager.hpp"
 #include "stubs/IWindowsManager.hpp"
+#include "tests/support/FakeNetwork.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::game {
@@ -119,13 +120,6 @@ struct Ads final : economy::IAdsManagerStub {
     }
     bool available = true;
 };
-struct Network final : persistence::INetworkManager {
-    bool IsInternetAvailable() const override { return online; }
-    void SendRequest(const std::string&, const HttpHeaders&, std::string_view, std::string, DoneCallback, bool,
-                     bool) override {}
-    void SendRequest(const std::string&, DoneCallback, bool) override {}
-    bool online = true;
-};
 struct Router final : economy::IAdsOfferCommonRouterStub {
     void Navigate() override { ++started; }
     int started = 0;
@@ -133,7 +127,7 @@ struct Router final : economy::IAdsOfferCommonRouterStub {
 
 TEST_F(MapFlowTasksTest, TheAdvertAfterALevelWaitsForItsRouterOnlyWhenThereIsOne) {
     Ads ads;
-    Network network;
+    test::FakeNetwork network;
     Router router;
     injector.Map<economy::IAdsManager>().ToValue(ads);
     injector.Map<persistence::INetworkManager>().ToValue(network);

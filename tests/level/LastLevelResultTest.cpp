@@ -21,9 +21,10 @@ struct FirstAttempt : events::IFirstAttemptManagerStub {
 /// A level with one tapped group, so that it has a score.
 struct Level {
     explicit Level(std::vector<int> thresholds = {1, 2, 3})
-        : board({"RRR", "GBY"}, {.goals = "R=9", .edit = [thresholds](engine::LevelConfig& level) {
-                                     level.StarsScores = thresholds;
-                                 }}) {
+        : board({"RRR", "GBY"},
+                {.goals = "R=9", .edit = [thresholds = std::move(thresholds)](engine::LevelConfig& level) {
+                     level.StarsScores = thresholds;
+                 }}) {
         board.Tap(0, 0);
     }
     static int Score() { return test::TestBoard::Events().CountStars(); }

@@ -253,7 +253,9 @@ TEST_F(LevelWithoutGoals, HidesAllFourSlots) {
 
 struct LevelScored : LevelHud {
     explicit LevelScored(std::vector<int> scores)
-        : LevelHud({.goals = "R=5", .edit = [scores](engine::LevelConfig& level) { level.StarsScores = scores; }}) {}
+        : LevelHud({.goals = "R=5",
+                    .edit = [scores = std::move(scores)](engine::LevelConfig& level) { level.StarsScores = scores; }}) {
+    }
     StarsProgressView& Bar() const { return *view->_head->_starsProgress; }
 };
 struct FourThresholds : LevelScored {

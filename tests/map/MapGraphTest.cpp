@@ -93,9 +93,9 @@ MapFrustum Window(float bottom, float top) {
 }
 
 struct MapScene : testing::Test {
-    explicit MapScene(std::vector<MapEpisodeMeta> episodes = {Episode("Amsterdam", 1, 20, {3, 8, 13, 18}),
-                                                              Episode("Paris", 2, 40, {5})})
-        : world(std::move(episodes)) {
+    explicit MapScene(const std::vector<MapEpisodeMeta>& episodes = {Episode("Amsterdam", 1, 20, {3, 8, 13, 18}),
+                                                                     Episode("Paris", 2, 40, {5})})
+        : world(episodes) {
         Screen::SetSize({540, 960});
         Injector& injector = world.injector;
         injector.Map<IMapPoolManager>().ToValue(pool);
@@ -182,7 +182,8 @@ TEST_F(MapScene, OnlyVisiblePointsHoldViewsAndScrollingReusesThem) {
     map.Load();
     const float top = builder.EpisodesTrunk().y;
     int mostCreated = 0;
-    for (float bottom = 0; bottom < top; bottom += 0.5f) {
+    for (int step = 0; 0.5f * static_cast<float>(step) < top; ++step) {
+        const float bottom = 0.5f * static_cast<float>(step);
         renderer.SetCameraFrustum(Window(bottom, bottom + 19.2f));
         for (const auto& node : renderer.BoundNodes()) {
             if (dynamic_cast<MapPoint*>(node->Model.get()))

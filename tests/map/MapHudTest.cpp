@@ -114,7 +114,9 @@ struct Icons final : game::IIconServiceStub {
 struct DailyTask final : events::IDailyTaskManagerStub {
     bool IsIconAvailable() const override { return available; }
     bool IsAvailable() const override { return true; }
-    int64_t ExpireTime() const override { return DateOptions::ConvertToTimestamp(TimeHelper::Now()) + 3600 * 5; }
+    int64_t ExpireTime() const override {
+        return DateOptions::ConvertToTimestamp(TimeHelper::Now()) + int64_t{3600} * 5;
+    }
     int Progress() const override { return progress; }
     int AccumulatedProgress() const override { return toAnimate; }
     bool IsNeedToAnimateProgressIcon() const override { return toAnimate > 0; }

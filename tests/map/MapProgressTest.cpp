@@ -9,6 +9,7 @@ using persistence::CompletedLevelDTO;
 
 std::vector<int> Indices(const MapEpisodeProgress& episode) {
     std::vector<int> indices;
+    indices.reserve(episode.Points.size());
     for (const MapPointProgress& point : episode.Points) indices.push_back(point.LevelIndex);
     return indices;
 }
@@ -44,9 +45,9 @@ TEST(MapProgress, ChoosingTheSecondOfferedEpisodeNumbersItsLevelsOnAndSurvivesAR
     world.progress.OpenEpisode("Rome");
     EXPECT_EQ(opened, 2);
     const auto rome = world.progress.GetEpisodeById("Rome");
-    EXPECT_EQ(rome->Points.front().LevelIndex, 20);
-    EXPECT_EQ(rome->Points.front().LevelVisibleNumber, 21);
-    EXPECT_EQ(rome->Points.front().LevelNumber, 1);
+    EXPECT_EQ(rome.value().Points.front().LevelIndex, 20);
+    EXPECT_EQ(rome.value().Points.front().LevelVisibleNumber, 21);
+    EXPECT_EQ(rome.value().Points.front().LevelNumber, 1);
     EXPECT_EQ(world.progress.NextEpisodesIds(), (std::vector<std::string>{"Paris", "Kyoto"}))
         << "the offer is topped up to two again";
 
@@ -74,7 +75,7 @@ TEST(MapProgress, AReportKeepsTheBestScoreButTakesTheStarsAsTheyCome) {
     int passes = 0;
     world.progress.OnPointPassedEvent.Add(&world.owner, [&](int) { ++passes; });
 
-    MapPointProgress point = *world.progress.GetPoint(1);
+    MapPointProgress point = world.progress.GetPoint(1).value();
     point.State = MapPointStates::Passed;
     point.Score = 900;
     point.StarsCount = 3;
@@ -85,9 +86,9 @@ TEST(MapProgress, AReportKeepsTheBestScoreButTakesTheStarsAsTheyCome) {
     world.progress.ReportPoint(point);
 
     const auto stored = world.progress.GetPoint(1);
-    EXPECT_EQ(stored->Score, 900);
-    EXPECT_EQ(stored->StarsCount, 1);
-    EXPECT_EQ(stored->LevelNumber, 2) << "the numbers are the progress's own";
+    EXPECT_EQ(stored.value().Score, 900);
+    EXPECT_EQ(stored.value().StarsCount, 1);
+    EXPECT_EQ(stored.value().LevelNumber, 2) << "the numbers are the progress's own";
     EXPECT_EQ(passes, 2);
 
     point.LevelIndex = 99;
@@ -174,8 +175,8 @@ TEST_F(ServerProgress, UntrustedRecordsAreCleanedBeforeTheyCount) {
     records.push_back({.EpisodeID = 1, .LevelNumber = -4});
     ASSERT_TRUE(world.progress.ConvertAndApplyServerProgress(records));
     const auto point = world.progress.GetPoint(1);
-    EXPECT_EQ(point->StarsCount, 3) << "stars are clamped, and the first record of a level holds";
-    EXPECT_EQ(point->Score, 101);
+    EXPECT_EQ(point.value().StarsCount, 3) << "stars are clamped, and the first record of a level holds";
+    EXPECT_EQ(point.value().Score, 101);
     EXPECT_EQ(world.progress.MaxOpenedPoint()->LevelIndex, 3);
 }
 

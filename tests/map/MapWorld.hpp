@@ -20,7 +20,8 @@ namespace hv::map::test {
 using hv::test::FakeLocalData;
 
 /// An episode of that many points in a column, with an info point at each given level number.
-inline MapEpisodeMeta Episode(std::string id, int openOrder, int points, std::vector<int> infoPointsAt = {}) {
+inline MapEpisodeMeta Episode(const std::string& id, int openOrder, int points,
+                              const std::vector<int>& infoPointsAt = {}) {
     MapEpisodeMeta meta{.Id = id, .AssetName = "Episode_" + id, .NameLocale = id, .OpenOrder = openOrder};
     const float height = 2.0f * static_cast<float>(points) + 2;
     meta.Bounds = {{0, 0, 0}, {10, height, 0}};
@@ -65,7 +66,7 @@ struct ProgressWorld {
 
     /// Passes the open point and opens the next one, as a won level does.
     void Win(int stars = 3) {
-        MapPointProgress point = *progress.MaxOpenedPoint();
+        MapPointProgress point = progress.MaxOpenedPoint().value();
         point.State = MapPointStates::Passed;
         point.StarsCount = stars;
         progress.ReportPoint(point);
@@ -76,7 +77,7 @@ struct ProgressWorld {
     }
 
     void OpenFirstPointOfNewest() {
-        MapPointProgress first = progress.MaxOpenedEpisode()->Points.front();
+        MapPointProgress first = progress.MaxOpenedEpisode().value().Points.front();
         first.State = MapPointStates::Opened;
         progress.ReportPoint(first);
     }

@@ -180,33 +180,33 @@ struct Cheats : testing::Test {
 };
 
 TEST_F(Cheats, PassingALevelPassesThoseBeforeItAndOpensTheNext) {
-    MapPointProgress second = *world.progress.GetPoint(1);
+    MapPointProgress second = world.progress.GetPoint(1).value();
     second.State = MapPointStates::Passed;
     second.StarsCount = 2;
     world.progress.ReportPoint(second);
 
-    MapPointProgress seventh = *world.progress.GetPoint(6);
+    MapPointProgress seventh = world.progress.GetPoint(6).value();
     seventh.State = MapPointStates::Passed;
     cheats.ChangeLevel(seventh);
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(world.progress.GetPoint(i)->State, MapPointStates::Passed) << i;
-    EXPECT_EQ(world.progress.GetPoint(1)->StarsCount, 2) << "stars that it had stay";
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(world.progress.GetPoint(i).value().State, MapPointStates::Passed) << i;
+    EXPECT_EQ(world.progress.GetPoint(1).value().StarsCount, 2) << "stars that it had stay";
     EXPECT_EQ(inventory.stars, 6 * 3);
-    EXPECT_EQ(world.progress.GetPoint(7)->State, MapPointStates::Opened);
+    EXPECT_EQ(world.progress.GetPoint(7).value().State, MapPointStates::Opened);
     EXPECT_EQ(player.level, 7);
 
-    MapPointProgress closed = *world.progress.GetPoint(9);
+    MapPointProgress closed = world.progress.GetPoint(9).value();
     cheats.ChangeLevel(closed);
-    EXPECT_EQ(world.progress.GetPoint(9)->State, MapPointStates::Closed);
+    EXPECT_EQ(world.progress.GetPoint(9).value().State, MapPointStates::Closed);
 }
 
 TEST_F(Cheats, OpeningALevelFarAheadOpensTheOfferedEpisodesInTurn) {
     cheats.OpenLevel(12);
     EXPECT_EQ(world.progress.Episodes().size(), 2u);
-    EXPECT_EQ(world.progress.MaxOpenedPoint()->LevelIndex, 12);
-    EXPECT_EQ(world.progress.GetPoint(9)->State, MapPointStates::Passed);
+    EXPECT_EQ(world.progress.MaxOpenedPoint().value().LevelIndex, 12);
+    EXPECT_EQ(world.progress.GetPoint(9).value().State, MapPointStates::Passed);
 
     cheats.OpenLevel(5000);
-    EXPECT_EQ(world.progress.MaxOpenedPoint()->LevelIndex, 19) << "beyond the map is its last level";
+    EXPECT_EQ(world.progress.MaxOpenedPoint().value().LevelIndex, 19) << "beyond the map is its last level";
     EXPECT_EQ(player.level, 19);
 }
 

@@ -51,6 +51,7 @@ struct Spot {
 
 std::vector<Spot> SpotsOf(const City& city) {
     std::vector<Spot> spots;
+    spots.reserve(city.meta.Points.size() + city.meta.InfoPoints.size());
     for (const MapPointMeta& point : city.meta.Points) {
         spots.push_back({fmt::format("level point {}", point.LevelNumber), point.Bounds.Center.X, point.Bounds.Center.Y,
                          point.Bounds.Size.X / 2});

@@ -59,7 +59,7 @@ struct FakeLoading : game::ILoadingTasksStub {
         done();
     }
     TaskPtr Note(std::string entry) {
-        return std::make_shared<ActionTask>([this, entry] { journal.push_back(entry); });
+        return std::make_shared<ActionTask>([this, entry = std::move(entry)] { journal.push_back(entry); });
     }
     Journal& journal;
 };

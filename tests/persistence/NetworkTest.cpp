@@ -58,7 +58,7 @@ protected:
             ServerConstants::LIFES_CHANGED, {{"Content-Type", "application/json"}}, "POST", R"({"did": 1})",
             [this](const ExtendedResponseData& data) { statuses.push_back(data.StatusCode); }, repeatOnFail);
     }
-    void Suffer(standins::Fault fault, double seconds) {
+    void Suffer(const standins::Fault& fault, double seconds) {
         web.servers.SetFault(fault);
         game.run.RunFor(seconds);
     }

@@ -109,9 +109,11 @@ TEST(Save, AKilledProcessLeavesThePreviousOrTheNewSave) {
         lastSaved = game.inventory.coins;
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        while (child == 0) {
-            ++game.inventory.coins;
-            if (SaveNow(game)) lastSaved = game.inventory.coins;
+        if (child == 0) {
+            for (;;) {  // until the parent kills it
+                ++game.inventory.coins;
+                if (SaveNow(game)) lastSaved = game.inventory.coins;
+            }
         }
         // The child's first save says how long one takes here; the kill falls somewhere in the next two.
         const auto start = std::chrono::steady_clock::now();

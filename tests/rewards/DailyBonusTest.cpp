@@ -116,9 +116,9 @@ TEST_F(DailyBonusStreak, ALongStreakShowsEveryDayReachedAndPaysTheBonusItemBeyon
     EXPECT_EQ(entities[7].State, DailyBonusState::Collected);
     EXPECT_EQ(entities[8].State, DailyBonusState::Available);
     EXPECT_EQ(entities[9].State, DailyBonusState::Closed);
-    EXPECT_EQ(entities[8].DailyBonus->Day, 2);
+    EXPECT_EQ(entities[8].DailyBonus.value().Day, 2);
     EXPECT_TRUE(entities[8].IsAdditionalAvailable);
-    EXPECT_EQ(bonus.LookUpDay(14)->Day, 7);
+    EXPECT_EQ(bonus.LookUpDay(14).value().Day, 7);
     bonus.ReceiveRewards();
     EXPECT_EQ(inventory.grants.back(), (test::Items{{GeneralItemId::Coin, 20}, {GeneralItemId::LineBooster, 1}}));
 }

@@ -38,7 +38,7 @@ struct SharedServer {
     std::optional<standins::StandInServers> servers;
 };
 
-int HighestLevel(Driver& driver) { return static_cast<int>(driver.Do("state")["level"].AsInt()); }
+int HighestLevel(Driver& driver) { return driver.Do("state")["level"].AsInt(); }
 
 /// The back-office events sent since the last look, each as its name and parameter texts.
 std::vector<std::string> EventsSent(Driver& driver) {

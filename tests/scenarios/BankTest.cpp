@@ -114,7 +114,7 @@ TEST(Bank, ABundleBoughtOnTheStoreSheetArrivesWholeAndSurvivesARestart) {
     const DrivenGame game(driver);
     driver.Do("until state Main");
     // The store gave its prices in euros last time; they show while it is down.
-    EXPECT_EQ(game.Require<economy::IKestruneBankManager>().GetProduct("bundle4")->LocalizePrice, "54,99 €");
+    EXPECT_EQ(game.Require<economy::IKestruneBankManager>().GetProduct("bundle4").value().LocalizePrice, "54,99 €");
     const Owned restarted = Owned::Of(game);
     EXPECT_EQ(restarted.coins, after.coins);
     EXPECT_EQ(restarted.boosters, after.boosters);

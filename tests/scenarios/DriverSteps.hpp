@@ -56,7 +56,7 @@ inline std::string PointOf(Driver& driver, const std::string& number) {
 
 inline bool Has(Driver& driver, std::string_view pathEnd) { return TextOf(driver, pathEnd).has_value(); }
 
-inline int Coins(Driver& driver) { return static_cast<int>(driver.Do("state")["coins"].AsInt()); }
+inline int Coins(Driver& driver) { return driver.Do("state")["coins"].AsInt(); }
 
 /// Brings a started game to a level on the map and leaves it at rest there.
 inline void ReachOnTheMap(Driver& driver, int level) {

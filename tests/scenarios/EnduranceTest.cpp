@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <ostream>
 
@@ -135,7 +136,7 @@ class Endurance : public testing::TestWithParam<Round> {};
 void Play(Driver& driver, double seconds) {
     std::string screen = Screen(driver);
     double unchanged = 0;
-    for (double played = 0; played < seconds; played += LookSeconds) {
+    for (auto look = std::lround(std::ceil(seconds / LookSeconds)); look > 0; --look) {
         driver.Monkey(LookSeconds);
         const std::string now = Screen(driver);
         unchanged = now == screen ? unchanged + LookSeconds : 0;

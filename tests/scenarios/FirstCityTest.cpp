@@ -166,11 +166,7 @@ protected:
         for (int tap = 0; tap < 6 && HasWindow(*driver, "NEW_POSTCARD"); ++tap) {
             Do("wait 1");
             if (!HasWindow(*driver, "NEW_POSTCARD")) break;
-            try {
-                driver->Do("tap NewPostcardWindow/Frame/Content/Speech");
-            } catch (const std::exception&) {
-                // Still settling; the next round taps again.
-            }
+            driver->Execute("tap NewPostcardWindow/Frame/Content/Speech");  // still settling if it fails: tapped again
         }
     }
 
@@ -250,7 +246,7 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
     Start();
     // The first visit: point 1 opens, the mascot welcomes, and the first level starts from its button.
     Do("until window WELCOME_MESSAGE");
-    EXPECT_EQ(Progress().FindPoint(0)->State, map::MapPointStates::Opened);
+    EXPECT_EQ(Progress().FindPoint(0).value().State, map::MapPointStates::Opened);
     // The map rests in its first start until the level leaves it.
     Do("wait 1");
     Do("tap Continue");
@@ -299,7 +295,7 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
             Do("until idle");
             Do("tap Frame/Close");
             Do("until state Main");
-            EXPECT_EQ(Progress().FindPoint(level - 1)->State, map::MapPointStates::Opened);
+            EXPECT_EQ(Progress().FindPoint(level - 1).value().State, map::MapPointStates::Opened);
             // The map opens the level's start again; it is played from there.
             PlayTheNextOne();
         }
@@ -307,8 +303,8 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
         Do("until state Main");
         if (level < FirstCityLevels) {
             UntilWindowThroughLessons("LEVEL_START");
-            EXPECT_EQ(Progress().FindPoint(level - 1)->State, map::MapPointStates::Passed);
-            EXPECT_EQ(Progress().FindPoint(level)->State, map::MapPointStates::Opened);
+            EXPECT_EQ(Progress().FindPoint(level - 1).value().State, map::MapPointStates::Passed);
+            EXPECT_EQ(Progress().FindPoint(level).value().State, map::MapPointStates::Opened);
         }
     }
 
@@ -359,13 +355,13 @@ TEST_F(FirstCity, AWinsStarsReachThePlayerOneByOneAndTheTokenHopsToTheNextPoint)
     EXPECT_GT(largestStar, 0) << "no star flew";
     EXPECT_LT(largestStar, 4) << "a star the size of the screen";
     Do("until window LEVEL_START");
-    const map::MapPointProgress played = *Progress().FindPoint(3);
+    const map::MapPointProgress played = Progress().FindPoint(3).value();
     EXPECT_EQ(played.State, map::MapPointStates::Passed);
     ASSERT_GT(played.StarsCount, 0);
     std::vector<int> expected;
     for (int star = 0; star <= played.StarsCount; ++star) expected.push_back(before + star);
     EXPECT_EQ(counts, expected);
-    EXPECT_EQ(Progress().FindPoint(4)->State, map::MapPointStates::Opened);
+    EXPECT_EQ(Progress().FindPoint(4).value().State, map::MapPointStates::Opened);
     EXPECT_EQ(Level(), 5);
 }
 
@@ -391,12 +387,12 @@ TEST_F(FirstCity, WithTheChestReadyNoStarFliesAndNoStartWindowOpens) {
     Win();
     Do("until state Main");
     Do("until idle");
-    const map::MapPointProgress played = *Progress().FindPoint(3);
+    const map::MapPointProgress played = Progress().FindPoint(3).value();
     EXPECT_EQ(played.State, map::MapPointStates::Passed);
     EXPECT_EQ(Do("state")["stars"].AsInt(), before + played.StarsCount);
     Do("wait 3");
     EXPECT_FALSE(HasWindow(*driver, "LEVEL_START"));
-    EXPECT_EQ(Progress().FindPoint(4)->State, map::MapPointStates::Opened);
+    EXPECT_EQ(Progress().FindPoint(4).value().State, map::MapPointStates::Opened);
 }
 
 TEST_F(FirstCity, AfterTwoWinsOnlyTheStarChestTakesTapsUntilItIsTappedAndARestartDoesNotTeachItAgain) {
@@ -586,7 +582,7 @@ TEST_F(FirstCity, TheLastWinOfACityOpensTheNextWithItsFirstPoint) {
     EXPECT_LE((*caption)[1].AsInt() + (*caption)[3].AsInt(), (*play)[1].AsInt()) << "the caption runs under the button";
     UntilWindowThroughLessons("LEVEL_START");
     Do("until idle");
-    EXPECT_EQ(Progress().FindPoint(FirstCityLevels)->State, map::MapPointStates::Opened);
+    EXPECT_EQ(Progress().FindPoint(FirstCityLevels).value().State, map::MapPointStates::Opened);
 }
 
 }  // namespace

@@ -41,13 +41,13 @@ TEST(InfoPoints, APassedLevelOpensItsSightAndATapTellsAboutItOnTheFarSide) {
     driver.Do("until state Main");
     SettleOnTheMap(driver);
     auto& progress = game.Require<map::IMapProgressManager>();
-    EXPECT_EQ(progress.GetInfoPoint("Amsterdam_Rijksmuseum")->State, MapInfoPointStates::Closed);
+    EXPECT_EQ(progress.GetInfoPoint("Amsterdam_Rijksmuseum").value().State, MapInfoPointStates::Closed);
 
     // Level 4 is open, so level 3, where the museum stands, is passed; the canal ring waits for level 8.
     driver.Do("reach 4");
     TakeNewPostcards(driver);
-    EXPECT_EQ(progress.GetInfoPoint("Amsterdam_Rijksmuseum")->State, MapInfoPointStates::Opened);
-    EXPECT_EQ(progress.GetInfoPoint("Amsterdam_CanalRing")->State, MapInfoPointStates::Closed);
+    EXPECT_EQ(progress.GetInfoPoint("Amsterdam_Rijksmuseum").value().State, MapInfoPointStates::Opened);
+    EXPECT_EQ(progress.GetInfoPoint("Amsterdam_CanalRing").value().State, MapInfoPointStates::Closed);
 
     struct Passes : Tracked {
         int count = 0;
@@ -66,7 +66,7 @@ TEST(InfoPoints, APassedLevelOpensItsSightAndATapTellsAboutItOnTheFarSide) {
         SettleOnTheMap(driver);
     };
     tap();
-    EXPECT_EQ(progress.GetInfoPoint("Amsterdam_Rijksmuseum")->State, MapInfoPointStates::Passed);
+    EXPECT_EQ(progress.GetInfoPoint("Amsterdam_Rijksmuseum").value().State, MapInfoPointStates::Passed);
     EXPECT_EQ(passes.count, 1);
     EXPECT_EQ(game.Require<map::IInfoPointsManager>().SelectedInfoPointNode()->Id, "Node_InfoPoint_0");
 
@@ -111,11 +111,7 @@ MapInfoPointStates StateOf(const DrivenGame& game, const std::string& id) {
 void SettleAfterTheWin(Driver& driver) {
     for (int look = 0; look < 120; ++look) {
         if (Shows(driver, "NEW_POSTCARD")) {
-            try {
-                driver.Do("tap NewPostcardWindow/Frame/Content/Speech");
-            } catch (const std::exception&) {
-                // Still settling; the next round taps again.
-            }
+            driver.Execute("tap NewPostcardWindow/Frame/Content/Speech");  // still settling if it fails: tapped again
         }
         driver.Do("lesson");
         driver.Do("wait 0.5");
@@ -175,7 +171,7 @@ TEST(InfoPoints, ARealTapOnTheSightThatItsLevelOpenedTellsItsFactAndARestartFind
     driver.Do("until state Main");
     SettleOnTheMap(driver);
     EXPECT_EQ(StateOf(game, Rijksmuseum), MapInfoPointStates::Passed);
-    EXPECT_EQ(game.Require<map::IMapProgressManager>().GetInfoPoint(Rijksmuseum)->NextFactIndex, 0)
+    EXPECT_EQ(game.Require<map::IMapProgressManager>().GetInfoPoint(Rijksmuseum).value().NextFactIndex, 0)
         << "a sight of one fact tells it again";
 }
 

@@ -92,7 +92,7 @@ Journal ProcessLastSession(const level::LevelResult& left) {
     auto& result = game.Require<level::ILastLevelResultManager>().Result();
     result = left;
 
-    constexpr size_t LastSessionStep = 2 * 7;
+    constexpr size_t LastSessionStep = size_t{2} * 7;
     game.Require<ActionManager>().AddAction(game::InitializationState::Steps().at(LastSessionStep));
     EXPECT_FALSE(result.GameWasAbandoned) << "the result is settled";
     return journal;

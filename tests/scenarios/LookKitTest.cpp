@@ -108,7 +108,7 @@ std::string StateAfterMonkey(bool isDrawing) {
     driver.Do("load kit/DemoWidgets");
 
     std::string state;
-    const auto record = [&](auto value) { state += fmt::format("{}@{} ", ToJson(value), Time::FrameCount()); };
+    const auto record = [&](const auto& value) { state += fmt::format("{}@{} ", ToJson(value), Time::FrameCount()); };
     Get<Toggle>("Switch").onValueChanged.Add(record);
     Get<Slider>("Slider").onValueChanged.Add(record);
     Get<ScrollView>("List").onValueChanged.Add(record);

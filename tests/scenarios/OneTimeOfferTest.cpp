@@ -1,14 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "game/startup/Privacy.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
 namespace {
 
 constexpr char Buy[] = "NoMoreMovesWindow/Frame/Content/Footer/BottomPanel - OneTimeOffer/Card/Buy";
-
-int Coins(Driver& driver) { return static_cast<int>(driver.Do("state")["coins"].AsInt()); }
 
 bool IsTappable(Driver& driver, std::string_view pathEnd) {
     const Value answer = driver.Do("nodes");

@@ -30,7 +30,7 @@ TEST(Road, ANewPlayerSeesTheFirstCityAndIsLedIntoTheFirstLevel) {
     };
     EXPECT_TRUE(hasText("Amsterdam"));
     EXPECT_TRUE(hasText("1"));
-    EXPECT_EQ(game.Require<map::IMapProgressManager>().FindPoint(0)->State, map::MapPointStates::Opened);
+    EXPECT_EQ(game.Require<map::IMapProgressManager>().FindPoint(0).value().State, map::MapPointStates::Opened);
 
     // The mascot welcomes the player 2 s later, and the first level starts from its button; its lesson lets only the
     // pair that the hand shows take a tap.
@@ -72,9 +72,9 @@ TEST(Road, TheFirstLevelIsPlayedByTapsAndTheMapOpensTheNextOneAlsoAfterARestart)
     driver.Do("until state Main");
     driver.Do("until idle");
     const auto& progress = game.Require<map::IMapProgressManager>();
-    EXPECT_EQ(progress.FindPoint(0)->State, map::MapPointStates::Passed);
-    EXPECT_GT(progress.FindPoint(0)->StarsCount, 0);
-    EXPECT_EQ(progress.FindPoint(1)->State, map::MapPointStates::Opened);
+    EXPECT_EQ(progress.FindPoint(0).value().State, map::MapPointStates::Passed);
+    EXPECT_GT(progress.FindPoint(0).value().StarsCount, 0);
+    EXPECT_EQ(progress.FindPoint(1).value().State, map::MapPointStates::Opened);
     EXPECT_EQ(game.Require<level::ILastLevelResultManager>().Result().IsDirty, false) << "the result is on the map";
 
     // The second level starts from its point, through its start window.
@@ -93,7 +93,7 @@ TEST(Road, ATapOnTheOpenPointStartsItsLevelAndAClosedOneDoesNothing) {
     const DrivenGame game(driver);
     driver.Do("until state Main");
     driver.Do("until idle");
-    EXPECT_EQ(game.Require<map::IMapProgressManager>().FindPoint(2)->State, map::MapPointStates::Opened);
+    EXPECT_EQ(game.Require<map::IMapProgressManager>().FindPoint(2).value().State, map::MapPointStates::Opened);
 
     driver.Do("tap-at " + PointOf(driver, "5"));
     driver.Do("wait 1");

@@ -102,7 +102,7 @@ TEST_P(ServerFault, EachFaultLeavesAPlayableGameThatKeepsItsProgress) {
             // The pop-ups of a start come as usual; under a stall the map is never idle, which is no fault.
             try {
                 SettleOnTheMap(driver);
-            } catch (const std::runtime_error&) {
+            } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch)
             }
             if (moment == Moment::Map) driver.Do(fault);
             driver.Do("wait 5");

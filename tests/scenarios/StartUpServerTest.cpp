@@ -68,7 +68,7 @@ struct Publisher {
     }
 
     /// One start until the state, or until the game stands still in another; returns the requests it made.
-    std::vector<std::string> Start(std::string_view state, std::function<void(DrivenGame&)> look = {},
+    std::vector<std::string> Start(std::string_view state, const std::function<void(DrivenGame&)>& look = {},
                                    const std::string& fault = {}) const {
         Driver driver({.profile = folder});
         if (!fault.empty()) driver.Do(fault);

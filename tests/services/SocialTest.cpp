@@ -15,20 +15,13 @@
 #include "stubs/ISocialServiceConnection.hpp"
 #include "stubs/ISocialTasks.hpp"
 #include "stubs/IWindowsManager.hpp"
+#include "tests/support/FakeNetwork.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::services {
 namespace {
 
 using standins::SocialSdkStandIn;
-
-struct Online : persistence::INetworkManager {
-    bool IsInternetAvailable() const override { return online; }
-    void SendRequest(const std::string&, const HttpHeaders&, std::string_view, std::string, DoneCallback, bool,
-                     bool) override {}
-    void SendRequest(const std::string&, DoneCallback, bool) override {}
-    bool online = true;
-};
 
 struct Windows : ui::IWindowsManagerStub {
     ui::WindowId CurrentPopupId() const override { return ui::WindowId::UNDEFINED; }
@@ -73,7 +66,7 @@ protected:
 
     test::TestRun run;
     std::shared_ptr<SocialSdkStandIn> sdk = std::make_shared<SocialSdkStandIn>();
-    Online network;
+    test::FakeNetwork network;
     IAnalyticManagerStub analytics;
     Windows windows;
     Player player;

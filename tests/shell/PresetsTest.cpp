@@ -84,7 +84,7 @@ TEST_F(PresetsTest, RestoreOnlyWhatDiffersAlsoFromTheirStoredForm) {
     machine.AddNewState("high");
     ASSERT_EQ(machine.Diff.size(), 1u);
     EXPECT_THAT(machine.Diff[0].Members, testing::SizeIs(1));
-    EXPECT_EQ(MemberOf(machine.States[1], "Image", "amount").Value->SerializedValue, "0.75");
+    EXPECT_EQ(MemberOf(machine.States[1], "Image", "amount").Value.value().SerializedValue, "0.75");
 
     const std::string stored = ToValue(machine.States).ToJson();
     machine.Clear();
@@ -119,7 +119,7 @@ TEST_F(PresetsTest, EachKindOfMemberIsKeptByItsParserAndComesBack) {
     EXPECT_EQ(text("corner"), R"({"x":1.0,"y":2.0,"z":3.0,"w":4.0})");
     EXPECT_EQ(text("spot"), R"({"x":0.0,"y":0.0})");
     EXPECT_EQ(text("mood"), "1");
-    EXPECT_EQ(MemberOf(snapshot, "Gadget", "partner").Value->VantorValue.Get(), &canvas.Node("Other"));
+    EXPECT_EQ(MemberOf(snapshot, "Gadget", "partner").Value.value().VantorValue.Get(), &canvas.Node("Other"));
     EXPECT_EQ(MemberOf(snapshot, "Gadget", "size").MemberType, StateMember::PropertyKind);
     EXPECT_EQ(MemberOf(snapshot, "Gadget", "speed").MemberType, StateMember::FieldKind);
 

@@ -67,6 +67,7 @@ TEST(StartBehaviour, AFrameDelaySpreadsTheStartByItsBudget) {
     EXPECT_EQ(start.GetContext(), nullptr);
     run.RunFrames(5);
     std::vector<int64_t> frames;
+    frames.reserve(start.managers.size());
     for (const auto& manager : start.managers) frames.push_back(manager->frame);
     EXPECT_THAT(frames, testing::ElementsAre(1, 1, 2, 2, 3));
     EXPECT_THAT(start.progress, testing::ElementsAre(2, 4, testing::Gt(4)));

@@ -88,7 +88,7 @@ struct RuntimeConfig {
         return (ab && ab->TryParseData(key, result)) || TryParseDefaultConfig(key, result);
     }
     template <class T>
-    T ParseConfig(const std::string& key, T defaultValue) const {
+    T ParseConfig(const std::string& key, const T& defaultValue) const {
         T result{};
         return TryParseConfig(key, result) ? result : defaultValue;
     }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "framework/events/OneListener.hpp"
@@ -101,7 +102,7 @@ template <class T>
 class FuncTask : public ActionTask {
 public:
     explicit FuncTask(Delegate<T(Task&)> function, TaskThreadExecute thread = TaskThreadExecute::Main)
-        : ActionTask([this, function](Task& task) { Result = function(task); }, thread) {
+        : ActionTask([this, function = std::move(function)](Task& task) { Result = function(task); }, thread) {
         Complete.Add(this, [this] { ResultReady.Invoke(Result); });
     }
 

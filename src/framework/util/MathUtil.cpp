@@ -40,7 +40,6 @@ std::string MathUtil::IntToHex(uint32_t value) { return fmt::format("{:X}", valu
 uint32_t MathUtil::HexToInt(std::string_view text) {
     uint32_t value = 0;
     const char* const last = text.data() + text.size();
-    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the view's end bounds the read.
     const auto [end, error] = std::from_chars(text.data(), last, value, 16);
     if (error != std::errc() || end != last)
         throw std::invalid_argument(fmt::format("\"{}\" is not hexadecimal", text));

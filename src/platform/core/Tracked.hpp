@@ -81,7 +81,9 @@ public:
     T* Get() const { return _life.IsAlive() ? _object : nullptr; }
     T* operator->() const {
         if (!_life.IsAlive()) ThrowDeadHandle(typeid(T*));
-        return _object;
+        // The analyzer cannot follow the liveness check: a freed object's slot has moved on to another generation, so
+        // only a live object's pointer gets here.
+        return _object;  // NOLINT(clang-analyzer-cplusplus.NewDelete)
     }
     T& operator*() const { return *operator->(); }
     explicit operator bool() const { return _life.IsAlive(); }

@@ -28,7 +28,7 @@ public:
     /// its TView, tells `viewCallback` of the view and returns the mediator. Either callback may be empty.
     template <class TMediator, class TView>
     std::shared_ptr<TMediator> InitView(shell::PrefabResult& prefab, const ObjectCallback& instantiateCallback,
-                                        Delegate<void(TView&)> viewCallback) {
+                                        const Delegate<void(TView&)>& viewCallback) {
         SceneObject& object = Instantiate(prefab);
         if (instantiateCallback) instantiateCallback(object);
         auto mediator = Injector().template Make<TMediator>();
@@ -42,7 +42,7 @@ public:
     /// The view alone; `instantiateCallback` runs as a task of its own.
     template <class TView>
     TView& InitView(shell::PrefabResult& prefab, ObjectCallback instantiateCallback,
-                    Delegate<void(TView&)> viewCallback) {
+                    const Delegate<void(TView&)>& viewCallback) {
         SceneObject& object = Instantiate(prefab);
         if (instantiateCallback) ScheduleCallback(object, std::move(instantiateCallback));
         TView& view = object.RequireComponent<TView>();

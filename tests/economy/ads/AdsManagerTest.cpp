@@ -100,7 +100,7 @@ struct Ads : shell::ShellFixture {
     Ads() {
         standins::InstallStandInAdvertising();
         localData.files[persistence::LocalPathConstants::ADS_CONFIG] = MapScreenConfig;
-        player.DayInstall = TimeHelper::UtcTimestamp() - 30 * 86'400;
+        player.DayInstall = TimeHelper::UtcTimestamp() - int64_t{30} * 86'400;
         Start({Link::ToBorrowed<persistence::ILocalDataManager>(localData),
                Link::ToBorrowed<persistence::INetworkManager>(network),
                Link::ToBorrowed<services::IAnalyticManager>(analytics),

@@ -32,6 +32,7 @@ struct Catalogue : IKestruneBankManagerStub {
 
 std::vector<std::string> Ids(const std::vector<BankProductPtr>& products) {
     std::vector<std::string> ids;
+    ids.reserve(products.size());
     for (const auto& product : products) ids.push_back(product->Id);
     return ids;
 }

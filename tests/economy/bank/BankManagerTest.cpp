@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "contracts/persistence/requests/ReportRequestTasks.hpp"
 #include "economy/bank/BankCacheManager.hpp"
 #include "economy/bank/KestruneBankManager.hpp"
@@ -14,8 +16,8 @@
 #include "stubs/IBankAnalyticsManager.hpp"
 #include "stubs/IInventoryManager.hpp"
 #include "stubs/ILivesManager.hpp"
-#include "tests/economy/Fakes.hpp"
 #include "tests/support/FakeLocalData.hpp"
+#include "tests/support/FakeNetwork.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::economy {
@@ -36,6 +38,7 @@ struct Store : IStore {
     /// Every registered product, at a price in euros.
     void Open() {
         std::vector<StoreProduct> offered;
+        offered.reserve(registered.size());
         for (const ProductDefinition& product : registered)
             offered.push_back({product.id, true, "1,99 €", 1.99, "EUR"});
         listener.initialized(offered);
@@ -130,11 +133,11 @@ struct BankTest : testing::Test {
         service->Init();
     }
 
-    std::string PriceOf(const std::string& id) const { return bank->GetProduct(id)->LocalizePrice; }
+    std::string PriceOf(const std::string& id) const { return bank->GetProduct(id).value().LocalizePrice; }
 
     test::TestRun run;
     std::shared_ptr<Store> store = std::make_shared<Store>();
-    fakes::Network network;
+    test::FakeNetwork network;
     Payer payer;
     Scheduler scheduler;
     test::FakeLocalData localData;
@@ -152,7 +155,7 @@ TEST_F(BankTest, TheCatalogueIsGroupedAndEveryPackButTheHiddenOneIsRegistered) {
     EXPECT_EQ(bank->Products().size(), 5u) << "the second pack0 is dropped";
     EXPECT_EQ(bank->Packs().size(), 3u);
     EXPECT_EQ(bank->PromoPacks().size(), 2u);
-    EXPECT_EQ(bank->GetProduct("pack0")->Type, EType::SimplePack) << "the first entry of an id holds";
+    EXPECT_EQ(bank->GetProduct("pack0").value().Type, EType::SimplePack) << "the first entry of an id holds";
     std::vector<std::string> registered;
     for (const auto& product : store->registered) registered.push_back(product.id);
     EXPECT_THAT(registered, ElementsAre("pack0", "bundle0", "starterpack_1", "wheeloffortune0"));
@@ -235,20 +238,20 @@ TEST_F(BankTest, StorePricesShowAndAreRememberedForARunWithTheStoreDown) {
     EXPECT_EQ(PriceOf("pack0"), "$0.99");
     store->Open();
     EXPECT_EQ(PriceOf("pack0"), "1,99 €");
-    EXPECT_EQ(bank->GetProduct("pack0")->Currency, "EUR");
+    EXPECT_EQ(bank->GetProduct("pack0").value().Currency, "EUR");
 
     const persistence::SaveRecord saved = cache.GetSaveDTO();
     cache.Reset();
     cache.ApplySaveDTO(saved);
     Start();  // the store does not answer this time
     EXPECT_EQ(PriceOf("pack0"), "1,99 €");
-    EXPECT_EQ(bank->GetProduct("bundle0")->LocalizePriceValue, Decimal::FromDouble(1.99));
+    EXPECT_EQ(bank->GetProduct("bundle0").value().LocalizePriceValue, Decimal::FromDouble(1.99));
 
     // A cached price without its text keeps the catalogue's, but takes the value and the currency.
     cache.UpdateProductPrice("pack0", {"", Decimal::FromDouble(2), "GBP"});
     Start();
     EXPECT_EQ(PriceOf("pack0"), "$0.99");
-    EXPECT_EQ(bank->GetProduct("pack0")->Currency, "GBP");
+    EXPECT_EQ(bank->GetProduct("pack0").value().Currency, "GBP");
 }
 
 TEST(StoreService, ARefusedStoreIsAskedAgainEveryFiveSeconds) {
@@ -266,7 +269,7 @@ TEST(StoreService, ARefusedStoreIsAskedAgainEveryFiveSeconds) {
     injector.Inject(manageable);
     injector.Inject(service);
     const auto pass = [&](double seconds) {
-        for (double t = 0; t < seconds; t += 0.1) {
+        for (long step = std::lround(seconds / 0.1); step > 0; --step) {
             run.Step(0.1);
             tick.Tick();
         }

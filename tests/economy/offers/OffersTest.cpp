@@ -120,7 +120,7 @@ struct Offers : shell::ShellFixture {
         localData.files[persistence::LocalPathConstants::ONE_TIME_OFFER] =
             R"({"Enabled": true, "Level": 3, "Offers": [{"ID": "onetime_low", "Min": 0, "Max": 3},
                {"ID": "onetime_high", "Min": 2, "Max": 50}, {"ID": "missing", "Min": 60, "Max": 70}]})";
-        player.DayInstall = TimeHelper::UtcTimestamp() - 5 * 3600;
+        player.DayInstall = TimeHelper::UtcTimestamp() - int64_t{5} * 3600;
         Start({Link::ToBorrowed<persistence::ILocalDataManager>(localData),
                Link::ToBorrowed<IKestruneBankManager>(bank), Link::ToBorrowed<services::IPlayerManager>(player),
                Link::ToBorrowed<services::IBankAnalyticsManager>(payer),
@@ -138,7 +138,10 @@ struct Offers : shell::ShellFixture {
         offer->EarlyInit();
     }
 
-    std::string Current() const { return packs->Pack() ? packs->Pack()->Id : "none"; }
+    std::string Current() const {
+        const auto pack = packs->Pack();
+        return pack ? pack->Id : "none";
+    }
     /// Lets the current pack's time run out, and the chain move on.
     void TimeUp() {
         packs->TestTimeLeft();
@@ -266,14 +269,14 @@ TEST_F(Offers, TheOldPriceIsFramedAsTheStoreWritesIt) {
     }
 
     offer->ApplyServerSaveDTO(persistence::MultiOffersDTO{TimeHelper::UtcTimestamp() + 60, 0, 0, 0, 0, 1}, true);
-    EXPECT_EQ(offer->GetDataPrice("multioffer0")->Price, "9,98 €") << "4.99 at half price";
-    EXPECT_EQ(offer->GetDataPrice("multioffer0")->SpecialPrice, "4,99 €");
+    EXPECT_EQ(offer->GetDataPrice("multioffer0").value().Price, "9,98 €") << "4.99 at half price";
+    EXPECT_EQ(offer->GetDataPrice("multioffer0").value().SpecialPrice, "4,99 €");
     EXPECT_FALSE(offer->GetDataPrice("unknown"));
 
     localData.files[persistence::LocalPathConstants::MULTI_OFFER] = R"({"Packs": [{"ID": 0, "TimerInSeconds": 60,
         "MaxPaymentRangeValue": 9, "Items": [{"Id": "multioffer0", "Type": "Discount", "DiscountFor": "100"}]}]})";
     offer->EarlyInit();
-    EXPECT_EQ(offer->GetDataPrice("multioffer0")->Price, "4,99 €") << "a whole discount has no old price";
+    EXPECT_EQ(offer->GetDataPrice("multioffer0").value().Price, "4,99 €") << "a whole discount has no old price";
 }
 
 TEST_F(Offers, TheOneTimeOfferFollowsTheHighestPurchase) {

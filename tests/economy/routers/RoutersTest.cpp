@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "contracts/game/GameState.hpp"
@@ -31,7 +33,7 @@
 #include "stubs/IWheelOfFortuneManager.hpp"
 #include "stubs/IWindowsManager.hpp"
 #include "stubs/IZirur2Bridge.hpp"
-#include "tests/economy/Fakes.hpp"
+#include "tests/support/FakeNetwork.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::economy {
@@ -188,7 +190,7 @@ struct Routers : testing::Test {
     }
 
     void Pass(double seconds = 0.1) {
-        for (double t = 0; t < seconds; t += 0.05) {
+        for (long step = std::lround(seconds / 0.05); step > 0; --step) {
             run.Step(0.05);
             tick.Tick();
         }
@@ -219,7 +221,7 @@ struct Routers : testing::Test {
     Shop shop{journal};
     Inventory inventory;
     Ads ads{journal};
-    fakes::Network network;
+    test::FakeNetwork network;
     Confirmations confirmations{journal};
     Bridge bridge{journal};
     States states;

@@ -15,7 +15,9 @@ using Part = LegacyElement::TypeName;
 using test::ErrorOf;
 using testing::HasSubstr;
 
-Part PartOf(std::string type, std::string sub = "", std::string color = "") { return {{type, sub}, color}; }
+Part PartOf(std::string type, std::string sub = "", std::string color = "") {
+    return {{std::move(type), std::move(sub)}, std::move(color)};
+}
 
 std::string SampleText() { return files::Read(HALVANE_TEST_DATA "/older-level.json"); }
 
@@ -43,7 +45,7 @@ TEST(OlderFormat, TheSampleIsTurnedHalfWayRoundAndKeepsItsOptions) {
     EXPECT_TRUE(options.AlternativeColorConfigs.at(0).at(0).isEnable);
     EXPECT_EQ(options.PowerUp.at(0).type, ElementTypes::LineHor);
     EXPECT_EQ(options.LevelDifficulty, LevelDifficulty::Hard);
-    EXPECT_EQ(options.FileChangeData->Date.ToIso(), "2019-04-02T10:30:00");
+    EXPECT_EQ(options.FileChangeData.value().Date.ToIso(), "2019-04-02T10:30:00");
 }
 
 TEST(OlderFormat, APartBecomesItsElement) {

@@ -176,7 +176,7 @@ TEST(Pipeline, ACubesOnlyLevelRunsInputEventsHeadAndTail) {
 }
 
 TEST(Pipeline, AFamilyEntersOnceWhereItIsFirstNeeded) {
-    const auto spawning = [](std::vector<ElementTypes> types) {
+    const auto spawning = [](const std::vector<ElementTypes>& types) {
         return LevelSetup{.edit = [types](LevelConfig& level) {
             for (const ElementTypes type : types) level.LevelOptions.ObstacleSettings.push_back({.type = type});
         }};

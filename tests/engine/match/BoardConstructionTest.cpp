@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "engine/host/FeatureEvents.hpp"
 #include "engine/match/EmptyCellService.hpp"
 #include "engine/match/ItemEntityService.hpp"
@@ -40,7 +42,7 @@ TEST(BoardConstruction, EveryCreatableTypeBuildsAloneAndUnderEachCover) {
         if (type == EndGoals || type == EndGoalsBigDrop) continue;
         SCOPED_TRACE(EnumName(type));
         const std::string cell = EnumName(type) + ":?:2x2";
-        const TestBoard board({cell + " _ Cage>" + cell + " _ Clay>" + cell + " _", "______"});
+        const TestBoard board({fmt::format("{0} _ Cage>{0} _ Clay>{0} _", cell), "______"});
 
         const GameEntity* holder = board.EntityAt(0, 0);
         EXPECT_EQ(holder ? holder->Type() : None, standsAs.contains(type) ? standsAs.at(type) : type);

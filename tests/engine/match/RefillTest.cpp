@@ -15,17 +15,19 @@ ColorOdds Only(Colors color) { return {{color, 100}}; }
 /// What would fall into these columns now.
 std::vector<Element> Spawn(const TestBoard& board, const std::vector<int>& columns) {
     std::vector<SpawningElement> spawns;
+    spawns.reserve(columns.size());
     for (const int column : columns) spawns.push_back({.column = column});
     board.Service<RandomService>().GetElementsToSpawn(spawns);
 
     std::vector<Element> elements;
+    elements.reserve(spawns.size());
     for (const SpawningElement& spawn : spawns) elements.push_back(spawn.element);
     return elements;
 }
 
 Colors NextColor(const TestBoard& board, int column = 0) { return Spawn(board, {column}).front().Color; }
 
-LevelSetup WithCondition(ColorCondition condition, LevelSetup setup = {}) {
+LevelSetup WithCondition(const ColorCondition& condition, LevelSetup setup = {}) {
     setup.edit = [=](LevelConfig& level) {
         level.LevelOptions.ColorConditions = {condition};
         level.LevelOptions.DynamicOption = {{1, 4, {{ElementTypes::Cell}}}};

@@ -6,7 +6,7 @@ namespace {
 
 using namespace test;
 
-LevelSetup WithAbility(int points, std::vector<PercentColor> colors = {{ElementColors::Yellow, 100}}) {
+LevelSetup WithAbility(int points, const std::vector<PercentColor>& colors = {{ElementColors::Yellow, 100}}) {
     return {.edit = [=](LevelConfig& level) {
         level.LevelOptions.Ability = points;
         level.LevelOptions.LevelAbilityColors = colors;

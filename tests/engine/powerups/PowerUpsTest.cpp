@@ -108,6 +108,7 @@ TEST(Compass, TakesWhatHasItsColourButNothingUnderIvy) {
     board.Tap(0, 0);
 
     std::vector<int> lost;
+    lost.reserve(layered.size());
     for (const LayersLost& element : layered) lost.push_back(element.Count());
     EXPECT_THAT(lost, ElementsAre(1, 0, 1, 0, 0));
     EXPECT_EQ(board.EntityAt(1, 0), covered);

@@ -67,7 +67,7 @@ TEST(HeadlessBoard, TheBotPlaysToTheEndAndASeedRepeatsTheGame) {
 
 TEST(HeadlessBoard, TwoHundredLevelsDoNotGrowMemory) {
     constexpr int WarmUpLevels = 10;
-    constexpr size_t Slack = 32 * 1024;
+    constexpr size_t Slack = size_t{32} * 1024;
     TestRun run;
     const auto level = MakeLevel(RandomCubes, {.moves = 2, .goals = "R=400", .refill = "RGB"});
     const auto play = [&](int levels) {

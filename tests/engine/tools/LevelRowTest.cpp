@@ -13,7 +13,7 @@ TEST(LevelRow, TheBotCanWinEveryLevel) {
     constexpr int Attempts = 12;
     test::TestRun run;
     for (const std::string& name : Resources::List(ResourceKind::Level, "QuickPlay/")) {
-        const auto level = engine::LevelConfig::Read(*Resources::Read(ResourceKind::Level, name));
+        const auto level = engine::LevelConfig::Read(Resources::Read(ResourceKind::Level, name).value());
         bool isWon = false;
         for (int attempt = 0; attempt < Attempts && !isWon; ++attempt) {
             HeadlessBoard board(run, level);

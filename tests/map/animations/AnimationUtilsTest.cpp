@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/tasks/ThreadEnvironment.hpp"
 #include "framework/time/TimerManager.hpp"
@@ -15,7 +17,7 @@ namespace {
 struct Clocked : testing::Test {
     /// Runs ticks of 0.05 s for that long.
     void RunFor(double seconds, const std::function<void()>& everyTick) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.05) {
+        for (auto step = std::lround(std::ceil(seconds / 0.05 - 1e-6)); step > 0; --step) {
             run.Step(0.05);
             everyTick();
         }

@@ -70,23 +70,23 @@ struct AfterLevel : testing::Test {
 
 TEST_F(AfterLevel, ASilentReportPassesThePointOpensTheNextAndMovesThePlayerOn) {
     Run(std::make_shared<ReportMapProgressSilentlyTask>(world.injector));
-    const MapPointProgress point = *world.progress.FindPoint(1);
+    const MapPointProgress point = world.progress.FindPoint(1).value();
     EXPECT_EQ(point.State, MapPointStates::Passed);
     EXPECT_EQ(point.StarsCount, 3);
     EXPECT_EQ(point.Score, 5000);
     EXPECT_EQ(point.FirstCompletionAttempts, 2);
-    EXPECT_EQ(world.progress.FindPoint(2)->State, MapPointStates::Opened);
+    EXPECT_EQ(world.progress.FindPoint(2).value().State, MapPointStates::Opened);
     EXPECT_EQ(inventory.stars, 2);
-    EXPECT_EQ(player.level, world.progress.MaxOpenedPoint()->LevelIndex);
+    EXPECT_EQ(player.level, world.progress.MaxOpenedPoint().value().LevelIndex);
     EXPECT_TRUE(results.result.IsDirty) << "the caller clears the result";
 }
 
 TEST_F(AfterLevel, ARoyalRushResultChangesNoPointOfTheMapButItsStarsStillCount) {
     results.result.LastGameMode = level::Zirur2GameType::RoyalRush;
-    const MapPointProgress before = *world.progress.FindPoint(1);
+    const MapPointProgress before = world.progress.FindPoint(1).value();
     Run(std::make_shared<ReportMapProgressSilentlyTask>(world.injector));
     Run(std::make_shared<AchieveStarsImmediateTask>(world.injector, 1, 2, true, true));
-    const MapPointProgress after = *world.progress.FindPoint(1);
+    const MapPointProgress after = world.progress.FindPoint(1).value();
     EXPECT_EQ(after.State, before.State);
     EXPECT_EQ(after.StarsCount, before.StarsCount);
     EXPECT_EQ(after.FirstCompletionAttempts, before.FirstCompletionAttempts);

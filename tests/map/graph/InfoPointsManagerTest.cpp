@@ -129,9 +129,9 @@ struct InfoPoints : testing::Test {
 
     /// The node that the map would build for the info point, from its metadata and stored progress.
     std::shared_ptr<MapNode> NodeOf(const std::string& id) {
-        auto meta = std::make_shared<MapInfoPointMeta>(*world.meta.GetInfoPoint(id));
+        auto meta = std::make_shared<MapInfoPointMeta>(world.meta.GetInfoPoint(id).value());
         auto model = std::make_shared<MapInfoPoint>(
-            meta, std::make_shared<MapInfoPointProgress>(*world.progress.GetInfoPoint(id)));
+            meta, std::make_shared<MapInfoPointProgress>(world.progress.GetInfoPoint(id).value()));
         auto node = std::make_shared<MapNode>("Node_" + id, ToNativeBounds(meta->Bounds), model);
         nodes.nodes.push_back(node);
         return node;
@@ -184,15 +184,15 @@ TEST_F(InfoPoints, AnInfoPointOpensOnceTheHighestPassedLevelReachesItsLevelAndIs
     Pass(10);  // Level indexes 0 to 9.
     manager.UpdateInfoPointsAvailability();
     EXPECT_EQ(opened, (std::vector<std::string>{"Amsterdam_info1", "Amsterdam_info10"}));
-    EXPECT_EQ(world.progress.GetInfoPoint("Amsterdam_info10")->State, MapInfoPointStates::Opened);
-    EXPECT_EQ(world.progress.GetInfoPoint("Amsterdam_info11")->State, MapInfoPointStates::Closed);
+    EXPECT_EQ(world.progress.GetInfoPoint("Amsterdam_info10").value().State, MapInfoPointStates::Opened);
+    EXPECT_EQ(world.progress.GetInfoPoint("Amsterdam_info11").value().State, MapInfoPointStates::Closed);
     EXPECT_EQ(saves, 1);
 
     manager.UpdateInfoPointsAvailability();
     EXPECT_EQ(opened.size(), 2u) << "an opened point does not open again";
     ProgressWorld restarted({Amsterdam()});
     restarted.progress.ApplySaveDTO(world.progress.GetSaveDTO());
-    EXPECT_EQ(restarted.progress.GetInfoPoint("Amsterdam_info10")->State, MapInfoPointStates::Opened);
+    EXPECT_EQ(restarted.progress.GetInfoPoint("Amsterdam_info10").value().State, MapInfoPointStates::Opened);
 }
 
 TEST_F(InfoPoints, TheWindowStandsOnTheSideAwayFromThePointAndTheCameraGlidesUnlessItIsAtTheRightHeight) {
@@ -251,7 +251,7 @@ TEST_F(InfoPoints, TheFirstShowingPassesThePointOnceAndEachClosingMovesToTheNext
 
     ProgressWorld restarted({Amsterdam()});
     restarted.progress.ApplySaveDTO(world.progress.GetSaveDTO());
-    const MapInfoPointProgress stored = *restarted.progress.GetInfoPoint("Amsterdam_info10");
+    const MapInfoPointProgress stored = restarted.progress.GetInfoPoint("Amsterdam_info10").value();
     EXPECT_EQ(stored.State, MapInfoPointStates::Passed);
     EXPECT_EQ(stored.NextFactIndex, 1);
 }
@@ -267,7 +267,7 @@ TEST_F(InfoPoints, ATapWhileTheGameIsBusyOrAfterDisposalOpensNothing) {
     manager.Dispose();
     EXPECT_FALSE(Tap(node));
     EXPECT_TRUE(analytics.taps.empty());
-    EXPECT_EQ(world.progress.GetInfoPoint("Amsterdam_info10")->State, MapInfoPointStates::Opened);
+    EXPECT_EQ(world.progress.GetInfoPoint("Amsterdam_info10").value().State, MapInfoPointStates::Opened);
 }
 
 }  // namespace

@@ -181,7 +181,8 @@ TEST_F(AnimationTest, FaultyClipsAreNamed) {
         {R"({"tracks": {"scale": [[1, 0], [0, 1]]}})", "A.scale: keys must"},
         {R"({"tracks": {"scale": [[1, 0, "Wobbly"]]}})", "Wobbly"}};
     for (const auto& [clip, message] : cases) {
-        EXPECT_THAT(test::ErrorOf([&] { Make(R"("Animator": {"states": {"A": )" + clip + "}}"); }), HasSubstr(message));
+        const std::string animator = R"("Animator": {"states": {"A": )" + clip + "}}";
+        EXPECT_THAT(test::ErrorOf([&] { Make(animator); }), HasSubstr(message));
     }
 
     Animator& animator = Make(R"("Animator": {"states": {"A": {"next": "B", "events": [[1, "Shout"]],

@@ -66,7 +66,7 @@ protected:
 private:
     /// Promises ten bytes, sends five, calls `then` and cuts the connection.
     void ServeHalf(const std::string& path, std::function<void()> then) {
-        _server.Get(path, [then](const Request&, Response& response) {
+        _server.Get(path, [then = std::move(then)](const Request&, Response& response) {
             response.set_content_provider(10, "text/plain", [then](size_t, size_t, httplib::DataSink& sink) {
                 sink.write("12345", 5);
                 then();
@@ -149,6 +149,8 @@ TEST_F(HttpTest, AConnectionThatIsNeverMadeTimesOutAsSuch) {
     socklen_t length = sizeof address;
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     const int filler = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    ASSERT_GE(filler, 0);
     ASSERT_TRUE(::bind(listener, name, length) == 0 && ::listen(listener, 0) == 0 &&
                 ::getsockname(listener, name, &length) == 0 && ::connect(filler, name, length) == 0);
 

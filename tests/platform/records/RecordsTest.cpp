@@ -70,8 +70,8 @@ TEST(Records, ErrorsNameTheField) {
                  {R"({"Fares": {"x": 1}})", "Fares.x: expected a whole number"},
                  {"{\n\"Stops\": }", "line 2"},
                  {std::string(100'000, '['), "nested too deeply"}};
-    for (const auto& [json, error] : cases) {
-        EXPECT_THAT(test::ErrorOf([&] { FromJson<Trip>(json); }), testing::HasSubstr(error));
+    for (const auto& c : cases) {
+        EXPECT_THAT(test::ErrorOf([&] { FromJson<Trip>(c.json); }), testing::HasSubstr(c.error));
     }
 }
 

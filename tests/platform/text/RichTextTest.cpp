@@ -22,9 +22,9 @@ TEST(RichText, OnlyRealTagsAreTakenOut) {
 TEST(RichText, FormatsNest) {
     const RichText rich = RichText::Parse("a<color=#FF000080>b<size=20><#00FF00>c</color>d</size></color>e", 40);
     ASSERT_EQ(rich.text, "abcde");
-    EXPECT_EQ(rich.SpanAt(1).format.color->ToHex(), "#FF000080");
-    EXPECT_EQ(rich.SpanAt(2).format.color->ToHex(), "#00FF00FF");
-    EXPECT_EQ(rich.SpanAt(3).format.color->ToHex(), "#FF000080");
+    EXPECT_EQ(rich.SpanAt(1).format.color.value().ToHex(), "#FF000080");
+    EXPECT_EQ(rich.SpanAt(2).format.color.value().ToHex(), "#00FF00FF");
+    EXPECT_EQ(rich.SpanAt(3).format.color.value().ToHex(), "#FF000080");
     EXPECT_EQ(rich.SpanAt(3).format.scale, 0.5f);
     EXPECT_EQ(rich.SpanAt(4).format, RichText::Format());
 }

@@ -177,7 +177,7 @@ TEST_F(TextDrawingTest, AnOutlineLiesBehindAllLettersAndTheWholeIsOneDrawCall) {
     label.SetStyle(
         {.outline = 0.1f, .outlineColor = {1, 0, 0, 1}, .shadow = {0, -0.1f}, .shadowColor = Color{0, 0, 1, 1}});
     stage.Shoot();
-    EXPECT_NEAR(stage.Count(White), letters, letters / 20);
+    EXPECT_NEAR(stage.Count(White), letters, letters / 20.0);
     EXPECT_GT(stage.Count(Red), letters / 2);
     EXPECT_GT(stage.Count(Blue), 100);
     EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);

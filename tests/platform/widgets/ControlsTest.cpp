@@ -212,9 +212,9 @@ TEST(InputField, KeepsTheCaretOfALongTextInView) {
     FieldScreen ui;
     ui.Type(std::string(60, 'm'));
     Text& label = ui.field.Label();
-    EXPECT_NEAR(label.Block().CursorRect(60).x + label.scroll->x, 200, 1);
+    EXPECT_NEAR(label.Block().CursorRect(60).x + label.scroll.value().x, 200, 1);
     ui.Type("", {Key::Home});
-    EXPECT_NEAR(label.scroll->x, 0, 1);
+    EXPECT_NEAR(label.scroll.value().x, 0, 1);
 }
 
 TEST(InputField, ReportsRealChangesAndEachEndOfEditingOnce) {

@@ -29,7 +29,7 @@ TEST(PostcardRecords, CopiesAreTheirOwnAndCompletenessCountsOpenedAsPassed) {
         .Postcards = {{.Id = "a", .State = PostcardStates::Opened}, {.Id = "b", .State = PostcardStates::Passed}}};
     EXPECT_TRUE(progress.IsRewardAvailable());
     auto copy = progress.FindPostcard([](const PostcardProgress& p) { return p.Id == "a"; });
-    copy->State = PostcardStates::Closed;
+    copy.value().State = PostcardStates::Closed;
     EXPECT_EQ(progress.Postcards[0].State, PostcardStates::Opened);
     EXPECT_TRUE(PostcardCollectionProgress{}.IsRewardAvailable()) << "a city without postcards is complete";
 
@@ -113,7 +113,7 @@ TEST_F(Postcards, AnOldSaveWithoutSomeCitiesOrSightsGetsThemClosedAtStart) {
         ASSERT_TRUE(progress) << city.Id;
         EXPECT_EQ(progress->Postcards.size(), city.Postcards.size()) << city.Id;
     }
-    EXPECT_EQ(manager().FindCollectionProgress("Amsterdam")->Postcards.front().State, PostcardStates::Passed);
+    EXPECT_EQ(manager().FindCollectionProgress("Amsterdam").value().Postcards.front().State, PostcardStates::Passed);
     EXPECT_EQ(manager().GetPostcardState("Paris_Louvre"), PostcardStates::Closed);
 }
 
@@ -127,7 +127,7 @@ TEST_F(Postcards, EveryCityHasAPostcardForEachSightWithItsPictures) {
             EXPECT_FALSE(postcard.FullCardResourceId.empty()) << postcard.Id;
         }
     }
-    EXPECT_EQ(manager().FindPostcardMetaByInfoPointId("Rome_TreviFountain")->Id, "Postcard_Rome_TreviFountain");
+    EXPECT_EQ(manager().FindPostcardMetaByInfoPointId("Rome_TreviFountain").value().Id, "Postcard_Rome_TreviFountain");
 }
 
 TEST_F(Postcards, ACompleteCityPaysItsChestOnceAndTheChestsRepeatAfterTheLast) {
@@ -135,7 +135,7 @@ TEST_F(Postcards, ACompleteCityPaysItsChestOnceAndTheChestsRepeatAfterTheLast) {
     EXPECT_TRUE(manager().IsReadyToClaimChestsAvailable());
     const auto first = PayChest("Amsterdam");
     EXPECT_FALSE(manager().IsReadyToClaimChestsAvailable());
-    EXPECT_TRUE(manager().FindCollectionProgress("Amsterdam")->IsRewardDispatched);
+    EXPECT_TRUE(manager().FindCollectionProgress("Amsterdam").value().IsRewardDispatched);
     EXPECT_EQ(manager().NextCollectionRewardIndex, 2);
 
     manager().NextCollectionRewardIndex = 3;

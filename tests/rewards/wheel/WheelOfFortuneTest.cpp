@@ -110,7 +110,7 @@ TEST_F(Wheel, AFreeSpinGrantsItsSectorAndOpensThePaidSpinWhichWaitsForTheNextDay
     const int coins = inventory().Coins();
     const int sector = manager().TryMakeSpin(SpinType::Free);
     ASSERT_GE(sector, 0);
-    const LevelIntervalConfig free = *manager().GetIntervalConfig(SpinType::Free);
+    const LevelIntervalConfig free = manager().GetIntervalConfig(SpinType::Free).value();
     EXPECT_EQ(inventory().Coins(), coins + free.rewardsValues[sector]);
     EXPECT_EQ(manager().State(), FreeSpinSpent);
     EXPECT_EQ(manager().TryMakeSpin(SpinType::Free), -1) << "one free spin a day";
@@ -143,7 +143,7 @@ TEST_F(Wheel, AStoredPaidWheelThatTheFileLacksIsChosenAgainForTheLevel) {
     ASSERT_TRUE(paid);
     EXPECT_EQ(manager().PaidSpinConfigIndex(), 0);
     EXPECT_EQ(manager().PaidSpinsCount(), 0);
-    EXPECT_EQ(manager().Pack()->Id, paid->id);
+    EXPECT_EQ(manager().Pack().value().Id, paid->id);
 }
 
 TEST_F(Wheel, TheServerProgressCarriesTheCountersBothWays) {

@@ -31,7 +31,12 @@ private:
 inline std::string PackOf(const OrderedMap<std::string, std::string>& files) {
     const auto number = [](size_t value) { return std::string{static_cast<char>(value), 0, 0, 0}; };
     std::string pack = "HVB1" + number(files.size());
-    for (const auto& [path, content] : files) pack += number(path.size()) + path + number(content.size()) + content;
+    for (const auto& [path, content] : files) {
+        pack += number(path.size());
+        pack += path;
+        pack += number(content.size());
+        pack += content;
+    }
     return pack;
 }
 

@@ -19,7 +19,7 @@ std::string Chunk(const std::string& id, const std::string& content) {
 
 std::string SteadyWav(float seconds, float level) {
     const std::string monoPcm = LittleEndian(1, 2) + LittleEndian(1, 2);
-    const std::string rates = LittleEndian(Mixer::SampleRate, 4) + LittleEndian(2 * Mixer::SampleRate, 4);
+    const std::string rates = LittleEndian(Mixer::SampleRate, 4) + LittleEndian(size_t{2} * Mixer::SampleRate, 4);
     const std::string sampleSize = LittleEndian(2, 2) + LittleEndian(16, 2);
     const std::string sample = LittleEndian(static_cast<size_t>(level * INT16_MAX), 2);
     std::string samples;

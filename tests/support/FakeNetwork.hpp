@@ -2,10 +2,10 @@
 
 #include "contracts/persistence/network/INetworkManager.hpp"
 
-namespace hv::economy::fakes {
+namespace hv::test {
 
 /// A connection that the test switches; it sends nothing.
-struct Network : persistence::INetworkManager {
+struct FakeNetwork : persistence::INetworkManager {
     bool IsInternetAvailable() const override { return online; }
     void SendRequest(const std::string&, const HttpHeaders&, std::string_view, std::string, DoneCallback, bool,
                      bool) override {}
@@ -13,4 +13,4 @@ struct Network : persistence::INetworkManager {
     bool online = true;
 };
 
-}  // namespace hv::economy::fakes
+}  // namespace hv::test
