@@ -243,6 +243,15 @@ TEST_F(RewardWindows, TheDailyBonusClaimsEveryPendingDayOnceAndMarksTomorrow) {
     Tap("Claim");
     EXPECT_TRUE(bonus.PendingRewardsIdList().size() == 1) << "the first day's boxes are still arriving";
     driver.Do("wait 4");
+    int ready = 0;
+    for (const DailyBonusGiftView* gift :
+         Current()->View()->Object().GetComponentsInChildren<DailyBonusGiftView>(Inactive::Include)) {
+        const SceneObject* glow = gift->Object().Find("Glow");
+        ASSERT_TRUE(glow);
+        ready += gift->IsReady();
+        EXPECT_EQ(glow->ActiveInHierarchy(), gift->IsReady()) << "only the day to claim glows";
+    }
+    EXPECT_EQ(ready, 1) << "the day to claim stands out from those to come";
     Tap("Claim");
     Tap("Claim");
     EXPECT_EQ(inventory.Coins(), coins + 50);

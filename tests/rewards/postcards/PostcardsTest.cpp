@@ -254,6 +254,31 @@ TEST_F(Postcards, TheAlbumBuildsOnlyTheRowsInViewAndLendsThemAgainAsItScrolls) {
         << "and the first again";
 }
 
+TEST_F(Postcards, TheAlbumsRowsFollowAChangeOfLanguageInViewAndBeyond) {
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    windows().ForceOpen(WindowId::POSTCARD_STORAGE);
+    driver.Do("until window POSTCARD_STORAGE");
+    auto& album = dynamic_cast<PostcardStorageWindowMediator&>(Popup());
+    const PostcardStorageWindowView& view = *album.View().As<PostcardStorageWindowView>();
+    const std::vector<PostcardCollectionEntity> english = album.BuildEntities();
+    driver.Do("language Japanese");
+    driver.Do("wait 1");
+    const std::vector<PostcardCollectionEntity> japanese = album.BuildEntities();
+    const auto nameOf = [&](const std::string& id) {
+        return std::ranges::find(japanese, id, &PostcardCollectionEntity::Id)->Name;
+    };
+    ASSERT_NE(english[1].Name, japanese[1].Name);
+    ASSERT_FALSE(view.Rows().empty());
+    for (const auto& row : view.Rows()) EXPECT_EQ(row->Title(), nameOf(row->Id())) << "in view: " << row->Id();
+
+    driver.Do("wheel 270 500 -400");
+    driver.Do("wait 2");
+    const auto last = std::ranges::find(view.Rows(), japanese.back().Id, [](const auto& row) { return row->Id(); });
+    ASSERT_NE(last, view.Rows().end());
+    EXPECT_EQ((*last)->Title(), japanese.back().Name) << "a row lent after the change";
+}
+
 TEST_F(Postcards, TheNextCityIsTheOnePickedAndGoingBackPicksNone) {
     const struct {
         std::vector<std::string> ids;
