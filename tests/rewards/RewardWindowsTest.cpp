@@ -10,7 +10,6 @@
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/time/TimeHelper.hpp"
-#include "game/startup/Privacy.hpp"
 #include "platform/widgets/controls/Slider.hpp"
 #include "rewards/bonus/DailyBonusWindow.hpp"
 #include "rewards/daily/DailyTaskWindow.hpp"
@@ -19,6 +18,7 @@
 #include "stubs/IDailyTaskManager.hpp"
 #include "stubs/IFirstAttemptManager.hpp"
 #include "stubs/ITreasureChestManager.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
 #include "ui/windows/WindowLayerController.hpp"
@@ -130,10 +130,7 @@ protected:
     FinishedTask task;
     OneCrown crowns;
     drive::Driver driver;
-    bool accepted = [] {
-        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-        return true;
-    }();
+    bool accepted = drive::GiveConsent();
     const drive::DrivenGame game{driver};
 };
 

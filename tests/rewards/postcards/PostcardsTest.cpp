@@ -4,11 +4,11 @@
 #include "contracts/rewards/IPostcardManager.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
-#include "game/startup/Privacy.hpp"
 #include "rewards/postcards/ChangeEpisodeWindow.hpp"
 #include "rewards/postcards/PostcardManager.hpp"
 #include "rewards/postcards/PostcardWindows.hpp"
 #include "rewards/window/RewardsWindow.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tests/support/platform/TestRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
@@ -86,10 +86,7 @@ protected:
 
     std::shared_ptr<RewardsWindowData> chest;
     drive::Driver driver;
-    bool accepted = [] {
-        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-        return true;
-    }();
+    bool accepted = drive::GiveConsent();
     const drive::DrivenGame game{driver};
 };
 
