@@ -86,6 +86,15 @@ TEST(FlyOuts, APostcardIsCollectedOnceAtTheEndOfItsFlightsEvenWithoutItsInfoPoin
     windows.Close(ui::WindowId::WELCOME_MESSAGE);
     driver.Do("wait 0.2");
     EXPECT_TRUE(postcards.reports.empty()) << "not before it has flown";
+    driver.Do("until window NEW_POSTCARD");
+    const auto flyingCard = [&] {
+        const Value tree = driver.Do("tree");
+        for (const Value& line : tree["tree"].Items()) {
+            if (line.AsString().starts_with("Postcard")) return line.AsString();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(flyingCard(), "Postcard (inactive): SpriteView") << "the window shows the card in its place, alone";
     for (int i = 0; i < 100 && task->State() != TaskState::Completed; ++i) {
         // The player takes the new postcard's window.
         game.Require<ui::IWindowsManager>().Close(ui::WindowId::NEW_POSTCARD);

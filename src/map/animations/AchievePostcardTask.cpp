@@ -148,7 +148,10 @@ void AnimateAchievePostcardTask::Present() {
                 view->SetSplashEffectEnabled(false);
             }))
             .Add(Act([this] { Refade(ThinFade, false, {}); }))
+            // The window shows the card large in its place; this one would glare over it in the middle.
+            .Add(Act([setActive] { setActive(false); }))
             .Add(std::make_shared<ShowAndWaitWindowTask>(*_windowManager, ui::WindowId::NEW_POSTCARD, data))
+            .Add(Act([setActive] { setActive(true); }))
             .Add(Act([this] { Refade(OwnFade, true, {ui::UILinkKey::BaseHudLeftPanel_PostCards}); }))
             .Add(Wait(_preferences.moveToTargetDelay))
             .Add(Act([view] {
