@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/map/IMapMetaManager.hpp"
 #include "game/startup/Privacy.hpp"
@@ -38,32 +44,45 @@ TEST(Language, TheMapsCityNamesFollowAChangeOfLanguage) {
     }
 }
 
-TEST(Language, TheSightsOfTheFirstThreeCitiesAndTheirPostcardsAreToldInEveryLanguage) {
+/// The languages that tell the sights of every city; the others tell those of the first three cities so far.
+const std::set<SystemLanguage> EveryCity = {
+    SystemLanguage::Japanese,
+    SystemLanguage::Korean,
+    SystemLanguage::ChineseSimplified,
+    SystemLanguage::ChineseTraditional,
+};
+
+/// Texts of a language that are rightly the same as the English, such as a name that it keeps as it stands.
+const std::set<std::pair<SystemLanguage, std::string>> SameAsEnglish = {};
+
+TEST(Language, TheSightsAndTheirPostcardsAreToldInEveryLanguage) {
     game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     Driver driver;
     const DrivenGame game(driver);
     driver.Do("until state Main");
     auto& texts = game.Require<game::IHVLocalizationManager>();
-    std::vector<std::string> keys;
+    // Each key with whether it belongs to one of the first three cities.
+    std::vector<std::pair<std::string, bool>> keys;
     for (const map::MapEpisodeMeta& episode : game.Require<map::IMapMetaManager>().EpisodesMeta()) {
-        if (episode.OpenOrder > 3) continue;
         for (const map::MapInfoPointMeta& sight : episode.InfoPoints) {
             for (const std::string& fact : sight.Facts) {
-                keys.push_back(fact);
-                keys.push_back(rewards::PostcardDetailsWindowMediator::TitleKey(fact));
+                keys.emplace_back(fact, episode.OpenOrder <= 3);
+                keys.emplace_back(rewards::PostcardDetailsWindowMediator::TitleKey(fact), episode.OpenOrder <= 3);
             }
         }
     }
-    ASSERT_GE(keys.size(), 24u);
+    ASSERT_GE(keys.size(), 528u);
     std::map<std::string, std::string> english;
-    for (const std::string& key : keys) english[key] = texts.Localize(key, game::LocalesCategory::InfoPoints);
+    for (const auto& [key, first] : keys) english[key] = texts.Localize(key, game::LocalesCategory::InfoPoints);
     for (const SystemLanguage language : texts.AvailableLanguages()) {
         if (language == SystemLanguage::English) continue;
         texts.SetLanguage(language);
-        for (const std::string& key : keys) {
+        for (const auto& [key, first] : keys) {
+            if (!first && !EveryCity.contains(language)) continue;
             const std::string text = texts.Localize(key, game::LocalesCategory::InfoPoints);
-            EXPECT_NE(text, english[key]) << key << " in " << EnumName(language);
             EXPECT_NE(text, key) << EnumName(language);
+            if (SameAsEnglish.contains({language, key})) continue;
+            EXPECT_NE(text, english[key]) << key << " in " << EnumName(language);
         }
     }
 }
