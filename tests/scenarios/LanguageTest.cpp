@@ -1,16 +1,22 @@
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/map/IMapMetaManager.hpp"
 #include "game/startup/Privacy.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/widgets/graphics/Text.hpp"
 #include "rewards/postcards/PostcardWindows.hpp"
 #include "tools/drive/DrivenGame.hpp"
+#include "ui/widgets/DiscreteText.hpp"
 
 namespace hv::drive {
 namespace {
@@ -84,6 +90,52 @@ TEST(Language, TheSightsAndTheirPostcardsAreToldInEveryLanguage) {
             if (SameAsEnglish.contains({language, key})) continue;
             EXPECT_NE(text, english[key]) << key << " in " << EnumName(language);
         }
+    }
+}
+
+/// The text of a window's label whose path ends so.
+Text& LabelEndingWith(std::string_view end) {
+    for (Text* text : Scene::FindComponents<Text>()) {
+        if (text->Object().Path().ends_with(end)) return *text;
+    }
+    throw std::runtime_error(fmt::format("no label ends with {}", end));
+}
+
+TEST(Language, EverySightsFactAndPostcardTitleStayInTheirBoxesAndDrawInEveryLanguage) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    auto& texts = game.Require<game::IHVLocalizationManager>();
+    std::vector<std::string> facts;
+    for (const map::MapEpisodeMeta& episode : game.Require<map::IMapMetaManager>().EpisodesMeta()) {
+        for (const map::MapInfoPointMeta& sight : episode.InfoPoints)
+            facts.insert(facts.end(), sight.Facts.begin(), sight.Facts.end());
+    }
+    // The fact is told a page at a time in the mascot's bubble; the title names the postcard on its ribbon.
+    const std::vector<std::tuple<std::string, std::string, bool>> labels = {
+        {"INFO_POINT_RIGHT", "Speech/Message", false},
+        {"POSTCARD_DETAILS", "ViewPostcardWindow/Frame/Title/TitleLabel", true},
+    };
+    for (const auto& [window, path, titles] : labels) {
+        driver.Do("open " + window);
+        Text& label = LabelEndingWith(path);
+        for (const SystemLanguage language : texts.AvailableLanguages()) {
+            texts.SetLanguage(language);
+            for (const std::string& fact : facts) {
+                const std::string key = titles ? rewards::PostcardDetailsWindowMediator::TitleKey(fact) : fact;
+                const std::string text = texts.Localize(key, game::LocalesCategory::InfoPoints);
+                for (const std::string& page : titles ? std::deque{text} : ui::DiscreteText::MessageSplit(text, -1)) {
+                    label.SetText(page);
+                    EXPECT_FALSE(label.Block().Overflows()) << key << " in " << EnumName(language) << ": " << page;
+                    EXPECT_FALSE(label.Block().HasMissingGlyphs())
+                        << key << " in " << EnumName(language) << ": " << page;
+                }
+            }
+        }
+        driver.Do("back");
+        driver.Do("until idle");
     }
 }
 
