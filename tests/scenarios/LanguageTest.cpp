@@ -120,6 +120,7 @@ TEST(Language, EverySightsFactAndPostcardTitleStayInTheirBoxesAndDrawInEveryLang
     };
     for (const auto& [window, path, titles] : labels) {
         driver.Do("open " + window);
+        driver.Do("until window " + window);
         Text& label = LabelEndingWith(path);
         for (const SystemLanguage language : texts.AvailableLanguages()) {
             texts.SetLanguage(language);
@@ -137,6 +138,25 @@ TEST(Language, EverySightsFactAndPostcardTitleStayInTheirBoxesAndDrawInEveryLang
         driver.Do("back");
         driver.Do("until idle");
     }
+}
+
+TEST(Language, APostcardNamesItsCityOnItsLabelInThePlayersLanguage) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    // The sample card is the Eiffel Tower's, from Paris; a new postcard's is the Colosseum's, from Rome.
+    driver.Do("open POSTCARD_DETAILS");
+    driver.Do("until window POSTCARD_DETAILS");
+    EXPECT_EQ(LabelEndingWith("Picture/City/Name").GetText(), "Paris");
+    driver.Do("language Japanese");
+    EXPECT_EQ(LabelEndingWith("Picture/City/Name").GetText(), "パリ");
+    driver.Do("back");
+    driver.Do("until idle");
+    driver.Do("open NEW_POSTCARD");
+    driver.Do("until window NEW_POSTCARD");
+    EXPECT_EQ(LabelEndingWith("Card/City/Name").GetText(), "ローマ");
 }
 
 }  // namespace
