@@ -36,12 +36,13 @@ TEST_F(ServerProgress, PostcardsThatTheContentLacksAreDroppedAfterOneReloadAndTh
     auto& postcards = game->Require<rewards::IPostcardManager>();
     const rewards::PostcardCollectionMeta collection = postcards.CollectionsMeta().at(0);
     const std::string known = collection.Postcards.back().Id;
-    persistence::PostcardStorageDTO storage{.ChestProgress = persistence::PostcardChestProgressDTO{
-                                                .Collections = {{.Id = collection.Id,
-                                                                 .Postcards = {{.Id = known, .IsAchieved = true},
-                                                                               {.Id = "of-no-city", .IsAchieved = true}}},
-                                                                {.Id = "no-city", .Postcards = {{.Id = "of-no-city-2"}}}},
-                                                .DispatchRewardIndex = 2}};
+    persistence::PostcardStorageDTO storage{
+        .ChestProgress = persistence::PostcardChestProgressDTO{
+            .Collections = {{.Id = collection.Id,
+                             .Postcards = {{.Id = known, .IsAchieved = true},
+                                           {.Id = "of-no-city", .IsAchieved = true}}},
+                            {.Id = "no-city", .Postcards = {{.Id = "of-no-city-2"}}}},
+            .DispatchRewardIndex = 2}};
     persistence::GetAllProgressResponseDTO progress;
     progress.PostCardStorage = game->Require<persistence::ILocalDataManager>().Serialize(storage);
     game->Require<persistence::IConflictManager>().SetConflictingProgress(progress);

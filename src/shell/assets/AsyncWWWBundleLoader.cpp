@@ -49,9 +49,10 @@ TaskRoutine LoadBundleAction::Download() {
 }
 
 TaskRoutine LoadBundleAction::ProbeSize() {
-    const auto call = Http::Send(
-        {.url = _assetBundleResult->Path, .method = HttpMethod::HEAD, .connectTimeout = LongestSizeProbe,
-         .timeout = LongestSizeProbe});
+    const auto call = Http::Send({.url = _assetBundleResult->Path,
+                                  .method = HttpMethod::HEAD,
+                                  .connectTimeout = LongestSizeProbe,
+                                  .timeout = LongestSizeProbe});
     while (!call->IsDone()) co_yield NextPass;
     if (!call->Response().IsSuccess()) co_return;
     _assetBundleResult->TotalBytes = TotalBytesOf(call->Response().Header("Content-Length").value_or(""));
