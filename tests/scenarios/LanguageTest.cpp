@@ -49,6 +49,27 @@ TEST(Language, TheMapsCityNamesFollowAChangeOfLanguage) {
     }
 }
 
+// Korean needs the fonts' bundle. Under a stall its download window used to stand at 0% for minutes, with no way out,
+// while each of three attempts waited out a size probe and the server's silence; it now fails within a minute.
+TEST(Language, AFontDownloadThatTheServerLeavesUnansweredFailsWithinAMinute) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    driver.Do("open LANGUAGES");
+    driver.Do("until window LANGUAGES");
+    driver.Do("server stall");
+    // Its name shows only in the fonts that it waits for.
+    driver.Do("tap Language - Button[8]");
+    driver.Do("until window DOWNLOAD");
+    driver.Do("wait 60");
+    const std::string windows = driver.Do("state")["windows"].ToJson();
+    EXPECT_THAT(windows, testing::Not(testing::HasSubstr("DOWNLOAD")));
+    EXPECT_THAT(windows, testing::HasSubstr("CONFIRMATION")) << "the player is told that it failed";
+    EXPECT_EQ(game.Require<game::IHVLocalizationManager>().Language(), SystemLanguage::English);
+}
+
 using enum SystemLanguage;
 
 /// The languages that tell the sights of every city and the titles of their postcards in their own words. The
