@@ -23,6 +23,7 @@
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "stubs/IAdsManager.hpp"
+#include "stubs/IAdsOfferCommonRouter.hpp"
 #include "stubs/IBuyBoosterRouter.hpp"
 #include "stubs/IExtraMovesManager.hpp"
 #include "stubs/IHintManager.hpp"
@@ -62,10 +63,10 @@ struct Tasks : level::ILevelTasksStub {
     Journal& journal;
 };
 
-/// Three open boosters: two line boosters, one bomb, no colour bomb.
+/// Three open boosters: two line boosters, one bomb, and as many colour bombs as videos granted.
 struct Stock : economy::IInventoryManagerStub {
     int Count(GeneralItemId item) const override {
-        return item == GeneralItemId::LineBooster ? 2 : item == GeneralItemId::BombBooster ? 1 : 0;
+        return item == GeneralItemId::LineBooster ? 2 : item == GeneralItemId::BombBooster ? 1 : colorBombs;
     }
     const OrderedMap<GeneralItemId, economy::BoosterModel>& Inventory() const override { return models; }
     GeneralItemId LowestCountBooster() const override { return GeneralItemId::ColorBombBooster; }
@@ -87,6 +88,21 @@ struct Stock : economy::IInventoryManagerStub {
     OrderedMap<GeneralItemId, bool> selected;
     std::vector<GeneralItemId> open = {GeneralItemId::LineBooster, GeneralItemId::BombBooster,
                                        GeneralItemId::ColorBombBooster};
+    int colorBombs = 0;
+};
+
+/// The rewarded video, which ends when the test says; a watched one grants its colour bomb first.
+struct Video : economy::IAdsOfferCommonRouterStub {
+    Video(Journal& journal, Stock& stock) : journal(journal), stock(stock) {}
+    void Navigate() override {
+        journal.push_back(fmt::format("video {}{}", EnumName(Placement), IsShowOffer ? " offered" : ""));
+    }
+    void End(bool watched) {
+        if (watched) ++stock.colorBombs;
+        OnDoneEvent.Invoke(watched);
+    }
+    Journal& journal;
+    Stock& stock;
 };
 
 struct Hints : tutorials::IHintManagerStub {
@@ -187,6 +203,7 @@ protected:
     Hints hints{journal};
     Stock inventory;
     Ads ads;
+    Video video{journal, inventory};
     Router router{journal};
     CrownRush crownRush;
     Driver driver;
@@ -221,6 +238,7 @@ TEST_F(LevelWindows, BoosterSlotsSelectAndOfferWhatThePlayerLacks) {
     inventory.selected[GeneralItemId::BombBooster] = true;
     injector().Map<economy::IInventoryManager>().ToValue(inventory);
     injector().Map<economy::IAdsManager>().ToValue(ads);
+    injector().Map<economy::IAdsOfferCommonRouter>().ToValue(video);
     Open(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
 
     const auto& window = *Scene::FindComponent<level::LevelStartWindowView>();
@@ -239,10 +257,28 @@ TEST_F(LevelWindows, BoosterSlotsSelectAndOfferWhatThePlayerLacks) {
     EXPECT_EQ(slots[0]->State(), BoosterItemState::NotSelected);
     EXPECT_FALSE(*inventory.selected.Find(GeneralItemId::LineBooster));
 
-    // A video that does not pay out leaves the slot unchosen, and the offer is not made again.
+    // The offer plays the video at once; one that does not pay out leaves the slot unchosen, and the offer is not
+    // made again.
     driver.Do("tap Compass/Open/Free");
+    EXPECT_THAT(journal, testing::ElementsAre("video LevelStart"));
+    EXPECT_EQ(slots[2]->State(), BoosterItemState::Ads) << "the slot waits for the video";
+    video.End(false);
     EXPECT_EQ(slots[2]->State(), BoosterItemState::Empty);
     EXPECT_EQ(inventory.selected.Find(GeneralItemId::ColorBombBooster), nullptr);
+}
+
+TEST_F(LevelWindows, AWatchedVideoTakesTheBoosterThatItGrantsAlong) {
+    injector().Map<economy::IInventoryManager>().ToValue(inventory);
+    injector().Map<economy::IAdsManager>().ToValue(ads);
+    injector().Map<economy::IAdsOfferCommonRouter>().ToValue(video);
+    Open(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
+    const auto& slots = Scene::FindComponent<level::LevelStartWindowView>()->Body()->BoosterItemViews();
+
+    driver.Do("tap Compass/Open/Free");
+    video.End(true);
+    EXPECT_EQ(slots[2]->State(), BoosterItemState::Selected);
+    EXPECT_TRUE(*inventory.selected.Find(GeneralItemId::ColorBombBooster));
+    EXPECT_THAT(journal, testing::ElementsAre("video LevelStart")) << "one video";
 }
 
 TEST_F(LevelWindows, AChoiceSurvivesATripToBuyABoosterOnly) {

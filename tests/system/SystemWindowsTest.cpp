@@ -20,36 +20,26 @@ using testing::ElementsAre;
 
 std::string TextOf(const SystemWindows& fixture, std::string_view node) { return fixture.Shown<Text>(node).GetText(); }
 
-TEST_F(SystemWindows, OfflineMoreGamesShowsTheNoInternetDialogThatBackCannotClose) {
-    network.online = false;
-    Windows().Open(SETTINGS);
-    Settle();
-    Tap("MoreGames");
-    Settle();
-    EXPECT_TRUE(IsOpen(CONFIRMATION));
-    EXPECT_FALSE(IsOpen(SETTINGS));
-    EXPECT_EQ(TextOf(*this, "Message"), "Check your internet connection and try again.");
-
-    PressEscape();
-    EXPECT_TRUE(IsOpen(CONFIRMATION)) << "a dialog ignores the back key";
-    Tap("Confirm");
-    Settle();
-    EXPECT_FALSE(IsOpen(CONFIRMATION));
-}
-
-TEST_F(SystemWindows, OnlineMoreGamesKeepsTheSettingsOpenInAProgramWithoutThatWindow) {
-    Windows().Open(SETTINGS);
-    Settle();
-    Tap("MoreGames");  // Opening the missing window would log an error, which fails the test.
-    Settle();
-    EXPECT_TRUE(IsOpen(SETTINGS));
-    EXPECT_FALSE(IsOpen(CONFIRMATION));
+TEST_F(SystemWindows, TheSettingsOfferNoOtherGamesInAProgramWithoutThatWindow) {
+    for (const bool online : {true, false}) {
+        network.online = online;
+        Windows().Open(SETTINGS);
+        Settle();
+        EXPECT_NO_THROW(Node("Support"));
+        EXPECT_THROW(Node("MoreGames"), std::runtime_error) << (online ? "online" : "offline");
+        Windows().Close(SETTINGS);
+        Settle();
+        EXPECT_FALSE(IsOpen(SETTINGS));
+    }
 }
 
 TEST_F(SystemWindows, TheCallerOfANoticeHearsOfItOnceWhenTheWindowCloses) {
     int calls = 0;
     Require<IConfirmationWindowService>().OpenNoInternetConnectionWindow({this, [&] { ++calls; }});
     Settle();
+    EXPECT_EQ(TextOf(*this, "Message"), "Check your internet connection and try again.");
+    PressEscape();
+    EXPECT_TRUE(IsOpen(CONFIRMATION)) << "a dialog ignores the back key";
     Tap("Confirm");
     Tap("Confirm");
     Settle();

@@ -5,6 +5,7 @@
 #include "contracts/economy/AdsIds.hpp"
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/economy/Routers.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
 #include "framework/time/ITimer.hpp"
@@ -142,6 +143,7 @@ void BoosterItemMediator::UnMediate() {
     }
     _timer->ONE_SECOND_TICK.RemoveAll(this);
     _inventoryManager->OnChange.RemoveAll(this);
+    _adsRouter->OnDoneEvent.RemoveAll(this);
     for (const BoosterArt& art : Arts) _uiLinkStorageManager->Unlink(art.Link);
 }
 
@@ -228,12 +230,17 @@ void BoosterItemMediator::LockedClick() {
 }
 
 void BoosterItemMediator::AdsClicked() {
-    // The rewarded video is shown by the economy's router once the game has one; until then the offer counts as
-    // declined, which the callback handles like a skipped video.
-    AdsShowedCallback(false);
+    if (_adsRouter->IsRunning()) return;
+    // The router shows the video and grants the placement's reward; a skipped or failed video comes back as false.
+    _adsRouter->OnDoneEvent.Add(this, &BoosterItemMediator::AdsShowedCallback);
+    _adsRouter->Placement = economy::AdsPlacementId::LevelStart;
+    _adsRouter->IsShowOffer = false;
+    _adsRouter->IsHideAnimateRewards = true;
+    _adsRouter->Navigate();
 }
 
 void BoosterItemMediator::AdsShowedCallback(bool isSuccess) {
+    _adsRouter->OnDoneEvent.Remove(this, &BoosterItemMediator::AdsShowedCallback);
     if (const auto& shared = Data()->SharedVO) shared->IsAdsPresented = true;
     const bool selected = isSuccess && _inventoryManager->TrySelectBooster(Data()->Item, 1);
     _inventoryManager->ForceSyncVisibleItems();

@@ -16,6 +16,7 @@ class Text;
 }  // namespace hv
 namespace hv::economy {
 class IAdsManager;
+class IAdsOfferCommonRouter;
 class IInventoryManager;
 }  // namespace hv::economy
 namespace hv::game {
@@ -118,6 +119,7 @@ private:
     Inject<tutorials::IHintManager> _hintManager{this};
     Inject<economy::IInventoryManager> _inventoryManager{this};
     Inject<economy::IAdsManager> _adsManager{this};
+    Inject<economy::IAdsOfferCommonRouter> _adsRouter{this};
     Inject<game::IHVLocalizationManager> _localization{this};
     Inject<ui::UILinkStorageManager> _uiLinkStorageManager{this};
     BoosterItemState _boosterItemState = BoosterItemState::Undefined;

@@ -68,6 +68,9 @@ void SettingsWindowMediator::Mediate() {
     SettingsWindowView& view = *Target();
     SetActive(view._facebookButton ? Handle<SceneObject>(view._facebookButton->Object()) : nullptr,
               !_gameStateManager->IsCurrent(game::GameState::HillClimb));
+    // A program without the other games' window offers no button that would do nothing.
+    SetActive(view.moreGamesButton ? Handle<SceneObject>(view.moreGamesButton->Object()) : nullptr,
+              _windowsManager->IsAvailable(WindowId::MORE_GAMES));
     const auto click = [this](const Handle<Button>& button, void (SettingsWindowMediator::*handler)()) {
         if (button) button->onClick.Add(this, handler);
     };
@@ -205,8 +208,6 @@ void SettingsWindowMediator::OnFacebookConnectClick() {
 
 void SettingsWindowMediator::OnMoreGamesClick() {
     if (_networkManager->IsInternetAvailable()) {
-        // A program without the window keeps the settings open.
-        if (!_windowsManager->IsAvailable(WindowId::MORE_GAMES)) return;
         _windowsManager->ForceOpen(WindowId::MORE_GAMES);
         Target()->ResetMoreGamesButtonScale();
     } else {
