@@ -4,6 +4,7 @@
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IBuyBoosterRouter.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/economy/ItemSprites.hpp"
 #include "contracts/economy/Routers.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/game/GameState.hpp"
@@ -53,23 +54,21 @@ struct BoosterSlot {
     GeneralItemId item;
     AbilityId ability;
     const char* icon;
-    const char* sprite;
     ui::UILinkKey link;
     /// What a tap on the locked button tells.
     const char* lockedHint;
 };
 
-/// The footer's boosters, left to right, and the items that the board flies for them. The button shows the item's icon,
-/// the one that its board-side item, the shop and the rewards show.
+/// The footer's boosters, left to right, and the items that the board flies for them. The button shows the item's icon
+/// from the items' table of pictures.
 constexpr BoosterSlot BoosterSlots[] = {
-    {GeneralItemId::Eraser, AbilityId::Hammer, "HAMMERABILITY", "Scriptable/ICON_HAMMER", ui::UILinkKey::GameHud_Hammer,
-     "TXT_BEAT_LEVEL_HAMMER"},
-    {GeneralItemId::ColorMagnet, AbilityId::ColorMagnet, "COLORMAGNETABILITY", "Scriptable/ICON_MAGNET",
-     ui::UILinkKey::GameHud_ColorMagnet, "TXT_BEAT_LEVEL_COLOR_MAGNET"},
-    {GeneralItemId::RollingPin, AbilityId::CrossFireworks, "CROSSFIREWORKSABILITY", "Scriptable/ICON_ROLLING",
-     ui::UILinkKey::GameHud_RollingPin, "TXT_BEAT_LEVEL_CROSS_FIREWORKS"},
-    {GeneralItemId::BoxOfSoda, AbilityId::LinePowerUpMaker, "ROCKETMAKERABILITY", "Scriptable/ICON_BOX",
-     ui::UILinkKey::GameHud_BoxOfSoda, "TXT_BEAT_LEVEL_ROCKET_MAKER"},
+    {GeneralItemId::Eraser, AbilityId::Hammer, "HAMMERABILITY", ui::UILinkKey::GameHud_Hammer, "TXT_BEAT_LEVEL_HAMMER"},
+    {GeneralItemId::ColorMagnet, AbilityId::ColorMagnet, "COLORMAGNETABILITY", ui::UILinkKey::GameHud_ColorMagnet,
+     "TXT_BEAT_LEVEL_COLOR_MAGNET"},
+    {GeneralItemId::RollingPin, AbilityId::CrossFireworks, "CROSSFIREWORKSABILITY", ui::UILinkKey::GameHud_RollingPin,
+     "TXT_BEAT_LEVEL_CROSS_FIREWORKS"},
+    {GeneralItemId::BoxOfSoda, AbilityId::LinePowerUpMaker, "ROCKETMAKERABILITY", ui::UILinkKey::GameHud_BoxOfSoda,
+     "TXT_BEAT_LEVEL_ROCKET_MAKER"},
 };
 
 const BoosterSlot& SlotOf(GeneralItemId item) { return *std::ranges::find(BoosterSlots, item, &BoosterSlot::item); }
@@ -631,7 +630,7 @@ void GameHUDMediator::BuildBoosterItems() {
         view->_footer->AddBoosterItem(object);
         auto* item = object.GetComponent<HudBoosterItemView>();
         if (!item) continue;
-        item->SetIcon(Sprite::Find(slot.sprite));
+        item->SetIcon(Sprite::Find(std::string("Scriptable/") + economy::SpritesOf(slot.item).icon));
         auto mediator = std::make_shared<HudBoosterItemMediator>(slot.item, slot.ability, slot.link);
         _injector->Inject(*mediator);
         mediator->IsBlocked = [this](bool isLessonTap) { return !_clickAvailable || IsBoardBusy(isLessonTap); };

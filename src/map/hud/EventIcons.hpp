@@ -204,7 +204,7 @@ public:
     size_t IconCount() const { return _icons.size(); }
 
     /// With the link of the tapped game.
-    OneListener<std::string> OnIconClicked;
+    OneListener<const std::string&> OnIconClicked;
 
     static void Describe(Fields<CrossPromoIconView>& f);
 
