@@ -85,6 +85,12 @@ void Sprite::ReleaseUnused() {
     std::erase_if(library->pages, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
+Sprite::LibrarySize Sprite::KeptInLibrary() {
+    LibrarySize size{library->sprites.size(), library->pages.size()};
+    for (const auto& [name, page] : library->pages) size.pageTexels += static_cast<size_t>(page->Width()) * static_cast<size_t>(page->Height());
+    return size;
+}
+
 Sprite Sprite::Find(std::string_view name) {
     std::string key = ToLowerAscii(name);
     if (const auto known = library->sprites.find(key); known != library->sprites.end()) return known->second;

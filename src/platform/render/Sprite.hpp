@@ -37,6 +37,13 @@ public:
     /// Forgets the sprites, and the pages under them, that nothing but this library holds any more; a later `Find`
     /// reads them again.
     static void ReleaseUnused();
+    /// What the library holds: sprites, and the pages under them with their texels.
+    struct LibrarySize {
+        size_t sprites = 0;
+        size_t pages = 0;
+        size_t pageTexels = 0;
+    };
+    static LibrarySize KeptInLibrary();
     /// Throws DataError when there is none.
     static Sprite Load(std::string_view name);
     /// The whole texture, or an area of it, at one design pixel to a texel. A null texture gives no sprite.

@@ -34,13 +34,14 @@ float PrefabResult::BundleDownloadProgress() const { return _bundle ? _bundle->P
 
 SceneObject& PrefabResult::Instantiate(SceneObject* parent) {
     ThrowIfError();
-    const auto source = Asset<Template>();
-    if (!source) throw std::runtime_error(fmt::format("'{}' is not a loaded template", _name));
+    // The kept template itself, so that its expanded tree stays with the handle.
+    const Template* source = std::get_if<Template>(&_asset);
+    if (!source || !*source) throw std::runtime_error(fmt::format("'{}' is not a loaded template", _name));
 
     std::erase_if(_releaseStack, std::not_fn(IsUsable));
     Handle<SceneObject> instance;
     if (_releaseStack.empty()) {
-        instance = source.Instantiate(parent);
+        instance = source->Instantiate(parent);
     } else {
         instance = _releaseStack.back();
         _releaseStack.pop_back();
