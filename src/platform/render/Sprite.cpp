@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/storage/Resources.hpp"
@@ -86,8 +88,12 @@ void Sprite::ReleaseUnused() {
 }
 
 Sprite::LibrarySize Sprite::KeptInLibrary() {
-    LibrarySize size{library->sprites.size(), library->pages.size()};
-    for (const auto& [name, page] : library->pages) size.pageTexels += static_cast<size_t>(page->Width()) * static_cast<size_t>(page->Height());
+    LibrarySize size{.sprites = library->sprites.size()};
+    for (const auto& [name, page] : library->pages) {
+        size.pages.push_back(name);
+        size.pageTexels += static_cast<size_t>(page->Width()) * static_cast<size_t>(page->Height());
+    }
+    std::ranges::sort(size.pages);
     return size;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -37,10 +38,10 @@ public:
     /// Forgets the sprites, and the pages under them, that nothing but this library holds any more; a later `Find`
     /// reads them again.
     static void ReleaseUnused();
-    /// What the library holds: sprites, and the pages under them with their texels.
+    /// What the library holds: sprites, and the pages under them by name with their texels.
     struct LibrarySize {
         size_t sprites = 0;
-        size_t pages = 0;
+        std::vector<std::string> pages;
         size_t pageTexels = 0;
     };
     static LibrarySize KeptInLibrary();
