@@ -27,6 +27,7 @@
 #include "stubs/IZirur2Bridge.hpp"
 #include "tests/support/FakeLocalData.hpp"
 #include "tests/support/FakeNetwork.hpp"
+#include "tests/support/framework/RunTicked.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::economy {
@@ -125,10 +126,7 @@ struct ExtraMovesJourney : testing::Test {
         const int coins = inventory.Coins();
         moves.SetRootWindow(WindowId::NO_MORE_MOVES);
         moves.Navigate();
-        for (int i = 0; i < 3; ++i) {
-            run.Step(0.1);
-            tick.Tick();
-        }
+        hv::test::RunTicked(run, tick, 3);
         return coins - inventory.Coins();
     }
 
@@ -183,10 +181,7 @@ TEST_F(ExtraMovesJourney, TooFewCoinsOpenTheBankWhoseCoinsThenPayAndPlayGoesOn) 
     inventory.AddCoins(500, false);  // what the bank grants
     bank.OnBuyEvent.Invoke(true, "pack1", "");
     dynamic_cast<BankPurchaseCompleteWindowData&>(*windows.opened.back().second).Router->OnConfirmClicked();
-    for (int i = 0; i < 3; ++i) {
-        run.Step(0.1);
-        tick.Tick();
-    }
+    hv::test::RunTicked(run, tick, 3);
     EXPECT_EQ(inventory.Coins(), 450);
     EXPECT_EQ(inventory.VisibleCoins(), 450);
     EXPECT_EQ(board.moves, 5);

@@ -7,6 +7,7 @@
 #include "framework/time/TimeHelper.hpp"
 #include "framework/time/TimerManager.hpp"
 #include "platform/core/Time.hpp"
+#include "tests/support/framework/RunTicked.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv {
@@ -19,8 +20,7 @@ struct TaskTest : testing::Test {
     void Pass(int count = 1, double seconds = 0.1) {
         for (int i = 0; i < count; ++i) {
             ++pass;
-            run.Step(seconds);
-            tick.Tick();
+            hv::test::RunTicked(run, tick, 1, seconds);
         }
     }
 

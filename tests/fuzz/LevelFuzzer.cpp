@@ -3,13 +3,11 @@
 #include "tools/board/HeadlessBoard.hpp"
 
 using namespace hv;
-using fuzz::AbortOnException;
+using fuzz::FuzzRun;
 using fuzz::ReadEitherFormat;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Runtime run(1);
-    static const Console::Subscription errors(AbortOnException);
-
+    Runtime& run = FuzzRun();
     const auto level = ReadEitherFormat({reinterpret_cast<const char*>(data), size});
     if (!level) return 0;
     {

@@ -16,14 +16,17 @@ using namespace hv::persistence;
 template <class... Records>
 void Decode(const SaveRecord& record) {
     const Value data = ToValue(record)["data"];
-    const auto decode = [&]<class T>(T* type) {
+    // False for a record that is not of the type, which a DataError refuses as it should.
+    const auto decodes = [&]<class T>(T*) {
         try {
             record.As<T>();
             ToValue(FromValue<T>(data));
+            return true;
         } catch (const DataError&) {
+            return false;
         }
     };
-    (decode(static_cast<Records*>(nullptr)), ...);
+    (decodes(static_cast<Records*>(nullptr)), ...);
 }
 
 }  // namespace

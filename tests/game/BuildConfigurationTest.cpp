@@ -4,7 +4,7 @@
 
 #include "contracts/backoffice/CorvellaSettings.hpp"
 #include "contracts/editor/LevelEditorBridge.hpp"
-#include "contracts/persistence/constants/CommonConstants.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "game/startup/BuildConfiguration.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/StoredSettings.hpp"
@@ -17,7 +17,7 @@ namespace hv::game {
 namespace {
 
 struct BuildConfigurationTest : testing::Test {
-    static bool HasSave() { return std::filesystem::exists(persistence::CommonConstants::ModelsStorePath()); }
+    static bool HasSave() { return std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath()); }
 
     test::TestRun run;
     PreloadBuildConfigurationService service;
@@ -38,7 +38,7 @@ TEST_F(BuildConfigurationTest, WithNothingStoredTheTestersGetTheDevelopmentServe
 }
 
 TEST_F(BuildConfigurationTest, AnotherServerClearsTheProgressAndThenKeepsTheNewSwitches) {
-    files::Write(persistence::CommonConstants::ModelsStorePath(), "progress");
+    files::Write(persistence::LocalPathConstants::ModelsStorePath(), "progress");
     StoredSettings::SetString("Unrelated", "kept?");
     service.LoadConfigurations();
     service.SaveConfigurations();

@@ -12,6 +12,7 @@
 #include "stubs/ITreasureChestManager.hpp"
 #include "stubs/IWindowsManager.hpp"
 #include "tests/support/FakeNetwork.hpp"
+#include "tests/support/framework/RunTicked.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::game {
@@ -47,12 +48,7 @@ struct MapFlowTasksTest : testing::Test {
         injector.Inject(manageable);
     }
 
-    void Pass(int count = 3) {
-        for (int i = 0; i < count; ++i) {
-            run.Step(0.1);
-            tick.Tick();
-        }
-    }
+    void Pass(int count = 3) { hv::test::RunTicked(run, tick, count); }
     template <class Data>
     Data& Opened(size_t at) {
         return dynamic_cast<Data&>(*windows.opened.at(at).second);

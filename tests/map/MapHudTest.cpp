@@ -93,7 +93,16 @@ struct Bridge final : level::IZirur2BridgeStub {
     int levelStarts = 0;
 };
 struct Progress final : IMapProgressManagerStub {
-    int MaxOpenedLevelIndex() const override { return 11; }
+    std::optional<MapPointProgress> MaxOpenedPoint() const override { return Point(opened); }
+    std::optional<MapPointProgress> MaxPassedPoint() const override { return Point(passed); }
+    bool IsMaxLevelInGame() const override { return lastInGame; }
+    static std::optional<MapPointProgress> Point(std::optional<int> index) {
+        if (!index) return std::nullopt;
+        return MapPointProgress{.LevelIndex = *index};
+    }
+    std::optional<int> opened = 11;
+    std::optional<int> passed = 10;
+    bool lastInGame = false;
 };
 struct RoyalRush final : events::IRoyalRushManagerStub {
     bool IsActive() const override { return active; }
@@ -331,10 +340,31 @@ TEST_F(MapHud, WithoutTeamsTheTeamButtonIsGoneAndTheLivesAskNobody) {
     EXPECT_FALSE(Lives().Object().Find("Plus")->ActiveSelf()) << "no plus offers lives that nobody gives";
 }
 
-TEST_F(MapHud, ThePlayButtonShowsTheHighestOpenLevelButNotDuringTheRoyalRush) {
+TEST_F(MapHud, ThePlayButtonShowsTheLevelToPlayEvenWhileTheNextCityIsStillToOpen) {
     LivesFrom(5, {});
     Open();
     EXPECT_EQ(Play().LevelText(), "12");
+    const struct {
+        std::optional<int> opened, passed;
+        bool lastInGame;
+        const char* shown;
+    } cases[] = {
+        {std::nullopt, 19, false, "21"},     // a city's last level won: the next city sweeps in
+        {std::nullopt, 2619, true, "2620"},  // nothing is left to open
+        {std::nullopt, std::nullopt, false, "1"},
+    };
+    for (const auto& [opened, passed, lastInGame, shown] : cases) {
+        progress.opened = opened;
+        progress.passed = passed;
+        progress.lastInGame = lastInGame;
+        progress.OnPointPassedEvent.Invoke(passed.value_or(0));
+        EXPECT_EQ(Play().LevelText(), shown) << "passed " << passed.value_or(-1);
+    }
+}
+
+TEST_F(MapHud, ThePlayButtonShowsNoLevelDuringTheRoyalRush) {
+    LivesFrom(5, {});
+    Open();
     royalRush.active = true;
     royalRush.OnChange.Invoke();
     EXPECT_EQ(Play().LevelText(), "");

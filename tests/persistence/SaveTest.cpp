@@ -3,7 +3,7 @@
 
 #include <thread>
 
-#include "contracts/persistence/constants/CommonConstants.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/save/SaveModelsPerformer.hpp"
 #include "persistence/abtest/ABTestManager.hpp"
 #include "persistence/save/SaveFormat.hpp"
@@ -15,7 +15,7 @@
 namespace hv::test {
 namespace {
 
-using CommonConstants::ModelsStorePath;
+using LocalPathConstants::ModelsStorePath;
 
 bool SaveNow(Install& game) { return SaveModelsPerformer(game.injector).Execute(); }
 
@@ -143,7 +143,7 @@ TEST(Save, TheJsonVariantReadsBackWhatItWrote) {
     json.EarlyInit();
     EXPECT_EQ(tests.ActiveABTest.value().Group, "B");
 
-    files::Write(CommonConstants::ModelsStoreFolder() + CommonConstants::OldModelsStoreName, "AAAA");
+    files::Write(LocalPathConstants::ModelsStoreFolder() + LocalPathConstants::OldModelsStoreName, "AAAA");
     json.EarlyInit();
     EXPECT_FALSE(tests.ActiveABTest);
     EXPECT_EQ(Install::Logged("Cannot deserialize local progress, resetting... + "), 1);

@@ -4,7 +4,7 @@
 #include "contracts/map/MapNode.hpp"
 #include "contracts/rewards/InfoPointWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
-#include "game/startup/Privacy.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
 #include "ui/windows/WindowLayerController.hpp"
@@ -57,10 +57,7 @@ protected:
     }
 
     drive::Driver driver;
-    bool accepted = [] {
-        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-        return true;
-    }();
+    bool accepted = drive::GiveConsent();
     const drive::DrivenGame game{driver};
 };
 

@@ -10,6 +10,7 @@
 #include "stubs/IInventoryManager.hpp"
 #include "stubs/IPlayerManager.hpp"
 #include "stubs/IServerDictionaryManager.hpp"
+#include "tests/support/FakeDictionary.hpp"
 #include "tests/support/FakeLocalData.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
@@ -69,14 +70,7 @@ struct Network : persistence::INetworkManager {
     std::vector<std::pair<std::string, std::string>> posts;
 };
 
-struct Dictionary : events::IServerDictionaryManagerStub {
-    int Get(const std::string& key, int defaultValue) const override {
-        const auto found = values.find(key);
-        return found == values.end() ? defaultValue : found->second;
-    }
-    void Set(const std::string& key, int value) override { values[key] = value; }
-    std::map<std::string, int> values;
-};
+using Dictionary = hv::test::FakeDictionary;
 
 /// A run with every neighbour that the reward managers ask for.
 struct RewardWorld {

@@ -10,7 +10,6 @@
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/time/TimeHelper.hpp"
-#include "game/startup/Privacy.hpp"
 #include "platform/widgets/controls/Slider.hpp"
 #include "rewards/bonus/DailyBonusWindow.hpp"
 #include "rewards/daily/DailyTaskWindow.hpp"
@@ -19,6 +18,7 @@
 #include "stubs/IDailyTaskManager.hpp"
 #include "stubs/IFirstAttemptManager.hpp"
 #include "stubs/ITreasureChestManager.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
 #include "ui/windows/WindowLayerController.hpp"
@@ -130,10 +130,7 @@ protected:
     FinishedTask task;
     OneCrown crowns;
     drive::Driver driver;
-    bool accepted = [] {
-        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-        return true;
-    }();
+    bool accepted = drive::GiveConsent();
     const drive::DrivenGame game{driver};
 };
 
@@ -246,6 +243,15 @@ TEST_F(RewardWindows, TheDailyBonusClaimsEveryPendingDayOnceAndMarksTomorrow) {
     Tap("Claim");
     EXPECT_TRUE(bonus.PendingRewardsIdList().size() == 1) << "the first day's boxes are still arriving";
     driver.Do("wait 4");
+    int ready = 0;
+    for (const DailyBonusGiftView* gift :
+         Current()->View()->Object().GetComponentsInChildren<DailyBonusGiftView>(Inactive::Include)) {
+        const SceneObject* glow = gift->Object().Find("Glow");
+        ASSERT_TRUE(glow);
+        ready += gift->IsReady();
+        EXPECT_EQ(glow->ActiveInHierarchy(), gift->IsReady()) << "only the day to claim glows";
+    }
+    EXPECT_EQ(ready, 1) << "the day to claim stands out from those to come";
     Tap("Claim");
     Tap("Claim");
     EXPECT_EQ(inventory.Coins(), coins + 50);

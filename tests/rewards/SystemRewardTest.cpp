@@ -8,6 +8,7 @@
 #include "stubs/ICryptoManager.hpp"
 #include "stubs/IIdentityManager.hpp"
 #include "tests/rewards/RewardFakes.hpp"
+#include "tests/support/framework/RunTicked.hpp"
 
 namespace hv::rewards {
 namespace {
@@ -47,12 +48,7 @@ struct SystemReward : testing::Test, test::RewardWorld {
         injector.Inject(manager);
     }
 
-    void Pass() {
-        for (int i = 0; i < 3; ++i) {
-            run.Step(0.1);
-            tick.Tick();
-        }
-    }
+    void Pass() { hv::test::RunTicked(run, tick, 3); }
 
     TickManager tick;
     TimerManager timer{tick};

@@ -121,12 +121,13 @@ TEST(Bank, ABundleBoughtOnTheStoreSheetArrivesWholeAndSurvivesARestart) {
     EXPECT_TRUE(restarted.unlimitedLives);
 }
 
-TEST(Bank, ANewPlayerSeesTwoBundlesAndTwoCoinPacksAndTheRestOnRequest) {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    Driver driver;
-    const DrivenGame game(driver);
-    ReachOnTheMap(driver, 3);
-    auto& router = game.Require<economy::IBankIconClickRouter>();
+/// A new player at rest on the map by level 3.
+struct BankOnTheMap : GameOnTheMapAt {
+    BankOnTheMap() : GameOnTheMapAt(3) {}
+};
+
+TEST_F(BankOnTheMap, ANewPlayerSeesTwoBundlesAndTwoCoinPacksAndTheRestOnRequest) {
+    auto& router = game->Require<economy::IBankIconClickRouter>();
     router.TransactionLocation = economy::BankTransactionLocations::Map;
     router.Navigate();
     driver.Do("until window BANK");
@@ -216,22 +217,18 @@ struct BankVideos : economy::IAdsManagerStub {
     void SendAvailabilityAnalytics(economy::AdsPlacementId) override {}
 };
 
-TEST(Bank, TheVideoCardLeavesTheBankEndsItsFlowAndPlaysTheVideo) {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    Driver driver;
-    const DrivenGame game(driver);
-    ReachOnTheMap(driver, 3);
+TEST_F(BankOnTheMap, TheVideoCardLeavesTheBankEndsItsFlowAndPlaysTheVideo) {
     BankVideos videos;
-    game.FindContext()->Injector().Map<economy::IAdsManager>().ToValue(videos);
+    game->FindContext()->Injector().Map<economy::IAdsManager>().ToValue(videos);
     driver.Do("tap Coins - Panel");
     driver.Do("until window BANK");
     driver.Do("until idle");
     EXPECT_THAT(Texts(driver), testing::HasSubstr("|25|"));
     driver.Do("tap Watch");
     driver.Do("wait 0.5");
-    EXPECT_FALSE(game.Require<economy::IBankIconClickRouter>().IsRunning()) << "its caller is not left waiting";
+    EXPECT_FALSE(game->Require<economy::IBankIconClickRouter>().IsRunning()) << "its caller is not left waiting";
     // The video's router took the bank's placement; the managers that it reaches were bound at the start.
-    EXPECT_EQ(game.Require<economy::IAdsOfferCommonRouter>().Placement, economy::AdsPlacementId::OnBank);
+    EXPECT_EQ(game->Require<economy::IAdsOfferCommonRouter>().Placement, economy::AdsPlacementId::OnBank);
 }
 
 }  // namespace

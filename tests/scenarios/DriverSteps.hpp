@@ -74,6 +74,12 @@ inline void ReachInAnEarlierRun(const std::filesystem::path& profile, int level)
     driver.Do("reach " + std::to_string(level));
 }
 
+/// Gives the player's consent and says so: for a member that a fixture declares before the game that it starts.
+inline bool GiveConsent() {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    return true;
+}
+
 /// The game of a player who has consented, brought to a level on the map and left at rest there.
 class GameOnTheMapAt : public testing::Test {
 protected:

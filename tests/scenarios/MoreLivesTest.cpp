@@ -2,18 +2,14 @@
 
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
-#include "game/startup/Privacy.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
 namespace {
 
-struct MoreLives : testing::Test {
-    MoreLives() {
-        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-        ReachOnTheMap(driver, 3);
-    }
+struct MoreLives : GameOnTheMapAt {
+    MoreLives() : GameOnTheMapAt(3) {}
 
     std::vector<std::string> Windows() {
         const Value state = driver.Do("state");
@@ -22,10 +18,8 @@ struct MoreLives : testing::Test {
         return windows;
     }
 
-    Driver driver;
-    DrivenGame game{driver};
-    map::ILivesManager& lives = game.Require<map::ILivesManager>();
-    economy::IInventoryManager& inventory = game.Require<economy::IInventoryManager>();
+    map::ILivesManager& lives = game->Require<map::ILivesManager>();
+    economy::IInventoryManager& inventory = game->Require<economy::IInventoryManager>();
 };
 
 TEST_F(MoreLives, WithoutLivesARefillForCoinsFillsThemAndPlayCanGoOn) {

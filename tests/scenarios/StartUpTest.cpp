@@ -17,7 +17,6 @@
 #include "contracts/map/MapNode.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
-#include "contracts/persistence/constants/CommonConstants.hpp"
 #include "contracts/persistence/save/ISaveManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"

@@ -6,18 +6,11 @@
 #include "stubs/ILastLevelResultManager.hpp"
 #include "stubs/IServerDictionaryManager.hpp"
 #include "stubs/IZirur2Bridge.hpp"
+#include "tests/support/FakeDictionary.hpp"
 
 namespace hv::services::fakes {
 
-/// The server's dictionary of numbers, kept in memory.
-struct Dictionary : events::IServerDictionaryManagerStub {
-    int Get(const std::string& key, int fallback) const override {
-        const auto found = values.find(key);
-        return found == values.end() ? fallback : found->second;
-    }
-    void Set(const std::string& key, int value) override { values[key] = value; }
-    std::map<std::string, int> values;
-};
+using Dictionary = hv::test::FakeDictionary;
 
 /// The last level's result as a plain record, which a test fills in.
 struct LastLevel : level::ILastLevelResultManagerStub {

@@ -270,6 +270,22 @@ void NoConnectionWindowController::Finish(WindowCallbackType outcome) {
     promise->Resolve(outcome);
 }
 
+void OfferRetry(IWindowManager& windowManager, bool cancelable, std::function<void()> retry,
+                std::function<void()> giveUp) {
+    windowManager.LoadWindow<NoConnectionWindow>(ViewNames::NO_CONNECTION)
+        ->Done(std::function<void(const Handle<NoConnectionWindow>&)>(
+            [cancelable, retry = std::move(retry),
+             giveUp = std::move(giveUp)](const Handle<NoConnectionWindow>& window) {
+                if (!window) return giveUp();
+                NoConnectionWindowController::Open(window, cancelable)
+                    ->Done(std::function<void(const WindowCallbackType&)>(
+                        [retry, giveUp](const WindowCallbackType& outcome) {
+                            if (outcome == WindowCallbackType::Retry) return retry();
+                            giveUp();
+                        }));
+            }));
+}
+
 ErrorWindowController::ErrorWindowController(Handle<ErrorWindow> errorWindow, const ErrorData& errorData)
     : _errorWindow(errorWindow) {
     _errorWindow->Open();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -164,6 +165,11 @@ private:
     PromisePtr<WindowCallbackType> _promise = std::make_shared<backoffice::Promise<WindowCallbackType>>();
 };
 
+/// After a request failed for want of a network: the no-connection window, whose Retry runs `retry`. Its close, or a
+/// window that does not load, runs `giveUp`.
+void OfferRetry(IWindowManager& windowManager, bool cancelable, std::function<void()> retry,
+                std::function<void()> giveUp);
+
 /// Opens the error window with the server's error and reports its closing.
 class ErrorWindowController final : public Tracked {
 public:
@@ -219,21 +225,12 @@ private:
                         }));
                     }));
         } else if (response.isError) {
-            _windowManager.template LoadWindow<NoConnectionWindow>(ViewNames::NO_CONNECTION)
-                ->Done(std::function<void(const hv::Handle<NoConnectionWindow>&)>(
-                    [self, response](const hv::Handle<NoConnectionWindow>& window) {
-                        if (!window) {
-                            self->_errorPromise->Resolve(response);
-                            return self->_resultPromise->Resolve(response);
-                        }
-                        NoConnectionWindowController::Open(window, self->_cancelable)
-                            ->Done(std::function<void(const WindowCallbackType&)>(
-                                [self, response](const WindowCallbackType& outcome) {
-                                    if (outcome == WindowCallbackType::Retry) return self->Send();
-                                    self->_errorPromise->Resolve(response);
-                                    self->_resultPromise->Resolve(response);
-                                }));
-                    }));
+            OfferRetry(
+                _windowManager, _cancelable, [self] { self->Send(); },
+                [self, response] {
+                    self->_errorPromise->Resolve(response);
+                    self->_resultPromise->Resolve(response);
+                });
         } else {
             _resultPromise->Resolve(response);
         }

@@ -42,22 +42,6 @@ SocialTokenResponse ToResponse(const SignInResult& result) {
     return SocialTokenResponse::CreateSocialSdkErrorResponse(result.errorCode);
 }
 
-/// After a sign-in failed for want of a network: the no-connection window, whose Retry runs `retry`. Its close, or a
-/// window that does not load, runs `giveUp`.
-void OfferRetry(IWindowManager& windowManager, std::function<void()> retry, std::function<void()> giveUp) {
-    windowManager.LoadWindow<NoConnectionWindow>(ViewNames::NO_CONNECTION)
-        ->Done(std::function<void(const Handle<NoConnectionWindow>&)>(
-            [retry = std::move(retry), giveUp = std::move(giveUp)](const Handle<NoConnectionWindow>& window) {
-                if (!window) return giveUp();
-                NoConnectionWindowController::Open(window, true)
-                    ->Done(std::function<void(const WindowCallbackType&)>(
-                        [retry, giveUp](const WindowCallbackType& outcome) {
-                            if (outcome == WindowCallbackType::Retry) return retry();
-                            giveUp();
-                        }));
-            }));
-}
-
 /// A sign-in controller on the overlay's window manager, started; its answer is the token's.
 template <class Controller, class Service>
 SocialTokenPromise StartController(OverlayController& overlay, Service& service) {
@@ -95,7 +79,7 @@ void SignInRequestController::OnInner(const SocialTokenResponse& response) {
     ShowOverlayButton(false);
     if (response.GetStatus() != SocialTokenResponseStatus::NetworkError) return Resolve(response);
     auto self = shared_from_this();
-    OfferRetry(_windowManager, [self] { self->Send(); }, [self, response] { self->Resolve(response); });
+    OfferRetry(_windowManager, true, [self] { self->Send(); }, [self, response] { self->Resolve(response); });
 }
 
 std::shared_ptr<FacebookTokenPromise> FacebookTokenRequest::Send() {
@@ -386,7 +370,8 @@ void GameCenterLoginRequestController::Send() {
     _gameCenterLoginService.Login()->Done(std::function<void(const GameCenterCredentialsResponse&)>(
         [self](const GameCenterCredentialsResponse& response) {
             if (response.status != SocialTokenResponseStatus::NetworkError) return self->Resolve(response);
-            OfferRetry(self->_windowManager, [self] { self->Send(); }, [self, response] { self->Resolve(response); });
+            OfferRetry(
+                self->_windowManager, true, [self] { self->Send(); }, [self, response] { self->Resolve(response); });
         }));
 }
 

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "contracts/map/IMapProgressManager.hpp"
-#include "contracts/persistence/constants/CommonConstants.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
@@ -57,7 +56,7 @@ void AssetBundleManager::EarlyInit() {
 
 void AssetBundleManager::ApplyServerManifest(const AssetBundlesManifest& manifest, const std::string& serialized) {
     _manifest = manifest;
-    _localDataManager->SaveData(CommonConstants::PersistentDataPath() + "/" + LocalPathConstants::BUNDLES_MANIFEST,
+    _localDataManager->SaveData(LocalPathConstants::APPLICATION() + "/" + LocalPathConstants::BUNDLES_MANIFEST,
                                 serialized);
     _isManifestUpdated = true;
 }
@@ -234,7 +233,8 @@ void CheckBundlesTask::OnCacheReady() {
 
 void CheckBundlesTask::FetchManifest() {
     const std::string url = ServerConstants::ASSET_BUNDLES_PATH.Url() + LocalPathConstants::BUNDLES_MANIFEST +
-                            CommonConstants::ModelsJsonFormat + "?jj=" + std::to_string(Clock::UtcNow().UnixSeconds());
+                            LocalPathConstants::ModelsJsonFormat +
+                            "?jj=" + std::to_string(Clock::UtcNow().UnixSeconds());
     _networkManager->SendRequest(url, {this, [this, run = _run](const ExtendedResponseData& response) {
                                            if (run == _run) OnManifest(response);
                                        }});

@@ -4,7 +4,7 @@
 
 #include "contracts/backoffice/CorvellaSettings.hpp"
 #include "contracts/editor/LevelEditorBridge.hpp"
-#include "contracts/persistence/constants/CommonConstants.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/core/Console.hpp"
@@ -95,11 +95,11 @@ void PreloadBuildConfigurationService::TryClearProgress() {
     if (ServerType == _serverTypeCached) return;
     namespace fs = std::filesystem;
     std::error_code error;
-    if (!fs::is_directory(persistence::CommonConstants::ModelsStoreFolder(), error)) {
+    if (!fs::is_directory(persistence::LocalPathConstants::ModelsStoreFolder(), error)) {
         DebugLogger::Log("Client Progress Already Cleared!");
         return;
     }
-    fs::remove(persistence::CommonConstants::ModelsStorePath(), error);
+    fs::remove(persistence::LocalPathConstants::ModelsStorePath(), error);
     if (error) {
         DebugLogger::LogError(error.message());
         return;

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "contracts/game/GenericActions.hpp"
-#include "contracts/persistence/constants/CommonConstants.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
@@ -29,7 +28,7 @@ std::string WithVersion(std::string_view address) {
 }
 
 std::string ManifestPath() {
-    return LocalPathConstants::JSON() + "/" + LocalPathConstants::CDN_MANIFEST + CommonConstants::ModelsJsonFormat;
+    return LocalPathConstants::JSON() + "/" + LocalPathConstants::CDN_MANIFEST + LocalPathConstants::ModelsJsonFormat;
 }
 
 bool IsManifestFile(const FileDTO& file) {

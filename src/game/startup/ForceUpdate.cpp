@@ -5,7 +5,6 @@
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/GenericActions.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
-#include "contracts/persistence/constants/CommonConstants.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
@@ -22,8 +21,8 @@ namespace hv::game {
 namespace {
 
 std::string LocalCopyPath() {
-    return persistence::CommonConstants::PersistentDataPath() + "/" + persistence::LocalPathConstants::FORCE_UPDATE +
-           persistence::CommonConstants::ModelsJsonFormat;
+    return persistence::LocalPathConstants::APPLICATION() + "/" + persistence::LocalPathConstants::FORCE_UPDATE +
+           persistence::LocalPathConstants::ModelsJsonFormat;
 }
 
 bool IsVersionBelow(const std::vector<int>& installed, const std::vector<int>& minimum) {

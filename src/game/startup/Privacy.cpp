@@ -6,7 +6,7 @@
 
 #include "contracts/game/GenericActions.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
-#include "contracts/persistence/constants/CommonConstants.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "framework/log/EngineDebug.hpp"
 #include "framework/log/Log.hpp"
 #include "platform/core/Console.hpp"
@@ -36,11 +36,11 @@ struct ConsentState {
 };
 PerRun<ConsentState> consent;
 
-fs::path MarkerPath(const char* name) { return fs::path(persistence::CommonConstants::ModelsStoreFolder()) / name; }
+fs::path MarkerPath(const char* name) { return fs::path(persistence::LocalPathConstants::ModelsStoreFolder()) / name; }
 
 bool IsMarkerPresent(const char* name) {
     std::error_code ignored;
-    return fs::is_directory(persistence::CommonConstants::ModelsStoreFolder(), ignored) &&
+    return fs::is_directory(persistence::LocalPathConstants::ModelsStoreFolder(), ignored) &&
            fs::exists(MarkerPath(name), ignored);
 }
 

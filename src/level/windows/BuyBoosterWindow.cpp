@@ -32,7 +32,8 @@ std::string_view KitIconOf(GeneralItemId item) {
         case GeneralItemId::Eraser: return "kit/hammer";
         case GeneralItemId::ColorMagnet: return "kit/magnet";
         case GeneralItemId::RollingPin: return "kit/rolling-pin";
-        default: return "kit/fireworks";
+        case GeneralItemId::BoxOfSoda: return "kit/box-of-soda";
+        default: return {};
     }
 }
 

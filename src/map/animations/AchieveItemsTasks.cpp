@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/economy/ItemSprites.hpp"
 #include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "contracts/game/ICamerasManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
@@ -52,21 +53,11 @@ void Act(TaskSequenceBuilder& builder, Task* owner, F action) {
 
 }  // namespace
 
-std::string_view BoosterFlightSprite(GeneralItemId item) {
-    switch (item) {
-        case GeneralItemId::Eraser: return "Scriptable/SHOP_HAMMER";
-        case GeneralItemId::ColorMagnet: return "Scriptable/SHOP_MAGNET";
-        case GeneralItemId::LineBooster:
-        case GeneralItemId::InfinityLineBooster: return "Scriptable/SHOP_ROCKET";
-        case GeneralItemId::BombBooster:
-        case GeneralItemId::InfinityBombBooster: return "Scriptable/SHOP_BOMB";
-        case GeneralItemId::ColorBombBooster:
-        case GeneralItemId::InfinityColorBombBooster: return "Scriptable/SHOP_COMPASS";
-        case GeneralItemId::InfinityLives: return "Scriptable/SHOP_LIVE";
-        case GeneralItemId::RollingPin: return "Scriptable/SHOP_ROLLING";
-        case GeneralItemId::BoxOfSoda: return "Scriptable/SHOP_BOX";
-        default: return {};
-    }
+std::string BoosterFlightSprite(GeneralItemId item) {
+    // Coins and tickets have flights of their own.
+    if (item == GeneralItemId::Coin || item == GeneralItemId::Ticket) return {};
+    const std::string_view shop = economy::SpritesOf(item).shop;
+    return shop.empty() ? std::string() : "Scriptable/" + std::string(shop);
 }
 
 // ---- Coins ----

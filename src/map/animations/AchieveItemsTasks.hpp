@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "contracts/economy/GeneralItemId.hpp"
 #include "map/animations/AchievePreferences.hpp"
 #include "map/animations/AchieveRewardTaskBase.hpp"
@@ -28,7 +30,7 @@ class CoinsPanelView;
 class IMapNodeManager;
 
 /// The sprite that a booster kind flies with; empty for a kind that has none.
-std::string_view BoosterFlightSprite(economy::GeneralItemId item);
+std::string BoosterFlightSprite(economy::GeneralItemId item);
 
 /// Coins rise from the foot of the screen to the coins panel, whose number counts up as they land.
 class AnimateAchieveGoldTask final : public AnimateAchieveRewardTaskBase {

@@ -258,6 +258,7 @@ void PlayPanelMediator::Mediate() {
     HudMediator::Mediate();
     Target()->_clickedSignal.Add(this, &PlayPanelMediator::OnClick);
     _playerManager->OnLevelUpEvent.Add(this, &PlayPanelMediator::UpdateView);
+    _mapProgressManager->OnPointPassedEvent.Add(this, &PlayPanelMediator::OnPointPassed);
     _royalRushManager->OnChange.Add(this, &PlayPanelMediator::CheckView);
     UpdateView();
     CheckView();
@@ -267,15 +268,21 @@ void PlayPanelMediator::UnMediate() {
     HudMediator::UnMediate();
     if (const Handle<PlayPanelView> view = Target()) view->_clickedSignal.RemoveAll(this);
     _playerManager->OnLevelUpEvent.RemoveAll(this);
+    _mapProgressManager->OnPointPassedEvent.RemoveAll(this);
     _royalRushManager->OnChange.RemoveAll(this);
 }
 
 void PlayPanelMediator::UpdateView() {
     const Handle<PlayPanelView> view = Target();
     if (!view) return;
-    view->SetLevelText(_royalRushManager->IsActive()
-                           ? std::string()
-                           : std::to_string(std::max(1, _mapProgressManager->MaxOpenedLevelIndex() + 1)));
+    view->SetLevelText(_royalRushManager->IsActive() ? std::string() : std::to_string(LevelToPlay()));
+}
+
+int PlayPanelMediator::LevelToPlay() const {
+    if (const auto opened = _mapProgressManager->MaxOpenedPoint()) return opened->LevelIndex + 1;
+    const auto passed = _mapProgressManager->MaxPassedPoint();
+    if (!passed) return 1;
+    return passed->LevelIndex + (_mapProgressManager->IsMaxLevelInGame() ? 1 : 2);
 }
 
 void PlayPanelMediator::CheckView() {

@@ -239,6 +239,10 @@ private:
     void UpdateView();
     void CheckView();
     void OnClick();
+    void OnPointPassed(int) { UpdateView(); }
+    /// The number of the level that the player will play next, also while no point is open: after a city's last
+    /// level, while the next city is chosen and swept into view.
+    int LevelToPlay() const;
 
     Inject<level::IZirur2Bridge> _bridge{this};
     Inject<game::IGameManager> _gameManager{this};

@@ -4,7 +4,6 @@
 #include <ostream>
 #include "contracts/persistence/ICryptoManager.hpp"
 #include "contracts/persistence/IPlayerPrefsManager.hpp"
-#include "contracts/persistence/constants/CommonConstants.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "persistence/save/SaveFormat.hpp"
@@ -17,8 +16,8 @@ namespace hv::persistence {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr std::string_view Json = CommonConstants::ModelsJsonFormat;
-constexpr std::string_view Binary = CommonConstants::ModelsBinaryFormat;
+constexpr std::string_view Json = LocalPathConstants::ModelsJsonFormat;
+constexpr std::string_view Binary = LocalPathConstants::ModelsBinaryFormat;
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
 

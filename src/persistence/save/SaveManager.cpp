@@ -1,7 +1,7 @@
 #include "persistence/save/SaveManager.hpp"
 
 #include "contracts/game/SerializableProcessorManager.hpp"
-#include "contracts/persistence/constants/CommonConstants.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/constants/ProjectSettingsConstants.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "framework/util/CryptoHelper.hpp"
@@ -65,7 +65,7 @@ void SaveManagerBase::ReportUnreadable(const std::string& path, const std::excep
     if (path == FilePath()) _mustKeepFile = !files::KeepAside(path);
 }
 
-std::string SaveManager::FilePath() const { return CommonConstants::ModelsStorePath(); }
+std::string SaveManager::FilePath() const { return LocalPathConstants::ModelsStorePath(); }
 
 std::string SaveManager::Encode(Records records) const { return SaveFormat::Write({.SavesDict = std::move(records)}); }
 
@@ -76,7 +76,7 @@ void SaveManager::LogLoadError(const std::string& message) const {
 }
 
 std::string JsonSaveManager::FilePath() const {
-    return CommonConstants::ModelsStoreFolder() + CommonConstants::OldModelsStoreName;
+    return LocalPathConstants::ModelsStoreFolder() + LocalPathConstants::OldModelsStoreName;
 }
 
 std::string JsonSaveManager::Encode(Records records) const {

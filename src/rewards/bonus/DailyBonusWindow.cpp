@@ -103,12 +103,18 @@ void DailyBonusGiftView::AnimateIn(bool isImmediate) {
 }
 
 void DailyBonusGiftView::AnimateOut() {
-    if (_boxAnimator) _boxAnimator->SetTrigger("OnOut");
+    if (!_boxAnimator) return;
+    _boxAnimator->SetBool("ready", false);
+    _boxAnimator->SetTrigger("OnOut");
 }
 
-void DailyBonusGiftView::AnimateReady() {
-    if (_boxAnimator) _boxAnimator->SetTrigger("OnReady");
+void DailyBonusGiftView::SetReady(bool isReady) {
+    if (!_boxAnimator) return;
+    _boxAnimator->SetBool("ready", isReady);
+    if (isReady) _boxAnimator->SetTrigger("OnReady");
 }
+
+bool DailyBonusGiftView::IsReady() const { return _boxAnimator && _boxAnimator->GetBool("ready"); }
 
 // A row.
 
@@ -154,6 +160,7 @@ void DailyBonusItemView::SetData(const DailyBonusItem& item) {
     _purpleDay->Object().SetActive(isCollected);
     _yellowDay->Object().SetActive(!isCollected);
     if (_gift) _gift->SetSprite(item.BoxSprite);
+    if (_gift) _gift->SetReady(item.State == DailyBonusState::Available);
     SetBoxActive(item.IsBoxActive);
     switch (item.State) {
         case DailyBonusState::Closed:
@@ -161,7 +168,6 @@ void DailyBonusItemView::SetData(const DailyBonusItem& item) {
             SetRewards(item.Rewards, true);
             break;
         case DailyBonusState::Available:
-            if (_gift) _gift->AnimateReady();
             _yellowDay->SetPointer(false, "");
             // The day to claim shows what it gives; the claim punches it when it lands.
             SetRewards(item.Rewards, true);

@@ -97,7 +97,9 @@ public:
     void SetSprite(shell::AsyncSpritePtr sprite);
     void AnimateIn(bool isImmediate);
     void AnimateOut();
-    void AnimateReady();
+    /// Today's box, which can be claimed, stands out; the others rest.
+    void SetReady(bool isReady);
+    bool IsReady() const;
     float CollectDuration() const { return _collectDuration; }
     static void Describe(Fields<DailyBonusGiftView>& f);
 

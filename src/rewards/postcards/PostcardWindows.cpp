@@ -122,6 +122,12 @@ void PostcardCollectionView::SetOpenButtonText(std::string text) {
     if (_openButton) _openButton->SetText(std::move(text));
 }
 
+void PostcardCollectionView::SetTitle(std::string text) {
+    if (_title) _title->SetText(std::move(text));
+}
+
+std::string_view PostcardCollectionView::Title() const { return _title ? std::string_view(_title->GetText()) : ""; }
+
 void PostcardCollectionView::OnEnable() {
     if (_openButton) _openButton->onClick.Add(this, &PostcardCollectionView::OnOpen);
     if (_chestButton) _chestButton->onClick.Add(this, &PostcardCollectionView::OnChest);
@@ -168,6 +174,15 @@ void PostcardStorageWindowView::SetOpenButtonText(std::string text) {
     _openButtonText = std::move(text);
     for (const auto& row : _rows) {
         if (row) row->SetOpenButtonText(_openButtonText);
+    }
+}
+
+void PostcardStorageWindowView::Rename(const std::function<std::string(const PostcardCollectionEntity&)>& nameOf) {
+    for (PostcardCollectionEntity& entity : _entities) entity.Name = nameOf(entity);
+    for (const auto& row : _rows) {
+        if (!row) continue;
+        const auto entity = std::ranges::find(_entities, row->Id(), &PostcardCollectionEntity::Id);
+        if (entity != _entities.end()) row->SetTitle(entity->Name);
     }
 }
 
@@ -266,6 +281,13 @@ void PostcardStorageWindowMediator::ReleasePreviews() {
 void PostcardStorageWindowMediator::UpdateLocales() {
     Target()->SetTitleLabel(Localize("TITLE_POSTCARDS"));
     Target()->SetOpenButtonText(Localize("BTN_OPEN"));
+    Target()->Rename([this](const PostcardCollectionEntity& entity) { return NameOf(entity); });
+}
+
+std::string PostcardStorageWindowMediator::NameOf(const PostcardCollectionEntity& entity) const {
+    const std::optional<map::MapEpisodeMeta> episode =
+        entity.IsAvailable ? _mapMetaManager->GetEpisodeById(entity.Id) : std::nullopt;
+    return episode ? Localize(episode->NameLocale, game::LocalesCategory::City) : Localize("TXT_NEXT_CITY");
 }
 
 std::vector<PostcardCollectionEntity> PostcardStorageWindowMediator::BuildEntities() const {
@@ -282,9 +304,7 @@ std::vector<PostcardCollectionEntity> PostcardStorageWindowMediator::BuildEntiti
         entity.IsAvailable = _mapProgressManager->IsEpisodeOpen(meta.Id);
         entity.IsOpenButtonEnabled = !entity.IsProgressEnabled && !progress->IsRewardDispatched;
         entity.IsBottomPanelEnabled = entity.IsAvailable && !progress->IsRewardDispatched;
-        const std::optional<map::MapEpisodeMeta> episode = _mapMetaManager->GetEpisodeById(meta.Id);
-        entity.Name = entity.IsAvailable && episode ? Localize(episode->NameLocale, game::LocalesCategory::City)
-                                                    : Localize("TXT_NEXT_CITY");
+        entity.Name = NameOf(entity);
         entity.OpenIndex = _mapProgressManager->GetEpisodeOpenIndex(meta.Id);
         PostcardCollectionMeta sorted = meta;
         sorted.SortPostcards();

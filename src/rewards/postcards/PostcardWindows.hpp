@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -101,7 +102,9 @@ public:
     void SetData(const PostcardCollectionEntity& entity);
     void Clear();
     void SetOpenButtonText(std::string text);
+    void SetTitle(std::string text);
     const std::string& Id() const { return _id; }
+    std::string_view Title() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -140,6 +143,8 @@ public:
     void Clear();
     /// The label of every row's open button, those in view and those to come.
     void SetOpenButtonText(std::string text);
+    /// Names every city again, in the rows in view and in those to come.
+    void Rename(const std::function<std::string(const PostcardCollectionEntity&)>& nameOf);
     /// The rows filled and in view.
     const std::vector<Handle<PostcardCollectionView>>& Rows() const { return _rows; }
 
@@ -187,6 +192,7 @@ public:
 
 private:
     void UpdateLocales() override;
+    std::string NameOf(const PostcardCollectionEntity& entity) const;
     void Refresh();
     void OnCollectionOpen(const std::string& id);
     void OnChestClicked(const std::string& id);

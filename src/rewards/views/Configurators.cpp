@@ -1,5 +1,6 @@
 #include "rewards/views/Configurators.hpp"
 
+#include "contracts/economy/ItemSprites.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 
@@ -7,33 +8,15 @@ namespace hv::rewards {
 
 using economy::GeneralItemId;
 
-RewardsConfigurator::RewardsConfigurator() {
-    Map(GeneralItemId::Coin, "SHOP_COINS");
-    Map(GeneralItemId::LineBooster, "SHOP_ROCKET");
-    Map(GeneralItemId::BombBooster, "SHOP_BOMB");
-    Map(GeneralItemId::ColorBombBooster, "SHOP_COMPASS");
-    Map(GeneralItemId::ColorMagnet, "SHOP_MAGNET");
-    Map(GeneralItemId::Eraser, "SHOP_HAMMER");
-    Map(GeneralItemId::RollingPin, "SHOP_ROLLING");
-    Map(GeneralItemId::InfinityLives, "SHOP_LIVE");
-    Map(GeneralItemId::BoxOfSoda, "SHOP_BOX");
-    Map(GeneralItemId::Ticket, "ICON_TICKET");
-    // Timed boosters show the booster that they unlock.
-    Map(GeneralItemId::InfinityLineBooster, "SHOP_ROCKET");
-    Map(GeneralItemId::InfinityBombBooster, "SHOP_BOMB");
-    Map(GeneralItemId::InfinityColorBombBooster, "SHOP_COMPASS");
-}
-
-std::optional<std::string> RewardsConfigurator::GetName(GeneralItemId id) const {
-    if (const std::string* name = _types.Find(id)) return *name;
-    return std::nullopt;
+std::optional<std::string> RewardsConfigurator::GetName(GeneralItemId id) {
+    const char* name = economy::SpritesOf(id).shop;
+    if (*name == '\0') return std::nullopt;
+    return name;
 }
 
 shell::AsyncSpritePtr RewardsConfigurator::GetSprite(GeneralItemId id) const {
     return _spriteManager->GetSprite(GetName(id).value_or(""));
 }
-
-void RewardsConfigurator::Map(GeneralItemId id, std::string name) { _types[id] = std::move(name); }
 
 ChestsConfigurator::ChestsConfigurator() {
     using enum ChestType;

@@ -21,18 +21,14 @@ class ISpriteManager;
 
 namespace hv::rewards {
 
-/// Names the icon of each reward item.
+/// The icon of each reward item: its shop picture.
 class RewardsConfigurator final : public Injectable {
 public:
-    RewardsConfigurator();
-
-    std::optional<std::string> GetName(economy::GeneralItemId id) const;
+    static std::optional<std::string> GetName(economy::GeneralItemId id);
     shell::AsyncSpritePtr GetSprite(economy::GeneralItemId id) const;
-    void Map(economy::GeneralItemId id, std::string name);
 
 private:
     Inject<shell::ISpriteManager> _spriteManager{this};
-    OrderedMap<economy::GeneralItemId, std::string> _types;
 };
 
 /// Loads the chest templates by type, one handle a type for as long as it lives.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contracts/economy/ItemSprites.hpp"
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
@@ -17,30 +18,6 @@ namespace {
 
 using Item = economy::GeneralItemId;
 using Stuff = economy::EStuffType;
-
-/// Empty names give no sprite.
-struct ItemSprites {
-    Item item{};
-    Stuff stuff{};
-    const char* shop = "";
-    const char* icon = "";
-};
-
-/// A kind of stuff stands for the first of its items.
-constexpr ItemSprites Items[] = {
-    {Item::Eraser, Stuff::Hammer, "SHOP_HAMMER", "ICON_HAMMER"},
-    {Item::ColorMagnet, Stuff::ColorMagnet, "SHOP_MAGNET", "ICON_MAGNET"},
-    {Item::LineBooster, Stuff::Rocket, "SHOP_ROCKET", "ICON_LINE"},
-    {Item::InfinityLineBooster, Stuff::Rocket, "SHOP_ROCKET", "ICON_LINE"},
-    {Item::BombBooster, Stuff::Bomb, "SHOP_BOMB", "ICON_BOMB"},
-    {Item::InfinityBombBooster, Stuff::Bomb, "SHOP_BOMB", "ICON_BOMB"},
-    {Item::ColorBombBooster, Stuff::Compass, "SHOP_COMPASS", "ICON_COMPASS"},
-    {Item::InfinityColorBombBooster, Stuff::Compass, "SHOP_COMPASS", "ICON_COMPASS"},
-    {Item::InfinityLives, Stuff::EndlessLife, "SHOP_LIVE", "ICON_LIVES"},
-    {Item::Coin, Stuff::Coins, "SHOP_COINS", "ICON_COIN_BIG"},
-    {Item::RollingPin, Stuff::CrossFireworks, "SHOP_ROLLING", "ICON_ROLLING"},
-    {Item::BoxOfSoda, Stuff::RocketMaker, "SHOP_BOX", "ICON_BOX"},
-};
 
 /// The languages whose names, titles and loading word are pictures.
 struct LanguageSprites {
@@ -96,22 +73,14 @@ const char* DailyTaskSprite(DailyTaskCondition condition, const char* DailyTaskS
     return row == std::end(DailyTasks) ? "" : (*row).*column;
 }
 
-template <class Key>
-ItemSprites SpritesBy(Key ItemSprites::* column, Key key) {
-    for (const ItemSprites& row : Items) {
-        if (row.*column == key) return row;
-    }
-    return {};
-}
-
 }  // namespace
 
 shell::AsyncSpritePtr IconService::GetGeneralItemIconOutline(Item item) {
-    return _spriteManager->GetSprite(SpritesBy(&ItemSprites::item, item).shop);
+    return _spriteManager->GetSprite(economy::SpritesOf(item).shop);
 }
 
 shell::AsyncSpritePtr IconService::GetGeneralItemIcon(Item item) {
-    return _spriteManager->GetSprite(SpritesBy(&ItemSprites::item, item).icon);
+    return _spriteManager->GetSprite(economy::SpritesOf(item).icon);
 }
 
 shell::AsyncSpritePtr IconService::GetExtraMoveIcon(int number) {
@@ -194,11 +163,11 @@ shell::AsyncSpritePtr IconService::GetLoadingLanguageIcon(const std::string& key
 }
 
 shell::AsyncSpritePtr SpriteDataBaseManager::GetGeneralItemImage(Item item) {
-    return _spriteManager->GetSprite(SpritesBy(&ItemSprites::item, item).shop);
+    return _spriteManager->GetSprite(economy::SpritesOf(item).shop);
 }
 
 shell::AsyncSpritePtr SpriteDataBaseManager::GetStuffImage(Stuff kind) {
-    return _spriteManager->GetSprite(SpritesBy(&ItemSprites::stuff, kind).shop);
+    return _spriteManager->GetSprite(economy::SpritesOf(kind).shop);
 }
 
 }  // namespace hv::system

@@ -62,6 +62,10 @@ std::string WithId(std::string uri, const std::string& id) {
 /// The least number of characters of a nickname.
 constexpr size_t MinNameLength = 3;
 
+/// Where the rate-us fox stands, under the title and with its feet clear of the stars beneath it.
+constexpr Vec3 RateUsMascotAt{0, -612, 0};
+constexpr float RateUsMascotScale = 0.85f;
+
 }  // namespace
 
 // The choose-name window.
@@ -235,7 +239,8 @@ void RateUsWindowMediator::ShowStart() {
     view.CLOSE_BUTTON_CLICK.Add(this, &RateUsWindowMediator::OnCloseClick);
     _exitManager->BACK_PRESSED.Add(this, &RateUsWindowMediator::OnEscapePressed);
     _exitManager->ESCAPE_PRESSED.Add(this, &RateUsWindowMediator::OnEscapePressed);
-    SpawnMascot(_characterManager, view.CharacterContainer(), {0, -630, 0}, 1, CharacterAnimationType::Rate_us2);
+    SpawnMascot(_characterManager, view.CharacterContainer(), RateUsMascotAt, RateUsMascotScale,
+                CharacterAnimationType::Rate_us2);
 }
 
 void RateUsWindowMediator::SpawnCharacter(Task&) {
@@ -243,7 +248,7 @@ void RateUsWindowMediator::SpawnCharacter(Task&) {
     if (!Target()) return;
     if (Target()->CharacterContainer()) {
         DespawnMascot(_characterManager);
-        SpawnMascot(_characterManager, Target()->CharacterContainer(), {0, -630, 0}, 1,
+        SpawnMascot(_characterManager, Target()->CharacterContainer(), RateUsMascotAt, RateUsMascotScale,
                     CharacterAnimationType::Rate_us2);
     }
     Target()->PlayStars();

@@ -39,11 +39,14 @@ void QuitWindowMediator::Mediate() {
     QuitWindowView& view = *Target();
     view.PlayClickedSignal.Add(this, &QuitWindowMediator::OnPlayClick);
     view.QuitClickedSignal.Add(this, &QuitWindowMediator::OnQuitClick);
-    SpawnMascot(_characterManager, view.GetCharacterContainer(), {0, -380, 0}, 1, level::CharacterAnimationType::Idle);
+    // Small enough to stand under the title plate.
+    SpawnMascot(_characterManager, view.GetCharacterContainer(), {0, -380, 0}, 0.8f,
+                level::CharacterAnimationType::Idle);
 }
 
 void QuitWindowMediator::UpdateLocales() {
     QuitWindowView& view = *Target();
+    view.SetTitleLabel(Localize("TITLE_QUIT"));
     view.SetQuitText(Localize("BTN_QUIT"));
     view.SetPlayText(Localize("BTN_PLAYON"));
     view.SetBodyText(Localize("TXT_LEVEL_QUIT"));

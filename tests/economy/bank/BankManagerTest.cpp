@@ -18,6 +18,7 @@
 #include "stubs/ILivesManager.hpp"
 #include "tests/support/FakeLocalData.hpp"
 #include "tests/support/FakeNetwork.hpp"
+#include "tests/support/framework/RunTicked.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::economy {
@@ -268,12 +269,7 @@ TEST(StoreService, ARefusedStoreIsAskedAgainEveryFiveSeconds) {
     injector.Map<IManageableTaskScheduler>().ToValue(manageable);
     injector.Inject(manageable);
     injector.Inject(service);
-    const auto pass = [&](double seconds) {
-        for (long step = std::lround(seconds / 0.1); step > 0; --step) {
-            run.Step(0.1);
-            tick.Tick();
-        }
-    };
+    const auto pass = [&](double seconds) { hv::test::RunTicked(run, tick, std::lround(seconds / 0.1)); };
     Tracked owner;
     std::vector<bool> outcomes;
     service.OnInitEvent.Add(&owner, [&](bool success, const std::string&) { outcomes.push_back(success); });

@@ -19,6 +19,7 @@
 #include "stubs/IPlayerManager.hpp"
 #include "stubs/IServerDictionaryManager.hpp"
 #include "tests/shell/ShellFixture.hpp"
+#include "tests/support/FakeDictionary.hpp"
 #include "tests/support/FakeLocalData.hpp"
 
 namespace hv::economy {
@@ -90,14 +91,7 @@ struct Stock : IInventoryManagerStub {
     void Add(GeneralItemId id, int count, bool, const OptionalMovement&) override { granted[id] += count; }
     std::map<GeneralItemId, int> granted;
 };
-struct Dictionary : events::IServerDictionaryManagerStub {
-    int Get(const std::string& key, int fallback) const override {
-        const auto found = values.find(key);
-        return found == values.end() ? fallback : found->second;
-    }
-    void Set(const std::string& key, int value) override { values[key] = value; }
-    std::map<std::string, int> values;
-};
+using Dictionary = hv::test::FakeDictionary;
 /// Keeps the offer's uploads to itself.
 struct MultiOffer : KestruneMultiOfferManager {
     void UploadProgress() override { ++uploads; }

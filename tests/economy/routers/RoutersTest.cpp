@@ -34,6 +34,7 @@
 #include "stubs/IWindowsManager.hpp"
 #include "stubs/IZirur2Bridge.hpp"
 #include "tests/support/FakeNetwork.hpp"
+#include "tests/support/framework/RunTicked.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::economy {
@@ -189,12 +190,7 @@ struct Routers : testing::Test {
             injector.Inject(*object);
     }
 
-    void Pass(double seconds = 0.1) {
-        for (long step = std::lround(seconds / 0.05); step > 0; --step) {
-            run.Step(0.05);
-            tick.Tick();
-        }
-    }
+    void Pass(double seconds = 0.1) { hv::test::RunTicked(run, tick, std::lround(seconds / 0.05), 0.05); }
 
     template <class Router>
     std::vector<bool>& Listen(Router& router) {

@@ -9,6 +9,7 @@
 #include "map/animations/IconProgressTasks.hpp"
 #include "map/animations/MapAnimationTasks.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "tests/support/framework/RunTicked.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::map {
@@ -107,8 +108,7 @@ TEST_F(Clocked, AFlightEndsOnItsEndStateAndACurvePastOneDoesNotOvershoot) {
                                                           AnimatedObjectState{{4, 2}, {3, 3}}, 1, overshoot,
                                                           Curve(Ease::Linear)));
     for (int i = 0; i < 30; ++i) {
-        run.Step(0.05);
-        tick.Tick();
+        hv::test::RunTicked(run, tick, 1, 0.05);
         if (i == 14) {
             EXPECT_TRUE(item.ActiveSelf()) << "an item shows once its flight starts";
             EXPECT_FLOAT_EQ(item.Position().x, 4) << "held at the end while the curve is past 1";

@@ -9,6 +9,7 @@
 #include "stubs/ILastLevelResultManager.hpp"
 #include "stubs/IPlayerManager.hpp"
 #include "tests/map/MapWorld.hpp"
+#include "tests/support/framework/RunTicked.hpp"
 
 namespace hv::map::test {
 namespace {
@@ -52,10 +53,7 @@ struct AfterLevel : testing::Test {
 
     void Run(const TaskPtr& task) {
         scheduler.RunTask(task);
-        for (int i = 0; i < 3; ++i) {
-            world.run.Step(0.1);
-            tick.Tick();
-        }
+        hv::test::RunTicked(world.run, tick, 3);
         ASSERT_EQ(task->State(), TaskState::Completed);
     }
 

@@ -7,6 +7,7 @@
 #include "map/flow/PopUpsHierarchy.hpp"
 #include "stubs/IPostcardManager.hpp"
 #include "stubs/IZirur2Bridge.hpp"
+#include "tests/support/framework/RunTicked.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::map {
@@ -72,12 +73,7 @@ private:
 };
 
 struct PopUpsHierarchy : testing::Test {
-    void Pass(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            run.Step(0.1);
-            tick.Tick();
-        }
-    }
+    void Pass(int count = 1) { hv::test::RunTicked(run, tick, count); }
 
     test::TestRun run;
     TickManager tick;

@@ -15,6 +15,7 @@
 #include "stubs/IMapNodeManager.hpp"
 #include "stubs/IWindowsManager.hpp"
 #include "tests/map/MapWorld.hpp"
+#include "tests/support/framework/RunTicked.hpp"
 
 namespace hv::map::test {
 namespace {
@@ -137,12 +138,7 @@ struct InfoPoints : testing::Test {
         return node;
     }
 
-    void Frames(int count = 20) {
-        for (int i = 0; i < count; ++i) {
-            world.run.Step(0.1);
-            tick.Tick();
-        }
-    }
+    void Frames(int count = 20) { hv::test::RunTicked(world.run, tick, count); }
 
     /// Taps the node and lets the camera arrive; the window it opened, if any.
     std::shared_ptr<rewards::InfoPointWindowData> Tap(const std::shared_ptr<MapNode>& node) {

@@ -4,11 +4,11 @@
 #include "contracts/rewards/IPostcardManager.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
-#include "game/startup/Privacy.hpp"
 #include "rewards/postcards/ChangeEpisodeWindow.hpp"
 #include "rewards/postcards/PostcardManager.hpp"
 #include "rewards/postcards/PostcardWindows.hpp"
 #include "rewards/window/RewardsWindow.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tests/support/platform/TestRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
@@ -86,10 +86,7 @@ protected:
 
     std::shared_ptr<RewardsWindowData> chest;
     drive::Driver driver;
-    bool accepted = [] {
-        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-        return true;
-    }();
+    bool accepted = drive::GiveConsent();
     const drive::DrivenGame game{driver};
 };
 
@@ -255,6 +252,31 @@ TEST_F(Postcards, TheAlbumBuildsOnlyTheRowsInViewAndLendsThemAgainAsItScrolls) {
     driver.Do("wait 2");
     EXPECT_TRUE(std::ranges::any_of(view.Rows(), [&](const auto& row) { return row->Id() == entities.front().Id; }))
         << "and the first again";
+}
+
+TEST_F(Postcards, TheAlbumsRowsFollowAChangeOfLanguageInViewAndBeyond) {
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    windows().ForceOpen(WindowId::POSTCARD_STORAGE);
+    driver.Do("until window POSTCARD_STORAGE");
+    auto& album = dynamic_cast<PostcardStorageWindowMediator&>(Popup());
+    const PostcardStorageWindowView& view = *album.View().As<PostcardStorageWindowView>();
+    const std::vector<PostcardCollectionEntity> english = album.BuildEntities();
+    driver.Do("language Japanese");
+    driver.Do("wait 1");
+    const std::vector<PostcardCollectionEntity> japanese = album.BuildEntities();
+    const auto nameOf = [&](const std::string& id) {
+        return std::ranges::find(japanese, id, &PostcardCollectionEntity::Id)->Name;
+    };
+    ASSERT_NE(english[1].Name, japanese[1].Name);
+    ASSERT_FALSE(view.Rows().empty());
+    for (const auto& row : view.Rows()) EXPECT_EQ(row->Title(), nameOf(row->Id())) << "in view: " << row->Id();
+
+    driver.Do("wheel 270 500 -400");
+    driver.Do("wait 2");
+    const auto last = std::ranges::find(view.Rows(), japanese.back().Id, [](const auto& row) { return row->Id(); });
+    ASSERT_NE(last, view.Rows().end());
+    EXPECT_EQ((*last)->Title(), japanese.back().Name) << "a row lent after the change";
 }
 
 TEST_F(Postcards, TheNextCityIsTheOnePickedAndGoingBackPicksNone) {

@@ -6,7 +6,6 @@
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/shell/IApplication.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
-#include "game/startup/Privacy.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -15,6 +14,7 @@
 #include "rewards/wheel/WheelOfFortuneManager.hpp"
 #include "rewards/wheel/WheelOfFortuneWindow.hpp"
 #include "stubs/IAdsManager.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tests/support/platform/TestRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
@@ -98,10 +98,7 @@ protected:
     Journal journal;
     Ads ads{journal};
     drive::Driver driver;
-    bool accepted = [] {
-        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-        return true;
-    }();
+    bool accepted = drive::GiveConsent();
     const drive::DrivenGame game{driver};
 };
 

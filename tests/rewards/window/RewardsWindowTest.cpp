@@ -10,7 +10,6 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "economy/InventoryManager.hpp"
 #include "framework/actions/ActionManager.hpp"
-#include "game/startup/Privacy.hpp"
 #include "platform/device/Store.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "rewards/views/ChestViews.hpp"
@@ -18,6 +17,7 @@
 #include "rewards/window/RewardsAnimator.hpp"
 #include "stubs/IAdsManager.hpp"
 #include "stubs/IAnalyticManager.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tests/shell/ShellFixture.hpp"
 #include "tests/support/platform/TestRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
@@ -131,10 +131,7 @@ protected:
     Analytics analytics{journal};
     Ads ads{journal};
     drive::Driver driver;
-    bool accepted = [] {
-        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-        return true;
-    }();
+    bool accepted = drive::GiveConsent();
     const drive::DrivenGame game{driver};
 };
 

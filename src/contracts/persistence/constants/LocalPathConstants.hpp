@@ -13,6 +13,17 @@ std::string APPLICATION();
 std::string JSON_STREAMING_ASSETS();
 /// The downloaded copies; each version of the application has its own.
 std::string JSON();
+/// The folder of the save. Ends in "/". It also holds the marker files of the consent prompts.
+std::string ModelsStoreFolder();
+/// The save.
+std::string ModelsStorePath();
+
+inline constexpr char ModelStoreFolderName[] = "Vantor";
+inline constexpr char OldModelsStoreName[] = "ff82f0f4bfd9d7796b34cd89393caff8";
+inline constexpr char ModelsStoreName[] = "ff82f0f4bfd9d7796b34cd89393caff9";
+/// The endings of a data file's two forms.
+inline constexpr char ModelsJsonFormat[] = ".json";
+inline constexpr char ModelsBinaryFormat[] = ".dat";
 
 inline constexpr char APP_DATA[] = "AppData";
 inline constexpr char LEVELS_JSON_FOLDER[] = "Json";

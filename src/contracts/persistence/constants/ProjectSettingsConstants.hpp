@@ -15,6 +15,8 @@ std::string RATE_US_ANDROID_URI();
 std::string RATE_US_IOS_URI();
 int IOS_APP_ID();
 std::string SUPPORT_EMAIL();
+/// Where testers' mails go.
+std::string DEVELOPER_EMAIL();
 /// The password of the JSON save.
 std::string SAVE_CRYPT_KEYWORD();
 
