@@ -176,7 +176,6 @@ TEST_F(DownloadTest, AChangeOfSceneLetsGoOfWhatNothingHoldsAndKeepsWhatIsShown) 
     Prefabs().Release(closed->Instantiate());
     const PrefabResultPtr open = Load("test/open");
     open->Instantiate();
-    const size_t expansions = Template::KeptExpansions();
 
     card.Object().Destroy();
     context->Require<ISpriteManager>().ReleaseUnused();
@@ -185,9 +184,10 @@ TEST_F(DownloadTest, AChangeOfSceneLetsGoOfWhatNothingHoldsAndKeepsWhatIsShown) 
     EXPECT_FALSE(keptPage.expired()) << "an image still shows it";
     EXPECT_FALSE(closed->IsCompleted()) << "no instance of it is out";
     EXPECT_TRUE(open->IsCompleted());
-    EXPECT_EQ(Template::KeptExpansions(), expansions - 1) << "the closed one's tree";
+    EXPECT_EQ(Template::KeptExpansions(), 0u) << "the trees are expanded again when next needed";
 
     EXPECT_TRUE(Load("test/closed")->Instantiate().FindDescendant("A"));
+    EXPECT_TRUE(open->Instantiate().FindDescendant("B"));
 }
 
 TEST_F(DownloadTest, AnAvatarArrivesAtTheThirdAttemptForTheImageThatIsLeft) {

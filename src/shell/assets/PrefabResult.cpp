@@ -34,14 +34,13 @@ float PrefabResult::BundleDownloadProgress() const { return _bundle ? _bundle->P
 
 SceneObject& PrefabResult::Instantiate(SceneObject* parent) {
     ThrowIfError();
-    // The kept template itself, so that its expanded tree stays with the handle.
-    const Template* source = std::get_if<Template>(&_asset);
-    if (!source || !*source) throw std::runtime_error(fmt::format("'{}' is not a loaded template", _name));
+    const auto source = Asset<Template>();
+    if (!source) throw std::runtime_error(fmt::format("'{}' is not a loaded template", _name));
 
     std::erase_if(_releaseStack, std::not_fn(IsUsable));
     Handle<SceneObject> instance;
     if (_releaseStack.empty()) {
-        instance = source->Instantiate(parent);
+        instance = source.Instantiate(parent);
     } else {
         instance = _releaseStack.back();
         _releaseStack.pop_back();
