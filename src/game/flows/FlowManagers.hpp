@@ -56,7 +56,7 @@ class IMapTutorialManager;
 namespace hv::shell {
 class IPrefabManager;
 class ISpriteManager;
-}
+}  // namespace hv::shell
 
 namespace hv::game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/records/Fields.hpp"
 #include "platform/render/Texture.hpp"
