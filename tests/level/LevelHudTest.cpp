@@ -402,6 +402,31 @@ TEST_F(LevelHud, TheFourBoostersShowWhatThePlayerOwns) {
     EXPECT_EQ(counts, (std::vector<std::string>{"3", "0", "0", "0"}));
 }
 
+TEST_F(LevelHud, EachBoosterShowsOnePictureOnItsButtonOnTheBoardAndInTheShop) {
+    // Names of one picture share its place in the atlas.
+    const auto picture = [](const Sprite& sprite) { return std::pair(sprite.GetTexture(), sprite.Area()); };
+    Open();
+    const struct {
+        const char* flown;
+        const char* icon;
+        const char* shop;
+    } boosters[] = {{"HAMMERABILITY", "ICON_HAMMER", "SHOP_HAMMER"},
+                    {"COLORMAGNETABILITY", "ICON_MAGNET", "SHOP_MAGNET"},
+                    {"CROSSFIREWORKSABILITY", "ICON_ROLLING", "SHOP_ROLLING"},
+                    {"ROCKETMAKERABILITY", "ICON_BOX", "SHOP_BOX"}};
+    ASSERT_EQ(hud->Boosters().size(), std::size(boosters));
+    for (size_t i = 0; i < std::size(boosters); ++i) {
+        const auto& [flown, icon, shop] = boosters[i];
+        const Sprite& button = hud->Boosters()[i]->Target()->Icon();
+        SceneObject& item = context->Require<shell::IPrefabManager>().Get(flown, true)->Instantiate();
+        ASSERT_TRUE(button) << icon;
+        EXPECT_EQ(picture(item.FindDescendant("Body")->GetComponent<Image>()->GetSprite()), picture(button)) << flown;
+        EXPECT_EQ(picture(Sprite::Find(std::string("Scriptable/") + icon)), picture(button)) << icon;
+        EXPECT_EQ(picture(Sprite::Find(std::string("Scriptable/") + shop)), picture(button)) << shop;
+        item.Destroy();
+    }
+}
+
 TEST_F(LevelHud, BoughtBoostersCountUpOneByOneOnlyWhenTheBankComesBack) {
     inventory.open = {economy::GeneralItemId::Eraser};
     Open();

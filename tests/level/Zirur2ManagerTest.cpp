@@ -50,7 +50,8 @@ struct Bridge : IZirur2BridgeStub {
     int Zirur2SelectedIndex() const override { return 4; }
     Zirur2GameType GameType() const override { return Zirur2GameType::Normal; }
     void SetConfigIndex(int) override {}
-    void OnGoalsShowComplete() override {}
+    void OnGoalsShowComplete() override { goalsShown = true; }
+    bool GoalsShown() const override { return goalsShown; }
     void DisableCombinations(const std::vector<PowerUp>& kinds) override {
         disabled = kinds;
         engine::Config::Instance().MatchConfig.DisablePowerUpsCombination(kinds);
@@ -62,6 +63,7 @@ struct Bridge : IZirur2BridgeStub {
     void TrySkipFinalization() override { Board().ForceDestroy(); }
     void SetBonusPowerUps(const std::vector<PowerUp>& kinds) override { Board().SetStartPowerUps(kinds); }
     std::vector<PowerUp> disabled;
+    bool goalsShown = false;
 };
 
 struct Windows : ui::IWindowsManagerStub {

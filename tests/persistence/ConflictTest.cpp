@@ -148,7 +148,7 @@ TEST_F(Conflict, PullingANewAccountDuringStartUpKeepsWhatTheDownloadLacks) {
     EXPECT_TRUE(game->multiOffer.record.As<GetAllProgressResponseDTO>());
 }
 
-TEST_F(Conflict, LevelsBeyondTheKnownEpisodesWaitForNewContent) {
+TEST_F(Conflict, LevelsBeyondTheKnownEpisodesWaitForNewContentOnceAndAreThenDropped) {
     game->mapMeta.capacity = 0;
     game->conflict.SetConflictingUserData("other", otherId, 15);
     game->conflict.Solve(true);
@@ -162,8 +162,9 @@ TEST_F(Conflict, LevelsBeyondTheKnownEpisodesWaitForNewContent) {
     game->run.RunUntil([&] { return game->network.IsInternetAvailable(); });
     game->confirmation.confirm();
     game->run.RunFor(2);
-    EXPECT_EQ(std::ranges::count(game->journal, "reload"), 2);
-    EXPECT_EQ(game->player.level, 15);
+    // The reload brings room for ten of the fifteen levels, and no second is tried.
+    EXPECT_EQ(std::ranges::count(game->journal, "reload"), 1);
+    EXPECT_EQ(game->player.level, 10);
     EXPECT_EQ(game->identity.DeviceId(), otherId);
     EXPECT_EQ(game->journal.back(), "solved");
 }

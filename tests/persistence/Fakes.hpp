@@ -125,6 +125,10 @@ struct FakeMap : map::IMapProgressManagerStub {
         passed = completed;
         return true;
     }
+    bool ConvertAndApplyKnownServerProgress(const std::vector<CompletedLevelDTO>& completed) override {
+        passed.assign(completed.begin(), completed.begin() + std::min(completed.size(), meta.capacity));
+        return true;
+    }
     const FakeMapMeta& meta;
     std::vector<CompletedLevelDTO> passed;
     bool isSynced = false;

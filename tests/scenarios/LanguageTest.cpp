@@ -1,13 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <map>
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/map/IMapMetaManager.hpp"
 #include "game/startup/Privacy.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/widgets/graphics/Text.hpp"
 #include "rewards/postcards/PostcardWindows.hpp"
 #include "tools/drive/DrivenGame.hpp"
+#include "ui/widgets/DiscreteText.hpp"
 
 namespace hv::drive {
 namespace {
@@ -41,12 +49,33 @@ TEST(Language, TheMapsCityNamesFollowAChangeOfLanguage) {
     }
 }
 
+// Korean needs the fonts' bundle. Under a stall its download window used to stand at 0% for minutes, with no way out,
+// while each of three attempts waited out a size probe and the server's silence; it now fails within a minute.
+TEST(Language, AFontDownloadThatTheServerLeavesUnansweredFailsWithinAMinute) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    driver.Do("open LANGUAGES");
+    driver.Do("until window LANGUAGES");
+    driver.Do("server stall");
+    // Its name shows only in the fonts that it waits for.
+    driver.Do("tap Language - Button[8]");
+    driver.Do("until window DOWNLOAD");
+    driver.Do("wait 60");
+    const std::string windows = driver.Do("state")["windows"].ToJson();
+    EXPECT_THAT(windows, testing::Not(testing::HasSubstr("DOWNLOAD")));
+    EXPECT_THAT(windows, testing::HasSubstr("CONFIRMATION")) << "the player is told that it failed";
+    EXPECT_EQ(game.Require<game::IHVLocalizationManager>().Language(), SystemLanguage::English);
+}
+
 using enum SystemLanguage;
 
 /// The languages that tell the sights of every city and the titles of their postcards in their own words. The
 /// others are held to the first three cities.
 const std::set<SystemLanguage> EveryCityLanguages = {
-    German, Spanish, French, Italian, Russian,
+    German, Spanish, French, Italian, Russian, Japanese, Korean, ChineseSimplified, ChineseTraditional,
 };
 
 /// The names of sights that a language rightly writes as English does, and the languages that do.
@@ -118,6 +147,72 @@ TEST(Language, TheSightsOfEveryCityAndTheirPostcardsAreToldInTheLanguagesThatTra
             }
         }
     }
+}
+
+/// The text of a window's label whose path ends so.
+Text& LabelEndingWith(std::string_view end) {
+    for (Text* text : Scene::FindComponents<Text>()) {
+        if (text->Object().Path().ends_with(end)) return *text;
+    }
+    throw std::runtime_error(fmt::format("no label ends with {}", end));
+}
+
+TEST(Language, EverySightsFactAndPostcardTitleStayInTheirBoxesAndDrawInEveryLanguage) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    auto& texts = game.Require<game::IHVLocalizationManager>();
+    std::vector<std::string> facts;
+    for (const map::MapEpisodeMeta& episode : game.Require<map::IMapMetaManager>().EpisodesMeta()) {
+        for (const map::MapInfoPointMeta& sight : episode.InfoPoints)
+            facts.insert(facts.end(), sight.Facts.begin(), sight.Facts.end());
+    }
+    // The fact is told a page at a time in the mascot's bubble; the title names the postcard on its ribbon.
+    const std::vector<std::tuple<std::string, std::string, bool>> labels = {
+        {"INFO_POINT_RIGHT", "Speech/Message", false},
+        {"POSTCARD_DETAILS", "ViewPostcardWindow/Frame/Title/TitleLabel", true},
+    };
+    for (const auto& [window, path, titles] : labels) {
+        driver.Do("open " + window);
+        driver.Do("until window " + window);
+        Text& label = LabelEndingWith(path);
+        for (const SystemLanguage language : texts.AvailableLanguages()) {
+            texts.SetLanguage(language);
+            for (const std::string& fact : facts) {
+                const std::string key = titles ? rewards::PostcardDetailsWindowMediator::TitleKey(fact) : fact;
+                const std::string text = texts.Localize(key, game::LocalesCategory::InfoPoints);
+                for (const std::string& page : titles ? std::deque{text} : ui::DiscreteText::MessageSplit(text, -1)) {
+                    label.SetText(page);
+                    EXPECT_FALSE(label.Block().Overflows()) << key << " in " << EnumName(language) << ": " << page;
+                    EXPECT_FALSE(label.Block().HasMissingGlyphs())
+                        << key << " in " << EnumName(language) << ": " << page;
+                }
+            }
+        }
+        driver.Do("back");
+        driver.Do("until idle");
+    }
+}
+
+TEST(Language, APostcardNamesItsCityOnItsLabelInThePlayersLanguage) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    // The sample card is the Eiffel Tower's, from Paris; a new postcard's is the Colosseum's, from Rome.
+    driver.Do("open POSTCARD_DETAILS");
+    driver.Do("until window POSTCARD_DETAILS");
+    EXPECT_EQ(LabelEndingWith("Picture/City/Name").GetText(), "Paris");
+    driver.Do("language Japanese");
+    EXPECT_EQ(LabelEndingWith("Picture/City/Name").GetText(), "パリ");
+    driver.Do("back");
+    driver.Do("until idle");
+    driver.Do("open NEW_POSTCARD");
+    driver.Do("until window NEW_POSTCARD");
+    EXPECT_EQ(LabelEndingWith("Card/City/Name").GetText(), "ローマ");
 }
 
 }  // namespace

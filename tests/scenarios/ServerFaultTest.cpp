@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 // Each fault of the servers, met at start-up, on the map, in a level or during a purchase, leaves a game that plays on
@@ -31,7 +32,7 @@ void BuyCoins(Driver& driver) {
     driver.Do("store buy");
     driver.Do("tap Coins - Panel");
     driver.Do("until window BANK");
-    driver.Execute("until idle");  // Never, under a stall.
+    driver.Do("until idle");
     const Value nodes = driver.Do("nodes");
     const auto& items = nodes["nodes"].Items();
     const auto buy = std::ranges::find_if(items, [](const Value& node) {
@@ -61,8 +62,8 @@ void UntilTheMap(Driver& driver) {
 }
 
 /// From the map into the level that the HUD offers, and through it by the bot's taps; the fault, if any, comes in the
-/// level. The bot waits for every request to end, so under a stall the board gets random taps instead.
-void PlayALevel(Driver& driver, const char* fault, bool stalls) {
+/// level.
+void PlayALevel(Driver& driver, const char* fault) {
     driver.Do("tap Button - Play/Button");
     driver.Do("until window LEVEL_START");
     driver.Do("wait 2");
@@ -70,12 +71,7 @@ void PlayALevel(Driver& driver, const char* fault, bool stalls) {
     driver.Do("until state Game");
     if (fault) driver.Do(fault);
     driver.Do("wait 3");
-    if (stalls) {
-        driver.Monkey(30);
-        driver.Do("state");
-    } else {
-        driver.Do("bot");
-    }
+    driver.Do("bot");
 }
 
 class ServerFault : public testing::TestWithParam<Moment> {};
@@ -99,11 +95,7 @@ TEST_P(ServerFault, EachFaultLeavesAPlayableGameThatKeepsItsProgress) {
             if (moment == Moment::StartUp) driver.Do(fault);
             const DrivenGame game(driver);
             UntilTheMap(driver);
-            // The pop-ups of a start come as usual; under a stall the map is never idle, which is no fault.
-            try {
-                SettleOnTheMap(driver);
-            } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch)
-            }
+            SettleOnTheMap(driver);
             if (moment == Moment::Map) driver.Do(fault);
             driver.Do("wait 5");
             auto before = Progress(driver);
@@ -115,8 +107,7 @@ TEST_P(ServerFault, EachFaultLeavesAPlayableGameThatKeepsItsProgress) {
                 EXPECT_GT(bought.second, before.second) << "the purchase brought no coins";
                 before = bought;
             }
-            ASSERT_NO_THROW(PlayALevel(driver, moment == Moment::Level ? fault : nullptr,
-                                       std::string_view(fault) == "server stall"));
+            ASSERT_NO_THROW(PlayALevel(driver, moment == Moment::Level ? fault : nullptr));
             driver.Do("server up");
             driver.Do("wait 30");
             kept = Progress(driver);
@@ -131,6 +122,27 @@ TEST_P(ServerFault, EachFaultLeavesAPlayableGameThatKeepsItsProgress) {
         EXPECT_GE(restarted.first, kept.first) << "the restart lost progress";
         EXPECT_GE(restarted.second, kept.second) << "the restart lost coins";
     }
+}
+
+// Under a stall each request that the game waits on runs into its time-out, and the game comes to rest on the map and
+// in a level, although the probe of the connection, which nothing waits on, is always out.
+TEST(ServerStall, LeavesAGameThatComesToRestAndPlays) {
+    const Profile profile;
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver(DriverOptions{.profile = profile.folder});
+    const DrivenGame game(driver);
+    ReachOnTheMap(driver, 3);
+    driver.Do("server stall");
+    const Value onTheMap = driver.Execute("until idle");
+    EXPECT_TRUE(onTheMap["ok"].AsBool()) << onTheMap.ToJson();
+    driver.Do("tap Button - Play/Button");
+    driver.Do("until window LEVEL_START");
+    driver.Do("tap LevelStartWindow/Frame/Content/Play");
+    driver.Do("until state Game");
+    const Value inALevel = driver.Execute("until idle");
+    EXPECT_TRUE(inALevel["ok"].AsBool()) << inALevel.ToJson();
+    const Value played = driver.Execute("bot");
+    EXPECT_TRUE(played["ok"].AsBool()) << played.ToJson();
 }
 
 constexpr const char* MomentNames[] = {"AtStartUp", "OnTheMap", "InALevel", "DuringAPurchase"};

@@ -196,6 +196,16 @@ TEST(EveryLesson, GoesOnWithoutAPowerUpThatDoesNotComeAndFailsWhereTheBoardDoesN
         EXPECT_FALSE(Zirur2Events::Instance().IsActiveTutorial()) << "the board's taps are still held";
         EXPECT_FALSE(rocket.world.windows.BackDisabled);
     }
+    {
+        // The compass lesson on the first level's board: no compass comes, and the lesson's last wait is for any tap
+        // on the compass's cells, of which there are none. It goes on once no cell has taken taps for a while.
+        Lesson compass(4, 1);
+        const double start = Time::Now();
+        ASSERT_TRUE(compass.Follow());
+        EXPECT_LT(Time::Now() - start, 4 * PowerUpWatch::GiveUpAfter + 10);
+        EXPECT_EQ(compass.powerUpTaps, 0);
+        EXPECT_FALSE(Zirur2Events::Instance().IsActiveTutorial()) << "the board's taps are still held";
+    }
     // The first lesson, with the second cube of its pair in a colour that the level does not have.
     Lesson pair(1, 1, [](engine::LevelConfig& level) {
         level.FillElements.at(4).at(5) = std::make_shared<engine::Element>(

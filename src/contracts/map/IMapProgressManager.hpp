@@ -60,6 +60,10 @@ public:
     virtual int GetEpisodeOpenIndex(const std::string& id) const = 0;
     /// Replaces the progress. False, and nothing changed, when the loaded episodes cannot hold the levels.
     virtual bool ConvertAndApplyServerProgress(const std::vector<persistence::CompletedLevelDTO>& completed) = 0;
+    /// The same with the levels that the loaded episodes can hold: those past their last level are dropped, and those
+    /// of an episode that they lack go to the episode that holds their number. False, and nothing changed, when even
+    /// those cannot be placed.
+    virtual bool ConvertAndApplyKnownServerProgress(const std::vector<persistence::CompletedLevelDTO>& completed) = 0;
     /// One entry for every passed level.
     virtual std::vector<persistence::CompletedLevelDTO> GenerateServerProgress() const = 0;
     virtual void RaiseOnChanged() = 0;

@@ -46,6 +46,8 @@ public:
     virtual persistence::PostcardStorageDTO GenerateServerSaveDTO() const = 0;
     /// False when the loaded collections do not know all of its postcards.
     virtual bool ApplyServerSaveDTO(const persistence::PostcardStorageDTO& dto) = 0;
+    /// Applies what the loaded collections know of it, and drops the postcards that they lack.
+    virtual void ApplyKnownServerSaveDTO(const persistence::PostcardStorageDTO& dto) = 0;
 
     void RaiseOnChanged() { OnChange.Invoke(); }
     /// Collected since the player last looked at the album.

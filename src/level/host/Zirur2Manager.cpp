@@ -380,7 +380,9 @@ void Zirur2Manager::OnWindowClose(WindowId id) {
     // After the goals, taps stay blocked until the start power-ups stand.
     if (id == WindowId::LEVEL_GOAL) return OnGoalsClosed();
     if (id == WindowId::GAME_LOGO) OnLogoClosed();
-    if (_windowsManager->TotalOpened() == 0) _zirur2Bridge->SetIsInputBlock(false);
+    // Nor does the board take taps before its goals have been shown: the lesson that they start must find the board
+    // as the level laid it out, and the start window closes before the goals open.
+    if (_windowsManager->TotalOpened() == 0 && _zirur2Bridge->GoalsShown()) _zirur2Bridge->SetIsInputBlock(false);
 }
 
 void Zirur2Manager::OnGoalsClosed() {

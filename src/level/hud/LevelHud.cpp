@@ -59,15 +59,16 @@ struct BoosterSlot {
     const char* lockedHint;
 };
 
-/// The footer's boosters, left to right, and the items that the board flies for them.
+/// The footer's boosters, left to right, and the items that the board flies for them. The button shows the item's icon,
+/// the one that its board-side item, the shop and the rewards show.
 constexpr BoosterSlot BoosterSlots[] = {
-    {GeneralItemId::Eraser, AbilityId::Hammer, "HAMMERABILITY", "kit/hammer", ui::UILinkKey::GameHud_Hammer,
+    {GeneralItemId::Eraser, AbilityId::Hammer, "HAMMERABILITY", "Scriptable/ICON_HAMMER", ui::UILinkKey::GameHud_Hammer,
      "TXT_BEAT_LEVEL_HAMMER"},
-    {GeneralItemId::ColorMagnet, AbilityId::ColorMagnet, "COLORMAGNETABILITY", "kit/magnet",
+    {GeneralItemId::ColorMagnet, AbilityId::ColorMagnet, "COLORMAGNETABILITY", "Scriptable/ICON_MAGNET",
      ui::UILinkKey::GameHud_ColorMagnet, "TXT_BEAT_LEVEL_COLOR_MAGNET"},
-    {GeneralItemId::RollingPin, AbilityId::CrossFireworks, "CROSSFIREWORKSABILITY", "kit/rolling-pin",
+    {GeneralItemId::RollingPin, AbilityId::CrossFireworks, "CROSSFIREWORKSABILITY", "Scriptable/ICON_ROLLING",
      ui::UILinkKey::GameHud_RollingPin, "TXT_BEAT_LEVEL_CROSS_FIREWORKS"},
-    {GeneralItemId::BoxOfSoda, AbilityId::LinePowerUpMaker, "ROCKETMAKERABILITY", "kit/box-of-soda",
+    {GeneralItemId::BoxOfSoda, AbilityId::LinePowerUpMaker, "ROCKETMAKERABILITY", "Scriptable/ICON_BOX",
      ui::UILinkKey::GameHud_BoxOfSoda, "TXT_BEAT_LEVEL_ROCKET_MAKER"},
 };
 

@@ -112,6 +112,7 @@ public:
     void OnDisable() override;
 
     void SetIcon(const Sprite& sprite) { _icon->SetSprite(sprite); }
+    const Sprite& Icon() const { return _icon->GetSprite(); }
     /// What a tutorial points at and waits on.
     Button& ClickButton() const { return *_button; }
     void SetCount(int count) { _count->SetText(std::to_string(count)); }

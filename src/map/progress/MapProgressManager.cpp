@@ -329,6 +329,14 @@ void MapProgressManager::CompleteLastEpisode(MapEpisodeProgress& episode, const 
 }
 
 bool MapProgressManager::ConvertAndApplyServerProgress(const std::vector<CompletedLevelDTO>& completed) {
+    return ConvertAndApply(completed, false);
+}
+
+bool MapProgressManager::ConvertAndApplyKnownServerProgress(const std::vector<CompletedLevelDTO>& completed) {
+    return ConvertAndApply(completed, true);
+}
+
+bool MapProgressManager::ConvertAndApply(const std::vector<CompletedLevelDTO>& completed, bool dropsUnknown) {
     if (completed.empty()) return true;
 
     // The server's records are not trusted: a level counts once, the first record for it wins.
@@ -339,13 +347,26 @@ bool MapProgressManager::ConvertAndApplyServerProgress(const std::vector<Complet
         record.StarsCount = std::clamp(record.StarsCount, 0, MaxStars);
         records.push_back(std::move(record));
     }
+    const std::vector<MapEpisodeMeta> metas = _mapMetaManager->EpisodesMeta();
+    if (dropsUnknown) {
+        // Levels past the content's end cannot be shown; a level of an episode that the content lacks is placed by
+        // its number, as a level that the server did not name.
+        std::erase_if(records, [&](const CompletedLevelDTO& record) {
+            return record.LevelNumber > _mapMetaManager->MaxLevelIndexInGame();
+        });
+        for (CompletedLevelDTO& record : records) {
+            if (std::ranges::find(metas, record.EpisodeID, &MapEpisodeMeta::OpenOrder) == metas.end())
+                record.EpisodeID = -1;
+        }
+    }
     if (records.empty()) return true;
     const int last = std::ranges::max(records, {}, &CompletedLevelDTO::LevelNumber).LevelNumber;
     if (last > _mapMetaManager->MaxLevelIndexInGame()) return false;
-    if (static_cast<int>(records.size()) < last + 1 && !FillGaps(records)) return false;
+    const bool hasUnplaced = std::ranges::find(records, -1, &CompletedLevelDTO::EpisodeID) != records.end();
+    const bool placesByNumber = static_cast<int>(records.size()) < last + 1 || (dropsUnknown && hasUnplaced);
+    if (placesByNumber && !FillGaps(records)) return false;
     StableSortBy(records, &CompletedLevelDTO::LevelNumber);
 
-    const std::vector<MapEpisodeMeta> metas = _mapMetaManager->EpisodesMeta();
     std::vector<MapEpisodeProgress> episodes;
     std::vector<std::pair<int, std::optional<MapPointAttemps>>> difficulty;
     const MapEpisodeMeta* lastMeta = nullptr;

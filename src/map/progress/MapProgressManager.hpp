@@ -52,6 +52,7 @@ public:
     bool IsEpisodeOpen(const std::string& id) const override;
     int GetEpisodeOpenIndex(const std::string& id) const override;
     bool ConvertAndApplyServerProgress(const std::vector<persistence::CompletedLevelDTO>& completed) override;
+    bool ConvertAndApplyKnownServerProgress(const std::vector<persistence::CompletedLevelDTO>& completed) override;
     std::vector<persistence::CompletedLevelDTO> GenerateServerProgress() const override;
     void RaiseOnChanged() override { OnChange.Invoke(); }
     const MapEpisodeProgress* GetEpisodeByLevelIndex(int levelIndex) const override;
@@ -70,6 +71,7 @@ private:
     MapEpisodeProgress* FindEpisode(const std::string& id);
     const MapEpisodeProgress* FindEpisode(const std::string& id) const;
     /// Drops what the server cannot mean, and fills the levels that it lost. False when that is impossible.
+    bool ConvertAndApply(const std::vector<persistence::CompletedLevelDTO>& completed, bool dropsUnknown);
     bool FillGaps(std::vector<persistence::CompletedLevelDTO>& records) const;
     void CompleteLastEpisode(MapEpisodeProgress& episode, const MapEpisodeMeta& meta) const;
 

@@ -13,7 +13,8 @@ void ConnectionChecker::OnSecondTick() {
     if (_isProbing || now < _nextCheckTime) return;
     _nextCheckTime = now + CHECK_TIMEOUT_SEC;
     _isProbing = true;
-    Http::Send({.url = ServerConstants::TIME, .timeout = CHECK_TIMEOUT_SEC}, {this, &ConnectionChecker::OnProbed});
+    Http::Send({.url = ServerConstants::TIME, .timeout = CHECK_TIMEOUT_SEC, .isProbe = true},
+               {this, &ConnectionChecker::OnProbed});
 }
 
 void ConnectionChecker::OnProbed(const HttpResponse& response) {

@@ -17,6 +17,9 @@ void AbstractApplyServerProgressTask::Execute() {
     const GetAllProgressResponseDTO* progress = _injector.Require<IConflictManager>().GetConflictingProgress();
     if (!progress || TryApplyProgress(*progress)) {
         SetCompleted();
+    } else if (_hasReloaded) {
+        ApplyWhatFits(*progress);
+        SetCompleted();
     } else if (_injector.Require<INetworkManager>().IsInternetAvailable()) {
         ReloadContent();
     } else {
@@ -37,6 +40,7 @@ void AbstractApplyServerProgressTask::ReloadConfigsInManagers() {
 
 void AbstractApplyServerProgressTask::OnConfigsReloaded(game::IEarlyInitializeManager& manager) {
     manager.OnEarlyInitEvent.Remove(this, &AbstractApplyServerProgressTask::OnConfigsReloaded);
+    _hasReloaded = true;
     // In the next pass, so that a reload that ends at once cannot recurse without end.
     Scheduler()->Execute(TaskAction(this, &AbstractApplyServerProgressTask::Execute));
 }
@@ -44,6 +48,12 @@ void AbstractApplyServerProgressTask::OnConfigsReloaded(game::IEarlyInitializeMa
 bool ApplyServerMapProgressTask::TryApplyProgress(const GetAllProgressResponseDTO& progress) {
     return !progress.CompletedLevels ||
            _injector.Require<map::IMapProgressManager>().ConvertAndApplyServerProgress(*progress.CompletedLevels);
+}
+
+void ApplyServerMapProgressTask::ApplyWhatFits(const GetAllProgressResponseDTO& progress) {
+    // Levels that not even the content's own numbering can place leave the player's progress as it was.
+    if (progress.CompletedLevels)
+        _injector.Require<map::IMapProgressManager>().ConvertAndApplyKnownServerProgress(*progress.CompletedLevels);
 }
 
 game::IEarlyInitializeManager& ApplyServerMapProgressTask::ContentOwner() {
@@ -55,6 +65,13 @@ bool ApplyServerPostcardProgressTask::TryApplyProgress(const GetAllProgressRespo
     const auto storage =
         _injector.Require<ILocalDataManager>().Deserialize<PostcardStorageDTO>(progress.PostCardStorage.value_or(""));
     return !postcards || !storage || postcards->ApplyServerSaveDTO(*storage);
+}
+
+void ApplyServerPostcardProgressTask::ApplyWhatFits(const GetAllProgressResponseDTO& progress) {
+    auto* postcards = _injector.Get<rewards::IPostcardManager>();
+    const auto storage =
+        _injector.Require<ILocalDataManager>().Deserialize<PostcardStorageDTO>(progress.PostCardStorage.value_or(""));
+    if (postcards && storage) postcards->ApplyKnownServerSaveDTO(*storage);
 }
 
 game::IEarlyInitializeManager& ApplyServerPostcardProgressTask::ContentOwner() {

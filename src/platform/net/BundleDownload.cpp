@@ -33,6 +33,8 @@ int64_t BundleDownload::DownloadedBytes() const { return _call ? _call->Download
 void BundleDownload::OnAnswer(const HttpResponse& response) {
     if (!response.IsSuccess()) {
         _error = response.error;
+        const bool timedOut = response.state == HttpState::TimedOut || response.state == HttpState::ConnectionTimedOut;
+        _wasUnanswered = timedOut && _call && _call->DownloadedBytes() == 0;
     } else if (!_version.IsZero() && Hash128::Of(response.body) != _version) {
         _error = "The downloaded bundle is not the version that was asked for";
     } else {

@@ -29,6 +29,8 @@ public:
     /// Exactly one of these is set when it is done.
     const std::shared_ptr<AssetBundle>& Bundle() const { return _bundle; }
     const std::string& Error() const { return _error; }
+    /// Whether it failed because the server sent nothing at all before the time ran out.
+    bool WasUnanswered() const { return _wasUnanswered; }
 
 private:
     void OnAnswer(const HttpResponse& response);
@@ -40,6 +42,7 @@ private:
     std::shared_ptr<AssetBundle> _bundle;
     std::string _error;
     int64_t _cachedBytes = 0;
+    bool _wasUnanswered = false;
 };
 
 }  // namespace hv

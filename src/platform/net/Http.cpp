@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <vector>
 
 #include "platform/core/Console.hpp"
@@ -101,7 +102,9 @@ std::shared_ptr<HttpCall> Http::Send(HttpRequest request, Handler onDone) {
     return transfer;
 }
 
-size_t Http::PendingCount() { return client->transfers.size(); }
+size_t Http::PendingCount() {
+    return static_cast<size_t>(std::ranges::count_if(client->transfers, std::not_fn(&Transfer::IsProbe)));
+}
 double Http::SecondsAwaited() { return client->secondsAwaited; }
 bool Http::IsReachable() { return client->isReachable; }
 void Http::SetReachable(bool reachable) { client->isReachable = reachable; }

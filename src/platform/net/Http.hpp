@@ -32,7 +32,7 @@ public:
 
     /// `onDone` is called once, from a later poll, unless its owner has died. Only http and https are spoken.
     static std::shared_ptr<HttpCall> Send(HttpRequest request, Handler onDone = {});
-    /// Requests whose end has not been reported yet.
+    /// Requests whose end has not been reported yet, probes aside.
     static size_t PendingCount();
 
     /// Whether the device has a network. Without one, every request fails.

@@ -26,6 +26,9 @@ struct HttpRequest {
     TimeSpan timeout = std::chrono::seconds(60);
     /// When set, a transfer that has received nothing for this long fails as timed out, however long `timeout` is.
     std::optional<TimeSpan> stallTimeout;
+    /// A look that nothing waits on to go on, such as the probe of the connection, which is out again as soon as the
+    /// last one has ended: `Http::PendingCount` leaves it out.
+    bool isProbe = false;
 
     /// Makes this a POST of form fields.
     void SetForm(const OrderedMap<std::string, std::string>& fields);

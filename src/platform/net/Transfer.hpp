@@ -23,6 +23,7 @@ public:
     /// Whether a virtual frame has to wait for it.
     bool HoldsUpTime() const { return _isAwaited && !_result && !IsDone(); }
     void StopAwaiting() { _isAwaited = false; }
+    bool IsProbe() const { return _request.isProbe; }
     /// Whether it went out to the network, rather than being refused before.
     bool HasLeft() const { return _easy != nullptr; }
     /// Ends the request if it has an outcome or its time is up.

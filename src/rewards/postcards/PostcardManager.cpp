@@ -364,7 +364,14 @@ bool PostcardManager::ApplyServerSaveDTO(const persistence::PostcardStorageDTO& 
             if (!FindPostcardMetaByPostcardId(postcard.Id)) return false;
         }
     }
+    ApplyKnownServerSaveDTO(dto);
+    return true;
+}
+
+void PostcardManager::ApplyKnownServerSaveDTO(const persistence::PostcardStorageDTO& dto) {
+    if (!dto.ChestProgress) return;
     GenerateProgress();
+    // A postcard that the collections lack has no progress to set.
     for (const persistence::PoscardCollectionProgressDTO& collection : dto.ChestProgress->Collections) {
         for (const persistence::PostcardProgressDTO& postcard : collection.Postcards)
             SetState(postcard.Id, postcard.IsAchieved ? PostcardStates::Passed : PostcardStates::Closed);
@@ -374,7 +381,6 @@ bool PostcardManager::ApplyServerSaveDTO(const persistence::PostcardStorageDTO& 
         const auto progress = std::ranges::find(_collectionProgress, collection.Id, &PostcardCollectionProgress::Id);
         if (progress != _collectionProgress.end()) progress->IsRewardDispatched = collection.IsRewardDispatched;
     }
-    return true;
 }
 
 }  // namespace hv::rewards

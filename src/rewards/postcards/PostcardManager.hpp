@@ -66,6 +66,7 @@ public:
     void PresentAchievedPostcards(Callback doneCallback) override;
     persistence::PostcardStorageDTO GenerateServerSaveDTO() const override;
     bool ApplyServerSaveDTO(const persistence::PostcardStorageDTO& dto) override;
+    void ApplyKnownServerSaveDTO(const persistence::PostcardStorageDTO& dto) override;
 
     void Reset() override { NextCollectionRewardIndex = 1; }
     persistence::SaveRecord GetSaveDTO() override;

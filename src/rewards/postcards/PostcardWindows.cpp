@@ -47,6 +47,22 @@ std::string ReplaceAll(std::string text, std::string_view what, std::string_view
     return text;
 }
 
+/// What a postcard names: its city's name and its sight's first fact, as keys; empty where none is found.
+struct CardNames {
+    std::string city;
+    std::string fact;
+};
+
+CardNames NamesOf(const map::IMapMetaManager& maps, const std::string& infoPointId) {
+    for (const map::MapEpisodeMeta& episode : maps.EpisodesMeta()) {
+        for (const map::MapInfoPointMeta& infoPoint : episode.InfoPoints) {
+            if (infoPoint.Id == infoPointId)
+                return {episode.NameLocale, infoPoint.Facts.empty() ? "" : infoPoint.Facts.front()};
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string PostcardSpriteName(const std::string& resourceId, bool upperCase) {
@@ -400,6 +416,7 @@ void PostcardDetailsWindowView::Describe(Fields<PostcardDetailsWindowView>& f) {
     f.Base<GameWindowView>();
     f("title", &PostcardDetailsWindowView::title).Required();
     f("image", &PostcardDetailsWindowView::image).Required();
+    f("city", &PostcardDetailsWindowView::city).Required();
     f("shareButton", &PostcardDetailsWindowView::shareButton).Required();
     f("backButton", &PostcardDetailsWindowView::_backButton);
 }
@@ -429,18 +446,13 @@ void PostcardDetailsWindowMediator::Mediate() {
 
 void PostcardDetailsWindowMediator::UpdateLocales() {
     const auto data = Data();
-    std::string key;
-    if (data) {
-        for (const map::MapEpisodeMeta& episode : _mapMetaManager->EpisodesMeta()) {
-            for (const map::MapInfoPointMeta& infoPoint : episode.InfoPoints) {
-                if (infoPoint.Id == data->Meta.InfoPointId && !infoPoint.Facts.empty()) key = infoPoint.Facts.front();
-            }
-            if (!key.empty()) break;
-        }
-    }
+    const CardNames names = data ? NamesOf(*_mapMetaManager, data->Meta.InfoPointId) : CardNames{};
     // A sight without a fact has no title.
     if (Target()->title)
-        Target()->title->SetText(key.empty() ? "" : Localize(TitleKey(key), game::LocalesCategory::InfoPoints));
+        Target()->title->SetText(
+            names.fact.empty() ? "" : Localize(TitleKey(names.fact), game::LocalesCategory::InfoPoints));
+    if (Target()->city)
+        Target()->city->SetText(names.city.empty() ? "" : Localize(names.city, game::LocalesCategory::City));
     if (Target()->shareButton) Target()->shareButton->SetText(Localize("BTN_SHARE"));
 }
 
@@ -517,6 +529,7 @@ void NewPostcardWindowView::Describe(Fields<NewPostcardWindowView>& f) {
     f("tapToCollectText", &NewPostcardWindowView::tapToCollectText).Required();
     f("postcardAchievedText", &NewPostcardWindowView::postcardAchievedText).Required();
     f("postcardImage", &NewPostcardWindowView::postcardImage);
+    f("cityText", &NewPostcardWindowView::cityText).Required();
 }
 HV_COMPONENT(NewPostcardWindowView);
 
@@ -544,6 +557,9 @@ void NewPostcardWindowMediator::UpdateView() {
     if (Target()->postcardImage && data)
         Target()->postcardImage->SetAsyncSprite(
             _spriteManager->GetSprite(PostcardSpriteName(data->Meta.FullCardResourceId)));
+    const std::string city = data ? NamesOf(*_mapMetaManager, data->Meta.InfoPointId).city : "";
+    if (Target()->cityText)
+        Target()->cityText->SetText(city.empty() ? "" : Localize(city, game::LocalesCategory::City));
 }
 
 void NewPostcardWindowMediator::SubscribeOnEvents() {

@@ -216,6 +216,8 @@ public:
     OneListener<> BackClicked;
     Handle<Text> title;
     Handle<shell::ImageOverride> image;
+    /// The label on the card that names its city.
+    Handle<Text> city;
     Handle<ui::ButtonLabel> shareButton;
 
     std::string_view ShowAnimationName() const override { return "Show"; }
@@ -262,6 +264,8 @@ public:
     Handle<Text> tapToCollectText;
     Handle<Text> postcardAchievedText;
     Handle<shell::ImageOverride> postcardImage;
+    /// The label on the card that names its city.
+    Handle<Text> cityText;
 
     std::string_view ShowAnimationName() const override { return "Show"; }
     std::string_view HideAnimationName() const override { return "Collect_new_postcard"; }
@@ -282,6 +286,7 @@ protected:
 
 private:
     Inject<shell::ISpriteManager> _spriteManager{this};
+    Inject<map::IMapMetaManager> _mapMetaManager{this};
 };
 
 }  // namespace hv::rewards

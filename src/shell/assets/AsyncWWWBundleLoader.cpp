@@ -24,7 +24,8 @@ void LoadBundleAction::CancelCompleteHandler() {
 
 TaskRoutine LoadBundleAction::Download() {
     AssetBundleResult& result = *_assetBundleResult;
-    for (int attempt = 0; attempt < MaxAttempts && !result.AssetBundle && !result.Canceled; ++attempt) {
+    for (int attempt = 0; attempt < MaxAttempts && !result.AssetBundle && !result.Canceled && !_wasUnanswered;
+         ++attempt) {
         if (attempt > 0) co_yield NextPass;
         if (!BundleCache::IsVersionCached(result.Path, _version)) {
             BundleCache::ClearAllVersions(result.Path);
@@ -48,7 +49,10 @@ TaskRoutine LoadBundleAction::Download() {
 }
 
 TaskRoutine LoadBundleAction::ProbeSize() {
-    const auto call = Http::Send({.url = _assetBundleResult->Path, .method = HttpMethod::HEAD});
+    const auto call = Http::Send({.url = _assetBundleResult->Path,
+                                  .method = HttpMethod::HEAD,
+                                  .connectTimeout = LongestSizeProbe,
+                                  .timeout = LongestSizeProbe});
     while (!call->IsDone()) co_yield NextPass;
     if (!call->Response().IsSuccess()) co_return;
     _assetBundleResult->TotalBytes = TotalBytesOf(call->Response().Header("Content-Length").value_or(""));
@@ -65,6 +69,7 @@ TaskRoutine LoadBundleAction::Attempt() {
         co_yield NextPass;
     }
     _assetBundleResult->AssetBundle = download.Bundle();
+    _wasUnanswered = download.WasUnanswered();
 }
 
 AssetBundleResultPtr AsyncWWWBundleLoader::Get(const std::string& key) const {

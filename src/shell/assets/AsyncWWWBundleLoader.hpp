@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 
 #include "framework/actions/ActionBase.hpp"
@@ -12,10 +13,13 @@ class ITaskScheduler;
 
 namespace hv::shell {
 
-/// Fetches one bundle from the cache or the network, with three attempts. It completes with whether it got it.
+/// Fetches one bundle from the cache or the network, with three attempts; a server that leaves an attempt unanswered
+/// gets no other, which would only keep the player waiting as long again. It completes with whether it got it.
 class LoadBundleAction final : public ActionBase {
 public:
     static constexpr int MaxAttempts = 3;
+    /// The size only fills the progress bar: a server that does not tell it soon holds up no download.
+    static constexpr std::chrono::seconds LongestSizeProbe{10};
 
     LoadBundleAction(AssetBundleResultPtr result, Hash128 version)
         : _assetBundleResult(std::move(result)), _version(std::move(version)) {}
@@ -35,6 +39,7 @@ private:
     AssetBundleResultPtr _assetBundleResult;
     Hash128 _version;
     Handle<Task> _task;
+    bool _wasUnanswered = false;
 };
 
 class AsyncWWWBundleLoader final : public IAsyncWWWBundleLoader, public IDisposable, public Injectable, public Tracked {

@@ -74,16 +74,20 @@ void GreyCell(ITutorialCleanupManager& cleanup, int x, int y, bool keepShine) {
 
 // Timed checks
 
-bool PowerUpWatch::IsMissing() {
+bool RestWatch::HasLasted(bool isOutOfReach) {
     const Zirur2Events& board = Zirur2Events::Instance();
     const bool busy = board.IsMovingItems() || board.IsMovingGoal() || board.IsPowerUpActive() ||
                       board.IsAbilityActive() || board.IsLevelAbilityFly() || board.IsPlayLevelAbility();
-    if (busy || !board.GetAllMatrixPositionPowerUpByType(_kind).empty()) {
-        _missingSince = -1;
+    if (busy || !isOutOfReach) {
+        _since = -1;
         return false;
     }
-    if (_missingSince < 0) _missingSince = Time::Now();
-    return Time::Now() - _missingSince >= GiveUpAfter;
+    if (_since < 0) _since = Time::Now();
+    return Time::Now() - _since >= GiveUpAfter;
+}
+
+bool PowerUpWatch::IsMissing() {
+    return _rest.HasLasted(Zirur2Events::Instance().GetAllMatrixPositionPowerUpByType(_kind).empty());
 }
 
 bool TutorialTimedAction::StartTrying() {
@@ -286,21 +290,34 @@ void TutorialWaitForSpawnAbilityAction::Dispose() {
 
 bool TutorialWaitForStep::Do() {
     Zirur2Events::Instance().OnClikPosition.Add(this, &TutorialWaitForStep::OnClick);
-    return false;
+    // The first look only starts the watch, so the follow-up steps are never added from here.
+    return StartTrying();
+}
+
+bool TutorialWaitForStep::Try() {
+    const Zirur2Events& board = Zirur2Events::Instance();
+    if (!_untappable.HasLasted(board.IsActiveTutorial() && board.TutorialCells().empty())) return false;
+    Advance();
+    return true;
 }
 
 void TutorialWaitForStep::OnClick(Vec2i) {
+    _tick->TICK.RemoveAll(this);
+    Advance();
+    Complete(true);
+}
+
+void TutorialWaitForStep::Advance() {
     Zirur2Events::Instance().OnClikPosition.Remove(this, &TutorialWaitForStep::OnClick);
     AddAction(std::make_shared<TutorialCleanupAction>());
     AddAction(std::make_shared<TutorialBlockerAction>(false, std::vector<ui::UILinkKey>(), -1.f));
     AddAction(std::make_shared<TutorialEnableSpecificCellsAction>(CellList(), false));
     AddAction(std::make_shared<TutorialWaitForFieldStopAction>());
     AddAction(std::make_shared<TutorialDisableCellsAction>());
-    Complete(true);
 }
 
 void TutorialWaitForStep::Dispose() {
-    TutorialAction::Dispose();
+    TutorialTimedAction::Dispose();
     Zirur2Events::Instance().OnClikPosition.RemoveAll(this);
 }
 

@@ -52,11 +52,23 @@ private:
     services::AnalyticsTutorialState::LevelTutorial _state;
 };
 
-/// Tells a power-up that is not coming: none of its kind has stood on the board, and the board has been at rest, for
-/// `GiveUpAfter` seconds of game time. A lesson that waits for it then goes on without it rather than for ever.
-class PowerUpWatch {
+/// Tells a wait that cannot end: what it waits for has been out of the player's reach, and the board at rest, for
+/// `GiveUpAfter` seconds of game time. A lesson then goes on without it rather than wait for ever.
+class RestWatch {
 public:
     static constexpr double GiveUpAfter = 5;
+
+    /// Looks at the board now; true once `isOutOfReach` has held that long with the board at rest.
+    bool HasLasted(bool isOutOfReach);
+
+private:
+    double _since = -1;
+};
+
+/// Tells a power-up that is not coming: none of its kind has stood on the board, the board at rest, for a while.
+class PowerUpWatch {
+public:
+    static constexpr double GiveUpAfter = RestWatch::GiveUpAfter;
 
     explicit PowerUpWatch(PowerUp kind) : _kind(kind) {}
     /// Looks at the board now; true once the power-up has been missing that long.
@@ -64,7 +76,7 @@ public:
 
 private:
     PowerUp _kind;
-    double _missingSince = -1;
+    RestWatch _rest;
 };
 
 /// A step that looks again every 0.1 s of game time until its try succeeds.
@@ -284,7 +296,9 @@ private:
 };
 
 /// Waits for the first allowed tap, then cleans up and greys the board once the move has played out.
-class TutorialWaitForStep final : public TutorialAction {
+/// Waits for a tap on a cell that the board accepts. When it accepts none for a while (the power-up that the lesson
+/// let be tapped never came), no tap can come, and the step goes on as if the move had been made.
+class TutorialWaitForStep final : public TutorialTimedAction {
 public:
     explicit TutorialWaitForStep(CellList cells) : _cells(std::move(cells)) {}
 
@@ -292,11 +306,15 @@ public:
 
 protected:
     bool Do() override;
+    bool Try() override;
 
 private:
     void OnClick(Vec2i cell);
+    /// Stops listening and adds the steps that follow a move.
+    void Advance();
 
     CellList _cells;
+    RestWatch _untappable;
 };
 
 /// Waits for a tap on a power-up of the kind.
