@@ -95,6 +95,13 @@ TEST_F(AudioTest, AClipThatIsCollectedBeforeItStartsIsLoadedAgain) {
     EXPECT_NEAR(HeardAfter(1.7), 0.25, 0.01);
 }
 
+TEST_F(AudioTest, ACachedClipOutlivesAnUnloadOfWhatIsUnusedAndStartsAtOnce) {
+    Preload({"TapSound"});
+    context->Get<IPrefabManager>()->UnloadUnusedAssets();
+    audio->Play("TapSound", Sound);
+    EXPECT_NEAR(HeardAfter(0.1), 1, 0.01);
+}
+
 TEST_F(AudioTest, WithinAFrameBackupSoundsGiveWay) {
     Preload({"TapSound", "OpenSound"});
     const struct {

@@ -157,6 +157,39 @@ TEST_F(DownloadTest, ASpriteThatNothingHoldsIsLetGoWithItsPictureAndComesBackWhe
     EXPECT_TRUE(again.GetAsyncSprite()->GetSprite());
 }
 
+TEST_F(DownloadTest, AChangeOfSceneLetsGoOfWhatNothingHoldsAndKeepsWhatIsShown) {
+    Resources::Put(ResourceKind::Texture, "test/card-page", Bitmap(8, 8).EncodePng());
+    Resources::Put(ResourceKind::Texture, "test/kept-page", Bitmap(8, 8).EncodePng());
+    Resources::Put(ResourceKind::Sprite, "test/card",
+                   R"({"texture": "test/card-page", "textureSize": [8, 8], "rect": [0, 0, 8, 8], "size": [8, 8]})");
+    Resources::Put(ResourceKind::Sprite, "test/kept",
+                   R"({"texture": "test/kept-page", "textureSize": [8, 8], "rect": [0, 0, 8, 8], "size": [8, 8]})");
+    PutTemplate("test/closed", R"({"children": [{"name": "A"}]})");
+    PutTemplate("test/open", R"({"children": [{"name": "B"}]})");
+    ImageOverride& card = ImageOf("test/card");
+    ImageOverride& kept = ImageOf("test/kept");
+    ASSERT_TRUE(
+        run.RunUntil([&] { return card.GetAsyncSprite()->IsLoaded() && kept.GetAsyncSprite()->IsLoaded(); }, 5));
+    const std::weak_ptr<Texture> cardPage = card.GetAsyncSprite()->GetSprite().GetTexture();
+    const std::weak_ptr<Texture> keptPage = kept.GetAsyncSprite()->GetSprite().GetTexture();
+    const PrefabResultPtr closed = Load("test/closed");
+    Prefabs().Release(closed->Instantiate());
+    const PrefabResultPtr open = Load("test/open");
+    open->Instantiate();
+
+    card.Object().Destroy();
+    context->Require<ISpriteManager>().ReleaseUnused();
+    run.RunFor(0.5);
+    EXPECT_TRUE(cardPage.expired()) << "nothing holds the card any more";
+    EXPECT_FALSE(keptPage.expired()) << "an image still shows it";
+    EXPECT_FALSE(closed->IsCompleted()) << "no instance of it is out";
+    EXPECT_TRUE(open->IsCompleted());
+    EXPECT_EQ(Template::KeptExpansions(), 0u) << "the trees are expanded again when next needed";
+
+    EXPECT_TRUE(Load("test/closed")->Instantiate().FindDescendant("A"));
+    EXPECT_TRUE(open->Instantiate().FindDescendant("B"));
+}
+
 TEST_F(DownloadTest, AnAvatarArrivesAtTheThirdAttemptForTheImageThatIsLeft) {
     failuresLeft = 2;
     ImageOverride& leaving = ImageOf("fb_42");

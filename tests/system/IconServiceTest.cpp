@@ -17,6 +17,7 @@ struct Sprites : shell::ISpriteManager {
     }
     shell::PrefabResultPtr GetPrefabResult(const std::string&, bool) override { return nullptr; }
     void ReleaseIfUnused(const std::string&) override {}
+    void ReleaseUnused() override {}
     std::vector<std::string> asked;
 };
 

@@ -37,6 +37,7 @@
 #include "platform/core/Console.hpp"
 #include "platform/scene/Template.hpp"
 #include "shell/assets/IPrefabManager.hpp"
+#include "shell/sprites/AsyncSprite.hpp"
 
 namespace hv::game {
 namespace {
@@ -287,6 +288,8 @@ void MainStateFlowManager::UnloadMap() {
     _mapManager->OnMapUnloadedEvent.Add(this, InThisStep([this] {
                                             _mapManager->OnMapUnloadedEvent.RemoveAll(this);
                                             DestroyMapScene();
+                                            // Leaving the map lets go of the cities' pictures and templates.
+                                            if (_spriteManager) _spriteManager->ReleaseUnused();
                                             Next();
                                         }));
     _mapLoadableManager->UnLoad();
@@ -320,6 +323,8 @@ void GameStateFlowManager::MapStates() {
     Map(ShowGoals, {this, [this] { _zirur2Manager->OpenGoalsWindow(ThenNext()); }});
     Map(Dispose, {this, [this] {
                       _zirur2Manager->DisposeZirur2();
+                      // Leaving a level lets go of what only its board and windows used.
+                      if (_spriteManager) _spriteManager->ReleaseUnused();
                       Next();
                   }});
 }

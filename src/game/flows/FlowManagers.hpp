@@ -55,7 +55,8 @@ class IMapTutorialManager;
 }  // namespace hv::tutorials
 namespace hv::shell {
 class IPrefabManager;
-}
+class ISpriteManager;
+}  // namespace hv::shell
 
 namespace hv::game {
 
@@ -101,6 +102,7 @@ private:
     Inject<map::IMapProgressManager> _mapProgressManager{this};
     Inject<map::IInfoPointsManager> _infoPointsManager{this};
     Inject<shell::IPrefabManager> _prefabManager{this};
+    Inject<shell::ISpriteManager> _spriteManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
     Inject<persistence::IConflictManager> _conflictManager{this};
     Inject<services::IPlayerManager> _playerManager{this};
@@ -142,6 +144,7 @@ private:
     Inject<tutorials::IGameTutorialManager> _gameTutorialManager{this};
     Inject<economy::IQuickTipManager> _quickTipManager{this};
     Inject<level::Zirur2Manager> _zirur2Manager{this};
+    Inject<shell::ISpriteManager> _spriteManager{this};
     Inject<ISettings> _settings{this};
     Inject<ILoadingTasks> _loadingTasks{this};
 };

@@ -22,6 +22,11 @@ void CharacterManager::EarlyInit() {
     OnEarlyInitEvent.Invoke(*this);
 }
 
+void CharacterManager::Dispose() {
+    if (const std::shared_ptr<shell::PrefabResult> kept = std::exchange(_template, nullptr)) kept->ReleaseAsset();
+    Manager::Dispose();
+}
+
 Character* CharacterManager::GetCharacter() const { return _character.Get(); }
 
 const CharacterAnimationConfiguration& CharacterManager::Table() {
@@ -64,6 +69,7 @@ void CharacterManager::OnTemplateLoaded(shell::PrefabResult& result) {
         DebugLogger::LogError("The mascot's template did not load: " + result.Error());
     } else {
         _template = result.shared_from_this();
+        _template->RetainAsset();
     }
     OnLoad.Invoke();
 }

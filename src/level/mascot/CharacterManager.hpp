@@ -33,7 +33,8 @@ namespace hv::level {
 class Character;
 
 /// Places the mascot of the template "CharacterUI" where a window asks for it, and plays its poses. The template is
-/// loaded once, at the first spawn, and kept; each spawn takes an instance of it and each despawn gives it back.
+/// loaded once, at the first spawn, and kept with a use of its own, so that unloading what is unused leaves it while
+/// no mascot is out; each spawn takes an instance of it and each despawn gives it back.
 class CharacterManager : public Manager, public virtual ICharacterManager, public game::IEarlyInitializeManager {
 public:
     static constexpr char TemplateName[] = "CHARACTERUI";
@@ -41,6 +42,7 @@ public:
     static constexpr char HatSlot[] = "Christmas decoration";
 
     void EarlyInit() override;
+    void Dispose() override;
 
     /// Remembers the place, and spawns there once the template has loaded. Until then, the place given last wins.
     void Spawn(Vec3 position, SceneObject* parent, float scale) override;

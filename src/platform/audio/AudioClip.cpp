@@ -55,6 +55,16 @@ AudioClip AudioClip::Find(std::string_view name) {
     return loadedClips->emplace(name, FromWav(std::move(*bytes), name)).first->second;
 }
 
+std::pair<size_t, size_t> AudioClip::Kept() {
+    size_t bytes = 0;
+    for (const auto& [name, clip] : *loadedClips) bytes += clip._data->file.size();
+    return {loadedClips->size(), bytes};
+}
+
+void AudioClip::ReleaseUnused() {
+    std::erase_if(*loadedClips, [](const auto& entry) { return entry.second._data.use_count() == 1; });
+}
+
 AudioClip AudioClip::Load(std::string_view name) {
     AudioClip clip = Find(name);
     if (!clip) throw DataError(fmt::format("there is no sound \"{}\"", name));

@@ -18,6 +18,10 @@ public:
     static AudioClip Find(std::string_view name);
     /// Throws DataError when there is none.
     static AudioClip Load(std::string_view name);
+    /// The sounds kept since they were first found, and their bytes.
+    static std::pair<size_t, size_t> Kept();
+    /// Forgets the sounds that nothing else holds; a later `Find` reads them again.
+    static void ReleaseUnused();
     /// From a WAV file of 16-bit mono samples. Throws DataError for anything else.
     static AudioClip FromWav(std::string bytes, std::string_view path);
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/storage/Resources.hpp"
@@ -83,6 +85,16 @@ Sprite::Sprite(Definition definition) {
 void Sprite::ReleaseUnused() {
     std::erase_if(library->sprites, [](const auto& entry) { return entry.second._data.use_count() == 1; });
     std::erase_if(library->pages, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+Sprite::LibrarySize Sprite::KeptInLibrary() {
+    LibrarySize size{.sprites = library->sprites.size()};
+    for (const auto& [name, page] : library->pages) {
+        size.pages.push_back(name);
+        size.pageTexels += static_cast<size_t>(page->Width()) * static_cast<size_t>(page->Height());
+    }
+    std::ranges::sort(size.pages);
+    return size;
 }
 
 Sprite Sprite::Find(std::string_view name) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/records/Fields.hpp"
 #include "platform/render/Texture.hpp"
@@ -37,6 +38,13 @@ public:
     /// Forgets the sprites, and the pages under them, that nothing but this library holds any more; a later `Find`
     /// reads them again.
     static void ReleaseUnused();
+    /// What the library holds: sprites, and the pages under them by name with their texels.
+    struct LibrarySize {
+        size_t sprites = 0;
+        std::vector<std::string> pages;
+        size_t pageTexels = 0;
+    };
+    static LibrarySize KeptInLibrary();
     /// Throws DataError when there is none.
     static Sprite Load(std::string_view name);
     /// The whole texture, or an area of it, at one design pixel to a texel. A null texture gives no sprite.

@@ -45,6 +45,12 @@ Template Template::FromValue(const Value& root, std::string name) {
     return result;
 }
 
+size_t Template::KeptExpansions() { return expansions->size(); }
+
+void Template::ReleaseUnused() {
+    std::erase_if(*expansions, [](const auto& entry) { return entry.second.root.use_count() == 1; });
+}
+
 const Value& Template::Root() const {
     if (_root) return *_root;
     const std::shared_ptr<const Value> document = *this ? Resources::ReadJson(ResourceKind::Template, _name) : nullptr;

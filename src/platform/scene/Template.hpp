@@ -22,6 +22,10 @@ public:
     static Template Load(std::string_view name);
     static Template FromValue(const Value& root, std::string name = "template");
     static Template FromJson(std::string_view text) { return FromValue(Value::ParseJson(text)); }
+    /// How many templates have their expanded trees kept.
+    static size_t KeptExpansions();
+    /// Forgets the expanded trees that no template value holds any more; a later use expands its template again.
+    static void ReleaseUnused();
 
     explicit operator bool() const { return !_name.empty(); }
     const std::string& Name() const { return _name; }

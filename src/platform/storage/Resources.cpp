@@ -148,6 +148,12 @@ std::shared_ptr<const Value> Resources::ReadJson(ResourceKind kind, std::string_
     }
 }
 
+size_t Resources::KeptDocuments() { return store->parsed.size(); }
+
+void Resources::ReleaseUnusedDocuments() {
+    std::erase_if(store->parsed, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 std::vector<std::string> Resources::List(ResourceKind kind, std::string_view prefix) {
     const std::string keyPrefix = ToLowerAscii(prefix);
     std::vector<std::string> names;

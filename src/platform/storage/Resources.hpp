@@ -22,6 +22,10 @@ public:
     static std::optional<std::string> Read(ResourceKind kind, std::string_view name);
     /// Parsed once and shared. Null when there is none; a DataError that names it when it is malformed.
     static std::shared_ptr<const Value> ReadJson(ResourceKind kind, std::string_view name);
+    /// How many documents `ReadJson` keeps parsed.
+    static size_t KeptDocuments();
+    /// Forgets the parsed documents that nobody else holds; a later `ReadJson` parses them again.
+    static void ReleaseUnusedDocuments();
     /// Sorted.
     static std::vector<std::string> List(ResourceKind kind, std::string_view prefix = {});
 

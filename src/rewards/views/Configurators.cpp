@@ -50,7 +50,9 @@ std::optional<std::string> ChestsConfigurator::TemplateName(ChestType type) cons
 void ChestsConfigurator::Map(ChestType type, std::string name) { _types[type] = std::move(name); }
 
 shell::PrefabResultPtr ChestsConfigurator::GetInstance(ChestType type, shell::PrefabPriority priority) {
-    if (const shell::PrefabResultPtr* cached = _results.Find(type)) return *cached;
+    // An unloaded handle, by this configurator or with everything unused at a change of scene, is loaded anew.
+    const shell::PrefabResultPtr* cached = _results.Find(type);
+    if (cached && *cached && ((*cached)->IsLoading() || (*cached)->IsCompleted())) return *cached;
     const std::optional<std::string> name = TemplateName(type);
     if (!name) return nullptr;
     shell::PrefabResultPtr result = _prefabManager->Get(*name, false, priority);

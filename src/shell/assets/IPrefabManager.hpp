@@ -28,7 +28,9 @@ public:
 
     /// Unloads what is not in use, and cancels the downloads of bundles.
     virtual void Collect() = 0;
-    /// Unloads the loaded assets that are not in use, and leaves loads and bundles alone.
+    /// Unloads the loaded assets that are not in use, with what the resources keep of them (expanded templates, parsed
+    /// files, pictures and sounds that nothing else holds), and leaves loads and bundles alone. Whoever keeps a handle
+    /// to instantiate it later keeps a use of it (`RetainAsset`) for that time.
     virtual void UnloadUnusedAssets() = 0;
     /// Unloads that one cached handle when it is loaded and nothing uses it: no instance, no use of its asset.
     virtual void UnloadIfUnused(const std::string& prefabName) = 0;

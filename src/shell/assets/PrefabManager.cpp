@@ -4,6 +4,7 @@
 
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "platform/core/Console.hpp"
+#include "platform/storage/Resources.hpp"
 #include "shell/assets/AssetLoaders.hpp"
 #include "shell/assets/AsyncWWWBundleLoader.hpp"
 #include "shell/assets/PrefabPathProviders.hpp"
@@ -119,6 +120,11 @@ void PrefabManager::UnloadUnusedAssets() {
         prefab->Unload(true);
         _cache.erase(prefab->Name());
     }
+    // What the handles let go of stays in the resources' own caches while anything else holds it.
+    Template::ReleaseUnused();
+    Resources::ReleaseUnusedDocuments();
+    Sprite::ReleaseUnused();
+    AudioClip::ReleaseUnused();
 }
 
 void PrefabManager::UnloadIfUnused(const std::string& prefabName) {

@@ -113,6 +113,10 @@ void AudioManager::CheckLoadedClips() {
         _resourceRequests.erase(id);
         if (!clip.IsReady()) continue;
         Trace("Clip loaded", id);
+        // The cache keeps a use of each clip, so that unloading what is unused leaves the clips it has.
+        clip.Request->RetainAsset();
+        if (const auto cached = _audioClipsCache.find(id); cached != _audioClipsCache.end())
+            cached->second.Request->ReleaseAsset();
         _audioClipsCache[id] = clip;
         if (clip.ClipInfo.Volume >= 0) StartClip(clip, clip.ClipInfo);
     }
@@ -152,7 +156,10 @@ void AudioManager::AdjustVolume(const std::string& id, AudioClipChannel channel,
 void AudioManager::Vibrate() { Device::Vibrate(); }
 
 void AudioManager::ClearCache() {
-    for (const auto& [id, clip] : std::exchange(_audioClipsCache, {})) clip.Request->Unload(true);
+    for (const auto& [id, clip] : std::exchange(_audioClipsCache, {})) {
+        clip.Request->ReleaseAsset();
+        clip.Request->Unload(true);
+    }
 }
 
 AudioManagerChannel* AudioManager::SourcesOf(AudioClipChannel channel) const {

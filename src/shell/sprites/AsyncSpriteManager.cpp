@@ -30,13 +30,29 @@ PrefabResultPtr AsyncSpriteManager::GetPrefabResult(const std::string& spriteNam
 }
 
 void AsyncSpriteManager::ReleaseIfUnused(const std::string& spriteName) {
-    if (_pendingRelease.empty())
-        _taskScheduler->Execute(TaskAction(this, &AsyncSpriteManager::ReleasePending), TaskDelay(ReleaseDelay));
+    ScheduleRelease();
     _pendingRelease.push_back(spriteName);
 }
 
+void AsyncSpriteManager::ReleaseUnused() {
+    ScheduleRelease();
+    _isWholeReleasePending = true;
+}
+
+void AsyncSpriteManager::ScheduleRelease() {
+    if (std::exchange(_isReleasePending, true)) return;
+    _taskScheduler->Execute(TaskAction(this, &AsyncSpriteManager::ReleasePending), TaskDelay(ReleaseDelay));
+}
+
 void AsyncSpriteManager::ReleasePending() {
-    for (const std::string& name : std::exchange(_pendingRelease, {})) {
+    _isReleasePending = false;
+    std::vector<std::string> names = std::exchange(_pendingRelease, {});
+    const bool isWhole = std::exchange(_isWholeReleasePending, false);
+    if (isWhole) {
+        names.clear();
+        for (const auto& [name, sprite] : _sprites) names.push_back(name);
+    }
+    for (const std::string& name : names) {
         const auto known = _sprites.find(name);
         // Held by an image or by anyone's data, it stays.
         if (known == _sprites.end() || known->second.use_count() > 1 || known->second->IsLoading()) continue;
@@ -44,7 +60,11 @@ void AsyncSpriteManager::ReleasePending() {
         _sprites.erase(known);
         _prefabManager->UnloadIfUnused(name);
     }
-    Sprite::ReleaseUnused();
+    if (isWhole) {
+        _prefabManager->UnloadUnusedAssets();
+    } else {
+        Sprite::ReleaseUnused();
+    }
 }
 
 void AsyncSpriteManager::Dispose() {

@@ -22,9 +22,11 @@ public:
     /// Images let go of their sprites as their objects are destroyed, at the end of a frame, so the release waits
     /// a moment.
     void ReleaseIfUnused(const std::string& spriteName) override;
+    void ReleaseUnused() override;
     void Dispose() override;
 
 private:
+    void ScheduleRelease();
     void ReleasePending();
 
     Inject<IPrefabManager> _prefabManager{this};
@@ -32,6 +34,8 @@ private:
     Inject<ITaskScheduler> _taskScheduler{this};
     std::map<std::string, AsyncSpritePtr> _sprites;
     std::vector<std::string> _pendingRelease;
+    bool _isReleasePending = false;
+    bool _isWholeReleasePending = false;
 };
 
 }  // namespace hv::shell

@@ -162,6 +162,19 @@ TEST_F(Mascot, ADespawnBeforeTheTemplateHasLoadedCancelsTheSpawn) {
     EXPECT_EQ(parent.ChildCount(), 0);
 }
 
+TEST_F(Mascot, ThePreloadedTemplateOutlivesAnUnloadOfWhatIsUnused) {
+    // As the preloading task does: out and back at once, so that no mascot is out when the scene changes.
+    Windows().Spawn(Vec3(0), nullptr, 0);
+    run.RunFor(0.1);
+    Windows().Despawn();
+    run.RunFor(0.1);
+    Prefabs().UnloadUnusedAssets();
+    run.RunFor(0.1);
+
+    Spawned(Windows());
+    EXPECT_EQ(parent.ChildCount(), 1);
+}
+
 TEST_F(Mascot, ATemplateThatFailsToLoadEndsTheWaitAndTheNextSpawnTriesAgain) {
     const std::string shipped = Resources::Read(ResourceKind::Template, "CharacterUI").value();
     PutTemplate("CharacterUI", R"({"Character": {}, "Figure": {"controller": "no/such/clips"}})");

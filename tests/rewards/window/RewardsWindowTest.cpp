@@ -18,6 +18,7 @@
 #include "stubs/IAdsManager.hpp"
 #include "stubs/IAnalyticManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
+#include "tests/shell/ShellFixture.hpp"
 #include "tests/support/platform/TestRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
@@ -252,6 +253,28 @@ TEST(RewardsConfigurators, TimedBoostersShowTheirBoostersIconAndUnknownChestsHav
     const ChestsConfigurator chests;
     EXPECT_FALSE(chests.TemplateName(ChestType::Unknown));
     EXPECT_EQ(chests.TemplateName(ChestType::RoyalRush_2), "TOPSCOREBOX2");
+}
+
+struct ChestTemplates : shell::ShellFixture {
+    ChestTemplates() { Start(); }
+
+    shell::PrefabResultPtr Loaded(ChestsConfigurator& chests) {
+        const shell::PrefabResultPtr chest = chests.GetInstance(ChestType::TreasureWood, shell::PrefabPriority::High);
+        EXPECT_TRUE(run.RunUntil([&] { return !chest->IsLoading(); }, 5));
+        return chest;
+    }
+};
+
+TEST_F(ChestTemplates, AChestTemplateUnloadedWhileNoChestWasOutIsLoadedAgain) {
+    ChestsConfigurator chests;
+    context->Injector().Inject(chests);
+    chests.Release(Loaded(chests)->Instantiate());
+    chests.Unload(ChestType::TreasureWood, true);
+    EXPECT_NO_THROW(Loaded(chests)->Instantiate());
+
+    chests.UnloadChests(true);
+    Prefabs().UnloadUnusedAssets();
+    EXPECT_NO_THROW(Loaded(chests)->Instantiate());
 }
 
 }  // namespace

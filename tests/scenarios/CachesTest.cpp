@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <iterator>
+#include <ostream>
+
+#include "platform/render/Sprite.hpp"
+#include "platform/scene/Template.hpp"
+#include "platform/storage/Folders.hpp"
+#include "platform/storage/Resources.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+// Back on the map after levels, the resources' caches hold what the map holds, and no more than they did after the
+// first level: a level's board, windows and lessons leave nothing of theirs behind.
+namespace hv::drive {
+namespace {
+
+/// The board's pools keep a view of each element that a level has shown, with its page, for the next levels.
+struct Kept {
+    Kept() {
+        const Sprite::LibrarySize sprites = Sprite::KeptInLibrary();
+        this->sprites = sprites.sprites;
+        std::ranges::copy_if(sprites.pages, std::back_inserter(pages),
+                             [](const std::string& page) { return !page.starts_with("atlases/board"); });
+        expansions = Template::KeptExpansions();
+        documents = Resources::KeptDocuments();
+    }
+    size_t sprites = 0;
+    std::vector<std::string> pages;
+    size_t expansions = 0;
+    size_t documents = 0;
+};
+
+void PrintTo(const Kept& kept, std::ostream* out) {
+    *out << kept.sprites << " sprites, " << kept.expansions << " templates, " << kept.documents << " documents, pages "
+         << testing::PrintToString(kept.pages);
+}
+
+/// With no window over it. The rating's question after a level takes no back key.
+void SettleWithoutWindows(Driver& driver) {
+    SettleOnTheMap(driver);
+    for (int windows = 0; windows < 4 && !driver.Do("state")["windows"].Items().empty(); ++windows) {
+        if (driver.Do("state")["windows"].ToJson().find("RATE_US") != std::string::npos) {
+            driver.Do("tap RateUsWindow/Frame/Close");
+        } else {
+            driver.Do("back");
+        }
+        driver.Do("until idle");
+    }
+}
+
+/// Each level back to the map, which may greet the player with a window.
+Kept AfterLevels(Driver& driver, int levels) {
+    for (int won = 0; won < levels; ++won) {
+        driver.Execute("road 1");
+        SettleWithoutWindows(driver);
+    }
+    driver.Do("wait 1");
+    return Kept();
+}
+
+TEST(Caches, ComeBackToWhatTheMapHoldsAfterEachLevel) {
+    const ScratchFolder profile;
+    Driver driver({.profile = profile.Path()});
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    SettleWithoutWindows(driver);
+    driver.Do("reach 120");
+    SettleWithoutWindows(driver);
+
+    const Kept first = AfterLevels(driver, 1);
+    const Kept again = AfterLevels(driver, 3);
+    EXPECT_EQ(again.pages, first.pages) << testing::PrintToString(first) << " after the first level, "
+                                        << testing::PrintToString(again) << " after three more";
+    // A lesson or a window seen for the first time may be kept with an instance of it that waits for reuse.
+    EXPECT_LE(again.expansions, first.expansions + 10);
+    EXPECT_LE(again.documents, first.documents + 20);
+
+    // What they hold, something else holds too, but what the map's greeting after the level has let go of since.
+    Sprite::ReleaseUnused();
+    Template::ReleaseUnused();
+    Resources::ReleaseUnusedDocuments();
+    const Kept held;
+    EXPECT_GE(held.sprites + 16, again.sprites);
+    EXPECT_EQ(held.pages, again.pages);
+    EXPECT_GE(held.expansions + 4, again.expansions);
+    EXPECT_GE(held.documents + 4, again.documents);
+}
+
+}  // namespace
+}  // namespace hv::drive
