@@ -106,14 +106,17 @@ Unspaced UnspacedScriptOf(gunichar c) {
 }
 
 /// Whether a letter of `next` goes on the word that a letter of `last` ends: one of its own script, the hiragana of
-/// an ending or a particle, and the counter after a number, as in 1642年.
-bool GoesOn(Unspaced last, Unspaced next) {
+/// an ending or a particle, and the counter after a number, as in 1642年. Chinese may end a line after any of its
+/// characters, so there an ideograph goes on no other, though a counter still follows its number.
+bool GoesOn(Unspaced last, Unspaced next, bool isChinese) {
     if (next == Unspaced::None || next == Unspaced::Digit) return next == last && next != Unspaced::None;
+    if (isChinese && next == Unspaced::Han) return last == Unspaced::Digit;
     return next == last || last == Unspaced::Digit || (next == Unspaced::Hiragana && last != Unspaced::Hangul);
 }
 
 /// The byte ranges of the words of two or more letters, at least one of them Chinese, Japanese or Korean.
 std::vector<std::pair<std::size_t, std::size_t>> UnspacedWords(const std::string& text) {
+    const bool isChinese = Fonts::Language().starts_with("zh");
     std::vector<std::pair<std::size_t, std::size_t>> words;
     std::size_t begin = 0;
     int letters = 0;
@@ -127,7 +130,7 @@ std::vector<std::pair<std::size_t, std::size_t>> UnspacedWords(const std::string
     for (std::size_t at = 0; at < text.size();) {
         const char* const letter = text.c_str() + at;
         const Unspaced next = UnspacedScriptOf(g_utf8_get_char(letter));
-        if (letters == 0 || !GoesOn(script, next)) end(at);
+        if (letters == 0 || !GoesOn(script, next, isChinese)) end(at);
         if (next != Unspaced::None) {
             if (letters++ == 0) begin = at;
             hasUnspaced = hasUnspaced || next != Unspaced::Digit;

@@ -2,6 +2,7 @@
 
 #include "platform/render/Graphics.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/text/Fonts.hpp"
 #include "platform/text/Unicode.hpp"
 #include "platform/text/WorldText.hpp"
 #include "tests/support/platform/Stage.hpp"
@@ -90,6 +91,31 @@ TEST_F(TextBlockTest, AWordWithoutSpacesShrinksWholeWhileASentenceOfThemWrapsBet
     EXPECT_GT(block.Lines().size(), 2u);
     EXPECT_EQ(block.FittedFontSize(), 48);
     EXPECT_FALSE(block.Overflows());
+}
+
+TEST_F(TextBlockTest, ChineseBreaksBetweenAnyTwoCharactersAtFullSizeButNotBeforeClosingPunctuation) {
+    // Six characters fit on a line, and each clause would fit whole at seven eighths of the size. The comma, seventh,
+    // may not start a line, so "上" goes down with it.
+    const std::pair<const char*, const char*> sentences[] = {
+        {"zh-CN", "威尼斯在岛上，靠四百座桥相连（多为石桥）。"},
+        {"zh-TW", "威尼斯在島上，靠四百座橋相連（多為石橋）。"},
+    };
+    for (const auto& [language, sentence] : sentences) {
+        Fonts::SetLanguage(language);
+        Set(sentence, {300, 600});
+        EXPECT_EQ(block.FittedFontSize(), 48) << language;
+        EXPECT_FALSE(block.Overflows()) << language;
+        ASSERT_GT(block.Lines().size(), 3u) << language;
+        const std::u32string characters = unicode::Decode(sentence);
+        for (const int start : LineStarts()) {
+            if (start == 0) continue;
+            EXPECT_EQ(std::u32string_view(U"，。、；：！？）」』").find(characters[start]), std::u32string_view::npos)
+                << language << " breaks before a closing mark at " << start;
+            EXPECT_EQ(std::u32string_view(U"（「『").find(characters[start - 1]), std::u32string_view::npos)
+                << language << " breaks after an opening mark at " << start;
+        }
+        EXPECT_THAT(LineStarts(), testing::Contains(5)) << language << ": " << testing::PrintToString(LineStarts());
+    }
 }
 
 TEST_F(TextBlockTest, AlignsInItsBox) {
