@@ -20,22 +20,42 @@ constexpr const char* BoldFont = "Nunito Black";
 float ToEms(int units) { return static_cast<float>(units) / UnitsPerEm; }
 int ToUnits(float ems) { return static_cast<int>(std::ceil(std::clamp(ems, -WidestLine, WidestLine) * UnitsPerEm)); }
 
-/// The symbol languages' families that the game ships, the one of `language` first: each has the glyphs of its own
-/// script only, and Japanese, Chinese and Korean draw the characters that they share each in their own way.
-std::string CjkFamilies(std::string_view language) {
+constexpr std::string_view CjkFamilyNames[] = {"Noto Sans SC", "Noto Sans TC", "Noto Sans JP", "Noto Sans KR"};
+
+/// The symbol languages' families that the game ships each have the glyphs of its own script only, and Japanese,
+/// Chinese and Korean draw the characters that they share each in their own way.
+std::string_view OwnCjkFamily(std::string_view language) {
     const bool isTraditional = language == "zh-TW" || language == "zh-HK" || language == "zh-Hant";
-    const std::string_view own = language.starts_with("ja")   ? "Noto Sans JP"
-                                 : language.starts_with("ko") ? "Noto Sans KR"
-                                 : isTraditional              ? "Noto Sans TC"
-                                                              : "Noto Sans SC";
+    return language.starts_with("ja")   ? "Noto Sans JP"
+           : language.starts_with("ko") ? "Noto Sans KR"
+           : isTraditional              ? "Noto Sans TC"
+                                        : "Noto Sans SC";
+}
+
+/// The symbol languages' families, the one of `language` first.
+std::string CjkFamilies(std::string_view language) {
+    const std::string_view own = OwnCjkFamily(language);
     std::string families(own);
-    for (const std::string_view family : {"Noto Sans SC", "Noto Sans TC", "Noto Sans JP", "Noto Sans KR"})
+    for (const std::string_view family : CjkFamilyNames)
         if (family != own) families.append(",").append(family);
     return families;
 }
 
+/// A bundle's fallbacks may bring several of those families, as both of Chinese; the language's own goes before the
+/// others that it brings.
 std::string WithFallbacks(std::string families) {
-    for (const std::string& family : Fonts::Fallbacks()) families += "," + family;
+    const std::vector<std::string>& fallbacks = Fonts::Fallbacks();
+    const std::string_view own = OwnCjkFamily(Fonts::Language());
+    const bool bringsOwn = std::ranges::find(fallbacks, own) != fallbacks.end();
+    bool isOwnPlaced = false;
+    for (const std::string& family : fallbacks) {
+        const bool isCjk = std::ranges::find(CjkFamilyNames, family) != std::end(CjkFamilyNames);
+        if (bringsOwn && isCjk && !isOwnPlaced) {
+            families.append(",").append(own);
+            isOwnPlaced = true;
+        }
+        if (!isOwnPlaced || family != own) families += "," + family;
+    }
     return families + ",Noto Sans,Noto Sans Arabic," + CjkFamilies(Fonts::Language());
 }
 

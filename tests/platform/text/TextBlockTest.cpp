@@ -1,8 +1,11 @@
+#include <pango/pango.h>
+
 #include <numeric>
 
 #include "platform/render/Graphics.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/text/Fonts.hpp"
+#include "platform/text/Paragraph.hpp"
 #include "platform/text/Unicode.hpp"
 #include "platform/text/WorldText.hpp"
 #include "tests/support/platform/Stage.hpp"
@@ -115,6 +118,26 @@ TEST_F(TextBlockTest, ChineseBreaksBetweenAnyTwoCharactersAtFullSizeButNotBefore
                 << language << " breaks after an opening mark at " << start;
         }
         EXPECT_THAT(LineStarts(), testing::Contains(5)) << language << ": " << testing::PrintToString(LineStarts());
+    }
+}
+
+TEST_F(TextBlockTest, EachChineseDrawsInItsOwnFamilyWhateverOrderABundleBringsThemIn) {
+    Fonts::AddFallback("Noto Sans SC");
+    Fonts::AddFallback("Noto Sans TC");
+    const auto familyAt = [](const Paragraph& paragraph, std::size_t character) {
+        PangoFontDescription* description = pango_font_describe(paragraph.GlyphsOf(0).at(character).font.get());
+        std::string family = pango_font_description_get_family(description);
+        pango_font_description_free(description);
+        return family;
+    };
+    // Taiwan's full-width punctuation is centred, the mainland's low on the left.
+    for (const auto& [language, family] : {std::pair("zh-TW", "Noto Sans TC"), std::pair("zh-CN", "Noto Sans SC")}) {
+        Fonts::SetLanguage(language);
+        Paragraph paragraph(RichText::Literal("你好，世界！（是）・"), "Nunito Bold");
+        paragraph.Wrap(std::nullopt, Paragraph::Breaks::BetweenWords);
+        for (const std::size_t character : {0u, 2u, 5u, 6u, 9u}) {
+            EXPECT_EQ(familyAt(paragraph, character), family) << language << " at " << character;
+        }
     }
 }
 
