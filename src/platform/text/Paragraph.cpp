@@ -41,20 +41,20 @@ std::string CjkFamilies(std::string_view language) {
     return families;
 }
 
-/// A bundle's fallbacks may bring several of those families, as both of Chinese; the language's own goes before the
-/// others that it brings.
+/// The bundle of Chinese brings the families of both its scripts, Simplified first; a Traditional text takes its own
+/// first of the two. Japanese and Korean keep the order that the bundles give.
 std::string WithFallbacks(std::string families) {
-    const std::vector<std::string>& fallbacks = Fonts::Fallbacks();
     const std::string_view own = OwnCjkFamily(Fonts::Language());
-    const bool bringsOwn = std::ranges::find(fallbacks, own) != fallbacks.end();
+    const auto isChinese = [](std::string_view family) { return family == "Noto Sans SC" || family == "Noto Sans TC"; };
+    const std::vector<std::string>& fallbacks = Fonts::Fallbacks();
+    const bool bringsOwn = isChinese(own) && std::ranges::find(fallbacks, own) != fallbacks.end();
     bool isOwnPlaced = false;
     for (const std::string& family : fallbacks) {
-        const bool isCjk = std::ranges::find(CjkFamilyNames, family) != std::end(CjkFamilyNames);
-        if (bringsOwn && isCjk && !isOwnPlaced) {
+        if (bringsOwn && isChinese(family) && !isOwnPlaced) {
             families.append(",").append(own);
             isOwnPlaced = true;
         }
-        if (!isOwnPlaced || family != own) families += "," + family;
+        if (!bringsOwn || family != own) families += "," + family;
     }
     return families + ",Noto Sans,Noto Sans Arabic," + CjkFamilies(Fonts::Language());
 }
