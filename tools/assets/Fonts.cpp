@@ -143,9 +143,9 @@ FileSet ConvertFonts(const fs::path& nodeModules) {
     }
     for (const SymbolFont& font : SymbolFonts) {
         const auto convert = [&](std::string_view subset, const std::string& fileName) {
-            const auto source = nodeModules / font.package / "files" /
-                                fmt::format("{}-{}-700-normal.woff2",
-                                            font.package.substr(font.package.find('/') + 1), subset);
+            const auto source =
+                nodeModules / font.package / "files" /
+                fmt::format("{}-{}-700-normal.woff2", font.package.substr(font.package.find('/') + 1), subset);
             fonts[fileName + ".ttf"] = Renamed(Decompress(source), std::string(font.family), fileName,
                                                "Copyright Google Inc., SIL Open Font License 1.1");
         };
