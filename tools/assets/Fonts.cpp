@@ -3,6 +3,9 @@
 #include <fontconfig/fontconfig.h>
 #include <glib.h>
 
+#include <algorithm>
+#include <set>
+
 namespace hv::pipeline {
 namespace {
 
@@ -10,16 +13,50 @@ constexpr std::string_view Package = "@fontsource/nunito";
 constexpr std::string_view Scripts[] = {"latin", "latin-ext", "cyrillic", "cyrillic-ext", "vietnamese"};
 constexpr std::pair<int, std::string_view> Weights[] = {{900, "Black"}, {700, "Bold"}};
 
-/// The glyphs of the symbol languages, in one weight: bold, as the game's text is.
+/// The glyphs of the symbol languages, in one weight: bold, as the game's text is. A script's subset may lack
+/// characters that the font has in a numbered part of the package; the parts that hold `fromParts` come along, under
+/// the same family, so that they draw in the shape of this language and not of the next family that has them.
 struct SymbolFont {
     std::string_view package, subset, family, fileName;
+    std::u32string_view fromParts;
 };
 constexpr SymbolFont SymbolFonts[] = {
-    {"@fontsource/noto-sans-jp", "japanese", "Noto Sans JP", "NotoSansJP-Bold"},
-    {"@fontsource/noto-sans-kr", "korean", "Noto Sans KR", "NotoSansKR-Bold"},
-    {"@fontsource/noto-sans-sc", "chinese-simplified", "Noto Sans SC", "NotoSansSC-Bold"},
-    {"@fontsource/noto-sans-tc", "chinese-traditional", "Noto Sans TC", "NotoSansTC-Bold"},
+    {"@fontsource/noto-sans-jp", "japanese", "Noto Sans JP", "NotoSansJP-Bold", U""},
+    {"@fontsource/noto-sans-kr", "korean", "Noto Sans KR", "NotoSansKR-Bold", U""},
+    {"@fontsource/noto-sans-sc", "chinese-simplified", "Noto Sans SC", "NotoSansSC-Bold", U""},
+    // Taiwan centres its full-width punctuation, where the mainland puts it low on the left.
+    {"@fontsource/noto-sans-tc", "chinese-traditional", "Noto Sans TC", "NotoSansTC-Bold",
+     U"\uFF0C\uFF1B\uFF1A\uFF01\uFF1F\uFF08\uFF09\u30FB"},
 };
+
+/// Whether a CSS unicode-range, as "U+4E00-4E3F, U+FF0C", holds `character`.
+bool RangeHolds(std::string_view ranges, char32_t character) {
+    for (std::size_t at = ranges.find("U+"); at != ranges.npos; at = ranges.find("U+", at + 2)) {
+        const std::string_view range = ranges.substr(at + 2, ranges.find(',', at) - at - 2);
+        const auto dash = range.find('-');
+        const auto first = std::stoul(std::string(range.substr(0, dash)), nullptr, 16);
+        const auto last = dash == range.npos ? first : std::stoul(std::string(range.substr(dash + 1)), nullptr, 16);
+        if (first <= character && character <= last) return true;
+    }
+    return false;
+}
+
+/// The numbered parts of a package that hold `characters`, as "[118]".
+std::set<std::string> PartsHolding(const fs::path& package, std::u32string_view characters) {
+    std::set<std::string> parts;
+    if (characters.empty()) return parts;
+    const Json ranges = Json::parse(ReadFile(package / "unicode.json"));
+    for (const char32_t character : characters) {
+        const auto part = std::ranges::find_if(ranges.items(), [&](const auto& item) {
+            return item.key().starts_with('[') && RangeHolds(item.value().template get<std::string>(), character);
+        });
+        if (part == ranges.items().end()) {
+            throw SourceError("{} has no part with U+{:04X}", package.string(), static_cast<std::uint32_t>(character));
+        }
+        parts.insert(part.key());
+    }
+    return parts;
+}
 
 std::string Decompress(const fs::path& woff2) {
     g_autofree gchar* scratch = g_dir_make_tmp("halvane-font-XXXXXX", nullptr);
@@ -105,12 +142,18 @@ FileSet ConvertFonts(const fs::path& nodeModules) {
         }
     }
     for (const SymbolFont& font : SymbolFonts) {
-        const auto folder = nodeModules / font.package / "files";
-        const auto source = folder / fmt::format("{}-{}-700-normal.woff2",
-                                                 font.package.substr(font.package.find('/') + 1), font.subset);
-        fonts[fmt::format("{}.ttf", font.fileName)] =
-            Renamed(Decompress(source), std::string(font.family), std::string(font.fileName),
-                    "Copyright Google Inc., SIL Open Font License 1.1");
+        const auto convert = [&](std::string_view subset, const std::string& fileName) {
+            const auto source =
+                nodeModules / font.package / "files" /
+                fmt::format("{}-{}-700-normal.woff2", font.package.substr(font.package.find('/') + 1), subset);
+            fonts[fileName + ".ttf"] = Renamed(Decompress(source), std::string(font.family), fileName,
+                                               "Copyright Google Inc., SIL Open Font License 1.1");
+        };
+        convert(font.subset, std::string(font.fileName));
+        for (const std::string& part : PartsHolding(nodeModules / font.package, font.fromParts)) {
+            const std::string number = part.substr(1, part.size() - 2);
+            convert(number, fmt::format("{}-{}", font.fileName, number));
+        }
     }
     return fonts;
 }

@@ -20,22 +20,42 @@ constexpr const char* BoldFont = "Nunito Black";
 float ToEms(int units) { return static_cast<float>(units) / UnitsPerEm; }
 int ToUnits(float ems) { return static_cast<int>(std::ceil(std::clamp(ems, -WidestLine, WidestLine) * UnitsPerEm)); }
 
-/// The symbol languages' families that the game ships, the one of `language` first: each has the glyphs of its own
-/// script only, and Japanese, Chinese and Korean draw the characters that they share each in their own way.
-std::string CjkFamilies(std::string_view language) {
+constexpr std::string_view CjkFamilyNames[] = {"Noto Sans SC", "Noto Sans TC", "Noto Sans JP", "Noto Sans KR"};
+
+/// The symbol languages' families that the game ships each have the glyphs of its own script only, and Japanese,
+/// Chinese and Korean draw the characters that they share each in their own way.
+std::string_view OwnCjkFamily(std::string_view language) {
     const bool isTraditional = language == "zh-TW" || language == "zh-HK" || language == "zh-Hant";
-    const std::string_view own = language.starts_with("ja")   ? "Noto Sans JP"
-                                 : language.starts_with("ko") ? "Noto Sans KR"
-                                 : isTraditional              ? "Noto Sans TC"
-                                                              : "Noto Sans SC";
+    return language.starts_with("ja")   ? "Noto Sans JP"
+           : language.starts_with("ko") ? "Noto Sans KR"
+           : isTraditional              ? "Noto Sans TC"
+                                        : "Noto Sans SC";
+}
+
+/// The symbol languages' families, the one of `language` first.
+std::string CjkFamilies(std::string_view language) {
+    const std::string_view own = OwnCjkFamily(language);
     std::string families(own);
-    for (const std::string_view family : {"Noto Sans SC", "Noto Sans TC", "Noto Sans JP", "Noto Sans KR"})
+    for (const std::string_view family : CjkFamilyNames)
         if (family != own) families.append(",").append(family);
     return families;
 }
 
+/// The bundle of Chinese brings the families of both its scripts, Simplified first; a Traditional text takes its own
+/// first of the two. Japanese and Korean keep the order that the bundles give.
 std::string WithFallbacks(std::string families) {
-    for (const std::string& family : Fonts::Fallbacks()) families += "," + family;
+    const std::string_view own = OwnCjkFamily(Fonts::Language());
+    const auto isChinese = [](std::string_view family) { return family == "Noto Sans SC" || family == "Noto Sans TC"; };
+    const std::vector<std::string>& fallbacks = Fonts::Fallbacks();
+    const bool bringsOwn = isChinese(own) && std::ranges::find(fallbacks, own) != fallbacks.end();
+    bool isOwnPlaced = false;
+    for (const std::string& family : fallbacks) {
+        if (bringsOwn && isChinese(family) && !isOwnPlaced) {
+            families.append(",").append(own);
+            isOwnPlaced = true;
+        }
+        if (!bringsOwn || family != own) families += "," + family;
+    }
     return families + ",Noto Sans,Noto Sans Arabic," + CjkFamilies(Fonts::Language());
 }
 
@@ -106,14 +126,17 @@ Unspaced UnspacedScriptOf(gunichar c) {
 }
 
 /// Whether a letter of `next` goes on the word that a letter of `last` ends: one of its own script, the hiragana of
-/// an ending or a particle, and the counter after a number, as in 1642年.
-bool GoesOn(Unspaced last, Unspaced next) {
+/// an ending or a particle, and the counter after a number, as in 1642年. Chinese may end a line after any of its
+/// characters, so there an ideograph goes on no other, though a counter still follows its number.
+bool GoesOn(Unspaced last, Unspaced next, bool isChinese) {
     if (next == Unspaced::None || next == Unspaced::Digit) return next == last && next != Unspaced::None;
+    if (isChinese && next == Unspaced::Han) return last == Unspaced::Digit;
     return next == last || last == Unspaced::Digit || (next == Unspaced::Hiragana && last != Unspaced::Hangul);
 }
 
 /// The byte ranges of the words of two or more letters, at least one of them Chinese, Japanese or Korean.
 std::vector<std::pair<std::size_t, std::size_t>> UnspacedWords(const std::string& text) {
+    const bool isChinese = Fonts::Language().starts_with("zh");
     std::vector<std::pair<std::size_t, std::size_t>> words;
     std::size_t begin = 0;
     int letters = 0;
@@ -127,7 +150,7 @@ std::vector<std::pair<std::size_t, std::size_t>> UnspacedWords(const std::string
     for (std::size_t at = 0; at < text.size();) {
         const char* const letter = text.c_str() + at;
         const Unspaced next = UnspacedScriptOf(g_utf8_get_char(letter));
-        if (letters == 0 || !GoesOn(script, next)) end(at);
+        if (letters == 0 || !GoesOn(script, next, isChinese)) end(at);
         if (next != Unspaced::None) {
             if (letters++ == 0) begin = at;
             hasUnspaced = hasUnspaced || next != Unspaced::Digit;

@@ -1,7 +1,11 @@
+#include <pango/pango.h>
+
 #include <numeric>
 
 #include "platform/render/Graphics.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/text/Fonts.hpp"
+#include "platform/text/Paragraph.hpp"
 #include "platform/text/Unicode.hpp"
 #include "platform/text/WorldText.hpp"
 #include "tests/support/platform/Stage.hpp"
@@ -90,6 +94,51 @@ TEST_F(TextBlockTest, AWordWithoutSpacesShrinksWholeWhileASentenceOfThemWrapsBet
     EXPECT_GT(block.Lines().size(), 2u);
     EXPECT_EQ(block.FittedFontSize(), 48);
     EXPECT_FALSE(block.Overflows());
+}
+
+TEST_F(TextBlockTest, ChineseBreaksBetweenAnyTwoCharactersAtFullSizeButNotBeforeClosingPunctuation) {
+    // Six characters fit on a line, and each clause would fit whole at seven eighths of the size. The comma, seventh,
+    // may not start a line, so "上" goes down with it.
+    const std::pair<const char*, const char*> sentences[] = {
+        {"zh-CN", "威尼斯在岛上，靠四百座桥相连（多为石桥）。"},
+        {"zh-TW", "威尼斯在島上，靠四百座橋相連（多為石橋）。"},
+    };
+    for (const auto& [language, sentence] : sentences) {
+        Fonts::SetLanguage(language);
+        Set(sentence, {300, 600});
+        EXPECT_EQ(block.FittedFontSize(), 48) << language;
+        EXPECT_FALSE(block.Overflows()) << language;
+        ASSERT_GT(block.Lines().size(), 3u) << language;
+        const std::u32string characters = unicode::Decode(sentence);
+        for (const int start : LineStarts()) {
+            if (start == 0) continue;
+            EXPECT_EQ(std::u32string_view(U"，。、；：！？）」』").find(characters[start]), std::u32string_view::npos)
+                << language << " breaks before a closing mark at " << start;
+            EXPECT_EQ(std::u32string_view(U"（「『").find(characters[start - 1]), std::u32string_view::npos)
+                << language << " breaks after an opening mark at " << start;
+        }
+        EXPECT_THAT(LineStarts(), testing::Contains(5)) << language << ": " << testing::PrintToString(LineStarts());
+    }
+}
+
+TEST_F(TextBlockTest, EachChineseDrawsInItsOwnFamilyWhateverOrderABundleBringsThemIn) {
+    Fonts::AddFallback("Noto Sans SC");
+    Fonts::AddFallback("Noto Sans TC");
+    const auto familyAt = [](const Paragraph& paragraph, std::size_t character) {
+        PangoFontDescription* description = pango_font_describe(paragraph.GlyphsOf(0).at(character).font.get());
+        std::string family = pango_font_description_get_family(description);
+        pango_font_description_free(description);
+        return family;
+    };
+    // Taiwan's full-width punctuation is centred, the mainland's low on the left.
+    for (const auto& [language, family] : {std::pair("zh-TW", "Noto Sans TC"), std::pair("zh-CN", "Noto Sans SC")}) {
+        Fonts::SetLanguage(language);
+        Paragraph paragraph(RichText::Literal("你好，世界！（是）・"), "Nunito Bold");
+        paragraph.Wrap(std::nullopt, Paragraph::Breaks::BetweenWords);
+        for (const std::size_t character : {0u, 2u, 5u, 6u, 9u}) {
+            EXPECT_EQ(familyAt(paragraph, character), family) << language << " at " << character;
+        }
+    }
 }
 
 TEST_F(TextBlockTest, AlignsInItsBox) {
