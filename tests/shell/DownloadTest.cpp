@@ -1,4 +1,5 @@
 #include <atomic>
+#include <initializer_list>
 
 #include "contracts/game/IAssetBundleManager.hpp"
 #include "platform/core/Settings.hpp"
@@ -58,6 +59,17 @@ struct DownloadTest : ShellFixture {
         const PrefabResultPtr prefab = Prefabs().Get(name, false);
         EXPECT_TRUE(run.RunUntil([&] { return !prefab->IsLoading(); }, 5)) << name;
         return prefab;
+    }
+
+    // Each sprite on a page of its own, named after it, so that a page freed tells which sprite was let go.
+    static void PutSprites(std::initializer_list<std::string> names) {
+        for (const std::string& name : names) {
+            Resources::Put(ResourceKind::Texture, name + "-page", Bitmap(8, 8).EncodePng());
+            Resources::Put(ResourceKind::Sprite, name,
+                           fmt::format(R"({{"texture": "{}-page", "textureSize": [8, 8], "rect": [0, 0, 8, 8], )"
+                                       R"("size": [8, 8]}})",
+                                       name));
+        }
     }
 
     ImageOverride& ImageOf(const std::string& name) {
@@ -130,12 +142,7 @@ TEST_F(DownloadTest, ABundleThatWasReportedServesLoadsAndIsNeverCollected) {
 }
 
 TEST_F(DownloadTest, ASpriteThatNothingHoldsIsLetGoWithItsPictureAndComesBackWhenAskedFor) {
-    Resources::Put(ResourceKind::Texture, "test/card-page", Bitmap(8, 8).EncodePng());
-    Resources::Put(ResourceKind::Texture, "test/kept-page", Bitmap(8, 8).EncodePng());
-    Resources::Put(ResourceKind::Sprite, "test/card",
-                   R"({"texture": "test/card-page", "textureSize": [8, 8], "rect": [0, 0, 8, 8], "size": [8, 8]})");
-    Resources::Put(ResourceKind::Sprite, "test/kept",
-                   R"({"texture": "test/kept-page", "textureSize": [8, 8], "rect": [0, 0, 8, 8], "size": [8, 8]})");
+    PutSprites({"test/card", "test/kept"});
     auto& sprites = context->Require<ISpriteManager>();
     ImageOverride& card = ImageOf("test/card");
     ImageOverride& kept = ImageOf("test/kept");
@@ -158,12 +165,7 @@ TEST_F(DownloadTest, ASpriteThatNothingHoldsIsLetGoWithItsPictureAndComesBackWhe
 }
 
 TEST_F(DownloadTest, AChangeOfSceneLetsGoOfWhatNothingHoldsAndKeepsWhatIsShown) {
-    Resources::Put(ResourceKind::Texture, "test/card-page", Bitmap(8, 8).EncodePng());
-    Resources::Put(ResourceKind::Texture, "test/kept-page", Bitmap(8, 8).EncodePng());
-    Resources::Put(ResourceKind::Sprite, "test/card",
-                   R"({"texture": "test/card-page", "textureSize": [8, 8], "rect": [0, 0, 8, 8], "size": [8, 8]})");
-    Resources::Put(ResourceKind::Sprite, "test/kept",
-                   R"({"texture": "test/kept-page", "textureSize": [8, 8], "rect": [0, 0, 8, 8], "size": [8, 8]})");
+    PutSprites({"test/card", "test/kept"});
     PutTemplate("test/closed", R"({"children": [{"name": "A"}]})");
     PutTemplate("test/open", R"({"children": [{"name": "B"}]})");
     ImageOverride& card = ImageOf("test/card");
