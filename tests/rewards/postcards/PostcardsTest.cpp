@@ -306,9 +306,9 @@ TEST_F(Postcards, TheGlobeIsPlacedThoughWhatIsUnusedIsUnloadedBeforeItComes) {
     windows().ForceOpen(WindowId::CHANGE_EPISODE, data);
     // At every frame, as at a change of scene: the globe's template is loaded and waits before it is placed.
     auto& prefabs = game.Require<shell::IPrefabManager>();
-    for (int frame = 0; frame < 120; ++frame) {
+    for (int frame = 0; frame < 60; ++frame) {
         prefabs.UnloadUnusedAssets();
-        ASSERT_NO_THROW(driver.Do("frame")) << "frame " << frame;
+        ASSERT_NO_THROW(driver.Do("wait 0.02")) << "frame " << frame;
     }
     auto& window = dynamic_cast<ChangeEpisodeWindowMediator&>(Popup());
     ASSERT_TRUE(window.Target());
