@@ -1,5 +1,8 @@
 #include "economy/bank/BankWindow.hpp"
 
+#include <initializer_list>
+#include <utility>
+
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/IGameManager.hpp"
@@ -75,7 +78,7 @@ void BankWindowMediator::Mediate() {
         _loadPrefabHelpManager->LoadPrefab(name,
                                            {this,
                                             [this, &into, isAds](shell::PrefabResult& prefab) {
-                                                into = prefab.shared_from_this();
+                                                Keep(into, prefab);
                                                 if (isAds) return AddRewardVideoItem(true);
                                                 OnTemplateLoaded();
                                             }},
@@ -85,6 +88,15 @@ void BankWindowMediator::Mediate() {
     load("PLACEHOLDER - BANKSMALL", _pack, false);
     load("PLACEHOLDER - WHEELOFFORTUNE", _wheelOfFortune, false);
     load("PLACEHOLDER - BANKADS", _packAds, true);
+}
+
+void BankWindowMediator::Keep(std::shared_ptr<shell::PrefabResult>& into, shell::PrefabResult& prefab) {
+    if (into.get() == &prefab) return;
+    if (into) into->ReleaseAsset();
+    into = prefab.shared_from_this();
+    // The cards are taken from it again when the full list is asked for: a use of its own keeps it while the window
+    // holds it, through unloading what is unused. A template that failed has nothing to keep.
+    if (!into->IsError()) into->RetainAsset();
 }
 
 void BankWindowMediator::OnTemplateLoaded() {
@@ -108,7 +120,9 @@ void BankWindowMediator::UnMediate() {
     if (IBankRouter* router = Router()) router->DoneEvent().RemoveAll(this);
     if (_placeAdsCard) _placeAdsCard->Abort();
     ui::GameWindowMediatorBase::UnMediate();
-    _bundle = _pack = _wheelOfFortune = _packAds = nullptr;
+    for (std::shared_ptr<shell::PrefabResult>* kept : {&_bundle, &_pack, &_wheelOfFortune, &_packAds}) {
+        if (const std::shared_ptr<shell::PrefabResult> prefab = std::exchange(*kept, nullptr)) prefab->ReleaseAsset();
+    }
     ClearCards();
     if (const Handle<BankWindowView> view = Target()) view->MoreOffersClickedSignal.RemoveAll(this);
 }

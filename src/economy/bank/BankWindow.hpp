@@ -74,6 +74,8 @@ public:
 
 private:
     void UpdateLocales() override;
+    /// Holds a loaded template in `into`, with a use of it that `UnMediate` gives back.
+    void Keep(std::shared_ptr<shell::PrefabResult>& into, shell::PrefabResult& prefab);
     void OnTemplateLoaded();
     std::vector<BankProductPtr> ShortList() const;
     std::vector<BankProductPtr> FullList() const;

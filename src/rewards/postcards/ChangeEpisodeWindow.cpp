@@ -1,5 +1,7 @@
 #include "rewards/postcards/ChangeEpisodeWindow.hpp"
 
+#include <utility>
+
 #include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
@@ -91,6 +93,7 @@ void ChangeEpisodeWindowMediator::ShowStart() {
     Target()->ButtonOne.Add(this, &ChangeEpisodeWindowMediator::ChooseFirst);
     Target()->ButtonTwo.Add(this, &ChangeEpisodeWindowMediator::ChooseSecond);
     if (Target()->Globe) return;
+    LetGoOfGlobe();
     _globe = _prefabManager->Get("EARTH", false, shell::PrefabPriority::Normal);
     _globe->WhenDone({this, &ChangeEpisodeWindowMediator::OnGlobeLoaded});
 }
@@ -98,6 +101,12 @@ void ChangeEpisodeWindowMediator::ShowStart() {
 void ChangeEpisodeWindowMediator::OnGlobeLoaded(shell::PrefabResult& result) {
     result.COMPLETE.Remove(this, &ChangeEpisodeWindowMediator::OnGlobeLoaded);
     if (result.IsError()) return;
+    // Kept with a use of its own until the window lets go of it, so that unloading what is unused before the globe is
+    // placed leaves it.
+    if (!_keepsGlobe && _globe.get() == &result) {
+        _globe->RetainAsset();
+        _keepsGlobe = true;
+    }
     _taskScheduler->Execute({&_globeDelay,
                              [this](Task&) {
                                  if (!Target() || !_globe || Target()->Globe) return;
@@ -131,6 +140,7 @@ void ChangeEpisodeWindowMediator::HideEnd() {
 void ChangeEpisodeWindowMediator::UnMediate() {
     _globeDelay.Renew();
     if (_globe) _globe->COMPLETE.Remove(this, &ChangeEpisodeWindowMediator::OnGlobeLoaded);
+    LetGoOfGlobe();
     if (Target()) {
         Target()->ButtonOne.RemoveAll(this);
         Target()->ButtonTwo.RemoveAll(this);
@@ -140,6 +150,11 @@ void ChangeEpisodeWindowMediator::UnMediate() {
         }
     }
     ui::GameWindowMediatorBase::UnMediate();
+}
+
+void ChangeEpisodeWindowMediator::LetGoOfGlobe() {
+    const shell::PrefabResultPtr globe = std::exchange(_globe, nullptr);
+    if (globe && std::exchange(_keepsGlobe, false)) globe->ReleaseAsset();
 }
 
 HV_WINDOW(ChangeEpisodeWindowMediator);

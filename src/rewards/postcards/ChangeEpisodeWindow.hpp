@@ -68,6 +68,8 @@ public:
 private:
     void UpdateLocales() override;
     void OnGlobeLoaded(shell::PrefabResult& result);
+    /// Gives back the globe's template, and the use kept of it.
+    void LetGoOfGlobe();
     void ChooseFirst() { Choose(0); }
     void ChooseSecond() { Choose(1); }
 
@@ -76,6 +78,8 @@ private:
     Inject<map::IMapMetaManager> _mapMetaManager{this};
     Inject<IManageableTaskScheduler> _taskScheduler{this};
     shell::PrefabResultPtr _globe;
+    /// A use of `_globe`'s template is kept from its load until the window lets go of it.
+    bool _keepsGlobe = false;
     Lifeline _globeDelay;
 };
 

@@ -8,6 +8,7 @@
 #include "rewards/postcards/PostcardManager.hpp"
 #include "rewards/postcards/PostcardWindows.hpp"
 #include "rewards/window/RewardsWindow.hpp"
+#include "shell/assets/IPrefabManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tests/support/platform/TestRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
@@ -297,6 +298,23 @@ TEST_F(Postcards, TheNextCityIsTheOnePickedAndGoingBackPicksNone) {
         EXPECT_EQ(data->IsNewEpisodeSelected, selected) << ids.size() << " cities";
         EXPECT_EQ(data->SelectedEpisodeId, city) << ids.size() << " cities";
     }
+}
+
+TEST_F(Postcards, TheGlobeIsPlacedThoughWhatIsUnusedIsUnloadedBeforeItComes) {
+    auto data = std::make_shared<ChangeEpisodeData>();
+    data->NextEpisodesIds = {"Paris", "Rome"};
+    windows().ForceOpen(WindowId::CHANGE_EPISODE, data);
+    // At every frame, as at a change of scene: the globe's template is loaded and waits before it is placed.
+    auto& prefabs = game.Require<shell::IPrefabManager>();
+    for (int frame = 0; frame < 60; ++frame) {
+        prefabs.UnloadUnusedAssets();
+        ASSERT_NO_THROW(driver.Do("wait 0.02")) << "frame " << frame;
+    }
+    auto& window = dynamic_cast<ChangeEpisodeWindowMediator&>(Popup());
+    ASSERT_TRUE(window.Target());
+    EXPECT_TRUE(window.Target()->Globe);
+    window.Choose(0);
+    driver.Do("wait 1");
 }
 
 }  // namespace
