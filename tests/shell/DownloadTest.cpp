@@ -79,6 +79,19 @@ struct DownloadTest : ShellFixture {
         return image;
     }
 
+    // A sprite shown in an image, with its picture's page watched to tell when the sprite lets the picture go.
+    struct Shown {
+        ImageOverride& image;
+        std::weak_ptr<Texture> page;
+    };
+
+    Shown ShowLoaded(const std::string& name) {
+        ImageOverride& image = ImageOf(name);
+        const bool loaded = run.RunUntil([&] { return image.GetAsyncSprite()->IsLoaded(); }, 5);
+        EXPECT_TRUE(loaded) << name;
+        return {image, loaded ? image.GetAsyncSprite()->GetSprite().GetTexture() : std::weak_ptr<Texture>()};
+    }
+
     std::atomic<int> failuresLeft = 0;
     standins::HttpListener server{0, 1, [this](const ServerRequest& request) { return Answer(request); }};
 };
@@ -144,20 +157,16 @@ TEST_F(DownloadTest, ABundleThatWasReportedServesLoadsAndIsNeverCollected) {
 TEST_F(DownloadTest, ASpriteThatNothingHoldsIsLetGoWithItsPictureAndComesBackWhenAskedFor) {
     PutSprites({"test/card", "test/kept"});
     auto& sprites = context->Require<ISpriteManager>();
-    ImageOverride& card = ImageOf("test/card");
-    ImageOverride& kept = ImageOf("test/kept");
-    ASSERT_TRUE(
-        run.RunUntil([&] { return card.GetAsyncSprite()->IsLoaded() && kept.GetAsyncSprite()->IsLoaded(); }, 5));
-    const std::weak_ptr<Texture> cardPage = card.GetAsyncSprite()->GetSprite().GetTexture();
-    const std::weak_ptr<Texture> keptPage = kept.GetAsyncSprite()->GetSprite().GetTexture();
+    const Shown card = ShowLoaded("test/card");
+    const Shown kept = ShowLoaded("test/kept");
 
-    card.Object().Destroy();
+    card.image.Object().Destroy();
     sprites.ReleaseIfUnused("test/card");
     sprites.ReleaseIfUnused("test/kept");
     run.RunFor(0.5);
-    EXPECT_TRUE(cardPage.expired()) << "nothing holds the card any more";
-    EXPECT_FALSE(keptPage.expired()) << "an image still shows it";
-    EXPECT_EQ(sprites.GetSprite("test/kept"), kept.GetAsyncSprite());
+    EXPECT_TRUE(card.page.expired()) << "nothing holds the card any more";
+    EXPECT_FALSE(kept.page.expired()) << "an image still shows it";
+    EXPECT_EQ(sprites.GetSprite("test/kept"), kept.image.GetAsyncSprite());
 
     ImageOverride& again = ImageOf("test/card");
     ASSERT_TRUE(run.RunUntil([&] { return again.GetAsyncSprite()->IsLoaded(); }, 5));
@@ -168,22 +177,18 @@ TEST_F(DownloadTest, AChangeOfSceneLetsGoOfWhatNothingHoldsAndKeepsWhatIsShown) 
     PutSprites({"test/card", "test/kept"});
     PutTemplate("test/closed", R"({"children": [{"name": "A"}]})");
     PutTemplate("test/open", R"({"children": [{"name": "B"}]})");
-    ImageOverride& card = ImageOf("test/card");
-    ImageOverride& kept = ImageOf("test/kept");
-    ASSERT_TRUE(
-        run.RunUntil([&] { return card.GetAsyncSprite()->IsLoaded() && kept.GetAsyncSprite()->IsLoaded(); }, 5));
-    const std::weak_ptr<Texture> cardPage = card.GetAsyncSprite()->GetSprite().GetTexture();
-    const std::weak_ptr<Texture> keptPage = kept.GetAsyncSprite()->GetSprite().GetTexture();
+    const Shown card = ShowLoaded("test/card");
+    const Shown kept = ShowLoaded("test/kept");
     const PrefabResultPtr closed = Load("test/closed");
     Prefabs().Release(closed->Instantiate());
     const PrefabResultPtr open = Load("test/open");
     open->Instantiate();
 
-    card.Object().Destroy();
+    card.image.Object().Destroy();
     context->Require<ISpriteManager>().ReleaseUnused();
     run.RunFor(0.5);
-    EXPECT_TRUE(cardPage.expired()) << "nothing holds the card any more";
-    EXPECT_FALSE(keptPage.expired()) << "an image still shows it";
+    EXPECT_TRUE(card.page.expired()) << "nothing holds the card any more";
+    EXPECT_FALSE(kept.page.expired()) << "an image still shows it";
     EXPECT_FALSE(closed->IsCompleted()) << "no instance of it is out";
     EXPECT_TRUE(open->IsCompleted());
     EXPECT_EQ(Template::KeptExpansions(), 0u) << "the trees are expanded again when next needed";
