@@ -66,7 +66,7 @@ Written Append(const Entry& entry) {
     if (const auto size = fs::file_size(entry.file, error); entry.rollOverAt > 0 && !error && size >= entry.rollOverAt)
         fs::rename(entry.file, RolledOver(entry.file), error);
     std::ofstream out(entry.file, std::ios::app | std::ios::binary);
-    out << *entry.content;
+    if (entry.content) out << *entry.content;
     out.close();
     if (!out) return {fmt::format("Cannot append to '{}'", entry.file.string())};
     return {};
@@ -222,8 +222,8 @@ private:
                 _asked.pop_front();
             }
         }
-        for (const auto& [onDone, result] : ready) {
-            Console::Guard([&] { onDone(result); });
+        for (const auto& done : ready) {
+            Console::Guard([&done] { done.first(done.second); });
         }
     }
 

@@ -30,7 +30,7 @@ TEST(FileWriter, WritesInTheOrderAskedAndALaterContentReplacesOneNotYetWritten) 
     const auto first = folder.Path() / "first";
     const auto second = folder.Path() / "second";
     std::vector<std::string> results;
-    const auto note = [&](std::string name) {
+    const auto note = [&](const std::string& name) {
         return [&results, name](const files::Written& result) {
             results.push_back(name + (result.IsWritten() ? "" : " failed"));
         };
