@@ -479,6 +479,12 @@ TEST_F(Windows, AWindowThatIsSlowToShowGetsASpinnerAfterHalfASecondUntilAWindowS
     Manager().Close(SETTINGS);
     Settle();
     EXPECT_FALSE(isSpinning());
+
+    // A window that cannot be shown neither shows nor hides, but is let go.
+    const test::ExpectLoggedError error("BANK has no view");
+    Manager().Open(BANK);
+    Settle();
+    EXPECT_FALSE(isSpinning());
 }
 
 TEST(Preloader, CreepsForwardAndRunsOutBeforeItHides) {
