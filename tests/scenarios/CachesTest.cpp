@@ -28,11 +28,15 @@ struct Kept {
                              [](const std::string& page) { return !page.starts_with("atlases/board"); });
         expansions = Template::KeptExpansions();
         documents = Resources::KeptDocuments();
+        for (const SceneObject* root : Scene::Roots()) roots.push_back(root->Name());
+        std::ranges::sort(roots);
     }
     size_t sprites = 0;
     std::vector<std::string> pages;
     size_t expansions = 0;
     size_t documents = 0;
+    /// The scene's objects without a parent, by name: what a level leaves behind outside the map and the interface.
+    std::vector<std::string> roots;
 };
 
 void PrintTo(const Kept& kept, std::ostream* out) {
@@ -76,6 +80,7 @@ TEST(Caches, ComeBackToWhatTheMapHoldsAfterEachLevel) {
     const Kept again = AfterLevels(driver, 3);
     EXPECT_EQ(again.pages, first.pages) << testing::PrintToString(first) << " after the first level, "
                                         << testing::PrintToString(again) << " after three more";
+    EXPECT_EQ(again.roots, first.roots);
     // A lesson or a window seen for the first time may be kept with an instance of it that waits for reuse.
     EXPECT_LE(again.expansions, first.expansions + 10);
     EXPECT_LE(again.documents, first.documents + 20);
