@@ -4,6 +4,7 @@
 
 #include "contracts/level/IZirur2Manager.hpp"
 #include "engine/host/LetterBox.hpp"
+#include "engine/powerups/boosters/AbilityItemView.hpp"
 #include "engine/views/ViewHud.hpp"
 #include "framework/actions/ActionManager.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
@@ -609,6 +610,28 @@ TEST_F(LevelHud, TheGaugeFollowsTheChargeAndDrainsOnlyAfterActivating) {
     board.run.RunFor(2);
     EXPECT_FLOAT_EQ(Gauge().TargetProgress(), 0) << "it drains once Activate has ended";
     EXPECT_NEAR(Gauge().ProgressValue(), 0, 0.01f);
+}
+
+TEST_F(LevelHud, TheGaugesFlyingItemGoesWithItsHudSoThatLevelsAfterLevelsKeepOne) {
+    player.level = 20;
+    const auto items = [] {
+        return std::ranges::count_if(Scene::Roots(), [](const SceneObject* root) {
+            return root->GetComponentInChildren<engine::AbilityItemView>(Inactive::Include) != nullptr;
+        });
+    };
+    const shell::PrefabResultPtr item = context->Require<shell::IPrefabManager>().Get("LEVELABILITY", true);
+    // The board's own HUD has one.
+    const auto before = items();
+    for (int level = 1; level <= 3; ++level) {
+        Open();
+        EXPECT_TRUE(item->HasLink()) << "level " << level << ": the gauge has its item";
+        hud->UnMediate();
+        hud.reset();
+        view->Object().Destroy();
+        board.run.Step();
+        EXPECT_FALSE(item->HasLink()) << "level " << level << ": nothing left that what is unused would not unload";
+    }
+    EXPECT_EQ(items(), before + 1) << "the next level takes the item of the last";
 }
 
 }  // namespace
