@@ -233,6 +233,10 @@ void Step(Driver& driver, const DrivenGame& game) {
                })) {
         Settle(driver);
         if (states.IsCurrent(GameState::Game) && OpenWindows(game).empty()) driver.Do("bot");
+    } else if (shows(WindowId::RATE_US)) {
+        // The back key leaves it open; a player who does not want to rate the game closes it.
+        Settle(driver);
+        TapIfThere(driver, "RateUsWindow/Frame/Close");
     } else if (shows(WindowId::QUIT)) {
         // A player who did not mean to leave stays.
         Settle(driver);
