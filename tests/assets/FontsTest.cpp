@@ -9,9 +9,8 @@ namespace {
 using testing::HasSubstr;
 
 int PartsOf(const FileSet& fonts, std::string_view fileName) {
-    return static_cast<int>(std::ranges::count_if(fonts, [&](const auto& font) {
-        return font.first.starts_with(fmt::format("{}-", fileName));
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        fonts, [&](const auto& font) { return font.first.starts_with(fmt::format("{}-", fileName)); }));
 }
 
 TEST(Fonts, EachSymbolLanguageTakesThePartsOfItsOwnFamilyThatItsTextsNeedAndNamesACharacterThatNoneHas) {

@@ -59,7 +59,8 @@ std::map<char32_t, std::string> TextCharacters(const fs::path& assets, std::stri
     if (fs::exists(overlay)) {
         const Json texts = ReadJson(overlay);
         for (const Json& entry : texts.at("entries")) {
-            add(entry["value"].get<std::string>(), fmt::format("{} {}", overlay.string(), entry["key"].get<std::string>()));
+            add(entry["value"].get<std::string>(),
+                fmt::format("{} {}", overlay.string(), entry["key"].get<std::string>()));
         }
     }
     return characters;
