@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IExtraMovesManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
@@ -249,6 +251,23 @@ TEST_F(LevelWindows, BoosterSlotsSelectAndOfferWhatThePlayerLacks) {
     EXPECT_EQ(slots[0]->State(), BoosterItemState::NotSelected);
     EXPECT_EQ(slots[1]->State(), BoosterItemState::NotSelected);
     EXPECT_EQ(slots[2]->State(), BoosterItemState::Ads) << "the rarest booster offers a video";
+    // What the video brings is written on the offer's pill, inside it.
+    const Value nodes = driver.Do("nodes");
+    const auto rectOf = [&](std::string_view pathEnd) {
+        for (const Value& node : nodes["nodes"].Items()) {
+            if (!node["path"].AsString().ends_with(pathEnd)) continue;
+            const auto& rect = node["rect"].Items();
+            return std::array{rect[0].AsDouble(), rect[1].AsDouble(), rect[2].AsDouble(), rect[3].AsDouble()};
+        }
+        ADD_FAILURE() << "no " << pathEnd;
+        return std::array{0.0, 0.0, 0.0, 0.0};
+    };
+    const auto [pillX, pillY, pillWidth, pillHeight] = rectOf("Compass/Open/Free");
+    const auto [rewardX, rewardY, rewardWidth, rewardHeight] = rectOf("Compass/Open/Free/Reward");
+    EXPECT_GE(rewardX, pillX);
+    EXPECT_LE(rewardX + rewardWidth, pillX + pillWidth);
+    EXPECT_GE(rewardY, pillY);
+    EXPECT_LE(rewardY + rewardHeight, pillY + pillHeight);
 
     driver.Do("tap Rocket");
     EXPECT_EQ(slots[0]->State(), BoosterItemState::Selected);
