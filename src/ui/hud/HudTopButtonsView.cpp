@@ -61,7 +61,7 @@ void BaseHudTopButtonsView::OnDisable() {
     }
     if (_menuSwipe) _menuSwipe->SWIPE.RemoveAll(this);
     if (_chatSwipe) _chatSwipe->SWIPE.RemoveAll(this);
-    _isAnimationCut = Time::UnscaledNow() < _animationEnd;
+    _isAnimationCut = Time::Now() < _animationEnd;
 }
 
 void BaseHudTopButtonsView::Play(const char* state) {
@@ -69,7 +69,7 @@ void BaseHudTopButtonsView::Play(const char* state) {
         _animationEnd = 0;
         return;
     }
-    _animationEnd = Time::UnscaledNow() + _animator->CurrentStateLength();
+    _animationEnd = Time::Now() + _animator->CurrentStateLength();
 }
 
 void BaseHudTopButtonsView::ShowPanel() {

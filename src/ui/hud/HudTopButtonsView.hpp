@@ -67,7 +67,7 @@ private:
     Handle<Text> _chatBubbleText;
 
     bool _isShown = false;
-    /// When the menu's last animation ends, in unscaled seconds.
+    /// When the menu's last animation ends, in seconds of the game's clock.
     double _animationEnd = 0;
     /// The menu's animation was cut short by the view being switched off.
     bool _isAnimationCut = false;
