@@ -7,6 +7,7 @@
 #include "shell/assets/ILoadPrefabHelpManager.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/assets/PrefabResult.hpp"
+#include "shell/sprites/ImageOverride.hpp"
 #include "stubs/IHVLocalizationManager.hpp"
 #include "stubs/IHillClimbLivesManager.hpp"
 #include "stubs/IHillClimbSkinManager.hpp"
@@ -102,6 +103,8 @@ TEST_F(HillClimbLivesPanel, ShowsTheThemedHeartWithTheLivesRedWhenNoneIsLeft) {
     EXPECT_EQ(loader.priorities, std::vector{shell::PrefabPriority::Normal});
     ASSERT_TRUE(view->LivesIconObject());
     EXPECT_EQ(view->LivesIconObject()->Parent(), view->Object().Find("IconRoot"));
+    EXPECT_TRUE(view->LivesIconObject()->RequireComponent<shell::ImageOverride>().GetSprite())
+        << "without a theme's picture the heart keeps its own";
     EXPECT_EQ(Count(), "0");
     EXPECT_EQ(view->LivesCountText()->color, ui::ColorConstants::kRedText);
     EXPECT_EQ(view->TimerText(), TimeFormatter::ToTimeString(minutes(10)));

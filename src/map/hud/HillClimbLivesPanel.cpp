@@ -32,7 +32,8 @@ void HillClimbLivesPanelView::SetLivesIcon(const Template& icon) {
 }
 
 void HillClimbLivesPanelView::SetLivesIcon(shell::AsyncSpritePtr sprite) {
-    if (_livesIconImage) _livesIconImage->SetAsyncSprite(std::move(sprite));
+    // Without a theme's picture the icon keeps its own.
+    if (_livesIconImage && sprite) _livesIconImage->SetAsyncSprite(std::move(sprite));
 }
 
 void HillClimbLivesPanelView::SetLivesCountText(int count) {

@@ -23,6 +23,7 @@ class HillClimbLivesPanelView final : public HudButtonPanelView {
 public:
     /// Puts a new icon under the icon's place, in place of any earlier one; its count is the first text inside it.
     void SetLivesIcon(const Template& icon);
+    /// Null keeps the icon's own picture.
     void SetLivesIcon(shell::AsyncSpritePtr sprite);
     /// Without an icon, nothing is shown.
     void SetLivesCountText(int count);
