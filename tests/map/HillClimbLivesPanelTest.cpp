@@ -52,10 +52,12 @@ struct Sounds final : game::ISoundManagerStub {
 };
 /// Loads from the game's templates at once, as the real loader does with a template that is at hand.
 struct Loader final : shell::ILoadPrefabHelpManager {
-    void LoadPrefab(const std::string& name, PrefabCallback callback, shell::PrefabPriority priority) override {
+    shell::PrefabResultPtr LoadPrefab(const std::string& name, PrefabCallback callback,
+                                      shell::PrefabPriority priority) override {
         priorities.push_back(priority);
-        const shell::PrefabResultPtr prefab = prefabs->Get(name, true, priority);
+        shell::PrefabResultPtr prefab = prefabs->Get(name, true, priority);
         callback(*prefab);
+        return prefab;
     }
     void LoadSprite(const std::string&, SpriteCallback) override {}
     SceneObject& Instantiate(shell::PrefabResult& prefab) override { return prefab.Instantiate(); }
