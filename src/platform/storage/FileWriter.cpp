@@ -1,6 +1,7 @@
 #include "platform/storage/FileWriter.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -50,6 +51,8 @@ struct Asked {
     uint64_t number = 0;
     int64_t frame = 0;
     WriteDone onDone;
+    /// Whether someone was to hear of it when it was asked.
+    bool isToldOfResult = false;
 };
 
 fs::path RolledOver(const fs::path& file) {
@@ -103,6 +106,12 @@ public:
         }
         _changed.notify_all();
         _thread.join();
+        // No frame is left to tell their owners, which are gone by now; a failure still gets its line.
+        for (const Asked& asked : _asked) {
+            const auto result = _results.find(asked.number);
+            if (asked.isToldOfResult && result != _results.end() && !result->second.IsWritten())
+                Console::Error("{}", result->second.error);
+        }
     }
 
     Writer(const Writer&) = delete;
@@ -111,7 +120,8 @@ public:
     void Ask(const fs::path& file, std::optional<std::string> content, WriteDone onDone, bool isAppend = false,
              uintmax_t rollOverAt = 0) {
         const uint64_t number = ++_lastAsked;
-        _asked.push_back({number, Time::FrameCount(), std::move(onDone)});
+        const bool isToldOfResult = static_cast<bool>(onDone);
+        _asked.push_back({number, Time::FrameCount(), std::move(onDone), isToldOfResult});
         std::string key = KeyOf(file);
         {
             const std::lock_guard lock(_mutex);
@@ -152,6 +162,13 @@ public:
     }
 
     void WaitForAll() { WaitThrough(_lastAsked); }
+
+    void WaitForFile(const fs::path& file) {
+        const std::string key = KeyOf(file);
+        std::unique_lock lock(_mutex);
+        _changed.wait(
+            lock, [&] { return std::ranges::none_of(_queue, [&](const Entry& entry) { return entry.key == key; }); });
+    }
 
     double SecondsAwaited() const { return _secondsAwaited; }
 
@@ -212,7 +229,8 @@ private:
 
     // Of the game's thread.
     std::deque<Asked> _asked;
-    uint64_t _lastAsked = 0;
+    /// Read by waits on any thread.
+    std::atomic<uint64_t> _lastAsked = 0;
     double _secondsAwaited = 0;
 
     // Shared with the writer's thread.
@@ -241,6 +259,10 @@ void AppendLater(const fs::path& file, std::string text, uintmax_t rollOverAt, W
 
 void WaitForWrites() {
     if (Writer* current = writer.IfCreated()) current->WaitForAll();
+}
+
+void WaitForWritesOf(const fs::path& file) {
+    if (Writer* current = writer.IfCreated()) current->WaitForFile(file);
 }
 
 size_t PendingWrites() {

@@ -36,6 +36,8 @@ void AppendLater(const std::filesystem::path& file, std::string text, uintmax_t 
 /// Blocks until everything asked so far is on the disk: for quitting, pausing and going to the background, and for
 /// whatever reads files past `files::`.
 void WaitForWrites();
+/// The same for the writes of one file, which a synchronous `files::Write` of it waits for.
+void WaitForWritesOf(const std::filesystem::path& file);
 /// The writes and removals asked and not yet done.
 size_t PendingWrites();
 

@@ -100,7 +100,7 @@ std::optional<std::string> ReadIfExists(const fs::path& file) {
 }
 
 void Write(const fs::path& file, std::string_view content) {
-    WaitForWrites();
+    WaitForWritesOf(file);
     WriteNow(file, content);
 }
 

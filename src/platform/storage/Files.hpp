@@ -28,7 +28,8 @@ std::optional<std::string> ReadIfExists(const std::filesystem::path& file);
 
 /// Writes under a temporary name, flushes and renames, so that a reader or a crash sees the old content or the
 /// new and nothing between. Creates missing folders. Throws FileError and then leaves the old file as it was.
-/// It waits for the writes asked before and then for the disk: the game's thread hands its files to WriteLater.
+/// It waits for the writes of the file asked before and then for the disk: the game's thread hands its files to
+/// WriteLater.
 void Write(const std::filesystem::path& file, std::string_view content);
 /// The same without waiting for the writes asked before: for the writer's own thread.
 void WriteNow(const std::filesystem::path& file, std::string_view content);

@@ -94,6 +94,15 @@ TEST(FileWriter, AFailureComesBackOnTheGameThreadInTheNextFrame) {
     EXPECT_THAT(errors[0], testing::HasSubstr((folder.Path() / "file").string()));
 }
 
+TEST(FileWriter, AFailureThatTheEndOfTheRunLeavesUntoldIsLogged) {
+    const ScratchFolder folder;
+    const ExpectLoggedError error((folder.Path() / "file").string());
+    const TestRun run;
+    const FullDisk fullDisk;
+    files::WriteLater(folder.Path() / "file", std::string(100, 'x'), [](const files::Written&) { ADD_FAILURE(); });
+    files::WriteLater(folder.Path() / "untold", std::string(100, 'x'));  // nobody asked to hear of this one
+}
+
 TEST(FileWriter, PausingAndTheEndOfTheRunWaitForEveryWrite) {
     const ScratchFolder profile;
     {
