@@ -161,8 +161,8 @@ TEST(Killing, AtAnyMomentOfPlayLeavesAProfileThatLoadsWithWhatTheLastPauseSaved)
                     driver.Execute("monkey 3");
                 }
             } catch (...) {
+                ::_exit(1);  // A child that cannot play ends, and the test finds no pause.
             }
-            ::_exit(1);
         }
         // The first pause says how long a level takes here; the kill falls somewhere in the next two.
         const auto start = std::chrono::steady_clock::now();
