@@ -1,6 +1,8 @@
 #include "system/windows/QuitWindow.hpp"
 
 #include "contracts/level/IZirur2Bridge.hpp"
+#include "platform/core/Application.hpp"
+#include "platform/device/CallLog.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "system/windows/WindowParts.hpp"
@@ -53,8 +55,11 @@ void QuitWindowMediator::UpdateLocales() {
 }
 
 void QuitWindowMediator::OnQuitClick() {
-    // A desktop has no background to go to: Quit only closes the window.
+    // A phone sends a game it leaves to the background; a desktop leaves it by ending it, through the same quit as
+    // closing the window, so that the quit event runs and the saves are written.
     CloseByIconClick();
+    CallLog::Record(CallKind::Device, "Quit");
+    Application::Quit();
 }
 
 void QuitWindowMediator::UnMediate() {
