@@ -8,6 +8,7 @@
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/services/IBOAnalyticManager.hpp"
 #include "contracts/services/ICorvellaIDManager.hpp"
+#include "contracts/tutorials/IHintManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/ISocialManager.hpp"
 #include "contracts/shell/IApplication.hpp"
@@ -216,7 +217,17 @@ void SettingsWindowMediator::OnMoreGamesClick() {
     }
 }
 
-void SettingsWindowMediator::OnBuildInfoClick() { Keyboard::SetClipboard(_playerManager->PlayerId()); }
+void SettingsWindowMediator::OnBuildInfoClick() {
+    Tap();
+    Keyboard::SetClipboard(_playerManager->PlayerId());
+    // A copy leaves nothing to see: a short message says that it was made.
+    if (!_hintManager) return;
+    _hintManager->HideNotification();
+    _hintManager->Notify({.type = tutorials::HintType::Message,
+                          .messageKey = "TXT_PLAYER_ID_COPIED",
+                          .showTime = 2,
+                          .position = tutorials::PopupPosition::Bottom});
+}
 
 void SettingsWindowMediator::OnSupportClick() {
     if (!_supportClickEnabled) return;
