@@ -140,8 +140,7 @@ TEST_F(BankOnTheMap, ANewPlayerSeesTwoBundlesAndTwoCoinPacksAndTheRestOnRequest)
     const auto listBottom = [&] {
         const std::string tree = driver.Do("tree POPUP")["tree"].ToJson();
         std::smatch found;
-        if (!std::regex_search(tree, found, std::regex(R"(Products: [^\[]*\[(-?\d+),(-?\d+),(\d+),(\d+)\])")))
-            return 0;
+        if (!std::regex_search(tree, found, std::regex(R"(Products: [^\[]*\[(-?\d+),(-?\d+),(\d+),(\d+)\])"))) return 0;
         return std::stoi(found[2].str()) + std::stoi(found[4].str());
     };
     const int shortBottom = listBottom();

@@ -53,7 +53,8 @@ TEST(LessonArrows, TheTulipLessonPointsAtEachTulipFromAboveWithoutCoveringIt) {
     for (size_t i = 0; i < arrows.size(); ++i) {
         const int column = std::array{1, 4, 7}[i];
         const Box cell = CellOnScreen(column, 0);
-        SCOPED_TRACE(testing::Message() << column << ": arrow " << arrows[i].top << ".." << arrows[i].bottom << ", cell " << cell.top << ".." << cell.bottom);
+        SCOPED_TRACE(testing::Message() << column << ": arrow " << arrows[i].top << ".." << arrows[i].bottom
+                                        << ", cell " << cell.top << ".." << cell.bottom);
         EXPECT_FALSE(arrows[i].Overlaps(cell)) << "the arrow covers its tulip";
         EXPECT_LE(cell.top - arrows[i].bottom, cell.bottom - cell.top) << "the arrow stands off its tulip";
         EXPECT_NEAR((arrows[i].left + arrows[i].right) / 2, (cell.left + cell.right) / 2, 4) << "it points at it";
