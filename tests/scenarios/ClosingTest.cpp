@@ -126,8 +126,10 @@ TEST_F(Closing, TheMapsQuitWindowPlaysOnOrEndsTheGameThroughItsQuitAndKeepsThePr
     Do("back");
     Do("until window QUIT");
     Do("tap Quit");
-    EXPECT_TRUE(QuitCalled(Do("calls")));
-    EXPECT_TRUE(Application::IsQuitRequested()) << "a desktop leaves a game by ending it";
+    Do("until idle");
+    EXPECT_TRUE(QuitCalled(Do("calls"))) << "a desktop leaves a game by ending it";
+    EXPECT_TRUE(Do("state")["windows"].Items().empty());
+    EXPECT_FALSE(Application::IsQuitRequested()) << "the driver's run only records it";
     Close();
     Start();
     EXPECT_EQ(Now().level, level);
