@@ -7,11 +7,13 @@
 #include "contracts/persistence/wire/EventRecords.hpp"
 #include "contracts/rewards/IDailyBonusManager.hpp"
 #include "contracts/rewards/ISystemRewardManager.hpp"
+#include "contracts/rewards/IWelcomeBackManager.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/widgets/controls/Slider.hpp"
 #include "rewards/bonus/DailyBonusWindow.hpp"
+#include "rewards/bonus/WelcomeBackManager.hpp"
 #include "rewards/daily/DailyTaskWindow.hpp"
 #include "rewards/treasure/TreasureChestWindow.hpp"
 #include "rewards/window/FirstAttemptWindow.hpp"
@@ -231,6 +233,27 @@ TEST_F(RewardWindows, ClosingThePersonalRewardTwiceClaimsItOnceAndGrantsIt) {
     EXPECT_EQ(inventory.Count(GeneralItemId::LineBooster), rockets + 2);
     EXPECT_FALSE(system.CurrentReward());
     EXPECT_FALSE(IsOpen(WindowId::SYSTEM_REWARD));
+}
+
+TEST_F(RewardWindows, TheBackKeyOnTheWelcomeBackClaimsItsGiftAndLetsTheChainGoOn) {
+    auto& welcomeBack = dynamic_cast<WelcomeBackManager&>(Require<IWelcomeBackManager>());
+    ASSERT_TRUE(welcomeBack.Config && !welcomeBack.Config->Rewards.empty());
+    welcomeBack.PendingRewardID = welcomeBack.Config->Rewards.front().ID;
+    auto& inventory = Require<economy::IInventoryManager>();
+    const int coins = inventory.Coins();
+    struct Chain : Tracked {
+        int aborted = 0;
+    } chain;
+    auto sequence = std::make_shared<ui::SequenceData>();
+    sequence->ABORTED = Callback(&chain, [&] { ++chain.aborted; });
+    Open(WindowId::WELCOME_BACK, std::make_shared<ui::SequenceWindowData>(sequence));
+    driver.Do("back");
+    driver.Do("back");
+    driver.Do("wait 4");
+    EXPECT_FALSE(IsOpen(WindowId::WELCOME_BACK));
+    EXPECT_EQ(chain.aborted, 1) << "the chain of pop-ups that waited for the window goes on";
+    EXPECT_FALSE(welcomeBack.HasPendingReward());
+    EXPECT_GT(inventory.Coins(), coins);
 }
 
 TEST_F(RewardWindows, TheDailyBonusClaimsEveryPendingDayOnceAndMarksTomorrow) {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
-
 #include <unistd.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/economy/IKestruneBankManager.hpp"
@@ -137,11 +137,20 @@ TEST_F(BankOnTheMap, ANewPlayerSeesTwoBundlesAndTwoCoinPacksAndTheRestOnRequest)
         EXPECT_THAT(shortList, testing::HasSubstr(shown));
     EXPECT_THAT(shortList, testing::Not(testing::HasSubstr("Road trip")));
 
+    const auto listBottom = [&] {
+        const std::string tree = driver.Do("tree POPUP")["tree"].ToJson();
+        std::smatch found;
+        if (!std::regex_search(tree, found, std::regex(R"(Products: [^\[]*\[(-?\d+),(-?\d+),(\d+),(\d+)\])"))) return 0;
+        return std::stoi(found[2].str()) + std::stoi(found[4].str());
+    };
+    const int shortBottom = listBottom();
+
     driver.Do("tap MoreOffers");
     driver.Do("until idle");
     const std::string fullList = Texts(driver);
     EXPECT_THAT(fullList, testing::HasSubstr("Day trip"));
     EXPECT_THAT(fullList, testing::Not(testing::HasSubstr("More offers")));
+    EXPECT_GT(listBottom(), shortBottom + 50) << "the full list reaches down over the button's place";
     driver.Do("tap Close");
     driver.Do("until idle");
     EXPECT_FALSE(router.IsRunning());

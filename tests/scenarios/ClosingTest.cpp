@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/core/Application.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 // The game is closed at many moments of a level and started again: nothing that was won is lost, and a level that was
@@ -106,6 +108,40 @@ TEST_F(Closing, AtAnyMomentOfALevelKeepsWhatWasWonAndCostsTheAbandonedLevelsLife
     Start();
     EXPECT_EQ(Now().level, atTheEnd.level + 1) << "a level closed at its complete window stays won, " << atTheEnd;
     EXPECT_GE(Now().stars, 1);
+}
+
+/// Whether the game asked to be ended since the last look.
+bool QuitCalled(const Value& calls) {
+    return std::ranges::any_of(calls["calls"].Items(), [](const Value& call) {
+        const Value* name = call.Find("name");
+        return name && name->IsString() && name->AsString() == "Quit";
+    });
+}
+
+TEST_F(Closing, TheMapsQuitWindowPlaysOnOrEndsTheGameThroughItsQuitAndKeepsTheProgress) {
+    Start();
+    Do("reach 5");
+    Do("until idle");
+    const int level = Now().level;
+    Do("calls");
+
+    Do("back");
+    Do("until window QUIT");
+    Do("tap PlayOn");
+    Do("until idle");
+    EXPECT_FALSE(QuitCalled(Do("calls")));
+    EXPECT_FALSE(Application::IsQuitRequested()) << "play on leaves the game running";
+
+    Do("back");
+    Do("until window QUIT");
+    Do("tap Quit");
+    Do("until idle");
+    EXPECT_TRUE(QuitCalled(Do("calls"))) << "a desktop leaves a game by ending it";
+    EXPECT_TRUE(Do("state")["windows"].Items().empty());
+    EXPECT_FALSE(Application::IsQuitRequested()) << "the driver's run only records it";
+    Close();
+    Start();
+    EXPECT_EQ(Now().level, level);
 }
 
 /// Files that the game could not read and put aside.

@@ -148,6 +148,12 @@ private:
             steps.push_back(CopyStep(file, SourceName(file)));
         }
         steps.push_back(CopyStep(_folders.Assets / "theme.json", PathOf("theme", ".config")));
+        // Pages that the game hands to the browser as they stand, such as the support page.
+        for (const auto& file : ListFiles(_folders.Assets / "pages", ".html")) {
+            const std::string path = SourceName(file);
+            const std::string page = ReadFile(file);
+            steps.push_back({path, path + page, [=] { return FileSet{{path, page}}; }, /*WorthCaching=*/false});
+        }
     }
 
     Step CopyStep(const fs::path& file, const std::string& path) const {

@@ -19,6 +19,7 @@
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/util/Helper.hpp"
 #include "platform/core/Console.hpp"
+#include "platform/scene/RectTransform.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/assets/ILoadPrefabHelpManager.hpp"
@@ -35,6 +36,7 @@ void BankWindowView::Describe(Fields<BankWindowView>& f) {
     f("coinsText", &BankWindowView::_coinsText).Required();
     f("moreOffersText", &BankWindowView::_moreOffersText);
     f("buttonPanel", &BankWindowView::_buttonPanel).Required();
+    f("list", &BankWindowView::_list);
     f("content", &BankWindowView::_content).Required();
     f("moreOffersButton", &BankWindowView::_moreOffersButton).Required();
 }
@@ -55,6 +57,11 @@ void BankWindowView::SetMoreOffersText(std::string text) {
 }
 void BankWindowView::SetButtonPanelActive(bool active) {
     if (_buttonPanel->ActiveSelf() != active) _buttonPanel->SetActive(active);
+    if (!_list) return;
+    if (_listHeight <= 0) _listHeight = _list->SizeDelta().y;
+    const RectTransform* panel = _buttonPanel->GetComponent<RectTransform>();
+    const float freed = active || !panel ? 0 : panel->SizeDelta().y;
+    _list->SetSizeDelta({_list->SizeDelta().x, _listHeight + freed});
 }
 
 ui::WindowDataPtr BankWindowMediator::SampleData(IInjector&) { return std::make_shared<BankWindowData>(); }

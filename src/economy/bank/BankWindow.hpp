@@ -55,6 +55,9 @@ private:
     Handle<Text> _coinsText;
     Handle<Text> _moreOffersText;
     Handle<SceneObject> _buttonPanel;
+    /// Reaches down over the button's place while the button is away, so that no empty band is left beneath.
+    Handle<RectTransform> _list;
+    float _listHeight = 0;
     Handle<SceneObject> _content;
     Handle<Button> _moreOffersButton;
     std::vector<Handle<BankProductView>> _bankProductList;

@@ -116,6 +116,11 @@ void WelcomeBackWindowMediator::HideEnd() {
     DespawnMascot(_characterManager);
 }
 
+void WelcomeBackWindowMediator::Close(bool byIconClick) {
+    if (_isClaimed) return ui::GameWindowMediatorBase::Close(byIconClick);
+    OnClaim();
+}
+
 void WelcomeBackWindowMediator::OnClaim() {
     // The button stays bound while the window hides.
     if (std::exchange(_isClaimed, true)) return;

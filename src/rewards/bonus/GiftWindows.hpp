@@ -86,6 +86,8 @@ public:
 
     void ShowStart() override;
     void HideEnd() override;
+    /// The back key closes it as Claim does, so that the chain of pop-ups that waits for it goes on.
+    void Close(bool byIconClick = false) override;
 
 protected:
     void UpdateLocales() override;

@@ -189,6 +189,9 @@ void InfoPointWindowMediatorBase::ShowEnd() {
 void InfoPointWindowMediatorBase::SubscribeOnEvents() {
     InfoPointWindowView& view = InfoView();
     view.Next.Add(this, &InfoPointWindowMediatorBase::OnNextCallback);
+    // A tap on the window's own background, such as the new postcard's card, closes it as the backdrop does.
+    if (!view.BACKGROUND_CLICK.Contains({this, &InfoPointWindowMediatorBase::CloseWindow}))
+        view.BACKGROUND_CLICK.Add(this, &InfoPointWindowMediatorBase::CloseWindow);
     // While a chunk is still typed, Skip completes it; the handlers above have taken its place otherwise.
     if (!view.Skip.Contains({this, &InfoPointWindowMediatorBase::CloseWindow}) &&
         !view.Skip.Contains({this, &InfoPointWindowMediatorBase::OnNextCallback}))
@@ -218,6 +221,7 @@ void InfoPointWindowMediatorBase::UnMediate() {
         view.Skip.Remove(this, &InfoPointWindowMediatorBase::OnNextCallback);
         view.Skip.Remove(this, &InfoPointWindowMediatorBase::FinishTextShowing);
         view.Next.Remove(this, &InfoPointWindowMediatorBase::OnNextCallback);
+        view.BACKGROUND_CLICK.Remove(this, &InfoPointWindowMediatorBase::CloseWindow);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/device/Plugins.hpp"
 #include "platform/device/Prompts.hpp"
 #include "platform/device/SignIn.hpp"
+#include "platform/net/HttpTypes.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Crypto.hpp"
 #include "platform/storage/Folders.hpp"
@@ -33,7 +34,17 @@ std::string StableId(std::string_view purpose) {
                        hash.substr(20, 12));
 }
 
-/// The back-office plug-in: it reports itself initialised in the frame after "initSDK" and knows the device.
+/// The file address of the support page among the game's data, each part of the path escaped.
+std::string SupportPageAddress() {
+    std::string address = "file://";
+    for (const auto& part : (Folders::Data() / "pages" / "support.html").relative_path()) {
+        address += "/" + EscapeUrl(part.string());
+    }
+    return address;
+}
+
+/// The back-office plug-in: it reports itself initialised in the frame after "initSDK", knows the device, and answers
+/// the support pages with the one shipped with the game.
 class BackOfficePlugin final : public IPlugin {
 public:
     Value Call(const PluginCall& call) override {
@@ -42,6 +53,9 @@ public:
             Plugins::SendMessage(BackOffice::ObjectName, "receiveInitialize", "true");
         }
         if (call.method == "isInitialized") return _initialized;
+        // The support desk here is the page shipped with the game; a ticket opens at its section on writing one.
+        if (call.method == "showFAQ") Device::OpenUrl(SupportPageAddress());
+        if (call.method == "showCreateTicket") Device::OpenUrl(SupportPageAddress() + "#ticket");
         if (call.method == "getInstallUID") return StableId("install");
         if (call.method == "getDeviceId") return Device::UniqueId();
         if (call.method == "getAdvertiseId") return StableId("advertising");

@@ -1,6 +1,9 @@
 #include "system/windows/QuitWindow.hpp"
 
 #include "contracts/level/IZirur2Bridge.hpp"
+#include "platform/core/Application.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/device/CallLog.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "system/windows/WindowParts.hpp"
@@ -53,8 +56,12 @@ void QuitWindowMediator::UpdateLocales() {
 }
 
 void QuitWindowMediator::OnQuitClick() {
-    // A desktop has no background to go to: Quit only closes the window.
+    // A phone sends a game it leaves to the background; a desktop leaves it by ending it, through the same quit as
+    // closing the window, so that the quit event runs and the saves are written. A run on the virtual clock, the test
+    // driver's, only records it, as it does an address handed to the browser, and plays on.
     CloseByIconClick();
+    CallLog::Record(CallKind::Device, "Quit");
+    if (!Clock::IsVirtual()) Application::Quit();
 }
 
 void QuitWindowMediator::UnMediate() {

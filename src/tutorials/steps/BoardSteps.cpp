@@ -1,6 +1,7 @@
 #include "tutorials/steps/BoardSteps.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/tutorials/IGameTutorialManager.hpp"
@@ -29,6 +30,8 @@ constexpr double CheckInterval = 0.1;
 constexpr double SpawnAbilityWait = 1.5;
 constexpr float FieldStopDelay = 0.6f;
 constexpr std::string_view Shine = "shine";
+/// In half cells from the centre of the cell that an arrow points at to its tip.
+constexpr float ArrowTipClearance = 1.25f;
 
 /// The cell's place on the tutorial layer, which the UI camera shows.
 Vec3 CellOnTutorialLayer(Vec2i cell) {
@@ -49,6 +52,16 @@ void PlaceOverCell(shell::IUILayers& layers, SceneObject& object, Vec2i cell, Ve
     object.SetLocalEulerAngles(object.LocalEulerAngles() + rotation);
     object.SetPosition(CellOnTutorialLayer(cell));
     object.SetLocalPosition(object.LocalPosition() + Vec3(offset, 0));
+}
+
+/// Stands an arrow back along the way it points, from the cell's centre to just outside the cell, so that its tip
+/// points at the cell instead of covering it. The template points up from its tip.
+void StandArrowOffCell(SceneObject& arrow, Vec2i cell) {
+    const Vec3 centre = CellOnTutorialLayer(cell);
+    const float halfCell = glm::length(CellOnTutorialLayer(cell + Vec2i(1, 0)) - centre) / 2;
+    const float turn = glm::radians(arrow.LocalEulerAngles().z);
+    const Vec3 pointing(-std::sin(turn), std::cos(turn), 0);
+    arrow.SetPosition(arrow.Position() - pointing * (halfCell * ArrowTipClearance));
 }
 
 }  // namespace
@@ -262,6 +275,7 @@ void TutorialArrowCellsAction::OnArrowLoaded(shell::PrefabResult& prefab) {
     for (const Vec2i cell : _targets) {
         SceneObject& arrow = prefab.Instantiate();
         PlaceOverCell(*_uiLayers, arrow, cell, _offset, _rotation);
+        StandArrowOffCell(arrow, cell);
         FadeInTutorialObject(*_tutorialCleanupManager, arrow, false, false);
         _tutorialCleanupManager->AddForCleanup(arrow);
     }

@@ -1,0 +1,55 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/storage/Folders.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+// Support in the settings and a dislike of the game open the help page that comes with it, as the privacy policy
+// opens its own.
+namespace hv::drive {
+namespace {
+
+/// The addresses handed to the browser since the last look.
+std::vector<std::string> OpenedUrls(Driver& driver) {
+    std::vector<std::string> urls;
+    const Value calls = driver.Do("calls");
+    for (const Value& call : calls["calls"].Items()) {
+        const Value* name = call.Find("name");
+        if (name && name->IsString() && name->AsString() == "OpenUrl")
+            urls.push_back(call["arguments"].Items().front().AsString());
+    }
+    return urls;
+}
+
+TEST(SupportPage, SupportOpensTheShippedPageOnceATapWithinTwoSecondsAndADislikeItsTicket) {
+    Driver driver({});
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("until idle");
+    const std::filesystem::path page = Folders::Data() / "pages" / "support.html";
+    ASSERT_TRUE(std::filesystem::is_regular_file(page)) << page;
+    const std::string address = "file://" + page.string();
+
+    driver.Do("open SETTINGS");
+    driver.Do("until window SETTINGS");
+    OpenedUrls(driver);
+    driver.Do("tap Support");
+    driver.Do("wait 1");
+    driver.Do("tap Support");
+    EXPECT_THAT(OpenedUrls(driver), testing::ElementsAre(address)) << "a second tap within two seconds does nothing";
+    driver.Do("wait 1.5");
+    driver.Do("tap Support");
+    EXPECT_THAT(OpenedUrls(driver), testing::ElementsAre(address));
+    driver.Do("back");
+    driver.Do("until idle");
+
+    driver.Do("open RATE_US");
+    driver.Do("until window RATE_US");
+    OpenedUrls(driver);
+    driver.Do("tap Dislike");
+    EXPECT_THAT(OpenedUrls(driver), testing::ElementsAre(address + "#ticket"));
+}
+
+}  // namespace
+}  // namespace hv::drive
