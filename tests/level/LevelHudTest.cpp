@@ -113,7 +113,12 @@ struct BuyBooster final : economy::IBuyBoosterRouterStub {
     void Navigate() override { bought.push_back(BoosterToBuy); }
     std::vector<economy::GeneralItemId> bought;
 };
-struct BuyMoves final : economy::IBankBuyMovesRouter {};
+struct BuyMoves final : economy::IBankBuyMovesRouter {
+    void Finish() { RaiseOnDone(false); }
+};
+struct BuyLives final : economy::IBankBuyLivesRouter {
+    void Finish() { RaiseOnDone(false); }
+};
 struct Ads final : economy::IAdsManagerStub {
     void ShowBanner(bool isShow) override { shown = isShow; }
     bool shown = false;
@@ -166,6 +171,7 @@ struct LevelHud : testing::Test, Tracked {
         injector.Map<game::IInitialFlowManager>().ToValue(firstLevels);
         injector.Map<economy::IBuyBoosterRouter>().ToValue(buyBooster);
         injector.Map<economy::IBankBuyMovesRouter>().ToValue(buyMoves);
+        injector.Map<economy::IBankBuyLivesRouter>().ToValue(buyLives);
     }
     ~LevelHud() override {
         if (hud) hud->UnMediate();
@@ -221,6 +227,7 @@ struct LevelHud : testing::Test, Tracked {
     FirstLevels firstLevels;
     BuyBooster buyBooster;
     BuyMoves buyMoves;
+    BuyLives buyLives;
     ui::BasePopUpBlurManager blur;
     ui::ExitManager exit;
     ui::UILinkStorageManager links;
@@ -391,6 +398,20 @@ TEST_F(LevelHud, BackOpensTheQuitWindowOnlyAfterTheFirstSecond) {
     exit.ESCAPE_PRESSED.Invoke();
     EXPECT_TRUE(windows.opened.empty());
     board.run.RunFor(1.1);
+    exit.ESCAPE_PRESSED.Invoke();
+    EXPECT_EQ(windows.opened, std::vector{WindowId::LEVEL_QUIT});
+}
+
+TEST_F(LevelHud, BackOpensNoQuitWindowWhileTheBankSellsMovesOrLives) {
+    Open();
+    board.run.RunFor(1.1);
+    buyMoves.Navigate();
+    exit.ESCAPE_PRESSED.Invoke();
+    buyMoves.Finish();
+    buyLives.Navigate();
+    exit.ESCAPE_PRESSED.Invoke();
+    EXPECT_TRUE(windows.opened.empty());
+    buyLives.Finish();
     exit.ESCAPE_PRESSED.Invoke();
     EXPECT_EQ(windows.opened, std::vector{WindowId::LEVEL_QUIT});
 }
