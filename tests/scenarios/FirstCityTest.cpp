@@ -11,7 +11,7 @@
 #include "contracts/map/IMapManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
-#include "map/animations/AnimationUtils.hpp"
+#include "map/animations/FlyingViews.hpp"
 #include "platform/device/Advertising.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Folders.hpp"
