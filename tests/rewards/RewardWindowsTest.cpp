@@ -19,7 +19,6 @@
 #include "stubs/IFirstAttemptManager.hpp"
 #include "stubs/ITreasureChestManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
-#include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
 #include "ui/windows/WindowLayerController.hpp"
 
@@ -85,13 +84,6 @@ struct OneCrown : events::IFirstAttemptManagerStub {
 
 class RewardWindows : public testing::Test {
 protected:
-    RewardWindows() {
-        driver.Do("until state Main");
-        // Past the first levels, which a new player is led into at once.
-        driver.Do("reach 6");
-        driver.Do("until idle");
-    }
-
     IInjector& Injector() const { return game.FindContext()->Injector(); }
     template <class T>
     T& Require() const {
@@ -104,13 +96,7 @@ protected:
         driver.Do("wait 1");
     }
     void Tap(const std::string& path) { ASSERT_TRUE(driver.Do("tap " + path)["ok"].AsBool()) << path; }
-    bool IsOpen(WindowId id) {
-        const Value state = driver.Do("state");
-        for (const Value& name : state["windows"].Items()) {
-            if (name.AsString() == EnumName(id)) return true;
-        }
-        return false;
-    }
+    bool IsOpen(WindowId id) { return drive::IsOpen(driver, EnumName(id)); }
     std::string Texts() {
         std::string all;
         const Value answer = driver.Do("nodes");
@@ -130,8 +116,8 @@ protected:
     FinishedTask task;
     OneCrown crowns;
     drive::Driver driver;
-    bool accepted = drive::GiveConsent();
-    const drive::DrivenGame game{driver};
+    // Past the first levels, which a new player is led into at once.
+    const drive::StartedGame game{driver, {.reach = 6}};
 };
 
 TEST_F(RewardWindows, TheFirstAttemptBarShowsASliverForOneCrownAndTheReachedChestTellsWhatItHolds) {

@@ -1,17 +1,14 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <optional>
 
-#include "tools/drive/DrivenGame.hpp"
+#include "platform/storage/Folders.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 
 // The game is closed at many moments of a level and started again: nothing that was won is lost, and a level that was
 // under way costs the one life of an abandoned level.
 namespace hv::drive {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Standing {
     int level, lives, coins, stars;
@@ -24,19 +21,11 @@ std::ostream& operator<<(std::ostream& out, const Standing& s) {
 
 class Closing : public testing::Test {
 protected:
-    Closing() : _folder(fs::temp_directory_path() / ("halvane-closing-" + std::to_string(::getpid()))) {
-        fs::remove_all(_folder);
-    }
-    ~Closing() override {
-        Close();
-        fs::remove_all(_folder);
-    }
+    ~Closing() override { Close(); }
 
     void Start() {
-        _driver.emplace(DriverOptions{.profile = _folder});
-        _game.emplace(*_driver);
-        Do("until state Main");
-        SettleOnTheMap(*_driver);
+        _driver.emplace(DriverOptions{.profile = _folder.Path()});
+        _game.emplace(*_driver, Opening{.rest = Opening::Rest::Settled});
     }
     void Close() {
         _game.reset();
@@ -63,9 +52,9 @@ protected:
     }
 
 private:
-    fs::path _folder;
+    const ScratchFolder _folder;
     std::optional<Driver> _driver;
-    std::optional<DrivenGame> _game;
+    std::optional<StartedGame> _game;
 };
 
 TEST_F(Closing, AtAnyMomentOfALevelKeepsWhatWasWonAndCostsTheAbandonedLevelsLife) {

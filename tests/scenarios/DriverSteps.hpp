@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <regex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/startup/Privacy.hpp"
 #include "platform/records/Value.hpp"
@@ -41,8 +43,8 @@ inline std::string TextOf(const Value& node, std::string_view member = "text") {
     return text && text->IsString() ? text->AsString() : "";
 }
 
-/// Where a level point's number stands on the screen, pixels from the top left.
-inline std::string PointOf(Driver& driver, const std::string& number) {
+/// Where a level point's number stands on the screen, pixels from the top left; nothing while it is not there.
+inline std::optional<std::string> FindPoint(Driver& driver, const std::string& number) {
     const Value answer = driver.Do("nodes");
     for (const Value& node : answer["nodes"].Items()) {
         if (TextOf(node, "path").find("MapPointView") == std::string::npos || TextOf(node) != number) continue;
@@ -50,47 +52,89 @@ inline std::string PointOf(Driver& driver, const std::string& number) {
         return std::to_string(rect[0].AsInt() + rect[2].AsInt() / 2) + " " +
                std::to_string(rect[1].AsInt() + rect[3].AsInt() / 2);
     }
+    return std::nullopt;
+}
+
+/// The same for a point that must be there.
+inline std::string PointOf(Driver& driver, const std::string& number) {
+    if (std::optional<std::string> point = FindPoint(driver, number)) return *point;
     ADD_FAILURE() << "no point " << number << " on the screen";
     return "0 0";
+}
+
+/// The windows open now, by their ids.
+inline std::vector<std::string> OpenWindows(Driver& driver) {
+    const Value state = driver.Do("state");
+    std::vector<std::string> windows;
+    for (const Value& window : state["windows"].Items()) windows.push_back(window.AsString());
+    return windows;
+}
+
+inline bool IsOpen(Driver& driver, std::string_view id) {
+    const std::vector<std::string> windows = OpenWindows(driver);
+    return std::ranges::find(windows, id) != windows.end();
 }
 
 inline bool Has(Driver& driver, std::string_view pathEnd) { return TextOf(driver, pathEnd).has_value(); }
 
 inline int Coins(Driver& driver) { return driver.Do("state")["coins"].AsInt(); }
 
-/// Brings a started game to a level on the map and leaves it at rest there.
-inline void ReachOnTheMap(Driver& driver, int level) {
-    driver.Do("until state Main");
-    driver.Do("until idle");
-    driver.Do("reach " + std::to_string(level));
-    driver.Do("until idle");
-}
+/// How a scenario's game opens: the state that it waits for, how it comes to rest there, and a level to reach.
+struct Opening {
+    enum class Rest {
+        /// As soon as the state holds.
+        None,
+        /// `until idle`.
+        Idle,
+        /// As a player would with what the map's start shows first: SettleOnTheMap.
+        Settled,
+    };
+
+    std::string state = "Main";
+    Rest rest = Rest::Idle;
+    /// With one, `reach` on the map and rest there again.
+    std::optional<int> reach;
+};
+
+/// The whole game in a driver's run, started for a player whose consent is on record in the run's profile, and
+/// brought to rest in the opening's state. What the run must do before the game starts (a server fault, a window to
+/// enrol) is done on the driver before this is made.
+class StartedGame : public DrivenGame {
+public:
+    explicit StartedGame(Driver& driver, const Opening& opening = {}) : DrivenGame(Consenting(driver)) {
+        driver.Do("until state " + opening.state);
+        ComeToRest(driver, opening.rest);
+        if (!opening.reach) return;
+        driver.Do("reach " + std::to_string(*opening.reach));
+        ComeToRest(driver, opening.rest);
+    }
+
+private:
+    /// After the driver, which chooses the profile that the consent is kept in.
+    static Driver& Consenting(Driver& driver) {
+        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+        return driver;
+    }
+
+    static void ComeToRest(Driver& driver, Opening::Rest rest) {
+        if (rest == Opening::Rest::Idle) driver.Do("until idle");
+        if (rest == Opening::Rest::Settled) SettleOnTheMap(driver);
+    }
+};
 
 /// A run on the profile that reaches a level on the map and ends, so that the next run starts from that progress.
 inline void ReachInAnEarlierRun(const std::filesystem::path& profile, int level) {
     Driver driver({.profile = profile});
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("reach " + std::to_string(level));
-}
-
-/// Gives the player's consent and says so: for a member that a fixture declares before the game that it starts.
-inline bool GiveConsent() {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    return true;
+    const StartedGame game(driver, {.rest = Opening::Rest::None, .reach = level});
 }
 
 /// The game of a player who has consented, brought to a level on the map and left at rest there.
 class GameOnTheMapAt : public testing::Test {
 protected:
-    explicit GameOnTheMapAt(int level) {
-        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-        game.emplace(driver);
-        ReachOnTheMap(driver, level);
-    }
+    explicit GameOnTheMapAt(int level) : game(driver, {.reach = level}) {}
 
     Driver driver;
-    std::optional<DrivenGame> game;
+    StartedGame game;
 };
 
 /// On the account overlay's address screen: submits the address, reads the code from the mail on the screen and

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/storage/Folders.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -43,16 +44,9 @@ TEST(RoadCommands, ARoadFromANewProfileWinsItsLevelAndFramesSayHowLongTheyTook) 
 
 TEST(RoadCommands, ARoadAfterARestartClaimsTheDaysBonusClosesTheStarterPackAndGoesOn) {
     const ScratchFolder profile;
-    {
-        Driver driver({.profile = profile.Path()});
-        const DrivenGame game(driver);
-        driver.Do("until state Main");
-        driver.Do("reach 21");
-        driver.Do("until idle");
-    }
+    ReachInAnEarlierRun(profile.Path(), 21);
     Driver driver({.profile = profile.Path()});
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
 
     const Value road = driver.Do("road 1");
     EXPECT_EQ(road["won"].AsInt(), 1);
