@@ -12,18 +12,7 @@ namespace {
 int HighestLevel(Driver& driver) { return driver.Do("state")["level"].AsInt(); }
 
 /// The back-office events sent since the last look, each as its name and parameter texts.
-std::vector<std::string> EventsSent(Driver& driver) {
-    std::vector<std::string> events;
-    const Value calls = driver.Do("calls");
-    for (const Value& call : calls["calls"].Items()) {
-        if (!call["name"].AsString().ends_with(".sendEvent")) continue;
-        std::string text;
-        for (const Value& argument : call["arguments"].Items())
-            text += (argument.IsString() ? argument.AsString() : "") + "|";
-        events.push_back(text);
-    }
-    return events;
-}
+std::vector<std::string> EventsSent(Driver& driver) { return CallsEndingWith(driver, ".sendEvent"); }
 
 bool AnySent(const std::vector<std::string>& events, std::initializer_list<std::string_view> parts) {
     return std::ranges::any_of(events, [&](const std::string& event) {

@@ -27,10 +27,8 @@ std::string Texts(Driver& driver) {
 }
 
 bool Requested(std::string_view part) {
-    for (const RecordedCall& call : CallLog::Take()) {
-        if (call.kind == CallKind::Request && call.name.find(part) != std::string::npos) return true;
-    }
-    return false;
+    return std::ranges::any_of(SentRequests(),
+                               [&](const std::string& request) { return request.find(part) != std::string::npos; });
 }
 
 struct Owned {

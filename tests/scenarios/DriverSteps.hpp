@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/startup/Privacy.hpp"
+#include "platform/device/CallLog.hpp"
 #include "platform/records/Value.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "tools/drive/Driver.hpp"
@@ -78,6 +79,30 @@ inline bool IsOpen(Driver& driver, std::string_view id) {
 inline bool Has(Driver& driver, std::string_view pathEnd) { return TextOf(driver, pathEnd).has_value(); }
 
 inline int Coins(Driver& driver) { return driver.Do("state")["coins"].AsInt(); }
+
+/// The calls since the last look whose name ends so, each as the texts of its arguments, each followed by "|": a string
+/// as it is, and any other value as JSON.
+inline std::vector<std::string> CallsEndingWith(Driver& driver, std::string_view nameEnd) {
+    std::vector<std::string> texts;
+    const Value calls = driver.Do("calls");
+    for (const Value& call : calls["calls"].Items()) {
+        if (!TextOf(call, "name").ends_with(nameEnd)) continue;
+        std::string text;
+        for (const Value& argument : call["arguments"].Items())
+            text += (argument.IsString() ? argument.AsString() : argument.ToJson()) + "|";
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+/// The requests that went out since the calls were last taken, each as its method and address.
+inline std::vector<std::string> SentRequests() {
+    std::vector<std::string> requests;
+    for (const RecordedCall& call : CallLog::Take()) {
+        if (call.kind == CallKind::Request) requests.push_back(call.name);
+    }
+    return requests;
+}
 
 /// How a scenario's game opens: the state that it waits for, how it comes to rest there, and a level to reach.
 struct Opening {

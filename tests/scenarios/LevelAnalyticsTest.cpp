@@ -144,14 +144,7 @@ TEST(LevelAnalytics, GivingUpALevelSendsItsEndAsAQuitAndItsAttempt) {
     game.Require<level::Zirur2Manager>().LoseLevel(level::LevelEndResult::Quit, false, false);
     driver.Do("wait 1");
 
-    std::vector<std::string> events;
-    const Value calls = driver.Do("calls");
-    for (const Value& call : calls["calls"].Items()) {
-        if (!call["name"].AsString().ends_with("BackOfficeVantor.sendEvent")) continue;
-        std::string text;
-        for (const Value& argument : call["arguments"].Items()) text += argument.AsString() + "|";
-        events.push_back(text);
-    }
+    const std::vector<std::string> events = CallsEndingWith(driver, "BackOfficeVantor.sendEvent");
     EXPECT_THAT(events, testing::Contains(Holding({"LevelEnd|", "Result=Quit"})));
     EXPECT_THAT(events, testing::Contains(Holding({"EventsLevelAttempts|", "Completed=0"})));
 }

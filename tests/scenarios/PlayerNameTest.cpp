@@ -10,16 +10,6 @@
 namespace hv::drive {
 namespace {
 
-/// The requests that went out since the last look.
-std::vector<std::string> Requests(Driver& driver) {
-    std::vector<std::string> requests;
-    const Value calls = driver.Do("calls");
-    for (const Value& call : calls["calls"].Items())
-        if (const Value* kind = call.Find("kind"); kind && kind->IsString() && kind->AsString() == "Request")
-            requests.push_back(call["name"].AsString());
-    return requests;
-}
-
 TEST(PlayerName, AShortNameIsRefusedWithoutARequestAndAnAcceptedOneIsSentAndKept) {
     const SharedServer server;
     {
@@ -35,7 +25,7 @@ TEST(PlayerName, AShortNameIsRefusedWithoutARequestAndAnAcceptedOneIsSentAndKept
         driver.Do("type Al");
         driver.Do("tap Enter");
         driver.Do("wait 1");
-        EXPECT_THAT(Requests(driver), testing::Not(testing::Contains(testing::HasSubstr("/name/"))));
+        EXPECT_THAT(SentRequests(), testing::Not(testing::Contains(testing::HasSubstr("/name/"))));
         EXPECT_EQ(game.Require<services::IPlayerManager>().Name(), "Unnamed");
 
         driver.Do("wait 4");
@@ -45,7 +35,7 @@ TEST(PlayerName, AShortNameIsRefusedWithoutARequestAndAnAcceptedOneIsSentAndKept
         driver.Do("type Wren");
         driver.Do("tap Enter");
         driver.Do("wait 2");
-        EXPECT_THAT(Requests(driver), testing::Contains(testing::HasSubstr("/user/name/set")));
+        EXPECT_THAT(SentRequests(), testing::Contains(testing::HasSubstr("/user/name/set")));
         EXPECT_EQ(game.Require<services::IPlayerManager>().Name(), "Wren");
     }
     {

@@ -33,11 +33,10 @@ struct NoInternet : system::IConfirmationWindowServiceStub {
     int opened = 0;
 };
 
+/// The last part of each address that was asked since the last look.
 std::vector<std::string> Requests() {
     std::vector<std::string> names;
-    for (const RecordedCall& call : CallLog::Take()) {
-        if (call.kind == CallKind::Request) names.push_back(call.name.substr(call.name.rfind('/') + 1));
-    }
+    for (const std::string& request : SentRequests()) names.push_back(request.substr(request.rfind('/') + 1));
     return names;
 }
 

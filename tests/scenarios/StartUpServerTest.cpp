@@ -68,11 +68,7 @@ struct Publisher {
         EnrolUpdateWindow();
         StartedGame game(driver, {.state = std::string(state), .rest = Opening::Rest::Settled});
         if (look) look(game);
-        std::vector<std::string> requests;
-        for (const RecordedCall& call : CallLog::Take()) {
-            if (call.kind == CallKind::Request) requests.push_back(call.name);
-        }
-        return requests;
+        return SentRequests();
     }
 
     /// Makes the level the highest open one, in a start that ends on the map.
@@ -81,11 +77,7 @@ struct Publisher {
         Driver driver({.profile = folder});
         if (!fault.empty()) driver.Do(fault);
         const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = level});
-        std::vector<std::string> requests;
-        for (const RecordedCall& call : CallLog::Take()) {
-            if (call.kind == CallKind::Request) requests.push_back(call.name);
-        }
-        return requests;
+        return SentRequests();
     }
 
     const ScratchFolder scratch;

@@ -33,15 +33,6 @@ namespace {
 
 using testing::HasSubstr;
 
-/// A profile that outlives one start, for the next.
-std::vector<std::string> Requests() {
-    std::vector<std::string> requests;
-    for (const RecordedCall& call : CallLog::Take()) {
-        if (call.kind == CallKind::Request) requests.push_back(call.name);
-    }
-    return requests;
-}
-
 /// Whether `wanted` appear among the requests in this order, each found by a part of its address.
 bool InOrder(const std::vector<std::string>& requests, const std::vector<std::string>& wanted) {
     auto next = requests.begin();
@@ -83,7 +74,7 @@ TEST(StartUp, TheFirstStartWaitsForConsentAndTheNextOnesGoStraightToTheMap) {
         driver.Do("tap Buttons/First");
         EXPECT_TRUE(HasConsent());
         driver.Do("until state Main");
-        const std::vector<std::string> requests = Requests();
+        const std::vector<std::string> requests = SentRequests();
         // The dialog came twice, but the start-up runs once.
         EXPECT_EQ(std::ranges::count_if(requests,
                                         [](const auto& one) { return one.find("force_update") != std::string::npos; }),

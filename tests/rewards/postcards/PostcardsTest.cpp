@@ -253,7 +253,6 @@ TEST_F(Postcards, TheAlbumBuildsOnlyTheRowsInViewAndLendsThemAgainAsItScrolls) {
 }
 
 TEST_F(Postcards, TheAlbumsRowsFollowAChangeOfLanguageInViewAndBeyond) {
-    driver.Do("until state Main");
     driver.Do("until idle");
     windows().ForceOpen(WindowId::POSTCARD_STORAGE);
     driver.Do("until window POSTCARD_STORAGE");
