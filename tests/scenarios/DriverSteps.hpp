@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/startup/Privacy.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/records/Value.hpp"
 #include "tools/drive/DrivenGame.hpp"
@@ -103,49 +102,6 @@ inline std::vector<std::string> SentRequests() {
     }
     return requests;
 }
-
-/// How a scenario's game opens: the state that it waits for, how it comes to rest there, and a level to reach.
-struct Opening {
-    enum class Rest {
-        /// As soon as the state holds.
-        None,
-        /// `until idle`.
-        Idle,
-        /// As a player would with what the map's start shows first: SettleOnTheMap.
-        Settled,
-    };
-
-    std::string state = "Main";
-    Rest rest = Rest::Idle;
-    /// With one, `reach` on the map and rest there again.
-    std::optional<int> reach;
-};
-
-/// The whole game in a driver's run, started for a player whose consent is on record in the run's profile, and
-/// brought to rest in the opening's state. What the run must do before the game starts (a server fault, a window to
-/// enrol) is done on the driver before this is made.
-class StartedGame : public DrivenGame {
-public:
-    explicit StartedGame(Driver& driver, const Opening& opening = {}) : DrivenGame(Consenting(driver)) {
-        driver.Do("until state " + opening.state);
-        ComeToRest(driver, opening.rest);
-        if (!opening.reach) return;
-        driver.Do("reach " + std::to_string(*opening.reach));
-        ComeToRest(driver, opening.rest);
-    }
-
-private:
-    /// After the driver, which chooses the profile that the consent is kept in.
-    static Driver& Consenting(Driver& driver) {
-        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-        return driver;
-    }
-
-    static void ComeToRest(Driver& driver, Opening::Rest rest) {
-        if (rest == Opening::Rest::Idle) driver.Do("until idle");
-        if (rest == Opening::Rest::Settled) SettleOnTheMap(driver);
-    }
-};
 
 /// A run on the profile that reaches a level on the map and ends, so that the next run starts from that progress.
 inline void ReachInAnEarlierRun(const std::filesystem::path& profile, int level) {
