@@ -2,6 +2,9 @@
 
 #include "contracts/map/MapProgressRecords.hpp"
 #include "persistence/save/SaveFormat.hpp"
+#include "platform/storage/FileWriter.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
 
 namespace hv::bench {
 namespace {
@@ -38,6 +41,32 @@ void SaveWrite(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(size);
 }
 BENCHMARK(SaveWrite)->Unit(benchmark::kMillisecond);
+
+/// The same file taken to the disk, as the game's thread once did and as the writer's thread does now: the bytes made,
+/// then written under a temporary name, flushed and renamed. Its time by the clock is mostly the disk's.
+void SaveToDisk(benchmark::State& state) {
+    const ScratchFolder folder;
+    const std::vector<map::MapEpisodeProgress> episodes = WholeMapPassed();
+    for (auto _ : state)
+        files::Write(folder.Path() / "save",
+                     persistence::SaveFormat::Write({.SavesDict = {{"MapProgressManager", episodes}}}));
+}
+BENCHMARK(SaveToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// What a save costs the game's thread now: the bytes made and handed to the writer. The wait for the disk, between
+/// two saves, is not timed.
+void SaveHandedOver(benchmark::State& state) {
+    const ScratchFolder folder;
+    const std::vector<map::MapEpisodeProgress> episodes = WholeMapPassed();
+    for (auto _ : state) {
+        files::WriteLater(folder.Path() / "save",
+                          persistence::SaveFormat::Write({.SavesDict = {{"MapProgressManager", episodes}}}));
+        state.PauseTiming();
+        files::WaitForWrites();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(SaveHandedOver)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace hv::bench

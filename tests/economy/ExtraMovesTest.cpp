@@ -66,7 +66,7 @@ struct Board : level::IZirur2BridgeStub {
     bool isBlocked = true;
 };
 struct Saves : persistence::ISaveManagerStub {
-    bool Save(const std::vector<persistence::ISavableManager*>&) override { return true; }
+    bool Save(const std::vector<persistence::ISavableManager*>&, persistence::SaveDone) override { return true; }
 };
 struct Windows : ui::IWindowsManagerStub {
     void Open(WindowId id, ui::WindowDataPtr data) override { opened.emplace_back(id, std::move(data)); }

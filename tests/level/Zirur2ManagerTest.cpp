@@ -161,7 +161,7 @@ struct Difficulty : map::IDynamicDifficultyAdjustmentsManagerStub {
     int GetConfigIndex(int) const override { return 0; }
 };
 struct Saves : persistence::ISaveManagerStub {
-    bool Save(const std::vector<persistence::ISavableManager*>&) override { return true; }
+    bool Save(const std::vector<persistence::ISavableManager*>&, persistence::SaveDone) override { return true; }
 };
 struct Progress : map::IMapProgressManagerStub {
     std::optional<map::MapPointProgress> FindPoint(int) const override { return {}; }

@@ -59,6 +59,8 @@ TEST(LocalData, AFailedWriteKeepsTheFileAndSaysDiskFull) {
         const FullDisk fullDisk;
         game.localData.SaveData(Downloaded("a.json.old"), std::string(100, 'x'));
         game.localData.SaveBinaryData(Downloaded("b"), std::string(100, 'x'));
+        EXPECT_THAT(signals, ElementsAre()) << "a write's failure is told in a later frame";
+        game.run.Step();
     }
     EXPECT_EQ(files::Read(Downloaded("a.json.old")), "old");
     EXPECT_THAT(signals, ElementsAre("Disk full", "Disk full"));

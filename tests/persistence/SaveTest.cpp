@@ -1,6 +1,8 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
@@ -8,6 +10,7 @@
 #include "persistence/abtest/ABTestManager.hpp"
 #include "persistence/save/SaveFormat.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 #include "tests/persistence/Install.hpp"
 #include "tests/support/platform/TestFiles.hpp"
@@ -76,21 +79,31 @@ TEST(Save, ABadRecordCostsOnlyItsOwnManager) {
     EXPECT_TRUE(files::Exists(ModelsStorePath() + ".unreadable-1"));
 }
 
-TEST(Save, AFailedSaveKeepsTheOldFile) {
+TEST(Save, AFailedSaveKeepsTheOldFileAndIsToldInALaterFrame) {
     Install game;
     SaveNow(game);
+    files::WaitForWrites();
     const std::string before = files::Read(ModelsStorePath());
     game.inventory.coins = 1;
+    std::vector<bool> results;
+    const auto save = [&] {
+        return SaveModelsPerformer(game.injector).Execute([&](bool isWritten) { results.push_back(isWritten); });
+    };
 
     EXPECT_FALSE(game.save.Save({&game.inventory, &game.inventory})) << "one name twice";
     {
         const FullDisk fullDisk;
-        EXPECT_FALSE(SaveNow(game));
+        EXPECT_TRUE(save()) << "handed over";
     }
     // Permissions do not stop a privileged user, but a folder in the way of the new file stops everybody.
     std::filesystem::create_directory(ModelsStorePath() + ".partial");
-    EXPECT_FALSE(SaveNow(game));
+    EXPECT_TRUE(save());
+    files::WaitForWrites();
+    EXPECT_THAT(results, testing::IsEmpty());
+    EXPECT_EQ(Install::Logged("Save progress : "), 1);
 
+    game.run.Step();
+    EXPECT_THAT(results, testing::ElementsAre(false, false));
     EXPECT_EQ(Install::Logged("Save progress : "), 3);
     EXPECT_EQ(files::Read(ModelsStorePath()), before);
 }
@@ -102,6 +115,7 @@ TEST(Save, AKilledProcessLeavesThePreviousOrTheNewSave) {
     game.inventory.coins = 1;
     game.identity.ChosenAccount = std::string(100'000, 'x');
     ASSERT_TRUE(SaveNow(game));
+    files::WaitForWrites();  // The child gets the writer's state, but not its thread.
 
     void* shared = ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     auto& lastSaved = *new (shared) std::atomic<int>();
@@ -110,9 +124,13 @@ TEST(Save, AKilledProcessLeavesThePreviousOrTheNewSave) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // A forked child has no writer thread: it writes what the save hands over itself, as that thread would.
             for (;;) {  // until the parent kills it
                 ++game.inventory.coins;
-                if (SaveNow(game)) lastSaved = game.inventory.coins;
+                if (SaveNow(game)) {
+                    files::WriteNow(ModelsStorePath(), files::Read(ModelsStorePath()));
+                    lastSaved = game.inventory.coins;
+                }
             }
         }
         // The child's first save says how long one takes here; the kill falls somewhere in the next two.
@@ -147,6 +165,30 @@ TEST(Save, TheJsonVariantReadsBackWhatItWrote) {
     json.EarlyInit();
     EXPECT_FALSE(tests.ActiveABTest);
     EXPECT_EQ(Install::Logged("Cannot deserialize local progress, resetting... + "), 1);
+}
+
+TEST(RuntimeSave, PausingLosingFocusAndQuittingReturnOnlyOnceTheSaveIsOnTheDisk) {
+    Install game;
+    const std::pair<const char*, std::function<void()>> leavings[] = {
+        {"pause", [&] { game.application.PAUSE.Invoke(); }},
+        {"focus loss", [&] { game.application.FOCUS.Invoke(false); }},
+        {"quit", [&] { game.application.QUIT.Invoke(); }},
+    };
+    for (const auto& [name, leave] : leavings) {
+        SCOPED_TRACE(name);
+        game.inventory.Earn(1);
+        HeldWriter held;
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            held.Release();
+        });
+        leave();
+        release.join();
+        EXPECT_EQ(files::PendingWrites(), 0u);
+        std::ifstream file(ModelsStorePath(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_EQ(SaveFormat::Read(bytes).Find("FakeInventory").Get<int>(), game.inventory.coins);
+    }
 }
 
 /// Whether `event` wrote the save.

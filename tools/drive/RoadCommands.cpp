@@ -11,6 +11,7 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/storage/FileWriter.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "tools/drive/Nodes.hpp"
 #include "ui/scene/SceneComponents.hpp"
@@ -233,6 +234,15 @@ void Step(Driver& driver, const DrivenGame& game) {
                })) {
         Settle(driver);
         if (states.IsCurrent(GameState::Game) && OpenWindows(game).empty()) driver.Do("bot");
+    } else if (shows(WindowId::BUY_BOOSTER) && states.IsCurrent(GameState::Game)) {
+        // After a few losses the level offers a booster for the next try: a player takes one of their own, and
+        // declines one for coins.
+        Settle(driver);
+        if (!TapIfThere(driver, "BuyBoosterPopup/Frame/Content/Use")) TapIfThere(driver, "BuyBoosterPopup/Frame/Close");
+    } else if (shows(WindowId::RATE_US)) {
+        // The back key leaves it open; a player who does not want to rate the game closes it.
+        Settle(driver);
+        TapIfThere(driver, "RateUsWindow/Frame/Close");
     } else if (shows(WindowId::QUIT)) {
         // A player who did not mean to leave stays.
         Settle(driver);
@@ -257,9 +267,11 @@ void Step(Driver& driver, const DrivenGame& game) {
 
 void AddRoadCommands(Driver& driver, const DrivenGame& game) {
     auto record = std::make_shared<FrameRecord>();
-    // A frame on the virtual clock waits for the loopback servers' answers, which the game's own frames never do.
-    driver.Frames().OnStepped([record, game, awaited = Http::SecondsAwaited()](Runtime::StepTimes took) mutable {
-        const double total = Http::SecondsAwaited();
+    // A frame on the virtual clock waits for the loopback servers' answers and for the writes of files, which the
+    // game's own frames never do.
+    const auto awaitedSoFar = [] { return Http::SecondsAwaited() + files::SecondsAwaited(); };
+    driver.Frames().OnStepped([record, game, awaitedSoFar, awaited = awaitedSoFar()](Runtime::StepTimes took) mutable {
+        const double total = awaitedSoFar();
         took.seconds -= total - std::exchange(awaited, total);
         if (IsLoading(game)) return record->Add(took);
         record->AddOutsideLoading(took, [&game] { return Where(game); });

@@ -7,6 +7,7 @@
 #include "platform/core/Settings.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/storage/Crypto.hpp"
+#include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/StoredSettings.hpp"
@@ -104,11 +105,14 @@ void CorvellaIdLocalStorage::TakeOverStoredSettings() {
 }
 
 void CorvellaIdLocalStorage::WriteLocalData() {
+    // The memory copy holds the change; the next change tries again.
+    const auto fail = [](const std::string& why) { Console::Error("The account cache cannot be written: {}", why); };
     try {
-        files::Write(_filePath, _encryptor.Encrypt(ToJson(_localData)));
+        files::WriteLater(_filePath, _encryptor.Encrypt(ToJson(_localData)), [fail](const files::Written& result) {
+            if (!result.IsWritten()) fail(result.error);
+        });
     } catch (const std::exception& error) {
-        // The memory copy holds the change; the next change tries again.
-        Console::Error("The account cache cannot be written: {}", error.what());
+        fail(error.what());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/StoredSettings.hpp"
@@ -119,10 +120,15 @@ void ConfigsLocalStorage::Save(const RuntimeConfig& config) {
 }
 
 void ConfigsLocalStorage::Write() {
+    const auto fail = [](const std::string& why) {
+        Console::Error("The configuration cache cannot be written: {}", why);
+    };
     try {
-        files::Write(_filePath, _encryptor.Encrypt(ToJson(_localData)));
+        files::WriteLater(_filePath, _encryptor.Encrypt(ToJson(_localData)), [fail](const files::Written& result) {
+            if (!result.IsWritten()) fail(result.error);
+        });
     } catch (const std::exception& error) {
-        Console::Error("The configuration cache cannot be written: {}", error.what());
+        fail(error.what());
     }
 }
 

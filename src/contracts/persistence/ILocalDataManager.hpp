@@ -54,7 +54,8 @@ public:
     virtual std::optional<std::string> LoadBinaryData(const std::string& nameFile, bool fullpath = false) = 0;
 
     // These take full paths.
-    /// Does nothing for empty text. Returns whether the file now holds the data.
+    /// Does nothing for empty text. Returns whether the data was handed over to be written; reads see it at once, and
+    /// the disk has it by the next frame or so.
     virtual bool SaveData(const std::string& path, std::string_view data, bool useEncryption = false) = 0;
     /// The folder must exist.
     virtual bool SaveBinaryData(const std::string& path, std::string_view data) = 0;
@@ -67,7 +68,7 @@ public:
     virtual void DeleteProgress() = 0;
     virtual void RenameProgress() = 0;
 
-    /// Raised with "Disk full" when a file could not be written; the old one is then still there.
+    /// Raised with "Disk full", in a later frame, when a file could not be written; the old one is then still there.
     OneListener<const std::string&> OnFileSaveErrorSignal;
 
 protected:

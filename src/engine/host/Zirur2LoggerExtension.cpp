@@ -8,6 +8,7 @@
 #include "platform/core/Console.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/records/Value.hpp"
+#include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 
@@ -47,7 +48,9 @@ bool Zirur2LoggerExtension::LoadConfiguration() {
 void Zirur2LoggerExtension::SaveConfigurationLog() {
     std::string text;
     for (const LogChannel& channel : Log::Settings().Channels) text += channel.Name + '\n';
-    files::Write(ChannelsFile(), text);
+    files::WriteLater(ChannelsFile(), std::move(text), [](const files::Written& result) {
+        if (!result.IsWritten()) Console::Error("{}", result.error);
+    });
 }
 
 }  // namespace hv::engine

@@ -9,6 +9,7 @@
 #include "framework/time/TimeHelper.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/records/Codecs.hpp"
+#include "platform/storage/FileWriter.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "services/analytics/AFAnalyticManager.hpp"
 #include "services/analytics/BankAnalyticsManager.hpp"
@@ -99,6 +100,7 @@ void PreloadBuildConfigurationService::TryClearProgress() {
         DebugLogger::Log("Client Progress Already Cleared!");
         return;
     }
+    files::WaitForWrites();  // A save that waits to be written would bring the progress back.
     fs::remove(persistence::LocalPathConstants::ModelsStorePath(), error);
     if (error) {
         DebugLogger::LogError(error.message());

@@ -15,6 +15,7 @@
 #include "platform/device/DeviceServices.hpp"
 #include "platform/device/Prompts.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 
 namespace hv::game {
@@ -38,18 +39,12 @@ PerRun<ConsentState> consent;
 
 fs::path MarkerPath(const char* name) { return fs::path(persistence::LocalPathConstants::ModelsStoreFolder()) / name; }
 
-bool IsMarkerPresent(const char* name) {
-    std::error_code ignored;
-    return fs::is_directory(persistence::LocalPathConstants::ModelsStoreFolder(), ignored) &&
-           fs::exists(MarkerPath(name), ignored);
-}
+bool IsMarkerPresent(const char* name) { return files::Exists(MarkerPath(name)); }
 
 void WriteMarker(const char* name) {
-    try {
-        files::Write(MarkerPath(name), "");
-    } catch (const std::exception& error) {
-        Console::Error("Cannot record the answer in \"{}\": {}", name, error.what());
-    }
+    files::WriteLater(MarkerPath(name), "", [name](const files::Written& result) {
+        if (!result.IsWritten()) Console::Error("Cannot record the answer in \"{}\": {}", name, result.error);
+    });
 }
 
 std::string FormatOne(std::string text, const std::string& argument) {

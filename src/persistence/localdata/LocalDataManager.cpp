@@ -8,6 +8,7 @@
 #include "framework/log/DebugLogger.hpp"
 #include "persistence/save/SaveFormat.hpp"
 #include "platform/core/Console.hpp"
+#include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Resources.hpp"
 
@@ -146,13 +147,16 @@ bool LocalDataManager::SaveBinaryData(const std::string& path, std::string_view 
 }
 
 bool LocalDataManager::WriteFile(const std::string& path, std::string_view content) {
-    const bool isWritten = LogFailure([&] { files::Write(path, content); });
-    if (!isWritten) OnFileSaveErrorSignal.Invoke("Disk full");
-    return isWritten;
+    files::WriteLater(path, std::string(content), {this, [this](const files::Written& result) {
+                                                       if (result.IsWritten()) return;
+                                                       Console::Error("{}", result.error);
+                                                       OnFileSaveErrorSignal.Invoke("Disk full");
+                                                   }});
+    return true;
 }
 
 void LocalDataManager::DeleteFile(const std::string& path) {
-    LogFailure([&] { fs::remove(Contains(path, Binary) ? path : WithExtension(path, Json)); });
+    files::RemoveLater(Contains(path, Binary) ? path : WithExtension(path, Json));
 }
 
 bool LocalDataManager::FileExists(const std::string& path) const { return files::Exists(path); }
@@ -163,6 +167,7 @@ void LocalDataManager::AddBytes(std::ostream& stream, std::string_view bytes) {
 }
 
 void LocalDataManager::DeleteAllFilesLoadedFromCDN() {
+    files::WaitForWrites();  // The list is of what is on the disk.
     std::error_code ignored;
     if (!fs::is_directory(LocalPathConstants::JSON(), ignored)) return;
     for (const std::string_view extension : {Json, Binary}) {
@@ -179,6 +184,7 @@ void LocalDataManager::DeleteProgress() { DeleteFile(LegacyProgressPath()); }
 void LocalDataManager::RenameProgress() {
     const std::string path = LegacyProgressPath();
     const std::string renamed = path + LocalPathConstants::LEGACY_POSTFIX;
+    files::WaitForWrites();
     LogFailure([&] {
         if (files::Exists(path) && !files::Exists(renamed)) fs::rename(path, renamed);
         DeleteProgress();

@@ -13,7 +13,7 @@ namespace hv::persistence {
 class ICryptoManager;
 class IPlayerPrefsManager;
 
-class LocalDataManager final : public ILocalDataManager, public game::IEarlyInitializeManager {
+class LocalDataManager final : public ILocalDataManager, public game::IEarlyInitializeManager, public Tracked {
 public:
     void EarlyInit() override;
     const ConfigJson& Config() const override { return _config; }

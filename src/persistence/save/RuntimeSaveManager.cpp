@@ -33,6 +33,7 @@
 #include "contracts/shell/IApplication.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "platform/storage/FileWriter.hpp"
 
 namespace hv::persistence {
 
@@ -68,19 +69,28 @@ void RuntimeSaveManager::Init() {
 
 void RuntimeSaveManager::ForceSaveProgress(bool withServerProgress) {
     if (!TrackingChangesEnabled || !IsDirty()) return;
-    const bool isWritten = SaveModelsPerformer(*_injector).Execute();
-    if (withServerProgress) Upload(isWritten);
+    SaveModelsPerformer(*_injector).Execute({this, [this, saved = _changeCount](bool isWritten) {
+                                                 if (isWritten)
+                                                     _writtenChangeCount = std::max(_writtenChangeCount, saved);
+                                                 MarkCleanThroughBoth();
+                                             }});
+    if (withServerProgress) Upload();
 }
 
-void RuntimeSaveManager::Upload(bool isWrittenLocally) {
+void RuntimeSaveManager::Upload() {
     const auto upload = std::make_shared<ProgressSendAllRequestTask>(*_injector);
-    upload->Complete.Add(this, [this, isWrittenLocally, written = _changeCount] {
+    upload->Complete.Add(this, [this, uploaded = _changeCount] {
         OnSaveCompletedEvent.Invoke();
-        if (isWrittenLocally) _savedChangeCount = std::max(_savedChangeCount, written);
+        _uploadedChangeCount = std::max(_uploadedChangeCount, uploaded);
+        MarkCleanThroughBoth();
     });
     std::erase(_uploads, nullptr);
     _uploads.emplace_back(upload.get());
     _manageableTaskScheduler->ExecuteImmediately(upload);
+}
+
+void RuntimeSaveManager::MarkCleanThroughBoth() {
+    _savedChangeCount = std::max(_savedChangeCount, std::min(_uploadedChangeCount, _writtenChangeCount));
 }
 
 void RuntimeSaveManager::MarkDirty() {
@@ -90,17 +100,21 @@ void RuntimeSaveManager::MarkDirty() {
 }
 
 void RuntimeSaveManager::OnPause() {
-    if (_gameStateManager->IsCurrent(game::GameState::Privacy) ||
-        _gameStateManager->IsCurrent(game::GameState::Initialization))
-        return;
-    ForceSaveProgress(false);
+    if (!_gameStateManager->IsCurrent(game::GameState::Privacy) &&
+        !_gameStateManager->IsCurrent(game::GameState::Initialization))
+        ForceSaveProgress(false);
+    // In the background the game may be ended without a word.
+    files::WaitForWrites();
 }
 
 void RuntimeSaveManager::OnFocus(bool hasFocus) {
     if (!hasFocus) OnPause();
 }
 
-void RuntimeSaveManager::OnQuit() { ForceSaveProgress(false); }
+void RuntimeSaveManager::OnQuit() {
+    ForceSaveProgress(false);
+    files::WaitForWrites();
+}
 
 void RuntimeSaveManager::OnHillClimbStateChanged(events::HillClimbFlowStates state) {
     if (state == events::HillClimbFlowStates::Idle) ForceSaveProgress(true);

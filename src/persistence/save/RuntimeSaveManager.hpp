@@ -29,7 +29,9 @@ namespace hv::persistence {
 class ProgressSendAllRequestTask;
 
 /// Marks the save dirty when a tracked manager changes, and writes it when the application leaves the foreground or
-/// a flow comes to rest. Only the end of an upload that was started here makes the save clean again.
+/// a flow comes to rest. Only the end of an upload that was started here makes the save clean again, and only as far
+/// as a local write of the same changes has reached the disk; the writes' results come in later frames. Leaving the
+/// foreground and quitting wait until every write is on the disk.
 class RuntimeSaveManager final : public IRuntimeSaveManager, public game::IInitializeManager, public Tracked {
 public:
     void Init() override;
@@ -45,7 +47,8 @@ private:
     void OnFocus(bool hasFocus);
     void OnQuit();
     void OnHillClimbStateChanged(events::HillClimbFlowStates state);
-    void Upload(bool isWrittenLocally);
+    void Upload();
+    void MarkCleanThroughBoth();
 
     Inject<IInjector> _injector{this};
     Inject<game::IGameStateManager> _gameStateManager{this};
@@ -56,6 +59,9 @@ private:
 
     int64_t _changeCount = 0;
     int64_t _savedChangeCount = 0;
+    /// The changes that a local write has put on the disk, and those that an upload has sent.
+    int64_t _writtenChangeCount = 0;
+    int64_t _uploadedChangeCount = 0;
     std::vector<Handle<ProgressSendAllRequestTask>> _uploads;
 };
 

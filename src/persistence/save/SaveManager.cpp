@@ -1,5 +1,7 @@
 #include "persistence/save/SaveManager.hpp"
 
+#include <fmt/core.h>
+
 #include "contracts/game/SerializableProcessorManager.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/constants/ProjectSettingsConstants.hpp"
@@ -7,6 +9,7 @@
 #include "framework/util/CryptoHelper.hpp"
 #include "persistence/save/SaveFormat.hpp"
 #include "platform/core/Strings.hpp"
+#include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 
 namespace hv::persistence {
@@ -17,7 +20,10 @@ std::string NameOf(const ISavableManager& manager) { return TypeName(typeid(mana
 
 }  // namespace
 
-bool SaveManagerBase::Save(const std::vector<ISavableManager*>& models) {
+bool SaveManagerBase::Save(const std::vector<ISavableManager*>& models, SaveDone onDone) {
+    const auto logFailure = [](std::string_view why) {
+        DebugLogger::Log(fmt::format("Save progress : {}", why), LogTags::Save, LogColor::Black);
+    };
     try {
         Records records;
         for (ISavableManager* manager : models) {
@@ -29,10 +35,14 @@ bool SaveManagerBase::Save(const std::vector<ISavableManager*>& models) {
             throw files::FileError("The unreadable save cannot be copied aside");
         }
         _mustKeepFile = false;
-        files::Write(FilePath(), Encode(std::move(records)));
+        files::WriteLater(FilePath(), Encode(std::move(records)),
+                          [logFailure, onDone = std::move(onDone)](const files::Written& result) {
+                              if (!result.IsWritten()) logFailure(result.error);
+                              onDone(result.IsWritten());
+                          });
         return true;
     } catch (const std::exception& error) {
-        DebugLogger::Log(std::string("Save progress : ") + error.what(), LogTags::Save, LogColor::Black);
+        logFailure(error.what());
         return false;
     }
 }

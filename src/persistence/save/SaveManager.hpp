@@ -16,7 +16,7 @@ namespace hv::persistence {
 /// read is never overwritten before a copy of it is safe.
 class SaveManagerBase : public ISaveManager, public game::IEarlyInitializeManager {
 public:
-    bool Save(const std::vector<ISavableManager*>& models) override;
+    bool Save(const std::vector<ISavableManager*>& models, SaveDone onDone = {}) override;
     ManagerSavesDTO Load() override { return Load(FilePath()); }
     ManagerSavesDTO Load(const std::string& overridePath);
     void EarlyInit() override;

@@ -21,6 +21,7 @@
 #include "platform/device/DeviceServices.hpp"
 #include "platform/device/Prompts.hpp"
 #include "platform/scene/Frame.hpp"
+#include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/Guid.hpp"
@@ -42,7 +43,9 @@ std::string LoadOrMakeUniqueId() {
     try {
         const std::string stored(Trim(files::ReadIfExists(file).value_or("")));
         if (!stored.empty()) return stored;
-        files::Write(file, id + "\n");
+        files::WriteLater(file, id + "\n", [](const files::Written& result) {
+            if (!result.IsWritten()) Console::Error("{}", result.error);
+        });
     } catch (const files::FileError& error) {
         Console::Error("{}", error.what());
     }

@@ -3,6 +3,7 @@
 #include "platform/core/Console.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/storage/Crypto.hpp"
+#include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 
@@ -18,7 +19,9 @@ fs::path FolderOf(std::string_view bundle) {
     return CacheFolder() / ("bundle-" + ToLowerAscii(path.substr(path.rfind('/') + 1)));
 }
 
+/// After the writes asked before, which could otherwise bring back what it deletes.
 void Delete(const fs::path& path) {
+    files::WaitForWrites();
     std::error_code ignored;
     fs::remove_all(path, ignored);
 }
@@ -52,14 +55,15 @@ std::optional<std::string> BundleCache::Read(std::string_view bundle, const Hash
 }
 
 void BundleCache::Store(std::string_view bundle, std::string_view pack) {
-    try {
-        files::Write(FolderOf(bundle) / Hash128::Of(pack).ToString(), pack);
-    } catch (const files::FileError& error) {
-        Console::Warning("{}", error.what());
-    }
+    // A bundle that is not kept is downloaded again when it is next needed.
+    files::WriteLater(FolderOf(bundle) / Hash128::Of(pack).ToString(), std::string(pack),
+                      [](const files::Written& result) {
+                          if (!result.IsWritten()) Console::Warning("{}", result.error);
+                      });
 }
 
 void BundleCache::ClearOtherVersions(std::string_view bundle, const Hash128& keep) {
+    files::WaitForWrites();
     for (const fs::path& file : files::List(FolderOf(bundle))) {
         if (file.filename() != keep.ToString()) Delete(file);
     }

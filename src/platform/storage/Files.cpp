@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/storage/FileWriter.hpp"
+
 namespace hv::files {
 namespace fs = std::filesystem;
 namespace {
@@ -62,11 +64,16 @@ bool HaveSameContent(const fs::path& a, const fs::path& b) {
 }  // namespace
 
 bool Exists(const fs::path& file) {
+    if (const auto pending = PendingContent(file)) return pending->has_value();
     std::error_code ignored;
     return fs::is_regular_file(file, ignored);
 }
 
 std::string Read(const fs::path& file) {
+    if (auto pending = PendingContent(file)) {
+        if (!*pending) Fail("read", file, ENOENT);
+        return std::move(**pending);
+    }
     const Descriptor source(file, O_RDONLY);
     if (!source.IsOpen()) {
         Fail("read", file);
@@ -84,6 +91,7 @@ std::string Read(const fs::path& file) {
 }
 
 std::optional<std::string> ReadIfExists(const fs::path& file) {
+    if (auto pending = PendingContent(file)) return std::move(*pending);
     std::error_code ignored;
     if (fs::status(file, ignored).type() == fs::file_type::not_found) {
         return std::nullopt;
@@ -92,6 +100,11 @@ std::optional<std::string> ReadIfExists(const fs::path& file) {
 }
 
 void Write(const fs::path& file, std::string_view content) {
+    WaitForWritesOf(file);
+    WriteNow(file, content);
+}
+
+void WriteNow(const fs::path& file, std::string_view content) {
     const fs::path folderPath = file.has_parent_path() ? file.parent_path() : ".";
     std::error_code ignored;  // Opening the folder reports what went wrong.
     fs::create_directories(folderPath, ignored);
@@ -115,6 +128,7 @@ void Write(const fs::path& file, std::string_view content) {
 }
 
 bool KeepAside(const fs::path& file) {
+    WaitForWrites();
     for (int number = 1;; ++number) {
         const fs::path aside = fmt::format("{}.unreadable-{}", file.string(), number);
         std::error_code error;

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-/// Whole-file access. A std::string holds text and binary content alike.
+/// Whole-file access. A std::string holds text and binary content alike. Exists and the readers see the content that
+/// waits to be written (FileWriter.hpp) as if it were on the disk.
 namespace hv::files {
 
 /// The message names the file and the system's reason.
@@ -27,7 +28,11 @@ std::optional<std::string> ReadIfExists(const std::filesystem::path& file);
 
 /// Writes under a temporary name, flushes and renames, so that a reader or a crash sees the old content or the
 /// new and nothing between. Creates missing folders. Throws FileError and then leaves the old file as it was.
+/// It waits for the writes of the file asked before and then for the disk: the game's thread hands its files to
+/// WriteLater.
 void Write(const std::filesystem::path& file, std::string_view content);
+/// The same without waiting for the writes asked before: for the writer's own thread.
+void WriteNow(const std::filesystem::path& file, std::string_view content);
 
 /// Gives a file that could not be understood a second name, "<name>.unreadable-N", so that writing a new one loses
 /// nothing. The same content is kept once. Returns whether the content is safe.
@@ -38,7 +43,7 @@ std::optional<std::filesystem::path> JoinInside(const std::filesystem::path& fol
 
 enum class Depth { TopFolder, AllFolders };
 
-/// The files whose name matches a pattern with `*` and `?`, sorted. A missing folder has none.
+/// The files on the disk whose name matches a pattern with `*` and `?`, sorted. A missing folder has none.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder, const std::string& pattern = "*",
                                         Depth depth = Depth::TopFolder);
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/CommandLine.hpp"
 #include "platform/core/PerRun.hpp"
+#include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 
 namespace hv {
@@ -72,6 +73,7 @@ ScratchFolder::ScratchFolder() {
 
 ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
+    files::WaitForWrites();  // None of them may bring the folder back.
     fs::remove_all(_path, ignored);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Console.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/records/Fields.hpp"
+#include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 
@@ -16,8 +17,8 @@ class Store : public Tracked {
 public:
     Store() {
         Load();
-        Application::PauseChanged().Add(this, &Store::Flush);
-        Application::FocusChanged().Add(this, &Store::Flush);
+        Application::PauseChanged().Add(this, &Store::FlushToDisk);
+        Application::FocusChanged().Add(this, &Store::FlushToDisk);
     }
     ~Store() { Flush(); }
 
@@ -43,14 +44,21 @@ public:
         _values.clear();
     }
 
+    /// Hands the values to the writer; a write that fails leaves them changed, for the next flush.
     void Flush() {
         if (!_isChanged) return;
-        try {
-            files::Write(_file, ToJson(_values, {.indent = 2}) + "\n");
-            _isChanged = false;
-        } catch (const files::FileError& error) {
-            Console::Error("{}", error.what());
-        }
+        _isChanged = false;
+        files::WriteLater(_file, ToJson(_values, {.indent = 2}) + "\n", {this, [this](const files::Written& result) {
+                                                                             if (result.IsWritten()) return;
+                                                                             _isChanged = true;
+                                                                             Console::Error("{}", result.error);
+                                                                         }});
+    }
+
+    /// Before the application goes to the background, where it may be ended without a word.
+    void FlushToDisk() {
+        Flush();
+        files::WaitForWrites();
     }
 
 private:

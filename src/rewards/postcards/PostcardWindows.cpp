@@ -21,6 +21,7 @@
 #include "platform/scene/ComponentPoolFactory.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -514,9 +515,14 @@ void PostcardDetailsWindowMediator::OnPictureLoaded(const std::string& name, con
     try {
         const Bitmap picture = Bitmap::Decode(response.body, name);
         const std::filesystem::path file = Folders::Cache() / (name + ".png");
-        files::Write(file, picture.EncodePng());
-        if (IPrompts* prompts = DeviceServices::Current().prompts.get())
-            prompts->ShowShareSheet({.title = ShareText, .text = ShareText, .file = file.string()});
+        // The sheet reads the file, so it opens once the file is on the disk.
+        files::WriteLater(
+            file, picture.EncodePng(),
+            {this, [fail, file](const files::Written& result) {
+                 if (!result.IsWritten()) return fail(result.error);
+                 if (IPrompts* prompts = DeviceServices::Current().prompts.get())
+                     prompts->ShowShareSheet({.title = ShareText, .text = ShareText, .file = file.string()});
+             }});
     } catch (const std::exception& error) {
         fail(error.what());
     }

@@ -1,12 +1,10 @@
 #include "standins/device/AnalyticsRecorder.hpp"
 
-#include <fstream>
-#include <system_error>
-
 #include "platform/core/Console.hpp"
 #include "platform/device/DeviceServices.hpp"
 #include "platform/device/SocialSdk.hpp"
 #include "platform/records/Value.hpp"
+#include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Folders.hpp"
 
 namespace hv::standins {
@@ -24,17 +22,9 @@ Value AnalyticsRecorder::Call(const PluginCall& call) {
     const Value arguments = isKey ? Value(Value::Array{Value("***")}) : Value(call.arguments);
     const Value line(
         Value::Object{{"plugin", Value(_className)}, {"method", Value(call.method)}, {"arguments", arguments}});
-    const auto file = File();
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (const auto size = std::filesystem::file_size(file, error); !error && size >= _limit) {
-        auto previous = file;
-        previous.replace_extension(".1.jsonl");
-        std::filesystem::rename(file, previous, error);
-    }
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << line.ToJson() << '\n';
-    if (!out) Console::Warning("The analytics record {} cannot be written", file.string());
+    files::AppendLater(File(), line.ToJson() + '\n', _limit, [](const files::Written& result) {
+        if (!result.IsWritten()) Console::Warning("The analytics record: {}", result.error);
+    });
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include "platform/device/CallLog.hpp"
 #include "platform/device/DeviceServices.hpp"
 #include "platform/render/Bitmap.hpp"
+#include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 
@@ -51,14 +52,13 @@ std::filesystem::path RememberedLogin() { return Folders::Persistent() / "social
 
 void SocialSdkStandIn::Remember(bool loggedIn) {
     _loggedIn = loggedIn;
-    try {
-        if (loggedIn)
-            files::Write(RememberedLogin(), "1\n");
-        else if (files::Exists(RememberedLogin()))
-            std::filesystem::remove(RememberedLogin());
-    } catch (const std::exception& error) {
+    if (loggedIn) {
         // Forgetting a login only costs the player another tap.
-        Console::Warning("Cannot remember the social login: {}", error.what());
+        files::WriteLater(RememberedLogin(), "1\n", [](const files::Written& result) {
+            if (!result.IsWritten()) Console::Warning("Cannot remember the social login: {}", result.error);
+        });
+    } else if (files::Exists(RememberedLogin())) {
+        files::RemoveLater(RememberedLogin());
     }
 }
 

@@ -4,16 +4,21 @@
 
 #include "contracts/persistence/save/ManagerSavesDTO.hpp"
 #include "framework/injection/Inject.hpp"
+#include "platform/core/Delegate.hpp"
 
 namespace hv::persistence {
 
 class ISavableManager;
 
+/// Whether the save reached the disk, told on the game's thread in a later frame.
+using SaveDone = Delegate<void(bool isWritten)>;
+
 /// Writes and reads the one save file.
 class ISaveManager : public virtual Injectable {
 public:
-    /// Returns whether the file was written. A failure is logged and leaves the previous file as it was.
-    virtual bool Save(const std::vector<ISavableManager*>& models) = 0;
+    /// Makes the file's content and hands it to the writer; returns false when it could not be made, and then
+    /// `onDone` is not called. A failure, then or on the disk, is logged and leaves the previous file as it was.
+    virtual bool Save(const std::vector<ISavableManager*>& models, SaveDone onDone = {}) = 0;
     /// Empty when there is no file or it cannot be read.
     virtual ManagerSavesDTO Load() = 0;
 };

@@ -5,9 +5,9 @@
 
 namespace hv::persistence {
 
-bool SaveModelsPerformer::Execute() const {
+bool SaveModelsPerformer::Execute(SaveDone onDone) const {
     const auto& managers = _injector.Require<game::SerializableProcessorManager>().SerializableManagers;
-    return _injector.Require<ISaveManager>().Save(managers);
+    return _injector.Require<ISaveManager>().Save(managers, std::move(onDone));
 }
 
 void SaveModelsTask::Execute() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/persistence/save/ISaveManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/FlowTasks.hpp"
 
@@ -10,8 +11,8 @@ class SaveModelsPerformer {
 public:
     explicit SaveModelsPerformer(IInjector& injector) : _injector(injector) {}
 
-    /// Returns whether the file was written.
-    bool Execute() const;
+    /// Returns whether the file's content was made and handed over; `onDone` hears whether it reached the disk.
+    bool Execute(SaveDone onDone = {}) const;
 
 private:
     IInjector& _injector;

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/core/Application.hpp"
+#include "platform/storage/FileWriter.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
+#include "platform/storage/StoredSettings.hpp"
+#include "tests/support/platform/TestFiles.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// What is on the disk, past the writer's queue.
+std::optional<std::string> OnDisk(const std::filesystem::path& file) {
+    if (!std::filesystem::is_regular_file(file)) return std::nullopt;
+    return HeldWriter::Drain(file);
+}
+
+TEST(FileWriter, WritesInTheOrderAskedAndALaterContentReplacesOneNotYetWritten) {
+    TestRun run;
+    const ScratchFolder folder;
+    const auto first = folder.Path() / "first";
+    const auto second = folder.Path() / "second";
+    std::vector<std::string> results;
+    const auto note = [&](std::string name) {
+        return [&results, name](const files::Written& result) {
+            results.push_back(name + (result.IsWritten() ? "" : " failed"));
+        };
+    };
+    // The first file's temporary name is a pipe too: its write waits for the test, and the second waits behind it.
+    ::mkfifo((first.string() + ".partial").c_str(), 0600);
+    HeldWriter held;
+    files::WriteLater(first, "1", note("first 1"));
+    files::WriteLater(second, "2", note("second"));
+    files::WriteLater(first, "3", note("first 3"));
+    EXPECT_EQ(files::PendingWrites(), 4u);
+    EXPECT_EQ(files::Read(first), "3");
+
+    held.Release();
+    EXPECT_FALSE(OnDisk(second)) << "it waits behind the first";
+    EXPECT_EQ(HeldWriter::Drain(first.string() + ".partial"), "3") << "written once, with the later content";
+    files::WaitForWrites();
+    EXPECT_EQ(OnDisk(second), "2");
+    EXPECT_FALSE(OnDisk(first)) << "a pipe cannot be flushed, so that write failed";
+    EXPECT_THAT(results, IsEmpty()) << "results come in a later frame";
+
+    run.Step();
+    EXPECT_THAT(results, ElementsAre("first 1 failed", "second", "first 3 failed"));
+}
+
+TEST(FileWriter, ReadsSeeWhatWaitsAndRemovalsTakeTheirTurn) {
+    const TestRun run;
+    const ScratchFolder folder;
+    const auto file = folder.Path() / "." / "file";
+    files::Write(folder.Path() / "file", "old");
+    {
+        HeldWriter held;
+        files::WriteLater(file, "new");
+        EXPECT_EQ(files::Read(folder.Path() / "file"), "new") << "the same file however it is named";
+        EXPECT_EQ(OnDisk(folder.Path() / "file"), "old");
+        files::RemoveLater(folder.Path() / "file");
+        EXPECT_FALSE(files::Exists(file));
+        EXPECT_FALSE(files::ReadIfExists(file));
+        EXPECT_THAT(ErrorOf([&] { files::Read(file); }), testing::HasSubstr("No such file"));
+    }
+    files::WaitForWrites();
+    EXPECT_FALSE(OnDisk(folder.Path() / "file"));
+    EXPECT_EQ(files::PendingWrites(), 0u);
+}
+
+TEST(FileWriter, AFailureComesBackOnTheGameThreadInTheNextFrame) {
+    TestRun run;
+    const ScratchFolder folder;
+    std::vector<std::string> errors;
+    const auto gameThread = std::this_thread::get_id();
+    {
+        const FullDisk fullDisk;
+        files::WriteLater(folder.Path() / "file", std::string(100, 'x'), [&](const files::Written& result) {
+            EXPECT_EQ(std::this_thread::get_id(), gameThread);
+            errors.push_back(result.error);
+        });
+    }
+    EXPECT_THAT(errors, IsEmpty());
+    run.Step();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr((folder.Path() / "file").string()));
+}
+
+TEST(FileWriter, AFailureThatTheEndOfTheRunLeavesUntoldIsLogged) {
+    const ScratchFolder folder;
+    const ExpectLoggedError error((folder.Path() / "file").string());
+    const TestRun run;
+    const FullDisk fullDisk;
+    files::WriteLater(folder.Path() / "file", std::string(100, 'x'), [](const files::Written&) { ADD_FAILURE(); });
+    files::WriteLater(folder.Path() / "untold", std::string(100, 'x'));  // nobody asked to hear of this one
+}
+
+TEST(FileWriter, PausingAndTheEndOfTheRunWaitForEveryWrite) {
+    const ScratchFolder profile;
+    {
+        const TestRun run;
+        Folders::UseProfile(profile.Path());
+        StoredSettings::SetInt("level", 3);
+        HeldWriter held;
+        files::WriteLater(profile.Path() / "a", "a");
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            held.Release();
+        });
+        Application::SetPaused(true);  // returns once the writer has been let go and has written everything
+        release.join();
+        EXPECT_EQ(files::PendingWrites(), 0u);
+        EXPECT_EQ(OnDisk(profile.Path() / "a"), "a");
+        EXPECT_TRUE(OnDisk(Folders::Configuration() / "settings.json"));
+
+        StoredSettings::SetInt("level", 4);
+        files::WriteLater(profile.Path() / "b", std::string(1'000'000, 'b'));
+    }
+    EXPECT_EQ(OnDisk(profile.Path() / "b")->size(), 1'000'000u);
+    const TestRun run;
+    Folders::UseProfile(profile.Path());
+    EXPECT_EQ(StoredSettings::GetInt("level"), 4);
+}
+
+}  // namespace
+}  // namespace hv::test
