@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -154,7 +155,9 @@ TEST(Killing, AtAnyMomentOfPlayLeavesAProfileThatLoadsWithWhatTheLastPauseSaved)
                     driver.Execute("resume");
                     driver.Execute("monkey 3");
                 }
-            } catch (...) {
+            } catch (const std::exception& error) {
+                // The test sees a child that never paused; this says why.
+                std::fprintf(stderr, "the killed game's child stopped by itself: %s\n", error.what());
             }
             ::_exit(1);
         }
