@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
 #include "platform/storage/Resources.hpp"
 #include "tests/support/platform/TestRun.hpp"
 #include "tools/check/AssetCheck.hpp"
@@ -92,11 +92,9 @@ void Window::UpdateLocales() {
 }
 )");
     }
-    void TearDown() override { std::filesystem::remove_all(sources.parent_path()); }
-
     const test::TestRun run;
-    const std::filesystem::path sources =
-        std::filesystem::temp_directory_path() / fmt::format("halvane-texts-{}", ::getpid()) / "src";
+    const ScratchFolder folder;
+    const std::filesystem::path sources = folder.Path() / "src";
 };
 
 TEST_F(MissingTexts, NamesEachLookupOfCodeAndTheLanguagesThatLackIt) {

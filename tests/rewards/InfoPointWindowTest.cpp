@@ -5,7 +5,6 @@
 #include "contracts/rewards/InfoPointWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
-#include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
 #include "ui/windows/WindowLayerController.hpp"
 
@@ -14,8 +13,6 @@ namespace {
 
 class InfoPointWindow : public testing::Test {
 protected:
-    InfoPointWindow() { driver.Do("until state Main"); }
-
     /// Opens the left window on the open point that tells `fact`.
     void Open(const std::string& fact) {
         for (const map::MapEpisodeMeta& episode : game.Require<map::IMapMetaManager>().EpisodesMeta()) {
@@ -57,8 +54,7 @@ protected:
     }
 
     drive::Driver driver;
-    bool accepted = drive::GiveConsent();
-    const drive::DrivenGame game{driver};
+    const drive::StartedGame game{driver, {.rest = drive::Opening::Rest::None}};
 };
 
 TEST_F(InfoPointWindow, AFactOfOneChunkIsShownWholeWithCloseAndTheSpeechBoxClosesItOnceSettled) {

@@ -21,7 +21,6 @@
 #include "stubs/IFirstAttemptManager.hpp"
 #include "stubs/ITreasureChestManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
-#include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
 #include "ui/windows/WindowLayerController.hpp"
 
@@ -87,13 +86,6 @@ struct OneCrown : events::IFirstAttemptManagerStub {
 
 class RewardWindows : public testing::Test {
 protected:
-    RewardWindows() {
-        driver.Do("until state Main");
-        // Past the first levels, which a new player is led into at once.
-        driver.Do("reach 6");
-        driver.Do("until idle");
-    }
-
     IInjector& Injector() const { return game.FindContext()->Injector(); }
     template <class T>
     T& Require() const {
@@ -106,13 +98,7 @@ protected:
         driver.Do("wait 1");
     }
     void Tap(const std::string& path) { ASSERT_TRUE(driver.Do("tap " + path)["ok"].AsBool()) << path; }
-    bool IsOpen(WindowId id) {
-        const Value state = driver.Do("state");
-        for (const Value& name : state["windows"].Items()) {
-            if (name.AsString() == EnumName(id)) return true;
-        }
-        return false;
-    }
+    bool IsOpen(WindowId id) { return drive::IsOpen(driver, EnumName(id)); }
     std::string Texts() {
         std::string all;
         const Value answer = driver.Do("nodes");
@@ -132,8 +118,8 @@ protected:
     FinishedTask task;
     OneCrown crowns;
     drive::Driver driver;
-    bool accepted = drive::GiveConsent();
-    const drive::DrivenGame game{driver};
+    // Past the first levels, which a new player is led into at once.
+    const drive::StartedGame game{driver, {.reach = 6}};
 };
 
 TEST_F(RewardWindows, TheFirstAttemptBarShowsASliverForOneCrownAndTheReachedChestTellsWhatItHolds) {

@@ -1,58 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <regex>
 
-#include "game/startup/Privacy.hpp"
-#include "standins/StandInServers.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
-#include "tools/drive/DrivenGame.hpp"
+#include "tests/scenarios/SharedServer.hpp"
 
 namespace hv::drive {
 namespace {
 
-namespace fs = std::filesystem;
-
-/// One server for several players, as halvane-server runs it, and a profile folder per player.
-struct SharedServer {
-    SharedServer() : folder(fs::temp_directory_path() / ("halvane-accounts-" + std::to_string(::getpid()))) {
-        fs::remove_all(folder);
-        servers.emplace(standins::StandInServers::Options{folder / "server", 0, 2});
-    }
-    ~SharedServer() {
-        servers.reset();
-        fs::remove_all(folder);
-    }
-
-    DriverOptions Player(const std::string& name) const {
-        return {.profile = folder / name,
-                .settings = {"server=" + servers->Url(), "server.outbox=" + (folder / "server" / "outbox").string(),
-                             // Two runs of one seed would make the same device.
-                             "device-id=" + name + "-device"}};
-    }
-
-    const fs::path folder;
-    std::optional<standins::StandInServers> servers;
-};
-
 int HighestLevel(Driver& driver) { return driver.Do("state")["level"].AsInt(); }
 
 /// The back-office events sent since the last look, each as its name and parameter texts.
-std::vector<std::string> EventsSent(Driver& driver) {
-    std::vector<std::string> events;
-    const Value calls = driver.Do("calls");
-    for (const Value& call : calls["calls"].Items()) {
-        if (!call["name"].AsString().ends_with(".sendEvent")) continue;
-        std::string text;
-        for (const Value& argument : call["arguments"].Items())
-            text += (argument.IsString() ? argument.AsString() : "") + "|";
-        events.push_back(text);
-    }
-    return events;
-}
+std::vector<std::string> EventsSent(Driver& driver) { return CallsEndingWith(driver, ".sendEvent"); }
 
 bool AnySent(const std::vector<std::string>& events, std::initializer_list<std::string_view> parts) {
     return std::ranges::any_of(events, [&](const std::string& event) {
@@ -85,11 +45,9 @@ void SignInByEmail(Driver& driver, const std::string& address) {
 
 TEST(AccountSignIn, AnAddressSignedInOnASecondProfileOfTheSameServerBringsTheProgress) {
     const SharedServer server;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     {
         Driver driver(server.Player("first"));
-        const DrivenGame game(driver);
-        ReachOnTheMap(driver, 9);
+        const StartedGame game(driver, {.reach = 9});
         EventsSent(driver);
         SignInByEmail(driver, "Traveller@Example.com");
         EXPECT_EQ(HighestLevel(driver), 9);
@@ -100,9 +58,7 @@ TEST(AccountSignIn, AnAddressSignedInOnASecondProfileOfTheSameServerBringsThePro
     }
     {
         Driver driver(server.Player("second"));
-        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-        const DrivenGame game(driver);
-        ReachOnTheMap(driver, 2);
+        const StartedGame game(driver, {.reach = 2});
         // The second device signs in later; until the wait for a new code is over the server sends none.
         driver.Do("skip 120");
         SignInByEmail(driver, "traveller@example.com");

@@ -49,7 +49,7 @@ TEST_F(Advertising, TheBackKeyTurnsTheVideoOfferDownAndOpensNothingBehindIt) {
 }
 
 TEST_F(Advertising, BuyingTheRemovalOfAdvertsSwitchesThemOffAndTakesTheIconAway) {
-    const auto& dictionary = game->Require<events::IServerDictionaryManager>();
+    const auto& dictionary = game.Require<events::IServerDictionaryManager>();
 
     driver.Do("store cancel");
     driver.Do("tap Button - AdsFree");

@@ -9,7 +9,6 @@
 #include "contracts/economy/Routers.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/ILivesManager.hpp"
-#include "game/startup/Privacy.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/storage/Folders.hpp"
 #include "stubs/IAdsManager.hpp"
@@ -19,7 +18,6 @@
 namespace hv::drive {
 namespace {
 
-namespace fs = std::filesystem;
 using economy::GeneralItemId;
 
 /// The texts on screen, joined.
@@ -33,10 +31,8 @@ std::string Texts(Driver& driver) {
 }
 
 bool Requested(std::string_view part) {
-    for (const RecordedCall& call : CallLog::Take()) {
-        if (call.kind == CallKind::Request && call.name.find(part) != std::string::npos) return true;
-    }
-    return false;
+    return std::ranges::any_of(SentRequests(),
+                               [&](const std::string& request) { return request.find(part) != std::string::npos; });
 }
 
 struct Owned {
@@ -66,12 +62,10 @@ void Buy(Driver& driver, const DrivenGame& game, const std::string& productId) {
 
 TEST(Bank, ABundleBoughtOnTheStoreSheetArrivesWholeAndSurvivesARestart) {
     const ScratchFolder profile;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     Owned before, after;
     {
         Driver driver({.profile = profile.Path()});
-        const DrivenGame game(driver);
-        ReachOnTheMap(driver, 3);
+        const StartedGame game(driver, {.reach = 3});
         before = Owned::Of(game);
 
         // Cancelling on the sheet grants nothing and says so.
@@ -111,8 +105,7 @@ TEST(Bank, ABundleBoughtOnTheStoreSheetArrivesWholeAndSurvivesARestart) {
     Driver driver({.profile = profile.Path(), .seed = 2});
     driver.Do("server down");
     driver.Do("store down");
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
     // The store gave its prices in euros last time; they show while it is down.
     EXPECT_EQ(game.Require<economy::IKestruneBankManager>().GetProduct("bundle4").value().LocalizePrice, "54,99 €");
     const Owned restarted = Owned::Of(game);
@@ -127,7 +120,7 @@ struct BankOnTheMap : GameOnTheMapAt {
 };
 
 TEST_F(BankOnTheMap, ANewPlayerSeesTwoBundlesAndTwoCoinPacksAndTheRestOnRequest) {
-    auto& router = game->Require<economy::IBankIconClickRouter>();
+    auto& router = game.Require<economy::IBankIconClickRouter>();
     router.TransactionLocation = economy::BankTransactionLocations::Map;
     router.Navigate();
     driver.Do("until window BANK");
@@ -159,11 +152,10 @@ TEST_F(BankOnTheMap, ANewPlayerSeesTwoBundlesAndTwoCoinPacksAndTheRestOnRequest)
 }
 
 TEST(Bank, ExtraMovesClimbTheirLadderAndTooFewCoinsBuyThemThroughTheBank) {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     Driver driver;
-    const DrivenGame game(driver);
-    for (const char* line : {"until state Main", "until idle", "reach 3", "until idle", "open LEVEL_START",
-                             "until window LEVEL_START", "tap Play", "until state Game", "until idle"})
+    const StartedGame game(driver, {.reach = 3});
+    for (const char* line :
+         {"open LEVEL_START", "until window LEVEL_START", "tap Play", "until state Game", "until idle"})
         driver.Do(line);
     const auto& inventory = game.Require<economy::IInventoryManager>();
     const auto buyMoves = [&] {
@@ -194,12 +186,10 @@ TEST(Bank, ExtraMovesClimbTheirLadderAndTooFewCoinsBuyThemThroughTheBank) {
 }
 
 TEST(Bank, AVideoOnTheOutOfMovesWindowGivesTheMovesAndPlaysOn) {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     Driver driver;
-    const DrivenGame game(driver);
-    for (const char* line :
-         {"until state Main", "until idle", "reach 8", "until idle", "open LEVEL_START", "until window LEVEL_START",
-          "tap Play", "until state Game", "until idle", "ads fill", "ads watch"})
+    const StartedGame game(driver, {.reach = 8});
+    for (const char* line : {"open LEVEL_START", "until window LEVEL_START", "tap Play", "until state Game",
+                             "until idle", "ads fill", "ads watch"})
         driver.Do(line);
     const int moves = driver.Do("board")["moves"].AsInt();
     const int coins = game.Require<economy::IInventoryManager>().Coins();
@@ -228,16 +218,16 @@ struct BankVideos : economy::IAdsManagerStub {
 
 TEST_F(BankOnTheMap, TheVideoCardLeavesTheBankEndsItsFlowAndPlaysTheVideo) {
     BankVideos videos;
-    game->FindContext()->Injector().Map<economy::IAdsManager>().ToValue(videos);
+    game.FindContext()->Injector().Map<economy::IAdsManager>().ToValue(videos);
     driver.Do("tap Coins - Panel");
     driver.Do("until window BANK");
     driver.Do("until idle");
     EXPECT_THAT(Texts(driver), testing::HasSubstr("|25|"));
     driver.Do("tap Watch");
     driver.Do("wait 0.5");
-    EXPECT_FALSE(game->Require<economy::IBankIconClickRouter>().IsRunning()) << "its caller is not left waiting";
+    EXPECT_FALSE(game.Require<economy::IBankIconClickRouter>().IsRunning()) << "its caller is not left waiting";
     // The video's router took the bank's placement; the managers that it reaches were bound at the start.
-    EXPECT_EQ(game->Require<economy::IAdsOfferCommonRouter>().Placement, economy::AdsPlacementId::OnBank);
+    EXPECT_EQ(game.Require<economy::IAdsOfferCommonRouter>().Placement, economy::AdsPlacementId::OnBank);
 }
 
 }  // namespace

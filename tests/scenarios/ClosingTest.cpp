@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -14,6 +16,8 @@
 #include <thread>
 
 #include "platform/core/Application.hpp"
+#include "platform/storage/Folders.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 // The game is closed at many moments of a level and started again: nothing that was won is lost, and a level that was
@@ -35,19 +39,11 @@ std::ostream& operator<<(std::ostream& out, const Standing& s) {
 
 class Closing : public testing::Test {
 protected:
-    Closing() : _folder(fs::temp_directory_path() / ("halvane-closing-" + std::to_string(::getpid()))) {
-        fs::remove_all(_folder);
-    }
-    ~Closing() override {
-        Close();
-        fs::remove_all(_folder);
-    }
+    ~Closing() override { Close(); }
 
     void Start() {
-        _driver.emplace(DriverOptions{.profile = _folder});
-        _game.emplace(*_driver);
-        Do("until state Main");
-        SettleOnTheMap(*_driver);
+        _driver.emplace(DriverOptions{.profile = _folder.Path()});
+        _game.emplace(*_driver, Opening{.rest = Opening::Rest::Settled});
     }
     void Close() {
         _game.reset();
@@ -74,9 +70,9 @@ protected:
     }
 
 private:
-    fs::path _folder;
+    const ScratchFolder _folder;
     std::optional<Driver> _driver;
-    std::optional<DrivenGame> _game;
+    std::optional<StartedGame> _game;
 };
 
 TEST_F(Closing, AtAnyMomentOfALevelKeepsWhatWasWonAndCostsTheAbandonedLevelsLife) {
@@ -196,9 +192,11 @@ TEST(Killing, AtAnyMomentOfPlayLeavesAProfileThatLoadsWithWhatTheLastPauseSaved)
                     driver.Execute("resume");
                     driver.Execute("monkey 3");
                 }
-            } catch (...) {
-                ::_exit(1);  // A child that cannot play ends, and the test finds no pause.
+            } catch (const std::exception& error) {
+                // The test sees a child that never paused; this says why.
+                std::fprintf(stderr, "the killed game's child stopped by itself: %s\n", error.what());
             }
+            ::_exit(1);
         }
         // The first pause says how long a level takes here; the kill falls somewhere in the next two.
         const auto start = std::chrono::steady_clock::now();

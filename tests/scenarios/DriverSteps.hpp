@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <regex>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "game/startup/Privacy.hpp"
+#include "platform/device/CallLog.hpp"
 #include "platform/records/Value.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "tools/drive/Driver.hpp"
@@ -41,8 +43,8 @@ inline std::string TextOf(const Value& node, std::string_view member = "text") {
     return text && text->IsString() ? text->AsString() : "";
 }
 
-/// Where a level point's number stands on the screen, pixels from the top left.
-inline std::string PointOf(Driver& driver, const std::string& number) {
+/// Where a level point's number stands on the screen, pixels from the top left; nothing while it is not there.
+inline std::optional<std::string> FindPoint(Driver& driver, const std::string& number) {
     const Value answer = driver.Do("nodes");
     for (const Value& node : answer["nodes"].Items()) {
         if (TextOf(node, "path").find("MapPointView") == std::string::npos || TextOf(node) != number) continue;
@@ -50,47 +52,70 @@ inline std::string PointOf(Driver& driver, const std::string& number) {
         return std::to_string(rect[0].AsInt() + rect[2].AsInt() / 2) + " " +
                std::to_string(rect[1].AsInt() + rect[3].AsInt() / 2);
     }
+    return std::nullopt;
+}
+
+/// The same for a point that must be there.
+inline std::string PointOf(Driver& driver, const std::string& number) {
+    if (std::optional<std::string> point = FindPoint(driver, number)) return *point;
     ADD_FAILURE() << "no point " << number << " on the screen";
     return "0 0";
+}
+
+/// The windows open now, by their ids.
+inline std::vector<std::string> OpenWindows(Driver& driver) {
+    const Value state = driver.Do("state");
+    std::vector<std::string> windows;
+    for (const Value& window : state["windows"].Items()) windows.push_back(window.AsString());
+    return windows;
+}
+
+inline bool IsOpen(Driver& driver, std::string_view id) {
+    const std::vector<std::string> windows = OpenWindows(driver);
+    return std::ranges::find(windows, id) != windows.end();
 }
 
 inline bool Has(Driver& driver, std::string_view pathEnd) { return TextOf(driver, pathEnd).has_value(); }
 
 inline int Coins(Driver& driver) { return driver.Do("state")["coins"].AsInt(); }
 
-/// Brings a started game to a level on the map and leaves it at rest there.
-inline void ReachOnTheMap(Driver& driver, int level) {
-    driver.Do("until state Main");
-    driver.Do("until idle");
-    driver.Do("reach " + std::to_string(level));
-    driver.Do("until idle");
+/// The calls since the last look whose name ends so, each as the texts of its arguments, each followed by "|": a string
+/// as it is, and any other value as JSON.
+inline std::vector<std::string> CallsEndingWith(Driver& driver, std::string_view nameEnd) {
+    std::vector<std::string> texts;
+    const Value calls = driver.Do("calls");
+    for (const Value& call : calls["calls"].Items()) {
+        if (!TextOf(call, "name").ends_with(nameEnd)) continue;
+        std::string text;
+        for (const Value& argument : call["arguments"].Items())
+            text += (argument.IsString() ? argument.AsString() : argument.ToJson()) + "|";
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+/// The requests that went out since the calls were last taken, each as its method and address.
+inline std::vector<std::string> SentRequests() {
+    std::vector<std::string> requests;
+    for (const RecordedCall& call : CallLog::Take()) {
+        if (call.kind == CallKind::Request) requests.push_back(call.name);
+    }
+    return requests;
 }
 
 /// A run on the profile that reaches a level on the map and ends, so that the next run starts from that progress.
 inline void ReachInAnEarlierRun(const std::filesystem::path& profile, int level) {
     Driver driver({.profile = profile});
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("reach " + std::to_string(level));
-}
-
-/// Gives the player's consent and says so: for a member that a fixture declares before the game that it starts.
-inline bool GiveConsent() {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    return true;
+    const StartedGame game(driver, {.rest = Opening::Rest::None, .reach = level});
 }
 
 /// The game of a player who has consented, brought to a level on the map and left at rest there.
 class GameOnTheMapAt : public testing::Test {
 protected:
-    explicit GameOnTheMapAt(int level) {
-        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-        game.emplace(driver);
-        ReachOnTheMap(driver, level);
-    }
+    explicit GameOnTheMapAt(int level) : game(driver, {.reach = level}) {}
 
     Driver driver;
-    std::optional<DrivenGame> game;
+    StartedGame game;
 };
 
 /// On the account overlay's address screen: submits the address, reads the code from the mail on the screen and

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -11,11 +9,12 @@
 #include "contracts/map/IMapManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
-#include "map/animations/AnimationUtils.hpp"
+#include "map/animations/FlyingViews.hpp"
 #include "platform/device/Advertising.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Folders.hpp"
 #include "stubs/IStarChestManager.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "tutorials/map/MapTutorialManager.hpp"
 
@@ -24,32 +23,7 @@
 namespace hv::drive {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int FirstCityLevels = 20;
-
-std::string TextOf(const Value& node, std::string_view member = "text") {
-    const Value* text = node.Find(member);
-    return text && text->IsString() ? text->AsString() : "";
-}
-
-bool HasWindow(Driver& driver, std::string_view id) {
-    const Value state = driver.Do("state");
-    return std::ranges::any_of(state["windows"].Items(), [&](const Value& name) { return name.AsString() == id; });
-}
-
-/// Where a level point's number stands on the screen, pixels from the top left.
-std::optional<std::string> PointOf(Driver& driver, int visibleNumber) {
-    const Value answer = driver.Do("nodes");
-    for (const Value& node : answer["nodes"].Items()) {
-        if (TextOf(node, "path").find("MapPointView") == std::string::npos) continue;
-        if (TextOf(node) != std::to_string(visibleNumber)) continue;
-        const auto& rect = node["rect"].Items();
-        return std::to_string(rect[0].AsInt() + rect[2].AsInt() / 2) + " " +
-               std::to_string(rect[1].AsInt() + rect[3].AsInt() / 2);
-    }
-    return std::nullopt;
-}
 
 class FirstCity : public testing::Test {
 protected:
@@ -111,7 +85,7 @@ protected:
     /// Spends the moves on the board without playing for the goals, until the level runs out of them.
     void RunOutOfMoves() {
         Do("lesson");  // The level's lesson lets only its own cells take taps until it has been told.
-        for (int tap = 0; tap < 200 && !HasWindow(*driver, "NO_MORE_MOVES"); ++tap) {
+        for (int tap = 0; tap < 200 && !IsOpen(*driver, "NO_MORE_MOVES"); ++tap) {
             const Value board = Do("board");
             std::vector<std::string> goals;
             for (const Value& goal : board["goals"].Items()) goals.push_back(TextOf(goal, "color"));
@@ -135,7 +109,7 @@ protected:
             Do("tap-cell " + std::to_string(target->first) + " " + std::to_string(target->second));
             Do("wait 1");
         }
-        ASSERT_TRUE(HasWindow(*driver, "NO_MORE_MOVES"));
+        ASSERT_TRUE(IsOpen(*driver, "NO_MORE_MOVES"));
     }
 
     /// Play on the level's start window. The first time boosters are offered, a lesson asks to take one first.
@@ -153,7 +127,7 @@ protected:
     /// On the map, the open point's start window by a tap on the point, then Play.
     void PlayFromTheMap(int visibleNumber) {
         Do("until idle");
-        const auto point = PointOf(*driver, visibleNumber);
+        const auto point = FindPoint(*driver, std::to_string(visibleNumber));
         ASSERT_TRUE(point) << "point " << visibleNumber << " is not on the screen";
         Do("tap-at " + *point);
         Do("until window LEVEL_START");
@@ -163,9 +137,9 @@ protected:
 
     /// A sight passed on the way shows its new postcard: a tap on the mascot's words ends them, and another takes it.
     void TakeNewPostcard() {
-        for (int tap = 0; tap < 6 && HasWindow(*driver, "NEW_POSTCARD"); ++tap) {
+        for (int tap = 0; tap < 6 && IsOpen(*driver, "NEW_POSTCARD"); ++tap) {
             Do("wait 1");
-            if (!HasWindow(*driver, "NEW_POSTCARD")) break;
+            if (!IsOpen(*driver, "NEW_POSTCARD")) break;
             driver->Execute("tap NewPostcardWindow/Frame/Content/Speech");  // still settling if it fails: tapped again
         }
     }
@@ -173,9 +147,9 @@ protected:
     /// Waits for the window, doing on the way what the map asks of the player: a lesson, a new postcard, the choice
     /// of the next city. After a new postcard the map leaves the next level's start to the player's Play.
     void UntilWindowThroughLessons(const std::string& id) {
-        for (int look = 0; look < 240 && !HasWindow(*driver, id); ++look) {
-            if (HasWindow(*driver, "NEW_POSTCARD")) TakeNewPostcard();
-            if (HasWindow(*driver, "CHANGE_EPISODE")) {
+        for (int look = 0; look < 240 && !IsOpen(*driver, id); ++look) {
+            if (IsOpen(*driver, "NEW_POSTCARD")) TakeNewPostcard();
+            if (IsOpen(*driver, "CHANGE_EPISODE")) {
                 Do("wait 1");
                 Do("tap One");
             }
@@ -184,7 +158,7 @@ protected:
             const Value state = Do("state");
             if (id == "LEVEL_START" && TextOf(state, "mapFlow") == "Idle" && state["windows"].Items().empty()) {
                 Do("wait 1");
-                if (!HasWindow(*driver, id)) Do("tap Button - Play/Button");
+                if (!IsOpen(*driver, id)) Do("tap Button - Play/Button");
             }
         }
         Do("until window " + id);
@@ -208,7 +182,7 @@ protected:
         for (int look = 0; look < 120 && !(RunningMapLesson() == lesson && IsTappable("Button - ChestStar/Button"));
              ++look) {
             // A sight passed on the way shows its postcard first.
-            if (HasWindow(*driver, "NEW_POSTCARD")) TakeNewPostcard();
+            if (IsOpen(*driver, "NEW_POSTCARD")) TakeNewPostcard();
             Do("wait 0.5");
         }
         ASSERT_EQ(RunningMapLesson(), lesson);
@@ -258,7 +232,7 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
     EXPECT_EQ(Do("state")["state"].AsString(), "Game");
     Do("back");
     Do("wait 0.5");
-    EXPECT_TRUE(HasWindow(*driver, "LEVEL_START")) << "the back key does nothing here";
+    EXPECT_TRUE(IsOpen(*driver, "LEVEL_START")) << "the back key does nothing here";
     Do("tap Play");
     Do("until state Game");
     Win();
@@ -346,7 +320,7 @@ TEST_F(FirstCity, AWinsStarsReachThePlayerOneByOneAndTheTokenHopsToTheNextPoint)
     // The stars are counted as they land, one at a time, and on their way they stay the size of a star.
     std::vector<int> counts{before};
     float largestStar = 0;
-    for (int i = 0; i < 60 && !HasWindow(*driver, "LEVEL_START"); ++i) {
+    for (int i = 0; i < 60 && !IsOpen(*driver, "LEVEL_START"); ++i) {
         Do("wait 0.1");
         const int stars = Do("state")["stars"].AsInt();
         if (stars != counts.back()) counts.push_back(stars);
@@ -391,7 +365,7 @@ TEST_F(FirstCity, WithTheChestReadyNoStarFliesAndNoStartWindowOpens) {
     EXPECT_EQ(played.State, map::MapPointStates::Passed);
     EXPECT_EQ(Do("state")["stars"].AsInt(), before + played.StarsCount);
     Do("wait 3");
-    EXPECT_FALSE(HasWindow(*driver, "LEVEL_START"));
+    EXPECT_FALSE(IsOpen(*driver, "LEVEL_START"));
     EXPECT_EQ(Progress().FindPoint(4).value().State, map::MapPointStates::Opened);
 }
 
@@ -404,7 +378,7 @@ TEST_F(FirstCity, AfterTwoWinsOnlyTheStarChestTakesTapsUntilItIsTappedAndARestar
     const Value play = Do("tap Button - Play/Button");
     EXPECT_THAT(TextOf(play, "hit"), testing::Not(testing::HasSubstr("Button - Play")));
     Do("wait 0.5");
-    EXPECT_FALSE(HasWindow(*driver, "LEVEL_START"));
+    EXPECT_FALSE(IsOpen(*driver, "LEVEL_START"));
     // The chest is not full yet: it tells how far it is, and the lesson is over once that is closed.
     const Value chest = Do("tap Button - ChestStar/Button");
     EXPECT_THAT(TextOf(chest, "hit"), testing::HasSubstr("Button - ChestStar"));
@@ -449,7 +423,7 @@ TEST_F(FirstCity, AFullChestIsOpenedFromItsLessonAndItsRewardsFlyIn) {
     Do("until window REWARDS");
     for (int look = 0; look < 60 && RunningMapLesson() != TutorialIDS::None; ++look) {
         Do("wait 1");
-        if (!HasWindow(*driver, "REWARDS")) continue;
+        if (!IsOpen(*driver, "REWARDS")) continue;
         if (IsTappable("Controls/Open")) Do("tap Controls/Open");
         if (IsTappable("Controls/Claim")) Do("tap Controls/Claim");
     }
@@ -518,12 +492,12 @@ TEST_F(FirstCity, BackFromAnOrdinaryLevelTheMapRunsItsStatesInOrderAndTakesTapsO
     };
     for (int frame = 0; frame < 600 && !popUpsBegan(); ++frame) {
         Do("wait 0.05");
-        const auto point = PointOf(*driver, 11);
+        const auto point = FindPoint(*driver, "11");
         if (!point || !Do("state")["windows"].Items().empty()) continue;
         if (popUpsBegan()) break;
         Do("tap-at " + *point);
         ++taps;
-        EXPECT_FALSE(HasWindow(*driver, "LEVEL_START")) << EnumName(flow.State());
+        EXPECT_FALSE(IsOpen(*driver, "LEVEL_START")) << EnumName(flow.State());
     }
     EXPECT_GT(taps, 10);
     EXPECT_TRUE(clicks.states.empty()) << EnumName(clicks.states.front());
@@ -545,8 +519,8 @@ TEST_F(FirstCity, BackFromAnOrdinaryLevelTheMapRunsItsStatesInOrderAndTakesTapsO
     Do("until idle");
     Do("tap Frame/Close");
     Do("until idle");
-    ASSERT_FALSE(HasWindow(*driver, "LEVEL_START"));
-    const auto point = PointOf(*driver, 11);
+    ASSERT_FALSE(IsOpen(*driver, "LEVEL_START"));
+    const auto point = FindPoint(*driver, "11");
     ASSERT_TRUE(point);
     Do("tap-at " + *point);
     Do("until window LEVEL_START");

@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <unistd.h>
 #include "contracts/ui/IWindowsManager.hpp"
-
-#include <filesystem>
 
 #include "contracts/economy/IInventoryManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
@@ -12,13 +9,11 @@
 #include "map/hud/ResourcePanels.hpp"
 #include "platform/storage/Folders.hpp"
 #include "stubs/IPostcardManager.hpp"
-#include "tools/drive/DrivenGame.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 
 namespace hv::drive {
 namespace {
-
-namespace fs = std::filesystem;
 
 /// Coins granted without showing them fly to the coins panel, which counts them in as they land.
 TEST(FlyOuts, CoinsCountUpAsTheyLandAndEndExactAlsoWithoutThePanel) {
@@ -30,10 +25,7 @@ TEST(FlyOuts, CoinsCountUpAsTheyLandAndEndExactAlsoWithoutThePanel) {
         SCOPED_TRACE(withPanel ? "with the panel" : "without the panel");
         const ScratchFolder profile;
         Driver driver({.profile = profile.Path()});
-        const DrivenGame game(driver);
-        driver.Do("until state Main");
-        driver.Do("reach 3");
-        driver.Do("until idle");
+        const StartedGame game(driver, {.reach = 3});
         auto& links = game.Require<ui::UILinkStorageManager>();
         auto* panel = Scene::FindComponent<map::CoinsPanelView>();
         ASSERT_TRUE(panel);
@@ -69,8 +61,7 @@ TEST(FlyOuts, APostcardIsCollectedOnceAtTheEndOfItsFlightsEvenWithoutItsInfoPoin
     const ScratchFolder profile;
     Postcards postcards;
     Driver driver({.profile = profile.Path()});
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
     driver.Do("wait 3");
     auto& windows = game.Require<ui::IWindowsManager>();
     ASSERT_EQ(windows.CurrentPopupId(), ui::WindowId::WELCOME_MESSAGE);

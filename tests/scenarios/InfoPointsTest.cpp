@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "contracts/map/IInfoPointsManager.hpp"
 #include "contracts/map/IMapManager.hpp"
 #include "contracts/map/IMapNodeManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
-#include "game/startup/Privacy.hpp"
 #include "map/graph/MapCamera.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/storage/Folders.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "tools/drive/Nodes.hpp"
@@ -21,13 +19,9 @@ namespace {
 
 using map::MapInfoPointStates;
 
-bool Shows(Driver& driver, std::string_view id) {
-    return driver.Do("state")["windows"].ToJson().find(id) != std::string::npos;
-}
-
 /// The postcard of a sight that opened comes first; a tap on the mascot's words ends them, and another takes it.
 void TakeNewPostcards(Driver& driver) {
-    for (int tap = 0; tap < 12 && Shows(driver, "NEW_POSTCARD"); ++tap) {
+    for (int tap = 0; tap < 12 && IsOpen(driver, "NEW_POSTCARD"); ++tap) {
         driver.Do("wait 1");
         driver.Execute("tap NewPostcardWindow/Frame/Content/Speech");
     }
@@ -52,10 +46,7 @@ TEST(InfoPoints, ATapOnTheNewPostcardTakesItAsItsCaptionSaysOnceTheWindowHasSett
 
 TEST(InfoPoints, APassedLevelOpensItsSightAndATapTellsAboutItOnTheFarSide) {
     Driver driver;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    SettleOnTheMap(driver);
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
     auto& progress = game.Require<map::IMapProgressManager>();
     EXPECT_EQ(progress.GetInfoPoint("Amsterdam_Rijksmuseum").value().State, MapInfoPointStates::Closed);
 
@@ -90,20 +81,10 @@ TEST(InfoPoints, APassedLevelOpensItsSightAndATapTellsAboutItOnTheFarSide) {
     EXPECT_EQ(passes.count, 1) << "a sight is passed once";
 }
 
-namespace fs = std::filesystem;
-
 /// The first sight of the first city opens with its third level.
 constexpr const char* Rijksmuseum = "Amsterdam_Rijksmuseum";
 constexpr const char* RijksmuseumFact =
     "The Rijksmuseum is home to Rembrandt's Night Watch, which he finished in 1642.";
-
-struct Profile {
-    Profile() : folder(fs::temp_directory_path() / ("halvane-infopoint-" + std::to_string(::getpid()))) {
-        fs::remove_all(folder);
-    }
-    ~Profile() { fs::remove_all(folder); }
-    const fs::path folder;
-};
 
 /// Where the map's camera shows the info point, pixels from the top left.
 std::string InfoPointOf(const DrivenGame& game, const std::string& id) {
@@ -126,14 +107,14 @@ MapInfoPointStates StateOf(const DrivenGame& game, const std::string& id) {
 /// offers is closed, until the map rests with nothing open.
 void SettleAfterTheWin(Driver& driver) {
     for (int look = 0; look < 120; ++look) {
-        if (Shows(driver, "NEW_POSTCARD")) {
+        if (IsOpen(driver, "NEW_POSTCARD")) {
             driver.Execute("tap NewPostcardWindow/Frame/Content/Speech");  // still settling if it fails: tapped again
         }
         driver.Do("lesson");
         driver.Do("wait 0.5");
         const Value state = driver.Do("state");
         if (TextOf(state, "mapFlow") != "Idle") continue;
-        if (Shows(driver, "LEVEL_START")) {
+        if (IsOpen(driver, "LEVEL_START")) {
             driver.Do("until idle");
             driver.Do("back");
             continue;
@@ -144,14 +125,12 @@ void SettleAfterTheWin(Driver& driver) {
 }
 
 TEST(InfoPoints, ARealTapOnTheSightThatItsLevelOpenedTellsItsFactAndARestartFindsItPassed) {
-    const Profile profile;
-    ReachInAnEarlierRun(profile.folder, 3);
+    const ScratchFolder profile;
+    ReachInAnEarlierRun(profile.Path(), 3);
     {
-        Driver driver({.profile = profile.folder});
-        const DrivenGame game(driver);
+        Driver driver({.profile = profile.Path()});
         driver.Do("ads watch");
-        driver.Do("until state Main");
-        SettleOnTheMap(driver);
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled});
         EXPECT_EQ(StateOf(game, Rijksmuseum), MapInfoPointStates::Closed);
 
         driver.Do("tap-at " + PointOf(driver, "3"));
@@ -180,12 +159,10 @@ TEST(InfoPoints, ARealTapOnTheSightThatItsLevelOpenedTellsItsFactAndARestartFind
         driver.Do("wait 1");  // The window takes the back key once it has settled.
         driver.Do("back");
         driver.Do("until idle");
-        EXPECT_FALSE(Shows(driver, "INFO_POINT_RIGHT"));
+        EXPECT_FALSE(IsOpen(driver, "INFO_POINT_RIGHT"));
     }
-    Driver driver({.profile = profile.folder});
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    SettleOnTheMap(driver);
+    Driver driver({.profile = profile.Path()});
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
     EXPECT_EQ(StateOf(game, Rijksmuseum), MapInfoPointStates::Passed);
     EXPECT_EQ(game.Require<map::IMapProgressManager>().GetInfoPoint(Rijksmuseum).value().NextFactIndex, 0)
         << "a sight of one fact tells it again";

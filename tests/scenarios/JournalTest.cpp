@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 // A seed and the same commands give the same run, stalls of the servers included, and a run's journal plays it again
@@ -12,15 +12,6 @@ namespace hv::drive {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Folder {
-    Folder() : path(fs::temp_directory_path() / ("halvane-journal-" + std::to_string(::getpid()))) {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~Folder() { fs::remove_all(path); }
-    const fs::path path;
-};
 
 constexpr uint64_t Seed = 449;
 constexpr const char* Commands[] = {
@@ -37,30 +28,30 @@ std::string Play(const DriverOptions& options) {
 }
 
 TEST(Journal, ASeedRepeatsItsRunAndAJournalReplaysIt) {
-    const Folder folder;
+    const ScratchFolder folder;
     const auto options = [&](std::string_view name) {
-        fs::create_directories(folder.path / name);
+        fs::create_directories(folder.Path() / name);
         return DriverOptions{
-            .profile = folder.path / name, .seed = Seed, .journal = folder.path / (std::string(name) + ".txt")};
+            .profile = folder.Path() / name, .seed = Seed, .journal = folder.Path() / (std::string(name) + ".txt")};
     };
     const std::string first = Play(options("first"));
     const std::string second = Play(options("second"));
     EXPECT_EQ(second, first);
-    EXPECT_EQ(files::Read(folder.path / "second.txt"), files::Read(folder.path / "first.txt"));
-    EXPECT_THAT(files::Read(folder.path / "first.txt"), testing::HasSubstr(" tap-at "));
+    EXPECT_EQ(files::Read(folder.Path() / "second.txt"), files::Read(folder.Path() / "first.txt"));
+    EXPECT_THAT(files::Read(folder.Path() / "first.txt"), testing::HasSubstr(" tap-at "));
 
-    Driver driver(DriverOptions{.profile = folder.path / "replay", .seed = Seed});
+    Driver driver(DriverOptions{.profile = folder.Path() / "replay", .seed = Seed});
     const DrivenGame game(driver);
-    const Value replay = driver.Do("replay " + (folder.path / "first.txt").string());
+    const Value replay = driver.Do("replay " + (folder.Path() / "first.txt").string());
     EXPECT_TRUE(replay["astray"].IsNull()) << replay.ToJson();
     EXPECT_EQ(driver.Do("state").ToJson() + driver.Execute("board").ToJson(), first);
 }
 
 TEST(Journal, AReplayStopsAtTheFrameAskedAndSaysWhereItWentAstray) {
-    const Folder folder;
-    const fs::path journal = folder.path / "journal.txt";
+    const ScratchFolder folder;
+    const fs::path journal = folder.Path() / "journal.txt";
     files::Write(journal, "# a run\n0 0.0 until state Main\n100 0.0 wait 1\n400 0.0 wait 1\n");
-    Driver driver(DriverOptions{.profile = folder.path / "profile", .seed = Seed});
+    Driver driver(DriverOptions{.profile = folder.Path() / "profile", .seed = Seed});
     const DrivenGame game(driver);
     const Value replay = driver.Do("replay " + journal.string() + " 300");
     EXPECT_EQ(replay["commands"].AsInt(), 2);

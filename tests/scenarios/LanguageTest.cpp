@@ -10,11 +10,10 @@
 
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/map/IMapMetaManager.hpp"
-#include "game/startup/Privacy.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "rewards/postcards/PostcardWindows.hpp"
-#include "tools/drive/DrivenGame.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "ui/widgets/DiscreteText.hpp"
 
 namespace hv::drive {
@@ -34,11 +33,8 @@ std::vector<std::string> CaptionTexts(Driver& driver) {
 }
 
 TEST(Language, TheMapsCityNamesFollowAChangeOfLanguage) {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     Driver driver;
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until idle");
+    const StartedGame game(driver);
     EXPECT_THAT(CaptionTexts(driver), testing::Contains("Amsterdam"));
     for (const auto& [language, amsterdam] :
          {std::pair{"Japanese", "アムステルダム"}, std::pair{"Russian", "Амстердам"}}) {
@@ -52,11 +48,8 @@ TEST(Language, TheMapsCityNamesFollowAChangeOfLanguage) {
 // Korean needs the fonts' bundle. Under a stall its download window used to stand at 0% for minutes, with no way out,
 // while each of three attempts waited out a size probe and the server's silence; it now fails within a minute.
 TEST(Language, AFontDownloadThatTheServerLeavesUnansweredFailsWithinAMinute) {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     Driver driver;
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until idle");
+    const StartedGame game(driver);
     driver.Do("open LANGUAGES");
     driver.Do("until window LANGUAGES");
     driver.Do("server stall");
@@ -106,10 +99,8 @@ const std::map<std::string, std::set<SystemLanguage>> NamesKeptAsInEnglish = {
 };
 
 TEST(Language, TheSightsOfEveryCityAndTheirPostcardsAreToldInTheLanguagesThatTranslateThem) {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     Driver driver;
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
     auto& texts = game.Require<game::IHVLocalizationManager>();
     struct Key {
         std::string key;
@@ -158,11 +149,8 @@ Text& LabelEndingWith(std::string_view end) {
 }
 
 TEST(Language, EverySightsFactAndPostcardTitleStayInTheirBoxesAndDrawInEveryLanguage) {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     Driver driver;
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until idle");
+    const StartedGame game(driver);
     auto& texts = game.Require<game::IHVLocalizationManager>();
     std::vector<std::string> facts;
     for (const map::MapEpisodeMeta& episode : game.Require<map::IMapMetaManager>().EpisodesMeta()) {
@@ -197,11 +185,8 @@ TEST(Language, EverySightsFactAndPostcardTitleStayInTheirBoxesAndDrawInEveryLang
 }
 
 TEST(Language, APostcardNamesItsCityOnItsLabelInThePlayersLanguage) {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     Driver driver;
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until idle");
+    const StartedGame game(driver);
     // The sample card is the Eiffel Tower's, from Paris; a new postcard's is the Colosseum's, from Rome.
     driver.Do("open POSTCARD_DETAILS");
     driver.Do("until window POSTCARD_DETAILS");

@@ -2,7 +2,6 @@
 
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "framework/actions/ActionManager.hpp"
-#include "game/startup/Privacy.hpp"
 #include "game/states/InitializationState.hpp"
 #include "stubs/IAnalyticManager.hpp"
 #include "stubs/ICrownRushManager.hpp"
@@ -12,7 +11,7 @@
 #include "stubs/IKestruneTopScoresManager.hpp"
 #include "stubs/ILivesManager.hpp"
 #include "stubs/ITreasureChestManager.hpp"
-#include "tools/drive/DrivenGame.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 
 namespace hv::drive {
 namespace {
@@ -68,9 +67,7 @@ struct Tutorials : tutorials::IGameTutorialManagerStub {
 /// Runs the chain's step for the last session alone, with the managers that it reports to.
 Journal ProcessLastSession(const level::LevelResult& left) {
     Driver driver;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
     Journal journal;
     Lives lives(journal);
     HillClimbLives hillClimbLives(journal);

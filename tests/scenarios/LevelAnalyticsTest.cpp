@@ -1,16 +1,12 @@
 #include <gmock/gmock.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 
 #include "framework/time/TimeHelper.hpp"
-#include "game/startup/Privacy.hpp"
 #include "level/host/Zirur2Manager.hpp"
+#include "platform/storage/Folders.hpp"
 #include "standins/device/NativePlugins.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
-#include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
 namespace {
@@ -54,12 +50,9 @@ bool WindowOpened(const std::vector<Sent>& sent, const std::string& name) {
 }
 
 TEST(LevelAnalytics, ANewPlayersFunnelSendsEachStepOnceAndWindowsReportTheirOpening) {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const std::filesystem::path profile =
-        std::filesystem::temp_directory_path() / ("halvane-funnel-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(profile);
+    const ScratchFolder profile;
     {
-        Driver driver({.profile = profile});
+        Driver driver({.profile = profile.Path()});
         const DrivenGame game(driver);
         EnterTheFirstLevel(driver);
         ASSERT_TRUE(driver.Do("bot")["ok"].AsBool());
@@ -71,10 +64,8 @@ TEST(LevelAnalytics, ANewPlayersFunnelSendsEachStepOnceAndWindowsReportTheirOpen
         EXPECT_FALSE(WindowOpened(SentEvents(driver), "LEVEL_START"));
     }
     {
-        Driver driver({.profile = profile});
-        const DrivenGame game(driver);
-        driver.Do("until state Main");
-        driver.Do("until idle");
+        Driver driver({.profile = profile.Path()});
+        const StartedGame game(driver);
         driver.Do("wait 1");
         for (const int step : TutorialSteps(SentEvents(driver)))
             EXPECT_GT(step, 6) << "step " << step << " was sent again";
@@ -87,15 +78,11 @@ TEST(LevelAnalytics, ANewPlayersFunnelSendsEachStepOnceAndWindowsReportTheirOpen
             return event.name == "WindowOpen" && event.strings.find("card_id=Nonebo_sep") != std::string::npos;
         }));
     }
-    std::filesystem::remove_all(profile);
 }
 
 TEST(LevelAnalytics, ALinkThatOpensTheGameGivesTheBackOfficeItsCampaign) {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     Driver driver;
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until idle");
+    const StartedGame game(driver);
     driver.Do("calls");
     standins::DeepLinkSource::Feed("halvane://open?utm_source=a&utm_campaign=spring");
     driver.Do("wait 0.5");
@@ -109,9 +96,8 @@ TEST(LevelAnalytics, ALinkThatOpensTheGameGivesTheBackOfficeItsCampaign) {
 }
 
 TEST(LevelAnalytics, WinningALevelSendsItsEndItsAttemptAndThePass) {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     Driver driver;
-    const DrivenGame game(driver);
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
     EnterTheFirstLevel(driver);
     driver.Do("calls");
     ASSERT_TRUE(driver.Do("bot")["ok"].AsBool());
@@ -151,22 +137,14 @@ TEST(LevelAnalytics, WinningALevelSendsItsEndItsAttemptAndThePass) {
 }
 
 TEST(LevelAnalytics, GivingUpALevelSendsItsEndAsAQuitAndItsAttempt) {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     Driver driver;
-    const DrivenGame game(driver);
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
     EnterTheFirstLevel(driver);
     driver.Do("calls");
     game.Require<level::Zirur2Manager>().LoseLevel(level::LevelEndResult::Quit, false, false);
     driver.Do("wait 1");
 
-    std::vector<std::string> events;
-    const Value calls = driver.Do("calls");
-    for (const Value& call : calls["calls"].Items()) {
-        if (!call["name"].AsString().ends_with("BackOfficeVantor.sendEvent")) continue;
-        std::string text;
-        for (const Value& argument : call["arguments"].Items()) text += argument.AsString() + "|";
-        events.push_back(text);
-    }
+    const std::vector<std::string> events = CallsEndingWith(driver, "BackOfficeVantor.sendEvent");
     EXPECT_THAT(events, testing::Contains(Holding({"LevelEnd|", "Result=Quit"})));
     EXPECT_THAT(events, testing::Contains(Holding({"EventsLevelAttempts|", "Completed=0"})));
 }
@@ -220,17 +198,10 @@ void CloseTheBank(Driver& driver) {
 }
 
 TEST(LevelAnalytics, PurchasesReachEverySinkInOrderAndOnlyTheFirstTwoAreDepositsAlsoAcrossARestart) {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const std::filesystem::path profile =
-        std::filesystem::temp_directory_path() / ("halvane-deposits-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(profile);
+    const ScratchFolder profile;
     {
-        Driver driver({.profile = profile});
-        const DrivenGame game(driver);
-        Step(driver, "until state Main");
-        Step(driver, "until idle");
-        Step(driver, "reach 3");
-        Step(driver, "until idle");
+        Driver driver({.profile = profile.Path()});
+        const StartedGame game(driver, {.reach = 3});
         BuyFromTheBank(driver);
         EXPECT_THAT(PurchaseReports(driver),
                     testing::ElementsAre("af_purchase", "1_st_deposit", "1_dep_in_3_days", "social purchase USD",
@@ -239,10 +210,8 @@ TEST(LevelAnalytics, PurchasesReachEverySinkInOrderAndOnlyTheFirstTwoAreDeposits
         CloseTheBank(driver);
     }
     {
-        Driver driver({.profile = profile});
-        const DrivenGame game(driver);
-        Step(driver, "until state Main");
-        Step(driver, "until idle");
+        Driver driver({.profile = profile.Path()});
+        const StartedGame game(driver);
         BuyFromTheBank(driver);
         EXPECT_THAT(
             PurchaseReports(driver),
@@ -254,7 +223,6 @@ TEST(LevelAnalytics, PurchasesReachEverySinkInOrderAndOnlyTheFirstTwoAreDeposits
                     testing::ElementsAre("af_purchase", "social purchase USD", "traffic purchase",
                                          "back-office purchase", "Purchases sequenceNumber=3"));
     }
-    std::filesystem::remove_all(profile);
 }
 
 }  // namespace

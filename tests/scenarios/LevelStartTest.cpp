@@ -8,12 +8,6 @@
 namespace hv::drive {
 namespace {
 
-bool AreGoalsOpen(Driver& driver) {
-    const Value state = driver.Do("state");
-    const auto& windows = state["windows"].Items();
-    return std::ranges::any_of(windows, [](const Value& id) { return id.AsString() == "LEVEL_GOAL"; });
-}
-
 /// The compass lesson of level 4 has the player tap the group of nine in the middle of the board.
 struct LevelStart : GameOnTheMapAt {
     LevelStart() : GameOnTheMapAt(4) {}
@@ -32,12 +26,12 @@ TEST_F(LevelStart, TheBoardTakesNoTapBeforeItsGoalsAndTheirLessonFindsItsGroup) 
     Step(driver, "pause");
     Step(driver, "skip 600");
     Step(driver, "resume");
-    for (int tap = 0; tap < 100 && !AreGoalsOpen(driver); ++tap) {
+    for (int tap = 0; tap < 100 && !IsOpen(driver, "LEVEL_GOAL"); ++tap) {
         // Off the lesson's group, on the cells below it.
         driver.Execute("tap-cell " + std::to_string(3 + tap % 4) + " 7");
         Step(driver, "wait 0.05");
     }
-    ASSERT_TRUE(AreGoalsOpen(driver)) << "the goals never came";
+    ASSERT_TRUE(IsOpen(driver, "LEVEL_GOAL")) << "the goals never came";
     EXPECT_EQ(board.CountMove(), moves) << "a tap before the goals was a move";
 
     Step(driver, "until idle");

@@ -14,7 +14,6 @@
 #include "contracts/level/LevelWindowData.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
 #include "framework/tasks/Task.hpp"
-#include "game/startup/Privacy.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "level/windows/BoosterItem.hpp"
 #include "level/windows/HillClimbLevelStartView.hpp"
@@ -33,7 +32,7 @@
 #include "stubs/IInventoryManager.hpp"
 #include "stubs/ILevelTasks.hpp"
 #include "stubs/ILoseWarningManager.hpp"
-#include "tools/drive/DrivenGame.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 
 namespace hv::drive {
 namespace {
@@ -150,15 +149,9 @@ struct CrownRush : level::ILoseWarningManagerStub {
     int EventProgress() const override { return 3; }
 };
 
-bool AcceptPrivacy() {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    return true;
-}
-
 class LevelWindows : public testing::Test {
 protected:
     LevelWindows() {
-        driver.Do("until state Main");
         injector().Map<level::ILevelTasks>().ToValue(tasks);
         // The level session took its tasks when the game began.
         injector().Inject(game.Require<level::Zirur2Manager>());
@@ -179,13 +172,6 @@ protected:
         const engine::LevelGoalInfos goals = game.Require<level::IZirur2Bridge>().GoalsLevel();
         if (n >= goals.size()) return {};
         return {std::to_string(goals[n]->TargetGoal)};
-    }
-
-    std::vector<std::string> Windows() {
-        std::vector<std::string> names;
-        const Value state = driver.Do("state");
-        for (const Value& name : state["windows"].Items()) names.push_back(name.AsString());
-        return names;
     }
 
     /// The texts on screen whose path ends in `end`, and holds `part`.
@@ -210,8 +196,7 @@ protected:
     Router router{journal};
     CrownRush crownRush;
     Driver driver;
-    bool accepted = AcceptPrivacy();
-    const DrivenGame game{driver};
+    const StartedGame game{driver, {.rest = Opening::Rest::None}};
 };
 
 TEST_F(LevelWindows, TheLevelStartWindowShowsItsLevelAndPlayStartsItOnce) {
@@ -229,7 +214,7 @@ TEST_F(LevelWindows, TheLevelStartWindowShowsItsLevelAndPlayStartsItOnce) {
     EXPECT_THAT(Texts("Close"), testing::IsEmpty()) << "no close button before the first levels are played";
     driver.Do("back");
     driver.Do("wait 1");
-    EXPECT_THAT(Windows(), testing::Contains("LEVEL_START"));
+    EXPECT_THAT(OpenWindows(driver), testing::Contains("LEVEL_START"));
 
     driver.Do("tap Play");
     driver.Do("tap Play");
@@ -361,7 +346,7 @@ TEST_F(LevelWindows, TheLevelCompleteWindowFinishesTheLevelOnceAndHasNoWayBack) 
     Open(WindowId::LEVEL_COMPLETE);
     driver.Do("back");
     driver.Do("wait 1");
-    EXPECT_THAT(Windows(), testing::Contains("LEVEL_COMPLETE"));
+    EXPECT_THAT(OpenWindows(driver), testing::Contains("LEVEL_COMPLETE"));
     driver.Do("tap Next");
     driver.Do("tap Next");
     EXPECT_THAT(journal, testing::ElementsAre("finish LEVEL_COMPLETE"));
@@ -372,7 +357,7 @@ TEST_F(LevelWindows, QuittingWarnsFirstThenLosesTheLevelOnceAndOpensRetry) {
     EXPECT_THAT(Texts("Goal1/Amount"), testing::ElementsAreArray(GoalAmount(0)));
     driver.Do("tap Quit");
     EXPECT_THAT(journal, testing::ElementsAre("hint TXT_LEVEL_QUIT_LOSE_LIFE")) << "the first press only warns";
-    EXPECT_THAT(Windows(), testing::Contains("LEVEL_QUIT"));
+    EXPECT_THAT(OpenWindows(driver), testing::Contains("LEVEL_QUIT"));
     driver.Do("tap Quit");
     driver.Do("tap Quit");
     EXPECT_THAT(journal, testing::ElementsAre("hint TXT_LEVEL_QUIT_LOSE_LIFE", "lose Quit"));
@@ -391,7 +376,8 @@ TEST_F(LevelWindows, WithAnEventAtStakeQuittingCrossesItOutThenIgnoresTheWindowU
     EXPECT_THAT(journal, testing::IsEmpty()) << "no hint: the first press crosses out what would be lost";
     driver.Do("tap Quit");
     driver.Do("tap PlayOn");
-    EXPECT_THAT(Windows(), testing::Contains("LEVEL_QUIT")) << "the window takes no input while the level is lost";
+    EXPECT_THAT(OpenWindows(driver), testing::Contains("LEVEL_QUIT"))
+        << "the window takes no input while the level is lost";
     driver.Do("wait 0.5");
     EXPECT_THAT(journal, testing::ElementsAre("lose Quit"));
 }
@@ -400,7 +386,7 @@ TEST_F(LevelWindows, PlayingOnClosesTheQuitWindowWithoutLosing) {
     Open(WindowId::LEVEL_QUIT);
     driver.Do("tap PlayOn");
     driver.Do("until idle");
-    EXPECT_THAT(Windows(), testing::Not(testing::Contains("LEVEL_QUIT")));
+    EXPECT_THAT(OpenWindows(driver), testing::Not(testing::Contains("LEVEL_QUIT")));
     EXPECT_THAT(journal, testing::IsEmpty());
 }
 
@@ -410,7 +396,7 @@ TEST_F(LevelWindows, RetryRestartsTheLevelWithALifeLeft) {
     driver.Do("tap Retry");
     driver.Do("tap Retry");
     driver.Do("wait 1");
-    EXPECT_THAT(Windows(), testing::Not(testing::Contains("LEVEL_RETRY")));
+    EXPECT_THAT(OpenWindows(driver), testing::Not(testing::Contains("LEVEL_RETRY")));
     EXPECT_EQ(std::ranges::count(journal, "restart UNDEFINED"), 1) << testing::PrintToString(journal);
 }
 
@@ -431,7 +417,8 @@ TEST_F(LevelWindows, TheBackKeyLosesTheLevelOnceAndTakesTheOutOfMovesWindowAway)
     driver.Do("back");
     driver.Do("wait 1");
     EXPECT_THAT(journal, testing::ElementsAre("hint TXT_LEVEL_QUIT_LOSE_LIFE", "lose Fail"));
-    EXPECT_THAT(Windows(), testing::Not(testing::Contains("NO_MORE_MOVES"))) << "the lost level's window stayed";
+    EXPECT_THAT(OpenWindows(driver), testing::Not(testing::Contains("NO_MORE_MOVES")))
+        << "the lost level's window stayed";
 }
 
 /// The last step of the extra moves: five moves and three boosters.
@@ -517,9 +504,9 @@ TEST_F(LevelWindows, TheGoalWindowClosesByItselfAfterTwoSeconds) {
     Open(WindowId::LEVEL_GOAL);
     EXPECT_THAT(Texts("/Amount", "Item - Target"), testing::Contains(GoalAmount(0).at(0)));
     driver.Do("wait 1");
-    EXPECT_THAT(Windows(), testing::Contains("LEVEL_GOAL"));
+    EXPECT_THAT(OpenWindows(driver), testing::Contains("LEVEL_GOAL"));
     driver.Do("wait 1.5");
-    EXPECT_THAT(Windows(), testing::Not(testing::Contains("LEVEL_GOAL")));
+    EXPECT_THAT(OpenWindows(driver), testing::Not(testing::Contains("LEVEL_GOAL")));
 }
 
 TEST_F(LevelWindows, TheBuyBoosterWindowBuysOnceUnlessThePurchaseWasRefused) {
@@ -549,7 +536,7 @@ TEST_F(LevelWindows, ABuyWindowLeftOpenByAnEndedFlowStillCloses) {
     Open(WindowId::BUY_BOOSTER, data);
     driver.Do("tap Close");
     driver.Do("wait 1");
-    EXPECT_THAT(Windows(), testing::Not(testing::Contains("BUY_BOOSTER")));
+    EXPECT_THAT(OpenWindows(driver), testing::Not(testing::Contains("BUY_BOOSTER")));
     EXPECT_THAT(journal, testing::IsEmpty()) << "the ended flow was asked to go on";
 }
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "tools/drive/DrivenGame.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tutorials/map/MapTutorialManager.hpp"
 
 namespace hv::drive {
@@ -14,11 +14,7 @@ bool Shows(Driver& driver, std::string_view part) {
 
 TEST(MapLesson, TheBoosterLessonEndsWithTheStartWindowThatWasClosedAsItOpened) {
     Driver driver;
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    SettleOnTheMap(driver);
-    driver.Do("reach 6");
-    SettleOnTheMap(driver);
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 6});
     auto& lessons = dynamic_cast<tutorials::MapTutorialManager&>(game.Require<tutorials::IMapTutorialManager>());
     lessons.CompletedTutorials = {TutorialIDS::StarChest};
     ASSERT_EQ(lessons.GetCurrentTutorial(), TutorialIDS::PowerUps);

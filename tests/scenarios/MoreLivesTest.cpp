@@ -3,7 +3,6 @@
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
-#include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
 namespace {
@@ -11,15 +10,8 @@ namespace {
 struct MoreLives : GameOnTheMapAt {
     MoreLives() : GameOnTheMapAt(3) {}
 
-    std::vector<std::string> Windows() {
-        const Value state = driver.Do("state");
-        std::vector<std::string> windows;
-        for (const Value& window : state["windows"].Items()) windows.push_back(window.AsString());
-        return windows;
-    }
-
-    map::ILivesManager& lives = game->Require<map::ILivesManager>();
-    economy::IInventoryManager& inventory = game->Require<economy::IInventoryManager>();
+    map::ILivesManager& lives = game.Require<map::ILivesManager>();
+    economy::IInventoryManager& inventory = game.Require<economy::IInventoryManager>();
 };
 
 TEST_F(MoreLives, WithoutLivesARefillForCoinsFillsThemAndPlayCanGoOn) {
@@ -72,7 +64,7 @@ TEST_F(MoreLives, TooFewCoinsLeadToTheBankAndLeavingItComesBack) {
     driver.Do("until window MORE_LIVES");
     driver.Do("tap Buttons/Refill");
     driver.Do("until window BANK");
-    EXPECT_THAT(Windows(), testing::Not(testing::Contains("MORE_LIVES")));
+    EXPECT_THAT(OpenWindows(driver), testing::Not(testing::Contains("MORE_LIVES")));
     driver.Do("back");
     driver.Do("until window MORE_LIVES");
     EXPECT_EQ(lives.LivesCount(), 0);

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "game/startup/Privacy.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
-#include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
 namespace {
@@ -18,11 +16,7 @@ bool IsTappable(Driver& driver, std::string_view pathEnd) {
 
 TEST(OneTimeOffer, TheOutOfMovesWindowSellsItsCoinsOnceAndThenPutsTheOfferAway) {
     Driver driver;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("reach 12");
-    SettleOnTheMap(driver);
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 12});
     driver.Do("open NO_MORE_MOVES");
     driver.Do("wait 1");
     ASSERT_TRUE(IsTappable(driver, Buy));

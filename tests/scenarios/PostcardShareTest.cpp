@@ -1,12 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 
-#include "game/startup/Privacy.hpp"
-#include "tools/drive/DrivenGame.hpp"
+#include "platform/storage/Folders.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 
 namespace hv::drive {
 namespace {
@@ -27,14 +24,9 @@ std::vector<std::vector<std::string>> SharesSince(Driver& driver) {
 }
 
 TEST(PostcardShare, SharingHandsOverTheFetchedPictureAsAPngAndAFailedFetchSharesNothing) {
-    const std::filesystem::path profile =
-        std::filesystem::temp_directory_path() / ("halvane-share-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(profile);
-    Driver driver(DriverOptions{.profile = profile});
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    SettleOnTheMap(driver);
+    const ScratchFolder profile;
+    Driver driver(DriverOptions{.profile = profile.Path()});
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
     driver.Do("open POSTCARD_DETAILS");
     driver.Do("wait 1");
     SharesSince(driver);
@@ -59,7 +51,6 @@ TEST(PostcardShare, SharingHandsOverTheFetchedPictureAsAPngAndAFailedFetchShares
     driver.Do("wait 2");
     EXPECT_TRUE(SharesSince(driver).empty()) << "an error page is no picture";
     driver.Do("server up");
-    std::filesystem::remove_all(profile);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "contracts/economy/Routers.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
-#include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
 namespace {
@@ -16,7 +15,7 @@ struct PurchaseWindows : GameOnTheMapAt {
     PurchaseWindows() : GameOnTheMapAt(3) {}
 
     void Open(WindowId id, ui::WindowDataPtr data) {
-        game->Require<ui::IWindowsManager>().ForceOpen(id, std::move(data));
+        game.Require<ui::IWindowsManager>().ForceOpen(id, std::move(data));
         driver.Do("until window " + EnumName(id));
     }
 
@@ -50,7 +49,7 @@ TEST_F(PurchaseWindows, TheOverlayFillsItsAnchorsWithCoinsOrShowsEachItemOnce) {
         data->Items = c.items;
         Open(WindowId::ACHIEVE_REWARD_OVERLAY, data);
         EXPECT_EQ(Objects("AchieveRewardOverlayItemView"), c.icons) << c.items.size() << " items";
-        game->Require<ui::IWindowsManager>().Close(WindowId::ACHIEVE_REWARD_OVERLAY);
+        game.Require<ui::IWindowsManager>().Close(WindowId::ACHIEVE_REWARD_OVERLAY);
         driver.Do("until idle");
     }
 }
@@ -76,14 +75,14 @@ TEST_F(PurchaseWindows, ThePromoPackShowsEveryThingItHoldsEachTimeItOpens) {
     for (int opening = 0; opening < 2; ++opening) {
         driver.Do("open PROMO_PACK");
         driver.Do("until window PROMO_PACK");
-        const std::optional<economy::BankProductItem> pack = game->Require<economy::IPromoPackManager>().Pack();
+        const std::optional<economy::BankProductItem> pack = game.Require<economy::IPromoPackManager>().Pack();
         ASSERT_TRUE(pack);
         const auto things = std::ranges::count_if(pack->StuffList, [](const economy::BankProductStuff& stuff) {
             return stuff.Type != economy::EStuffType::Coins;
         });
         EXPECT_GE(things, 5);
         EXPECT_EQ(Count("Contents/Items/Pack - Item"), things) << "a tile with its amount for each, once";
-        game->Require<ui::IWindowsManager>().Close(WindowId::PROMO_PACK);
+        game.Require<ui::IWindowsManager>().Close(WindowId::PROMO_PACK);
         driver.Do("until idle");
     }
 }

@@ -3,6 +3,7 @@
 #include "economy/windows/RateUsManager.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/StoredSettings.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -45,16 +46,9 @@ TEST(RoadCommands, ARoadFromANewProfileWinsItsLevelAndFramesSayHowLongTheyTook) 
 
 TEST(RoadCommands, ARoadAfterARestartClaimsTheDaysBonusClosesTheStarterPackAndGoesOn) {
     const ScratchFolder profile;
-    {
-        Driver driver({.profile = profile.Path()});
-        const DrivenGame game(driver);
-        driver.Do("until state Main");
-        driver.Do("reach 21");
-        driver.Do("until idle");
-    }
+    ReachInAnEarlierRun(profile.Path(), 21);
     Driver driver({.profile = profile.Path()});
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
 
     const Value road = driver.Do("road 1");
     EXPECT_EQ(road["won"].AsInt(), 1);
@@ -63,10 +57,7 @@ TEST(RoadCommands, ARoadAfterARestartClaimsTheDaysBonusClosesTheStarterPackAndGo
 
 TEST(RoadCommands, ARoadPastLevelThirtyClosesRateUsByItsCloseButtonAndGoesOn) {
     Driver driver;
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("reach 30");
-    driver.Do("until idle");
+    const StartedGame game(driver, {.reach = 30});
 
     const Value road = driver.Do("road 5");
     EXPECT_EQ(road["won"].AsInt(), 5);

@@ -1,7 +1,4 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "contracts/game/IMainStateFlowManager.hpp"
 #include "contracts/level/ILastLevelResultManager.hpp"
@@ -14,8 +11,6 @@
 
 namespace hv::drive {
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(Road, ANewPlayerSeesTheFirstCityAndIsLedIntoTheFirstLevel) {
     const ScratchFolder profile;
@@ -68,9 +63,7 @@ TEST(Road, TheFirstLevelIsPlayedByTapsAndTheMapOpensTheNextOneAlsoAfterARestart)
         EXPECT_EQ(driver.Do("state")["level"].AsInt(), 2);
     }
     Driver driver({.profile = profile.Path()});
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until idle");
+    const StartedGame game(driver);
     const auto& progress = game.Require<map::IMapProgressManager>();
     EXPECT_EQ(progress.FindPoint(0).value().State, map::MapPointStates::Passed);
     EXPECT_GT(progress.FindPoint(0).value().StarsCount, 0);
@@ -90,9 +83,7 @@ TEST(Road, ATapOnTheOpenPointStartsItsLevelAndAClosedOneDoesNothing) {
     const ScratchFolder profile;
     ReachInAnEarlierRun(profile.Path(), 3);
     Driver driver({.profile = profile.Path()});
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until idle");
+    const StartedGame game(driver);
     EXPECT_EQ(game.Require<map::IMapProgressManager>().FindPoint(2).value().State, map::MapPointStates::Opened);
 
     driver.Do("tap-at " + PointOf(driver, "5"));

@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <ostream>
 
+#include "platform/storage/Folders.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
@@ -13,19 +12,9 @@
 namespace hv::drive {
 namespace {
 
-namespace fs = std::filesystem;
-
 enum class Moment { StartUp, Map, Level, Purchase };
 
 constexpr const char* Faults[] = {"server down", "server stall", "server fail 500", "server garbage"};
-
-struct Profile {
-    Profile() : folder(fs::temp_directory_path() / ("halvane-faults-" + std::to_string(::getpid()))) {
-        fs::remove_all(folder);
-    }
-    ~Profile() { fs::remove_all(folder); }
-    const fs::path folder;
-};
 
 /// Coins from the bank, which the store grants at once: they count whether the servers hear of them or not.
 void BuyCoins(Driver& driver) {
@@ -80,18 +69,14 @@ TEST_P(ServerFault, EachFaultLeavesAPlayableGameThatKeepsItsProgress) {
     const Moment moment = GetParam();
     for (const char* fault : Faults) {
         SCOPED_TRACE(fault);
-        const Profile profile;
+        const ScratchFolder profile;
         {
-            Driver driver(DriverOptions{.profile = profile.folder});
-            const DrivenGame game(driver);
-            driver.Do("until state Main");
-            SettleOnTheMap(driver);
-            driver.Do("reach 6");
-            SettleOnTheMap(driver);
+            Driver driver(DriverOptions{.profile = profile.Path()});
+            const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 6});
         }
         std::pair<int, int> kept;
         {
-            Driver driver(DriverOptions{.profile = profile.folder});
+            Driver driver(DriverOptions{.profile = profile.Path()});
             if (moment == Moment::StartUp) driver.Do(fault);
             const DrivenGame game(driver);
             UntilTheMap(driver);
@@ -114,9 +99,8 @@ TEST_P(ServerFault, EachFaultLeavesAPlayableGameThatKeepsItsProgress) {
             EXPECT_GE(kept.first, before.first);
             EXPECT_GE(kept.second, before.second);
         }
-        Driver driver(DriverOptions{.profile = profile.folder});
-        const DrivenGame game(driver);
-        driver.Do("until state Main");
+        Driver driver(DriverOptions{.profile = profile.Path()});
+        const StartedGame game(driver, {.rest = Opening::Rest::None});
         // The level's result turns into progress on the map, which the restart may be the first to show.
         const auto restarted = Progress(driver);
         EXPECT_GE(restarted.first, kept.first) << "the restart lost progress";
@@ -127,11 +111,9 @@ TEST_P(ServerFault, EachFaultLeavesAPlayableGameThatKeepsItsProgress) {
 // Under a stall each request that the game waits on runs into its time-out, and the game comes to rest on the map and
 // in a level, although the probe of the connection, which nothing waits on, is always out.
 TEST(ServerStall, LeavesAGameThatComesToRestAndPlays) {
-    const Profile profile;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    Driver driver(DriverOptions{.profile = profile.folder});
-    const DrivenGame game(driver);
-    ReachOnTheMap(driver, 3);
+    const ScratchFolder profile;
+    Driver driver(DriverOptions{.profile = profile.Path()});
+    const StartedGame game(driver, {.reach = 3});
     driver.Do("server stall");
     const Value onTheMap = driver.Execute("until idle");
     EXPECT_TRUE(onTheMap["ok"].AsBool()) << onTheMap.ToJson();

@@ -24,16 +24,16 @@ struct ServerProgress : GameOnTheMapAt {
 
     /// Runs the task as the start's queue does and gives it the time of a content reload.
     bool Finishes(const std::shared_ptr<Task>& task) {
-        game->Require<IManageableTaskScheduler>().ExecuteImmediately(task);
+        game.Require<IManageableTaskScheduler>().ExecuteImmediately(task);
         driver.Do("wait 30");
         return task->IsCompleted();
     }
 
-    IInjector& Injector() { return game->FindContext()->Injector(); }
+    IInjector& Injector() { return game.FindContext()->Injector(); }
 };
 
 TEST_F(ServerProgress, PostcardsThatTheContentLacksAreDroppedAfterOneReloadAndTheOthersTaken) {
-    auto& postcards = game->Require<rewards::IPostcardManager>();
+    auto& postcards = game.Require<rewards::IPostcardManager>();
     const rewards::PostcardCollectionMeta collection = postcards.CollectionsMeta().at(0);
     const std::string known = collection.Postcards.back().Id;
     persistence::PostcardStorageDTO storage{
@@ -44,8 +44,8 @@ TEST_F(ServerProgress, PostcardsThatTheContentLacksAreDroppedAfterOneReloadAndTh
                             {.Id = "no-city", .Postcards = {{.Id = "of-no-city-2"}}}},
             .DispatchRewardIndex = 2}};
     persistence::GetAllProgressResponseDTO progress;
-    progress.PostCardStorage = game->Require<persistence::ILocalDataManager>().Serialize(storage);
-    game->Require<persistence::IConflictManager>().SetConflictingProgress(progress);
+    progress.PostCardStorage = game.Require<persistence::ILocalDataManager>().Serialize(storage);
+    game.Require<persistence::IConflictManager>().SetConflictingProgress(progress);
 
     ASSERT_TRUE(Finishes(std::make_shared<persistence::ApplyServerPostcardProgressTask>(Injector())))
         << "it fetches the content again without end";
@@ -56,16 +56,16 @@ TEST_F(ServerProgress, PostcardsThatTheContentLacksAreDroppedAfterOneReloadAndTh
 }
 
 TEST_F(ServerProgress, LevelsPastTheContentAreDroppedAfterOneReloadAndTheOthersTaken) {
-    auto& map = game->Require<map::IMapProgressManager>();
+    auto& map = game.Require<map::IMapProgressManager>();
     std::vector<CompletedLevelDTO> levels = map.GenerateServerProgress();
     ASSERT_EQ(levels.size(), 11u) << "levels 1 to 11 passed";
     levels.push_back(levels.back());
-    levels.back().LevelNumber = game->Require<map::IMapMetaManager>().MaxLevelIndexInGame() + 3;
+    levels.back().LevelNumber = game.Require<map::IMapMetaManager>().MaxLevelIndexInGame() + 3;
     levels.erase(levels.begin() + 10);  // The server has not heard of the last level won here.
     levels.at(9).EpisodeID = 977;       // Nor is this level's episode one of ours.
     persistence::GetAllProgressResponseDTO progress;
     progress.CompletedLevels = levels;
-    game->Require<persistence::IConflictManager>().SetConflictingProgress(progress);
+    game.Require<persistence::IConflictManager>().SetConflictingProgress(progress);
 
     ASSERT_TRUE(Finishes(std::make_shared<persistence::ApplyServerMapProgressTask>(Injector())))
         << "it fetches the content again without end";

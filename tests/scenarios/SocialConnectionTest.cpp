@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <regex>
 
 #include "contracts/services/ICorvellaIDManager.hpp"
@@ -9,14 +7,12 @@
 #include "contracts/services/ISocialManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "game/flows/IdentityTasks.hpp"
-#include "game/startup/Privacy.hpp"
 #include "platform/device/CallLog.hpp"
-#include "standins/StandInServers.hpp"
 #include "stubs/IConfirmationWindowService.hpp"
 #include "stubs/ICorvellaIDManager.hpp"
 #include "stubs/ISocialManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
-#include "tools/drive/DrivenGame.hpp"
+#include "tests/scenarios/SharedServer.hpp"
 
 namespace hv::drive {
 namespace {
@@ -37,20 +33,16 @@ struct NoInternet : system::IConfirmationWindowServiceStub {
     int opened = 0;
 };
 
+/// The last part of each address that was asked since the last look.
 std::vector<std::string> Requests() {
     std::vector<std::string> names;
-    for (const RecordedCall& call : CallLog::Take()) {
-        if (call.kind == CallKind::Request) names.push_back(call.name.substr(call.name.rfind('/') + 1));
-    }
+    for (const std::string& request : SentRequests()) names.push_back(request.substr(request.rfind('/') + 1));
     return names;
 }
 
 TEST(SocialConnection, AttachedIdsUploadTheProgressAndAFailureSaysThereIsNoConnection) {
     Driver driver;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until idle");
+    const StartedGame game(driver);
     Social social(4242);
     Account account;
     NoInternet confirmations;
@@ -78,20 +70,11 @@ TEST(SocialConnection, AttachedIdsUploadTheProgressAndAFailureSaysThereIsNoConne
 }
 
 TEST(SocialConnection, AFacebookSignInThroughTheOverlayAttachesTheIdRewardsOnceAndNamesThePlayer) {
-    namespace fs = std::filesystem;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const fs::path folder = fs::temp_directory_path() / ("halvane-social-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    std::optional<standins::StandInServers> servers(std::in_place,
-                                                    standins::StandInServers::Options{folder / "server", 0, 2});
+    const SharedServer server;
     int64_t coinsAfter = 0;
     {
-        Driver driver(
-            {.profile = folder / "player",
-             .settings = {"server=" + servers->Url(), "server.outbox=" + (folder / "server" / "outbox").string()}});
-        const DrivenGame game(driver);
-        Step(driver, "until state Main");
-        Step(driver, "until idle");
+        Driver driver(server.Player("player"));
+        const StartedGame game(driver);
         const int64_t coins = driver.Do("state")["coins"].AsInt();
         Step(driver, "open SETTINGS");
         Step(driver, "wait 1");
@@ -119,15 +102,11 @@ TEST(SocialConnection, AFacebookSignInThroughTheOverlayAttachesTheIdRewardsOnceA
         EXPECT_EQ(game.Require<services::IPlayerManager>().Name(), "Test Traveller");
     }
     {
-        Driver driver({.profile = folder / "player", .settings = {"server=" + servers->Url()}});
-        const DrivenGame game(driver);
-        Step(driver, "until state Main");
-        Step(driver, "until idle");
+        Driver driver(server.Player("player"));
+        const StartedGame game(driver);
         Step(driver, "wait 3");
         EXPECT_EQ(driver.Do("state")["coins"].AsInt(), coinsAfter) << "the remembered sign-in rewards nothing more";
     }
-    servers.reset();
-    fs::remove_all(folder);
 }
 
 }  // namespace

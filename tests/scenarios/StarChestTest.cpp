@@ -4,11 +4,10 @@
 #include "contracts/rewards/IRewardsChestActions.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"
 #include "framework/actions/ActionManager.hpp"
-#include "game/startup/Privacy.hpp"
 #include "game/states/StarChestActions.hpp"
 #include "stubs/IAdsManager.hpp"
 #include "stubs/IStarChestManager.hpp"
-#include "tools/drive/DrivenGame.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 
 namespace hv::drive {
 namespace {
@@ -55,9 +54,7 @@ struct Chests : rewards::IRewardsChestActions {
 
 TEST(StarChest, AFullChestShowsItsRewardsAndGivesUpItsStarsOnlyWhenTheWindowHasGone) {
     Driver driver;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
     Journal journal;
     FullChest chest(journal);
     Ads ads(journal);

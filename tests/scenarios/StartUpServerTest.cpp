@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "contracts/economy/IInventoryManager.hpp"
@@ -15,7 +13,6 @@
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "game/startup/AssetBundles.hpp"
-#include "game/startup/Privacy.hpp"
 #include "map/graph/MapNodeViews.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/device/Device.hpp"
@@ -26,6 +23,7 @@
 #include "platform/storage/StoredSettings.hpp"
 #include "shell/assets/AssetTables.hpp"
 #include "stubs/IConfirmationWindowService.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tests/support/platform/TestFiles.hpp"
 #include "tests/support/platform/TestRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
@@ -58,11 +56,6 @@ bool IsUpdateWindowBackDisabled(const DrivenGame& game) {
 
 /// A profile that has given consent, and whose servers publish what a test puts in their folder.
 struct Publisher {
-    Publisher() : folder(fs::temp_directory_path() / ("halvane-publish-" + std::to_string(::getpid()))) {
-        fs::remove_all(folder);
-    }
-    ~Publisher() { fs::remove_all(folder); }
-
     void Publish(const std::string& name, std::string_view content) const {
         files::Write(folder / "Server" / "files" / name, content);
     }
@@ -72,17 +65,10 @@ struct Publisher {
                                    const std::string& fault = {}) const {
         Driver driver({.profile = folder});
         if (!fault.empty()) driver.Do(fault);
-        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
         EnrolUpdateWindow();
-        DrivenGame game(driver);
-        driver.Do("until state " + std::string(state));
-        SettleOnTheMap(driver);
+        StartedGame game(driver, {.state = std::string(state), .rest = Opening::Rest::Settled});
         if (look) look(game);
-        std::vector<std::string> requests;
-        for (const RecordedCall& call : CallLog::Take()) {
-            if (call.kind == CallKind::Request) requests.push_back(call.name);
-        }
-        return requests;
+        return SentRequests();
     }
 
     /// Makes the level the highest open one, in a start that ends on the map.
@@ -90,20 +76,12 @@ struct Publisher {
     std::vector<std::string> Reach(int level, const std::string& fault = {}) const {
         Driver driver({.profile = folder});
         if (!fault.empty()) driver.Do(fault);
-        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-        DrivenGame game(driver);
-        driver.Do("until state Main");
-        SettleOnTheMap(driver);
-        driver.Do("reach " + std::to_string(level));
-        SettleOnTheMap(driver);
-        std::vector<std::string> requests;
-        for (const RecordedCall& call : CallLog::Take()) {
-            if (call.kind == CallKind::Request) requests.push_back(call.name);
-        }
-        return requests;
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = level});
+        return SentRequests();
     }
 
-    const fs::path folder;
+    const ScratchFolder scratch;
+    const fs::path folder = scratch.Path();
 };
 
 /// What was asked of the outside world since the last look.
@@ -135,10 +113,8 @@ TEST(StartUpServer, AVersionBelowTheMinimumStopsTheStartUpAndTheRestPass) {
         const Publisher publisher;
         publisher.Publish("force_update.json", one.description);
         Driver driver({.profile = publisher.folder});
-        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
         EnrolUpdateWindow();
-        const DrivenGame game(driver);
-        driver.Do("until state ForceUpdate");
+        const StartedGame game(driver, {.state = "ForceUpdate", .rest = Opening::Rest::None});
         driver.Do("wait 5");
         const std::string state = driver.Do("state")["state"].AsString();
         EXPECT_EQ(state == "ForceUpdate", one.stops);
@@ -158,8 +134,7 @@ TEST(StartUpServer, AfterTheUpdateTheRewardIsGrantedOnce) {
 
     Driver driver({.profile = publisher.folder, .settings = {"version=99.0.1"}});
     EnrolUpdateWindow();
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
     auto& forceUpdate = game.Require<game::IForceUpdateManager>();
     auto& inventory = game.Require<economy::IInventoryManager>();
     ASSERT_TRUE(forceUpdate.IsPendingRewards());
@@ -340,10 +315,7 @@ TEST(StartUpServer, ABundleLoadEndsWithOneOutcome) {
     const std::string pack = test::PackOf({{"Episodes/Episode_11/Episode_11.template", R"({"name": "Eleven"})"}});
     publisher.Publish("bundles/episodes_pack_1", pack);
     Driver driver({.profile = publisher.folder});
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until idle");
+    const StartedGame game(driver);
 
     struct Outcomes : Tracked {
         std::vector<game::AssetBundleState> states;
@@ -392,11 +364,8 @@ TEST(StartUpServer, ABundleLoadEndsWithOneOutcome) {
 TEST(StartUpServer, AServerThatAnswersOnlyErrorsLeavesEveryCopyAndTheIdentityAsTheyWere) {
     const Publisher publisher;
     Driver driver({.profile = publisher.folder});
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     driver.Do("server fail 200");
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until idle");
+    const StartedGame game(driver);
     // An error names no account: solving it would have adopted the device id 0.
     EXPECT_EQ(game.Require<persistence::IIdentityManager>().DeviceId(), -1);
     EXPECT_FALSE(fs::exists(publisher.folder / "force_update.json"));

@@ -1,9 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "contracts/clans/IClanManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/editor/LevelEditorBridge.hpp"
@@ -29,22 +25,13 @@
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/Resources.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::HasSubstr;
-
-/// A profile that outlives one start, for the next.
-std::vector<std::string> Requests() {
-    std::vector<std::string> requests;
-    for (const RecordedCall& call : CallLog::Take()) {
-        if (call.kind == CallKind::Request) requests.push_back(call.name);
-    }
-    return requests;
-}
 
 /// Whether `wanted` appear among the requests in this order, each found by a part of its address.
 bool InOrder(const std::vector<std::string>& requests, const std::vector<std::string>& wanted) {
@@ -87,7 +74,7 @@ TEST(StartUp, TheFirstStartWaitsForConsentAndTheNextOnesGoStraightToTheMap) {
         driver.Do("tap Buttons/First");
         EXPECT_TRUE(HasConsent());
         driver.Do("until state Main");
-        const std::vector<std::string> requests = Requests();
+        const std::vector<std::string> requests = SentRequests();
         // The dialog came twice, but the start-up runs once.
         EXPECT_EQ(std::ranges::count_if(requests,
                                         [](const auto& one) { return one.find("force_update") != std::string::npos; }),
@@ -122,17 +109,9 @@ TEST(StartUp, TheFirstStartWaitsForConsentAndTheNextOnesGoStraightToTheMap) {
 
 TEST(StartUp, LeavingTheMapMidwayRunsItsTearDownAndTheNextPassFromTheStart) {
     const ScratchFolder profile;
-    {
-        Driver driver({.profile = profile.Path()});
-        game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-        const DrivenGame game(driver);
-        driver.Do("until state Main");
-        driver.Do("until idle");
-        driver.Do("reach 3");
-    }
+    ReachInAnEarlierRun(profile.Path(), 3);
     Driver driver({.profile = profile.Path()});
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
     auto& flow = game.Require<game::IMainStateFlowManager>();
     // While the loading screen goes away.
     driver.Until("the map's loading", [&] { return flow.State() == game::MainFlowStates::Initialized; });
@@ -158,9 +137,7 @@ TEST(StartUp, LeavingTheMapMidwayRunsItsTearDownAndTheNextPassFromTheStart) {
 TEST(StartUp, AMapDrawnAgainWithProgressUnderTheWelcomeTakesItAwayAndGoesOnToItsLesson) {
     const ScratchFolder profile;
     Driver driver({.profile = profile.Path()});
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
     driver.Do("wait 3");
     auto& windows = game.Require<ui::IWindowsManager>();
     ASSERT_EQ(windows.CurrentPopupId(), ui::WindowId::WELCOME_MESSAGE);
@@ -182,10 +159,7 @@ TEST(StartUp, AMapDrawnAgainWithProgressUnderTheWelcomeTakesItAwayAndGoesOnToIts
 
 TEST(StartUp, ReachingThePowerUpLessonGrantsThreeOfEachPowerUpOnce) {
     Driver driver;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until idle");
+    const StartedGame game(driver);
     auto& inventory = game.Require<economy::IInventoryManager>();
     const int lesson = game.Require<persistence::ILocalDataManager>().Config().powerUpTutorial;
     using economy::GeneralItemId;
@@ -203,10 +177,7 @@ TEST(StartUp, ReachingThePowerUpLessonGrantsThreeOfEachPowerUpOnce) {
 
 TEST(StartUp, TheMapComesBackToTheLevelPlayedLastAndAfterARoyalRushToTheFurthestPassedPoint) {
     Driver driver;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until idle");
+    const StartedGame game(driver);
     driver.Do("reach 6");
     auto& result = game.Require<level::ILastLevelResultManager>().Result();
     auto& states = game.Require<game::IGameStateManager>();
@@ -234,9 +205,7 @@ TEST(StartUp, TheMapComesBackToTheLevelPlayedLastAndAfterARoyalRushToTheFurthest
 
 TEST(StartUp, TheProcessorsCollectEachManagerOnceInTheOrderOfBinding) {
     Driver driver;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
 
     // The clan manager is bound twice, as itself and under its contract: one object.
     auto& clans = game.Require<clans::InactiveClanManager>();
@@ -258,10 +227,7 @@ TEST(StartUp, TheProcessorsCollectEachManagerOnceInTheOrderOfBinding) {
 
 TEST(StartUp, TheLevelEditorTurnsTheScreenAndGivesItBackWhenLeft) {
     Driver driver;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until idle");
+    const StartedGame game(driver);
 
     struct Edits : Tracked {
         int count = 0;
@@ -287,10 +253,7 @@ TEST(StartUp, TheLevelEditorTurnsTheScreenAndGivesItBackWhenLeft) {
 
 TEST(StartUp, TheLevelEditorPlaysTheEditedLevelAndStaysWithOneThatCannotBeRead) {
     Driver driver;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until idle");
+    const StartedGame game(driver);
     game.Require<IManageableTaskScheduler>().ExecuteImmediately(
         std::make_shared<game::StartLevelEditorTask>(game.FindContext()->Injector(), ui::WindowId::UNDEFINED));
     driver.Do("until state LevelEditor");

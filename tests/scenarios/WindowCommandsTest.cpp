@@ -4,6 +4,7 @@
 #include "game/startup/Privacy.hpp"
 #include "platform/storage/Resources.hpp"
 #include "shell/assets/AssetTables.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tests/support/platform/TestRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
@@ -56,10 +57,8 @@ TEST(WindowCommands, OpenShowsAWindowWithItsSampleData) {
 }
 
 TEST(WindowCommands, LanguageSwitchesAsTheSettingsDoAndRefusesAnUnknownOne) {
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
     Driver driver;
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
     EXPECT_EQ(driver.Do("language french")["language"].AsString(), "French");
     EXPECT_EQ(game.Require<game::ISettings>().Language(), SystemLanguage::French);
     EXPECT_THAT(test::ErrorOf([&] { driver.Do("language Klingon"); }), testing::HasSubstr("no language"));

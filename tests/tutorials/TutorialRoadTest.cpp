@@ -1,7 +1,4 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "contracts/tutorials/IGameTutorialManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
@@ -15,7 +12,6 @@
 namespace hv::drive {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Zirur2Events;
 
 /// Whether the element in the cell is drawn in grey.
@@ -74,9 +70,7 @@ TEST(LessonRoad, WhileALessonRunsSettingsAndBackDoNothing) {
     const ScratchFolder profile;
     ReachInAnEarlierRun(profile.Path(), 2);
     Driver driver({.profile = profile.Path()});
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until idle");
+    const StartedGame game(driver);
     driver.Do("tap-at 381 621");  // The second point, where the first city puts it.
     driver.Do("until window LEVEL_START");
     driver.Do("until idle");

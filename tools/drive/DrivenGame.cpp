@@ -1,6 +1,7 @@
 #include "tools/drive/DrivenGame.hpp"
 
 #include "game/composition/HalvaneStartBehaviour.hpp"
+#include "game/startup/Privacy.hpp"
 
 namespace hv::drive {
 
@@ -10,6 +11,29 @@ DrivenGame::DrivenGame(Driver& driver) {
     AddWindowCommands(driver, *this);
     AddBoardCommands(driver, *this);
     AddRoadCommands(driver, *this);
+}
+
+namespace {
+
+/// After the driver, which chooses the profile that the consent is kept in.
+Driver& Consenting(Driver& driver) {
+    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    return driver;
+}
+
+void ComeToRest(Driver& driver, Opening::Rest rest) {
+    if (rest == Opening::Rest::Idle) driver.Do("until idle");
+    if (rest == Opening::Rest::Settled) SettleOnTheMap(driver);
+}
+
+}  // namespace
+
+StartedGame::StartedGame(Driver& driver, const Opening& opening) : DrivenGame(Consenting(driver)) {
+    driver.Do("until state " + opening.state);
+    ComeToRest(driver, opening.rest);
+    if (!opening.reach) return;
+    driver.Do("reach " + std::to_string(*opening.reach));
+    ComeToRest(driver, opening.rest);
 }
 
 IContext* DrivenGame::FindContext() const { return _root && _root->Initialized() ? _root->GetContext() : nullptr; }

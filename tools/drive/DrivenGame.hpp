@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "framework/context/IContext.hpp"
 #include "platform/core/Tracked.hpp"
 #include "tools/drive/Driver.hpp"
@@ -27,6 +30,31 @@ private:
     IContext& Context() const;
 
     Handle<game::HalvaneStartBehaviour> _root;
+};
+
+/// How a run's game opens: the state that it waits for, how it comes to rest there, and a level to reach.
+struct Opening {
+    enum class Rest {
+        /// As soon as the state holds.
+        None,
+        /// `until idle`.
+        Idle,
+        /// As a player would with what the map's start shows first: SettleOnTheMap.
+        Settled,
+    };
+
+    std::string state = "Main";
+    Rest rest = Rest::Idle;
+    /// With one, `reach` on the map and rest there again.
+    std::optional<int> reach;
+};
+
+/// The whole game in a driver's run, started for a player whose consent is on record in the run's profile, and
+/// brought to rest in the opening's state. What the run must do before the game starts (a server fault, a window to
+/// enrol) is done on the driver before this is made.
+class StartedGame : public DrivenGame {
+public:
+    explicit StartedGame(Driver& driver, const Opening& opening = {});
 };
 
 /// Runs until the map is at rest, doing as a player would with what its start shows first: claiming the day's bonus

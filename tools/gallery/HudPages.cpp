@@ -27,10 +27,7 @@ std::optional<std::string> PointOf(drive::Driver& driver, int visibleNumber) {
 
 /// A level a few moves in, as the Game state shows it: the board, the HUD over it, the banner below.
 void ShowLevelHud(drive::Driver& driver) {
-    const drive::DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do(fmt::format("reach {}", ReachedLevel));
-    driver.Do("until idle");
+    const drive::StartedGame game(driver, {.reach = ReachedLevel});
     auto& inventory = game.Require<economy::IInventoryManager>();
     using enum economy::GeneralItemId;
     for (const auto& [booster, count] : {std::pair{Eraser, 3}, {ColorMagnet, 1}, {RollingPin, 2}}) {

@@ -25,9 +25,7 @@ namespace {
 void ShowReachedMap(drive::Driver& driver, int levelIndex) {
     // The cities that come as downloads are there at once, as if the player had come that far by playing.
     Resources::MountAllBundles();
-    const drive::DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do(fmt::format("reach {}", levelIndex + 1));
+    const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::None, .reach = levelIndex + 1});
     IContext& context = *game.FindContext();
     if (const auto point = map::HVMapNodeExtensions::FindPoint(context.Require<map::IMapNodeManager>(), levelIndex)) {
         context.Require<map::IMapAnimationManager>().RaiseOnAnimateCameraPosition(point->Bounds.Center + Vec3(0, 5, 0),

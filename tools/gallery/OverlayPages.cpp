@@ -33,9 +33,7 @@ std::vector<UserApplicationData> SampleApps() {
 template <class View>
 void ShowScreen(drive::Driver& driver, const char* key, bool withHeader, std::function<void(View&)> fill,
                 bool withBack = true) {
-    const drive::DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until idle");
+    const drive::StartedGame game(driver);
     // The game hands its language over when it opens the overlay, as "zh_tw" for "zh-TW".
     std::string language = ui::Localization::LanguageToIso6391(ui::TextTable::Language());
     std::ranges::replace(language, '-', '_');

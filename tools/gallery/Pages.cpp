@@ -75,10 +75,8 @@ bool ShowsPastTheFirstLevels(ui::WindowId id) {
 
 Page WindowPage(ui::WindowId id) {
     return {"window-" + EnumName(id), [id](drive::Driver& driver, const std::string&) {
-                const drive::DrivenGame game(driver);
                 // Opened during start-up, a window would lie under the consent dialog and the loading screen.
-                driver.Do("until state Main");
-                driver.Do("until idle");
+                const drive::StartedGame game(driver);
                 // The level windows offer their close, and their boosters, only once the first levels are behind the
                 // player: they show as the player of their sample level sees them.
                 if (ShowsPastTheFirstLevels(id)) {
@@ -92,9 +90,7 @@ Page WindowPage(ui::WindowId id) {
 /// The bank as a player sees it from the second session on, when the wheel's card leads the list.
 Page BankWithWheelPage() {
     return {"bank-wheel-card", [](drive::Driver& driver, const std::string&) {
-                const drive::DrivenGame game(driver);
-                driver.Do("until state Main");
-                driver.Do("until idle");
+                const drive::StartedGame game(driver);
                 game.Require<services::IPlayerManager>().SessionNumber = 2;
                 driver.Do("open BANK");
             }};

@@ -14,9 +14,7 @@ void ShowFirstLesson(drive::Driver& driver, const std::string&) {
 
 Page HintPage(std::string name, tutorials::HintType type, tutorials::PopupPosition position) {
     return {std::move(name), [type, position](drive::Driver& driver, const std::string&) {
-                const drive::DrivenGame game(driver);
-                driver.Do("until state Main");
-                driver.Do("until idle");
+                const drive::StartedGame game(driver);
                 tutorials::HintData hint;
                 hint.type = type;
                 hint.messageKey = "TXT_CHARGE_COMPASS";

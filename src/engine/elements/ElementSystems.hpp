@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/host/Constants.hpp"
 #include "engine/match/BaseTouchSystem.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
@@ -11,6 +10,7 @@
 #include "engine/powerups/PowerUpFXService.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/SoundService.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 
 // The roles that the element families share. docs/elements.md says how they fit together.

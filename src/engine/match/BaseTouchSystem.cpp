@@ -1,11 +1,11 @@
 #include "engine/match/BaseTouchSystem.hpp"
 
-#include "engine/host/Constants.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/powerups/PowerUpFXService.hpp"
 #include "engine/views/FXNamesService.hpp"
 #include "engine/views/SoundService.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 
 namespace hv::engine {

@@ -1,11 +1,12 @@
 #include <fmt/format.h>
 #include "engine/host/BaseSystem.hpp"
-#include "engine/host/Constants.hpp"
+#include "engine/host/LogChannel.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/powerups/PowerUpFXService.hpp"
 #include "engine/session/GoalService.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/EffectNames.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 #include "framework/log/Log.hpp"
 

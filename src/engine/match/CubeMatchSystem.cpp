@@ -1,5 +1,4 @@
 #include "engine/host/BaseSystem.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/host/FeatureEvents.hpp"
 #include "engine/host/Zirur2AnalyticsEvents.hpp"
 #include "engine/host/Zirur2Events.hpp"
@@ -15,6 +14,7 @@
 #include "engine/views/ItemView.hpp"
 #include "engine/views/SoundService.hpp"
 #include "engine/views/SpriteServices.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 #include "platform/core/Random.hpp"
 

@@ -1,6 +1,5 @@
 #include "engine/match/CubePossibleMatchesService.hpp"
 
-#include "engine/host/Constants.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/MatchService.hpp"
@@ -15,6 +14,10 @@ namespace {
 
 /// With fewer cubes than this the board has not been built or refilled yet.
 constexpr size_t FewestCubes = 3;
+
+struct FieldConstants {
+    static constexpr int MOVE_TIP_MIN_NEIGHBORS_COUNT = 1;
+};
 
 }  // namespace
 

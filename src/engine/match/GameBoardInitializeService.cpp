@@ -1,6 +1,6 @@
 #include "engine/config/LevelConfigService.hpp"
 #include "engine/host/Config.hpp"
-#include "engine/host/Constants.hpp"
+#include "engine/host/LogChannel.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/ItemEntityService.hpp"

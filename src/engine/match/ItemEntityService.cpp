@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include "engine/elements/walls/WallService.hpp"
 #include "engine/host/Config.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/host/ElementTypesExtension.hpp"
 #include "engine/host/FeatureEvents.hpp"
 #include "engine/match/CellClaims.hpp"
@@ -18,6 +17,7 @@
 #include "engine/views/SoundService.hpp"
 #include "engine/views/SpriteServices.hpp"
 #include "engine/views/StatefulViews.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 
 namespace hv::engine {

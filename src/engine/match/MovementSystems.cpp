@@ -1,10 +1,10 @@
 #include <algorithm>
 #include "engine/host/BaseSystem.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/host/TimerService.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/TeleportService.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 #include "platform/core/Time.hpp"
 

@@ -1,6 +1,6 @@
 #include "engine/model/GameComponents.hpp"
 
-#include "engine/host/Constants.hpp"
+#include "engine/host/LogChannel.hpp"
 #include "framework/log/Log.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/records/Value.hpp"

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/host/Constants.hpp"
 #include "engine/host/FeatureEvents.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
@@ -14,6 +13,7 @@
 #include "engine/powerups/Merges.hpp"
 #include "engine/powerups/PowerUpEntities.hpp"
 #include "engine/session/LevelControllerService.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 
 namespace hv::engine {

@@ -1,4 +1,4 @@
-#include "engine/host/Constants.hpp"
+#include "engine/host/LogChannel.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/powerups/BasePowerUpSystems.hpp"

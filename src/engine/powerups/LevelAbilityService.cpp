@@ -5,7 +5,6 @@
 #include "engine/config/LevelConfigService.hpp"
 #include "engine/elements/ivy/IvyService.hpp"
 #include "engine/host/CameraHelper.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/match/DropDownService.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
@@ -20,6 +19,7 @@
 #include "engine/views/EffectNames.hpp"
 #include "engine/views/ParticleViews.hpp"
 #include "engine/views/SoundService.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 #include "platform/core/Random.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/host/Constants.hpp"
 #include "engine/host/FeatureEvents.hpp"
+#include "engine/host/LogChannel.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"

@@ -4,7 +4,6 @@
 
 #include "engine/elements/bubbles/BubbleService.hpp"
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/powerups/BasePowerUpSystems.hpp"
@@ -13,6 +12,7 @@
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/PowerUpViews.hpp"
 #include "engine/views/SoundService.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 
 namespace hv::engine {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/host/Constants.hpp"
+#include "engine/host/LogChannel.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/powerups/LevelAbilityService.hpp"

@@ -1,6 +1,6 @@
 #include "engine/powerups/PowerUpFXService.hpp"
 
-#include "engine/host/Constants.hpp"
+#include "engine/views/DestroyColors.hpp"
 #include "engine/views/ParticleViews.hpp"
 #include "engine/views/StatefulViews.hpp"
 #include "engine/views/ViewPools.hpp"

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "engine/host/BaseSystem.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/MatchService.hpp"
@@ -10,6 +9,7 @@
 #include "engine/powerups/PowerUpEntities.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"
 #include "engine/views/PowerUpViews.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 
 namespace hv::engine {

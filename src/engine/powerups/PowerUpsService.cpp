@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
@@ -11,6 +10,7 @@
 #include "engine/powerups/PowerUpEntities.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/EffectNames.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 
 namespace hv::engine {

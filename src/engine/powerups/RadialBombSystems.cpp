@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/Constants.hpp"
+#include "engine/host/LogChannel.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/match/MatchService.hpp"
@@ -11,6 +11,7 @@
 #include "engine/powerups/PowerUpFXService.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/SoundService.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 #include "framework/log/Log.hpp"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
@@ -12,6 +11,7 @@
 #include "engine/powerups/PowerUpFXService.hpp"
 #include "engine/views/EffectNames.hpp"
 #include "engine/views/SoundService.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Random.hpp"

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "engine/config/LevelConfig.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/host/ElementTypesExtension.hpp"
 #include "engine/host/FeatureEvents.hpp"
+#include "engine/host/LogChannel.hpp"
 #include "engine/host/Zirur2AnalyticsEvents.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/session/GoalService.hpp"

@@ -7,7 +7,7 @@
 #include "engine/config/Element.hpp"
 #include "engine/host/CameraHelper.hpp"
 #include "engine/host/Config.hpp"
-#include "engine/host/Constants.hpp"
+#include "engine/host/LogChannel.hpp"
 #include "engine/host/Zirur2AnalyticsEvents.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/host/Constants.hpp"
+#include "engine/host/LogChannel.hpp"
 #include "engine/views/ParticleViews.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "framework/log/Log.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Random.hpp"

@@ -1,6 +1,7 @@
 #include "engine/views/ColoredLanternsView.hpp"
 
-#include "engine/host/Constants.hpp"
+#include "engine/views/DestroyColors.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/scene/ComponentPoolFactory.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/host/Config.hpp"
-#include "engine/host/Constants.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/scene/ComponentPoolFactory.hpp"
 

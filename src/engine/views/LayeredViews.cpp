@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/host/Constants.hpp"
 #include "engine/views/StatefulViews.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 

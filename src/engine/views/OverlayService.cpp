@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/host/Constants.hpp"
+#include "engine/views/ViewNames.hpp"
 
 namespace hv::engine {
 

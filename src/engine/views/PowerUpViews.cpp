@@ -1,7 +1,7 @@
 #include "engine/views/PowerUpViews.hpp"
 
-#include "engine/host/Constants.hpp"
 #include "engine/model/GameEntity.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 
 namespace hv::engine {

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/host/Constants.hpp"
+#include "engine/host/LogChannel.hpp"
 #include "engine/host/PrefabPathLibrary.hpp"
 #include "framework/log/Log.hpp"
 #include "platform/core/PerRun.hpp"

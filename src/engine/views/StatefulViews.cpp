@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/host/Constants.hpp"
 #include "engine/views/SpriteServices.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/particles/ParticleSystem.hpp"

@@ -6,7 +6,6 @@
 
 #include "engine/config/LevelConfigService.hpp"
 #include "engine/host/Config.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/host/ElementTypesExtension.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
@@ -15,6 +14,7 @@
 #include "engine/views/ParticleViews.hpp"
 #include "engine/views/PrefabServices.hpp"
 #include "engine/views/StatefulViews.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/scene/Frame.hpp"
 

@@ -1,7 +1,7 @@
 #include "level/board/KestruneIvyService.hpp"
 
-#include "engine/host/Constants.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 
 namespace hv::level {

@@ -1,12 +1,12 @@
 #include "level/board/KestrunePowerUpsService.hpp"
 
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/powerups/PowerUpEntities.hpp"
 #include "engine/powerups/PowerUpFXService.hpp"
 #include "engine/views/BaseItemView.hpp"
 #include "engine/views/EffectNames.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 
 namespace hv::level {

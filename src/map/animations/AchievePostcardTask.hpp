@@ -9,6 +9,7 @@
 #include "framework/tasks/FlowTasks.hpp"
 #include "map/animations/AchievePreferences.hpp"
 #include "map/animations/AnimationUtils.hpp"
+#include "map/animations/FlyingViews.hpp"
 
 namespace hv::rewards {
 class IPostcardManager;

@@ -10,6 +10,7 @@
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/FlowTasks.hpp"
 #include "map/animations/AnimationUtils.hpp"
+#include "map/animations/FlyingViews.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/tween/Curve.hpp"
 

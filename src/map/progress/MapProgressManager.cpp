@@ -62,6 +62,7 @@ const std::vector<std::string>& MapProgressManager::NextEpisodesIds() {
 
 std::vector<std::string> MapProgressManager::BusyEpisodesAssets() const {
     std::vector<std::string> assets;
+    assets.reserve(_episodes.size());
     for (const MapEpisodeProgress& episode : _episodes) assets.push_back(episode.AssetName);
     return assets;
 }
@@ -444,6 +445,7 @@ void MapProgressManager::ValidateEpisodesProgress() {
     if (winners.size() == _episodes.size()) return;
     std::ranges::sort(winners);
     std::vector<MapEpisodeProgress> kept;
+    kept.reserve(winners.size());
     for (const size_t w : winners) kept.push_back(std::move(_episodes[w]));
     _episodes = std::move(kept);
     if (MaxOpenedPoint()) return;

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/host/Config.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/views/AudioChannel.hpp"
 #include "engine/views/SoundService.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 #include "platform/audio/AudioOutput.hpp"
 #include "platform/core/Strings.hpp"

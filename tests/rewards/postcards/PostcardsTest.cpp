@@ -11,7 +11,6 @@
 #include "shell/assets/IPrefabManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tests/support/platform/TestRun.hpp"
-#include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
 #include "ui/windows/WindowLayerController.hpp"
 
@@ -53,7 +52,6 @@ TEST(PostcardTitles, TheFirstFactNamesTheTitleWithEveryMarkerRemoved) {
 class Postcards : public testing::Test, public Tracked {
 protected:
     Postcards() {
-        driver.Do("until state Main");
         windows().OPEN.Add(this, [this](WindowId id, const ui::WindowDataPtr& data) {
             if (id == WindowId::REWARDS) chest = std::dynamic_pointer_cast<RewardsWindowData>(data);
         });
@@ -87,8 +85,7 @@ protected:
 
     std::shared_ptr<RewardsWindowData> chest;
     drive::Driver driver;
-    bool accepted = drive::GiveConsent();
-    const drive::DrivenGame game{driver};
+    const drive::StartedGame game{driver, {.rest = drive::Opening::Rest::None}};
 };
 
 TEST(PostcardManifest, ANameThatCouldLeaveTheFolderIsNoCollection) {
@@ -256,7 +253,6 @@ TEST_F(Postcards, TheAlbumBuildsOnlyTheRowsInViewAndLendsThemAgainAsItScrolls) {
 }
 
 TEST_F(Postcards, TheAlbumsRowsFollowAChangeOfLanguageInViewAndBeyond) {
-    driver.Do("until state Main");
     driver.Do("until idle");
     windows().ForceOpen(WindowId::POSTCARD_STORAGE);
     driver.Do("until window POSTCARD_STORAGE");

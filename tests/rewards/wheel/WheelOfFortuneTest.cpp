@@ -16,7 +16,6 @@
 #include "stubs/IAdsManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tests/support/platform/TestRun.hpp"
-#include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
 #include "ui/windows/WindowLayerController.hpp"
 
@@ -69,10 +68,7 @@ struct Ads : economy::IAdsManagerStub {
 
 class Wheel : public testing::Test {
 protected:
-    Wheel() {
-        driver.Do("until state Main");
-        game.Require<services::IPlayerManager>().SessionNumber = 2;
-    }
+    Wheel() { game.Require<services::IPlayerManager>().SessionNumber = 2; }
 
     IInjector& injector() const { return game.FindContext()->Injector(); }
     WheelOfFortuneManager& manager() const {
@@ -98,8 +94,7 @@ protected:
     Journal journal;
     Ads ads{journal};
     drive::Driver driver;
-    bool accepted = drive::GiveConsent();
-    const drive::DrivenGame game{driver};
+    const drive::StartedGame game{driver, {.rest = drive::Opening::Rest::None}};
 };
 
 TEST_F(Wheel, AFreeSpinGrantsItsSectorAndOpensThePaidSpinWhichWaitsForTheNextDay) {

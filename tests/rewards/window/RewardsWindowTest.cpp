@@ -20,7 +20,6 @@
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tests/shell/ShellFixture.hpp"
 #include "tests/support/platform/TestRun.hpp"
-#include "tools/drive/DrivenGame.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
 #include "ui/windows/WindowLayerController.hpp"
 
@@ -80,7 +79,6 @@ struct Ads : economy::IAdsManagerStub {
 class RewardsWindow : public testing::Test {
 protected:
     RewardsWindow() {
-        driver.Do("until state Main");
         injector().Map<services::IAnalyticManager>().ToValue(analytics);
         // The inventory took its analytics when the game began.
         injector().Inject(dynamic_cast<economy::InventoryManager&>(game.Require<economy::IInventoryManager>()));
@@ -113,13 +111,7 @@ protected:
 
     int Coins() const { return game.Require<economy::IInventoryManager>().Coins(); }
 
-    bool IsOpen() {
-        const Value state = driver.Do("state");
-        for (const Value& name : state["windows"].Items()) {
-            if (name.AsString() == "REWARDS") return true;
-        }
-        return false;
-    }
+    bool IsOpen() { return drive::IsOpen(driver, "REWARDS"); }
 
     RewardsAnimator& Animator() const {
         ui::BaseWindowMediator* window = CurrentWindow(game.Require<ui::IWindowsManager>().PopupController());
@@ -131,8 +123,7 @@ protected:
     Analytics analytics{journal};
     Ads ads{journal};
     drive::Driver driver;
-    bool accepted = drive::GiveConsent();
-    const drive::DrivenGame game{driver};
+    const drive::StartedGame game{driver, {.rest = drive::Opening::Rest::None}};
 };
 
 TEST_F(RewardsWindow, OpenGrantsEveryRewardOnceWithTheMovementAndClaimTakesThemAway) {

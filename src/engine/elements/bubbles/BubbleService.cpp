@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/session/LevelControllerService.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 
 namespace hv::engine {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/elements/ElementSystems.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/powerups/PowerUpFXService.hpp"
 #include "engine/session/GoalService.hpp"
@@ -12,6 +11,7 @@
 #include "engine/views/LayeredViews.hpp"
 #include "engine/views/SoundService.hpp"
 #include "engine/views/StatefulViews.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 
 namespace hv::engine {

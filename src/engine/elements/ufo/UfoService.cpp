@@ -1,10 +1,10 @@
 #include "engine/elements/ufo/UfoService.hpp"
 
-#include "engine/host/Constants.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/session/GoalService.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/SoundService.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 
 namespace hv::engine {

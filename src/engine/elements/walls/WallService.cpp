@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/elements/ElementSystems.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/host/ElementTypesExtension.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
@@ -16,6 +15,7 @@
 #include "engine/views/EffectNames.hpp"
 #include "engine/views/SpriteServices.hpp"
 #include "engine/views/StatefulViews.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 #include "platform/core/Strings.hpp"
 

@@ -1,4 +1,3 @@
-#include "engine/host/Constants.hpp"
 #include "engine/host/ElementTypesExtension.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/match/recipes/ElementRecipes.hpp"
@@ -8,6 +7,7 @@
 #include "engine/views/PowerUpViews.hpp"
 #include "engine/views/PrefabServices.hpp"
 #include "engine/views/StatefulViews.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 
 namespace hv::engine {

@@ -1,7 +1,6 @@
 #include "engine/match/recipes/ElementRecipes.hpp"
 
 #include <algorithm>
-#include "engine/host/Constants.hpp"
 #include "engine/host/ElementTypesExtension.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/match/recipes/NewElement.hpp"
@@ -9,6 +8,7 @@
 #include "engine/views/EffectNames.hpp"
 #include "engine/views/LayeredViews.hpp"
 #include "engine/views/StatefulViews.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 
 namespace hv::engine {

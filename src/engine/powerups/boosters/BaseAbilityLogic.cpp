@@ -3,7 +3,6 @@
 #include "engine/elements/bubbles/BubbleService.hpp"
 #include "engine/elements/ivy/IvyService.hpp"
 #include "engine/host/CameraHelper.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
@@ -14,6 +13,7 @@
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/EffectNames.hpp"
 #include "engine/views/SoundService.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 
 namespace hv::engine {

@@ -6,7 +6,6 @@
 #include "engine/elements/bubbles/BubbleService.hpp"
 #include "engine/elements/ivy/IvyService.hpp"
 #include "engine/elements/walls/WallService.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/powerups/PowerUpEntities.hpp"
 #include "engine/powerups/PowerUpFXService.hpp"
@@ -14,6 +13,7 @@
 #include "engine/views/BaseItemView.hpp"
 #include "engine/views/EffectNames.hpp"
 #include "engine/views/SoundService.hpp"
+#include "engine/views/ViewNames.hpp"
 
 namespace hv::engine {
 namespace {

@@ -1,7 +1,6 @@
 #include "engine/powerups/boosters/CrossFireworksAbility.hpp"
 
 #include "engine/elements/bubbles/BubbleService.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/powerups/PowerUpEntities.hpp"
@@ -9,6 +8,7 @@
 #include "engine/session/GoalService.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/SoundService.hpp"
+#include "engine/views/ViewNames.hpp"
 
 namespace hv::engine {
 

@@ -3,11 +3,11 @@
 #include "engine/elements/bubbles/BubbleService.hpp"
 #include "engine/elements/cages/CageService.hpp"
 #include "engine/elements/clay/ClayService.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/powerups/PowerUpEntities.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/SoundService.hpp"
+#include "engine/views/ViewNames.hpp"
 
 namespace hv::engine {
 namespace {

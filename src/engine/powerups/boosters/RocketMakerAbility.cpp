@@ -1,7 +1,6 @@
 #include "engine/powerups/boosters/RocketMakerAbility.hpp"
 
 #include "engine/elements/walls/WallService.hpp"
-#include "engine/host/Constants.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/powerups/PowerUpEntities.hpp"
 #include "engine/powerups/PowerUpFXService.hpp"
@@ -10,6 +9,7 @@
 #include "engine/views/EffectNames.hpp"
 #include "engine/views/PowerUpViews.hpp"
 #include "engine/views/SoundService.hpp"
+#include "engine/views/ViewNames.hpp"
 #include "platform/core/Random.hpp"
 
 namespace hv::engine {

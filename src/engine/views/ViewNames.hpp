@@ -1,34 +1,7 @@
 #pragma once
 
-#include "engine/model/ElementTypes.hpp"
-#include "platform/core/Math.hpp"
-#include "platform/records/Enum.hpp"
-
+// The names by which the board's views are found: their sorting layers and the states of their animators.
 namespace hv::engine {
-
-/// The channels of the engine's log lines.
-enum class Channel {
-    Log,
-    Error,
-    Warning,
-    Exceptions,
-    Prefab,
-    Sprite,
-    Sound,
-    Info,
-    PowerUpSystem,
-    InputSystem,
-    MechanicsSystem,
-    InputMatch,
-    Zirur2Services,
-    Score
-};
-HV_ENUM(Channel, Log, Error, Warning, Exceptions, Prefab, Sprite, Sound, Info, PowerUpSystem, InputSystem,
-        MechanicsSystem, InputMatch, Zirur2Services, Score)
-
-struct FieldConstants {
-    static constexpr int MOVE_TIP_MIN_NEIGHBORS_COUNT = 1;
-};
 
 /// The sorting layers of the board's views.
 struct LayerConstants {
@@ -83,20 +56,6 @@ struct AbilityAnimationConstants {
     static constexpr const char* RocketMakerActiveRight = "ActiveRight";
     static constexpr const char* RocketProjectileHorizontal = "Horizontal";
     static constexpr const char* RocketProjectileVertical = "Vertical";
-};
-
-struct ColorConstants {
-    static constexpr Color BlueDestroyColor = Color::FromRgb(0x1F7BD2);
-    static constexpr Color GreenDestroyColor = Color::FromRgb(0x3AAD0A);
-    static constexpr Color OrangeDestroyColor = Color::FromRgb(0xFD7F04);
-    static constexpr Color PurpleDestroyColor = Color::FromRgb(0xC212CA);
-    static constexpr Color RedDestroyColor = Color::FromRgb(0xE90E0D);
-    static constexpr Color YellowDestroyColor = Color::FromRgb(0xF9E900);
-};
-
-struct DestroyColorUtil {
-    /// The tint of the effect with which an element of this colour bursts.
-    static Color GetDestroyColor(ElementColors color);
 };
 
 }  // namespace hv::engine

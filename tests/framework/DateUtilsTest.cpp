@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "framework/util/DateUtils.hpp"
+#include "framework/time/DateUtils.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv {

@@ -1,4 +1,4 @@
-#include "engine/host/Constants.hpp"
+#include "engine/views/DestroyColors.hpp"
 
 namespace hv::engine {
 

@@ -1,4 +1,4 @@
-#include "framework/util/DateUtils.hpp"
+#include "framework/time/DateUtils.hpp"
 
 #include <fmt/format.h>
 
