@@ -30,18 +30,15 @@ void TakeNewPostcards(Driver& driver) {
 
 TEST(InfoPoints, ATapOnTheNewPostcardTakesItAsItsCaptionSaysOnceTheWindowHasSettled) {
     Driver driver;
-    game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    SettleOnTheMap(driver);
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
     driver.Do("open NEW_POSTCARD");
     driver.Do("wait 0.2");
     driver.Do("tap NewPostcardWindow/Frame/Content/Card");
-    EXPECT_TRUE(Shows(driver, "NEW_POSTCARD")) << "a tap as it lands does nothing";
+    EXPECT_TRUE(IsOpen(driver, "NEW_POSTCARD")) << "a tap as it lands does nothing";
     driver.Do("wait 1");
     driver.Do("tap NewPostcardWindow/Frame/Content/Card");
     driver.Do("wait 1");
-    EXPECT_FALSE(Shows(driver, "NEW_POSTCARD"));
+    EXPECT_FALSE(IsOpen(driver, "NEW_POSTCARD"));
 }
 
 TEST(InfoPoints, APassedLevelOpensItsSightAndATapTellsAboutItOnTheFarSide) {
