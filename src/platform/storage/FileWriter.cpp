@@ -1,15 +1,20 @@
 #include "platform/storage/FileWriter.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <map>
 #include <mutex>
+#include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -65,10 +70,18 @@ Written Append(const Entry& entry) {
     if (entry.file.has_parent_path()) fs::create_directories(entry.file.parent_path(), error);
     if (const auto size = fs::file_size(entry.file, error); entry.rollOverAt > 0 && !error && size >= entry.rollOverAt)
         fs::rename(entry.file, RolledOver(entry.file), error);
-    std::ofstream out(entry.file, std::ios::app | std::ios::binary);
-    out << *entry.content;
-    out.close();
-    if (!out) return {fmt::format("Cannot append to '{}'", entry.file.string())};
+    // Opened so that a program that the game starts meanwhile, such as the opener of links, does not inherit it.
+    const int out = ::open(entry.file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    int failure = out < 0 ? errno : 0;
+    for (std::string_view rest = *entry.content; failure == 0 && !rest.empty();) {
+        const ssize_t written = ::write(out, rest.data(), rest.size());
+        if (written < 0 && errno != EINTR) failure = errno;
+        rest.remove_prefix(static_cast<size_t>(std::max<ssize_t>(written, 0)));
+    }
+    if (out >= 0 && ::close(out) != 0 && failure == 0) failure = errno;
+    if (failure != 0)
+        return {
+            fmt::format("Cannot append to '{}': {}", entry.file.string(), std::generic_category().message(failure))};
     return {};
 }
 
@@ -125,10 +138,11 @@ public:
         std::string key = KeyOf(file);
         {
             const std::lock_guard lock(_mutex);
-            Entry* waiting = nullptr;
-            for (auto entry = _queue.rbegin(); entry != _queue.rend() && !waiting; ++entry) {
-                if (entry->key == key && !entry->isBeingWritten && !entry->isAppend) waiting = &*entry;
-            }
+            // Only the newest request of the file can take the new content: one before an append or a write that
+            // has begun would put it ahead of them.
+            const auto newest =
+                std::find_if(_queue.rbegin(), _queue.rend(), [&](const Entry& entry) { return entry.key == key; });
+            Entry* waiting = newest == _queue.rend() || newest->isBeingWritten || newest->isAppend ? nullptr : &*newest;
             if (waiting && !isAppend) {
                 waiting->file = file;
                 waiting->content = std::move(content);
@@ -211,19 +225,23 @@ private:
             WaitThrough(lastEarlier);
             _secondsAwaited += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
-        std::vector<std::pair<WriteDone, Written>> ready;
+        std::vector<std::pair<Asked, Written>> ready;
         {
             const std::lock_guard lock(_mutex);
             while (!_asked.empty() && _asked.front().number <= lastEarlier) {
                 const auto result = _results.find(_asked.front().number);
                 if (result == _results.end()) break;
-                ready.emplace_back(std::move(_asked.front().onDone), std::move(result->second));
+                ready.emplace_back(std::move(_asked.front()), std::move(result->second));
                 _results.erase(result);
                 _asked.pop_front();
             }
         }
-        for (const auto& [onDone, result] : ready) {
-            Console::Guard([&] { onDone(result); });
+        for (const auto& [asked, result] : ready) {
+            if (asked.onDone) {
+                Console::Guard([&] { asked.onDone(result); });
+            } else if (asked.isToldOfResult && !result.IsWritten()) {
+                Console::Error("{}", result.error);  // Its owner is gone, as at the end of the run.
+            }
         }
     }
 
@@ -251,7 +269,7 @@ void WriteLater(const fs::path& file, std::string content, WriteDone onDone) {
     writer->Ask(file, std::move(content), std::move(onDone));
 }
 
-void RemoveLater(const fs::path& file) { writer->Ask(file, std::nullopt, {}); }
+void RemoveLater(const fs::path& file, WriteDone onDone) { writer->Ask(file, std::nullopt, std::move(onDone)); }
 
 void AppendLater(const fs::path& file, std::string text, uintmax_t rollOverAt, WriteDone onDone) {
     writer->Ask(file, std::move(text), std::move(onDone), true, rollOverAt);

@@ -26,8 +26,8 @@ using WriteDone = Delegate<void(const Written&)>;
 
 /// Hands the content over and returns at once.
 void WriteLater(const std::filesystem::path& file, std::string content, WriteDone onDone = {});
-/// Removes the file in its turn; until then it reads as absent.
-void RemoveLater(const std::filesystem::path& file);
+/// Removes the file in its turn; until then it reads as absent. A file that is not there is no failure.
+void RemoveLater(const std::filesystem::path& file, WriteDone onDone = {});
 /// Adds the text to the end of the file in its turn, unflushed, as a log is written. Once the file has reached
 /// `rollOverAt` bytes (0 for never) it first becomes "<stem>.1<extension>", replacing the one before. Reading the
 /// file waits for it.
