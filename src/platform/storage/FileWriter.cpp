@@ -13,6 +13,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <shared_mutex>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -261,41 +262,83 @@ private:
     std::thread _thread;
 };
 
-PerRun<Writer> writer;
+/// The writer of the run. The game's thread makes it and ends it with the run; the servers' threads read and write
+/// files meanwhile, and hold it under the shared lock while they use it, so that it cannot go from under them.
+class CurrentWriter {
+public:
+    /// For the game's thread, which alone makes and ends it.
+    Writer& Get() {
+        if (Writer* current = _writer.load()) return *current;
+        auto* made = new Writer();
+        _writer.store(made);
+        OnRunEnd([this] {
+            _writer.load()->WaitForAll();  // Until then the other threads still read what waits.
+            Writer* ending = nullptr;
+            {
+                const std::unique_lock lock(_mutex);
+                ending = _writer.exchange(nullptr);
+            }
+            delete ending;
+        });
+        return *made;
+    }
+
+    /// From any thread: `use` is given the writer, or null when this run has made none.
+    template <class Use>
+    auto With(Use use) {
+        const std::shared_lock lock(_mutex);
+        return use(_writer.load());
+    }
+
+private:
+    std::shared_mutex _mutex;
+    std::atomic<Writer*> _writer = nullptr;
+};
+
+/// Never destroyed, for what reads files as the process ends.
+CurrentWriter& TheWriter() {
+    static auto* current = new CurrentWriter();
+    return *current;
+}
 
 }  // namespace
 
 void WriteLater(const fs::path& file, std::string content, WriteDone onDone) {
-    writer->Ask(file, std::move(content), std::move(onDone));
+    TheWriter().Get().Ask(file, std::move(content), std::move(onDone));
 }
 
-void RemoveLater(const fs::path& file, WriteDone onDone) { writer->Ask(file, std::nullopt, std::move(onDone)); }
+void RemoveLater(const fs::path& file, WriteDone onDone) {
+    TheWriter().Get().Ask(file, std::nullopt, std::move(onDone));
+}
 
 void AppendLater(const fs::path& file, std::string text, uintmax_t rollOverAt, WriteDone onDone) {
-    writer->Ask(file, std::move(text), std::move(onDone), true, rollOverAt);
+    TheWriter().Get().Ask(file, std::move(text), std::move(onDone), true, rollOverAt);
 }
 
 void WaitForWrites() {
-    if (Writer* current = writer.IfCreated()) current->WaitForAll();
+    TheWriter().With([](Writer* current) {
+        if (current) current->WaitForAll();
+    });
 }
 
 void WaitForWritesOf(const fs::path& file) {
-    if (Writer* current = writer.IfCreated()) current->WaitForFile(file);
+    TheWriter().With([&](Writer* current) {
+        if (current) current->WaitForFile(file);
+    });
 }
 
 size_t PendingWrites() {
-    Writer* current = writer.IfCreated();
-    return current ? current->PendingCount() : 0;
+    return TheWriter().With([](Writer* current) { return current ? current->PendingCount() : 0; });
 }
 
 std::optional<std::optional<std::string>> PendingContent(const fs::path& file) {
-    Writer* current = writer.IfCreated();
-    return current ? current->Pending(file) : std::nullopt;
+    return TheWriter().With([&](Writer* current) {
+        return current ? current->Pending(file) : std::optional<std::optional<std::string>>();
+    });
 }
 
 double SecondsAwaited() {
-    const Writer* current = writer.IfCreated();
-    return current ? current->SecondsAwaited() : 0;
+    return TheWriter().With([](const Writer* current) { return current ? current->SecondsAwaited() : 0.0; });
 }
 
 }  // namespace hv::files

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -148,6 +149,26 @@ TEST(FileWriter, AFailureWhoseOwnerIsGoneIsLogged) {
     }
     run.Step();
     EXPECT_EQ(error.Count(), 1);
+}
+
+/// A server's thread reads files while the game's runs begin and end, each with its writer: under the sanitizers.
+TEST(FileWriter, AnotherThreadReadsSafelyWhileTheWriterComesAndGoes) {
+    const ScratchFolder folder;
+    const auto file = folder.Path() / "file";
+    std::atomic<bool> isDone = false;
+    std::thread server([&] {
+        while (!isDone) {
+            static_cast<void>(files::Exists(file));
+            static_cast<void>(files::ReadIfExists(file));
+        }
+    });
+    for (int round = 0; round < 100; ++round) {
+        const TestRun run;
+        files::WriteLater(file, std::to_string(round));
+    }
+    isDone = true;
+    server.join();
+    EXPECT_EQ(files::Read(file), "99");
 }
 
 TEST(FileWriter, AFailureComesBackOnTheGameThreadInTheNextFrame) {
