@@ -4,6 +4,7 @@
 
 #include "contracts/level/IZirur2Manager.hpp"
 #include "engine/host/LetterBox.hpp"
+#include "engine/powerups/boosters/AbilityItemView.hpp"
 #include "engine/views/ViewHud.hpp"
 #include "framework/actions/ActionManager.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
@@ -112,7 +113,12 @@ struct BuyBooster final : economy::IBuyBoosterRouterStub {
     void Navigate() override { bought.push_back(BoosterToBuy); }
     std::vector<economy::GeneralItemId> bought;
 };
-struct BuyMoves final : economy::IBankBuyMovesRouter {};
+struct BuyMoves final : economy::IBankBuyMovesRouter {
+    void Finish() { RaiseOnDone(false); }
+};
+struct BuyLives final : economy::IBankBuyLivesRouter {
+    void Finish() { RaiseOnDone(false); }
+};
 struct Ads final : economy::IAdsManagerStub {
     void ShowBanner(bool isShow) override { shown = isShow; }
     bool shown = false;
@@ -165,6 +171,7 @@ struct LevelHud : testing::Test, Tracked {
         injector.Map<game::IInitialFlowManager>().ToValue(firstLevels);
         injector.Map<economy::IBuyBoosterRouter>().ToValue(buyBooster);
         injector.Map<economy::IBankBuyMovesRouter>().ToValue(buyMoves);
+        injector.Map<economy::IBankBuyLivesRouter>().ToValue(buyLives);
     }
     ~LevelHud() override {
         if (hud) hud->UnMediate();
@@ -220,6 +227,7 @@ struct LevelHud : testing::Test, Tracked {
     FirstLevels firstLevels;
     BuyBooster buyBooster;
     BuyMoves buyMoves;
+    BuyLives buyLives;
     ui::BasePopUpBlurManager blur;
     ui::ExitManager exit;
     ui::UILinkStorageManager links;
@@ -390,6 +398,20 @@ TEST_F(LevelHud, BackOpensTheQuitWindowOnlyAfterTheFirstSecond) {
     exit.ESCAPE_PRESSED.Invoke();
     EXPECT_TRUE(windows.opened.empty());
     board.run.RunFor(1.1);
+    exit.ESCAPE_PRESSED.Invoke();
+    EXPECT_EQ(windows.opened, std::vector{WindowId::LEVEL_QUIT});
+}
+
+TEST_F(LevelHud, BackOpensNoQuitWindowWhileTheBankSellsMovesOrLives) {
+    Open();
+    board.run.RunFor(1.1);
+    buyMoves.Navigate();
+    exit.ESCAPE_PRESSED.Invoke();
+    buyMoves.Finish();
+    buyLives.Navigate();
+    exit.ESCAPE_PRESSED.Invoke();
+    EXPECT_TRUE(windows.opened.empty());
+    buyLives.Finish();
     exit.ESCAPE_PRESSED.Invoke();
     EXPECT_EQ(windows.opened, std::vector{WindowId::LEVEL_QUIT});
 }
@@ -609,6 +631,28 @@ TEST_F(LevelHud, TheGaugeFollowsTheChargeAndDrainsOnlyAfterActivating) {
     board.run.RunFor(2);
     EXPECT_FLOAT_EQ(Gauge().TargetProgress(), 0) << "it drains once Activate has ended";
     EXPECT_NEAR(Gauge().ProgressValue(), 0, 0.01f);
+}
+
+TEST_F(LevelHud, TheGaugesFlyingItemGoesWithItsHudSoThatLevelsAfterLevelsKeepOne) {
+    player.level = 20;
+    const auto items = [] {
+        return std::ranges::count_if(Scene::Roots(), [](const SceneObject* root) {
+            return root->GetComponentInChildren<engine::AbilityItemView>(Inactive::Include) != nullptr;
+        });
+    };
+    const shell::PrefabResultPtr item = context->Require<shell::IPrefabManager>().Get("LEVELABILITY", true);
+    // The board's own HUD has one.
+    const auto before = items();
+    for (int level = 1; level <= 3; ++level) {
+        Open();
+        EXPECT_TRUE(item->HasLink()) << "level " << level << ": the gauge has its item";
+        hud->UnMediate();
+        hud.reset();
+        view->Object().Destroy();
+        board.run.Step();
+        EXPECT_FALSE(item->HasLink()) << "level " << level << ": nothing left that what is unused would not unload";
+    }
+    EXPECT_EQ(items(), before + 1) << "the next level takes the item of the last";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "stubs/IAdsManager.hpp"
 #include "stubs/IAnalyticManager.hpp"
 #include "stubs/IBankIconClickRouter.hpp"
+#include "stubs/IClanManager.hpp"
 #include "stubs/IDailyTaskManager.hpp"
 #include "stubs/IFirstAttemptManager.hpp"
 #include "stubs/IGameManager.hpp"
@@ -45,13 +46,22 @@ struct Texts final : game::IHVLocalizationManagerStub {
     }
 };
 struct Windows final : ui::IWindowsManagerStub {
-    void Open(WindowId id, ui::WindowDataPtr) override { opened.push_back(id); }
+    void Open(WindowId id, ui::WindowDataPtr data) override {
+        opened.push_back(id);
+        withData.push_back(data != nullptr);
+    }
     bool IsAvailable(WindowId id) const override { return id != WindowId::CLANS || hasTeams; }
     int TotalOpened() const override { return shown; }
     std::vector<WindowId> opened;
+    /// For each opening, whether it came with data.
+    std::vector<bool> withData;
     bool hasTeams = true;
     /// Windows on screen: those that `Open` records never show.
     int shown = 0;
+};
+struct Clans final : clans::IClanManagerStub {
+    void SetShowMoreLives(bool value) override { moreLives.push_back(value); }
+    std::vector<bool> moreLives;
 };
 struct Sounds final : game::ISoundManagerStub {
     void Play(game::AudioNames name, float, bool) override { played.push_back(name); }
@@ -148,6 +158,7 @@ struct MapHud : shell::ShellFixture {
         injector.Map<ILivesManager>().ToValue(lives);
         injector.Map<game::IHVLocalizationManager>().ToValue(texts);
         injector.Map<ui::IWindowsManager>().ToValue(windows);
+        injector.Map<clans::IClanManager>().ToValue(clans);
         injector.Map<game::ISoundManager>().ToValue(sounds);
         injector.Map<game::IGameManager>().ToValue(gameManager);
         injector.Map<economy::IInventoryManager>().ToValue(inventory);
@@ -208,6 +219,7 @@ struct MapHud : shell::ShellFixture {
     LivesManager lives;
     Texts texts;
     Windows windows;
+    Clans clans;
     Sounds sounds;
     Game gameManager;
     Inventory inventory;
@@ -284,6 +296,9 @@ TEST_F(MapHud, ButtonsOpenTheirWindowsExceptDuringAStateChange) {
     Tap(Play());
     exit.ESCAPE_PRESSED.Invoke();
     EXPECT_EQ(windows.opened, (std::vector{WindowId::SETTINGS, WindowId::CLANS, WindowId::CLANS, WindowId::QUIT}));
+    EXPECT_EQ(windows.withData, (std::vector{false, true, false, false}))
+        << "the lives open the team window on asking for lives, the team button plainly";
+    EXPECT_EQ(clans.moreLives, std::vector{true});
     EXPECT_EQ(analytics.taps, std::vector<std::string>{"Bank"});
     EXPECT_EQ(bank.locations, std::vector{economy::BankTransactionLocations::Map}) << "the coins open the bank";
     EXPECT_EQ(bridge.levelStarts, 1);
@@ -300,6 +315,7 @@ TEST_F(MapHud, ButtonsOpenTheirWindowsExceptDuringAStateChange) {
     Tap(Play());
     exit.ESCAPE_PRESSED.Invoke();
     EXPECT_TRUE(windows.opened.empty());
+    EXPECT_EQ(clans.moreLives.size(), 1u);
     EXPECT_EQ(analytics.taps.size(), 1u);
     EXPECT_EQ(bank.locations.size(), 1u);
     EXPECT_EQ(bridge.levelStarts, 1);

@@ -4,10 +4,13 @@
 #include <iterator>
 #include <ostream>
 
+#include "economy/bank/BankWindow.hpp"
+#include "framework/injection/Injector.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/Resources.hpp"
+#include "shell/assets/IPrefabManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
@@ -25,11 +28,15 @@ struct Kept {
                              [](const std::string& page) { return !page.starts_with("atlases/board"); });
         expansions = Template::KeptExpansions();
         documents = Resources::KeptDocuments();
+        for (const SceneObject* root : Scene::Roots()) roots.push_back(root->Name());
+        std::ranges::sort(roots);
     }
     size_t sprites = 0;
     std::vector<std::string> pages;
     size_t expansions = 0;
     size_t documents = 0;
+    /// The scene's objects without a parent, by name: what a level leaves behind outside the map and the interface.
+    std::vector<std::string> roots;
 };
 
 void PrintTo(const Kept& kept, std::ostream* out) {
@@ -73,6 +80,7 @@ TEST(Caches, ComeBackToWhatTheMapHoldsAfterEachLevel) {
     const Kept again = AfterLevels(driver, 3);
     EXPECT_EQ(again.pages, first.pages) << testing::PrintToString(first) << " after the first level, "
                                         << testing::PrintToString(again) << " after three more";
+    EXPECT_EQ(again.roots, first.roots);
     // A lesson or a window seen for the first time may be kept with an instance of it that waits for reuse.
     EXPECT_LE(again.expansions, first.expansions + 10);
     EXPECT_LE(again.documents, first.documents + 20);
@@ -86,6 +94,31 @@ TEST(Caches, ComeBackToWhatTheMapHoldsAfterEachLevel) {
     EXPECT_EQ(held.pages, again.pages);
     EXPECT_GE(held.expansions + 4, again.expansions);
     EXPECT_GE(held.documents + 4, again.documents);
+}
+
+TEST(Caches, KeepNoCardOfTheBankThatArrivesAfterItsWindowHasGone) {
+    const ScratchFolder profile;
+    Driver driver({.profile = profile.Path()});
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    SettleWithoutWindows(driver);
+    auto& prefabs = game.Require<shell::IPrefabManager>();
+    prefabs.UnloadUnusedAssets();
+    // Another user's request of the big card is on its way when the bank asks for it, and arrives once it has closed.
+    const shell::PrefabResultPtr late = prefabs.Get("PLACEHOLDER - BANKBIG", false, shell::PrefabPriority::Low);
+    ASSERT_TRUE(late->IsLoading());
+    SceneObject& window = prefabs.Get("BANKWINDOW", true)->Instantiate();
+    auto* view = window.GetComponentInChildren<economy::BankWindowView>(Inactive::Include);
+    ASSERT_NE(view, nullptr);
+    const auto bank = game.Require<IInjector>().Make<economy::BankWindowMediator>();
+    bank->SetTarget(view);
+    bank->Mediate();
+    ASSERT_TRUE(late->IsLoading());
+    bank->UnMediate();
+    prefabs.Release(window);
+    driver.Do("wait 1");
+    ASSERT_TRUE(late->IsCompleted());
+    EXPECT_FALSE(late->HasLink()) << "the closed bank keeps a use of it";
 }
 
 }  // namespace

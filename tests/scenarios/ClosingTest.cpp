@@ -1,13 +1,22 @@
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <random>
+#include <thread>
 
 #include "tools/drive/DrivenGame.hpp"
 
 // The game is closed at many moments of a level and started again: nothing that was won is lost, and a level that was
-// under way costs the one life of an abandoned level.
+// under way costs the one life of an abandoned level. Killed instead, while its files are being written away from the
+// game's thread, it leaves a profile that loads and holds what its last pause saved.
 namespace hv::drive {
 namespace {
 
@@ -97,6 +106,81 @@ TEST_F(Closing, AtAnyMomentOfALevelKeepsWhatWasWonAndCostsTheAbandonedLevelsLife
     Start();
     EXPECT_EQ(Now().level, atTheEnd.level + 1) << "a level closed at its complete window stays won, " << atTheEnd;
     EXPECT_GE(Now().stars, 1);
+}
+
+/// Files that the game could not read and put aside.
+std::vector<fs::path> Unreadable(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".unreadable-") != std::string::npos) found.push_back(entry.path());
+    }
+    return found;
+}
+
+/// The level that the map shows once the game has started on the profile.
+int LevelAfterAStart(const fs::path& folder) {
+    Driver driver(DriverOptions{.profile = folder});
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    return driver.Do("state")["level"].AsInt();
+}
+
+/// A short round; HALVANE_KILL_ROUNDS asks for more. A child process plays levels and pauses after each, writing the
+/// level that the pause saved into memory that it shares with the test, and is killed at a random moment.
+TEST(Killing, AtAnyMomentOfPlayLeavesAProfileThatLoadsWithWhatTheLastPauseSaved) {
+    const char* wanted = std::getenv("HALVANE_KILL_ROUNDS");
+    const fs::path folder = fs::temp_directory_path() / ("halvane-killed-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    {
+        Driver driver(DriverOptions{.profile = folder});
+        const DrivenGame game(driver);
+        driver.Do("until state Main");
+        SettleOnTheMap(driver);
+        driver.Do("reach 6");
+        SettleOnTheMap(driver);
+    }
+    void* shared = ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    auto& saved = *new (shared) std::atomic<int>(LevelAfterAStart(folder));
+    std::mt19937 chance(::getpid());
+    for (int round = wanted ? std::stoi(wanted) : 4; round > 0; --round) {
+        SCOPED_TRACE(round);
+        const int before = saved;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Until the test kills it; a command that fails is tried again in the next turn.
+            try {
+                Driver driver(DriverOptions{.profile = folder, .seed = static_cast<uint64_t>(round)});
+                const DrivenGame game(driver);
+                driver.Execute("until state Main");
+                for (;;) {
+                    driver.Execute("road 1");
+                    if (driver.Execute("pause")["ok"].AsBool()) saved = driver.Execute("state")["level"].AsInt();
+                    driver.Execute("resume");
+                    driver.Execute("monkey 3");
+                }
+            } catch (...) {
+                ::_exit(1);  // A child that cannot play ends, and the test finds no pause.
+            }
+        }
+        // The first pause says how long a level takes here; the kill falls somewhere in the next two.
+        const auto start = std::chrono::steady_clock::now();
+        const auto elapsed = [start] { return std::chrono::steady_clock::now() - start; };
+        while (saved == before && elapsed() < std::chrono::seconds(60))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(elapsed() * std::uniform_real_distribution(0.0, 2.0)(chance));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        EXPECT_GT(saved, before) << "the child never paused";
+        const int level = LevelAfterAStart(folder);
+        EXPECT_GE(level, saved.load()) << "the start lost what the last pause saved";
+        EXPECT_THAT(Unreadable(folder), testing::IsEmpty());
+        saved = std::max(saved.load(), level);
+    }
+    ::munmap(shared, sizeof saved);
+    fs::remove_all(folder);
 }
 
 }  // namespace

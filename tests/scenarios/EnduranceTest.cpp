@@ -13,7 +13,8 @@
 
 // A short round of random play from several levels, each begun under a server fault that the monkey then changes at
 // will: nothing escapes a frame or is logged as an error, no screen holds the player, the map at rest holds no more
-// than it did, and a restart keeps the progress.
+// than it did, and a restart keeps the progress. Some rounds are a returning player's, whose game starts again under
+// the fault: the second session brings what the first lacks (the day's bonus, the wheel).
 namespace hv::drive {
 namespace {
 
@@ -35,16 +36,23 @@ struct Round {
     uint64_t seed;
     int level;
     const char* fault;
+    bool returning = false;
 };
 
 void PrintTo(const Round& round, std::ostream* out) {
-    *out << "seed " << round.seed << ", level " << round.level << ", " << round.fault;
+    *out << "seed " << round.seed << ", level " << round.level << ", " << round.fault
+         << (round.returning ? ", returning" : "");
 }
 
 constexpr Round Rounds[] = {
-    {11, 5, "server down"},      {41, 120, "server down"},     {42, 800, "server down"},
-    {22, 13, "server stall"},    {13, 30, "server fail 500"},  {33, 120, "server fail 503"},
-    {14, 120, "server garbage"}, {15, 800, "server fail 404"},
+    {11, 5, "server down"},
+    {41, 120, "server down", true},
+    {42, 800, "server down"},
+    {22, 13, "server stall"},
+    {13, 30, "server fail 500"},
+    {33, 120, "server fail 503", true},
+    {14, 120, "server garbage", true},
+    {15, 800, "server fail 404"},
 };
 
 struct Profile {
@@ -159,13 +167,28 @@ TEST_P(Endurance, RandomPlayUnderServerFaultsLeavesAPlayableGameWithItsProgress)
     const Round& round = GetParam();
     Profile profile;
     int level = 0;
-    {
+    if (round.returning) {
         Driver driver(DriverOptions{.profile = profile.folder, .seed = round.seed});
         const DrivenGame game(driver);
         driver.Do("until state Main");
         SettleOnTheMap(driver);
         driver.Do("reach " + std::to_string(round.level));
         SettleOnTheMap(driver);
+    }
+    {
+        Driver driver(DriverOptions{.profile = profile.folder, .seed = round.seed});
+        if (round.returning) driver.Do(round.fault);
+        const DrivenGame game(driver);
+        // A start-up whose requests all fail waits out each of them.
+        for (int tries = 0; tries < 3; ++tries) {
+            if (driver.Execute("until state Main")["ok"].AsBool()) break;
+        }
+        driver.Do("until state Main");
+        SettleOnTheMap(driver);
+        if (!round.returning) {
+            driver.Do("reach " + std::to_string(round.level));
+            SettleOnTheMap(driver);
+        }
         driver.Do(round.fault);
 
         // The first part fills the caches with what it sees; the rest may add little to them.

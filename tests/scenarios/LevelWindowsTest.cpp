@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IExtraMovesManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
@@ -19,6 +21,7 @@
 #include "level/windows/LevelStartWindow.hpp"
 #include "level/windows/LevelWindowSamples.hpp"
 #include "level/windows/LoseWarning.hpp"
+#include "level/windows/NoMoreMovesWindow.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -249,6 +252,23 @@ TEST_F(LevelWindows, BoosterSlotsSelectAndOfferWhatThePlayerLacks) {
     EXPECT_EQ(slots[0]->State(), BoosterItemState::NotSelected);
     EXPECT_EQ(slots[1]->State(), BoosterItemState::NotSelected);
     EXPECT_EQ(slots[2]->State(), BoosterItemState::Ads) << "the rarest booster offers a video";
+    // What the video brings is written on the offer's pill, inside it.
+    const Value nodes = driver.Do("nodes");
+    const auto rectOf = [&](std::string_view pathEnd) {
+        for (const Value& node : nodes["nodes"].Items()) {
+            if (!node["path"].AsString().ends_with(pathEnd)) continue;
+            const auto& rect = node["rect"].Items();
+            return std::array{rect[0].AsDouble(), rect[1].AsDouble(), rect[2].AsDouble(), rect[3].AsDouble()};
+        }
+        ADD_FAILURE() << "no " << pathEnd;
+        return std::array{0.0, 0.0, 0.0, 0.0};
+    };
+    const auto [pillX, pillY, pillWidth, pillHeight] = rectOf("Compass/Open/Free");
+    const auto [rewardX, rewardY, rewardWidth, rewardHeight] = rectOf("Compass/Open/Free/Reward");
+    EXPECT_GE(rewardX, pillX);
+    EXPECT_LE(rewardX + rewardWidth, pillX + pillWidth);
+    EXPECT_GE(rewardY, pillY);
+    EXPECT_LE(rewardY + rewardHeight, pillY + pillHeight);
 
     driver.Do("tap Rocket");
     EXPECT_EQ(slots[0]->State(), BoosterItemState::Selected);
@@ -417,7 +437,7 @@ TEST_F(LevelWindows, TheBackKeyLosesTheLevelOnceAndTakesTheOutOfMovesWindowAway)
 /// The last step of the extra moves: five moves and three boosters.
 struct LastStep : economy::IExtraMovesManagerStub {
     explicit LastStep(game::IIconService& icons) : icons(icons) {}
-    int BuyNumber() const override { return 3; }
+    int BuyNumber() const override { return bought; }
     int Price() const override { return 340; }
     void UpdateRewardsData() override {
         rewards.clear();
@@ -431,7 +451,40 @@ struct LastStep : economy::IExtraMovesManagerStub {
     shell::AsyncSpritePtr GetExtraMoveRewardSprite() override { return icons.GetExtraMoveIcon(5); }
     game::IIconService& icons;
     std::vector<economy::NoMoreMovesRewardVO> rewards;
+    int bought = 3;
 };
+
+/// Every video of the out-of-moves window can be watched; the first gives five moves.
+struct MovesVideos : economy::IAdsManagerStub {
+    bool IsPlacementAvailable(economy::AdsPlacementId) const override { return true; }
+    void SendAvailabilityAnalytics(economy::AdsPlacementId id) override { sent.push_back(id); }
+    std::vector<persistence::RewardItem> GetPendingRewards(economy::AdsPlacementId id) const override {
+        if (id != economy::AdsPlacementId::ExtraMovesFirstAppearance) return {};
+        return {{GeneralItemId::ExtraMoves, 5}};
+    }
+    int WatchedPlacementsOnLevel(economy::AdsPlacementId) const override { return 0; }
+    std::vector<economy::AdsPlacementId> sent;
+};
+
+TEST_F(LevelWindows, OnlyTheLevelsFirstVideoForMovesShowsWhatItGives) {
+    LastStep step(game.Require<game::IIconService>());
+    MovesVideos videos;
+    injector().Map<economy::IExtraMovesManager>().ToValue(step);
+    injector().Map<economy::IAdsManager>().ToValue(videos);
+    for (const int bought : {0, 1}) {
+        step.bought = bought;
+        Open(WindowId::NO_MORE_MOVES);
+        const auto* window = Scene::FindComponent<level::NoMoreMovesWindowView>();
+        ASSERT_TRUE(window);
+        const SceneObject* reward = window->Object().FindDescendant("AdsReward");
+        ASSERT_TRUE(reward);
+        EXPECT_EQ(reward->ActiveInHierarchy(), bought == 0) << bought << " bought";
+        EXPECT_EQ(videos.sent.back(), bought == 0 ? economy::AdsPlacementId::ExtraMovesFirstAppearance
+                                                  : economy::AdsPlacementId::ExtraMovesSecondAppearance);
+        game.Require<ui::IWindowsManager>().Close(WindowId::NO_MORE_MOVES);
+        driver.Do("wait 1");
+    }
+}
 
 TEST_F(LevelWindows, TheOutOfMovesOfferReadsAtFullSizeBesideEveryBoosterThatComesWithIt) {
     LastStep step(game.Require<game::IIconService>());

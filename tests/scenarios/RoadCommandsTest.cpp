@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "economy/windows/RateUsManager.hpp"
 #include "platform/storage/Folders.hpp"
+#include "platform/storage/StoredSettings.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -57,6 +59,24 @@ TEST(RoadCommands, ARoadAfterARestartClaimsTheDaysBonusClosesTheStarterPackAndGo
     const Value road = driver.Do("road 1");
     EXPECT_EQ(road["won"].AsInt(), 1);
     EXPECT_THAT(driver.Do("state")["windows"].ToJson(), testing::Not(testing::HasSubstr("QUIT")));
+}
+
+TEST(RoadCommands, ARoadPastLevelThirtyClosesRateUsByItsCloseButtonAndGoesOn) {
+    Driver driver;
+    const DrivenGame game(driver);
+    driver.Do("until state Main");
+    driver.Do("reach 30");
+    driver.Do("until idle");
+
+    const Value road = driver.Do("road 5");
+    EXPECT_EQ(road["won"].AsInt(), 5);
+    EXPECT_EQ(road["level"].AsInt(), 35);
+    // It was shown, and left unanswered, as its close button leaves it.
+    using economy::RateUsManager;
+    EXPECT_TRUE(StoredSettings::HasKey(RateUsManager::RATE_US_KEY));
+    EXPECT_FALSE(StoredSettings::HasKey(RateUsManager::RATE_US_LIKE));
+    EXPECT_FALSE(StoredSettings::HasKey(RateUsManager::RATE_US_DISLIKE));
+    EXPECT_THAT(driver.Do("state")["windows"].ToJson(), testing::Not(testing::HasSubstr("RATE_US")));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/storage/Resources.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
 #include "platform/widgets/controls/Button.hpp"
+#include "shell/assets/IPrefabManager.hpp"
 #include "shell/assets/PrefabPathProviders.hpp"
 #include "shell/layers/UILayers.hpp"
 #include "shell/startup/BaseGameContext.hpp"
@@ -240,6 +241,25 @@ TEST(EveryLesson, KeepsTheCellsItLightsClearOfItsDimmingUntilTheyAreCleared) {
     ASSERT_TRUE(lesson.Follow());
     lesson.run.Step();
     EXPECT_TRUE(holes().empty()) << "the cleared pair takes its holes along";
+}
+
+TEST(EveryLesson, HasItsHandPointAtAPowerUpThatComesAfterWhatIsUnusedWasUnloaded) {
+    // The board of the second level, which has no rocket before the lesson's group of five is tapped.
+    Lesson lesson(2);
+    IContext& context = *lesson.world.context;
+    auto& prefabs = context.Require<shell::IPrefabManager>();
+    const auto hand = std::make_shared<TutorialPointCellOfTypeAction>(engine::PowerUp::LinePowerUp, Vec2(0), Vec3(0));
+    context.Injector().Inject(*hand);
+    hand->Run(context.Require<ActionManager>(), context);
+    lesson.run.RunFor(1);
+    ASSERT_FALSE(hand->PointedCell()) << "there is no rocket yet";
+    // As at a change of scene while the hand's template waits with the step.
+    prefabs.UnloadUnusedAssets();
+    lesson.board->Click({4, 4});
+    lesson.run.RunFor(1);
+    ASSERT_TRUE(hand->PointedCell()) << "no hand over the rocket";
+    EXPECT_EQ(prefabs.Get("TUTORIAL - HAND", true)->LinksCount(), 1) << "the hand on the board, and no use kept";
+    hand->Dispose();
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLesson, testing::ValuesIn(LevelsWithTutorial()),

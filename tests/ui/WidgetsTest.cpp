@@ -85,6 +85,17 @@ TEST(SubLayerOverride, LiftsAPartAboveLaterSiblings) {
     EXPECT_EQ(ui.HitAt({0, 0}), "Name");
 }
 
+TEST(SubLayerOverride, PutsAHudInfoBubbleOnTheHudLayerAboveItsPanels) {
+    test::TestCanvas ui(R"({"name": "Bubble", "Rect": {"size": [99, 99]}, "Image": {}, "Canvas": {},
+                            "HudSubLayerOverride": {"subLayer": "InfoBubble"}},
+        {"name": "Panel", "Rect": {"size": [99, 99]}, "Image": {}, "Canvas": {}, "HudSubLayerOverride": {}})");
+    EXPECT_EQ(ui.HitAt({0, 0}), "Bubble");
+    const auto& bubble = ui.Get<Canvas>("Bubble");
+    EXPECT_EQ(bubble.GetSortingLayer(), SortingLayer("UI_HUD"));
+    EXPECT_EQ(bubble.SortingOrder(), 10);
+    EXPECT_EQ(ui.Get<Canvas>("Panel").SortingOrder(), 0);
+}
+
 TEST(UILinks, ADestroyedTargetIsGoneAndOneOfAnotherClassIsAnError) {
     test::TestCanvas ui(R"({"name": "Go", "include": "kit/Button"})");
     UILinkStorageManager links;

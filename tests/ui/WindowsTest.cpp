@@ -364,6 +364,31 @@ TEST_F(Windows, RequestsThatComeDuringAnAnimationAreAppliedInTheirOrder) {
     EXPECT_EQ(std::ranges::count(Manager().WindowIdList(), LANGUAGES, &WindowIdData::Id), 1);
 }
 
+TEST_F(Windows, ACloseAllWhileAViewLoadsDropsItUnshownAndLetsLaterRequestsThrough) {
+    // A template that is already on its way makes the window wait for its view.
+    const auto slowSettings = [&] {
+        return Prefabs().Get(std::string(WindowTable::Find(SETTINGS)->PrefabPath), false);
+    };
+
+    auto loading = slowSettings();
+    Manager().Open(SETTINGS);
+    Manager().CloseAll();
+    EXPECT_EQ(Settle(), "BAKE(true) OPEN(SETTINGS) SHOW(SETTINGS) CLOSE(SETTINGS) BAKE(false) ");
+    EXPECT_EQ(Manager().TotalLoaded(), 0);
+    Manager().Open(LANGUAGES);
+    EXPECT_EQ(Settle(), "BAKE(true) OPEN(LANGUAGES) SHOW(LANGUAGES) ");
+    Manager().CloseAll();
+    Settle();
+
+    loading = slowSettings();
+    Manager().Open(SETTINGS);
+    Manager().CloseAll();
+    Manager().Open(LANGUAGES);
+    EXPECT_EQ(Settle(), "BAKE(true) OPEN(SETTINGS) SHOW(SETTINGS) CLOSE(SETTINGS) OPEN(LANGUAGES) SHOW(LANGUAGES) ");
+    EXPECT_EQ(Manager().CurrentPopupId(), LANGUAGES);
+    EXPECT_EQ(Manager().TotalLoaded(), 1);
+}
+
 TEST_F(Windows, CloseAsBackWithNothingBehindItCloses) {
     const auto data = std::make_shared<WindowData>();
     data->CloseAsBack = true;
@@ -452,6 +477,12 @@ TEST_F(Windows, AWindowThatIsSlowToShowGetsASpinnerAfterHalfASecondUntilAWindowS
                     .Contains(*root->FindDescendant(GameSpinnerManager::kObjectName)));
 
     Manager().Close(SETTINGS);
+    Settle();
+    EXPECT_FALSE(isSpinning());
+
+    // A window that cannot be shown neither shows nor hides, but is let go.
+    const test::ExpectLoggedError error("BANK has no view");
+    Manager().Open(BANK);
     Settle();
     EXPECT_FALSE(isSpinning());
 }

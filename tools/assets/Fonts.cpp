@@ -4,7 +4,8 @@
 #include <glib.h>
 
 #include <algorithm>
-#include <set>
+#include <map>
+#include <ranges>
 
 namespace hv::pipeline {
 namespace {
@@ -13,20 +14,85 @@ constexpr std::string_view Package = "@fontsource/nunito";
 constexpr std::string_view Scripts[] = {"latin", "latin-ext", "cyrillic", "cyrillic-ext", "vietnamese"};
 constexpr std::pair<int, std::string_view> Weights[] = {{900, "Black"}, {700, "Bold"}};
 
-/// The glyphs of the symbol languages, in one weight: bold, as the game's text is. A script's subset may lack
-/// characters that the font has in a numbered part of the package; the parts that hold `fromParts` come along, under
-/// the same family, so that they draw in the shape of this language and not of the next family that has them.
+/// The glyphs of the symbol languages, in one weight: bold, as the game's text is. A script's subset lacks some
+/// characters that the language's texts use and its package has in a numbered part; the parts that hold them come
+/// along, under the same family, so that they draw in the shape of this language and not of the next family that has
+/// them: Taiwan centres its full-width punctuation, where the mainland puts it low on the left, and the ideographs
+/// that the languages share differ in their strokes.
 struct SymbolFont {
-    std::string_view package, subset, family, fileName;
-    std::u32string_view fromParts;
+    std::string_view package, subset, family, fileName, language;
 };
 constexpr SymbolFont SymbolFonts[] = {
-    {"@fontsource/noto-sans-jp", "japanese", "Noto Sans JP", "NotoSansJP-Bold", U""},
-    {"@fontsource/noto-sans-kr", "korean", "Noto Sans KR", "NotoSansKR-Bold", U""},
-    {"@fontsource/noto-sans-sc", "chinese-simplified", "Noto Sans SC", "NotoSansSC-Bold", U""},
-    // Taiwan centres its full-width punctuation, where the mainland puts it low on the left.
-    {"@fontsource/noto-sans-tc", "chinese-traditional", "Noto Sans TC", "NotoSansTC-Bold",
-     U"\uFF0C\uFF1B\uFF1A\uFF01\uFF1F\uFF08\uFF09\u30FB"},
+    {"@fontsource/noto-sans-jp", "japanese", "Noto Sans JP", "NotoSansJP-Bold", "ja"},
+    {"@fontsource/noto-sans-kr", "korean", "Noto Sans KR", "NotoSansKR-Bold", "ko"},
+    {"@fontsource/noto-sans-sc", "chinese-simplified", "Noto Sans SC", "NotoSansSC-Bold", "zh-CN"},
+    {"@fontsource/noto-sans-tc", "chinese-traditional", "Noto Sans TC", "NotoSansTC-Bold", "zh-TW"},
+};
+
+/// The category whose texts are the names of the languages, each in its own script, which the families of those
+/// languages draw.
+constexpr std::string_view LanguageNames = "Languages";
+
+/// The characters of a language's texts, the game's and the account overlay's, each with the first text that has it.
+std::map<char32_t, std::string> TextCharacters(const fs::path& assets, std::string_view language) {
+    std::map<char32_t, std::string> characters;
+    const auto add = [&](const std::string& text, const std::string& where) {
+        for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
+            const gunichar character = g_utf8_get_char_validated(at, -1);
+            if (character == static_cast<gunichar>(-1) || character == static_cast<gunichar>(-2)) {
+                throw SourceError("{} is not UTF-8", where);
+            }
+            characters.try_emplace(character, where);
+        }
+    };
+    const fs::path folder = assets / "text" / language;
+    for (const fs::path& file : ListFiles(folder, ".json")) {
+        if (*fs::relative(file, folder).begin() == LanguageNames) continue;
+        const Json texts = ReadJson(file);
+        for (const auto& [key, text] : texts.items()) {
+            if (text.is_string()) add(text.get<std::string>(), fmt::format("{} {}", file.string(), key));
+        }
+    }
+    std::string code = Lower(language);
+    std::ranges::replace(code, '-', '_');
+    const fs::path overlay = assets / "config" / "Localization" / fmt::format("localization_asset_{}.json", code);
+    if (fs::exists(overlay)) {
+        const Json texts = ReadJson(overlay);
+        for (const Json& entry : texts.at("entries")) {
+            add(entry["value"].get<std::string>(),
+                fmt::format("{} {}", overlay.string(), entry["key"].get<std::string>()));
+        }
+    }
+    return characters;
+}
+
+/// The characters that a font has glyphs for.
+class Coverage {
+public:
+    Coverage() : _characters(FcCharSetCreate()) {}
+    explicit Coverage(const std::string& font) : Coverage() {
+        g_autofree gchar* scratch = g_dir_make_tmp("halvane-font-XXXXXX", nullptr);
+        if (!scratch) throw SourceError("cannot make a temporary folder");
+        const fs::path file = fs::path(scratch) / "font.ttf";
+        WriteFile(file, font);
+        int count = 0;
+        FcPattern* pattern = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0, nullptr, &count);
+        FcCharSet* characters = nullptr;
+        if (pattern && FcPatternGetCharSet(pattern, FC_CHARSET, 0, &characters) == FcResultMatch) {
+            FcCharSetMerge(_characters, characters, nullptr);
+        }
+        if (pattern) FcPatternDestroy(pattern);
+        fs::remove_all(scratch);
+        if (!characters) throw SourceError("fontconfig cannot read a converted font");
+    }
+    Coverage(const Coverage&) = delete;
+    ~Coverage() { FcCharSetDestroy(_characters); }
+
+    void Add(const Coverage& other) { FcCharSetMerge(_characters, other._characters, nullptr); }
+    bool Has(char32_t character) const { return FcCharSetHasChar(_characters, character); }
+
+private:
+    FcCharSet* _characters;
 };
 
 /// Whether a CSS unicode-range, as "U+4E00-4E3F, U+FF0C", holds `character`.
@@ -41,19 +107,21 @@ bool RangeHolds(std::string_view ranges, char32_t character) {
     return false;
 }
 
-/// The numbered parts of a package that hold `characters`, as "[118]".
-std::set<std::string> PartsHolding(const fs::path& package, std::u32string_view characters) {
-    std::set<std::string> parts;
+/// The numbered parts of a package that hold `characters`, as "[118]", each with the characters it is for.
+std::map<std::string, std::u32string> PartsHolding(const fs::path& package,
+                                                   const std::map<char32_t, std::string>& characters) {
+    std::map<std::string, std::u32string> parts;
     if (characters.empty()) return parts;
     const Json ranges = Json::parse(ReadFile(package / "unicode.json"));
-    for (const char32_t character : characters) {
+    for (const auto& [character, where] : characters) {
         const auto part = std::ranges::find_if(ranges.items(), [&](const auto& item) {
             return item.key().starts_with('[') && RangeHolds(item.value().template get<std::string>(), character);
         });
         if (part == ranges.items().end()) {
-            throw SourceError("{} has no part with U+{:04X}", package.string(), static_cast<std::uint32_t>(character));
+            throw SourceError("{} has U+{:04X}, which no part of {} holds", where,
+                              static_cast<std::uint32_t>(character), package.string());
         }
-        parts.insert(part.key());
+        parts[part.key()] += character;
     }
     return parts;
 }
@@ -125,34 +193,53 @@ std::string Renamed(std::string font, const std::string& family, const std::stri
 
 }  // namespace
 
-std::string FontVersion(const fs::path& nodeModules) {
+std::string FontVersion(const fs::path& nodeModules, const fs::path& assets) {
     std::string version = ReadFile(nodeModules / Package / "package.json");
-    for (const SymbolFont& font : SymbolFonts) version += ReadFile(nodeModules / font.package / "package.json");
+    for (const SymbolFont& font : SymbolFonts) {
+        version += ReadFile(nodeModules / font.package / "package.json");
+        for (const auto& character : TextCharacters(assets, font.language) | std::views::keys) {
+            version += fmt::format(" {:X}", static_cast<std::uint32_t>(character));
+        }
+    }
     return version;
 }
 
-FileSet ConvertFonts(const fs::path& nodeModules) {
+FileSet ConvertFonts(const fs::path& nodeModules, const fs::path& assets) {
     FileSet fonts;
+    Coverage latin;
     for (const auto& [weight, style] : Weights) {
         for (const auto script : Scripts) {
             const auto source = nodeModules / Package / fmt::format("files/nunito-{}-{}-normal.woff2", script, weight);
             const auto name = fmt::format("Nunito{}-{}", style, script);
-            fonts[name + ".ttf"] = Renamed(Decompress(source), fmt::format("Nunito {}", style), name,
-                                           "Copyright The Nunito Project Authors, SIL Open Font License 1.1");
+            std::string& font = fonts[name + ".ttf"] =
+                Renamed(Decompress(source), fmt::format("Nunito {}", style), name,
+                        "Copyright The Nunito Project Authors, SIL Open Font License 1.1");
+            latin.Add(Coverage(font));
         }
     }
     for (const SymbolFont& font : SymbolFonts) {
-        const auto convert = [&](std::string_view subset, const std::string& fileName) {
+        const auto convert = [&](std::string_view subset, const std::string& fileName) -> const std::string& {
             const auto source =
                 nodeModules / font.package / "files" /
                 fmt::format("{}-{}-700-normal.woff2", font.package.substr(font.package.find('/') + 1), subset);
-            fonts[fileName + ".ttf"] = Renamed(Decompress(source), std::string(font.family), fileName,
-                                               "Copyright Google Inc., SIL Open Font License 1.1");
+            return fonts[fileName + ".ttf"] = Renamed(Decompress(source), std::string(font.family), fileName,
+                                                      "Copyright Google Inc., SIL Open Font License 1.1");
         };
-        convert(font.subset, std::string(font.fileName));
-        for (const std::string& part : PartsHolding(nodeModules / font.package, font.fromParts)) {
+        const Coverage own(convert(font.subset, std::string(font.fileName)));
+        // What Nunito draws, it draws in every language; the rest this family draws, from its subset or its parts.
+        std::map<char32_t, std::string> lacking = TextCharacters(assets, font.language);
+        std::erase_if(lacking, [&](const auto& character) {
+            return character.first < U' ' || latin.Has(character.first) || own.Has(character.first);
+        });
+        for (const auto& [part, characters] : PartsHolding(nodeModules / font.package, lacking)) {
             const std::string number = part.substr(1, part.size() - 2);
-            convert(number, fmt::format("{}-{}", font.fileName, number));
+            const Coverage holds(convert(number, fmt::format("{}-{}", font.fileName, number)));
+            for (const char32_t character : characters) {
+                if (!holds.Has(character)) {
+                    throw SourceError("{} has U+{:04X}, which part {} of {} lists but lacks", lacking.at(character),
+                                      static_cast<std::uint32_t>(character), part, font.package);
+                }
+            }
         }
     }
     return fonts;

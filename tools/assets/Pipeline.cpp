@@ -68,8 +68,8 @@ private:
     }
 
     Step FontStep() const {
-        return {"fonts", FontVersion(_folders.NodeModules),
-                [this] { return Below("fonts/", ConvertFonts(_folders.NodeModules)); }};
+        return {"fonts", FontVersion(_folders.NodeModules, _folders.Assets),
+                [this] { return Below("fonts/", ConvertFonts(_folders.NodeModules, _folders.Assets)); }};
     }
 
     static FileSet Below(const std::string& folder, FileSet files) {

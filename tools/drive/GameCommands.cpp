@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
@@ -11,9 +12,15 @@
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
+#include "engine/host/Config.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "game/startup/Privacy.hpp"
+#include "platform/audio/AudioClip.hpp"
 #include "platform/core/Strings.hpp"
+#include "platform/render/Sprite.hpp"
+#include "platform/scene/Template.hpp"
+#include "platform/storage/Resources.hpp"
+#include "shell/assets/IPrefabManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "tools/drive/Nodes.hpp"
 
@@ -67,6 +74,36 @@ Value Describe(const DrivenGame& game) {
                       {"stars", inventory ? Value(inventory->Stars()) : Value()}});
 }
 
+int CountObjects(const SceneObject& object) {
+    int count = 1;
+    for (const SceneObject* child : object.Children()) count += CountObjects(*child);
+    return count;
+}
+
+/// What the resources' caches keep, the handles of templates and assets in use, the scene (and of it the board's
+/// pools, which keep what the largest level so far has needed) and the heap.
+Value DescribeCaches(const DrivenGame& game) {
+    const Sprite::LibrarySize sprites = Sprite::KeptInLibrary();
+    const auto [sounds, soundBytes] = AudioClip::Kept();
+    const auto [bundles, bundleBytes] = Resources::MountedBundles();
+    const auto* prefabs = Find<shell::IPrefabManager>(game);
+    const SceneObject* pools = Scene::Find(engine::Config::Zirur2PoolName);
+    Value::Array pages(sprites.pages.begin(), sprites.pages.end());
+    return Value::Of({{"sprites", sprites.sprites},
+                      {"pages", std::move(pages)},
+                      {"pageTexels", sprites.pageTexels},
+                      {"templates", Template::KeptExpansions()},
+                      {"documents", Resources::KeptDocuments()},
+                      {"sounds", sounds},
+                      {"soundBytes", soundBytes},
+                      {"bundles", bundles},
+                      {"bundleBytes", bundleBytes},
+                      {"handlesInUse", prefabs ? Value(prefabs->Used().size()) : Value()},
+                      {"objects", Scene::ObjectCount()},
+                      {"poolObjects", pools ? CountObjects(*pools) : 0},
+                      {"heap", mallinfo2().uordblks}});
+}
+
 /// Agrees to the privacy policy as a player would, by tapping the dialog's button.
 bool Consent(Driver& driver) {
     if (!game::PrivacyPolicyChecker::IsDialogShown()) return false;
@@ -91,6 +128,7 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
         return hasConsented ? Value::Of({{"consent", "given"}}) : Value::Of({});
     });
     driver.Add("state", [game] { return Describe(game); });
+    driver.Add("caches", [game] { return DescribeCaches(game); });
     driver.AddBusyCheck("the map's start", [game] {
         const auto* flow = Find<game::IMainStateFlowManager>(game);
         const auto* states = Find<game::IGameStateManager>(game);

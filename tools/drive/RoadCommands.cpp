@@ -234,6 +234,15 @@ void Step(Driver& driver, const DrivenGame& game) {
                })) {
         Settle(driver);
         if (states.IsCurrent(GameState::Game) && OpenWindows(game).empty()) driver.Do("bot");
+    } else if (shows(WindowId::BUY_BOOSTER) && states.IsCurrent(GameState::Game)) {
+        // After a few losses the level offers a booster for the next try: a player takes one of their own, and
+        // declines one for coins.
+        Settle(driver);
+        if (!TapIfThere(driver, "BuyBoosterPopup/Frame/Content/Use")) TapIfThere(driver, "BuyBoosterPopup/Frame/Close");
+    } else if (shows(WindowId::RATE_US)) {
+        // The back key leaves it open; a player who does not want to rate the game closes it.
+        Settle(driver);
+        TapIfThere(driver, "RateUsWindow/Frame/Close");
     } else if (shows(WindowId::QUIT)) {
         // A player who did not mean to leave stays.
         Settle(driver);

@@ -17,6 +17,9 @@ public:
     virtual bool EnableAskLife() const = 0;
     virtual TimeSpan NextAskLifeTimeSpan() const = 0;
     virtual void SendLifeAskAvailableEvent() = 0;
+    /// Set, the team window opens straight on asking team mates for lives; the window clears it.
+    virtual bool ShowMoreLives() const = 0;
+    virtual void SetShowMoreLives(bool value) = 0;
     /// What joining a team pays.
     virtual persistence::RewardItem RewardForTeamJoin() const = 0;
 };

@@ -75,14 +75,14 @@ void BankWindowMediator::Mediate() {
     UpdateCoinPanel();
 
     const auto load = [this](const char* name, std::shared_ptr<shell::PrefabResult>& into, bool isAds) {
-        _loadPrefabHelpManager->LoadPrefab(name,
-                                           {this,
-                                            [this, &into, isAds](shell::PrefabResult& prefab) {
-                                                Keep(into, prefab);
-                                                if (isAds) return AddRewardVideoItem(true);
-                                                OnTemplateLoaded();
-                                            }},
-                                           shell::PrefabPriority::Normal);
+        _loads.push_back(_loadPrefabHelpManager->LoadPrefab(name,
+                                                            {this,
+                                                             [this, &into, isAds](shell::PrefabResult& prefab) {
+                                                                 Keep(into, prefab);
+                                                                 if (isAds) return AddRewardVideoItem(true);
+                                                                 OnTemplateLoaded();
+                                                             }},
+                                                            shell::PrefabPriority::Normal));
     };
     load("PLACEHOLDER - BANKBIG", _bundle, false);
     load("PLACEHOLDER - BANKSMALL", _pack, false);
@@ -119,6 +119,8 @@ void BankWindowMediator::UnMediate() {
     _inventoryManager->OnChange.RemoveAll(this);
     if (IBankRouter* router = Router()) router->DoneEvent().RemoveAll(this);
     if (_placeAdsCard) _placeAdsCard->Abort();
+    // A template that arrives after the window has gone is no longer the window's to keep.
+    for (const std::shared_ptr<shell::PrefabResult>& load : std::exchange(_loads, {})) load->COMPLETE.RemoveAll(this);
     ui::GameWindowMediatorBase::UnMediate();
     for (std::shared_ptr<shell::PrefabResult>* kept : {&_bundle, &_pack, &_wheelOfFortune, &_packAds}) {
         if (const std::shared_ptr<shell::PrefabResult> prefab = std::exchange(*kept, nullptr)) prefab->ReleaseAsset();

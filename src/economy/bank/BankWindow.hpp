@@ -110,6 +110,8 @@ private:
     std::shared_ptr<shell::PrefabResult> _pack;
     std::shared_ptr<shell::PrefabResult> _wheelOfFortune;
     std::shared_ptr<shell::PrefabResult> _packAds;
+    /// The four requests, whose callbacks `UnMediate` takes back.
+    std::vector<std::shared_ptr<shell::PrefabResult>> _loads;
     std::vector<std::shared_ptr<BankProductBundleMediator>> _bankProductMediators;
     /// The wheel's card, whose mediator belongs to the wheel and is found by name.
     std::shared_ptr<shell::IMediator> _wheelOfFortuneProductMediator;

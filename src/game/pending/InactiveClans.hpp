@@ -13,6 +13,8 @@ public:
     bool EnableAskLife() const override { return false; }
     TimeSpan NextAskLifeTimeSpan() const override { return {}; }
     void SendLifeAskAvailableEvent() override {}
+    bool ShowMoreLives() const override { return false; }
+    void SetShowMoreLives(bool) override {}
     persistence::RewardItem RewardForTeamJoin() const override { return {economy::GeneralItemId::Coin, 100}; }
 };
 

@@ -92,6 +92,7 @@ void LevelAbilityProjectileMediator::OnLoaded() {
         Console::Error("The level ability's item lacks its view");
         return;
     }
+    _item = object;
     _levelAbility = *item;
     const Vec3 pivot = _getPivot ? _getPivot() : Vec3(0);
     _levelAbilityComponent = {.ItemView = *item, .ContainerPosition = pivot};
@@ -102,6 +103,12 @@ void LevelAbilityProjectileMediator::OnLoaded() {
 
 void LevelAbilityProjectileMediator::Install() {
     if (_levelAbilityComponent.ItemView) Zirur2Events::Instance().SetLevelAbilityComponent(_levelAbilityComponent);
+}
+
+void LevelAbilityProjectileMediator::UnLoad() {
+    _levelAbility = {};
+    _levelAbilityComponent = {};
+    if (const Handle<SceneObject> item = std::exchange(_item, {})) _prefabManager->Release(*item);
 }
 
 bool LevelAbilityMediator::IsAvailableByLevel() const {
@@ -136,6 +143,8 @@ void LevelAbilityMediator::UnMediate() {
     Zirur2Events::Instance().OnLevelAbilityStart.RemoveAll(this);
     _windowsManager->CLOSE.RemoveAll(this);
     _zirur2Manager->OnLevelRestart.RemoveAll(this);
+    // The flying item goes with the level, and a load still under way with the projectile's mediator.
+    if (const auto projectile = std::exchange(_levelAbilityProjectileMediator, nullptr)) projectile->UnLoad();
 }
 
 void LevelAbilityMediator::UpdateView() {
@@ -169,7 +178,7 @@ void LevelAbilityMediator::OnViewClickedCallback() {
 }
 
 void LevelAbilityMediator::OnRestart() {
-    _levelAbilityProjectileMediator->Install();
+    if (_levelAbilityProjectileMediator) _levelAbilityProjectileMediator->Install();
     UpdateView();
     if (IsAvailableByLevel()) {
         if (const Handle<LevelAbilityView> view = Target()) view->AnimateRestoreOnRestart();

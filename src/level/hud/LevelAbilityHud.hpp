@@ -83,6 +83,8 @@ class LevelAbilityProjectileMediator final : public Injectable, public Tracked {
 public:
     void Load();
     void Install();
+    /// Gives the item back to its template, which keeps it for the next level's gauge.
+    void UnLoad();
     void SetPivotCallback(std::function<Vec3()> getPivot) { _getPivot = std::move(getPivot); }
 
 private:
@@ -92,6 +94,8 @@ private:
     Inject<IManageableTaskScheduler> _taskScheduler{this};
     engine::LevelAbilityComponent _levelAbilityComponent;
     Handle<engine::AbilityItemView> _levelAbility;
+    /// The instance of the template, above the item's view.
+    Handle<SceneObject> _item;
     std::function<Vec3()> _getPivot;
 };
 

@@ -779,11 +779,16 @@ void GameHUDMediator::BlockButtons() {
     for (const auto& booster : _boosterItemMediators) booster->OnWindowOpenBlock();
 }
 
+bool GameHUDMediator::IsBankFlowRunning() const {
+    const auto running = [](const auto& router) { return router && router->IsRunning(); };
+    return running(_buyBoosterRouter) || running(_buyMovesRouter) || running(_buyLivesRouter);
+}
+
 void GameHUDMediator::OpenQuitWindow() {
     const Zirur2Events& board = Zirur2Events::Instance();
     if (!_gameStateManager->IsCurrent(game::GameState::Game) || _bridge->Zirur2InterfaceDisabled() ||
         _bridge->SelectedAbility != GeneralItemId::None || !_clickAvailable || _windowsManager->BackDisabled ||
-        _buyBoosterRouter->IsRunning() || !_initialFlowManager->IsCompletedInitialFlowLevels()) {
+        IsBankFlowRunning() || !_initialFlowManager->IsCompletedInitialFlowLevels()) {
         return;
     }
     if (!IsTutorialTold() || !_bridge->GoalsShown() || board.IsPlayLevelAbility() || IsBoardBusy() ||

@@ -19,6 +19,7 @@ class ITimer;
 namespace hv::economy {
 class IAdsFreeManager;
 class IAdsManager;
+class IBankBuyLivesRouter;
 class IBankBuyMovesRouter;
 class IBuyBoosterRouter;
 class IInventoryManager;
@@ -241,6 +242,8 @@ private:
     void HideBanner();
     /// A booster button has started a purchase: the four take no tap until its windows have closed.
     void BlockButtons();
+    /// One of the flows that buy boosters, moves or lives through the bank is under way.
+    bool IsBankFlowRunning() const;
 
     Inject<game::IHVLocalizationManager> _localization{this};
     Inject<game::IGameStateFlowManager> _gameStateFlowManager{this};
@@ -258,6 +261,8 @@ private:
     Inject<economy::IAdsManager> _adsManager{this};
     Inject<economy::IAdsFreeManager> _adsFreeManager{this};
     Inject<economy::IBuyBoosterRouter> _buyBoosterRouter{this};
+    Inject<economy::IBankBuyMovesRouter> _buyMovesRouter{this};
+    Inject<economy::IBankBuyLivesRouter> _buyLivesRouter{this};
     Inject<game::IGameStateManager> _gameStateManager{this};
     Inject<game::IInitialFlowManager> _initialFlowManager{this};
     Inject<ICharacterFieldManager> _characterFieldManager{this};

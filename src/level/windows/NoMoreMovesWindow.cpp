@@ -89,6 +89,11 @@ void NoMoreMovesWindowView::SetExtraMovesIcon(const shell::AsyncSpritePtr& icon)
     if (_extraMovesIcon && icon) _extraMovesIcon->SetAsyncSprite(icon);
 }
 
+void NoMoreMovesWindowView::SetAdsReward(const shell::AsyncSpritePtr& icon) {
+    ShowObject(_adsRewardGrid, icon != nullptr);
+    if (_adsRewardIcon && icon) _adsRewardIcon->SetAsyncSprite(icon);
+}
+
 void NoMoreMovesRewardView::SetReward(const economy::NoMoreMovesRewardVO& reward) {
     if (_icon) _icon->SetAsyncSprite(reward.Icon);
     if (_text) _text->SetText(reward.Text);
@@ -126,6 +131,8 @@ void NoMoreMovesWindowView::Describe(Fields<NoMoreMovesWindowView>& f) {
     f("watchAdsText", &NoMoreMovesWindowView::_watchAdsText);
     f("characterContainer", &NoMoreMovesWindowView::_characterContainer);
     f("extraMovesIcon", &NoMoreMovesWindowView::_extraMovesIcon);
+    f("adsRewardGrid", &NoMoreMovesWindowView::_adsRewardGrid);
+    f("adsRewardIcon", &NoMoreMovesWindowView::_adsRewardIcon);
     f("eventProgressContainer", &NoMoreMovesWindowView::_eventProgressContainer);
     f("footerSlot", &NoMoreMovesWindowView::_footerSlot);
     f("rewardViews", &NoMoreMovesWindowView::_rewardViews);
@@ -191,6 +198,7 @@ void NoMoreMovesWindowMediator::Mediate() {
     }
     _extraMovesManager->UpdateRewardsData();
     UpdateLocales();
+    UpdateAdsReward();
     if (_extraMovesManager->IsExtraMoves()) view->SetExtraMovesIcon(_extraMovesManager->GetExtraMoveRewardSprite());
     view->SetRewards(_extraMovesManager->Rewards(), _extraMovesManager->IsExtraMoves());
     const bool adsAvailable = _adsManager->IsPlacementAvailable(RelevantPlacementId());
@@ -256,6 +264,17 @@ void NoMoreMovesWindowMediator::OnOneTimeOfferBought(bool isSuccessful) {
     // One offer a window: the coins are there to play on with.
     _footer->BuyClicked.RemoveAll(this);
     _footer->Animate("Hide");
+}
+
+void NoMoreMovesWindowMediator::UpdateAdsReward() {
+    // Only the first video of a level says what it gives; the later ones give the same as the coins.
+    shell::AsyncSpritePtr icon;
+    if (WindowShownCount() == 0 && _adsManager->IsPlacementAvailable(AdsPlacementId::ExtraMovesFirstAppearance)) {
+        const auto rewards = _adsManager->GetPendingRewards(AdsPlacementId::ExtraMovesFirstAppearance);
+        auto* icons = _injector->Get<game::IIconService>();
+        if (rewards.size() == 1 && icons) icon = icons->GetExtraMoveIcon(rewards.front().Quantity);
+    }
+    Target()->SetAdsReward(icon);
 }
 
 void NoMoreMovesWindowMediator::UpdateHead() {

@@ -93,6 +93,8 @@ public:
     void SetAdsButtonAvailable(bool isAvailable);
     void SetProgressEventActive(bool isActive);
     void SetExtraMovesIcon(const shell::AsyncSpritePtr& icon);
+    /// What the first video of a level gives, shown beside its button; null hides it.
+    void SetAdsReward(const shell::AsyncSpritePtr& icon);
     /// Fills the first reward views with the rewards, in order, and hides the rest; the plus sign shows when the
     /// moves come with at least one.
     void SetRewards(const std::vector<economy::NoMoreMovesRewardVO>& rewards, bool withMoves);
@@ -110,6 +112,8 @@ private:
     Handle<Text> _watchAdsText;
     Handle<SceneObject> _characterContainer;
     Handle<shell::ImageOverride> _extraMovesIcon;
+    Handle<SceneObject> _adsRewardGrid;
+    Handle<shell::ImageOverride> _adsRewardIcon;
     Handle<LoseProgressListView> _eventProgressContainer;
     Handle<SceneObject> _footerSlot;
     std::vector<Handle<NoMoreMovesRewardView>> _rewardViews;
@@ -135,6 +139,7 @@ public:
 private:
     void UpdateLocales() override;
     void UpdateHead();
+    void UpdateAdsReward();
     void OnBuyClick();
     void OnWatchAdsClick();
     void OnVideoDone(bool isWatched);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "contracts/clans/ClanWindowData.hpp"
+#include "contracts/clans/IClanManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/economy/IconRouters.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
@@ -171,7 +173,9 @@ void LifePanelMediator::OnClick() {
     if (_gameManager->StateIsBusy()) return;
     _soundManager->Play(AudioNames::TapButtonSound, 1, false);
     // The team window opens on asking for lives; a game without teams has nobody to ask.
-    if (_windowsManager->IsAvailable(ui::WindowId::CLANS)) _windowsManager->Open(ui::WindowId::CLANS);
+    if (!_windowsManager->IsAvailable(ui::WindowId::CLANS)) return;
+    _clanManager->SetShowMoreLives(true);
+    _windowsManager->Open(ui::WindowId::CLANS, std::make_shared<clans::ClanSystemWindowData>());
 }
 
 void CoinsPanelMediator::Mediate() {

@@ -42,6 +42,9 @@ class IAnalyticManager;
 namespace hv::game {
 class ISkinManager;
 }
+namespace hv::clans {
+class IClanManager;
+}
 namespace hv::ui {
 class IWindowsManager;
 class UILinkStorageManager;
@@ -174,6 +177,7 @@ private:
     Inject<game::ISoundManager> _soundManager{this};
     Inject<ILivesManager> _livesManager{this};
     Inject<game::IGameManager> _gameManager{this};
+    Inject<clans::IClanManager> _clanManager{this};
     Inject<ITimer> _timer{this};
 };
 

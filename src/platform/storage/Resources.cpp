@@ -100,6 +100,12 @@ public:
         std::erase_if(_bundles, [&](const auto& mounted) { return mounted.get() == &bundle; });
     }
 
+    std::pair<size_t, size_t> MountedSize() const {
+        size_t bytes = 0;
+        for (const auto& bundle : _bundles) bytes += bundle->_pack.size();
+        return {_bundles.size(), bytes};
+    }
+
     StringMap<std::shared_ptr<const Value>> parsed;
 
 private:
@@ -153,6 +159,8 @@ size_t Resources::KeptDocuments() { return store->parsed.size(); }
 void Resources::ReleaseUnusedDocuments() {
     std::erase_if(store->parsed, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
+
+std::pair<size_t, size_t> Resources::MountedBundles() { return store->MountedSize(); }
 
 std::vector<std::string> Resources::List(ResourceKind kind, std::string_view prefix) {
     const std::string keyPrefix = ToLowerAscii(prefix);

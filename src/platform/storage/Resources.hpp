@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace hv {
@@ -26,6 +27,8 @@ public:
     static size_t KeptDocuments();
     /// Forgets the parsed documents that nobody else holds; a later `ReadJson` parses them again.
     static void ReleaseUnusedDocuments();
+    /// The bundles mounted, and the bytes of their packs.
+    static std::pair<size_t, size_t> MountedBundles();
     /// Sorted.
     static std::vector<std::string> List(ResourceKind kind, std::string_view prefix = {});
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/PerRun.hpp"
 #include "platform/storage/Folders.hpp"
@@ -41,20 +42,18 @@ std::string CjkFamilies(std::string_view language) {
     return families;
 }
 
-/// The bundle of Chinese brings the families of both its scripts, Simplified first; a Traditional text takes its own
-/// first of the two. Japanese and Korean keep the order that the bundles give.
+/// The bundles bring the symbol languages' families in an order of their own, Simplified Chinese first; the current
+/// language's own goes before the first of them, so that a character that the languages share draws in this language's
+/// shape and only what its family lacks comes from the next.
 std::string WithFallbacks(std::string families) {
     const std::string_view own = OwnCjkFamily(Fonts::Language());
-    const auto isChinese = [](std::string_view family) { return family == "Noto Sans SC" || family == "Noto Sans TC"; };
-    const std::vector<std::string>& fallbacks = Fonts::Fallbacks();
-    const bool bringsOwn = isChinese(own) && std::ranges::find(fallbacks, own) != fallbacks.end();
+    const auto isCjk = [](std::string_view family) {
+        return std::ranges::find(CjkFamilyNames, family) != std::end(CjkFamilyNames);
+    };
     bool isOwnPlaced = false;
-    for (const std::string& family : fallbacks) {
-        if (bringsOwn && isChinese(family) && !isOwnPlaced) {
-            families.append(",").append(own);
-            isOwnPlaced = true;
-        }
-        if (!bringsOwn || family != own) families += "," + family;
+    for (const std::string& family : Fonts::Fallbacks()) {
+        if (isCjk(family) && !std::exchange(isOwnPlaced, true)) families.append(",").append(own);
+        if (family != own) families.append(",").append(family);
     }
     return families + ",Noto Sans,Noto Sans Arabic," + CjkFamilies(Fonts::Language());
 }

@@ -124,8 +124,9 @@ void WheelOfFortuneWindowView::SetSpinButtonActive(bool active) {
 
 void WheelOfFortuneWindowView::SetRewardWindowActive(bool active) { SetActive(_rewardWindow, active); }
 
-void WheelOfFortuneWindowView::SetSpinningTrigger() {
-    if (_animator) _animator->SetTrigger("IsSpinning");
+void WheelOfFortuneWindowView::SetSpinningTrigger(const SceneObject& wheel) {
+    const Handle<Animator>& pointer = &wheel == _paidWheelContainer.Get() ? _paidPointerAnimator : _freePointerAnimator;
+    if (pointer) pointer->SetTrigger("IsSpinning");
 }
 
 void WheelOfFortuneWindowView::PlaySwitching() {
@@ -195,6 +196,7 @@ void WheelOfFortuneWindowView::Describe(Fields<WheelOfFortuneWindowView>& f) {
     f("disabledButtonSprite", &WheelOfFortuneWindowView::_disabledButtonSprite);
     f("itemsCircleRadius", &WheelOfFortuneWindowView::_itemsCircleRadius);
     f("freeWheelAnimator", &WheelOfFortuneWindowView::_freeWheelAnimator).Required();
+    f("freePointerAnimator", &WheelOfFortuneWindowView::_freePointerAnimator).Required();
     f("freeWindowView", &WheelOfFortuneWindowView::_freeWindowView).Required();
     f("freeSpinButton", &WheelOfFortuneWindowView::_freeSpinButton).Required();
     f("watchAdsButton", &WheelOfFortuneWindowView::_watchAdsButton).Required();
@@ -207,6 +209,7 @@ void WheelOfFortuneWindowView::Describe(Fields<WheelOfFortuneWindowView>& f) {
     f("freeWheelContainer", &WheelOfFortuneWindowView::_freeWheelContainer).Required();
     f("freeItemsContainer", &WheelOfFortuneWindowView::_freeItemsContainer).Required();
     f("paidWheelAnimator", &WheelOfFortuneWindowView::_paidWheelAnimator).Required();
+    f("paidPointerAnimator", &WheelOfFortuneWindowView::_paidPointerAnimator).Required();
     f("paidWindowView", &WheelOfFortuneWindowView::_paidWindowView).Required();
     f("paidPrizeIcon", &WheelOfFortuneWindowView::_paidPrizeIcon);
     f("paidSpinButtonImage", &WheelOfFortuneWindowView::_paidSpinButtonImage).Required();
@@ -483,11 +486,13 @@ void WheelOfFortuneWindowMediator::OnBuyEvent(bool success, const std::string& p
 }
 
 void WheelOfFortuneWindowMediator::StartSpinning() {
-    Target()->SetSpinningTrigger();
     _windowsManager->BackDisabled = true;
     Target()->SetCloseButtonActive(false);
     Target()->SetSpinButtonEnabled(false);
-    if (_wheel && _wheelAnimator) Target()->Spin(*_wheel, *_wheelAnimator);
+    if (_wheel && _wheelAnimator) {
+        Target()->SetSpinningTrigger(*_wheel);
+        Target()->Spin(*_wheel, *_wheelAnimator);
+    }
     if (_delay) _delay.Complete(true);
     _delay = Tweens::DelayedCall(WheelSpinDuration, {this, &WheelOfFortuneWindowMediator::OnSpinDelayEnd}, true);
 }

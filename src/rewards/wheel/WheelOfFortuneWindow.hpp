@@ -96,7 +96,9 @@ public:
     void SetSpinButtonEnabled(bool enabled);
     void SetSpinButtonActive(bool active);
     void SetRewardWindowActive(bool active);
-    void SetSpinningTrigger();
+    /// The pointer beside the wheel ticks as the spin starts. It has an animator of its own: the window's plays its
+    /// showing and hiding, whose ends the window's layer waits for, and a tick there would cut them short.
+    void SetSpinningTrigger(const SceneObject& wheel);
     void PlaySwitching();
     void Spin(SceneObject& wheel, Animator& animator);
     void Stop(SceneObject& wheel, Animator& animator, float angle);
@@ -136,6 +138,7 @@ private:
     Sprite _disabledButtonSprite;
     float _itemsCircleRadius = 250;
     Handle<Animator> _freeWheelAnimator;
+    Handle<Animator> _freePointerAnimator;
     Handle<SceneObject> _freeWindowView;
     Handle<SceneObject> _freeSpinButton;
     Handle<SceneObject> _watchAdsButton;
@@ -145,6 +148,7 @@ private:
     Handle<SceneObject> _freeWheelContainer;
     Handle<SceneObject> _freeItemsContainer;
     Handle<Animator> _paidWheelAnimator;
+    Handle<Animator> _paidPointerAnimator;
     Handle<SceneObject> _paidWindowView;
     Handle<shell::ImageOverride> _paidPrizeIcon;
     Handle<Image> _paidSpinButtonImage;

@@ -21,7 +21,9 @@ public:
     using SpriteCallback = Delegate<void(shell::IAsyncSprite&)>;
     using ObjectCallback = Delegate<void(SceneObject&)>;
 
-    virtual void LoadPrefab(const std::string& name, PrefabCallback callback, shell::PrefabPriority priority) = 0;
+    /// The handle, from which a user that is done before it has loaded takes its callback back.
+    virtual std::shared_ptr<shell::PrefabResult> LoadPrefab(const std::string& name, PrefabCallback callback,
+                                                            shell::PrefabPriority priority) = 0;
     virtual void LoadSprite(const std::string& name, SpriteCallback callback) = 0;
 
     /// Instantiates the loaded template, tells `instantiateCallback` of the object, mediates a new TMediator with

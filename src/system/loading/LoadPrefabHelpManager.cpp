@@ -6,10 +6,11 @@
 
 namespace hv::system {
 
-void LoadPrefabHelpManager::LoadPrefab(const std::string& name, PrefabCallback callback,
-                                       shell::PrefabPriority priority) {
-    const shell::PrefabResultPtr prefab = _prefabManager->Get(name, true, priority);
+shell::PrefabResultPtr LoadPrefabHelpManager::LoadPrefab(const std::string& name, PrefabCallback callback,
+                                                         shell::PrefabPriority priority) {
+    shell::PrefabResultPtr prefab = _prefabManager->Get(name, true, priority);
     if (callback) prefab->WhenDone(callback);
+    return prefab;
 }
 
 void LoadPrefabHelpManager::LoadSprite(const std::string& name, SpriteCallback callback) {

@@ -17,7 +17,8 @@ namespace hv::system {
 
 class LoadPrefabHelpManager final : public shell::ILoadPrefabHelpManager, public Tracked {
 public:
-    void LoadPrefab(const std::string& name, PrefabCallback callback, shell::PrefabPriority priority) override;
+    std::shared_ptr<shell::PrefabResult> LoadPrefab(const std::string& name, PrefabCallback callback,
+                                                    shell::PrefabPriority priority) override;
     void LoadSprite(const std::string& name, SpriteCallback callback) override;
 
 protected:

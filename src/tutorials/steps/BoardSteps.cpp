@@ -202,35 +202,44 @@ void TutorialPointAction::PlaceHand(shell::PrefabResult& prefab, Vec2i cell, boo
 
 void TutorialPointCellOfTypeAction::OnPointerLoadComplete(shell::PrefabResult& prefab) {
     if (prefab.IsError()) return;
-    _pointerPrefab = prefab.shared_from_this();
-    if (Try()) {
+    if (Try(prefab)) {
         Complete(true);
         return;
     }
+    // Kept with a use of its own until the power-up comes, so that unloading what is unused in between leaves it.
+    _pointerPrefab = prefab.shared_from_this();
+    _pointerPrefab->RetainAsset();
     _startTime = Time::Now();
     _tick->TICK.Add(this, &TutorialPointCellOfTypeAction::OnTick);
 }
 
-bool TutorialPointCellOfTypeAction::Try() {
+bool TutorialPointCellOfTypeAction::Try(shell::PrefabResult& prefab) {
     const CellList cells = Zirur2Events::Instance().GetAllMatrixPositionPowerUpByType(_powerUp);
     if (cells.empty()) return _watch.IsMissing();
-    PlaceHand(*_pointerPrefab, cells.front(), true);
+    PlaceHand(prefab, cells.front(), true);
     return true;
 }
 
 void TutorialPointCellOfTypeAction::OnTick() {
     if (Time::Now() - _startTime < _delay) return;
-    if (!Try()) {
+    if (!Try(*_pointerPrefab)) {
         _startTime = Time::Now();
         return;
     }
     _tick->TICK.Remove(this, &TutorialPointCellOfTypeAction::OnTick);
+    LetGoOfPointer();
     Complete(true);
+}
+
+void TutorialPointCellOfTypeAction::LetGoOfPointer() {
+    if (const std::shared_ptr<shell::PrefabResult> prefab = std::exchange(_pointerPrefab, nullptr))
+        prefab->ReleaseAsset();
 }
 
 void TutorialPointCellOfTypeAction::Dispose() {
     TutorialPointAction::Dispose();
     if (_tick) _tick->TICK.RemoveAll(this);
+    LetGoOfPointer();
 }
 
 // Arrows over cells

@@ -241,14 +241,16 @@ protected:
     void OnPointerLoadComplete(shell::PrefabResult& prefab) override;
 
 private:
-    bool Try();
+    bool Try(shell::PrefabResult& prefab);
     void OnTick();
+    void LetGoOfPointer();
 
     Inject<ITimer> _tick{this};
     PowerUp _powerUp;
     PowerUpWatch _watch;
     double _startTime = 0;
     double _delay = 0.1;
+    /// While it waits for the power-up, with a use of it.
     std::shared_ptr<shell::PrefabResult> _pointerPrefab;
 };
 

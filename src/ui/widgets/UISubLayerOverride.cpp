@@ -7,6 +7,7 @@ namespace hv::ui {
 
 HV_COMPONENT(PopupSubLayerOverride);
 HV_COMPONENT(WindowsSubLayerOverride);
+HV_COMPONENT(HudSubLayerOverride);
 
 int PopupSubLayerOverride::SortingOrder() const {
     switch (SubLayer()) {
@@ -29,6 +30,14 @@ int WindowsSubLayerOverride::SortingOrder() const {
         case WindowsSubLayer::MoneyBet: return 70;
         case WindowsSubLayer::ContextQuillonMenu: return 80;
         case WindowsSubLayer::InfoBubble: return 90;
+    }
+    return 0;
+}
+
+int HudSubLayerOverride::SortingOrder() const {
+    switch (SubLayer()) {
+        case HudSubLayer::Default: return 0;
+        case HudSubLayer::InfoBubble: return 10;
     }
     return 0;
 }

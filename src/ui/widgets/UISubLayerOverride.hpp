@@ -52,12 +52,21 @@ enum class WindowsSubLayer {
 HV_ENUM(WindowsSubLayer, Default, Cards, Bank, Bubbles, Smiles, MoneyBet, ContextQuillonMenu, CardEffects, BetPanel,
         InfoBubble, EmotionsPanel)
 
+/// Places within the HUD's layer: an info bubble stands above the HUD's other panels.
+enum class HudSubLayer { Default = 0, InfoBubble = 1 };
+HV_ENUM(HudSubLayer, Default, InfoBubble)
+
 class PopupSubLayerOverride final : public UISubLayerOverride<PopupSubLayer, UISubLayer::UI_POPUP> {
 public:
     int SortingOrder() const override;
 };
 
 class WindowsSubLayerOverride final : public UISubLayerOverride<WindowsSubLayer, UISubLayer::UI_WINDOWS> {
+public:
+    int SortingOrder() const override;
+};
+
+class HudSubLayerOverride final : public UISubLayerOverride<HudSubLayer, UISubLayer::UI_HUD> {
 public:
     int SortingOrder() const override;
 };

@@ -13,17 +13,26 @@ void GameSpinnerManager::Initialize() {
     _windowsManager->OPEN.Add(this, &GameSpinnerManager::WindowsManagerOnOpen);
     _windowsManager->SHOW.Add(this, &GameSpinnerManager::HideSpinner);
     _windowsManager->HIDE.Add(this, &GameSpinnerManager::HideSpinner);
+    _windowsManager->CLOSE.Add(this, &GameSpinnerManager::WindowsManagerOnClose);
 }
 
 void GameSpinnerManager::Dispose() {
     _windowsManager->OPEN.RemoveAll(this);
     _windowsManager->SHOW.RemoveAll(this);
     _windowsManager->HIDE.RemoveAll(this);
+    _windowsManager->CLOSE.RemoveAll(this);
     _delay.Cancel();
     if (const auto spinner = std::exchange(_spinner, nullptr)) spinner->Object().Destroy();
 }
 
-void GameSpinnerManager::WindowsManagerOnOpen() { _delay.Start(*_timer, {this, &GameSpinnerManager::ShowSpinner}); }
+void GameSpinnerManager::WindowsManagerOnOpen(WindowId id, const WindowDataPtr&) {
+    _awaited = id;
+    _delay.Start(*_timer, {this, &GameSpinnerManager::ShowSpinner});
+}
+
+void GameSpinnerManager::WindowsManagerOnClose(WindowId id) {
+    if (id == _awaited) HideSpinner();
+}
 
 void GameSpinnerManager::ShowSpinner() {
     if (!_spinner) {
@@ -37,6 +46,7 @@ void GameSpinnerManager::ShowSpinner() {
 }
 
 void GameSpinnerManager::HideSpinner() {
+    _awaited = WindowId::UNDEFINED;
     _delay.Cancel();
     if (!_spinner) return;
     _imageOverrideSpinnerManager->Hide(*_spinner);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/ui/WindowData.hpp"
 #include "framework/context/Manager.hpp"
 #include "ui/widgets/SpinnerDelay.hpp"
 
@@ -22,7 +23,9 @@ public:
     void Dispose() override;
 
 private:
-    void WindowsManagerOnOpen();
+    void WindowsManagerOnOpen(WindowId id, const WindowDataPtr&);
+    /// A window that could not be shown is let go without a show or a hide.
+    void WindowsManagerOnClose(WindowId id);
     void ShowSpinner();
     void HideSpinner();
 
@@ -31,6 +34,7 @@ private:
     Inject<shell::IUILayers> _uiLayers{this};
     Inject<ITimer> _timer{this};
     SpinnerDelay _delay;
+    WindowId _awaited = WindowId::UNDEFINED;
     Handle<shell::ImageOverride> _spinner;
 };
 

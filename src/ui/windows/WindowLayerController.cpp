@@ -188,6 +188,8 @@ void WindowLayerController::DropUnshownWindow(const WindowPtr& window) {
     HIDE_START.Invoke(id);
     HIDE.Invoke(id);
     RemapPooledWindows();
+    // What was asked for after the close goes on as after any hide.
+    ValidateAction();
     ValidateBakeOnClose(id);
 }
 

@@ -121,21 +121,33 @@ TEST_F(TextBlockTest, ChineseBreaksBetweenAnyTwoCharactersAtFullSizeButNotBefore
     }
 }
 
-TEST_F(TextBlockTest, EachChineseDrawsInItsOwnFamilyWhateverOrderABundleBringsThemIn) {
-    Fonts::AddFallback("Noto Sans SC");
-    Fonts::AddFallback("Noto Sans TC");
+TEST_F(TextBlockTest, EachSymbolLanguageDrawsInItsOwnFamilyWhateverOrderTheBundlesBringThemIn) {
+    // As the game's bundles bring them: Chinese first, Korean after.
+    for (const char* family : {"Noto Sans SC", "Noto Sans TC", "Noto Sans KR"}) Fonts::AddFallback(family);
     const auto familyAt = [](const Paragraph& paragraph, std::size_t character) {
         PangoFontDescription* description = pango_font_describe(paragraph.GlyphsOf(0).at(character).font.get());
         std::string family = pango_font_description_get_family(description);
         pango_font_description_free(description);
         return family;
     };
-    // Taiwan's full-width punctuation is centred, the mainland's low on the left.
-    for (const auto& [language, family] : {std::pair("zh-TW", "Noto Sans TC"), std::pair("zh-CN", "Noto Sans SC")}) {
+    struct Case {
+        const char* language;
+        const char* family;
+        const char* text;
+    };
+    // The ideographs that the languages share differ in their strokes, and Taiwan centres its full-width
+    // punctuation where the mainland sets it low on the left; 擀 and the marks are in numbered parts of their family.
+    for (const auto& [language, family, text] : {
+             Case{"ja", "Noto Sans JP", "直骨写角述「」"},
+             Case{"ko", "Noto Sans KR", "「한국어」"},
+             Case{"zh-TW", "Noto Sans TC", "直骨角述擀，！（）・"},
+             Case{"zh-CN", "Noto Sans SC", "直骨写角述擀，！"},
+         }) {
         Fonts::SetLanguage(language);
-        Paragraph paragraph(RichText::Literal("你好，世界！（是）・"), "Nunito Bold");
+        Paragraph paragraph(RichText::Literal(text), "Nunito Bold");
         paragraph.Wrap(std::nullopt, Paragraph::Breaks::BetweenWords);
-        for (const std::size_t character : {0u, 2u, 5u, 6u, 9u}) {
+        const std::size_t characters = g_utf8_strlen(text, -1);
+        for (std::size_t character = 0; character < characters; ++character) {
             EXPECT_EQ(familyAt(paragraph, character), family) << language << " at " << character;
         }
     }

@@ -203,6 +203,30 @@ TEST_F(Wheel, AfterTheFreeSpinTheGoldenWheelSellsOnePaidSpinThroughTheStore) {
     EXPECT_EQ(manager().State(), SpinsAreSpent) << "one paid spin a day";
 }
 
+// The pointer's tick as the spin starts once took the place of the window's own clip, so that a spin tapped while the
+// window still came in left its layer waiting for that clip's end: the window's close, and every window after it.
+TEST_F(Wheel, ASpinTappedAsTheWindowComesInLetsItCloseAfterThePrize) {
+    auto& windows = game.Require<ui::IWindowsManager>();
+    driver.Do("until idle");
+    game.Require<economy::IWheelOfFortuneCommonRouter>().Navigate();
+    // The first frame in which the button is on the screen and the wheel takes a spin.
+    bool tapped = false;
+    for (int frame = 0; frame < 30 && !tapped; ++frame) {
+        driver.Do("wait 0.01");
+        const auto* wheel = dynamic_cast<WheelOfFortuneWindowMediator*>(CurrentWindow(windows.PopupController()));
+        if (!wheel || wheel->CurrentState() != WheelOfFortuneWindowMediator::WindowState::FreeSpinReady) continue;
+        ASSERT_TRUE(windows.IsAnimationPlay()) << "the window still comes in";
+        tapped = driver.Execute("tap FreeSpinButton")["hit"].AsString().ends_with("FreeSpinButton");
+    }
+    ASSERT_TRUE(tapped);
+    driver.Do("wait 8");
+    driver.Do("tap ClaimButton");
+    driver.Do("wait 2");
+    driver.Do("tap WheelOfFortuneWindow/Frame/Close");
+    driver.Do("wait 2");
+    EXPECT_THAT(driver.Do("state")["windows"].ToJson(), testing::Not(testing::HasSubstr("WHEEL_OF_FORTUNE")));
+}
+
 TEST_F(Wheel, TheBanksWheelCardTellsTheWheelsStateAndOpensItUntilBothSpinsAreSpent) {
     const auto texts = [this] {
         std::vector<std::string> found;
