@@ -139,11 +139,11 @@ public:
         std::string key = KeyOf(file);
         {
             const std::lock_guard lock(_mutex);
-            // Only the newest request of the file can take the new content: one before an append or a write that
-            // has begun would put it ahead of them.
-            const auto newest =
-                std::find_if(_queue.rbegin(), _queue.rend(), [&](const Entry& entry) { return entry.key == key; });
-            Entry* waiting = newest == _queue.rend() || newest->isBeingWritten || newest->isAppend ? nullptr : &*newest;
+            // Only the last request waiting can take the new content: one before another request would put the new
+            // content ahead of it, and a file that is read with another, such as the settings and the files that they
+            // count, could then reach the disk before it.
+            Entry* waiting = _queue.empty() ? nullptr : &_queue.back();
+            if (waiting && (waiting->key != key || waiting->isBeingWritten || waiting->isAppend)) waiting = nullptr;
             if (waiting && !isAppend) {
                 waiting->file = file;
                 waiting->content = std::move(content);

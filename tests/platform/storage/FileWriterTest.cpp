@@ -44,8 +44,8 @@ TEST(FileWriter, WritesInTheOrderAskedAndALaterContentReplacesOneNotYetWritten) 
     ::mkfifo((first.string() + ".partial").c_str(), 0600);
     HeldWriter held;
     files::WriteLater(first, "1", note("first 1"));
-    files::WriteLater(second, "2", note("second"));
     files::WriteLater(first, "3", note("first 3"));
+    files::WriteLater(second, "2", note("second"));
     EXPECT_EQ(files::PendingWrites(), 4u);
     EXPECT_EQ(files::Read(first), "3");
 
@@ -58,7 +58,30 @@ TEST(FileWriter, WritesInTheOrderAskedAndALaterContentReplacesOneNotYetWritten) 
     EXPECT_THAT(results, IsEmpty()) << "results come in a later frame";
 
     run.Step();
-    EXPECT_THAT(results, ElementsAre("first 1 failed", "second", "first 3 failed"));
+    EXPECT_THAT(results, ElementsAre("first 1 failed", "first 3 failed", "second"));
+}
+
+TEST(FileWriter, AFileAskedAgainBehindAnotherReachesTheDiskAfterIt) {
+    const TestRun run;
+    const ScratchFolder folder;
+    const auto settings = folder.Path() / "settings";
+    const auto data = folder.Path() / "data";
+    files::Write(settings, "0");
+    // The data's temporary name is a pipe: the writer waits there until the test reads it.
+    ::mkfifo((data.string() + ".partial").c_str(), 0600);
+    HeldWriter held;
+    files::WriteLater(settings, "1");
+    files::WriteLater(data, "data");
+    files::WriteLater(settings, "2, which needs the data");
+    held.Release();
+    const int pipe = ::open((data.string() + ".partial").c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_EQ(OnDisk(settings), "1") << "what a process killed now would leave";
+    char buffer[64];
+    while (::read(pipe, buffer, sizeof buffer) > 0) {
+    }
+    ::close(pipe);
+    files::WaitForWrites();
+    EXPECT_EQ(OnDisk(settings), "2, which needs the data");
 }
 
 TEST(FileWriter, ReadsSeeWhatWaitsAndRemovalsTakeTheirTurn) {
