@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -357,7 +358,12 @@ TEST_F(AccountService, TheCacheStartsEmptyKeepsAddressesExactlyAndNeedsItsOwnKey
 }
 
 TEST_F(AccountService, TheStoredSettingsLetGoOfTheAccountOnlyAfterTheCacheHasItOnTheDisk) {
-    StoredSettings::SetString("corvella_id_saved_emails", R"([{"email": "ann@example.com", "tk": "t1"}])");
+    // More addresses than a pipe holds, so that the writer is still at the cache when the test looks at the settings.
+    std::string emails;
+    for (int number = 0; number < 4000; ++number)
+        emails +=
+            fmt::format("{}{{\"email\": \"ann{}@example.com\", \"tk\": \"t\"}}", emails.empty() ? "" : ",", number);
+    StoredSettings::SetString("corvella_id_saved_emails", "[" + emails + "]");
     StoredSettings::Flush();
     files::WaitForWrites();
     const auto file = Folders::Persistent() / "corvella" / "corvellaid.data";

@@ -71,7 +71,8 @@ TEST(FileWriter, AFileAskedAgainBehindAnotherReachesTheDiskAfterIt) {
     ::mkfifo((data.string() + ".partial").c_str(), 0600);
     HeldWriter held;
     files::WriteLater(settings, "1");
-    files::WriteLater(data, "data");
+    // More than a pipe holds, so that the writer is still at the data when the test looks at the settings.
+    files::WriteLater(data, std::string(1'000'000, 'd'));
     files::WriteLater(settings, "2, which needs the data");
     held.Release();
     const int pipe = ::open((data.string() + ".partial").c_str(), O_RDONLY | O_CLOEXEC);
