@@ -1,4 +1,11 @@
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "backoffice/account/CorvellaIdComponent.hpp"
 #include "backoffice/account/CorvellaIdService.hpp"
@@ -13,8 +20,10 @@
 #include "platform/records/Codecs.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Crypto.hpp"
+#include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
+#include "platform/storage/StoredSettings.hpp"
 #include "standins/StandInServers.hpp"
 #include "standins/StandIns.hpp"
 #include "standins/account/AccountMail.hpp"
@@ -346,6 +355,33 @@ TEST_F(AccountService, TheCacheStartsEmptyKeepsAddressesExactlyAndNeedsItsOwnKey
     Settings::Set("account.cache-password", "SomethingElse123");
     EXPECT_EQ(CorvellaIdLocalStorage(true).GetSavedEmailsCount(), 0);
     EXPECT_THAT(logger->lines, testing::HasSubstr("Cann't parse CorvellaId locald data."));
+}
+
+TEST_F(AccountService, TheStoredSettingsLetGoOfTheAccountOnlyAfterTheCacheHasItOnTheDisk) {
+    // More addresses than a pipe holds, so that the writer is still at the cache when the test looks at the settings.
+    std::string emails;
+    for (int number = 0; number < 4000; ++number)
+        emails +=
+            fmt::format("{}{{\"email\": \"ann{}@example.com\", \"tk\": \"t\"}}", emails.empty() ? "" : ",", number);
+    StoredSettings::SetString("corvella_id_saved_emails", "[" + emails + "]");
+    StoredSettings::Flush();
+    files::WaitForWrites();
+    const auto file = Folders::Persistent() / "corvella" / "corvellaid.data";
+    std::filesystem::create_directories(file.parent_path());
+    // The cache's temporary name is a pipe: the writer waits there until the test reads it.
+    ::mkfifo((file.string() + ".partial").c_str(), 0600);
+    const ExpectLoggedError unflushable("The account cache cannot be written");
+    const CorvellaIdLocalStorage cache(true);
+    const int pipe = ::open((file.string() + ".partial").c_str(), O_RDONLY | O_CLOEXEC);
+    std::ifstream settings(Folders::Configuration() / "settings.json");
+    const std::string onDisk{std::istreambuf_iterator<char>(settings), {}};
+    EXPECT_THAT(onDisk, testing::HasSubstr("corvella_id_saved_emails")) << "what a process killed now would leave";
+    char buffer[256];
+    while (::read(pipe, buffer, sizeof buffer) > 0) {
+    }
+    ::close(pipe);
+    files::WaitForWrites();
+    run.Step();
 }
 
 TEST_F(AccountService, RemoteConfigurationHoldsANewGroupBackUntilItIsApplied) {

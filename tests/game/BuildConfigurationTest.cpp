@@ -1,16 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "contracts/backoffice/CorvellaSettings.hpp"
 #include "contracts/editor/LevelEditorBridge.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "game/startup/BuildConfiguration.hpp"
+#include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "services/analytics/AFAnalyticManager.hpp"
 #include "services/analytics/BankAnalyticsManager.hpp"
 #include "services/backoffice/BOAnalyticManager.hpp"
+#include "tests/support/platform/TestFiles.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::game {
@@ -53,6 +57,25 @@ TEST_F(BuildConfigurationTest, AnotherServerClearsTheProgressAndThenKeepsTheNewS
     EXPECT_EQ(StoredSettings::GetInt(PreloadBuildConfigurationService::SERVER),
               static_cast<int>(game::ServerType::PROD));
     EXPECT_EQ(StoredSettings::GetInt(PreloadBuildConfigurationService::FORCE_TUTORIAL), 1);
+}
+
+TEST_F(BuildConfigurationTest, AnotherServerClearsASaveThatIsStillOnItsWayToTheDisk) {
+    service.LoadConfigurations();
+    service.SaveConfigurations();
+    ASSERT_FALSE(std::filesystem::exists(persistence::LocalPathConstants::ModelsStoreFolder()));
+    {
+        test::HeldWriter held;
+        files::WriteLater(persistence::LocalPathConstants::ModelsStorePath(), "progress");
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            held.Release();
+        });
+        service.ServerType = game::ServerType::PROD;
+        service.SaveConfigurations();
+        release.join();
+    }
+    files::WaitForWrites();
+    EXPECT_FALSE(HasSave());
 }
 
 TEST_F(BuildConfigurationTest, SavingPutsTheSwitchesIntoTheRunningGame) {

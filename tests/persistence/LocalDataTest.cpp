@@ -66,6 +66,18 @@ TEST(LocalData, AFailedWriteKeepsTheFileAndSaysDiskFull) {
     EXPECT_THAT(signals, ElementsAre("Disk full", "Disk full"));
 }
 
+TEST(LocalData, ARemovalThatFailsIsLogged) {
+    Install game;
+    // A privileged user may remove anything but a folder that is not empty.
+    files::Write(Downloaded("kept.json/inside"), "1");
+    const ExpectLoggedError error(Downloaded("kept.json"));
+    game.localData.DeleteFile(Downloaded("kept.json"));
+    game.localData.DeleteFile(Downloaded("absent"));
+    game.run.Step();
+    EXPECT_EQ(error.Count(), 1);
+    EXPECT_TRUE(files::Exists(Downloaded("kept.json/inside")));
+}
+
 TEST(LocalData, TheWipeSparesProgressAndMarksThisVersion) {
     Install game;
     Settings::Set("version", "1.10");

@@ -81,6 +81,7 @@ void CorvellaIdLocalStorage::ReadLocalData() {
     if (!bytes) {
         TakeOverStoredSettings();
         WriteLocalData();
+        StoredSettings::Flush();  // After the cache, so that the disk holds the account in one of the two.
         return;
     }
     try {
@@ -101,7 +102,6 @@ void CorvellaIdLocalStorage::TakeOverStoredSettings() {
         _localData.savedEmails = std::move(*emails);
     if (auto request = TakeStored<SavedCodeRequest>("corvella_id_saved_code_request"))
         _localData.codeRequest = std::move(*request);
-    StoredSettings::Flush();
 }
 
 void CorvellaIdLocalStorage::WriteLocalData() {

@@ -95,12 +95,12 @@ void PreloadBuildConfigurationService::SaveConfigurations() {
 void PreloadBuildConfigurationService::TryClearProgress() {
     if (ServerType == _serverTypeCached) return;
     namespace fs = std::filesystem;
+    files::WaitForWrites();  // A save that waits to be written would make the folder or bring the progress back.
     std::error_code error;
     if (!fs::is_directory(persistence::LocalPathConstants::ModelsStoreFolder(), error)) {
         DebugLogger::Log("Client Progress Already Cleared!");
         return;
     }
-    files::WaitForWrites();  // A save that waits to be written would bring the progress back.
     fs::remove(persistence::LocalPathConstants::ModelsStorePath(), error);
     if (error) {
         DebugLogger::LogError(error.message());

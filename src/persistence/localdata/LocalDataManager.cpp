@@ -156,7 +156,9 @@ bool LocalDataManager::WriteFile(const std::string& path, std::string_view conte
 }
 
 void LocalDataManager::DeleteFile(const std::string& path) {
-    files::RemoveLater(Contains(path, Binary) ? path : WithExtension(path, Json));
+    files::RemoveLater(Contains(path, Binary) ? path : WithExtension(path, Json), [](const files::Written& result) {
+        if (!result.IsWritten()) Console::Error("{}", result.error);
+    });
 }
 
 bool LocalDataManager::FileExists(const std::string& path) const { return files::Exists(path); }

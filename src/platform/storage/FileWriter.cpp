@@ -1,15 +1,21 @@
 #include "platform/storage/FileWriter.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <map>
 #include <mutex>
+#include <shared_mutex>
+#include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -65,10 +71,19 @@ Written Append(const Entry& entry) {
     if (entry.file.has_parent_path()) fs::create_directories(entry.file.parent_path(), error);
     if (const auto size = fs::file_size(entry.file, error); entry.rollOverAt > 0 && !error && size >= entry.rollOverAt)
         fs::rename(entry.file, RolledOver(entry.file), error);
-    std::ofstream out(entry.file, std::ios::app | std::ios::binary);
-    if (entry.content) out << *entry.content;
-    out.close();
-    if (!out) return {fmt::format("Cannot append to '{}'", entry.file.string())};
+    // Opened so that a program that the game starts meanwhile, such as the opener of links, does not inherit it.
+    const int out = ::open(entry.file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    int failure = out < 0 ? errno : 0;
+    for (std::string_view rest = entry.content ? std::string_view(*entry.content) : std::string_view();
+         failure == 0 && !rest.empty();) {
+        const ssize_t written = ::write(out, rest.data(), rest.size());
+        if (written < 0 && errno != EINTR) failure = errno;
+        rest.remove_prefix(static_cast<size_t>(std::max<ssize_t>(written, 0)));
+    }
+    if (out >= 0 && ::close(out) != 0 && failure == 0) failure = errno;
+    if (failure != 0)
+        return {
+            fmt::format("Cannot append to '{}': {}", entry.file.string(), std::generic_category().message(failure))};
     return {};
 }
 
@@ -125,10 +140,11 @@ public:
         std::string key = KeyOf(file);
         {
             const std::lock_guard lock(_mutex);
-            Entry* waiting = nullptr;
-            for (auto entry = _queue.rbegin(); entry != _queue.rend() && !waiting; ++entry) {
-                if (entry->key == key && !entry->isBeingWritten && !entry->isAppend) waiting = &*entry;
-            }
+            // Only the last request waiting can take the new content: one before another request would put the new
+            // content ahead of it, and a file that is read with another, such as the settings and the files that they
+            // count, could then reach the disk before it.
+            Entry* waiting = _queue.empty() ? nullptr : &_queue.back();
+            if (waiting && (waiting->key != key || waiting->isBeingWritten || waiting->isAppend)) waiting = nullptr;
             if (waiting && !isAppend) {
                 waiting->file = file;
                 waiting->content = std::move(content);
@@ -211,19 +227,23 @@ private:
             WaitThrough(lastEarlier);
             _secondsAwaited += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
-        std::vector<std::pair<WriteDone, Written>> ready;
+        std::vector<std::pair<Asked, Written>> ready;
         {
             const std::lock_guard lock(_mutex);
             while (!_asked.empty() && _asked.front().number <= lastEarlier) {
                 const auto result = _results.find(_asked.front().number);
                 if (result == _results.end()) break;
-                ready.emplace_back(std::move(_asked.front().onDone), std::move(result->second));
+                ready.emplace_back(std::move(_asked.front()), std::move(result->second));
                 _results.erase(result);
                 _asked.pop_front();
             }
         }
-        for (const auto& done : ready) {
-            Console::Guard([&done] { done.first(done.second); });
+        for (const auto& [asked, result] : ready) {
+            if (asked.onDone) {
+                Console::Guard([&] { asked.onDone(result); });
+            } else if (asked.isToldOfResult && !result.IsWritten()) {
+                Console::Error("{}", result.error);  // Its owner is gone, as at the end of the run.
+            }
         }
     }
 
@@ -243,41 +263,83 @@ private:
     std::thread _thread;
 };
 
-PerRun<Writer> writer;
+/// The writer of the run. The game's thread makes it and ends it with the run; the servers' threads read and write
+/// files meanwhile, and hold it under the shared lock while they use it, so that it cannot go from under them.
+class CurrentWriter {
+public:
+    /// For the game's thread, which alone makes and ends it.
+    Writer& Get() {
+        if (Writer* current = _writer.load()) return *current;
+        auto* made = new Writer();
+        _writer.store(made);
+        OnRunEnd([this] {
+            _writer.load()->WaitForAll();  // Until then the other threads still read what waits.
+            Writer* ending = nullptr;
+            {
+                const std::unique_lock lock(_mutex);
+                ending = _writer.exchange(nullptr);
+            }
+            delete ending;
+        });
+        return *made;
+    }
+
+    /// From any thread: `use` is given the writer, or null when this run has made none.
+    template <class Use>
+    auto With(Use use) {
+        const std::shared_lock lock(_mutex);
+        return use(_writer.load());
+    }
+
+private:
+    std::shared_mutex _mutex;
+    std::atomic<Writer*> _writer = nullptr;
+};
+
+/// Never destroyed, for what reads files as the process ends.
+CurrentWriter& TheWriter() {
+    static auto* current = new CurrentWriter();
+    return *current;
+}
 
 }  // namespace
 
 void WriteLater(const fs::path& file, std::string content, WriteDone onDone) {
-    writer->Ask(file, std::move(content), std::move(onDone));
+    TheWriter().Get().Ask(file, std::move(content), std::move(onDone));
 }
 
-void RemoveLater(const fs::path& file) { writer->Ask(file, std::nullopt, {}); }
+void RemoveLater(const fs::path& file, WriteDone onDone) {
+    TheWriter().Get().Ask(file, std::nullopt, std::move(onDone));
+}
 
 void AppendLater(const fs::path& file, std::string text, uintmax_t rollOverAt, WriteDone onDone) {
-    writer->Ask(file, std::move(text), std::move(onDone), true, rollOverAt);
+    TheWriter().Get().Ask(file, std::move(text), std::move(onDone), true, rollOverAt);
 }
 
 void WaitForWrites() {
-    if (Writer* current = writer.IfCreated()) current->WaitForAll();
+    TheWriter().With([](Writer* current) {
+        if (current) current->WaitForAll();
+    });
 }
 
 void WaitForWritesOf(const fs::path& file) {
-    if (Writer* current = writer.IfCreated()) current->WaitForFile(file);
+    TheWriter().With([&](Writer* current) {
+        if (current) current->WaitForFile(file);
+    });
 }
 
 size_t PendingWrites() {
-    Writer* current = writer.IfCreated();
-    return current ? current->PendingCount() : 0;
+    return TheWriter().With([](Writer* current) { return current ? current->PendingCount() : 0; });
 }
 
 std::optional<std::optional<std::string>> PendingContent(const fs::path& file) {
-    Writer* current = writer.IfCreated();
-    return current ? current->Pending(file) : std::nullopt;
+    return TheWriter().With([&](Writer* current) {
+        return current ? current->Pending(file) : std::optional<std::optional<std::string>>();
+    });
 }
 
 double SecondsAwaited() {
-    const Writer* current = writer.IfCreated();
-    return current ? current->SecondsAwaited() : 0;
+    return TheWriter().With([](const Writer* current) { return current ? current->SecondsAwaited() : 0.0; });
 }
 
 }  // namespace hv::files

@@ -9,8 +9,9 @@
 #include "platform/core/Delegate.hpp"
 
 /// Writing files away from the game's thread. One writer thread takes what the game hands it and writes each file as
-/// `files::Write` does, in the order asked; a file asked again before its turn is written once, with the later
-/// content, in the place of the first. Reads through `files::` see what is still waiting.
+/// `files::Write` does, in the order asked, so that a process ended at any moment leaves the files as they were at
+/// some point of the asking; a file asked again while it is the last one waiting is written once, with the later
+/// content. Reads through `files::` see what is still waiting.
 namespace hv::files {
 
 /// What became of a write: an empty error when it is on the disk.
@@ -26,8 +27,8 @@ using WriteDone = Delegate<void(const Written&)>;
 
 /// Hands the content over and returns at once.
 void WriteLater(const std::filesystem::path& file, std::string content, WriteDone onDone = {});
-/// Removes the file in its turn; until then it reads as absent.
-void RemoveLater(const std::filesystem::path& file);
+/// Removes the file in its turn; until then it reads as absent. A file that is not there is no failure.
+void RemoveLater(const std::filesystem::path& file, WriteDone onDone = {});
 /// Adds the text to the end of the file in its turn, unflushed, as a log is written. Once the file has reached
 /// `rollOverAt` bytes (0 for never) it first becomes "<stem>.1<extension>", replacing the one before. Reading the
 /// file waits for it.

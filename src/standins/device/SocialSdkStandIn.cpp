@@ -52,13 +52,14 @@ std::filesystem::path RememberedLogin() { return Folders::Persistent() / "social
 
 void SocialSdkStandIn::Remember(bool loggedIn) {
     _loggedIn = loggedIn;
+    // Forgetting a login only costs the player another tap.
+    const auto warn = [](const files::Written& result) {
+        if (!result.IsWritten()) Console::Warning("Cannot remember the social login: {}", result.error);
+    };
     if (loggedIn) {
-        // Forgetting a login only costs the player another tap.
-        files::WriteLater(RememberedLogin(), "1\n", [](const files::Written& result) {
-            if (!result.IsWritten()) Console::Warning("Cannot remember the social login: {}", result.error);
-        });
+        files::WriteLater(RememberedLogin(), "1\n", warn);
     } else if (files::Exists(RememberedLogin())) {
-        files::RemoveLater(RememberedLogin());
+        files::RemoveLater(RememberedLogin(), warn);
     }
 }
 
