@@ -70,10 +70,7 @@ Kept AfterLevels(Driver& driver, int levels) {
 TEST(Caches, ComeBackToWhatTheMapHoldsAfterEachLevel) {
     const ScratchFolder profile;
     Driver driver({.profile = profile.Path()});
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    SettleWithoutWindows(driver);
-    driver.Do("reach 120");
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 120});
     SettleWithoutWindows(driver);
 
     const Kept first = AfterLevels(driver, 1);
@@ -99,8 +96,7 @@ TEST(Caches, ComeBackToWhatTheMapHoldsAfterEachLevel) {
 TEST(Caches, KeepNoCardOfTheBankThatArrivesAfterItsWindowHasGone) {
     const ScratchFolder profile;
     Driver driver({.profile = profile.Path()});
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
     SettleWithoutWindows(driver);
     auto& prefabs = game.Require<shell::IPrefabManager>();
     prefabs.UnloadUnusedAssets();

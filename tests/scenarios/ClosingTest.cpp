@@ -152,8 +152,7 @@ std::vector<fs::path> Unreadable(const fs::path& folder) {
 /// The level that the map shows once the game has started on the profile.
 int LevelAfterAStart(const fs::path& folder) {
     Driver driver(DriverOptions{.profile = folder});
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
     return driver.Do("state")["level"].AsInt();
 }
 
@@ -161,15 +160,11 @@ int LevelAfterAStart(const fs::path& folder) {
 /// level that the pause saved into memory that it shares with the test, and is killed at a random moment.
 TEST(Killing, AtAnyMomentOfPlayLeavesAProfileThatLoadsWithWhatTheLastPauseSaved) {
     const char* wanted = std::getenv("HALVANE_KILL_ROUNDS");
-    const fs::path folder = fs::temp_directory_path() / ("halvane-killed-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    const ScratchFolder scratch;
+    const fs::path& folder = scratch.Path();
     {
         Driver driver(DriverOptions{.profile = folder});
-        const DrivenGame game(driver);
-        driver.Do("until state Main");
-        SettleOnTheMap(driver);
-        driver.Do("reach 6");
-        SettleOnTheMap(driver);
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 6});
     }
     void* shared = ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(shared, MAP_FAILED);
@@ -181,7 +176,8 @@ TEST(Killing, AtAnyMomentOfPlayLeavesAProfileThatLoadsWithWhatTheLastPauseSaved)
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Until the test kills it; a command that fails is tried again in the next turn.
+            // Until the test kills it; a command that fails is tried again in the next turn, the start's too, which
+            // is why this opens its game by hand.
             try {
                 Driver driver(DriverOptions{.profile = folder, .seed = static_cast<uint64_t>(round)});
                 const DrivenGame game(driver);
@@ -214,7 +210,6 @@ TEST(Killing, AtAnyMomentOfPlayLeavesAProfileThatLoadsWithWhatTheLastPauseSaved)
         saved = std::max(saved.load(), level);
     }
     ::munmap(shared, sizeof saved);
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <ostream>
 
 #include "engine/host/Config.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/storage/Folders.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 // A short round of random play from several levels, each begun under a server fault that the monkey then changes at
@@ -17,8 +16,6 @@
 // the fault: the second session brings what the first lacks (the day's bonus, the wheel).
 namespace hv::drive {
 namespace {
-
-namespace fs = std::filesystem;
 
 /// Game seconds of random play in a round, before and after the first look at the map's footprint, and between two
 /// looks at the screen.
@@ -53,14 +50,6 @@ constexpr Round Rounds[] = {
     {33, 120, "server fail 503", true},
     {14, 120, "server garbage", true},
     {15, 800, "server fail 404"},
-};
-
-struct Profile {
-    Profile() : folder(fs::temp_directory_path() / ("halvane-endurance-" + std::to_string(::getpid()))) {
-        fs::remove_all(folder);
-    }
-    ~Profile() { fs::remove_all(folder); }
-    const fs::path folder;
 };
 
 /// Between two states the game is in none.
@@ -165,21 +154,17 @@ void Play(Driver& driver, double seconds) {
 
 TEST_P(Endurance, RandomPlayUnderServerFaultsLeavesAPlayableGameWithItsProgress) {
     const Round& round = GetParam();
-    Profile profile;
+    const ScratchFolder profile;
     int level = 0;
     if (round.returning) {
-        Driver driver(DriverOptions{.profile = profile.folder, .seed = round.seed});
-        const DrivenGame game(driver);
-        driver.Do("until state Main");
-        SettleOnTheMap(driver);
-        driver.Do("reach " + std::to_string(round.level));
-        SettleOnTheMap(driver);
+        Driver driver(DriverOptions{.profile = profile.Path(), .seed = round.seed});
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = round.level});
     }
     {
-        Driver driver(DriverOptions{.profile = profile.folder, .seed = round.seed});
+        Driver driver(DriverOptions{.profile = profile.Path(), .seed = round.seed});
         if (round.returning) driver.Do(round.fault);
         const DrivenGame game(driver);
-        // A start-up whose requests all fail waits out each of them.
+        // A start-up whose requests all fail waits out each of them, longer than one `until state` waits.
         for (int tries = 0; tries < 3; ++tries) {
             if (driver.Execute("until state Main")["ok"].AsBool()) break;
         }
@@ -206,9 +191,8 @@ TEST_P(Endurance, RandomPlayUnderServerFaultsLeavesAPlayableGameWithItsProgress)
         level = driver.Do("state")["level"].AsInt();
         EXPECT_GE(level, round.level);
     }
-    Driver driver(DriverOptions{.profile = profile.folder, .seed = round.seed});
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
+    Driver driver(DriverOptions{.profile = profile.Path(), .seed = round.seed});
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
     EXPECT_EQ(driver.Do("state")["level"].AsInt(), level) << "the restart lost progress";
 }
 
