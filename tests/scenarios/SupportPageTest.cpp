@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/storage/Folders.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 // Support in the settings and a dislike of the game open the help page that comes with it, as the privacy policy
@@ -13,20 +14,13 @@ namespace {
 /// The addresses handed to the browser since the last look.
 std::vector<std::string> OpenedUrls(Driver& driver) {
     std::vector<std::string> urls;
-    const Value calls = driver.Do("calls");
-    for (const Value& call : calls["calls"].Items()) {
-        const Value* name = call.Find("name");
-        if (name && name->IsString() && name->AsString() == "OpenUrl")
-            urls.push_back(call["arguments"].Items().front().AsString());
-    }
+    for (std::string call : CallsEndingWith(driver, "OpenUrl")) urls.push_back(call.substr(0, call.find('|')));
     return urls;
 }
 
 TEST(SupportPage, SupportOpensTheShippedPageOnceATapWithinTwoSecondsAndADislikeItsTicket) {
     Driver driver({});
-    const DrivenGame game(driver);
-    driver.Do("until state Main");
-    driver.Do("until idle");
+    const StartedGame game(driver);
     const std::filesystem::path page = Folders::Data() / "pages" / "support.html";
     ASSERT_TRUE(std::filesystem::is_regular_file(page)) << page;
     const std::string address = "file://" + page.string();
