@@ -1,8 +1,6 @@
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,6 +25,7 @@
 #include "standins/StandInServers.hpp"
 #include "standins/StandIns.hpp"
 #include "standins/account/AccountMail.hpp"
+#include "tests/support/platform/TestFiles.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::test {
@@ -357,31 +356,84 @@ TEST_F(AccountService, TheCacheStartsEmptyKeepsAddressesExactlyAndNeedsItsOwnKey
     EXPECT_THAT(logger->lines, testing::HasSubstr("Cann't parse CorvellaId locald data."));
 }
 
-TEST_F(AccountService, TheStoredSettingsLetGoOfTheAccountOnlyAfterTheCacheHasItOnTheDisk) {
+/// The stored settings as the disk holds them.
+std::string SettingsOnDisk() {
+    std::ifstream settings(Folders::Configuration() / "settings.json");
+    return {std::istreambuf_iterator<char>(settings), {}};
+}
+
+TEST_F(AccountService, TheStoredSettingsLetGoOfTheAccountOnlyOnceTheCacheIsOnTheDisk) {
     // More addresses than a pipe holds, so that the writer is still at the cache when the test looks at the settings.
     std::string emails;
     for (int number = 0; number < 4000; ++number)
         emails +=
             fmt::format("{}{{\"email\": \"ann{}@example.com\", \"tk\": \"t\"}}", emails.empty() ? "" : ",", number);
+    StoredSettings::SetString("corvella_id_current_account", R"({"id": 42, "uid": 7, "tk": "secret", "on": true})");
     StoredSettings::SetString("corvella_id_saved_emails", "[" + emails + "]");
+    StoredSettings::SetString("corvella_id_saved_code_request", "not a record");
     StoredSettings::Flush();
     files::WaitForWrites();
     const auto file = Folders::Persistent() / "corvella" / "corvellaid.data";
     std::filesystem::create_directories(file.parent_path());
-    // The cache's temporary name is a pipe: the writer waits there until the test reads it.
+    // The cache's temporary name is a pipe: the writer waits there until the test reads it, and then fails.
     ::mkfifo((file.string() + ".partial").c_str(), 0600);
-    const ExpectLoggedError unflushable("The account cache cannot be written");
-    const CorvellaIdLocalStorage cache(true);
-    const int pipe = ::open((file.string() + ".partial").c_str(), O_RDONLY | O_CLOEXEC);
-    std::ifstream settings(Folders::Configuration() / "settings.json");
-    const std::string onDisk{std::istreambuf_iterator<char>(settings), {}};
-    EXPECT_THAT(onDisk, testing::HasSubstr("corvella_id_saved_emails")) << "what a process killed now would leave";
-    char buffer[256];
-    while (::read(pipe, buffer, sizeof buffer) > 0) {
+    {
+        const ExpectLoggedError unflushable("The account cache cannot be written");
+        const ExpectLoggedError unreadable("Cann't parse value");
+        const CorvellaIdLocalStorage cache(true);
+        EXPECT_EQ(cache.GetAccount()->Id(), 42);
+        EXPECT_EQ(cache.GetSavedEmailsCount(), 4000);
+        EXPECT_THAT(SettingsOnDisk(), testing::HasSubstr("corvella_id_saved_emails"))
+            << "what a process killed now would leave";
+        HeldWriter::Drain(file.string() + ".partial");
+        files::WaitForWrites();
+        run.Step();
+        files::WaitForWrites();
+        EXPECT_EQ(unflushable.Count(), 1);
     }
-    ::close(pipe);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    for (const char* key :
+         {"corvella_id_current_account", "corvella_id_saved_emails", "corvella_id_saved_code_request"}) {
+        EXPECT_TRUE(StoredSettings::HasKey(key)) << key;
+        EXPECT_THAT(SettingsOnDisk(), testing::HasSubstr(key));
+    }
+
+    // The next start takes them over again, and once its cache is written the settings have them no more.
+    {
+        const ExpectLoggedError unreadable("Cann't parse value");
+        const CorvellaIdLocalStorage cache(true);
+        EXPECT_EQ(cache.GetAccount()->Token(), "secret");
+        files::WaitForWrites();
+        run.Step();
+        files::WaitForWrites();
+    }
+    EXPECT_THAT(SettingsOnDisk(), testing::Not(testing::HasSubstr("corvella_id")));
+    EXPECT_FALSE(StoredSettings::HasKey("corvella_id_current_account"));
+    const CorvellaIdLocalStorage reread(true);
+    EXPECT_EQ(reread.GetAccount()->Id(), 42);
+    EXPECT_EQ(reread.GetSavedEmailsCount(), 4000);
+}
+
+TEST_F(AccountService, TheConfigurationCacheTakesOverTheStoredSettingsOnlyOnceItIsOnTheDisk) {
+    StoredSettings::SetString("remote_configs_sync", "17");
+    const auto file = Folders::Persistent() / "corvella" / "config.data";
+    // A folder in the place of the write's temporary file makes the write of this one file fail.
+    std::filesystem::create_directories(file.string() + ".partial");
+    {
+        const ExpectLoggedError unwritable("The configuration cache cannot be written");
+        EXPECT_EQ(ConfigsLocalStorage(true).GetRuntimeConfig().abSync, 17u);
+        files::WaitForWrites();
+        run.Step();
+        EXPECT_EQ(unwritable.Count(), 1);
+    }
+    EXPECT_EQ(StoredSettings::GetString("remote_configs_sync"), "17");
+
+    std::filesystem::remove(file.string() + ".partial");
+    EXPECT_EQ(ConfigsLocalStorage(true).GetRuntimeConfig().abSync, 17u);
     files::WaitForWrites();
     run.Step();
+    EXPECT_FALSE(StoredSettings::HasKey("remote_configs_sync"));
+    EXPECT_EQ(ConfigsLocalStorage(true).GetRuntimeConfig().abSync, 17u) << "from the cache";
 }
 
 TEST_F(AccountService, RemoteConfigurationHoldsANewGroupBackUntilItIsApplied) {

@@ -52,18 +52,21 @@ TEST(LocalData, AFailedWriteKeepsTheFileAndSaysDiskFull) {
     Install game;
     std::vector<std::string> signals;
     game.localData.OnFileSaveErrorSignal.Add([&](const std::string& text) { signals.push_back(text); });
-    game.localData.SaveData(Downloaded("a.json.old"), "old");
-    game.localData.SaveData(Downloaded("a.json.old"), "");
+    std::vector<bool> written;
+    const auto tell = [&](bool isWritten) { written.push_back(isWritten); };
+    game.localData.SaveData(Downloaded("a.json.old"), "old", false, tell);
+    EXPECT_FALSE(game.localData.SaveData(Downloaded("a.json.old"), "", false, tell));
     {
         const ExpectLoggedError error("Cannot write");
         const FullDisk fullDisk;
-        game.localData.SaveData(Downloaded("a.json.old"), std::string(100, 'x'));
+        game.localData.SaveData(Downloaded("a.json.old"), std::string(100, 'x'), false, tell);
         game.localData.SaveBinaryData(Downloaded("b"), std::string(100, 'x'));
         EXPECT_THAT(signals, ElementsAre()) << "a write's failure is told in a later frame";
         game.run.Step();
     }
     EXPECT_EQ(files::Read(Downloaded("a.json.old")), "old");
     EXPECT_THAT(signals, ElementsAre("Disk full", "Disk full"));
+    EXPECT_THAT(written, ElementsAre(true, false)) << "nothing for the empty text, which was not handed over";
 }
 
 TEST(LocalData, ARemovalThatFailsIsLogged) {

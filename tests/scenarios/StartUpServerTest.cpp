@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include "contracts/persistence/ICDNManager.hpp"
 #include "contracts/persistence/IIdentityManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/persistence/IPlayerPrefsManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
@@ -192,6 +194,69 @@ TEST(StartUpServer, ANewRevisionDownloadsOnlyAtTheNextStartAndNothingOutsideItsF
     const std::vector<std::string> third = publisher.Start("Main");
     EXPECT_EQ(CountOf(third, "Config.json"), 0);
     EXPECT_EQ(CountOf(third, "Missing.json"), 1);
+}
+
+/// A folder where the write's temporary file would go, which makes the writes of that one downloaded file fail.
+struct UnwritableDownload {
+    UnwritableDownload(const Publisher& publisher, const std::string& name)
+        : blocker(publisher.folder / "CDN" / AppInfo::Version() / (name + ".partial")) {
+        fs::create_directories(blocker);
+    }
+    ~UnwritableDownload() { fs::remove(blocker); }
+    UnwritableDownload(const UnwritableDownload&) = delete;
+    UnwritableDownload& operator=(const UnwritableDownload&) = delete;
+
+    const fs::path blocker;
+    const test::ExpectLoggedError refused{blocker.stem().string()};
+};
+
+std::string ManifestOf(int revision, const std::string& config, const std::string& resetEvent) {
+    return fmt::format(R"({{"RevisionNumber": {}, "IsForce": false, "Files": [{{"Path": "Config.json", "Hash": "{}"}}],
+                           "ResetEventCaches": [{{"Event": 1, "ID": "{}"}}]}})",
+                       revision, CryptoHelper::CreateMD5OfAscii(config), resetEvent);
+}
+
+TEST(StartUpServer, ADownloadedFileThatCannotBeWrittenIsAskedForAgainAtTheNextStart) {
+    const Publisher publisher;
+    const std::string config = R"({"coinsCreateUser": 777})";
+    publisher.Publish("config/Config.json", config);
+    publisher.Publish("config/manifest.json", ManifestOf(5, config, "spring"));
+    publisher.Start("Main");
+    {
+        const UnwritableDownload unwritable(publisher, "Config.json");
+        EXPECT_EQ(CountOf(publisher.Start("Main"), "Config.json"), 1);
+        EXPECT_EQ(unwritable.refused.Count(), 1);
+    }
+    const std::vector<std::string> again = publisher.Start("Main", [](DrivenGame& game) {
+        EXPECT_EQ(game.Require<persistence::ILocalDataManager>().Config().coinsCreateUser, 777);
+    });
+    EXPECT_EQ(CountOf(again, "Config.json"), 1) << "the revision that was kept does not stand for the file";
+    EXPECT_EQ(CountOf(publisher.Start("Main"), "Config.json"), 0);
+}
+
+TEST(StartUpServer, ARevisionIsRecordedOnlyForAManifestThatReachedTheDisk) {
+    const Publisher publisher;
+    const std::string config = R"({"coinsCreateUser": 777})";
+    publisher.Publish("config/Config.json", config);
+    publisher.Publish("config/manifest.json", ManifestOf(5, config, "spring"));
+    publisher.Start("Main");
+
+    using persistence::EventType, persistence::ResetEventCache;
+    const auto look = [](int revision, const std::vector<ResetEventCache>& resets) {
+        return [=](DrivenGame& game) {
+            EXPECT_EQ(game.Require<persistence::IPlayerPrefsManager>().LastCDNRevision(), revision);
+            EXPECT_EQ(game.Require<persistence::ICDNManager>().ResetEventCaches(), resets);
+        };
+    };
+    publisher.Publish("config/manifest.json", ManifestOf(6, config, "summer"));
+    {
+        const UnwritableDownload unwritable(publisher, "manifest.json");
+        publisher.Start("Main", look(5, {}));
+        EXPECT_EQ(unwritable.refused.Count(), 2) << "the manifest is fetched twice";
+    }
+    // A start without the server reads the manifest on the disk, which is the revision recorded.
+    publisher.Start("Main", look(5, {}), "server fail 200");
+    publisher.Start("Main", look(6, {{EventType::TopScores, "summer"}}));
 }
 
 TEST(StartUpServer, AForcedRevisionDiscardsTheDownloadsAndStillResetsItsEventCaches) {

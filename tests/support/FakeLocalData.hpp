@@ -17,7 +17,7 @@ struct FakeLocalData : persistence::ILocalDataManager {
     persistence::ConfigJson& EditableConfig() override { return config; }
     const persistence::AppData& AppData() const override { throw std::logic_error("no AppData here"); }
     std::optional<std::string> LoadBinaryData(const std::string&, bool) override { return std::nullopt; }
-    bool SaveData(const std::string&, std::string_view, bool) override { return false; }
+    bool SaveData(const std::string&, std::string_view, bool, persistence::SaveDone) override { return false; }
     bool SaveBinaryData(const std::string&, std::string_view) override { return false; }
     void DeleteFile(const std::string&) override {}
     bool FileExists(const std::string&) const override { return false; }

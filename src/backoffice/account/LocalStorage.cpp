@@ -1,5 +1,6 @@
 #include "backoffice/account/LocalStorage.hpp"
 
+#include <array>
 #include <stdexcept>
 
 #include "backoffice/account/ServerRequests.hpp"
@@ -18,15 +19,26 @@ namespace {
 std::string CachePassword() { return Settings::Get("account.cache-password", "Vn3qGw7YjKs1Hx5e"); }
 std::string CacheVector() { return Settings::Get("account.cache-vector", "Tq7mWb4RxNc9Ls2K"); }
 
+constexpr std::array<const char*, 3> OldAccountKeys = {"corvella_id_current_account", "corvella_id_saved_emails",
+                                                       "corvella_id_saved_code_request"};
+
+/// Deletes those of the keys that are there, and hands the settings to the writer when one was.
+void ForgetStoredSettings(std::span<const char* const> keys) {
+    bool isChanged = false;
+    for (const char* key : keys) {
+        if (!StoredSettings::HasKey(key)) continue;
+        StoredSettings::DeleteKey(key);
+        isChanged = true;
+    }
+    if (isChanged) StoredSettings::Flush();
+}
+
 }  // namespace
 
-std::optional<Value> TakeStoredSetting(const char* key) {
-    const bool has = StoredSettings::HasKey(key);
-    const std::string text = has ? StoredSettings::GetString(key) : std::string();
-    StoredSettings::DeleteKey(key);
-    if (!has) return std::nullopt;
+std::optional<Value> ReadStoredSetting(const char* key) {
+    if (!StoredSettings::HasKey(key)) return std::nullopt;
     try {
-        return Value::ParseJson(text);
+        return Value::ParseJson(StoredSettings::GetString(key));
     } catch (const std::exception&) {
         StoredSettingUnreadable();
         return std::nullopt;
@@ -44,6 +56,23 @@ std::string Encryptor::Encrypt(std::string_view plainText) const {
 
 std::optional<std::string> Encryptor::Decrypt(std::string_view encryptedBytes) const {
     return crypto::AesDecrypt(encryptedBytes, _keyBytes, _initVectorBytes);
+}
+
+void WriteCache(const Encryptor& encryptor, const std::filesystem::path& file, const std::function<std::string()>& text,
+                std::string_view name, std::span<const char* const> takenOverKeys) {
+    const auto fail = [name = std::string(name)](const std::string& why) {
+        Console::Error("{} cannot be written: {}", name, why);
+    };
+    try {
+        files::WriteLater(
+            file, encryptor.Encrypt(text()),
+            [fail, keys = std::vector(takenOverKeys.begin(), takenOverKeys.end())](const files::Written& result) {
+                if (!result.IsWritten()) return fail(result.error);
+                ForgetStoredSettings(keys);
+            });
+    } catch (const std::exception& error) {
+        fail(error.what());
+    }
 }
 
 void SavedEmail::Describe(Fields<SavedEmail>& f) {
@@ -81,7 +110,6 @@ void CorvellaIdLocalStorage::ReadLocalData() {
     if (!bytes) {
         TakeOverStoredSettings();
         WriteLocalData();
-        StoredSettings::Flush();  // After the cache, so that the disk holds the account in one of the two.
         return;
     }
     try {
@@ -96,24 +124,17 @@ void CorvellaIdLocalStorage::ReadLocalData() {
 }
 
 void CorvellaIdLocalStorage::TakeOverStoredSettings() {
-    if (auto account = TakeStored<InternalAccount>("corvella_id_current_account"))
+    if (auto account = ReadStored<InternalAccount>("corvella_id_current_account"))
         _localData.account = std::make_shared<InternalAccount>(std::move(*account));
-    if (auto emails = TakeStored<std::vector<SavedEmail>>("corvella_id_saved_emails"))
+    if (auto emails = ReadStored<std::vector<SavedEmail>>("corvella_id_saved_emails"))
         _localData.savedEmails = std::move(*emails);
-    if (auto request = TakeStored<SavedCodeRequest>("corvella_id_saved_code_request"))
+    if (auto request = ReadStored<SavedCodeRequest>("corvella_id_saved_code_request"))
         _localData.codeRequest = std::move(*request);
 }
 
 void CorvellaIdLocalStorage::WriteLocalData() {
-    // The memory copy holds the change; the next change tries again.
-    const auto fail = [](const std::string& why) { Console::Error("The account cache cannot be written: {}", why); };
-    try {
-        files::WriteLater(_filePath, _encryptor.Encrypt(ToJson(_localData)), [fail](const files::Written& result) {
-            if (!result.IsWritten()) fail(result.error);
-        });
-    } catch (const std::exception& error) {
-        fail(error.what());
-    }
+    // A failure leaves the memory copy with the change; the next change tries again.
+    WriteCache(_encryptor, _filePath, [this] { return ToJson(_localData); }, "The account cache", OldAccountKeys);
 }
 
 void CorvellaIdLocalStorage::SaveAccount(const Account& account) {

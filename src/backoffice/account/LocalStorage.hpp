@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "contracts/backoffice/Account.hpp"
@@ -11,13 +14,14 @@
 
 namespace hv::backoffice {
 
-/// A stored setting of an older SDK as a record, once: the key is deleted. What cannot be read gives nothing.
-std::optional<Value> TakeStoredSetting(const char* key);
+/// A stored setting of an older SDK as a record. What cannot be read gives nothing. The key stays until a cache that
+/// took it over is on the disk (WriteCache).
+std::optional<Value> ReadStoredSetting(const char* key);
 void StoredSettingUnreadable();
 
 template <class T>
-std::optional<T> TakeStored(const char* key) {
-    const std::optional<Value> value = TakeStoredSetting(key);
+std::optional<T> ReadStored(const char* key) {
+    const std::optional<Value> value = ReadStoredSetting(key);
     if (!value) return std::nullopt;
     try {
         return FromValue<T>(*value);
@@ -44,6 +48,12 @@ private:
 
 /// The remote configuration's cache encrypts alike, with a password of its own.
 using AesEncryptor = Encryptor;
+
+/// Hands the encrypted text of an SDK's cache to the writer. Once the file is on the disk it holds what the older SDK
+/// kept in the stored settings, and those keys are deleted; a write that fails keeps them, so that the next start
+/// takes them over again, and is logged as "<name> cannot be written". The memory copy holds the change either way.
+void WriteCache(const Encryptor& encryptor, const std::filesystem::path& file, const std::function<std::string()>& text,
+                std::string_view name, std::span<const char* const> takenOverKeys);
 
 struct SavedEmail {
     std::string email;

@@ -1,17 +1,15 @@
 #include "backoffice/remoteconfig/RemoteConfigs.hpp"
 
 #include <fmt/format.h>
+#include <array>
 
 #include "contracts/backoffice/BackOffice.hpp"
 #include "contracts/backoffice/CorvellaSettings.hpp"
-#include "platform/core/Console.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/device/Device.hpp"
-#include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
-#include "platform/storage/StoredSettings.hpp"
 
 namespace hv::backoffice {
 namespace {
@@ -38,6 +36,8 @@ const std::string& UserAgent() {
 std::string BaseUrl(bool isProduction) {
     return SdkServiceAddress(isProduction ? "server.configs.prod" : "server.configs.test", "corvella/configs");
 }
+
+constexpr std::array<const char*, 3> OldConfigKeys = {"remote_configs_ab", "remote_configs_sync", "remote_configs"};
 
 }  // namespace
 
@@ -87,9 +87,9 @@ ConfigsLocalStorage::ConfigsLocalStorage(bool isProduction)
         return;
     }
     if (!bytes) {
-        _localData.ab = TakeStored<AbData>("remote_configs_ab");
-        _localData.abSync = TakeStored<uint64_t>("remote_configs_sync").value_or(0);
-        _localData.configs = TakeStored<JsonMap>("remote_configs");
+        _localData.ab = ReadStored<AbData>("remote_configs_ab");
+        _localData.abSync = ReadStored<uint64_t>("remote_configs_sync").value_or(0);
+        _localData.configs = ReadStored<JsonMap>("remote_configs");
         Write();
         return;
     }
@@ -120,16 +120,7 @@ void ConfigsLocalStorage::Save(const RuntimeConfig& config) {
 }
 
 void ConfigsLocalStorage::Write() {
-    const auto fail = [](const std::string& why) {
-        Console::Error("The configuration cache cannot be written: {}", why);
-    };
-    try {
-        files::WriteLater(_filePath, _encryptor.Encrypt(ToJson(_localData)), [fail](const files::Written& result) {
-            if (!result.IsWritten()) fail(result.error);
-        });
-    } catch (const std::exception& error) {
-        fail(error.what());
-    }
+    WriteCache(_encryptor, _filePath, [this] { return ToJson(_localData); }, "The configuration cache", OldConfigKeys);
 }
 
 void RemoteConfigsService::Init(int16_t applicationId, bool isProduction, std::string applicationVersion) {

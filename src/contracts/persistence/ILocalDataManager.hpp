@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/persistence/save/ISaveManager.hpp"
 #include "contracts/persistence/save/SaveRecord.hpp"
 #include "framework/events/OneListener.hpp"
 #include "framework/injection/Inject.hpp"
@@ -55,8 +56,10 @@ public:
 
     // These take full paths.
     /// Does nothing for empty text. Returns whether the data was handed over to be written; reads see it at once, and
-    /// the disk has it by the next frame or so.
-    virtual bool SaveData(const std::string& path, std::string_view data, bool useEncryption = false) = 0;
+    /// the disk has it by the next frame or so. Only data handed over is told to `onDone`, once it is on the disk or
+    /// has failed to reach it.
+    virtual bool SaveData(const std::string& path, std::string_view data, bool useEncryption = false,
+                          SaveDone onDone = {}) = 0;
     /// The folder must exist.
     virtual bool SaveBinaryData(const std::string& path, std::string_view data) = 0;
     virtual void DeleteFile(const std::string& path) = 0;

@@ -54,13 +54,23 @@ bool DownloadCDNManifestAction::Do() {
 }
 
 void DownloadCDNManifestAction::OnAnswer(const ExtendedResponseData& response) {
-    if (response.StatusCode < FirstFailure) {
-        if (IsRecordWith(response.Json, {"RevisionNumber", "Files"}) &&
-            _localDataManager->Deserialize<CDNManifestDTO>(response.Json))
-            _localDataManager->SaveData(ManifestPath(), response.Json);
-        else
-            Console::Warning("The content manifest from the server is not one; the old copy stays");
+    if (response.StatusCode >= FirstFailure) return Complete(true);
+    if (!IsRecordWith(response.Json, {"RevisionNumber", "Files"}) ||
+        !_localDataManager->Deserialize<CDNManifestDTO>(response.Json)) {
+        Console::Warning("The content manifest from the server is not one; the old copy stays");
+        return Complete(true);
     }
+    // The steps after this one record the revision of the manifest they read, which must be the one on the disk: a
+    // revision recorded for a manifest that never got there would make the old one a new revision again at a start
+    // without the server, and reset its event caches once more.
+    if (!_localDataManager->SaveData(ManifestPath(), response.Json, false,
+                                     {this, &DownloadCDNManifestAction::OnWritten}))
+        Complete(true);
+}
+
+void DownloadCDNManifestAction::OnWritten(bool isWritten) {
+    if (!isWritten)
+        Console::Warning("The content manifest could not be kept; the old copy stays, and the next start asks again");
     Complete(true);
 }
 

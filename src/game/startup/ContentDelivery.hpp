@@ -22,10 +22,12 @@ using ManifestCell = std::shared_ptr<std::optional<persistence::CDNManifestDTO>>
 /// The downloaded manifest, or else the built-in one. Nothing when neither is a manifest.
 std::optional<persistence::CDNManifestDTO> ReadLocalManifest(persistence::ILocalDataManager& localDataManager);
 
-/// Fetches the manifest of this version of the application; an answer that is not one keeps the copy at hand.
+/// Fetches the manifest of this version of the application; an answer that is not one keeps the copy at hand. It ends
+/// once the manifest is on the disk, or has failed to get there.
 class DownloadCDNManifestAction final : public ActionBase {
     bool Do() override;
     void OnAnswer(const persistence::ExtendedResponseData& response);
+    void OnWritten(bool isWritten);
 
     Inject<persistence::INetworkManager> _networkManager{this};
     Inject<persistence::ILocalDataManager> _localDataManager{this};

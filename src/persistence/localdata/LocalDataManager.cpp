@@ -131,11 +131,11 @@ std::optional<std::string> LocalDataManager::LoadBinaryData(const std::string& n
     return ReadFile(WithExtension(nameFile, Binary), fullpath);
 }
 
-bool LocalDataManager::SaveData(const std::string& path, std::string_view data, bool useEncryption) {
+bool LocalDataManager::SaveData(const std::string& path, std::string_view data, bool useEncryption, SaveDone onDone) {
     if (data.empty()) return false;
     std::string content(data);
     if (useEncryption && !LogFailure([&] { content = _cryptoManager->Encrypt(data); })) return false;
-    return WriteFile(WithExtension(path, Json), content);
+    return WriteFile(WithExtension(path, Json), content, std::move(onDone));
 }
 
 bool LocalDataManager::SaveBinaryData(const std::string& path, std::string_view data) {
@@ -146,12 +146,15 @@ bool LocalDataManager::SaveBinaryData(const std::string& path, std::string_view 
     return WriteFile(WithExtension(path, Binary), data);
 }
 
-bool LocalDataManager::WriteFile(const std::string& path, std::string_view content) {
-    files::WriteLater(path, std::string(content), {this, [this](const files::Written& result) {
-                                                       if (result.IsWritten()) return;
-                                                       Console::Error("{}", result.error);
-                                                       OnFileSaveErrorSignal.Invoke("Disk full");
-                                                   }});
+bool LocalDataManager::WriteFile(const std::string& path, std::string_view content, SaveDone onDone) {
+    files::WriteLater(path, std::string(content),
+                      {this, [this, onDone = std::move(onDone)](const files::Written& result) {
+                           if (!result.IsWritten()) {
+                               Console::Error("{}", result.error);
+                               OnFileSaveErrorSignal.Invoke("Disk full");
+                           }
+                           onDone(result.IsWritten());
+                       }});
     return true;
 }
 

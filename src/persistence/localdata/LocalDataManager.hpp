@@ -22,7 +22,8 @@ public:
 
     std::string LoadData(const std::string& nameFile, bool fullpath = false, bool useEncryption = false) override;
     std::optional<std::string> LoadBinaryData(const std::string& nameFile, bool fullpath = false) override;
-    bool SaveData(const std::string& path, std::string_view data, bool useEncryption = false) override;
+    bool SaveData(const std::string& path, std::string_view data, bool useEncryption = false,
+                  SaveDone onDone = {}) override;
     bool SaveBinaryData(const std::string& path, std::string_view data) override;
     void DeleteFile(const std::string& path) override;
     bool FileExists(const std::string& path) const override;
@@ -37,7 +38,7 @@ private:
     void ReadConfig(const std::string& path, const Reader& read) override;
     bool ReadJson(std::string_view json, const Reader& read) override;
     SaveRecord ReadBinary(std::string bytes, bool (*isWanted)(const SaveRecord&)) override;
-    bool WriteFile(const std::string& path, std::string_view content);
+    bool WriteFile(const std::string& path, std::string_view content, SaveDone onDone = {});
 
     Inject<ICryptoManager> _cryptoManager{this};
     Inject<IPlayerPrefsManager> _playerPrefsManager{this};
