@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/map/MapProgressRecords.hpp"
 #include "platform/core/Math.hpp"
 
 namespace hv::map {
@@ -37,7 +38,7 @@ inline constexpr int InfoPointsGraphDeep = 1;
 inline constexpr int PlayerGraphDeep = 0;
 inline constexpr int ChestGraphDeep = 0;
 inline constexpr int RoyalRushHeadGraphDeep = 0;
-inline constexpr int MAX_POINT_STARS_COUNT = 3;
+inline constexpr int MAX_POINT_STARS_COUNT = MaxStarsCount;
 
 inline constexpr float MinAnimationDelay = 0.001f;
 inline constexpr float DefaultPlayerAnimationDuration = 0.6f;
