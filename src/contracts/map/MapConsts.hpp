@@ -28,6 +28,7 @@ inline constexpr char CommonViewsPoolRootName[] = "--MapPool--";
 inline constexpr char EpisodeViewsPoolRootName[] = "--MapEpisodeViewsPool--";
 inline constexpr char PostcardCollectionManifest[] = "EpisodesPostcardsManifest";
 inline constexpr char EpisodesManifest[] = "EpisodesManifest";
+inline constexpr char DefaultEpisodeName[] = "Episode_1_";
 
 /// The episodes that need no bundle, with their open order.
 inline constexpr std::pair<std::string_view, int> EmbeddedEpisodesIds[] = {{"Amsterdam", 0}};
