@@ -1,4 +1,6 @@
 #include "contracts/map/MapPointUtil.hpp"
+#include "contracts/persistence/config/EarlierSaveRecords.hpp"
+#include "contracts/persistence/config/LevelConfigVO.hpp"
 #include "contracts/persistence/config/RewardConfigs.hpp"
 #include "contracts/persistence/config/ShopConfigs.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
@@ -173,6 +175,37 @@ TEST(WireRecords, KeepTheirShortNamesAndNulls) {
     EXPECT_EQ(AdDTO().ViewsCount.size(), 3u);
     EXPECT_EQ(ToJson(FromJson<AdDTO>(R"({"providerViewsCount": [{"id": 1, "count": 4}]})").ViewsCount),
               R"([{"id":1,"count":4}])");
+}
+
+template <class Record>
+std::string RoundTrip(std::string_view json) {
+    return ToJson(FromJson<Record>(json));
+}
+
+TEST(EarlierRecords, KeepTheirNamesThroughJson) {
+    const struct {
+        std::string (*roundTrip)(std::string_view);
+        std::string_view json;
+    } cases[] = {
+        {RoundTrip<EpisodeSaveData>,
+         R"({"levelCount":40,"levelItemList":[{"level":3,"score":900,"stars":2,"moves":11,"attempts":4,)"
+         R"("firstCompletionAttemps":2,"starsToAdd":1}]})"},
+        {RoundTrip<Failed>, R"({"numLevel":7,"count":3,"isQuickTipShow":true,"isUsedBooster":false})"},
+        {RoundTrip<InfinityBoosterVO>, R"({"booster":5,"unlimitedBoosterEnding":"2020-09-13T12:26:40"})"},
+        {RoundTrip<Item>, R"({"key":"sound","value":"off"})"},
+        {RoundTrip<TutorialJson>, R"({"tutorial":[{"Level":12,"Complete":true}]})"},
+        {RoundTrip<TutorialVO>, R"({"Episode":"Amsterdam","Level":4,"Complete":false})"},
+        {RoundTrip<LevelNameVO>, R"({"e":2,"l":7})"},
+    };
+    for (const auto& [roundTrip, json] : cases) EXPECT_EQ(roundTrip(json), json);
+
+    LevelConfigVO level;
+    level.levelName = {.episode = 2, .level = 7};
+    level.steps = 25;
+    const std::string written = ToJson(level);
+    EXPECT_EQ(Value::ParseJson(written)["ln"].ToJson(), R"({"e":2,"l":7})");
+    const auto read = FromJson<LevelConfigVO>(written);
+    EXPECT_EQ(std::pair(read.levelName.level, read.steps), std::pair(7, 25));
 }
 
 TEST(AttemptsMask, HoldsTwoDigitsACount) {

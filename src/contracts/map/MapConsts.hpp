@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/map/MapProgressRecords.hpp"
 #include "platform/core/Math.hpp"
 
 namespace hv::map {
@@ -27,6 +28,7 @@ inline constexpr char CommonViewsPoolRootName[] = "--MapPool--";
 inline constexpr char EpisodeViewsPoolRootName[] = "--MapEpisodeViewsPool--";
 inline constexpr char PostcardCollectionManifest[] = "EpisodesPostcardsManifest";
 inline constexpr char EpisodesManifest[] = "EpisodesManifest";
+inline constexpr char DefaultEpisodeName[] = "Episode_1_";
 
 /// The episodes that need no bundle, with their open order.
 inline constexpr std::pair<std::string_view, int> EmbeddedEpisodesIds[] = {{"Amsterdam", 0}};
@@ -37,7 +39,7 @@ inline constexpr int InfoPointsGraphDeep = 1;
 inline constexpr int PlayerGraphDeep = 0;
 inline constexpr int ChestGraphDeep = 0;
 inline constexpr int RoyalRushHeadGraphDeep = 0;
-inline constexpr int MAX_POINT_STARS_COUNT = 3;
+inline constexpr int MAX_POINT_STARS_COUNT = MaxStarsCount;
 
 inline constexpr float MinAnimationDelay = 0.001f;
 inline constexpr float DefaultPlayerAnimationDuration = 0.6f;

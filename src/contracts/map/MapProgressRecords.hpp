@@ -29,6 +29,9 @@ struct MapPointAttemps {
     static void Describe(Fields<MapPointAttemps>& f);
 };
 
+/// The most stars that a level gives.
+inline constexpr int MaxStarsCount = 3;
+
 /// The progress of one level.
 struct MapPointProgress {
     MapPointStates State = MapPointStates::Closed;

@@ -25,15 +25,15 @@ void LastLevelResultManager::Report(LevelEndResult result, bool isCheat) {
     _result.Moves = Board().MaxCountMove();
     if (isComplete) {
         const int score = Board().CountStars();
-        int earned = MaxStars;
+        int earned = map::MaxStarsCount;
         if (!isCheat) {
             const std::vector<int>& thresholds = Board().LevelConfigService().GetStarsScores();
             earned = static_cast<int>(std::ranges::count_if(thresholds, [&](int needed) { return score >= needed; }));
         }
         // A level with more thresholds than stars still earns three at most.
-        earned = std::clamp(earned, 0, MaxStars);
+        earned = std::clamp(earned, 0, map::MaxStarsCount);
         _result.StarsInThisTry = earned;
-        _result.StarsToAdd = std::clamp(earned - _result.Stars, 0, MaxStars);
+        _result.StarsToAdd = std::clamp(earned - _result.Stars, 0, map::MaxStarsCount);
         _result.Stars = std::max(earned, _result.Stars);
         _result.Score = std::max(score, _result.Score);
     } else {

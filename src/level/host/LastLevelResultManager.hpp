@@ -44,8 +44,6 @@ HV_RECORD(LastLevelResultSaveDTO, (),
 /// Keeps the result of the level being played, or played last, until the map has turned it into progress.
 class LastLevelResultManager final : public ILastLevelResultManager, public Tracked {
 public:
-    static constexpr int MaxStars = 3;
-
     LevelResult& Result() override { return _result; }
     int Level() const override { return _result.Level; }
     int Score() const override { return _result.Score; }

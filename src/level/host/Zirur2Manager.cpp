@@ -55,6 +55,8 @@ using ui::WindowId;
 constexpr PowerUp TaughtPowerUps[] = {PowerUp::LinePowerUp, PowerUp::RadialBomb, PowerUp::ColorCompass};
 // In seconds.
 constexpr float DelayBeforeLoss = 1;
+/// The no-moves hint stays up for a delay and a wait of this length before the next window comes.
+constexpr float HintDelay = 1;
 constexpr float PreLevelWarningTime = 2;
 constexpr char BoardCamerasTemplate[] = "Zirur2/BoardCameras";
 
@@ -228,7 +230,7 @@ void Zirur2Manager::LoseLevel(LevelEndResult result, bool isNoPossibleMoves, boo
                                        .localeCategory = game::LocalesCategory::Hint,
                                        .position = tutorials::PopupPosition::Center};
         sequence.Add(TaskAction(this, [this, hint] { _hintManager->Notify(hint); }));
-        sequence.Add(std::make_shared<TimerAsyncTaskBase>(1, 1));
+        sequence.Add(std::make_shared<TimerAsyncTaskBase>(HintDelay, HintDelay));
     }
     if (_quickTipManager->IsAvailable()) {
         sequence.Add(TaskAction(this, &Zirur2Manager::OfferHelpBooster));

@@ -78,6 +78,8 @@ public:
     /// Where the warning bubble stands above the middle of the screen: over the top of a level window, clear of its
     /// title.
     static constexpr float WarningHeight = 760.f;
+    /// In seconds.
+    static constexpr float LoseWarningHintDelay = 1;
     static constexpr std::string_view FirstTryQuitAnimation = "cross_open";
     static constexpr std::string_view SecondTryQuitAnimation = "destruction";
     using AnimationChange = std::function<void(std::string_view name, bool withDelay)>;

@@ -8,17 +8,12 @@
 #include "contracts/services/IPlayerManager.hpp"
 
 namespace hv::map {
-namespace {
-
-constexpr int CheatStars = 3;
-
-}  // namespace
 
 void MapCheatsManager::PassPoint(MapPointProgress point) {
     point.State = MapPointStates::Passed;
     if (point.StarsCount == 0) {
-        point.StarsCount = CheatStars;
-        if (_inventoryManager) _inventoryManager->Add(economy::GeneralItemId::Star, CheatStars, false);
+        point.StarsCount = MaxStarsCount;
+        if (_inventoryManager) _inventoryManager->Add(economy::GeneralItemId::Star, MaxStarsCount, false);
     }
     point.Attempts = 1;
     point.FirstCompletionAttempts = 1;

@@ -18,7 +18,6 @@ namespace {
 using persistence::CompletedLevelDTO;
 
 constexpr int FillerScore = 2233;
-constexpr int MaxStars = 3;
 
 std::vector<MapEpisodeMeta> SortedByOpenOrder(std::vector<MapEpisodeMeta> metas) {
     StableSortBy(metas, &MapEpisodeMeta::OpenOrder);
@@ -283,7 +282,7 @@ bool MapProgressManager::FillGaps(std::vector<CompletedLevelDTO>& records) const
             records.push_back({.EpisodeID = -1,
                                .LevelNumber = i,
                                .BestScore = FillerScore,
-                               .StarsCount = MaxStars,
+                               .StarsCount = MaxStarsCount,
                                .Attempts = 1,
                                .FirstCompletionAttempts = 1});
             group.push_back(records.size() - 1);
@@ -345,7 +344,7 @@ bool MapProgressManager::ConvertAndApply(const std::vector<CompletedLevelDTO>& c
     std::set<int> seen;
     for (CompletedLevelDTO record : completed) {
         if (record.LevelNumber < 0 || !seen.insert(record.LevelNumber).second) continue;
-        record.StarsCount = std::clamp(record.StarsCount, 0, MaxStars);
+        record.StarsCount = std::clamp(record.StarsCount, 0, MaxStarsCount);
         records.push_back(std::move(record));
     }
     const std::vector<MapEpisodeMeta> metas = _mapMetaManager->EpisodesMeta();

@@ -19,6 +19,13 @@ public:
 
     /// Changes with either of the above, after which texts are laid out again.
     static int Revision();
+
+    /// Makes the game's own font files known to the system's font registry; once a process, and before any text
+    /// asks for a font.
+    static void AddOwnFonts();
+    /// Whether a font of the family, in any of its files and weights, has a glyph for the code point. No fallback
+    /// is asked, and no other family stands in for one that is not installed.
+    static bool HasCharacter(std::string_view family, char32_t character);
 };
 
 }  // namespace hv

@@ -1,6 +1,5 @@
 #include "platform/text/Paragraph.hpp"
 
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -8,7 +7,6 @@
 #include <utility>
 
 #include "platform/core/PerRun.hpp"
-#include "platform/storage/Folders.hpp"
 #include "platform/text/Fonts.hpp"
 
 namespace hv {
@@ -60,8 +58,7 @@ std::string WithFallbacks(std::string families) {
 
 /// Pango and fontconfig keep the fonts for the whole process.
 PangoFontMap* FontMap() {
-    [[maybe_unused]] static const bool hasOwnFonts =
-        FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>((Folders::Data() / "fonts").c_str()));
+    Fonts::AddOwnFonts();
     return pango_cairo_font_map_get_default();
 }
 

@@ -1,5 +1,7 @@
 #include "system/language/FontManager.hpp"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "contracts/game/IAssetBundleManager.hpp"
@@ -55,9 +57,9 @@ void FontManager::BundleLoad(Delegate<void(float)> onUpdate, Delegate<void(bool)
     _onUpdate = std::move(onUpdate);
     _onComplete = std::move(onComplete);
     if (askAboutLoading && _networkManager->IsInternetAvailable()) {
-        _confirmationWindowService->OpenQuestionWindowOverlay({this, &FontManager::OnQuestionYes},
-                                                              {this, &FontManager::OnQuestionNo},
-                                                              "TXT_ADDITIONAL_RESOURCES", std::string(DownloadSize));
+        _confirmationWindowService->OpenQuestionWindowOverlay(
+            {this, &FontManager::OnQuestionYes}, {this, &FontManager::OnQuestionNo}, "TXT_ADDITIONAL_RESOURCES",
+            fmt::format("{}", LanguageBundleSize));
         return;
     }
     StartLoading();

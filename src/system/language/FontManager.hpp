@@ -40,7 +40,7 @@ class FontManager final : public game::IFontManager, public Tracked {
 public:
     static constexpr std::string_view BundleName = "fonts";
     /// The download's size as the question shows it, in megabytes.
-    static constexpr std::string_view DownloadSize = "21.7";
+    static constexpr float LanguageBundleSize = 21.7f;
 
     void Init() override;
 

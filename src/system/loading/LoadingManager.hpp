@@ -23,6 +23,10 @@ struct LoadingWindowData;
 /// Covers the game with the loading window of the scene, which it mediates itself, apart from the windows' chains.
 class LoadingManager final : public game::ILoadingManager, public Tracked {
 public:
+    /// In seconds: the fades of the loading window, and of the loading of a level.
+    static constexpr float LoadingWindowFadeInOutDuration = 1;
+    static constexpr float LoadingZirur2FadeInOutDuration = 1;
+
     void Show(std::shared_ptr<LoadingWindowData> data, bool animated) override;
     void Hide(bool animated) override;
     void SetCustomTip(const std::string& tip) override;

@@ -26,8 +26,6 @@ namespace {
 
 using engine::Zirur2Events;
 
-constexpr double CheckInterval = 0.1;
-constexpr double SpawnAbilityWait = 1.5;
 constexpr float FieldStopDelay = 0.6f;
 constexpr std::string_view Shine = "shine";
 /// In half cells from the centre of the cell that an arrow points at to its tip.
@@ -111,7 +109,7 @@ bool TutorialTimedAction::StartTrying() {
 }
 
 void TutorialTimedAction::OnTick() {
-    if (Time::Now() - _startTime < CheckInterval) return;
+    if (Time::Now() - _startTime < TutorialRepeatActionDelay) return;
     if (!Try()) {
         _startTime = Time::Now();
         return;
@@ -234,7 +232,7 @@ bool TutorialPointCellOfTypeAction::Try(shell::PrefabResult& prefab) {
 }
 
 void TutorialPointCellOfTypeAction::OnTick() {
-    if (Time::Now() - _startTime < _delay) return;
+    if (Time::Now() - _startTime < TutorialRepeatActionDelay) return;
     if (!Try(*_pointerPrefab)) {
         _startTime = Time::Now();
         return;
@@ -301,7 +299,7 @@ bool TutorialWaitForSpawnAbilityAction::Do() {
 }
 
 void TutorialWaitForSpawnAbilityAction::OnTick() {
-    if (Time::Now() - _startTime < SpawnAbilityWait) return;
+    if (Time::Now() - _startTime < TutorialLevelAbilitySpawnTIme) return;
     _tick->TICK.Remove(this, &TutorialWaitForSpawnAbilityAction::OnTick);
     Complete(true);
 }

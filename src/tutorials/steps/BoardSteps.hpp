@@ -249,7 +249,6 @@ private:
     PowerUp _powerUp;
     PowerUpWatch _watch;
     double _startTime = 0;
-    double _delay = 0.1;
     /// While it waits for the power-up, with a use of it.
     std::shared_ptr<shell::PrefabResult> _pointerPrefab;
 };

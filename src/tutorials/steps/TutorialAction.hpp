@@ -29,6 +29,12 @@ public:
     /// The board area that the board steps address.
     static constexpr int Rows = 9;
     static constexpr int Columns = 9;
+    /// In seconds: the fade-in of a tutorial's arrow, pop-up or hand.
+    static constexpr float TutorialElementsFadeInTime = 0.4f;
+    /// In seconds of game time: the pause between two looks of a step that waits for the board or the windows.
+    static constexpr double TutorialRepeatActionDelay = 0.1;
+    /// In seconds of game time: how long the level ability takes to bring its power-up.
+    static constexpr double TutorialLevelAbilitySpawnTIme = 1.5;
 
     /// The class's own name, for the log.
     virtual std::string ToString() const;

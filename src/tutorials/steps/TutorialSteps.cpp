@@ -24,8 +24,6 @@
 namespace hv::tutorials {
 namespace {
 
-constexpr float ShowDuration = 0.4f;
-constexpr double WindowCheckInterval = 0.1;
 /// Above the targets that the blocker lifts, which sort at 10 on the same layer.
 constexpr int PopupSortingOrder = 11;
 
@@ -47,14 +45,15 @@ TutorialPopupEntity TutorialPopupEntity::Of(const game::IHVLocalizationManager& 
 
 void FadeInTutorialObject(ITutorialCleanupManager& cleanup, SceneObject& object, bool swells, bool registerFade,
                           Callback onShown) {
+    constexpr float seconds = TutorialAction::TutorialElementsFadeInTime;
     object.GetOrAddComponent<CanvasGroup>().alpha = 0;
-    Tween fade = Tweens::Fade(object, 1, ShowDuration);
+    Tween fade = Tweens::Fade(object, 1, seconds);
     if (onShown) fade.OnComplete(std::move(onShown));
     if (registerFade) cleanup.AddForCleanup(fade);
     if (!swells) return;
     object.SetLocalScale(Vec3(0, 0, 1));
-    cleanup.AddForCleanup(Tweens::ScaleX(object, 1, ShowDuration).SetEase(Overshoot()));
-    cleanup.AddForCleanup(Tweens::ScaleY(object, 1, ShowDuration).SetEase(Overshoot()));
+    cleanup.AddForCleanup(Tweens::ScaleX(object, 1, seconds).SetEase(Overshoot()));
+    cleanup.AddForCleanup(Tweens::ScaleY(object, 1, seconds).SetEase(Overshoot()));
 }
 
 // Arrow
@@ -197,7 +196,7 @@ bool TutorialWaitForAllWindowsClose::Do() {
 }
 
 void TutorialWaitForAllWindowsClose::OnTick() {
-    if (Time::Now() - _startTime < WindowCheckInterval) return;
+    if (Time::Now() - _startTime < TutorialRepeatActionDelay) return;
     if (_windowsManager->TotalOpened() > 0) {
         _startTime = Time::Now();
         return;

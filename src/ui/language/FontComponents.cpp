@@ -1,5 +1,7 @@
 #include "ui/language/FontComponents.hpp"
 
+#include <algorithm>
+
 #include "platform/records/Codecs.hpp"
 #include "platform/text/Fonts.hpp"
 
@@ -11,6 +13,11 @@ HV_COMPONENT(CopyGlyphInfoComponent);
 
 void GeneralFontsComponent::Awake() {
     for (const std::string& family : GeneralFallbackFonts) Fonts::AddFallback(family);
+}
+
+bool GeneralFontsComponent::HasCharacter(char32_t character) const {
+    const auto draws = [character](const std::string& family) { return Fonts::HasCharacter(family, character); };
+    return std::ranges::any_of(GeneralFonts, draws) || std::ranges::any_of(GeneralFallbackFonts, draws);
 }
 
 void GeneralFontsComponent::Describe(Fields<GeneralFontsComponent>& f) {

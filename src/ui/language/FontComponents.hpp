@@ -12,6 +12,8 @@ public:
     std::vector<std::string> GeneralFallbackFonts;
 
     void Awake() override;
+    /// Whether one of its fonts, or of their fallbacks, can draw the code point.
+    bool HasCharacter(char32_t character) const;
     static void Describe(Fields<GeneralFontsComponent>& f);
 };
 
