@@ -14,7 +14,7 @@ namespace {
 /// The addresses handed to the browser since the last look.
 std::vector<std::string> OpenedUrls(Driver& driver) {
     std::vector<std::string> urls;
-    for (std::string call : CallsEndingWith(driver, "OpenUrl")) urls.push_back(call.substr(0, call.find('|')));
+    for (const std::string& call : CallsEndingWith(driver, "OpenUrl")) urls.push_back(call.substr(0, call.find('|')));
     return urls;
 }
 

@@ -239,8 +239,8 @@ private:
             }
         }
         for (const auto& [asked, result] : ready) {
-            if (asked.onDone) {
-                Console::Guard([&] { asked.onDone(result); });
+            if (const WriteDone& onDone = asked.onDone) {
+                Console::Guard([&onDone, &written = result] { onDone(written); });
             } else if (asked.isToldOfResult && !result.IsWritten()) {
                 Console::Error("{}", result.error);  // Its owner is gone, as at the end of the run.
             }
