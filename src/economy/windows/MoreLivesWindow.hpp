@@ -104,6 +104,7 @@ private:
     void OnPlay();
     void OnRouterDone();
     void ShowCallerWindow();
+    bool IsInLevel() const;
 
     Inject<IManageableTaskScheduler> _scheduler{this};
     Inject<ICoinsShopManager> _coinsShopManager{this};
