@@ -109,6 +109,8 @@ TEST_P(OutOfLivesGainingALife, LeadsThroughTheStartWindowIntoTheLevel) {
     Step(driver, "until idle");
     EXPECT_GE(lives.LivesCount(), 1);
     ASSERT_THAT(OpenWindows(driver), testing::ElementsAre("MORE_LIVES")) << "the window is there, ready to play";
+    EXPECT_THAT(ToJson(driver.Do("tree MoreLivesWindow/Frame/Content/Mascot")), testing::HasSubstr("Character"))
+        << "with its mascot";
     Step(driver, "tap Buttons/PlayOn");
     Step(driver, "until window LEVEL_START");
     Step(driver, "until idle");

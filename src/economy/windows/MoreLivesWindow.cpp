@@ -129,10 +129,16 @@ void MoreLivesWindowMediator::Mediate() {
     _livesManager->OnChange.Add(this, &MoreLivesWindowMediator::UpdateView);
     _timer->ONE_SECOND_TICK.Add(this, &MoreLivesWindowMediator::OnTick);
     UpdateView();
-    _spawnTask = _scheduler->Execute({this, &MoreLivesWindowMediator::SpawnMascot}, 0.2f);
     if (!_livesManager->IsUnlimitedLives() && _livesManager->IsNoLives() &&
         _adsManager->IsPlacementAvailable(AdsPlacementId::NoMoreLives))
         _adsManager->SendAvailabilityAnalytics(AdsPlacementId::NoMoreLives);
+}
+
+void MoreLivesWindowMediator::ShowStart() {
+    ui::GameWindowMediatorBase::ShowStart();
+    // A window that another has put aside comes back without a new mediation, and its mascot went with its hiding.
+    if (_spawnTask) _spawnTask->Abort();
+    _spawnTask = _scheduler->Execute({this, &MoreLivesWindowMediator::SpawnMascot}, 0.2f);
 }
 
 void MoreLivesWindowMediator::SpawnMascot() {

@@ -89,6 +89,7 @@ public:
 
     void Mediate() override;
     void UnMediate() override;
+    void ShowStart() override;
     void HideEnd() override;
     void CloseByIconClick() override;
 
