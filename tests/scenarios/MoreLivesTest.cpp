@@ -93,6 +93,47 @@ TEST_F(OutOfLives, ClosingTheWindowLeavesThePlayerOnTheMap) {
     Step(driver, "until window LEVEL_START");
 }
 
+TEST_F(MoreLives, InALevelClosingTheWindowGoesBackToTheRetryWindowWhoseCloseLeadsOut) {
+    Step(driver, "tap Button - Play/Button");
+    Step(driver, "until window LEVEL_START");
+    Step(driver, "until idle");
+    Step(driver, "tap LevelStartWindow/Frame/Content/Play");
+    Step(driver, "until state Game");
+    Step(driver, "until idle");
+    Step(driver, "lesson");
+    Step(driver, "until idle");
+    lives.AddLives(-lives.LivesCount());
+    Step(driver, "tap Footer/Settings");
+    Step(driver, "until window LEVEL_SETTINGS");
+    Step(driver, "tap LevelSettingsPopup/Frame/Content/Quit");
+    Step(driver, "until window LEVEL_QUIT");
+    Step(driver, "until idle");
+    // The first giving up is warned of, the second is taken.
+    for (int tap = 0; tap < 2 && IsOpen(driver, "LEVEL_QUIT"); ++tap) {
+        Step(driver, "tap LevelQuitWindow/Frame/Content/Quit");
+        Step(driver, "wait 1");
+        Step(driver, "until idle");
+    }
+    Step(driver, "until window LEVEL_RETRY");
+    Step(driver, "until idle");
+    Step(driver, "tap LevelRetryWindow/Frame/Content/Retry");
+    Step(driver, "until window MORE_LIVES");
+    Step(driver, "until idle");
+    Step(driver, "tap MoreLivesWindow/Frame/Close");
+    Step(driver, "until window LEVEL_RETRY");
+    Step(driver, "until idle");
+    EXPECT_THAT(OpenWindows(driver), testing::ElementsAre("LEVEL_RETRY"));
+    Step(driver, "tap LevelRetryWindow/Frame/Close");
+    Step(driver, "until state Main");
+    // Back on the map, the level's start window is offered once, as after every level, and closes for good.
+    Step(driver, "until window LEVEL_START");
+    Step(driver, "until idle");
+    Step(driver, "tap LevelStartWindow/Frame/Close");
+    Step(driver, "until idle");
+    Step(driver, "wait 3");
+    EXPECT_THAT(OpenWindows(driver), testing::IsEmpty());
+}
+
 /// A way to a life in the more-lives window: its name, and the button that takes it.
 struct WayToALife {
     const char* name;
