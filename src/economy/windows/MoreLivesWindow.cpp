@@ -129,10 +129,16 @@ void MoreLivesWindowMediator::Mediate() {
     _livesManager->OnChange.Add(this, &MoreLivesWindowMediator::UpdateView);
     _timer->ONE_SECOND_TICK.Add(this, &MoreLivesWindowMediator::OnTick);
     UpdateView();
-    _spawnTask = _scheduler->Execute({this, &MoreLivesWindowMediator::SpawnMascot}, 0.2f);
     if (!_livesManager->IsUnlimitedLives() && _livesManager->IsNoLives() &&
         _adsManager->IsPlacementAvailable(AdsPlacementId::NoMoreLives))
         _adsManager->SendAvailabilityAnalytics(AdsPlacementId::NoMoreLives);
+}
+
+void MoreLivesWindowMediator::ShowStart() {
+    ui::GameWindowMediatorBase::ShowStart();
+    // A window that another has put aside comes back without a new mediation, and its mascot went with its hiding.
+    if (_spawnTask) _spawnTask->Abort();
+    _spawnTask = _scheduler->Execute({this, &MoreLivesWindowMediator::SpawnMascot}, 0.2f);
 }
 
 void MoreLivesWindowMediator::SpawnMascot() {
@@ -197,6 +203,9 @@ void MoreLivesWindowMediator::OnRefill() {
 void MoreLivesWindowMediator::OnWatch() {
     if (_adsRouter->IsRunning()) return;
     _adsRouter->OnDoneEvent.Add(this, &MoreLivesWindowMediator::OnRouterDone);
+    // On the map the life flies to the HUD in a window of its own, which takes this one's place: it comes back
+    // after, to play on. In a level it stays.
+    if (!IsInLevel()) _adsRouter->SetRootWindow(ui::WindowId::MORE_LIVES, Data());
     _adsRouter->Placement = AdsPlacementId::NoMoreLives;
     _adsRouter->IsShowOffer = false;
     _adsRouter->Navigate();
@@ -210,16 +219,27 @@ void MoreLivesWindowMediator::OnRouterDone() {
 
 void MoreLivesWindowMediator::OnAsk() { _soundManager->Play(game::AudioNames::TapButtonSound, 1.0f, false); }
 
+bool MoreLivesWindowMediator::IsInLevel() const {
+    const game::GameState* state = _gameStateManager->Current();
+    return state && state->Is(game::GameState::Game);
+}
+
 void MoreLivesWindowMediator::OnPlay() {
     const auto data = Data();
     Close(false);
-    const game::GameState* state = _gameStateManager->Current();
-    if (state && state->Is(game::GameState::Game)) return ShowCallerWindow();
+    if (IsInLevel()) return ShowCallerWindow();
     _windowsManager->Open(ui::WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>(data.get()));
 }
 
 void MoreLivesWindowMediator::CloseByIconClick() {
-    ShowCallerWindow();
+    // In a level the window that sent the player here is where the level goes on or is left. On the map it is the
+    // level-start window, whose Play, still without a life, would only lead back here: the player has turned the
+    // level away and stays on the map.
+    if (IsInLevel()) {
+        ShowCallerWindow();
+    } else if (const auto data = Data()) {
+        data->RaiseOnSequenceAborted();
+    }
     Close(true);
 }
 

@@ -89,6 +89,7 @@ public:
 
     void Mediate() override;
     void UnMediate() override;
+    void ShowStart() override;
     void HideEnd() override;
     void CloseByIconClick() override;
 
@@ -104,6 +105,7 @@ private:
     void OnPlay();
     void OnRouterDone();
     void ShowCallerWindow();
+    bool IsInLevel() const;
 
     Inject<IManageableTaskScheduler> _scheduler{this};
     Inject<ICoinsShopManager> _coinsShopManager{this};
