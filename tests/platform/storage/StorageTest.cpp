@@ -111,10 +111,16 @@ TEST(Resources, ABundleAddsItsFilesUntilItIsUnloaded) {
     EXPECT_EQ(bundle->Find(ResourceKind::Template, "oslo"), "Cities/Oslo");
     EXPECT_EQ(*Resources::ReadJson(ResourceKind::Template, "cities/oslo"), Value(1));
     EXPECT_EQ(*Resources::ReadJson(ResourceKind::Config, "theme"), Value(2));
+    // What lies over a built-in file hides it from those that would read it later.
+    EXPECT_FALSE(Resources::BuiltInFile(ResourceKind::Config, "theme"));
+    EXPECT_FALSE(Resources::BuiltInFile(ResourceKind::Template, "cities/oslo"));
 
     bundle->Unload();
     EXPECT_FALSE(Resources::ReadJson(ResourceKind::Template, "cities/oslo"));
     EXPECT_TRUE(Resources::ReadJson(ResourceKind::Config, "theme")->IsObject());
+    const std::optional<std::filesystem::path> theme = Resources::BuiltInFile(ResourceKind::Config, "THEME");
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(files::Read(*theme), Resources::Read(ResourceKind::Config, "theme"));
 }
 
 TEST(Resources, ABundleCutAnywhereIsRefused) {
