@@ -55,9 +55,8 @@ TexturePtr PageOf(const SpriteFile& file) {
     // Any other is read now and decoded later: its bundle may be gone by the time that it is first drawn.
     std::optional<std::string> bytes = Resources::Read(ResourceKind::Texture, file.texture);
     if (!bytes) throw DataError(fmt::format("there is no texture '{}'", file.texture));
-    page = Texture::Deferred(file.texture, file.textureSize, [name = file.texture, bytes = std::move(*bytes)] {
-        return Bitmap::Decode(bytes, name);
-    });
+    page = Texture::Deferred(file.texture, file.textureSize,
+                             [name = file.texture, bytes = std::move(*bytes)] { return Bitmap::Decode(bytes, name); });
     return page;
 }
 
