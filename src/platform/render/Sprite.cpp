@@ -6,6 +6,7 @@
 
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Strings.hpp"
+#include "platform/storage/Files.hpp"
 #include "platform/storage/Resources.hpp"
 
 namespace hv {
@@ -42,14 +43,20 @@ PerRun<Library> library;
 
 TexturePtr PageOf(const SpriteFile& file) {
     TexturePtr& page = library->pages[ToLowerAscii(file.texture)];
-    if (!page) {
-        // Read now and decoded later: its bundle may be gone by the time that it is first drawn.
-        std::optional<std::string> bytes = Resources::Read(ResourceKind::Texture, file.texture);
-        if (!bytes) throw DataError(fmt::format("there is no texture '{}'", file.texture));
-        page = Texture::Deferred(file.texture, file.textureSize, [name = file.texture, bytes = std::move(*bytes)] {
-            return Bitmap::Decode(bytes, name);
+    if (page) return page;
+    // A built-in page is read from its file whenever it is decoded, so that its bytes are not kept beside the copy
+    // that is drawn, nor at all for a page that is never drawn.
+    if (std::optional<std::filesystem::path> builtIn = Resources::BuiltInFile(ResourceKind::Texture, file.texture)) {
+        page = Texture::Deferred(file.texture, file.textureSize, [name = file.texture, path = std::move(*builtIn)] {
+            return Bitmap::Decode(files::Read(path), name);
         });
+        return page;
     }
+    // Any other is read now and decoded later: its bundle may be gone by the time that it is first drawn.
+    std::optional<std::string> bytes = Resources::Read(ResourceKind::Texture, file.texture);
+    if (!bytes) throw DataError(fmt::format("there is no texture '{}'", file.texture));
+    page = Texture::Deferred(file.texture, file.textureSize,
+                             [name = file.texture, bytes = std::move(*bytes)] { return Bitmap::Decode(bytes, name); });
     return page;
 }
 

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <fnmatch.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -78,7 +79,12 @@ std::string Read(const fs::path& file) {
     if (!source.IsOpen()) {
         Fail("read", file);
     }
+    // Reserved whole, so that a file that is kept (a sound, an atlas's page) takes its own size and not the next
+    // power of two that growing by chunks would leave.
     std::string content;
+    if (struct stat status{}; ::fstat(source.Number(), &status) == 0 && status.st_size > 0) {
+        content.reserve(static_cast<std::size_t>(status.st_size));
+    }
     std::array<char, 65536> buffer;
     while (const ssize_t count = ::read(source.Number(), buffer.data(), buffer.size())) {
         if (count > 0) {

@@ -140,6 +140,13 @@ std::optional<std::string> Resources::Read(ResourceKind kind, std::string_view n
     return found == BuiltIn().end() ? std::nullopt : files::ReadIfExists(BuiltInFolder() / found->second);
 }
 
+std::optional<std::filesystem::path> Resources::BuiltInFile(ResourceKind kind, std::string_view name) {
+    const std::string key = KeyOf(kind, name);
+    if (store->FindAdded(key)) return std::nullopt;
+    const auto found = BuiltIn().find(key);
+    return found == BuiltIn().end() ? std::nullopt : std::optional(BuiltInFolder() / found->second);
+}
+
 std::shared_ptr<const Value> Resources::ReadJson(ResourceKind kind, std::string_view name) {
     const std::string key = KeyOf(kind, name);
     if (const auto found = store->parsed.find(key); found != store->parsed.end()) return found->second;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +22,9 @@ class Resources {
 public:
     static bool Exists(ResourceKind kind, std::string_view name);
     static std::optional<std::string> Read(ResourceKind kind, std::string_view name);
+    /// The built-in file that `Read` would read now, which stays as long as the program runs; nothing when there is
+    /// none or when this run has laid another over it.
+    static std::optional<std::filesystem::path> BuiltInFile(ResourceKind kind, std::string_view name);
     /// Parsed once and shared. Null when there is none; a DataError that names it when it is malformed.
     static std::shared_ptr<const Value> ReadJson(ResourceKind kind, std::string_view name);
     /// How many documents `ReadJson` keeps parsed.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "platform/core/Application.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/storage/BundleCache.hpp"
@@ -29,6 +31,17 @@ TEST(Files, AFailedWriteKeepsTheOldContentAndLeavesNothingBehind) {
     EXPECT_EQ(files::Read(file), "old");
     EXPECT_THAT(files::List(folder.Path(), "*", files::Depth::AllFolders), ElementsAre(file));
     EXPECT_THAT(files::List(folder.Path()), ElementsAre());
+}
+
+TEST(Files, AFileReadTakesItsOwnSize) {
+    const ScratchFolder folder;
+    const auto file = folder.Path() / "music.wav";
+    constexpr std::size_t Size = 300'000;
+    std::ofstream(file, std::ios::binary) << std::string(Size, 'x');
+    const std::string content = files::Read(file);
+    EXPECT_EQ(content.size(), Size);
+    // Grown by chunks of 64 KiB, it would have taken the next power of two, 512 KiB, for as long as it is kept.
+    EXPECT_LT(content.capacity(), Size + Size / 100);
 }
 
 TEST(Files, NamesCannotLeaveTheirFolder) {
@@ -98,10 +111,16 @@ TEST(Resources, ABundleAddsItsFilesUntilItIsUnloaded) {
     EXPECT_EQ(bundle->Find(ResourceKind::Template, "oslo"), "Cities/Oslo");
     EXPECT_EQ(*Resources::ReadJson(ResourceKind::Template, "cities/oslo"), Value(1));
     EXPECT_EQ(*Resources::ReadJson(ResourceKind::Config, "theme"), Value(2));
+    // What lies over a built-in file hides it from those that would read it later.
+    EXPECT_FALSE(Resources::BuiltInFile(ResourceKind::Config, "theme"));
+    EXPECT_FALSE(Resources::BuiltInFile(ResourceKind::Template, "cities/oslo"));
 
     bundle->Unload();
     EXPECT_FALSE(Resources::ReadJson(ResourceKind::Template, "cities/oslo"));
     EXPECT_TRUE(Resources::ReadJson(ResourceKind::Config, "theme")->IsObject());
+    const std::optional<std::filesystem::path> theme = Resources::BuiltInFile(ResourceKind::Config, "THEME");
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(files::Read(*theme), Resources::Read(ResourceKind::Config, "theme"));
 }
 
 TEST(Resources, ABundleCutAnywhereIsRefused) {
