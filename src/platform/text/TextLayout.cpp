@@ -17,6 +17,8 @@ constexpr float Leading = 0.2f;
 constexpr float Tolerance = 0.01f;
 
 constexpr int FitSteps = 6;
+/// Halvings of the width between the box's and none, in search of the narrowest that keeps the lines as many.
+constexpr int BalanceSteps = 10;
 constexpr float SmallestFontSize = 0.001f;
 
 Paragraph Shape(std::string_view markup, const TextStyle& style) {
@@ -115,8 +117,27 @@ void TextLayout::Fit(const TextStyle& style, Vec2 box) {
         breaks = Breaks::BetweenLetters;
         fontSize = fitWith(breaks);
     }
-    // The last wrap is the one that is placed.
-    overflows = !fits(breaks) && !fits(Breaks::Anywhere);
+    // The last wrap is the one that is placed, balanced only where it fits.
+    const bool fitsAsWrapped = fits(breaks);
+    overflows = !fitsAsWrapped && !fits(Breaks::Anywhere);
+    if (fitsAsWrapped && style.balance && style.wrap) Balance(style, box.x / fontSize, breaks);
+}
+
+// As many lines as at the full width of the box, and no more height: only where the lines end moves.
+void TextLayout::Balance(const TextStyle& style, float width, Breaks breaks) {
+    const std::size_t count = paragraph.Lines().size();
+    if (count < 2 || !std::isfinite(width)) return;
+    const float height = WrapAndMeasure(paragraph, style, width, breaks).y;
+    const auto holds = [&](float tried) {
+        return WrapAndMeasure(paragraph, style, tried, breaks).y <= height && paragraph.Lines().size() == count;
+    };
+    float enough = width;
+    float tooNarrow = 0;
+    for (int step = 0; step < BalanceSteps; ++step) {
+        const float tried = (enough + tooNarrow) / 2;
+        (holds(tried) ? enough : tooNarrow) = tried;
+    }
+    holds(enough);
 }
 
 void TextLayout::Place(const TextStyle& style, const Rect& box) {

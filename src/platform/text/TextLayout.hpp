@@ -41,6 +41,8 @@ struct TextLayout {
 
 private:
     void Fit(const TextStyle& style, Vec2 box);
+    /// Wraps the lines at the narrowest width that needs no more of them than `width` does.
+    void Balance(const TextStyle& style, float width, Paragraph::Breaks breaks);
     void Place(const TextStyle& style, const Rect& box);
 };
 

@@ -22,6 +22,9 @@ struct TextStyle {
     bool fit = true;
     float minScale = 0.35f;
     bool wrap = true;
+    /// Wrapped lines are made as even as the box allows, so that the last is not left with a word of its own: for a
+    /// message that is read as one, such as a lesson's.
+    bool balance = false;
     /// Off, tags are shown as they are written.
     bool richText = true;
     TextAlign align = TextAlign::Center;
@@ -55,6 +58,7 @@ struct TextStyle {
         add("fit", &TextStyle::fit);
         add("minScale", &TextStyle::minScale);
         add("wrap", &TextStyle::wrap);
+        add("balance", &TextStyle::balance);
         add("richText", &TextStyle::richText);
         add("align", &TextStyle::align);
         add("verticalAlign", &TextStyle::verticalAlign);

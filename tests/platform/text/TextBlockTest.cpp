@@ -69,6 +69,30 @@ TEST_F(TextBlockTest, WrapsThenShrinksThenBreaksWordsAndAtLastOverflows) {
     EXPECT_TRUE(block.Overflows());
 }
 
+TEST_F(TextBlockTest, ABalancedTextEvensItsLinesWithoutAddingOneOrShrinking) {
+    const std::string sentence = "Tap the box of soda to pick it up.";
+    // Just too narrow for the sentence: filled line by line, it leaves "up." on a line of its own.
+    const float width = TextBlock::Measure("Tap the box of soda to pick it", {}).x + 4;
+    Set(sentence, {width, 200});
+    ASSERT_THAT(LineStarts(), ElementsAre(0, 31));
+
+    Set(sentence, {width, 200}, {.balance = true});
+    ASSERT_EQ(block.Lines().size(), 2u);
+    EXPECT_EQ(block.FittedFontSize(), 48);
+    EXPECT_FALSE(block.Overflows());
+    EXPECT_LT(LineStarts()[1], 23) << "the second line holds more than \"it up.\"";
+    const float first = block.Lines()[0].area.width;
+    const float second = block.Lines()[1].area.width;
+    EXPECT_GT(std::min(first, second), std::max(first, second) * 0.7f);
+    EXPECT_LE(std::max(first, second), width);
+
+    // What fits on one line, or is told where to break, stays as it is.
+    Set("Tap the box", {width, 200}, {.balance = true});
+    EXPECT_THAT(LineStarts(), ElementsAre(0));
+    Set("Tap the box of soda\nup.", {width, 200}, {.balance = true});
+    EXPECT_THAT(LineStarts(), ElementsAre(0, 20));
+}
+
 TEST_F(TextBlockTest, AWordWithoutSpacesShrinksWholeWhileASentenceOfThemWrapsBetweenLetters) {
     // Lines of four letters fit at full size, but "スピン" would be split; it goes on a line of its own.
     Set("無料スピン", {200, 130});

@@ -14,6 +14,16 @@
 #include "ui/windows/ExitManager.hpp"
 
 namespace hv::economy {
+namespace {
+
+constexpr int CoinsSprite = 12;
+
+/// What a video gives, as its sprite in the text and its amount, which a no-break space keeps on one line.
+std::string SpriteWithAmount(int sprite, int quantity) {
+    return fmt::format("<sprite index={}>\u00A0x{}", sprite, quantity);
+}
+
+}  // namespace
 
 HV_COMPONENT(AdsFreeWindowView);
 HV_COMPONENT(AdsOfferWindowView);
@@ -117,7 +127,7 @@ void AdsOfferWindowMediator::UpdateLocales() {
         case AdsPlacementId::Bank:
             view.SetTitleLabel(Localize(data->Id == AdsPlacementId::MapScreen ? "TITLE_FREE_COINS_VIDEO_AD"
                                                                               : "TITLE_EXIT_BANK_VIDEO_AD"));
-            offer(fmt::format("<sprite index=12> x{}", reward.Quantity));
+            offer(SpriteWithAmount(CoinsSprite, reward.Quantity));
             view.SetIcon(_sprites->GetSprite("ICON_COINS_ADS"));
             break;
         case AdsPlacementId::MapScreenBooster: {
@@ -134,7 +144,7 @@ void AdsOfferWindowMediator::UpdateLocales() {
             if (booster == std::end(boosters)) {
                 offer(Localize("TITLE_BOMB"));
             } else {
-                offer(fmt::format("<sprite index={}> x{}", booster->sprite, reward.Quantity));
+                offer(SpriteWithAmount(booster->sprite, reward.Quantity));
                 view.SetIcon(_sprites->GetSprite(booster->icon));
             }
             break;
