@@ -100,8 +100,9 @@ void AdsOfferCommonRouter::TryDecide() {
 void AdsOfferCommonRouter::ApplyReward() {
     // An advert that pays nothing, as the one after a level, has nothing to fly to the HUD: the reward window would
     // show its icon over the map and then add nothing.
-    const bool paysSomething = std::ranges::any_of(_adsManager->GetPendingRewards(Placement),
-                                                   [](const persistence::RewardItem& item) { return item.Quantity > 0; });
+    const bool paysSomething =
+        std::ranges::any_of(_adsManager->GetPendingRewards(Placement),
+                            [](const persistence::RewardItem& item) { return item.Quantity > 0; });
     _adsManager->AchieveReward(Placement);
     const game::GameState* state = _gameStateManager->Current();
     const bool onMap = state && (state->Is(game::GameState::Main) || state->Is(game::GameState::HillClimb));
