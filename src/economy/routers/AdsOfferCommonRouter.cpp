@@ -1,5 +1,7 @@
 #include "economy/routers/AdsOfferCommonRouter.hpp"
 
+#include <algorithm>
+
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/GameState.hpp"
 #include "contracts/game/IGameStateManager.hpp"
@@ -96,10 +98,15 @@ void AdsOfferCommonRouter::TryDecide() {
 }
 
 void AdsOfferCommonRouter::ApplyReward() {
+    // An advert that pays nothing, as the one after a level, has nothing to fly to the HUD: the reward window would
+    // show its icon over the map and then add nothing.
+    const bool paysSomething =
+        std::ranges::any_of(_adsManager->GetPendingRewards(Placement),
+                            [](const persistence::RewardItem& item) { return item.Quantity > 0; });
     _adsManager->AchieveReward(Placement);
     const game::GameState* state = _gameStateManager->Current();
     const bool onMap = state && (state->Is(game::GameState::Main) || state->Is(game::GameState::HillClimb));
-    if (!onMap || IsHideAnimateRewards) {
+    if (!onMap || IsHideAnimateRewards || !paysSomething) {
         if (IsForceSyncCoins) _inventoryManager->ForceSyncCoins();
         return RaiseOnDone(true);
     }

@@ -40,8 +40,10 @@
 namespace hv::economy {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using ui::WindowId;
 using Journal = std::vector<std::string>;
 
@@ -115,9 +117,11 @@ struct Ads : IAdsManagerStub {
     void SendAvailabilityAnalytics(AdsPlacementId) override {}
     void PresentRewardedVideoForPlacement(AdsPlacementId id) override { journal.push_back("video " + EnumName(id)); }
     void AchieveReward(AdsPlacementId id) override { journal.push_back("reward " + EnumName(id)); }
+    std::vector<persistence::RewardItem> GetPendingRewards(AdsPlacementId) const override { return pays; }
     void ExtraMovesSkipped() override { journal.push_back("video skipped"); }
     Journal& journal;
     bool available = true;
+    std::vector<persistence::RewardItem> pays{{GeneralItemId::Coin, 25}};
 };
 
 struct Confirmations : system::IConfirmationWindowServiceStub {
@@ -335,6 +339,20 @@ TEST_F(Routers, AnUnavailableVideoEndsAtOnceAndOnTheMapARewardFlies) {
     ASSERT_EQ(journal.back(), "force ACHIEVE_REWARD");
     windows.Last<rewards::AnimateAchieveRewardWindowData>(WindowId::ACHIEVE_REWARD).Callback();
     EXPECT_THAT(results, ElementsAre(false, true));
+
+    // The advert after a level pays no coins: nothing flies, the coins are synchronised and the flow goes on.
+    journal.clear();
+    ads.pays = {{GeneralItemId::Coin, 0}};
+    adsRouter.Placement = AdsPlacementId::LevelComplete;
+    const int syncs = inventory.syncs;
+    adsRouter.Navigate();
+    ads.OnRewardedWindowShownEvent.Invoke(RewardedVideoShownResult::Watched);
+    ads.OnAdsClosedCompletely.Invoke();
+    Pass(0.5);
+    EXPECT_THAT(journal, Not(Contains("force ACHIEVE_REWARD")));
+    EXPECT_THAT(journal, Contains("reward LevelComplete"));
+    EXPECT_EQ(inventory.syncs, syncs + 1);
+    EXPECT_THAT(results, ElementsAre(false, true, true));
 }
 
 TEST_F(Routers, LeavingTheBankOfTheLivesFlowClosesItAndReturnsToTheRoot) {
