@@ -102,6 +102,16 @@ bool GoesOn(Unspaced last, Unspaced next, bool isChinese) {
     return next == last || last == Unspaced::Digit || (next == Unspaced::Hiragana && last != Unspaced::Hangul);
 }
 
+/// The script that a letter counts as in its word. お and ご before an ideograph are the polite prefix of the word that
+/// the ideograph begins, as in ご覧, and not the ending of the word before them.
+Unspaced UnspacedScriptAt(const char* letter) {
+    const gunichar character = g_utf8_get_char(letter);
+    const char* const following = g_utf8_next_char(letter);
+    const bool isPrefix = (character == 0x304A || character == 0x3054) && *following &&
+                          UnspacedScriptOf(g_utf8_get_char(following)) == Unspaced::Han;
+    return isPrefix ? Unspaced::Han : UnspacedScriptOf(character);
+}
+
 /// The byte ranges of the words of two or more letters, at least one of them Chinese, Japanese or Korean.
 std::vector<std::pair<std::size_t, std::size_t>> UnspacedWords(const std::string& text, std::string_view language) {
     const bool isChinese = language.starts_with("zh");
@@ -117,7 +127,7 @@ std::vector<std::pair<std::size_t, std::size_t>> UnspacedWords(const std::string
     };
     for (std::size_t at = 0; at < text.size();) {
         const char* const letter = text.c_str() + at;
-        const Unspaced next = UnspacedScriptOf(g_utf8_get_char(letter));
+        const Unspaced next = UnspacedScriptAt(letter);
         if (letters == 0 || !GoesOn(script, next, isChinese)) end(at);
         if (next != Unspaced::None) {
             if (letters++ == 0) begin = at;

@@ -85,6 +85,10 @@ TEST_F(TextBlockTest, AWordWithoutSpacesShrinksWholeWhileASentenceOfThemWrapsBet
     Set("運試しをしよう", {270, 200});
     EXPECT_THAT(LineStarts(), ElementsAre(0));
     EXPECT_GE(block.FittedFontSize(), 36);
+    // But the polite お and ご begin the word of the ideograph after them.
+    Set("ポリシーをご覧ください", {330, 200});
+    EXPECT_THAT(LineStarts(), ElementsAre(0, 5));
+    EXPECT_EQ(block.FittedFontSize(), 48);
 
     Set("무료 스핀을 돌려요", {200, 200});
     EXPECT_THAT(LineStarts(), ElementsAre(0, 3, 7)) << "Korean breaks at its spaces";
