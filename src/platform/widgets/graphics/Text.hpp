@@ -52,7 +52,7 @@ private:
     template <class V>
     void Restyle(V TextStyle::* member, V value) {
         TextStyle style = Style();
-        style.*member = value;
+        style.*member = std::move(value);
         SetStyle(style);
     }
 
