@@ -11,6 +11,7 @@
 #include "system/windows/LanguagesWindow.hpp"
 #include "system/windows/PlayerWindows.hpp"
 #include "tests/system/SystemWindowsFixture.hpp"
+#include "ui/language/Localization.hpp"
 
 namespace hv::system::test {
 namespace {
@@ -174,6 +175,27 @@ TEST_F(Languages, TenRowsFromEnglishToJapaneseAndFrenchAppliesAtOnce) {
     Choose(2);
     EXPECT_EQ(Require<game::ISettings>().Language(), SystemLanguage::French);
     EXPECT_EQ(Require<game::IHVLocalizationManager>().Language(), SystemLanguage::French);
+}
+
+TEST_F(Languages, EachNameIsWrittenInItsOwnLanguageAndDrawsWholeWhateverTheGameSpeaks) {
+    auto& texts = Require<game::IHVLocalizationManager>();
+    for (const SystemLanguage game : texts.AvailableLanguages()) {
+        texts.SetLanguage(game);
+        Windows().Open(LANGUAGES);
+        Settle();
+        const std::vector<SystemLanguage> languages = texts.AvailableLanguages();
+        ASSERT_EQ(View().Rows().size(), languages.size());
+        for (std::size_t row = 0; row < languages.size(); ++row) {
+            const std::string code = ui::Localization::LanguageToIso6391(languages[row]);
+            for (const char* name : {"Name", "NameOff"}) {
+                Text& text = View().Rows()[row]->Object().FindDescendant(name)->RequireComponent<Text>();
+                EXPECT_EQ(text.Style().language, code) << name << " in " << EnumName(game);
+                EXPECT_FALSE(text.Block().HasMissingGlyphs()) << text.GetText() << " in " << EnumName(game);
+            }
+        }
+        Windows().CloseAll();
+        Settle();
+    }
 }
 
 TEST_F(Languages, ALanguageThatNeedsFontsAppliesOnlyOnceTheyAreIn) {

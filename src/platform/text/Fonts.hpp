@@ -17,6 +17,11 @@ public:
     static void SetLanguage(std::string_view code);
     static const std::string& Language();
 
+    /// The families that draw a text set in `font` and written in `language` (the current one when empty), in the
+    /// order in which a character is looked for: `font`, the added fallbacks and Noto's, with the families of the
+    /// ideographs in the order of that language's forms wherever the first of them would come.
+    static std::vector<std::string> FamiliesFor(std::string_view font, std::string_view language = {});
+
     /// Changes with either of the above, after which texts are laid out again.
     static int Revision();
 

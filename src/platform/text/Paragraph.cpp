@@ -19,41 +19,11 @@ constexpr const char* BoldFont = "Nunito Black";
 float ToEms(int units) { return static_cast<float>(units) / UnitsPerEm; }
 int ToUnits(float ems) { return static_cast<int>(std::ceil(std::clamp(ems, -WidestLine, WidestLine) * UnitsPerEm)); }
 
-constexpr std::string_view CjkFamilyNames[] = {"Noto Sans SC", "Noto Sans TC", "Noto Sans JP", "Noto Sans KR"};
-
-/// The symbol languages' families that the game ships each have the glyphs of its own script only, and Japanese,
-/// Chinese and Korean draw the characters that they share each in their own way.
-std::string_view OwnCjkFamily(std::string_view language) {
-    const bool isTraditional = language == "zh-TW" || language == "zh-HK" || language == "zh-Hant";
-    return language.starts_with("ja")   ? "Noto Sans JP"
-           : language.starts_with("ko") ? "Noto Sans KR"
-           : isTraditional              ? "Noto Sans TC"
-                                        : "Noto Sans SC";
-}
-
-/// The symbol languages' families, the one of `language` first.
-std::string CjkFamilies(std::string_view language) {
-    const std::string_view own = OwnCjkFamily(language);
-    std::string families(own);
-    for (const std::string_view family : CjkFamilyNames)
-        if (family != own) families.append(",").append(family);
-    return families;
-}
-
-/// The bundles bring the symbol languages' families in an order of their own, Simplified Chinese first; the current
-/// language's own goes before the first of them, so that a character that the languages share draws in this language's
-/// shape and only what its family lacks comes from the next.
-std::string WithFallbacks(std::string families) {
-    const std::string_view own = OwnCjkFamily(Fonts::Language());
-    const auto isCjk = [](std::string_view family) {
-        return std::ranges::find(CjkFamilyNames, family) != std::end(CjkFamilyNames);
-    };
-    bool isOwnPlaced = false;
-    for (const std::string& family : Fonts::Fallbacks()) {
-        if (isCjk(family) && !std::exchange(isOwnPlaced, true)) families.append(",").append(own);
-        if (family != own) families.append(",").append(family);
-    }
-    return families + ",Noto Sans,Noto Sans Arabic," + CjkFamilies(Fonts::Language());
+/// The families of `Fonts::FamiliesFor` as Pango takes them.
+std::string FamilyList(std::string_view font, std::string_view language) {
+    std::string list;
+    for (const std::string& family : Fonts::FamiliesFor(font, language)) list.append(list.empty() ? "" : ",") += family;
+    return list;
 }
 
 /// Pango and fontconfig keep the fonts for the whole process.
@@ -77,11 +47,10 @@ public:
     Shaper(const Shaper&) = delete;
     ~Shaper() { g_object_unref(_context); }
 
-    PangoLayout* NewLayout(const std::string& font) {
-        pango_context_set_language(_context, pango_language_from_string(Fonts::Language().c_str()));
+    PangoLayout* NewLayout(const std::string& font, const std::string& language) {
         PangoLayout* layout = pango_layout_new(_context);
         PangoFontDescription* description = pango_font_description_new();
-        pango_font_description_set_family(description, WithFallbacks(font).c_str());
+        pango_font_description_set_family(description, FamilyList(font, language).c_str());
         // Our own families have one weight each; this picks the fallbacks that go with them.
         pango_font_description_set_weight(description, PANGO_WEIGHT_BOLD);
         pango_font_description_set_absolute_size(description, UnitsPerEm);
@@ -130,9 +99,19 @@ bool GoesOn(Unspaced last, Unspaced next, bool isChinese) {
     return next == last || last == Unspaced::Digit || (next == Unspaced::Hiragana && last != Unspaced::Hangul);
 }
 
+/// The script that a letter counts as in its word. お and ご before an ideograph are the polite prefix of the word that
+/// the ideograph begins, as in ご覧, and not the ending of the word before them.
+Unspaced UnspacedScriptAt(const char* letter) {
+    const gunichar character = g_utf8_get_char(letter);
+    const char* const following = g_utf8_next_char(letter);
+    const bool isPrefix = (character == 0x304A || character == 0x3054) && *following &&
+                          UnspacedScriptOf(g_utf8_get_char(following)) == Unspaced::Han;
+    return isPrefix ? Unspaced::Han : UnspacedScriptOf(character);
+}
+
 /// The byte ranges of the words of two or more letters, at least one of them Chinese, Japanese or Korean.
-std::vector<std::pair<std::size_t, std::size_t>> UnspacedWords(const std::string& text) {
-    const bool isChinese = Fonts::Language().starts_with("zh");
+std::vector<std::pair<std::size_t, std::size_t>> UnspacedWords(const std::string& text, std::string_view language) {
+    const bool isChinese = language.starts_with("zh");
     std::vector<std::pair<std::size_t, std::size_t>> words;
     std::size_t begin = 0;
     int letters = 0;
@@ -145,7 +124,7 @@ std::vector<std::pair<std::size_t, std::size_t>> UnspacedWords(const std::string
     };
     for (std::size_t at = 0; at < text.size();) {
         const char* const letter = text.c_str() + at;
-        const Unspaced next = UnspacedScriptOf(g_utf8_get_char(letter));
+        const Unspaced next = UnspacedScriptAt(letter);
         if (letters == 0 || !GoesOn(script, next, isChinese)) end(at);
         if (next != Unspaced::None) {
             if (letters++ == 0) begin = at;
@@ -162,12 +141,14 @@ std::vector<std::pair<std::size_t, std::size_t>> UnspacedWords(const std::string
 
 void Paragraph::Unref::operator()(PangoLayout* layout) const { g_object_unref(layout); }
 
-Paragraph::Paragraph(RichText text, const std::string& font)
-    : _text(std::move(text)), _layout(shaper->NewLayout(font)) {
+Paragraph::Paragraph(RichText text, const std::string& font, const std::string& language)
+    : _text(std::move(text)),
+      _language(language.empty() ? Fonts::Language() : language),
+      _layout(shaper->NewLayout(font, _language)) {
     for (const RichText::Span& span : _text.spans) {
         _sprites.push_back(span.sprite.empty() ? Sprite() : Sprite::Find(span.sprite));
     }
-    _unspacedWords = UnspacedWords(_text.text);
+    _unspacedWords = UnspacedWords(_text.text, _language);
     pango_layout_set_text(_layout.get(), _text.text.data(), static_cast<int>(_text.text.size()));
     ApplyFormats();
 }
@@ -177,13 +158,15 @@ void Paragraph::ApplyFormats() {
     // Without optional ligatures each letter can be coloured, revealed and stepped over on its own.
     pango_attr_list_insert(attributes, pango_attr_font_features_new("liga=0"));
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
+    // The layouts share one context: each says its own language, which picks the regional forms among its fonts.
+    pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(_language.c_str())));
     for (const RichText::Span& span : _text.spans) {
         const auto add = [&](PangoAttribute* attribute) {
             attribute->start_index = span.begin;
             attribute->end_index = span.end;
             pango_attr_list_insert(attributes, attribute);
         };
-        if (span.format.bold) add(pango_attr_family_new(WithFallbacks(BoldFont).c_str()));
+        if (span.format.bold) add(pango_attr_family_new(FamilyList(BoldFont, _language).c_str()));
         if (span.format.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
         if (span.format.scale != 1) add(pango_attr_size_new_absolute(ToUnits(span.format.scale)));
         if (!span.sprite.empty()) add(SpaceFor(SpriteOf(span), span.format.scale));

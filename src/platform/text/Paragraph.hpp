@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -49,7 +50,8 @@ public:
         Vec2 offset{0};
     };
 
-    Paragraph(RichText text, const std::string& font);
+    /// Written in `language`, as "ja", whose fonts and letter shapes it takes; in the current language when empty.
+    Paragraph(RichText text, const std::string& font, const std::string& language = {});
 
     const RichText& Text() const { return _text; }
     /// The sprite of a span; none for a span of letters, or when it does not exist.
@@ -84,6 +86,7 @@ private:
     void ApplyFormats();
 
     RichText _text;
+    std::string _language;
     /// Byte ranges of runs of Chinese, Japanese and Korean letters.
     std::vector<std::pair<std::size_t, std::size_t>> _unspacedWords;
     bool _keepsUnspacedWords = false;

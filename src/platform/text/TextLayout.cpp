@@ -22,7 +22,8 @@ constexpr int BalanceSteps = 10;
 constexpr float SmallestFontSize = 0.001f;
 
 Paragraph Shape(std::string_view markup, const TextStyle& style) {
-    return {style.richText ? RichText::Parse(markup, style.fontSize) : RichText::Literal(markup), style.font};
+    return {style.richText ? RichText::Parse(markup, style.fontSize) : RichText::Literal(markup), style.font,
+            style.language};
 }
 
 float LimitOf(float side) { return side > 0 ? side : TextBlock::Unbounded; }

@@ -16,6 +16,9 @@ HV_ENUM(VerticalAlign, Top, Middle, Bottom)
 /// How a text is set, apart from its colour.
 struct TextStyle {
     std::string font = "Nunito Black";
+    /// The language that the text is written in, as "ja", when it is not the game's: its fonts and the shapes of its
+    /// letters draw it.
+    std::string language;
     /// The em, in the units of the text's box.
     float fontSize = 48;
     /// Shrinks a text that is too large for its box, down to `minScale` of its size.
@@ -54,6 +57,7 @@ struct TextStyle {
                 });
         };
         add("font", &TextStyle::font);
+        add("language", &TextStyle::language);
         add("fontSize", &TextStyle::fontSize);
         add("fit", &TextStyle::fit);
         add("minScale", &TextStyle::minScale);

@@ -17,6 +17,7 @@
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/sprites/ImageOverride.hpp"
 #include "system/windows/WindowParts.hpp"
+#include "ui/language/Localization.hpp"
 
 namespace hv::system {
 
@@ -63,8 +64,12 @@ void LanguagesWindowItemView::Describe(Fields<LanguagesWindowItemView>& f) {
 
 void LanguagesWindowItemView::SetData(const LanguageEntity& data) {
     _language = data.Language;
-    SetText(_text, data.Name);
-    SetText(_unactiveText, data.Name);
+    // A language's name is written in that language, and drawn whole in its fonts, whichever language the game is in.
+    const std::string code = ui::Localization::LanguageToIso6391(data.Language);
+    for (const Handle<Text>& text : {_text, _unactiveText}) {
+        if (text) text->SetLanguage(code);
+        SetText(text, data.Name);
+    }
     SetIsOn(data.IsOn);
     ConfigurateSpriteViews(data);
 }

@@ -1,6 +1,7 @@
 #include <pango/pango.h>
 
 #include <numeric>
+#include <set>
 
 #include "platform/render/Graphics.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -108,6 +109,10 @@ TEST_F(TextBlockTest, AWordWithoutSpacesShrinksWholeWhileASentenceOfThemWrapsBet
     Set("運試しをしよう", {270, 200});
     EXPECT_THAT(LineStarts(), ElementsAre(0));
     EXPECT_GE(block.FittedFontSize(), 36);
+    // But the polite お and ご begin the word of the ideograph after them.
+    Set("ポリシーをご覧ください", {330, 200});
+    EXPECT_THAT(LineStarts(), ElementsAre(0, 5));
+    EXPECT_EQ(block.FittedFontSize(), 48);
 
     Set("무료 스핀을 돌려요", {200, 200});
     EXPECT_THAT(LineStarts(), ElementsAre(0, 3, 7)) << "Korean breaks at its spaces";
@@ -145,15 +150,26 @@ TEST_F(TextBlockTest, ChineseBreaksBetweenAnyTwoCharactersAtFullSizeButNotBefore
     }
 }
 
+/// The family of each character of a one-line paragraph.
+std::vector<std::string> FamiliesOf(const Paragraph& paragraph) {
+    std::vector<std::string> families;
+    for (const Paragraph::Glyph& glyph : paragraph.GlyphsOf(0)) {
+        PangoFontDescription* description = pango_font_describe(glyph.font.get());
+        families.emplace_back(pango_font_description_get_family(description));
+        pango_font_description_free(description);
+    }
+    return families;
+}
+
+Paragraph ShapedLine(const char* text, const std::string& language = {}) {
+    Paragraph paragraph(RichText::Literal(text), "Nunito Bold", language);
+    paragraph.Wrap(std::nullopt, Paragraph::Breaks::BetweenWords);
+    return paragraph;
+}
+
 TEST_F(TextBlockTest, EachSymbolLanguageDrawsInItsOwnFamilyWhateverOrderTheBundlesBringThemIn) {
     // As the game's bundles bring them: Chinese first, Korean after.
     for (const char* family : {"Noto Sans SC", "Noto Sans TC", "Noto Sans KR"}) Fonts::AddFallback(family);
-    const auto familyAt = [](const Paragraph& paragraph, std::size_t character) {
-        PangoFontDescription* description = pango_font_describe(paragraph.GlyphsOf(0).at(character).font.get());
-        std::string family = pango_font_description_get_family(description);
-        pango_font_description_free(description);
-        return family;
-    };
     struct Case {
         const char* language;
         const char* family;
@@ -161,20 +177,76 @@ TEST_F(TextBlockTest, EachSymbolLanguageDrawsInItsOwnFamilyWhateverOrderTheBundl
     };
     // The ideographs that the languages share differ in their strokes, and Taiwan centres its full-width
     // punctuation where the mainland sets it low on the left; 擀 and the marks are in numbered parts of their family.
+    // The Korean family has no ideographs: Korean takes the old forms that the Japanese one draws.
     for (const auto& [language, family, text] : {
              Case{"ja", "Noto Sans JP", "直骨写角述「」"},
              Case{"ko", "Noto Sans KR", "「한국어」"},
+             Case{"ko", "Noto Sans JP", "日本語繁體"},
              Case{"zh-TW", "Noto Sans TC", "直骨角述擀，！（）・"},
              Case{"zh-CN", "Noto Sans SC", "直骨写角述擀，！"},
          }) {
         Fonts::SetLanguage(language);
-        Paragraph paragraph(RichText::Literal(text), "Nunito Bold");
-        paragraph.Wrap(std::nullopt, Paragraph::Breaks::BetweenWords);
-        const std::size_t characters = g_utf8_strlen(text, -1);
-        for (std::size_t character = 0; character < characters; ++character) {
-            EXPECT_EQ(familyAt(paragraph, character), family) << language << " at " << character;
-        }
+        const std::vector<std::string> families = FamiliesOf(ShapedLine(text));
+        EXPECT_EQ(families, std::vector<std::string>(families.size(), family)) << language << ": " << text;
     }
+}
+
+TEST_F(TextBlockTest, TheIdeographsFamiliesComeInTheOrderOfEachLanguagesFormsWhereTheBundlesPutTheFirst) {
+    Fonts::AddFallback("Noto Naskh Arabic");
+    Fonts::AddFallback("Noto Sans SC");
+    Fonts::AddFallback("Noto Sans TC");
+    Fonts::AddFallback("Noto Sans KR");
+    const auto han = [](std::vector<std::string> families) {
+        const std::set<std::string> ideographs = {"Noto Sans JP", "Noto Sans KR", "Noto Sans SC", "Noto Sans TC"};
+        std::erase_if(families, [&](const std::string& family) { return !ideographs.contains(family); });
+        return families;
+    };
+    struct Case {
+        const char* language;
+        std::vector<std::string> order;
+    };
+    for (const auto& [language, order] : {
+             Case{"ko", {"Noto Sans KR", "Noto Sans JP", "Noto Sans TC", "Noto Sans SC"}},
+             Case{"ja", {"Noto Sans JP", "Noto Sans KR", "Noto Sans TC", "Noto Sans SC"}},
+             Case{"zh-TW", {"Noto Sans TC", "Noto Sans SC", "Noto Sans JP", "Noto Sans KR"}},
+             Case{"zh-CN", {"Noto Sans SC", "Noto Sans TC", "Noto Sans JP", "Noto Sans KR"}},
+             Case{"de", {"Noto Sans SC", "Noto Sans TC", "Noto Sans JP", "Noto Sans KR"}},
+         }) {
+        const std::vector<std::string> families = Fonts::FamiliesFor("Nunito Black", language);
+        EXPECT_EQ(han(families), order) << language;
+        // The text's own font first, then what the bundles brought, and the system's Noto after them.
+        EXPECT_EQ(families.front(), "Nunito Black");
+        EXPECT_EQ(families.at(1), "Noto Naskh Arabic");
+        EXPECT_EQ(families.at(2), order.front()) << language;
+        EXPECT_EQ(families.at(6), "Noto Sans") << language;
+    }
+    Fonts::SetLanguage("ko");
+    EXPECT_EQ(Fonts::FamiliesFor("Nunito Black"), Fonts::FamiliesFor("Nunito Black", "ko"))
+        << "no language is the game's";
+}
+
+TEST_F(TextBlockTest, ATextInALanguageOfItsOwnDrawsWholeInThatLanguagesFamilyWhateverTheGameSpeaks) {
+    struct Case {
+        const char* game;
+        const char* language;
+        const char* text;
+        const char* family;
+    };
+    // The Japanese family lacks 简, and the game's own language would draw the name of another in two families.
+    for (const auto& [game, language, text, family] : {
+             Case{"ja", "zh-CN", "简体中文", "Noto Sans SC"},
+             Case{"zh-CN", "ja", "日本語", "Noto Sans JP"},
+             Case{"ja", "zh-TW", "繁體中文", "Noto Sans TC"},
+             Case{"zh-TW", "ko", "한국어", "Noto Sans KR"},
+         }) {
+        Fonts::SetLanguage(game);
+        const std::vector<std::string> families = FamiliesOf(ShapedLine(text, language));
+        EXPECT_EQ(families, std::vector<std::string>(families.size(), family)) << text << " in " << game;
+    }
+    Fonts::SetLanguage("ja");
+    EXPECT_THAT(FamiliesOf(ShapedLine("简体中文")), testing::Contains("Noto Sans SC"))
+        << "in the game's language, the Japanese family lacks 简";
+    EXPECT_THAT(FamiliesOf(ShapedLine("简体中文")), testing::Contains("Noto Sans JP"));
 }
 
 TEST_F(TextBlockTest, AlignsInItsBox) {

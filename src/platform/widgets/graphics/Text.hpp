@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/text/TextBlock.hpp"
 #include "platform/widgets/graphics/Graphic.hpp"
@@ -21,6 +22,7 @@ public:
     void SetAlign(TextAlign align) { Restyle(&TextStyle::align, align); }
     void SetVerticalAlign(VerticalAlign align) { Restyle(&TextStyle::verticalAlign, align); }
     void SetFontSize(float size) { Restyle(&TextStyle::fontSize, size); }
+    void SetLanguage(std::string code) { Restyle(&TextStyle::language, std::move(code)); }
     /// Off, tags are shown as they are written: for what players type.
     void SetRichText(bool rich) { Restyle(&TextStyle::richText, rich); }
 
@@ -50,7 +52,7 @@ private:
     template <class V>
     void Restyle(V TextStyle::* member, V value) {
         TextStyle style = Style();
-        style.*member = value;
+        style.*member = std::move(value);
         SetStyle(style);
     }
 
