@@ -212,8 +212,9 @@ TEST(Bank, PlayingOnWithTooFewCoinsAfterARealLossOfMovesShowsTheBankOnTop) {
         }
     }
     EXPECT_GT(bankTaps, 3) << "the bank is on screen, and its cards take taps";
-    EXPECT_THAT(TextOf(driver.Do("tap BankWindow/Frame/Content/Products/Viewport/Rows/Placeholder - BankBig[0]/Buy"), "hit"),
-                testing::HasSubstr("/BankWindow/"));
+    EXPECT_THAT(
+        TextOf(driver.Do("tap BankWindow/Frame/Content/Products/Viewport/Rows/Placeholder - BankBig[0]/Buy"), "hit"),
+        testing::HasSubstr("/BankWindow/"));
 }
 
 TEST(Bank, AVideoOnTheOutOfMovesWindowGivesTheMovesAndPlaysOn) {
