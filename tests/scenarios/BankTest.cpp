@@ -185,6 +185,38 @@ TEST(Bank, ExtraMovesClimbTheirLadderAndTooFewCoinsBuyThemThroughTheBank) {
     EXPECT_TRUE(state["windows"].Items().empty()) << "play goes on";
 }
 
+TEST(Bank, PlayingOnWithTooFewCoinsAfterARealLossOfMovesShowsTheBankOnTop) {
+    Driver driver;
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 12});
+    auto& inventory = game.Require<economy::IInventoryManager>();
+    ASSERT_TRUE(inventory.TrySpendCoins(inventory.Coins() - 40, true)) << "too few for the first extra moves";
+    for (const char* line : {"tap Button - Play/Button", "until window LEVEL_START", "until idle",
+                             "tap LevelStartWindow/Frame/Content/Play", "until state Game", "until idle"})
+        Step(driver, line);
+    SpendTheMoves(driver);
+    Step(driver, "until idle");
+    Step(driver, "tap PlayOn");
+    Step(driver, "until window BANK");
+    Step(driver, "until idle");
+
+    EXPECT_THAT(OpenWindows(driver), testing::ElementsAre("BANK")) << "the out-of-moves window waits for the bank";
+    int bankTaps = 0;
+    const Value nodes = driver.Do("nodes");
+    for (const Value& node : nodes["nodes"].Items()) {
+        if (const Value* tappable = node.Find("tappable"); !tappable || !tappable->AsBool()) continue;
+        const std::string path = TextOf(node, "path");
+        if (path.find("/BankWindow/") != std::string::npos) {
+            ++bankTaps;
+        } else {
+            EXPECT_THAT(path, testing::HasSubstr("/Backdrop/")) << "only the bank and its backdrop take taps";
+        }
+    }
+    EXPECT_GT(bankTaps, 3) << "the bank is on screen, and its cards take taps";
+    EXPECT_THAT(
+        TextOf(driver.Do("tap BankWindow/Frame/Content/Products/Viewport/Rows/Placeholder - BankBig[0]/Buy"), "hit"),
+        testing::HasSubstr("/BankWindow/"));
+}
+
 TEST(Bank, AVideoOnTheOutOfMovesWindowGivesTheMovesAndPlaysOn) {
     Driver driver;
     const StartedGame game(driver, {.reach = 8});

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <regex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/device/CallLog.hpp"
@@ -76,6 +78,36 @@ inline bool IsOpen(Driver& driver, std::string_view id) {
 }
 
 inline bool Has(Driver& driver, std::string_view pathEnd) { return TextOf(driver, pathEnd).has_value(); }
+
+/// In a level: spends the moves on the board without playing for the goals, until the level runs out of them and its
+/// out-of-moves window is open.
+inline void SpendTheMoves(Driver& driver) {
+    driver.Do("lesson");  // The level's lesson lets only its own cells take taps until it has been told.
+    for (int tap = 0; tap < 200 && !IsOpen(driver, "NO_MORE_MOVES"); ++tap) {
+        const Value board = driver.Do("board");
+        std::vector<std::string> goals;
+        for (const Value& goal : board["goals"].Items()) goals.push_back(TextOf(goal, "color"));
+        std::optional<std::pair<int, int>> target;
+        std::map<std::pair<int, int>, std::string> colours;
+        for (const Value& cell : board["cells"].Items())
+            if (TextOf(cell, "type") == "Cell") colours[{cell["x"].AsInt(), cell["y"].AsInt()}] = TextOf(cell, "color");
+        for (const auto& [at, colour] : colours) {
+            if (std::ranges::find(goals, colour) != goals.end()) continue;
+            const auto right = colours.find({at.first + 1, at.second});
+            const auto below = colours.find({at.first, at.second + 1});
+            if ((right != colours.end() && right->second == colour) ||
+                (below != colours.end() && below->second == colour)) {
+                target = at;
+                break;
+            }
+        }
+        if (!target && !colours.empty()) target = colours.begin()->first;
+        ASSERT_TRUE(target) << "nothing to tap";
+        driver.Do("tap-cell " + std::to_string(target->first) + " " + std::to_string(target->second));
+        driver.Do("wait 1");
+    }
+    ASSERT_TRUE(IsOpen(driver, "NO_MORE_MOVES"));
+}
 
 inline int Coins(Driver& driver) { return driver.Do("state")["coins"].AsInt(); }
 

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <functional>
-#include <map>
 #include <optional>
 
 #include "contracts/economy/IAdsFreeManager.hpp"
@@ -80,36 +79,6 @@ protected:
         Do("until idle");
         Do("tap Retry");
         Do("until idle");
-    }
-
-    /// Spends the moves on the board without playing for the goals, until the level runs out of them.
-    void RunOutOfMoves() {
-        Do("lesson");  // The level's lesson lets only its own cells take taps until it has been told.
-        for (int tap = 0; tap < 200 && !IsOpen(*driver, "NO_MORE_MOVES"); ++tap) {
-            const Value board = Do("board");
-            std::vector<std::string> goals;
-            for (const Value& goal : board["goals"].Items()) goals.push_back(TextOf(goal, "color"));
-            std::optional<std::pair<int, int>> target;
-            std::map<std::pair<int, int>, std::string> colours;
-            for (const Value& cell : board["cells"].Items())
-                if (TextOf(cell, "type") == "Cell")
-                    colours[{cell["x"].AsInt(), cell["y"].AsInt()}] = TextOf(cell, "color");
-            for (const auto& [at, colour] : colours) {
-                if (std::ranges::find(goals, colour) != goals.end()) continue;
-                const auto right = colours.find({at.first + 1, at.second});
-                const auto below = colours.find({at.first, at.second + 1});
-                if ((right != colours.end() && right->second == colour) ||
-                    (below != colours.end() && below->second == colour)) {
-                    target = at;
-                    break;
-                }
-            }
-            if (!target && !colours.empty()) target = colours.begin()->first;
-            ASSERT_TRUE(target) << "nothing to tap";
-            Do("tap-cell " + std::to_string(target->first) + " " + std::to_string(target->second));
-            Do("wait 1");
-        }
-        ASSERT_TRUE(IsOpen(*driver, "NO_MORE_MOVES"));
     }
 
     /// Play on the level's start window. The first time boosters are offered, a lesson asks to take one first.
@@ -253,7 +222,7 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
         if (level == 10) {
             const int lives = Do("state")["lives"].AsInt();
             Do("until idle");
-            RunOutOfMoves();
+            SpendTheMoves(*driver);
             LoseAndRetry();
             EXPECT_EQ(Do("state")["lives"].AsInt(), lives - 1) << "the loss cost one life";
         }

@@ -101,7 +101,8 @@ void PowerUpsLevelStartTutorial(MapTutorial::Steps& s) {
     for (const UILinkKey key : boosters) s.WaitForKey(key);
     s.Blocker(true, {LevelStart_Body}, -1);
     s.Arrow({0, 140}, {0, 0, -180}, boosters);
-    s.Popup("TUTORIAL_POWERUP_CHOICE", false, Bottom, Default);
+    // The small pop-up, under the start window: the default one would reach over its lower edge.
+    s.Popup("TUTORIAL_POWERUP_CHOICE", false, Bottom, Small);
     s.WaitForClick(boosters);
     s.Report(Funnel::MapSelectPowerUpTutorial);
     s.Cleanup();

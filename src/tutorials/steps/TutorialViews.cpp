@@ -144,12 +144,12 @@ void TutorialPopupMediator::UnMediate() {
     if (const Handle<TutorialPopupView> view = Target()) view->CLICK.Remove(this, &TutorialPopupMediator::OnViewClick);
 }
 
-float TutorialPopupMediator::HeightOf(PopupPosition position, bool isButtonShown) {
+float TutorialPopupMediator::HeightOf(PopupPosition position, bool isButtonShown, float height) {
     constexpr float ButtonRoom = 120;
     switch (position) {
         case PopupPosition::Top: return 600;
         case PopupPosition::Center: return 108;
-        case PopupPosition::Bottom: return isButtonShown ? -600 : -600 - ButtonRoom;
+        case PopupPosition::Bottom: return isButtonShown ? -600 : -600 - ButtonRoom + (height - DefaultHeight) / 2;
     }
     return 0;
 }
@@ -162,7 +162,9 @@ void TutorialPopupMediator::SetData(const TutorialPopupEntity& entity) {
     view->SetButtonEnabled(entity.ButtonEnabled);
     SceneObject& object = view->Object();
     const Vec3 at = object.LocalPosition();
-    object.SetLocalPosition(Vec3(at.x, HeightOf(entity.Position, entity.ButtonEnabled), at.z));
+    const RectTransform* rect = object.FindRectTransform();
+    const float height = rect ? rect->SizeDelta().y : DefaultHeight;
+    object.SetLocalPosition(Vec3(at.x, HeightOf(entity.Position, entity.ButtonEnabled, height), at.z));
 }
 
 }  // namespace hv::tutorials

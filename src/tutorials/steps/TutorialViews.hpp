@@ -120,10 +120,13 @@ public:
     void UnMediate() override;
     void SetData(const TutorialPopupEntity& entity);
 
-    /// The local height of each position.
-    /// Its local y. A pop-up at the bottom without its button takes the button's room too, over the level's footer,
-    /// so that it leaves the board's last row, whose cells a lesson may light, in sight.
-    static float HeightOf(PopupPosition position, bool isButtonShown = true);
+    /// Its local y, for a pop-up of that height. A pop-up at the bottom without its button takes the button's room too,
+    /// over the level's footer, so that it leaves the board's last row, whose cells a lesson may light, in sight; its
+    /// lower edge stays where the default pop-up's is, so that a smaller one also leaves more in sight above it.
+    static float HeightOf(PopupPosition position, bool isButtonShown = true, float height = DefaultHeight);
+
+    /// The height of the default pop-up's template.
+    static constexpr float DefaultHeight = 330;
 
     OneListener<> CLICK;
 
