@@ -56,17 +56,23 @@ float CoverOf(Vec2 stand, Vec2 point) {
     return std::max(0.0f, PointRadius - glm::distance(nearest, point));
 }
 
-/// Where the token stands for the point of that level, by the points before and after it; none without the point.
+/// Where the token stands for the point of that level, by the points before and after it and the info points near
+/// it, which are as large; none without the point.
 std::optional<Vec3> TokenStand(const IMapNodeManager& nodes, int levelIndex) {
+    constexpr float Near = 4;
     const auto point = HVMapNodeExtensions::FindPoint(nodes, levelIndex);
-    if (!point) return std::nullopt;
+    if (!point || !nodes.RootNode()) return std::nullopt;
+    const Vec3 at = MapNodeExtensions::GetPosition(*point);
     std::vector<Vec3> neighbours;
     for (const int neighbour : {levelIndex - 1, levelIndex + 1}) {
         if (const auto node = HVMapNodeExtensions::FindPoint(nodes, neighbour))
             neighbours.push_back(MapNodeExtensions::GetPosition(*node));
     }
-    return MapAnimatePlayerPositionChangeTask::StandBeside(MapNodeExtensions::GetPosition(*point), neighbours,
-                                                           nodes.EpisodeOrigin().x);
+    for (const auto& info : ChildrenOf<MapInfoPoint>(*nodes.RootNode())) {
+        if (glm::distance(MapNodeExtensions::GetPosition(*info), at) < Near)
+            neighbours.push_back(MapNodeExtensions::GetPosition(*info));
+    }
+    return MapAnimatePlayerPositionChangeTask::StandBeside(at, neighbours, nodes.EpisodeOrigin().x);
 }
 
 }  // namespace
