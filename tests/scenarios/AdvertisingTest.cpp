@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "contracts/events/IServerDictionaryManager.hpp"
 #include "contracts/persistence/constants/ServerDictionaryConstants.hpp"
 #include "standins/device/StandInAds.hpp"
@@ -44,6 +46,30 @@ TEST_F(Advertising, TheBackKeyTurnsTheVideoOfferDownAndOpensNothingBehindIt) {
     driver.Do("back");
     driver.Do("wait 1");
     EXPECT_TRUE(driver.Do("state")["windows"].Items().empty()) << "neither the offer nor the quit window is open";
+    driver.Do("back");
+    driver.Do("until window QUIT");
+}
+
+TEST_F(Advertising, TheBackKeySkipsAVideoOnScreenAndTheMapBehindItHearsNothing) {
+    StandInAds::SetAnswer(std::nullopt);
+    const int before = Coins(driver);
+    driver.Do("tap Left/Button - Ads");
+    driver.Do("until window ADS_OFFER");
+    driver.Do("tap AdsOfferPopup/Frame/Content/Watch");
+    driver.Do("wait 1");
+    const auto videoShows = [this] {
+        const Value nodes = driver.Do("nodes");
+        return std::ranges::any_of(nodes["nodes"].Items(), [](const Value& node) {
+            const Value* text = node.Find("text");
+            return text && text->IsString() && text->AsString() == "Skip";
+        });
+    };
+    ASSERT_TRUE(videoShows());
+    driver.Do("back");
+    driver.Do("wait 1");
+    EXPECT_FALSE(videoShows()) << "the back key has skipped the video";
+    EXPECT_TRUE(driver.Do("state")["windows"].Items().empty()) << "no quit window opened behind the video";
+    EXPECT_EQ(Coins(driver), before) << "a skipped video pays nothing";
     driver.Do("back");
     driver.Do("until window QUIT");
 }

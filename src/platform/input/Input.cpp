@@ -160,6 +160,11 @@ bool Input::GetKeyDown(Key key) {
                                [key](const KeyStroke& stroke) { return stroke.text.empty() && stroke.key == key; });
 }
 
+bool Input::TakeKeyDown(Key key) {
+    return std::erase_if(state->strokes,
+                         [key](const KeyStroke& stroke) { return stroke.text.empty() && stroke.key == key; }) > 0;
+}
+
 std::span<const KeyStroke> Input::KeyStrokes() { return state->strokes; }
 
 bool Keyboard::IsVisible() { return state->keyboardVisible; }

@@ -54,6 +54,9 @@ public:
     static Vec2 WheelDelta();
 
     static bool GetKeyDown(Key key);
+    /// Whether the key went down in this frame; what asks after this no longer sees it, as under a screen that covers
+    /// the game and takes its keys.
+    static bool TakeKeyDown(Key key);
     static bool IsBackPressed() { return GetKeyDown(Key::Escape); }
     static std::span<const KeyStroke> KeyStrokes();
 };

@@ -97,6 +97,51 @@ TEST(MapPlayerHop, RisesInTheMiddleAndLandsLevel) {
     EXPECT_FLOAT_EQ(hop.Evaluate(1), 0);
 }
 
+/// Whether the token's picture, as its template lifts it over where the token stands, reaches into a disc.
+bool PictureCovers(Vec3 stand, Vec3 centre, float radius) {
+    const Vec2 body = Vec2(stand) + Vec2(0, 1.35f);
+    const Vec2 nearest = glm::clamp(Vec2(centre), body - Vec2(0.85f, 0.95f), body + Vec2(0.85f, 0.95f));
+    return glm::distance(nearest, Vec2(centre)) < radius;
+}
+
+TEST(MapPlayerStand, ThePictureCoversNeitherItsPointsNumberNorTheNeighboursPointsOnAWayInAnyDirection) {
+    // Points of the way are 2.3 apart, and it bends at a point by up to 45 degrees.
+    const Vec3 point(1, 4, 0);
+    for (int degrees = 0; degrees < 360; degrees += 15) {
+        for (const float bend : {-0.8f, -0.4f, 0.0f, 0.4f, 0.8f}) {
+            const float angle = glm::radians(static_cast<float>(degrees));
+            const Vec3 next = point + 2.3f * Vec3(std::cos(angle), std::sin(angle), 0);
+            const Vec3 before = point - 2.3f * Vec3(std::cos(angle + bend), std::sin(angle + bend), 0);
+            const std::vector<Vec3> neighbours = {before, next};
+            const Vec3 stand = MapAnimatePlayerPositionChangeTask::StandBeside(point, neighbours, 0);
+            SCOPED_TRACE(testing::Message() << "the way leaves at " << degrees << " degrees and bends by " << bend
+                                            << ", the token stands at " << stand.x << " " << stand.y);
+            EXPECT_FALSE(PictureCovers(stand, point, 0.4f)) << "its own number";
+            EXPECT_FALSE(PictureCovers(stand, next, 0.65f)) << "the next point";
+            EXPECT_FALSE(PictureCovers(stand, before, 0.65f)) << "the point before";
+            EXPECT_LT(glm::distance(stand, point), 2.0f) << "it stays by its point";
+        }
+    }
+}
+
+TEST(MapPlayerStand, StandsOnItsPointWhereTheWayLeavesRoomAboveAndBesideItTowardsTheMiddleOtherwise) {
+    const Vec3 point(2, 0, 0);
+    const std::vector<Vec3> sideways = {point - Vec3(2.3f, 0, 0), point + Vec3(2.3f, 0, 0)};
+    EXPECT_EQ(MapAnimatePlayerPositionChangeTask::StandBeside(point, sideways, 0), point);
+    EXPECT_EQ(MapAnimatePlayerPositionChangeTask::StandBeside(point, {}, 0), point) << "a lone point";
+    const std::vector<Vec3> upright = {point - Vec3(0, 2.3f, 0), point + Vec3(0, 2.3f, 0)};
+    EXPECT_LT(MapAnimatePlayerPositionChangeTask::StandBeside(point, upright, 0).x, point.x) << "the middle is left";
+    EXPECT_GT(MapAnimatePlayerPositionChangeTask::StandBeside(point, upright, 5).x, point.x) << "the middle is right";
+    const Vec3 nearer(1, 0, 0);
+    const std::vector<Vec3> bending = {nearer + Vec3(0, 2.3f, 0), nearer + Vec3(-1.7f, 1.9f, 0)};
+    EXPECT_GT(MapAnimatePlayerPositionChangeTask::StandBeside(nearer, bending, 0).x, nearer.x)
+        << "the side away from the middle when the way bends over the near one";
+    const Vec3 edge(3, 0, 0);
+    const std::vector<Vec3> under = {edge - Vec3(0, 2.3f, 0), edge + Vec3(-0.4f, 2.3f, 0)};
+    EXPECT_LT(MapAnimatePlayerPositionChangeTask::StandBeside(edge, under, 0).x, edge.x)
+        << "not out under the buttons at the screen's side";
+}
+
 TEST_F(Clocked, AFlightEndsOnItsEndStateAndACurvePastOneDoesNotOvershoot) {
     TickManager tick;
     TimerManager timer{tick};

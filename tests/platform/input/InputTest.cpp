@@ -59,6 +59,18 @@ TEST(Input, EveryPressOfTheBackKeyHasAFrameOfItsOwn) {
     }
 }
 
+TEST(Input, AKeyTakenInItsFrameIsGoneForWhatAsksAfterAndTypedTextStays) {
+    test::TestRun run;
+    InputFeed::KeyDown(Key::Escape);
+    InputFeed::Text("a");
+    run.Step();
+    EXPECT_TRUE(Input::TakeKeyDown(Key::Escape));
+    EXPECT_FALSE(Input::IsBackPressed());
+    EXPECT_FALSE(Input::TakeKeyDown(Key::Escape)) << "taken once";
+    ASSERT_EQ(Input::KeyStrokes().size(), 1U);
+    EXPECT_EQ(Input::KeyStrokes()[0].text, "a");
+}
+
 /// A window's keyboard: a desk's, or a phone's that covers the screen.
 struct Host final : KeyboardHost {
     explicit Host(bool onScreen) : onScreen(onScreen) {}

@@ -296,6 +296,20 @@ TEST_F(Postcards, TheNextCityIsTheOnePickedAndGoingBackPicksNone) {
     }
 }
 
+TEST_F(Postcards, TheBackKeyLeavesTheChoiceOfTheNextCityOpenAndPicksNothing) {
+    auto data = std::make_shared<ChangeEpisodeData>();
+    data->NextEpisodesIds = {"Paris", "Rome"};
+    windows().ForceOpen(WindowId::CHANGE_EPISODE, data);
+    driver.Do("until window CHANGE_EPISODE");
+    driver.Do("back");
+    driver.Do("wait 1");
+    EXPECT_EQ(windows().CurrentPopupId(), WindowId::CHANGE_EPISODE) << "a city is still to be chosen";
+    EXPECT_FALSE(data->IsNewEpisodeSelected);
+    dynamic_cast<ChangeEpisodeWindowMediator&>(Popup()).Choose(0);
+    driver.Do("wait 1");
+    EXPECT_EQ(data->SelectedEpisodeId, "Paris");
+}
+
 TEST_F(Postcards, TheGlobeIsPlacedThoughWhatIsUnusedIsUnloadedBeforeItComes) {
     auto data = std::make_shared<ChangeEpisodeData>();
     data->NextEpisodesIds = {"Paris", "Rome"};
