@@ -54,7 +54,7 @@ void GameWindowMediatorBase::HideEnd() {
 }
 
 void GameWindowMediatorBase::PlaceMascot(MascotPlace place) {
-    _mascotPlace = std::move(place);
+    _mascotPlace = place;
     if (_isShowing) BringMascot();
 }
 
