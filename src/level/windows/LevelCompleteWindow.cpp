@@ -107,10 +107,7 @@ void LevelCompleteWindowMediator::Mediate() {
     _soundManager->Stop(game::AudioNames::LevelMusic);
     _soundManager->Play(game::AudioNames::LevelCompleteSound, 0.4f, false);
 
-    if (_characterManager) {
-        _characterManager->Spawn({0, -380, 0}, body->CharacterContainer().Get(), 1.0f);
-        _characterManager->PlayAnimation(CharacterAnimationType::LevelWin);
-    }
+    PlaceMascot({body->CharacterContainer(), {0, -380, 0}, 1.0f, CharacterAnimationType::LevelWin});
     if (_playerManager->Level() > 1) _friendsTopScores.LoadInto(*_injector, *Target());
     body->EnableStart(_lastLevelResultManager->Result().StarsInThisTry);
     if (_topScoresManager->IsLevelRewardWarningAvailable()) {
@@ -131,11 +128,6 @@ void LevelCompleteWindowMediator::UpdateLocales() {
 void LevelCompleteWindowMediator::ShowStart() {
     ui::GameWindowMediatorBase::ShowStart();
     _zirur2Bridge->SetIsZirur2Block(true);
-}
-
-void LevelCompleteWindowMediator::HideEnd() {
-    ui::GameWindowMediatorBase::HideEnd();
-    if (_characterManager) _characterManager->Despawn();
 }
 
 void LevelCompleteWindowMediator::OnNextClick() {

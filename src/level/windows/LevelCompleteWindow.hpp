@@ -19,7 +19,6 @@ class ITutorialAnalyticsManager;
 
 namespace hv::level {
 
-class ICharacterManager;
 class ILastLevelResultManager;
 class Zirur2Manager;
 
@@ -72,7 +71,6 @@ public:
     void Mediate() override;
     void UnMediate() override;
     void ShowStart() override;
-    void HideEnd() override;
     /// The window has no way back.
     void Back(bool byEscapeClick = false) override {}
 
@@ -88,7 +86,6 @@ private:
     Inject<services::ITutorialAnalyticsManager> _tutorialAnalytics{this};
     Inject<ILastLevelResultManager> _lastLevelResultManager{this};
     Inject<events::IKestruneTopScoresManager> _topScoresManager{this};
-    Inject<ICharacterManager> _characterManager{this};
     Inject<services::IPlayerManager> _playerManager{this};
     Inject<Zirur2Manager> _zirur2Manager{this};
     Inject<IZirur2Bridge> _zirur2Bridge{this};

@@ -74,10 +74,6 @@ void LevelRetryBodyMediator::Mediate() {
             }
         }
     }
-    if (_characterManager) {
-        _characterManager->Spawn({0, -380, 0}, Target()->CharacterContainer().Get(), 1.0f);
-        _characterManager->PlayAnimation(Data()->characterAnimationType);
-    }
     Target()->SetRetryText(_localization->Localize("BTN_RETRY", game::LocalesCategory::UI));
     _uiLinkStorageManager->Link(ui::UILinkKey::LevelStart_Body, *Target());
 }
@@ -90,7 +86,6 @@ void LevelRetryBodyMediator::UnMediate() {
     }
     _slots.clear();
     _uiLinkStorageManager->Unlink(ui::UILinkKey::LevelStart_Body);
-    if (_characterManager) _characterManager->Despawn();
 }
 
 void LevelRetryWindowView::Describe(Fields<LevelRetryWindowView>& f) {
@@ -126,6 +121,7 @@ void LevelRetryWindowMediator::Mediate() {
             self->BoosterBuyClick(item);
     };
     _levelRetryBodyMediator = MediatePart<LevelRetryBodyMediator>(*_injector, *view->Body(), body);
+    PlaceMascot({view->Body()->CharacterContainer(), {0, -380, 0}, 1.0f, body->characterAnimationType});
     if (_playerManager->Level() >= 2) _friendsTopScores.LoadInto(*_injector, *view);
 }
 
@@ -239,10 +235,7 @@ void LevelQuitWindowMediator::Mediate() {
         *_injector, *view->Head(), HeadRecord(*_zirur2Bridge, *_royalRushManager, CountLeft, *_injector));
     UpdateHead();
     FillProgressEvents();
-    if (_characterManager) {
-        _characterManager->Spawn({0, -380, 0}, view->Body()->CharacterContainer().Get(), 1.0f);
-        _characterManager->PlayAnimation(CharacterAnimationType::Idle);
-    }
+    PlaceMascot({view->Body()->CharacterContainer(), {0, -380, 0}, 1.0f, CharacterAnimationType::Idle});
     UpdateLocales();
 }
 
@@ -296,7 +289,6 @@ void LevelQuitWindowMediator::HideStart() {
 
 void LevelQuitWindowMediator::HideEnd() {
     LoseWarningBaseWindowMediator::HideEnd();
-    if (_characterManager) _characterManager->Despawn();
     _zirur2Bridge->SetIsZirur2Block(false);
 }
 

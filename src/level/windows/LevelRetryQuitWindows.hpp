@@ -63,7 +63,6 @@ public:
 private:
     Inject<IInjector> _injector{this};
     Inject<map::ILivesManager> _livesManager{this};
-    Inject<ICharacterManager> _characterManager{this};
     Inject<shell::IPrefabManager> _prefabManager{this};
     Inject<game::IHVLocalizationManager> _localization{this};
     Inject<ui::UILinkStorageManager> _uiLinkStorageManager{this};
@@ -176,7 +175,6 @@ private:
     void UpdateHead();
     void FillProgressEvents();
 
-    Inject<ICharacterManager> _characterManager{this};
     Inject<map::ILivesManager> _livesManager{this};
     Inject<IZirur2Bridge> _zirur2Bridge{this};
     Inject<events::IRoyalRushManager> _royalRushManager{this};

@@ -192,10 +192,7 @@ void NoMoreMovesWindowMediator::Mediate() {
         view->SetProgressEventActive(!items.empty());
         for (const auto& item : items) container->AddProgressEventItem(item);
     }
-    if (_characterManager) {
-        _characterManager->Spawn({0, -380, 0}, view->CharacterContainer().Get(), 0.95f);
-        _characterManager->PlayAnimation(CharacterAnimationType::LevelPrelose);
-    }
+    this->PlaceMascot({view->CharacterContainer(), {0, -380, 0}, 0.95f, CharacterAnimationType::LevelPrelose});
     _extraMovesManager->UpdateRewardsData();
     UpdateLocales();
     UpdateAdsReward();
@@ -315,11 +312,6 @@ void NoMoreMovesWindowMediator::ShowStart() {
     LoseWarningBaseWindowMediator::ShowStart();
     _soundManager->Play(game::AudioNames::NoMoreMovesSound, 1.0f, false);
     _zirur2Bridge->SetIsZirur2Block(true);
-}
-
-void NoMoreMovesWindowMediator::HideEnd() {
-    LoseWarningBaseWindowMediator::HideEnd();
-    if (_characterManager) _characterManager->Despawn();
 }
 
 void NoMoreMovesWindowMediator::OnBuyClick() {

@@ -132,7 +132,6 @@ public:
     void Mediate() override;
     void UnMediate() override;
     void ShowStart() override;
-    void HideEnd() override;
     void CloseByIconClick() override;
     void Back(bool byEscapeClick = false) override;
 
@@ -159,7 +158,6 @@ private:
     Inject<economy::IExtraMovesManager> _extraMovesManager{this};
     Inject<economy::IInventoryManager> _inventoryManager{this};
     Inject<events::IHillClimbManager> _hillClimbManager{this};
-    Inject<ICharacterManager> _characterManager{this};
     Inject<events::IRoyalRushManager> _royalRushManager{this};
     Inject<Zirur2Manager> _zirur2Manager{this};
     Inject<map::ILivesManager> _livesManager{this};

@@ -95,6 +95,7 @@ void WelcomeBackWindowMediator::OnMediate() {
             {_iconService->GetGeneralItemIconOutline(item.Id), economy::ItemCountToString(item.Id, item.Quantity)});
     Target()->SetRewards(entries);
     Target()->CLAIM.Add(this, &WelcomeBackWindowMediator::OnClaim);
+    PlaceMascot({Target()->CharacterContainer(), MascotPosition, 1, level::CharacterAnimationType::Idle});
 }
 
 void WelcomeBackWindowMediator::OnUnMediate() { Target()->CLAIM.Remove(this, &WelcomeBackWindowMediator::OnClaim); }
@@ -103,17 +104,6 @@ void WelcomeBackWindowMediator::UpdateLocales() {
     Target()->SetTitleLabel(Localize("TITLE_WELCOME_BACK"));
     Target()->SetMessageText(Localize("TXT_WELCOME_BACK"));
     Target()->SetClaimText(Localize("BTN_CLAIM"));
-}
-
-void WelcomeBackWindowMediator::ShowStart() {
-    ui::GameWindowMediatorBase::ShowStart();
-    SpawnMascot(_characterManager, Target()->CharacterContainer(), MascotPosition, 1,
-                level::CharacterAnimationType::Idle);
-}
-
-void WelcomeBackWindowMediator::HideEnd() {
-    ui::GameWindowMediatorBase::HideEnd();
-    DespawnMascot(_characterManager);
 }
 
 void WelcomeBackWindowMediator::Close(bool byIconClick) {
@@ -156,6 +146,7 @@ void SystemRewardWindowMediator::OnMediate() {
     }
     Target()->SetRewards(entries);
     Target()->CLAIM.Add(this, &SystemRewardWindowMediator::OnClaim);
+    PlaceMascot({Target()->CharacterContainer(), MascotPosition, 1, level::CharacterAnimationType::Idle});
 }
 
 void SystemRewardWindowMediator::OnUnMediate() { Target()->CLAIM.Remove(this, &SystemRewardWindowMediator::OnClaim); }
@@ -164,17 +155,6 @@ void SystemRewardWindowMediator::UpdateLocales() {
     Target()->SetTitleLabel(Localize("TITLE_SUPPORT_MESSAGE"));
     Target()->SetMessageText(Localize("TXT_SUPPORT_MESSAGE_2"));
     Target()->SetClaimText(Localize("BTN_CLAIM"));
-}
-
-void SystemRewardWindowMediator::ShowStart() {
-    ui::GameWindowMediatorBase::ShowStart();
-    SpawnMascot(_characterManager, Target()->CharacterContainer(), MascotPosition, 1,
-                level::CharacterAnimationType::Idle);
-}
-
-void SystemRewardWindowMediator::HideEnd() {
-    ui::GameWindowMediatorBase::HideEnd();
-    DespawnMascot(_characterManager);
 }
 
 void SystemRewardWindowMediator::Close(bool byIconClick) {

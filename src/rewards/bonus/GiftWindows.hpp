@@ -84,8 +84,6 @@ class WelcomeBackWindowMediator final : public ui::GameWindowMediator<WelcomeBac
 public:
     static std::shared_ptr<WelcomeBackWindowData> SampleData(IInjector&);
 
-    void ShowStart() override;
-    void HideEnd() override;
     /// The back key closes it as Claim does, so that the chain of pop-ups that waits for it goes on.
     void Close(bool byIconClick = false) override;
 
@@ -99,7 +97,6 @@ private:
 
     Inject<IWelcomeBackManager> _welcomeBackManager{this};
     Inject<game::IIconService> _iconService{this};
-    Inject<level::ICharacterManager> _characterManager{this};
     bool _isClaimed = false;
 };
 
@@ -108,8 +105,6 @@ class SystemRewardWindowMediator final : public ui::GameWindowMediator<SystemRew
 public:
     static std::shared_ptr<ui::SequenceWindowData> SampleData(IInjector&);
 
-    void ShowStart() override;
-    void HideEnd() override;
     void Close(bool byIconClick = false) override;
 
 protected:
@@ -123,7 +118,6 @@ private:
 
     Inject<ISystemRewardManager> _systemRewardManager{this};
     Inject<game::IIconService> _iconService{this};
-    Inject<level::ICharacterManager> _characterManager{this};
     bool _isProcessing = false;
     std::shared_ptr<ui::SequenceData> _sequence;
 };

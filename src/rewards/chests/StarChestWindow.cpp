@@ -42,7 +42,10 @@ void StarChestWindowView::OnDisable() {
     _continueButton->onClick.Remove(this, &StarChestWindowView::OnContinue);
 }
 
-void StarChestWindowMediator::OnMediate() { Target()->Continue.Add(this, &StarChestWindowMediator::OnContinueClick); }
+void StarChestWindowMediator::OnMediate() {
+    Target()->Continue.Add(this, &StarChestWindowMediator::OnContinueClick);
+    PlaceMascot({Target()->CharacterContainer(), {0, -380, 0}, 1, level::CharacterAnimationType::StarChest});
+}
 
 void StarChestWindowMediator::OnUnMediate() {
     Target()->Continue.Remove(this, &StarChestWindowMediator::OnContinueClick);
@@ -58,8 +61,6 @@ void StarChestWindowMediator::ShowStart() {
     ui::GameWindowMediatorBase::ShowStart();
     _starChestManager->OnChange.Add(this, &StarChestWindowMediator::SetValues);
     SetValues();
-    SpawnMascot(_characterManager, Target()->CharacterContainer(), {0, -380, 0}, 1,
-                level::CharacterAnimationType::StarChest);
 }
 
 void StarChestWindowMediator::SetValues() {
@@ -82,7 +83,6 @@ void StarChestWindowMediator::OnContinueClick() {
 void StarChestWindowMediator::HideEnd() {
     ui::GameWindowMediatorBase::HideEnd();
     _starChestManager->OnChange.Remove(this, &StarChestWindowMediator::SetValues);
-    DespawnMascot(_characterManager);
 }
 
 }  // namespace hv::rewards

@@ -60,7 +60,6 @@ private:
     void OnContinueClick();
 
     Inject<IStarChestManager> _starChestManager{this};
-    Inject<level::ICharacterManager> _characterManager{this};
     Inject<level::IZirur2Bridge> _zirur2Bridge{this};
 };
 

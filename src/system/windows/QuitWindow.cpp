@@ -43,8 +43,7 @@ void QuitWindowMediator::Mediate() {
     view.PlayClickedSignal.Add(this, &QuitWindowMediator::OnPlayClick);
     view.QuitClickedSignal.Add(this, &QuitWindowMediator::OnQuitClick);
     // Small enough to stand under the title plate.
-    SpawnMascot(_characterManager, view.GetCharacterContainer(), {0, -380, 0}, 0.8f,
-                level::CharacterAnimationType::Idle);
+    PlaceMascot({view.GetCharacterContainer(), {0, -380, 0}, 0.8f, level::CharacterAnimationType::Idle});
 }
 
 void QuitWindowMediator::UpdateLocales() {
@@ -73,7 +72,6 @@ void QuitWindowMediator::UnMediate() {
 
 void QuitWindowMediator::HideEnd() {
     ui::GameWindowMediatorBase::HideEnd();
-    DespawnMascot(_characterManager);
     if (_zirur2Bridge) _zirur2Bridge->SetIsZirur2Block(false);
 }
 

@@ -49,7 +49,6 @@ private:
     void OnPlayClick() { CloseByIconClick(); }
     void OnQuitClick();
 
-    Inject<level::ICharacterManager> _characterManager{this};
     Inject<level::IZirur2Bridge> _zirur2Bridge{this};
 };
 

@@ -5,6 +5,7 @@
 #include "contracts/game/ISoundManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "platform/scene/Frame.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::ui {
 
@@ -31,16 +32,36 @@ void GameWindowMediatorBase::UnMediate() {
     // A panel may have closed the window from inside its own handler.
     for (auto& mediator : std::exchange(_subMediatorInstances, {})) Frame::KeepUntilEnd(std::move(mediator));
     OnUnMediate();
+    _mascotPlace.reset();
 }
 
 void GameWindowMediatorBase::ShowStart() {
     _soundManager->Play(AudioNames::PopUpOpenSound);
     BaseWindowMediator::ShowStart();
+    _isShowing = true;
+    BringMascot();
 }
 
 void GameWindowMediatorBase::HideStart() {
     _soundManager->Play(AudioNames::PopUpCloseSound);
     BaseWindowMediator::HideStart();
+}
+
+void GameWindowMediatorBase::HideEnd() {
+    BaseWindowMediator::HideEnd();
+    _isShowing = false;
+    if (_mascotPlace) DespawnMascot(_mascot);
+}
+
+void GameWindowMediatorBase::PlaceMascot(MascotPlace place) {
+    _mascotPlace = place;
+    if (_isShowing) BringMascot();
+}
+
+void GameWindowMediatorBase::BringMascot() {
+    if (_mascotPlace)
+        SpawnMascot(_mascot, _mascotPlace->container.Get(), _mascotPlace->position, _mascotPlace->scale,
+                    _mascotPlace->pose);
 }
 
 void GameWindowMediatorBase::Close(bool byIconClick) {

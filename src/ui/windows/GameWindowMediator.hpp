@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "contracts/game/LocalesCategory.hpp"
+#include "contracts/level/ICharacterManager.hpp"
 #include "ui/hud/BaseHudMediator.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
 #include "ui/windows/GameWindowView.hpp"
@@ -22,9 +25,23 @@ public:
     void UnMediate() override;
     void ShowStart() override;
     void HideStart() override;
+    void HideEnd() override;
     void Close(bool byIconClick = false) override;
 
 protected:
+    /// Where a window shows the mascot, and in which pose.
+    struct MascotPlace {
+        Handle<SceneObject> container;
+        Vec3 position;
+        float scale = 1;
+        level::CharacterAnimationType pose = level::CharacterAnimationType::Idle;
+    };
+
+    /// Gives the window its mascot, usually at mediation. The mascot comes in at each start of a show, also when the
+    /// window returns after another put it aside, which brings no new mediation, and goes when the window has hidden.
+    /// Without the game's mascot the container's own figure "Fox" stands in for it.
+    void PlaceMascot(MascotPlace place);
+
     /// Writes every text of the window. It runs at mediation, before `OnMediate`, and at each change of language.
     virtual void UpdateLocales() {}
     /// At a change of language, runs `UpdateLocales` after the parts mediated so far, which may set texts of its own.
@@ -49,8 +66,12 @@ protected:
 
 private:
     void BindSubMediator(const std::shared_ptr<BaseHudMediator>& mediator, Component& view);
+    void BringMascot();
 
     std::vector<std::shared_ptr<BaseHudMediator>> _subMediatorInstances;
+    Inject<level::ICharacterManager> _mascot{this};
+    std::optional<MascotPlace> _mascotPlace;
+    bool _isShowing = false;
 };
 
 /// The base of a window's mediator; docs/adding-a-window.md has an example.

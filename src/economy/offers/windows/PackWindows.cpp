@@ -136,15 +136,13 @@ void PackWindowMediator<TView, TData>::Mediate() {
     if (const auto data = this->Data()) data->SetWindow(this->Id());
     _pack = _promoPacks->Pack();
     if (_pack) Fill(*this->Target(), *_pack);
+    this->PlaceMascot({this->Target()->CharacterContainer(), MascotPosition, MascotScale,
+                       level::CharacterAnimationType::Idle2_promo});
 }
 
 template <class TView, class TData>
 void PackWindowMediator<TView, TData>::ShowStart() {
     Base::ShowStart();
-    if (_mascot) {
-        _mascot->Spawn(MascotPosition, this->Target()->CharacterContainer(), MascotScale);
-        _mascot->PlayAnimation(level::CharacterAnimationType::Idle2_promo);
-    }
     this->Target()->_buyButtonClickSignal.Add(this, &PackWindowMediator::OnBuyClick);
     _timer->ONE_SECOND_TICK.Add(this, &PackWindowMediator::OnSecondTick);
 }
@@ -152,7 +150,6 @@ void PackWindowMediator<TView, TData>::ShowStart() {
 template <class TView, class TData>
 void PackWindowMediator<TView, TData>::HideEnd() {
     Base::HideEnd();
-    if (_mascot) _mascot->Despawn();
     if (this->Target()) this->Target()->_buyButtonClickSignal.Remove(this, &PackWindowMediator::OnBuyClick);
     _timer->ONE_SECOND_TICK.Remove(this, &PackWindowMediator::OnSecondTick);
     _promoPacks->OnChangeState();

@@ -120,7 +120,6 @@ protected:
     void OnBought(bool success);
 
     Inject<IPromoPackManager> _promoPacks{this};
-    Inject<level::ICharacterManager> _mascot{this};
     Inject<ITimer> _timer{this};
     Inject<IBankCommonBuyRouter> _buyRouter{this};
     std::optional<BankProductItem> _pack;
