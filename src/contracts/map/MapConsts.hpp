@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "platform/core/Math.hpp"
 
 namespace hv::map {
@@ -25,8 +26,8 @@ inline constexpr char InfoPointAssetName[] = "mapinfopointview";
 inline constexpr char PlayerAssetName[] = "mapplayerview";
 inline constexpr char CommonViewsPoolRootName[] = "--MapPool--";
 inline constexpr char EpisodeViewsPoolRootName[] = "--MapEpisodeViewsPool--";
-inline constexpr char PostcardCollectionManifest[] = "EpisodesPostcardsManifest";
-inline constexpr char EpisodesManifest[] = "EpisodesManifest";
+inline constexpr const char* PostcardCollectionManifest = persistence::LocalPathConstants::EPISODES_POSTCARDS_MANIFEST;
+inline constexpr const char* EpisodesManifest = persistence::LocalPathConstants::EPISODES_MANIFEST;
 
 /// The episodes that need no bundle, with their open order.
 inline constexpr std::pair<std::string_view, int> EmbeddedEpisodesIds[] = {{"Amsterdam", 0}};
