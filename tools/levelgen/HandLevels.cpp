@@ -13,19 +13,15 @@ using namespace engine;
 constexpr float FirstEpisodeWins = 0.95f;
 constexpr float TutorialWins = 0.8f;
 
-void BottomExits(LevelConfig& level) {
+/// Every cell of row `y` lets the level's collectibles leave the board.
+void ExitsOnRow(LevelConfig& level, int y) {
     std::vector<Matrix> exits;
     exits.reserve(BoardSide);
-    for (int x = 0; x < BoardSide; ++x) exits.push_back({x, BoardSide - 1});
+    for (int x = 0; x < BoardSide; ++x) exits.push_back({x, y});
     level.LevelOptions.EndGoals = exits;
 }
-
-void TopExits(LevelConfig& level) {
-    std::vector<Matrix> exits;
-    exits.reserve(BoardSide);
-    for (int x = 0; x < BoardSide; ++x) exits.push_back({x, 0});
-    level.LevelOptions.EndGoals = exits;
-}
+void BottomExits(LevelConfig& level) { ExitsOnRow(level, BoardSide - 1); }
+void TopExits(LevelConfig& level) { ExitsOnRow(level, 0); }
 
 std::function<void(LevelConfig&)> Ability(int points) {
     return [points](LevelConfig& level) {

@@ -86,6 +86,9 @@ protected:
     void Quit();
     /// The base exit leaves the exit promise to the screen, which closes its view first.
     void ExitScreen(IWindow* view);
+    /// Loads the screen `name`; once it is there, a state that still runs goes on with `onView`.
+    template <class S, class W>
+    void LoadScreen(const char* name, void (S::*onView)(const Handle<W>&));
 
 private:
     void OnEscapeButtonClick();

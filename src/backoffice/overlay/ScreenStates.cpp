@@ -22,16 +22,19 @@ std::string EmailOf(const std::shared_ptr<Account>& account) {
 
 }  // namespace
 
+template <class S, class W>
+void BaseWindowState::LoadScreen(const char* name, void (S::*onView)(const Handle<W>&)) {
+    Overlay().CurrentWindowManager().LoadWindow<W>(name)->Done(
+        std::function<void(const Handle<W>&)>(Deliver(Self<S>(), onView)));
+}
+
 // ---- Main screen
 
 void MainWindowState::OnEnterState(OverlayController& overlay) {
     BaseWindowState::OnEnterState(overlay);
     const std::shared_ptr<Account>& account = overlay.corvellaIdService.Account();
     _internalAccount = account ? account->SharedRecord() : std::make_shared<InternalAccount>();
-    overlay.CurrentWindowManager()
-        .LoadWindow<MainWindow>(ViewNames::MAIN_WINDOW)
-        ->Done(
-            std::function<void(const Handle<MainWindow>&)>(Deliver(Self<MainWindowState>(), &MainWindowState::OnView)));
+    LoadScreen(ViewNames::MAIN_WINDOW, &MainWindowState::OnView);
     UpdateEmail(_internalAccount->email.value_or(""));
 }
 
@@ -103,10 +106,7 @@ void SettingsWindowState::OnEnterState(OverlayController& overlay) {
     const std::shared_ptr<Account>& account = overlay.corvellaIdService.Account();
     _internalAccount = account ? account->SharedRecord() : std::make_shared<InternalAccount>();
     if (!_internalAccount->links) _internalAccount->links.emplace();
-    overlay.CurrentWindowManager()
-        .LoadWindow<SettingsWindow>(ViewNames::SETTINGS)
-        ->Done(std::function<void(const Handle<SettingsWindow>&)>(
-            Deliver(Self<SettingsWindowState>(), &SettingsWindowState::OnView)));
+    LoadScreen(ViewNames::SETTINGS, &SettingsWindowState::OnView);
 }
 
 void SettingsWindowState::OnView(const Handle<SettingsWindow>& window) {
@@ -216,10 +216,7 @@ void SettingsWindowState::OnUnlinkAnswer(const std::shared_ptr<UserServiceData>&
 void SignOutWindowState::OnEnterState(OverlayController& overlay) {
     BaseWindowState::OnEnterState(overlay);
     _email = EmailOf(overlay.corvellaIdService.Account());
-    overlay.CurrentWindowManager()
-        .LoadWindow<SignOutWindow>(ViewNames::SIGN_OUT)
-        ->Done(std::function<void(const Handle<SignOutWindow>&)>(
-            Deliver(Self<SignOutWindowState>(), &SignOutWindowState::OnView)));
+    LoadScreen(ViewNames::SIGN_OUT, &SignOutWindowState::OnView);
     UpdateEmail(_email);
 }
 
@@ -248,10 +245,7 @@ void SignOutWindowState::OnSwitchAccountButtonClick() {
 
 void AccountSelectionWindowState::OnEnterState(OverlayController& overlay) {
     BaseWindowState::OnEnterState(overlay);
-    overlay.CurrentWindowManager()
-        .LoadWindow<AccountSelectionWindow>(ViewNames::CONNECTED_ACCOUNT)
-        ->Done(std::function<void(const Handle<AccountSelectionWindow>&)>(
-            Deliver(Self<AccountSelectionWindowState>(), &AccountSelectionWindowState::OnView)));
+    LoadScreen(ViewNames::CONNECTED_ACCOUNT, &AccountSelectionWindowState::OnView);
     HideEmail();
 }
 
@@ -367,10 +361,7 @@ void AccountSelectionWindowState::OnLogOut(const ServerResponse<LogOutResponseDa
 
 void LoginWithEmailWindowState::OnEnterState(OverlayController& overlay) {
     BaseWindowState::OnEnterState(overlay);
-    overlay.CurrentWindowManager()
-        .LoadWindow<LoginWithEmailWindow>(ViewNames::LOGIN_WITH_EMAIL)
-        ->Done(std::function<void(const Handle<LoginWithEmailWindow>&)>(
-            Deliver(Self<LoginWithEmailWindowState>(), &LoginWithEmailWindowState::OnView)));
+    LoadScreen(ViewNames::LOGIN_WITH_EMAIL, &LoginWithEmailWindowState::OnView);
     HideEmail();
 }
 
@@ -477,10 +468,7 @@ void FastAuthLoginWithEmailWindowState::TransitionToCodeEnteringState(const Auth
 
 void CodeEnteringWindowState::OnEnterState(OverlayController& overlay) {
     BaseWindowState::OnEnterState(overlay);
-    overlay.CurrentWindowManager()
-        .LoadWindow<CodeEnteringWindow>(ViewNames::CODE_ENTERING)
-        ->Done(std::function<void(const Handle<CodeEnteringWindow>&)>(
-            Deliver(Self<CodeEnteringWindowState>(), &CodeEnteringWindowState::OnView)));
+    LoadScreen(ViewNames::CODE_ENTERING, &CodeEnteringWindowState::OnView);
 }
 
 void CodeEnteringWindowState::OnView(const Handle<CodeEnteringWindow>& window) {
@@ -582,10 +570,7 @@ void FastAuthCodeEnteringWindowState::TranistionToPreviousWindowState() {
 
 void EmailOrFacebookWindowState::OnEnterState(OverlayController& overlay) {
     BaseWindowState::OnEnterState(overlay);
-    overlay.CurrentWindowManager()
-        .LoadWindow<EmailOrFacebookWindow>(ViewNames::EMAIL_OR_FB_CONNECTION)
-        ->Done(std::function<void(const Handle<EmailOrFacebookWindow>&)>(
-            Deliver(Self<EmailOrFacebookWindowState>(), &EmailOrFacebookWindowState::OnView)));
+    LoadScreen(ViewNames::EMAIL_OR_FB_CONNECTION, &EmailOrFacebookWindowState::OnView);
     HideEmail();
 }
 
@@ -639,10 +624,7 @@ void EmailOrFacebookWindowState::ServiceNotLinked(const AuthLinkToken& linkToken
 
 void SuccessfulConnectionWindowState::OnEnterState(OverlayController& overlay) {
     BaseWindowState::OnEnterState(overlay);
-    overlay.CurrentWindowManager()
-        .LoadWindow<SuccessfulConnectionWindow>(ViewNames::SUCCESSFUL_CONNECTION)
-        ->Done(std::function<void(const Handle<SuccessfulConnectionWindow>&)>(
-            Deliver(Self<SuccessfulConnectionWindowState>(), &SuccessfulConnectionWindowState::OnView)));
+    LoadScreen(ViewNames::SUCCESSFUL_CONNECTION, &SuccessfulConnectionWindowState::OnView);
 }
 
 void SuccessfulConnectionWindowState::OnView(const Handle<SuccessfulConnectionWindow>& window) {

@@ -20,11 +20,6 @@ namespace {
 
 ISignIn* DeviceSignIn() { return DeviceServices::Current().signIn.get(); }
 
-const Text& PreviousToken(const OverlayController& overlay) {
-    static const Text none;
-    return overlay.PreOpenningAccount() ? overlay.PreOpenningAccount()->Token() : none;
-}
-
 /// The Google account sign-in keeps one configuration for the run.
 struct GoogleSignInConfiguration {
     std::optional<std::string> webClientId;
@@ -51,6 +46,17 @@ SocialTokenPromise StartController(OverlayController& overlay, Service& service)
 }
 
 }  // namespace
+
+ServerRequestPtr<AnyRecord> LoginServiceControllerBase::UnlinkService(const std::string& id) {
+    return Server().UnlinkService(id, _serviceType);
+}
+
+CorvellaIdServer& LoginServiceControllerBase::Server() const { return _overlay.corvellaIdService.Server(); }
+
+const Text& LoginServiceControllerBase::PreviousToken() const {
+    static const Text none;
+    return _overlay.PreOpenningAccount() ? _overlay.PreOpenningAccount()->Token() : none;
+}
 
 struct GoogleSignInService::PendingResult {
     std::optional<SignInResult> result;
@@ -113,13 +119,10 @@ SocialTokenPromise FacebookLoginServiceController::GetLinkToken() {
     return _overlay.CreateFacebookTokenRequestController();
 }
 ServerRequestPtr<ServiceAuthResponseData> FacebookLoginServiceController::Auth(const std::string& linkToken) {
-    return _overlay.corvellaIdService.Server().FacebookAuth(linkToken, PreviousToken(_overlay));
+    return Server().FacebookAuth(linkToken, PreviousToken());
 }
 ServerRequestPtr<UserServiceData> FacebookLoginServiceController::LinkService(const std::string& linkToken) {
-    return _overlay.corvellaIdService.Server().LinkFacebook(linkToken);
-}
-ServerRequestPtr<AnyRecord> FacebookLoginServiceController::UnlinkService(const std::string& id) {
-    return _overlay.corvellaIdService.Server().UnlinkService(id, SERVICE_TYPE_FACEBOOK);
+    return Server().LinkFacebook(linkToken);
 }
 void FacebookLoginServiceController::SignOut() { _overlay.OnFacebookUnlinked(); }
 
@@ -186,13 +189,10 @@ SocialTokenPromise GoogleLoginServiceController::GetLinkToken() {
     return StartController<GoogleSignInRequestController>(_overlay, *_googleSignInService);
 }
 ServerRequestPtr<ServiceAuthResponseData> GoogleLoginServiceController::Auth(const std::string& linkToken) {
-    return _overlay.corvellaIdService.Server().GoogleAuth(linkToken, PreviousToken(_overlay));
+    return Server().GoogleAuth(linkToken, PreviousToken());
 }
 ServerRequestPtr<UserServiceData> GoogleLoginServiceController::LinkService(const std::string& linkToken) {
-    return _overlay.corvellaIdService.Server().LinkGoogle(linkToken);
-}
-ServerRequestPtr<AnyRecord> GoogleLoginServiceController::UnlinkService(const std::string& id) {
-    return _overlay.corvellaIdService.Server().UnlinkService(id, SERVICE_TYPE_GOOGLE);
+    return Server().LinkGoogle(linkToken);
 }
 
 std::shared_ptr<GooglePlayLoginRequest> GooglePlayLoginRequest::Start() {
@@ -238,13 +238,10 @@ SocialTokenPromise GooglePlayLoginServiceController::GetLinkToken() {
     return StartController<GooglePlayLoginRequestController>(_overlay, *_googlePlayLoginService);
 }
 ServerRequestPtr<ServiceAuthResponseData> GooglePlayLoginServiceController::Auth(const std::string& linkToken) {
-    return _overlay.corvellaIdService.Server().GooglePlayAuth(linkToken, PreviousToken(_overlay));
+    return Server().GooglePlayAuth(linkToken, PreviousToken());
 }
 ServerRequestPtr<UserServiceData> GooglePlayLoginServiceController::LinkService(const std::string& linkToken) {
-    return _overlay.corvellaIdService.Server().LinkGooglePlay(linkToken);
-}
-ServerRequestPtr<AnyRecord> GooglePlayLoginServiceController::UnlinkService(const std::string& id) {
-    return _overlay.corvellaIdService.Server().UnlinkService(id, SERVICE_TYPE_GOOGLE_PLAY);
+    return Server().LinkGooglePlay(linkToken);
 }
 void GooglePlayLoginServiceController::SignOut() {
     _googlePlayLoginService->SignOut();
@@ -397,15 +394,10 @@ SocialTokenPromise GameCenterLoginServiceController::GetLinkToken() {
     return token;
 }
 ServerRequestPtr<ServiceAuthResponseData> GameCenterLoginServiceController::Auth(const std::string& linkToken) {
-    return _overlay.corvellaIdService.Server().GameCenterAuth(
-        ReadCredentials(linkToken).value_or(GameCenterCredentials{}), PreviousToken(_overlay));
+    return Server().GameCenterAuth(ReadCredentials(linkToken).value_or(GameCenterCredentials{}), PreviousToken());
 }
 ServerRequestPtr<UserServiceData> GameCenterLoginServiceController::LinkService(const std::string& linkToken) {
-    return _overlay.corvellaIdService.Server().LinkGameCenter(
-        ReadCredentials(linkToken).value_or(GameCenterCredentials{}));
-}
-ServerRequestPtr<AnyRecord> GameCenterLoginServiceController::UnlinkService(const std::string& id) {
-    return _overlay.corvellaIdService.Server().UnlinkService(id, SERVICE_TYPE_GAME_CENTER);
+    return Server().LinkGameCenter(ReadCredentials(linkToken).value_or(GameCenterCredentials{}));
 }
 
 std::shared_ptr<AppleSignInRequest> AppleSignInRequest::Start(Handle<AppleAuthManagerUpdater> updater) {
@@ -435,13 +427,10 @@ bool AppleSignInService::IsCurrentPlatformSupported() { return DeviceSignIn() !=
 SocialTokenPromise AppleSignInService::Login() { return AppleSignInRequest::Start(_updater); }
 
 ServerRequestPtr<ServiceAuthResponseData> AppleLoginServiceController::Auth(const std::string& linkToken) {
-    return _overlay.corvellaIdService.Server().AppleAuth(linkToken, PreviousToken(_overlay));
+    return Server().AppleAuth(linkToken, PreviousToken());
 }
 ServerRequestPtr<UserServiceData> AppleLoginServiceController::LinkService(const std::string& linkToken) {
-    return _overlay.corvellaIdService.Server().LinkApple(linkToken);
-}
-ServerRequestPtr<AnyRecord> AppleLoginServiceController::UnlinkService(const std::string& id) {
-    return _overlay.corvellaIdService.Server().UnlinkService(id, SERVICE_TYPE_APPLE_ID);
+    return Server().LinkApple(linkToken);
 }
 
 std::vector<std::unique_ptr<ILoginServiceController>> AndroidSocialLoginService::CreateLoginControllers(

@@ -13,7 +13,30 @@
 
 namespace hv::backoffice {
 
+class CorvellaIdServer;
 class IInternalOverlayListener;
+
+/// What every adapter shares: the overlay that it serves and its service's type, under which the account server
+/// unlinks it. Unless an adapter says otherwise it is always offered and has nothing to sign out of.
+class LoginServiceControllerBase : public ILoginServiceController {
+public:
+    std::string GetServiceType() const final { return _serviceType; }
+    ServerRequestPtr<AnyRecord> UnlinkService(const std::string& id) final;
+    void SignOut() override {}
+    bool IsAvailable() const override { return true; }
+
+protected:
+    LoginServiceControllerBase(OverlayController& overlay, const char* serviceType)
+        : _overlay(overlay), _serviceType(serviceType) {}
+    CorvellaIdServer& Server() const;
+    /// The token of the account open before this sign-in, or an empty one.
+    const Text& PreviousToken() const;
+
+    OverlayController& _overlay;
+
+private:
+    const char* _serviceType;
+};
 
 /// Runs one outside sign-in after another until one does not fail for want of a network, or the player closes the
 /// no-connection window; with `overlayCancel`, the canvas's overlay button cancels a running one.
@@ -72,19 +95,14 @@ private:
     std::shared_ptr<FacebookTokenPromise> _current;
 };
 
-class FacebookLoginServiceController final : public ILoginServiceController {
+class FacebookLoginServiceController final : public LoginServiceControllerBase {
 public:
-    explicit FacebookLoginServiceController(OverlayController& overlay) : _overlay(overlay) {}
-    std::string GetServiceType() const override { return SERVICE_TYPE_FACEBOOK; }
+    explicit FacebookLoginServiceController(OverlayController& overlay)
+        : LoginServiceControllerBase(overlay, SERVICE_TYPE_FACEBOOK) {}
     SocialTokenPromise GetLinkToken() override;
     ServerRequestPtr<ServiceAuthResponseData> Auth(const std::string& linkToken) override;
     ServerRequestPtr<UserServiceData> LinkService(const std::string& linkToken) override;
-    ServerRequestPtr<AnyRecord> UnlinkService(const std::string& id) override;
     void SignOut() override;
-    bool IsAvailable() const override { return true; }
-
-private:
-    OverlayController& _overlay;
 };
 
 /// The Google account sign-in's answer.
@@ -128,20 +146,15 @@ private:
     std::shared_ptr<GoogleSignInPromise> _current;
 };
 
-class GoogleLoginServiceController final : public ILoginServiceController {
+class GoogleLoginServiceController final : public LoginServiceControllerBase {
 public:
     GoogleLoginServiceController(OverlayController& overlay, std::unique_ptr<IGoogleSignInService> service)
-        : _overlay(overlay), _googleSignInService(std::move(service)) {}
-    std::string GetServiceType() const override { return SERVICE_TYPE_GOOGLE; }
+        : LoginServiceControllerBase(overlay, SERVICE_TYPE_GOOGLE), _googleSignInService(std::move(service)) {}
     SocialTokenPromise GetLinkToken() override;
     ServerRequestPtr<ServiceAuthResponseData> Auth(const std::string& linkToken) override;
     ServerRequestPtr<UserServiceData> LinkService(const std::string& linkToken) override;
-    ServerRequestPtr<AnyRecord> UnlinkService(const std::string& id) override;
-    void SignOut() override {}
-    bool IsAvailable() const override { return true; }
 
 private:
-    OverlayController& _overlay;
     std::unique_ptr<IGoogleSignInService> _googleSignInService;
 };
 
@@ -179,20 +192,16 @@ private:
     IGooglePlayLoginService& _googlePlayLoginService;
 };
 
-class GooglePlayLoginServiceController final : public ILoginServiceController {
+class GooglePlayLoginServiceController final : public LoginServiceControllerBase {
 public:
     GooglePlayLoginServiceController(OverlayController& overlay, std::unique_ptr<IGooglePlayLoginService> service)
-        : _overlay(overlay), _googlePlayLoginService(std::move(service)) {}
-    std::string GetServiceType() const override { return SERVICE_TYPE_GOOGLE_PLAY; }
+        : LoginServiceControllerBase(overlay, SERVICE_TYPE_GOOGLE_PLAY), _googlePlayLoginService(std::move(service)) {}
     SocialTokenPromise GetLinkToken() override;
     ServerRequestPtr<ServiceAuthResponseData> Auth(const std::string& linkToken) override;
     ServerRequestPtr<UserServiceData> LinkService(const std::string& linkToken) override;
-    ServerRequestPtr<AnyRecord> UnlinkService(const std::string& id) override;
     void SignOut() override;
-    bool IsAvailable() const override { return true; }
 
 private:
-    OverlayController& _overlay;
     std::unique_ptr<IGooglePlayLoginService> _googlePlayLoginService;
 };
 
@@ -284,23 +293,19 @@ private:
     IGameCenterLoginService& _gameCenterLoginService;
 };
 
-class GameCenterLoginServiceController final : public ILoginServiceController {
+class GameCenterLoginServiceController final : public LoginServiceControllerBase {
 public:
     GameCenterLoginServiceController(OverlayController& overlay, std::unique_ptr<IGameCenterLoginService> service)
-        : _overlay(overlay), _service(std::move(service)) {}
-    std::string GetServiceType() const override { return SERVICE_TYPE_GAME_CENTER; }
+        : LoginServiceControllerBase(overlay, SERVICE_TYPE_GAME_CENTER), _service(std::move(service)) {}
     /// The credentials travel as the token's JSON.
     SocialTokenPromise GetLinkToken() override;
     ServerRequestPtr<ServiceAuthResponseData> Auth(const std::string& linkToken) override;
     ServerRequestPtr<UserServiceData> LinkService(const std::string& linkToken) override;
-    ServerRequestPtr<AnyRecord> UnlinkService(const std::string& id) override;
-    void SignOut() override {}
     bool IsAvailable() const override { return _service->IsLocalUserSignedIn(); }
 
     static std::optional<GameCenterCredentials> ReadCredentials(const std::string& token);
 
 private:
-    OverlayController& _overlay;
     std::unique_ptr<IGameCenterLoginService> _service;
 };
 
@@ -337,20 +342,15 @@ private:
     Handle<AppleAuthManagerUpdater> _updater;
 };
 
-class AppleLoginServiceController final : public ILoginServiceController {
+class AppleLoginServiceController final : public LoginServiceControllerBase {
 public:
     AppleLoginServiceController(OverlayController& overlay, std::unique_ptr<IAppleSignInService> service)
-        : _overlay(overlay), _service(std::move(service)) {}
-    std::string GetServiceType() const override { return SERVICE_TYPE_APPLE_ID; }
+        : LoginServiceControllerBase(overlay, SERVICE_TYPE_APPLE_ID), _service(std::move(service)) {}
     SocialTokenPromise GetLinkToken() override { return _service->Login(); }
     ServerRequestPtr<ServiceAuthResponseData> Auth(const std::string& linkToken) override;
     ServerRequestPtr<UserServiceData> LinkService(const std::string& linkToken) override;
-    ServerRequestPtr<AnyRecord> UnlinkService(const std::string& id) override;
-    void SignOut() override {}
-    bool IsAvailable() const override { return true; }
 
 private:
-    OverlayController& _overlay;
     std::unique_ptr<IAppleSignInService> _service;
 };
 

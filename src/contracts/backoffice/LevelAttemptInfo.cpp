@@ -1,5 +1,7 @@
 #include "contracts/backoffice/LevelAttemptInfo.hpp"
 
+#include <string_view>
+
 #include <fmt/format.h>
 
 namespace hv::backoffice {
@@ -10,6 +12,13 @@ constexpr int64_t EarliestSentDate = 259'200;
 
 void PutSet(CustomParams& params, const std::string& key, const std::optional<int>& value) {
     if (value) params.PutInt(key, *value);
+}
+void PutSet(CustomParams& params, const std::string& key, int value) { params.PutInt(key, value); }
+
+/// One value a key, numbered from 1 after `prefix`; a value that is not set leaves its number out.
+template <class Values>
+void PutNumbered(CustomParams& params, std::string_view prefix, const Values& values) {
+    for (size_t i = 0; i < values.size(); ++i) PutSet(params, fmt::format("{}{}", prefix, i + 1), values[i]);
 }
 
 }  // namespace
@@ -25,8 +34,8 @@ CustomParams LevelAttemptInfo::toCustomParams() const {
     params.PutBool("IsTutorial", IsTutorial);
     params.PutInt("TypeId", TypeId);
     params.PutInt("LevelId", LevelId);
-    for (size_t i = 0; i < Goals.size(); ++i) params.PutInt(fmt::format("Goal{}", i + 1), Goals[i]);
-    for (size_t i = 0; i < TilesRec.size(); ++i) params.PutInt(fmt::format("TilesRec{}", i + 1), TilesRec[i]);
+    PutNumbered(params, "Goal", Goals);
+    PutNumbered(params, "TilesRec", TilesRec);
     params.PutInt("StepsLim", StepsLim);
     params.PutBool("Completed", Completed);
     params.PutInt("AddSteps", AddSteps);
@@ -42,12 +51,9 @@ CustomParams LevelAttemptInfo::toCustomParams() const {
     if (LevelVerDateInUnixTime() > EarliestSentDate) params.PutInt("LevelVerDate", LevelVerDateInUnixTime());
     PutSet(params, "Crown", Crown);
     if (IsDepositorClient) params.PutInt("IsDepositorClient", *IsDepositorClient ? 1 : 0);
-    for (size_t i = 0; i < BeforeLvlBoosters.size(); ++i)
-        PutSet(params, fmt::format("BeforeLvlBooster{}", i + 1), BeforeLvlBoosters[i]);
-    for (size_t i = 0; i < OnLvlBoosters.size(); ++i)
-        PutSet(params, fmt::format("OnLvlBooster{}", i + 1), OnLvlBoosters[i]);
-    for (size_t i = 0; i < EventsAvailable.size(); ++i)
-        PutSet(params, fmt::format("EventAvailable{}", i + 1), EventsAvailable[i]);
+    PutNumbered(params, "BeforeLvlBooster", BeforeLvlBoosters);
+    PutNumbered(params, "OnLvlBooster", OnLvlBoosters);
+    PutNumbered(params, "EventAvailable", EventsAvailable);
     return params;
 }
 

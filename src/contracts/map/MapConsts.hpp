@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "contracts/map/MapProgressRecords.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "platform/core/Math.hpp"
 
 namespace hv::map {
@@ -26,8 +27,8 @@ inline constexpr char InfoPointAssetName[] = "mapinfopointview";
 inline constexpr char PlayerAssetName[] = "mapplayerview";
 inline constexpr char CommonViewsPoolRootName[] = "--MapPool--";
 inline constexpr char EpisodeViewsPoolRootName[] = "--MapEpisodeViewsPool--";
-inline constexpr char PostcardCollectionManifest[] = "EpisodesPostcardsManifest";
-inline constexpr char EpisodesManifest[] = "EpisodesManifest";
+inline constexpr const char* PostcardCollectionManifest = persistence::LocalPathConstants::EPISODES_POSTCARDS_MANIFEST;
+inline constexpr const char* EpisodesManifest = persistence::LocalPathConstants::EPISODES_MANIFEST;
 inline constexpr char DefaultEpisodeName[] = "Episode_1_";
 
 /// The episodes that need no bundle, with their open order.

@@ -76,10 +76,7 @@ void BankBuyBoosterRouter::OnBuyClicked(const std::string& productId) {
         CloseWindow(WindowId::BANK);
         _bankHidden = true;
     }
-    _commonBuyRouter->ProductId = productId;
-    _commonBuyRouter->TransactionLocation = BankTransactionLocations::BuyBooster;
-    _commonBuyRouter->IsAutoConfirm = false;
-    AwaitDone(this, *_commonBuyRouter, [this](bool success) {
+    BuyInBank(this, *_commonBuyRouter, productId, BankTransactionLocations::BuyBooster, [this](bool success) {
         if (!success) {
             CloseWindow(WindowId::BANK);
             _bankHidden = false;
@@ -95,14 +92,12 @@ void BankBuyBoosterRouter::OnBuyClicked(const std::string& productId) {
         }
         if (std::exchange(_bankHidden, false)) ShowWindow(WindowId::BANK, BankWindowFor(*this));
     });
-    _commonBuyRouter->Navigate();
 }
 
 void BankBuyBoosterRouter::OnWheelOfFortuneClicked() {
     if (!IsRunning() || _wheelRouter->IsRunning()) return;
     CloseWindow(WindowId::BANK);
-    _wheelRouter->BankTransactionLocation = BankTransactionLocations::BuyBooster;
-    AwaitDone(this, *_wheelRouter, [this](bool spun) {
+    SpinFromBank(this, *_wheelRouter, BankTransactionLocations::BuyBooster, [this](bool spun) {
         if (spun && TryObtainBooster()) {
             CloseWindow(WindowId::BUY_BOOSTER);
             ShowRootWindow();
@@ -110,19 +105,16 @@ void BankBuyBoosterRouter::OnWheelOfFortuneClicked() {
         }
         ShowWindow(WindowId::BANK, BankWindowFor(*this));
     });
-    _wheelRouter->Navigate();
 }
 
 void BankBuyBoosterRouter::OnCloseClicked(bool needShowBankExitPlacement) {
     if (!IsRunning()) return;
     if (_commonBuyRouter->isBoughtSomething || !needShowBankExitPlacement || _adsRouter->IsRunning()) return Validate();
-    SetUpExitOffer(*_adsRouter);
-    AwaitDone(this, *_adsRouter, [this](bool rewarded) {
+    OfferOnBankExit(this, *_adsRouter, [this](bool rewarded) {
         if (rewarded) _inventoryManager->ForceSyncCoins();
         CloseWindow(WindowId::BANK);
         Validate();
     });
-    _adsRouter->Navigate();
 }
 
 void BankBuyBoosterRouter::Validate() {

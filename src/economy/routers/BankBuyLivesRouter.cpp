@@ -24,31 +24,25 @@ void BankBuyLivesRouter::Navigate() {
 void BankBuyLivesRouter::OnBuyClicked(const std::string& productId) {
     if (!IsRunning() || _commonBuyRouter->IsRunning()) return;
     CloseWindow(WindowId::BANK);
-    _commonBuyRouter->ProductId = productId;
-    _commonBuyRouter->TransactionLocation = BankTransactionLocations::NoMoreLives;
-    _commonBuyRouter->IsAutoConfirm = false;
-    AwaitDone(this, *_commonBuyRouter, [this](bool bought) {
+    BuyInBank(this, *_commonBuyRouter, productId, BankTransactionLocations::NoMoreLives, [this](bool bought) {
         if (_coinsShopManager->TryBuyItem(LivesItemId)) {
             ShowRootWindow();
             return Finish(bought);
         }
         ShowWindow(WindowId::BANK, BankWindowFor(*this));
     });
-    _commonBuyRouter->Navigate();
 }
 
 void BankBuyLivesRouter::OnWheelOfFortuneClicked() {
     if (!IsRunning() || _wheelRouter->IsRunning()) return;
     CloseWindow(WindowId::BANK);
-    _wheelRouter->BankTransactionLocation = BankTransactionLocations::NoMoreLives;
-    AwaitDone(this, *_wheelRouter, [this](bool spun) {
+    SpinFromBank(this, *_wheelRouter, BankTransactionLocations::NoMoreLives, [this](bool spun) {
         if (spun && _coinsShopManager->TryBuyItem(LivesItemId)) {
             ShowRootWindow();
             return Finish(true);
         }
         ShowWindow(WindowId::BANK, BankWindowFor(*this));
     });
-    _wheelRouter->Navigate();
 }
 
 void BankBuyLivesRouter::OnCloseClicked(bool needShowBankExitPlacement) {
@@ -59,13 +53,11 @@ void BankBuyLivesRouter::OnCloseClicked(bool needShowBankExitPlacement) {
         ShowRootWindow();
         return Finish(false);
     }
-    SetUpExitOffer(*_adsRouter);
-    AwaitDone(this, *_adsRouter, [this](bool) {
+    OfferOnBankExit(this, *_adsRouter, [this](bool) {
         CloseWindow(WindowId::BANK);
         ShowRootWindow();
         Finish(false);
     });
-    _adsRouter->Navigate();
 }
 
 void BankBuyLivesRouter::Finish(bool result) {

@@ -27,10 +27,7 @@ void BankBuyMovesRouter::Bought() {
 void BankBuyMovesRouter::OnBuyClicked(const std::string& productId) {
     if (!IsRunning() || _commonBuyRouter->IsRunning()) return;
     CloseWindow(WindowId::BANK);
-    _commonBuyRouter->ProductId = productId;
-    _commonBuyRouter->TransactionLocation = BankTransactionLocations::NoMoreMoves;
-    _commonBuyRouter->IsAutoConfirm = false;
-    AwaitDone(this, *_commonBuyRouter, [this](bool success) {
+    BuyInBank(this, *_commonBuyRouter, productId, BankTransactionLocations::NoMoreMoves, [this](bool success) {
         if (!success) {
             ShowRootWindow();
             return RaiseOnDone(false);
@@ -42,29 +39,24 @@ void BankBuyMovesRouter::OnBuyClicked(const std::string& productId) {
         }
         ShowWindow(WindowId::BANK, BankWindowFor(*this));
     });
-    _commonBuyRouter->Navigate();
 }
 
 void BankBuyMovesRouter::OnWheelOfFortuneClicked() {
     if (!IsRunning() || _wheelRouter->IsRunning()) return;
     CloseWindow(WindowId::BANK);
-    _wheelRouter->BankTransactionLocation = BankTransactionLocations::NoMoreMoves;
-    AwaitDone(this, *_wheelRouter, [this](bool spun) {
+    SpinFromBank(this, *_wheelRouter, BankTransactionLocations::NoMoreMoves, [this](bool spun) {
         if (spun && _coinsShopManager->TryBuyItem(GeneralItemId::ExtraMoves)) return Bought();
         ShowWindow(WindowId::BANK, BankWindowFor(*this));
     });
-    _wheelRouter->Navigate();
 }
 
 void BankBuyMovesRouter::OnCloseClicked(bool needShowBankExitPlacement) {
     if (!IsRunning()) return;
     if (_commonBuyRouter->isBoughtSomething || !needShowBankExitPlacement || _adsRouter->IsRunning()) return Leave();
-    SetUpExitOffer(*_adsRouter);
-    AwaitDone(this, *_adsRouter, [this](bool rewarded) {
+    OfferOnBankExit(this, *_adsRouter, [this](bool rewarded) {
         if (rewarded) _inventoryManager->ForceSyncCoins();
         Leave();
     });
-    _adsRouter->Navigate();
 }
 
 void BankBuyMovesRouter::Leave() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "contracts/economy/Routers.hpp"
 
 namespace hv::economy {
@@ -27,6 +30,35 @@ inline void SetUpExitOffer(IAdsOfferCommonRouter& ads) {
     ads.Placement = AdsPlacementId::Bank;
     ads.IsShowOffer = true;
     ads.DisableInternetWindow = true;
+}
+
+// The three flows that a bank window can start under its owner, each ending in `then`.
+
+/// Buys the bank's product `productId`, with the purchase-complete window.
+template <class Owner, class Then>
+void BuyInBank(Owner* owner, IBankCommonBuyRouter& buy, const std::string& productId, BankTransactionLocations location,
+               Then then) {
+    buy.ProductId = productId;
+    buy.TransactionLocation = location;
+    buy.IsAutoConfirm = false;
+    AwaitDone(owner, buy, std::move(then));
+    buy.Navigate();
+}
+
+/// Opens the wheel of fortune from the bank.
+template <class Owner, class Then>
+void SpinFromBank(Owner* owner, IWheelOfFortuneCommonRouter& wheel, BankTransactionLocations location, Then then) {
+    wheel.BankTransactionLocation = location;
+    AwaitDone(owner, wheel, std::move(then));
+    wheel.Navigate();
+}
+
+/// Offers the bank's video as the player leaves it.
+template <class Owner, class Then>
+void OfferOnBankExit(Owner* owner, IAdsOfferCommonRouter& ads, Then then) {
+    SetUpExitOffer(ads);
+    AwaitDone(owner, ads, std::move(then));
+    ads.Navigate();
 }
 
 }  // namespace hv::economy

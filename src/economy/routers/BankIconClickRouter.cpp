@@ -14,11 +14,9 @@ void BankIconClickRouter::Navigate() {
 
 void BankIconClickRouter::OnBuyClicked(const std::string& productId) {
     if (!IsRunning() || _commonBuyRouter->IsRunning()) return;
-    _commonBuyRouter->ProductId = productId;
-    _commonBuyRouter->TransactionLocation =
+    const BankTransactionLocations location =
         TransactionLocation == BankTransactionLocations::None ? BankTransactionLocations::Map : TransactionLocation;
-    _commonBuyRouter->IsAutoConfirm = false;
-    AwaitDone(this, *_commonBuyRouter, [this](bool bought) {
+    BuyInBank(this, *_commonBuyRouter, productId, location, [this](bool bought) {
         if (CloseOnPurchaseComplete) {
             CloseWindow(WindowId::BANK);
             ShowRootWindow();
@@ -27,23 +25,19 @@ void BankIconClickRouter::OnBuyClicked(const std::string& productId) {
         // Whoever opened the bank hears of each purchase, also while it stays open.
         OnDoneEvent.Invoke(bought);
     });
-    _commonBuyRouter->Navigate();
 }
 
 void BankIconClickRouter::OnWheelOfFortuneClicked() {
     if (!IsRunning() || _wheelRouter->IsRunning()) return;
     CloseWindow(WindowId::BANK);
-    _wheelRouter->BankTransactionLocation = BankTransactionLocations::Map;
-    AwaitDone(this, *_wheelRouter, [this](bool) { ShowWindow(WindowId::BANK, BankWindowFor(*this)); });
-    _wheelRouter->Navigate();
+    SpinFromBank(this, *_wheelRouter, BankTransactionLocations::Map,
+                 [this](bool) { ShowWindow(WindowId::BANK, BankWindowFor(*this)); });
 }
 
 void BankIconClickRouter::OnCloseClicked(bool needShowBankExitPlacement) {
     if (!IsRunning()) return;
     if (_commonBuyRouter->isBoughtSomething || !needShowBankExitPlacement || _adsRouter->IsRunning()) return Leave();
-    SetUpExitOffer(*_adsRouter);
-    AwaitDone(this, *_adsRouter, [this](bool) { Leave(); });
-    _adsRouter->Navigate();
+    OfferOnBankExit(this, *_adsRouter, [this](bool) { Leave(); });
 }
 
 void BankIconClickRouter::Leave() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "contracts/map/MapConsts.hpp"
 #include "contracts/map/MapNode.hpp"
 #include "contracts/persistence/save/ManagerSavesDTO.hpp"
 #include "contracts/rewards/IPostcardManager.hpp"
@@ -43,7 +44,7 @@ HV_RECORD(PostcardsSaveDTO, (),
 /// shown when the map's flow comes to it, and a chest for every collection completed.
 class PostcardManager final : public IPostcardManager, public Tracked {
 public:
-    static constexpr const char* ManifestName = "EpisodesPostcardsManifest";
+    static constexpr const char* ManifestName = map::MapConsts::PostcardCollectionManifest;
     static constexpr const char* CollectionSuffix = "_PostcardsCollection";
 
     std::vector<PostcardCollectionMeta> CollectionsMeta() const override { return _collectionMeta; }

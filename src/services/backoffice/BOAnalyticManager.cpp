@@ -751,17 +751,24 @@ void BOAnalyticManager::CorvellaLogin(const std::string& windowName, const std::
     SendEvent("CorvellaLogin", params);
 }
 
-void BOAnalyticManager::ClanSystemLifeAsk(int teamId, int members) {
+void BOAnalyticManager::SendTeamEvent(const std::string& eventName, int teamId, int members) {
     auto params = Revision();
     params.AddParam("TeamId", teamId).AddParam("Members", members).AddPayingPlayer(*_bankAnalyticsManager);
-    SendEvent("LifeAsk", params);
+    SendEvent(eventName, params);
 }
 
-void BOAnalyticManager::ClanSystemLifeSend(int teamId, int members) {
+void BOAnalyticManager::SendTeamEvent(const std::string& eventName, int teamId, int teamStars, int members) {
     auto params = Revision();
-    params.AddParam("TeamId", teamId).AddParam("Members", members).AddPayingPlayer(*_bankAnalyticsManager);
-    SendEvent("LifeSend", params);
+    params.AddParam("TeamId", teamId)
+        .AddParam("Team_stars", teamStars)
+        .AddParam("Members", members)
+        .AddPayingPlayer(*_bankAnalyticsManager);
+    SendEvent(eventName, params);
 }
+
+void BOAnalyticManager::ClanSystemLifeAsk(int teamId, int members) { SendTeamEvent("LifeAsk", teamId, members); }
+
+void BOAnalyticManager::ClanSystemLifeSend(int teamId, int members) { SendTeamEvent("LifeSend", teamId, members); }
 
 void BOAnalyticManager::ClanSystemLifeUse() {
     auto params = Revision();
@@ -789,21 +796,11 @@ void BOAnalyticManager::ClanSystemCreateTeam(int teamId, int gold, int members, 
 }
 
 void BOAnalyticManager::ClanSystemJoinTeam(int teamId, int teamStars, int members) {
-    auto params = Revision();
-    params.AddParam("TeamId", teamId)
-        .AddParam("Team_stars", teamStars)
-        .AddParam("Members", members)
-        .AddPayingPlayer(*_bankAnalyticsManager);
-    SendEvent("JoinTeam", params);
+    SendTeamEvent("JoinTeam", teamId, teamStars, members);
 }
 
 void BOAnalyticManager::ClanSystemRequestToJoin(int teamId, int teamStars, const std::string&, int members) {
-    auto params = Revision();
-    params.AddParam("TeamId", teamId)
-        .AddParam("Team_stars", teamStars)
-        .AddParam("Members", members)
-        .AddPayingPlayer(*_bankAnalyticsManager);
-    SendEvent("RequestToJoin", params);
+    SendTeamEvent("RequestToJoin", teamId, teamStars, members);
 }
 
 void BOAnalyticManager::ClanSystemPrivatJoin(int teamId, int teamStars, const std::string& teamType, int members,

@@ -143,6 +143,9 @@ private:
     /// What "AdsStarted", "AdsComplete" and "AdsClick" share; `rwTimeForBanner` says whether a banner reports it.
     BackOfficeParamsWrapper AdsParams(economy::AdsProviderId provider, economy::AdsPlacementId placementId,
                                       economy::AdsType type, const std::string& adsId, bool rwTimeForBanner);
+    /// The clan events of a team, its size and, where the event has them, its stars; the payer comes last.
+    void SendTeamEvent(const std::string& eventName, int teamId, int members);
+    void SendTeamEvent(const std::string& eventName, int teamId, int teamStars, int members);
     bool IsGameState() const;
     const map::IDynamicDifficultyAdjustmentsManager* Difficulty() const;
 

@@ -56,6 +56,9 @@ inline constexpr char EXTERNAL_GAMES[] = "ExternalGamesConfig";
 inline constexpr char EXTRA_MOVES[] = "ExtraMovesConfig";
 inline constexpr char MULTI_OFFER[] = "MultiOfferConfig";
 inline constexpr char CONTENT_MANIFEST[] = "ContentManifest";
+/// The lists of the map's episodes and of their postcard collections.
+inline constexpr char EPISODES_MANIFEST[] = "EpisodesManifest";
+inline constexpr char EPISODES_POSTCARDS_MANIFEST[] = "EpisodesPostcardsManifest";
 inline constexpr char AB_TEST[] = "ABTest";
 inline constexpr char AB_TEST_FOLDER[] = "ABTests/";
 inline constexpr char TOP_SCORES_FAKE_NAMES_POOL[] = "TopScoresFakeNamesPool";
@@ -80,8 +83,8 @@ inline constexpr std::pair<std::string_view, std::string_view> RegisteredBinaryT
     {TREASURE_CHEST, "TreasureChestJson"},
     {TOP_SCORES, "TopScoresConfig"},
     {EXTRA_MOVES, "ExtraMovesConfig"},
-    {"EpisodesManifest", "vector<string>"},
-    {"EpisodesPostcardsManifest", "vector<string>"},
+    {EPISODES_MANIFEST, "vector<string>"},
+    {EPISODES_POSTCARDS_MANIFEST, "vector<string>"},
 };
 
 }  // namespace LocalPathConstants
