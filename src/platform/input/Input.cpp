@@ -167,6 +167,25 @@ bool Input::TakeKeyDown(Key key) {
 
 std::span<const KeyStroke> Input::KeyStrokes() { return state->strokes; }
 
+namespace {
+/// From the bottom up.
+PerRun<std::vector<const CoveringBackKey*>> covers;
+}  // namespace
+
+CoveringBackKey::CoveringBackKey() {
+    covers->push_back(this);
+    Frame::Subscribe(FramePhase::Clicks, {this, &CoveringBackKey::Catch});
+}
+
+// The frame lets go of the step with its owner.
+CoveringBackKey::~CoveringBackKey() {
+    if (auto* list = covers.IfCreated()) std::erase(*list, this);
+}
+
+void CoveringBackKey::Catch() {
+    if (covers->back() == this && Input::TakeKeyDown(Key::Escape)) _pressed = true;
+}
+
 bool Keyboard::IsVisible() { return state->keyboardVisible; }
 
 bool Keyboard::IsOnScreen() { return state->keyboardVisible && (!state->host || state->host->HasScreenKeyboard()); }

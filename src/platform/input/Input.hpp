@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "platform/core/Math.hpp"
+#include "platform/core/Tracked.hpp"
 #include "platform/records/Enum.hpp"
 
 namespace hv {
@@ -59,6 +61,25 @@ public:
     static bool TakeKeyDown(Key key);
     static bool IsBackPressed() { return GetKeyDown(Key::Escape); }
     static std::span<const KeyStroke> KeyStrokes();
+};
+
+/// The back key of a view that covers the game, such as a device's dialog: taken in the frame's click phase, before
+/// the game's tick can hear it, and held until the view asks. Of several covers, the one made last is on top and alone
+/// gets the key; the others and the game behind them hear nothing.
+class CoveringBackKey final : public Tracked {
+public:
+    CoveringBackKey();
+    ~CoveringBackKey();
+    CoveringBackKey(const CoveringBackKey&) = delete;
+    CoveringBackKey& operator=(const CoveringBackKey&) = delete;
+
+    /// Whether the back key went down for this cover since the last ask.
+    bool Take() { return std::exchange(_pressed, false); }
+
+private:
+    void Catch();
+
+    bool _pressed = false;
 };
 
 /// The window's side of typing.

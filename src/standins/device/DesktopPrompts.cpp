@@ -2,6 +2,7 @@
 
 #include "platform/device/CallLog.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
@@ -17,6 +18,13 @@ public:
         _body->SetText(request.body);
         Offer(*_first, request.firstButton, DialogButton::First);
         Offer(*_second, request.secondButton, DialogButton::Second);
+        _oneButton = request.secondButton.empty();
+    }
+
+    /// The back key closes a dialog of one button as that button does. A dialog of two asks a question that only its
+    /// buttons answer, such as a consent, and stays; the game behind hears the key in neither case.
+    void Update() override {
+        if (_backKey.Take() && _oneButton) Answer(DialogButton::First);
     }
 
     void OnPointerClick(const PointerEvent& event) override {
@@ -34,12 +42,14 @@ private:
     void Offer(Button& button, const std::string& caption, DialogButton answer) {
         button.Object().GetComponentInChildren<Text>()->SetText(caption);
         button.Object().SetActive(!caption.empty());
-        button.onClick.Add(this, [this, answer] {
-            // The view goes first, and with it this handler's object.
-            const Delegate<void(DialogButton)> answered = std::move(_answered);
-            Object().DestroyImmediate();
-            answered(answer);
-        });
+        button.onClick.Add(this, [this, answer] { Answer(answer); });
+    }
+
+    void Answer(DialogButton answer) {
+        // The view goes first, and with it this handler's object.
+        const Delegate<void(DialogButton)> answered = std::move(_answered);
+        Object().DestroyImmediate();
+        answered(answer);
     }
 
     Handle<Text> _title;
@@ -47,6 +57,8 @@ private:
     Handle<Button> _first;
     Handle<Button> _second;
     Delegate<void(DialogButton)> _answered;
+    bool _oneButton = true;
+    CoveringBackKey _backKey;
 };
 
 class KeyboardView final : public Component {
@@ -64,6 +76,11 @@ public:
         _done->onClick.Add(this, &KeyboardView::Confirm);
         _cancel->onClick.Add(this, &KeyboardView::Cancel);
         _field->Focus();
+    }
+
+    /// The back key puts the keyboard away as its Cancel does, as a phone's does.
+    void Update() override {
+        if (_backKey.Take()) Cancel();
     }
 
     void Confirm() { Close(_field->GetText()); }
@@ -85,6 +102,7 @@ private:
     Handle<Button> _done;
     Handle<Button> _cancel;
     Delegate<void(const std::optional<std::string>&)> _onClosed;
+    CoveringBackKey _backKey;
 };
 
 HV_COMPONENT(DialogView);

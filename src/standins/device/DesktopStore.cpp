@@ -12,6 +12,7 @@
 #include "platform/core/Strings.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/device/DeviceServices.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Resources.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -28,6 +29,11 @@ public:
         _price->SetText(product.localizedPriceText);
         _buy->onClick.Add(this, [this] { Close(true); });
         _cancel->onClick.Add(this, [this] { Close(false); });
+    }
+
+    /// The back key cancels the purchase as the Cancel button does.
+    void Update() override {
+        if (_backKey.Take()) Close(false);
     }
 
     void Close(bool buy) {
@@ -50,6 +56,7 @@ private:
     Handle<Button> _buy;
     Handle<Button> _cancel;
     Delegate<void(bool)> _answered;
+    CoveringBackKey _backKey;
 };
 HV_COMPONENT(StoreSheetView);
 

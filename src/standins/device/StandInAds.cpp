@@ -16,7 +16,6 @@
 #include "platform/device/CallLog.hpp"
 #include "platform/device/DeviceServices.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/scene/Frame.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
@@ -71,13 +70,12 @@ public:
             if (_callbacks.clicked) _callbacks.clicked();
         });
         Refresh();
-        // The advert covers the game, and the back key is its own: the game behind it hears nothing.
-        Frame::Subscribe(FramePhase::Clicks, {this, &AdVideoView::TakeBackKey});
         if (_callbacks.opened) _callbacks.opened();
     }
 
     void Update() override {
-        if (std::exchange(_backPressed, false)) return Close();
+        // The back key does what the button of the corner says: it skips the video, or closes it once it has ended.
+        if (_backKey.Take()) return Close();
         if (_rewarded) return;
         _elapsed += Time::UnscaledDeltaTime();
         if (_elapsed >= StandInAds::VideoSeconds) {
@@ -110,11 +108,7 @@ private:
         _closeLabel->SetText(_rewarded ? "Close" : "Skip");
     }
 
-    /// The back key does what the button of the corner says: it skips the video, or closes it once it has ended.
-    void TakeBackKey() { _backPressed = Input::TakeKeyDown(Key::Escape) || _backPressed; }
-
     void Close() {
-        Frame::Unsubscribe(FramePhase::Clicks, {this, &AdVideoView::TakeBackKey});
         const Callback closed = _callbacks.closed;
         Object().DestroyImmediate();
         if (closed) closed();
@@ -129,7 +123,8 @@ private:
     AdCallbacks _callbacks;
     float _elapsed = 0;
     bool _rewarded = false;
-    bool _backPressed = false;
+    /// The advert covers the game, and the back key is its own.
+    CoveringBackKey _backKey;
 };
 
 class AdBannerView final : public Component {

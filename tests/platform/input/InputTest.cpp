@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv {
@@ -69,6 +71,23 @@ TEST(Input, AKeyTakenInItsFrameIsGoneForWhatAsksAfterAndTypedTextStays) {
     EXPECT_FALSE(Input::TakeKeyDown(Key::Escape)) << "taken once";
     ASSERT_EQ(Input::KeyStrokes().size(), 1U);
     EXPECT_EQ(Input::KeyStrokes()[0].text, "a");
+}
+
+TEST(Input, OnlyTheCoverMadeLastGetsTheBackKeyAndWhatAsksAfterHearsNothing) {
+    test::TestRun run;
+    CoveringBackKey bottom;
+    auto top = std::make_unique<CoveringBackKey>();
+    InputFeed::KeyDown(Key::Escape);
+    run.Step();
+    EXPECT_FALSE(Input::IsBackPressed()) << "taken before the frame's updates";
+    EXPECT_FALSE(bottom.Take());
+    EXPECT_TRUE(top->Take());
+    EXPECT_FALSE(top->Take()) << "given once";
+
+    top.reset();
+    InputFeed::KeyDown(Key::Escape);
+    run.Step();
+    EXPECT_TRUE(bottom.Take()) << "on top once the other has gone";
 }
 
 /// A window's keyboard: a desk's, or a phone's that covers the screen.

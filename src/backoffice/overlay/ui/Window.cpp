@@ -122,12 +122,16 @@ void CanvasWindow::Awake() {
 }
 
 void CanvasWindow::Update() {
-    if (Input::IsBackPressed()) _escapeButtonClickEvent.Invoke();
+    if (_backKey && _backKey->Take()) _escapeButtonClickEvent.Invoke();
 }
 
-void CanvasWindow::OnEnable() { InputManager::Instance().SetEnabled(true); }
+void CanvasWindow::OnEnable() {
+    _backKey.emplace();
+    InputManager::Instance().SetEnabled(true);
+}
 
 void CanvasWindow::OnDisable() {
+    _backKey.reset();
     if (InputManager::HasInstance()) InputManager::Instance().SetEnabled(false);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "backoffice/account/Promise.hpp"
 #include "platform/core/Event.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Routine.hpp"
 #include "platform/widgets/events/MethodCall.hpp"
@@ -121,6 +123,8 @@ private:
     Event<> _quitButtonClickEvent;
     Event<> _escapeButtonClickEvent;
     Event<> _overlayButtonClickEvent;
+    /// While the canvas shows, it covers the game, and the back key is the overlay's alone.
+    std::optional<CoveringBackKey> _backKey;
     Handle<Component> _headerContainer;
     Handle<Component> _bodyContainer;
     Handle<Component> _serviceWindowsContainer;
