@@ -20,6 +20,29 @@
 // Steps of the scenarios that drive the game as a player would.
 namespace hv::drive {
 
+/// A rectangle of the screen, in pixels from the top left.
+struct Box {
+    float left, top, right, bottom;
+    bool Overlaps(const Box& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+    bool Holds(const Box& other) const {
+        return left <= other.left && other.right <= right && top <= other.top && other.bottom <= bottom;
+    }
+};
+
+/// The boxes of the scene's objects whose line in `tree` matches, as `name: components [x,y,w,h]`.
+inline std::vector<Box> BoxesOf(const std::string& tree, const std::string& line) {
+    const std::regex pattern(line + R"([^\[]*\[(-?\d+),(-?\d+),(\d+),(\d+)\])");
+    std::vector<Box> boxes;
+    for (auto found = std::sregex_iterator(tree.begin(), tree.end(), pattern); found != std::sregex_iterator();
+         ++found) {
+        const auto at = [&](int i) { return std::stof((*found)[i].str()); };
+        boxes.push_back({at(1), at(2), at(1) + at(3), at(2) + at(4)});
+    }
+    return boxes;
+}
+
 /// Runs a line and says which failed.
 inline void Step(Driver& driver, std::string_view line) {
     const Value answer = driver.Execute(line);

@@ -1,23 +1,17 @@
 #include <gmock/gmock.h>
 
-#include <regex>
+#include <array>
 
 #include "engine/host/CameraHelper.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/render/Camera.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 // The arrows of a lesson point at the cells it is about and leave them in sight.
 namespace hv::drive {
 namespace {
-
-struct Box {
-    float left, top, right, bottom;
-    bool Overlaps(const Box& other) const {
-        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-    }
-};
 
 /// A cell of the board as the screen shows it, from the top left.
 Box CellOnScreen(int x, int y) {
@@ -43,12 +37,7 @@ TEST(LessonArrows, TheTulipLessonPointsAtEachTulipFromAboveWithoutCoveringIt) {
     driver.Do("wait 6");
 
     const std::string tree = driver.Do("tree")["tree"].ToJson();
-    const std::regex arrow(R"(TutorialArrowView: [^\[]*\[(-?\d+),(-?\d+),(\d+),(\d+)\])");
-    std::vector<Box> arrows;
-    for (auto found = std::sregex_iterator(tree.begin(), tree.end(), arrow); found != std::sregex_iterator(); ++found) {
-        const auto at = [&](int i) { return std::stof((*found)[i].str()); };
-        arrows.push_back({at(1), at(2), at(1) + at(3), at(2) + at(4)});
-    }
+    const std::vector<Box> arrows = BoxesOf(tree, "TutorialArrowView: ");
     ASSERT_EQ(arrows.size(), 3u) << tree;
     for (size_t i = 0; i < arrows.size(); ++i) {
         const int column = std::array{1, 4, 7}[i];

@@ -1,34 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <regex>
-
 #include "tests/scenarios/DriverSteps.hpp"
 
 // The head of a level shows every goal on its card, clear of the mascot beside it.
 namespace hv::drive {
 namespace {
-
-struct Box {
-    float left, top, right, bottom;
-    bool Overlaps(const Box& other) const {
-        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-    }
-    bool Holds(const Box& other) const {
-        return left <= other.left && other.right <= right && top <= other.top && other.bottom <= bottom;
-    }
-};
-
-/// The boxes of the scene's objects whose line in the tree matches, as `name: components [x,y,w,h]`.
-std::vector<Box> BoxesOf(const std::string& tree, const std::string& line) {
-    const std::regex pattern(line + R"([^\[]*\[(-?\d+),(-?\d+),(\d+),(\d+)\])");
-    std::vector<Box> boxes;
-    for (auto found = std::sregex_iterator(tree.begin(), tree.end(), pattern); found != std::sregex_iterator();
-         ++found) {
-        const auto at = [&](int i) { return std::stof((*found)[i].str()); };
-        boxes.push_back({at(1), at(2), at(1) + at(3), at(2) + at(4)});
-    }
-    return boxes;
-}
 
 /// Level 32 asks for four goals, the most that a level of the campaign has.
 struct LevelHead : GameOnTheMapAt {
