@@ -13,6 +13,7 @@ namespace {
 constexpr EndpointFamily* Families[] = {
     AddUserEndpoints, AddProgressEndpoints, AddEventEndpoints,     AddPersonalRewardEndpoints,
     AddFileEndpoints, AddPictureEndpoints,  AddAccountIdEndpoints, AddCorvellaServiceEndpoints,
+    AddClanEndpoints, AddChatEndpoints,
 };
 
 PerRun<std::optional<StandInServers>> embedded;

@@ -19,6 +19,8 @@ void ShowViewSheet(const std::vector<std::string>& folders);
 
 /// Shows every sprite of the folder under its name.
 void ShowSpriteSheet(std::string_view folder);
+/// One picture of every city side by side, such as its "Skyline" or its "Board".
+void ShowCitySheet(std::string_view picture);
 
 /// The board's colours as a player tells them apart: each colour's plain cube and its three hinted ones, and the
 /// power-ups, on a background of the board's. Answers where each picture lies, once a frame has placed the camera.

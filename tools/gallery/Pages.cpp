@@ -107,6 +107,8 @@ std::vector<Page> AllPages() {
         {"mascot", ShowMascot},
         {"board-sprites", [](drive::Driver&, const std::string&) { ShowSpriteSheet("Zirur2/ScriptableZirur2/"); }},
         {"board-colours", [](drive::Driver&, const std::string&) { ShowColourSheet(BoardBackgrounds().front()); }},
+        {"cities-skylines", [](drive::Driver&, const std::string&) { ShowCitySheet("Skyline"); }},
+        {"cities-boards", [](drive::Driver&, const std::string&) { ShowCitySheet("Board"); }},
         ViewSheetPage("board-power-ups", {"Zirur2/PowerUps/"}),
         ViewSheetPage("board-elements", {"Zirur2/Elements/"}),
         BankWithWheelPage(),
