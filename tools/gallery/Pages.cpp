@@ -107,7 +107,7 @@ std::vector<Page> AllPages() {
         {"mascot", ShowMascot},
         {"board-sprites", [](drive::Driver&, const std::string&) { ShowSpriteSheet("Zirur2/ScriptableZirur2/"); }},
         {"cities-skylines", [](drive::Driver&, const std::string&) { ShowCitySheet("Skyline"); }},
-        {"cities-boards", [](drive::Driver&, const std::string&) { ShowCitySheet("Board"); }},
+        {"cities-boards", [](drive::Driver&, const std::string&) { ShowCitySheet("BoardPreview"); }},
         ViewSheetPage("board-power-ups", {"Zirur2/PowerUps/"}),
         ViewSheetPage("board-elements", {"Zirur2/Elements/"}),
         BankWithWheelPage(),
