@@ -108,7 +108,7 @@ std::vector<Page> AllPages() {
         {"board-sprites", [](drive::Driver&, const std::string&) { ShowSpriteSheet("Zirur2/ScriptableZirur2/"); }},
         {"board-colours", [](drive::Driver&, const std::string&) { ShowColourSheet(BoardBackgrounds().front()); }},
         {"cities-skylines", [](drive::Driver&, const std::string&) { ShowCitySheet("Skyline"); }},
-        {"cities-boards", [](drive::Driver&, const std::string&) { ShowCitySheet("Board"); }},
+        {"cities-boards", [](drive::Driver&, const std::string&) { ShowCitySheet("BoardPreview"); }},
         ViewSheetPage("board-power-ups", {"Zirur2/PowerUps/"}),
         ViewSheetPage("board-elements", {"Zirur2/Elements/"}),
         BankWithWheelPage(),
