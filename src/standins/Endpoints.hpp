@@ -30,5 +30,7 @@ EndpointFamily AddFileEndpoints;
 EndpointFamily AddPictureEndpoints;
 EndpointFamily AddAccountIdEndpoints;
 EndpointFamily AddCorvellaServiceEndpoints;
+EndpointFamily AddLogStoreEndpoints;
+EndpointFamily AddFileStoreEndpoints;
 
 }  // namespace hv::standins
