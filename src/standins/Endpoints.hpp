@@ -30,6 +30,8 @@ EndpointFamily AddFileEndpoints;
 EndpointFamily AddPictureEndpoints;
 EndpointFamily AddAccountIdEndpoints;
 EndpointFamily AddCorvellaServiceEndpoints;
+EndpointFamily AddClanEndpoints;
+EndpointFamily AddChatEndpoints;
 EndpointFamily AddLogStoreEndpoints;
 EndpointFamily AddFileStoreEndpoints;
 
