@@ -13,8 +13,7 @@ namespace {
 constexpr EndpointFamily* Families[] = {
     AddUserEndpoints, AddProgressEndpoints, AddEventEndpoints,     AddPersonalRewardEndpoints,
     AddFileEndpoints, AddPictureEndpoints,  AddAccountIdEndpoints, AddCorvellaServiceEndpoints,
-    AddClanEndpoints, AddChatEndpoints,
-    AddLogStoreEndpoints, AddFileStoreEndpoints,
+    AddClanEndpoints, AddChatEndpoints,     AddLogStoreEndpoints,  AddFileStoreEndpoints,
 };
 
 PerRun<std::optional<StandInServers>> embedded;
