@@ -32,5 +32,7 @@ EndpointFamily AddAccountIdEndpoints;
 EndpointFamily AddCorvellaServiceEndpoints;
 EndpointFamily AddClanEndpoints;
 EndpointFamily AddChatEndpoints;
+EndpointFamily AddLogStoreEndpoints;
+EndpointFamily AddFileStoreEndpoints;
 
 }  // namespace hv::standins

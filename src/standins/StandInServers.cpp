@@ -13,7 +13,7 @@ namespace {
 constexpr EndpointFamily* Families[] = {
     AddUserEndpoints, AddProgressEndpoints, AddEventEndpoints,     AddPersonalRewardEndpoints,
     AddFileEndpoints, AddPictureEndpoints,  AddAccountIdEndpoints, AddCorvellaServiceEndpoints,
-    AddClanEndpoints, AddChatEndpoints,
+    AddClanEndpoints, AddChatEndpoints,     AddLogStoreEndpoints,  AddFileStoreEndpoints,
 };
 
 PerRun<std::optional<StandInServers>> embedded;

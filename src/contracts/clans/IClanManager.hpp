@@ -22,6 +22,11 @@ public:
     virtual void SetShowMoreLives(bool value) = 0;
     /// What joining a team pays.
     virtual persistence::RewardItem RewardForTeamJoin() const = 0;
+
+    /// Empties the clan hub's log of requests.
+    virtual void ClearLog() = 0;
+    /// The clan hub's state and its log of requests, in lines.
+    virtual std::string TextSummary() const = 0;
 };
 
 }  // namespace hv::clans

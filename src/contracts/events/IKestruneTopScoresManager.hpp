@@ -22,6 +22,11 @@ class IKestruneTopScoresManager : public virtual IEventManager,
                                   public virtual services::IHandleNickNameManager {
 public:
     virtual int PlayerPosition() const = 0;
+    /// The place before the last change, which the event's windows animate from; testers set it.
+    virtual int PreviousPlayerPosition() const = 0;
+    virtual void SetPreviousPlayerPosition(int position) = 0;
+    /// The state in lines, for the testers' panel.
+    virtual std::string TextSummary() const = 0;
     virtual bool IsPendingEventRewards() const = 0;
     /// Tickets of the last level wait to be shown.
     virtual bool IsLevelRewardWarningAvailable() const = 0;

@@ -18,6 +18,8 @@ public:
     virtual bool NeedToShowAlternativeUI() const = 0;
     /// The step of the event, from 0, and the regular level that it stands for.
     virtual int LevelIndex() const = 0;
+    /// For testers: the event's step to play next.
+    virtual void SetLevelIndex(int index) = 0;
     virtual int RealLevelIndex() const = 0;
     virtual bool IsPendingEventRewards() const = 0;
     virtual int RewardCount() const = 0;

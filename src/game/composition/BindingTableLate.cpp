@@ -1,6 +1,8 @@
 #include "game/composition/BindingRows.hpp"
 
 #include "contracts/game/ILoadingManager.hpp"
+#include "devtools/filepicker/FileSelector.hpp"
+#include "devtools/logs/DropBoxManager.hpp"
 #include "economy/ads/AdsFreeManager.hpp"
 #include "economy/ads/AdsManager.hpp"
 #include "economy/offers/MultiOfferManager.hpp"
@@ -13,6 +15,7 @@
 #include "game/pending/InactiveClans.hpp"
 #include "game/pending/InactiveEvents.hpp"
 #include "game/startup/AssetBundles.hpp"
+#include "game/startup/ResetProgressCheats.hpp"
 #include "map/progress/MapCheatsManager.hpp"
 #include "map/progress/MigrationManager.hpp"
 #include "persistence/sync/ConflictManager.hpp"
@@ -69,7 +72,9 @@ std::vector<BindingRow> LateBindings() {
         Bind<rewards::DailyBonusManager, rewards::IDailyBonusManager>(),
         Bind<economy::RateUsManager, economy::IRateUsManager>(),
         Bind<map::MapCheatsManager, map::IMapCheatsManager>(),
-        Vacant("IDropBoxManager"),
+        Bind<ResetProgressCheats, devtools::IResetProgressCheats>(),
+        Bind<devtools::DropBoxManager, devtools::IDropBoxManager>(),
+        Bind<devtools::FilePicker, devtools::IFilePicker>(),
         Bind<LevelEditorStateFlowManager, ILevelEditorStateFlowManager>(),
         Bind<LevelEditorManager, editor::ILevelEditorManager>(),
     };

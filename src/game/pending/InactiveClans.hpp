@@ -16,6 +16,8 @@ public:
     bool ShowMoreLives() const override { return false; }
     void SetShowMoreLives(bool) override {}
     persistence::RewardItem RewardForTeamJoin() const override { return {economy::GeneralItemId::Coin, 100}; }
+    void ClearLog() override {}
+    std::string TextSummary() const override { return "No team"; }
 };
 
 }  // namespace hv::clans

@@ -60,6 +60,9 @@ class InactiveTopScoresManager final : public IKestruneTopScoresManager,
                                        public game::NoNickName {
 public:
     int PlayerPosition() const override { return 0; }
+    int PreviousPlayerPosition() const override { return 0; }
+    void SetPreviousPlayerPosition(int) override {}
+    std::string TextSummary() const override { return "No top scores event"; }
     bool IsPendingEventRewards() const override { return false; }
     bool IsLevelRewardWarningAvailable() const override { return false; }
     TopScoresCup CompletedCup() const override { return {}; }
@@ -124,6 +127,7 @@ public:
     bool IsRoyalRushGame() const override { return false; }
     bool NeedToShowAlternativeUI() const override { return false; }
     int LevelIndex() const override { return 0; }
+    void SetLevelIndex(int) override {}
     int RealLevelIndex() const override { return 0; }
     bool IsPendingEventRewards() const override { return false; }
     int RewardCount() const override { return 0; }
@@ -159,6 +163,9 @@ public:
     void UpdateActivity() override {}
     void ReportLose() override {}
     persistence::RewardItem Reward() const override { return {}; }
+    void OnCheatComplete() override {}
+    void OnCheatResetProgress() override {}
+    std::string TextSummary() const override { return "No daily task"; }
 };
 
 class InactiveHillClimbManager final : public IHillClimbManager,
