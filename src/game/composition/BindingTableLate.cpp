@@ -1,5 +1,6 @@
 #include "game/composition/BindingRows.hpp"
 
+#include "clans/hub/CSClanManager.hpp"
 #include "contracts/game/ILoadingManager.hpp"
 #include "economy/ads/AdsFreeManager.hpp"
 #include "economy/ads/AdsManager.hpp"
@@ -10,7 +11,6 @@
 #include "events/ServerDictionaryManager.hpp"
 #include "game/flows/LevelConfigHandler.hpp"
 #include "game/flows/LevelEditorFlow.hpp"
-#include "game/pending/InactiveClans.hpp"
 #include "game/pending/InactiveEvents.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "map/progress/MapCheatsManager.hpp"
@@ -49,7 +49,7 @@ std::vector<BindingRow> LateBindings() {
         Bind<economy::AdsFreeManager, economy::AdsFreeManager, economy::IAdsFreeManager>(),
         Bind<economy::AdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
         Bind<rewards::SystemRewardManager, rewards::ISystemRewardManager>(),
-        Bind<clans::InactiveClanManager, clans::IClanManager>(),
+        Bind<clans::CSClanManager, clans::IClanManager>(),
         Bind<events::InactiveDailyTaskManager, events::IDailyTaskManager>(),
         Bind<events::InactiveFirstAttemptManager, events::IFirstAttemptManager>(),
         Bind<rewards::CrossPromoManager, rewards::ICrossPromoManager>(),
