@@ -739,6 +739,35 @@ void CSClanManager::JoinClan(const ClanPtr& clan, std::function<void()> done, Fa
         fail, clan);
 }
 
+void CSClanManager::JumpToClan(const ClanPtr& clan, std::function<void()> done, FailAction fail) {
+    if (!_player || _player->IsPlayerFree()) return;
+    const int oldClan = _player->ClanId;
+    RequestJumpFromClanToClan(
+        [this, clan, oldClan, done](const ModelPtr&) {
+            if (!_player) return;
+            _analytics->ClanSystemLeaveTeam(oldClan, 0, "", 0, PlayerTeamSize());
+            _player->ClanId = clan->ClanId;
+            _player->ClanName = clan->Name;
+            _player->ClanSize = clan->Size + 1;
+            _player->ChatToken.clear();
+            RequestManager.Clear();
+            ChatModel->Clear();
+            _analytics->ClanSystemJoinTeam(clan->ClanId, clan->Stars, clan->Size + 1);
+            RaiseLeaveTeam();
+            RaiseJoinTeam();
+            if (done) done();
+        },
+        fail, clan->ClanId);
+}
+
+void CSClanManager::CheckClanLanguage(const ClanPtr& clan) {
+    if (!clan || !_player || !clan->PlayerList || clan->Language == CurrentLanguage()) return;
+    const auto owner = std::ranges::find_if(*clan->PlayerList, [](const PlayerPtr& p) { return p->IsOwner; });
+    if (owner == clan->PlayerList->end() || (*owner)->PlayerId != _player->PlayerId) return;
+    clan->Language = CurrentLanguage();
+    RequestEditClan({}, {}, clan);
+}
+
 void CSClanManager::AskToJoinClosedClan(const ClanPtr& clan, std::function<void()> done, FailAction fail) {
     RequestJoinToClosedClan(
         [this, clan, done](const ModelPtr&) {

@@ -184,6 +184,10 @@ public:
     void CreateClan(const ClanPtr& clan, std::function<void()> done, FailAction fail = {});
     void JoinClan(const ClanPtr& clan, std::function<void()> done, FailAction fail = {});
     void AskToJoinClosedClan(const ClanPtr& clan, std::function<void()> done, FailAction fail = {});
+    /// Moves the player from the own team to an open one in one request.
+    void JumpToClan(const ClanPtr& clan, std::function<void()> done, FailAction fail = {});
+    /// The leader's team follows the leader's language.
+    void CheckClanLanguage(const ClanPtr& clan);
     /// The leader's answer to a join request; it changes the leader's own team in nothing.
     void AnswerJoinRequest(const CSAskJoinToClosedClanModel& request, bool accept, std::function<void()> done,
                            FailAction fail = {});

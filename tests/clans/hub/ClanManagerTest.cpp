@@ -251,11 +251,23 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     Settle();
     EXPECT_EQ(ana.lives.count, 5);
 
+    // Moving to another open team is one request that names both teams.
+    const ClanPtr nomads = Find(ben, "nomads");
+    ASSERT_TRUE(nomads);
+    ben.hub.JumpToClan(nomads, {});
+    Settle();
+    EXPECT_THAT(ben.network.posted.back(), testing::HasSubstr("clan/rejoin"));
+    EXPECT_THAT(ben.network.posted.back(),
+                testing::HasSubstr(fmt::format("\"cid\":{},\"lcid\":{}", nomads->ClanId, clan->ClanId)));
+    EXPECT_EQ(ben.hub.TeamID(), nomads->ClanId);
+    EXPECT_EQ(ben.leaves, 1);
+    EXPECT_EQ(ben.joins, 2);
+
     // Leaving raises the leave event on the leaver only.
     ben.hub.LeaveOwnTeam({});
     Settle();
     EXPECT_EQ(ben.hub.TeamID(), 0);
-    EXPECT_EQ(ben.leaves, 1);
+    EXPECT_EQ(ben.leaves, 2);
     EXPECT_EQ(ana.leaves, 0);
 }
 
