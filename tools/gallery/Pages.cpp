@@ -106,6 +106,7 @@ std::vector<Page> AllPages() {
         TemplatePage("kit-parts", "kit/DemoParts"),
         {"mascot", ShowMascot},
         {"board-sprites", [](drive::Driver&, const std::string&) { ShowSpriteSheet("Zirur2/ScriptableZirur2/"); }},
+        {"board-colours", [](drive::Driver&, const std::string&) { ShowColourSheet(BoardBackgrounds().front()); }},
         {"cities-skylines", [](drive::Driver&, const std::string&) { ShowCitySheet("Skyline"); }},
         {"cities-boards", [](drive::Driver&, const std::string&) { ShowCitySheet("Board"); }},
         ViewSheetPage("board-power-ups", {"Zirur2/PowerUps/"}),
