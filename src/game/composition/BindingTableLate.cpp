@@ -1,5 +1,6 @@
 #include "game/composition/BindingRows.hpp"
 
+#include "clans/hub/CSClanManager.hpp"
 #include "contracts/game/ILoadingManager.hpp"
 #include "devtools/filepicker/FileSelector.hpp"
 #include "devtools/logs/DropBoxManager.hpp"
@@ -12,7 +13,6 @@
 #include "events/ServerDictionaryManager.hpp"
 #include "game/flows/LevelConfigHandler.hpp"
 #include "game/flows/LevelEditorFlow.hpp"
-#include "game/pending/InactiveClans.hpp"
 #include "game/pending/InactiveEvents.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/ResetProgressCheats.hpp"
@@ -52,7 +52,7 @@ std::vector<BindingRow> LateBindings() {
         Bind<economy::AdsFreeManager, economy::AdsFreeManager, economy::IAdsFreeManager>(),
         Bind<economy::AdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
         Bind<rewards::SystemRewardManager, rewards::ISystemRewardManager>(),
-        Bind<clans::InactiveClanManager, clans::IClanManager>(),
+        Bind<clans::CSClanManager, clans::IClanManager>(),
         Bind<events::InactiveDailyTaskManager, events::IDailyTaskManager>(),
         Bind<events::InactiveFirstAttemptManager, events::IFirstAttemptManager>(),
         Bind<rewards::CrossPromoManager, rewards::ICrossPromoManager>(),
