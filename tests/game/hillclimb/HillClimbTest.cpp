@@ -5,6 +5,7 @@
 #include "contracts/persistence/requests/HillClimbRequestTasks.hpp"
 #include "contracts/persistence/wire/ProgressGroups.hpp"
 #include "events/hillclimb/HillClimbManager.hpp"
+#include "events/hillclimb/HillClimbMap.hpp"
 #include "events/hillclimb/HillClimbSkinManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/ITimer.hpp"
@@ -341,6 +342,15 @@ TEST_F(HillClimb, RemainingHoursRoundUpOnlyBelowTheFirstHour) {
         }
         EXPECT_EQ(manager.GetRemainingHours(), hours) << seconds;
     }
+}
+
+TEST(HillClimbMap, TheChestsHintWritesEachRewardAsItsPictureAndCount) {
+    const std::string line = HillClimbMapMediator::RewardLine({{economy::GeneralItemId::Coin, 500},
+                                                               {economy::GeneralItemId::InfinityLives, 3600},
+                                                               {economy::GeneralItemId::Ticket, 2}});
+    EXPECT_TRUE(line.starts_with("<size=50> <sprite=7>x500  <sprite=8>")) << line;
+    EXPECT_NE(line.find(TimeHelper::Format(3600, false, true, false, false) + "  "), std::string::npos) << line;
+    EXPECT_TRUE(line.ends_with("x2  </size>")) << "an item without a picture keeps its count: " << line;
 }
 
 TEST(HillClimbSkins, TheFirstThemeNamedInTheIdWins) {
