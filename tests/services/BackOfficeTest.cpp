@@ -149,7 +149,7 @@ struct BackOffice : testing::Test {
     Lives lives;
     MapProgress mapProgress;
     events::InactiveCrownRushManager crownRush;
-    events::InactiveHillClimbManager hillClimb;
+    fakes::NoHillClimb hillClimb;
     events::InactiveTopScoresManager topScores;
     events::InactiveTopTeamManager topTeam;
     events::InactiveRoyalRushManager royalRush;

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "stubs/IHillClimbManager.hpp"
 #include "stubs/ILastLevelResultManager.hpp"
 #include "stubs/IServerDictionaryManager.hpp"
 #include "stubs/IZirur2Bridge.hpp"
@@ -33,6 +34,16 @@ struct Bridge : level::IZirur2BridgeStub {
     int Zirur2SelectedIndex() const override { return 0; }
     level::Zirur2GameType GameType() const override { return level::Zirur2GameType::Normal; }
     bool IsMovesEmpty() const override { return false; }
+};
+
+/// No Hill Climb event runs.
+struct NoHillClimb : events::IHillClimbManagerStub {
+    bool IsHillClimbGame() const override { return false; }
+    bool IsEventActive() const override { return false; }
+    int Level() const override { return 0; }
+    int AttemptsCount() const override { return 0; }
+    std::string EventId() const override { return {}; }
+    double GetRemainingHours() const override { return 0; }
 };
 
 }  // namespace hv::services::fakes

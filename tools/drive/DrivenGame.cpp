@@ -65,7 +65,7 @@ void SettleOnTheMap(Driver& driver) {
                  wait < 30 && driver.Do("state")["windows"].ToJson().find("DAILY_BONUS_EVENT") != std::string::npos;
                  ++wait)
                 driver.Do("wait 0.5");
-        } else if (shows("STARTER_PACK") || shows("PROMO_PACK") || shows("MULTI_OFFER")) {
+        } else if (shows("STARTER_PACK") || shows("PROMO_PACK") || shows("MULTI_OFFER") || shows("HILL_CLIMB_RULES")) {
             driver.Do("back");
         } else {
             break;

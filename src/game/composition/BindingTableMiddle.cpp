@@ -7,6 +7,9 @@
 #include "economy/bank/BankCacheManager.hpp"
 #include "economy/bank/KestruneBankManager.hpp"
 #include "economy/store/NativeStoreService.hpp"
+#include "events/hillclimb/HillClimbManager.hpp"
+#include "events/hillclimb/HillClimbSkinManager.hpp"
+#include "events/hillclimb/HillClimbStateFlow.hpp"
 #include "game/flows/FlowManagers.hpp"
 #include "game/flows/InitialFlowManager.hpp"
 #include "game/pending/InactiveEvents.hpp"
@@ -20,6 +23,7 @@
 #include "map/graph/MapNodeManager.hpp"
 #include "map/graph/MapNodeRenderManager.hpp"
 #include "map/graph/MapPoolManager.hpp"
+#include "map/hillclimb/HillClimbLivesManager.hpp"
 #include "map/progress/DynamicDifficultyAdjustmentsManager.hpp"
 #include "map/progress/LivesManager.hpp"
 #include "map/progress/MapMetaManager.hpp"
@@ -66,9 +70,9 @@ std::vector<BindingRow> MiddleBindings() {
         Bind<events::InactiveTreasureChestManager, events::ITreasureChestManager>(),
         Bind<events::InactiveCrownRushManager, events::ICrownRushManager>(),
         Bind<map::LivesManager, map::ILivesManager>(),
-        Bind<events::InactiveHillClimbLivesManager, events::IHillClimbLivesManager>(),
-        Bind<events::InactiveHillClimbManager, events::IHillClimbManager>(),
-        Bind<events::InactiveHillClimbSkinManager, events::IHillClimbSkinManager>(),
+        Bind<map::HillClimbLivesManager, events::IHillClimbLivesManager>(),
+        Bind<events::HillClimbManager, events::IHillClimbManager>(),
+        Bind<events::HillClimbSkinManager, events::IHillClimbSkinManager>(),
         Bind<system::SettingsManager, ISettings>(),
         Bind<rewards::WheelOfFortuneManager, rewards::IWheelOfFortuneManager>(),
         Bind<tutorials::MapTutorialManager, tutorials::IMapTutorialManager>(),
@@ -85,7 +89,7 @@ std::vector<BindingRow> MiddleBindings() {
         Bind<economy::ExtraMovesManager, economy::IExtraMovesManager>(),
         Bind<MainStateFlowManager, IMainStateFlowManager>(),
         Bind<GameStateFlowManager, IGameStateFlowManager>(),
-        Bind<events::InactiveHillClimbStateFlowManager, events::IHillClimbStateFlowManager>(),
+        Bind<events::HillClimbStateFlowManager, events::IHillClimbStateFlowManager>(),
         Bind<economy::CoinsShopManager, economy::ICoinsShopManager>(),
         Bind<persistence::RuntimeSaveManager, persistence::IRuntimeSaveManager>(),
         Bind<system::CamerasManager, ICamerasManager>(),

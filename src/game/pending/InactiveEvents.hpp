@@ -3,10 +3,6 @@
 #include "contracts/events/ICrownRushManager.hpp"
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
-#include "contracts/events/IHillClimbLivesManager.hpp"
-#include "contracts/events/IHillClimbManager.hpp"
-#include "contracts/events/IHillClimbSkinManager.hpp"
-#include "contracts/events/IHillClimbStateFlowManager.hpp"
 #include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/events/ITopTeamManager.hpp"
@@ -166,54 +162,6 @@ public:
     void OnCheatComplete() override {}
     void OnCheatResetProgress() override {}
     std::string TextSummary() const override { return "No daily task"; }
-};
-
-class InactiveHillClimbManager final : public IHillClimbManager,
-                                       public game::NoSave,
-                                       public game::NoServerSave,
-                                       public game::NoEarlyInit,
-                                       public game::NoInit,
-                                       public game::NoIcon,
-                                       public game::NoLoseWarning {
-public:
-    bool IsHillClimbGame() const override { return false; }
-    bool IsEventActive() const override { return false; }
-    bool IsEventIntroduced() const override { return false; }
-    int Level() const override { return 0; }
-    int LevelIndex() const override { return 0; }
-    int LevelNumber() const override { return 0; }
-    int AttemptsCount() const override { return 0; }
-    std::string EventId() const override { return {}; }
-    double GetRemainingHours() const override { return 0; }
-    HillClimbSkin Skin() const override { return {}; }
-    void ReportLose(bool isRecover) override {}
-    void RequestActivity() override {}
-};
-
-class InactiveHillClimbLivesManager final : public IHillClimbLivesManager,
-                                            public game::NoSave,
-                                            public game::NoEarlyInit,
-                                            public game::NoInit {
-public:
-    int LivesCount() const override { return 0; }
-    bool IsNoLives() const override { return true; }
-    bool IsFullLives() const override { return false; }
-    TimeSpan ReceiveNewLifeTimeLeft() const override { return {}; }
-    void AddLives(int addCount) override {}
-    void RecalculateLivesCount() override {}
-};
-
-class InactiveHillClimbSkinManager final : public IHillClimbSkinManager {
-public:
-    shell::AsyncSpritePtr LiveIcon() override { return {}; }
-    std::string GetValidSkin(const std::string& defaultPrefabName) const override { return defaultPrefabName; }
-};
-
-class InactiveHillClimbStateFlowManager final : public IHillClimbStateFlowManager {
-public:
-    HillClimbFlowStates State() const override { return HillClimbFlowStates::Disposed; }
-    void Load() override {}
-    void Unload() override {}
 };
 
 }  // namespace hv::events
