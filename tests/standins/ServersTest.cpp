@@ -107,15 +107,17 @@ TEST_F(Servers, EventsFollowTheWeek) {
     };
     Ask(TR_CHEST_LEVEL, TreasureChestLevelRequest{player, 2});
     EXPECT_EQ(chest().ReceivedChests, 2);
-    EXPECT_EQ(chest().ExpirationTime, (3 * 24 + 12) * 3600) << "from Monday noon to the end of Thursday";
+    EXPECT_EQ(chest().ExpirationTime, (6 * 24 + 12) * 3600) << "from Monday noon to the end of the week";
     EXPECT_EQ(hillClimbs(), 0u);
 
     Clock::Skip(std::chrono::days(5));
-    EXPECT_EQ(chest().ExpirationTime, 0);
+    EXPECT_EQ(chest().ExpirationTime, (24 + 12) * 3600) << "the chest runs every day of the week";
+    EXPECT_EQ(chest().ReceivedChests, 2);
     EXPECT_EQ(hillClimbs(), 1u);
 
     Clock::Skip(std::chrono::days(2));
-    EXPECT_EQ(chest().ReceivedChests, 0);
+    EXPECT_EQ(chest().ReceivedChests, 0) << "the next week starts again";
+    EXPECT_EQ(chest().ExpirationTime, (6 * 24 + 12) * 3600);
 }
 
 TEST_F(Servers, APersonalRewardIsOfferedToItsPlayerUntilClaimed) {

@@ -63,7 +63,11 @@ public:
     virtual void ReportLose() = 0;
     /// What a completed task pays.
     virtual persistence::RewardItem Reward() const = 0;
+    /// Counts progress of that condition at once, outside a level.
+    virtual void ReportProgress(DailyTaskCondition condition, int count) = 0;
 
+    /// The goal has been reached.
+    OneListener<> OnDailyTaskComplete;
     OneListener<> OnIconChangeEvent;
     OneListener<> OnProgressChange;
     /// During a level, for each step of the task's condition.

@@ -8,6 +8,8 @@
 #include "economy/offers/PromoPackManager.hpp"
 #include "economy/windows/RateUsManager.hpp"
 #include "events/ServerDictionaryManager.hpp"
+#include "events/dailytask/DailyTaskManager.hpp"
+#include "events/firstattempt/FirstAttemptManager.hpp"
 #include "game/flows/LevelConfigHandler.hpp"
 #include "game/flows/LevelEditorFlow.hpp"
 #include "game/pending/InactiveClans.hpp"
@@ -50,8 +52,8 @@ std::vector<BindingRow> LateBindings() {
         Bind<economy::AdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
         Bind<rewards::SystemRewardManager, rewards::ISystemRewardManager>(),
         Bind<clans::InactiveClanManager, clans::IClanManager>(),
-        Bind<events::InactiveDailyTaskManager, events::IDailyTaskManager>(),
-        Bind<events::InactiveFirstAttemptManager, events::IFirstAttemptManager>(),
+        Bind<events::DailyTaskManager, events::IDailyTaskManager>(),
+        Bind<events::FirstAttemptManager, events::IFirstAttemptManager>(),
         Bind<rewards::CrossPromoManager, rewards::ICrossPromoManager>(),
         Bind<events::ServerDictionaryManager, events::IServerDictionaryManager>(),
         Bind<LevelConfigHandler, ILevelConfigHandler>(),

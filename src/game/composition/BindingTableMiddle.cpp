@@ -7,6 +7,8 @@
 #include "economy/bank/BankCacheManager.hpp"
 #include "economy/bank/KestruneBankManager.hpp"
 #include "economy/store/NativeStoreService.hpp"
+#include "events/crownrush/KestruneCrownRushManager.hpp"
+#include "events/treasurechest/KestruneTreasureChestManager.hpp"
 #include "game/flows/FlowManagers.hpp"
 #include "game/flows/InitialFlowManager.hpp"
 #include "game/pending/InactiveEvents.hpp"
@@ -63,8 +65,8 @@ std::vector<BindingRow> MiddleBindings() {
         Bind<economy::QuickTipManager, economy::IQuickTipManager>(),
         Bind<persistence::CDNManager, persistence::ICDNManager>(),
         Bind<ForceUpdateManager, IForceUpdateManager>(),
-        Bind<events::InactiveTreasureChestManager, events::ITreasureChestManager>(),
-        Bind<events::InactiveCrownRushManager, events::ICrownRushManager>(),
+        Bind<events::KestruneTreasureChestManager, events::ITreasureChestManager>(),
+        Bind<events::KestruneCrownRushManager, events::ICrownRushManager>(),
         Bind<map::LivesManager, map::ILivesManager>(),
         Bind<events::InactiveHillClimbLivesManager, events::IHillClimbLivesManager>(),
         Bind<events::InactiveHillClimbManager, events::IHillClimbManager>(),

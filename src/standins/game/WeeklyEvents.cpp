@@ -31,8 +31,8 @@ struct WeeklyEvent {
     int lastDay;
 };
 
-constexpr WeeklyEvent TreasureChest{"treasure-chest", 1, 4};
-constexpr WeeklyEvent CrownRush{"crown-rush", 4, 7};
+constexpr WeeklyEvent TreasureChest{"treasure-chest", 1, 7};
+constexpr WeeklyEvent CrownRush{"crown-rush", 1, 7};
 constexpr WeeklyEvent HillClimb{"hill-climb", 6, 7};
 constexpr int HillClimbEpisode = 1;
 constexpr int HillClimbStartLevel = 30;
