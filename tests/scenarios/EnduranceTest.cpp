@@ -101,7 +101,7 @@ bool LeaveForTheMap(Driver& driver) {
                     if (!node["tappable"].AsBool() || path.find("/ROOT/") == std::string::npos) continue;
                     if (path.find("/ROOT/HUD/") != std::string::npos || path.find("Backdrop") != std::string::npos)
                         continue;
-                    if (button.empty() || path.ends_with("Quit")) button = path;
+                    if (button.empty() || path.ends_with("Quit") || path.ends_with("Next")) button = path;
                 }
                 if (button.empty()) break;
                 driver.Execute("tap " + button);

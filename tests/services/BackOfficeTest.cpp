@@ -9,6 +9,8 @@
 #include "stubs/IABTestManager.hpp"
 #include "stubs/IBackOfficeSdk.hpp"
 #include "stubs/ICDNManager.hpp"
+#include "stubs/ICrownRushManager.hpp"
+#include "stubs/IDailyTaskManager.hpp"
 #include "stubs/IGameStateManager.hpp"
 #include "stubs/IInventoryManager.hpp"
 #include "stubs/IKestruneBankManager.hpp"
@@ -107,6 +109,16 @@ struct NoMultiOffer : economy::IKestruneMultiOfferManagerStub {
 struct NoOneTimeOffer : economy::IOneTimeOfferManagerStub {
     bool IsActive() const override { return false; }
 };
+/// Events that are not running.
+struct NoCrownRush : events::ICrownRushManagerStub {
+    bool IsActive() const override { return false; }
+    int CurrentLevel() const override { return 0; }
+    int PreviousLevel() const override { return 0; }
+};
+struct NoDailyTask : events::IDailyTaskManagerStub {
+    bool IsEnableByConfig() const override { return false; }
+    int DailyTaskId() const override { return 0; }
+};
 
 struct BackOffice : testing::Test {
     BackOffice() {
@@ -148,14 +160,14 @@ struct BackOffice : testing::Test {
     fakes::Bridge bridge;
     Lives lives;
     MapProgress mapProgress;
-    events::InactiveCrownRushManager crownRush;
+    NoCrownRush crownRush;
     fakes::NoHillClimb hillClimb;
     events::InactiveTopScoresManager topScores;
     events::InactiveTopTeamManager topTeam;
     events::InactiveRoyalRushManager royalRush;
     NoMultiOffer multiOffer;
     NoOneTimeOffer oneTimeOffer;
-    events::InactiveDailyTaskManager dailyTask;
+    NoDailyTask dailyTask;
     Catalogue catalogue;
     Injector injector;
     BOAnalyticManager manager;

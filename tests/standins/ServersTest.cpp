@@ -107,16 +107,18 @@ TEST_F(Servers, EventsFollowTheWeek) {
     };
     Ask(TR_CHEST_LEVEL, TreasureChestLevelRequest{player, 2});
     EXPECT_EQ(chest().ReceivedChests, 2);
-    EXPECT_EQ(chest().ExpirationTime, (3 * 24 + 12) * 3600) << "from Monday noon to the end of Thursday";
+    EXPECT_EQ(chest().ExpirationTime, (6 * 24 + 12) * 3600) << "from Monday noon to the end of the week";
     const HillClimbActivityDTO thisWeek = hillClimb();
     EXPECT_EQ(thisWeek.HcExpTime, (6 * 24 + 12) * 3600) << "the climb runs all week";
 
     Clock::Skip(std::chrono::days(5));
-    EXPECT_EQ(chest().ExpirationTime, 0);
+    EXPECT_EQ(chest().ExpirationTime, (24 + 12) * 3600) << "the chest runs every day of the week";
+    EXPECT_EQ(chest().ReceivedChests, 2);
     EXPECT_EQ(hillClimb().EventId, thisWeek.EventId);
 
     Clock::Skip(std::chrono::days(2));
-    EXPECT_EQ(chest().ReceivedChests, 0);
+    EXPECT_EQ(chest().ReceivedChests, 0) << "the next week starts again";
+    EXPECT_EQ(chest().ExpirationTime, (6 * 24 + 12) * 3600);
     // The weeks take the two themes in turn, each with its own episode of levels.
     const HillClimbActivityDTO nextWeek = hillClimb();
     EXPECT_NE(nextWeek.EventId, thisWeek.EventId);

@@ -11,6 +11,8 @@
 #include "economy/offers/PromoPackManager.hpp"
 #include "economy/windows/RateUsManager.hpp"
 #include "events/ServerDictionaryManager.hpp"
+#include "events/dailytask/DailyTaskManager.hpp"
+#include "events/firstattempt/FirstAttemptManager.hpp"
 #include "game/flows/LevelConfigHandler.hpp"
 #include "game/flows/LevelEditorFlow.hpp"
 #include "game/pending/InactiveEvents.hpp"
@@ -53,8 +55,8 @@ std::vector<BindingRow> LateBindings() {
         Bind<economy::AdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
         Bind<rewards::SystemRewardManager, rewards::ISystemRewardManager>(),
         Bind<clans::CSClanManager, clans::IClanManager>(),
-        Bind<events::InactiveDailyTaskManager, events::IDailyTaskManager>(),
-        Bind<events::InactiveFirstAttemptManager, events::IFirstAttemptManager>(),
+        Bind<events::DailyTaskManager, events::IDailyTaskManager>(),
+        Bind<events::FirstAttemptManager, events::IFirstAttemptManager>(),
         Bind<rewards::CrossPromoManager, rewards::ICrossPromoManager>(),
         Bind<events::ServerDictionaryManager, events::IServerDictionaryManager>(),
         Bind<LevelConfigHandler, ILevelConfigHandler>(),

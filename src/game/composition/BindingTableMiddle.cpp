@@ -10,6 +10,8 @@
 #include "events/hillclimb/HillClimbManager.hpp"
 #include "events/hillclimb/HillClimbSkinManager.hpp"
 #include "events/hillclimb/HillClimbStateFlow.hpp"
+#include "events/crownrush/KestruneCrownRushManager.hpp"
+#include "events/treasurechest/KestruneTreasureChestManager.hpp"
 #include "game/flows/FlowManagers.hpp"
 #include "game/flows/InitialFlowManager.hpp"
 #include "game/pending/InactiveEvents.hpp"
@@ -67,8 +69,8 @@ std::vector<BindingRow> MiddleBindings() {
         Bind<economy::QuickTipManager, economy::IQuickTipManager>(),
         Bind<persistence::CDNManager, persistence::ICDNManager>(),
         Bind<ForceUpdateManager, IForceUpdateManager>(),
-        Bind<events::InactiveTreasureChestManager, events::ITreasureChestManager>(),
-        Bind<events::InactiveCrownRushManager, events::ICrownRushManager>(),
+        Bind<events::KestruneTreasureChestManager, events::ITreasureChestManager>(),
+        Bind<events::KestruneCrownRushManager, events::ICrownRushManager>(),
         Bind<map::LivesManager, map::ILivesManager>(),
         Bind<map::HillClimbLivesManager, events::IHillClimbLivesManager>(),
         Bind<events::HillClimbManager, events::IHillClimbManager>(),

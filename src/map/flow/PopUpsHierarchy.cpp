@@ -185,8 +185,7 @@ void PopUpsHierarchyTaskBase::ShowTreasureChestReward() {
 }
 
 void PopUpsHierarchyTaskBase::ShowRoyalRushLaunch() {
-    RunNested(_popUpSequences && _royalRushManager->IsActive() ? _popUpSequences->InitialRoyalRush(_sequenceData)
-                                                               : nullptr);
+    RunNested(_popUpSequences ? _popUpSequences->InitialRoyalRush(_sequenceData) : nullptr);
 }
 
 void PopUpsHierarchyTaskBase::ShowRoyalRushWinLevel() {
@@ -202,18 +201,15 @@ void PopUpsHierarchyTaskBase::ShowRoyalRushWinLevel() {
 }
 
 void PopUpsHierarchyTaskBase::ShowGoldenTicketLaunch() {
-    RunNested(_popUpSequences && _topScoresManager->IsActive() ? _popUpSequences->InitialTopScores(_sequenceData)
-                                                               : nullptr);
+    RunNested(_popUpSequences ? _popUpSequences->InitialTopScores(_sequenceData) : nullptr);
 }
 
 void PopUpsHierarchyTaskBase::ShowGoldenTicketWinLevel() {
-    RunNested(_popUpSequences && _topScoresManager->IsActive() ? _popUpSequences->RegularTopScores(_sequenceData)
-                                                               : nullptr);
+    RunNested(_popUpSequences ? _popUpSequences->RegularTopScores(_sequenceData) : nullptr);
 }
 
 void PopUpsHierarchyTaskBase::ShowTopTeamLaunch() {
-    RunNested(_popUpSequences && _topTeamManager->IsActive() ? _popUpSequences->InitialTopTeam(_sequenceData)
-                                                             : nullptr);
+    RunNested(_popUpSequences ? _popUpSequences->InitialTopTeam(_sequenceData) : nullptr);
 }
 
 void PopUpsHierarchyTaskBase::ShowTopTeamWinLevel() {

@@ -33,8 +33,8 @@ struct WeeklyEvent {
     int lastDay;
 };
 
-constexpr WeeklyEvent TreasureChest{"treasure-chest", 1, 4};
-constexpr WeeklyEvent CrownRush{"crown-rush", 4, 7};
+constexpr WeeklyEvent TreasureChest{"treasure-chest", 1, 7};
+constexpr WeeklyEvent CrownRush{"crown-rush", 1, 7};
 /// A climb a week, all week long; the weeks take the themes in turn, each with the next episode's levels.
 constexpr WeeklyEvent HillClimb{"hill-climb", 1, 7};
 constexpr std::string_view HillClimbThemes[] = {"china", "atlantis"};

@@ -1,0 +1,109 @@
+#include "map/hud/WeeklyEventIcons.hpp"
+
+#include "contracts/events/EventWindowData.hpp"
+#include "contracts/events/ICrownRushManager.hpp"
+#include "contracts/events/ITreasureChestManager.hpp"
+#include "contracts/events/ManagerHelper.hpp"
+#include "contracts/rewards/RewardWindowData.hpp"
+#include "contracts/tutorials/IGameTutorialManager.hpp"
+#include "contracts/tutorials/IMapTutorialManager.hpp"
+#include "contracts/ui/HudData.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
+#include "framework/actions/ActionManager.hpp"
+#include "map/flow/PopUpChainTasks.hpp"
+#include "platform/widgets/graphics/Image.hpp"
+#include "shell/mediation/MediatorClass.hpp"
+
+namespace hv::map {
+namespace {
+
+/// A lesson that runs, or the chosen level's lesson that is still to come, keeps the window that it points into: an
+/// event's icon does not take that window away.
+bool IsLessonRunning(const Inject<tutorials::IMapTutorialManager>& lessons,
+                     const Inject<tutorials::IGameTutorialManager>& levelLessons) {
+    if (lessons && lessons->GetCurrentTutorial() != tutorials::TutorialIDS::None) return true;
+    if (!levelLessons) return false;
+    const int level = levelLessons->CurrentTutorialID();
+    return level >= 0 && !levelLessons->IsTutorialComplete(level);
+}
+
+}  // namespace
+
+HV_COMPONENT(TreasureChestIconInnerView);
+HV_MEDIATOR(CrownRushPanelMediator);
+HV_MEDIATOR(TreasureChestPanelMediator);
+
+void TreasureChestIconInnerView::Describe(Fields<TreasureChestIconInnerView>& f) {
+    f("image", &TreasureChestIconInnerView::_image);
+    f("wooden", &TreasureChestIconInnerView::_wooden);
+    f("silver", &TreasureChestIconInnerView::_silver);
+    f("gold", &TreasureChestIconInnerView::_gold);
+}
+
+// A template may leave the picture out: the view's own one is meant.
+void TreasureChestIconInnerView::Awake() {
+    if (!_image) _image = Object().GetComponent<Image>();
+}
+
+void TreasureChestIconInnerView::SetChestType(rewards::ChestType type) {
+    if (type != _activeChestType && _image) {
+        using enum rewards::ChestType;
+        const Sprite* sprite = type == TreasureGold     ? &_gold
+                               : type == TreasureSilver ? &_silver
+                               : type == TreasureWood   ? &_wooden
+                                                        : nullptr;
+        if (sprite && *sprite) _image->SetSprite(*sprite);
+    }
+    _activeChestType = type;
+}
+
+void CrownRushPanelMediator::Show() {
+    IsTimerAvailable = false;
+    BaseIconPanelMediator::Show();
+}
+
+int64_t CrownRushPanelMediator::TimeLeft() const { return events::ManagerHelper::ExpireTime(*_crownRushManager); }
+
+void CrownRushPanelMediator::OnClickReact() {
+    if (IsLessonRunning(_lessons, _levelLessons)) return;
+    const std::shared_ptr<ui::BasePanelData> data = Data();
+    if (data && data->IsClickFromWindow) {
+        _actionManager->AddAction(std::make_shared<CrownRushIconClickHierarchy>(data->Source, data->SourceData));
+        return;
+    }
+    auto window = std::make_shared<events::CrownRushWindowData>();
+    window->IsNeedToOpenLevelStart = false;
+    _windowsManager->Open(ui::WindowId::CROWN_RUSH, window);
+}
+
+Component* TreasureChestPanelMediator::InnerView(SceneObject& content) const {
+    return content.GetComponentInChildren<TreasureChestIconInnerView>(Inactive::Include);
+}
+
+void TreasureChestPanelMediator::Show() {
+    IsTimerAvailable = true;
+    if (const Handle<ui::BaseUIIconView> view = Target()) {
+        if (auto* inner = dynamic_cast<TreasureChestIconInnerView*>(view->ContentView())) {
+            inner->SetChestType(
+                events::ITreasureChestManager::ConvertChestIdToChestType(_treasureChestManager->ActiveChestId()));
+        }
+    }
+    BaseIconPanelMediator::Show();
+}
+
+int64_t TreasureChestPanelMediator::TimeLeft() const {
+    return events::ManagerHelper::ExpireTime(*_treasureChestManager);
+}
+
+void TreasureChestPanelMediator::OnClickReact() {
+    if (IsLessonRunning(_lessons, _levelLessons)) return;
+    const std::shared_ptr<ui::BasePanelData> data = Data();
+    if (data && data->IsClickFromWindow) {
+        _actionManager->AddAction(std::make_shared<TreasureChestIconClickHierarchy>(data->Source, data->SourceData));
+        return;
+    }
+    _windowsManager->Open(ui::WindowId::TREASURE_CHEST,
+                          std::make_shared<rewards::TreasureChestWindowData>(_treasureChestManager->ActiveChestId()));
+}
+
+}  // namespace hv::map
