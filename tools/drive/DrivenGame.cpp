@@ -72,7 +72,7 @@ void SettleOnTheMap(Driver& driver) {
             // back key waits for what they load.
             driver.Do("wait 1.5");
             driver.Do("back");
-            driver.Do("wait 1");
+            driver.Do("wait 3");
         } else {
             break;
         }

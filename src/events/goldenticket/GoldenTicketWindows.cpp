@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contracts/events/IKestruneTopScoresManager.hpp"
+#include "contracts/events/ManagerHelper.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/time/ITimer.hpp"
@@ -34,17 +35,11 @@ std::string Countdown(int64_t expireTS) {
                                    HoursToDays);
 }
 
-int HoursLeft(int64_t expireTS) {
-    const int64_t seconds = expireTS - TimeHelper::UtcTimestamp();
-    if (seconds <= 0) return 0;
-    return static_cast<int>(std::max<int64_t>(1, seconds / 3600));
-}
-
 void ReportOpen(services::IAnalyticManager& analytics, const IKestruneTopScoresManager& topScores,
                 services::TopScoresLocations location) {
     services::LeaderboardWindowInfo info;
     info.eventId = static_cast<int32_t>(topScores.EventId());
-    info.timeHours = HoursLeft(topScores.EventExpireTS());
+    info.timeHours = ManagerHelper::ExpireTimeInHours(topScores);
     analytics.TopScoreWindowOpen(location, info);
 }
 
@@ -71,6 +66,7 @@ int64_t TopScoresLeaderBoardWindowMediator::EventId() const { return _topScoresM
 
 void TopScoresLeaderBoardWindowMediator::UpdateLocales() {
     Target()->SetTitleLabel(Localize("TITLE_GOLDEN_TICKET", LocalesCategory::GameEvents));
+    Target()->SetRulesButtonText(Localize("TITLE_RULES", LocalesCategory::GameEvents));
 }
 
 void TopScoresLeaderBoardWindowMediator::OnMediate() {

@@ -2,27 +2,10 @@
 
 #include "contracts/persistence/requests/ProgressRequestTasks.hpp"
 #include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
-#include "framework/injection/Injector.hpp"
-#include "framework/tasks/ITaskScheduler.hpp"
 
 namespace hv::events {
 
 using namespace persistence;
-
-template <class T, class... Args>
-void TopScoresDAO::HandleTask(std::function<void(T&)> callback, Args&&... args) {
-    const std::type_index type(typeid(T));
-    if (_activeTasks.contains(type)) return;
-    auto task = std::make_shared<T>(*_injector, std::forward<Args>(args)...);
-    _activeTasks[type] = task;
-    const auto done = [this, type, callback = std::move(callback)](Task& finished) {
-        _activeTasks.erase(type);
-        if (callback) callback(static_cast<T&>(finished));
-    };
-    task->Complete.Add(this, done);
-    task->Aborted.Add(this, done);
-    _scheduler->ExecuteImmediately(task);
-}
 
 void TopScoresDAO::GetEventActivity(std::function<void(int64_t, int64_t)> callback) {
     HandleTask<TopScoresGetEventActivityServerTask>(
@@ -31,7 +14,7 @@ void TopScoresDAO::GetEventActivity(std::function<void(int64_t, int64_t)> callba
         });
 }
 
-bool TopScoresDAO::IsEventActivityReceived() const { return !IsRunning<TopScoresGetEventActivityServerTask>(); }
+bool TopScoresDAO::IsEventActivityReceived() const { return IsIdle<TopScoresGetEventActivityServerTask>(); }
 
 void TopScoresDAO::SetEventActivity() { HandleTask<ReportServerDictionaryRequestTask>({}); }
 
@@ -50,7 +33,7 @@ void TopScoresDAO::GetEventRewards(std::function<void(const std::optional<TopSco
         });
 }
 
-bool TopScoresDAO::IsEventRewardsReceived() const { return !IsRunning<TopScoresGetRewardsStatusServerTask>(); }
+bool TopScoresDAO::IsEventRewardsReceived() const { return IsIdle<TopScoresGetRewardsStatusServerTask>(); }
 
 void TopScoresDAO::SetRewardsDispatched(std::function<void(bool)> callback) {
     HandleTask<TopScoresSetRewardsDispatchedTask>(

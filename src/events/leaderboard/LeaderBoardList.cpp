@@ -10,6 +10,7 @@
 #include "platform/widgets/layout/LayoutGroups.hpp"
 #include "shell/sprites/ImageOverride.hpp"
 #include "ui/lists/ScrollItemAnimators.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::events {
 
@@ -104,6 +105,10 @@ RectTransform* AbstractTopScoresLeaderBoardWindowView::BottomPlayerAnchor() cons
 
 void AbstractTopScoresLeaderBoardWindowView::SetPositionText(std::string text) {
     Write(_positionText, std::move(text));
+}
+
+void AbstractTopScoresLeaderBoardWindowView::SetRulesButtonText(std::string text) {
+    ui::SetButtonLabel(_rulesButton, std::move(text));
 }
 
 void AbstractTopScoresLeaderBoardWindowView::SetTimeAlertEnabled(bool isEnabled) {

@@ -118,6 +118,7 @@ public:
     void Clear();
 
     void SetPositionText(std::string text);
+    void SetRulesButtonText(std::string text);
     void SetTimeAlertEnabled(bool isEnabled);
     bool IsTimeAlertEnabled() const;
 

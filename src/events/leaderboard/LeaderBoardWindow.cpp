@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contracts/events/IKestruneTopScoresManager.hpp"
+#include "contracts/events/ManagerHelper.hpp"
 #include "contracts/events/TopScoresHelper.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
@@ -36,12 +37,6 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
     } catch (const std::invalid_argument&) {
         return std::nullopt;
     }
-}
-
-int HoursLeft(int64_t expireTS) {
-    const int64_t seconds = expireTS - TimeHelper::UtcTimestamp();
-    if (seconds <= 0) return 0;
-    return static_cast<int>(std::max<int64_t>(1, seconds / 3600));
 }
 
 Sprite SpriteOfPhoto(const std::string& photo, const std::string& id) {
@@ -250,7 +245,7 @@ void TopScoresLeaderBoardMediatorBase::ReportWindowOpenAnalytics() {
     }
     info.groupId = league ? static_cast<int32_t>(league->GroupId.value_or(0)) : 0;
     info.leagueId = league ? league->LeagueTypeId.value_or(0) : 0;
-    info.timeHours = HoursLeft(_topScoresManager->EventExpireTS());
+    info.timeHours = ManagerHelper::ExpireTimeInHours(*_topScoresManager);
     info.tickets = AnalyticsTicketsCount();
     _analyticManager->TopScoreWindowOpen(AnalyticsWindowTitle(), info);
 }

@@ -1,6 +1,7 @@
 #include "game/flows/GoldenTicketSequences.hpp"
 
 #include "contracts/events/IKestruneTopScoresManager.hpp"
+#include "contracts/events/ManagerHelper.hpp"
 #include "contracts/events/TopScoresWindowData.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
@@ -20,11 +21,6 @@ using ui::WindowId;
 namespace {
 
 /// Whole hours left, and 1 for any part of the last hour.
-int HoursLeft(int64_t expireTS) {
-    const int64_t seconds = expireTS - TimeHelper::UtcTimestamp();
-    if (seconds <= 0) return 0;
-    return static_cast<int>(std::max<int64_t>(1, seconds / 3600));
-}
 
 }  // namespace
 
@@ -95,7 +91,7 @@ bool InitialTopScoresHierarchyPopUpsOpenTask::OnSequenceCompleted(WindowId windo
             if (_playerManager->IsNameDefault()) {
                 services::LeaderboardWindowInfo info;
                 info.eventId = static_cast<int32_t>(_topScoresManager->EventId());
-                info.timeHours = HoursLeft(_topScoresManager->EventExpireTS());
+                info.timeHours = events::ManagerHelper::ExpireTimeInHours(*_topScoresManager);
                 _analyticManager->TopScoreWindowOpen(services::TopScoresLocations::GoldenTicketName, info);
                 ShowChooseName();
                 return false;
@@ -119,7 +115,8 @@ bool InitialTopScoresHierarchyPopUpsOpenTask::OnSequenceAborted(WindowId windowI
         case WindowId::TOPSCORES_WELCOME:
         case WindowId::TOPSCORES_RESULTS:
         case WindowId::CHOOSE_PLAYER_NAME: return true;
-        default: return false;
+        // A window turned away before it had shown leaves no name: the chain goes on rather than wait for ever.
+        default: return true;
     }
 }
 
@@ -180,7 +177,7 @@ bool RegularTopScoresHierarchyPopUpsOpenTask::OnSequenceAborted(WindowId windowI
         case WindowId::LEVEL_START:
         case WindowId::TOPSCORES_LEADERBOARD:
         case WindowId::TOPSCORES_RESULTS: return true;
-        default: return false;
+        default: return true;
     }
 }
 
@@ -240,7 +237,7 @@ bool IconClickTopScoresHierarchyPopUpsOpenTask::OnSequenceAborted(WindowId windo
         case WindowId::TOPSCORES_RESULTS: return true;
         case WindowId::CHOOSE_PLAYER_NAME: return OpenLevelStart();
         case WindowId::TOPSCORES_RULES: ShowLeaderBoard(); return false;
-        default: return false;
+        default: return true;
     }
 }
 
