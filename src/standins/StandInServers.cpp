@@ -11,9 +11,9 @@ namespace hv::standins {
 namespace {
 
 constexpr EndpointFamily* Families[] = {
-    AddUserEndpoints,         AddProgressEndpoints, AddEventEndpoints,     AddPersonalRewardEndpoints,
-    AddFileEndpoints,         AddPictureEndpoints,  AddAccountIdEndpoints, AddCorvellaServiceEndpoints,
-    AddGoldenTicketEndpoints,
+    AddUserEndpoints, AddProgressEndpoints, AddEventEndpoints,        AddPersonalRewardEndpoints,
+    AddFileEndpoints, AddPictureEndpoints,  AddAccountIdEndpoints,    AddCorvellaServiceEndpoints,
+    AddClanEndpoints, AddChatEndpoints,     AddGoldenTicketEndpoints,
 };
 
 PerRun<std::optional<StandInServers>> embedded;

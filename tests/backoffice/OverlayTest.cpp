@@ -22,6 +22,7 @@
 #include "platform/text/Unicode.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
+#include "platform/widgets/events/EventSystem.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "platform/widgets/layout/Layout.hpp"
 #include "standins/StandIns.hpp"
@@ -125,6 +126,9 @@ TEST_F(Overlay, AnEmailSignInResumesAtTheCodeAfterARestartAndEndsOnTheMainScreen
         Settle();
         SubmitEmail("User@Example.com");
         ASSERT_TRUE(Shown<CodeEnteringWindow>());
+        const auto* boxes = Shown<CodeEnteringWindow>()->Object().GetComponentInChildren<CodeInputField>();
+        ASSERT_TRUE(boxes);
+        EXPECT_EQ(EventSystem::Selected(), &boxes->Object()) << "the boxes take the typing as soon as they show";
         ASSERT_TRUE(service->LocalStorage().GetCodeRequest());
         EXPECT_EQ(service->LocalStorage().GetCodeRequest()->email, "user@example.com");
         Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();

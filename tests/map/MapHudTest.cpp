@@ -268,21 +268,21 @@ TEST_F(MapHud, LivesCountDownEverySecondUntilFullAndThenStopRedrawing) {
 TEST_F(MapHud, CoinsShowGroupedAndCountToANewAmountOnlyWhileShown) {
     LivesFrom(5, {});
     Open();
-    EXPECT_EQ(Coins().CoinsText(), "1 250");
+    EXPECT_EQ(Coins().CoinsText(), "1\u2009250") << "grouped as the shop writes amounts";
 
     inventory.coins = 1500;
     inventory.OnChange.Invoke();
     run.RunFor(0.2f);
-    EXPECT_NE(Coins().CoinsText(), "1 250");
-    EXPECT_NE(Coins().CoinsText(), "1 500") << "it counts, it does not jump";
+    EXPECT_NE(Coins().CoinsText(), "1\u2009250");
+    EXPECT_NE(Coins().CoinsText(), "1\u2009500") << "it counts, it does not jump";
     run.RunFor(1);
-    EXPECT_EQ(Coins().CoinsText(), "1 500");
+    EXPECT_EQ(Coins().CoinsText(), "1\u2009500");
 
     hud->Hide();
     inventory.coins = 90;
     inventory.OnChange.Invoke();
     run.RunFor(1);
-    EXPECT_EQ(Coins().CoinsText(), "1 500") << "a hidden panel does not follow the inventory";
+    EXPECT_EQ(Coins().CoinsText(), "1\u2009500") << "a hidden panel does not follow the inventory";
 }
 
 TEST_F(MapHud, ButtonsOpenTheirWindowsExceptDuringAStateChange) {

@@ -11,6 +11,7 @@
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/time/TimeHelper.hpp"
+#include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/Slider.hpp"
 #include "rewards/bonus/DailyBonusWindow.hpp"
 #include "rewards/bonus/WelcomeBackManager.hpp"
@@ -249,9 +250,14 @@ TEST_F(RewardWindows, TheDailyBonusClaimsEveryPendingDayOnceAndMarksTomorrow) {
     auto& inventory = Require<economy::IInventoryManager>();
     const int coins = inventory.Coins();
     Open(WindowId::DAILY_BONUS_EVENT, std::make_shared<DailyBonusData>());
+    const auto claimTakesTaps = [&] {
+        return Handle(Current()->View()->Object().FindDescendant("Claim"))->RequireComponent<Button>().Interactable();
+    };
+    EXPECT_FALSE(claimTakesTaps()) << "the claim shows that it waits for the first day's slide";
     Tap("Claim");
     EXPECT_TRUE(bonus.PendingRewardsIdList().size() == 1) << "the first day's boxes are still arriving";
     driver.Do("wait 4");
+    EXPECT_TRUE(claimTakesTaps());
     int ready = 0;
     for (const DailyBonusGiftView* gift :
          Current()->View()->Object().GetComponentsInChildren<DailyBonusGiftView>(Inactive::Include)) {

@@ -106,8 +106,8 @@ TEST(Bank, ABundleBoughtOnTheStoreSheetArrivesWholeAndSurvivesARestart) {
     driver.Do("server down");
     driver.Do("store down");
     const StartedGame game(driver, {.rest = Opening::Rest::None});
-    // The store gave its prices in euros last time; they show while it is down.
-    EXPECT_EQ(game.Require<economy::IKestruneBankManager>().GetProduct("bundle4").value().LocalizePrice, "54,99 €");
+    // The store gave its prices in euros last time, in the English of the game; they show while it is down.
+    EXPECT_EQ(game.Require<economy::IKestruneBankManager>().GetProduct("bundle4").value().LocalizePrice, "€54.99");
     const Owned restarted = Owned::Of(game);
     EXPECT_EQ(restarted.coins, after.coins);
     EXPECT_EQ(restarted.boosters, after.boosters);
@@ -126,7 +126,7 @@ TEST_F(BankOnTheMap, ANewPlayerSeesTwoBundlesAndTwoCoinPacksAndTheRestOnRequest)
     driver.Do("until window BANK");
     driver.Do("until idle");
     const std::string shortList = Texts(driver);
-    for (const char* shown : {"Day trip", "Weekend away", "|100|", "|550|", "2,99 €", "More offers"})
+    for (const char* shown : {"Day trip", "Weekend away", "|100|", "|550|", "€2.99", "More offers"})
         EXPECT_THAT(shortList, testing::HasSubstr(shown));
     EXPECT_THAT(shortList, testing::Not(testing::HasSubstr("Road trip")));
 

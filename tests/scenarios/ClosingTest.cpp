@@ -140,6 +140,57 @@ TEST_F(Closing, TheMapsQuitWindowPlaysOnOrEndsTheGameThroughItsQuitAndKeepsThePr
     EXPECT_EQ(Now().level, level);
 }
 
+bool IsOpen(const Value& state, std::string_view window) {
+    return std::ranges::any_of(state["windows"].Items(), [&](const Value& id) { return id.AsString() == window; });
+}
+
+TEST_F(Closing, TheWindowsCloseDuringALevelAsksFirstAndEndsTheGameWhenConfirmedOrRepeated) {
+    Start();
+    Do("reach 8");  // A level without a lesson.
+    Do("until idle");
+    Close();
+    Start();
+    PlayFromTheMap();
+    Do("until idle");
+    const Standing before = Now();
+
+    EXPECT_FALSE(Do("close")["quitting"].AsBool());
+    Do("until window LEVEL_QUIT");
+    Do("tap PlayOn");
+    Do("until idle");
+    EXPECT_FALSE(IsOpen(Do("state"), "LEVEL_QUIT"));
+    EXPECT_FALSE(Application::IsQuitRequested()) << "playing on keeps the level";
+
+    EXPECT_FALSE(Do("close")["quitting"].AsBool()) << "after playing on, a close asks again";
+    Do("until window LEVEL_QUIT");
+    EXPECT_TRUE(Do("close")["quitting"].AsBool()) << "a close repeated while it asks ends the game";
+    Close();
+    Start();
+    Standing expected = before;
+    expected.lives = std::max(0, before.lives - 1);
+    EXPECT_EQ(Now(), expected) << "the abandoned level's life, and nothing else";
+
+    PlayFromTheMap();
+    Do("until idle");
+    Do("close");
+    Do("until window LEVEL_QUIT");
+    Do("tap Quit");
+    Do("tap Quit");
+    for (int frame = 0; frame < 120 && !Application::IsQuitRequested(); ++frame) Do("wait 0.05");
+    EXPECT_TRUE(Application::IsQuitRequested()) << "a confirmed quit ends the game";
+    Close();
+    Start();
+    EXPECT_EQ(Now().lives, std::max(0, before.lives - 1)) << "the lives are full again on the map before a level";
+    EXPECT_EQ(Now().level, before.level);
+}
+
+TEST_F(Closing, OnTheMapTheWindowsCloseEndsTheGameAtOnce) {
+    Start();
+    Do("reach 3");
+    Do("until idle");
+    EXPECT_TRUE(Do("close")["quitting"].AsBool());
+}
+
 /// Files that the game could not read and put aside.
 std::vector<fs::path> Unreadable(const fs::path& folder) {
     std::vector<fs::path> found;

@@ -50,6 +50,8 @@ TEST(PostcardShare, SharingHandsOverTheFetchedPictureAsAPngAndAFailedFetchShares
     EXPECT_THAT(driver.Do("tap ViewPostcardWindow/Frame/Content/Share")["hit"].AsString(), testing::HasSubstr("Share"));
     driver.Do("wait 2");
     EXPECT_TRUE(SharesSince(driver).empty()) << "an error page is no picture";
+    EXPECT_THAT(driver.Do("nodes").ToJson(), testing::HasSubstr("The postcard could not be shared"))
+        << "the player is told, in words";
     driver.Do("server up");
 }
 

@@ -60,7 +60,10 @@ TEST(StartUp, TheFirstStartWaitsForConsentAndTheNextOnesGoStraightToTheMap) {
         // when the policy opened beside the game, or could not be opened, and the game never lost its focus.
         CallLog::Take();
         driver.Do("tap Buttons/Second");
-        EXPECT_THAT(ToJson(ToValue(CallLog::Take())), HasSubstr("https://halvane.example/privacy"));
+        // The policy that comes with the game, as Support opens its help page.
+        ASSERT_TRUE(std::filesystem::is_regular_file(Folders::Data() / "pages" / "privacy.html"));
+        EXPECT_THAT(ToJson(ToValue(CallLog::Take())),
+                    HasSubstr("file://" + (Folders::Data() / "pages").string() + "/privacy.html"));
         EXPECT_FALSE(HasConsent());
         driver.Do("wait 1");
         ASSERT_TRUE(game::PrivacyPolicyChecker::IsDialogShown());

@@ -35,6 +35,11 @@ TEST(SupportPage, SupportOpensTheShippedPageOnceATapWithinTwoSecondsAndADislikeI
     driver.Do("wait 1.5");
     driver.Do("tap Support");
     EXPECT_THAT(OpenedUrls(driver), testing::ElementsAre(address));
+    driver.Do("tap Policy");
+    const std::filesystem::path policy = Folders::Data() / "pages" / "privacy.html";
+    ASSERT_TRUE(std::filesystem::is_regular_file(policy)) << policy;
+    EXPECT_THAT(OpenedUrls(driver), testing::ElementsAre("file://" + policy.string()))
+        << "the policy that comes with it";
     driver.Do("back");
     driver.Do("until idle");
 

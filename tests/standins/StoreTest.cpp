@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/Application.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -53,14 +54,15 @@ protected:
 };
 
 TEST_F(Store, SellsTheCatalogueInEurosOnAnHonestSheet) {
+    Device::SetAppLanguage("de");
     Start();
     ASSERT_THAT(journal, ElementsAre("ready 2"));
-    EXPECT_EQ(offered[1].localizedPriceText, "54,99 €");
+    EXPECT_EQ(offered[1].localizedPriceText, "54,99\u00a0€") << "in the game's language";
     EXPECT_EQ(offered[1].isoCurrencyCode, "EUR");
 
     store.Purchase("bundle4");
     canvas.run.RunFor(0.5);
-    EXPECT_EQ(Scene::Find("Price")->GetComponent<Text>()->GetText(), "54,99 €");
+    EXPECT_EQ(Scene::Find("Price")->GetComponent<Text>()->GetText(), "54,99\u00a0€");
     EXPECT_THAT(Scene::Find("Note")->GetComponent<Text>()->GetText(), testing::HasSubstr("No money is taken"));
     Tap("Cancel");
     store.Purchase("bundle4");
@@ -103,6 +105,15 @@ TEST_F(Store, CanBeToldToRefuseToStartToDeclineOrToAnswerAtOnce) {
     canvas.run.RunFor(0.1);
     EXPECT_THAT(journal, ElementsAre("PurchasingUnavailable", "ready 2", "pack0 PaymentDeclined", "bought pack0",
                                      "not sold here ProductUnavailable"));
+}
+
+TEST(StorePrices, FollowTheGamesLanguage) {
+    const struct {
+        std::string_view language, shown;
+    } cases[] = {{"en", "€2.99"},       {"en_US", "€2.99"},       {"ja", "€2.99"},      {"zh-TW", "€2.99"},
+                 {"de", "2,99\u00a0€"}, {"fr_FR", "2,99\u00a0€"}, {"ru", "2,99\u00a0€"}};
+    for (const auto& [language, shown] : cases)
+        EXPECT_EQ(standins::DesktopStore::PriceText(2.99, language), shown) << language;
 }
 
 }  // namespace

@@ -106,6 +106,10 @@ void AddInputCommands(Driver& driver) {
     });
     driver.Add("key", [&](Arguments& arguments) { Press(driver, FromValue<Key>(arguments.Rest("NAME"))); });
     driver.Add("back", [&] { Press(driver, Key::Escape); });
+    driver.Add("close", [] {
+        Application::RequestClose();
+        return Value::Of({{"quitting", Value(Application::IsQuitRequested())}});
+    });
     driver.Add("monkey", [&](Arguments& arguments) { driver.Monkey(Seconds(arguments, LongestWait)); });
     driver.Add("replay", [&](Arguments& arguments) {
         const std::string file = arguments.Word("FILE");

@@ -1,12 +1,16 @@
 #include "tools/gallery/BoardSheets.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "engine/views/BaseItemView.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Resources.hpp"
 #include "platform/text/WorldText.hpp"
@@ -21,16 +25,20 @@ constexpr float Halfway = 0.5f;
 /// Captioned tiles in a grid that fills the screen, however many there are.
 class Sheet {
 public:
+    explicit Sheet(Color background = Background) : _background(background) {}
+
     SceneObject& AddTile(const std::string& caption) {
         SceneObject& tile = Template::Load("tools/SheetTile").Instantiate();
         tile.GetComponentInChildren<WorldText>()->SetText(caption);
         _tiles.push_back(&tile);
+        _captions.push_back(caption);
         return tile;
     }
 
-    void Arrange() const {
+    void Arrange() {
         Camera& camera = SceneObject::Create("SheetCamera").AddComponent<Camera>();
-        camera.background = Background;
+        _camera = camera;
+        camera.background = _background;
         const Vec2 screen(camera.PixelSize());
         const float aspect = screen.x / screen.y;
         const auto count = static_cast<float>(std::max<size_t>(_tiles.size(), 1));
@@ -45,11 +53,33 @@ public:
         }
     }
 
+    /// The pictures' places on the screen, by the sheet's camera.
+    std::vector<SheetPicture> Pictures() const {
+        std::vector<SheetPicture> pictures;
+        const Camera* camera = _camera.Get();
+        for (size_t index = 0; index < _tiles.size(); ++index) {
+            const auto* picture = _tiles[index]->GetComponentInChildren<SpriteRenderer>();
+            if (!picture || !camera) continue;
+            const Rect world = picture->Bounds();
+            const Vec2 from = camera->WorldToScreenPoint(world.Min());
+            const Vec2 to = camera->WorldToScreenPoint(world.Max());
+            pictures.push_back({_captions[index], Rect::FromMinMax(glm::min(from, to), glm::max(from, to))});
+        }
+        return pictures;
+    }
+
 private:
+    Color _background;
+    Handle<Camera> _camera;
     std::vector<SceneObject*> _tiles;
+    std::vector<std::string> _captions;
 };
 
 std::string LastPart(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+bool IsNamed(std::string_view name, std::string_view wanted) {
+    return std::ranges::equal(name, wanted, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
 
 /// One name for each clip. Empty for a template that is no board view.
 std::vector<std::string> StatesOf(const Template& source) {
@@ -88,11 +118,50 @@ void ShowViewSheet(const std::vector<std::string>& folders) {
     sheet.Arrange();
 }
 
+void ShowCitySheet(std::string_view picture) {
+    // A sprite "Map/<city>/<picture>" for each city, captioned with the city.
+    constexpr Vec2 Room{1.9f, 1.55f};
+    Sheet sheet;
+    for (const std::string& name : Resources::List(ResourceKind::Sprite, "Map/")) {
+        const size_t slash = name.rfind('/');
+        const size_t before = name.rfind('/', slash - 1);
+        if (slash == std::string::npos || before == std::string::npos || !IsNamed(LastPart(name), picture)) continue;
+        const Sprite sprite = Sprite::Load(name);
+        SpriteRenderer& renderer =
+            *sheet.AddTile(name.substr(before + 1, slash - before - 1)).GetComponentInChildren<SpriteRenderer>();
+        renderer.sprite = sprite;
+        const Vec2 size = sprite.Bounds().Size();
+        renderer.SetSize(size * std::min(Room.x / size.x, Room.y / size.y));
+    }
+    sheet.Arrange();
+}
+
 void ShowSpriteSheet(std::string_view folder) {
     Sheet sheet;
     for (const std::string& name : Resources::List(ResourceKind::Sprite, folder))
         sheet.AddTile(LastPart(name)).GetComponentInChildren<SpriteRenderer>()->sprite = Sprite::Load(name);
     sheet.Arrange();
+}
+
+std::vector<SheetPicture> ShowColourSheet(Color background) {
+    Sheet built(background);
+    const std::string folder = "Zirur2/ScriptableZirur2/";
+    for (const char* colour : {"Blue", "Green", "Orange", "Purple", "Red", "Yellow"}) {
+        for (const char* kind : {"", "Line", "Range", "Color"}) {
+            const std::string name = fmt::format("{}Cell{}", kind, colour);
+            built.AddTile(name).GetComponentInChildren<SpriteRenderer>()->sprite = Sprite::Load(folder + name);
+        }
+    }
+    for (const char* powerUp : {"LineHor", "Bomb"})
+        built.AddTile(powerUp).GetComponentInChildren<SpriteRenderer>()->sprite = Sprite::Load(folder + powerUp);
+    built.Arrange();
+    return built.Pictures();
+}
+
+std::vector<Color> BoardBackgrounds() {
+    // The ground tile's two tones: the board's colour, and the face that it lightens by 9 per cent.
+    const Color board = Color::Parse(Theme::Get("colors.board").AsString()).value_or(Background);
+    return {board, Lerp(board, Color::White(), 0.09f)};
 }
 
 }  // namespace hv::gallery

@@ -310,7 +310,8 @@ void BankWindowMediator::OnPurchaseComplete(bool result) {
 }
 
 void BankWindowMediator::UpdateCoinPanel() {
-    if (const Handle<BankWindowView> view = Target()) view->SetCoins(std::to_string(_inventoryManager->VisibleCoins()));
+    if (const Handle<BankWindowView> view = Target())
+        view->SetCoins(Helper::GameMoneyToString(_inventoryManager->VisibleCoins()));
 }
 
 void BankWindowMediator::CloseByIconClick() {

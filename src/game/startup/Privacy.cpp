@@ -138,9 +138,9 @@ void PrivacyPolicyState::ShowPrivacyPopup() {
     };
     // One handler however often the dialog comes back, so that agreeing moves the game on once.
     PrivacyPolicyChecker::OnAccept().Add(this, &PrivacyPolicyState::OnAccepted);
-    PrivacyPolicyChecker::ShowPrivacyPolicyWindow(text("TITLE_PRIVACY_POLICY"), text("TXT_PRIVACY_POLICY"),
-                                                  text("LINK_PRIVACY_POLICY"), text("PRIVACY_POLICY_URL"),
-                                                  text("BTN_AGREE"), text("BTN_MORE_INFO"));
+    PrivacyPolicyChecker::ShowPrivacyPolicyWindow(
+        text("TITLE_PRIVACY_POLICY"), text("TXT_PRIVACY_POLICY"), text("LINK_PRIVACY_POLICY"),
+        Device::ShippedPageAddress("privacy.html"), text("BTN_AGREE"), text("BTN_MORE_INFO"));
 }
 
 void PrivacyPolicyState::OnAccepted() {

@@ -600,6 +600,7 @@ void GameHUDMediator::SubscribeOnEvents() {
     // A back press in the first second is the one that closed the window before.
     _delayedSubscribeTask = _taskScheduler->Execute(
         {this, [this] { _exitManager->ESCAPE_PRESSED.Add(this, &GameHUDMediator::OpenQuitWindow); }}, 1.0f);
+    Application::SetCloseGuard([this] { return AskBeforeClosing(); });
     _isSubscribed = true;
 }
 
@@ -611,6 +612,8 @@ void GameHUDMediator::UnsubscribeFromEvents() {
         view->_skipClick.RemoveAll(this);
     }
     _exitManager->ESCAPE_PRESSED.RemoveAll(this);
+    Application::SetCloseGuard({});
+    Application::KeepRunning();
     _windowsManager->CLOSE.RemoveAll(this);
     if (_delayedSubscribeTask && !_delayedSubscribeTask->IsCompleted()) _delayedSubscribeTask->Abort();
     _delayedSubscribeTask.reset();
@@ -797,6 +800,22 @@ void GameHUDMediator::OpenQuitWindow() {
     }
     _windowsManager->Open(_bridge->GameType() == Zirur2GameType::HillClimb ? ui::WindowId::HILL_CLIMB_LEVEL_QUIT
                                                                            : ui::WindowId::LEVEL_QUIT);
+}
+
+bool GameHUDMediator::AskBeforeClosing() {
+    // Closing the window gives the level up as the quit window does, so a level under way asks first. Where that
+    // window cannot open (a lesson, a purchase, another window), the close goes through as before.
+    if (_windowsManager->CurrentPopupId() == ui::WindowId::LEVEL_QUIT) return true;
+    const ui::WindowId quit = _bridge->GameType() == Zirur2GameType::HillClimb ? ui::WindowId::HILL_CLIMB_LEVEL_QUIT
+                                                                               : ui::WindowId::LEVEL_QUIT;
+    if (!_gameStateManager->IsCurrent(game::GameState::Game) || !_clickAvailable || !_bridge->GoalsShown() ||
+        !_initialFlowManager->IsCompletedInitialFlowLevels() || !IsTutorialTold() || IsBankFlowRunning() ||
+        _bridge->SelectedAbility != GeneralItemId::None || _windowsManager->TotalOpened() >= 1 ||
+        !_windowsManager->IsAvailable(quit)) {
+        return false;
+    }
+    _windowsManager->Open(quit);
+    return true;
 }
 
 }  // namespace hv::level

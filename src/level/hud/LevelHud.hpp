@@ -229,6 +229,8 @@ private:
     void OnGameFlowStateChangedCallback(game::GameFlowStates state);
     void OnWindowClose(ui::WindowId id);
     void OpenQuitWindow();
+    /// The guard of the window's close: opens the quit window and answers true while a level is under way.
+    bool AskBeforeClosing();
     /// With `isLessonTap` the board's input block does not count: it holds the board until the start power-ups
     /// stand, after the lesson, and the lesson's own taps go through it as they do on its cells.
     bool IsBoardBusy(bool isLessonTap = false) const;

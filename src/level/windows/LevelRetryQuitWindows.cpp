@@ -19,6 +19,7 @@
 #include "level/host/Zirur2Manager.hpp"
 #include "level/windows/LevelStartWindow.hpp"
 #include "level/windows/LevelWindowSamples.hpp"
+#include "platform/core/Application.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/assets/IPrefabManager.hpp"
@@ -289,6 +290,8 @@ void LevelQuitWindowMediator::HideStart() {
 
 void LevelQuitWindowMediator::HideEnd() {
     LoseWarningBaseWindowMediator::HideEnd();
+    // Played on: a later close of the window asks again.
+    if (!_isQuiting) Application::KeepRunning();
     _zirur2Bridge->SetIsZirur2Block(false);
 }
 
@@ -315,6 +318,13 @@ void LevelQuitWindowMediator::ChangeProgressEventAnimation(std::string_view name
 void LevelQuitWindowMediator::OnQuit() {
     if (_isQuiting) return;
     _isQuiting = true;
+    // Asked by the window's close: the game ends through its save at once, and the level left under way costs its
+    // life as every abandoned level does when the game starts again.
+    if (Application::IsCloseAsked()) {
+        CloseByIconClick();
+        Application::Quit();
+        return;
+    }
     _windowsManager->Open(WindowId::LEVEL_RETRY);
     CloseByIconClick();
     _zirur2Manager->LoseLevel(LevelEndResult::Quit, false, false);

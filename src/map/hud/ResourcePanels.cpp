@@ -20,6 +20,7 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
+#include "framework/util/Helper.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "shell/sprites/ImageOverride.hpp"
@@ -37,11 +38,7 @@ constexpr float CountDuration = 0.5f;
 
 }  // namespace
 
-std::string GroupedNumber(int value) {
-    std::string digits = std::to_string(std::abs(static_cast<long long>(value)));
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), " ");
-    return value < 0 ? "-" + digits : digits;
-}
+std::string GroupedNumber(int value) { return Helper::GameMoneyToString(value); }
 
 void HudButtonPanelView::OnEnable() {
     if (_button) _button->onClick.Add(this, &HudButtonPanelView::OnButtonClick);

@@ -55,7 +55,7 @@ namespace hv::map {
 class ILivesManager;
 class IMapProgressManager;
 
-/// "1 250": thousands apart, as the top bar writes amounts.
+/// "1 250": thousands apart by a thin space, as the shop writes its amounts too.
 std::string GroupedNumber(int value);
 
 /// A panel with one button, whose click the view passes on while it is enabled.

@@ -15,6 +15,8 @@ struct ApplicationState {
     bool paused = false;
     bool focused = true;
     bool quitRequested = false;
+    bool closeAsked = false;
+    std::function<bool()> closeGuard;
     bool drawing = false;
     int targetFrameRate = 60;
 };
@@ -52,6 +54,24 @@ void Application::SetFocused(bool focused) {
 
 void Application::Quit() { application->quitRequested = true; }
 bool Application::IsQuitRequested() { return application->quitRequested; }
+
+void Application::RequestClose() {
+    ApplicationState& state = *application;
+    if (!state.closeAsked && state.closeGuard) {
+        // The guard may open a window that calls back in here; it sees the close as not yet asked.
+        const std::function<bool()> guard = state.closeGuard;
+        if (guard()) {
+            state.closeAsked = true;
+            return;
+        }
+    }
+    state.closeAsked = false;
+    Quit();
+}
+
+bool Application::IsCloseAsked() { return application->closeAsked; }
+void Application::KeepRunning() { application->closeAsked = false; }
+void Application::SetCloseGuard(std::function<bool()> guard) { application->closeGuard = std::move(guard); }
 int Application::TargetFrameRate() { return application->targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { application->targetFrameRate = framesPerSecond; }
 bool Application::IsDrawing() { return application->drawing; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/Event.hpp"
 #include "platform/core/Math.hpp"
 
@@ -21,6 +23,15 @@ public:
     /// Asks the loop to end after this frame.
     static void Quit();
     static bool IsQuitRequested();
+
+    /// The player's own close, as of the desktop's window. A guard that takes it (answers true) asks the player
+    /// first, and the close stays asked until it calls KeepRunning; a second close while it is asked quits at once.
+    /// Without a guard, or when the guard lets it pass, it quits.
+    static void RequestClose();
+    static bool IsCloseAsked();
+    static void KeepRunning();
+    /// One at a time; an empty one removes it.
+    static void SetCloseGuard(std::function<bool()> guard);
 
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);

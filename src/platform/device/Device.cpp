@@ -20,6 +20,7 @@
 #include "platform/device/CallLog.hpp"
 #include "platform/device/DeviceServices.hpp"
 #include "platform/device/Prompts.hpp"
+#include "platform/net/HttpTypes.hpp"
 #include "platform/scene/Frame.hpp"
 #include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
@@ -32,6 +33,7 @@ namespace {
 struct Facts {
     std::string uniqueId;
     std::string graphicsVendor;
+    std::string appLanguage;
     std::string graphicsName;
 };
 
@@ -161,6 +163,9 @@ std::string Device::Locale() {
     return locale.empty() || locale == "C" || locale == "POSIX" ? "en_US" : locale;
 }
 
+const std::string& Device::AppLanguage() { return facts->appLanguage; }
+void Device::SetAppLanguage(std::string code) { facts->appLanguage = std::move(code); }
+
 std::string Device::GraphicsVendor() { return facts->graphicsVendor; }
 std::string Device::GraphicsName() { return facts->graphicsName; }
 
@@ -174,6 +179,13 @@ void Device::OpenUrl(const std::string& url) {
     if (!HasScheme(url)) return Console::Warning("Cannot open \"{}\": it is not an address", url);
     CallLog::Record(CallKind::Device, "OpenUrl", {url});
     if (!Clock::IsVirtual()) RunOpener(url);
+}
+
+std::string Device::ShippedPageAddress(const std::string& page) {
+    std::string address = "file://";
+    for (const auto& part : (Folders::Data() / "pages" / page).relative_path())
+        address += "/" + EscapeUrl(part.string());
+    return address;
 }
 
 void Device::Vibrate() { CallLog::Record(CallKind::Device, "Vibrate"); }

@@ -36,6 +36,10 @@ public:
     static int MemoryMegabytes();
     /// Such as "pt_BR", from the setting `locale` or else the environment; "en_US" when neither names one.
     static std::string Locale();
+    /// The language that the game speaks, as "de", when it sets its own; the store writes its prices in it, as a
+    /// phone's does for an application with a language of its own. Empty until the game says.
+    static const std::string& AppLanguage();
+    static void SetAppLanguage(std::string code);
 
     /// Empty while nothing is drawn.
     static std::string GraphicsVendor();
@@ -45,6 +49,8 @@ public:
     /// Hands an address to the desktop's browser or mail program, without a shell. A run on a virtual clock only
     /// records the call.
     static void OpenUrl(const std::string& url);
+    /// The file address of a page that comes with the game (`pages/` among its data), each part of the path escaped.
+    static std::string ShippedPageAddress(const std::string& page);
     /// A desktop has nothing to shake: the call is only recorded.
     static void Vibrate();
 };

@@ -115,7 +115,7 @@ public:
 
     void Dispatch(const SDL_Event& event) {
         if (event.type == SDL_QUIT) {
-            Application::Quit();
+            Application::RequestClose();
         } else if (event.type == SDL_WINDOWEVENT) {
             OnWindowEvent(event.window);
         } else {

@@ -426,7 +426,12 @@ void DailyBonusWindowMediator::ShowStart() {
 
     if (_dailyBonusManager->CurrentDay() == 1) {
         _isAnimationPlaying = true;
-        view.StartScroll({this, [this] { _isAnimationPlaying = false; }});
+        // The claim waits for the slide, and shows that it does.
+        view.SetClaimInteractable(false);
+        view.StartScroll({this, [this] {
+                              _isAnimationPlaying = false;
+                              Target()->SetClaimInteractable(true);
+                          }});
     } else {
         view.SetScrollToItemPosition(_dailyBonusManager->CurrentDay());
     }

@@ -506,8 +506,9 @@ void PostcardDetailsWindowMediator::OnShareClick() {
 void PostcardDetailsWindowMediator::OnPictureLoaded(const std::string& name, const HttpResponse& response) {
     SetShareInteractable(true);
     // Only a picture that came whole is shared; an error page or a broken body is not.
-    const auto fail = [](const std::string& why) {
+    const auto fail = [this](const std::string& why) {
         DebugLogger::LogError("Cannot Load postcard image from server : " + why, LogTags::GameMechanics);
+        ShowShareFailed();
     };
     if (name.empty()) return fail("the postcard has no picture");
     if (!response.IsSuccess())
@@ -526,6 +527,15 @@ void PostcardDetailsWindowMediator::OnPictureLoaded(const std::string& name, con
     } catch (const std::exception& error) {
         fail(error.what());
     }
+}
+
+void PostcardDetailsWindowMediator::ShowShareFailed() {
+    if (!_shareHintManager) return;
+    _shareHintManager->HideNotification();
+    _shareHintManager->Notify({.type = tutorials::HintType::FloatingMessage,
+                               .messageKey = "TXT_SHARE_FAILED",
+                               .showTime = 3,
+                               .position = tutorials::PopupPosition::Center});
 }
 
 HV_WINDOW(PostcardDetailsWindowMediator);

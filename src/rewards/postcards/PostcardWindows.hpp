@@ -251,8 +251,11 @@ private:
     void OnBackClick();
     void OnPictureLoaded(const std::string& name, const HttpResponse& response);
     void SetShareInteractable(bool interactable);
+    /// Says to the player, in words, that the postcard could not be shared.
+    void ShowShareFailed();
 
     Inject<shell::ISpriteManager> _spriteManager{this};
+    Inject<tutorials::IHintManager> _shareHintManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
     Inject<map::IMapMetaManager> _mapMetaManager{this};
     Inject<system::IConfirmationWindowService> _confirmationWindowService{this};

@@ -270,6 +270,7 @@ void WheelOfFortuneWindowMediator::SetState(WindowState state) {
             Target()->SetIsAdsButtonAvailable(true);
             Target()->SetIsWatchAdsTextAvailable(true);
             SetSpinHandler(&WheelOfFortuneWindowMediator::OnAdsSpinClick);
+            UpdateTimer();
             break;
         case WindowState::Spinning: StartSpinning(); break;
         case WindowState::RewardAchieve:
@@ -577,7 +578,8 @@ void WheelOfFortuneWindowMediator::UpdateTimer() {
     SetText(Target()->spinCooldownTimeText, TimeFormatter::ToTimeString(_wheelOfFortuneManager->FreeSpinCooldown()));
     // The countdown never stands without its caption.
     SetText(Target()->spinCooldownText, Localize("TXT_FREE_SPIN_IN"));
-    if (_wheelOfFortuneManager->IsFreeSpinAvailable()) {
+    // While a video offers the spin, its line is the one message under the wheel.
+    if (_wheelOfFortuneManager->IsFreeSpinAvailable() || _state == WindowState::AdsSpinReady) {
         SetText(Target()->spinCooldownText, "");
         SetText(Target()->spinCooldownTimeText, "");
     }

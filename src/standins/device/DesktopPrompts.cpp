@@ -115,8 +115,9 @@ void DesktopPrompts::ShowDialog(const DialogRequest& request, Delegate<void(Dial
 
 void DesktopPrompts::ShowShareSheet(const ShareRequest& request) {
     CallLog::Record(CallKind::Device, "ShowShareSheet", {request.title, request.text, request.file});
-    const DialogRequest dialog{.title = request.title,
-                               .body = "Shared with no one: this device has no other applications.\n" + request.file,
+    // What the player reads is why nothing was shared; the picture and its message are in the call's record.
+    const DialogRequest dialog{.title = "Share",
+                               .body = "The postcard was not shared: this computer has no app to share it with.",
                                .firstButton = "OK"};
     Template::Load("device/Dialog").Instantiate<DialogView>().Show(dialog, {});
 }

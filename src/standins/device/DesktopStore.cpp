@@ -11,6 +11,7 @@
 #include "platform/core/Settings.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/device/CallLog.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/device/DeviceServices.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/scene/Template.hpp"
@@ -136,9 +137,21 @@ StoreProduct DesktopStore::PriceOf(const std::string& productId) {
     const auto entry = Entry(productId);
     // Store price tiers keep the dollar figures in euros.
     const double price = entry && entry->price > 0 ? std::round(entry->price * 100.0) / 100.0 : 0.99;
-    std::string text = fmt::format("{:.2f} €", price);
+    return {.id = productId,
+            .localizedPriceText =
+                PriceText(price, Device::AppLanguage().empty() ? Device::Locale() : Device::AppLanguage()),
+            .localizedPrice = price,
+            .isoCurrencyCode = "EUR"};
+}
+
+std::string DesktopStore::PriceText(double price, std::string_view language) {
+    // English and the East Asian languages put the sign first with a point ("€2.99"); the others of the game write
+    // a comma and the sign after, apart ("2,99 €").
+    const std::string_view code = language.substr(0, language.find_first_of("-_"));
+    if (code == "en" || code == "ja" || code == "ko" || code == "zh") return fmt::format("€{:.2f}", price);
+    std::string text = fmt::format("{:.2f}\u00a0€", price);
     std::ranges::replace(text, '.', ',');
-    return {.id = productId, .localizedPriceText = text, .localizedPrice = price, .isoCurrencyCode = "EUR"};
+    return text;
 }
 
 void DesktopStore::Initialize(const std::vector<ProductDefinition>& products, StoreListener listener) {

@@ -37,6 +37,8 @@ public:
 
     /// What the store asks for a product, such as "4,99 €". Products outside the catalogue cost 0,99 €.
     static StoreProduct PriceOf(const std::string& productId);
+    /// A price in euros as a store writes it in that language ("de", "en_US").
+    static std::string PriceText(double price, std::string_view language);
 
 private:
     void Answer(const std::string& productId, StoreAnswer answer);

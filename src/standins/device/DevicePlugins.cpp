@@ -34,14 +34,7 @@ std::string StableId(std::string_view purpose) {
                        hash.substr(20, 12));
 }
 
-/// The file address of the support page among the game's data, each part of the path escaped.
-std::string SupportPageAddress() {
-    std::string address = "file://";
-    for (const auto& part : (Folders::Data() / "pages" / "support.html").relative_path()) {
-        address += "/" + EscapeUrl(part.string());
-    }
-    return address;
-}
+std::string SupportPageAddress() { return Device::ShippedPageAddress("support.html"); }
 
 /// The back-office plug-in: it reports itself initialised in the frame after "initSDK", knows the device, and answers
 /// the support pages with the one shipped with the game.

@@ -62,7 +62,9 @@ std::vector<SystemLanguage> HVLocalizationManager::AvailableLanguages() const {
 }
 
 void HVLocalizationManager::ApplyLanguage() const {
-    if (const std::string code = LanguageCode(); code != Fonts::Language()) Fonts::SetLanguage(code);
+    const std::string code = LanguageCode();
+    if (code != Fonts::Language()) Fonts::SetLanguage(code);
+    Device::SetAppLanguage(code);
     TimeHelper::LocalizeFormats([this](std::string_view key) { return Localize(key, game::LocalesCategory::UI); });
 }
 

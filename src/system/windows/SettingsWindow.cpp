@@ -187,7 +187,7 @@ void SettingsWindowMediator::OnLanguagesClick() {
 
 void SettingsWindowMediator::OnPolicyClick() {
     Tap();
-    Device::OpenUrl(Localize("PRIVACY_POLICY_URL", LocalesCategory::PrivacyPolicy));
+    Device::OpenUrl(Device::ShippedPageAddress("privacy.html"));
 }
 
 void SettingsWindowMediator::OnChangeNameClick() {

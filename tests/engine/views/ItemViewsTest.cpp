@@ -9,6 +9,7 @@
 #include "engine/views/ParticleViews.hpp"
 #include "engine/views/PowerUpViews.hpp"
 #include "engine/views/StatefulViews.hpp"
+#include "platform/animation/Animator.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/storage/Resources.hpp"
 #include "tests/support/platform/TestRun.hpp"
@@ -292,6 +293,15 @@ TEST_F(ItemViewsTest, TheDisplacingCameraDrawsIntoAPictureOfTheChosenSize) {
     ASSERT_TRUE(camera.displacement);
     EXPECT_EQ(camera.displacement, Node("Lens").RequireComponent<Camera>().target);
     EXPECT_EQ(camera.displacement->Size(), Vec2i(540, 960));
+}
+
+TEST_F(ItemViewsTest, TheTeleportsMouthsShakeAtAWrongTap) {
+    root = Template::Load("Zirur2/Elements/Blockers/Teleport/Teleport").Instantiate();
+    for (const char* mouth : {"Enter", "Exit"}) {
+        const auto& animator = Node(mouth).RequireComponent<Animator>();
+        EXPECT_TRUE(animator.HasState("WrongTap")) << mouth;
+        EXPECT_TRUE(animator.HasState("Idle")) << mouth;
+    }
 }
 
 }  // namespace

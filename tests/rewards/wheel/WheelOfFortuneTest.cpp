@@ -264,6 +264,10 @@ TEST_F(Wheel, AVideoSpinTurnsTheWheelOnlyForAWatchedVideoWhoseCloseHasCome) {
     WheelOfFortuneWindowMediator& window = OpenWindow();
     ASSERT_EQ(window.CurrentState(), WheelOfFortuneWindowMediator::WindowState::AdsSpinReady);
     const int spins = manager().FreeSpinsCount();
+    driver.Do("wait 1.5");
+    const std::string shown = driver.Do("nodes").ToJson();
+    EXPECT_THAT(shown, testing::HasSubstr("Watch a video to spin"));
+    EXPECT_THAT(shown, testing::Not(testing::HasSubstr("Free spin in"))) << "one message at a time";
 
     driver.Do("tap WatchAdsButton");
     ads.OnAdsClosedCompletely.Invoke();

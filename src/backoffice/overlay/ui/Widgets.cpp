@@ -194,7 +194,17 @@ void CodeInputField::Awake() {
     if (_inputField) _inputField->onValueChanged.Add(this, &CodeInputField::OnValueChanged);
 }
 
-void CodeInputField::OnEnable() { InputManager::Instance().ActiveInputType = InputFieldType::Code; }
+void CodeInputField::OnEnable() {
+    InputManager::Instance().ActiveInputType = InputFieldType::Code;
+    _focusPending = true;
+}
+
+void CodeInputField::Update() {
+    // A frame after it shows, once the field itself is enabled and the window takes input.
+    if (!_focusPending || !_inputField || !_inputField->IsActiveAndEnabled()) return;
+    _focusPending = false;
+    _inputField->Focus();
+}
 
 void CodeInputField::ClearCode() {
     if (_inputField) _inputField->SetTextWithoutNotify("");

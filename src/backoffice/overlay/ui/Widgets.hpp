@@ -187,10 +187,14 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    /// The boxes take the typing as soon as they show, as their cursor says.
+    void Update() override;
     static void Describe(Fields<CodeInputField>& f);
 
 private:
     void OnValueChanged(const std::string& code);
+
+    bool _focusPending = false;
 
     Handle<Button> _submitCodeButton;
     std::vector<Handle<Text>> _numbers;
