@@ -25,6 +25,7 @@ using EndpointFamily = void(Router& router, ServerState& state);
 EndpointFamily AddUserEndpoints;
 EndpointFamily AddProgressEndpoints;
 EndpointFamily AddEventEndpoints;
+EndpointFamily AddGoldenTicketEndpoints;
 EndpointFamily AddPersonalRewardEndpoints;
 EndpointFamily AddFileEndpoints;
 EndpointFamily AddPictureEndpoints;

@@ -15,6 +15,7 @@
 #include "stubs/IInventoryManager.hpp"
 #include "stubs/IKestruneBankManager.hpp"
 #include "stubs/IKestruneMultiOfferManager.hpp"
+#include "stubs/IKestruneTopScoresManager.hpp"
 #include "stubs/ILivesManager.hpp"
 #include "stubs/IMapProgressManager.hpp"
 #include "stubs/IOneTimeOfferManager.hpp"
@@ -120,6 +121,12 @@ struct NoDailyTask : events::IDailyTaskManagerStub {
     int DailyTaskId() const override { return 0; }
 };
 
+/// A league that is not running.
+struct NoTopScores : events::IKestruneTopScoresManagerStub {
+    bool IsActive() const override { return false; }
+    int PendingCupTicketsCount() const override { return 0; }
+};
+
 struct BackOffice : testing::Test {
     BackOffice() {
         injector.Map<backoffice::IBackOfficeSdk>().ToValue(sdk);
@@ -162,7 +169,7 @@ struct BackOffice : testing::Test {
     MapProgress mapProgress;
     NoCrownRush crownRush;
     fakes::NoHillClimb hillClimb;
-    events::InactiveTopScoresManager topScores;
+    NoTopScores topScores;
     events::InactiveTopTeamManager topTeam;
     events::InactiveRoyalRushManager royalRush;
     NoMultiOffer multiOffer;

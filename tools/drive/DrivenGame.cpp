@@ -85,6 +85,12 @@ void SettleOnTheMap(Driver& driver) {
         } else if (windows != "[]") {
             // Whatever else holds the map's start up: the player closes it as the back key would.
             driver.Do("back");
+        } else if (shows("TOPSCORES_")) {
+            // The golden-ticket league greets a player past its level, or shows an ended event's results; their
+            // back key waits for what they load.
+            driver.Do("wait 1.5");
+            driver.Do("back");
+            driver.Do("wait 3");
         } else {
             break;
         }

@@ -74,6 +74,13 @@ bool ShowsPastTheFirstLevels(ui::WindowId id) {
     return id == LEVEL_START || id == LEVEL_RETRY || id == LEVEL_QUIT;
 }
 
+/// The golden-ticket windows show the league of an event that runs from this level on.
+bool ShowsTheGoldenTicketLeague(ui::WindowId id) {
+    using enum ui::WindowId;
+    return id == TOPSCORES_WELCOME || id == TOPSCORES_LEADERBOARD || id == TOPSCORES_RULES || id == TOPSCORES_RESULTS;
+}
+constexpr int GoldenTicketLevel = 23;
+
 Page WindowPage(ui::WindowId id) {
     return {"window-" + EnumName(id), [id](drive::Driver& driver, const std::string&) {
                 // Opened during start-up, a window would lie under the consent dialog and the loading screen.
@@ -84,7 +91,14 @@ Page WindowPage(ui::WindowId id) {
                     driver.Do(fmt::format("reach {}", SampleLevel));
                     driver.Do("until idle");
                 }
+                if (ShowsTheGoldenTicketLeague(id)) {
+                    driver.Do(fmt::format("reach {}", GoldenTicketLevel));
+                    driver.Do("wait 2");
+                    drive::SettleOnTheMap(driver);
+                }
                 driver.Do("open " + EnumName(id));
+                // The league arrives and the player's row settles.
+                if (ShowsTheGoldenTicketLeague(id)) driver.Do("wait 3");
             }};
 }
 

@@ -12,6 +12,8 @@
 #include "events/hillclimb/HillClimbStateFlow.hpp"
 #include "events/crownrush/KestruneCrownRushManager.hpp"
 #include "events/treasurechest/KestruneTreasureChestManager.hpp"
+#include "events/goldenticket/TopScoresDAO.hpp"
+#include "events/goldenticket/TopScoresManager.hpp"
 #include "game/flows/FlowManagers.hpp"
 #include "game/flows/InitialFlowManager.hpp"
 #include "game/pending/InactiveEvents.hpp"
@@ -82,8 +84,8 @@ std::vector<BindingRow> MiddleBindings() {
         Bind<level::LastLevelResultManager, level::ILastLevelResultManager>(),
         Bind<persistence::ABTestManager, persistence::IABTestManager>(),
         Bind<rewards::StarChestManager, rewards::IStarChestManager>(),
-        Vacant("ITopScoresDAO"),
-        Bind<events::InactiveTopScoresManager, events::IKestruneTopScoresManager>(),
+        Bind<events::TopScoresDAO, events::ITopScoresDAO>(),
+        Bind<events::KestruneTopScoresManager, events::IKestruneTopScoresManager>(),
         Bind<services::SocialManager, services::ISocialManager>(),
         Bind<system::GameManager, IGameManager>(),
         Bind<economy::InventoryManager, economy::IInventoryManager>(),

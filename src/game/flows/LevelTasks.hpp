@@ -167,14 +167,16 @@ public:
     // The live events bring their own sequences; none of them is in the game yet.
     TaskPtr InitialRoyalRush(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
     TaskPtr IconClickRoyalRush(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
-    TaskPtr InitialTopScores(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
-    TaskPtr RegularTopScores(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
+    TaskPtr InitialTopScores(std::shared_ptr<ui::SequenceData> root) override;
+    TaskPtr RegularTopScores(std::shared_ptr<ui::SequenceData> root) override;
+    TaskPtr IconClickTopScores() override;
     TaskPtr InitialTopTeam(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
     TaskPtr IconClickTopTeam(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
 
 private:
     template <class Chain>
     TaskPtr MakeChain();
+    TaskPtr Injected(TaskPtr task);
 
     Inject<IInjector> _injector{this};
 };

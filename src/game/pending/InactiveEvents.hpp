@@ -1,34 +1,11 @@
 #pragma once
 
-#include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/events/ITopTeamManager.hpp"
 #include "game/pending/InactiveParts.hpp"
 
 // No event is running.
 namespace hv::events {
-
-class InactiveTopScoresManager final : public IKestruneTopScoresManager,
-                                       public game::NoEvent,
-                                       public game::NoSave,
-                                       public game::NoEarlyInit,
-                                       public game::NoInit,
-                                       public game::NoIcon,
-                                       public game::NoLoseWarning,
-                                       public game::NoPreLevelWarning,
-                                       public game::NoNickName {
-public:
-    int PlayerPosition() const override { return 0; }
-    int PreviousPlayerPosition() const override { return 0; }
-    void SetPreviousPlayerPosition(int) override {}
-    std::string TextSummary() const override { return "No top scores event"; }
-    bool IsPendingEventRewards() const override { return false; }
-    bool IsLevelRewardWarningAvailable() const override { return false; }
-    TopScoresCup CompletedCup() const override { return {}; }
-    int CompletedCupTicketsCount() const override { return 0; }
-    int PendingCupTicketsCount() const override { return 0; }
-    void TryUtilizeRewards() override {}
-};
 
 class InactiveTopTeamManager final : public ITopTeamManager,
                                      public game::NoEvent,

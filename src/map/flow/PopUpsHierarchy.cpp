@@ -201,6 +201,7 @@ void PopUpsHierarchyTaskBase::ShowRoyalRushWinLevel() {
 }
 
 void PopUpsHierarchyTaskBase::ShowGoldenTicketLaunch() {
+    // The sequence itself decides: an ended event's results show while no event is active.
     RunNested(_popUpSequences ? _popUpSequences->InitialTopScores(_sequenceData) : nullptr);
 }
 
