@@ -11,8 +11,9 @@ namespace hv::standins {
 namespace {
 
 constexpr EndpointFamily* Families[] = {
-    AddUserEndpoints, AddProgressEndpoints, AddEventEndpoints,     AddPersonalRewardEndpoints,
-    AddFileEndpoints, AddPictureEndpoints,  AddAccountIdEndpoints, AddCorvellaServiceEndpoints,
+    AddUserEndpoints,    AddProgressEndpoints,  AddEventEndpoints,     AddPersonalRewardEndpoints,
+    AddFileEndpoints,    AddPictureEndpoints,   AddAccountIdEndpoints, AddCorvellaServiceEndpoints,
+    AddTopTeamEndpoints, AddRoyalRushEndpoints,
 };
 
 PerRun<std::optional<StandInServers>> embedded;

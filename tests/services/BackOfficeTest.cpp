@@ -151,8 +151,8 @@ struct BackOffice : testing::Test {
     events::InactiveCrownRushManager crownRush;
     events::InactiveHillClimbManager hillClimb;
     events::InactiveTopScoresManager topScores;
-    events::InactiveTopTeamManager topTeam;
-    events::InactiveRoyalRushManager royalRush;
+    fakes::NoTopTeam topTeam;
+    fakes::NoRoyalRush royalRush;
     NoMultiOffer multiOffer;
     NoOneTimeOffer oneTimeOffer;
     events::InactiveDailyTaskManager dailyTask;

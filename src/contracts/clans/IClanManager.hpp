@@ -22,6 +22,13 @@ public:
     virtual void SetShowMoreLives(bool value) = 0;
     /// What joining a team pays.
     virtual persistence::RewardItem RewardForTeamJoin() const = 0;
+    /// The member count of the player's team, and its id; 0 without a team.
+    virtual int PlayerTeamSize() const { return 0; }
+    virtual int64_t TeamID() const { return 0; }
+
+    /// After the player joined or left a team.
+    OneListener<> JoinTeam;
+    OneListener<> LeaveTeam;
 };
 
 }  // namespace hv::clans

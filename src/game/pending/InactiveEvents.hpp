@@ -8,8 +8,6 @@
 #include "contracts/events/IHillClimbSkinManager.hpp"
 #include "contracts/events/IHillClimbStateFlowManager.hpp"
 #include "contracts/events/IKestruneTopScoresManager.hpp"
-#include "contracts/events/IRoyalRushManager.hpp"
-#include "contracts/events/ITopTeamManager.hpp"
 #include "contracts/events/ITreasureChestManager.hpp"
 #include "game/pending/InactiveParts.hpp"
 
@@ -101,38 +99,6 @@ public:
     const FirstAttemptChest* NextChest() const override { return nullptr; }
     std::string CurrentCity() const override { return {}; }
     int GetRemainingHours() const override { return 0; }
-};
-
-class InactiveTopTeamManager final : public ITopTeamManager,
-                                     public game::NoEvent,
-                                     public game::NoSave,
-                                     public game::NoEarlyInit,
-                                     public game::NoInit,
-                                     public game::NoIcon {
-public:
-    int EventActiveForAnalytics() const override { return 0; }
-    bool IsPendingEventRewards() const override { return false; }
-};
-
-class InactiveRoyalRushManager final : public IRoyalRushManager,
-                                       public game::NoEvent,
-                                       public game::NoSave,
-                                       public game::NoEarlyInit,
-                                       public game::NoInit,
-                                       public game::NoIcon {
-public:
-    bool IsRoyalRushGame() const override { return false; }
-    bool NeedToShowAlternativeUI() const override { return false; }
-    int LevelIndex() const override { return 0; }
-    int RealLevelIndex() const override { return 0; }
-    bool IsPendingEventRewards() const override { return false; }
-    int RewardCount() const override { return 0; }
-    int StarsCount() const override { return 0; }
-    int TicketsCashed() const override { return 0; }
-    int GroupID() const override { return 0; }
-    int LeaderboradPlace() const override { return 0; }
-    int64_t EventId() const override { return 0; }
-    int LeaderBoardPlaceCashed() const override { return 0; }
 };
 
 class InactiveDailyTaskManager final : public IDailyTaskManager,

@@ -185,8 +185,8 @@ void PopUpsHierarchyTaskBase::ShowTreasureChestReward() {
 }
 
 void PopUpsHierarchyTaskBase::ShowRoyalRushLaunch() {
-    RunNested(_popUpSequences && _royalRushManager->IsActive() ? _popUpSequences->InitialRoyalRush(_sequenceData)
-                                                               : nullptr);
+    // The sequence decides for itself, so that a pending prize shows at launch too.
+    RunNested(_popUpSequences ? _popUpSequences->InitialRoyalRush(_sequenceData) : nullptr);
 }
 
 void PopUpsHierarchyTaskBase::ShowRoyalRushWinLevel() {
@@ -212,8 +212,7 @@ void PopUpsHierarchyTaskBase::ShowGoldenTicketWinLevel() {
 }
 
 void PopUpsHierarchyTaskBase::ShowTopTeamLaunch() {
-    RunNested(_popUpSequences && _topTeamManager->IsActive() ? _popUpSequences->InitialTopTeam(_sequenceData)
-                                                             : nullptr);
+    RunNested(_popUpSequences ? _popUpSequences->InitialTopTeam(_sequenceData) : nullptr);
 }
 
 void PopUpsHierarchyTaskBase::ShowTopTeamWinLevel() {
