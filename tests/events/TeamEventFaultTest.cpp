@@ -69,7 +69,7 @@ struct TeamEventFaults : TeamEventsWorld, testing::TestWithParam<Case> {
         Settle();
         if (!hit) return;
         network.mode = Mode::Up;
-        Skip(61);
+        Skip(91);
         RequestAll();
     }
 

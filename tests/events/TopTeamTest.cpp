@@ -238,7 +238,7 @@ TEST_F(TopTeam, AnIntroductionStoresTheEventInTheServerDictionary) {
               static_cast<int>(manager.EventId()));
 }
 
-TEST_F(TopTeam, ALostRequestFreesItsKindAfterAMinute) {
+TEST_F(TopTeam, ALostRequestFreesItsKindOnceItsDeadlineHasPassed) {
     JoinTeam(7, 3);
     network.mode = RoutedNetwork::Mode::Drop;
     manager.RequestActivity();
@@ -249,7 +249,7 @@ TEST_F(TopTeam, ALostRequestFreesItsKindAfterAMinute) {
     manager.RequestActivity();
     Settle();
     EXPECT_THAT(network.Sent(), Not(Contains("topteam/rewards/status/get")));  // Still out.
-    Clock::Skip(std::chrono::seconds(61));
+    Clock::Skip(std::chrono::seconds(91));
     hv::test::RunTicked(run, tick, 3);
     manager.RequestActivity();
     Settle();

@@ -7,13 +7,8 @@
 
 namespace hv::events {
 
-OneTaskPerKind& RoyalRushDAO::Tasks() {
-    if (!_tasks) _tasks.emplace(*_injector, *_scheduler);
-    return *_tasks;
-}
-
 void RoyalRushDAO::GetEventActivity(std::function<void(int64_t, int64_t)> callback) {
-    Tasks().Run<RoyalRushGetEventActivityServerTask>(
+    HandleTask<RoyalRushGetEventActivityServerTask>(
         [this, callback = std::move(callback)](RoyalRushGetEventActivityServerTask& task) {
             if (!task.Events || task.Events->empty()) {
                 _cachedActiveEvent.reset();
@@ -32,7 +27,7 @@ void RoyalRushDAO::GetEventActivity(std::function<void(int64_t, int64_t)> callba
 
 void RoyalRushDAO::GetLeaderBoard(
     std::function<void(std::optional<std::vector<persistence::RoyalRushPlayerDTO>>)> callback) {
-    Tasks().Run<RoyalRushGetLeaderboardServerTask>(
+    HandleTask<RoyalRushGetLeaderboardServerTask>(
         [callback = std::move(callback)](RoyalRushGetLeaderboardServerTask& task) {
             if (!callback) return;
             if (task.Leaderboard && task.Leaderboard->Players) {
@@ -45,7 +40,7 @@ void RoyalRushDAO::GetLeaderBoard(
 }
 
 void RoyalRushDAO::GetPosition(std::function<void(std::optional<persistence::RoyalRushPositionDTO>)> callback) {
-    Tasks().Run<RoyalRushPositionGetServerTask>(
+    HandleTask<RoyalRushPositionGetServerTask>(
         [callback = std::move(callback)](RoyalRushPositionGetServerTask& task) {
             if (callback && task.Position) callback(task.Position->Position);
         },
@@ -54,7 +49,7 @@ void RoyalRushDAO::GetPosition(std::function<void(std::optional<persistence::Roy
 
 void RoyalRushDAO::AddTickets(int64_t eventId, int count, int level, int starsToAdd,
                               std::function<void(int, int)> callback) {
-    Tasks().Run<RoyalRushItemsPutServerTask>(
+    HandleTask<RoyalRushItemsPutServerTask>(
         [callback = std::move(callback)](RoyalRushItemsPutServerTask& task) {
             if (callback) callback(task.TicketsToAdd, task.StarsToAdd);
         },
@@ -84,7 +79,7 @@ void RoyalRushDAO::SetRewardsDispatched(int64_t eventId, std::function<void(bool
         if (const auto found = _cachedPendingRewards->find(eventId); found != _cachedPendingRewards->end())
             found->second = true;
     }
-    Tasks().Run<RoyalRushRewardStatusSetServerTask>(
+    HandleTask<RoyalRushRewardStatusSetServerTask>(
         [callback = std::move(callback)](RoyalRushRewardStatusSetServerTask& task) {
             if (callback) callback(task.IsAccepted);
         },
@@ -101,9 +96,9 @@ bool RoyalRushDAO::HasNewEvent() const {
            TimeHelper::UtcTimestamp() < _cachedAt + _cachedActiveEvent->TimeToGetReward;
 }
 
-bool RoyalRushDAO::IsEventActivityReceived() { return !Tasks().IsInFlight<RoyalRushGetEventActivityServerTask>(); }
+bool RoyalRushDAO::IsEventActivityReceived() { return IsIdle<RoyalRushGetEventActivityServerTask>(); }
 
-bool RoyalRushDAO::IsLeaderboardReceived() { return !Tasks().IsInFlight<RoyalRushGetLeaderboardServerTask>(); }
+bool RoyalRushDAO::IsLeaderboardReceived() { return IsIdle<RoyalRushGetLeaderboardServerTask>(); }
 
 void RoyalRushDAO::ClearCache() {
     _cachedActiveEvent.reset();

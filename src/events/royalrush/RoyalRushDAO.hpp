@@ -5,12 +5,7 @@
 #include <optional>
 
 #include "contracts/persistence/wire/TeamEventRecords.hpp"
-#include "events/teamcommon/OneTaskPerKind.hpp"
-#include "framework/injection/Inject.hpp"
-
-namespace hv {
-class IManageableTaskScheduler;
-}
+#include "events/common/KestruneDAOBase.hpp"
 
 namespace hv::events {
 
@@ -18,7 +13,7 @@ class IRoyalRushManager;
 
 /// The royal rush's only door to the game server: one request of each kind at a time, the last activity answer and
 /// the server's list of rewards.
-class RoyalRushDAO : public virtual Injectable, public Tracked {
+class RoyalRushDAO : public KestruneDAOBase {
 public:
     /// With the id and the seconds left of the last event listed, or (0, 0).
     void GetEventActivity(std::function<void(int64_t id, int64_t secondsLeft)> callback);
@@ -41,12 +36,7 @@ public:
     void ClearCache();
 
 private:
-    OneTaskPerKind& Tasks();
-
-    Inject<IInjector> _injector{this};
-    Inject<IManageableTaskScheduler> _scheduler{this};
     Inject<IRoyalRushManager> _royalRushManager{this};
-    std::optional<OneTaskPerKind> _tasks;
     std::optional<persistence::RoyalRushEventData> _cachedActiveEvent;
     /// When the activity answer arrived, for the end of the cached event.
     int64_t _cachedAt = 0;

@@ -7,18 +7,13 @@
 
 namespace hv::events {
 
-OneTaskPerKind& TopTeamDao::Tasks() {
-    if (!_tasks) _tasks.emplace(*_injector, *_scheduler);
-    return *_tasks;
-}
-
 bool TopTeamDao::HasNewEvent() const {
     return _cachedActiveEvent && _cachedActiveEvent->EventId > 0 &&
            TimeHelper::UtcTimestamp() < _cachedActiveEvent->ExpireTS;
 }
 
 void TopTeamDao::GetEventActivity(std::function<void(int64_t, int64_t)> callback) {
-    Tasks().Run<TopTeamGetEventActivityServerTask>(
+    HandleTask<TopTeamGetEventActivityServerTask>(
         [this, callback = std::move(callback)](TopTeamGetEventActivityServerTask& task) {
             if (!task.Events || task.Events->empty()) {
                 _cachedActiveEvent.reset();
@@ -33,7 +28,7 @@ void TopTeamDao::GetEventActivity(std::function<void(int64_t, int64_t)> callback
 }
 
 void TopTeamDao::GetTeamLeaderBoard(std::function<void(std::optional<persistence::TopTeamsDTO>)> callback) {
-    Tasks().Run<TopTeamGetTournamentServerTask>(
+    HandleTask<TopTeamGetTournamentServerTask>(
         [callback = std::move(callback)](TopTeamGetTournamentServerTask& task) {
             if (!callback) return;
             if (task.TopTeamsDto && task.TopTeamsDto->Clans) {
@@ -45,14 +40,14 @@ void TopTeamDao::GetTeamLeaderBoard(std::function<void(std::optional<persistence
         _manager->EventId());
 }
 
-bool TopTeamDao::IsEventActivityReceived() { return !Tasks().IsInFlight<TopTeamGetEventActivityServerTask>(); }
+bool TopTeamDao::IsEventActivityReceived() { return IsIdle<TopTeamGetEventActivityServerTask>(); }
 
 void TopTeamDao::SetEventActivity() {
     _scheduler->ExecuteImmediately(std::make_shared<persistence::ReportServerDictionaryRequestTask>(*_injector));
 }
 
 void TopTeamDao::AddTickets(int64_t eventId, int count, std::function<void(int)> callback) {
-    Tasks().Run<TopTeamItemsPutStatusServerTask>(
+    HandleTask<TopTeamItemsPutStatusServerTask>(
         [callback = std::move(callback)](TopTeamItemsPutStatusServerTask& task) {
             if (callback) callback(task.TicketsToAdd);
         },
@@ -60,16 +55,16 @@ void TopTeamDao::AddTickets(int64_t eventId, int count, std::function<void(int)>
 }
 
 void TopTeamDao::GetEventRewards(std::function<void(int64_t)> callback) {
-    Tasks().Run<TopTeamGetRewardStatusServerTask>(
+    HandleTask<TopTeamGetRewardStatusServerTask>(
         [callback = std::move(callback)](TopTeamGetRewardStatusServerTask& task) {
             if (callback) callback(task.IsAborted() ? 0 : task.EventID);
         });
 }
 
-bool TopTeamDao::IsEventRewardsReceived() { return !Tasks().IsInFlight<TopTeamGetRewardStatusServerTask>(); }
+bool TopTeamDao::IsEventRewardsReceived() { return IsIdle<TopTeamGetRewardStatusServerTask>(); }
 
 void TopTeamDao::SetRewardsDispatched(std::vector<int64_t> eventIds, std::function<void(bool)> callback) {
-    Tasks().Run<TopTeamSetRewardStatusServerTask>(
+    HandleTask<TopTeamSetRewardStatusServerTask>(
         [callback = std::move(callback)](TopTeamSetRewardStatusServerTask& task) {
             if (callback) callback(task.IsAccepted);
         },
@@ -77,7 +72,7 @@ void TopTeamDao::SetRewardsDispatched(std::vector<int64_t> eventIds, std::functi
 }
 
 void TopTeamDao::GetLeague(std::function<void(std::optional<persistence::TeamDTO>)> callback) {
-    Tasks().Run<TopTeamGetLeagueServerTask>(
+    HandleTask<TopTeamGetLeagueServerTask>(
         [callback = std::move(callback)](TopTeamGetLeagueServerTask& task) {
             if (callback) callback(task.TeamDto);
         },

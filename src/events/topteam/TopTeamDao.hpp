@@ -4,12 +4,7 @@
 #include <optional>
 
 #include "contracts/persistence/wire/TeamEventRecords.hpp"
-#include "events/teamcommon/OneTaskPerKind.hpp"
-#include "framework/injection/Inject.hpp"
-
-namespace hv {
-class IManageableTaskScheduler;
-}
+#include "events/common/KestruneDAOBase.hpp"
 
 namespace hv::events {
 
@@ -17,7 +12,7 @@ class ITopTeamManager;
 
 /// The team tournament's only door to the game server: one request of each kind at a time, and the event that the
 /// server last named as current.
-class TopTeamDao : public virtual Injectable, public Tracked {
+class TopTeamDao : public KestruneDAOBase {
 public:
     /// A current event is known and has not ended.
     bool HasNewEvent() const;
@@ -39,12 +34,7 @@ public:
     void ClearCache() { _cachedActiveEvent.reset(); }
 
 private:
-    OneTaskPerKind& Tasks();
-
-    Inject<IInjector> _injector{this};
-    Inject<IManageableTaskScheduler> _scheduler{this};
     Inject<ITopTeamManager> _manager{this};
-    std::optional<OneTaskPerKind> _tasks;
     std::optional<persistence::TopTeamEventData> _cachedActiveEvent;
 };
 
