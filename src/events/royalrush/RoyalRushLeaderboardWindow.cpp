@@ -7,6 +7,7 @@
 #include "contracts/services/ISocialServiceConnection.hpp"
 #include "events/teamcommon/WindowHelpers.hpp"
 #include "framework/time/ITimer.hpp"
+#include "framework/util/CryptoHelper.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -78,6 +79,8 @@ void RoyalRushLeaderBoardPlayerView::SetData(const RoyalRushPlayerLeaderboardEnt
         _name->SetText(entity.Name);
     }
     SetLabel(_position, std::to_string(entity.Position));
+    // The medals of the first three places carry their numbers.
+    if (_position) _position->Object().SetActive(entity.FrameImage == nullptr);
     if (_icon && entity.Icon) _icon->SetAsyncSprite(entity.Icon);
     if (_bgImage && entity.Back) _bgImage->SetAsyncSprite(entity.Back);
     if (_prizeImage) {
@@ -245,8 +248,8 @@ void RoyalRushLeaderboardWindowMediator::Mediate() {
         _isSample = true;
         _sampleRows.emplace();
         for (int index = 0; index < 12; ++index)
-            _sampleRows->push_back(
-                {"s" + std::to_string(index), Names[index], index + 1, 7, 260 - index * 18, index == 4});
+            _sampleRows->push_back({"s" + std::to_string(index), CryptoHelper::ToBase64(Names[index]), index + 1, 7,
+                                    260 - index * 18, index == 4});
     }
     ui::GameWindowMediatorBase::Mediate();
     if (const auto data = Data()) data->SetWindow(ui::WindowId::ROYALRUSH_LEADERBOARD);

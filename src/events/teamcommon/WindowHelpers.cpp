@@ -72,6 +72,8 @@ std::string DisplayName(const std::string& sent) {
     return ValidUtf8(sent);
 }
 
+std::string PlainText(const std::string& sent) { return ValidUtf8(sent); }
+
 float VerticalPositionOf(int siblingIndex, int lastSiblingIndex) {
     if (lastSiblingIndex <= 0) return 1;
     return 1 - static_cast<float>(siblingIndex) / static_cast<float>(lastSiblingIndex);

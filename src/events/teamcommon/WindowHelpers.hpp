@@ -32,6 +32,8 @@ inline constexpr int64_t SampleSecondsLeft = 47 * 60 * 60 + 59 * 60 + 30;
 
 /// A name from the server: the UTF-8 text of its Base64 form, or the text as sent; invalid UTF-8 is replaced.
 std::string DisplayName(const std::string& sent);
+/// A text from the server as it stands, with invalid UTF-8 replaced.
+std::string PlainText(const std::string& sent);
 
 /// Where a scroll view's vertical position brings a row: 1 at the top, 0 at the bottom; the top for the only row.
 float VerticalPositionOf(int siblingIndex, int lastSiblingIndex);

@@ -416,7 +416,7 @@ void TopTeamLeaderboardWindowMediator::SetTournamentData() {
         TopTeamTeamLeaderboardEntity entity;
         entity.TeamId = clan.ClanId;
         entity.Scores = clan.ItemsCount;
-        entity.Name = DisplayName(clan.ClanName);
+        entity.Name = PlainText(clan.ClanName);
         entity.Position = clan.Position;
         entity.Icon = _spriteManager->GetSprite(BadgeName(clan.Icon));
         if (clan.Position >= 1 && clan.Position <= 3)
