@@ -32,5 +32,7 @@ EndpointFamily AddFileEndpoints;
 EndpointFamily AddPictureEndpoints;
 EndpointFamily AddAccountIdEndpoints;
 EndpointFamily AddCorvellaServiceEndpoints;
+EndpointFamily AddClanEndpoints;
+EndpointFamily AddChatEndpoints;
 
 }  // namespace hv::standins

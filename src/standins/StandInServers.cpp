@@ -11,9 +11,9 @@ namespace hv::standins {
 namespace {
 
 constexpr EndpointFamily* Families[] = {
-    AddUserEndpoints,    AddProgressEndpoints,  AddEventEndpoints,     AddPersonalRewardEndpoints,
-    AddFileEndpoints,    AddPictureEndpoints,   AddAccountIdEndpoints, AddCorvellaServiceEndpoints,
-    AddTopTeamEndpoints, AddRoyalRushEndpoints,
+    AddUserEndpoints, AddProgressEndpoints, AddEventEndpoints,     AddPersonalRewardEndpoints,
+    AddFileEndpoints, AddPictureEndpoints,  AddAccountIdEndpoints, AddCorvellaServiceEndpoints,
+    AddClanEndpoints, AddChatEndpoints,     AddTopTeamEndpoints,   AddRoyalRushEndpoints,
 };
 
 PerRun<std::optional<StandInServers>> embedded;

@@ -53,10 +53,7 @@ struct TeamEventFaults : TeamEventsWorld, testing::TestWithParam<Case> {
         topTeam.Init();
         royalRush.EarlyInit();
         royalRush.Init();
-        state.database.Run("INSERT INTO clans VALUES (7, 'Wolves', 2, 1)");
-        state.database.Run("INSERT INTO clan_members VALUES (?, 7)", {identity.deviceId});
-        team.teamId = 7;
-        team.size = 3;
+        PutInTeam(7000, 3);
         bridge.type = level::Zirur2GameType::RoyalRush;
     }
 

@@ -169,6 +169,7 @@ struct States : game::IGameStateManagerStub {
 /// Servers, clock, scheduler and the services that both events need. A test binds its manager and DAO.
 struct TeamEventsWorld {
     TeamEventsWorld() : state(folder.Path()) {
+        standins::AddClanEndpoints(router, state);
         standins::AddTopTeamEndpoints(router, state);
         standins::AddRoyalRushEndpoints(router, state);
         Clock::StartAt(DateTime::FromUnixSeconds(StartOfTournament));
@@ -191,6 +192,16 @@ struct TeamEventsWorld {
         injector.Map<TaskScheduler>().ToValue(scheduler);
         injector.Map<IManageableTaskScheduler>().ToValue(manageable);
         injector.Inject(manageable);
+    }
+
+    /// The player's team of the team server, with the player in it.
+    void PutInTeam(int64_t teamId, int members) {
+        state.database.Run("INSERT OR REPLACE INTO cns_clans (cid, owner, name, it) VALUES (?, 0, 'Wolves', 2)",
+                           {teamId});
+        state.database.Run("INSERT OR REPLACE INTO cns_players (uid, did, name, cid) VALUES (?, ?, 'V29sZg==', ?)",
+                           {identity.playerId, identity.deviceId, teamId});
+        team.teamId = teamId;
+        team.size = members;
     }
 
     /// A few frames with the answers in between.

@@ -31,13 +31,7 @@ struct TopTeam : TeamEventsWorld, testing::Test {
         manager.Init();
     }
 
-    /// The player's team, of `members` players, in the servers' database.
-    void JoinTeam(int64_t teamId, int members) {
-        state.database.Run("INSERT OR REPLACE INTO clans VALUES (?, 'Wolves', 2, 1)", {teamId});
-        state.database.Run("INSERT OR REPLACE INTO clan_members VALUES (?, ?)", {identity.deviceId, teamId});
-        team.teamId = teamId;
-        team.size = members;
-    }
+    void JoinTeam(int64_t teamId, int members) { PutInTeam(teamId, members); }
 
     /// A level won with this many new stars.
     void Win(int stars) {
@@ -46,7 +40,9 @@ struct TopTeam : TeamEventsWorld, testing::Test {
         Settle();
     }
 
-    int ClanLeague() { return static_cast<int>(state.database.One("SELECT league FROM clans").AsInt64()); }
+    int ClanLeague() {
+        return static_cast<int>(state.database.One("SELECT league FROM topteam_clans WHERE cid = 7000").AsInt64());
+    }
 
     int ServerStars() {
         const Value sum = state.database.One("SELECT SUM(items) FROM topteam_items");
@@ -58,7 +54,7 @@ struct TopTeam : TeamEventsWorld, testing::Test {
 };
 
 TEST_F(TopTeam, ARunningTournamentIsFoundAndOnlyNewStarsOfAFullTeamCount) {
-    JoinTeam(7, 2);
+    JoinTeam(7000, 2);
     manager.RequestActivity();
     Settle();
     ASSERT_TRUE(manager.IsActive());
@@ -84,7 +80,7 @@ TEST_F(TopTeam, ARunningTournamentIsFoundAndOnlyNewStarsOfAFullTeamCount) {
 }
 
 TEST_F(TopTeam, StandingsRefreshWithinAMinuteWhileTheTournamentRuns) {
-    JoinTeam(7, 3);
+    JoinTeam(7000, 3);
     manager.RequestActivity();
     Settle();
     network.Sent();
@@ -95,7 +91,7 @@ TEST_F(TopTeam, StandingsRefreshWithinAMinuteWhileTheTournamentRuns) {
 }
 
 TEST_F(TopTeam, StarsWonWhileAReportIsOutAreKeptAndAFailedReportKeepsAll) {
-    JoinTeam(7, 3);
+    JoinTeam(7000, 3);
     manager.RequestActivity();
     Settle();
     lastLevel.result.StarsToAdd = 2;
@@ -116,7 +112,7 @@ TEST_F(TopTeam, StarsWonWhileAReportIsOutAreKeptAndAFailedReportKeepsAll) {
 }
 
 TEST_F(TopTeam, AfterTheEndThePrizeOfTheFinalPlaceIsGrantedOnceAndTheNextTournamentFollows) {
-    JoinTeam(7, 3);
+    JoinTeam(7000, 3);
     manager.RequestActivity();
     Settle();
     Win(400);  // Far ahead of the generated teams.
@@ -147,7 +143,7 @@ TEST_F(TopTeam, AfterTheEndThePrizeOfTheFinalPlaceIsGrantedOnceAndTheNextTournam
 }
 
 TEST_F(TopTeam, APrizeWhoseMarkFailedIsNeitherOfferedNorGrantedAgainAndTheMarkIsResent) {
-    JoinTeam(7, 3);
+    JoinTeam(7000, 3);
     manager.RequestActivity();
     Settle();
     Win(400);
@@ -181,7 +177,7 @@ TEST_F(TopTeam, APrizeWhoseMarkFailedIsNeitherOfferedNorGrantedAgainAndTheMarkIs
 }
 
 TEST_F(TopTeam, LeavingTheTeamWithAPendingPrizeGivesItUp) {
-    JoinTeam(7, 3);
+    JoinTeam(7000, 3);
     manager.RequestActivity();
     Settle();
     Win(1);
@@ -196,7 +192,7 @@ TEST_F(TopTeam, LeavingTheTeamWithAPendingPrizeGivesItUp) {
 }
 
 TEST_F(TopTeam, PlacesAndLeaguesGiveChestsPromotionAndDemotion) {
-    JoinTeam(7, 3);
+    JoinTeam(7000, 3);
     manager.RequestActivity();
     Settle();
     ASSERT_TRUE(manager.MyTeamDto());
@@ -230,7 +226,7 @@ TEST_F(TopTeam, ASavedEventWhoseResultsWereSeenLoadsAsNoEvent) {
 }
 
 TEST_F(TopTeam, AnIntroductionStoresTheEventInTheServerDictionary) {
-    JoinTeam(7, 3);
+    JoinTeam(7000, 3);
     manager.RequestActivity();
     Settle();
     manager.ReportIntroduce();
@@ -239,7 +235,7 @@ TEST_F(TopTeam, AnIntroductionStoresTheEventInTheServerDictionary) {
 }
 
 TEST_F(TopTeam, ALostRequestFreesItsKindOnceItsDeadlineHasPassed) {
-    JoinTeam(7, 3);
+    JoinTeam(7000, 3);
     network.mode = RoutedNetwork::Mode::Drop;
     manager.RequestActivity();
     Settle();

@@ -9,6 +9,8 @@
 #include "level/board/AnimationSettingsManager.hpp"
 #include "level/host/LevelProgressAnalytics.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "stubs/IAdsFreeManager.hpp"
 #include "stubs/IAdsManager.hpp"
 #include "stubs/IAnalyticManager.hpp"
@@ -165,6 +167,9 @@ struct Saves : persistence::ISaveManagerStub {
 };
 struct Progress : map::IMapProgressManagerStub {
     std::optional<map::MapPointProgress> FindPoint(int) const override { return {}; }
+    /// Every level lies in Rome.
+    const map::MapEpisodeProgress* GetEpisodeByLevelIndex(int) const override { return &city; }
+    map::MapEpisodeProgress city{.Id = "Rome", .AssetName = "Episode_3"};
 };
 struct States : game::IGameStateManagerStub {
     const game::GameState* Current() const override { return &game::GameState::Game; }
@@ -246,6 +251,16 @@ TEST_F(LevelHost, AWinShowsTheLogoThenTheBonusRoundThenTheResultOnce) {
     EXPECT_THAT(windows.opened, ElementsAre(WindowId::GAME_LOGO, WindowId::LEVEL_COMPLETE));
     EXPECT_EQ(tasks.wins, 1);
     EXPECT_EQ(tasks.losses, 0);
+}
+
+TEST_F(LevelHost, TheBoardStandsBeforeTheCityOfItsLevel) {
+    Play(TwoPairs, {.moves = 4, .goals = "R=2"});
+    std::vector<std::string> shown;
+    for (const SpriteRenderer* renderer : Scene::FindComponents<SpriteRenderer>()) {
+        const SceneObject& object = renderer->Object();
+        if (object.Name() == "Scenery" && !object.IsDestroyPending()) shown.push_back(renderer->sprite.Name());
+    }
+    EXPECT_THAT(shown, testing::Contains("Map/Rome/Board"));
 }
 
 TEST_F(LevelHost, ASkipInTheMiddleOfTheBonusRoundStillEndsInOneResult) {

@@ -71,7 +71,7 @@ TEST(LessonRoad, WhileALessonRunsSettingsAndBackDoNothing) {
     ReachInAnEarlierRun(profile.Path(), 2);
     Driver driver({.profile = profile.Path()});
     const StartedGame game(driver);
-    driver.Do("tap-at 381 621");  // The second point, where the first city puts it.
+    driver.Do("tap-at " + PointOf(driver, "2"));
     driver.Do("until window LEVEL_START");
     driver.Do("until idle");
     driver.Do("tap Play");

@@ -1,6 +1,7 @@
 #include "tools/gallery/BoardSheets.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -51,6 +52,10 @@ private:
 
 std::string LastPart(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
+bool IsNamed(std::string_view name, std::string_view wanted) {
+    return std::ranges::equal(name, wanted, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+
 /// One name for each clip. Empty for a template that is no board view.
 std::vector<std::string> StatesOf(const Template& source) {
     SceneObject& sample = source.InstantiateInactive();
@@ -84,6 +89,24 @@ void ShowViewSheet(const std::vector<std::string>& folders) {
     Sheet sheet;
     for (const std::string& folder : folders) {
         for (const std::string& name : Resources::List(ResourceKind::Template, folder)) AddViewTiles(sheet, name);
+    }
+    sheet.Arrange();
+}
+
+void ShowCitySheet(std::string_view picture) {
+    // A sprite "Map/<city>/<picture>" for each city, captioned with the city.
+    constexpr Vec2 Room{1.9f, 1.55f};
+    Sheet sheet;
+    for (const std::string& name : Resources::List(ResourceKind::Sprite, "Map/")) {
+        const size_t slash = name.rfind('/');
+        const size_t before = name.rfind('/', slash - 1);
+        if (slash == std::string::npos || before == std::string::npos || !IsNamed(LastPart(name), picture)) continue;
+        const Sprite sprite = Sprite::Load(name);
+        SpriteRenderer& renderer =
+            *sheet.AddTile(name.substr(before + 1, slash - before - 1)).GetComponentInChildren<SpriteRenderer>();
+        renderer.sprite = sprite;
+        const Vec2 size = sprite.Bounds().Size();
+        renderer.SetSize(size * std::min(Room.x / size.x, Room.y / size.y));
     }
     sheet.Arrange();
 }

@@ -11,5 +11,7 @@ void ShowViewSheet(const std::vector<std::string>& folders);
 
 /// Shows every sprite of the folder under its name.
 void ShowSpriteSheet(std::string_view folder);
+/// One picture of every city side by side, such as its "Skyline" or its "Board".
+void ShowCitySheet(std::string_view picture);
 
 }  // namespace hv::gallery

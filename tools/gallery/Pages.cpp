@@ -106,6 +106,8 @@ std::vector<Page> AllPages() {
         TemplatePage("kit-parts", "kit/DemoParts"),
         {"mascot", ShowMascot},
         {"board-sprites", [](drive::Driver&, const std::string&) { ShowSpriteSheet("Zirur2/ScriptableZirur2/"); }},
+        {"cities-skylines", [](drive::Driver&, const std::string&) { ShowCitySheet("Skyline"); }},
+        {"cities-boards", [](drive::Driver&, const std::string&) { ShowCitySheet("Board"); }},
         ViewSheetPage("board-power-ups", {"Zirur2/PowerUps/"}),
         ViewSheetPage("board-elements", {"Zirur2/Elements/"}),
         BankWithWheelPage(),

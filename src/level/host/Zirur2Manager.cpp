@@ -37,6 +37,7 @@
 #include "framework/tasks/TaskCompositions.hpp"
 #include "level/board/KestruneZirur2StartBehaviour.hpp"
 #include "level/host/AddBoostersToSpawnTask.hpp"
+#include "level/host/CityScenery.hpp"
 #include "level/host/LevelProgressAnalytics.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -154,6 +155,9 @@ void Zirur2Manager::SetupZirur2() {
         // The level's cameras live as long as the level does.
         if (const Template cameras = Template::Find(BoardCamerasTemplate)) cameras.Instantiate(_zirur2Config.Get());
     }
+    // The board stands before the city that the level belongs to.
+    if (const map::MapEpisodeProgress* city = _mapProgressManager->GetEpisodeByLevelIndex(index))
+        ShowCityScenery(*_zirur2Config, city->Id);
     result.Level = index;
     result.LastGameMode = _zirur2Bridge->GameType();
     result.IsLastGameHillClimb = IsHillClimb();

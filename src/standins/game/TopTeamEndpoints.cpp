@@ -1,15 +1,14 @@
 #include <algorithm>
 
 #include "contracts/persistence/wire/TeamEventRecords.hpp"
-#include "framework/util/CryptoHelper.hpp"
 #include "framework/util/Ordering.hpp"
 #include "standins/Endpoints.hpp"
 #include "standins/game/GeneratedPlayers.hpp"
 
 // The team tournament's server. A tournament lasts three days and the next follows at once; its id counts the
-// tournaments since 1970. Teams live in the tables "clans" and "clan_members", which the team server shares; each
-// team plays in a group of its league, filled up with generated teams whose stars grow as the tournament runs. The
-// ledger lists the tournaments that a player took part in, once they have ended.
+// tournaments since 1970. Teams and their members are the team server's, read from its tables in the same database;
+// each team plays in a group of its league with the other teams there, filled up with generated teams whose stars
+// grow as the tournament runs. The ledger lists the tournaments that a player took part in, once they have ended.
 namespace hv::standins {
 namespace {
 
@@ -34,8 +33,9 @@ struct Clan {
 
 std::optional<Clan> ClanOf(Database& database, int64_t deviceId) {
     const auto rows = database.Run(
-        "SELECT clans.id, clans.name, clans.icon, clans.league FROM clan_members JOIN clans ON clans.id = "
-        "clan_members.clan WHERE clan_members.did = ?",
+        "SELECT cns_clans.cid, cns_clans.name, cns_clans.it, COALESCE(topteam_clans.league, 1) FROM cns_players JOIN "
+        "cns_clans ON cns_clans.cid = cns_players.cid LEFT JOIN topteam_clans ON topteam_clans.cid = cns_clans.cid "
+        "WHERE cns_players.did = ? AND cns_players.cid > 0",
         {deviceId});
     if (rows.empty()) return std::nullopt;
     const auto& row = rows.front();
@@ -57,8 +57,11 @@ double Elapsed(int64_t event) {
 /// The group of a team's league in a tournament, ordered by place.
 std::vector<ClanDTO> GroupOf(Database& database, int64_t event, const Clan& own) {
     std::vector<ClanDTO> group;
-    for (const auto& row : database.Run("SELECT id, name, icon FROM clans WHERE league = ? ORDER BY id LIMIT ?",
-                                        {own.league, GroupSize})) {
+    for (const auto& row : database.Run(
+             "SELECT cns_clans.cid, cns_clans.name, cns_clans.it FROM cns_clans LEFT JOIN topteam_clans ON "
+             "topteam_clans.cid = cns_clans.cid WHERE COALESCE(topteam_clans.league, 1) = ? ORDER BY cns_clans.cid "
+             "LIMIT ?",
+             {own.league, GroupSize})) {
         const int64_t id = row[0].AsInt64();
         group.push_back({std::to_string(id), row[1].AsString(), static_cast<int>(row[2].AsInt64()), own.league, 0,
                          StarsOf(database, event, id), id == own.id, 0});
@@ -91,25 +94,22 @@ TopTeamsDTO Standings(Database& database, int64_t event, const Clan& own) {
 TeamDTO Members(Database& database, int64_t event, const Clan& own, int64_t asking) {
     TeamDTO team{own.league, std::nullopt, std::vector<TopTeamPlayerDTO>()};
     for (const auto& row : database.Run(
-             "SELECT clan_members.did, COALESCE(topteam_items.items, 0) FROM clan_members LEFT JOIN topteam_items ON "
-             "topteam_items.did = clan_members.did AND topteam_items.event = ? WHERE clan_members.clan = ?",
+             "SELECT cns_players.did, cns_players.uid, cns_players.name, COALESCE(topteam_items.items, 0) FROM "
+             "cns_players LEFT JOIN topteam_items ON topteam_items.did = cns_players.did AND topteam_items.event = ? "
+             "WHERE cns_players.cid = ?",
              {event, own.id})) {
         const int64_t deviceId = row[0].AsInt64();
-        const Account member(database, deviceId);
-        std::string name = member.Load<std::string>(NicknameDocument);
-        if (name.empty()) name = CryptoHelper::ToBase64("Player " + std::to_string(deviceId));
-        team.Players->push_back(
-            {member.PlayerId(), name, 0, static_cast<int>(row[1].AsInt64()), deviceId == asking, 0});
+        team.Players->push_back({row[1].AsString(), row[2].IsNull() ? std::string() : row[2].AsString(), 0,
+                                 static_cast<int>(row[3].AsInt64()), deviceId == asking, 0});
     }
     // Members who left while they had stars in this tournament.
     for (const auto& row : database.Run(
-             "SELECT did, items FROM topteam_items WHERE event = ? AND clan = ? AND did NOT IN (SELECT did FROM "
-             "clan_members WHERE clan = ?)",
+             "SELECT topteam_items.items, cns_players.uid, cns_players.name FROM topteam_items JOIN cns_players ON "
+             "cns_players.did = topteam_items.did WHERE topteam_items.event = ? AND topteam_items.clan = ? AND "
+             "cns_players.cid != ?",
              {event, own.id, own.id})) {
-        const Account member(database, row[0].AsInt64());
-        std::string name = member.Load<std::string>(NicknameDocument);
-        if (name.empty()) name = CryptoHelper::ToBase64("Player " + std::to_string(row[0].AsInt64()));
-        team.Players->push_back({member.PlayerId(), name, 0, static_cast<int>(row[1].AsInt64()), false, 1});
+        team.Players->push_back({row[1].AsString(), row[2].IsNull() ? std::string() : row[2].AsString(), 0,
+                                 static_cast<int>(row[0].AsInt64()), false, 1});
     }
     StableSortBy(*team.Players, [](const TopTeamPlayerDTO& player) { return -player.ItemsCount; });
     for (size_t place = 0; place < team.Players->size(); ++place)
@@ -125,7 +125,7 @@ void ApplyLeagueChange(Database& database, int64_t event, const Clan& own) {
     int league = own.league;
     if (place >= 1 && place <= MovesUp) league = std::min(LastLeague, league + 1);
     if (place > GroupSize - MovesDown) league = std::max(FirstLeague, league - 1);
-    database.Run("UPDATE clans SET league = ? WHERE id = ?", {league, own.id});
+    database.Run("REPLACE INTO topteam_clans VALUES (?, ?)", {own.id, league});
 }
 
 }  // namespace
@@ -134,9 +134,8 @@ void AddTopTeamEndpoints(Router& router, ServerState& state) {
     using namespace ServerConstants;
     Database& database = state.database;
     Accounts& accounts = state.accounts;
-    // The team server, where there is one, keeps its teams in the same two tables.
-    database.Run("CREATE TABLE IF NOT EXISTS clans (id INTEGER PRIMARY KEY, name TEXT, icon INTEGER, league INTEGER)");
-    database.Run("CREATE TABLE IF NOT EXISTS clan_members (did INTEGER PRIMARY KEY, clan INTEGER)");
+    // The teams' leagues; the teams themselves are the team server's.
+    database.Run("CREATE TABLE IF NOT EXISTS topteam_clans (cid INTEGER PRIMARY KEY, league INTEGER)");
     database.Run(
         "CREATE TABLE IF NOT EXISTS topteam_items (event INTEGER, did INTEGER, clan INTEGER, items INTEGER, PRIMARY "
         "KEY (event, did))");

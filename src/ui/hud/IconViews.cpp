@@ -16,6 +16,8 @@ HV_COMPONENT(BaseUIIconView);
 HV_COMPONENT(DailyTaskIconInnerView);
 HV_COMPONENT(RoyalRushIconInnerView);
 HV_COMPONENT(AdsIconInnerView);
+HV_COMPONENT(TopScoresIconInnerView);
+HV_COMPONENT(TreasureChestIconInnerView);
 
 namespace {
 
@@ -140,6 +142,42 @@ void AdsIconInnerView::Describe(Fields<AdsIconInnerView>& f) {
     f("icon", &AdsIconInnerView::_icon);
     f("text", &AdsIconInnerView::_text);
     f("buttonText", &AdsIconInnerView::_buttonText);
+}
+
+void TopScoresIconInnerView::Awake() {
+    if (!_positionText) _positionText = Object().GetComponent<Text>();
+}
+
+void TopScoresIconInnerView::SetPosition(int position) { SetText(_positionText, std::to_string(position)); }
+
+void TopScoresIconInnerView::Describe(Fields<TopScoresIconInnerView>& f) {
+    f("positionText", &TopScoresIconInnerView::_positionText);
+}
+
+void TreasureChestIconInnerView::Awake() {
+    if (!_image) _image = Object().GetComponent<Image>();
+}
+
+void TreasureChestIconInnerView::SetSprite(const Sprite& sprite) {
+    if (_image && !(_image->GetSprite() == sprite)) _image->SetSprite(sprite);
+}
+
+void TreasureChestIconInnerView::SetChestType(rewards::ChestType type) {
+    if (type == _activeChestType) return;
+    switch (type) {
+        case rewards::ChestType::TreasureGold: SetSprite(_gold); break;
+        case rewards::ChestType::TreasureSilver: SetSprite(_silver); break;
+        case rewards::ChestType::TreasureWood: SetSprite(_wooden); break;
+        default: break;
+    }
+    _activeChestType = type;
+}
+
+void TreasureChestIconInnerView::Describe(Fields<TreasureChestIconInnerView>& f) {
+    f("image", &TreasureChestIconInnerView::_image);
+    f("wooden", &TreasureChestIconInnerView::_wooden);
+    f("silver", &TreasureChestIconInnerView::_silver);
+    f("gold", &TreasureChestIconInnerView::_gold);
 }
 
 Component* BaseIconPanelMediator::InnerView(SceneObject& content) const {

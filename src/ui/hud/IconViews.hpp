@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "contracts/rewards/ChestType.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "framework/events/OneListener.hpp"
 #include "platform/animation/Animator.hpp"
@@ -127,6 +128,38 @@ private:
     Handle<shell::ImageOverride> _icon;
     Handle<hv::Text> _text;
     Handle<hv::Text> _buttonText;
+};
+
+/// The golden ticket's content: the player's place in the league.
+class TopScoresIconInnerView final : public Component {
+public:
+    void Awake() override;
+    void SetPosition(int position);
+
+    static void Describe(Fields<TopScoresIconInnerView>& f);
+
+private:
+    Handle<Text> _positionText;
+};
+
+/// The treasure chest's content: the picture of the chest to win next.
+class TreasureChestIconInnerView final : public Component {
+public:
+    void Awake() override;
+    /// Written only when it differs from the image's.
+    void SetSprite(const Sprite& sprite);
+    /// The wooden, silver and gold chests have pictures; other kinds leave the image as it is.
+    void SetChestType(rewards::ChestType type);
+    rewards::ChestType ChestType() const { return _activeChestType; }
+
+    static void Describe(Fields<TreasureChestIconInnerView>& f);
+
+private:
+    Handle<Image> _image;
+    Sprite _wooden;
+    Sprite _silver;
+    Sprite _gold;
+    rewards::ChestType _activeChestType = rewards::ChestType::Unknown;
 };
 
 /// The base of an icon whose content comes from a template of its own, with a countdown kept once a second.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace hv::clans {
+
+/// One language's forbidden words: trimmed, lower case, non-empty and distinct.
+struct WordTable {
+    std::string_view code;
+    std::span<const std::string_view> entries;
+};
+
+inline constexpr std::size_t WordTableCount = 15;
+
+/// Made when the game is built from the word lists that package.json pins, in the filter's order: DE, EN, ES, FR, ID,
+/// IT, JA, KO, NL, NO, PT, PT_BR, RU, TR, ZH_CN.
+extern const std::array<WordTable, WordTableCount> BuiltInWordTables;
+
+}  // namespace hv::clans

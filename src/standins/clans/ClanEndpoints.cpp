@@ -1,0 +1,502 @@
+#include <algorithm>
+#include <random>
+
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "standins/Endpoints.hpp"
+#include "standins/clans/ClanStore.hpp"
+
+// The clan server: players, clans, membership, lives and invitations. Names arrive as the clients send them (Base64
+// of their text) and are kept so.
+namespace hv::standins {
+
+namespace {
+
+using namespace clans;
+using Handler = std::function<Value(const Value& request)>;
+
+ServerAnswer Answer(const Handler& handler, const ServerRequest& received) {
+    Value request = Value::ParseJson(received.body.empty() ? "{}" : received.body);
+    if (!request.IsObject()) request.Reject("a record");
+    try {
+        return {.body = Success(handler(request))};
+    } catch (const ClanRefusal& refusal) {
+        return {.body = Value::Of({{"s", refusal.code}, {"m", refusal.what()}}).ToJson()};
+    }
+}
+
+/// Where the routes go, and the store that they work on, which lives as long as they do.
+struct Routes {
+    Router& router;
+    std::shared_ptr<ClanStore> store;
+};
+
+void Add(Routes& routes, persistence::Server server, std::string_view path, Handler handler) {
+    routes.router.Add(HttpMethod::POST, persistence::Endpoint{server, path}.FullPath(),
+                      [keep = routes.store, handler = std::move(handler)](const ServerRequest& received) {
+                          return Answer(handler, received);
+                      });
+}
+
+int64_t Int(const Value& record, std::string_view name) {
+    const Value& value = record[name];
+    return value.IsNumber() ? value.AsInt64() : 0;
+}
+
+std::string Text(const Value& record, std::string_view name) {
+    const Value& value = record[name];
+    return value.IsString() ? value.AsString() : std::string();
+}
+
+const Value& Member(const Value& record, std::string_view name) {
+    const Value& member = record[name];
+    if (!member.IsObject()) throw DataError(fmt::format("\"{}\" is no record", name));
+    return member;
+}
+
+Value Nullable(int64_t value) { return value == 0 ? Value(nullptr) : Value(value); }
+
+/// A clan name of 3 to 40 characters that no other clan has.
+void CheckClanName(ClanStore& store, const std::string& name, int64_t except) {
+    if (name.size() < 3 || name.size() > 40) throw ClanRefusal(IncorrectName, "A clan name has 3 to 40 characters");
+    if (!store.state.database
+             .One("SELECT cid FROM cns_clans WHERE name = ? COLLATE NOCASE AND cid != ?", {name, except})
+             .IsNull()) {
+        throw ClanRefusal(IncorrectName, "Another clan has this name");
+    }
+}
+
+int OpenType(const Value& clan) { return std::clamp(static_cast<int>(Int(clan, "ct")), 1, 2); }
+
+/// Whether `player` may enter the clan now, as a member or by asking.
+Value CheckEntry(ClanStore& store, const ClanPlayer& player, int64_t cid, Value clan) {
+    if (clan.IsNull()) throw ClanRefusal(NotInClan, "No such clan");
+    if (store.MemberCount(cid) >= MaxClanSize) throw ClanRefusal(ClanFull, "The clan is full");
+    if (player.level < Int(clan, "rl")) throw ClanRefusal(LevelTooLow, "The clan asks for a higher level");
+    return clan;
+}
+
+Value PlayerList(ClanStore& store, Database::Sql sql, const Database::Row& values) {
+    Value::Array list;
+    for (const auto& row : store.state.database.Run(sql, values)) {
+        Value entry(Value::Object{});
+        for (std::size_t i = 0; i + 1 < row.size(); i += 2) entry.Set(row[i].AsString(), row[i + 1]);
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+void AddPlayerEndpoints(Routes& routes, ClanStore& store) {
+    using persistence::Server;
+    Database& db = store.state.database;
+    Add(routes, Server::Game, "v1/cns/player/create", [&](const Value& request) {
+        const std::string uid = Text(request, "id");
+        if (uid.empty()) throw ClanRefusal(NotRegistered, "The request names no player");
+        std::string name = Text(Member(request, "pl"), "n");
+        // A known player keeps the name that it has.
+        db.Run(
+            "INSERT OR IGNORE INTO cns_players (uid, did, name, cid, level, stars, fbid, help) "
+            "VALUES (?, ?, ?, 0, 0, 0, 0, 0)",
+            {uid, Int(request, "did"), name});
+        return Value::Of({{"id", store.Caller(request).pid}});
+    });
+    Add(routes, Server::Game, "v1/cns/system/info", [&](const Value& request) {
+        const ClanPlayer player = store.Caller(request);
+        return Value::Of({{"info", Value::Of({{"pid", player.pid},
+                                              {"cid", Nullable(player.cid)},
+                                              {"pn", player.name},
+                                              {"latl", 0},
+                                              {"clan_size", player.cid ? store.MemberCount(player.cid) : 0}})}});
+    });
+    Add(routes, Server::Game, "v1/cns/player/edit", [&](const Value& request) {
+        const ClanPlayer player = store.Caller(request);
+        const std::string name = Text(Member(request, "pl"), "n");
+        if (name.empty() || name.size() > 200) throw ClanRefusal(EditFailed, "A name cannot be empty or that long");
+        db.Run("UPDATE cns_players SET name = ? WHERE pid = ?", {name, player.pid});
+        return Value::Of({{"r", Value::Of({{"n", name}})}});
+    });
+    Add(routes, Server::Game, "v1/cns/player/delete", [&](const Value& request) {
+        const ClanPlayer player = store.Caller(request);
+        store.Leave(player.pid);
+        for (Database::Sql sql : {Database::Sql("DELETE FROM cns_membership WHERE pid = ?"),
+                                  Database::Sql("DELETE FROM cns_invites WHERE pid = ?"),
+                                  Database::Sql("DELETE FROM cns_players WHERE pid = ?")}) {
+            db.Run(sql, {player.pid});
+        }
+        return Value(Value::Object{});
+    });
+    Add(routes, Server::Game, "v1/cns/system/token", [&](const Value& request) {
+        const ClanPlayer player = store.Caller(request);
+        if (player.cid == 0) throw ClanRefusal(NotInClan, "Only team members chat");
+        const std::string token =
+            fmt::format("{:016x}{:08x}", static_cast<uint64_t>(std::random_device()()) << 32 | std::random_device()(),
+                        static_cast<uint32_t>(player.pid));
+        db.Run("UPDATE cns_players SET token = ? WHERE pid = ?", {token, player.pid});
+        return Value::Of({{"r", Value::Of({{"rid", player.cid}, {"tkn", token}, {"tkt", ClanStore::NowMs()}})}});
+    });
+}
+
+void AddClanListEndpoints(Routes& routes, ClanStore& store) {
+    using persistence::Server;
+    Database& db = store.state.database;
+    Add(routes, Server::Game, "v1/cns/clan/create", [&](const Value& request) {
+        const ClanPlayer player = store.Caller(request);
+        if (player.cid != 0) throw ClanRefusal(InAnotherClan, "Leave your team first");
+        const Value& clan = Member(request, "cln");
+        const std::string name = Text(clan, "n");
+        CheckClanName(store, name, 0);
+        db.Run("INSERT INTO cns_clans (owner, name, dsc, ct, lt, it, rl) VALUES (?, ?, ?, ?, ?, ?, ?)",
+               {player.pid, name, Text(clan, "dsc"), OpenType(clan), Int(clan, "lt"),
+                std::clamp<int64_t>(Int(clan, "it"), 0, 8), std::max<int64_t>(Int(clan, "rl"), 0)});
+        const int64_t cid = db.One("SELECT last_insert_rowid()").AsInt64();
+        store.Join(player.pid, cid);
+        return Value::Of({{"id", cid}});
+    });
+    Add(routes, Server::Game, "v1/cns/clan/edit", [&](const Value& request) {
+        const ClanPlayer player = store.Caller(request);
+        const Value& clan = Member(request, "cln");
+        const int64_t cid = Int(clan, "id");
+        if (!store.IsLeader(cid, player.pid)) throw ClanRefusal(ClanTypeIsOther, "Only the leader edits the team");
+        const std::string name = Text(clan, "n");
+        CheckClanName(store, name, cid);
+        db.Run("UPDATE cns_clans SET name = ?, dsc = ?, ct = ?, lt = ?, it = ?, rl = ? WHERE cid = ?",
+               {name, Text(clan, "dsc"), OpenType(clan), Int(clan, "lt"), std::clamp<int64_t>(Int(clan, "it"), 0, 8),
+                std::max<int64_t>(Int(clan, "rl"), 0), cid});
+        return Value(Value::Object{});
+    });
+    Add(routes, Server::Game, "v1/cns/clan/get", [&](const Value& request) {
+        store.Caller(request);
+        const Value& page = request["_pg"];
+        const int64_t size = std::clamp<int64_t>(page.IsObject() ? Int(page, "s") : 20, 1, 100);
+        const int64_t number = std::max<int64_t>(page.IsObject() ? Int(page, "n") : 1, 1);
+        const std::string key = Text(request, "cn");
+        const Value& showFull = request["sfl"];
+        const auto rows = db.Run(
+            "SELECT c.cid FROM cns_clans c LEFT JOIN cns_players p ON p.cid = c.cid "
+            "WHERE instr(lower(c.name), lower(?)) > 0 AND (? = 0 OR c.ct = ?) AND (? = 0 OR c.lt = ?) "
+            "AND (? = 0 OR c.rl <= ?) GROUP BY c.cid HAVING (? OR COUNT(p.pid) < ?) "
+            "ORDER BY CASE WHEN ? = 2 THEN -COALESCE(SUM(p.stars), 0) ELSE 0 END, c.cid LIMIT ? OFFSET ?",
+            {key, Int(request, "ct"), Int(request, "ct"), Int(request, "lt"), Int(request, "lt"), Int(request, "rl"),
+             Int(request, "rl"), !showFull.IsBool() || showFull.AsBool() ? 1 : 0, MaxClanSize, Int(request, "crt"),
+             size, (number - 1) * size});
+        Value::Array clans;
+        for (const auto& row : rows) clans.push_back(store.Clan(row[0].AsInt64()));
+        return Value::Of({{"r", std::move(clans)}});
+    });
+    Add(routes, Server::Game, "v1/cns/clan/members/get", [&](const Value& request) {
+        store.Caller(request);
+        const int64_t cid = Int(request, "cid");
+        Value clan = store.Clan(cid);
+        if (clan.IsNull()) throw ClanRefusal(NotInClan, "No such clan");
+        const int64_t owner = Int(clan, "pid");
+        Value::Array members;
+        for (const auto& row :
+             db.Run("SELECT pid, name, stars, help, level, fbid FROM cns_players WHERE cid = ? ORDER BY pid", {cid})) {
+            members.push_back(Value::Of({{"pid", row[0]},
+                                         {"n", row[1]},
+                                         {"st", row[2]},
+                                         {"hc", row[3]},
+                                         {"lvl", row[4]},
+                                         {"own", row[0].AsInt64() == owner},
+                                         {"fbid", row[5]}}));
+        }
+        return Value::Of({{"r", Value::Of({{"cln", std::move(clan)}, {"pls", std::move(members)}})}});
+    });
+    Add(routes, Server::Game, "v1/cns/clan/members/lite/get", [&](const Value& request) {
+        store.Caller(request);
+        return Value::Of({{"r", PlayerList(store,
+                                           "SELECT 'pid', pid, 'n', name FROM cns_players WHERE cid = ? "
+                                           "ORDER BY pid",
+                                           {Int(request, "cid")})}});
+    });
+    Add(routes, Server::Game, "v1/cns/top/clan/get", [&](const Value& request) {
+        store.Caller(request);
+        Value::Array clans;
+        for (const auto& row :
+             db.Run("SELECT c.cid, c.name, COALESCE(SUM(p.stars), 0) AS st, c.it, COUNT(p.pid) FROM cns_clans c "
+                    "LEFT JOIN cns_players p ON p.cid = c.cid GROUP BY c.cid ORDER BY st DESC, c.cid LIMIT 100")) {
+            clans.push_back(
+                Value::Of({{"id", row[0]}, {"cn", row[1]}, {"st", row[2]}, {"it", row[3]}, {"sz", row[4]}}));
+        }
+        return Value::Of({{"r", std::move(clans)}});
+    });
+    Add(routes, Server::Game, "v1/cns/top/player/get", [&](const Value& request) {
+        store.Caller(request);
+        return Value::Of(
+            {{"r", PlayerList(store,
+                              "SELECT 'pn', p.name, 'cn', c.name, 'st', p.stars, 'cl', p.level, 'pid', p.pid, "
+                              "'cid', p.cid, 'fbid', p.fbid FROM cns_players p LEFT JOIN cns_clans c ON c.cid = p.cid "
+                              "ORDER BY p.stars DESC, p.level DESC, p.pid LIMIT 110",
+                              {})}});
+    });
+    Add(routes, Server::Game, "v1/cns/top/fb/friend/get", [&](const Value& request) {
+        store.Caller(request);
+        Value::Array friends;
+        const Value& ids = request["fbfr"];
+        for (const Value& id : ids.IsArray() ? ids.Items() : Value::Array{}) {
+            if (!id.IsInteger() || id.AsInt64() == 0) continue;
+            for (const auto& row : db.Run("SELECT p.fbid, p.name, c.name, p.cid, p.pid, p.level FROM cns_players p "
+                                          "LEFT JOIN cns_clans c ON c.cid = p.cid WHERE p.fbid = ?",
+                                          {id.AsInt64()})) {
+                friends.push_back(Value::Of({{"fbid", row[0]},
+                                             {"pn", row[1]},
+                                             {"cn", row[2]},
+                                             {"cid", row[3]},
+                                             {"pid", row[4]},
+                                             {"cl", row[5]}}));
+            }
+        }
+        return Value::Of({{"r", std::move(friends)}});
+    });
+}
+
+void AddMembershipEndpoints(Routes& routes, ClanStore& store) {
+    using persistence::Server;
+    Database& db = store.state.database;
+    Add(routes, Server::Game, "v1/cns/clan/join", [&](const Value& request) {
+        const ClanPlayer player = store.Caller(request);
+        const int64_t cid = Int(request, "cid");
+        if (player.cid == cid && cid != 0) return Value(Value::Object{});
+        if (player.cid != 0) throw ClanRefusal(InAnotherClan, "Leave your team first");
+        const Value clan = CheckEntry(store, player, cid, store.Clan(cid));
+        if (Int(clan, "ct") != 1) throw ClanRefusal(ClanTypeIsOther, "The clan is closed: ask to join");
+        store.Join(player.pid, cid);
+        return Value(Value::Object{});
+    });
+    Add(routes, Server::Game, "v1/cns/clan/rejoin", [&](const Value& request) {
+        const ClanPlayer player = store.Caller(request);
+        const int64_t cid = Int(request, "cid");
+        if (player.cid == 0 || player.cid != Int(request, "lcid")) throw ClanRefusal(NotInClan, "Not in that clan");
+        if (player.cid == cid) return Value(Value::Object{});
+        const Value clan = CheckEntry(store, player, cid, store.Clan(cid));
+        if (Int(clan, "ct") != 1) throw ClanRefusal(ClanTypeIsOther, "The clan is closed: ask to join");
+        store.Leave(player.pid);
+        store.Join(player.pid, cid);
+        return Value(Value::Object{});
+    });
+    Add(routes, Server::Game, "v1/cns/clan/private/membership/ask", [&](const Value& request) {
+        const ClanPlayer player = store.Caller(request);
+        const int64_t cid = Int(request, "cid");
+        if (player.cid != 0) throw ClanRefusal(InAnotherClan, "Leave your team first");
+        const Value clan = CheckEntry(store, player, cid, store.Clan(cid));
+        if (Int(clan, "ct") != 2) throw ClanRefusal(ClanTypeIsOther, "The clan is open: join it");
+        const Value earlier = db.One("SELECT state FROM cns_membership WHERE cid = ? AND pid = ?", {cid, player.pid});
+        if (earlier == Value(0)) throw ClanRefusal(RepeatedRequest, "The request is still under review");
+        if (earlier == Value(1)) throw ClanRefusal(RequestRejected, "The leader has refused the request");
+        db.Run("INSERT INTO cns_membership VALUES (?, ?, 0)", {cid, player.pid});
+        return Value(Value::Object{});
+    });
+    Add(routes, Server::Game, "v1/cns/clan/private/membership/consider", [&](const Value& request) {
+        const ClanPlayer leader = store.Caller(request);
+        const int64_t cid = Int(request, "cid");
+        const int64_t asking = Int(request, "cpid");
+        if (!store.IsLeader(cid, leader.pid)) throw ClanRefusal(ClanTypeIsOther, "Only the leader answers requests");
+        if (db.One("SELECT state FROM cns_membership WHERE cid = ? AND pid = ?", {cid, asking}) != Value(0)) {
+            throw ClanRefusal(RequestFailed, "No such request");
+        }
+        const Value& accept = request["accept"];
+        if (!accept.IsBool() || !accept.AsBool()) {
+            db.Run("UPDATE cns_membership SET state = 1 WHERE cid = ? AND pid = ?", {cid, asking});
+            return Value(Value::Object{});
+        }
+        const std::optional<ClanPlayer> player = store.Player(asking);
+        if (!player) throw ClanRefusal(PlayerNotExist, "The player has gone");
+        if (player->cid != 0) throw ClanRefusal(InAnotherClan, "The player has joined another team");
+        if (store.MemberCount(cid) >= MaxClanSize) throw ClanRefusal(ClanFull, "The clan is full");
+        store.Join(asking, cid);
+        return Value(Value::Object{});
+    });
+    Add(routes, Server::Game, "v1/cns/clan/leave", [&](const Value& request) {
+        const ClanPlayer player = store.Caller(request);
+        if (player.cid == 0 || player.cid != Int(request, "cid")) throw ClanRefusal(NotInClan, "Not in that clan");
+        store.Leave(player.pid);
+        return Value(Value::Object{});
+    });
+    Add(routes, Server::Game, "v1/cns/clan/kick", [&](const Value& request) {
+        const ClanPlayer leader = store.Caller(request);
+        const int64_t cid = Int(request, "cid");
+        const int64_t kicked = Int(request, "kick");
+        if (!store.IsLeader(cid, leader.pid) || kicked == leader.pid) {
+            throw ClanRefusal(KickFailed, "Only the leader removes members");
+        }
+        const std::optional<ClanPlayer> member = store.Player(kicked);
+        if (!member || member->cid != cid) throw ClanRefusal(NotInClan, "The player is not a member");
+        store.Leave(kicked);
+        return Value(Value::Object{});
+    });
+}
+
+void AddLifeEndpoints(Routes& routes, ClanStore& store) {
+    using persistence::Server;
+    Database& db = store.state.database;
+    // How long the player still waits before asking again.
+    auto waitLeft = [&db, &store](const ClanPlayer& player) -> int64_t {
+        const Value latest =
+            db.One("SELECT MAX(tm) FROM cns_asklife WHERE pid = ? AND cid = ?", {player.pid, player.cid});
+        if (latest.IsNull()) return 0;
+        return std::max<int64_t>(0, latest.AsInt64() + store.AskLifeWaitMs() - ClanStore::NowMs());
+    };
+    Add(routes, Server::Game, "v1/cns/asklife/create", [&, waitLeft](const Value& request) {
+        const ClanPlayer player = store.Caller(request);
+        if (player.cid == 0 || player.cid != Int(request, "cid")) throw ClanRefusal(NotInClan, "Not in that clan");
+        if (waitLeft(player) > 0) throw ClanRefusal(AlreadyAsking, "The last ask is still open");
+        db.Run("INSERT INTO cns_asklife (pid, cid, tm) VALUES (?, ?, ?)", {player.pid, player.cid, ClanStore::NowMs()});
+        return Value(Value::Object{});
+    });
+    Add(routes, Server::Game, "v1/cns/asklife/timeout/get", [&, waitLeft](const Value& request) {
+        const ClanPlayer player = store.Caller(request);
+        return Value::Of({{"r", player.cid == 0 ? 0 : waitLeft(player)}});
+    });
+    Add(routes, Server::Game, "v1/cns/asklife/vote", [&](const Value& request) {
+        const ClanPlayer donor = store.Caller(request);
+        const Value& ask = Member(request, "alf");
+        const int64_t id = Int(ask, "id");
+        const auto rows = db.Run("SELECT pid, cid FROM cns_asklife WHERE id = ?", {id});
+        if (rows.empty() || rows[0][0].AsInt64() != Int(ask, "pid")) throw ClanRefusal(AskNotExist, "No such ask");
+        if (rows[0][0].AsInt64() == donor.pid) throw ClanRefusal(VoteForYourself, "Nobody helps themselves");
+        if (rows[0][1].AsInt64() != donor.cid) throw ClanRefusal(NotInClan, "Only team mates help");
+        if (!db.One("SELECT donor FROM cns_votes WHERE alid = ? AND donor = ?", {id, donor.pid}).IsNull()) {
+            throw ClanRefusal(AlreadyVoted, "You have helped already");
+        }
+        if (db.One("SELECT COUNT(*) FROM cns_votes WHERE alid = ?", {id}).AsInt() >= MaxDonors) {
+            throw ClanRefusal(AskHasMaxVotes, "Enough team mates have helped");
+        }
+        db.Run("INSERT INTO cns_votes VALUES (?, ?, 0)", {id, donor.pid});
+        db.Run("UPDATE cns_players SET help = help + 1 WHERE pid = ?", {donor.pid});
+        return Value(Value::Object{});
+    });
+    Add(routes, Server::Game, "v1/cns/asklife/bonus/get", [&](const Value& request) {
+        const ClanPlayer player = store.Caller(request);
+        return Value::Of({{"r", PlayerList(store,
+                                           "SELECT 'id', v.alid, 'pid', v.donor, 'n', p.name FROM cns_votes v "
+                                           "JOIN cns_asklife a ON a.id = v.alid LEFT JOIN cns_players p ON "
+                                           "p.pid = v.donor WHERE a.pid = ? AND v.used = 0 ORDER BY v.rowid",
+                                           {player.pid})}});
+    });
+    Add(routes, Server::Game, "v1/cns/asklife/bonus/use", [&](const Value& request) {
+        const ClanPlayer player = store.Caller(request);
+        const Value& life = Member(request, "alf");
+        const auto rows = db.Run(
+            "SELECT v.used FROM cns_votes v JOIN cns_asklife a ON a.id = v.alid WHERE v.alid = ? AND v.donor = ? "
+            "AND a.pid = ?",
+            {Int(life, "id"), Int(life, "pid"), player.pid});
+        if (rows.empty()) throw ClanRefusal(VoteNotExist, "No such life");
+        if (rows[0][0].AsInt() != 0) throw ClanRefusal(VoteAlreadyUsed, "The life is collected already");
+        db.Run("UPDATE cns_votes SET used = 1 WHERE alid = ? AND donor = ?", {Int(life, "id"), Int(life, "pid")});
+        return Value(Value::Object{});
+    });
+    Add(routes, Server::Game, "v1/cns/history/get", [&](const Value& request) {
+        const ClanPlayer player = store.Caller(request);
+        if (player.cid == 0) throw ClanRefusal(NotInClan, "Not in a team");
+        Value::Array asks;
+        for (const auto& row : db.Run("SELECT id, pid, tm FROM cns_asklife WHERE cid = ? AND tm > ? ORDER BY id",
+                                      {player.cid, ClanStore::NowMs() - 24 * 3600 * 1000})) {
+            Value::Array helpers;
+            for (const auto& vote : db.Run("SELECT donor FROM cns_votes WHERE alid = ? ORDER BY rowid", {row[0]})) {
+                helpers.push_back(vote[0]);
+            }
+            if (helpers.size() >= MaxDonors) continue;
+            asks.push_back(Value::Of({{"id", row[0]}, {"pid", row[1]}, {"tm", row[2]}, {"vrs", std::move(helpers)}}));
+        }
+        // Only the leader answers requests to join.
+        Value requests = store.IsLeader(player.cid, player.pid)
+                             ? PlayerList(store,
+                                          "SELECT 'pid', m.pid, 'n', p.name FROM cns_membership m JOIN cns_players p "
+                                          "ON p.pid = m.pid WHERE m.cid = ? AND m.state = 0 ORDER BY m.rowid",
+                                          {player.cid})
+                             : Value(Value::Array{});
+        return Value::Of(
+            {{"r", Value::Of({{"alf", std::move(asks)}, {"cds", std::move(requests)}, {"ct", ClanStore::NowMs()}})}});
+    });
+}
+
+void AddInvitationEndpoints(Routes& routes, ClanStore& store) {
+    using persistence::Server;
+    Database& db = store.state.database;
+    Add(routes, Server::Game, "v1/cns/invitation/create", [&](const Value& request) {
+        const ClanPlayer player = store.Caller(request);
+        if (player.cid == 0) throw ClanRefusal(NotInClan, "Not in a team");
+        const int64_t invited = Int(request, "inv");
+        if (!store.Player(invited)) throw ClanRefusal(PlayerNotExist, "No such player");
+        if (!db.One("SELECT pid FROM cns_invites WHERE pid = ? AND cid = ?", {invited, player.cid}).IsNull()) {
+            throw ClanRefusal(AlreadyInvited, "The player is invited already");
+        }
+        db.Run("INSERT INTO cns_invites VALUES (?, ?, ?)", {invited, player.cid, player.pid});
+        return Value(Value::Object{});
+    });
+    Add(routes, Server::Game, "v1/cns/invitation/get", [&](const Value& request) {
+        const ClanPlayer player = store.Caller(request);
+        return Value::Of({{"r", PlayerList(store,
+                                           "SELECT 'cid', c.cid, 'cn', c.name, 'pn', p.name, 'ct', c.ct, 'it', c.it, "
+                                           "'rl', c.rl, 'latl', 0 FROM cns_invites i JOIN cns_clans c ON c.cid = "
+                                           "i.cid LEFT JOIN cns_players p ON p.pid = i.inviter WHERE i.pid = ? "
+                                           "ORDER BY i.rowid",
+                                           {player.pid})}});
+    });
+    Add(routes, Server::Game, "v1/cns/invitation/delete", [&](const Value& request) {
+        db.Run("DELETE FROM cns_invites WHERE pid = ?", {store.Caller(request).pid});
+        return Value(Value::Object{});
+    });
+}
+
+void AddChat(Routes& routes, ClanStore& store) {
+    using persistence::Server;
+    Database& db = store.state.database;
+    auto author = [&](const Value& request) {
+        const std::string token = Text(request, "tkn");
+        const auto rows = db.Run("SELECT pid, cid FROM cns_players WHERE token = ? AND cid != 0", {token});
+        if (token.empty() || rows.empty()) throw ClanRefusal(NotInClan, "The chat token is not valid");
+        return std::pair(rows[0][0].AsInt64(), rows[0][1].AsInt64());
+    };
+    Add(routes, Server::Chat, "message/get", [&, author](const Value& request) {
+        const auto [pid, cid] = author(request);
+        // The newest hundred since the given time, oldest first.
+        Value::Array messages;
+        for (const auto& row : db.Run("SELECT pid, m, t FROM (SELECT pid, m, t FROM chat_messages WHERE cid = ? AND "
+                                      "t >= ? ORDER BY t DESC LIMIT 100) ORDER BY t",
+                                      {cid, Int(request, "st")})) {
+            messages.push_back(Value::Of({{"pid", row[0]}, {"m", row[1]}, {"t", row[2]}}));
+        }
+        return Value::Of({{"r", std::move(messages)}, {"_cpu", store.ChatLoad()}});
+    });
+    Add(routes, Server::Chat, "message/send", [&, author](const Value& request) {
+        const auto [pid, cid] = author(request);
+        const std::string message = Text(request, "m");
+        if (message.empty() || message.size() > 4000) throw ClanRefusal(RequestFailed, "A line is 1 to 4000 bytes");
+        const Value last = db.One("SELECT MAX(t) FROM chat_messages WHERE cid = ?", {cid});
+        const int64_t time = std::max(ClanStore::NowMs(), last.IsNull() ? 0 : last.AsInt64() + 1);
+        db.Run("INSERT INTO chat_messages (cid, pid, m, t) VALUES (?, ?, ?, ?)", {cid, pid, message, time});
+        return Value(Value::Object{});
+    });
+}
+
+}  // namespace
+
+void AddClanEndpoints(Router& router, ServerState& state) {
+    Routes routes{router, std::make_shared<ClanStore>(state)};
+    ClanStore& store = *routes.store;
+    AddPlayerEndpoints(routes, store);
+    AddClanListEndpoints(routes, store);
+    AddMembershipEndpoints(routes, store);
+    AddLifeEndpoints(routes, store);
+    AddInvitationEndpoints(routes, store);
+    // For tests and the developer: the chat server's reported load and the wait between asks for lives.
+    router.Add(HttpMethod::POST, "/standin/clans/tune", [keep = routes.store](const ServerRequest& received) {
+        const Value request = Value::ParseJson(received.body);
+        // Kept as whole numbers: the load in thousandths.
+        if (const Value* load = request.Find("cpu"); load && load->IsNumber()) {
+            keep->state.database.Run("REPLACE INTO cns_tuning VALUES ('cpu', ?)",
+                                     {static_cast<int64_t>(std::lround(load->AsDouble() * 1000))});
+        }
+        if (const Value* wait = request.Find("askLifeWaitMs"); wait && wait->IsInteger()) {
+            keep->state.database.Run("REPLACE INTO cns_tuning VALUES ('askLifeWaitMs', ?)", {wait->AsInt64()});
+        }
+        return ServerAnswer{.body = Success()};
+    });
+}
+
+void AddChatEndpoints(Router& router, ServerState& state) {
+    Routes routes{router, std::make_shared<ClanStore>(state)};
+    AddChat(routes, *routes.store);
+}
+
+}  // namespace hv::standins

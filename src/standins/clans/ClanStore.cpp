@@ -1,0 +1,212 @@
+#include "standins/clans/ClanStore.hpp"
+
+#include "framework/util/CryptoHelper.hpp"
+
+namespace hv::standins::clans {
+
+namespace {
+
+struct SeedClan {
+    const char* name;
+    const char* description;
+    int type;  // 1 open, 2 closed
+    int language;
+    int icon;
+    int requiredLevel;
+    int members;
+};
+
+// Teams that a new player finds on the map: open and closed ones, one for experienced travellers and one that is
+// full.
+constexpr SeedClan SeedClans[] = {
+    {"Nomads", "Everyone is welcome. We help with lives every day.", 1, 1, 0, 0, 12},
+    {"Lanterns", "A closed circle of night owls. Ask, and the leader answers.", 2, 1, 3, 0, 8},
+    {"CompassClub", "For travellers past level 40.", 1, 1, 5, 40, 20},
+    {"HarbourLights", "We are full, but say hello in a while.", 1, 1, 7, 0, 50},
+    {"Globetrotters", "Stars, postcards and good company.", 1, 3, 2, 5, 30},
+    {"Wanderlust", "Closed team for daily players.", 2, 4, 8, 10, 15},
+};
+
+constexpr const char* FirstNames[] = {"Ada",  "Bruno", "Chloe", "Dario", "Elif",  "Femi",  "Greta", "Hugo",
+                                      "Ines", "Jonas", "Kaito", "Lena",  "Marek", "Nadia", "Oskar", "Priya"};
+constexpr const char* LastNames[] = {"Ray", "Moss", "Lind", "Park", "Vega", "Quinn", "Stone", "Hale"};
+
+struct SeedFriend {
+    int64_t fbid;
+    const char* name;
+    int clan;  // index into SeedClans, -1 for none
+};
+
+// The social stand-in's test user and friends, so that the friends page and the rankings have them.
+constexpr SeedFriend SeedFriends[] = {
+    {1000001, "Test Traveller", -1}, {1000002, "Mira Voss", 0}, {1000003, "Tomas Ekdal", 4}};
+
+void Seed(Database& db) {
+    int serial = 0;
+    auto addPlayer = [&](const std::string& name, int64_t cid, int64_t fbid) {
+        const int n = serial++;
+        db.Run(
+            "INSERT INTO cns_players (uid, did, name, cid, level, stars, fbid, help) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+            {"seed-" + std::to_string(n), -1 - n, CryptoHelper::ToBase64(name), cid, 3 + (n * 37) % 180,
+             (n * 53) % 400 + 10, fbid, n % 7});
+        return db.One("SELECT last_insert_rowid()").AsInt64();
+    };
+    std::vector<int64_t> clanIds;
+    int next = 0;
+    for (const SeedClan& clan : SeedClans) {
+        db.Run("INSERT INTO cns_clans (owner, name, dsc, ct, lt, it, rl) VALUES (0, ?, ?, ?, ?, ?, ?)",
+               {clan.name, clan.description, clan.type, clan.language, clan.icon, clan.requiredLevel});
+        const int64_t cid = db.One("SELECT last_insert_rowid()").AsInt64();
+        clanIds.push_back(cid);
+        for (int i = 0; i < clan.members; ++i, ++next) {
+            const std::string name = fmt::format("{} {}", FirstNames[next % std::size(FirstNames)],
+                                                 LastNames[(next / std::size(FirstNames)) % std::size(LastNames)]);
+            const int64_t pid = addPlayer(i == 1 && cid == 1 ? "Globetrotter" : name, cid, 0);
+            if (i == 0) db.Run("UPDATE cns_clans SET owner = ? WHERE cid = ?", {pid, cid});
+        }
+    }
+    for (const SeedFriend& one : SeedFriends) {
+        addPlayer(one.name, one.clan < 0 ? 0 : clanIds[static_cast<std::size_t>(one.clan)], one.fbid);
+    }
+    // Ranked players in no team.
+    for (int i = 0; i < 20; ++i) addPlayer(fmt::format("Rover {}", i + 1), 0, 0);
+    // Players that never chose a name count as unnamed in the rankings.
+    addPlayer("TempPlayerName", 0, 0);
+}
+
+}  // namespace
+
+ClanStore::ClanStore(ServerState& serverState) : state(serverState) {
+    Database& db = state.database;
+    db.Run(
+        "CREATE TABLE IF NOT EXISTS cns_players (pid INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT UNIQUE, did INTEGER, "
+        "name TEXT, cid INTEGER, level INTEGER, stars INTEGER, fbid INTEGER, help INTEGER, token TEXT)");
+    db.Run(
+        "CREATE TABLE IF NOT EXISTS cns_clans (cid INTEGER PRIMARY KEY AUTOINCREMENT, owner INTEGER, name TEXT, "
+        "dsc TEXT, ct INTEGER, lt INTEGER, it INTEGER, rl INTEGER)");
+    // state: 0 waiting, 1 refused.
+    db.Run(
+        "CREATE TABLE IF NOT EXISTS cns_membership (cid INTEGER, pid INTEGER, state INTEGER, PRIMARY KEY (cid, pid))");
+    db.Run(
+        "CREATE TABLE IF NOT EXISTS cns_asklife (id INTEGER PRIMARY KEY AUTOINCREMENT, pid INTEGER, cid INTEGER, "
+        "tm INTEGER)");
+    db.Run(
+        "CREATE TABLE IF NOT EXISTS cns_votes (alid INTEGER, donor INTEGER, used INTEGER, PRIMARY KEY (alid, donor))");
+    db.Run(
+        "CREATE TABLE IF NOT EXISTS cns_invites (pid INTEGER, cid INTEGER, inviter INTEGER, PRIMARY KEY (pid, cid))");
+    db.Run(
+        "CREATE TABLE IF NOT EXISTS chat_messages (id INTEGER PRIMARY KEY AUTOINCREMENT, cid INTEGER, pid INTEGER, "
+        "m TEXT, t INTEGER)");
+    db.Run("CREATE TABLE IF NOT EXISTS cns_tuning (key TEXT PRIMARY KEY, value INTEGER)");
+    if (db.One("SELECT COUNT(*) FROM cns_clans").AsInt() == 0) Seed(db);
+}
+
+int64_t ClanStore::NowMs() {
+    constexpr int64_t Limit = INT64_MAX / 1000;
+    return std::min(ServerState::Now(), Limit) * 1000;
+}
+
+namespace {
+
+ClanPlayer FromRow(const Database::Row& row) {
+    return {row[0].AsInt64(),
+            row[1].IsNull() ? "" : row[1].AsString(),
+            row[2].IsNull() ? 0 : row[2].AsInt64(),
+            row[3].AsInt(),
+            row[4].AsInt(),
+            row[5].AsInt64()};
+}
+
+}  // namespace
+
+ClanPlayer ClanStore::Caller(const Value& request) const {
+    const Value& id = request["id"];
+    if (!id.IsString() || id.AsString().empty()) throw ClanRefusal(NotRegistered, "The request names no player");
+    const auto rows =
+        state.database.Run("SELECT pid, name, cid, level, stars, fbid FROM cns_players WHERE uid = ?", {id.AsString()});
+    if (rows.empty()) throw ClanRefusal(NotRegistered, "The player is not registered");
+    ClanPlayer player = FromRow(rows[0]);
+    // A real player's level is the game server's.
+    if (const auto account = state.accounts.FindByPlayer(id.AsString())) {
+        player.level = account->CurrentLevel();
+        state.database.Run("UPDATE cns_players SET level = ? WHERE pid = ?", {player.level, player.pid});
+    }
+    return player;
+}
+
+std::optional<ClanPlayer> ClanStore::Player(int64_t pid) const {
+    const auto rows =
+        state.database.Run("SELECT pid, name, cid, level, stars, fbid FROM cns_players WHERE pid = ?", {pid});
+    if (rows.empty()) return std::nullopt;
+    return FromRow(rows[0]);
+}
+
+int ClanStore::MemberCount(int64_t cid) const {
+    return state.database.One("SELECT COUNT(*) FROM cns_players WHERE cid = ?", {cid}).AsInt();
+}
+
+Value ClanStore::Clan(int64_t cid) const {
+    const auto rows =
+        state.database.Run("SELECT cid, owner, name, dsc, ct, lt, it, rl FROM cns_clans WHERE cid = ?", {cid});
+    if (rows.empty() || cid == 0) return nullptr;
+    const auto& r = rows[0];
+    return Value::Of(
+        {{"id", r[0]},
+         {"pid", r[1]},
+         {"n", r[2]},
+         {"dsc", r[3]},
+         {"ct", r[4]},
+         {"lt", r[5]},
+         {"it", r[6]},
+         {"rl", r[7]},
+         {"sz", MemberCount(cid)},
+         {"st", state.database.One("SELECT COALESCE(SUM(stars), 0) FROM cns_players WHERE cid = ?", {cid})},
+         {"latl", 0}});
+}
+
+bool ClanStore::IsLeader(int64_t cid, int64_t pid) const {
+    return cid != 0 && state.database.One("SELECT owner FROM cns_clans WHERE cid = ?", {cid}) == Value(pid);
+}
+
+void ClanStore::Join(int64_t pid, int64_t cid) {
+    state.database.Run("UPDATE cns_players SET cid = ?, token = NULL WHERE pid = ?", {cid, pid});
+    state.database.Run("DELETE FROM cns_membership WHERE pid = ? AND state = 0", {pid});
+}
+
+void ClanStore::Leave(int64_t pid) {
+    const std::optional<ClanPlayer> player = Player(pid);
+    if (!player || player->cid == 0) return;
+    const int64_t cid = player->cid;
+    state.database.Run("UPDATE cns_players SET cid = 0, token = NULL WHERE pid = ?", {pid});
+    state.database.Run("DELETE FROM cns_asklife WHERE pid = ? AND cid = ?", {pid, cid});
+    if (IsLeader(cid, pid)) {
+        const Value heir = state.database.One(
+            "SELECT pid FROM cns_players WHERE cid = ? ORDER BY stars DESC, level DESC, pid LIMIT 1", {cid});
+        if (heir.IsNull()) {
+            state.database.Run("DELETE FROM cns_clans WHERE cid = ?", {cid});
+            state.database.Run("DELETE FROM cns_membership WHERE cid = ?", {cid});
+            state.database.Run("DELETE FROM chat_messages WHERE cid = ?", {cid});
+            state.database.Run("DELETE FROM cns_invites WHERE cid = ?", {cid});
+        } else {
+            state.database.Run("UPDATE cns_clans SET owner = ? WHERE cid = ?", {heir, cid});
+        }
+    }
+}
+
+float ClanStore::ChatLoad() const {
+    const Value load = state.database.One("SELECT value FROM cns_tuning WHERE key = 'cpu'");
+    return load.IsNull() ? 0.0F : static_cast<float>(load.AsInt64()) / 1000.0F;
+}
+
+int64_t ClanStore::AskLifeWaitMs() const {
+    const Value wait = state.database.One("SELECT value FROM cns_tuning WHERE key = 'askLifeWaitMs'");
+    return wait.IsNull() ? 30 * 60 * 1000 : wait.AsInt64();
+}
+
+std::string Success(Value reply) {
+    Value answer = Value::Of({{"s", 0}, {"m", ""}});
+    for (Member& member : reply.Members()) answer.Set(member.name, std::move(member.value));
+    return answer.ToJson();
+}
+
+}  // namespace hv::standins::clans

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/records/Value.hpp"
+#include "standins/Endpoints.hpp"
+
+namespace hv::standins::clans {
+
+/// A clan request that the rules refuse: answered with HTTP 200 and this code as "s".
+struct ClanRefusal : std::runtime_error {
+    ClanRefusal(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+    int code;
+};
+
+/// The codes that the clan game knows.
+enum Code : int {
+    RepeatedRequest = 1,
+    NotRegistered = 1000,
+    IncorrectName = 1001,
+    AlreadyInvited = 1002,
+    ClanFull = 1003,
+    LevelTooLow = 1004,
+    ClanTypeIsOther = 1005,
+    PlayerNotExist = 1006,
+    InAnotherClan = 1007,
+    NotInClan = 1008,
+    RequestRejected = 1010,
+    EditFailed = 1011,
+    RequestFailed = 1013,
+    KickFailed = 1015,
+    AlreadyAsking = 1016,
+    AskNotExist = 1017,
+    VoteNotExist = 1018,
+    VoteAlreadyUsed = 1019,
+    AskHasMaxVotes = 1020,
+    AlreadyVoted = 1021,
+    VoteForYourself = 1022,
+};
+
+inline constexpr int MaxClanSize = 50;
+inline constexpr int MaxDonors = 5;
+
+/// One clan player as the server keeps it.
+struct ClanPlayer {
+    int64_t pid = 0;
+    std::string name;
+    int64_t cid = 0;
+    int level = 0;
+    int stars = 0;
+    int64_t fbid = 0;
+};
+
+/// The clan and chat servers' shared tables over the server's database.
+class ClanStore {
+public:
+    explicit ClanStore(ServerState& state);
+
+    /// The caller that a request names by its "id", or ClanRefusal NotRegistered.
+    ClanPlayer Caller(const Value& request) const;
+    std::optional<ClanPlayer> Player(int64_t pid) const;
+    int MemberCount(int64_t cid) const;
+    /// Null when the clan does not exist.
+    Value Clan(int64_t cid) const;
+    bool IsLeader(int64_t cid, int64_t pid) const;
+    void Join(int64_t pid, int64_t cid);
+    /// A leader who leaves hands the clan to the member with most stars; the last one closes it.
+    void Leave(int64_t pid);
+
+    /// Milliseconds since 1970, from the servers' clock.
+    static int64_t NowMs();
+
+    /// The chat server's load as it reports it, 0 to 1, and the wait between two asks for lives.
+    float ChatLoad() const;
+    int64_t AskLifeWaitMs() const;
+
+    ServerState& state;
+};
+
+/// {"s": 0} with the members of `reply`.
+std::string Success(Value reply = Value::Object{});
+
+}  // namespace hv::standins::clans

@@ -1,0 +1,225 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "framework/util/CryptoHelper.hpp"
+#include "platform/core/Settings.hpp"
+#include "platform/net/Http.hpp"
+#include "platform/records/Value.hpp"
+#include "platform/storage/Folders.hpp"
+#include "standins/StandInServers.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::test {
+namespace {
+
+using persistence::Endpoint;
+using persistence::Server;
+using standins::StandInServers;
+
+/// The clan and chat servers, asked as the game asks them: JSON records with the player's "id" and "did".
+class ClanServers : public testing::Test {
+protected:
+    ClanServers() { StandInServers::StartEmbedded(); }
+
+    Value Post(const Endpoint& endpoint, Value body) {
+        const auto call =
+            Http::Send({endpoint, HttpMethod::POST, {{"Content-Type", "application/json"}}, body.ToJson()});
+        run.Step();
+        return Value::ParseJson(call->Response().body);
+    }
+    /// The reply of the clan server for player `id`.
+    Value Ask(std::string_view path, const std::string& id, Value body = Value::Object{}) {
+        body.Set("id", id);
+        body.Set("did", 7);
+        return Post(Endpoint{Server::Game, path}, std::move(body));
+    }
+    Value Chat(std::string_view path, Value body) { return Post(Endpoint{Server::Chat, path}, std::move(body)); }
+    static int Status(const Value& reply) { return reply["s"].AsInt(); }
+
+    int64_t Register(const std::string& id, const std::string& name = "TempPlayerName") {
+        return Ask("v1/cns/player/create", id, Value::Of({{"pl", Value::Of({{"n", name}})}}))["id"].AsInt64();
+    }
+    int64_t CreateClan(const std::string& id, const std::string& name, int type, int level = 0) {
+        const Value reply = Ask(
+            "v1/cns/clan/create", id,
+            Value::Of(
+                {{"cln", Value::Of({{"n", name}, {"dsc", "d"}, {"ct", type}, {"lt", 1}, {"it", 2}, {"rl", level}})}}));
+        EXPECT_EQ(Status(reply), 0) << reply.ToJson();
+        return reply["id"].AsInt64();
+    }
+    Value Info(const std::string& id) { return Ask("v1/cns/system/info", id)["info"]; }
+    std::string Token(const std::string& id) { return Ask("v1/cns/system/token", id)["r"]["tkn"].AsString(); }
+    Value Clan(const std::string& id, int64_t cid) {
+        return Ask("v1/cns/clan/members/get", id, Value::Of({{"cid", cid}}))["r"];
+    }
+
+    TestRun run;
+};
+
+TEST_F(ClanServers, RegisterOncePerPlayerAndKeepTheirTeamsAcrossARestart) {
+    const std::string name = CryptoHelper::ToBase64("Ana'); DROP TABLE cns_players;--");
+    const int64_t ana = Register("ana", name);
+    EXPECT_EQ(Register("ana", "TempPlayerName"), ana);  // Never renamed by a registration.
+    EXPECT_NE(Register("ben"), ana);
+    EXPECT_EQ(Info("ana")["pn"].AsString(), name);
+    EXPECT_TRUE(Info("ana")["cid"].IsNull());
+    EXPECT_EQ(Status(Ask("v1/cns/system/info", "nobody")), 1000);
+
+    const int64_t cid = CreateClan("ana", "Seafarers", 1);
+    EXPECT_EQ(Status(Ask("v1/cns/clan/join", "ben", Value::Of({{"cid", cid}}))), 0);
+
+    const StandInServers restarted({Folders::Persistent() / "Server"});
+    Settings::Set("server", restarted.Url());
+    EXPECT_EQ(Info("ben")["cid"].AsInt64(), cid);
+    EXPECT_EQ(Info("ben")["clan_size"].AsInt(), 2);
+    const Value clan = Clan("ben", cid);
+    EXPECT_EQ(clan["cln"]["n"].AsString(), "Seafarers");
+    ASSERT_EQ(clan["pls"].Items().size(), 2U);
+    EXPECT_TRUE(clan["pls"].Items()[0]["own"].AsBool());
+}
+
+TEST_F(ClanServers, EnforceTheRulesOfJoining) {
+    Register("ana");
+    Register("ben");
+    const int64_t high = CreateClan("ana", "HighFlyers", 1, 500);
+    EXPECT_EQ(Status(Ask("v1/cns/clan/join", "ben", Value::Of({{"cid", high}}))), 1004);
+    EXPECT_EQ(Status(Ask("v1/cns/clan/create", "ana", Value::Of({{"cln", Value::Of({{"n", "Other"}})}}))), 1007);
+
+    // A seeded team is full.
+    const Value full = Ask("v1/cns/clan/get", "ben", Value::Of({{"cn", "harbour"}, {"sfl", true}}))["r"];
+    ASSERT_EQ(full.Items().size(), 1U);
+    EXPECT_EQ(full.Items()[0]["sz"].AsInt(), 50);
+    EXPECT_EQ(Status(Ask("v1/cns/clan/join", "ben", Value::Of({{"cid", full.Items()[0]["id"]}}))), 1003);
+    EXPECT_TRUE(Ask("v1/cns/clan/get", "ben", Value::Of({{"cn", "harbour"}, {"sfl", false}}))["r"].Items().empty());
+}
+
+TEST_F(ClanServers, LetOnlyTheLeaderAnswerRequestsEditAndRemove) {
+    Register("lead");
+    Register("ask");
+    Register("other");
+    const int64_t cid = CreateClan("lead", "Lanternfish", 2);
+    const Value ask = Value::Of({{"cid", cid}});
+    EXPECT_EQ(Status(Ask("v1/cns/clan/join", "ask", ask)), 1005);  // Closed: it takes asking.
+    EXPECT_EQ(Status(Ask("v1/cns/clan/private/membership/ask", "ask", ask)), 0);
+    EXPECT_EQ(Status(Ask("v1/cns/clan/private/membership/ask", "ask", ask)), 1);
+    EXPECT_EQ(Status(Ask("v1/cns/clan/private/membership/ask", "other", ask)), 0);
+
+    const Value leaderHistory = Ask("v1/cns/history/get", "lead", Value::Of({{"st", 0}}))["r"];
+    ASSERT_EQ(leaderHistory["cds"].Items().size(), 2U);
+    const int64_t asking = leaderHistory["cds"].Items()[0]["pid"].AsInt64();
+    const int64_t refused = leaderHistory["cds"].Items()[1]["pid"].AsInt64();
+
+    auto consider = [&](const std::string& who, int64_t pid, bool accept) {
+        return Status(Ask("v1/cns/clan/private/membership/consider", who,
+                          Value::Of({{"cid", cid}, {"cpid", pid}, {"accept", accept}})));
+    };
+    EXPECT_NE(consider("other", asking, true), 0);
+    EXPECT_EQ(consider("lead", asking, true), 0);
+    EXPECT_EQ(consider("lead", refused, false), 0);
+    EXPECT_EQ(Status(Ask("v1/cns/clan/private/membership/ask", "other", ask)), 1010);
+    EXPECT_EQ(Info("ask")["cid"].AsInt64(), cid);
+    // Join requests go to the leader only.
+    EXPECT_TRUE(Ask("v1/cns/history/get", "ask")["r"]["cds"].IsArray());
+    EXPECT_TRUE(Ask("v1/cns/history/get", "ask")["r"]["cds"].Items().empty());
+
+    const Value edit = Value::Of({{"cln", Value::Of({{"id", cid}, {"n", "Renamed"}, {"ct", 1}})}});
+    EXPECT_NE(Status(Ask("v1/cns/clan/edit", "ask", edit)), 0);
+    EXPECT_EQ(Status(Ask("v1/cns/clan/edit", "lead", edit)), 0);
+    const int64_t lead = Info("lead")["pid"].AsInt64();
+    EXPECT_NE(Status(Ask("v1/cns/clan/kick", "ask", Value::Of({{"cid", cid}, {"kick", lead}}))), 0);
+    EXPECT_EQ(Status(Ask("v1/cns/clan/kick", "lead", Value::Of({{"cid", cid}, {"kick", asking}}))), 0);
+    EXPECT_TRUE(Info("ask")["cid"].IsNull());
+}
+
+TEST_F(ClanServers, ChatWithValidTokensAndReportTheirLoad) {
+    Register("ana");
+    Register("ben");
+    Register("eve");
+    const int64_t cid = CreateClan("ana", "Chatterers", 1);
+    Ask("v1/cns/clan/join", "ben", Value::Of({{"cid", cid}}));
+    const std::string ana = Token("ana");
+    EXPECT_NE(Status(Ask("v1/cns/system/token", "eve")), 0);  // No team, no chat.
+
+    EXPECT_EQ(Status(Chat("message/send", Value::Of({{"tkn", ana}, {"m", "hello"}}))), 0);
+    EXPECT_EQ(Status(Chat("message/send", Value::Of({{"tkn", "forged"}, {"m", "hello"}}))), 1008);
+    EXPECT_EQ(Status(Chat("message/send", Value::Of({{"tkn", ana}, {"m", "<b>again</b>"}}))), 0);
+
+    const auto tune =
+        Http::Send({Settings::Get("server", "") + "/standin/clans/tune", HttpMethod::POST, {}, R"({"cpu":0.5})"});
+    run.Step();
+    ASSERT_EQ(tune->Response().status, 200) << tune->Response().body;
+
+    const Value page = Chat("message/get", Value::Of({{"tkn", Token("ben")}, {"st", 0}}));
+    ASSERT_EQ(page["r"].Items().size(), 2U);
+    EXPECT_EQ(page["r"].Items()[1]["m"].AsString(), "<b>again</b>");
+    EXPECT_GT(page["r"].Items()[1]["t"].AsInt64(), page["r"].Items()[0]["t"].AsInt64());
+    EXPECT_FLOAT_EQ(page["_cpu"].AsFloat(), 0.5F);
+    const Value later = Chat("message/get", Value::Of({{"tkn", Token("ben")}, {"st", 1LL << 50}}));
+    EXPECT_TRUE(later["r"].IsArray());
+    EXPECT_TRUE(later["r"].Items().empty());
+
+    Ask("v1/cns/clan/leave", "ben", Value::Of({{"cid", cid}}));
+    EXPECT_EQ(Status(Chat("message/get", Value::Of({{"tkn", ana}, {"st", 0}}))), 0);
+}
+
+TEST_F(ClanServers, GiveLivesByTheirRules) {
+    std::vector<std::string> team = {"asker", "d1", "d2", "d3", "d4", "d5", "d6"};
+    for (const std::string& id : team) Register(id);
+    const int64_t cid = CreateClan("asker", "Lifeguards", 1);
+    for (std::size_t i = 1; i < team.size(); ++i) Ask("v1/cns/clan/join", team[i], Value::Of({{"cid", cid}}));
+
+    EXPECT_EQ(Status(Ask("v1/cns/asklife/create", "asker", Value::Of({{"cid", cid}}))), 0);
+    EXPECT_EQ(Status(Ask("v1/cns/asklife/create", "asker", Value::Of({{"cid", cid}}))), 1016);
+    EXPECT_GT(Ask("v1/cns/asklife/timeout/get", "asker")["r"].AsInt64(), 0);
+
+    const Value asks = Ask("v1/cns/history/get", "d1")["r"]["alf"];
+    ASSERT_EQ(asks.Items().size(), 1U);
+    const Value vote =
+        Value::Of({{"alf", Value::Of({{"pid", asks.Items()[0]["pid"]}, {"id", asks.Items()[0]["id"]}})}});
+    EXPECT_EQ(Status(Ask("v1/cns/asklife/vote", "asker", vote)), 1022);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(Status(Ask("v1/cns/asklife/vote", team[i], vote)), 0) << i;
+    EXPECT_EQ(Status(Ask("v1/cns/asklife/vote", "d1", vote)), 1021);
+    EXPECT_EQ(Status(Ask("v1/cns/asklife/vote", "d6", vote)), 1020);
+    EXPECT_TRUE(Ask("v1/cns/history/get", "d1")["r"]["alf"].Items().empty());  // Done with five donors.
+
+    const Value lives = Ask("v1/cns/asklife/bonus/get", "asker")["r"];
+    ASSERT_EQ(lives.Items().size(), 5U);
+    const Value use =
+        Value::Of({{"alf", Value::Of({{"id", lives.Items()[0]["id"]}, {"pid", lives.Items()[0]["pid"]}})}});
+    EXPECT_EQ(Status(Ask("v1/cns/asklife/bonus/use", "asker", use)), 0);
+    EXPECT_EQ(Status(Ask("v1/cns/asklife/bonus/use", "asker", use)), 1019);
+    EXPECT_EQ(Status(Ask("v1/cns/asklife/bonus/use", "d1", use)), 1018);
+    EXPECT_EQ(Ask("v1/cns/asklife/bonus/get", "asker")["r"].Items().size(), 4U);
+}
+
+TEST_F(ClanServers, RankPlayersAndFindFriends) {
+    Register("me");
+    const Value top = Ask("v1/cns/top/player/get", "me")["r"];
+    EXPECT_GT(top.Items().size(), 100U);
+    EXPECT_GE(top.Items()[0]["st"].AsInt(), top.Items()[1]["st"].AsInt());
+    EXPECT_FALSE(Ask("v1/cns/top/clan/get", "me")["r"].Items().empty());
+    const Value friends =
+        Ask("v1/cns/top/fb/friend/get", "me", Value::Of({{"fbfr", Value::Array{1000002, 1000003, 5}}}))["r"];
+    ASSERT_EQ(friends.Items().size(), 2U);
+    EXPECT_EQ(CryptoHelper::FromBase64(friends.Items()[0]["pn"].AsString()), "Mira Voss");
+}
+
+TEST_F(ClanServers, FailOnDemandWithoutCarryingOutTheRequest) {
+    Register("ana");
+    Register("ben");
+    const int64_t cid = CreateClan("ana", "Faulty", 1);
+    StandInServers::Embedded()->SetFault({.kind = standins::FaultKind::Fail, .status = 500, .pathEnding = "clan/join"});
+    const auto call = Http::Send({Endpoint{Server::Game, "v1/cns/clan/join?v=2"},
+                                  HttpMethod::POST,
+                                  {},
+                                  Value::Of({{"id", "ben"}, {"did", 7}, {"cid", cid}}).ToJson()});
+    run.Step();
+    EXPECT_EQ(call->Response().status, 500);
+    StandInServers::Embedded()->SetFault({});
+    EXPECT_TRUE(Info("ben")["cid"].IsNull());
+    EXPECT_EQ(Status(Ask("v1/cns/clan/join", "ben", Value::Of({{"cid", cid}}))), 0);
+}
+
+}  // namespace
+}  // namespace hv::test
