@@ -27,6 +27,7 @@ EndpointFamily AddProgressEndpoints;
 EndpointFamily AddEventEndpoints;
 EndpointFamily AddTopTeamEndpoints;
 EndpointFamily AddRoyalRushEndpoints;
+EndpointFamily AddGoldenTicketEndpoints;
 EndpointFamily AddPersonalRewardEndpoints;
 EndpointFamily AddFileEndpoints;
 EndpointFamily AddPictureEndpoints;

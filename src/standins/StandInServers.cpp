@@ -11,9 +11,10 @@ namespace hv::standins {
 namespace {
 
 constexpr EndpointFamily* Families[] = {
-    AddUserEndpoints, AddProgressEndpoints, AddEventEndpoints,     AddPersonalRewardEndpoints,
-    AddFileEndpoints, AddPictureEndpoints,  AddAccountIdEndpoints, AddCorvellaServiceEndpoints,
-    AddClanEndpoints, AddChatEndpoints,     AddTopTeamEndpoints,   AddRoyalRushEndpoints,
+    AddUserEndpoints,         AddProgressEndpoints, AddEventEndpoints,     AddPersonalRewardEndpoints,
+    AddFileEndpoints,         AddPictureEndpoints,  AddAccountIdEndpoints, AddCorvellaServiceEndpoints,
+    AddClanEndpoints,         AddChatEndpoints,     AddTopTeamEndpoints,   AddRoyalRushEndpoints,
+    AddGoldenTicketEndpoints,
 };
 
 PerRun<std::optional<StandInServers>> embedded;

@@ -13,6 +13,7 @@
 #include "stubs/IInventoryManager.hpp"
 #include "stubs/IKestruneBankManager.hpp"
 #include "stubs/IKestruneMultiOfferManager.hpp"
+#include "stubs/IKestruneTopScoresManager.hpp"
 #include "stubs/ILivesManager.hpp"
 #include "stubs/IMapProgressManager.hpp"
 #include "stubs/IOneTimeOfferManager.hpp"
@@ -108,6 +109,12 @@ struct NoOneTimeOffer : economy::IOneTimeOfferManagerStub {
     bool IsActive() const override { return false; }
 };
 
+/// A league that is not running.
+struct NoTopScores : events::IKestruneTopScoresManagerStub {
+    bool IsActive() const override { return false; }
+    int PendingCupTicketsCount() const override { return 0; }
+};
+
 struct BackOffice : testing::Test {
     BackOffice() {
         injector.Map<backoffice::IBackOfficeSdk>().ToValue(sdk);
@@ -150,7 +157,7 @@ struct BackOffice : testing::Test {
     MapProgress mapProgress;
     events::InactiveCrownRushManager crownRush;
     events::InactiveHillClimbManager hillClimb;
-    events::InactiveTopScoresManager topScores;
+    NoTopScores topScores;
     fakes::NoTopTeam topTeam;
     fakes::NoRoyalRush royalRush;
     NoMultiOffer multiOffer;

@@ -67,6 +67,12 @@ void SettleOnTheMap(Driver& driver) {
                 driver.Do("wait 0.5");
         } else if (shows("STARTER_PACK") || shows("PROMO_PACK") || shows("MULTI_OFFER")) {
             driver.Do("back");
+        } else if (shows("TOPSCORES_")) {
+            // The golden-ticket league greets a player past its level, or shows an ended event's results; their
+            // back key waits for what they load.
+            driver.Do("wait 1.5");
+            driver.Do("back");
+            driver.Do("wait 1");
         } else {
             break;
         }

@@ -7,6 +7,8 @@
 #include "economy/bank/BankCacheManager.hpp"
 #include "economy/bank/KestruneBankManager.hpp"
 #include "economy/store/NativeStoreService.hpp"
+#include "events/goldenticket/TopScoresDAO.hpp"
+#include "events/goldenticket/TopScoresManager.hpp"
 #include "game/flows/FlowManagers.hpp"
 #include "game/flows/InitialFlowManager.hpp"
 #include "game/pending/InactiveEvents.hpp"
@@ -76,8 +78,8 @@ std::vector<BindingRow> MiddleBindings() {
         Bind<level::LastLevelResultManager, level::ILastLevelResultManager>(),
         Bind<persistence::ABTestManager, persistence::IABTestManager>(),
         Bind<rewards::StarChestManager, rewards::IStarChestManager>(),
-        Vacant("ITopScoresDAO"),
-        Bind<events::InactiveTopScoresManager, events::IKestruneTopScoresManager>(),
+        Bind<events::TopScoresDAO, events::ITopScoresDAO>(),
+        Bind<events::KestruneTopScoresManager, events::IKestruneTopScoresManager>(),
         Bind<services::SocialManager, services::ISocialManager>(),
         Bind<system::GameManager, IGameManager>(),
         Bind<economy::InventoryManager, economy::IInventoryManager>(),

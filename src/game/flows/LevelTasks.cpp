@@ -36,6 +36,7 @@
 #include "engine/host/Config.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
+#include "game/flows/GoldenTicketSequences.hpp"
 #include "game/flows/MapFlowTasks.hpp"
 #include "game/flows/TeamEventSequences.hpp"
 #include "level/host/Zirur2Manager.hpp"
@@ -337,6 +338,23 @@ TaskPtr MapFlowTasks::InitialTopTeam(std::shared_ptr<ui::SequenceData> root) {
 
 TaskPtr MapFlowTasks::IconClickTopTeam(std::shared_ptr<ui::SequenceData> root) {
     return MakeSequence<IconClickTopTeamHierarchyPopUpsOpenTask>(std::move(root));
+}
+
+TaskPtr MapFlowTasks::InitialTopScores(std::shared_ptr<ui::SequenceData> root) {
+    return Injected(std::make_shared<InitialTopScoresHierarchyPopUpsOpenTask>(std::move(root)));
+}
+
+TaskPtr MapFlowTasks::RegularTopScores(std::shared_ptr<ui::SequenceData> root) {
+    return Injected(std::make_shared<RegularTopScoresHierarchyPopUpsOpenTask>(std::move(root)));
+}
+
+TaskPtr MapFlowTasks::IconClickTopScores() {
+    return Injected(std::make_shared<IconClickTopScoresHierarchyPopUpsOpenTask>());
+}
+
+TaskPtr MapFlowTasks::Injected(TaskPtr task) {
+    _injector->Inject(*task);
+    return task;
 }
 
 TaskPtr MapFlowTasks::TreasureChestReward() {

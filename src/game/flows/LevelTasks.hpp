@@ -166,8 +166,9 @@ public:
     TaskPtr TreasureChestReward() override;
     TaskPtr InitialRoyalRush(std::shared_ptr<ui::SequenceData> root) override;
     TaskPtr IconClickRoyalRush(std::shared_ptr<ui::SequenceData> root) override;
-    TaskPtr InitialTopScores(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
-    TaskPtr RegularTopScores(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
+    TaskPtr InitialTopScores(std::shared_ptr<ui::SequenceData> root) override;
+    TaskPtr RegularTopScores(std::shared_ptr<ui::SequenceData> root) override;
+    TaskPtr IconClickTopScores() override;
     TaskPtr InitialTopTeam(std::shared_ptr<ui::SequenceData> root) override;
     TaskPtr IconClickTopTeam(std::shared_ptr<ui::SequenceData> root) override;
 
@@ -176,6 +177,7 @@ private:
     TaskPtr MakeChain();
     template <class Sequence>
     TaskPtr MakeSequence(std::shared_ptr<ui::SequenceData> root);
+    TaskPtr Injected(TaskPtr task);
 
     Inject<IInjector> _injector{this};
 };

@@ -7,7 +7,6 @@
 #include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/events/IHillClimbSkinManager.hpp"
 #include "contracts/events/IHillClimbStateFlowManager.hpp"
-#include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "contracts/events/ITreasureChestManager.hpp"
 #include "game/pending/InactiveParts.hpp"
 
@@ -45,25 +44,6 @@ public:
         return {};
     }
     bool IsChestOpen(int) const override { return false; }
-};
-
-class InactiveTopScoresManager final : public IKestruneTopScoresManager,
-                                       public game::NoEvent,
-                                       public game::NoSave,
-                                       public game::NoEarlyInit,
-                                       public game::NoInit,
-                                       public game::NoIcon,
-                                       public game::NoLoseWarning,
-                                       public game::NoPreLevelWarning,
-                                       public game::NoNickName {
-public:
-    int PlayerPosition() const override { return 0; }
-    bool IsPendingEventRewards() const override { return false; }
-    bool IsLevelRewardWarningAvailable() const override { return false; }
-    TopScoresCup CompletedCup() const override { return {}; }
-    int CompletedCupTicketsCount() const override { return 0; }
-    int PendingCupTicketsCount() const override { return 0; }
-    void TryUtilizeRewards() override {}
 };
 
 class InactiveFirstAttemptManager final : public IFirstAttemptManager,

@@ -202,13 +202,12 @@ void PopUpsHierarchyTaskBase::ShowRoyalRushWinLevel() {
 }
 
 void PopUpsHierarchyTaskBase::ShowGoldenTicketLaunch() {
-    RunNested(_popUpSequences && _topScoresManager->IsActive() ? _popUpSequences->InitialTopScores(_sequenceData)
-                                                               : nullptr);
+    // The sequence itself decides: an ended event's results show while no event is active.
+    RunNested(_popUpSequences ? _popUpSequences->InitialTopScores(_sequenceData) : nullptr);
 }
 
 void PopUpsHierarchyTaskBase::ShowGoldenTicketWinLevel() {
-    RunNested(_popUpSequences && _topScoresManager->IsActive() ? _popUpSequences->RegularTopScores(_sequenceData)
-                                                               : nullptr);
+    RunNested(_popUpSequences ? _popUpSequences->RegularTopScores(_sequenceData) : nullptr);
 }
 
 void PopUpsHierarchyTaskBase::ShowTopTeamLaunch() {
