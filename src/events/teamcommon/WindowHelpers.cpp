@@ -1,6 +1,6 @@
 #include "events/teamcommon/WindowHelpers.hpp"
 
-#include "contracts/events/IEventManager.hpp"
+#include "contracts/events/ManagerHelper.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -54,7 +54,7 @@ void SetLabels(const std::vector<Handle<Text>>& labels, const std::vector<std::s
         SetLabel(labels[index], texts[index]);
 }
 
-int64_t SecondsLeft(const IEventManager& manager) { return manager.EventExpireTS() - TimeHelper::UtcTimestamp(); }
+int64_t SecondsLeft(const IEventManager& manager) { return ManagerHelper::ExpireTime(manager); }
 
 std::string CountdownText(const IEventManager& manager) { return CountdownText(SecondsLeft(manager)); }
 

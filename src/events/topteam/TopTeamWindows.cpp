@@ -1,6 +1,6 @@
 #include "events/topteam/TopTeamWindows.hpp"
 
-#include "contracts/events/IEventManager.hpp"
+#include "contracts/events/ManagerHelper.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "events/teamcommon/WindowHelpers.hpp"
 #include "framework/time/ITimer.hpp"
@@ -35,8 +35,7 @@ void ReportTopTeamWindow(services::IAnalyticManager& analytics, const ITopTeamMa
     info.leaderboardPlace = manager.LeaderboradPlace();
     info.groupId = manager.GroupID();
     info.leagueId = manager.LeagueID();
-    const int64_t left = SecondsLeft(manager);
-    info.timeHours = left <= 0 ? 0 : std::max<int>(1, static_cast<int>(left / 3600));
+    info.timeHours = ManagerHelper::ExpireTimeInHours(manager);
     info.starsCount = manager.StarsCount();
     info.playerStarsCount = manager.PlayerStarsCount();
     info.teamID = manager.TeamID();
