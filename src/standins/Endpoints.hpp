@@ -25,6 +25,8 @@ using EndpointFamily = void(Router& router, ServerState& state);
 EndpointFamily AddUserEndpoints;
 EndpointFamily AddProgressEndpoints;
 EndpointFamily AddEventEndpoints;
+EndpointFamily AddTopTeamEndpoints;
+EndpointFamily AddRoyalRushEndpoints;
 EndpointFamily AddGoldenTicketEndpoints;
 EndpointFamily AddPersonalRewardEndpoints;
 EndpointFamily AddFileEndpoints;

@@ -2,7 +2,6 @@
 
 #include "framework/injection/Injector.hpp"
 #include "framework/time/TimeHelper.hpp"
-#include "game/pending/InactiveEvents.hpp"
 #include "services/analytics/BankAnalyticsManager.hpp"
 #include "services/backoffice/BOAnalyticManager.hpp"
 #include "services/backoffice/BackOfficeParamsWrapper.hpp"
@@ -170,8 +169,8 @@ struct BackOffice : testing::Test {
     NoCrownRush crownRush;
     fakes::NoHillClimb hillClimb;
     NoTopScores topScores;
-    events::InactiveTopTeamManager topTeam;
-    events::InactiveRoyalRushManager royalRush;
+    fakes::NoTopTeam topTeam;
+    fakes::NoRoyalRush royalRush;
     NoMultiOffer multiOffer;
     NoOneTimeOffer oneTimeOffer;
     NoDailyTask dailyTask;

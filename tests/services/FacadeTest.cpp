@@ -5,7 +5,6 @@
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/system/IConfirmationWindowService.hpp"
 #include "framework/injection/Injector.hpp"
-#include "game/pending/InactiveEvents.hpp"
 #include "platform/device/Advertising.hpp"
 #include "platform/device/DeviceServices.hpp"
 #include "services/analytics/AnalyticManager.hpp"

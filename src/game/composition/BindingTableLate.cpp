@@ -13,9 +13,12 @@
 #include "events/ServerDictionaryManager.hpp"
 #include "events/dailytask/DailyTaskManager.hpp"
 #include "events/firstattempt/FirstAttemptManager.hpp"
+#include "events/royalrush/RoyalRushDAO.hpp"
+#include "events/royalrush/RoyalRushManager.hpp"
+#include "events/topteam/TopTeamDao.hpp"
+#include "events/topteam/TopTeamManager.hpp"
 #include "game/flows/LevelConfigHandler.hpp"
 #include "game/flows/LevelEditorFlow.hpp"
-#include "game/pending/InactiveEvents.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/ResetProgressCheats.hpp"
 #include "map/progress/MapCheatsManager.hpp"
@@ -60,10 +63,10 @@ std::vector<BindingRow> LateBindings() {
         Bind<rewards::CrossPromoManager, rewards::ICrossPromoManager>(),
         Bind<events::ServerDictionaryManager, events::IServerDictionaryManager>(),
         Bind<LevelConfigHandler, ILevelConfigHandler>(),
-        Vacant("TopTeamDao"),
-        Bind<events::InactiveTopTeamManager, events::ITopTeamManager>(),
-        Vacant("RoyalRushDAO"),
-        Bind<events::InactiveRoyalRushManager, events::IRoyalRushManager>(),
+        Bind<events::TopTeamDao>(),
+        Bind<events::TopTeamManager, events::ITopTeamManager>(),
+        Bind<events::RoyalRushDAO>(),
+        Bind<events::RoyalRushManager, events::IRoyalRushManager>(),
         Bind<map::MigrationManager, map::IMigrationManager>(),
         Bind<system::SkinManager, ISkinManager>(),
         Bind<system::FontManager, IFontManager>(),

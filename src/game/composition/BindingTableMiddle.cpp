@@ -16,7 +16,6 @@
 #include "events/goldenticket/TopScoresManager.hpp"
 #include "game/flows/FlowManagers.hpp"
 #include "game/flows/InitialFlowManager.hpp"
-#include "game/pending/InactiveEvents.hpp"
 #include "game/startup/ForceUpdate.hpp"
 #include "level/board/AnimationSettingsManager.hpp"
 #include "level/host/LastLevelResultManager.hpp"

@@ -185,6 +185,7 @@ void PopUpsHierarchyTaskBase::ShowTreasureChestReward() {
 }
 
 void PopUpsHierarchyTaskBase::ShowRoyalRushLaunch() {
+    // The sequence decides for itself, so that a pending prize shows at launch too.
     RunNested(_popUpSequences ? _popUpSequences->InitialRoyalRush(_sequenceData) : nullptr);
 }
 
