@@ -30,12 +30,13 @@ double WallSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-/// How many of the events run for the player.
-int RunningEvents(const drive::DrivenGame& game) {
-    return int{game.Require<events::ITreasureChestManager>().IsActive()} +
-           int{game.Require<events::ICrownRushManager>().IsActive()} +
-           int{game.Require<events::IDailyTaskManager>().IsAvailable()} +
-           int{game.Require<events::IFirstAttemptManager>().IsActive()};
+/// How many of the events that their files switch on do not run for the player.
+int StoppedEvents(const drive::DrivenGame& game) {
+    const auto& firstAttempt = game.Require<events::IFirstAttemptManager>();
+    return int{!game.Require<events::ITreasureChestManager>().IsActive()} +
+           int{!game.Require<events::ICrownRushManager>().IsActive()} +
+           int{!game.Require<events::IDailyTaskManager>().IsAvailable()} +
+           int{firstAttempt.IsEnable() && !firstAttempt.IsActive()};
 }
 
 /// A returning player's start, from the launch to the map at rest, with every event running.
@@ -44,7 +45,7 @@ void StartToMapWithEvents(benchmark::State& state) {
     {
         drive::Driver driver(drive::DriverOptions{.profile = profile.Path()});
         const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::Settled, .reach = EventLevel});
-        if (RunningEvents(game) != 4) return state.SkipWithError("not every event runs");
+        if (StoppedEvents(game) != 0) return state.SkipWithError("not every event runs");
     }
     double most = 0;
     for (auto _ : state) {
@@ -53,7 +54,7 @@ void StartToMapWithEvents(benchmark::State& state) {
         const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::None});
         const double spent = ProcessorSeconds() - start;
         most = std::max(most, spent);
-        if (RunningEvents(game) != 4) return state.SkipWithError("an event stopped running");
+        if (StoppedEvents(game) != 0) return state.SkipWithError("an event stopped running");
     }
     ReportCount(state, "processor_s", most, 1.0);
 }
@@ -65,7 +66,7 @@ void WeekOfEvents(benchmark::State& state) {
     const ScratchFolder profile;
     drive::Driver driver(drive::DriverOptions{.profile = profile.Path()});
     const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::Settled, .reach = EventLevel});
-    if (RunningEvents(game) != 4) return state.SkipWithError("not every event runs");
+    if (StoppedEvents(game) != 0) return state.SkipWithError("not every event runs");
     double slowest = 0;
     for (auto _ : state) {
         const double start = WallSeconds();
@@ -74,7 +75,7 @@ void WeekOfEvents(benchmark::State& state) {
             driver.Do("wait 1");
         }
         slowest = std::max(slowest, WallSeconds() - start);
-        if (RunningEvents(game) != 4) return state.SkipWithError("an event did not come back after its end");
+        if (StoppedEvents(game) != 0) return state.SkipWithError("an event did not come back after its end");
     }
     const double speed = Week / slowest;
     state.counters["times_real_time"] = speed;
