@@ -47,9 +47,9 @@ std::string TopScoresManager::TextSummary() const {
     return "Introduced : " + flag(_isIntroduced) + "\nActive : " + flag(IsActive()) +
            "\nEnabledInConfig : " + flag(_config && _config->enabled) +
            "\nAvailableByLevel : " + flag(_config && _playerManager->Level() >= _config->startLevel) +
-           "\nExpired : " + flag(IsExpired()) + "\nPreviousPlayerPosition : " +
-           std::to_string(_previousPlayerPosition) + "\nTicketsToReport : " + std::to_string(_ticketsToReport) +
-           "\n";
+           "\nExpired : " + flag(IsExpired()) +
+           "\nPreviousPlayerPosition : " + std::to_string(_previousPlayerPosition) +
+           "\nTicketsToReport : " + std::to_string(_ticketsToReport) + "\n";
 }
 
 bool TopScoresManager::IsFirstCompletion() const { return _lastLevelResult->FirstCompletionAttempts() == 0; }
