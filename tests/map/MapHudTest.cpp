@@ -421,9 +421,9 @@ TEST_F(MapHud, ALevelWindowsIconsShowTheTreasureChestBeingPlayedForAndItsTimeLef
     ui::WindowIconColumn column;
     column.Bind(context->Injector(), window, WindowId::LEVEL_START, data);
     ASSERT_TRUE(links.HasKey(ui::UILinkKey::BaseHudRightPanel_TreasureChest));
-    auto* inner = window.GetComponentInChildren<map::TreasureChestIconInnerView>(Inactive::Include);
+    auto* inner = window.GetComponentInChildren<ui::TreasureChestIconInnerView>(Inactive::Include);
     ASSERT_NE(inner, nullptr);
-    EXPECT_EQ(inner->ActiveChestType(), rewards::ChestType::TreasureSilver);
+    EXPECT_EQ(inner->ChestType(), rewards::ChestType::TreasureSilver);
 
     column.Unbind();
     EXPECT_FALSE(links.HasKey(ui::UILinkKey::BaseHudRightPanel_TreasureChest));

@@ -29,33 +29,8 @@ bool IsLessonRunning(const Inject<tutorials::IMapTutorialManager>& lessons,
 
 }  // namespace
 
-HV_COMPONENT(TreasureChestIconInnerView);
 HV_MEDIATOR(CrownRushPanelMediator);
 HV_MEDIATOR(TreasureChestPanelMediator);
-
-void TreasureChestIconInnerView::Describe(Fields<TreasureChestIconInnerView>& f) {
-    f("image", &TreasureChestIconInnerView::_image);
-    f("wooden", &TreasureChestIconInnerView::_wooden);
-    f("silver", &TreasureChestIconInnerView::_silver);
-    f("gold", &TreasureChestIconInnerView::_gold);
-}
-
-// A template may leave the picture out: the view's own one is meant.
-void TreasureChestIconInnerView::Awake() {
-    if (!_image) _image = Object().GetComponent<Image>();
-}
-
-void TreasureChestIconInnerView::SetChestType(rewards::ChestType type) {
-    if (type != _activeChestType && _image) {
-        using enum rewards::ChestType;
-        const Sprite* sprite = type == TreasureGold     ? &_gold
-                               : type == TreasureSilver ? &_silver
-                               : type == TreasureWood   ? &_wooden
-                                                        : nullptr;
-        if (sprite && *sprite) _image->SetSprite(*sprite);
-    }
-    _activeChestType = type;
-}
 
 void CrownRushPanelMediator::Show() {
     IsTimerAvailable = false;
@@ -77,13 +52,13 @@ void CrownRushPanelMediator::OnClickReact() {
 }
 
 Component* TreasureChestPanelMediator::InnerView(SceneObject& content) const {
-    return content.GetComponentInChildren<TreasureChestIconInnerView>(Inactive::Include);
+    return content.GetComponentInChildren<ui::TreasureChestIconInnerView>(Inactive::Include);
 }
 
 void TreasureChestPanelMediator::Show() {
     IsTimerAvailable = true;
     if (const Handle<ui::BaseUIIconView> view = Target()) {
-        if (auto* inner = dynamic_cast<TreasureChestIconInnerView*>(view->ContentView())) {
+        if (auto* inner = dynamic_cast<ui::TreasureChestIconInnerView*>(view->ContentView())) {
             inner->SetChestType(
                 events::ITreasureChestManager::ConvertChestIdToChestType(_treasureChestManager->ActiveChestId()));
         }

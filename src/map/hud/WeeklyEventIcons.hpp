@@ -20,22 +20,6 @@ class IWindowsManager;
 
 namespace hv::map {
 
-/// The chest that the treasure-chest icon shows: the one being played for.
-class TreasureChestIconInnerView final : public Component {
-public:
-    void SetChestType(rewards::ChestType type);
-    rewards::ChestType ActiveChestType() const { return _activeChestType; }
-    void Awake() override;
-    static void Describe(Fields<TreasureChestIconInnerView>& f);
-
-private:
-    Handle<Image> _image;
-    Sprite _wooden;
-    Sprite _silver;
-    Sprite _gold;
-    rewards::ChestType _activeChestType = rewards::ChestType::Unknown;
-};
-
 /// The crown rush in the icon column of the level windows; it has no countdown.
 class CrownRushPanelMediator final : public ui::BaseIconPanelMediator {
 public:
