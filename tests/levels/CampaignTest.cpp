@@ -142,7 +142,6 @@ TEST_P(CampaignShard, TheBotWinsEveryLevelWithoutBoostersAndAWinOnItsLastMoveEar
 INSTANTIATE_TEST_SUITE_P(Levels, CampaignShard, testing::Range(0, Shards));
 
 TEST(FirstEpisode, EveryWinEarnsAStarEvenOnItsLastMove) {
-    constexpr int FirstEpisodeLevels = 20;
     for (int index = 0; index < FirstEpisodeLevels; ++index) {
         const LevelConfig level = LevelAt(index);
         for (int seed = 1; seed <= PlaySeeds; seed += 3) {
@@ -151,6 +150,37 @@ TEST(FirstEpisode, EveryWinEarnsAStarEvenOnItsLastMove) {
             if (play.isWon)
                 EXPECT_GE(play.score, level.StarsScores.front()) << "level " << index + 1 << ", seed " << seed;
         }
+    }
+}
+
+int MedianOf(std::vector<int> scores) {
+    std::ranges::sort(scores);
+    return scores[scores.size() / 2];
+}
+
+// A new player who taps whatever group or power-up comes to hand wins most tries of the first episode, mostly with one
+// or two stars; the third is for playing as well as the bot.
+TEST(FirstEpisode, ACasualPlayerWinsMostTriesAndTheStarsAreEarned) {
+    for (int index = 0; index < FirstEpisodeLevels; ++index) {
+        const LevelConfig level = LevelAt(index);
+        std::vector<int> casual;
+        std::vector<int> bot;
+        for (int seed = 1; seed <= StarTries; ++seed) {
+            if (const Play play = PlayOnce(level, seed, true, Player::casual); play.isWon) casual.push_back(play.score);
+            if (const Play play = PlayOnce(level, seed); play.isWon) bot.push_back(play.score);
+        }
+        const std::vector<int>& stars = level.StarsScores;
+        EXPECT_GT(2 * std::ssize(casual), StarTries)
+            << "level " << index + 1 << ": the casual player won " << casual.size() << " of " << StarTries;
+        ASSERT_FALSE(casual.empty() || bot.empty()) << "level " << index + 1;
+        // The second star parts the casual player's wins: its typical one earns it, its weaker ones do not.
+        EXPECT_LE(stars[1], MedianOf(casual)) << "level " << index + 1;
+        EXPECT_GT(stars[1], MedianOf(casual) - 100) << "level " << index + 1;
+        EXPECT_GT(stars[1], *std::ranges::min_element(casual)) << "level " << index + 1;
+        // The third is where the bot typically ends, above what the casual player typically makes.
+        EXPECT_LE(stars[2], MedianOf(bot)) << "level " << index + 1;
+        EXPECT_GT(stars[2], MedianOf(bot) - 100) << "level " << index + 1;
+        EXPECT_GT(stars[2], MedianOf(casual)) << "level " << index + 1;
     }
 }
 

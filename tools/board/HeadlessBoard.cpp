@@ -89,7 +89,26 @@ void HeadlessBoard::Settle() {
     }
 }
 
-void HeadlessBoard::PlayWithBot() {
+void HeadlessBoard::PlayWithBot() { PlayBy(RankTaps); }
+
+void HeadlessBoard::PlayCasually(uint64_t seed) {
+    // A small generator of our own, so that a seed taps the same cells with every standard library.
+    uint64_t state = seed * 0x9E3779B97F4A7C15u + 0x2545F4914F6CDD1Du;
+    const auto next = [&] {
+        state ^= state >> 12;
+        state ^= state << 25;
+        state ^= state >> 27;
+        return state * 0x2545F4914F6CDD1Du;
+    };
+    PlayBy([&](const BoardSnapshot& board) {
+        std::vector<Vec2i> taps = RankTaps(board);
+        // Any order will do for the player; the first tap that spends a move is the one it makes.
+        for (size_t at = taps.size(); at > 1; --at) std::swap(taps[at - 1], taps[next() % at]);
+        return taps;
+    });
+}
+
+void HeadlessBoard::PlayBy(const std::function<std::vector<Vec2i>(const BoardSnapshot&)>& rank) {
     const auto spendsMove = [&](Vec2i cell) {
         bool isSpent = false;
         const Lifeline untilSettled;
@@ -100,7 +119,7 @@ void HeadlessBoard::PlayWithBot() {
     };
     Settle();
     while (_outcome == Outcome::playing && !LevelControllerService::Instance().IsAllGoalsComplete()) {
-        if (!std::ranges::any_of(RankTaps(BoardSnapshot::Take()), spendsMove)) Lose();
+        if (!std::ranges::any_of(rank(BoardSnapshot::Take()), spendsMove)) Lose();
     }
 }
 

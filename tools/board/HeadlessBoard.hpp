@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/host/ServicesContext.hpp"
 #include "engine/powerups/AbilityService.hpp"
@@ -49,6 +52,9 @@ public:
 
     /// Plays to the end by the bot's taps. A board on which no tap does anything is lost.
     void PlayWithBot();
+    /// Plays to the end as a casual player does: each move is any group of two or more, or any power-up, drawn at
+    /// random from `seed`, with no thought for the goals. The same seed on the same board taps the same cells.
+    void PlayCasually(uint64_t seed);
 
     Outcome GetOutcome() const { return _outcome; }
     int64_t Frames() const;
@@ -62,6 +68,7 @@ public:
     engine::ServicesContext& Services() const;
 
 private:
+    void PlayBy(const std::function<std::vector<Vec2i>(const BoardSnapshot&)>& rank);
     void Subscribe(const BoardOptions& options);
     void OnMovesChanged(int moves);
     void StartBonusRound();

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "engine/host/Zirur2Events.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "tools/board/BoardSnapshot.hpp"
@@ -95,16 +97,26 @@ std::vector<int> StarsFrom(std::vector<int> scores, const std::vector<int>& metG
 
 }  // namespace
 
-Play PlayOnce(const LevelConfig& level, uint64_t seed, bool playsBonusRound) {
+Play PlayOnce(const LevelConfig& level, uint64_t seed, bool playsBonusRound, Player player) {
     Runtime run(seed);
     tools::HeadlessBoard board(run, level, {.playsBonusRound = playsBonusRound});
-    board.PlayWithBot();
+    int scoreWhenMet = 0;
+    const Lifeline whilePlaying;
+    Zirur2Events::Instance().OnAllGoalsComplete.Add(&whilePlaying, [&] {
+        if (scoreWhenMet == 0) scoreWhenMet = LevelControllerService::Instance().CountStars();
+    });
+    if (player == Player::casual) {
+        board.PlayCasually(seed);
+    } else {
+        board.PlayWithBot();
+    }
     const tools::BoardSnapshot end = tools::BoardSnapshot::Take();
     const bool isDone = LevelControllerService::Instance().IsAllGoalsComplete();
     Play play;
     play.isWon = playsBonusRound ? board.GetOutcome() == tools::Outcome::won : isDone;
     play.movesUsed = isDone ? level.Moves.Basic - end.moves : level.Moves.Basic + 1;
     play.score = end.score;
+    play.scoreWhenMet = isDone ? (scoreWhenMet == 0 ? end.score : scoreWhenMet) : 0;
     for (const tools::GoalSnapshot& goal : end.goals) play.goalsLeft.push_back(std::max(0, goal.left));
     return play;
 }
@@ -178,6 +190,94 @@ std::optional<TunedLevel> TuneOrThrow(const Blueprint& blueprint) {
 }
 
 }  // namespace
+
+namespace {
+
+int Median(std::vector<int> scores) {
+    std::ranges::sort(scores);
+    return scores[scores.size() / 2];
+}
+
+}  // namespace
+
+Retuned RetuneForPlayers(LevelConfig level, int index) {
+    const auto playAll = [&](Player player, bool playsBonusRound) {
+        std::vector<Play> plays;
+        for (int seed = 1; seed <= StarTries; ++seed) plays.push_back(PlayOnce(level, seed, playsBonusRound, player));
+        return plays;
+    };
+    const int given = level.Moves.Basic;
+    if (index < FirstEpisodeLevels) {
+        // With more moves than any level gives, then the fewest with which most tries would have met the goals. A
+        // level that the most moves do not make so asks for less of what the tries left unmet.
+        for (int round = 0; round < Rounds; ++round) {
+            level.Moves.Basic = ProbeMoves;
+            std::vector<int> used;
+            std::vector<int> missed(level.Goals.size());
+            for (const Play& play : playAll(Player::casual, false)) {
+                used.push_back(play.movesUsed);
+                for (size_t at = 0; at < missed.size() && at < play.goalsLeft.size(); ++at)
+                    missed[at] += play.goalsLeft[at] > 0;
+            }
+            level.Moves.Basic = MostMoves;
+            for (int candidate = std::max(given, FewestMoves); candidate < MostMoves; ++candidate) {
+                if (ShareWithin(used, candidate) >= CasualFirstEpisodeWins) {
+                    level.Moves.Basic = candidate;
+                    break;
+                }
+            }
+            if (ShareWithin(used, MostMoves) >= CasualFirstEpisodeWins) break;
+            bool isEased = false;
+            for (size_t at = 0; at < level.Goals.size(); ++at) {
+                LevelGoal& goal = level.Goals[at];
+                const int fewest = IsCubeGoal(goal) ? FewestCubes : 1;
+                if (missed[at] == 0 || goal.Count <= fewest) continue;
+                goal.Count = std::max(fewest, std::min(goal.Count - 1, Scaled(goal.Count, 0.8f, fewest)));
+                isEased = true;
+            }
+            if (!isEased) break;
+        }
+        level.Moves.Basic = std::max(level.Moves.Basic, given);
+    }
+
+    const std::vector<Play> bot = playAll(Player::bot, true);
+    const std::vector<Play> casual = playAll(Player::casual, true);
+    std::vector<int> botWins;
+    std::vector<int> casualWins;
+    int casualBest = 0;
+    int fewestWhenMet = level.StarsScores.empty() ? std::numeric_limits<int>::max() : level.StarsScores.front();
+    for (const Play& play : bot) {
+        if (!play.isWon) continue;
+        botWins.push_back(play.score);
+        fewestWhenMet = std::min(fewestWhenMet, play.scoreWhenMet);
+    }
+    for (const Play& play : casual) {
+        casualBest = std::max(casualBest, play.score);
+        if (!play.isWon) continue;
+        casualWins.push_back(play.score);
+        fewestWhenMet = std::min(fewestWhenMet, play.scoreWhenMet);
+    }
+    Retuned retuned{.casualWins = static_cast<int>(casualWins.size()), .botWins = static_cast<int>(botWins.size())};
+    if (botWins.empty()) {
+        // Nothing to measure the stars by: the level keeps them.
+        retuned.level = std::move(level);
+        return retuned;
+    }
+    // Every win earns the first star, even one on the last move. The second is the casual player's typical win; where
+    // it seldom wins, halfway from its best play to the bot's typical one. The third is the bot's typical win.
+    const int botMedian = Median(botWins);
+    const int casualMark =
+        2 * static_cast<int>(casualWins.size()) > StarTries ? Median(casualWins) : (casualBest + botMedian) / 2;
+    const int first = RoundedScore(fewestWhenMet);
+    const int second = std::max(first + 100, RoundedScore(casualMark));
+    const int third = std::max(second + 100, RoundedScore(botMedian));
+    level.StarsScores = {first, second, third};
+    if (level.Moves.Basic != given) {
+        level.FailRate.Basic = std::round((1 - static_cast<float>(botWins.size()) / StarTries) * 100) / 100;
+    }
+    retuned.level = std::move(level);
+    return retuned;
+}
 
 std::optional<TunedLevel> Tune(const Blueprint& blueprint) {
     try {

@@ -20,6 +20,7 @@ namespace hv::levelgen {
 namespace {
 
 constexpr std::string_view Usage = R"(usage: halvane-levelgen [--from N] [--to N] [--jobs N] [--force] [--out DIR]
+       halvane-levelgen --stars [--from N] [--to N] [--jobs N] [--out DIR]
        halvane-levelgen --plot FILE.svg [--sheet FILE.png] [--out DIR]
 
 Plans the campaign's levels, tunes each by the bot's plays on the real engine and writes it as DIR/level_N.json
@@ -28,6 +29,9 @@ where it ended; --force makes the levels again. The same level number always giv
 
   --from N, --to N  the shown level numbers to make, from 1 (default: all 2620)
   --jobs N          worker processes (default 3)
+  --stars           keeps the boards and goals of the levels in DIR and sets only their stars again, from the plays
+                    of the bot and of a casual player, and the moves of the first episode, so that the casual
+                    player wins most of its tries there
   --show            prints the plans of the levels, every composition that each may try, and plays nothing
   --plot FILE.svg   draws the measured win rate of every level in DIR against its number
   --sheet FILE.png  puts the opening boards of sixty levels side by side: the first twelve, the tutorials from
@@ -85,12 +89,29 @@ void MakeLevel(const std::string& folder, int index) {
     std::fflush(stdout);
 }
 
+/// Sets the stars of a committed level again, and the moves of a first-episode level.
+void RetuneLevel(const std::string& folder, int index) {
+    const auto started = std::chrono::steady_clock::now();
+    const engine::LevelConfig committed = engine::LevelConfig::Read(files::Read(FileOf(folder, index)));
+    const Retuned retuned = RetuneForPlayers(committed, index);
+    files::Write(FileOf(folder, index), CompactText(retuned.level));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    fmt::print("level {:4}  won {}/{} casually, {}/{} by the bot  {:2} moves (were {:2})  stars {}  {:.1f} s\n",
+               index + 1, retuned.casualWins, StarTries, retuned.botWins, StarTries, retuned.level.Moves.Basic,
+               committed.Moves.Basic, fmt::join(retuned.level.StarsScores, " "), seconds);
+    std::fflush(stdout);
+}
+
 /// Worker `worker` of `jobs` takes every jobs-th level of the list.
-int Work(const std::string& folder, const std::vector<int>& levels, int worker, int jobs) {
+int Work(const std::string& folder, const std::vector<int>& levels, int worker, int jobs, bool retunes) {
     int failures = 0;
     for (size_t at = static_cast<size_t>(worker); at < levels.size(); at += static_cast<size_t>(jobs)) {
         try {
-            MakeLevel(folder, levels[at]);
+            if (retunes) {
+                RetuneLevel(folder, levels[at]);
+            } else {
+                MakeLevel(folder, levels[at]);
+            }
         } catch (const std::exception& error) {
             fmt::print(stderr, "level {}: {}\n", levels[at] + 1, error.what());
             ++failures;
@@ -108,6 +129,7 @@ int Run(CommandLine& arguments) {
     const auto plot = arguments.Option("--plot");
     const auto sheet = arguments.Option("--sheet");
     const bool shows = arguments.Flag("--show");
+    const bool retunes = arguments.Flag("--stars");
     arguments.Operands();
     Console::SetEcho(Console::Echo::Nothing);
 
@@ -131,10 +153,11 @@ int Run(CommandLine& arguments) {
     PlanLevel(0);
     std::vector<int> levels;
     for (int shown = from; shown <= to; ++shown) {
-        if (force || !std::filesystem::exists(FileOf(folder, shown - 1))) levels.push_back(shown - 1);
+        const bool exists = std::filesystem::exists(FileOf(folder, shown - 1));
+        if (retunes ? exists : force || !exists) levels.push_back(shown - 1);
     }
-    fmt::print("{} levels to make, {} kept, with {} workers\n", levels.size(), to - from + 1 - std::ssize(levels),
-               jobs);
+    fmt::print("{} levels to {}, {} {}, with {} workers\n", levels.size(), retunes ? "retune" : "make",
+               to - from + 1 - std::ssize(levels), retunes ? "missing" : "kept", jobs);
     std::fflush(stdout);
 
     // The engine keeps its state per process, so each worker is a process of its own.
@@ -142,7 +165,7 @@ int Run(CommandLine& arguments) {
     for (int worker = 0; worker < jobs; ++worker) {
         const pid_t pid = fork();
         if (pid < 0) throw std::runtime_error("cannot start a worker");
-        if (pid == 0) std::_Exit(Work(folder, levels, worker, jobs));
+        if (pid == 0) std::_Exit(Work(folder, levels, worker, jobs, retunes));
         workers.push_back(pid);
     }
     int failed = 0;
