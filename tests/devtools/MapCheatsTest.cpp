@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "contracts/map/IMapProgressManager.hpp"
 #include "devtools/panels/ListViews.hpp"
 #include "platform/device/CallLog.hpp"
@@ -73,20 +75,20 @@ TEST_F(MapCheats, ALevelTwoEpisodesAheadOpensBothAndClosingSendsTheProgressAndRe
     Step(driver, "back");  // As the close button does.
     Step(driver, "until state Main");
     Step(driver, "until idle");
-    std::vector<std::string> sent;
     std::vector<std::string> all;
     const Value calls = driver.Do("calls");
     for (const Value& call : calls["calls"].Items()) {
         if (const Value* name = call.Find("name"); name && name->IsString()) all.push_back(name->AsString());
     }
-    for (const std::string& request : all) {
-        if (request.find("progress/all/replace") != std::string::npos ||
-            request.find("tutorial/put") != std::string::npos)
-            sent.push_back(request);
-    }
-    ASSERT_EQ(sent.size(), 2u) << testing::PrintToString(all) << ToJson(driver.Do("state"));
-    EXPECT_THAT(sent[0], testing::HasSubstr("progress/all/replace"));
-    EXPECT_THAT(sent[1], testing::HasSubstr("tutorial/put"));
+    const auto isProgress = [](const std::string& r) { return r.find("progress/all/replace") != std::string::npos; };
+    const auto isDictionary = [](const std::string& r) { return r.find("tutorial/put") != std::string::npos; };
+    // Raising the player's level also starts the weekly events, and each reports its new event through the
+    // server dictionary on "tutorial/put" too: the window's own dictionary is the first one after its progress.
+    EXPECT_EQ(std::ranges::count_if(all, isProgress), 1) << "the window sends the whole progress once";
+    const auto sentProgress = std::ranges::find_if(all, isProgress);
+    ASSERT_NE(sentProgress, all.end()) << testing::PrintToString(all) << ToJson(driver.Do("state"));
+    const auto dictionary = std::find_if(sentProgress, all.end(), isDictionary);
+    ASSERT_NE(dictionary, all.end()) << "the window sends the server dictionary after the progress";
     EXPECT_EQ(driver.Do("state")["level"].AsInt(), target + 1) << "the map shows that level open";
 }
 
