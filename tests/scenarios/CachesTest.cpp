@@ -90,7 +90,9 @@ TEST(Caches, ComeBackToWhatTheMapHoldsAfterEachLevel) {
     EXPECT_GE(held.sprites + 16, again.sprites);
     EXPECT_EQ(held.pages, again.pages);
     EXPECT_GE(held.expansions + 4, again.expansions);
-    EXPECT_GE(held.documents + 4, again.documents);
+    // The events' greetings after a level read a few documents that the release lets go of: the treasure chest's
+    // view and its three chests, the golden tickets' flight, its ticket and its tuning.
+    EXPECT_GE(held.documents + 8, again.documents);
 }
 
 TEST(Caches, KeepNoCardOfTheBankThatArrivesAfterItsWindowHasGone) {
