@@ -52,9 +52,10 @@ struct Picker : testing::Test {
         return Controls(text).front()->RequireComponent<Image>().color.r < 0.5F;
     }
 
+    // Before the run: the picker answers once more as the run's scene destroys it.
+    std::vector<std::pair<Status, std::vector<std::string>>> answers;
     test::TestRun run;
     fs::path root = Folders::Persistent() / "picker";
-    std::vector<std::pair<Status, std::vector<std::string>>> answers;
     FileSelector* picker = nullptr;
 };
 

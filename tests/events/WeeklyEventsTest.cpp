@@ -163,11 +163,13 @@ TEST_F(TreasureChest, TheLocalSaveKeepsAnAbsoluteEndAndTheServerRecordSecondsLef
     KestruneTreasureChestManager chest;
     Start(chest);
     const int64_t end = chest.EventExpireTS();
-    const auto* save = chest.GetSaveDTO().As<TreasureChestSaveDTO>();
+    const persistence::SaveRecord saveRecord = chest.GetSaveDTO();
+    const auto* save = saveRecord.As<TreasureChestSaveDTO>();
     ASSERT_TRUE(save);
     EXPECT_EQ(save->ExpirationTime, static_cast<int>(end));
     EXPECT_EQ(save->EventId, 52);
-    const auto* record = chest.GetServerSaveDTO().As<persistence::TreasureChestDTO>();
+    const persistence::SaveRecord serverRecord = chest.GetServerSaveDTO();
+    const auto* record = serverRecord.As<persistence::TreasureChestDTO>();
     ASSERT_TRUE(record);
     EXPECT_EQ(record->ExpirationTime, 3600);
     EXPECT_EQ(dictionary->values["TreasureChestEventStartLevel"], 10);

@@ -338,7 +338,8 @@ TEST_F(ClanManager, SavesTheTeamAndAnswersFromItUntilThePlayerIsKnown) {
     EXPECT_TRUE(ana.hub.PlayerHasTeam());
     EXPECT_EQ(ana.hub.TeamID(), 0);
     EXPECT_EQ(ana.hub.PlayerTeamSize(), 12);
-    const auto* saved = ana.hub.GetSaveDTO().As<ClanSystemSaveDTO>();
+    const persistence::SaveRecord savedRecord = ana.hub.GetSaveDTO();
+    const auto* saved = savedRecord.As<ClanSystemSaveDTO>();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->ClanId, 57);
     ana.hub.ApplySaveDTO({});
