@@ -74,8 +74,9 @@ bool LeaveForTheMap(Driver& driver) {
     for (int tries = 0; tries < 40; ++tries) {
         const Value state = driver.Do("state");
         if (IsIn(state, "Main")) return true;
-        // The Hill Climb's screen sends a player back into its level at once; its way out is the back key.
-        if (IsIn(state, "HillClimb")) {
+        // The Hill Climb's screen sends a player back into its level at once; its way out is the back key, once the
+        // windows over it are closed by their buttons as anywhere else.
+        if (IsIn(state, "HillClimb") && state["windows"].Items().empty()) {
             driver.Do("back");
             driver.Do("wait 2");
             continue;
@@ -105,7 +106,8 @@ bool LeaveForTheMap(Driver& driver) {
                 }
                 if (button.empty()) break;
                 driver.Execute("tap " + button);
-                if (button.find("/ROOT/NOTIFICATION/") == std::string::npos) break;
+                // Quit may first cross out what the level would lose; a second press leaves.
+                if (button.find("/ROOT/NOTIFICATION/") == std::string::npos && !button.ends_with("Quit")) break;
                 driver.Do("wait 3");
             }
         } else {
