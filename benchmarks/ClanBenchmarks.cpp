@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "clans/filter/WordFilter.hpp"
+#include "clans/models/ClanModels.hpp"
 #include "platform/text/Unicode.hpp"
 
 namespace hv::bench {
@@ -25,6 +26,24 @@ void FilterLongChatLine(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(filter.IsGoodPhrase(line));
 }
 BENCHMARK(FilterLongChatLine)->Unit(benchmark::kMicrosecond);
+
+/// One poll's page of 100 new lines merged into a chat that holds 1,000.
+void MergeChatPage(benchmark::State& state) {
+    clans::CSChatModel chat;
+    std::vector<clans::CSChatMessageModel> history;
+    for (int i = 0; i < 1000; ++i) history.push_back({{i % 7, 1'000'000 + i * 1000LL}, fmt::format("line {}", i)});
+    chat.Merge(history);
+    std::vector<clans::CSChatMessageModel> page;
+    for (int i = 0; i < 100; ++i) page.push_back({{i % 7, 2'000'000 + i * 1000LL}, fmt::format("new line {}", i)});
+    for (auto _ : state) {
+        state.PauseTiming();
+        clans::CSChatModel copy = chat;
+        state.ResumeTiming();
+        copy.Merge(page);
+        benchmark::DoNotOptimize(copy.MessageList.size());
+    }
+}
+BENCHMARK(MergeChatPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hv::bench

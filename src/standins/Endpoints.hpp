@@ -25,6 +25,9 @@ using EndpointFamily = void(Router& router, ServerState& state);
 EndpointFamily AddUserEndpoints;
 EndpointFamily AddProgressEndpoints;
 EndpointFamily AddEventEndpoints;
+EndpointFamily AddTopTeamEndpoints;
+EndpointFamily AddRoyalRushEndpoints;
+EndpointFamily AddGoldenTicketEndpoints;
 EndpointFamily AddPersonalRewardEndpoints;
 EndpointFamily AddFileEndpoints;
 EndpointFamily AddPictureEndpoints;
@@ -32,5 +35,7 @@ EndpointFamily AddAccountIdEndpoints;
 EndpointFamily AddCorvellaServiceEndpoints;
 EndpointFamily AddClanEndpoints;
 EndpointFamily AddChatEndpoints;
+EndpointFamily AddLogStoreEndpoints;
+EndpointFamily AddFileStoreEndpoints;
 
 }  // namespace hv::standins

@@ -11,9 +11,10 @@ namespace hv::standins {
 namespace {
 
 constexpr EndpointFamily* Families[] = {
-    AddUserEndpoints, AddProgressEndpoints, AddEventEndpoints,     AddPersonalRewardEndpoints,
-    AddFileEndpoints, AddPictureEndpoints,  AddAccountIdEndpoints, AddCorvellaServiceEndpoints,
-    AddClanEndpoints, AddChatEndpoints,
+    AddUserEndpoints,         AddProgressEndpoints, AddEventEndpoints,     AddPersonalRewardEndpoints,
+    AddFileEndpoints,         AddPictureEndpoints,  AddAccountIdEndpoints, AddCorvellaServiceEndpoints,
+    AddClanEndpoints,         AddChatEndpoints,     AddTopTeamEndpoints,   AddRoyalRushEndpoints,
+    AddGoldenTicketEndpoints, AddLogStoreEndpoints, AddFileStoreEndpoints,
 };
 
 PerRun<std::optional<StandInServers>> embedded;

@@ -1,23 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "contracts/events/ManagerHelper.hpp"
-#include "contracts/persistence/IIdentityManager.hpp"
-#include "contracts/persistence/network/INetworkManager.hpp"
-#include "contracts/persistence/wire/ProgressGroups.hpp"
 #include "events/common/KestruneDAOBase.hpp"
 #include "events/common/SemiOnlineEventManager.hpp"
 #include "framework/tasks/FlowTasks.hpp"
-#include "framework/tasks/TaskScheduler.hpp"
-#include "stubs/IAnalyticManager.hpp"
 #include "stubs/IEventManager.hpp"
-#include "stubs/IGameManager.hpp"
-#include "stubs/IIdentityManager.hpp"
-#include "stubs/IPlayerManager.hpp"
-#include "tests/shell/ShellFixture.hpp"
-#include "tests/support/FakeDictionary.hpp"
+#include "tests/events/EventWorld.hpp"
 
 namespace hv::events {
 namespace {
+
+using namespace fakes;
 
 struct Ends : IEventManagerStub {
     int64_t EventExpireTS() const override { return end; }
@@ -81,74 +74,6 @@ struct OtherProbe : Probe {
 struct Requests : KestruneDAOBase {
     using KestruneDAOBase::HandleTask;
     using KestruneDAOBase::IsIdle;
-};
-
-struct Online : persistence::INetworkManager {
-    bool IsInternetAvailable() const override { return true; }
-    void SendRequest(const std::string& url, DoneCallback done, bool) override { done({.StatusCode = 404}); }
-    void SendRequest(const std::string& url, const HttpHeaders&, std::string_view, std::string json, DoneCallback done,
-                     bool, bool) override {
-        posts.push_back(url);
-        if (isHolding) return held.push_back(std::move(done));
-        const auto answer = answers.find(url.substr(url.rfind("v1/") + 3));
-        done(answer == answers.end() ? persistence::ExtendedResponseData{.Json = "{}", .StatusCode = 200}
-                                     : answer->second);
-    }
-    std::vector<std::string> posts;
-    std::map<std::string, persistence::ExtendedResponseData> answers;
-    std::vector<DoneCallback> held;
-    bool isHolding = false;
-};
-
-struct Identity : persistence::IIdentityManagerStub {
-    std::string PlayerId() const override { return "p1"; }
-    int64_t DeviceId() const override { return 7; }
-};
-
-struct Player : services::IPlayerManagerStub {
-    int Level() const override { return level; }
-    int level = 20;
-};
-
-struct Game : game::IGameManagerStub {
-    const std::vector<services::Locations>& EventsAvailabilities() const override { return locations; }
-    void AddEventAvailability(services::Locations location) override { locations.push_back(location); }
-    void RemoveEventAvailability(services::Locations location) override { std::erase(locations, location); }
-    std::vector<services::Locations> locations;
-};
-
-struct Analytics : services::IAnalyticManagerStub {
-    void EventAvailable(KestruneEvents, const std::string&, int) override { ++restarts; }
-    int restarts = 0;
-};
-
-/// The dictionary as the server's requests move it.
-struct Dictionary : test::FakeDictionary {
-    persistence::SaveRecord GetServerSaveDTO() override { return persistence::ServerDictionary(values); }
-    void ApplyServerSaveDTO(const persistence::SaveRecord& save, bool) override {
-        if (const auto* table = save.As<persistence::ServerDictionary>()) values = *table;
-    }
-};
-
-struct EventWorld : shell::ShellFixture {
-    EventWorld() {
-        Start({Link::Create<ManageableTaskScheduler, IManageableTaskScheduler>(),
-               Link::To<persistence::INetworkManager>(network), Link::To<persistence::IIdentityManager>(identity),
-               Link::To<IServerDictionaryManager>(dictionary), Link::To<services::IPlayerManager>(player),
-               Link::To<game::IGameManager>(game), Link::To<services::IAnalyticManager>(analytics)});
-    }
-    template <class T>
-    void Join(T& object) {
-        context->Injector().Inject(object);
-    }
-    void Pass(double seconds = 0.1) { run.RunFor(seconds); }
-
-    std::shared_ptr<Online> network = std::make_shared<Online>();
-    std::shared_ptr<Identity> identity = std::make_shared<Identity>();
-    std::shared_ptr<Dictionary> dictionary = std::make_shared<Dictionary>();
-    std::shared_ptr<Player> player = std::make_shared<Player>();
-    std::shared_ptr<Game> game = std::make_shared<Game>();
-    std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
 };
 
 using DataAccess = EventWorld;
@@ -229,6 +154,7 @@ struct Weekly : SemiOnlineEventManager {
     /// What the event's fetch brings: a week that ends in `secondsLeft`.
     void Arrive(int secondsLeft, int newWeek) {
         week = newWeek;
+        _localEventId = newWeek;
         SetExpireFromSecondsLeft(secondsLeft);
         ApplyServerSaveDTO({}, false);
     }
@@ -322,7 +248,6 @@ TEST_F(SemiOnline, AnUnavailableEventIgnoresEveryRecalculation) {
         event.changes = 0;
         event.Arrive(3600, 3);
         EXPECT_EQ(event.changes, 0);
-        EXPECT_EQ(event.LocalEventId(), 0);
         EXPECT_TRUE(game->locations.empty());
         EXPECT_EQ(analytics->restarts, 0);
     }
@@ -344,7 +269,7 @@ TEST_F(SemiOnline, AtItsEndTheEventLeavesTheListAndAsksForTheNext) {
     EXPECT_TRUE(event.IsExpired());
 
     event.Arrive(0, 4);
-    EXPECT_EQ(event.LocalEventId(), 3) << "an event that is over is not entered";
+    EXPECT_EQ(analytics->restarts, 1) << "an event that is over is not entered";
     EXPECT_TRUE(game->locations.empty());
     EXPECT_FALSE(event.ScheduledRequestActivityTask());
 

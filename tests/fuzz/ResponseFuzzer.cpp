@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     DecodeAll<GetAllProgressResponseDTO, GetServerDictionaryResponseDTO, CreateUserResponseDTO, ConflictResponseDTO,
               GetFriendsScoresResponse, TimeResponse, GetUserTrafficTypeResponseDTO, HillClimbGetActivityResponseDTO,
-              CheckPersonalRewardResponse, TopScoresGetLeaguesResponse, TopScoresGetRewardsResponse, PostcardStorageDTO,
+              CheckPersonalRewardResponse, TopScoresGetLeagueResponseDTO, TopScoresGetRewardsStatusResponseDTO,
+              TopScoresGetEventsAvailabilityResposeDTO, TopScoresAddTicketsResponseDTO, PostcardStorageDTO,
               CDNManifestDTO, ResetRewardVO, ConfigJson>(body);
     return 0;
 }

@@ -68,6 +68,8 @@ struct Flow final : game::IGameStateFlowManagerStub {
 /// The level's host, which these HUD tests never ask to start a level.
 struct Host final : IZirur2Manager {
     void Start(ui::WindowId) override {}
+    void WinLevel(bool) override {}
+    void LoseLevel(LevelEndResult, bool, bool) override {}
 };
 
 struct Bridge final : IZirur2BridgeStub {

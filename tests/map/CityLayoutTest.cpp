@@ -111,7 +111,7 @@ TEST(CityLayout, WhereverTheMapRestsOnThePlayersPointItAndItsNeighboursStandClea
     }
 }
 
-TEST(CityLayout, PointsAndLandmarksKeepOutOfTheHudsSideColumnsAndOutOfTheWaterWhichThePathCrossesOnABridge) {
+TEST(CityLayout, PointsAndSceneryKeepOutOfTheHudsSideColumnsAndOutOfTheWaterWhichThePathCrossesOnABridge) {
     const std::vector<Area> hud = HudAreas();
     ASSERT_EQ(hud.size(), 4u);
     for (int number = 1; number <= Cities; ++number) {
@@ -135,14 +135,12 @@ TEST(CityLayout, PointsAndLandmarksKeepOutOfTheHudsSideColumnsAndOutOfTheWaterWh
                 river = Area{-HalfWidth, at(1) - half, HalfWidth, at(1) + half};
             }
             if (name == "RiverBridge") bridged = river && river->Overlaps(Around(at(0), at(1), 0.1f, 0.1f));
-            // Landmarks have names of their own; what grows along the way is numbered.
             const Value* view = child.Find("MapDecorationView");
             if (!view) continue;
             const float half = (*view)["size"].Items().at(0).AsFloat() / 2;
             const Area area = Around(at(0), at(1), half, half);
             things.emplace_back(name, area);
-            if (name.find('_') == std::string::npos)
-                EXPECT_FALSE(InSideColumns(area, hud)) << city.Id << ": " << name << " stands under the side icons";
+            EXPECT_FALSE(InSideColumns(area, hud)) << city.Id << ": " << name << " stands under the side icons";
         }
         if (!river) continue;
         EXPECT_TRUE(bridged) << city.Id << ": the path crosses the river without a bridge";

@@ -4,6 +4,7 @@
 #include "framework/time/TimeHelper.hpp"
 #include "map/hud/EventIcons.hpp"
 #include "map/hud/MainHud.hpp"
+#include "map/hud/WeeklyEventIcons.hpp"
 #include "map/progress/LivesManager.hpp"
 #include "platform/core/Time.hpp"
 #include "stubs/IAdsManager.hpp"
@@ -404,23 +405,13 @@ TEST_F(MapHud, TheDailyTaskIconComesWithItsTaskAndFillsAVisibleSliver) {
     EXPECT_EQ(Task(), nullptr);
 }
 
-/// Stands in for the events' own icon, which this program lacks, and keeps what it was given.
-struct TreasureChestPanelMediator final : ui::BaseIconPanelMediator {
-    std::string ResourceId() const override { return "ICONINNER - TOURNAMENT"; }
-    void Mediate() override {
-        BaseIconPanelMediator::Mediate();
-        given = Data();
-    }
-    inline static std::shared_ptr<ui::BasePanelData> given;
-};
-[[maybe_unused]] const bool enrolled =
-    shell::MediatorClasses::Add("TreasureChestPanelMediator", shell::MediatorClass::Of<TreasureChestPanelMediator>());
-
 struct Treasure final : events::ITreasureChestManagerStub {
     bool IsIconAvailable() const override { return true; }
+    int ActiveChestId() const override { return 2; }
+    int64_t EventExpireTS() const override { return TimeHelper::UtcTimestamp() + 3600; }
 };
 
-TEST_F(MapHud, ALevelWindowsIconsKnowTheWindowThatTheyStandIn) {
+TEST_F(MapHud, ALevelWindowsIconsShowTheTreasureChestBeingPlayedForAndItsTimeLeft) {
     Treasure treasure;
     context->Injector().Map<events::ITreasureChestManager>().ToValue(treasure);
     PutTemplate("Test/Window", R"({"Rect": {}, "children": [
@@ -430,14 +421,12 @@ TEST_F(MapHud, ALevelWindowsIconsKnowTheWindowThatTheyStandIn) {
     ui::WindowIconColumn column;
     column.Bind(context->Injector(), window, WindowId::LEVEL_START, data);
     ASSERT_TRUE(links.HasKey(ui::UILinkKey::BaseHudRightPanel_TreasureChest));
-    ASSERT_NE(TreasureChestPanelMediator::given, nullptr);
-    EXPECT_EQ(TreasureChestPanelMediator::given->Source, WindowId::LEVEL_START);
-    EXPECT_EQ(TreasureChestPanelMediator::given->SourceData, data);
-    EXPECT_TRUE(TreasureChestPanelMediator::given->IsClickFromWindow) << "so that a tap works over the window";
+    auto* inner = window.GetComponentInChildren<ui::TreasureChestIconInnerView>(Inactive::Include);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->ChestType(), rewards::ChestType::TreasureSilver);
 
     column.Unbind();
     EXPECT_FALSE(links.HasKey(ui::UILinkKey::BaseHudRightPanel_TreasureChest));
-    TreasureChestPanelMediator::given.reset();
 }
 
 TEST(DailyTaskFill, SmallProgressOnLongTasksStaysVisible) {

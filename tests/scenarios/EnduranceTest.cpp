@@ -72,24 +72,42 @@ std::string Screen(Driver& driver) {
 /// playing on to the end, and otherwise a few random taps, for a booster that is held. False if the level stays.
 bool LeaveForTheMap(Driver& driver) {
     for (int tries = 0; tries < 40; ++tries) {
-        if (IsIn(driver.Do("state"), "Main")) return true;
+        const Value state = driver.Do("state");
+        if (IsIn(state, "Main")) return true;
+        // The Hill Climb's screen sends a player back into its level at once; its way out is the back key.
+        if (IsIn(state, "HillClimb")) {
+            driver.Do("back");
+            driver.Do("wait 2");
+            continue;
+        }
+        // Its level's quit sends the player there.
+        if (state["windows"].ToJson().find("HILL_CLIMB_LEVEL_QUIT") != std::string::npos) {
+            driver.Execute("tap HillClimbQuitWindow/Frame/Content/Quit");
+            driver.Do("wait 2");
+            continue;
+        }
         driver.Do("lesson");
         if (tries % 4 == 3) {
             driver.Monkey(2);
         } else if (tries % 4 == 2) {
             driver.Execute("bot");  // The first levels have no quit: they are played to their end.
         } else if (tries % 2 == 1) {
-            // Quit where a window asks; otherwise its first button.
-            std::string button;
-            const Value nodes = driver.Do("nodes");
-            for (const Value& node : nodes["nodes"].Items()) {
-                const std::string path = node["path"].AsString();
-                if (!node["tappable"].AsBool() || path.find("/ROOT/") == std::string::npos) continue;
-                if (path.find("/ROOT/HUD/") != std::string::npos || path.find("Backdrop") != std::string::npos)
-                    continue;
-                if (button.empty() || path.ends_with("Quit")) button = path;
+            // Quit where a window asks; otherwise its first button. A warning over the window takes the first tap.
+            for (int taps = 0; taps < 3; ++taps) {
+                std::string button;
+                const Value nodes = driver.Do("nodes");
+                for (const Value& node : nodes["nodes"].Items()) {
+                    const std::string path = node["path"].AsString();
+                    if (!node["tappable"].AsBool() || path.find("/ROOT/") == std::string::npos) continue;
+                    if (path.find("/ROOT/HUD/") != std::string::npos || path.find("Backdrop") != std::string::npos)
+                        continue;
+                    if (button.empty() || path.ends_with("Quit") || path.ends_with("Next")) button = path;
+                }
+                if (button.empty()) break;
+                driver.Execute("tap " + button);
+                if (button.find("/ROOT/NOTIFICATION/") == std::string::npos) break;
+                driver.Do("wait 3");
             }
-            if (!button.empty()) driver.Execute("tap " + button);
         } else {
             driver.Do("back");
         }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "clans/hub/CSClanManager.hpp"
 #include "contracts/clans/IClanManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/editor/LevelEditorBridge.hpp"
@@ -18,7 +19,6 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "game/flows/LevelEditorFlow.hpp"
-#include "game/pending/InactiveClans.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/device/CallLog.hpp"
@@ -211,8 +211,8 @@ TEST(StartUp, TheProcessorsCollectEachManagerOnceInTheOrderOfBinding) {
     const StartedGame game(driver, {.rest = Opening::Rest::None});
 
     // The clan manager is bound twice, as itself and under its contract: one object.
-    auto& clans = game.Require<clans::InactiveClanManager>();
-    EXPECT_EQ(dynamic_cast<clans::InactiveClanManager*>(&game.Require<clans::IClanManager>()), &clans);
+    auto& clans = game.Require<clans::CSClanManager>();
+    EXPECT_EQ(dynamic_cast<clans::CSClanManager*>(&game.Require<clans::IClanManager>()), &clans);
 
     const auto& early = game.Require<game::EarlyInitializeManagersProcessor>().Managers;
     const auto at = [&](auto* manager) { return std::ranges::find(early, manager) - early.begin(); };

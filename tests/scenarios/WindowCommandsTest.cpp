@@ -53,7 +53,7 @@ TEST(WindowCommands, OpenShowsAWindowWithItsSampleData) {
     driver.Do("until idle");
     EXPECT_EQ(game.Require<ui::IWindowsManager>().TotalLoaded(), 0);
 
-    EXPECT_THAT(test::ErrorOf([&] { driver.Do("open MAP_CHEATS"); }), testing::HasSubstr("there is no window"));
+    EXPECT_THAT(test::ErrorOf([&] { driver.Do("open FIELD_CHEATS"); }), testing::HasSubstr("there is no window"));
 }
 
 TEST(WindowCommands, LanguageSwitchesAsTheSettingsDoAndRefusesAnUnknownOne) {

@@ -2,17 +2,19 @@
 
 #include "framework/injection/Injector.hpp"
 #include "framework/time/TimeHelper.hpp"
-#include "game/pending/InactiveEvents.hpp"
 #include "services/analytics/BankAnalyticsManager.hpp"
 #include "services/backoffice/BOAnalyticManager.hpp"
 #include "services/backoffice/BackOfficeParamsWrapper.hpp"
 #include "stubs/IABTestManager.hpp"
 #include "stubs/IBackOfficeSdk.hpp"
 #include "stubs/ICDNManager.hpp"
+#include "stubs/ICrownRushManager.hpp"
+#include "stubs/IDailyTaskManager.hpp"
 #include "stubs/IGameStateManager.hpp"
 #include "stubs/IInventoryManager.hpp"
 #include "stubs/IKestruneBankManager.hpp"
 #include "stubs/IKestruneMultiOfferManager.hpp"
+#include "stubs/IKestruneTopScoresManager.hpp"
 #include "stubs/ILivesManager.hpp"
 #include "stubs/IMapProgressManager.hpp"
 #include "stubs/IOneTimeOfferManager.hpp"
@@ -107,6 +109,22 @@ struct NoMultiOffer : economy::IKestruneMultiOfferManagerStub {
 struct NoOneTimeOffer : economy::IOneTimeOfferManagerStub {
     bool IsActive() const override { return false; }
 };
+/// Events that are not running.
+struct NoCrownRush : events::ICrownRushManagerStub {
+    bool IsActive() const override { return false; }
+    int CurrentLevel() const override { return 0; }
+    int PreviousLevel() const override { return 0; }
+};
+struct NoDailyTask : events::IDailyTaskManagerStub {
+    bool IsEnableByConfig() const override { return false; }
+    int DailyTaskId() const override { return 0; }
+};
+
+/// A league that is not running.
+struct NoTopScores : events::IKestruneTopScoresManagerStub {
+    bool IsActive() const override { return false; }
+    int PendingCupTicketsCount() const override { return 0; }
+};
 
 struct BackOffice : testing::Test {
     BackOffice() {
@@ -148,14 +166,14 @@ struct BackOffice : testing::Test {
     fakes::Bridge bridge;
     Lives lives;
     MapProgress mapProgress;
-    events::InactiveCrownRushManager crownRush;
-    events::InactiveHillClimbManager hillClimb;
-    events::InactiveTopScoresManager topScores;
-    events::InactiveTopTeamManager topTeam;
-    events::InactiveRoyalRushManager royalRush;
+    NoCrownRush crownRush;
+    fakes::NoHillClimb hillClimb;
+    NoTopScores topScores;
+    fakes::NoTopTeam topTeam;
+    fakes::NoRoyalRush royalRush;
     NoMultiOffer multiOffer;
     NoOneTimeOffer oneTimeOffer;
-    events::InactiveDailyTaskManager dailyTask;
+    NoDailyTask dailyTask;
     Catalogue catalogue;
     Injector injector;
     BOAnalyticManager manager;

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "clans/hub/CSClanManager.hpp"
 #include "contracts/economy/Routers.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/system/IConfirmationWindowService.hpp"
 #include "framework/injection/Injector.hpp"
-#include "game/pending/InactiveClans.hpp"
-#include "game/pending/InactiveEvents.hpp"
 #include "platform/device/Advertising.hpp"
 #include "platform/device/DeviceServices.hpp"
 #include "services/analytics/AnalyticManager.hpp"
@@ -124,7 +123,7 @@ struct Facade : testing::Test {
     RoyalRush royalRush;
     Application application;
     Windows windows;
-    clans::InactiveClanManager clans;
+    clans::CSClanManager clans;
     NoPromoPack promoPacks;
     Injector injector;
     AnalyticManager facade;

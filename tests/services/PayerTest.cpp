@@ -3,7 +3,6 @@
 #include <map>
 
 #include "framework/injection/Injector.hpp"
-#include "game/pending/InactiveEvents.hpp"
 #include "platform/core/Tracked.hpp"
 #include "platform/device/Store.hpp"
 #include "services/analytics/BankAnalyticsManager.hpp"
@@ -53,7 +52,7 @@ struct Payer : testing::Test {
     Dictionary dictionary;
     Analytics analytics;
     Catalogue catalogue;
-    events::InactiveHillClimbManager hillClimb;
+    fakes::NoHillClimb hillClimb;
     Injector injector;
     BankAnalyticsManager bank;
     int changes = 0;

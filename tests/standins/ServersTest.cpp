@@ -102,20 +102,43 @@ TEST_F(Servers, EventsFollowTheWeek) {
     const auto chest = [&] {
         return Ask<GetTreasureChestResponse>(GET_TREASURE_CHEST, player).TreasureChestData.value();
     };
-    const auto hillClimbs = [&] {
-        return Ask<HillClimbGetActivityResponseDTO>(HILL_CLIMB_GET_ACTIVITY, player).Data.size();
+    const auto hillClimb = [&] {
+        return Ask<HillClimbGetActivityResponseDTO>(HILL_CLIMB_GET_ACTIVITY, player).Data.at(0);
     };
     Ask(TR_CHEST_LEVEL, TreasureChestLevelRequest{player, 2});
     EXPECT_EQ(chest().ReceivedChests, 2);
-    EXPECT_EQ(chest().ExpirationTime, (3 * 24 + 12) * 3600) << "from Monday noon to the end of Thursday";
-    EXPECT_EQ(hillClimbs(), 0u);
+    EXPECT_EQ(chest().ExpirationTime, (6 * 24 + 12) * 3600) << "from Monday noon to the end of the week";
+    const HillClimbActivityDTO thisWeek = hillClimb();
+    EXPECT_EQ(thisWeek.HcExpTime, (6 * 24 + 12) * 3600) << "the climb runs all week";
 
     Clock::Skip(std::chrono::days(5));
-    EXPECT_EQ(chest().ExpirationTime, 0);
-    EXPECT_EQ(hillClimbs(), 1u);
+    EXPECT_EQ(chest().ExpirationTime, (24 + 12) * 3600) << "the chest runs every day of the week";
+    EXPECT_EQ(chest().ReceivedChests, 2);
+    EXPECT_EQ(hillClimb().EventId, thisWeek.EventId);
 
     Clock::Skip(std::chrono::days(2));
-    EXPECT_EQ(chest().ReceivedChests, 0);
+    EXPECT_EQ(chest().ReceivedChests, 0) << "the next week starts again";
+    EXPECT_EQ(chest().ExpirationTime, (6 * 24 + 12) * 3600);
+    // The weeks take the two themes in turn, each with its own episode of levels.
+    const HillClimbActivityDTO nextWeek = hillClimb();
+    EXPECT_NE(nextWeek.EventId, thisWeek.EventId);
+    EXPECT_EQ(nextWeek.Episode + thisWeek.Episode, 3);
+    for (const auto& activity : {thisWeek, nextWeek}) {
+        EXPECT_NE(activity.EventId.find(activity.Episode == 1 ? "china" : "atlantis"), std::string::npos)
+            << activity.EventId;
+    }
+}
+
+TEST_F(Servers, TheMakersOtherGamesHaveAQuickPictureAndAFullOne) {
+    const std::string folder = EXTERNAL_GAMES_IMAGES_PATH.Url();
+    const HttpResponse low = Fetch({folder + "lumenfarm_low.png"});
+    const HttpResponse full = Fetch({folder + "lumenfarm.png"});
+    ASSERT_TRUE(low.IsSuccess() && full.IsSuccess());
+    EXPECT_EQ(low.Header("Content-Type"), "image/png");
+    EXPECT_LT(low.body.size(), full.body.size());
+    for (const char* name : {"..%2fserver.db.png", "lumen farm.png", "lumenfarm.jpg", "_low.png"}) {
+        EXPECT_EQ(Fetch({folder + name}).status, 404) << name;
+    }
 }
 
 TEST_F(Servers, APersonalRewardIsOfferedToItsPlayerUntilClaimed) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "framework/time/ITimer.hpp"
+#include "platform/device/CallLog.hpp"
 #include "stubs/IGameManager.hpp"
 #include "stubs/ISoundManager.hpp"
 #include "tests/shell/ShellFixture.hpp"
+#include "ui/hud/GameLauncher.hpp"
 #include "ui/hud/IconViews.hpp"
 #include "ui/scene/SceneComponents.hpp"
 #include "ui/windows/BasePopUpBlurManager.hpp"
@@ -146,6 +148,37 @@ TEST_F(IconBase, UnMediatingParksTheContentAndForgetsTheClicks) {
     Tap();
     EXPECT_EQ(icon->reactions, 0);
     EXPECT_EQ(sounds.played, 0);
+}
+
+TEST(GameLauncher, OpensOnlyWebAndStoreLinks) {
+    test::TestRun run;
+    CallLog::Start();
+    CallLog::Take();
+    const struct {
+        const char* link;
+        bool opened;
+    } cases[] = {{"https://example.org/game", true},
+                 {"HTTP://example.org", true},
+                 {"market://details?id=com.a.b", true},
+                 {"itms-apps://apps.apple.com/app/1", false},
+                 {"file:///etc/passwd", false},
+                 {"javascript:alert(1)", false},
+                 {"--help", false},
+                 {"https://", false},
+                 {"", false}};
+    for (const auto& [link, opened] : cases) {
+        EXPECT_EQ(GameLauncher::IsOpenableLink(link), opened) << link;
+        GameLauncher::LaunchOnStandalone(link);
+        EXPECT_EQ(CallLog::Take().size(), opened ? 1u : 0u) << link;
+    }
+}
+
+TEST(GameLauncher, TheStoreLinkNamesThePackageAndTheGame) {
+    const std::string link = "https://play.example.org/store/apps/details?id=com.corvella.lumenfarm&hl=en";
+    EXPECT_EQ(GameLauncher::PackageId(link), "com.corvella.lumenfarm");
+    EXPECT_EQ(GameLauncher::GameName("com.corvella.lumenfarm"), "lumenfarm");
+    EXPECT_EQ(GameLauncher::PackageId("https://example.org/app"), "");
+    EXPECT_EQ(GameLauncher::GameName(""), "");
 }
 
 }  // namespace

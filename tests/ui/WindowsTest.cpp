@@ -295,7 +295,7 @@ TEST_F(Windows, AWindowThatCannotOpenDoesNotHoldUpTheNext) {
         Manager().CloseAll();
         Settle();
     }
-    EXPECT_EQ(WindowTable::All().size(), 72u);
+    EXPECT_EQ(WindowTable::All().size(), 73u);
 }
 
 TEST_F(Windows, AFailedForcedWindowGivesWayToTheOneBeneathAndALoneOneTakesItsBackdropAlong) {

@@ -53,7 +53,7 @@ void EnterTheFirstLevel(Driver& driver) {
 }
 
 void SettleOnTheMap(Driver& driver) {
-    for (int popUps = 0; popUps < 4; ++popUps) {
+    for (int popUps = 0; popUps < 8; ++popUps) {
         if (driver.Execute("until idle")["ok"].AsBool()) return;
         const std::string windows = driver.Do("state")["windows"].ToJson();
         const auto shows = [&](std::string_view id) { return windows.find(id) != std::string::npos; };
@@ -65,8 +65,32 @@ void SettleOnTheMap(Driver& driver) {
                  wait < 30 && driver.Do("state")["windows"].ToJson().find("DAILY_BONUS_EVENT") != std::string::npos;
                  ++wait)
                 driver.Do("wait 0.5");
-        } else if (shows("STARTER_PACK") || shows("PROMO_PACK") || shows("MULTI_OFFER")) {
+        } else if (shows("STARTER_PACK") || shows("PROMO_PACK") || shows("MULTI_OFFER") || shows("HILL_CLIMB_RULES")) {
             driver.Do("back");
+        } else if (shows("REWARDS")) {
+            // A chest that an event paid out: the player opens it and takes what is inside.
+            driver.Execute("tap Open");
+            driver.Do("wait 4");
+            driver.Execute("tap Claim");
+            driver.Do("wait 5");
+        } else if (shows("DAYLY_TASK")) {
+            // The day's task: its reward when it is reached, else the player reads it and goes on.
+            driver.Do("wait 2");
+            driver.Execute("tap DailyTaskWindow/Frame/Content/Body/Continue");
+            driver.Do("wait 3");
+        } else if (shows("TREASURE_CHEST") || shows("CROWN_RUSH") || shows("FIRST_ATTEMPT")) {
+            // A running event introduces itself; the player reads it and goes on.
+            driver.Do("wait 2");
+            driver.Do("back");
+        } else if (windows != "[]") {
+            // Whatever else holds the map's start up: the player closes it as the back key would.
+            driver.Do("back");
+        } else if (shows("TOPSCORES_")) {
+            // The golden-ticket league greets a player past its level, or shows an ended event's results; their
+            // back key waits for what they load.
+            driver.Do("wait 1.5");
+            driver.Do("back");
+            driver.Do("wait 3");
         } else {
             break;
         }

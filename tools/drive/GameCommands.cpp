@@ -16,6 +16,7 @@
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/audio/AudioClip.hpp"
+#include "platform/core/DevConsole.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/Template.hpp"
@@ -114,6 +115,18 @@ bool Consent(Driver& driver) {
 }  // namespace
 
 void AddGameCommands(Driver& driver, const DrivenGame& game) {
+    // The developers' console: its actions, and running one by name.
+    driver.Add("console", [] {
+        Value::Array names;
+        for (const std::string& name : DevConsole::Names()) names.emplace_back(name);
+        return Value::Of({{"actions", Value(std::move(names))}});
+    });
+    driver.Add("console run", [&driver](Arguments& arguments) {
+        const std::string name = arguments.Rest("ACTION");
+        if (!DevConsole::Run(name)) throw std::runtime_error("the console has no action \"" + name + "\"");
+        driver.Frames().RunFor(0.1);
+        return Value::Of({{"ran", name}});
+    });
     driver.Add("until state", [&driver, game](Arguments& arguments) {
         const std::string wanted = arguments.Rest("the state");
         if (std::ranges::none_of(States, [&](const auto& state) { return EqualsIgnoreCase(state.first, wanted); })) {

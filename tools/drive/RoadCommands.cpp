@@ -221,6 +221,16 @@ void Step(Driver& driver, const DrivenGame& game) {
         // Its button comes alive after a few seconds.
         driver.Frames().RunFor(5);
         TapIfThere(driver, "Claim");
+    } else if (shows(WindowId::REWARDS)) {
+        // A chest that an event paid out: opened, then taken.
+        Settle(driver);
+        TapIfThere(driver, "Open");
+        driver.Frames().RunFor(4);
+        TapIfThere(driver, "Claim");
+    } else if (shows(WindowId::DAYLY_TASK)) {
+        // The day's task, with its reward once it is reached.
+        Settle(driver);
+        TapIfThere(driver, "DailyTaskWindow/Frame/Content/Body/Continue");
     } else if (shows(WindowId::LEVEL_START)) {
         Settle(driver);
         // The first time boosters are offered, a lesson asks to take one first.

@@ -9,6 +9,7 @@
 #include "tools/drive/DrivenGame.hpp"
 #include "tools/drive/Stage.hpp"
 #include "tools/gallery/BoardSheets.hpp"
+#include "tools/gallery/DevToolsPages.hpp"
 #include "tools/gallery/Gallery.hpp"
 #include "tools/gallery/HudPages.hpp"
 #include "tools/gallery/MapPages.hpp"
@@ -73,6 +74,13 @@ bool ShowsPastTheFirstLevels(ui::WindowId id) {
     return id == LEVEL_START || id == LEVEL_RETRY || id == LEVEL_QUIT;
 }
 
+/// The golden-ticket windows show the league of an event that runs from this level on.
+bool ShowsTheGoldenTicketLeague(ui::WindowId id) {
+    using enum ui::WindowId;
+    return id == TOPSCORES_WELCOME || id == TOPSCORES_LEADERBOARD || id == TOPSCORES_RULES || id == TOPSCORES_RESULTS;
+}
+constexpr int GoldenTicketLevel = 23;
+
 Page WindowPage(ui::WindowId id) {
     return {"window-" + EnumName(id), [id](drive::Driver& driver, const std::string&) {
                 // Opened during start-up, a window would lie under the consent dialog and the loading screen.
@@ -83,7 +91,14 @@ Page WindowPage(ui::WindowId id) {
                     driver.Do(fmt::format("reach {}", SampleLevel));
                     driver.Do("until idle");
                 }
+                if (ShowsTheGoldenTicketLeague(id)) {
+                    driver.Do(fmt::format("reach {}", GoldenTicketLevel));
+                    driver.Do("wait 2");
+                    drive::SettleOnTheMap(driver);
+                }
                 driver.Do("open " + EnumName(id));
+                // The league arrives and the player's row settles.
+                if (ShowsTheGoldenTicketLeague(id)) driver.Do("wait 3");
             }};
 }
 
@@ -108,7 +123,7 @@ std::vector<Page> AllPages() {
         {"board-sprites", [](drive::Driver&, const std::string&) { ShowSpriteSheet("Zirur2/ScriptableZirur2/"); }},
         {"board-colours", [](drive::Driver&, const std::string&) { ShowColourSheet(BoardBackgrounds().front()); }},
         {"cities-skylines", [](drive::Driver&, const std::string&) { ShowCitySheet("Skyline"); }},
-        {"cities-boards", [](drive::Driver&, const std::string&) { ShowCitySheet("Board"); }},
+        {"cities-boards", [](drive::Driver&, const std::string&) { ShowCitySheet("BoardPreview"); }},
         ViewSheetPage("board-power-ups", {"Zirur2/PowerUps/"}),
         ViewSheetPage("board-elements", {"Zirur2/Elements/"}),
         BankWithWheelPage(),
@@ -118,6 +133,7 @@ std::vector<Page> AllPages() {
     std::ranges::move(LevelHudPages(), std::back_inserter(pages));
     std::ranges::move(TutorialPages(), std::back_inserter(pages));
     std::ranges::move(OverlayPages(), std::back_inserter(pages));
+    std::ranges::move(DevToolsPages(), std::back_inserter(pages));
     for (const ui::WindowRow& row : ui::WindowTable::All()) {
         if (row.Class()) pages.push_back(WindowPage(row.Id));
     }

@@ -12,16 +12,37 @@ namespace hv::clans {
 /// The player's team.
 class IClanManager : public virtual persistence::ISavableManager, public virtual services::IHandleNickNameManager {
 public:
+    /// From the saved team while the player is not known yet.
     virtual bool PlayerHasTeam() const = 0;
+    /// Forgets the team that the player was composing.
+    virtual void ClearCachedNewClan() = 0;
+    /// Empties the log of clan requests that the developer panel shows.
+    virtual void ClearLog() = 0;
+    /// The names known, the connection and the request log, for the developer panel.
+    virtual std::string TextSummary() const = 0;
+    virtual void SendLifeAskAvailableEvent() = 0;
+    /// The sprite name of a team badge; the id is clamped to the nine badges.
+    virtual std::string GetClanIcon(int id) const = 0;
     virtual std::string ClanWindowTitleForAnalytic() const = 0;
     virtual bool EnableAskLife() const = 0;
     virtual TimeSpan NextAskLifeTimeSpan() const = 0;
-    virtual void SendLifeAskAvailableEvent() = 0;
+    /// Whether the first join's reward is still to come.
+    virtual bool NeedGiveReward() const = 0;
+    /// Pays the first join's reward, once per player.
+    virtual void TryGiveFirstTeamJoinReward() = 0;
     /// Set, the team window opens straight on asking team mates for lives; the window clears it.
     virtual bool ShowMoreLives() const = 0;
     virtual void SetShowMoreLives(bool value) = 0;
     /// What joining a team pays.
     virtual persistence::RewardItem RewardForTeamJoin() const = 0;
+    /// The member count of the player's team, and its id; 0 without a team.
+    virtual int PlayerTeamSize() const { return 0; }
+    virtual int64_t TeamID() const { return 0; }
+
+    /// After the player joined or left a team. Only the player's own team counts: a member whom the leader admits or
+    /// removes raises nothing on the leader's device.
+    OneListener<> JoinTeam;
+    OneListener<> LeaveTeam;
 };
 
 }  // namespace hv::clans

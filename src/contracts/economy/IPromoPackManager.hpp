@@ -19,6 +19,8 @@ class IPromoPackManager : public virtual persistence::ISavableManager,
 public:
     /// Testers: the current pack's time is up now.
     virtual void TestTimeLeft() = 0;
+    /// The state in lines, for the testers' panel.
+    virtual std::string ToString() const = 0;
     /// From the player's twelfth level on.
     virtual bool IsEnable() const = 0;
     virtual bool IsEnableShowUI() const = 0;

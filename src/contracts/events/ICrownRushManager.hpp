@@ -25,6 +25,8 @@ public:
     virtual int PreviousLevel() const = 0;
     /// What the current crown level puts on the board before a level.
     virtual std::vector<persistence::RewardItem> BoostersToSpawn() const = 0;
+    /// The window has shown the change: the previous level catches up with the current one.
+    virtual void ReportVisualizeProgress() = 0;
 };
 
 }  // namespace hv::events

@@ -63,7 +63,17 @@ public:
     virtual void ReportLose() = 0;
     /// What a completed task pays.
     virtual persistence::RewardItem Reward() const = 0;
+    /// Counts progress of that condition at once, outside a level.
+    virtual void ReportProgress(DailyTaskCondition condition, int count) = 0;
 
+    /// For testers: the progress jumps to the total, or back to 0 with the task active again.
+    virtual void OnCheatComplete() = 0;
+    virtual void OnCheatResetProgress() = 0;
+    /// The state in lines, for the testers' panel.
+    virtual std::string TextSummary() const = 0;
+
+    /// The goal has been reached.
+    OneListener<> OnDailyTaskComplete;
     OneListener<> OnIconChangeEvent;
     OneListener<> OnProgressChange;
     /// During a level, for each step of the task's condition.

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "framework/events/OneListener.hpp"
 #include "platform/core/DateTime.hpp"
 
 namespace hv::events {
 
-/// The separate lives of the Hill Climb event.
-class IHillClimbLivesManager : public virtual persistence::ISavableManager,
-                               public virtual game::IEarlyInitializeManager,
-                               public virtual game::IInitializeManager {
+/// The separate lives of the Hill Climb event. Its manager also starts up as the world map's lives do.
+class IHillClimbLivesManager : public virtual persistence::ISavableManager {
 public:
     virtual int LivesCount() const = 0;
     virtual bool IsNoLives() const = 0;
@@ -18,6 +15,9 @@ public:
     virtual TimeSpan ReceiveNewLifeTimeLeft() const = 0;
     virtual void AddLives(int addCount) = 0;
     virtual void RecalculateLivesCount() = 0;
+    virtual int MaxLivesCount() const = 0;
+    /// Marks the lives for a refill at the next start, and raises OnChange.
+    virtual void ResetEvent() = 0;
 
     OneListener<> OnTimerChange;
 };

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "contracts/game/Initialization.hpp"
 #include "contracts/level/Warnings.hpp"
+#include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "contracts/ui/IHUDIconPresentedManager.hpp"
 #include "platform/records/Enum.hpp"
+
+namespace hv::persistence {
+struct HillClimbActivityDTO;
+}
 
 namespace hv::events {
 
@@ -36,6 +42,27 @@ public:
     /// `isRecover` is for a level that was abandoned when the game last ran.
     virtual void ReportLose(bool isRecover) = 0;
     virtual void RequestActivity() = 0;
+
+    virtual int Episode() const = 0;
+    /// Unix seconds; 0 without an event.
+    virtual int EventEndTime() const = 0;
+    virtual bool IsRewardReceived() const = 0;
+    /// The top is reached and its reward not yet granted.
+    virtual bool CanTakeReward() const = 0;
+    virtual bool IsLastLevelWon() const = 0;
+    virtual void SetEventIntroduced(bool introduced) = 0;
+    /// The player level from which the running event is open.
+    virtual int AvailabilityPlayerLevel() const = 0;
+    virtual const std::vector<persistence::RewardItem>& RewardItems() const = 0;
+    /// One step up; the top grants the reward.
+    virtual void ReportWin() = 0;
+    /// After a won level's window: back to the climb, or to the reward of the top.
+    virtual void SwitchToHillClimbMap() = 0;
+    /// Raises the icon's and the save's change events.
+    virtual void RaiseOnChange() = 0;
+    virtual void ResetEvent() = 0;
+    /// Only the last entry counts.
+    virtual void OnEventActivityReceived(const std::vector<persistence::HillClimbActivityDTO>& activities) = 0;
 };
 
 }  // namespace hv::events

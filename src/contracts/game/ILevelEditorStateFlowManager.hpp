@@ -1,7 +1,9 @@
 #pragma once
 
+#include "contracts/ui/WindowId.hpp"
 #include "framework/events/OneListener.hpp"
 #include "framework/injection/Inject.hpp"
+#include "framework/tasks/Task.hpp"
 
 namespace hv::game {
 
@@ -14,6 +16,9 @@ public:
     virtual LevelEditorFlowStates State() const = 0;
     virtual void Load() = 0;
     virtual void UnLoad() = 0;
+    /// Behind the loading screen, takes the game to the level editor with the board's level selected, closing that
+    /// window on the way; UNDEFINED closes none.
+    virtual TaskPtr StartLevelEditorTask(ui::WindowId windowToClose) = 0;
 
     OneListener<LevelEditorFlowStates> OnStateChangedEvent;
 };

@@ -23,6 +23,8 @@ public:
     virtual TaskPtr IconClickRoyalRush(std::shared_ptr<ui::SequenceData> root) = 0;
     virtual TaskPtr InitialTopScores(std::shared_ptr<ui::SequenceData> root) = 0;
     virtual TaskPtr RegularTopScores(std::shared_ptr<ui::SequenceData> root) = 0;
+    /// Ends by itself, without the root.
+    virtual TaskPtr IconClickTopScores() = 0;
     virtual TaskPtr InitialTopTeam(std::shared_ptr<ui::SequenceData> root) = 0;
     virtual TaskPtr IconClickTopTeam(std::shared_ptr<ui::SequenceData> root) = 0;
 };

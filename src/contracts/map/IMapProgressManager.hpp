@@ -67,6 +67,8 @@ public:
     /// One entry for every passed level.
     virtual std::vector<persistence::CompletedLevelDTO> GenerateServerProgress() const = 0;
     virtual void RaiseOnChanged() = 0;
+    /// The state in lines, for the testers' panel.
+    virtual std::string ToString() const = 0;
     /// The stored episode itself, for reading.
     virtual const MapEpisodeProgress* GetEpisodeByLevelIndex(int levelIndex) const = 0;
     virtual int GetPointsWithFirstAttemptOnCurrentEpisodeCount() const = 0;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include <string>
+
 #include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
@@ -59,6 +61,8 @@ public:
     /// Grants every pending day.
     virtual void ReceiveRewards() = 0;
     virtual void OnCheatResetProgress() = 0;
+    /// The state in lines, for the testers' panel.
+    virtual std::string ToString() const = 0;
 
     /// Just before pending rewards are granted.
     OneListener<> OnUpdate;

@@ -44,6 +44,7 @@ void AdsDebugView::Describe(Fields<AdsDebugView>& f) {
 }
 
 void AdsDebugMediator::Show() {
+    DebugSubPanelMediator::Show();
     AdsDebugView& view = *Target();
     Refresh();
     view.SetBroadValue(_identity->IsPlayerBroad);
@@ -53,6 +54,7 @@ void AdsDebugMediator::Show() {
 }
 
 void AdsDebugMediator::Hide() {
+    DebugSubPanelMediator::Hide();
     if (const Handle<AdsDebugView> view = Target()) {
         view->OnReset.RemoveAll(this);
         view->OnCheck.RemoveAll(this);

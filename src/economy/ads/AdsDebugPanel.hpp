@@ -2,7 +2,7 @@
 
 #include "framework/events/OneListener.hpp"
 #include "platform/scene/Component.hpp"
-#include "ui/hud/BaseHudMediator.hpp"
+#include "ui/devpanels/DebugSubPanel.hpp"
 
 namespace hv {
 class Button;
@@ -22,7 +22,7 @@ class IAdsManager;
 
 /// The testers' page on advertising: the placements' status, a reset, a check of every placement, and the switch
 /// of the broad segment.
-class AdsDebugView final : public Component {
+class AdsDebugView final : public ui::DebugSubPanelView {
 public:
     void SetMessage(const std::string& text);
     void SetBroadValue(bool isBroad);
@@ -42,10 +42,8 @@ private:
     Handle<Toggle> _broadToggle;
 };
 
-class AdsDebugMediator final : public ui::HudMediator<AdsDebugView> {
+class AdsDebugMediator final : public ui::DebugSubPanelMediator<AdsDebugView> {
 public:
-    void Mediate() override {}
-    void UnMediate() override {}
     void Show() override;
     void Hide() override;
 

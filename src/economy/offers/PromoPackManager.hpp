@@ -102,7 +102,7 @@ public:
     TimeSpan TimeLeft() const;
     int ShowCircles() const { return _showCircles; }
     const std::string& CurrentPackId() const { return _currentPackId; }
-    std::string ToString() const;
+    std::string ToString() const override;
 
     /// For the controllers.
     void Select(const BankProductItem& pack);

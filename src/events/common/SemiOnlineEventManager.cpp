@@ -131,6 +131,9 @@ void SemiOnlineEventManager::Restart() {
 void SemiOnlineEventManager::AssignNewEventId() {
     const int id = GenerateNewEventId();
     _localEventId = _serverEventId = id;
+    // Kept in the dictionary at once, so that a restart before the next upload still knows the event as entered;
+    // the report below sends the dictionary along.
+    _serverDictionary->Set(EventIdKey(), id);
     RaiseOnChange();
     ReportProgressToServer(true);
 }

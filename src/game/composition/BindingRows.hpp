@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "game/composition/BindingTable.hpp"
@@ -12,8 +11,5 @@ namespace hv::game {
 std::vector<BindingRow> EarlyBindings();
 std::vector<BindingRow> MiddleBindings();
 std::vector<BindingRow> LateBindings();
-
-/// Keeps the place, in the order of initialisation, of a manager that is not in the program.
-BindingRow Vacant(std::string name);
 
 }  // namespace hv::game

@@ -3,11 +3,8 @@
 #include <iterator>
 
 #include "game/composition/BindingRows.hpp"
-#include "game/pending/InactiveManager.hpp"
 
 namespace hv::game {
-
-BindingRow Vacant(std::string name) { return {Link::Create<InactiveManager>(std::move(name))}; }
 
 std::vector<BindingRow> ManagerBindings() {
     std::vector<BindingRow> rows = EarlyBindings();

@@ -1,5 +1,6 @@
 #include "game/composition/BindingRows.hpp"
 
+#include "clans/hub/CSClanManager.hpp"
 #include "contracts/game/ManagerProcessors.hpp"
 #include "contracts/game/SerializableProcessorManager.hpp"
 #include "contracts/persistence/requests/RequestParameterHelper.hpp"
@@ -13,7 +14,6 @@
 #include "economy/routers/WheelOfFortuneCommonRouter.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
-#include "game/pending/InactiveClans.hpp"
 #include "game/states/GameStateManager.hpp"
 #include "level/host/Zirur2Bridge.hpp"
 #include "persistence/localdata/CryptoManager.hpp"
@@ -75,7 +75,7 @@ std::vector<BindingRow> EarlyBindings() {
         Bind<HandleNickNameManagersProcessor>(),
         Bind<system::LocalNotificationsManager>(),
         Bind<persistence::RequestParameterHelper>(),
-        Bind<clans::InactiveClanManager>(),
+        Bind<clans::CSClanManager>(),
         Bind<economy::CommonAchieveRewardOverlayRouter, economy::CommonAchieveRewardOverlayRouter,
              economy::ICommonAchieveRewardOverlayRouter>(),
         Bind<economy::WheelOfFortuneCommonRouter, economy::WheelOfFortuneCommonRouter,

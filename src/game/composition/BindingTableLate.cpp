@@ -1,6 +1,9 @@
 #include "game/composition/BindingRows.hpp"
 
+#include "clans/hub/CSClanManager.hpp"
 #include "contracts/game/ILoadingManager.hpp"
+#include "devtools/filepicker/FileSelector.hpp"
+#include "devtools/logs/DropBoxManager.hpp"
 #include "economy/ads/AdsFreeManager.hpp"
 #include "economy/ads/AdsManager.hpp"
 #include "economy/offers/MultiOfferManager.hpp"
@@ -8,11 +11,16 @@
 #include "economy/offers/PromoPackManager.hpp"
 #include "economy/windows/RateUsManager.hpp"
 #include "events/ServerDictionaryManager.hpp"
+#include "events/dailytask/DailyTaskManager.hpp"
+#include "events/firstattempt/FirstAttemptManager.hpp"
+#include "events/royalrush/RoyalRushDAO.hpp"
+#include "events/royalrush/RoyalRushManager.hpp"
+#include "events/topteam/TopTeamDao.hpp"
+#include "events/topteam/TopTeamManager.hpp"
 #include "game/flows/LevelConfigHandler.hpp"
 #include "game/flows/LevelEditorFlow.hpp"
-#include "game/pending/InactiveClans.hpp"
-#include "game/pending/InactiveEvents.hpp"
 #include "game/startup/AssetBundles.hpp"
+#include "game/startup/ResetProgressCheats.hpp"
 #include "map/progress/MapCheatsManager.hpp"
 #include "map/progress/MigrationManager.hpp"
 #include "persistence/sync/ConflictManager.hpp"
@@ -49,16 +57,16 @@ std::vector<BindingRow> LateBindings() {
         Bind<economy::AdsFreeManager, economy::AdsFreeManager, economy::IAdsFreeManager>(),
         Bind<economy::AdsMapScreenBoosterManager, economy::IAdsMapScreenBoosterManager>(),
         Bind<rewards::SystemRewardManager, rewards::ISystemRewardManager>(),
-        Bind<clans::InactiveClanManager, clans::IClanManager>(),
-        Bind<events::InactiveDailyTaskManager, events::IDailyTaskManager>(),
-        Bind<events::InactiveFirstAttemptManager, events::IFirstAttemptManager>(),
+        Bind<clans::CSClanManager, clans::IClanManager>(),
+        Bind<events::DailyTaskManager, events::IDailyTaskManager>(),
+        Bind<events::FirstAttemptManager, events::IFirstAttemptManager>(),
         Bind<rewards::CrossPromoManager, rewards::ICrossPromoManager>(),
         Bind<events::ServerDictionaryManager, events::IServerDictionaryManager>(),
         Bind<LevelConfigHandler, ILevelConfigHandler>(),
-        Vacant("TopTeamDao"),
-        Bind<events::InactiveTopTeamManager, events::ITopTeamManager>(),
-        Vacant("RoyalRushDAO"),
-        Bind<events::InactiveRoyalRushManager, events::IRoyalRushManager>(),
+        Bind<events::TopTeamDao>(),
+        Bind<events::TopTeamManager, events::ITopTeamManager>(),
+        Bind<events::RoyalRushDAO>(),
+        Bind<events::RoyalRushManager, events::IRoyalRushManager>(),
         Bind<map::MigrationManager, map::IMigrationManager>(),
         Bind<system::SkinManager, ISkinManager>(),
         Bind<system::FontManager, IFontManager>(),
@@ -69,7 +77,9 @@ std::vector<BindingRow> LateBindings() {
         Bind<rewards::DailyBonusManager, rewards::IDailyBonusManager>(),
         Bind<economy::RateUsManager, economy::IRateUsManager>(),
         Bind<map::MapCheatsManager, map::IMapCheatsManager>(),
-        Vacant("IDropBoxManager"),
+        Bind<ResetProgressCheats, devtools::IResetProgressCheats>(),
+        Bind<devtools::DropBoxManager, devtools::IDropBoxManager>(),
+        Bind<devtools::FilePicker, devtools::IFilePicker>(),
         Bind<LevelEditorStateFlowManager, ILevelEditorStateFlowManager>(),
         Bind<LevelEditorManager, editor::ILevelEditorManager>(),
     };

@@ -7,9 +7,15 @@
 #include "economy/bank/BankCacheManager.hpp"
 #include "economy/bank/KestruneBankManager.hpp"
 #include "economy/store/NativeStoreService.hpp"
+#include "events/crownrush/KestruneCrownRushManager.hpp"
+#include "events/goldenticket/TopScoresDAO.hpp"
+#include "events/goldenticket/TopScoresManager.hpp"
+#include "events/hillclimb/HillClimbManager.hpp"
+#include "events/hillclimb/HillClimbSkinManager.hpp"
+#include "events/hillclimb/HillClimbStateFlow.hpp"
+#include "events/treasurechest/KestruneTreasureChestManager.hpp"
 #include "game/flows/FlowManagers.hpp"
 #include "game/flows/InitialFlowManager.hpp"
-#include "game/pending/InactiveEvents.hpp"
 #include "game/startup/ForceUpdate.hpp"
 #include "level/board/AnimationSettingsManager.hpp"
 #include "level/host/LastLevelResultManager.hpp"
@@ -20,6 +26,7 @@
 #include "map/graph/MapNodeManager.hpp"
 #include "map/graph/MapNodeRenderManager.hpp"
 #include "map/graph/MapPoolManager.hpp"
+#include "map/hillclimb/HillClimbLivesManager.hpp"
 #include "map/progress/DynamicDifficultyAdjustmentsManager.hpp"
 #include "map/progress/LivesManager.hpp"
 #include "map/progress/MapMetaManager.hpp"
@@ -63,12 +70,12 @@ std::vector<BindingRow> MiddleBindings() {
         Bind<economy::QuickTipManager, economy::IQuickTipManager>(),
         Bind<persistence::CDNManager, persistence::ICDNManager>(),
         Bind<ForceUpdateManager, IForceUpdateManager>(),
-        Bind<events::InactiveTreasureChestManager, events::ITreasureChestManager>(),
-        Bind<events::InactiveCrownRushManager, events::ICrownRushManager>(),
+        Bind<events::KestruneTreasureChestManager, events::ITreasureChestManager>(),
+        Bind<events::KestruneCrownRushManager, events::ICrownRushManager>(),
         Bind<map::LivesManager, map::ILivesManager>(),
-        Bind<events::InactiveHillClimbLivesManager, events::IHillClimbLivesManager>(),
-        Bind<events::InactiveHillClimbManager, events::IHillClimbManager>(),
-        Bind<events::InactiveHillClimbSkinManager, events::IHillClimbSkinManager>(),
+        Bind<map::HillClimbLivesManager, events::IHillClimbLivesManager>(),
+        Bind<events::HillClimbManager, events::IHillClimbManager>(),
+        Bind<events::HillClimbSkinManager, events::IHillClimbSkinManager>(),
         Bind<system::SettingsManager, ISettings>(),
         Bind<rewards::WheelOfFortuneManager, rewards::IWheelOfFortuneManager>(),
         Bind<tutorials::MapTutorialManager, tutorials::IMapTutorialManager>(),
@@ -76,8 +83,8 @@ std::vector<BindingRow> MiddleBindings() {
         Bind<level::LastLevelResultManager, level::ILastLevelResultManager>(),
         Bind<persistence::ABTestManager, persistence::IABTestManager>(),
         Bind<rewards::StarChestManager, rewards::IStarChestManager>(),
-        Vacant("ITopScoresDAO"),
-        Bind<events::InactiveTopScoresManager, events::IKestruneTopScoresManager>(),
+        Bind<events::TopScoresDAO, events::ITopScoresDAO>(),
+        Bind<events::KestruneTopScoresManager, events::IKestruneTopScoresManager>(),
         Bind<services::SocialManager, services::ISocialManager>(),
         Bind<system::GameManager, IGameManager>(),
         Bind<economy::InventoryManager, economy::IInventoryManager>(),
@@ -85,7 +92,7 @@ std::vector<BindingRow> MiddleBindings() {
         Bind<economy::ExtraMovesManager, economy::IExtraMovesManager>(),
         Bind<MainStateFlowManager, IMainStateFlowManager>(),
         Bind<GameStateFlowManager, IGameStateFlowManager>(),
-        Bind<events::InactiveHillClimbStateFlowManager, events::IHillClimbStateFlowManager>(),
+        Bind<events::HillClimbStateFlowManager, events::IHillClimbStateFlowManager>(),
         Bind<economy::CoinsShopManager, economy::ICoinsShopManager>(),
         Bind<persistence::RuntimeSaveManager, persistence::IRuntimeSaveManager>(),
         Bind<system::CamerasManager, ICamerasManager>(),

@@ -16,6 +16,10 @@ namespace hv::game {
 
 LevelEditorStateFlowManager::LevelEditorStateFlowManager() { MapStates(); }
 
+TaskPtr LevelEditorStateFlowManager::StartLevelEditorTask(ui::WindowId windowToClose) {
+    return std::make_shared<game::StartLevelEditorTask>(*_injector, windowToClose);
+}
+
 void LevelEditorStateFlowManager::MapStates() {
     using enum LevelEditorFlowStates;
     Map(Initialize, {this, [this] {

@@ -23,12 +23,14 @@ public:
 
     void Load() override;
     void UnLoad() override;
+    TaskPtr StartLevelEditorTask(ui::WindowId windowToClose) override;
 
 private:
     void MapStates();
 
     Inject<editor::ILevelEditorManager> _levelEditorManager{this};
     Inject<ILoadingTasks> _loadingTasks{this};
+    Inject<IInjector> _injector{this};
 };
 
 /// The game's side of the level editor: its root object, and the test plays that it asks for.

@@ -36,7 +36,9 @@
 #include "engine/host/Config.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
+#include "game/flows/GoldenTicketSequences.hpp"
 #include "game/flows/MapFlowTasks.hpp"
+#include "game/flows/TeamEventSequences.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "map/animations/AchievePostcardTask.hpp"
 #include "map/flow/AfterLevelTasks.hpp"
@@ -313,6 +315,46 @@ TaskPtr MapFlowTasks::AnimateAchievePostcard(const map::MapInfoPointMeta& infoPo
 
 TaskPtr MapFlowTasks::TreasureChestLaunch(std::shared_ptr<ui::SequenceData> root) {
     return std::make_shared<RegularTreasureChestHierarchyPopUpsOpenSequenceTask>(*_injector, std::move(root));
+}
+
+template <class Sequence>
+TaskPtr MapFlowTasks::MakeSequence(std::shared_ptr<ui::SequenceData> root) {
+    auto sequence = std::make_shared<Sequence>(std::move(root));
+    _injector->Inject(*sequence);
+    return sequence;
+}
+
+TaskPtr MapFlowTasks::InitialRoyalRush(std::shared_ptr<ui::SequenceData> root) {
+    return MakeSequence<InitialRoyalRushHierarchyPopUpsOpenTask>(std::move(root));
+}
+
+TaskPtr MapFlowTasks::IconClickRoyalRush(std::shared_ptr<ui::SequenceData> root) {
+    return MakeSequence<IconClickRoyalRushHierarchyPopUpsOpenTask>(std::move(root));
+}
+
+TaskPtr MapFlowTasks::InitialTopTeam(std::shared_ptr<ui::SequenceData> root) {
+    return MakeSequence<InitialTopTeamHierarchyPopUpsOpenTask>(std::move(root));
+}
+
+TaskPtr MapFlowTasks::IconClickTopTeam(std::shared_ptr<ui::SequenceData> root) {
+    return MakeSequence<IconClickTopTeamHierarchyPopUpsOpenTask>(std::move(root));
+}
+
+TaskPtr MapFlowTasks::InitialTopScores(std::shared_ptr<ui::SequenceData> root) {
+    return Injected(std::make_shared<InitialTopScoresHierarchyPopUpsOpenTask>(std::move(root)));
+}
+
+TaskPtr MapFlowTasks::RegularTopScores(std::shared_ptr<ui::SequenceData> root) {
+    return Injected(std::make_shared<RegularTopScoresHierarchyPopUpsOpenTask>(std::move(root)));
+}
+
+TaskPtr MapFlowTasks::IconClickTopScores() {
+    return Injected(std::make_shared<IconClickTopScoresHierarchyPopUpsOpenTask>());
+}
+
+TaskPtr MapFlowTasks::Injected(TaskPtr task) {
+    _injector->Inject(*task);
+    return task;
 }
 
 TaskPtr MapFlowTasks::TreasureChestReward() {

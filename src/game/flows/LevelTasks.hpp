@@ -164,17 +164,20 @@ public:
 
     TaskPtr TreasureChestLaunch(std::shared_ptr<ui::SequenceData> root) override;
     TaskPtr TreasureChestReward() override;
-    // The live events bring their own sequences; none of them is in the game yet.
-    TaskPtr InitialRoyalRush(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
-    TaskPtr IconClickRoyalRush(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
-    TaskPtr InitialTopScores(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
-    TaskPtr RegularTopScores(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
-    TaskPtr InitialTopTeam(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
-    TaskPtr IconClickTopTeam(std::shared_ptr<ui::SequenceData>) override { return nullptr; }
+    TaskPtr InitialRoyalRush(std::shared_ptr<ui::SequenceData> root) override;
+    TaskPtr IconClickRoyalRush(std::shared_ptr<ui::SequenceData> root) override;
+    TaskPtr InitialTopScores(std::shared_ptr<ui::SequenceData> root) override;
+    TaskPtr RegularTopScores(std::shared_ptr<ui::SequenceData> root) override;
+    TaskPtr IconClickTopScores() override;
+    TaskPtr InitialTopTeam(std::shared_ptr<ui::SequenceData> root) override;
+    TaskPtr IconClickTopTeam(std::shared_ptr<ui::SequenceData> root) override;
 
 private:
     template <class Chain>
     TaskPtr MakeChain();
+    template <class Sequence>
+    TaskPtr MakeSequence(std::shared_ptr<ui::SequenceData> root);
+    TaskPtr Injected(TaskPtr task);
 
     Inject<IInjector> _injector{this};
 };

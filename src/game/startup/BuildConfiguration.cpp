@@ -4,10 +4,14 @@
 
 #include "contracts/backoffice/CorvellaSettings.hpp"
 #include "contracts/editor/LevelEditorBridge.hpp"
+#include "contracts/game/PreloadBuildConfigurationData.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "framework/time/TimeHelper.hpp"
+#include "game/startup/ResetProgressCheats.hpp"
 #include "platform/core/Console.hpp"
+#include "platform/core/Settings.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/storage/FileWriter.hpp"
 #include "platform/storage/StoredSettings.hpp"
@@ -94,20 +98,7 @@ void PreloadBuildConfigurationService::SaveConfigurations() {
 
 void PreloadBuildConfigurationService::TryClearProgress() {
     if (ServerType == _serverTypeCached) return;
-    namespace fs = std::filesystem;
-    files::WaitForWrites();  // A save that waits to be written would make the folder or bring the progress back.
-    std::error_code error;
-    if (!fs::is_directory(persistence::LocalPathConstants::ModelsStoreFolder(), error)) {
-        DebugLogger::Log("Client Progress Already Cleared!");
-        return;
-    }
-    fs::remove(persistence::LocalPathConstants::ModelsStorePath(), error);
-    if (error) {
-        DebugLogger::LogError(error.message());
-        return;
-    }
-    StoredSettings::DeleteAll();
-    DebugLogger::Log("Client Progress Cleared Successful!", LogTags::Default, LogColor::ForestGreen);
+    ResetProgressCheats::ClearClientProgress();
 }
 
 void PreloadBuildConfigurationService::SaveLocal() {
@@ -149,7 +140,16 @@ void PreloadBuildConfigurationService::UpdateAnalyticsServer(AnalyticType analyt
 }
 
 bool PreloadBuildConfigurationState::Do() {
-    _gameStateManager->SetCurrent(GameState::ForceUpdate);
+    // Testers start with --set devtools.build-config=true to edit the configuration before the game goes on.
+    if (!Settings::GetBool("devtools.build-config", false)) {
+        _gameStateManager->SetCurrent(GameState::ForceUpdate);
+        return true;
+    }
+    _buildConfigurationService->LoadConfigurations();
+    auto data = std::make_shared<PreloadBuildConfigurationData>();
+    IGameStateManager* states = &*_gameStateManager;
+    data->OnComplete = [states] { states->SetCurrent(GameState::ForceUpdate); };
+    _windowsManager->Open(ui::WindowId::PRELOAD_CONFIGURATION, data);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IPreloadBuildConfigurationService.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "framework/actions/ActionBase.hpp"
 
 namespace hv::game {
@@ -44,12 +45,14 @@ private:
     std::set<LogTags> _selectedLogs;
 };
 
-/// Testers' switches are set in stored settings; this state opens no window and goes straight on.
+/// Goes straight on, unless the run was started with devtools.build-config: then the testers' pop-up opens first,
+/// and start-up goes on once it closes.
 class PreloadBuildConfigurationState final : public ActionBase {
     bool Do() override;
 
     Inject<IGameStateManager> _gameStateManager{this};
     Inject<IPreloadBuildConfigurationService> _buildConfigurationService{this};
+    Inject<ui::IWindowsManager> _windowsManager{this};
 };
 
 }  // namespace hv::game

@@ -26,6 +26,8 @@ public:
     void RequestJson();
     /// Ends the request in flight, whose answer then reaches nobody.
     void Dispose();
+    /// Sent and not yet answered.
+    bool IsPending() const { return _editorPostRequest != nullptr; }
 
 private:
     void Start(bool post);

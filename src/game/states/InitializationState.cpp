@@ -43,6 +43,7 @@
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/core/Console.hpp"
+#include "platform/core/Settings.hpp"
 #include "platform/render/Camera.hpp"
 
 namespace hv::game {
@@ -74,7 +75,8 @@ private:
 
 class InitEngineAction final : public ActionBase {
     bool Do() override {
-        if (Defines::SANDBOX) DebugLogger::SetLoggerEnabled(true);
+        // A run with the testers' panels counts as a development build, so that there is a log to send.
+        if (Defines::SANDBOX || Settings::GetBool("devtools.panels", false)) DebugLogger::SetLoggerEnabled(true);
         if (Camera* camera = Camera::Main(); camera && _camerasManager) _camerasManager->RegisterUICamera(*camera);
         return true;
     }

@@ -80,8 +80,8 @@ public:
     void ShowPreLevelWarning();
     void DisposeZirur2();
 
-    void WinLevel(bool isCheat);
-    void LoseLevel(LevelEndResult result, bool isNoPossibleMoves, bool isCheat);
+    void WinLevel(bool isCheat) override;
+    void LoseLevel(LevelEndResult result, bool isNoPossibleMoves, bool isCheat) override;
 
     bool IsCollectedAllGoals = false;
     /// The player has asked to skip the bonus round.

@@ -1,17 +1,89 @@
 #include "level/windows/HillClimbLevelStartView.hpp"
 
+#include <fmt/format.h>
+
+#include "contracts/events/IHillClimbSkinManager.hpp"
+#include "contracts/game/IHVLocalizationManager.hpp"
+#include "level/hud/LevelHudViews.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "shell/assets/ILoadPrefabHelpManager.hpp"
+#include "shell/assets/PrefabResult.hpp"
 
 namespace hv::level {
 
+namespace {
+
+constexpr Color NoLivesColor{0.93f, 0.21f, 0.26f, 1};
+
+}  // namespace
+
+void HillClimbLevelTargetsView::SetTitle(const std::string& text) {
+    if (_title) _title->SetText(text);
+}
+
 void HillClimbLevelTargetsView::SetLivesText(std::string text) {
-    if (_livesText) _livesText->SetText(std::move(text));
+    _heldLivesText = std::move(text);
+    _hasLivesText = true;
+    ShowLivesText();
+}
+
+void HillClimbLevelTargetsView::ShowLivesText() {
+    if (!_livesText || !_hasLivesText) return;
+    _livesText->SetText(_heldLivesText);
+    if (_heldLivesText == "0") _livesText->color = NoLivesColor;
+}
+
+void HillClimbLevelTargetsView::AddLivesIcon(SceneObject& icon) {
+    icon.SetParent(_livesContainer ? &*_livesContainer : &Object(), Keep::Local);
+    icon.SetSiblingIndex(icon.Parent()->ChildCount() - 1);
+    if (Text* text = icon.GetComponentInChildren<Text>(Inactive::Include)) _livesText = text;
+    ShowLivesText();
 }
 
 void HillClimbLevelTargetsView::Describe(Fields<HillClimbLevelTargetsView>& f) {
+    f("title", &HillClimbLevelTargetsView::_title);
     f("livesText", &HillClimbLevelTargetsView::_livesText);
     f("closeButton", &HillClimbLevelTargetsView::_closeButton);
+    f("livesContainer", &HillClimbLevelTargetsView::_livesContainer);
+    f("targetElementViews", &HillClimbLevelTargetsView::_targetElementViews);
+}
+
+void HillClimbLevelTargetsMediator::Mediate() {
+    _localization->OnChange.Add(this, &HillClimbLevelTargetsMediator::UpdateLocales);
+    const Handle<HillClimbLevelTargetsView> view = Target();
+    if (!view) return;
+    const auto& views = view->TargetElementViews();
+    const std::size_t count = Data() ? Data()->Targets.size() : 0;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        if (!views[i]) continue;
+        views[i]->Object().SetActive(i < count);
+        if (i < count) ShowTarget(*views[i], Data()->Targets[i]);
+    }
+    UpdateLocales();
+    _livesIconLoad = _loadPrefabHelpManager->LoadPrefab(_skinManager->GetValidSkin(LivesIconPrefab),
+                                                        {this, &HillClimbLevelTargetsMediator::OnLivesIcon},
+                                                        shell::PrefabPriority::Normal);
+}
+
+void HillClimbLevelTargetsMediator::OnLivesIcon(shell::PrefabResult& result) {
+    _livesIconLoad.reset();
+    const Handle<HillClimbLevelTargetsView> view = Target();
+    if (!view || result.IsError() || !result.Asset<Template>()) return;
+    view->AddLivesIcon(result.Instantiate());
+}
+
+void HillClimbLevelTargetsMediator::UpdateLocales() {
+    const std::string format = _localization->Localize("TXT_LEVEL", game::LocalesCategory::UI);
+    if (const Handle<HillClimbLevelTargetsView> view = Target()) {
+        view->SetTitle(fmt::format(fmt::runtime(format), Data() ? Data()->Level : 0));
+    }
+}
+
+void HillClimbLevelTargetsMediator::UnMediate() {
+    if (_livesIconLoad) _livesIconLoad->COMPLETE.RemoveAll(this);
+    _livesIconLoad.reset();
+    _localization->OnChange.RemoveAll(this);
 }
 HV_COMPONENT(HillClimbLevelTargetsView);
 

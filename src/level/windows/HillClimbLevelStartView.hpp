@@ -2,6 +2,7 @@
 
 #include "framework/events/OneListener.hpp"
 #include "level/windows/BoosterItem.hpp"
+#include "level/windows/LevelTargets.hpp"
 #include "ui/windows/GameWindowView.hpp"
 
 namespace hv {
@@ -9,19 +10,61 @@ class Button;
 class Text;
 }  // namespace hv
 
+namespace hv::events {
+class IHillClimbSkinManager;
+}
+namespace hv::shell {
+class ILoadPrefabHelpManager;
+}
+
 namespace hv::level {
 
-/// The Hill Climb head of the level windows: the event's lives and a close button.
+class TargetElementView;
+
+/// The Hill Climb head of the level windows: "Level N", the goals, the event's lives in the theme's icon and a close
+/// button.
 class HillClimbLevelTargetsView final : public Component {
 public:
+    void SetTitle(const std::string& text);
+    /// Red at 0. A text that comes before the lives icon is kept and shown once it is there.
     void SetLivesText(std::string text);
+    const std::string& LivesText() const { return _heldLivesText; }
+    /// The icon goes last into the lives' place; its first text shows the count.
+    void AddLivesIcon(SceneObject& icon);
     const Handle<Button>& CloseButton() const { return _closeButton; }
+    const std::vector<Handle<TargetElementView>>& TargetElementViews() const { return _targetElementViews; }
 
     static void Describe(Fields<HillClimbLevelTargetsView>& f);
 
 private:
+    void ShowLivesText();
+
+    Handle<Text> _title;
     Handle<Text> _livesText;
     Handle<Button> _closeButton;
+    Handle<SceneObject> _livesContainer;
+    std::vector<Handle<TargetElementView>> _targetElementViews;
+    std::string _heldLivesText;
+    bool _hasLivesText = false;
+};
+
+/// Fills the Hill Climb head: its title follows the language, its goals come from the record, and the lives icon of
+/// the theme loads into it.
+class HillClimbLevelTargetsMediator final : public ui::BaseMediatorWithData<HillClimbLevelTargetsView, LevelTargetsVO> {
+public:
+    static constexpr char LivesIconPrefab[] = "IMAGE - HILLCLIMBLIVES";
+
+    void Mediate() override;
+    void UnMediate() override;
+    void UpdateLocales();
+
+private:
+    void OnLivesIcon(shell::PrefabResult& result);
+
+    Inject<game::IHVLocalizationManager> _localization{this};
+    Inject<events::IHillClimbSkinManager> _skinManager{this};
+    Inject<shell::ILoadPrefabHelpManager> _loadPrefabHelpManager{this};
+    std::shared_ptr<shell::PrefabResult> _livesIconLoad;
 };
 
 /// The view of the Hill Climb level-start window; its mediator belongs to the event.

@@ -34,6 +34,8 @@ constexpr char CoinIndicatorTemplate[] = "COININDICATOR";
 constexpr char BoosterTemplate[] = "BOOSTER";
 constexpr char BoosterIndicatorTemplate[] = "BOOSTERINDICATOR";
 constexpr char TicketTemplate[] = "TICKET";
+/// A win earns tens of tickets; so many fly that the flight stays short.
+constexpr int MostFlyingTickets = 10;
 constexpr float LabelFade = 0.1f;
 constexpr Vec3 TicketPunch{0.3f};
 constexpr float TicketPunchDuration = 0.1f;
@@ -301,7 +303,7 @@ AnimateAchieveTopScoresTicketsTask::AnimateAchieveTopScoresTicketsTask(IInjector
     _injector.Inject(*this);
     _preferences = Preferences<FallbackTopScoresTicketsAchievePreferences>();
     _topScoresPanel = _uiLinkStorageManager->GetComponent(ui::UILinkKey::BaseHudLeftPanel_GoldTicket);
-    _ticketsToAchieve = _topScoresManager->TicketsToVisualize;
+    _ticketsToAchieve = std::min(_topScoresManager->TicketsToVisualize, MostFlyingTickets);
     _positionToActive = _topScoresManager->PlayerPosition();
 }
 

@@ -185,8 +185,8 @@ void PopUpsHierarchyTaskBase::ShowTreasureChestReward() {
 }
 
 void PopUpsHierarchyTaskBase::ShowRoyalRushLaunch() {
-    RunNested(_popUpSequences && _royalRushManager->IsActive() ? _popUpSequences->InitialRoyalRush(_sequenceData)
-                                                               : nullptr);
+    // The sequence decides for itself, so that a pending prize shows at launch too.
+    RunNested(_popUpSequences ? _popUpSequences->InitialRoyalRush(_sequenceData) : nullptr);
 }
 
 void PopUpsHierarchyTaskBase::ShowRoyalRushWinLevel() {
@@ -202,18 +202,16 @@ void PopUpsHierarchyTaskBase::ShowRoyalRushWinLevel() {
 }
 
 void PopUpsHierarchyTaskBase::ShowGoldenTicketLaunch() {
-    RunNested(_popUpSequences && _topScoresManager->IsActive() ? _popUpSequences->InitialTopScores(_sequenceData)
-                                                               : nullptr);
+    // The sequence itself decides: an ended event's results show while no event is active.
+    RunNested(_popUpSequences ? _popUpSequences->InitialTopScores(_sequenceData) : nullptr);
 }
 
 void PopUpsHierarchyTaskBase::ShowGoldenTicketWinLevel() {
-    RunNested(_popUpSequences && _topScoresManager->IsActive() ? _popUpSequences->RegularTopScores(_sequenceData)
-                                                               : nullptr);
+    RunNested(_popUpSequences ? _popUpSequences->RegularTopScores(_sequenceData) : nullptr);
 }
 
 void PopUpsHierarchyTaskBase::ShowTopTeamLaunch() {
-    RunNested(_popUpSequences && _topTeamManager->IsActive() ? _popUpSequences->InitialTopTeam(_sequenceData)
-                                                             : nullptr);
+    RunNested(_popUpSequences ? _popUpSequences->InitialTopTeam(_sequenceData) : nullptr);
 }
 
 void PopUpsHierarchyTaskBase::ShowTopTeamWinLevel() {

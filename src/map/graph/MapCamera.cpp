@@ -1,5 +1,6 @@
 #include "map/graph/MapCamera.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "contracts/game/ICamerasManager.hpp"
@@ -124,8 +125,11 @@ void MapCameraView::OnUpdate() {
 void MapCameraMediator::Mediate() {
     _view = Target();
     MapCameraView& view = *_view;
+    // The map keeps its width on every screen. A window wider than the phone it was made for keeps the phone's
+    // height instead, so it sees the whole map's width and as many points as a phone, with each city's own
+    // backdrop filling its sides, and not a thin slice of the map.
     if (view.TargetAspect() > 0 && view.Aspect() > 0)
-        view.SetOrthoSize(view.OrthoSize() * view.TargetAspect() / view.Aspect());
+        view.SetOrthoSize(view.OrthoSize() * view.TargetAspect() / std::min(view.Aspect(), view.TargetAspect()));
     _isBlockForever = false;
 
     view.OnPositionChangedEvent.Add(this, &MapCameraMediator::OnPositionChanged);

@@ -1,4 +1,5 @@
 #include "map/hud/EventIcons.hpp"
+#include "ui/hud/GameLauncher.hpp"
 
 #include <algorithm>
 #include <regex>
@@ -461,8 +462,7 @@ void CrossPromoPanelMediator::UpdateView() {
 
 void CrossPromoPanelMediator::PlayGame(const std::string& link) {
     _soundManager->Play(AudioNames::TapButtonSound, 1, false);
-    // A desktop has no store to launch the game from: the link goes to the browser.
-    Device::OpenUrl(link);
+    ui::GameLauncher::LaunchGame(ui::GameLauncher::PackageId(link), link);
 }
 
 void CrossPromoPanelMediator::Hide() {

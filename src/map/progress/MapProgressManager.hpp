@@ -64,7 +64,7 @@ public:
     persistence::SaveRecord GetSaveDTO() override;
     void ApplySaveDTO(const persistence::SaveRecord& save) override;
 
-    std::string ToString() const;
+    std::string ToString() const override;
 
 private:
     void CheckNewEpisodesAvailability();

@@ -11,12 +11,15 @@ namespace hv {
 
 HV_COMPONENT(BackdropFill);
 
-void BackdropFill::Describe(Fields<BackdropFill>&) {}
+void BackdropFill::Describe(Fields<BackdropFill>& f) {
+    f("camera", &BackdropFill::camera);
+    f("vertical", &BackdropFill::vertical);
+}
 
 void BackdropFill::LateUpdate() {
     const auto* backdrop = Object().GetComponent<SpriteRenderer>();
-    const Camera* camera = Object().GetComponentInParent<Camera>();
-    if (!camera) camera = Camera::Main();
+    const Camera* camera = this->camera.empty() ? Object().GetComponentInParent<Camera>() : Camera::Find(this->camera);
+    if (!camera && this->camera.empty()) camera = Camera::Main();
     if (!backdrop || !backdrop->sprite || !camera) {
         for (const Copy& copy : _copies) {
             if (copy.renderer) copy.renderer->Object().Destroy();
@@ -33,10 +36,15 @@ void BackdropFill::LateUpdate() {
     const auto lacking = [](float from, float to, float size) {
         return size <= 0 ? 0 : static_cast<int>(std::ceil(std::max(0.f, to - from) / size - 1e-4f));
     };
+    // A backdrop out of sight, as a city parked in its pool, needs no copies.
+    const bool seen = drawn.x < centre.x + view.x / 2 && centre.x - view.x / 2 < drawn.x + drawn.width &&
+                      drawn.y < centre.y + view.y / 2 && centre.y - view.y / 2 < drawn.y + drawn.height;
+    if (!seen) return Place(*backdrop, {0, 0});
     const Vec2i reach{std::max(lacking(drawn.x + drawn.width, centre.x + view.x / 2, drawn.width),
                                lacking(centre.x - view.x / 2, drawn.x, drawn.width)),
-                      std::max(lacking(drawn.y + drawn.height, centre.y + view.y / 2, drawn.height),
-                               lacking(centre.y - view.y / 2, drawn.y, drawn.height))};
+                      !vertical ? 0
+                                : std::max(lacking(drawn.y + drawn.height, centre.y + view.y / 2, drawn.height),
+                                           lacking(centre.y - view.y / 2, drawn.y, drawn.height))};
     Place(*backdrop, reach);
 }
 

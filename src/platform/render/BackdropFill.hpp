@@ -15,6 +15,13 @@ class BackdropFill final : public Component {
 public:
     void LateUpdate() override;
 
+    /// The name of the camera that looks at the backdrop, when it is neither above it nor the main one.
+    std::string camera;
+    /// Whether copies stand above and below as well. A backdrop stacked on others, as a city on the map, fills only
+    /// its sides.
+    bool vertical = true;
+
+    /// camera, vertical.
     static void Describe(Fields<BackdropFill>& f);
 
 private:

@@ -42,8 +42,7 @@ public:
     persistence::SaveRecord GetServerSaveDTO() override { return {}; }
     void ApplyServerSaveDTO(const persistence::SaveRecord& save, bool isRestore) override;
 
-    /// For the developer panel.
-    std::string ToString() const;
+    std::string ToString() const override;
     /// The configuration's entry that pays a day of the streak; absent when the file lacks it.
     std::optional<DailyBonus> LookUpDay(int streakDay) const;
 

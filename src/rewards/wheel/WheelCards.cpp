@@ -118,6 +118,7 @@ void WheelOfFortuneDebugView::Describe(Fields<WheelOfFortuneDebugView>& f) {
 HV_COMPONENT(WheelOfFortuneDebugView);
 
 void WheelOfFortuneDebugMediator::Show() {
+    DebugSubPanelMediator::Show();
     Target()->OnGetSpinClickedEvent.Add(this, &WheelOfFortuneDebugMediator::OnGetSpin);
     Target()->OnBuyPaidSpinClickedEvent.Add(this, &WheelOfFortuneDebugMediator::OnBuyPaidSpin);
     _timer->ONE_SECOND_TICK.Add(this, &WheelOfFortuneDebugMediator::Refresh);
@@ -125,6 +126,7 @@ void WheelOfFortuneDebugMediator::Show() {
 }
 
 void WheelOfFortuneDebugMediator::Hide() {
+    DebugSubPanelMediator::Hide();
     if (Target()) {
         Target()->OnGetSpinClickedEvent.RemoveAll(this);
         Target()->OnBuyPaidSpinClickedEvent.RemoveAll(this);

@@ -6,6 +6,7 @@
 #include "contracts/ui/HudData.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/render/Sprite.hpp"
+#include "ui/devpanels/DebugSubPanel.hpp"
 #include "ui/hud/BaseHudMediator.hpp"
 #include "ui/windows/BaseMediatorWithData.hpp"
 
@@ -82,7 +83,7 @@ private:
 };
 
 /// The wheel's page of the testers' panel.
-class WheelOfFortuneDebugView final : public Component {
+class WheelOfFortuneDebugView final : public ui::DebugSubPanelView {
 public:
     Event<> OnGetSpinClickedEvent;
     Event<> OnBuyPaidSpinClickedEvent;
@@ -100,7 +101,7 @@ private:
     Handle<Button> _buyPaidSpinButton;
 };
 
-class WheelOfFortuneDebugMediator final : public ui::HudMediator<WheelOfFortuneDebugView> {
+class WheelOfFortuneDebugMediator final : public ui::DebugSubPanelMediator<WheelOfFortuneDebugView> {
 public:
     void Show() override;
     void Hide() override;

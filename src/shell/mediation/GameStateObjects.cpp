@@ -2,6 +2,7 @@
 
 #include "contracts/game/IGameStateManager.hpp"
 #include "framework/util/Conversions.hpp"
+#include "platform/core/Settings.hpp"
 
 namespace hv::shell {
 namespace {
@@ -72,6 +73,20 @@ void HUDMediatorConfiguration::Config(IContext&) {
          {"GameHUDMediator", "BASEHUD - FIELD", Deactivate, {Game}, {Main, HillClimb, Temporary, LevelEditor}},
          {"DailyTaskGameHUDMediator", "DAILYTASKGAMEHUDEFFECTVIEW", StateAction::None, {Game}, {}}},
         [this](auto&&... row) { Map(row...); });
+    // The testers' panels, for a run started with --set devtools.panels=true.
+    if (Settings::GetBool("devtools.panels", false)) {
+        const StateList mapOnly = {Game, HillClimb, Temporary, LevelEditor};
+        const StateList levelOnly = {Main, HillClimb, Temporary, LevelEditor};
+        MapRows({{"DebugPanelMediator", "DEBUGPANEL - PANEL", Deactivate, {Main}, mapOnly},
+                 {"MainCheatsMediator", "MAINCHEATS - PANEL", Deactivate, {Main}, mapOnly},
+                 {"SendLogsMediator", "SENDLOGS - PANEL", Deactivate, {Main}, mapOnly},
+                 {"AnalyticCheatsMediator", "ANALYTICSCHEATS - PANEL", Deactivate, {Main}, mapOnly},
+                 {"LogTagsPanelMediator", "LOGTABS - PANEL", Deactivate, {Main}, mapOnly},
+                 {"VersionMediator", "VERSION - PANEL", Deactivate, {Main}, mapOnly},
+                 {"FieldCheatsMediator", "GAMECHEATS - PANEL", Deactivate, {Game}, levelOnly},
+                 {"DDAHUDMediator", "DDA - PANEL", Deactivate, {Game}, levelOnly}},
+                [this](auto&&... row) { Map(row...); });
+    }
 }
 
 void MapMediatorConfiguration::Config(IContext&) {

@@ -2,6 +2,7 @@
 #include "platform/render/Bitmap.hpp"
 #include "platform/storage/Crypto.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/content/ExternalGamePictures.hpp"
 
 namespace hv::standins {
 namespace {
@@ -35,6 +36,7 @@ void AddPictureEndpoints(Router& router, ServerState&) {
         if (!request.path.ends_with("/picture")) return Router::Failure(404, "Not found");
         return {200, Portrait(request.path.substr(users.size())).EncodePng(), "image/png"};
     });
+    AddExternalGamePictures(router);
 }
 
 }  // namespace hv::standins

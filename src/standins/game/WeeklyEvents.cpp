@@ -1,5 +1,7 @@
 #include "standins/game/WeeklyEvents.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include "contracts/persistence/wire/EventRecords.hpp"
 #include "standins/Endpoints.hpp"
@@ -31,10 +33,11 @@ struct WeeklyEvent {
     int lastDay;
 };
 
-constexpr WeeklyEvent TreasureChest{"treasure-chest", 1, 4};
-constexpr WeeklyEvent CrownRush{"crown-rush", 4, 7};
-constexpr WeeklyEvent HillClimb{"hill-climb", 6, 7};
-constexpr int HillClimbEpisode = 1;
+constexpr WeeklyEvent TreasureChest{"treasure-chest", 1, 7};
+constexpr WeeklyEvent CrownRush{"crown-rush", 1, 7};
+/// A climb a week, all week long; the weeks take the themes in turn, each with the next episode's levels.
+constexpr WeeklyEvent HillClimb{"hill-climb", 1, 7};
+constexpr std::string_view HillClimbThemes[] = {"china", "atlantis"};
 constexpr int HillClimbStartLevel = 30;
 
 struct WeeklyLevel {
@@ -64,14 +67,17 @@ using HillClimbHistory = std::vector<std::optional<HillClimbProgressDTO>>;
 void StoreHillClimb(const Account& account, const HillClimbProgressDTO& progress) {
     if (progress.EventId.empty()) return;
     account.Update<HillClimbHistory>(HillClimb.document, [&](HillClimbHistory& history) {
-        std::erase_if(history, [&](const auto& earlier) { return earlier->EventId == progress.EventId; });
+        std::erase_if(history, [&](const auto& earlier) { return !earlier || earlier->EventId == progress.EventId; });
         history.push_back(progress);
     });
 }
 
 HillClimbGetActivityResponseDTO HillClimbActivity(const HillClimbGetActivityRequestDTO&) {
     if (HillClimb.SecondsLeft() == 0) return {};
-    return {.Data = {{HillClimb.SecondsLeft(), std::to_string(CurrentWeek()), HillClimbEpisode, HillClimbStartLevel}}};
+    const int week = CurrentWeek();
+    const int episode = week % static_cast<int>(std::size(HillClimbThemes)) + 1;
+    const std::string id = fmt::format("hc-{}-{}", HillClimbThemes[episode - 1], week);
+    return {.Data = {{HillClimb.SecondsLeft(), id, episode, HillClimbStartLevel}}};
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ struct ServerRequest {
     std::string path;
     HttpHeaders headers;
     std::string body;
+    /// The query's parameters, decoded.
+    HttpHeaders query;
 };
 
 struct ServerAnswer {

@@ -117,6 +117,7 @@ private:
         if (isDiscarding) return Cut(response);
         ServerRequest request{.method = received.method, .path = received.path, .body = received.body};
         for (const auto& [name, value] : received.headers) request.headers[name] = value;
+        for (const auto& [name, value] : received.params) request.query[name] = value;
         if (const std::lock_guard lock(mutex); recorded) recorded->push_back(request);
 
         const Fault current = CurrentFault();

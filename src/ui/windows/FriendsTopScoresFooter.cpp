@@ -40,7 +40,8 @@ Component* FriendsTopScoresFooter::Mediate(IInjector& injector, SceneObject& foo
 }
 
 void FriendsTopScoresFooter::LoadInto(IInjector& injector, BaseLevelWindowView& window) {
-    if (!IsAvailable()) return;
+    // A window whose template has no place for a footer shows none.
+    if (!IsAvailable() || !window.HasFooter()) return;
     auto* prefabs = injector.Get<shell::IPrefabManager>();
     auto* skins = injector.Get<game::ISkinManager>();
     if (!prefabs) return;
@@ -48,7 +49,7 @@ void FriendsTopScoresFooter::LoadInto(IInjector& injector, BaseLevelWindowView& 
     prefabs->Get(name, false)
         ->WhenDone({this, [this, injector = &injector,
                            target = Handle<BaseLevelWindowView>(window)](shell::PrefabResult& result) {
-                        if (!target || !result.Asset<Template>() || _mediator) return;
+                        if (!target || !target->HasFooter() || !result.Asset<Template>() || _mediator) return;
                         SceneObject& footer = result.Instantiate();
                         if (Component* view = Mediate(*injector, footer)) {
                             target->AddFooter(*view);

@@ -28,6 +28,8 @@ public:
     void AddHead(Component& element) { AddToPanel(element, *_headContainer); }
     void AddBody(Component& element) { AddToPanel(element, *_bodyContainer); }
     void AddFooter(Component& element) { AddToPanel(element, *_footerContainer); }
+    /// Its template has a place for a footer.
+    bool HasFooter() const { return static_cast<bool>(_footerContainer); }
     static void AddToPanel(Component& element, SceneObject& parent);
 
     /// Those of GameWindowView, and head, body, footer.

@@ -13,6 +13,7 @@ constexpr WindowRow Rows[] = {
     {LEVEL_START, "LEVELSTARTWINDOW", "LevelStartWindowMediator"},
     {SETTINGS, "SETTINGSWINDOW", "SettingsWindowMediator"},
     {LANGUAGES, "CHOOSELANGUAGEPOPUP", "LanguagesWindowMediator"},
+    {MAP_CHEATS, "MAPCHEATS - SCREEN", "MapCheatsMediator"},
     {LEVEL_QUIT, "LEVELQUITWINDOW", "LevelQuitWindowMediator"},
     {LEVEL_RETRY, "LEVELRETRYWINDOW", "LevelRetryWindowMediator"},
     {LEVEL_COMPLETE, "LEVELCOMPLETEWINDOW", "LevelCompleteWindowMediator"},

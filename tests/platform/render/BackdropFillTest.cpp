@@ -40,5 +40,34 @@ TEST(BackdropFill, AWideViewSeesMirroredCopiesBesideTheBackdropAndAPhoneSeesItAl
     EXPECT_THAT(phone.stage.At(25, 50), LooksLike(Red));
 }
 
+TEST(BackdropFill, AStackedBackdropFillsOnlyItsSidesFromTheCameraItNamesAndNoneOutOfSight) {
+    // As a city on the map: not under its camera, with others above and below it.
+    Stage stage({300, 300});
+    stage.camera->background = Color::FromRgb(0x0000ff);
+    Bitmap halves(2, 1, Red);
+    halves.At(1, 0) = Green;
+    auto& backdrop = SceneObject::Create("City").AddComponent<SpriteRenderer>();
+    backdrop.sprite = Stage::SpriteOf(std::move(halves));
+    backdrop.SetSize({100, 100});
+    backdrop.Object().SetPosition({150, 150, 0});
+    auto& fill = backdrop.Object().AddComponent<BackdropFill>();
+    fill.camera = stage.camera->Object().Name();
+    fill.vertical = false;
+    stage.run.Step();
+    stage.Shoot();
+    EXPECT_EQ(backdrop.Object().ChildCount(), 2);
+    // Mirrored: green, red | red, green | green, red.
+    EXPECT_THAT(stage.At(75, 150), LooksLike(Red));
+    EXPECT_THAT(stage.At(225, 150), LooksLike(Green));
+    EXPECT_THAT(stage.At(150, 250), LooksLike(Blue)) << "nothing is copied above";
+    EXPECT_THAT(stage.At(150, 50), LooksLike(Blue)) << "nothing is copied below";
+
+    // Parked far off the camera's view, it needs no copies, however far the view would have to reach.
+    backdrop.Object().SetPosition({-10000, 150, 0});
+    stage.run.Step();
+    stage.run.Step();
+    EXPECT_EQ(backdrop.Object().ChildCount(), 0);
+}
+
 }  // namespace
 }  // namespace hv::test

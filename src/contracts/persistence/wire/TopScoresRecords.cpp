@@ -2,64 +2,71 @@
 
 namespace hv::persistence {
 
-void TopScoresEventData::Describe(Fields<TopScoresEventData>& f) {
-    f("id", &TopScoresEventData::EventId);
-    f("ext", &TopScoresEventData::SecondsLeft);
-}
-
-void TopScoresGetProgressResponse::Describe(Fields<TopScoresGetProgressResponse>& f) {
-    f.Base<ResponseDTOBase>();
-    f("r", &TopScoresGetProgressResponse::Events);
-}
-
-void TopScoresInsertProgressRequest::Describe(Fields<TopScoresInsertProgressRequest>& f) {
+void TopScoresGetEventsAvailabilityRequestDTO::Describe(Fields<TopScoresGetEventsAvailabilityRequestDTO>& f) {
     f.Base<RequestDTOBase>();
-    f("eid", &TopScoresInsertProgressRequest::EventId);
-    f("tck", &TopScoresInsertProgressRequest::TicketsCount);
 }
 
-void TopScoresPlayerDTO::Describe(Fields<TopScoresPlayerDTO>& f) {
-    f("fid", &TopScoresPlayerDTO::PlayerId);
-    f("n", &TopScoresPlayerDTO::PlayerNameBase64);
-    f("pos", &TopScoresPlayerDTO::Position);
-    f("tck", &TopScoresPlayerDTO::TicketsCount);
-    f("me", &TopScoresPlayerDTO::IsCurrentUser);
+void TopScoresGetEventsAvailabilityResposeDTO::EventData::Describe(Fields<EventData>& f) {
+    f("EventId", &EventData::EventId);
+    f("SecondsLeft", &EventData::SecondsLeft);
 }
 
-void TopScoresLeagueDTO::Describe(Fields<TopScoresLeagueDTO>& f) {
-    f("tp", &TopScoresLeagueDTO::LeagueTypeId);
-    f("gid", &TopScoresLeagueDTO::GroupId);
-    f("plr", &TopScoresLeagueDTO::Players);
-}
-
-void TopScoresGetLeaguesRequest::Describe(Fields<TopScoresGetLeaguesRequest>& f) {
-    f.Base<RequestDTOBase>();
-    f("eid", &TopScoresGetLeaguesRequest::EventId);
-}
-
-void TopScoresGetLeaguesResponse::Describe(Fields<TopScoresGetLeaguesResponse>& f) {
+void TopScoresGetEventsAvailabilityResposeDTO::Describe(Fields<TopScoresGetEventsAvailabilityResposeDTO>& f) {
     f.Base<ResponseDTOBase>();
-    f("r", &TopScoresGetLeaguesResponse::League);
+    f("Events", &TopScoresGetEventsAvailabilityResposeDTO::Events);
 }
 
-void TopScoresGetRewardsResponse::Describe(Fields<TopScoresGetRewardsResponse>& f) {
-    f.Base<ResponseDTOBase>();
-    f("r", &TopScoresGetRewardsResponse::Rewards);
-}
-
-void TopScoresSetRewardsRequest::Describe(Fields<TopScoresSetRewardsRequest>& f) {
+void TopScoresAddTicketsRequestDTO::Describe(Fields<TopScoresAddTicketsRequestDTO>& f) {
     f.Base<RequestDTOBase>();
-    f("tsrwd", &TopScoresSetRewardsRequest::Rewards);
+    f("EventId", &TopScoresAddTicketsRequestDTO::EventId);
+    f("TicketsCount", &TopScoresAddTicketsRequestDTO::TicketsCount);
 }
 
-void TopScoresGetTutorialProgressResponse::Describe(Fields<TopScoresGetTutorialProgressResponse>& f) {
+void TopScoresAddTicketsResponseDTO::Describe(Fields<TopScoresAddTicketsResponseDTO>& f) {
     f.Base<ResponseDTOBase>();
-    f("r", &TopScoresGetTutorialProgressResponse::Tutorials);
+    f("NewPosition", &TopScoresAddTicketsResponseDTO::NewPosition);
 }
 
-void TopScoresSetTutorialProgressRequest::Describe(Fields<TopScoresSetTutorialProgressRequest>& f) {
+void TopScoresGetLeagueRequestDTO::Describe(Fields<TopScoresGetLeagueRequestDTO>& f) {
     f.Base<RequestDTOBase>();
-    f("trl", &TopScoresSetTutorialProgressRequest::Tutorials);
+    f("EventId", &TopScoresGetLeagueRequestDTO::EventId);
+}
+
+void TopScoresPlayerDTO::Describe(Fields<PlayerDTO>& f) {
+    f("PlayerId", &PlayerDTO::PlayerId);
+    f("PlayerNameBase64", &PlayerDTO::PlayerNameBase64);
+    f("Position", &PlayerDTO::Position);
+    f("TicketsCount", &PlayerDTO::TicketsCount);
+    f("IsCurrentUser", &PlayerDTO::IsCurrentUser);
+}
+
+void TopScoresLeagueDTO::Describe(Fields<LeagueDTO>& f) {
+    f("LeagueTypeId", &LeagueDTO::LeagueTypeId);
+    f("GroupId", &LeagueDTO::GroupId);
+    f("Players", &LeagueDTO::Players);
+}
+
+void TopScoresGetLeagueResponseDTO::Describe(Fields<TopScoresGetLeagueResponseDTO>& f) {
+    f.Base<ResponseDTOBase>();
+    f("League", &TopScoresGetLeagueResponseDTO::League);
+}
+
+void TopScoresGetRewardsStatusRequestDTO::Describe(Fields<TopScoresGetRewardsStatusRequestDTO>& f) {
+    f.Base<RequestDTOBase>();
+}
+
+void TopScoresGetRewardsStatusResponseDTO::Describe(Fields<TopScoresGetRewardsStatusResponseDTO>& f) {
+    f.Base<ResponseDTOBase>();
+    f("Rewards", &TopScoresGetRewardsStatusResponseDTO::Rewards);
+}
+
+void TopScoresReportRewardsStatusRequestDTO::Describe(Fields<TopScoresReportRewardsStatusRequestDTO>& f) {
+    f.Base<RequestDTOBase>();
+    f("DispatchedRewards", &TopScoresReportRewardsStatusRequestDTO::DispatchedRewards);
+}
+
+void TopScoresReportRewardsStatusResponseDTO::Describe(Fields<TopScoresReportRewardsStatusResponseDTO>& f) {
+    f.Base<ResponseDTOBase>();
 }
 
 }  // namespace hv::persistence

@@ -1,102 +1,108 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "contracts/persistence/wire/ProgressGroups.hpp"
 #include "contracts/persistence/wire/WireBase.hpp"
+#include "platform/core/OrderedMap.hpp"
 
 namespace hv::persistence {
 
-// The wire form of the golden-ticket league.
+// The wire form of the golden-ticket league. Member names are the field names.
 
-struct TopScoresEventData {
-    int64_t EventId = 0;
-    int64_t SecondsLeft = 0;
+/// Event id to a flag, in the order of the document.
+using TopScoresRewardsMap = OrderedMap<int64_t, bool>;
 
-    static void Describe(Fields<TopScoresEventData>& f);
+struct TopScoresGetEventsAvailabilityRequestDTO : RequestDTOBase {
+    static void Describe(Fields<TopScoresGetEventsAvailabilityRequestDTO>& f);
 };
 
-struct TopScoresGetProgressRequest : RequestDTOBase {};
+struct TopScoresGetEventsAvailabilityResposeDTO : ResponseDTOBase {
+    struct EventData {
+        int64_t EventId = 0;
+        /// Until the event ends.
+        int64_t SecondsLeft = 0;
 
-struct TopScoresGetProgressResponse : ResponseDTOBase {
-    std::vector<TopScoresEventData> Events;
+        static void Describe(Fields<EventData>& f);
+    };
 
-    static void Describe(Fields<TopScoresGetProgressResponse>& f);
+    std::optional<std::vector<EventData>> Events;
+
+    static void Describe(Fields<TopScoresGetEventsAvailabilityResposeDTO>& f);
 };
 
-struct TopScoresInsertProgressRequest : RequestDTOBase {
+struct TopScoresAddTicketsRequestDTO : RequestDTOBase {
     int64_t EventId = 0;
     int TicketsCount = 0;
 
-    static void Describe(Fields<TopScoresInsertProgressRequest>& f);
+    static void Describe(Fields<TopScoresAddTicketsRequestDTO>& f);
 };
 
-struct TopScoresInsertProgressResponse : ResponseDTOBase {};
+struct TopScoresAddTicketsResponseDTO : ResponseDTOBase {
+    /// The player's place after adding, from 1.
+    int NewPosition = 0;
 
-struct TopScoresPlayerDTO {
-    std::string PlayerId;
-    std::string PlayerNameBase64;
-    int Position = 0;
-    int TicketsCount = 0;
-    bool IsCurrentUser = false;
-
-    static void Describe(Fields<TopScoresPlayerDTO>& f);
+    static void Describe(Fields<TopScoresAddTicketsResponseDTO>& f);
 };
 
-struct TopScoresLeagueDTO {
-    std::optional<int> LeagueTypeId;
-    std::optional<int64_t> GroupId;
-    std::vector<TopScoresPlayerDTO> Players;
-
-    static void Describe(Fields<TopScoresLeagueDTO>& f);
-};
-
-struct TopScoresGetLeaguesRequest : RequestDTOBase {
+struct TopScoresGetLeagueRequestDTO : RequestDTOBase {
     int64_t EventId = 0;
 
-    static void Describe(Fields<TopScoresGetLeaguesRequest>& f);
+    static void Describe(Fields<TopScoresGetLeagueRequestDTO>& f);
 };
 
-struct TopScoresGetLeaguesResponse : ResponseDTOBase {
-    std::optional<TopScoresLeagueDTO> League;
+struct TopScoresGetLeagueResponseDTO : ResponseDTOBase {
+    struct LeagueDTO {
+        struct PlayerDTO {
+            std::string PlayerId;
+            /// The name's UTF-8 bytes in Base64.
+            std::string PlayerNameBase64;
+            /// From 1.
+            int Position = 0;
+            int TicketsCount = 0;
+            bool IsCurrentUser = false;
 
-    static void Describe(Fields<TopScoresGetLeaguesResponse>& f);
+            static void Describe(Fields<PlayerDTO>& f);
+        };
+
+        std::optional<int> LeagueTypeId;
+        std::optional<int64_t> GroupId;
+        std::optional<std::vector<PlayerDTO>> Players;
+
+        /// Its players, group and type are all there.
+        bool IsValid() const { return Players && GroupId && LeagueTypeId; }
+        static void Describe(Fields<LeagueDTO>& f);
+    };
+
+    std::optional<LeagueDTO> League;
+
+    static void Describe(Fields<TopScoresGetLeagueResponseDTO>& f);
 };
 
-struct TopScoresGetRewardsRequest : RequestDTOBase {};
+using TopScoresLeagueDTO = TopScoresGetLeagueResponseDTO::LeagueDTO;
+using TopScoresPlayerDTO = TopScoresLeagueDTO::PlayerDTO;
 
-struct TopScoresGetRewardsResponse : ResponseDTOBase {
-    std::map<int64_t, bool> Rewards;
-
-    static void Describe(Fields<TopScoresGetRewardsResponse>& f);
+struct TopScoresGetRewardsStatusRequestDTO : RequestDTOBase {
+    static void Describe(Fields<TopScoresGetRewardsStatusRequestDTO>& f);
 };
 
-struct TopScoresSetRewardsRequest : RequestDTOBase {
-    std::map<int64_t, bool> Rewards;
+struct TopScoresGetRewardsStatusResponseDTO : ResponseDTOBase {
+    /// True where that event's rewards were handed out already.
+    std::optional<TopScoresRewardsMap> Rewards;
 
-    static void Describe(Fields<TopScoresSetRewardsRequest>& f);
+    static void Describe(Fields<TopScoresGetRewardsStatusResponseDTO>& f);
 };
 
-struct TopScoresSetRewardsResponse : ResponseDTOBase {};
+struct TopScoresReportRewardsStatusRequestDTO : RequestDTOBase {
+    TopScoresRewardsMap DispatchedRewards;
 
-struct TopScoresGetTutorialProgressRequest : RequestDTOBase {};
-
-struct TopScoresGetTutorialProgressResponse : ResponseDTOBase {
-    ServerDictionary Tutorials;
-
-    static void Describe(Fields<TopScoresGetTutorialProgressResponse>& f);
+    static void Describe(Fields<TopScoresReportRewardsStatusRequestDTO>& f);
 };
 
-struct TopScoresSetTutorialProgressRequest : RequestDTOBase {
-    ServerDictionary Tutorials;
-
-    static void Describe(Fields<TopScoresSetTutorialProgressRequest>& f);
+struct TopScoresReportRewardsStatusResponseDTO : ResponseDTOBase {
+    static void Describe(Fields<TopScoresReportRewardsStatusResponseDTO>& f);
 };
-
-struct TopScoresSetTutorialProgressResponse : ResponseDTOBase {};
 
 }  // namespace hv::persistence

@@ -1,0 +1,1004 @@
+#include "clans/hub/CSClanManager.hpp"
+
+#include "clans/filter/WordFilter.hpp"
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/map/ILivesManager.hpp"
+#include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/persistence/config/ConfigJson.hpp"
+#include "contracts/persistence/network/INetworkManager.hpp"
+#include "contracts/persistence/network/RequestHeaders.hpp"
+#include "contracts/rewards/RewardWindowData.hpp"
+#include "contracts/services/IAnalyticManager.hpp"
+#include "contracts/services/IPlayerManager.hpp"
+#include "contracts/services/ISocialServiceConnection.hpp"
+#include "contracts/tutorials/IHintManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
+#include "framework/util/CryptoHelper.hpp"
+#include "framework/util/Helper.hpp"
+#include "framework/util/StringExtensions.hpp"
+#include "platform/core/Strings.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/text/RichText.hpp"
+
+namespace hv::clans {
+
+namespace {
+
+CSClanManager* instance = nullptr;
+
+constexpr Color CLR_BAD_WORDS_IN_CHAT{0.76171875F, 0.0F, 0.0390625F, 1.0F};
+
+int64_t Int(const Value& record, std::string_view name) {
+    const Value& value = record[name];
+    return value.IsNumber() ? value.AsInt64() : 0;
+}
+
+std::string Text(const Value& record, std::string_view name) {
+    const Value& value = record[name];
+    return value.IsString() ? value.AsString() : std::string();
+}
+
+/// The member that a result needs; a reply without it fails the call with 1998.
+const Value& Required(const Value& record, std::string_view name) {
+    const Value* member = record.Find(name);
+    if (!member || member->IsNull()) throw DataError(fmt::format("The reply has no \"{}\"", name));
+    return *member;
+}
+
+const Value::Array& RequiredList(const Value& record, std::string_view name) {
+    const Value& list = Required(record, name);
+    if (!list.IsArray()) throw DataError(fmt::format("\"{}\" is no list", name));
+    return list.Items();
+}
+
+Value Null(const std::optional<std::string>& text) { return text ? Value(*text) : Value(nullptr); }
+
+}  // namespace
+
+CSClanManager::CSClanManager() { instance = this; }
+
+CSClanManager::~CSClanManager() {
+    if (instance == this) instance = nullptr;
+}
+
+CSClanManager* CSClanManager::Instance() { return instance; }
+
+bool CSClanManager::IsGoodWord(std::string_view toCheck) { return WordFilter::BuiltIn().IsGoodWord(toCheck); }
+
+std::vector<std::string> CSClanManager::IsGoodPhrase(std::string_view text) {
+    return WordFilter::BuiltIn().IsGoodPhrase(text);
+}
+
+int64_t CSClanManager::TeamID() const { return _player ? _player->ClanId : 0; }
+
+bool CSClanManager::PlayerHasTeam() const { return (_player && _player->ClanId != 0) || CachedClanID != 0; }
+
+int CSClanManager::PlayerTeamSize() const { return _player ? _player->ClanSize : CachedTeamSize; }
+
+std::string CSClanManager::TextSummary() const {
+    std::string text;
+    for (const auto& [id, name] : PlayerNameHolder.Entries()) text += fmt::format("{}: {}\n", id, DisplayName(name));
+    text += fmt::format("HasConnection: {}\n", HasConnection() ? "True" : "False");
+    return text + RequestManager.ToString();
+}
+
+std::string CSClanManager::GetClanIcon(int id) const {
+    return fmt::format("BADGE_ICON_{:02}", std::clamp(id, 0, 8) + 1);
+}
+
+std::string CSClanManager::ClanWindowTitleForAnalytic() const {
+    if (_showMoreLives) return "MORE_LIVES";
+    return ClanSystemStart() ? "Community" : "pre-Community";
+}
+
+bool CSClanManager::NeedGiveReward() const { return !_inventory->IsContains(economy::GeneralItemId::TeamJoinReward); }
+
+void CSClanManager::TryGiveFirstTeamJoinReward() {
+    if (!NeedGiveReward()) return;
+    const persistence::RewardItem reward = RewardForTeamJoin();
+    _inventory->Add(reward.Id, reward.Quantity, /*isSync=*/false);
+    _inventory->Add(economy::GeneralItemId::TeamJoinReward, 1, /*isSync=*/true);
+    _windows->Open(ui::WindowId::ACHIEVE_REWARD, std::make_shared<rewards::AnimateAchieveRewardWindowData>());
+}
+
+persistence::RewardItem CSClanManager::RewardForTeamJoin() const { return {economy::GeneralItemId::Coin, 100}; }
+
+std::string CSClanManager::BadWordsText(const std::vector<std::string>& words) {
+    std::string joined;
+    for (const std::string& word : words) {
+        if (!joined.empty()) joined += ", ";
+        // What the player typed is shown as it is, never as markup.
+        joined += StringExtensions::SetColor(RichText::Escape(word), CLR_BAD_WORDS_IN_CHAT);
+    }
+    return joined;
+}
+
+std::string CSClanManager::IsNickNameValid(const std::string& name) {
+    // Counted in UTF-16 units, as the name field counts.
+    if (CutUtf16(name, MIN_SIZE_CHOOSE_PLAYER_NAME - 1) == name)
+        return Localize("TXT_NOT_ENOUGH_CHARACTERS", game::LocalesCategory::Teams);
+    const std::vector<std::string> words = IsGoodPhrase(name);
+    if (words.empty()) return {};
+    return ReplaceAll(
+        Localize(words.size() == 1 ? "TXT_NAME_CANNOT_USED_S" : "TXT_NAME_CANNOT_USED_P", game::LocalesCategory::Teams),
+        "{0}", BadWordsText(words));
+}
+
+void CSClanManager::SetNickName(const std::string& name) {
+    if (!_player || !HasConnection()) return;
+    // The player manager hands the name over in Base64, the form in which the clan server keeps names; the request
+    // goes with a copy that holds only the ids.
+    const PlayerPtr copy = _player->HeaderCopy();
+    RequestEditPlayer(
+        [this, copy](const ModelPtr&) {
+            if (_player) _player->SetName(copy->Name);
+        },
+        {}, copy, name);
+}
+
+void CSClanManager::CheckPlayerName() {
+    if (!_player || _playerManager->IsNameDefault()) return;
+    // Names are compared as the player reads them, and sent only in Base64.
+    const std::string nickname = _playerManager->Name();
+    if (DisplayName(_player->Name) != CutUtf16(nickname, MAX_SIZE_PLAYER_NAME)) {
+        SetNickName(CryptoHelper::ToBase64(nickname));
+    }
+}
+
+bool CSClanManager::CheckBadWords(const std::string& text) {
+    const std::vector<std::string> words = IsGoodPhrase(text);
+    if (words.empty()) return false;
+    ShowHintMessage(ReplaceAll(
+        Localize(words.size() == 1 ? "TXT_CHAT_CANNOT_USED_S" : "TXT_CHAT_CANNOT_USED_P", game::LocalesCategory::Teams),
+        "{0}", BadWordsText(words)));
+    return true;
+}
+
+void CSClanManager::Reset() { CacheTeam(0, 0); }
+
+persistence::SaveRecord CSClanManager::GetSaveDTO() { return ClanSystemSaveDTO{{}, CachedClanID, CachedTeamSize}; }
+
+void CSClanManager::ApplySaveDTO(const persistence::SaveRecord& save) {
+    const auto* record = save.As<ClanSystemSaveDTO>();
+    CacheTeam(record ? record->ClanId : 0, record ? record->TeamSize : 0);
+}
+
+void CSClanManager::CacheTeam(int clanId, int teamSize) {
+    CachedClanID = clanId;
+    CachedTeamSize = teamSize;
+}
+
+void CSClanManager::SetPlayer(PlayerPtr player) {
+    Clear();
+    _player = std::move(player);
+    CacheTeam(_player->ClanId, _player->ClanSize);
+    PlayerPool.AddPlayer(_player);
+    IsPlayerInit = true;
+}
+
+void CSClanManager::LeaveClan() {
+    if (!_player) return;
+    _player->LeaveClan();
+    ChatModel->Clear();
+}
+
+void CSClanManager::Clear() {
+    RequestManager.Clear();
+    ChatModel->Clear();
+}
+
+bool CSClanManager::ClanSystemStart() const {
+    return _playerManager->Level() >= _localData->Config().clanSystemStartLevel - 1;
+}
+
+bool CSClanManager::HasConnection() const { return _network->IsInternetAvailable(); }
+
+void CSClanManager::CheckConnection(const std::function<void()>& success, const std::function<void()>& fail) const {
+    const auto& action = HasConnection() ? success : fail;
+    if (action) action();
+}
+
+int64_t CSClanManager::GetCurrentServerTime() const {
+    return (Clock::UtcNow() - DateTime::UnixEpoch()).count() / 10'000;
+}
+
+int CSClanManager::CurrentLanguage() const {
+    switch (_localization->Language()) {
+        case SystemLanguage::Russian: return 2;
+        case SystemLanguage::French: return 3;
+        case SystemLanguage::Spanish: return 4;
+        case SystemLanguage::Italian: return 5;
+        case SystemLanguage::Japanese: return 6;
+        case SystemLanguage::German: return 7;
+        default: return 1;
+    }
+}
+
+std::string CSClanManager::Localize(std::string_view key, game::LocalesCategory category) const {
+    return _localization->Localize(key, category);
+}
+
+void CSClanManager::ShowHintMessage(const std::string& text, float seconds) {
+    tutorials::HintData hint;
+    hint.type = tutorials::HintType::Bubble;
+    // Already in the player's language, with the player's words in it as they were typed.
+    hint.additionalText = text;
+    hint.showTime = seconds;
+    hint.localeCategory = game::LocalesCategory::Teams;
+    _hints->Notify(std::move(hint));
+}
+
+std::string CSClanManager::TimeChatToString(int64_t ms) const {
+    const int64_t ago = std::max<int64_t>(0, GetCurrentServerTime() - std::clamp<int64_t>(ms, 0, INT64_MAX / 2));
+    const int64_t minutes = ago / 60'000;
+    const int64_t hours = minutes / 60;
+    const int64_t days = hours / 24;
+    auto format = [&](std::string_view key, int64_t first, int64_t second = 0) {
+        return ReplaceAll(ReplaceAll(Localize(key), "{0}", std::to_string(first)), "{1}", std::to_string(second));
+    };
+    if (hours < 1) return format("TXT_MIN_AGO", std::max<int64_t>(minutes, 1));
+    if (days < 1) return format("TXT_H_MIN_AGO", hours, minutes % 60);
+    if (hours % 24 != 0) return format("TXT_D_H_AGO", days, hours % 24);
+    return format("TXT_D_AGO", days);
+}
+
+std::string CSClanManager::TimeSpanToMinSecString(TimeSpan span) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(span).count();
+    const int64_t hours = (seconds / 3600) % 24;
+    const int64_t minutes = (seconds / 60) % 60;
+    if (hours != 0) return fmt::format("{}:{:02}:{:02}", hours, minutes, seconds % 60);
+    return fmt::format("{:02}:{:02}", minutes, seconds % 60);
+}
+
+std::string CSClanManager::HiddenItemToString(int64_t count) {
+    if (count <= 99'999) return NumberToString(count);
+    if (count < 1'000'000) return fmt::format("{}K", count / 1000);
+    return fmt::format("{}M", count / 1'000'000);
+}
+
+void CSClanManager::SetPlayerName(CSPlayerModel& player, std::string_view name) {
+    if (name.empty()) return;
+    std::string text(name);
+    if (_player && player.PlayerId == _player->PlayerId && _social->IsConnected()) {
+        if (const auto* user = _social->GetUserData()) {
+            player.FbId = user->ID;
+            // The servers keep names in Base64, the social network's one too.
+            if (_player->IsNameEmpty() && !user->userName.empty()) text = CryptoHelper::ToBase64(user->userName);
+        }
+    }
+    player.SetName(text);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Requests
+
+Value CSClanManager::Header(const CSPlayerModel& player) const {
+    return Value::Of({{"id", player.GlobalPlayerId}, {"did", player.DeviceId}});
+}
+
+void CSClanManager::Send(RequestKind kind, Record record, SuccessAction success, FailAction fail, ModelPtr objectData) {
+    RequestManager.SendRequest(
+        kind, CSRequestParam{{}, std::move(record), std::move(success), std::move(fail), std::move(objectData)});
+}
+
+void CSClanManager::Post(const std::string& url, std::string json,
+                         std::function<void(int status, const std::string&)> onDone) {
+    _network->SendRequest(url, persistence::RequestHeadersDirector::CreateDefaultHeaders(),
+                          persistence::RequestTypes::POST, std::move(json),
+                          [onDone = std::move(onDone)](const persistence::ExtendedResponseData& data) {
+                              // A transport failure or a time-out brings a text of its own, which is no JSON: it fails
+                              // with 1998.
+                              onDone(data.StatusCode == 0 ? 200 : data.StatusCode, data.Json);
+                          });
+}
+
+void CSClanManager::LogError(const std::string& message) { StringExtensions::LogError(message); }
+
+DateTime CSClanManager::Now() const { return Clock::LocalNow(); }
+
+#define HV_NEEDS_PLAYER \
+    if (!_player) return
+
+void CSClanManager::RequestRegisterOrCheckPlayer(SuccessAction success, FailAction fail, const PlayerPtr& player,
+                                                 const std::string& name) {
+    Record record = Header(*player);
+    record.Set("pl", Value::Of({{"n", name}}));
+    Send(RequestKind::RegisterPlayer, std::move(record), std::move(success), std::move(fail), player);
+}
+
+void CSClanManager::RequestGetPlayerInfo(SuccessAction success, FailAction fail, const PlayerPtr& player) {
+    Send(RequestKind::GetClanSystemId, Header(*player), std::move(success), std::move(fail), player);
+}
+
+void CSClanManager::RequestEditPlayer(SuccessAction success, FailAction fail, const PlayerPtr& player,
+                                      const std::string& name) {
+    Record record = Header(*player);
+    record.Set("pl", Value::Of({{"n", name}}));
+    Send(RequestKind::EditPlayer, std::move(record), std::move(success), std::move(fail), player);
+}
+
+void CSClanManager::RequestRemovePlayerFromClanSystem() {
+    HV_NEEDS_PLAYER;
+    Send(RequestKind::RemovePlayerFromClanSystem, OwnHeader(), {}, {});
+}
+
+void CSClanManager::RequestTop100Players(SuccessAction success, FailAction fail) {
+    HV_NEEDS_PLAYER;
+    Send(RequestKind::Top100Players, OwnHeader(), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestTop100Clans(SuccessAction success, FailAction fail) {
+    HV_NEEDS_PLAYER;
+    Send(RequestKind::Top100Clans, OwnHeader(), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestClanDetail(SuccessAction success, FailAction fail, const ClanPtr& clan) {
+    HV_NEEDS_PLAYER;
+    Record record = OwnHeader();
+    record.Set("cid", clan->ClanId);
+    Send(RequestKind::ClansDetail, std::move(record), std::move(success), std::move(fail), clan);
+}
+
+void CSClanManager::RequestClanDetailLight(SuccessAction success, FailAction fail, const ClanPtr& clan) {
+    HV_NEEDS_PLAYER;
+    Record record = OwnHeader();
+    record.Set("cid", clan->ClanId);
+    Send(RequestKind::ClansDetailLight, std::move(record), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestSearchClans(SuccessAction success, FailAction fail, const SearchParams& params) {
+    HV_NEEDS_PLAYER;
+    Record record = OwnHeader();
+    record.Set("_pg", Value::Of({{"s", 20}, {"n", 1}}));
+    record.Set("cn", Null(params.searchKey));
+    record.Set("rl", params.necessaryLevel);
+    record.Set("ct", params.openCloseType);
+    record.Set("lt", params.languageType);
+    record.Set("crt", params.sortType);
+    record.Set("sfl", params.showFilledClans);
+    Send(RequestKind::SearchClans, std::move(record), std::move(success), std::move(fail));
+}
+
+namespace {
+
+Value ClanRecord(const CSClanModel& clan, bool withId) {
+    Value record = withId ? Value::Of({{"id", clan.ClanId}}) : Value(Value::Object{});
+    record.Set("n", clan.Name);
+    record.Set("dsc", clan.Description);
+    record.Set("ct", static_cast<int>(clan.Type));
+    record.Set("lt", clan.Language);
+    record.Set("it", clan.Icon);
+    record.Set("rl", clan.NecessaryLevel);
+    return record;
+}
+
+}  // namespace
+
+void CSClanManager::RequestCreateClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
+    HV_NEEDS_PLAYER;
+    Record record = OwnHeader();
+    record.Set("cln", ClanRecord(*clan, false));
+    Send(RequestKind::CreateClan, std::move(record), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestEditClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
+    HV_NEEDS_PLAYER;
+    Record record = OwnHeader();
+    record.Set("cln", ClanRecord(*clan, true));
+    Send(RequestKind::EditClan, std::move(record), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestJoinToClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
+    HV_NEEDS_PLAYER;
+    Record record = OwnHeader();
+    record.Set("cid", clan->ClanId);
+    Send(RequestKind::JoinToClan, std::move(record), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestJumpFromClanToClan(SuccessAction success, FailAction fail, int newClanId) {
+    HV_NEEDS_PLAYER;
+    Record record = OwnHeader();
+    record.Set("cid", newClanId);
+    record.Set("lcid", _player->ClanId);
+    Send(RequestKind::JumpFromClanToClan, std::move(record), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestJoinToClosedClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
+    HV_NEEDS_PLAYER;
+    Record record = OwnHeader();
+    record.Set("cid", clan->ClanId);
+    Send(RequestKind::JoinToClosedClan, std::move(record), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestApproveJoinToClosedClan(SuccessAction success, FailAction fail, const PlayerPtr& player,
+                                                   const ClanPtr& clan, int64_t newPlayerId, bool accept) {
+    Record record = Header(*player);
+    record.Set("cid", clan->ClanId);
+    record.Set("cpid", newPlayerId);
+    record.Set("accept", accept);
+    Send(RequestKind::ApproveJoinToClosedClan, std::move(record), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestLeaveClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
+    HV_NEEDS_PLAYER;
+    Record record = OwnHeader();
+    record.Set("cid", clan->ClanId);
+    Send(RequestKind::LeaveClan, std::move(record), std::move(success), std::move(fail), clan);
+}
+
+void CSClanManager::RequestKickPlayer(SuccessAction success, FailAction fail, int clanId, int64_t playerId) {
+    HV_NEEDS_PLAYER;
+    Record record = OwnHeader();
+    record.Set("cid", clanId);
+    record.Set("kick", playerId);
+    Send(RequestKind::KickPlayer, std::move(record), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestChatHistory(SuccessAction success, FailAction fail) {
+    HV_NEEDS_PLAYER;
+    Record record = OwnHeader();
+    record.Set("pid", _player->PlayerId);
+    record.Set("st", 0);
+    record.Set("cid", _player->ClanId);
+    Send(RequestKind::ChatHistory, std::move(record), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestAskLife(SuccessAction success, FailAction fail, const PlayerPtr& player, int clanId) {
+    Record record = Header(*player);
+    record.Set("cid", clanId);
+    Send(RequestKind::AskLife, std::move(record), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestSendLife(SuccessAction success, FailAction fail, const PlayerPtr& player,
+                                    const CSAskLifeModel& ask) {
+    Record record = Header(*player);
+    record.Set("alf", Value::Of({{"pid", ask.PlayerId}, {"id", ask.Id}}));
+    Send(RequestKind::SendLife, std::move(record), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestUseLife(SuccessAction success, FailAction fail, const PlayerPtr& player,
+                                   const CSDonateLifeModel& life) {
+    Record record = Header(*player);
+    record.Set("alf", Value::Of({{"id", life.AskLifeId}, {"pid", life.DonatePlayerId}}));
+    Send(RequestKind::UseLife, std::move(record), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestLifeList(SuccessAction success, FailAction fail, const PlayerPtr& player) {
+    Send(RequestKind::LifeList, Header(*player), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestAskLifeTimeOut(SuccessAction success, FailAction fail) {
+    HV_NEEDS_PLAYER;
+    Send(RequestKind::AskLiveTimeOut, OwnHeader(), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestGetTextChatToken(SuccessAction success, FailAction fail) {
+    HV_NEEDS_PLAYER;
+    Send(RequestKind::GetChatToken, OwnHeader(), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestGetTextChatHistory(SuccessAction success, FailAction fail,
+                                              const std::shared_ptr<CSChatModel>& chat) {
+    HV_NEEDS_PLAYER;
+    Record record = OwnHeader();
+    record.Set("tkn", _player->ChatToken);
+    record.Set("st", chat ? chat->MessageServerTime : 0);
+    Send(RequestKind::GetTextChatHistory, std::move(record), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestSendChatMessage(SuccessAction success, FailAction fail, const std::string& message) {
+    HV_NEEDS_PLAYER;
+    Record record = OwnHeader();
+    record.Set("tkn", _player->ChatToken);
+    record.Set("m", message);
+    Send(RequestKind::SendChatMessage, std::move(record), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestFacebookFriendsList(SuccessAction success, FailAction fail, const PlayerPtr& player,
+                                               const std::vector<int64_t>& friendIds) {
+    Record record = Header(*player);
+    Value::Array ids(friendIds.begin(), friendIds.end());
+    record.Set("fbfr", std::move(ids));
+    record.Set("_pg", Value::Of({{"s", 20}, {"n", 1}}));
+    Send(RequestKind::FacebookFriends, std::move(record), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestSendInvite(SuccessAction success, FailAction fail, int64_t invitedPlayerId) {
+    HV_NEEDS_PLAYER;
+    Record record = OwnHeader();
+    record.Set("inv", invitedPlayerId);
+    Send(RequestKind::InvitePlayer, std::move(record), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestGetInviteQueue(SuccessAction success, FailAction fail) {
+    HV_NEEDS_PLAYER;
+    Send(RequestKind::GetInviteQueue, OwnHeader(), std::move(success), std::move(fail));
+}
+
+void CSClanManager::RequestClearInviteQueue(SuccessAction success, FailAction fail) {
+    HV_NEEDS_PLAYER;
+    Send(RequestKind::ClearInviteQueue, OwnHeader(), std::move(success), std::move(fail));
+}
+
+#undef HV_NEEDS_PLAYER
+
+void CSClanManager::GetChatToken(std::function<void()> success, std::function<void(const std::string&)> fail) {
+    RequestGetTextChatToken(
+        [this, success = std::move(success)](const ModelPtr& model) {
+            const auto token = std::dynamic_pointer_cast<CSChatTokenModel>(model);
+            if (!token || !_player) return;
+            _player->ChatToken = token->TokenId;
+            if (success) success();
+        },
+        [fail = std::move(fail)](const CSResponseError& error) {
+            if (fail) fail(error.Message);
+        });
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Results
+
+ModelPtr CSClanManager::BuildResult(RequestKind kind, const Value& reply, const ModelPtr& objectData) {
+    switch (kind) {
+        case RequestKind::RegisterPlayer: {
+            const auto player = std::dynamic_pointer_cast<CSPlayerModel>(objectData);
+            if (!player) throw DataError("No player to register");
+            player->PlayerId = Required(reply, "id").AsInt64();
+            return player;
+        }
+        case RequestKind::GetClanSystemId: {
+            const auto player = std::dynamic_pointer_cast<CSPlayerModel>(objectData);
+            if (!player) return nullptr;
+            const Value& info = Required(reply, "info");
+            player->PlayerId = Int(info, "pid");
+            player->ClanId = static_cast<int>(Int(info, "cid"));
+            player->ClanSize = static_cast<int>(Int(info, "clan_size"));
+            CacheTeam(player->ClanId, player->ClanSize);
+            SetPlayerName(*player, Text(info, "pn"));
+            return player;
+        }
+        case RequestKind::EditPlayer: {
+            const auto player = std::dynamic_pointer_cast<CSPlayerModel>(objectData);
+            if (!player) return nullptr;
+            SetPlayerName(*player, Text(Required(reply, "r"), "n"));
+            return player;
+        }
+        case RequestKind::CreateClan: {
+            auto clan = std::make_shared<CSClanModel>();
+            clan->ClanId = static_cast<int>(Required(reply, "id").AsInt64());
+            return clan;
+        }
+        case RequestKind::SearchClans:
+        case RequestKind::Top100Clans: {
+            std::vector<ClanPtr> clans;
+            for (const Value& record : RequiredList(reply, "r")) clans.push_back(CSClanModel::FromRecord(record));
+            return std::make_shared<CSClanListModel>(std::move(clans));
+        }
+        case RequestKind::ClansDetail: {
+            const auto clan = std::dynamic_pointer_cast<CSClanModel>(objectData);
+            if (!clan) throw DataError("No clan to fill");
+            const Value& data = Required(reply, "r");
+            const auto filled = CSClanModel::FromRecord(Required(data, "cln"));
+            std::vector<PlayerPtr> members;
+            int stars = 0;
+            for (const Value& entry : RequiredList(data, "pls")) {
+                auto member = std::make_shared<CSPlayerModel>();
+                member->PlayerId = Int(entry, "pid");
+                member->Stars = static_cast<int>(Int(entry, "st"));
+                member->Helps = static_cast<int>(Int(entry, "hc"));
+                member->Level = static_cast<int>(Int(entry, "lvl"));
+                member->IsOwner = entry["own"].IsBool() && entry["own"].AsBool();
+                member->FbId = Int(entry, "fbid");
+                SetPlayerName(*member, Text(entry, "n"));
+                stars += member->Stars;
+                PlayerNameHolder.Add(member->PlayerId, member->Name);
+                if (_player && member->PlayerId == _player->PlayerId) {
+                    _player->ClanId = filled->ClanId;
+                    _player->ClanName = filled->Name;
+                    _player->ClanSize = filled->Size;
+                    _player->Level = member->Level;
+                    CacheTeam(filled->ClanId, filled->Size);
+                }
+                members.push_back(std::move(member));
+            }
+            std::ranges::sort(members, [](const PlayerPtr& a, const PlayerPtr& b) {
+                return CSPlayerModel::SortByStarsNamesLevels(*a, *b);
+            });
+            *clan = *filled;
+            clan->Stars = stars;
+            clan->PlayerList = std::move(members);
+            return clan;
+        }
+        case RequestKind::ClansDetailLight:
+        case RequestKind::Top100Players:
+        case RequestKind::FacebookFriends: {
+            std::vector<PlayerPtr> players;
+            for (const Value& entry : RequiredList(reply, "r")) {
+                auto player = std::make_shared<CSPlayerModel>();
+                player->PlayerId = Int(entry, "pid");
+                player->ClanId = static_cast<int>(Int(entry, "cid"));
+                player->ClanName = Text(entry, "cn");
+                player->Stars = static_cast<int>(Int(entry, "st"));
+                player->Level = static_cast<int>(Int(entry, "cl"));
+                player->FbId = Int(entry, "fbid");
+                if (kind == RequestKind::Top100Players) {
+                    SetPlayerName(*player, Text(entry, "pn"));
+                    // Players who never chose a name are left out, without a gap in the numbering.
+                    if (player->IsNameEmpty()) continue;
+                    players.push_back(std::move(player));
+                    if (players.size() == 100) break;
+                } else {
+                    player->Name = Text(entry, kind == RequestKind::ClansDetailLight ? "n" : "pn");
+                    if (kind == RequestKind::FacebookFriends && player->Name == DEFAULT_PLAYER_NAME) continue;
+                    players.push_back(std::move(player));
+                }
+            }
+            if (kind == RequestKind::Top100Players) {
+                std::ranges::sort(players, [](const PlayerPtr& a, const PlayerPtr& b) {
+                    return CSPlayerModel::SortByStarsNamesLevels(*a, *b);
+                });
+            }
+            return std::make_shared<CSPlayerListModel>(std::move(players));
+        }
+        case RequestKind::ChatHistory: return CSChatModel::FromHistory(Required(reply, "r"));
+        case RequestKind::GetChatToken: return std::make_shared<CSChatTokenModel>(Text(Required(reply, "r"), "tkn"));
+        case RequestKind::AskLiveTimeOut: return std::make_shared<CSAskLifeTimeModel>(Required(reply, "r").AsInt64());
+        case RequestKind::LifeList: {
+            std::vector<CSDonateLifeModel> lives;
+            for (const Value& entry : RequiredList(reply, "r")) {
+                lives.push_back({Int(entry, "id"), Int(entry, "pid"), Text(entry, "n")});
+            }
+            return std::make_shared<CSDonateLifeListModel>(std::move(lives));
+        }
+        case RequestKind::GetInviteQueue: {
+            auto queue = std::make_shared<CSInviteQueueModel>();
+            for (const Value& entry : RequiredList(reply, "r")) {
+                if (_player && Int(entry, "cid") == _player->ClanId) continue;
+                queue->Invites.push_back({static_cast<int>(Int(entry, "cid")), Text(entry, "cn"), Text(entry, "pn"),
+                                          static_cast<int>(Int(entry, "it")), static_cast<int>(Int(entry, "rl")), 0,
+                                          static_cast<OpenType>(std::clamp<int64_t>(Int(entry, "ct"), 0, 2))});
+            }
+            return queue;
+        }
+        case RequestKind::GetTextChatHistory: {
+            const Value* list = reply.Find("r");
+            if (!list || !list->IsArray()) return nullptr;
+            std::vector<CSChatMessageModel> lines;
+            int64_t newest = 0;
+            for (const Value& entry : list->Items()) {
+                lines.push_back({{Int(entry, "pid"), Int(entry, "t")}, Text(entry, "m")});
+                newest = std::max(newest, lines.back().Time);
+            }
+            const Value& load = reply["_cpu"];
+            return std::make_shared<CSTextChatHistoryModel>(std::move(lines), std::min(newest, INT64_MAX - 1) + 1,
+                                                            load.IsNumber() ? load.AsFloat() : 0.0F);
+        }
+        default: return nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Flows
+
+void CSClanManager::CheckRegistration(std::function<void()> done, FailAction fail) {
+    _showMoreLives = false;
+    auto player = std::make_shared<CSPlayerModel>(_playerManager->PlayerId(), _playerManager->DeviceId());
+    RequestRegisterOrCheckPlayer(
+        [this, player, done, fail](const ModelPtr&) {
+            RequestGetPlayerInfo(
+                [this, player, done](const ModelPtr&) {
+                    SetPlayer(player);
+                    if (ClanSystemStart()) CheckPlayerName();
+                    if (done) done();
+                },
+                fail, player);
+        },
+        fail, player, DEFAULT_PLAYER_NAME);
+}
+
+void CSClanManager::CreateClan(const ClanPtr& clan, std::function<void()> done, FailAction fail) {
+    if (!_player || _inventory->Coins() < CREATE_CLAN_PRICE) {
+        if (fail) fail({CSResponseError::EType::none, "Not enough coins"});
+        return;
+    }
+    RequestCreateClan(
+        [this, clan, done, fail](const ModelPtr& model) {
+            const auto created = std::dynamic_pointer_cast<CSClanModel>(model);
+            if (!created || !_player) return;
+            _inventory->TrySpendCoins(CREATE_CLAN_PRICE, true);
+            clan->ClanId = created->ClanId;
+            clan->Size = 1;
+            _player->ClanId = clan->ClanId;
+            _player->ClanName = clan->Name;
+            _player->ClanSize = 1;
+            CacheTeam(clan->ClanId, 1);
+            ChatModel->Clear();
+            CachedNewClan.reset();
+            _analytics->ClanSystemCreateTeam(clan->ClanId, CREATE_CLAN_PRICE, 1, clan->NecessaryLevel, clan->Name,
+                                             clan->IsClosed() ? "Closed" : "Open");
+            RaiseJoinTeam();
+            if (done) done();
+        },
+        fail, clan);
+}
+
+void CSClanManager::JoinClan(const ClanPtr& clan, std::function<void()> done, FailAction fail) {
+    RequestJoinToClan(
+        [this, clan, done](const ModelPtr&) {
+            if (!_player) return;
+            _player->ClanId = clan->ClanId;
+            _player->ClanName = clan->Name;
+            _player->ClanSize = clan->Size + 1;
+            RequestManager.Clear();
+            ChatModel->Clear();
+            _analytics->ClanSystemJoinTeam(clan->ClanId, clan->Stars, clan->Size + 1);
+            RaiseJoinTeam();
+            if (done) done();
+        },
+        fail, clan);
+}
+
+void CSClanManager::JumpToClan(const ClanPtr& clan, std::function<void()> done, FailAction fail) {
+    if (!_player || _player->IsPlayerFree()) return;
+    const int oldClan = _player->ClanId;
+    RequestJumpFromClanToClan(
+        [this, clan, oldClan, done](const ModelPtr&) {
+            if (!_player) return;
+            _analytics->ClanSystemLeaveTeam(oldClan, 0, "", 0, PlayerTeamSize());
+            _player->ClanId = clan->ClanId;
+            _player->ClanName = clan->Name;
+            _player->ClanSize = clan->Size + 1;
+            _player->ChatToken.clear();
+            RequestManager.Clear();
+            ChatModel->Clear();
+            _analytics->ClanSystemJoinTeam(clan->ClanId, clan->Stars, clan->Size + 1);
+            RaiseLeaveTeam();
+            RaiseJoinTeam();
+            if (done) done();
+        },
+        fail, clan->ClanId);
+}
+
+void CSClanManager::CheckClanLanguage(const ClanPtr& clan) {
+    if (!clan || !_player || !clan->PlayerList || clan->Language == CurrentLanguage()) return;
+    const auto owner = std::ranges::find_if(*clan->PlayerList, [](const PlayerPtr& p) { return p->IsOwner; });
+    if (owner == clan->PlayerList->end() || (*owner)->PlayerId != _player->PlayerId) return;
+    clan->Language = CurrentLanguage();
+    RequestEditClan({}, {}, clan);
+}
+
+void CSClanManager::AskToJoinClosedClan(const ClanPtr& clan, std::function<void()> done, FailAction fail) {
+    RequestJoinToClosedClan(
+        [this, clan, done](const ModelPtr&) {
+            _analytics->ClanSystemRequestToJoin(clan->ClanId, clan->Stars, "Closed", clan->Size);
+            if (done) done();
+        },
+        fail, clan);
+}
+
+void CSClanManager::AnswerJoinRequest(const CSAskJoinToClosedClanModel& request, bool accept,
+                                      std::function<void()> done, FailAction fail) {
+    if (!_player) return;
+    auto clan = std::make_shared<CSClanModel>();
+    clan->ClanId = _player->ClanId;
+    const int64_t asking = request.PlayerId;
+    RequestApproveJoinToClosedClan(
+        [this, asking, accept, done](const ModelPtr&) {
+            ChatModel->RemoveAskJoinToClosedClanItem(asking);
+            // The leader's own team is unchanged: no join event here.
+            _analytics->ClanSystemPrivatJoin(_player ? _player->ClanId : 0, 0, "Closed", PlayerTeamSize(),
+                                             accept ? 1 : 0);
+            if (done) done();
+        },
+        fail, _player, clan, asking, accept);
+}
+
+void CSClanManager::LeaveOwnTeam(std::function<void()> done, FailAction fail) {
+    if (!_player || _player->ClanId == 0) return;
+    auto clan = std::make_shared<CSClanModel>();
+    clan->ClanId = _player->ClanId;
+    RequestLeaveClan(
+        [this, clan, done](const ModelPtr&) {
+            _analytics->ClanSystemLeaveTeam(clan->ClanId, 0, "", 0, PlayerTeamSize());
+            LeaveClan();
+            RaiseLeaveTeam();
+            if (done) done();
+        },
+        fail, clan);
+}
+
+void CSClanManager::RemoveMember(int64_t playerId, std::function<void()> done, FailAction fail) {
+    if (!_player) return;
+    RequestKickPlayer(
+        [this, done](const ModelPtr&) {
+            // A member removed is the leader's team changing, not the leader's own: no leave event.
+            _analytics->ClanSystemLeaveTeam(_player ? _player->ClanId : 0, 0, "", 1, PlayerTeamSize());
+            if (done) done();
+        },
+        fail, _player->ClanId, playerId);
+}
+
+bool CSClanManager::AskLives(std::function<void()> done, FailAction fail) {
+    // Without a registered player there is no team to ask.
+    if (!_player || _player->IsPlayerFree()) return false;
+    RequestAskLife(
+        [this, done](const ModelPtr&) {
+            _analytics->ClanSystemLifeAsk(_player ? _player->ClanId : 0, PlayerTeamSize());
+            RequestAskLifeTimeOut(
+                [this](const ModelPtr& model) {
+                    if (const auto wait = std::dynamic_pointer_cast<CSAskLifeTimeModel>(model)) {
+                        ChatModel->SetNextAskLife(wait->TimeMilSec);
+                    }
+                },
+                {});
+            if (done) done();
+        },
+        fail, _player, _player->ClanId);
+    return true;
+}
+
+void CSClanManager::DonateLife(const CSAskLifeModel& ask, std::function<void()> done, FailAction fail) {
+    if (!_player) return;
+    const int64_t donor = _player->PlayerId;
+    const int64_t id = ask.Id;
+    RequestSendLife(
+        [this, donor, id, done](const ModelPtr&) {
+            // The server has counted the life: the coins are the donor's, whatever became of the row.
+            _inventory->AddCoins(PRICE_DONATE_ENERGY, true);
+            for (CSAskLifeModel& open : ChatModel->AskLifeList) {
+                if (open.Id == id && open.CanDonate(donor)) open.HelperList.push_back(donor);
+            }
+            ChatModel->IsDirty = true;
+            _analytics->ClanSystemLifeSend(_player ? _player->ClanId : 0, PlayerTeamSize());
+            if (done) done();
+        },
+        fail, _player, ask);
+}
+
+bool CSClanManager::CollectLife(const CSDonateLifeModel& life, std::function<void()> done, FailAction fail) {
+    if (!_player) return false;
+    if (_lives->IsUnlimitedLives() || _lives->LivesCount() + _collectsInFlight >= _lives->MaxLivesCount()) {
+        ShowHintMessage(Localize("TXT_MAX_LIVES", game::LocalesCategory::Teams));
+        return false;
+    }
+    ++_collectsInFlight;
+    RequestUseLife(
+        [this, done](const ModelPtr&) {
+            --_collectsInFlight;
+            // Counted at the server: the life is the player's even if the page has gone.
+            _lives->AddLives(1);
+            _analytics->ClanSystemLifeUse();
+            if (done) done();
+        },
+        [this, fail](const CSResponseError& error) {
+            --_collectsInFlight;
+            if (fail) fail(error);
+        },
+        _player, life);
+    return true;
+}
+
+void CSClanManager::PollChat(std::function<void()> done, FailAction fail) {
+    if (!_player || _player->IsPlayerFree()) return;
+    auto textHistory = [this, done, fail] {
+        RequestGetTextChatHistory(
+            [this, done, fail](const ModelPtr& model) {
+                const auto history = std::dynamic_pointer_cast<CSTextChatHistoryModel>(model);
+                if (!history) {
+                    // No lines means a token that the chat server no longer knows.
+                    if (_player) _player->ChatToken.clear();
+                    if (fail) fail({CSResponseError::EType::response_parse_exception, "No chat history"});
+                    return;
+                }
+                ChatModel->Merge(history->MessageList);
+                ChatModel->UpdateTextChatTimeMarker(history->ServerTime);
+                RequestManager.SetCPULoad(history->CPUload);
+                if (done) done();
+            },
+            [this, fail](const CSResponseError& error) {
+                if (_player) _player->ChatToken.clear();
+                if (fail) fail(error);
+            },
+            ChatModel);
+    };
+    RequestChatHistory(
+        [this, textHistory, fail](const ModelPtr& model) {
+            if (const auto history = std::dynamic_pointer_cast<CSChatModel>(model)) {
+                ChatModel->Merge(history->AskLifeList);
+                ChatModel->Merge(history->JoinPrivateClanList);
+                ChatModel->UpdateAskLifeTimeMarker(history->AskLifeServerTime);
+            }
+            if (_player && _player->ChatToken.empty()) {
+                GetChatToken(textHistory, [fail](const std::string& message) {
+                    if (fail) fail({CSResponseError::EType::response_parse_exception, message});
+                });
+            } else {
+                textHistory();
+            }
+        },
+        fail);
+}
+
+bool CSClanManager::SendChatLine(const std::string& text, std::function<void()> done, FailAction fail) {
+    if (!_player || text.empty() || CheckBadWords(text)) return false;
+    ChatModel->AddFakeMessage(_player->PlayerId, GetCurrentServerTime(), text);
+    auto send = [this, text, done, fail] {
+        RequestSendChatMessage(
+            [done](const ModelPtr&) {
+                if (done) done();
+            },
+            [this, fail](const CSResponseError& error) {
+                if (_player) _player->ChatToken.clear();
+                if (fail) fail(error);
+            },
+            text);
+    };
+    if (_player->ChatToken.empty()) {
+        GetChatToken(send, [fail](const std::string& message) {
+            if (fail) fail({CSResponseError::EType::response_parse_exception, message});
+        });
+    } else {
+        send();
+    }
+    return true;
+}
+
+void CSClanManager::SendLifeAskAvailableEvent() {
+    auto player = std::make_shared<CSPlayerModel>(_playerManager->PlayerId(), _playerManager->DeviceId());
+    // Any failure ends the report without a word; offline nothing is sent.
+    RequestRegisterOrCheckPlayer(
+        [this, player](const ModelPtr&) {
+            RequestGetPlayerInfo(
+                [this, player](const ModelPtr&) {
+                    if (player->IsPlayerFree()) return;
+                    SetPlayer(player);
+                    RequestAskLifeTimeOut(
+                        [this](const ModelPtr& model) {
+                            const auto wait = std::dynamic_pointer_cast<CSAskLifeTimeModel>(model);
+                            const bool available = wait && wait->TimeMilSec <= 0;
+                            if (wait && available != _lastAskAvailable) {
+                                _lastAskAvailable = available;
+                                if (available) _analytics->ClanSystemLifeAskAvailable(static_cast<int>(TeamID()));
+                            }
+                        },
+                        {});
+                },
+                {}, player);
+        },
+        {}, player, DEFAULT_PLAYER_NAME);
+}
+
+void CSClanManager::GetFacebookFriends(const std::function<void(const std::shared_ptr<CSPlayerListModel>&)>& success) {
+    if (!_social->IsConnected() || !_player) return;
+    if (_cachedFriends) {
+        if (success) success(_cachedFriends);
+        return;
+    }
+    std::vector<int64_t> ids;
+    for (const services::UserServiceData& friendData : _social->FriendsData()) ids.push_back(friendData.ID);
+    if (const auto* user = _social->GetUserData(); user && std::ranges::find(ids, user->ID) == ids.end()) {
+        ids.push_back(user->ID);
+    }
+    RequestFacebookFriendsList(
+        [this, success](const ModelPtr& model) {
+            const auto list = std::dynamic_pointer_cast<CSPlayerListModel>(model);
+            if (!list) return;
+            _cachedFriends = list;
+            if (success) success(list);
+        },
+        {}, _player, ids);
+}
+
+std::string CSClanManager::NumberToString(int64_t value) {
+    return Helper::FormatWithThinSpace(static_cast<double>(value));
+}
+
+void CSClanManager::RaiseJoinTeam() {
+    JoinTeam.Invoke();
+    TryGiveFirstTeamJoinReward();
+}
+
+void CSClanManager::RaiseLeaveTeam() { LeaveTeam.Invoke(); }
+
+}  // namespace hv::clans

@@ -1,0 +1,177 @@
+#include "clans/net/ClanTransport.hpp"
+
+#include <random>
+
+#include "contracts/persistence/network/ServerConstants.hpp"
+
+namespace hv::clans {
+
+namespace {
+
+using persistence::Server;
+
+struct RequestClass {
+    std::string_view name;
+    Server base;
+    std::string_view path;
+    /// Seconds for which a result is kept; 0 for none.
+    int cacheSeconds;
+};
+
+// In the order of RequestKind.
+constexpr RequestClass Classes[] = {
+    {"Top100Players", Server::Game, "v1/cns/top/player/get", 10},
+    {"Top100Clans", Server::Game, "v1/cns/top/clan/get", 30},
+    {"ClansDetail", Server::Game, "v1/cns/clan/members/get", 0},
+    {"ClansDetailLight", Server::Game, "v1/cns/clan/members/lite/get", 0},
+    {"SearchClans", Server::Game, "v1/cns/clan/get", 0},
+    {"CreateClan", Server::Game, "v1/cns/clan/create", 0},
+    {"RegisterPlayer", Server::Game, "v1/cns/player/create", 0},
+    {"EditClan", Server::Game, "v1/cns/clan/edit", 0},
+    {"EditPlayer", Server::Game, "v1/cns/player/edit", 0},
+    {"JoinToClan", Server::Game, "v1/cns/clan/join?v=2", 0},
+    {"JumpFromClanToClan", Server::Game, "v1/cns/clan/rejoin", 0},
+    {"JoinToClosedClan", Server::Game, "v1/cns/clan/private/membership/ask", 0},
+    {"GetClanSystemId", Server::Game, "v1/cns/system/info", 0},
+    {"LeaveClan", Server::Game, "v1/cns/clan/leave", 0},
+    {"KickPlayer", Server::Game, "v1/cns/clan/kick", 0},
+    {"ChatHistory", Server::Game, "v1/cns/history/get", 0},
+    {"SendLife", Server::Game, "v1/cns/asklife/vote", 0},
+    {"AskLife", Server::Game, "v1/cns/asklife/create", 0},
+    {"LifeList", Server::Game, "v1/cns/asklife/bonus/get?v=2", 0},
+    {"UseLife", Server::Game, "v1/cns/asklife/bonus/use", 0},
+    {"AskLiveTimeOut", Server::Game, "v1/cns/asklife/timeout/get", 0},
+    {"FacebookFriends", Server::Game, "v1/cns/top/fb/friend/get", 10},
+    {"GetChatToken", Server::Game, "v1/cns/system/token", 0},
+    {"ApproveJoinToClosedClan", Server::Game, "v1/cns/clan/private/membership/consider", 0},
+    {"InvitePlayer", Server::Game, "v1/cns/invitation/create", 0},
+    {"GetInviteQueue", Server::Game, "v1/cns/invitation/get", 0},
+    {"ClearInviteQueue", Server::Game, "v1/cns/invitation/delete", 0},
+    {"RemovePlayerFromClanSystem", Server::Game, "v1/cns/player/delete", 0},
+    {"GetTextChatHistory", Server::Chat, "message/get", 5},
+    {"SendChatMessage", Server::Chat, "message/send", 0},
+};
+
+const RequestClass& ClassOf(RequestKind kind) { return Classes[static_cast<std::size_t>(kind)]; }
+
+std::string NewId() {
+    static std::mt19937 random{std::random_device()()};
+    return fmt::format("{:05x}", std::uniform_int_distribution(0, 0xFFFFF)(random));
+}
+
+CSResponseError Failure(int code, std::string message) {
+    return {static_cast<CSResponseError::EType>(code), std::move(message)};
+}
+
+}  // namespace
+
+std::string CSRequestManager::GetUrl(RequestKind kind) {
+    const RequestClass& c = ClassOf(kind);
+    return persistence::Endpoint{c.base, c.path}.Url();
+}
+
+std::string_view CSRequestManager::Name(RequestKind kind) { return ClassOf(kind).name; }
+
+bool CSRequestManager::IsCachedKind(RequestKind kind) { return ClassOf(kind).cacheSeconds > 0; }
+
+void CSRequestManager::SendRequest(RequestKind kind, CSRequestParam requestParam, bool enableShowNoConnection) {
+    if (!_host.HasConnection()) {
+        if (enableShowNoConnection) {
+            _host.ShowNoConnectionPage();
+        } else {
+            requestParam.ExecuteFailCallback(CSResponseError::BadConnection());
+        }
+        return;
+    }
+    if (_requests.size() >= REQUEST_QUEUE_SIZE) _requests.pop_front();
+    _requests.emplace_back(_index++, std::string(Name(kind)));
+    Sweep();
+    requestParam.url = GetUrl(kind);
+    auto& pooled = _requestsPool[kind];
+    if (!pooled) pooled = std::make_shared<PooledRequest>(PooledRequest{kind, NewId()});
+    const std::shared_ptr<PooledRequest> request = pooled;
+    if (requestParam.url.empty()) {
+        _host.LogError("URL is empty");
+        return;
+    }
+    if (IsCachedKind(kind) && IsCached(*request)) {
+        requestParam.ExecuteSuccessCallback(request->cachedData);
+        return;
+    }
+    const std::string url = requestParam.url;
+    std::string json = requestParam.requestDTO.ToJson();
+    // Each call keeps its own callbacks and its own model, whatever else goes through the pooled object.
+    _host.Post(url, std::move(json),
+               [this, request, param = std::move(requestParam)](int status, const std::string& body) {
+                   OnReply(request, param, status, body);
+               });
+}
+
+void CSRequestManager::OnReply(const std::shared_ptr<PooledRequest>& request, const CSRequestParam& param, int status,
+                               const std::string& body) {
+    if (request->IsDisabled) return;
+    std::optional<Value> reply;
+    if (!body.empty()) {
+        try {
+            reply = Value::ParseJson(body);
+        } catch (const std::exception& error) {
+            // A failed exchange brings its own text, which is no JSON.
+            return param.ExecuteFailCallback(Failure(1998, error.what()));
+        }
+    }
+    const Value* code = reply && reply->IsObject() ? reply->Find("s") : nullptr;
+    const int s = code && code->IsNumber() ? code->AsInt() : 0;
+    if (status > 299) {
+        // An error page is no success, even without a body.
+        const std::string message = reply ? (*reply)["m"].IsString() ? (*reply)["m"].AsString() : "" : "";
+        return param.ExecuteFailCallback(
+            Failure(s != 0 ? s : 1998, message.empty() ? fmt::format("HTTP {}", status) : message));
+    }
+    if (s != 0) {
+        const Value& m = (*reply)["m"];
+        return param.ExecuteFailCallback(Failure(s, m.IsString() ? m.AsString() : ""));
+    }
+    request->IsActive = false;
+    try {
+        const ModelPtr result = reply ? _host.BuildResult(request->kind, *reply, param.objectData) : nullptr;
+        if (IsCachedKind(request->kind)) {
+            request->lifeTime = _host.Now() + std::chrono::seconds(ClassOf(request->kind).cacheSeconds);
+            request->cachedData = result;
+        }
+        param.ExecuteSuccessCallback(result);
+    } catch (const std::exception& error) {
+        param.ExecuteFailCallback(Failure(1998, error.what()));
+    }
+}
+
+bool CSRequestManager::IsCached(const PooledRequest& request) const {
+    return request.lifeTime && *request.lifeTime > _host.Now();
+}
+
+void CSRequestManager::Sweep() {
+    std::erase_if(_requestsPool, [&](const auto& entry) {
+        const PooledRequest& request = *entry.second;
+        if (request.IsActive) return false;
+        return !(IsCachedKind(request.kind) && IsCached(request));
+    });
+}
+
+void CSRequestManager::Clear() {
+    for (auto& [kind, request] : _requestsPool) {
+        if (kind != RequestKind::SendLife && kind != RequestKind::UseLife) request->IsDisabled = true;
+    }
+    _requestsPool.clear();
+}
+
+std::string CSRequestManager::ToString() const {
+    std::string text;
+    for (const auto& [index, name] : _requests) text += fmt::format("{:05}: {}\n", index, name);
+    return text;
+}
+
+int CSRequestManager::ChatUpdateTimeoutSeconds() const {
+    return static_cast<int>(static_cast<float>(TIME_UPDATE_CHAT_MIN_SEC) +
+                            static_cast<float>(TIME_UPDATE_CHAT_MAX_SEC - TIME_UPDATE_CHAT_MIN_SEC) * _cpuLoad);
+}
+
+}  // namespace hv::clans

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
+#include "contracts/persistence/wire/TopScoresRecords.hpp"
+
+namespace hv::persistence {
+
+// The golden-ticket league's requests. Each completes after its answer, good or bad; a failure leaves the empty
+// results told below.
+
+/// The running events. Only the first listed one counts.
+class TopScoresGetEventActivityServerTask final
+    : public AbstractServerRequestTask<TopScoresGetEventsAvailabilityRequestDTO,
+                                       TopScoresGetEventsAvailabilityResposeDTO> {
+public:
+    using AbstractServerRequestTask::AbstractServerRequestTask;
+
+    /// Event id to seconds left, in the order of the answer; empty after a failure.
+    std::optional<OrderedMap<int64_t, int64_t>> EventsExpireDates;
+    int64_t EventId = 0;
+    /// Seconds left of that event.
+    int64_t EventExpireTS = 0;
+
+private:
+    RequestContent Content() override;
+    void OnSuccessCallback(const TopScoresGetEventsAvailabilityResposeDTO& response) override;
+};
+
+class TopScoresAddTicketsServerTask final
+    : public AbstractServerRequestTask<TopScoresAddTicketsRequestDTO, TopScoresAddTicketsResponseDTO> {
+public:
+    TopScoresAddTicketsServerTask(IInjector& injector, int64_t eventId, int tickets)
+        : AbstractServerRequestTask(injector), TicketsToAdd(tickets), _eventId(eventId), _tickets(tickets) {}
+
+    /// The tickets that the server has not taken: all that were sent until it answers well, then 0.
+    int TicketsToAdd;
+    /// 0 unless the server answered.
+    int NewPosition = 0;
+    int TicketsSent() const { return _tickets; }
+
+private:
+    RequestContent Content() override;
+    void OnSuccessCallback(const TopScoresAddTicketsResponseDTO& response) override;
+
+    int64_t _eventId;
+    int _tickets;
+};
+
+/// The player's group, padded with generated players to a full one and ranked by tickets. An answer without
+/// players, group or type is kept as it came and ends the task aborted.
+class TopScoresGetLeagueServerTask final
+    : public AbstractServerRequestTask<TopScoresGetLeagueRequestDTO, TopScoresGetLeagueResponseDTO> {
+public:
+    TopScoresGetLeagueServerTask(IInjector& injector, int64_t eventId)
+        : AbstractServerRequestTask(injector), _eventId(eventId) {}
+
+    std::optional<TopScoresLeagueDTO> League;
+
+    /// Pads `league` from `tables`, the table being chosen by the event id, and ranks it. Without tables the league
+    /// is only ranked.
+    static void Pad(TopScoresLeagueDTO& league, int64_t eventId,
+                    const std::vector<OrderedMap<std::string, int>>& tables);
+
+private:
+    RequestContent Content() override;
+    void OnSuccessCallback(const TopScoresGetLeagueResponseDTO& response) override;
+
+    int64_t _eventId;
+};
+
+class TopScoresGetRewardsStatusServerTask final
+    : public AbstractServerRequestTask<TopScoresGetRewardsStatusRequestDTO, TopScoresGetRewardsStatusResponseDTO> {
+public:
+    using AbstractServerRequestTask::AbstractServerRequestTask;
+
+    /// Empty after a failure.
+    std::optional<TopScoresRewardsMap> RewardsStatus;
+    /// The last event, in the answer's order, whose rewards are not handed out; 0 for none.
+    int64_t RewardEventId = 0;
+
+    /// The last event of `status` that is not handed out, skipping `ignored`; 0 for none.
+    static int64_t LastUndispatched(const TopScoresRewardsMap& status, const std::vector<int64_t>& ignored = {});
+
+private:
+    RequestContent Content() override;
+    void OnSuccessCallback(const TopScoresGetRewardsStatusResponseDTO& response) override;
+};
+
+class TopScoresSetRewardsStatusServerTask final
+    : public AbstractServerRequestTask<TopScoresReportRewardsStatusRequestDTO,
+                                       TopScoresReportRewardsStatusResponseDTO> {
+public:
+    TopScoresSetRewardsStatusServerTask(IInjector& injector, TopScoresRewardsMap status)
+        : AbstractServerRequestTask(injector), _status(std::move(status)) {}
+    TopScoresSetRewardsStatusServerTask(IInjector& injector, int64_t eventId, bool isDispatched)
+        : AbstractServerRequestTask(injector) {
+        _status[eventId] = isDispatched;
+    }
+
+private:
+    RequestContent Content() override;
+
+    TopScoresRewardsMap _status;
+};
+
+/// Asks which rewards wait, and marks every one of them handed out. It completes also when a request failed, and
+/// aborts only when it is aborted.
+class TopScoresSetRewardsDispatchedTask final : public AsyncTaskBase {
+public:
+    explicit TopScoresSetRewardsDispatchedTask(IInjector& injector) : _injector(injector) {}
+
+    /// The marks sent; empty when none was needed.
+    TopScoresRewardsMap Sent;
+
+private:
+    void Execute() override;
+    void OnStatus(Task& task);
+
+    IInjector& _injector;
+    TaskPtr _current;
+};
+
+}  // namespace hv::persistence

@@ -1,0 +1,183 @@
+#include "devtools/logs/LogWindow.hpp"
+
+#include "platform/core/PerRun.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/controls/Toggle.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+
+namespace hv::devtools {
+
+HV_COMPONENT(LogWindowLeftItemView);
+HV_COMPONENT(LogWindowRightItemView);
+HV_COMPONENT(LogWindowPartPathView);
+HV_COMPONENT(LogWindowLeftView);
+HV_COMPONENT(LogWindowRightView);
+HV_COMPONENT(LogWindowView);
+HV_COMPONENT(LogWindowActivator);
+
+namespace {
+
+PerRun<Handle<LogWindowActivator>> recorded;
+
+std::string Read(const Handle<Text>& label) { return label ? label->GetText() : std::string(); }
+void Write(const Handle<Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+}  // namespace
+
+std::string LogWindowRowView::KeyLabel() const { return Read(_key); }
+void LogWindowRowView::SetKeyLabel(const std::string& text) { Write(_key, text); }
+std::string LogWindowRowView::TypeLabel() const { return Read(_type); }
+void LogWindowRowView::SetTypeLabel(const std::string& text) { Write(_type, text); }
+std::string LogWindowRowView::ValueLabel() const { return Read(_value); }
+void LogWindowRowView::SetValueLabel(const std::string& text) { Write(_value, text); }
+void LogWindowRowView::Show() { Object().SetActive(true); }
+void LogWindowRowView::Hide() { Object().SetActive(false); }
+void LogWindowRowView::SetParent(SceneObject& parent) { Object().SetParent(&parent, Keep::Local); }
+void LogWindowRowView::Destroy() { Object().Destroy(); }
+
+void LogWindowRowView::Describe(Fields<LogWindowRowView>& f) {
+    f("keyLabel", &LogWindowRowView::_key);
+    f("typeLabel", &LogWindowRowView::_type);
+    f("valueLabel", &LogWindowRowView::_value);
+}
+
+void LogWindowLeftItemView::Set(const LogWindowLeftItemData& data) {
+    SetKeyLabel(data.TimeLabel);
+    SetTypeLabel(data.TypeLabel);
+    SetValueLabel(data.PackageLabel);
+    Id = data.Id;
+}
+
+void LogWindowLeftItemView::OnEnable() {
+    if (_button)
+        _button->onValueChanged.Add(this, [this](bool isOn) {
+            if (isOn) OnClick.Invoke(Id);
+        });
+}
+
+void LogWindowLeftItemView::OnDisable() {
+    if (_button) _button->onValueChanged.RemoveAll(this);
+    OnClick.RemoveAll();
+}
+
+void LogWindowLeftItemView::Describe(Fields<LogWindowLeftItemView>& f) {
+    f.Base<LogWindowRowView>();
+    f("button", &LogWindowLeftItemView::_button);
+}
+
+void LogWindowRightItemView::Set(const LogWindowRightItemData& data) {
+    SetKeyLabel(data.KeyLabel);
+    SetTypeLabel(data.TypeLabel);
+    SetValueLabel(data.ValueLabel);
+    Id = data.Id;
+}
+
+void LogWindowRightItemView::OnEnable() {
+    if (_button) _button->onClick.Add(this, [this] { OnClick.Invoke(Id, KeyLabel()); });
+}
+
+void LogWindowRightItemView::OnDisable() {
+    if (_button) _button->onClick.RemoveAll(this);
+}
+
+void LogWindowRightItemView::Describe(Fields<LogWindowRightItemView>& f) {
+    f.Base<LogWindowRowView>();
+    f("button", &LogWindowRightItemView::_button);
+}
+
+std::string LogWindowPartPathView::NodeLabel() const { return Read(_nodeLabel); }
+void LogWindowPartPathView::SetNodeLabel(const std::string& text) { Write(_nodeLabel, text); }
+
+void LogWindowPartPathView::Set(const LogWindowPartPathData& data) {
+    SetNodeLabel(data.NodeLabel);
+    Id = data.Id;
+}
+
+void LogWindowPartPathView::OnEnable() {
+    if (_button) _button->onClick.Add(this, [this] { OnClick.Invoke(Id, NodeLabel()); });
+}
+
+void LogWindowPartPathView::OnDisable() {
+    if (_button) _button->onClick.RemoveAll(this);
+}
+
+void LogWindowPartPathView::Describe(Fields<LogWindowPartPathView>& f) {
+    f("nodeLabel", &LogWindowPartPathView::_nodeLabel);
+    f("button", &LogWindowPartPathView::_button);
+}
+
+LogWindowLeftItemView* LogWindowLeftView::CreateItem() {
+    if (!_itemInstanceCache || !_container) return nullptr;
+    SceneObject& copy = _itemInstanceCache->Object().Clone(&*_container);
+    copy.SetActive(true);
+    return copy.GetComponent<LogWindowLeftItemView>();
+}
+
+void LogWindowLeftView::Describe(Fields<LogWindowLeftView>& f) {
+    f.Base<LogWindowRowView>();
+    f("container", &LogWindowLeftView::_container);
+    f("itemInstanceCache", &LogWindowLeftView::_itemInstanceCache);
+}
+
+LogWindowRightItemView* LogWindowRightView::CreateItem() {
+    if (!_itemInstanceCache || !_container) return nullptr;
+    SceneObject& copy = _itemInstanceCache->Object().Clone(&*_container);
+    copy.SetActive(true);
+    return copy.GetComponent<LogWindowRightItemView>();
+}
+
+void LogWindowRightView::Describe(Fields<LogWindowRightView>& f) {
+    f.Base<LogWindowRowView>();
+    f("container", &LogWindowRightView::_container);
+    f("itemInstanceCache", &LogWindowRightView::_itemInstanceCache);
+}
+
+LogWindowPartPathView* LogWindowView::CreatePartPath() {
+    if (!_pathButtonInstanceCache || !_pathButtonsContainer) return nullptr;
+    SceneObject& copy = _pathButtonInstanceCache->Object().Clone(&*_pathButtonsContainer);
+    copy.SetActive(true);
+    return copy.GetComponent<LogWindowPartPathView>();
+}
+
+void LogWindowView::Destroy() {
+    ReleaseEvents();
+    Object().Destroy();
+}
+
+void LogWindowView::Awake() {
+    if (_closeButton) _closeButton->onClick.Add(this, [] { LogWindowActivator::HideLogWindow(); });
+}
+
+void LogWindowView::OnEnable() {
+    if (_refreshButton) _refreshButton->onClick.Add(this, [this] { OnRefresh.Invoke(); });
+}
+
+void LogWindowView::OnDisable() {
+    if (_refreshButton) _refreshButton->onClick.RemoveAll(this);
+}
+
+void LogWindowView::Describe(Fields<LogWindowView>& f) {
+    f("closeButton", &LogWindowView::_closeButton);
+    f("refreshButton", &LogWindowView::_refreshButton);
+    f("pathButtonsContainer", &LogWindowView::_pathButtonsContainer);
+    f("pathButtonInstanceCache", &LogWindowView::_pathButtonInstanceCache);
+    f("leftView", &LogWindowView::_leftView);
+    f("rightView", &LogWindowView::_rightView);
+}
+
+LogWindowActivator* LogWindowActivator::Recorded() { return recorded->Get(); }
+
+void LogWindowActivator::Awake() {
+    if (*recorded) {
+        Destroy();
+        return;
+    }
+    *recorded = *this;
+}
+
+void LogWindowActivator::OnDestroy() { *recorded = nullptr; }
+
+}  // namespace hv::devtools

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/events/OneListener.hpp"
+#include "ui/hud/BaseHudMediator.hpp"
+
+namespace hv {
+class Animator;
+class Button;
+}  // namespace hv
+namespace hv::map {
+class IMapCheatsManager;
+}
+
+namespace hv::devtools {
+
+class IDropBoxManager;
+
+/// The testers' button that sends the developer log, on a panel that slides in from the left edge.
+class SendLogsView final : public Component {
+public:
+    OneListener<> OnActivityButtonClicked;
+    OneListener<> OnSendButtonClicked;
+
+    void ShowCheatPanel();
+    void HideCheatPanel();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    static void Describe(Fields<SendLogsView>& f);
+
+private:
+    void Play(std::string_view state);
+
+    Handle<Animator> _animator;
+    Handle<Button> _button;
+    Handle<Button> _sendButton;
+};
+
+class SendLogsMediator final : public ui::HudMediator<SendLogsView> {
+public:
+    void Mediate() override;
+    void UnMediate() override;
+
+private:
+    void OnChangeActivity();
+    void OnSend();
+
+    Inject<map::IMapCheatsManager> _mapCheatsManager{this};
+    Inject<IDropBoxManager> _dropBoxManager{this};
+    bool _isActive = false;
+};
+
+}  // namespace hv::devtools

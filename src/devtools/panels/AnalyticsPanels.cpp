@@ -1,0 +1,98 @@
+#include "devtools/panels/AnalyticsPanels.hpp"
+
+#include "contracts/game/IGameManager.hpp"
+#include "contracts/services/IAnalyticManager.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/device/Store.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "shell/mediation/MediatorClass.hpp"
+
+namespace hv::devtools {
+
+HV_COMPONENT(AnalyticsCheatsView);
+HV_COMPONENT(VersionView);
+HV_MEDIATOR(AnalyticCheatsMediator);
+HV_MEDIATOR(VersionMediator);
+
+void AnalyticsCheatsView::ShowCheatPanel() {
+    if (_animator) _animator->Object().SetActive(true);
+    Play("Show");
+}
+
+void AnalyticsCheatsView::HideCheatPanel() { Play("Hide"); }
+
+void AnalyticsCheatsView::Play(std::string_view state) {
+    if (!_animator || !_animator->Object().ActiveInHierarchy()) return;
+    _animator->Rebind();
+    _animator->Play(state);
+}
+
+void AnalyticsCheatsView::OnEnable() {
+    if (_button) _button->onClick.Add(this, &AnalyticsCheatsView::OnActivity);
+    if (_firstDeposit) _firstDeposit->onClick.Add(this, &AnalyticsCheatsView::OnFirstDeposit);
+}
+
+void AnalyticsCheatsView::OnDisable() {
+    if (_button) _button->onClick.RemoveAll(this);
+    if (_firstDeposit) _firstDeposit->onClick.RemoveAll(this);
+}
+
+void AnalyticsCheatsView::Describe(Fields<AnalyticsCheatsView>& f) {
+    f("animator", &AnalyticsCheatsView::_animator);
+    f("button", &AnalyticsCheatsView::_button);
+    f("firstDeposit", &AnalyticsCheatsView::_firstDeposit);
+}
+
+void AnalyticCheatsMediator::Mediate() {
+    // The HUD base is left out on purpose: the panel keeps its state while pop-ups come and go.
+    Target()->ChanceActivity.Add(this, &AnalyticCheatsMediator::OnChangeActivity);
+    Target()->OnFirstDepositEvent.Add(this, &AnalyticCheatsMediator::OnFirstDeposit);
+}
+
+void AnalyticCheatsMediator::UnMediate() {
+    if (const Handle<AnalyticsCheatsView> view = Target()) {
+        view->ChanceActivity.RemoveAll(this);
+        view->OnFirstDepositEvent.RemoveAll(this);
+    }
+}
+
+void AnalyticCheatsMediator::OnChangeActivity() {
+    _isActive = !_isActive;
+    if (_isActive) {
+        Target()->ShowCheatPanel();
+    } else {
+        Target()->HideCheatPanel();
+    }
+}
+
+void AnalyticCheatsMediator::OnFirstDeposit() {
+    const services::PaymentInfo payment{"test", 0, 1.99, "test", "USD", services::Locations::Bank};
+    _analyticManager->RealPayment(payment, {});
+}
+
+void VersionView::SetVersion(const std::string& text) {
+    if (_version) _version->SetText(text);
+}
+
+void VersionView::Describe(Fields<VersionView>& f) { f("version", &VersionView::_version); }
+
+void VersionMediator::Mediate() {
+    HudMediator::Mediate();
+    _gameManager->OnEarlyInitEvent.Add(this, [this](game::IEarlyInitializeManager&) { Write(); });
+    // A label made after start-up would otherwise keep its template's text.
+    Write();
+}
+
+void VersionMediator::UnMediate() {
+    _gameManager->OnEarlyInitEvent.RemoveAll(this);
+    HudMediator::UnMediate();
+}
+
+void VersionMediator::Write() {
+    if (const Handle<VersionView> view = Target())
+        view->SetVersion("ver. " + AppInfo::Version() + "." + std::to_string(_gameManager->AppData().BundleVersion));
+}
+
+}  // namespace hv::devtools

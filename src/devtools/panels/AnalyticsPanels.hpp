@@ -1,0 +1,78 @@
+#pragma once
+
+#include "framework/events/OneListener.hpp"
+#include "ui/hud/BaseHudMediator.hpp"
+
+namespace hv {
+class Animator;
+class Button;
+class Text;
+}  // namespace hv
+namespace hv::game {
+class IGameManager;
+class IEarlyInitializeManager;
+}  // namespace hv::game
+namespace hv::services {
+class IAnalyticManager;
+}
+
+namespace hv::devtools {
+
+/// Sends one test purchase through every analytics service, without the store.
+class AnalyticsCheatsView final : public Component {
+public:
+    OneListener<> ChanceActivity;
+    OneListener<> OnFirstDepositEvent;
+
+    void ShowCheatPanel();
+    void HideCheatPanel();
+    void OnActivity() { ChanceActivity.Invoke(); }
+    void OnFirstDeposit() { OnFirstDepositEvent.Invoke(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    static void Describe(Fields<AnalyticsCheatsView>& f);
+
+private:
+    void Play(std::string_view state);
+
+    Handle<Animator> _animator;
+    Handle<Button> _button;
+    Handle<Button> _firstDeposit;
+};
+
+class AnalyticCheatsMediator final : public ui::HudMediator<AnalyticsCheatsView> {
+public:
+    void Mediate() override;
+    void UnMediate() override;
+
+private:
+    void OnChangeActivity();
+    void OnFirstDeposit();
+
+    Inject<services::IAnalyticManager> _analyticManager{this};
+    bool _isActive = false;
+};
+
+/// The build's version and the bundle version of its app data, as "ver. 1.4.2.37".
+class VersionView final : public Component {
+public:
+    void SetVersion(const std::string& text);
+    static void Describe(Fields<VersionView>& f);
+
+private:
+    Handle<Text> _version;
+};
+
+class VersionMediator final : public ui::HudMediator<VersionView> {
+public:
+    void Mediate() override;
+    void UnMediate() override;
+
+private:
+    void Write();
+
+    Inject<game::IGameManager> _gameManager{this};
+};
+
+}  // namespace hv::devtools

@@ -1,0 +1,186 @@
+#include "devtools/panels/FieldCheats.hpp"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "contracts/game/ILevelEditorStateFlowManager.hpp"
+#include "contracts/level/ILastLevelResultManager.hpp"
+#include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/level/IZirur2Manager.hpp"
+#include "engine/config/LevelConfigService.hpp"
+#include "engine/host/Zirur2Events.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/records/Enum.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "shell/mediation/MediatorClass.hpp"
+
+namespace hv::devtools {
+
+HV_COMPONENT(FieldCheatsView);
+HV_MEDIATOR(FieldCheatsMediator);
+
+namespace {
+
+void Write(const Handle<Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+}  // namespace
+
+void FieldCheatsView::ShowCheatPanel() {
+    if (animator) animator->Object().SetActive(true);
+    Play("Show");
+}
+
+void FieldCheatsView::HideCheatPanel() { Play("Hide"); }
+
+void FieldCheatsView::Play(std::string_view state) {
+    if (!animator || !animator->Object().ActiveInHierarchy()) return;
+    animator->Rebind();
+    animator->Play(state);
+}
+
+void FieldCheatsView::SetPowerUpName(const std::string& text) { powerUpName->SetText(text); }
+void FieldCheatsView::SetLevelVersion(const std::string& text) { Write(levelVersion, text); }
+void FieldCheatsView::SetLevelDate(const std::string& text) { Write(levelDate, text); }
+void FieldCheatsView::SetLevelStarScores(const std::string& text) { Write(levelStarScores, text); }
+void FieldCheatsView::SetLevelCurrentScore(const std::string& text) { Write(levelCurrentScore, text); }
+
+void FieldCheatsView::OnEnable() {
+    const auto connect = [this](const Handle<Button>& button, OneListener<>& event) {
+        if (button) button->onClick.Add(this, [&event] { event.Invoke(); });
+    };
+    connect(activityButton, OnActivityButtonClicked);
+    connect(levelEditorButton, OnLevelEditorClicked);
+    connect(winButton, OnWinClicked);
+    connect(loseButton, OnLoseClicked);
+    connect(skipButton, OnSkipClicked);
+    connect(shuffleButton, OnShuffleClicked);
+    connect(nextPowerUp, OnNextPowerUpClicked);
+    connect(previousPowerUpButton, OnPreviousPowerUpClicked);
+    connect(spawnPowerUpButton, OnSpawnPowerUpClicked);
+}
+
+void FieldCheatsView::OnDisable() {
+    for (const Handle<Button>* button : {&activityButton, &levelEditorButton, &winButton, &loseButton, &skipButton,
+                                         &shuffleButton, &nextPowerUp, &previousPowerUpButton, &spawnPowerUpButton}) {
+        if (*button) (*button)->onClick.RemoveAll(this);
+    }
+}
+
+void FieldCheatsView::Describe(Fields<FieldCheatsView>& f) {
+    f("animator", &FieldCheatsView::animator);
+    f("activityButton", &FieldCheatsView::activityButton);
+    f("levelEditorButton", &FieldCheatsView::levelEditorButton);
+    f("winButton", &FieldCheatsView::winButton);
+    f("loseButton", &FieldCheatsView::loseButton);
+    f("skipButton", &FieldCheatsView::skipButton);
+    f("shuffleButton", &FieldCheatsView::shuffleButton);
+    f("nextPowerUp", &FieldCheatsView::nextPowerUp);
+    f("previousPowerUpButton", &FieldCheatsView::previousPowerUpButton);
+    f("spawnPowerUpButton", &FieldCheatsView::spawnPowerUpButton);
+    f("powerUpName", &FieldCheatsView::powerUpName).Required();
+    f("levelVersion", &FieldCheatsView::levelVersion);
+    f("levelDate", &FieldCheatsView::levelDate);
+    f("levelStarScores", &FieldCheatsView::levelStarScores);
+    f("levelCurrentScore", &FieldCheatsView::levelCurrentScore);
+}
+
+void FieldCheatsMediator::Mediate() {
+    HudMediator::Mediate();
+    FieldCheatsView& view = *Target();
+    view.OnActivityButtonClicked.Add(this, &FieldCheatsMediator::ChangeActivity);
+    view.OnLevelEditorClicked.Add(this, &FieldCheatsMediator::StartLevelEditor);
+    view.OnWinClicked.Add(this, &FieldCheatsMediator::SetWin);
+    view.OnLoseClicked.Add(this, &FieldCheatsMediator::SetLose);
+    view.OnSkipClicked.Add(this, &FieldCheatsMediator::Skip);
+    view.OnShuffleClicked.Add(this, &FieldCheatsMediator::Shuffle);
+    view.OnNextPowerUpClicked.Add(this, &FieldCheatsMediator::SetNextPowerUp);
+    view.OnPreviousPowerUpClicked.Add(this, &FieldCheatsMediator::SetPreviousPowerUp);
+    view.OnSpawnPowerUpClicked.Add(this, &FieldCheatsMediator::SpawnPowerUp);
+    UpdateLevelInfo();
+}
+
+void FieldCheatsMediator::UnMediate() {
+    if (const Handle<FieldCheatsView> view = Target()) {
+        for (OneListener<>* event :
+             {&view->OnActivityButtonClicked, &view->OnLevelEditorClicked, &view->OnWinClicked, &view->OnLoseClicked,
+              &view->OnSkipClicked, &view->OnShuffleClicked, &view->OnNextPowerUpClicked,
+              &view->OnPreviousPowerUpClicked, &view->OnSpawnPowerUpClicked}) {
+            event->RemoveAll(this);
+        }
+    }
+    // Left open, the panel would leave the next board blocked.
+    if (_isActive) _zirur2Bridge->SetIsInputBlock(false);
+    _isActive = false;
+    HudMediator::UnMediate();
+}
+
+void FieldCheatsMediator::ChangeActivity() {
+    _isActive = !_isActive;
+    _zirur2Bridge->SetIsInputBlock(_isActive);
+    if (_isActive) {
+        UpdateLevelInfo();
+        Target()->ShowCheatPanel();
+    } else {
+        Target()->HideCheatPanel();
+    }
+}
+
+void FieldCheatsMediator::UpdateLevelInfo() {
+    engine::Zirur2Events& board = engine::Zirur2Events::Instance();
+    engine::LevelConfigService& config = board.LevelConfigService();
+    FieldCheatsView& view = *Target();
+    // Only the levels of the level files carry the record of their last change.
+    const std::optional<engine::FileChangeData>& change = config.LevelOptions().FileChangeData;
+    std::string date;
+    if (change) {
+        const DateTime::Parts parts = change->Date.Split();
+        date = fmt::format("{}/{}/{}", parts.month, parts.day, parts.year);
+    }
+    view.SetLevelVersion("version\n" + (change ? std::to_string(change->Version) : std::string()));
+    view.SetLevelDate("date\n" + date);
+    view.SetLevelStarScores(fmt::format("stars score\n{}", fmt::join(config.GetStarsScores(), " | ")));
+    view.SetLevelCurrentScore(fmt::format("current score\n{}", board.CountStars()));
+}
+
+void FieldCheatsMediator::StartLevelEditor() {
+    _taskScheduler->ExecuteImmediately(_levelEditor->StartLevelEditorTask(ui::WindowId::UNDEFINED));
+}
+
+void FieldCheatsMediator::SetWin() {
+    _lastLevelResultManager->Result().MovesLeft = engine::Zirur2Events::Instance().CountMove();
+    _zirur2Manager->WinLevel(true);
+}
+
+void FieldCheatsMediator::SetLose() { _zirur2Manager->LoseLevel(level::LevelEndResult::Fail, false, true); }
+
+void FieldCheatsMediator::Skip() {
+    engine::Zirur2Events& board = engine::Zirur2Events::Instance();
+    board.AddMove(1 - board.CountMove());
+}
+
+void FieldCheatsMediator::Shuffle() { engine::Zirur2Events::Instance().SetIsReshuffleEnabled(true); }
+
+void FieldCheatsMediator::SetNextPowerUp() {
+    _powerUpIndex = std::abs(_powerUpIndex + 1) % static_cast<int>(_powerUps.size());
+    UpdateCurrency();
+}
+
+void FieldCheatsMediator::SetPreviousPowerUp() {
+    // The absolute value: from the first kind, previous steps forward.
+    _powerUpIndex = std::abs(_powerUpIndex - 1) % static_cast<int>(_powerUps.size());
+    UpdateCurrency();
+}
+
+void FieldCheatsMediator::UpdateCurrency() { Target()->SetPowerUpName(std::string(EnumName(SelectedPowerUp()))); }
+
+void FieldCheatsMediator::SpawnPowerUp() {
+    _zirur2Bridge->SetBonusPowerUps({SelectedPowerUp()});
+    engine::Zirur2Events::Instance().ShowStartPowerUps();
+}
+
+}  // namespace hv::devtools

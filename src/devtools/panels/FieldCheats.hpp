@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/model/BoardEnums.hpp"
+#include "framework/events/OneListener.hpp"
+#include "ui/hud/BaseHudMediator.hpp"
+
+namespace hv {
+class Animator;
+class Button;
+class IManageableTaskScheduler;
+class Text;
+}  // namespace hv
+namespace hv::game {
+class ILevelEditorStateFlowManager;
+}
+namespace hv::level {
+class ILastLevelResultManager;
+class IZirur2Bridge;
+class IZirur2Manager;
+}  // namespace hv::level
+
+namespace hv::devtools {
+
+/// The testers' cheats on the board of the level being played.
+class FieldCheatsView final : public Component {
+public:
+    OneListener<> OnActivityButtonClicked;
+    OneListener<> OnLevelEditorClicked;
+    OneListener<> OnWinClicked;
+    OneListener<> OnLoseClicked;
+    OneListener<> OnSkipClicked;
+    OneListener<> OnShuffleClicked;
+    OneListener<> OnNextPowerUpClicked;
+    OneListener<> OnPreviousPowerUpClicked;
+    OneListener<> OnSpawnPowerUpClicked;
+
+    void ShowCheatPanel();
+    void HideCheatPanel();
+    void SetPowerUpName(const std::string& text);
+    void SetLevelVersion(const std::string& text);
+    void SetLevelDate(const std::string& text);
+    void SetLevelStarScores(const std::string& text);
+    void SetLevelCurrentScore(const std::string& text);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    static void Describe(Fields<FieldCheatsView>& f);
+
+private:
+    void Play(std::string_view state);
+
+    Handle<Animator> animator;
+    Handle<Button> activityButton, levelEditorButton, winButton, loseButton, skipButton, shuffleButton, nextPowerUp,
+        previousPowerUpButton, spawnPowerUpButton;
+    Handle<Text> powerUpName, levelVersion, levelDate, levelStarScores, levelCurrentScore;
+};
+
+class FieldCheatsMediator final : public ui::HudMediator<FieldCheatsView> {
+public:
+    void Mediate() override;
+    void UnMediate() override;
+
+    engine::PowerUp SelectedPowerUp() const { return _powerUps[_powerUpIndex]; }
+
+private:
+    void ChangeActivity();
+    void UpdateLevelInfo();
+    void StartLevelEditor();
+    void SetWin();
+    void SetLose();
+    void Skip();
+    void Shuffle();
+    void SetNextPowerUp();
+    void SetPreviousPowerUp();
+    void UpdateCurrency();
+    void SpawnPowerUp();
+
+    Inject<level::IZirur2Bridge> _zirur2Bridge{this};
+    Inject<level::ILastLevelResultManager> _lastLevelResultManager{this};
+    Inject<level::IZirur2Manager> _zirur2Manager{this};
+    Inject<IManageableTaskScheduler> _taskScheduler{this};
+    Inject<game::ILevelEditorStateFlowManager> _levelEditor{this};
+    bool _isActive = false;
+    int _powerUpIndex = 0;
+    static constexpr std::array _powerUps{engine::PowerUp::LinePowerUp, engine::PowerUp::RadialBomb,
+                                          engine::PowerUp::ColorCompass};
+};
+
+}  // namespace hv::devtools

@@ -1,0 +1,154 @@
+#include "devtools/panels/LogTagsPanel.hpp"
+
+#include "platform/animation/Animator.hpp"
+#include "platform/records/Enum.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/controls/Toggle.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "shell/mediation/MediatorClass.hpp"
+
+namespace hv::devtools {
+
+HV_COMPONENT(LogTagItemView);
+HV_COMPONENT(LogTagsPanelView);
+HV_MEDIATOR(LogTagsPanelMediator);
+
+void LogTagItemView::SetLabel(const std::string& label) {
+    if (text) text->SetText(label);
+}
+
+void LogTagItemView::OnEnable() {
+    if (toggle) toggle->onValueChanged.Add(this, [this](bool) { OnToggleClicked(); });
+}
+
+void LogTagItemView::OnDisable() {
+    if (toggle) toggle->onValueChanged.RemoveAll(this);
+}
+
+void LogTagItemView::Describe(Fields<LogTagItemView>& f) {
+    f("toggle", &LogTagItemView::toggle).Required();
+    f("text", &LogTagItemView::text);
+}
+
+void LogTagsPanelView::SetIsAllSelected(bool value) {
+    if (selectAllItem) selectAllItem->GetToggle().SetIsOnWithoutNotify(value);
+}
+
+void LogTagsPanelView::InitializeItems(const std::vector<LogTags>& tags) {
+    if (selectAllItem) {
+        selectAllItem->OnToggle.Add(
+            this, [this](const std::string&) { OnSelectAll.Invoke(selectAllItem->GetToggle().IsOn()); });
+    }
+    AddTagsItems(tags);
+}
+
+void LogTagsPanelView::AddTagsItems(const std::vector<LogTags>& tags) {
+    for (const LogTags tag : tags) {
+        SceneObject& object = itemTemplate.Instantiate(&*itemsParent);
+        object.SetName(std::string(EnumName(tag)));
+        LogTagItemView& item = object.RequireComponent<LogTagItemView>();
+        item.SetLabel(std::string(EnumName(tag)));
+        item.GetToggle().SetIsOnWithoutNotify(DebugLogger::IsTagAllowable(tag));
+        item.OnToggle.Add(this, [this](const std::string& name) { OnTagsChanged.Invoke(name); });
+        _tagItems.emplace_back(item);
+    }
+}
+
+void LogTagsPanelView::SetToggleValues(bool value) {
+    for (const Handle<LogTagItemView>& item : _tagItems) {
+        if (item) item->GetToggle().SetIsOnWithoutNotify(value);
+    }
+}
+
+void LogTagsPanelView::RemoveTagsItems() {
+    for (const Handle<LogTagItemView>& item : _tagItems) {
+        if (item) item->Object().Destroy();
+    }
+    _tagItems.clear();
+    if (selectAllItem) selectAllItem->OnToggle.RemoveAll(this);
+}
+
+void LogTagsPanelView::Show() {
+    if (animator) animator->Object().SetActive(true);
+    Play("Show");
+}
+
+void LogTagsPanelView::Hide() { Play("Hide"); }
+
+void LogTagsPanelView::Play(std::string_view state) {
+    if (!animator || !animator->Object().ActiveInHierarchy()) return;
+    animator->Rebind();
+    animator->Play(state);
+}
+
+void LogTagsPanelView::OnEnable() {
+    if (activityButton) activityButton->onClick.Add(this, [this] { OnActivityChanged.Invoke(); });
+}
+
+void LogTagsPanelView::OnDisable() {
+    if (activityButton) activityButton->onClick.RemoveAll(this);
+}
+
+void LogTagsPanelView::Describe(Fields<LogTagsPanelView>& f) {
+    f("activityButton", &LogTagsPanelView::activityButton);
+    f("animator", &LogTagsPanelView::animator);
+    f("itemTemplate", &LogTagsPanelView::itemTemplate).Required();
+    f("itemsParent", &LogTagsPanelView::itemsParent).Required();
+    f("selectAllItem", &LogTagsPanelView::selectAllItem);
+}
+
+void LogTagsPanelMediator::Mediate() {
+    HudMediator::Mediate();
+    LogTagsPanelView& view = *Target();
+    view.OnActivityChanged.Add(this, &LogTagsPanelMediator::OnActivityChanged);
+    view.OnTagsChanged.Add(this, [](const std::string& name) { UpdateTags(name); });
+    view.OnSelectAll.Add(this, &LogTagsPanelMediator::SelectAll);
+    // On the HUD every tag is listed.
+    view.InitializeItems(EnumValues<LogTags>());
+    bool all = true;
+    for (const LogTags tag : EnumValues<LogTags>()) all = all && DebugLogger::IsTagAllowable(tag);
+    view.SetIsAllSelected(all);
+}
+
+void LogTagsPanelMediator::UnMediate() {
+    if (const Handle<LogTagsPanelView> view = Target()) {
+        view->RemoveTagsItems();
+        view->OnActivityChanged.RemoveAll(this);
+        view->OnTagsChanged.RemoveAll(this);
+        view->OnSelectAll.RemoveAll(this);
+    }
+    HudMediator::UnMediate();
+}
+
+void LogTagsPanelMediator::OnActivityChanged() {
+    _isActive = !_isActive;
+    if (_isActive) {
+        Target()->Show();
+    } else {
+        Target()->Hide();
+    }
+}
+
+void LogTagsPanelMediator::UpdateTags(const std::string& tagName) {
+    const std::optional<LogTags> tag = ParseEnum<LogTags>(tagName);
+    if (!tag) return;
+    if (DebugLogger::IsTagAllowable(*tag)) {
+        DebugLogger::RemoveTag(*tag);
+    } else {
+        DebugLogger::AddTag(*tag);
+    }
+}
+
+void LogTagsPanelMediator::SelectAll(bool value) {
+    Target()->SetToggleValues(value);
+    for (const LogTags tag : EnumValues<LogTags>()) {
+        if (value) {
+            DebugLogger::AddTag(tag);
+        } else {
+            DebugLogger::RemoveTag(tag);
+        }
+    }
+}
+
+}  // namespace hv::devtools

@@ -1,0 +1,50 @@
+#include "events/goldenticket/TopScoresPanel.hpp"
+
+#include "contracts/events/IKestruneTopScoresManager.hpp"
+#include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/game/IPopUpSequences.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/time/TimeHelper.hpp"
+#include "shell/mediation/MediatorClass.hpp"
+#include "ui/hud/UILinkStorageManager.hpp"
+
+namespace hv::events {
+
+HV_MEDIATOR(TopScoresPanelMediator);
+
+void TopScoresPanelMediator::Mediate() {
+    BaseIconPanelMediator::Mediate();
+    if (_links) _links->Link(ui::UILinkKey::BaseHudLeftPanel_GoldTicket, *Target());
+}
+
+void TopScoresPanelMediator::UnMediate() {
+    if (_links) _links->Unlink(ui::UILinkKey::BaseHudLeftPanel_GoldTicket);
+    BaseIconPanelMediator::UnMediate();
+}
+
+void TopScoresPanelMediator::Show() {
+    IsTimerAvailable = true;
+    BaseIconPanelMediator::Show();
+}
+
+int64_t TopScoresPanelMediator::TimeLeft() const {
+    // An ended event with its rewards waiting stays on the icon.
+    if (_topScoresManager->IsPendingEventRewards()) return 1;
+    return _topScoresManager->EventExpireTS() - TimeHelper::UtcTimestamp();
+}
+
+void TopScoresPanelMediator::UpdateTimer() {
+    BaseIconPanelMediator::UpdateTimer();
+    const Handle<ui::BaseUIIconView> view = Target();
+    if (!view || !_topScoresManager->IsPendingEventRewards()) return;
+    view->SetTimerPanelEnabled(true);
+    view->SetTimerText(_localization->Localize("TXT_RESULTS", game::LocalesCategory::GameEvents));
+}
+
+void TopScoresPanelMediator::OnClickReact() {
+    if (!_popUpSequences) return;
+    if (TaskPtr sequence = _popUpSequences->IconClickTopScores())
+        _taskScheduler->ExecuteImmediately(std::move(sequence));
+}
+
+}  // namespace hv::events

@@ -1,0 +1,318 @@
+#include "events/leaderboard/LeaderBoardWindow.hpp"
+
+#include <algorithm>
+
+#include "contracts/events/IKestruneTopScoresManager.hpp"
+#include "contracts/events/ManagerHelper.hpp"
+#include "contracts/events/TopScoresHelper.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
+#include "contracts/services/IAnalyticManager.hpp"
+#include "contracts/services/IPlayerManager.hpp"
+#include "contracts/services/ISocialServiceConnection.hpp"
+#include "contracts/tutorials/IHintManager.hpp"
+#include "framework/injection/Injector.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/time/ITimer.hpp"
+#include "framework/time/TimeHelper.hpp"
+#include "framework/util/CryptoHelper.hpp"
+#include "platform/render/Texture.hpp"
+#include "platform/text/Unicode.hpp"
+#include "shell/sprites/AsyncSprite.hpp"
+
+namespace hv::events {
+
+using persistence::TopScoresLeagueDTO;
+using persistence::TopScoresPlayerDTO;
+
+namespace {
+
+/// Malformed UTF-8 becomes U+FFFD.
+std::string ValidText(std::string_view text) { return unicode::Encode(unicode::Decode(text)); }
+
+std::optional<std::string> DecodeBase64(std::string_view text) {
+    if (!CryptoHelper::IsBase64(text)) return std::nullopt;
+    try {
+        return CryptoHelper::FromBase64(text);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+Sprite SpriteOfPhoto(const std::string& photo, const std::string& id) {
+    if (photo.empty()) return {};
+    try {
+        return Sprite::FromTexture(Texture::Decode(photo, "avatar-" + id));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+std::string ConvertPlayerName(const TopScoresPlayerDTO& player) {
+    std::string name = ValidText(DecodeBase64(player.PlayerNameBase64).value_or(player.PlayerNameBase64));
+    if (name.empty()) return "Player " + std::to_string(player.Position);
+    return name;
+}
+
+std::shared_ptr<AbstractTopScoresLeaderBoardWindowData> TopScoresLeaderBoardMediatorBase::LeaderBoardData() const {
+    return std::dynamic_pointer_cast<AbstractTopScoresLeaderBoardWindowData>(_data);
+}
+
+int64_t TopScoresLeaderBoardMediatorBase::EventId() const {
+    const auto data = LeaderBoardData();
+    return data ? data->EventId : 0;
+}
+
+std::optional<int> TopScoresLeaderBoardMediatorBase::PlayerPosition() {
+    const auto& entity = Cache().CachedEntity;
+    return entity ? std::optional(entity->PlayerPosition) : std::nullopt;
+}
+
+shell::AsyncSpritePtr TopScoresLeaderBoardMediatorBase::SpriteOf(const std::string& name) const {
+    return name.empty() || !_spriteManager ? nullptr : _spriteManager->GetSprite(name);
+}
+
+// ---- Showing ----
+
+void TopScoresLeaderBoardMediatorBase::ShowStart() {
+    GameWindowMediatorBase::ShowStart();
+    _isDisposing = false;
+    if (_socialService)
+        _socialService->AvatarLoadComplete.Add(this, &TopScoresLeaderBoardMediatorBase::OnAvatarLoadedCallback);
+    if (const auto data = LeaderBoardData()) data->SetWindow(WindowId());
+    _timer->TICK.Add(this, &TopScoresLeaderBoardMediatorBase::OnTimerTickCallback);
+    if (auto* view = ListView()) {
+        view->OnRulesClickedEvent.Add(this, &TopScoresLeaderBoardMediatorBase::OnRulesClickedCallback);
+        view->OnPlayerClickedEvent.Add(this, &TopScoresLeaderBoardMediatorBase::OnPlayerClickedCallback);
+    }
+}
+
+void TopScoresLeaderBoardMediatorBase::ShowEnd() {
+    GameWindowMediatorBase::ShowEnd();
+    if (_isDisposing) return;
+    TopScoresLeagueCache& cache = Cache();
+    AbstractTopScoresLeaderBoardWindowView* view = ListView();
+    if (!view) return;
+    if (cache.Serves(EventId(), TimeHelper::UtcTimestamp())) {
+        view->SetTimeAlertEnabled(false);
+        // A fresh list from the cached league, so that the move plays from the place of the last showing.
+        if (const LeaderBoardEntityPtr entity = GetEntity(*cache.CachedLeagueDTO)) {
+            SetTargetData(entity, SetDataMode::Set);
+            ReloadSocialData();
+            ReportWindowOpenAnalytics();
+            return;
+        }
+    }
+    view->SetTimeAlertEnabled(true);
+    ReloadData();
+}
+
+void TopScoresLeaderBoardMediatorBase::ReloadData() {
+    auto task = std::make_shared<persistence::TopScoresGetLeagueServerTask>(*_injector, EventId());
+    _getLeagueTask = task;
+    task->Complete.Add(this, &TopScoresLeaderBoardMediatorBase::OnReloadDataCompleteCallback);
+    task->Aborted.Add(this, &TopScoresLeaderBoardMediatorBase::OnReloadDataAbortedCallback);
+    _taskScheduler->ExecuteImmediately(task);
+}
+
+void TopScoresLeaderBoardMediatorBase::DropTask() {
+    if (!_getLeagueTask) return;
+    _getLeagueTask->Complete.RemoveAll(this);
+    _getLeagueTask->Aborted.RemoveAll(this);
+    _getLeagueTask = nullptr;
+}
+
+void TopScoresLeaderBoardMediatorBase::OnReloadDataCompleteCallback(Task& task) {
+    const auto& league = static_cast<persistence::TopScoresGetLeagueServerTask&>(task).League;
+    DropTask();
+    // A failed request, an incomplete league, or one without exactly one row of the player, shows the failure.
+    const LeaderBoardEntityPtr entity = league && league->IsValid() ? GetEntity(*league) : nullptr;
+    if (!entity) return ShowFailure();
+    TopScoresLeagueCache& cache = Cache();
+    cache.CachedLeagueDTO = *league;
+    cache.CachedEntity = entity;
+    cache.CacheEventId = EventId();
+    cache.CacheExpireTimeStamp = DateOptions::ConvertToIntTimestamp(TimeHelper::UtcNow()) +
+                                 persistence::ServerConstants::TOP_SCORES_CACHE_DURATION;
+    if (auto* view = ListView()) view->SetTimeAlertEnabled(false);
+    SetTargetData(cache.CachedEntity, SetDataMode::Set);
+    ReportWindowOpenAnalytics();
+    ReloadSocialData();
+}
+
+void TopScoresLeaderBoardMediatorBase::OnReloadDataAbortedCallback(Task&) {
+    DropTask();
+    ShowFailure();
+}
+
+void TopScoresLeaderBoardMediatorBase::ShowFailure() {
+    if (auto* view = ListView()) view->SetTimeAlertEnabled(false);
+    if (!_hintManager) return;
+    tutorials::HintData hint;
+    hint.type = tutorials::HintType::Message;
+    hint.position = tutorials::PopupPosition::Center;
+    hint.messageKey = "TITLE_FAILED_GENERAL";
+    hint.localeCategory = game::LocalesCategory::UI;
+    hint.showTime = 5;
+    _hintManager->Notify(std::move(hint));
+}
+
+LeaderBoardEntityPtr TopScoresLeaderBoardMediatorBase::GetEntity(const TopScoresLeagueDTO& league) {
+    if (!league.Players) return nullptr;
+    const auto& players = *league.Players;
+    if (std::ranges::count_if(players, &TopScoresPlayerDTO::IsCurrentUser) != 1) return nullptr;
+    auto entity = std::make_shared<TopScoresLeaderBoardEntity>();
+    entity->PlayerPosition = std::ranges::find_if(players, &TopScoresPlayerDTO::IsCurrentUser)->Position;
+    entity->PreviousPlayerPosition = GetPlayerPreviousPosition(league);
+    const int maxRewarded = _topScoresManager->MaxRewardedPosition();
+    for (const TopScoresPlayerDTO& player : players) {
+        auto row = std::make_shared<TopScoresLeaderBoardPlayerEntity>();
+        row->SocialId = player.PlayerId;
+        row->IsSelected = player.IsCurrentUser;
+        row->Position = player.Position;
+        row->TicketsCount = player.TicketsCount;
+        row->PositionBadgeAsyncSprite = SpriteOf(TopScoresHelper::PositionToBadge(player.Position));
+        row->Name = player.IsCurrentUser ? ValidText(_playerManager->Name()) : ConvertPlayerName(player);
+        row->LeagueAsyncSprite = SpriteOf(TopScoresHelper::LeagueIdToIcon(league.LeagueTypeId.value_or(0)));
+        if (player.Position <= maxRewarded)
+            row->RewardAsyncSprite = SpriteOf(TopScoresHelper::PositionToRewardIcon(player.Position));
+        row->ChestIndex = TopScoresHelper::PositionToRewardIndex(player.Position);
+        entity->Players.push_back(std::move(row));
+    }
+    return entity;
+}
+
+int TopScoresLeaderBoardMediatorBase::GetPlayerPreviousPosition(const TopScoresLeagueDTO&) {
+    return _topScoresManager->PreviousPlayerPosition();
+}
+
+void TopScoresLeaderBoardMediatorBase::SetPlayerPreviousPosition(const TopScoresLeaderBoardEntity& data) {
+    _topScoresManager->SetPlayerPosition(data.PlayerPosition);
+    _topScoresManager->SetPreviousPlayerPosition(data.PreviousPlayerPosition);
+    _topScoresManager->RaiseOnChange();
+}
+
+void TopScoresLeaderBoardMediatorBase::SetTargetData(const LeaderBoardEntityPtr& data, SetDataMode mode) {
+    SetPlayerPreviousPosition(*data);
+    if (auto* view = ListView()) view->SetData(data, mode);
+    // The next showing starts from here.
+    _topScoresManager->SetPreviousPlayerPosition(_topScoresManager->PlayerPosition());
+    _topScoresManager->RaiseOnChange();
+    _isFullyLoaded = true;
+}
+
+// ---- The social network ----
+
+void TopScoresLeaderBoardMediatorBase::ReloadSocialData() {
+    const auto& entity = Cache().CachedEntity;
+    if (!_socialService || !_socialService->IsConnected() || !entity) return;
+    for (const PlayerEntityPtr& row : entity->Players) {
+        if (row->SocialId != "-1") _socialService->LoadAvatar(row->SocialId);
+    }
+}
+
+void TopScoresLeaderBoardMediatorBase::OnAvatarLoadedCallback(const std::string& photo, const std::string& id) {
+    const auto& entity = Cache().CachedEntity;
+    if (!entity) return;
+    const auto found = std::ranges::find(entity->Players, id, &TopScoresLeaderBoardPlayerEntity::SocialId);
+    if (found == entity->Players.end()) return;
+    TopScoresLeaderBoardPlayerEntity& row = **found;
+    row.IconSprite = SpriteOfPhoto(photo, id);
+    const services::UserServiceData* user = _socialService->GetUserData();
+    if (user && row.IsSelected) {
+        row.Name = ValidText(user->userName);
+        row.IconSprite = SpriteOfPhoto(user->photo, id);
+    } else {
+        for (const services::UserServiceData& friendData : _socialService->FriendsData()) {
+            if (std::to_string(friendData.ID) != id) continue;
+            row.Name = ValidText(friendData.userName);
+            row.IconSprite = SpriteOfPhoto(friendData.photo, id);
+            break;
+        }
+    }
+    SetTargetData(entity, SetDataMode::PartialUpdate);
+}
+
+void TopScoresLeaderBoardMediatorBase::ReportWindowOpenAnalytics() {
+    const auto& league = Cache().CachedLeagueDTO;
+    services::LeaderboardWindowInfo info;
+    info.eventId = static_cast<int32_t>(EventId());
+    if (league && league->Players) {
+        const auto own = std::ranges::find_if(*league->Players, &TopScoresPlayerDTO::IsCurrentUser);
+        if (own != league->Players->end()) info.leaderboardPlace = own->Position;
+    }
+    info.groupId = league ? static_cast<int32_t>(league->GroupId.value_or(0)) : 0;
+    info.leagueId = league ? league->LeagueTypeId.value_or(0) : 0;
+    info.timeHours = ManagerHelper::ExpireTimeInHours(*_topScoresManager);
+    info.tickets = AnalyticsTicketsCount();
+    _analyticManager->TopScoreWindowOpen(AnalyticsWindowTitle(), info);
+}
+
+// ---- The player ----
+
+void TopScoresLeaderBoardMediatorBase::OnPlayerClickedCallback(const PlayerEntityPtr& row) {
+    if (!row || !row->IsSelected || !_hintManager) return;
+    tutorials::HintData hint;
+    hint.type = tutorials::HintType::Message;
+    hint.position = tutorials::PopupPosition::Center;
+    hint.messageKey = "This is you";
+    hint.localeCategory = game::LocalesCategory::UI;
+    _hintManager->Notify(std::move(hint));
+}
+
+void TopScoresLeaderBoardMediatorBase::OnRulesClickedCallback() {
+    const auto data = LeaderBoardData();
+    Close(false);
+    if (data) data->RaiseOnSequenceCompleted();
+}
+
+void TopScoresLeaderBoardMediatorBase::OnTimerTickCallback() {
+    if (auto* view = ListView()) view->OnTick();
+    HandleEventExpiredCallback();
+}
+
+void TopScoresLeaderBoardMediatorBase::HandleEventExpiredCallback() {
+    if (!_isDisposing && _topScoresManager->EventExpireTS() < TimeHelper::UtcTimestamp()) CloseByIconClick();
+}
+
+void TopScoresLeaderBoardMediatorBase::CloseByIconClick() {
+    if (_isDisposing) return;
+    _isDisposing = true;
+    if (_getLeagueTask) _getLeagueTask->Abort();
+    if (const auto data = LeaderBoardData()) data->RaiseOnSequenceAborted();
+    GameWindowMediatorBase::CloseByIconClick();
+}
+
+void TopScoresLeaderBoardMediatorBase::Back(bool byEscapeClick) {
+    if (!_isFullyLoaded) return;
+    // The back key closes as the icon does, and so turns the step down.
+    CloseByIconClick();
+}
+
+// ---- Hiding ----
+
+void TopScoresLeaderBoardMediatorBase::UnsubscribeView() {
+    _timer->TICK.Remove(this, &TopScoresLeaderBoardMediatorBase::OnTimerTickCallback);
+    if (auto* view = ListView()) {
+        view->OnRulesClickedEvent.Remove(this, &TopScoresLeaderBoardMediatorBase::OnRulesClickedCallback);
+        view->OnPlayerClickedEvent.Remove(this, &TopScoresLeaderBoardMediatorBase::OnPlayerClickedCallback);
+    }
+}
+
+void TopScoresLeaderBoardMediatorBase::HideStart() {
+    GameWindowMediatorBase::HideStart();
+    UnsubscribeView();
+}
+
+void TopScoresLeaderBoardMediatorBase::HideEnd() {
+    GameWindowMediatorBase::HideEnd();
+    if (auto* view = ListView()) view->Clear();
+    if (_hintManager) _hintManager->HideNotification();
+    UnsubscribeView();
+    if (_socialService)
+        _socialService->AvatarLoadComplete.Remove(this, &TopScoresLeaderBoardMediatorBase::OnAvatarLoadedCallback);
+}
+
+}  // namespace hv::events

@@ -1,0 +1,197 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "contracts/events/IRoyalRushManager.hpp"
+#include "framework/tasks/Task.hpp"
+
+namespace hv {
+class IManageableTaskScheduler;
+}
+namespace hv::economy {
+class IInventoryManager;
+}
+namespace hv::game {
+class IGameManager;
+class IGameStateManager;
+}  // namespace hv::game
+namespace hv::level {
+class ILastLevelResultManager;
+class IZirur2Bridge;
+}  // namespace hv::level
+namespace hv::map {
+class IMapManager;
+class IMapNodeManager;
+class IMapProgressManager;
+}  // namespace hv::map
+namespace hv::persistence {
+class ILocalDataManager;
+class INetworkManager;
+}  // namespace hv::persistence
+namespace hv::services {
+class IAnalyticManager;
+class IPlayerManager;
+}  // namespace hv::services
+
+namespace hv::events {
+
+class IServerDictionaryManager;
+class RoyalRushDAO;
+
+struct RoyalReward {
+    /// A final place, from 1.
+    int position = 0;
+    std::vector<persistence::RewardItem> rewards;
+};
+HV_RECORD(RoyalReward, (), (position, rewards))
+
+/// The file "RoyalRush".
+struct RoyalRushConfig {
+    bool enabled = false;
+    std::vector<RoyalReward> rewards;
+    /// The points of a won step.
+    int winTicketsCount = 1;
+};
+HV_RECORD(RoyalRushConfig, (), (enabled, rewards, winTicketsCount))
+
+/// The file "RoyalRushLevelProgression": the regular level that each step plays, by step from 1.
+struct RoyalRushLevelProgression {
+    std::map<int, int> levelProgression;
+};
+HV_RECORD(RoyalRushLevelProgression, (), (levelProgression))
+
+struct RoyalRushSaveDTO {
+    int64_t EventId = 0;
+    int64_t EventExpireTS = 0;
+    int64_t PendingRewardEventId = 0;
+    int TicketsToReport = 0;
+    int StarsToReport = 0;
+    int LevelIndex = 0;
+    bool HasSeenFirstWinIntro = false;
+    bool HasSeenStartupIntro = false;
+    bool HasSeenResults = false;
+    bool HasSeenStart = false;
+    int Tickets = 0;
+    /// Events whose prize was granted, so that none is granted twice when the server's mark was lost.
+    std::vector<int64_t> GrantedRewardEventIds;
+};
+HV_RECORD(RoyalRushSaveDTO, (),
+          (EventId, EventExpireTS, PendingRewardEventId, TicketsToReport, StarsToReport, LevelIndex,
+           HasSeenFirstWinIntro, HasSeenStartupIntro, HasSeenResults, HasSeenStart, Tickets, GrantedRewardEventIds))
+
+/// The client side of the royal rush: the chain of extra levels at the end of the map, the points to report, the
+/// group's leaderboard and the prize of the final place.
+class RoyalRushManager : public IRoyalRushManager, public Tracked {
+public:
+    // IEventManager
+    int64_t EventExpireTS() const override { return _eventExpireTS; }
+    bool IsIntroduced() const override;
+    bool IsAvailable() const override;
+    bool IsActive() const override;
+    void RequestActivity() override;
+    void ReportWin(int levelIndex) override;
+    void ReportLose(int levelIndex) override;
+    void ReportIntroduce() override;
+
+    // IRoyalRushManager
+    int EventActiveForAnalytics() const override { return IsActive() ? 1 : 0; }
+    bool IsRoyalRushGame() const override;
+    bool NeedToShowAlternativeUI() const override;
+    int LevelIndex() const override { return _levelIndex; }
+    void SetLevelIndex(int index) override { _levelIndex = index; }
+    int RealLevelIndex() const override;
+    bool IsPendingEventRewards() const override { return _pendingRewardEventId > 0; }
+    int64_t PendingRewardEventId() const override { return _pendingRewardEventId; }
+    int RewardCount() const override { return _config ? _config->winTicketsCount : 0; }
+    bool NeedShowAnnounce() const override;
+    bool NeedShowStart() const override;
+    int StarsCount() const override { return _me ? _me->ItemsCount : 0; }
+    int TicketsCashed() const override { return _ticketsCachedForAnalytics; }
+    int Members() const override { return _leaderboard ? static_cast<int>(_leaderboard->size()) : 0; }
+    int GroupID() const override { return _me ? _me->GroupID : 0; }
+    int LeaderboradPlace() const override { return _me ? _me->Position : 0; }
+    int64_t EventId() const override { return _eventId; }
+    int LeaderBoardPlaceCashed() const override { return _me ? _me->Position : _leaderboardPlaceCached; }
+    const std::optional<std::vector<persistence::RoyalRushPlayerDTO>>& Leaderboard() const override {
+        return _leaderboard;
+    }
+    std::optional<std::vector<persistence::RewardItem>> PositionPrize(int position) const override;
+    std::optional<std::vector<persistence::RewardItem>> Rewards() const override;
+    rewards::ChestType ChestType() const override;
+    std::string GetChestIconName(int position) const override;
+    void DispatchReward() override;
+    void TryGetLeaderboards() override;
+
+    bool IsIconAvailable() const override;
+    bool IsExpired() const;
+    bool SeenLastEpisode() const { return _seenLastEpisode; }
+    int TicketsToReport() const { return _ticketsToReport; }
+    int StarsToReport() const { return _starsToReport; }
+
+    // ISavableManager
+    void Reset() override;
+    persistence::SaveRecord GetSaveDTO() override;
+    void ApplySaveDTO(const persistence::SaveRecord& save) override;
+    void EarlyInit() override;
+    void Init() override;
+
+protected:
+    virtual void ResetEvent();
+    virtual void RaiseOnChange();
+
+private:
+    void ScheduleRequestActivity();
+    void ScheduleRefresh();
+    void MarkAvailable();
+    void OnLevelUp();
+    void OnPointPassed(int) { OnLevelUp(); }
+    void OnNetworkStateChangedCallback(bool isConnected);
+    void TryGetRewardsStatusFromServer();
+    void TryGetEventActivityFromServer();
+    void UpdateFromServer();
+    void OnPositionGet(std::optional<persistence::RoyalRushPositionDTO> position);
+    void OnLeaderboardGet(std::optional<std::vector<persistence::RoyalRushPlayerDTO>> rows);
+    void TryAddTicketsToServer();
+    void TrySetRewardsDispatched();
+    bool HasOpenMapLevel() const;
+    bool IsMainState() const;
+    bool IsGranted(int64_t eventId) const { return _grantedRewardEventIds.contains(eventId); }
+
+    Inject<RoyalRushDAO> _dao{this};
+    Inject<level::IZirur2Bridge> _bridge{this};
+    Inject<level::ILastLevelResultManager> _lastLevelResult{this};
+    Inject<map::IMapProgressManager> _mapProgress{this};
+    Inject<map::IMapManager> _mapManager{this};
+    Inject<map::IMapNodeManager> _mapNodeManager{this};
+    Inject<services::IPlayerManager> _playerManager{this};
+    Inject<game::IGameManager> _gameManager{this};
+    Inject<game::IGameStateManager> _gameStateManager{this};
+    Inject<persistence::INetworkManager> _networkManager{this};
+    Inject<IManageableTaskScheduler> _taskScheduler{this};
+    Inject<economy::IInventoryManager> _inventoryManager{this};
+    Inject<services::IAnalyticManager> _analyticManager{this};
+    Inject<persistence::ILocalDataManager> _localDataManager{this};
+    Inject<IServerDictionaryManager> _serverDictionary{this};
+
+    int _leaderboardPlaceCached = 0;
+    int _ticketsCachedForAnalytics = 0;
+    std::optional<RoyalRushConfig> _config;
+    std::optional<RoyalRushLevelProgression> _levelProgression;
+    int64_t _eventId = 0;
+    bool _seenLastEpisode = false;
+    int64_t _eventExpireTS = 0;
+    int _ticketsToReport = 0;
+    int _starsToReport = 0;
+    int _levelIndex = 0;
+    int64_t _pendingRewardEventId = 0;
+    std::set<int64_t> _grantedRewardEventIds;
+    std::optional<std::vector<persistence::RoyalRushPlayerDTO>> _leaderboard;
+    std::optional<persistence::RoyalRushPlayerDTO> _me;
+    TaskPtr _scheduledRequestActivityTask;
+    TaskPtr _getLeaderboardTask;
+};
+
+}  // namespace hv::events

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "contracts/economy/Items.hpp"
+#include "contracts/events/ITopTeamManager.hpp"
+#include "framework/tasks/Task.hpp"
+
+namespace hv {
+class IManageableTaskScheduler;
+}
+namespace hv::clans {
+class IClanManager;
+}
+namespace hv::economy {
+class IInventoryManager;
+}
+namespace hv::game {
+class IGameManager;
+}
+namespace hv::level {
+class ILastLevelResultManager;
+}
+namespace hv::persistence {
+class ILocalDataManager;
+class INetworkManager;
+}  // namespace hv::persistence
+namespace hv::services {
+class IAnalyticManager;
+class IPlayerManager;
+}  // namespace hv::services
+
+namespace hv::events {
+
+class IServerDictionaryManager;
+class TopTeamDao;
+
+struct TopTeamLeague {
+    /// 1 to 6.
+    int ID = 0;
+    std::vector<economy::Reward> rewards;
+};
+HV_RECORD(TopTeamLeague, (), (ID, rewards))
+
+/// The file "TopTeam".
+struct TopTeamConfig {
+    bool enabled = false;
+    /// The visible level from which the event is available.
+    int startLevel = 0;
+    /// Teams in a group.
+    int leagueSize = 0;
+    /// The team size from which stars count.
+    int minPlayers = 0;
+    std::vector<TopTeamLeague> leagues;
+};
+HV_RECORD(TopTeamConfig, (), (enabled, startLevel, leagueSize, minPlayers, leagues))
+
+struct TopTeamSaveDTO {
+    int64_t EventId = 0;
+    int64_t EventExpireTS = 0;
+    int64_t PendingRewardEventId = 0;
+    int TicketsToReport = 0;
+    bool HasSeenFirstWinIntro = false;
+    bool HasSeenStartupIntro = false;
+    bool HasSeenResults = false;
+    bool IsWinFirstTime = false;
+    /// Events whose prize was granted, so that none is granted twice when the server's mark was lost.
+    std::vector<int64_t> GrantedRewardEventIds;
+};
+HV_RECORD(TopTeamSaveDTO, (),
+          (EventId, EventExpireTS, PendingRewardEventId, TicketsToReport, HasSeenFirstWinIntro, HasSeenStartupIntro,
+           HasSeenResults, IsWinFirstTime, GrantedRewardEventIds))
+
+/// The client side of the team tournament: which event runs, the stars to deliver, the standings of the group and
+/// of the own team, and the result prize of an ended event.
+class TopTeamManager : public ITopTeamManager, public Tracked {
+public:
+    // IEventManager
+    int64_t EventExpireTS() const override { return _eventExpireTS; }
+    bool IsIntroduced() const override;
+    bool IsAvailable() const override;
+    bool IsActive() const override;
+    void RequestActivity() override;
+    void ReportWin(int levelIndex) override;
+    void ReportLose(int levelIndex) override;
+    void ReportIntroduce() override;
+
+    // ITopTeamManager
+    int EventActiveForAnalytics() const override;
+    int64_t EventId() const override { return _eventId; }
+    int LeagueID() const override { return _myTeam ? _myTeam->League : 0; }
+    int GroupID() const override;
+    int StarsCount() const override { return _myTeam ? _myTeam->ItemsCount : 0; }
+    int LeaderboradPlace() const override { return _myTeam ? _myTeam->Position : 0; }
+    int PlayerStarsCount() const override;
+    std::string TeamID() const override;
+    int Members() const override;
+    int MaxLeagueSize() const override { return _config.leagueSize; }
+    bool IsPendingEventRewards() const override { return _pendingRewardEventId > 0; }
+    int64_t PendingRewardEventId() const override { return _pendingRewardEventId; }
+    bool HasTeam() const override;
+    bool TeamHasEnoughPlayers() const override;
+    bool HasLeaguePromote() const override;
+    bool HasLeagueDemote() const override;
+    bool HasCompletedEventLevel() const override { return _hasCompletedEventLevel; }
+    bool IsRecievedTeamLeaderboard() const override { return _isRecievedTeamLeaderboard; }
+    bool IsReceivedTeamMembers() const override { return _isReceivedTeamMembers; }
+    std::optional<std::vector<economy::RewardPair>> PendingReward() const override { return GetMyTeamPrizeAmount(); }
+    rewards::ChestType PendingChestType() const override;
+    const std::optional<persistence::TopTeamsDTO>& TeamsDto() const override { return _teams; }
+    const std::optional<persistence::ClanDTO>& MyTeamDto() const override { return _myTeam; }
+    const std::optional<persistence::TeamDTO>& TeamLeaderboard() const override { return _team; }
+    std::optional<std::vector<economy::RewardPair>> PositionPrize(int position) const override;
+    std::optional<std::vector<economy::RewardPair>> GetMyTeamPrizeAmount() const override;
+    void DispatchReward() override;
+    void TryGetLeaderboards() override;
+
+    bool IsIconAvailable() const override;
+    bool IsExpired() const;
+
+    // ISavableManager
+    void Reset() override;
+    persistence::SaveRecord GetSaveDTO() override;
+    void ApplySaveDTO(const persistence::SaveRecord& save) override;
+    void EarlyInit() override;
+    void Init() override;
+
+    const TopTeamConfig& Config() const { return _config; }
+    int TicketsToReport() const { return _ticketsToReport; }
+
+protected:
+    virtual void ResetEvent();
+    virtual void RaiseOnChange();
+
+private:
+    void TryGetRewardsStatusFromServer();
+    void TryGetEventActivityFromServer(bool setPendingReward);
+    void UpdateFromServer();
+    void SetPendingReward(int64_t eventId);
+    void TryAddTicketsToServer();
+    void TrySetRewardsDispatched();
+    void OnTeamsLeaderBoardGet(std::optional<persistence::TopTeamsDTO> teams);
+    void OnGetMyTeamLeaderboard(std::optional<persistence::TeamDTO> team);
+    void ScheduleRequestActivity();
+    void ScheduleRefresh(TaskPtr& task);
+    void MarkAvailable();
+    void OnJoinTeam();
+    void OnLeaveTeam();
+    void OnNetworkStateChangedCallback(bool isConnected);
+    bool IsGranted(int64_t eventId) const;
+
+    Inject<TopTeamDao> _dao{this};
+    Inject<game::IGameManager> _gameManager{this};
+    Inject<services::IPlayerManager> _playerManager{this};
+    Inject<persistence::ILocalDataManager> _localDataManager{this};
+    Inject<services::IAnalyticManager> _analyticManager{this};
+    Inject<level::ILastLevelResultManager> _lastLevelResult{this};
+    Inject<IManageableTaskScheduler> _taskScheduler{this};
+    Inject<IServerDictionaryManager> _serverDictionary{this};
+    Inject<persistence::INetworkManager> _networkManager{this};
+    Inject<clans::IClanManager> _clanManager{this};
+    Inject<economy::IInventoryManager> _inventoryManager{this};
+
+    TopTeamConfig _config;
+    int64_t _eventId = 0;
+    int64_t _eventExpireTS = 0;
+    bool _hasCompletedEventLevel = false;
+    int _ticketsToReport = 0;
+    int64_t _pendingRewardEventId = 0;
+    bool _isRecievedTeamLeaderboard = false;
+    bool _isReceivedTeamMembers = false;
+    std::set<int64_t> _grantedRewardEventIds;
+    std::optional<persistence::TeamDTO> _team;
+    std::optional<persistence::TopTeamsDTO> _teams;
+    std::optional<persistence::ClanDTO> _myTeam;
+    TaskPtr _activityTask;
+    TaskPtr _groupRefreshTask;
+    TaskPtr _teamRefreshTask;
+};
+
+}  // namespace hv::events

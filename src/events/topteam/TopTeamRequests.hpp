@@ -1,0 +1,97 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
+#include "contracts/persistence/wire/TeamEventRecords.hpp"
+
+// The team tournament's six requests. None is replayed after a failure; each keeps its result for the caller.
+namespace hv::events {
+
+class TopTeamGetEventActivityServerTask final
+    : public persistence::AbstractServerRequestTask<persistence::TopTeamGetEventsAvailabilityRequestDTO,
+                                                    persistence::TopTeamGetEventsAvailabilityResposeDTO> {
+public:
+    using AbstractServerRequestTask::AbstractServerRequestTask;
+    /// None after a failure.
+    std::optional<std::vector<persistence::TopTeamEventData>> Events;
+
+private:
+    RequestContent Content() override;
+    void OnSuccessCallback(const persistence::TopTeamGetEventsAvailabilityResposeDTO& response) override;
+};
+
+class TopTeamGetTournamentServerTask final
+    : public persistence::AbstractServerRequestTask<persistence::TopTeamTournamentGetRequestDTO,
+                                                    persistence::TopTeamTournamentGetResponseDTO> {
+public:
+    TopTeamGetTournamentServerTask(IInjector& injector, int64_t eventId)
+        : AbstractServerRequestTask(injector), _eventId(eventId) {}
+    std::optional<persistence::TopTeamsDTO> TopTeamsDto;
+
+private:
+    RequestContent Content() override;
+    void OnSuccessCallback(const persistence::TopTeamTournamentGetResponseDTO& response) override;
+    int64_t _eventId;
+};
+
+class TopTeamGetLeagueServerTask final
+    : public persistence::AbstractServerRequestTask<persistence::TopTeamLeagueGetRequestDTO,
+                                                    persistence::ClientLeaguesPlayersTopTeamGetResponseDTO> {
+public:
+    TopTeamGetLeagueServerTask(IInjector& injector, int64_t eventId)
+        : AbstractServerRequestTask(injector), _eventId(eventId) {}
+    std::optional<persistence::TeamDTO> TeamDto;
+
+private:
+    RequestContent Content() override;
+    void OnSuccessCallback(const persistence::ClientLeaguesPlayersTopTeamGetResponseDTO& response) override;
+    int64_t _eventId;
+};
+
+class TopTeamItemsPutStatusServerTask final
+    : public persistence::AbstractServerRequestTask<persistence::TopTeamItemsPutRequestDTO,
+                                                    persistence::ResponseDTOBase> {
+public:
+    TopTeamItemsPutStatusServerTask(IInjector& injector, int64_t eventId, int count)
+        : AbstractServerRequestTask(injector), TicketsToAdd(count), _eventId(eventId), _count(count) {}
+    /// The stars not delivered: 0 after success.
+    int TicketsToAdd;
+
+private:
+    RequestContent Content() override;
+    void OnSuccessCallback(const persistence::ResponseDTOBase&) override { TicketsToAdd = 0; }
+    int64_t _eventId;
+    int _count;
+};
+
+class TopTeamGetRewardStatusServerTask final
+    : public persistence::AbstractServerRequestTask<persistence::TopTeamGetRewardStatusRequestDTO,
+                                                    persistence::TopTeamGetRewardStatusResposeDTO> {
+public:
+    using AbstractServerRequestTask::AbstractServerRequestTask;
+    /// The smallest event id whose reward is not handed out; 0 for none or after a failure.
+    int64_t EventID = 0;
+
+private:
+    RequestContent Content() override;
+    void OnSuccessCallback(const persistence::TopTeamGetRewardStatusResposeDTO& response) override;
+};
+
+class TopTeamSetRewardStatusServerTask final
+    : public persistence::AbstractServerRequestTask<persistence::TopTeamRewardsSetRequestDTO,
+                                                    persistence::ResponseDTOBase> {
+public:
+    TopTeamSetRewardStatusServerTask(IInjector& injector, std::vector<int64_t> eventIds)
+        : AbstractServerRequestTask(injector), _eventIds(std::move(eventIds)) {}
+    /// The server has the mark.
+    bool IsAccepted = false;
+
+private:
+    RequestContent Content() override;
+    void OnSuccessCallback(const persistence::ResponseDTOBase&) override { IsAccepted = true; }
+    std::vector<int64_t> _eventIds;
+};
+
+}  // namespace hv::events

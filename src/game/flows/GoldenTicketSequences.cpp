@@ -1,0 +1,244 @@
+#include "game/flows/GoldenTicketSequences.hpp"
+
+#include "contracts/events/IKestruneTopScoresManager.hpp"
+#include "contracts/events/ManagerHelper.hpp"
+#include "contracts/events/TopScoresWindowData.hpp"
+#include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/persistence/network/INetworkManager.hpp"
+#include "contracts/rewards/RewardWindowData.hpp"
+#include "contracts/services/IAnalyticManager.hpp"
+#include "contracts/services/IPlayerManager.hpp"
+#include "contracts/system/SystemWindowData.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
+#include "framework/time/TimeHelper.hpp"
+
+#include <algorithm>
+
+namespace hv::game {
+
+using ui::WindowId;
+
+namespace {
+
+/// Whole hours left, and 1 for any part of the last hour.
+
+}  // namespace
+
+// ---- Shared ----
+
+bool TopScoresHierarchyPopUpsOpenTaskBase::IsInternet() const {
+    return _networkManager && _networkManager->IsInternetAvailable();
+}
+
+void TopScoresHierarchyPopUpsOpenTaskBase::ShowResults() {
+    auto data = std::make_shared<events::TopScoresResultsWindowData>();
+    data->EventId = _topScoresManager->PendingRewardEventId();
+    ShowPopUp(WindowId::TOPSCORES_RESULTS, data);
+}
+
+void TopScoresHierarchyPopUpsOpenTaskBase::ShowWelcome() {
+    ShowPopUp(WindowId::TOPSCORES_WELCOME, std::make_shared<events::TopScoresWelcomeWindowData>());
+}
+
+void TopScoresHierarchyPopUpsOpenTaskBase::ShowRules() {
+    ShowPopUp(WindowId::TOPSCORES_RULES, std::make_shared<events::TopScoresRulesWindowData>());
+}
+
+void TopScoresHierarchyPopUpsOpenTaskBase::ShowLeaderBoard() {
+    ShowPopUp(WindowId::TOPSCORES_LEADERBOARD, std::make_shared<events::TopScoresLeaderBoardWindowData>());
+}
+
+void TopScoresHierarchyPopUpsOpenTaskBase::ShowChooseName() {
+    ShowPopUp(WindowId::CHOOSE_PLAYER_NAME,
+              std::make_shared<system::ChooseNameWindowData>(persistence::NamesSource::TopScores));
+}
+
+bool TopScoresHierarchyPopUpsOpenTaskBase::ShowPendingReward() {
+    auto& pending = _topScoresManager->PendingRewards();
+    if (pending.empty()) return false;
+    auto data = std::make_shared<rewards::RewardsWindowData>();
+    data->Rewards = pending.back().Rewards;
+    data->Type = pending.back().ChestType;
+    // DispatchReward has granted the items already.
+    data->IgnoreRewardDispatch = true;
+    pending.pop_back();
+    ShowPopUp(WindowId::REWARDS, data);
+    return true;
+}
+
+void TopScoresHierarchyPopUpsOpenTaskBase::RequestLevelStart(WindowId initiator) {
+    if (RootSequence()) RootSequence()->SetPendingLevelStart(initiator);
+}
+
+// ---- At launch ----
+
+bool InitialTopScoresHierarchyPopUpsOpenTask::OnStartSequence() {
+    auto& topScores = *_topScoresManager;
+    if (topScores.IsPendingEventRewards() && IsInternet()) {
+        ShowResults();
+        return false;
+    }
+    if (topScores.IsAvailable() && topScores.IsActive() && !topScores.IsIntroduced()) {
+        ShowWelcome();
+        return false;
+    }
+    return true;
+}
+
+bool InitialTopScoresHierarchyPopUpsOpenTask::OnSequenceCompleted(WindowId windowId) {
+    switch (windowId) {
+        case WindowId::TOPSCORES_WELCOME:
+            if (_playerManager->IsNameDefault()) {
+                services::LeaderboardWindowInfo info;
+                info.eventId = static_cast<int32_t>(_topScoresManager->EventId());
+                info.timeHours = events::ManagerHelper::ExpireTimeInHours(*_topScoresManager);
+                _analyticManager->TopScoreWindowOpen(services::TopScoresLocations::GoldenTicketName, info);
+                ShowChooseName();
+                return false;
+            }
+            RequestLevelStart(WindowId::TOPSCORES_WELCOME);
+            ForceCompleteRootSequence();
+            return false;
+        case WindowId::LEVEL_START:
+        case WindowId::CHOOSE_PLAYER_NAME: ForceCompleteRootSequence(); return false;
+        case WindowId::TOPSCORES_RESULTS:
+            if (ShowPendingReward()) return false;
+            ForceCompleteRootSequence();
+            return false;
+        default: return false;
+    }
+}
+
+bool InitialTopScoresHierarchyPopUpsOpenTask::OnSequenceAborted(WindowId windowId) {
+    switch (windowId) {
+        case WindowId::LEVEL_START:
+        case WindowId::TOPSCORES_WELCOME:
+        case WindowId::TOPSCORES_RESULTS:
+        case WindowId::CHOOSE_PLAYER_NAME: return true;
+        // A window turned away before it had shown leaves no name: the chain goes on rather than wait for ever.
+        default: return true;
+    }
+}
+
+// ---- After a level ----
+
+bool RegularTopScoresHierarchyPopUpsOpenTask::OnStartSequence() {
+    auto& topScores = *_topScoresManager;
+    // An ended event's results show here too, so that they do not wait for the next launch.
+    if (topScores.IsPendingEventRewards() && IsInternet()) {
+        ShowResults();
+        return false;
+    }
+    if (topScores.IsAvailable() && topScores.IsActive() && !topScores.IsIntroduced() &&
+        topScores.State() == events::TopScoresInitialState::AfterGame) {
+        ShowRules();
+        return false;
+    }
+    return true;
+}
+
+bool RegularTopScoresHierarchyPopUpsOpenTask::OnSequenceCompleted(WindowId windowId) {
+    auto& topScores = *_topScoresManager;
+    switch (windowId) {
+        case WindowId::LEVEL_START: ForceCompleteRootSequence(); return false;
+        case WindowId::TOPSCORES_RULES:
+            if (topScores.IsIntroduced()) {
+                RequestLevelStart(WindowId::TOPSCORES_RULES);
+                ForceCompleteRootSequence();
+                return false;
+            }
+            topScores.ReportIntroduce();
+            if (topScores.IsPendingEventRewards()) {
+                ShowResults();
+            } else if (!IsInternet()) {
+                ForceCompleteRootSequence();
+            } else {
+                ShowLeaderBoard();
+            }
+            return false;
+        case WindowId::TOPSCORES_LEADERBOARD: ShowRules(); return false;
+        // The results react as they do at launch.
+        case WindowId::TOPSCORES_RESULTS:
+            if (ShowPendingReward()) return false;
+            ForceCompleteRootSequence();
+            return false;
+        default: return false;
+    }
+}
+
+bool RegularTopScoresHierarchyPopUpsOpenTask::OnSequenceAborted(WindowId windowId) {
+    auto& topScores = *_topScoresManager;
+    switch (windowId) {
+        case WindowId::TOPSCORES_RULES:
+            if (!topScores.IsIntroduced()) topScores.ReportIntroduce();
+            if (!IsInternet()) return true;
+            ShowLeaderBoard();
+            return false;
+        case WindowId::LEVEL_START:
+        case WindowId::TOPSCORES_LEADERBOARD:
+        case WindowId::TOPSCORES_RESULTS: return true;
+        default: return true;
+    }
+}
+
+// ---- The HUD icon ----
+
+bool IconClickTopScoresHierarchyPopUpsOpenTask::OpenLevelStart() {
+    if (_bridge) _bridge->OpenMaxLevelStart();
+    return true;
+}
+
+bool IconClickTopScoresHierarchyPopUpsOpenTask::OnStartSequence() {
+    auto& topScores = *_topScoresManager;
+    const bool isWindowOpen = _windowsManager->TotalOpened() > 0;
+    if (isWindowOpen) return true;
+    if (topScores.IsPendingEventRewards()) {
+        // It stays to follow the results' windows.
+        ShowResults();
+        return false;
+    }
+    if (topScores.IsIntroduced()) {
+        ShowLeaderBoard();
+    } else {
+        ShowWelcome();
+    }
+    return false;
+}
+
+bool IconClickTopScoresHierarchyPopUpsOpenTask::OnSequenceCompleted(WindowId windowId) {
+    auto& topScores = *_topScoresManager;
+    switch (windowId) {
+        case WindowId::LEVEL_START: return true;
+        case WindowId::TOPSCORES_WELCOME:
+            if (_playerManager->IsNameDefault()) {
+                ShowChooseName();
+                return false;
+            }
+            return OpenLevelStart();
+        case WindowId::CHOOSE_PLAYER_NAME: return OpenLevelStart();
+        case WindowId::TOPSCORES_RULES:
+            if (topScores.IsIntroduced()) return OpenLevelStart();
+            ShowLeaderBoard();
+            topScores.ReportIntroduce();
+            return false;
+        case WindowId::TOPSCORES_RESULTS:
+            if (!ShowPendingReward()) ShowRules();
+            return false;
+        case WindowId::TOPSCORES_LEADERBOARD: ShowRules(); return false;
+        default: return false;
+    }
+}
+
+bool IconClickTopScoresHierarchyPopUpsOpenTask::OnSequenceAborted(WindowId windowId) {
+    switch (windowId) {
+        case WindowId::ACHIEVE_REWARD:
+        case WindowId::TOPSCORES_WELCOME:
+        case WindowId::TOPSCORES_LEADERBOARD:
+        case WindowId::TOPSCORES_RESULTS: return true;
+        case WindowId::CHOOSE_PLAYER_NAME: return OpenLevelStart();
+        case WindowId::TOPSCORES_RULES: ShowLeaderBoard(); return false;
+        default: return true;
+    }
+}
+
+}  // namespace hv::game

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+
+#include "map/flow/PopUpsHierarchy.hpp"
+
+namespace hv::events {
+class IKestruneTopScoresManager;
+}
+namespace hv::level {
+class IZirur2Bridge;
+}
+namespace hv::persistence {
+class INetworkManager;
+}
+namespace hv::services {
+class IAnalyticManager;
+class IPlayerManager;
+}  // namespace hv::services
+
+namespace hv::game {
+
+/// What the golden-ticket sequences share: their windows and how they open them.
+class TopScoresHierarchyPopUpsOpenTaskBase : public map::AbstractCallbacksHierarchyPopUpsOpenTask {
+protected:
+    explicit TopScoresHierarchyPopUpsOpenTaskBase(std::shared_ptr<ui::SequenceData> root)
+        : AbstractCallbacksHierarchyPopUpsOpenTask(std::move(root)) {}
+
+    void ShowResults();
+    void ShowWelcome();
+    void ShowRules();
+    void ShowLeaderBoard();
+    void ShowChooseName();
+    /// The last collected reward, which the window only shows.
+    bool ShowPendingReward();
+    /// The hierarchy opens the level start once it is over.
+    void RequestLevelStart(ui::WindowId initiator);
+    bool IsInternet() const;
+
+    Inject<events::IKestruneTopScoresManager> _topScoresManager{this};
+    Inject<persistence::INetworkManager> _networkManager{this};
+};
+
+/// The golden ticket's step of the launch pop-ups: the results of an ended event, or the welcome of a new one.
+class InitialTopScoresHierarchyPopUpsOpenTask final : public TopScoresHierarchyPopUpsOpenTaskBase {
+public:
+    explicit InitialTopScoresHierarchyPopUpsOpenTask(std::shared_ptr<ui::SequenceData> root)
+        : TopScoresHierarchyPopUpsOpenTaskBase(std::move(root)) {}
+
+private:
+    bool OnStartSequence() override;
+    bool OnSequenceAborted(ui::WindowId windowId) override;
+    bool OnSequenceCompleted(ui::WindowId windowId) override;
+
+    Inject<services::IPlayerManager> _playerManager{this};
+    Inject<services::IAnalyticManager> _analyticManager{this};
+};
+
+/// The golden ticket's step after a level: the rules once per event after the first tickets, then the league.
+class RegularTopScoresHierarchyPopUpsOpenTask final : public TopScoresHierarchyPopUpsOpenTaskBase {
+public:
+    explicit RegularTopScoresHierarchyPopUpsOpenTask(std::shared_ptr<ui::SequenceData> root)
+        : TopScoresHierarchyPopUpsOpenTaskBase(std::move(root)) {}
+
+private:
+    bool OnStartSequence() override;
+    bool OnSequenceAborted(ui::WindowId windowId) override;
+    bool OnSequenceCompleted(ui::WindowId windowId) override;
+};
+
+/// A tap on the golden-ticket icon; it has no hierarchy to hand back to.
+class IconClickTopScoresHierarchyPopUpsOpenTask final : public TopScoresHierarchyPopUpsOpenTaskBase {
+public:
+    IconClickTopScoresHierarchyPopUpsOpenTask() : TopScoresHierarchyPopUpsOpenTaskBase(nullptr) {}
+
+private:
+    bool OnStartSequence() override;
+    bool OnSequenceAborted(ui::WindowId windowId) override;
+    bool OnSequenceCompleted(ui::WindowId windowId) override;
+    /// Opens the level start and ends.
+    bool OpenLevelStart();
+
+    Inject<services::IPlayerManager> _playerManager{this};
+    Inject<level::IZirur2Bridge> _bridge{this};
+};
+
+}  // namespace hv::game

@@ -1,0 +1,138 @@
+#include <algorithm>
+
+#include "contracts/persistence/wire/TopScoresRecords.hpp"
+#include "standins/Endpoints.hpp"
+
+// The golden-ticket league of the stand-in game server. Events follow each other on the server's clock; every
+// profile of this server that adds tickets to an event is ranked with the others in groups of a league; an ended
+// event in which a profile played waits in its ledger until the profile marks its rewards handed out.
+namespace hv::standins {
+
+namespace {
+
+using namespace persistence;
+
+constexpr int64_t EventSeconds = int64_t{3} * 24 * 60 * 60;
+/// The first event began on the fourth day of 1970, so that the ids stay small.
+constexpr int64_t FirstEventStart = int64_t{4} * 24 * 60 * 60;
+constexpr int GroupSize = 50;
+constexpr int LeagueType = 1;
+
+int64_t CurrentEventId() { return (ServerState::Now() - FirstEventStart) / EventSeconds + 1; }
+int64_t SecondsLeft(int64_t eventId) { return FirstEventStart + eventId * EventSeconds - ServerState::Now(); }
+
+/// The profile's place in the event, taking it in with no tickets when it was not there yet.
+void Join(Database& database, int64_t eventId, int64_t deviceId) {
+    database.Run(
+        "INSERT OR IGNORE INTO tsevent_players (event, did, tickets, joined) VALUES (?, ?, 0, "
+        "(SELECT COUNT(*) FROM tsevent_players WHERE event = ?))",
+        {eventId, deviceId, eventId});
+}
+
+int64_t GroupOf(Database& database, int64_t eventId, int64_t deviceId) {
+    const Value joined =
+        database.One("SELECT joined FROM tsevent_players WHERE event = ? AND did = ?", {eventId, deviceId});
+    return joined.IsNull() ? 0 : joined.AsInt64() / GroupSize;
+}
+
+/// The group's players, most tickets first; among equal counts, who got there first.
+std::vector<Database::Row> Ranking(Database& database, int64_t eventId, int64_t group) {
+    return database.Run(
+        "SELECT p.did, p.tickets, a.player, (SELECT json FROM documents d WHERE d.did = p.did AND d.name = ?) "
+        "FROM tsevent_players p LEFT JOIN accounts a ON a.did = p.did "
+        "WHERE p.event = ? AND p.joined / ? = ? ORDER BY p.tickets DESC, p.reached, p.joined",
+        {std::string(NicknameDocument), eventId, GroupSize, group});
+}
+
+int PositionOf(Database& database, int64_t eventId, int64_t deviceId) {
+    const auto rows = Ranking(database, eventId, GroupOf(database, eventId, deviceId));
+    const auto found =
+        std::ranges::find_if(rows, [&](const Database::Row& row) { return row[0].AsInt64() == deviceId; });
+    return found == rows.end() ? 0 : static_cast<int>(found - rows.begin()) + 1;
+}
+
+/// The stored nickname is a JSON text of Base64.
+std::string NameOf(const Value& json) {
+    if (json.IsNull()) return {};
+    try {
+        const Value name = Value::ParseJson(json.AsString());
+        return name.IsString() ? name.AsString() : std::string();
+    } catch (const DataError&) {
+        return {};
+    }
+}
+
+TopScoresGetEventsAvailabilityResposeDTO Activity() {
+    TopScoresGetEventsAvailabilityResposeDTO answer;
+    const int64_t eventId = CurrentEventId();
+    answer.Events = {{eventId, SecondsLeft(eventId)}};
+    return answer;
+}
+
+}  // namespace
+
+void AddGoldenTicketEndpoints(Router& router, ServerState& state) {
+    using namespace ServerConstants;
+    Database& database = state.database;
+    Accounts& accounts = state.accounts;
+    database.Run(
+        "CREATE TABLE IF NOT EXISTS tsevent_players (event INTEGER, did INTEGER, tickets INTEGER, joined INTEGER, "
+        "reached INTEGER DEFAULT 0, PRIMARY KEY (event, did))");
+    database.Run(
+        "CREATE TABLE IF NOT EXISTS tsevent_ledger (event INTEGER, did INTEGER, dispatched INTEGER, "
+        "PRIMARY KEY (event, did))");
+
+    router.Post<TopScoresGetEventsAvailabilityRequestDTO>(TOP_SCORES_GET_PROGRESS, [&](const auto& request) {
+        accounts.Of(request);
+        return Activity();
+    });
+    router.Post<TopScoresAddTicketsRequestDTO>(TOP_SCORES_INSERT_PROGRESS, [&](const auto& request) {
+        const int64_t deviceId = accounts.Of(request).DeviceId();
+        // Only the running event takes tickets, and only a positive number of them.
+        if (request.EventId != CurrentEventId() || request.TicketsCount <= 0)
+            return TopScoresAddTicketsResponseDTO{{RequestStatus::Error, "no such event"}, 0};
+        Join(database, request.EventId, deviceId);
+        database.Run("UPDATE tsevent_players SET tickets = tickets + ?, reached = ? WHERE event = ? AND did = ?",
+                     {request.TicketsCount, ServerState::Now(), request.EventId, deviceId});
+        return TopScoresAddTicketsResponseDTO{{}, PositionOf(database, request.EventId, deviceId)};
+    });
+    router.Post<TopScoresGetLeagueRequestDTO>(TOP_SCORES_GET_LEAGUES, [&](const auto& request) {
+        const int64_t deviceId = accounts.Of(request).DeviceId();
+        if (request.EventId <= 0 || request.EventId > CurrentEventId())
+            return TopScoresGetLeagueResponseDTO{{RequestStatus::Error, "no such event"}, {}};
+        if (request.EventId == CurrentEventId()) Join(database, request.EventId, deviceId);
+        const Value joined =
+            database.One("SELECT joined FROM tsevent_players WHERE event = ? AND did = ?", {request.EventId, deviceId});
+        if (joined.IsNull()) return TopScoresGetLeagueResponseDTO{{RequestStatus::Error, "not in that event"}, {}};
+        const int64_t group = GroupOf(database, request.EventId, deviceId);
+        TopScoresLeagueDTO league{LeagueType, request.EventId * 1000 + group, std::vector<TopScoresPlayerDTO>()};
+        int position = 0;
+        for (const Database::Row& row : Ranking(database, request.EventId, group)) {
+            const int64_t did = row[0].AsInt64();
+            league.Players->push_back({row[2].IsNull() ? std::to_string(did) : row[2].AsString(), NameOf(row[3]),
+                                       ++position, static_cast<int>(row[1].AsInt64()), did == deviceId});
+        }
+        return TopScoresGetLeagueResponseDTO{{}, league};
+    });
+    router.Post<TopScoresGetRewardsStatusRequestDTO>(TOP_SCORES_GET_REWARDS, [&](const auto& request) {
+        const int64_t deviceId = accounts.Of(request).DeviceId();
+        // Only ended events in which the profile played, oldest first.
+        TopScoresRewardsMap rewards;
+        for (const Database::Row& row :
+             database.Run("SELECT p.event, COALESCE(l.dispatched, 0) FROM tsevent_players p LEFT JOIN tsevent_ledger l "
+                          "ON l.event = p.event AND l.did = p.did WHERE p.did = ? AND p.event < ? AND p.tickets > 0 "
+                          "ORDER BY p.event",
+                          {deviceId, CurrentEventId()}))
+            rewards[row[0].AsInt64()] = row[1].AsInt64() != 0;
+        return TopScoresGetRewardsStatusResponseDTO{{}, rewards};
+    });
+    router.Post<TopScoresReportRewardsStatusRequestDTO>(TOP_SCORES_SET_REWARDS, [&](const auto& request) {
+        const int64_t deviceId = accounts.Of(request).DeviceId();
+        for (const auto& [eventId, isDispatched] : request.DispatchedRewards) {
+            if (eventId >= CurrentEventId()) continue;
+            database.Run("REPLACE INTO tsevent_ledger VALUES (?, ?, ?)", {eventId, deviceId, isDispatched ? 1 : 0});
+        }
+    });
+}
+
+}  // namespace hv::standins

@@ -1,0 +1,393 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "clans/hub/CSClanManager.hpp"
+#include "contracts/persistence/config/ConfigJson.hpp"
+#include "contracts/persistence/network/INetworkManager.hpp"
+#include "framework/injection/Injector.hpp"
+#include "framework/util/CryptoHelper.hpp"
+#include "platform/net/Http.hpp"
+#include "standins/StandInServers.hpp"
+#include "stubs/IAnalyticManager.hpp"
+#include "stubs/IHVLocalizationManager.hpp"
+#include "stubs/IHintManager.hpp"
+#include "stubs/IInventoryManager.hpp"
+#include "stubs/ILivesManager.hpp"
+#include "stubs/IPlayerManager.hpp"
+#include "stubs/ISocialServiceConnection.hpp"
+#include "stubs/IWindowsManager.hpp"
+#include "tests/support/FakeLocalData.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::clans {
+namespace {
+
+using ::testing::ElementsAre;
+
+/// Posts to the local servers, as the game's network manager does.
+struct Network : persistence::INetworkManager {
+    void SendRequest(const std::string&, DoneCallback, bool) override {}
+    bool IsInternetAvailable() const override { return online; }
+    void SendRequest(const std::string& url, const HttpHeaders& headers, std::string_view, std::string json,
+                     DoneCallback onDone, bool, bool) override {
+        posted.push_back(url + " " + json);
+        Http::Send({url, HttpMethod::POST, headers, std::move(json)}, [onDone](const HttpResponse& response) {
+            onDone(persistence::ExtendedResponseData{response.body, {}, {}, response.status});
+        });
+    }
+    bool online = true;
+    std::vector<std::string> posted;
+};
+
+struct Player : services::IPlayerManagerStub {
+    int Level() const override { return level; }
+    std::string PlayerId() const override { return id; }
+    int64_t DeviceId() const override { return deviceId; }
+    bool IsNameDefault() const override { return nickname.empty(); }
+    std::string Name() const override { return nickname.empty() ? "Player" : nickname; }
+    std::string nickname;
+    std::string id;
+    int64_t deviceId = 0;
+    int level = 30;
+};
+
+struct Lives : map::ILivesManagerStub {
+    int LivesCount() const override { return count; }
+    int MaxLivesCount() const override { return 5; }
+    bool IsUnlimitedLives() const override { return false; }
+    void AddLives(int added) override { count = std::min(count + added, 5); }
+    int count = 3;
+};
+
+struct Inventory : economy::IInventoryManagerStub {
+    int Coins() const override { return coins; }
+    bool IsContains(economy::GeneralItemId id) const override { return items.contains(id); }
+    void Add(economy::GeneralItemId id, int count, bool, const economy::OptionalMovement&) override {
+        if (id == economy::GeneralItemId::Coin) coins += count;
+        items.insert(id);
+    }
+    void AddCoins(int value, bool) override { coins += value; }
+    bool TrySpendCoins(int value, bool, const economy::OptionalMovement&) override {
+        if (coins < value) return false;
+        coins -= value;
+        return true;
+    }
+    int coins = 0;
+    std::set<economy::GeneralItemId> items;
+};
+
+struct LocalData : test::FakeLocalData {
+    LocalData() { config.clanSystemStartLevel = 10; }
+};
+
+struct Texts : game::IHVLocalizationManagerStub {
+    std::string Localize(std::string_view key, game::LocalesCategory) const override {
+        return std::string(key) + ": {0}";
+    }
+    SystemLanguage Language() override { return SystemLanguage::English; }
+};
+
+struct Social : services::ISocialServiceConnectionStub {
+    bool IsConnected() const override { return false; }
+};
+
+struct Windows : ui::IWindowsManagerStub {
+    void Open(ui::WindowId id, ui::WindowDataPtr) override { opened.push_back(id); }
+    std::vector<ui::WindowId> opened;
+};
+
+struct Hints : tutorials::IHintManagerStub {
+    void Notify(tutorials::HintData hint) override { shown.push_back(hint.additionalText.value_or("")); }
+    std::vector<std::string> shown;
+};
+
+struct Analytics : services::IAnalyticManagerStub {};
+
+/// One player's game: its own fakes and its own clan hub, against the shared servers.
+struct Profile {
+    explicit Profile(std::string id, int64_t device) {
+        player.id = std::move(id);
+        player.deviceId = device;
+        injector.Map<persistence::ILocalDataManager>().ToValue(localData);
+        injector.Map<services::IPlayerManager>().ToValue(player);
+        injector.Map<map::ILivesManager>().ToValue(lives);
+        injector.Map<services::ISocialServiceConnection>().ToValue(social);
+        injector.Map<persistence::INetworkManager>().ToValue(network);
+        injector.Map<economy::IInventoryManager>().ToValue(inventory);
+        injector.Map<game::IHVLocalizationManager>().ToValue(texts);
+        injector.Map<ui::IWindowsManager>().ToValue(windows);
+        injector.Map<tutorials::IHintManager>().ToValue(hints);
+        injector.Map<services::IAnalyticManager>().ToValue(analytics);
+        injector.Inject(hub);
+        hub.JoinTeam.Add(&watcher, [this] { ++joins; });
+        hub.LeaveTeam.Add(&watcher, [this] { ++leaves; });
+    }
+
+    LocalData localData;
+    Player player;
+    Lives lives;
+    Social social;
+    Network network;
+    Inventory inventory;
+    Texts texts;
+    Windows windows;
+    Hints hints;
+    Analytics analytics;
+    Injector injector;
+    CSClanManager hub;
+    Tracked watcher;
+    int joins = 0;
+    int leaves = 0;
+};
+
+class ClanManager : public testing::Test {
+protected:
+    ClanManager() { standins::StandInServers::StartEmbedded(); }
+
+    /// Runs frames until every answer has arrived and been handled.
+    void Settle() {
+        for (int i = 0; i < 50 && (Http::PendingCount() > 0 || i < 3); ++i) run.Step();
+    }
+    void Register(Profile& profile) {
+        bool done = false;
+        profile.hub.CheckRegistration([&] { done = true; }, [](const CSResponseError& e) { FAIL() << e.Message; });
+        Settle();
+        ASSERT_TRUE(done);
+    }
+    ClanPtr Find(Profile& profile, const std::string& key) {
+        ClanPtr found;
+        CSClanManager::SearchParams params;
+        params.searchKey = key;
+        profile.hub.RequestSearchClans(
+            [&](const ModelPtr& model) {
+                const auto list = std::dynamic_pointer_cast<CSClanListModel>(model);
+                if (list && !list->List.empty()) found = list->List.front();
+            },
+            {}, params);
+        Settle();
+        return found;
+    }
+
+    test::TestRun run;
+};
+
+TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
+    Profile ana("ana-user", 101);
+    Profile ben("ben-user", 102);
+    Register(ana);
+    Register(ben);
+    EXPECT_FALSE(ana.hub.PlayerHasTeam());
+    EXPECT_NE(ana.hub.Player()->PlayerId, ben.hub.Player()->PlayerId);
+
+    // Creating takes 100 coins, and only then.
+    auto clan = std::make_shared<CSClanModel>();
+    clan->Name = "Voyagers";
+    clan->Type = OpenType::Open;
+    ana.inventory.coins = 99;
+    std::optional<CSResponseError> refused;
+    ana.hub.CreateClan(clan, {}, [&](const CSResponseError& e) { refused = e; });
+    EXPECT_TRUE(refused);
+    ana.inventory.coins = 150;
+    ana.hub.CreateClan(clan, {});
+    Settle();
+    ASSERT_NE(clan->ClanId, 0);
+    EXPECT_EQ(ana.hub.TeamID(), clan->ClanId);
+    EXPECT_EQ(ana.inventory.coins, 150 - 100 + 100);  // The first join's reward.
+    EXPECT_EQ(ana.joins, 1);
+
+    const ClanPtr found = Find(ben, "voy");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->ClanId, clan->ClanId);
+    ben.hub.JoinClan(found, {});
+    Settle();
+    EXPECT_EQ(ben.hub.TeamID(), clan->ClanId);
+    EXPECT_EQ(ben.joins, 1);
+    EXPECT_EQ(ben.inventory.coins, 100);
+    ben.hub.TryGiveFirstTeamJoinReward();
+    EXPECT_EQ(ben.inventory.coins, 100) << "once ever";
+    EXPECT_EQ(ana.joins, 1) << "a member joining is not the leader's own change";
+
+    // Lines go both ways; a forbidden one is refused and not sent.
+    EXPECT_TRUE(ana.hub.SendChatLine("hello <b>team</b>", {}));
+    Settle();
+    ben.hub.PollChat({});
+    Settle();
+    ASSERT_EQ(ben.hub.ChatModel->MessageList.size(), 1U);
+    EXPECT_EQ(ben.hub.ChatModel->MessageList[0].Message, "hello <b>team</b>");
+    EXPECT_EQ(ben.hub.ChatModel->MessageList[0].PlayerId, ana.hub.Player()->PlayerId);
+    const std::string forbidden(CSClanManager::IsGoodPhrase("fuck").empty() ? "" : "fuck");
+    ASSERT_FALSE(forbidden.empty());
+    const std::size_t sent = ben.network.posted.size();
+    EXPECT_FALSE(ben.hub.SendChatLine("oh " + forbidden, {}));
+    EXPECT_EQ(ben.network.posted.size(), sent);
+    ASSERT_EQ(ben.hints.shown.size(), 1U);
+    EXPECT_THAT(ben.hints.shown[0], testing::HasSubstr(forbidden));
+
+    // Ana asks, Ben gives once and earns 5 coins, Ana collects the life.
+    EXPECT_TRUE(ana.hub.AskLives({}));
+    Settle();
+    EXPECT_FALSE(ana.hub.EnableAskLife());
+    ben.hub.PollChat({});
+    Settle();
+    ASSERT_EQ(ben.hub.ChatModel->AskLifeList.size(), 1U);
+    const CSAskLifeModel ask = ben.hub.ChatModel->AskLifeList[0];
+    ben.hub.DonateLife(ask, {});
+    ben.hub.DonateLife(ask, {});
+    Settle();
+    EXPECT_EQ(ben.inventory.coins, 105);
+
+    std::vector<CSDonateLifeModel> lives;
+    ana.hub.RequestLifeList(
+        [&](const ModelPtr& model) { lives = std::dynamic_pointer_cast<CSDonateLifeListModel>(model)->List; }, {},
+        ana.hub.Player());
+    Settle();
+    ASSERT_EQ(lives.size(), 1U);
+    EXPECT_EQ(DisplayName(lives[0].DonatePlayerName), "TempPlayerName");
+    // One short of full: a second quick tap would spend a life that the lives cannot take.
+    ana.lives.count = 4;
+    EXPECT_TRUE(ana.hub.CollectLife(lives[0], {}));
+    EXPECT_FALSE(ana.hub.CollectLife(lives[0], {}));
+    EXPECT_THAT(ana.hints.shown.back(), testing::StartsWith("TXT_MAX_LIVES"));
+    Settle();
+    EXPECT_EQ(ana.lives.count, 5);
+
+    // Moving to another open team is one request that names both teams.
+    const ClanPtr nomads = Find(ben, "nomads");
+    ASSERT_TRUE(nomads);
+    ben.hub.JumpToClan(nomads, {});
+    Settle();
+    EXPECT_THAT(ben.network.posted.back(), testing::HasSubstr("clan/rejoin"));
+    EXPECT_THAT(ben.network.posted.back(),
+                testing::HasSubstr(fmt::format("\"cid\":{},\"lcid\":{}", nomads->ClanId, clan->ClanId)));
+    EXPECT_EQ(ben.hub.TeamID(), nomads->ClanId);
+    EXPECT_EQ(ben.leaves, 1);
+    EXPECT_EQ(ben.joins, 2);
+
+    // Leaving raises the leave event on the leaver only.
+    ben.hub.LeaveOwnTeam({});
+    Settle();
+    EXPECT_EQ(ben.hub.TeamID(), 0);
+    EXPECT_EQ(ben.leaves, 2);
+    EXPECT_EQ(ana.leaves, 0);
+}
+
+TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesAndTheLeaderRemovesMembers) {
+    Profile lea("lea-user", 201);
+    Profile max("max-user", 202);
+    Register(lea);
+    Register(max);
+    auto clan = std::make_shared<CSClanModel>();
+    clan->Name = "Hideout";
+    clan->Type = OpenType::Closed;
+    lea.inventory.coins = 100;
+    lea.hub.CreateClan(clan, {});
+    Settle();
+    ASSERT_NE(clan->ClanId, 0);
+
+    const ClanPtr found = Find(max, "hideout");
+    ASSERT_TRUE(found);
+    bool asked = false;
+    max.hub.AskToJoinClosedClan(found, [&] { asked = true; });
+    Settle();
+    ASSERT_TRUE(asked);
+    std::optional<int> again;
+    max.hub.AskToJoinClosedClan(found, {}, [&](const CSResponseError& e) { again = e.Code(); });
+    Settle();
+    EXPECT_EQ(again, 1);
+
+    lea.hub.PollChat({});
+    Settle();
+    ASSERT_EQ(lea.hub.ChatModel->JoinPrivateClanList.size(), 1U);
+    const CSAskJoinToClosedClanModel request = lea.hub.ChatModel->JoinPrivateClanList[0];
+    EXPECT_EQ(request.PlayerId, max.hub.Player()->PlayerId);
+    lea.hub.AnswerJoinRequest(request, true, {});
+    Settle();
+    EXPECT_TRUE(lea.hub.ChatModel->JoinPrivateClanList.empty());
+    EXPECT_EQ(lea.joins, 1) << "only Lea's own creation";
+
+    Register(max);
+    EXPECT_EQ(max.hub.TeamID(), clan->ClanId);
+    EXPECT_TRUE(max.hub.PlayerHasTeam());
+
+    lea.hub.RemoveMember(max.hub.Player()->PlayerId, {});
+    Settle();
+    EXPECT_EQ(lea.leaves, 0) << "the leader's own team is unchanged";
+    Register(max);
+    EXPECT_EQ(max.hub.TeamID(), 0);
+}
+
+TEST_F(ClanManager, KeepsTheGamesNicknameOnTheServerInBase64) {
+    Profile ana("nick-user", 501);
+    ana.player.nickname = "Ana\u00efs Weltenbummlerin";
+    Register(ana);
+    Settle();
+    auto stored = std::make_shared<CSPlayerModel>("nick-user", 501);
+    ana.hub.RequestGetPlayerInfo({}, {}, stored);
+    Settle();
+    EXPECT_TRUE(CryptoHelper::IsBase64(stored->Name));
+    EXPECT_EQ(DisplayName(stored->Name), "Ana\u00efs Weltenbum");
+    const std::size_t posted = ana.network.posted.size();
+    Register(ana);
+    EXPECT_EQ(ana.network.posted.size(), posted + 2) << "registered and asked, but not renamed again";
+}
+
+TEST_F(ClanManager, SavesTheTeamAndAnswersFromItUntilThePlayerIsKnown) {
+    Profile ana("save-user", 301);
+    EXPECT_FALSE(ana.hub.PlayerHasTeam());
+    ana.hub.ApplySaveDTO(ClanSystemSaveDTO{{}, 57, 12});
+    EXPECT_TRUE(ana.hub.PlayerHasTeam());
+    EXPECT_EQ(ana.hub.TeamID(), 0);
+    EXPECT_EQ(ana.hub.PlayerTeamSize(), 12);
+    const auto* saved = ana.hub.GetSaveDTO().As<ClanSystemSaveDTO>();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->ClanId, 57);
+    ana.hub.ApplySaveDTO({});
+    EXPECT_FALSE(ana.hub.PlayerHasTeam());
+    // Without a known player the requests that need one stay silent.
+    ana.hub.RequestTop100Clans([](const ModelPtr&) { FAIL(); }, [](const CSResponseError&) { FAIL(); });
+    EXPECT_TRUE(ana.network.posted.empty());
+    EXPECT_FALSE(ana.hub.AskLives({}));
+}
+
+TEST_F(ClanManager, ChecksNicknamesAndQuotesForbiddenWordsLiterally) {
+    Profile ana("name-user", 401);
+    EXPECT_THAT(ana.hub.IsNickNameValid("ab"), testing::StartsWith("TXT_NOT_ENOUGH_CHARACTERS"));
+    EXPECT_EQ(ana.hub.IsNickNameValid("Wanderer"), "");
+    const std::string one = ana.hub.IsNickNameValid("the fuck");
+    EXPECT_THAT(one, testing::StartsWith("TXT_NAME_CANNOT_USED_S"));
+    EXPECT_THAT(one, testing::HasSubstr(">fuck<"));
+    EXPECT_THAT(ana.hub.IsNickNameValid("fuck shit"), testing::StartsWith("TXT_NAME_CANNOT_USED_P"));
+    EXPECT_THAT(CSClanManager::BadWordsText({"<b>x"}), testing::Not(testing::HasSubstr("<b>x")));
+    EXPECT_EQ(ana.hub.GetClanIcon(-3), "BADGE_ICON_01");
+    EXPECT_EQ(ana.hub.GetClanIcon(12), "BADGE_ICON_09");
+    EXPECT_EQ(ana.hub.ClanWindowTitleForAnalytic(), "Community");
+    ana.player.level = 2;
+    EXPECT_EQ(ana.hub.ClanWindowTitleForAnalytic(), "pre-Community");
+    ana.hub.SetShowMoreLives(true);
+    EXPECT_EQ(ana.hub.ClanWindowTitleForAnalytic(), "MORE_LIVES");
+}
+
+TEST(ClanTexts, NumbersAndTimes) {
+    EXPECT_EQ(CSClanManager::HiddenItemToString(100000), "100K");
+    EXPECT_EQ(CSClanManager::HiddenItemToString(999999), "999K");
+    EXPECT_EQ(CSClanManager::HiddenItemToString(1000000), "1M");
+    EXPECT_EQ(CSClanManager::TimeSpanToMinSecString(std::chrono::seconds(3723)), "1:02:03");
+    EXPECT_EQ(CSClanManager::TimeSpanToMinSecString(std::chrono::seconds(245)), "04:05");
+}
+
+TEST(ClanNames, ACutNeverBreaksABase64NameOrACharacter) {
+    const std::string long_ = "Weltenbummlerin Ümit";  // 20 characters, 21 bytes.
+    CSPlayerModel player;
+    player.SetName(CryptoHelper::ToBase64(long_));
+    EXPECT_EQ(DisplayName(player.Name), "Weltenbummlerin");
+    player.SetName("Globetrotter of the world");
+    EXPECT_EQ(player.Name, "Globetrotter of");
+    player.SetName("");
+    EXPECT_EQ(player.Name, "Globetrotter of");
+    EXPECT_EQ(CutUtf16("aaaaaaaaaaaaaa\U0001F600", 15), "aaaaaaaaaaaaaa");  // No half of a pair.
+    EXPECT_EQ(DisplayName("Wolf"), "Wolf");
+    EXPECT_EQ(DisplayName(CryptoHelper::ToBase64("Mira")), "Mira");
+}
+
+}  // namespace
+}  // namespace hv::clans

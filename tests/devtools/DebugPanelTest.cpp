@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "contracts/events/IHillClimbLivesManager.hpp"
+#include "contracts/game/GameState.hpp"
+#include "contracts/game/IGameStateManager.hpp"
+#include "contracts/map/IMapCheatsManager.hpp"
+#include "devtools/panels/DebugPanel.hpp"
+#include "devtools/panels/SubPanels.hpp"
+#include "framework/injection/Injector.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/scene/Template.hpp"
+#include "platform/storage/StoredSettings.hpp"
+#include "platform/widgets/controls/Dropdown.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
+
+namespace hv::devtools {
+namespace {
+
+using drive::Step;
+
+/// A player on the map of a run that carries the testers' panels.
+struct DebugPanel : testing::Test {
+    drive::Driver driver{{.settings = {"devtools.panels=true"}}};
+    drive::StartedGame game{driver, {.reach = 11}};
+    map::IMapCheatsManager& cheats = game.Require<map::IMapCheatsManager>();
+
+    SceneObject& Panel() { return Scene::FindComponent<DebugPanelView>()->Object(); }
+    Dropdown& Pages() { return *Panel().GetComponentInChildren<Dropdown>(Inactive::Include); }
+    /// The page mediators, by the class of their view, whose pages are shown.
+    std::vector<std::string> VisiblePages() {
+        std::vector<std::string> visible;
+        for (ui::DebugSubPanelView* view : Panel().GetComponentsInChildren<ui::DebugSubPanelView>(Inactive::Include)) {
+            if (view->Object().ActiveSelf()) visible.push_back(DebugPanelView::Label(*view));
+        }
+        return visible;
+    }
+};
+
+TEST_F(DebugPanel, TheActivityButtonOpensTheStoredPageAndMakesTheMapBusyUntilItCloses) {
+    EXPECT_THAT(Pages().Options(), testing::ElementsAre("PromoPack", "MapProgress", "InputService", "ClanSystem",
+                                                        "WheelOfFortune", "SoundManager", "TopScores", "MultiOffer",
+                                                        "HillClimb", "DailyTask", "Ads", "RoyalRush", "DailyBonus"))
+        << "the pages in the order of the template";
+    Step(driver, "tap DebugPanel - Panel/Activity");
+    EXPECT_TRUE(cheats.IsCheating);
+    EXPECT_THAT(VisiblePages(), testing::ElementsAre("PromoPack")) << "with nothing stored, the first page";
+
+    Step(driver, "tap Pages");
+    // As a tap on the row does, which the list would first have to scroll to.
+    Pages().SetValue(8);
+    Pages().Close();
+    EXPECT_EQ(StoredSettings::GetInt(DebugPanelMediator::LAST_INDEX_KEY), 8);
+    EXPECT_THAT(VisiblePages(), testing::ElementsAre("HillClimb"));
+    EXPECT_THAT(drive::TextOf(driver, "HillClimb/Message"), testing::Optional(testing::StartsWith("Lives: ")));
+
+    Step(driver, "wait 0.5");
+    Step(driver, "tap DebugPanel - Panel/Activity");
+    EXPECT_FALSE(cheats.IsCheating);
+    Step(driver, "wait 0.5");
+    Step(driver, "tap Button - Settings");
+    Step(driver, "until idle");
+    EXPECT_TRUE(drive::IsOpen(driver, "SETTINGS")) << "the map takes taps again";
+}
+
+TEST_F(DebugPanel, AStoredPageOpensFirstAndTheSoundPageHoldsEverySoundOnEachShowing) {
+    StoredSettings::SetInt(DebugPanelMediator::LAST_INDEX_KEY, 5);
+    Step(driver, "tap DebugPanel - Panel/Activity");
+    EXPECT_EQ(Pages().GetValue(), 5);
+    EXPECT_THAT(VisiblePages(), testing::ElementsAre("SoundManager"));
+    const auto items = [&] {
+        std::vector<std::string> captions;
+        for (SoundDebugItemView* item : Panel().GetComponentsInChildren<SoundDebugItemView>()) {
+            if (item->Object().Name() == "item") captions.push_back(item->Caption());
+        }
+        return captions;
+    };
+    ASSERT_EQ(items().size(), 23u);
+    EXPECT_EQ(items().front(), "LobbyMusic");
+    EXPECT_EQ(items().back(), "RewardReceivedAllStarsSparkleSound");
+
+    Step(driver, "tap Pages");
+    Step(driver, "tap Options/Viewport/Rows/PromoPack");
+    Pages().SetValue(5);
+    Step(driver, "wait 0.1");
+    EXPECT_EQ(items().size(), 23u) << "rebuilt, not added to";
+}
+
+TEST_F(DebugPanel, AStoredPageThatIsNoLongerThereCountsAsTheFirst) {
+    StoredSettings::SetInt(DebugPanelMediator::LAST_INDEX_KEY, 40);
+    Step(driver, "tap DebugPanel - Panel/Activity");
+    EXPECT_EQ(Pages().GetValue(), 0);
+    EXPECT_THAT(VisiblePages(), testing::ElementsAre("PromoPack"));
+}
+
+TEST_F(DebugPanel, LeavingTheMapWithThePanelOpenHidesItsPageAndFreesTheMap) {
+    auto& hillClimb = game.Require<events::IHillClimbLivesManager>();
+    StoredSettings::SetInt(DebugPanelMediator::LAST_INDEX_KEY, 8);
+    Step(driver, "tap DebugPanel - Panel/Activity");
+    Step(driver, "wait 0.5");
+    ASSERT_TRUE(cheats.IsCheating);
+    hillClimb.AddLives(2);
+    Step(driver, "tap SpendAll");
+    EXPECT_EQ(hillClimb.LivesCount(), 0);
+    EXPECT_THAT(drive::TextOf(driver, "HillClimb/Message"), testing::Optional(std::string("Lives: 0\n")));
+
+    // As the map cheats window leaves the map, behind the loading screen.
+    game.Require<game::IGameStateManager>().SetCurrent(game::GameState::Temporary);
+    Step(driver, "wait 0.5");
+    EXPECT_FALSE(cheats.IsCheating) << "no panel is open any more";
+    game.Require<game::IGameStateManager>().SetCurrent(game::GameState::Main);
+    Step(driver, "until idle");
+    EXPECT_FALSE(cheats.IsCheating);
+    EXPECT_FALSE(Scene::FindComponent<DebugPanelView>() == nullptr) << "a new panel on the new map";
+}
+
+}  // namespace
+}  // namespace hv::devtools

@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "devtools/filestorage/DriveManager.hpp"
+#include "platform/core/Settings.hpp"
+#include "platform/storage/Folders.hpp"
+#include "standins/StandInServers.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::Tessaly {
+namespace {
+
+/// The file store of the stand-in servers, with a folder of five files.
+struct Drive : testing::Test {
+    Drive() {
+        Settings::Set("files.refresh-token", "refresh-me");
+        Settings::Set("server.files", servers.Url());
+        servers.Listener().RecordRequests();
+    }
+
+    void Finish() {
+        run.RunUntil([] { return !DriveManager::IsQueueProcessing() && DriveManager::QueuedActions() == 0; }, 10);
+        run.RunFor(0.5);
+    }
+
+    test::TestRun run;
+    standins::StandInServers servers{{Folders::Persistent() / "Server"}};
+};
+
+TEST_F(Drive, AFolderOfThreePagesIsListedOnceInPageOrderWithOneTokenRefresh) {
+    std::vector<std::string> pushed;
+    for (int i = 1; i <= 5; ++i) {
+        DriveManager::PushTextFile("levels/level" + std::to_string(i) + ".json", "{}", "folder'1",
+                                   [&](bool ok, const std::string& error) { pushed.push_back(ok ? "ok" : error); });
+    }
+    Finish();
+    ASSERT_THAT(pushed, testing::Each("ok"));
+
+    int calls = 0;
+    std::vector<std::string> names;
+    DriveManager::GetFiles("drive", "folder'1", nullptr, "", 2,
+                           [&](bool ok, const std::string& error, std::shared_ptr<std::vector<DriveFileDTO>> files) {
+                               ++calls;
+                               ASSERT_TRUE(ok) << error;
+                               for (const DriveFileDTO& file : *files) names.push_back(file.name);
+                           });
+    Finish();
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(names, testing::ElementsAre("level1.json", "level2.json", "level3.json", "level4.json", "level5.json"));
+    int tokens = 0;
+    int pages = 0;
+    for (const standins::ServerRequest& request : servers.Listener().TakeRequests()) {
+        tokens += request.path == "/oauth2/v4/token";
+        if (request.path == "/drive/v3/files") {
+            EXPECT_EQ(request.query.Find("pageToken") != nullptr, pages > 0) << "the first page asks for none";
+            ++pages;
+        }
+    }
+    EXPECT_EQ(tokens, 1) << "one token serves every request while it is valid";
+    EXPECT_EQ(pages, 3);
+}
+
+TEST_F(Drive, WithoutARefreshTokenTheReadsAreRefusedButTheReplacementIsStillSent) {
+    Settings::Set("files.refresh-token", "");
+    std::vector<std::string> answers;
+    DriveManager::PullTextFile(
+        "file-1", [&](bool ok, const std::string& error, const std::string&) { answers.push_back(ok ? "ok" : error); });
+    DriveManager::UpdateTextFile("file-1", "{}",
+                                 [&](bool ok, const std::string& error) { answers.push_back(ok ? "ok" : error); });
+    Finish();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], "Cannot get auth token");
+    EXPECT_THAT(answers[1], testing::HasSubstr("401")) << "sent with the token it had, and refused";
+}
+
+TEST(DriveQueries, IdsArePercentEncodedAndQuotesInsideTheQueryAreEscaped) {
+    EXPECT_EQ(DriveManager::Escape("abc-_.~123"), "abc-_.~123") << "ordinary ids are unchanged";
+    EXPECT_EQ(DriveManager::Escape("a/b&c d"), "a%2Fb%26c%20d");
+    EXPECT_EQ(DriveManager::EscapeQuoted("it's\\"), "it%5C%27s%5C%5C");
+}
+
+}  // namespace
+}  // namespace hv::Tessaly

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/map/ILivesManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
+#include "contracts/rewards/IStarChestManager.hpp"
+#include "devtools/panels/MainCheats.hpp"
+#include "platform/device/CallLog.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
+
+namespace hv::devtools {
+namespace {
+
+using drive::Step;
+
+/// A player on the map of a run that carries the testers' panels, with the cheats panel open.
+struct MainCheats : testing::Test {
+    MainCheats() {
+        Step(driver, "tap MainCheats - Panel/Activity");
+        Step(driver, "wait 0.5");
+    }
+    std::string Currency() { return drive::TextOf(driver, "Currency/Name").value_or("none"); }
+
+    drive::Driver driver{{.settings = {"devtools.panels=true", "email.support=qa@halvane.test"}}};
+    drive::StartedGame game{driver, {.reach = 11}};
+    economy::IInventoryManager& inventory = game.Require<economy::IInventoryManager>();
+};
+
+TEST_F(MainCheats, TheCurrencyStepsFromTheFirstEntryForwardAndAddsItsAmount) {
+    EXPECT_EQ(Currency(), "Coin");
+    const int coins = inventory.Coins();
+    Step(driver, "tap Add");
+    EXPECT_EQ(inventory.Coins(), coins + 500);
+    Step(driver, "tap Currency/Left");
+    EXPECT_EQ(Currency(), "Star") << "left from the first entry steps forward";
+    Step(driver, "tap Currency/Left");
+    EXPECT_EQ(Currency(), "SingleLife");
+    Step(driver, "tap Currency/Left");
+    EXPECT_EQ(Currency(), "InfinityLives");
+    auto& lives = game.Require<map::ILivesManager>();
+    const TimeSpan before = lives.UnlimitedLivesTimeLeft();
+    Step(driver, "tap Add");
+    EXPECT_NEAR(TotalSeconds(lives.UnlimitedLivesTimeLeft() - before), 1800, 2);
+
+    auto& chests = game.Require<rewards::IStarChestManager>();
+    chests.SetStarChestsOpen(0);
+    for (int step = 0; step < 8; ++step) Step(driver, "tap Currency/Left");
+    EXPECT_EQ(Currency(), "OpenedStarChests");
+    const int stars = inventory.Count(economy::GeneralItemId::Star);
+    Step(driver, "tap Sub");
+    EXPECT_EQ(chests.StarChestsOpen(), 0) << "never below the first chest";
+    Step(driver, "tap Add");
+    EXPECT_EQ(chests.StarChestsOpen(), 1);
+    EXPECT_EQ(inventory.Count(economy::GeneralItemId::Star), stars);
+}
+
+TEST_F(MainCheats, TheBuildInformationGoesToTheSupportAddressWithItsSpacesEscaped) {
+    CallLog::Start();
+    driver.Do("calls");
+    Step(driver, "tap BuildInfo");
+    const Value calls = driver.Do("calls");
+    std::vector<std::string> urls;
+    for (const Value& call : calls["calls"].Items()) {
+        if (call["name"].AsString() == "OpenUrl") urls.push_back(call["arguments"].Items().front().AsString());
+    }
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_THAT(urls[0],
+                testing::StartsWith("mailto:qa@halvane.test?subject=Halvane&body=Product%20name%3A%20%09Halvane"));
+    EXPECT_THAT(urls[0], testing::Not(testing::HasSubstr(" ")));
+    EXPECT_THAT(urls[0], testing::Not(testing::HasSubstr("+")));
+}
+
+TEST_F(MainCheats, SkippingTheLessonsPastTheThirdLevelLeavesTheOneOpenLevelAlone) {
+    auto& progress = game.Require<map::IMapProgressManager>();
+    const int open = progress.MaxOpenedLevelIndex();
+    Step(driver, "tap SkipTutorial");
+    EXPECT_EQ(progress.GetPoint(2)->State, map::MapPointStates::Passed);
+    EXPECT_EQ(progress.MaxOpenedLevelIndex(), open) << "a second open level is one the progress cannot hold";
+}
+
+/// A new player, whose first levels are still ahead.
+struct SkipTutorial : testing::Test {
+    drive::Driver driver{{.settings = {"devtools.panels=true"}}};
+    drive::StartedGame game{driver, {.rest = drive::Opening::Rest::None}};
+};
+
+TEST_F(SkipTutorial, TheFirstTwoLevelsArePassedWithThreeStarsAndTheThirdIsOpen) {
+    Step(driver, "until idle");
+    Step(driver, "tap MainCheats - Panel/Activity");
+    Step(driver, "wait 0.5");
+    Step(driver, "tap SkipTutorial");
+    auto& progress = game.Require<map::IMapProgressManager>();
+    for (const int index : {0, 1}) {
+        EXPECT_EQ(progress.GetPoint(index)->State, map::MapPointStates::Passed) << index;
+        EXPECT_EQ(progress.GetPoint(index)->StarsCount, 3) << index;
+    }
+    EXPECT_EQ(progress.GetPoint(2)->State, map::MapPointStates::Opened);
+    EXPECT_EQ(driver.Do("state")["state"].AsString(), "Main") << "the map is entered afresh";
+}
+
+}  // namespace
+}  // namespace hv::devtools

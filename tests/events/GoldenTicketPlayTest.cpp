@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "contracts/events/IKestruneTopScoresManager.hpp"
+#include "contracts/events/TopScoresWindowData.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/persistence/wire/TopScoresRecords.hpp"
+#include "contracts/persistence/wire/UserRecords.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
+#include "events/goldenticket/GoldenTicketWindows.hpp"
+#include "framework/util/CryptoHelper.hpp"
+#include "standins/StandInServers.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
+#include "ui/windows/WindowLayerController.hpp"
+
+namespace hv::events {
+namespace {
+
+using persistence::ServerConstants::TOP_SCORES_INSERT_PROGRESS;
+using persistence::ServerConstants::TOP_SCORES_SET_NICKNAME;
+using ui::WindowId;
+
+/// A new profile past the event's level, on the map, with the stand-in servers of its own run.
+class GoldenTicketPlay : public testing::Test {
+protected:
+    IKestruneTopScoresManager& TopScores() const { return game.Require<IKestruneTopScoresManager>(); }
+
+    /// Another profile of the same server, with a name and tickets in the running event.
+    void Rival(int64_t deviceId, const std::string& name, int tickets) {
+        auto* server = standins::StandInServers::Embedded();
+        ASSERT_TRUE(server);
+        persistence::SetNickNameRequestDTO nickname;
+        nickname.PlayerId = "rival" + std::to_string(deviceId);
+        nickname.DeviceId = deviceId;
+        nickname.Name = CryptoHelper::ToBase64(name);
+        server->Answer({"POST", TOP_SCORES_SET_NICKNAME.FullPath(), {}, ToJson(nickname)});
+        persistence::TopScoresAddTicketsRequestDTO add;
+        static_cast<persistence::RequestDTOBase&>(add) = nickname;
+        add.EventId = TopScores().EventId();
+        add.TicketsCount = tickets;
+        const auto answer = server->Answer({"POST", TOP_SCORES_INSERT_PROGRESS.FullPath(), {}, ToJson(add)});
+        ASSERT_EQ(answer.status, 200) << answer.body;
+    }
+
+    TopScoresLeaderBoardWindowView* OpenLeaderBoard() {
+        game.Require<ui::IWindowsManager>().ForceOpen(WindowId::TOPSCORES_LEADERBOARD,
+                                                      std::make_shared<TopScoresLeaderBoardWindowData>());
+        drive::Step(driver, "until window TOPSCORES_LEADERBOARD");
+        driver.Do("wait 1.5");
+        auto* window = ui::CurrentWindow(game.Require<ui::IWindowsManager>().PopupController());
+        return window ? window->View().As<TopScoresLeaderBoardWindowView>().Get() : nullptr;
+    }
+
+    int LeagueRequests() {
+        int count = 0;
+        const Value calls = driver.Do("calls");
+        for (const Value& call : calls["calls"].Items())
+            count += ToJson(call).find("tsevent/league/get") != std::string::npos;
+        return count;
+    }
+
+    drive::Driver driver;
+    const drive::StartedGame game{driver, {.reach = 23}};
+};
+
+TEST_F(GoldenTicketPlay, ANewProfileFindsTheEventRunningAndSeesItsRivalsAmongFiftyRows) {
+    driver.Do("wait 2");
+    ASSERT_TRUE(TopScores().IsActive()) << "no setting is needed";
+    Rival(900001, "Rival <b>One</b>", 300);
+    Rival(900002, "Rival Two", 7);
+    driver.Do("calls");
+
+    TopScoresLeaderBoardWindowView* view = OpenLeaderBoard();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->Rows().size(), 50u);
+    EXPECT_EQ(LeagueRequests(), 1);
+    int real = 0, own = 0;
+    for (const auto& row : view->Rows()) {
+        real += row->Data()->SocialId != "-1";
+        own += row->Data()->IsSelected;
+    }
+    EXPECT_EQ(real, 3);
+    EXPECT_EQ(own, 1);
+    TopScoresLeaderBoardPlayerView* first = view->RowAt(1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->NameText(), "Rival <b>One</b>") << "a name is shown as typed, never as markup";
+    EXPECT_EQ(TopScores().PreviousPlayerPosition(), TopScores().PlayerPosition()) << "the next showing starts here";
+
+    drive::Step(driver, "back");
+    drive::Step(driver, "wait 1");
+    ASSERT_TRUE(OpenLeaderBoard());
+    EXPECT_EQ(LeagueRequests(), 0) << "within 15 s the league comes from the window's cache";
+    drive::Step(driver, "back");
+    drive::Step(driver, "wait 16");
+    ASSERT_TRUE(OpenLeaderBoard());
+    EXPECT_EQ(LeagueRequests(), 1);
+}
+
+}  // namespace
+}  // namespace hv::events

@@ -1,0 +1,252 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "contracts/economy/ProductMovementDTO.hpp"
+#include "contracts/game/GameState.hpp"
+#include "contracts/persistence/network/INetworkManager.hpp"
+#include "framework/injection/Injector.hpp"
+#include "framework/tasks/TaskScheduler.hpp"
+#include "framework/tasks/ThreadEnvironment.hpp"
+#include "framework/time/TimerManager.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/storage/Folders.hpp"
+#include "standins/Endpoints.hpp"
+#include "stubs/IAnalyticManager.hpp"
+#include "stubs/IClanManager.hpp"
+#include "stubs/IGameManager.hpp"
+#include "stubs/IGameStateManager.hpp"
+#include "stubs/IIdentityManager.hpp"
+#include "stubs/IInventoryManager.hpp"
+#include "stubs/ILastLevelResultManager.hpp"
+#include "stubs/IMapManager.hpp"
+#include "stubs/IMapNodeManager.hpp"
+#include "stubs/IMapProgressManager.hpp"
+#include "stubs/IPlayerManager.hpp"
+#include "stubs/IZirur2Bridge.hpp"
+#include "tests/support/FakeDictionary.hpp"
+#include "tests/support/FakeLocalData.hpp"
+#include "tests/support/framework/RunTicked.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+// The team events against the real stand-in servers, which answer in the frame after a request, and fail on demand.
+namespace hv::events::test {
+
+/// Sends the game's requests to the stand-in servers inside the test.
+struct RoutedNetwork : persistence::INetworkManager {
+    /// Down: the connection fails; Drop: requests are taken and never answered; Fail: status 500; Garbage: no JSON.
+    enum class Mode { Up, Down, Fail, Drop, Garbage };
+
+    explicit RoutedNetwork(standins::Router& router) : router(router) {}
+
+    bool IsInternetAvailable() const override { return true; }
+    void SendRequest(const std::string& url, const HttpHeaders&, std::string_view method, std::string body,
+                     DoneCallback onDone, bool, bool) override {
+        const size_t path = url.find('/', url.find("://") + 3);
+        if (getenv("EVT_DEBUG")) fprintf(stderr, "SEND %s %s\n", url.c_str(), body.c_str());
+        paths.push_back(url.substr(path));
+        if (mode == Mode::Drop) return;
+        queue.push_back({std::string(method), url.substr(path), {}, std::move(body), std::move(onDone)});
+    }
+    void SendRequest(const std::string&, DoneCallback, bool) override {}
+
+    /// Answers what waits, as the transport would in a later frame.
+    void Deliver() {
+        std::deque<Pending> waiting = std::exchange(queue, {});
+        for (Pending& request : waiting) {
+            persistence::ExtendedResponseData data;
+            if (mode == Mode::Down) {
+                data.StatusCode = persistence::ExtendedResponseData::TransportError;
+                data.Json = "Connection refused";
+            } else if (mode == Mode::Fail) {
+                data.StatusCode = 500;
+                data.Json = "The server failed";
+            } else if (mode == Mode::Garbage) {
+                data.StatusCode = 200;
+                data.Json = "<html>";
+            } else {
+                const standins::ServerAnswer answer = router.Answer({request.method, request.path, {}, request.body});
+                data.StatusCode = answer.status;
+                if (getenv("EVT_DEBUG")) fprintf(stderr, "ANSWER %d %s\n", answer.status, answer.body.c_str());
+                data.Json = answer.body;
+            }
+            request.onDone(data);
+        }
+    }
+
+    /// The paths sent since the last call, from after "v1/".
+    std::vector<std::string> Sent() {
+        std::vector<std::string> sent;
+        for (const std::string& path : std::exchange(paths, {})) sent.push_back(path.substr(path.find("/v1/") + 4));
+        return sent;
+    }
+
+    struct Pending {
+        std::string method;
+        std::string path;
+        HttpHeaders headers;
+        std::string body;
+        DoneCallback onDone;
+    };
+    standins::Router& router;
+    Mode mode = Mode::Up;
+    std::deque<Pending> queue;
+    std::vector<std::string> paths;
+};
+
+struct Identity : persistence::IIdentityManagerStub {
+    std::string PlayerId() const override { return playerId; }
+    int64_t DeviceId() const override { return deviceId; }
+    void SetDeviceId(int64_t id) override { deviceId = id; }
+    std::string playerId = "player-1";
+    int64_t deviceId = 101;
+};
+
+struct Team : clans::IClanManagerStub {
+    bool PlayerHasTeam() const override { return teamId != 0; }
+    int PlayerTeamSize() const override { return size; }
+    int64_t TeamID() const override { return teamId; }
+    int64_t teamId = 0;
+    int size = 0;
+};
+
+struct Inventory : economy::IInventoryManagerStub {
+    void Add(economy::GeneralItemId item, int count, bool, const economy::OptionalMovement&) override {
+        granted[item] += count;
+    }
+    std::map<economy::GeneralItemId, int> granted;
+};
+
+struct Game : game::IGameManagerStub {
+    const std::vector<services::Locations>& EventsAvailabilities() const override { return available; }
+    void AddEventAvailability(services::Locations location) override { available.push_back(location); }
+    void RemoveEventAvailability(services::Locations location) override { std::erase(available, location); }
+    std::vector<services::Locations> available;
+};
+
+struct Player : services::IPlayerManagerStub {
+    int Level() const override { return level; }
+    int level = 40;
+};
+
+struct Analytics : services::IAnalyticManagerStub {};
+
+struct LastLevel : level::ILastLevelResultManagerStub {
+    level::LevelResult& Result() override { return result; }
+    int Level() const override { return result.Level; }
+    int StarsToAdd() const override { return result.StarsToAdd; }
+    level::LevelResult result;
+};
+
+struct Bridge : level::IZirur2BridgeStub {
+    level::Zirur2GameType GameType() const override { return type; }
+    void SetMaxLevelIndex() override { ++maxLevelCalls; }
+    level::Zirur2GameType type = level::Zirur2GameType::Normal;
+    int maxLevelCalls = 0;
+};
+
+struct MapProgress : map::IMapProgressManagerStub {
+    bool LastEpisodeInGame() const override { return lastEpisode; }
+    bool lastEpisode = true;
+};
+
+struct Map : map::IMapManagerStub {
+    std::optional<map::MapPointProgress> MaxOpenedLevel() const override { return open; }
+    std::optional<map::MapPointProgress> open;
+};
+
+struct Nodes : map::IMapNodeManagerStub {
+    void GenerateRoyalRushHead() override { ++heads; }
+    int heads = 0;
+};
+
+struct States : game::IGameStateManagerStub {
+    const game::GameState* Current() const override { return &game::GameState::Main; }
+};
+
+/// Servers, clock, scheduler and the services that both events need. A test binds its manager and DAO.
+struct TeamEventsWorld {
+    TeamEventsWorld() : state(folder.Path()) {
+        standins::AddClanEndpoints(router, state);
+        standins::AddTopTeamEndpoints(router, state);
+        standins::AddRoyalRushEndpoints(router, state);
+        Clock::StartAt(DateTime::FromUnixSeconds(StartOfTournament));
+        injector.Map<IInjector>().ToValue(injector);
+        injector.Map<persistence::INetworkManager>().ToValue(network);
+        injector.Map<persistence::IIdentityManager>().ToValue(identity);
+        injector.Map<clans::IClanManager>().ToValue(team);
+        injector.Map<economy::IInventoryManager>().ToValue(inventory);
+        injector.Map<game::IGameManager>().ToValue(gameManager);
+        injector.Map<services::IPlayerManager>().ToValue(player);
+        injector.Map<services::IAnalyticManager>().ToValue(analytics);
+        injector.Map<level::ILastLevelResultManager>().ToValue(lastLevel);
+        injector.Map<level::IZirur2Bridge>().ToValue(bridge);
+        injector.Map<map::IMapProgressManager>().ToValue(mapProgress);
+        injector.Map<map::IMapManager>().ToValue(mapManager);
+        injector.Map<map::IMapNodeManager>().ToValue(nodes);
+        injector.Map<game::IGameStateManager>().ToValue(states);
+        injector.Map<events::IServerDictionaryManager>().ToValue(dictionary);
+        injector.Map<persistence::ILocalDataManager>().ToValue(localData);
+        injector.Map<TaskScheduler>().ToValue(scheduler);
+        injector.Map<IManageableTaskScheduler>().ToValue(manageable);
+        injector.Inject(manageable);
+    }
+
+    /// The player's team of the team server, with the player in it.
+    void PutInTeam(int64_t teamId, int members) {
+        state.database.Run("INSERT OR REPLACE INTO cns_clans (cid, owner, name, it) VALUES (?, 0, 'Wolves', 2)",
+                           {teamId});
+        state.database.Run("INSERT OR REPLACE INTO cns_players (uid, did, name, cid) VALUES (?, ?, 'V29sZg==', ?)",
+                           {identity.playerId, identity.deviceId, teamId});
+        team.teamId = teamId;
+        team.size = members;
+    }
+
+    /// A few frames with the answers in between.
+    void Settle(int rounds = 6) {
+        for (int round = 0; round < rounds; ++round) {
+            hv::test::RunTicked(run, tick, 2);
+            network.Deliver();
+        }
+        hv::test::RunTicked(run, tick, 2);
+    }
+
+    /// Moves every clock on, and lets what was planned for then run.
+    void Skip(int64_t seconds) {
+        Clock::Skip(std::chrono::seconds(seconds));
+        hv::test::RunTicked(run, tick, 12, 0.1);
+        Settle();
+    }
+
+    /// Midday of a tournament's first day: the stand-in's team tournaments last three days.
+    static constexpr int64_t StartOfTournament = int64_t{6905} * 3 * 24 * 60 * 60 + 12 * 60 * 60;
+
+    hv::test::TestRun run;
+    ScratchFolder folder;
+    standins::ServerState state;
+    standins::Router router;
+    RoutedNetwork network{router};
+    TickManager tick;
+    TimerManager timer{tick};
+    TaskScheduler scheduler{timer, ThreadEnvironment()};
+    ManageableTaskScheduler manageable;
+    Identity identity;
+    Team team;
+    Inventory inventory;
+    Game gameManager;
+    Player player;
+    Analytics analytics;
+    LastLevel lastLevel;
+    Bridge bridge;
+    MapProgress mapProgress;
+    Map mapManager;
+    Nodes nodes;
+    States states;
+    hv::test::FakeDictionary dictionary;
+    hv::test::FakeLocalData localData;
+    Injector injector;
+};
+
+}  // namespace hv::events::test

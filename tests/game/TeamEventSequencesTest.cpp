@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "framework/actions/ActionManager.hpp"
+#include "framework/context/Context.hpp"
+#include "framework/tasks/TaskScheduler.hpp"
+#include "framework/tasks/ThreadEnvironment.hpp"
+#include "framework/time/TimerManager.hpp"
+#include "game/flows/TeamEventSequences.hpp"
+#include "stubs/IConfirmationWindowService.hpp"
+#include "stubs/ITopTeamManager.hpp"
+#include "stubs/IWindowsManager.hpp"
+#include "stubs/IZirur2Bridge.hpp"
+#include "tests/support/FakeNetwork.hpp"
+#include "tests/support/framework/RunTicked.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::game {
+namespace {
+
+using ui::WindowId;
+
+/// An ended tournament whose prize waits, at a place that earns nothing.
+struct EndedTournament final : events::ITopTeamManagerStub {
+    bool IsPendingEventRewards() const override { return pending; }
+    bool HasTeam() const override { return true; }
+    bool TeamHasEnoughPlayers() const override { return true; }
+    bool IsIntroduced() const override { return true; }
+    bool IsActive() const override { return false; }
+    bool IsAvailable() const override { return true; }
+    bool IsIconAvailable() const override { return true; }
+    bool HasCompletedEventLevel() const override { return true; }
+    std::optional<std::vector<economy::RewardPair>> PendingReward() const override { return std::nullopt; }
+    rewards::ChestType PendingChestType() const override { return rewards::ChestType::Unknown; }
+    void DispatchReward() override {
+        ++dispatched;
+        pending = false;
+    }
+    bool pending = true;
+    int dispatched = 0;
+};
+
+struct Windows final : ui::IWindowsManagerStub {
+    void Open(WindowId id, ui::WindowDataPtr data) override { opened.emplace_back(id, std::move(data)); }
+    void CloseAll() override {}
+    int TotalOpened() const override { return 0; }
+    std::vector<std::pair<WindowId, ui::WindowDataPtr>> opened;
+};
+
+struct Bridge final : level::IZirur2BridgeStub {
+    void OpenMaxLevelStart() override { ++levelStarts; }
+    int levelStarts = 0;
+};
+
+struct Confirmation final : system::IConfirmationWindowServiceStub {};
+
+struct TeamEventSequences : testing::Test {
+    TeamEventSequences() {
+        context.Install(TypeOf<ActionManager>());
+        context.Initialize();
+        IInjector& injector = context.Injector();
+        injector.Map<events::ITopTeamManager>().ToValue(topTeam);
+        injector.Map<ui::IWindowsManager>().ToValue(windows);
+        injector.Map<level::IZirur2Bridge>().ToValue(bridge);
+        injector.Map<persistence::INetworkManager>().ToValue(network);
+        injector.Map<system::IConfirmationWindowService>().ToValue(confirmation);
+        root->ABORTED = [this] { ++aborted; };
+        root->COMPLETED = [this] { ++completed; };
+    }
+
+    template <class Sequence>
+    std::shared_ptr<Sequence> Start() {
+        auto sequence = std::make_shared<Sequence>(root);
+        context.Injector().Inject(*sequence);
+        scheduler.RunTask(sequence);
+        hv::test::RunTicked(run, tick, 2);
+        return sequence;
+    }
+
+    /// The window last opened reports as its own button would.
+    void Report(WindowId id, bool complete) {
+        ASSERT_FALSE(windows.opened.empty());
+        const auto data = std::dynamic_pointer_cast<ui::SequenceWindowData>(windows.opened.back().second);
+        ASSERT_TRUE(data);
+        data->SetWindow(id);
+        complete ? data->RaiseOnSequenceCompleted() : data->RaiseOnSequenceAborted();
+        hv::test::RunTicked(run, tick, 2);
+    }
+
+    hv::test::TestRun run;
+    TickManager tick;
+    TimerManager timer{tick};
+    TaskScheduler scheduler{timer, ThreadEnvironment()};
+    EndedTournament topTeam;
+    Windows windows;
+    Bridge bridge;
+    hv::test::FakeNetwork network;
+    Confirmation confirmation;
+    Context context;
+    std::shared_ptr<ui::SequenceData> root = std::make_shared<ui::SequenceData>();
+    int aborted = 0;
+    int completed = 0;
+};
+
+TEST_F(TeamEventSequences, ALeagueChangeWithoutAPrizeSettlesTheResultAndHandsBackOnce) {
+    for (const bool fromTheIcon : {false, true}) {
+        SCOPED_TRACE(fromTheIcon ? "icon" : "launch");
+        topTeam.pending = true;
+        topTeam.dispatched = aborted = completed = 0;
+        windows.opened.clear();
+        const TaskPtr sequence = fromTheIcon ? TaskPtr(Start<IconClickTopTeamHierarchyPopUpsOpenTask>())
+                                             : TaskPtr(Start<InitialTopTeamHierarchyPopUpsOpenTask>());
+        ASSERT_EQ(windows.opened.size(), 1u);
+        EXPECT_EQ(windows.opened.back().first, WindowId::TOPTEAM_LEADERBOARD);
+        EXPECT_TRUE(windows.opened.back().second->DisableBack);
+        Report(WindowId::TOPTEAM_LEADERBOARD, true);  // Claim.
+        ASSERT_EQ(windows.opened.size(), 2u);
+        EXPECT_EQ(windows.opened.back().first, WindowId::TOPTEAM_LEAGUE_CHANGE);
+        Report(WindowId::TOPTEAM_LEAGUE_CHANGE, true);
+        EXPECT_EQ(topTeam.dispatched, 1);
+        EXPECT_EQ(aborted, 1);
+        EXPECT_EQ(completed, 0);
+        EXPECT_EQ(windows.opened.size(), 2u) << "no rewards window without a prize";
+        EXPECT_EQ(sequence->State(), TaskState::Completed);
+    }
+}
+
+}  // namespace
+}  // namespace hv::game

@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "platform/storage/Folders.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+// Each fault of the servers, met as the player enters the Hill Climb or as a lost climbing level is reported, leaves a
+// climb that plays on and a world map that keeps its progress and its lives.
+namespace hv::drive {
+namespace {
+
+enum class Moment { Entry, Report };
+
+constexpr const char* Faults[] = {"server down", "server stall", "server fail 500", "server garbage"};
+
+void Enter(Driver& driver) {
+    driver.Do("tap IconInner - HillClimb");
+    driver.Do("until state HillClimb");
+    driver.Do("until idle");
+}
+
+/// Into the climb's first level and out of it by its quit, which costs a climbing life.
+void LoseALevel(Driver& driver, const char* fault) {
+    driver.Do("tap Button - Play/Button");
+    driver.Do("until window HILL_CLIMB_LEVEL_START");
+    driver.Do("wait 1");
+    driver.Do("tap HillClimbLevelStartWindow/Frame/Content/Play");
+    driver.Do("until state Game");
+    driver.Do("wait 3");
+    if (fault) driver.Do(fault);
+    // The board takes the back key once its opening has settled.
+    driver.Do("until idle");
+    for (int tries = 0; tries < 5; ++tries) {
+        driver.Do("back");
+        driver.Do("wait 2");
+        if (driver.Do("state")["windows"].ToJson().find("HILL_CLIMB_LEVEL_QUIT") != std::string::npos) break;
+    }
+    driver.Do("wait 1");
+    driver.Do("tap HillClimbQuitWindow/Frame/Content/Quit");
+    driver.Do("until state HillClimb");
+}
+
+class HillClimbFault : public testing::TestWithParam<Moment> {};
+
+TEST_P(HillClimbFault, EachFaultLeavesAClimbThatPlaysOnAndAMapThatKeepsItsProgress) {
+    for (const char* fault : Faults) {
+        SCOPED_TRACE(fault);
+        const ScratchFolder profile;
+        Driver driver(DriverOptions{.profile = profile.Path()});
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 35});
+        const Value before = driver.Do("state");
+        if (GetParam() == Moment::Entry) driver.Do(fault);
+        ASSERT_NO_THROW(Enter(driver));
+        ASSERT_NO_THROW(LoseALevel(driver, GetParam() == Moment::Report ? fault : nullptr));
+        EXPECT_TRUE(driver.Execute("until window HILL_CLIMB_LEVEL_START")["ok"].AsBool())
+            << "the climb offers its first step again";
+        driver.Do("server up");
+        driver.Do("wait 10");
+        driver.Do("back");
+        driver.Do("wait 2");
+        driver.Do("back");
+        ASSERT_TRUE(driver.Execute("until state Main")["ok"].AsBool()) << driver.Do("state").ToJson();
+        const Value after = driver.Do("state");
+        EXPECT_EQ(after["level"].AsInt(), before["level"].AsInt()) << "the world map's progress stays";
+        EXPECT_EQ(after["lives"].AsInt(), before["lives"].AsInt()) << "the world map's lives are not the climb's";
+    }
+}
+
+constexpr const char* MomentNames[] = {"AtEntry", "AtTheReport"};
+
+std::string NameOf(const testing::TestParamInfo<Moment>& info) { return MomentNames[static_cast<int>(info.param)]; }
+
+INSTANTIATE_TEST_SUITE_P(Moments, HillClimbFault, testing::Values(Moment::Entry, Moment::Report), NameOf);
+
+}  // namespace
+}  // namespace hv::drive

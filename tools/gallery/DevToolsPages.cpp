@@ -1,0 +1,67 @@
+#include "tools/gallery/DevToolsPages.hpp"
+
+#include "platform/core/Settings.hpp"
+#include "platform/storage/StoredSettings.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+namespace hv::gallery {
+namespace {
+
+/// The map of a player a few levels in, with the debug panel open on one of its pages.
+Page DebugPanelPage(std::string name, int page) {
+    return {"devtools-debug-" + name, [page](drive::Driver& driver, const std::string&) {
+                Settings::Set("devtools.panels", "true");
+                const drive::StartedGame game(driver, {.reach = 11});
+                StoredSettings::SetInt("DebugPanelLastIndex", page);
+                driver.Do("tap DebugPanel - Panel/Activity");
+                driver.Do("wait 1.2");
+                driver.Do("until idle");
+            }};
+}
+
+/// One of the other panels on the map, open.
+Page MapPanelPage(std::string name, std::string activity) {
+    return {"devtools-" + name, [activity](drive::Driver& driver, const std::string&) {
+                Settings::Set("devtools.panels", "true");
+                const drive::StartedGame game(driver, {.reach = 11});
+                driver.Do("tap " + activity);
+                driver.Do("wait 1.2");
+                driver.Do("until idle");
+            }};
+}
+
+/// A level a few moves in, with one of the board's panels open.
+Page LevelPanelPage(std::string name, std::string activity) {
+    return {"devtools-" + name, [activity](drive::Driver& driver, const std::string&) {
+                Settings::Set("devtools.panels", "true");
+                const drive::StartedGame game(driver, {.reach = 12});
+                driver.Do("tap Play");
+                driver.Do("until window LEVEL_START");
+                driver.Do("until idle");
+                driver.Do("tap LevelStartWindow/Frame/Content/Play");
+                driver.Do("until state Game");
+                driver.Do("until idle");
+                driver.Do("tap " + activity);
+                driver.Do("wait 1.2");
+            }};
+}
+
+}  // namespace
+
+std::vector<Page> DevToolsPages() {
+    const char* pages[] = {"promo-pack", "map-progress", "input-service", "clan-system", "wheel",
+                           "sounds",     "top-scores",   "multi-offer",   "hill-climb",  "daily-task",
+                           "ads",        "royal-rush",   "daily-bonus"};
+    std::vector<Page> all;
+    for (int page = 0; page < static_cast<int>(std::size(pages)); ++page)
+        all.push_back(DebugPanelPage(pages[page], page));
+    all.push_back(MapPanelPage("main-cheats", "MainCheats - Panel/Activity"));
+    all.push_back(MapPanelPage("send-logs", "SendLogs - Panel/Activity"));
+    all.push_back(MapPanelPage("analytics", "AnalyticsCheats - Panel/Activity"));
+    all.push_back(MapPanelPage("log-tags", "LogTabs - Panel/Activity"));
+    all.push_back(LevelPanelPage("board-cheats", "GameCheats - Panel/Activity"));
+    all.push_back(LevelPanelPage("difficulty", "DDA - Panel/Activity"));
+    return all;
+}
+
+}  // namespace hv::gallery
