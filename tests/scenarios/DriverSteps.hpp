@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -106,30 +107,75 @@ inline bool Has(Driver& driver, std::string_view pathEnd) { return TextOf(driver
 /// out-of-moves window is open.
 inline void SpendTheMoves(Driver& driver) {
     driver.Do("lesson");  // The level's lesson lets only its own cells take taps until it has been told.
-    for (int tap = 0; tap < 200 && !IsOpen(driver, "NO_MORE_MOVES"); ++tap) {
+    // Enough taps for the most moves a level gives, and for the taps that a busy board lets pass.
+    for (int tap = 0; tap < 600 && !IsOpen(driver, "NO_MORE_MOVES"); ++tap) {
         const Value board = driver.Do("board");
-        std::vector<std::string> goals;
-        for (const Value& goal : board["goals"].Items()) goals.push_back(TextOf(goal, "color"));
-        std::optional<std::pair<int, int>> target;
+        if (TextOf(board, "outcome") != "playing") {
+            // The last move has been made: the window comes once the board has settled.
+            driver.Do("wait 1");
+            continue;
+        }
+        std::vector<std::string> goalColours;
+        std::vector<std::string> goalTypes;
+        for (const Value& goal : board["goals"].Items()) {
+            goalColours.push_back(TextOf(goal, "color"));
+            goalTypes.push_back(TextOf(goal, "type"));
+        }
+        const auto isGoal = [](const std::vector<std::string>& goals, const std::string& text) {
+            return std::ranges::find(goals, text) != goals.end();
+        };
+        // Plain cells free to be tapped, and the cells whose elements a goal asks for or that are not plain.
         std::map<std::pair<int, int>, std::string> colours;
-        for (const Value& cell : board["cells"].Items())
-            if (TextOf(cell, "type") == "Cell") colours[{cell["x"].AsInt(), cell["y"].AsInt()}] = TextOf(cell, "color");
-        for (const auto& [at, colour] : colours) {
-            if (std::ranges::find(goals, colour) != goals.end()) continue;
-            const auto right = colours.find({at.first + 1, at.second});
-            const auto below = colours.find({at.first, at.second + 1});
-            if ((right != colours.end() && right->second == colour) ||
-                (below != colours.end() && below->second == colour)) {
-                target = at;
-                break;
+        std::vector<std::pair<int, int>> others;
+        for (const Value& cell : board["cells"].Items()) {
+            const std::pair at(cell["x"].AsInt(), cell["y"].AsInt());
+            if (TextOf(cell, "type") == "Cell" && !cell.Find("covers")) {
+                colours[at] = TextOf(cell, "color");
+            } else {
+                others.push_back(at);
             }
         }
-        if (!target && !colours.empty()) target = colours.begin()->first;
-        ASSERT_TRUE(target) << "nothing to tap";
+        const auto touchesOthers = [&](std::pair<int, int> at) {
+            return std::ranges::any_of(others, [&](std::pair<int, int> other) {
+                return std::abs(other.first - at.first) + std::abs(other.second - at.second) == 1;
+            });
+        };
+        // Each group of plain cells of one colour, with how much it would serve the goals: the fewer, the better.
+        std::optional<std::pair<int, int>> target;
+        int best = 0;
+        std::map<std::pair<int, int>, bool> seen;
+        for (const auto& [start, colour] : colours) {
+            if (seen[start]) continue;
+            std::vector<std::pair<int, int>> group{start};
+            seen[start] = true;
+            for (std::size_t next = 0; next < group.size(); ++next) {
+                for (const auto [dx, dy] : {std::pair(1, 0), std::pair(-1, 0), std::pair(0, 1), std::pair(0, -1)}) {
+                    const std::pair near(group[next].first + dx, group[next].second + dy);
+                    const auto found = colours.find(near);
+                    if (found == colours.end() || found->second != colour || seen[near]) continue;
+                    seen[near] = true;
+                    group.push_back(near);
+                }
+            }
+            if (group.size() < 2) continue;
+            // A big group would leave a power-up, and a group beside another element would hit it.
+            const int cost = (isGoal(goalColours, colour) ? 1000 : 0) + (group.size() >= 5 ? 100 : 0) +
+                             static_cast<int>(std::ranges::count_if(group, touchesOthers)) * 10 +
+                             static_cast<int>(group.size());
+            if (!target || cost < best) {
+                target = start;
+                best = cost;
+            }
+        }
+        if (!target) {
+            // No group is left to tap: the board reshuffles or settles.
+            driver.Do("wait 1");
+            continue;
+        }
         driver.Do("tap-cell " + std::to_string(target->first) + " " + std::to_string(target->second));
         driver.Do("wait 1");
     }
-    ASSERT_TRUE(IsOpen(driver, "NO_MORE_MOVES"));
+    ASSERT_TRUE(IsOpen(driver, "NO_MORE_MOVES")) << driver.Do("board").ToJson();
 }
 
 inline int Coins(Driver& driver) { return driver.Do("state")["coins"].AsInt(); }
