@@ -27,7 +27,9 @@ void DetonatorWallCommandsMapping::Map() {
     commandBinder.Bind<SelectWallSignal>().To<ChangeActiveElementToWallCommand>();
 }
 
-void SpaceRocketCommandsMapping::Map() {}
+void SpaceRocketCommandsMapping::Map() {
+    commandBinder.Bind<ChangeSpaceRocketCountSignal>().To<ChangeSpaceRocketCountCommand>();
+}
 
 void BillboardCommandsMapping::Map() {
     commandBinder.Bind<AddBillboardSignal>().To<AddBillboardCommand>();

@@ -7,6 +7,7 @@
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
+#include "editor/shell/Cortege.hpp"
 
 namespace hv::editor {
 
@@ -31,6 +32,11 @@ struct ChangeActiveElementToTeleportSignal final : Signal<TeleportMode> {};
 
 // Space rockets.
 
+/// A rocket's number and the count typed for it.
+using RocketCount = Cortege<int32_t, int32_t>;
+
+struct ChangeSpaceRocketCountSignal final : Signal<RocketCount> {};
+struct SpaceRocketCountChangedSignal final : Signal<RocketCount> {};
 /// A rocket was recorded or removed.
 struct SpaceRocketsChangedSignal final : Signal<> {};
 

@@ -20,6 +20,11 @@ void AppendSpaceRocketElementCommand::Execute(FieldPoint coord, std::string id, 
     Raise<SpaceRocketsChangedSignal>();
 }
 
+void ChangeSpaceRocketCountCommand::Execute(RocketCount count) {
+    _model->UpdateRocketCount(count.Item1, count.Item2);
+    Raise<SpaceRocketCountChangedSignal>(count);
+}
+
 void RemoveSpaceRocketElementCommand::Execute(FieldPoint /*coord*/, ElementModelPtr element) {
     if (element == nullptr || !SpaceRocketsModel::IsRocketId(element->Id)) return;
     _model->PopElement(element->ExtraIndex);

@@ -5,6 +5,7 @@
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/IElementsMetaService.hpp"
 #include "editor/framework/Command.hpp"
+#include "editor/linked/LinkedSignals.hpp"
 #include "editor/linked/SpaceRocketsModel.hpp"
 
 namespace hv::editor {
@@ -18,6 +19,15 @@ private:
     Inject<SpaceRocketsModel> _model{this};
     Inject<FieldModel> _field{this};
     Inject<IElementsMetaService> _catalogue{this};
+};
+
+/// Sets the count of the first rocket of the number.
+class ChangeSpaceRocketCountCommand final : public Command<RocketCount> {
+public:
+    void Execute(RocketCount count) override;
+
+private:
+    Inject<SpaceRocketsModel> _model{this};
 };
 
 /// A rocket left the field: every rocket of its number is forgotten.

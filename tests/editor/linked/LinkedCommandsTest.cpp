@@ -125,6 +125,15 @@ TEST_F(LinkedCommands, RocketNumbersAreNeverGivenTwice) {
     EXPECT_EQ(At({0, 6}, "SpaceRocketVert")->ExtraIndex, 4);
     EXPECT_EQ(rockets.GetCount({0, 6}), 0);
     EXPECT_EQ(changes, 5) << "four placements and one rocket removal";
+
+    std::vector<int> counted;
+    hub->Get<SpaceRocketCountChangedSignal>().AddListener(this,
+                                                          [&](RocketCount count) { counted.push_back(count.Item1); });
+    Raise<ChangeSpaceRocketCountSignal>(RocketCount{3, 7});
+    EXPECT_EQ(rockets.GetCount({0, 4}), 7);
+    EXPECT_EQ(rockets.GetCount({0, 0}), 0);
+    EXPECT_THAT(counted, ElementsAre(3));
+    hub->Get<SpaceRocketCountChangedSignal>().RemoveListener(this);
     hub->Get<SpaceRocketsChangedSignal>().RemoveListener(this);
 }
 
