@@ -1,0 +1,19 @@
+#include "editor/shell/ModelsMapping.hpp"
+
+#include "editor/shell/OperationReport.hpp"
+#include "editor/users/AuthModel.hpp"
+
+namespace hv::editor {
+
+// One row a model, in this order: AuthModel, LevelsModel, CreateBlockModel, ImportLevelsModel, ExportLevelsModel,
+// ActiveLevelModel, OperationReportsModel, PublishingModel, FieldModel, FieldLayersModel, DynamicModel,
+// DynamicSettingsModel, PowerUpSettingsModel, GoalsModel, GroupsModel, DetonatorWallsModel, BillboardsModel,
+// TeleportModel, SpaceRocketsModel, LogsModel, OptionsModel, GeneratorsModel, LevelAbilityModel,
+// AlternativeConfigurationsModel, ActiveToolModel, HandledCoordsModel, LevelProgressionMappingModel, VCSModel,
+// CDNModel.
+void ModelsMapping::Map() {
+    injectionBinder.Map<AuthModel>().AsSingleton();
+    injectionBinder.Map<OperationReportsModel>().AsSingleton();
+}
+
+}  // namespace hv::editor

@@ -1,0 +1,18 @@
+#include "editor/shell/ServicesMapping.hpp"
+
+#include "editor/shell/LevelEditorConfig.hpp"
+#include "editor/shell/LocalStorageService.hpp"
+#include "editor/shell/NetworkService.hpp"
+
+namespace hv::editor {
+
+// One row a service, in this order: ILocalStorageService, IRemoteStorageService, IRemoteLocksService,
+// ILevelBlocksService, IStorageSyncService, ILevelEditorConfigsService, IRuntimeSheetsService, ILevelsRepository,
+// ISpriteService, INetworkService, IElementsMetaService.
+void ServicesMapping::Map() {
+    injectionBinder.Map<ILocalStorageService>().ToSingleton<LocalStorageService>();
+    injectionBinder.Map<ILevelEditorConfigsService>().ToSingleton<LevelEditorConfigsService>();
+    injectionBinder.Map<INetworkService>().ToSingleton<NetworkService>();
+}
+
+}  // namespace hv::editor

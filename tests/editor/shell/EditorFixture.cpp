@@ -1,0 +1,47 @@
+#include "tests/editor/shell/EditorFixture.hpp"
+
+#include <gmock/gmock.h>
+
+#include "editor/shell/LevelEditorConfig.hpp"
+#include "editor/shell/LifeCycleCommandsMapping.hpp"
+#include "editor/shell/ModelsMapping.hpp"
+#include "editor/shell/PupUpsCommandsMapping.hpp"
+#include "editor/users/AuthCommandsMapping.hpp"
+#include "platform/storage/Files.hpp"
+
+namespace hv::editor::test {
+namespace {
+
+struct ScratchServices final : ServicesMappingBase {
+    using ServicesMappingBase::ServicesMappingBase;
+    void Map() override;
+};
+
+}  // namespace
+
+ShellContext::ShellContext(const std::filesystem::path& persistent, const std::filesystem::path& shipped)
+    : _storage(std::make_shared<LocalStorageService>(persistent, shipped)) {
+    InjectionBinder().Map<ILocalStorageService>().ToValue(std::shared_ptr<ILocalStorageService>(_storage));
+    InjectionBinder().Map<ILevelEditorConfigsService>().ToSingleton<LevelEditorConfigsService>();
+    Start(nullptr);
+}
+
+void ScratchServices::Map() {}
+
+void ShellContext::RegisterMappings() {
+    RegisterModelsMapping<ModelsMapping>();
+    RegisterServicesMapping<ScratchServices>();
+    RegisterCommandsMapping<LifeCycleCommandsMapping>();
+    RegisterCommandsMapping<PupUpsCommandsMapping>();
+    RegisterCommandsMapping<AuthCommandsMapping>();
+}
+
+std::string ShellContext::LastReport() {
+    const std::vector<OperationReport> reports = Reports();
+    if (reports.empty()) return "none";
+    return reports.back().Description + " / " + reports.back().Result;
+}
+
+void EditorTest::Write(const std::filesystem::path& file, std::string_view text) { files::WriteNow(file, text); }
+
+}  // namespace hv::editor::test

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "editor/framework/Framework.hpp"
+#include "editor/shell/LocalStorageService.hpp"
+#include "editor/shell/OperationReport.hpp"
+#include "platform/storage/Folders.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::editor::test {
+
+/// The editor's shell tables over two scratch folders: the profile's and the shipped files'.
+class ShellContext final : public BaseVeliskContext {
+public:
+    ShellContext(const std::filesystem::path& persistent, const std::filesystem::path& shipped);
+    ~ShellContext() override { TearDown(); }
+
+    template <class T>
+    T& Get() {
+        return InjectionBinder().Require<T>();
+    }
+    template <class S, class... Values>
+    void Raise(Values&&... values) {
+        Signals().Get<S>().Dispatch(std::forward<Values>(values)...);
+    }
+    /// Every report raised since the context started.
+    std::vector<OperationReport> Reports() { return Get<OperationReportsModel>().Reports(); }
+    /// The last report's description and result, "none" without one.
+    std::string LastReport();
+
+protected:
+    void RaiseStartSignal() override {}
+    void RegisterMappings() override;
+
+private:
+    std::shared_ptr<LocalStorageService> _storage;
+};
+
+/// A run with its profile and shipped folders, and the editor's context made over them on demand.
+class EditorTest : public testing::Test {
+protected:
+    ShellContext& Context() {
+        if (!_context) _context = std::make_unique<ShellContext>(persistent.Path(), shipped.Path());
+        return *_context;
+    }
+    /// As when the editor is left and entered again: a fresh context over the same folders.
+    void Reopen() { _context.reset(); }
+    void Write(const std::filesystem::path& file, std::string_view text);
+
+    hv::test::TestRun run;
+    ScratchFolder persistent;
+    ScratchFolder shipped;
+
+private:
+    std::unique_ptr<ShellContext> _context;
+};
+
+}  // namespace hv::editor::test
