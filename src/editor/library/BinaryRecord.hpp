@@ -3,19 +3,21 @@
 #include <string>
 #include <string_view>
 
+#include "editor/shell/ILocalStorageService.hpp"
 #include "platform/records/Codecs.hpp"
 
 namespace hv::editor {
 
 /// How a whole record is written to a binary file of the editor, on the device and on the remote store alike.
-/// A record with `ToBinary` and a static `FromBinary` has a form of its own; any other is CBOR behind "HVR1".
+/// A record with `ToBinary` and a static `FromBinary` has a form of its own; any other is the local storage's
+/// tagged form.
 template <class T>
 struct BinaryRecord {
     static std::string Write(const T& record) {
         if constexpr (requires { record.ToBinary(); }) {
             return record.ToBinary();
         } else {
-            return std::string(Tag) + hv::ToCbor(record);
+            return binary_records::Encode(binary_records::TypeOf<T>(), ToValue(record));
         }
     }
     /// Throws DataError on bytes that hold no T.
@@ -23,12 +25,9 @@ struct BinaryRecord {
         if constexpr (requires { T::FromBinary(bytes); }) {
             return T::FromBinary(bytes);
         } else {
-            if (bytes.substr(0, Tag.size()) != Tag) throw DataError("the file holds no record of this kind");
-            return FromValue<T>(Value::ParseCbor(bytes.substr(Tag.size())));
+            return FromValue<T>(binary_records::Decode(binary_records::TypeOf<T>(), bytes));
         }
     }
-
-    static constexpr std::string_view Tag = "HVR1";
 };
 
 }  // namespace hv::editor

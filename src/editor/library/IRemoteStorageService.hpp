@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "editor/library/BinaryRecord.hpp"
@@ -21,7 +20,7 @@ public:
     using Done = std::function<void(bool success, const std::string& error)>;
     using TextLoaded = std::function<void(bool success, const std::string& error, const std::string& text)>;
     template <class T>
-    using RecordLoaded = std::function<void(bool success, const std::string& error, std::optional<T> record)>;
+    using RecordLoaded = StorageRecord<T>;
     using TextureLoaded = std::function<void(bool success, const std::string& error, std::shared_ptr<Texture> texture)>;
 
     ~IRemoteStorageService() override = default;
@@ -40,14 +39,14 @@ public:
     void Load(const std::string& remotePath, RecordLoaded<T> callback) {
         Load(remotePath,
              [callback = std::move(callback)](bool success, const std::string& error, const std::string& bytes) {
-                 if (!success) return callback(false, error, std::nullopt);
-                 std::optional<T> record;
+                 if (!success) return callback(false, error, nullptr);
+                 std::shared_ptr<T> record;
                  try {
-                     record = BinaryRecord<T>::Read(bytes);
+                     record = std::make_shared<T>(BinaryRecord<T>::Read(bytes));
                  } catch (const std::exception& failure) {
-                     return callback(false, failure.what(), std::nullopt);
+                     return callback(false, failure.what(), nullptr);
                  }
-                 callback(true, {}, std::move(record));
+                 callback(true, {}, record);
              });
     }
     /// Replaces the file with the record in the editor's binary form.
