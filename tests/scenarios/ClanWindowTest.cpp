@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "clans/chat/ClanChatPage.hpp"
+#include "clans/friends/ClanFriends.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/lives/MoreLivesPage.hpp"
 #include "clans/window/ClanPopUps.hpp"
@@ -15,6 +16,8 @@
 #include "platform/widgets/graphics/Text.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tests/scenarios/SharedServer.hpp"
+#include "tutorials/hints/HintManager.hpp"
+#include "tutorials/hints/HintView.hpp"
 
 namespace hv::drive {
 namespace {
@@ -73,6 +76,23 @@ struct Offline {
     Offline(const Offline&) = delete;
     Offline& operator=(const Offline&) = delete;
 };
+
+/// The text of the hint on screen, or empty.
+std::string ShownHint(const DrivenGame& game) {
+    auto& hints = dynamic_cast<tutorials::HintManager&>(game.Require<tutorials::IHintManager>());
+    return hints.DisplayedHint() ? hints.DisplayedHint()->Data().additionalText.value_or("") : std::string();
+}
+
+/// Lanterns, the stand-in's closed team, as an invitation into it says.
+std::shared_ptr<clans::CSInviteQueueModel> InvitationToTheLanterns() {
+    auto queue = std::make_shared<clans::CSInviteQueueModel>();
+    queue->Invites.push_back({.ClanId = 2,
+                              .ClanName = "Lanterns",
+                              .PlayerName = "QWRhIFJheQ==",
+                              .PlayerId = 1,
+                              .Type = clans::OpenType::Closed});
+    return queue;
+}
 
 /// The texts of the chat's rows of a kind ("messageItem", "askLifeItem"), each its labels joined by "|".
 std::vector<std::string> Rows(const std::string& kind) {
@@ -309,6 +329,77 @@ TEST(ClanWindow, PopUpButtonsCloseWhenAListScrollsAndAClickOnAClosingOneRunsNoth
     driver.Do("wait 0.1");
     three->OnClickViewTeam();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(ClanWindow, AnInvitationIntoAClosedTeamSaysWhatItsRequestMetAndAnUnreadableAnswerIsNoReview) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    driver.Do("open CLANS");
+    driver.Do("wait 3");
+    const std::string review = Hub().Localize("TXT_REQUEST_REVIEW");
+    const std::string sent = Hub().Localize("TXT_REQUEST_SENT");
+
+    // An answer that cannot be read fails as a time-out does.
+    driver.Do("server garbage");
+    Popup().ShowPage<clans::UIClanPageInviteFriend>(InvitationToTheLanterns(), true, true, true);
+    driver.Do("wait 0.5");
+    driver.Do("tap InviteFriendPage/Yes");
+    driver.Do("wait 0.5");
+    EXPECT_NE(ShownHint(game), review) << "a failed exchange is not a request under review";
+    driver.Do("server up");
+    driver.Do("wait 3");
+
+    Popup().ShowPage<clans::UIClanPageInviteFriend>(InvitationToTheLanterns(), true, true, true);
+    driver.Do("wait 0.5");
+    driver.Do("tap InviteFriendPage/Yes");
+    driver.Do("wait 0.5");
+    EXPECT_EQ(ShownHint(game), sent);
+    driver.Do("wait 3");
+
+    Popup().ShowPage<clans::UIClanPageInviteFriend>(InvitationToTheLanterns(), true, true, true);
+    driver.Do("wait 0.5");
+    driver.Do("tap InviteFriendPage/Yes");
+    driver.Do("wait 0.5");
+    EXPECT_EQ(ShownHint(game), review) << "the request waits already";
+}
+
+TEST(ClanWindow, FriendsAreRankedByStarsWithThePlayerAmongThemAndWithoutAConnectionTheTabSaysHowToGetThem) {
+    const SharedServer server;
+    Driver driver(server.Player("ada"));
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    driver.Do("open CLANS");
+    driver.Do("wait 3");
+    JoinTheNomads(driver);
+    driver.Do("tap LeadersToggle");
+    driver.Do("wait 2");
+    EXPECT_EQ(TextOf(driver, "FriendsPage/Empty"), Hub().Localize("TXT_CONNECT_FOR_FRIENDS"));
+
+    auto mira = std::make_shared<clans::CSPlayerModel>();
+    mira->PlayerId = 900;
+    mira->Name = "TWlyYSBWb3Nz";
+    mira->Stars = 40;
+    mira->ClanId = 5;
+    mira->ClanName = "Globetrotters";
+    auto wolf = std::make_shared<clans::CSPlayerModel>(*mira);
+    wolf->PlayerId = 901;
+    wolf->Name = "Wolf";
+    wolf->Stars = 40;
+    wolf->ClanId = 0;
+    auto list = std::make_shared<clans::CSPlayerListModel>(std::vector<clans::PlayerPtr>{wolf, mira});
+    auto* friends = Popup().TabFriends();
+    ASSERT_TRUE(friends);
+    friends->ShowPage<clans::UIClanPageFriends>(list);
+    driver.Do("wait 0.5");
+    auto* page = friends->FindPage<clans::UIClanPageFriends>();
+    ASSERT_EQ(page->RowCount(), 3) << "the two friends and the player";
+    std::vector<std::string> names;
+    for (auto* row : page->Object().GetComponentsInChildren<clans::UIClanFriendItem>()) {
+        names.push_back(clans::UIClanFriendItem::NameOf(*row->Player(), false));
+    }
+    // Equal stars and levels go by name; "Wolf" is shown as it is, though it reads as Base64.
+    ASSERT_GE(names.size(), 2U);
+    EXPECT_EQ(names[0], "Mira Voss");
+    EXPECT_EQ(names[1], "Wolf");
 }
 
 }  // namespace

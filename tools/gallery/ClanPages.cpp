@@ -1,6 +1,7 @@
 #include "tools/gallery/ClanPages.hpp"
 
 #include "clans/chat/ClanChatPage.hpp"
+#include "clans/friends/ClanFriends.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanStatusPages.hpp"
@@ -114,6 +115,67 @@ void ShowPopUps(drive::Driver& driver, const std::string&) {
     driver.Frames().RunFor(0.2);
 }
 
+/// The Nomads' member at the teams' level, with the window open on the leaders' tab.
+void OpenLeaders(drive::Driver& driver) {
+    OpenTeams(driver);
+    auto nomads = std::make_shared<clans::CSClanModel>();
+    nomads->ClanId = Nomads;
+    nomads->Type = clans::OpenType::Open;
+    Hub().JoinClan(nomads, {});
+    driver.Do("wait 2");
+    Popup().ShowTabTeam();
+    driver.Do("wait 1");
+    driver.Do("tap LeadersToggle");
+    driver.Do("wait 2");
+}
+
+/// The social stand-in's test user and friends, as the team server finds them.
+void ShowFriends(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenLeaders(driver);
+    std::shared_ptr<clans::CSPlayerListModel> friends;
+    Hub().RequestFacebookFriendsList(
+        [&friends](const clans::ModelPtr& model) {
+            friends = std::dynamic_pointer_cast<clans::CSPlayerListModel>(model);
+        },
+        {}, Hub().Player(), {1000001, 1000002, 1000003});
+    driver.Do("wait 2");
+    if (!friends) throw std::runtime_error("the team server found no friends");
+    Popup().TabFriends()->ShowPage<clans::UIClanPageFriends>(friends);
+    driver.Do("wait 1");
+    driver.Do("tap item[2]");
+    driver.Do("wait 0.5");
+}
+
+void ShowFriendsNotConnected(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenLeaders(driver);
+}
+
+void ShowInvitation(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenLeaders(driver);
+    auto model = std::make_shared<clans::CSInviteFriendModel>();
+    model->Invite = {.ClanId = Nomads, .ClanName = "Nomads", .PlayerName = "TWlyYSBWb3Nz", .PlayerId = 2};
+    Popup().ShowPage<clans::UIClanPageInviteFriend>(model, true, true, true);
+    driver.Do("wait 1");
+}
+
+void ShowInvitationReceived(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    auto queue = std::make_shared<clans::CSInviteQueueModel>();
+    queue->Invites.push_back({.ClanId = 5,
+                              .ClanName = "Globetrotters",
+                              .PlayerName = "VG9tYXMgRWtkYWw=",
+                              .Icon = 2,
+                              .NecessaryLevel = 5,
+                              .PlayerId = 3,
+                              .Type = clans::OpenType::Open});
+    Popup().ShowPage<clans::UIClanPageInviteFriend>(queue, true, true, true);
+    driver.Do("wait 1");
+}
+
 }  // namespace
 
 std::vector<Page> ClanPages() {
@@ -125,6 +187,10 @@ std::vector<Page> ClanPages() {
         {"clans-server-error", ShowServerError},
         {"clans-toast", ShowToast},
         {"clans-pop-ups", ShowPopUps},
+        {"clans-friends", ShowFriends},
+        {"clans-friends-not-connected", ShowFriendsNotConnected},
+        {"clans-invitation", ShowInvitation},
+        {"clans-invitation-received", ShowInvitationReceived},
     };
 }
 

@@ -128,6 +128,8 @@ public:
     void ResetChatUpdateController();
     void OnEndEditMessageText(const std::string& text);
     void OnClicksShowClanDetail();
+    /// Makes the rows again from the hub's chat, while the team is loaded.
+    void RebuildList();
     void SetType(ContentType type);
     const ClanPtr& ClanModel() const { return _clanModel; }
     /// Rows by kind, as the last rebuild made them.
@@ -145,7 +147,6 @@ private:
     void LoadClan();
     void OnPolled();
     void ResetChat();
-    void RebuildList();
     void ClearRows();
 
     Handle<Text> _textClanName;

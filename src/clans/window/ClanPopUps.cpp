@@ -71,7 +71,11 @@ void UIClanPopUpButtonBase::Update() {
         CloseButton();
         return;
     }
-    if (Input::TouchCount() > 0 && Input::GetTouch(0).IsLifted()) _closeNextFrame = true;
+    // The touch that made the button does not count: only one that begins while it is open.
+    if (Input::TouchCount() == 0) return;
+    const TouchPoint& touch = Input::GetTouch(0);
+    if (touch.phase == TouchPhase::Began && Time::FrameCount() > _enabledFrame) _touchBegan = true;
+    if (_touchBegan && touch.IsLifted()) _closeNextFrame = true;
 }
 
 void UIClanPopUpButtonBase::CloseButton() {

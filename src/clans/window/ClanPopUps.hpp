@@ -77,6 +77,8 @@ protected:
 private:
     /// The touch that ended closes the button in the next frame, after a tap on it has been delivered.
     bool _closeNextFrame = false;
+    int64_t _enabledFrame = 0;
+    bool _touchBegan = false;
 };
 
 /// One action.

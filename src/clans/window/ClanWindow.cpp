@@ -8,6 +8,8 @@
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
+#include "contracts/services/IPlayerManager.hpp"
+#include "contracts/services/ISocialServiceConnection.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 
 namespace hv::clans {
@@ -33,7 +35,9 @@ void ClanSystemWindowMediator::OnMediate() {
                        .analytics = _analytics.Get(),
                        .windows = _windows.Get(),
                        .sound = _sound.Get(),
-                       .buyLives = _buyLives.Get()};
+                       .buyLives = _buyLives.Get(),
+                       .social = _social.Get(),
+                       .visibleLevel = _player ? _player->Level() : 0};
     popup->Show();
 }
 

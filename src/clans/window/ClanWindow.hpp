@@ -7,6 +7,11 @@
 namespace hv::clans {
 
 class IClanManager;
+}  // namespace hv::clans
+namespace hv::services {
+class IPlayerManager;
+}
+namespace hv::clans {
 
 /// The team window's view: its root component carries the window.
 class ClanSystemWindowView final : public ui::GameWindowView {
@@ -38,6 +43,8 @@ private:
     Inject<ui::IWindowsManager> _windows{this};
     Inject<game::ISoundManager> _sound{this};
     Inject<economy::IBankBuyLivesRouter> _buyLives{this};
+    Inject<services::ISocialServiceConnection> _social{this};
+    Inject<services::IPlayerManager> _player{this};
 };
 
 }  // namespace hv::clans

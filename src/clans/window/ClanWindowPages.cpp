@@ -127,6 +127,13 @@ void UIClanTabBase::Hide() {
 
 void UIClanTabBase::OnShow() {
     Init();
+    // A tab that holds a strip of tabs of its own shows that strip's tab.
+    if (_pageList.empty()) {
+        for (SceneObject* child : Object().Children()) {
+            if (auto* strip = child->GetComponent<UIClanTabHolderBase>()) strip->ShowCurrent();
+        }
+        return;
+    }
     if (!_pageList.empty()) {
         const UIClanPageBase* first = _pageList.front().Get();
         ShowPageWhere([first](UIClanPageBase& page) { return &page == first; }, {});
@@ -209,6 +216,13 @@ void UIClanTabHolderBase::Report(const UIClanTabBase& tab) {
     _cachedWindowOpenName = name;
     ClanSystemPopup* popup = ClanSystemPopup::Instance();
     if (popup && popup->Services.analytics) popup->Services.analytics->ClanSystemWindowOpen(name);
+}
+
+void UIClanTabHolderBase::ShowCurrent() {
+    for (const Handle<UIClanTabBase>& tab : _tabList) {
+        if (tab && tab->IsShown()) return Show(tab->Id());
+    }
+    if (!_tabList.empty() && _tabList.front()) Show(_tabList.front()->Id());
 }
 
 void UIClanTabHolderBase::HideAll() {

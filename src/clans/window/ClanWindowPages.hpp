@@ -36,7 +36,8 @@ class ISoundManager;
 }
 namespace hv::services {
 class IAnalyticManager;
-}
+class ISocialServiceConnection;
+}  // namespace hv::services
 namespace hv::ui {
 class IWindowsManager;
 }
@@ -71,6 +72,9 @@ struct ClanWindowServices {
     ui::IWindowsManager* windows = nullptr;
     game::ISoundManager* sound = nullptr;
     economy::IBankBuyLivesRouter* buyLives = nullptr;
+    services::ISocialServiceConnection* social = nullptr;
+    /// The game's highest open level as the player sees it.
+    int visibleLevel = 0;
 };
 
 /// One page of the window. Pages live as long as the window's view and are shown again at each opening.
@@ -177,6 +181,8 @@ public:
         ShowWhere([](UIClanTabBase& tab) { return dynamic_cast<TTab*>(&tab) != nullptr; });
     }
     void HideAll();
+    /// The tab that showed last, or the first.
+    void ShowCurrent();
     UIClanTabBase* Tab(ClanTabId id) const;
     /// The last screen name reported, by which a tab shown again reports nothing.
     const std::string& CachedWindowOpenName() const { return _cachedWindowOpenName; }
