@@ -1,5 +1,11 @@
 #include "editor/shell/ModelsMapping.hpp"
 
+#include "editor/linked/BillboardsModel.hpp"
+#include "editor/linked/DetonatorWallsModel.hpp"
+#include "editor/linked/GroupsModel.hpp"
+#include "editor/linked/LogsModel.hpp"
+#include "editor/linked/SpaceRocketsModel.hpp"
+#include "editor/linked/TeleportModel.hpp"
 #include "editor/shell/OperationReport.hpp"
 #include "editor/users/AuthModel.hpp"
 
@@ -14,6 +20,12 @@ namespace hv::editor {
 void ModelsMapping::Map() {
     injectionBinder.Map<AuthModel>().AsSingleton();
     injectionBinder.Map<OperationReportsModel>().AsSingleton();
+    injectionBinder.Map<GroupsModel>().AsSingleton();
+    injectionBinder.Map<DetonatorWallsModel>().AsSingleton();
+    injectionBinder.Map<BillboardsModel>().AsSingleton();
+    injectionBinder.Map<TeleportModel>().AsSingleton();
+    injectionBinder.Map<SpaceRocketsModel>().AsSingleton();
+    injectionBinder.Map<LogsModel>().AsSingleton();
 }
 
 }  // namespace hv::editor
