@@ -1,6 +1,8 @@
 #include "editor/shell/ViewsMapping.hpp"
 
+#include "editor/document/LevelSignals.hpp"
 #include "editor/shell/ConfirmationPopUp.hpp"
+#include "editor/shell/LevelMetaPanel.hpp"
 #include "editor/shell/OperationViews.hpp"
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/shell/TopButtons.hpp"
@@ -9,7 +11,9 @@
 namespace hv::editor {
 
 namespace {
+class UISaveButtonMediator final : public ButtonMediator<UISaveButtonView, SaveLevelSignal> {};
 class UISyncButtonMediator final : public ButtonMediator<UISyncButtonView, SyncLevelEditorSignal> {};
+class UIPlayButtonMediator final : public ButtonMediator<UIPlayButtonView, PlayLevelSignal> {};
 }  // namespace
 
 // One row a view, each `X…View` with its `X…Mediator` (but UIDynamicView with UIDynamicsMediator, and
@@ -31,11 +35,14 @@ class UISyncButtonMediator final : public ButtonMediator<UISyncButtonView, SyncL
 // UIActiveConfigurationsView, UIAvailableConditionsView, UIConditionView, UIVCSPopUpView, UIVCSBlockView,
 // UIVCSLevelView, UsersPermissionsPopUpView, UserCredentialsPopUpView.
 void ViewsMapping::Map() {
+    mediationBinder.Bind<HUDLevelMetaView, HUDLevelMetaMediator>();
     mediationBinder.Bind<UIConfirmationPopUpView, UIConfirmationPopUpMediator>();
     mediationBinder.Bind<OperationReportsView, OperationReportsMediator>();
     mediationBinder.Bind<UISettingsPopUpView, UISettingsPopUpMediator>();
     mediationBinder.Bind<AuthSettingsView, AuthSettingsMediator>();
+    mediationBinder.Bind<UISaveButtonView, UISaveButtonMediator>();
     mediationBinder.Bind<UISyncButtonView, UISyncButtonMediator>();
+    mediationBinder.Bind<UIPlayButtonView, UIPlayButtonMediator>();
     mediationBinder.Bind<UIOverlayView, UIOverlayMediator>();
     mediationBinder.Bind<UsersPermissionsPopUpView, UsersPermissionsPopUpMediator>();
     mediationBinder.Bind<UserCredentialsPopUpView, UserCredentialsPopUpMediator>();
