@@ -1,5 +1,8 @@
 #include "editor/shell/ModelsMapping.hpp"
 
+#include "editor/document/ActiveLevelModel.hpp"
+#include "editor/library/LevelsModel.hpp"
+#include "editor/library/LibraryCommands.hpp"
 #include "editor/shell/OperationReport.hpp"
 #include "editor/users/AuthModel.hpp"
 
@@ -13,7 +16,10 @@ namespace hv::editor {
 // CDNModel.
 void ModelsMapping::Map() {
     injectionBinder.Map<AuthModel>().AsSingleton();
+    injectionBinder.Map<LevelsModel>().AsSingleton();
+    injectionBinder.Map<ActiveLevelModel>().AsSingleton();
     injectionBinder.Map<OperationReportsModel>().AsSingleton();
+    injectionBinder.Map<LevelProgressionMappingModel>().AsSingleton();
 }
 
 }  // namespace hv::editor

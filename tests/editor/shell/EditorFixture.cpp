@@ -2,6 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "editor/document/LevelCommandsMapping.hpp"
+#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/library/InactiveRuntimeSheetsService.hpp"
+#include "editor/library/LevelBlocksCommandsMapping.hpp"
+#include "editor/library/LevelBlocksService.hpp"
+#include "editor/library/LevelsRepository.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 #include "editor/shell/ModelsMapping.hpp"
@@ -23,6 +29,10 @@ ShellContext::ShellContext(const std::filesystem::path& persistent, const std::f
     : _storage(std::make_shared<LocalStorageService>(persistent, shipped)) {
     InjectionBinder().Map<ILocalStorageService>().ToValue(std::shared_ptr<ILocalStorageService>(_storage));
     InjectionBinder().Map<ILevelEditorConfigsService>().ToSingleton<LevelEditorConfigsService>();
+    InjectionBinder().Map<IRemoteStorageService>().ToSingleton<InactiveRemoteStorageService>();
+    InjectionBinder().Map<ILevelBlocksService>().ToSingleton<LevelBlocksService>();
+    InjectionBinder().Map<IRuntimeSheetsService>().ToSingleton<InactiveRuntimeSheetsService>();
+    InjectionBinder().Map<ILevelsRepository>().ToSingleton<LevelsRepository>();
     Start(nullptr);
 }
 
@@ -32,6 +42,8 @@ void ShellContext::RegisterMappings() {
     RegisterModelsMapping<ModelsMapping>();
     RegisterServicesMapping<ScratchServices>();
     RegisterCommandsMapping<LifeCycleCommandsMapping>();
+    RegisterCommandsMapping<LevelBlocksCommandsMapping>();
+    RegisterCommandsMapping<LevelCommandsMapping>();
     RegisterCommandsMapping<PupUpsCommandsMapping>();
     RegisterCommandsMapping<AuthCommandsMapping>();
 }
