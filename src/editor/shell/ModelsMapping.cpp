@@ -3,6 +3,12 @@
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LibraryCommands.hpp"
+#include "editor/linked/BillboardsModel.hpp"
+#include "editor/linked/DetonatorWallsModel.hpp"
+#include "editor/linked/GroupsModel.hpp"
+#include "editor/linked/LogsModel.hpp"
+#include "editor/linked/SpaceRocketsModel.hpp"
+#include "editor/linked/TeleportModel.hpp"
 #include "editor/shell/OperationReport.hpp"
 #include "editor/users/AuthModel.hpp"
 
@@ -19,6 +25,12 @@ void ModelsMapping::Map() {
     injectionBinder.Map<LevelsModel>().AsSingleton();
     injectionBinder.Map<ActiveLevelModel>().AsSingleton();
     injectionBinder.Map<OperationReportsModel>().AsSingleton();
+    injectionBinder.Map<GroupsModel>().AsSingleton();
+    injectionBinder.Map<DetonatorWallsModel>().AsSingleton();
+    injectionBinder.Map<BillboardsModel>().AsSingleton();
+    injectionBinder.Map<TeleportModel>().AsSingleton();
+    injectionBinder.Map<SpaceRocketsModel>().AsSingleton();
+    injectionBinder.Map<LogsModel>().AsSingleton();
     injectionBinder.Map<LevelProgressionMappingModel>().AsSingleton();
 }
 
