@@ -1,5 +1,7 @@
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 
+#include "editor/library/LevelsRepository.hpp"
+#include "editor/library/LibraryCommands.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LifeCycleCommands.hpp"
 #include "editor/shell/OperationCommands.hpp"
@@ -15,15 +17,15 @@ void LifeCycleCommandsMapping::Map() {
         .To<StartContiniousOperationCommand>()
         .To<LoadEditorConfigCommand>()
         .To<LoadLocalAuthSnapshotCommand>()
-        // LoadProgressionMappingConfig
-        // InitLevelsRepositoryCommand
+        .To<LoadProgressionMappingConfig>()
+        .To<InitLevelsRepositoryCommand>()
         // LoadElementsMetaCommand
         // SetGoalsMaxCountCommand
         // RegisterGoalsDependenciesCommand
         // UpdateFieldLayersCommand
         // LoadSpritesCommand
-        // LoadLocalLevelBlocksCommand
-        // CheckActiveCDNCommand
+        .To<LoadLocalLevelBlocksCommand>()
+        .To<CheckActiveCDNCommand>()
         .To<LevelEditorReadyCommand>()
         .To<CompleteContiniousOperationCommand>()
         .InSequence();

@@ -1,5 +1,8 @@
 #include "editor/shell/ModelsMapping.hpp"
 
+#include "editor/document/ActiveLevelModel.hpp"
+#include "editor/library/LevelsModel.hpp"
+#include "editor/library/LibraryCommands.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
@@ -19,6 +22,8 @@ namespace hv::editor {
 // CDNModel.
 void ModelsMapping::Map() {
     injectionBinder.Map<AuthModel>().AsSingleton();
+    injectionBinder.Map<LevelsModel>().AsSingleton();
+    injectionBinder.Map<ActiveLevelModel>().AsSingleton();
     injectionBinder.Map<OperationReportsModel>().AsSingleton();
     injectionBinder.Map<GroupsModel>().AsSingleton();
     injectionBinder.Map<DetonatorWallsModel>().AsSingleton();
@@ -26,6 +31,7 @@ void ModelsMapping::Map() {
     injectionBinder.Map<TeleportModel>().AsSingleton();
     injectionBinder.Map<SpaceRocketsModel>().AsSingleton();
     injectionBinder.Map<LogsModel>().AsSingleton();
+    injectionBinder.Map<LevelProgressionMappingModel>().AsSingleton();
 }
 
 }  // namespace hv::editor

@@ -1,5 +1,7 @@
 #include "editor/shell/VeliskContext.hpp"
 
+#include "editor/document/LevelCommandsMapping.hpp"
+#include "editor/library/LevelBlocksCommandsMapping.hpp"
 #include "editor/linked/LinkedCommandsMappings.hpp"
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 #include "editor/shell/ModelsMapping.hpp"
@@ -35,8 +37,8 @@ void VeliskContext::RegisterMappings() {
     //  9 DetonatorWall, 10 SpaceRocket, 11 Billboard, 12 PupUps, 13 AlternativeConfigurations, 14 Configurations,
     // 15 Conditions, 16 Sheets, 17 VCS, 18 Auth, 19 SettingsSync, 20 CDN.
     RegisterCommandsMapping<LifeCycleCommandsMapping>();
-    // 2 LevelBlocksCommandsMapping
-    // 3 LevelCommandsMapping
+    RegisterCommandsMapping<LevelBlocksCommandsMapping>();
+    RegisterCommandsMapping<LevelCommandsMapping>();
     // 4 ActiveToolCommandsMapping
     // 5 OptionsCommandsMapping
     // 6 FieldCommandsMapping

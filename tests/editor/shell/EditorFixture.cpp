@@ -2,6 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "editor/document/LevelCommandsMapping.hpp"
+#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/library/InactiveRuntimeSheetsService.hpp"
+#include "editor/library/LevelBlocksCommandsMapping.hpp"
+#include "editor/library/LevelBlocksService.hpp"
+#include "editor/library/LevelsRepository.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 #include "editor/shell/ModelsMapping.hpp"
@@ -27,6 +33,10 @@ ShellContext::ShellContext(const std::filesystem::path& persistent, const std::f
     InjectionBinder().Map<ILocalStorageService>().ToValue(std::shared_ptr<ILocalStorageService>(_storage));
     InjectionBinder().Map<IRemoteStorageService>().ToValue(std::shared_ptr<IRemoteStorageService>(remote));
     InjectionBinder().Map<ILevelEditorConfigsService>().ToSingleton<LevelEditorConfigsService>();
+    InjectionBinder().Map<IRemoteStorageService>().ToSingleton<InactiveRemoteStorageService>();
+    InjectionBinder().Map<ILevelBlocksService>().ToSingleton<LevelBlocksService>();
+    InjectionBinder().Map<IRuntimeSheetsService>().ToSingleton<InactiveRuntimeSheetsService>();
+    InjectionBinder().Map<ILevelsRepository>().ToSingleton<LevelsRepository>();
     Start(nullptr);
 }
 
@@ -37,6 +47,8 @@ void ShellContext::RegisterMappings() {
     RegisterServicesMapping<ScratchServices>();
     RegisterViewsMapping<ViewsMapping>();
     RegisterCommandsMapping<LifeCycleCommandsMapping>();
+    RegisterCommandsMapping<LevelBlocksCommandsMapping>();
+    RegisterCommandsMapping<LevelCommandsMapping>();
     RegisterCommandsMapping<PupUpsCommandsMapping>();
     RegisterCommandsMapping<AuthCommandsMapping>();
 }
