@@ -1,5 +1,9 @@
 #include "editor/shell/ModelsMapping.hpp"
 
+#include "editor/field/ActiveToolModel.hpp"
+#include "editor/field/FieldLayersModel.hpp"
+#include "editor/field/FieldModel.hpp"
+#include "editor/field/HandledCoordsModel.hpp"
 #include "editor/shell/OperationReport.hpp"
 #include "editor/users/AuthModel.hpp"
 
@@ -14,6 +18,10 @@ namespace hv::editor {
 void ModelsMapping::Map() {
     injectionBinder.Map<AuthModel>().AsSingleton();
     injectionBinder.Map<OperationReportsModel>().AsSingleton();
+    injectionBinder.Map<FieldModel>().AsSingleton();
+    injectionBinder.Map<FieldLayersModel>().AsSingleton();
+    injectionBinder.Map<ActiveToolModel>().AsSingleton();
+    injectionBinder.Map<HandledCoordsModel>().AsSingleton();
 }
 
 }  // namespace hv::editor

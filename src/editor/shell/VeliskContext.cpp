@@ -1,5 +1,7 @@
 #include "editor/shell/VeliskContext.hpp"
 
+#include "editor/field/ActiveToolCommands.hpp"
+#include "editor/field/FieldCommandsMapping.hpp"
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 #include "editor/shell/ModelsMapping.hpp"
 #include "editor/shell/PupUpsCommandsMapping.hpp"
@@ -36,9 +38,9 @@ void VeliskContext::RegisterMappings() {
     RegisterCommandsMapping<LifeCycleCommandsMapping>();
     // 2 LevelBlocksCommandsMapping
     // 3 LevelCommandsMapping
-    // 4 ActiveToolCommandsMapping
+    RegisterCommandsMapping<ActiveToolCommandsMapping>();
     // 5 OptionsCommandsMapping
-    // 6 FieldCommandsMapping
+    RegisterCommandsMapping<FieldCommandsMapping>();
     // 7 GoalsCommandsMapping
     // 8 GroupsCommandsMapping
     // 9 DetonatorWallCommandsMapping
