@@ -4,6 +4,12 @@
 #include "editor/field/FieldStateCommands.hpp"
 #include "editor/field/SearchCommands.hpp"
 #include "editor/field/TapCommands.hpp"
+#include "editor/linked/BillboardCommands.hpp"
+#include "editor/linked/GroupCommands.hpp"
+#include "editor/linked/LogCommands.hpp"
+#include "editor/linked/SpaceRocketCommands.hpp"
+#include "editor/linked/TeleportCommands.hpp"
+#include "editor/linked/WallCommands.hpp"
 
 namespace hv::editor {
 
@@ -22,16 +28,34 @@ void FieldCommandsMapping::Map() {
         .To<ReplaceClayByBusyVariantCommand>()
         .To<ReplaceElementUnderClayCommand>()
         .To<ReplaceBarrelByBusyVariantCommand>()
+        .To<AppendTeleportElementCommand>()
+        .To<AppendSpaceRocketElementCommand>()
+        .To<AppendGroupElementCommand>()
+        .To<AppendWallElementCommand>()
+        .To<AppendDetonatorElementCommand>()
+        .To<AppendBillboardElementCommand>()
+        .To<AppendLogElementCommand>()
         .Pooled()
         .InSequence();
     commandBinder.Bind<ChangeElementGradationSignal>().To<ChangeElementGradationCommand>().Pooled();
     // Recolouring: the goals see the old colour first.
-    commandBinder.Bind<ChangeElementColorSignal>().To<ChangeElementColorCommand>().Pooled().InSequence();
+    commandBinder.Bind<ChangeElementColorSignal>()
+        .To<ChangeElementColorCommand>()
+        .To<ChangeDetonatorElementColorCommand>()
+        .Pooled()
+        .InSequence();
     commandBinder.Bind<RemoveElementSignal>().To<RemoveElementCommand>().Pooled().InSequence();
     // Removing: the clay and barrel looks, each linked kind forgets its piece, then the goals.
     commandBinder.Bind<ElementRemovedSignal>()
         .To<ReplaceClayByEmptyVariantCommand>()
         .To<ReplaceBarrelByFreeVariantCommand>()
+        .To<RemoveTeleportElementCommand>()
+        .To<RemoveSpaceRocketElementCommand>()
+        .To<RemoveElementGroupCommand>()
+        .To<RemoveWallElementCommand>()
+        .To<RemoveDetonatorElementCommand>()
+        .To<RemoveBillboardElementCommand>()
+        .To<RemoveLogElementCommand>()
         .Pooled()
         .InSequence();
     commandBinder.Bind<SearchIntersectedCellsSignal>().To<SearchIntersectedCellsCommand>().Pooled();

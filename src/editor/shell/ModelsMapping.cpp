@@ -4,6 +4,12 @@
 #include "editor/field/FieldLayersModel.hpp"
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/HandledCoordsModel.hpp"
+#include "editor/linked/BillboardsModel.hpp"
+#include "editor/linked/DetonatorWallsModel.hpp"
+#include "editor/linked/GroupsModel.hpp"
+#include "editor/linked/LogsModel.hpp"
+#include "editor/linked/SpaceRocketsModel.hpp"
+#include "editor/linked/TeleportModel.hpp"
 #include "editor/shell/OperationReport.hpp"
 #include "editor/users/AuthModel.hpp"
 
@@ -20,6 +26,12 @@ void ModelsMapping::Map() {
     injectionBinder.Map<OperationReportsModel>().AsSingleton();
     injectionBinder.Map<FieldModel>().AsSingleton();
     injectionBinder.Map<FieldLayersModel>().AsSingleton();
+    injectionBinder.Map<GroupsModel>().AsSingleton();
+    injectionBinder.Map<DetonatorWallsModel>().AsSingleton();
+    injectionBinder.Map<BillboardsModel>().AsSingleton();
+    injectionBinder.Map<TeleportModel>().AsSingleton();
+    injectionBinder.Map<SpaceRocketsModel>().AsSingleton();
+    injectionBinder.Map<LogsModel>().AsSingleton();
     injectionBinder.Map<ActiveToolModel>().AsSingleton();
     injectionBinder.Map<HandledCoordsModel>().AsSingleton();
 }

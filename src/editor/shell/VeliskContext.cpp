@@ -2,6 +2,7 @@
 
 #include "editor/field/ActiveToolCommands.hpp"
 #include "editor/field/FieldCommandsMapping.hpp"
+#include "editor/linked/LinkedCommandsMappings.hpp"
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 #include "editor/shell/ModelsMapping.hpp"
 #include "editor/shell/PupUpsCommandsMapping.hpp"
@@ -42,10 +43,10 @@ void VeliskContext::RegisterMappings() {
     // 5 OptionsCommandsMapping
     RegisterCommandsMapping<FieldCommandsMapping>();
     // 7 GoalsCommandsMapping
-    // 8 GroupsCommandsMapping
-    // 9 DetonatorWallCommandsMapping
-    // 10 SpaceRocketCommandsMapping
-    // 11 BillboardCommandsMapping
+    RegisterCommandsMapping<GroupsCommandsMapping>();
+    RegisterCommandsMapping<DetonatorWallCommandsMapping>();
+    RegisterCommandsMapping<SpaceRocketCommandsMapping>();
+    RegisterCommandsMapping<BillboardCommandsMapping>();
     RegisterCommandsMapping<PupUpsCommandsMapping>();
     // 13 AlternativeConfigurationsCommandsMapping
     // 14 ConfigurationsCommandsMapping
