@@ -1,5 +1,7 @@
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 
+#include "editor/field/CatalogueCommands.hpp"
+#include "editor/field/FieldStateCommands.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LifeCycleCommands.hpp"
 #include "editor/shell/OperationCommands.hpp"
@@ -17,11 +19,11 @@ void LifeCycleCommandsMapping::Map() {
         .To<LoadLocalAuthSnapshotCommand>()
         // LoadProgressionMappingConfig
         // InitLevelsRepositoryCommand
-        // LoadElementsMetaCommand
+        .To<LoadElementsMetaCommand>()
         // SetGoalsMaxCountCommand
         // RegisterGoalsDependenciesCommand
-        // UpdateFieldLayersCommand
-        // LoadSpritesCommand
+        .To<UpdateFieldLayersCommand>()
+        .To<LoadSpritesCommand>()
         // LoadLocalLevelBlocksCommand
         // CheckActiveCDNCommand
         .To<LevelEditorReadyCommand>()

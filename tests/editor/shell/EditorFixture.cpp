@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "editor/field/ElementsMetaService.hpp"
+#include "editor/field/SpriteService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 #include "editor/shell/ModelsMapping.hpp"
@@ -26,7 +28,10 @@ ShellContext::ShellContext(const std::filesystem::path& persistent, const std::f
     Start(nullptr);
 }
 
-void ScratchServices::Map() {}
+void ScratchServices::Map() {
+    injectionBinder.Map<IElementsMetaService>().ToSingleton<ElementsMetaService>();
+    injectionBinder.Map<ISpriteService>().ToSingleton<SpriteService>();
+}
 
 void ShellContext::RegisterMappings() {
     RegisterModelsMapping<ModelsMapping>();
