@@ -1,5 +1,8 @@
 #include "editor/shell/ViewsMapping.hpp"
 
+#include "editor/field/FieldMediators.hpp"
+#include "editor/field/ToolMediators.hpp"
+
 namespace hv::editor {
 
 // One row a view, each `X…View` with its `X…Mediator` (but UIDynamicView with UIDynamicsMediator, and
@@ -20,6 +23,19 @@ namespace hv::editor {
 // UIAlternativeConfigurationCommonView, UIAlternativeGeneratorsView, UIAlternativeLevelAbilityView,
 // UIActiveConfigurationsView, UIAvailableConditionsView, UIConditionView, UIVCSPopUpView, UIVCSBlockView,
 // UIVCSLevelView, UsersPermissionsPopUpView, UserCredentialsPopUpView.
-void ViewsMapping::Map() {}
+void ViewsMapping::Map() {
+    mediationBinder.Bind<HUDToolsView, HUDToolsMediator>();
+    mediationBinder.Bind<HUDAssignableElementView, HUDAssignableElementMediator>();
+    mediationBinder.Bind<HUDActiveBehaviourView, HUDActiveBehaviourMediator>();
+    mediationBinder.Bind<HUDCellStateView, HUDCellStateMediator>();
+    mediationBinder.Bind<HUDActiveToolColorView, HUDActiveToolColorMediator>();
+    mediationBinder.Bind<HUDAvailableElementsView, HUDAvailableElementsMediator>();
+    mediationBinder.Bind<HUDFavoritesView, HUDFavoritesMediator>();
+    mediationBinder.Bind<UIFieldView, UIFieldMediator>();
+    mediationBinder.Bind<UIFieldCellView, UIFieldCellMediator>();
+    BindFieldPartsWithoutMediator(mediationBinder);
+    mediationBinder.Bind<UIFieldLayersButtonView, UIFieldLayersButtonMediator>();
+    mediationBinder.Bind<UIFieldLayersPopUpView, UIFieldLayersPopUpMediator>();
+}
 
 }  // namespace hv::editor

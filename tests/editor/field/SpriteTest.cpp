@@ -30,7 +30,6 @@ TEST(ElementSprites, EveryShippedKindIsDrawnWithAPictureOfItsOwn) {
     FieldContext context(persistent.Path(), Folders::Data() / "editor");
     context.Get<ILevelEditorConfigsService>().Load({});
     context.Catalogue().LoadAll({}, {});
-    context.InjectionBinder().Map<ISpriteService>().ToSingleton<SpriteService>();
     std::vector<std::string> progress;
     int completions = 0;
     context.InjectionBinder().Require<ISpriteService>().LoadAll(
