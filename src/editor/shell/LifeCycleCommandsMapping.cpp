@@ -1,5 +1,7 @@
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 
+#include "editor/field/CatalogueCommands.hpp"
+#include "editor/field/FieldStateCommands.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
@@ -19,11 +21,11 @@ void LifeCycleCommandsMapping::Map() {
         .To<LoadLocalAuthSnapshotCommand>()
         .To<LoadProgressionMappingConfig>()
         .To<InitLevelsRepositoryCommand>()
-        // LoadElementsMetaCommand
+        .To<LoadElementsMetaCommand>()
         // SetGoalsMaxCountCommand
         // RegisterGoalsDependenciesCommand
-        // UpdateFieldLayersCommand
-        // LoadSpritesCommand
+        .To<UpdateFieldLayersCommand>()
+        .To<LoadSpritesCommand>()
         .To<LoadLocalLevelBlocksCommand>()
         .To<CheckActiveCDNCommand>()
         .To<LevelEditorReadyCommand>()

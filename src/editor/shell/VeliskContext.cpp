@@ -1,6 +1,8 @@
 #include "editor/shell/VeliskContext.hpp"
 
 #include "editor/document/LevelCommandsMapping.hpp"
+#include "editor/field/ActiveToolCommands.hpp"
+#include "editor/field/FieldCommandsMapping.hpp"
 #include "editor/library/LevelBlocksCommandsMapping.hpp"
 #include "editor/linked/LinkedCommandsMappings.hpp"
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
@@ -39,9 +41,9 @@ void VeliskContext::RegisterMappings() {
     RegisterCommandsMapping<LifeCycleCommandsMapping>();
     RegisterCommandsMapping<LevelBlocksCommandsMapping>();
     RegisterCommandsMapping<LevelCommandsMapping>();
-    // 4 ActiveToolCommandsMapping
+    RegisterCommandsMapping<ActiveToolCommandsMapping>();
     // 5 OptionsCommandsMapping
-    // 6 FieldCommandsMapping
+    RegisterCommandsMapping<FieldCommandsMapping>();
     // 7 GoalsCommandsMapping
     RegisterCommandsMapping<GroupsCommandsMapping>();
     RegisterCommandsMapping<DetonatorWallCommandsMapping>();

@@ -1,6 +1,8 @@
 #include "editor/shell/ViewsMapping.hpp"
 
 #include "editor/document/LevelSignals.hpp"
+#include "editor/field/FieldMediators.hpp"
+#include "editor/field/ToolMediators.hpp"
 #include "editor/shell/ConfirmationPopUp.hpp"
 #include "editor/shell/LevelMetaPanel.hpp"
 #include "editor/shell/OperationViews.hpp"
@@ -35,6 +37,18 @@ class UIPlayButtonMediator final : public ButtonMediator<UIPlayButtonView, PlayL
 // UIActiveConfigurationsView, UIAvailableConditionsView, UIConditionView, UIVCSPopUpView, UIVCSBlockView,
 // UIVCSLevelView, UsersPermissionsPopUpView, UserCredentialsPopUpView.
 void ViewsMapping::Map() {
+    mediationBinder.Bind<HUDToolsView, HUDToolsMediator>();
+    mediationBinder.Bind<HUDAssignableElementView, HUDAssignableElementMediator>();
+    mediationBinder.Bind<HUDActiveBehaviourView, HUDActiveBehaviourMediator>();
+    mediationBinder.Bind<HUDCellStateView, HUDCellStateMediator>();
+    mediationBinder.Bind<HUDActiveToolColorView, HUDActiveToolColorMediator>();
+    mediationBinder.Bind<HUDAvailableElementsView, HUDAvailableElementsMediator>();
+    mediationBinder.Bind<HUDFavoritesView, HUDFavoritesMediator>();
+    mediationBinder.Bind<UIFieldView, UIFieldMediator>();
+    mediationBinder.Bind<UIFieldCellView, UIFieldCellMediator>();
+    BindFieldPartsWithoutMediator(mediationBinder);
+    mediationBinder.Bind<UIFieldLayersButtonView, UIFieldLayersButtonMediator>();
+    mediationBinder.Bind<UIFieldLayersPopUpView, UIFieldLayersPopUpMediator>();
     mediationBinder.Bind<HUDLevelMetaView, HUDLevelMetaMediator>();
     mediationBinder.Bind<UIConfirmationPopUpView, UIConfirmationPopUpMediator>();
     mediationBinder.Bind<OperationReportsView, OperationReportsMediator>();
