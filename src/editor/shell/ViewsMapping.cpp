@@ -1,6 +1,16 @@
 #include "editor/shell/ViewsMapping.hpp"
 
+#include "editor/shell/ConfirmationPopUp.hpp"
+#include "editor/shell/OperationViews.hpp"
+#include "editor/shell/ShellSignals.hpp"
+#include "editor/shell/TopButtons.hpp"
+#include "editor/users/UserWindows.hpp"
+
 namespace hv::editor {
+
+namespace {
+class UISyncButtonMediator final : public ButtonMediator<UISyncButtonView, SyncLevelEditorSignal> {};
+}  // namespace
 
 // One row a view, each `X…View` with its `X…Mediator` (but UIDynamicView with UIDynamicsMediator, and
 // UIFieldElementView without one), in this order: UILevelsView, UILevelView, UIBlockView, SortingTimeoutView,
@@ -20,6 +30,15 @@ namespace hv::editor {
 // UIAlternativeConfigurationCommonView, UIAlternativeGeneratorsView, UIAlternativeLevelAbilityView,
 // UIActiveConfigurationsView, UIAvailableConditionsView, UIConditionView, UIVCSPopUpView, UIVCSBlockView,
 // UIVCSLevelView, UsersPermissionsPopUpView, UserCredentialsPopUpView.
-void ViewsMapping::Map() {}
+void ViewsMapping::Map() {
+    mediationBinder.Bind<UIConfirmationPopUpView, UIConfirmationPopUpMediator>();
+    mediationBinder.Bind<OperationReportsView, OperationReportsMediator>();
+    mediationBinder.Bind<UISettingsPopUpView, UISettingsPopUpMediator>();
+    mediationBinder.Bind<AuthSettingsView, AuthSettingsMediator>();
+    mediationBinder.Bind<UISyncButtonView, UISyncButtonMediator>();
+    mediationBinder.Bind<UIOverlayView, UIOverlayMediator>();
+    mediationBinder.Bind<UsersPermissionsPopUpView, UsersPermissionsPopUpMediator>();
+    mediationBinder.Bind<UserCredentialsPopUpView, UserCredentialsPopUpMediator>();
+}
 
 }  // namespace hv::editor

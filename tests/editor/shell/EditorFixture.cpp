@@ -6,6 +6,7 @@
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 #include "editor/shell/ModelsMapping.hpp"
 #include "editor/shell/PupUpsCommandsMapping.hpp"
+#include "editor/shell/ViewsMapping.hpp"
 #include "editor/users/AuthCommandsMapping.hpp"
 #include "platform/storage/Files.hpp"
 
@@ -31,6 +32,7 @@ void ScratchServices::Map() {}
 void ShellContext::RegisterMappings() {
     RegisterModelsMapping<ModelsMapping>();
     RegisterServicesMapping<ScratchServices>();
+    RegisterViewsMapping<ViewsMapping>();
     RegisterCommandsMapping<LifeCycleCommandsMapping>();
     RegisterCommandsMapping<PupUpsCommandsMapping>();
     RegisterCommandsMapping<AuthCommandsMapping>();
@@ -40,6 +42,21 @@ std::string ShellContext::LastReport() {
     const std::vector<OperationReport> reports = Reports();
     if (reports.empty()) return "none";
     return reports.back().Description + " / " + reports.back().Result;
+}
+
+EditorTest::~EditorTest() { Reopen(); }
+
+void EditorTest::Reopen() {
+    if (_host) std::exchange(_host, nullptr)->DestroyImmediate();
+    _context.reset();
+}
+
+SceneObject& EditorTest::Show(const std::string& templateName) {
+    if (!_host) {
+        _host = &SceneObject::Create("EditorHost");
+        _host->AddComponent<ViewHost>().context = &Context();
+    }
+    return Template::Load(templateName).Instantiate(_host);
 }
 
 void EditorTest::Write(const std::filesystem::path& file, std::string_view text) { files::WriteNow(file, text); }

@@ -8,6 +8,8 @@
 #include "editor/framework/Framework.hpp"
 #include "editor/shell/LocalStorageService.hpp"
 #include "editor/shell/OperationReport.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/scene/Template.hpp"
 #include "platform/storage/Folders.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
@@ -40,15 +42,31 @@ private:
     std::shared_ptr<LocalStorageService> _storage;
 };
 
+/// Gives the views below it the mediators of a context, as the editor's root does.
+struct ViewHost final : Component, IMediationHost {
+    void ViewAwake(EditorView& view) override {
+        if (context) context->ViewAwake(view);
+    }
+    void ViewDestroyed(EditorView& view) override {
+        if (context) context->ViewDestroyed(view);
+    }
+    BaseVeliskContext* context = nullptr;
+};
+
 /// A run with its profile and shipped folders, and the editor's context made over them on demand.
 class EditorTest : public testing::Test {
 protected:
+    ~EditorTest() override;
+
+    /// An instance of the editor's template under a host of the context, mediated.
+    SceneObject& Show(const std::string& templateName);
+
     ShellContext& Context() {
         if (!_context) _context = std::make_unique<ShellContext>(persistent.Path(), shipped.Path());
         return *_context;
     }
     /// As when the editor is left and entered again: a fresh context over the same folders.
-    void Reopen() { _context.reset(); }
+    void Reopen();
     void Write(const std::filesystem::path& file, std::string_view text);
 
     hv::test::TestRun run;
@@ -57,6 +75,7 @@ protected:
 
 private:
     std::unique_ptr<ShellContext> _context;
+    SceneObject* _host = nullptr;
 };
 
 }  // namespace hv::editor::test
