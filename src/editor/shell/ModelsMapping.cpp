@@ -1,5 +1,9 @@
 #include "editor/shell/ModelsMapping.hpp"
 
+#include "editor/field/ActiveToolModel.hpp"
+#include "editor/field/FieldLayersModel.hpp"
+#include "editor/field/FieldModel.hpp"
+#include "editor/field/HandledCoordsModel.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
@@ -20,12 +24,16 @@ namespace hv::editor {
 void ModelsMapping::Map() {
     injectionBinder.Map<AuthModel>().AsSingleton();
     injectionBinder.Map<OperationReportsModel>().AsSingleton();
+    injectionBinder.Map<FieldModel>().AsSingleton();
+    injectionBinder.Map<FieldLayersModel>().AsSingleton();
     injectionBinder.Map<GroupsModel>().AsSingleton();
     injectionBinder.Map<DetonatorWallsModel>().AsSingleton();
     injectionBinder.Map<BillboardsModel>().AsSingleton();
     injectionBinder.Map<TeleportModel>().AsSingleton();
     injectionBinder.Map<SpaceRocketsModel>().AsSingleton();
     injectionBinder.Map<LogsModel>().AsSingleton();
+    injectionBinder.Map<ActiveToolModel>().AsSingleton();
+    injectionBinder.Map<HandledCoordsModel>().AsSingleton();
 }
 
 }  // namespace hv::editor

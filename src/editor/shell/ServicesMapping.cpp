@@ -1,5 +1,6 @@
 #include "editor/shell/ServicesMapping.hpp"
 
+#include "editor/field/ElementsMetaService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LocalStorageService.hpp"
 #include "editor/shell/NetworkService.hpp"
@@ -13,6 +14,7 @@ void ServicesMapping::Map() {
     injectionBinder.Map<ILocalStorageService>().ToSingleton<LocalStorageService>();
     injectionBinder.Map<ILevelEditorConfigsService>().ToSingleton<LevelEditorConfigsService>();
     injectionBinder.Map<INetworkService>().ToSingleton<NetworkService>();
+    injectionBinder.Map<IElementsMetaService>().ToSingleton<ElementsMetaService>();
 }
 
 }  // namespace hv::editor

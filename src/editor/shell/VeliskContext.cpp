@@ -1,5 +1,7 @@
 #include "editor/shell/VeliskContext.hpp"
 
+#include "editor/field/ActiveToolCommands.hpp"
+#include "editor/field/FieldCommandsMapping.hpp"
 #include "editor/linked/LinkedCommandsMappings.hpp"
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 #include "editor/shell/ModelsMapping.hpp"
@@ -37,9 +39,9 @@ void VeliskContext::RegisterMappings() {
     RegisterCommandsMapping<LifeCycleCommandsMapping>();
     // 2 LevelBlocksCommandsMapping
     // 3 LevelCommandsMapping
-    // 4 ActiveToolCommandsMapping
+    RegisterCommandsMapping<ActiveToolCommandsMapping>();
     // 5 OptionsCommandsMapping
-    // 6 FieldCommandsMapping
+    RegisterCommandsMapping<FieldCommandsMapping>();
     // 7 GoalsCommandsMapping
     RegisterCommandsMapping<GroupsCommandsMapping>();
     RegisterCommandsMapping<DetonatorWallCommandsMapping>();
