@@ -1,5 +1,6 @@
 #include "editor/shell/ModelsMapping.hpp"
 
+#include "editor/goals/GoalsModel.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
@@ -7,6 +8,7 @@
 #include "editor/linked/SpaceRocketsModel.hpp"
 #include "editor/linked/TeleportModel.hpp"
 #include "editor/shell/OperationReport.hpp"
+#include "editor/tuning/TuningModels.hpp"
 #include "editor/users/AuthModel.hpp"
 
 namespace hv::editor {
@@ -20,12 +22,17 @@ namespace hv::editor {
 void ModelsMapping::Map() {
     injectionBinder.Map<AuthModel>().AsSingleton();
     injectionBinder.Map<OperationReportsModel>().AsSingleton();
+    injectionBinder.Map<PowerUpSettingsModel>().AsSingleton();
+    injectionBinder.Map<GoalsModel>().AsSingleton();
     injectionBinder.Map<GroupsModel>().AsSingleton();
     injectionBinder.Map<DetonatorWallsModel>().AsSingleton();
     injectionBinder.Map<BillboardsModel>().AsSingleton();
     injectionBinder.Map<TeleportModel>().AsSingleton();
     injectionBinder.Map<SpaceRocketsModel>().AsSingleton();
     injectionBinder.Map<LogsModel>().AsSingleton();
+    injectionBinder.Map<OptionsModel>().AsSingleton();
+    injectionBinder.Map<GeneratorsModel>().AsSingleton();
+    injectionBinder.Map<LevelAbilityModel>().AsSingleton();
 }
 
 }  // namespace hv::editor
