@@ -1,5 +1,8 @@
 #include "editor/shell/ViewsMapping.hpp"
 
+#include "editor/goals/GoalsMediators.hpp"
+#include "editor/tuning/TuningMediators.hpp"
+
 namespace hv::editor {
 
 // One row a view, each `X…View` with its `X…Mediator` (but UIDynamicView with UIDynamicsMediator, and
@@ -20,6 +23,23 @@ namespace hv::editor {
 // UIAlternativeConfigurationCommonView, UIAlternativeGeneratorsView, UIAlternativeLevelAbilityView,
 // UIActiveConfigurationsView, UIAvailableConditionsView, UIConditionView, UIVCSPopUpView, UIVCSBlockView,
 // UIVCSLevelView, UsersPermissionsPopUpView, UserCredentialsPopUpView.
-void ViewsMapping::Map() {}
+void ViewsMapping::Map() {
+    mediationBinder.Bind<HUDActiveGoalsView, HUDActiveGoalsMediator>();
+    mediationBinder.Bind<HUDOptionsView, HUDOptionsMediator>();
+    mediationBinder.Bind<HUDStarsScoreView, HUDStarsScoreMediator>();
+    mediationBinder.Bind<HUDGeneratorsView, HUDGeneratorsMediator>();
+    mediationBinder.Bind<HUDLevelAbilityView, HUDLevelAbilityMediator>();
+    mediationBinder.Bind<HUDMovesView, HUDMovesMediator>();
+    mediationBinder.Bind<UIAvailableGoalsPopUpView, UIAvailableGoalsPopUpMediator>();
+    mediationBinder.Bind<HUDAvailablePowerUpSettingsView, HUDAvailablePowerUpSettingsMediator>();
+    mediationBinder.Bind<HUDPowerUpSettingView, HUDPowerUpSettingMediator>();
+    // The settings panels' entries and fields, which their panels drive.
+    mediationBinder.BindWithoutMediator<NumberFieldView>();
+    mediationBinder.BindWithoutMediator<HUDColorPercentageView>();
+    mediationBinder.BindWithoutMediator<HUDStarScoreView>();
+    mediationBinder.BindWithoutMediator<HUDPowerUpPropertyView>();
+    mediationBinder.BindWithoutMediator<HUDActiveGoalView>();
+    mediationBinder.BindWithoutMediator<UIAvailableGoalView>();
+}
 
 }  // namespace hv::editor
