@@ -2,6 +2,7 @@
 
 #include "editor/field/ActiveToolCommands.hpp"
 #include "editor/field/FieldCommandsMapping.hpp"
+#include "editor/goals/GoalsCommandsMapping.hpp"
 #include "editor/linked/LinkedCommandsMappings.hpp"
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 #include "editor/shell/ModelsMapping.hpp"
@@ -9,6 +10,7 @@
 #include "editor/shell/ServicesMapping.hpp"
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/shell/ViewsMapping.hpp"
+#include "editor/tuning/OptionsCommandsMapping.hpp"
 #include "editor/users/AuthCommandsMapping.hpp"
 
 namespace hv::editor {
@@ -40,9 +42,9 @@ void VeliskContext::RegisterMappings() {
     // 2 LevelBlocksCommandsMapping
     // 3 LevelCommandsMapping
     RegisterCommandsMapping<ActiveToolCommandsMapping>();
-    // 5 OptionsCommandsMapping
+    RegisterCommandsMapping<OptionsCommandsMapping>();
     RegisterCommandsMapping<FieldCommandsMapping>();
-    // 7 GoalsCommandsMapping
+    RegisterCommandsMapping<GoalsCommandsMapping>();
     RegisterCommandsMapping<GroupsCommandsMapping>();
     RegisterCommandsMapping<DetonatorWallCommandsMapping>();
     RegisterCommandsMapping<SpaceRocketCommandsMapping>();

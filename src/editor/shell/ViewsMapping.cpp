@@ -5,6 +5,8 @@
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/shell/TopButtons.hpp"
 #include "editor/users/UserWindows.hpp"
+#include "editor/goals/GoalsMediators.hpp"
+#include "editor/tuning/TuningMediators.hpp"
 
 namespace hv::editor {
 
@@ -39,6 +41,22 @@ void ViewsMapping::Map() {
     mediationBinder.Bind<UIOverlayView, UIOverlayMediator>();
     mediationBinder.Bind<UsersPermissionsPopUpView, UsersPermissionsPopUpMediator>();
     mediationBinder.Bind<UserCredentialsPopUpView, UserCredentialsPopUpMediator>();
+    mediationBinder.Bind<HUDActiveGoalsView, HUDActiveGoalsMediator>();
+    mediationBinder.Bind<HUDOptionsView, HUDOptionsMediator>();
+    mediationBinder.Bind<HUDStarsScoreView, HUDStarsScoreMediator>();
+    mediationBinder.Bind<HUDGeneratorsView, HUDGeneratorsMediator>();
+    mediationBinder.Bind<HUDLevelAbilityView, HUDLevelAbilityMediator>();
+    mediationBinder.Bind<HUDMovesView, HUDMovesMediator>();
+    mediationBinder.Bind<UIAvailableGoalsPopUpView, UIAvailableGoalsPopUpMediator>();
+    mediationBinder.Bind<HUDAvailablePowerUpSettingsView, HUDAvailablePowerUpSettingsMediator>();
+    mediationBinder.Bind<HUDPowerUpSettingView, HUDPowerUpSettingMediator>();
+    // The settings panels' entries and fields, which their panels drive.
+    mediationBinder.BindWithoutMediator<NumberFieldView>();
+    mediationBinder.BindWithoutMediator<HUDColorPercentageView>();
+    mediationBinder.BindWithoutMediator<HUDStarScoreView>();
+    mediationBinder.BindWithoutMediator<HUDPowerUpPropertyView>();
+    mediationBinder.BindWithoutMediator<HUDActiveGoalView>();
+    mediationBinder.BindWithoutMediator<UIAvailableGoalView>();
 }
 
 }  // namespace hv::editor
