@@ -2,6 +2,7 @@
 
 #include "editor/field/CatalogueCommands.hpp"
 #include "editor/field/FieldStateCommands.hpp"
+#include "editor/goals/GoalsCommands.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
@@ -22,8 +23,8 @@ void LifeCycleCommandsMapping::Map() {
         .To<LoadProgressionMappingConfig>()
         .To<InitLevelsRepositoryCommand>()
         .To<LoadElementsMetaCommand>()
-        // SetGoalsMaxCountCommand
-        // RegisterGoalsDependenciesCommand
+        .To<SetGoalsMaxCountCommand>()
+        .To<RegisterGoalsDependenciesCommand>()
         .To<UpdateFieldLayersCommand>()
         .To<LoadSpritesCommand>()
         .To<LoadLocalLevelBlocksCommand>()

@@ -3,6 +3,7 @@
 #include "editor/document/LevelCommandsMapping.hpp"
 #include "editor/field/ActiveToolCommands.hpp"
 #include "editor/field/FieldCommandsMapping.hpp"
+#include "editor/goals/GoalsCommandsMapping.hpp"
 #include "editor/library/LevelBlocksCommandsMapping.hpp"
 #include "editor/linked/LinkedCommandsMappings.hpp"
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
@@ -11,6 +12,7 @@
 #include "editor/shell/ServicesMapping.hpp"
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/shell/ViewsMapping.hpp"
+#include "editor/tuning/OptionsCommandsMapping.hpp"
 #include "editor/users/AuthCommandsMapping.hpp"
 
 namespace hv::editor {
@@ -42,9 +44,9 @@ void VeliskContext::RegisterMappings() {
     RegisterCommandsMapping<LevelBlocksCommandsMapping>();
     RegisterCommandsMapping<LevelCommandsMapping>();
     RegisterCommandsMapping<ActiveToolCommandsMapping>();
-    // 5 OptionsCommandsMapping
+    RegisterCommandsMapping<OptionsCommandsMapping>();
     RegisterCommandsMapping<FieldCommandsMapping>();
-    // 7 GoalsCommandsMapping
+    RegisterCommandsMapping<GoalsCommandsMapping>();
     RegisterCommandsMapping<GroupsCommandsMapping>();
     RegisterCommandsMapping<DetonatorWallCommandsMapping>();
     RegisterCommandsMapping<SpaceRocketCommandsMapping>();
