@@ -1,5 +1,6 @@
 #include "editor/shell/ModelsMapping.hpp"
 
+#include "editor/configurations/AlternativeConfigurationsModel.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
@@ -7,6 +8,8 @@
 #include "editor/linked/SpaceRocketsModel.hpp"
 #include "editor/linked/TeleportModel.hpp"
 #include "editor/shell/OperationReport.hpp"
+#include "editor/spawn/DynamicModel.hpp"
+#include "editor/spawn/DynamicSettingsModel.hpp"
 #include "editor/users/AuthModel.hpp"
 
 namespace hv::editor {
@@ -20,12 +23,15 @@ namespace hv::editor {
 void ModelsMapping::Map() {
     injectionBinder.Map<AuthModel>().AsSingleton();
     injectionBinder.Map<OperationReportsModel>().AsSingleton();
+    injectionBinder.Map<DynamicModel>().AsSingleton();
+    injectionBinder.Map<DynamicSettingsModel>().AsSingleton();
     injectionBinder.Map<GroupsModel>().AsSingleton();
     injectionBinder.Map<DetonatorWallsModel>().AsSingleton();
     injectionBinder.Map<BillboardsModel>().AsSingleton();
     injectionBinder.Map<TeleportModel>().AsSingleton();
     injectionBinder.Map<SpaceRocketsModel>().AsSingleton();
     injectionBinder.Map<LogsModel>().AsSingleton();
+    injectionBinder.Map<AlternativeConfigurationsModel>().AsSingleton();
 }
 
 }  // namespace hv::editor
