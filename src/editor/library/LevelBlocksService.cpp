@@ -30,23 +30,24 @@ std::string LevelBlocksService::JsonPath(const ILevelEditorConfigsService& confi
 }
 
 void LevelBlocksService::LoadLocalConfig(Loaded callback) {
-    _local->Load(ConfigPath(*_configService), [callback](bool success, const std::string& error, const std::string& bytes) {
-        if (!success) return callback(false, error, LevelBlocksFactory::CreateLevelsConfig(true));
-        try {
-            callback(true, "", LevelsConfigDTO::FromBinary(bytes));
-        } catch (const std::exception& failure) {
-            callback(false, failure.what(), LevelBlocksFactory::CreateLevelsConfig(true));
-        }
-    });
+    _local->Load(ConfigPath(*_configService),
+                 [callback](bool success, const std::string& error, const std::string& bytes) {
+                     if (!success) return callback(false, error, LevelBlocksFactory::CreateLevelsConfig(true));
+                     try {
+                         callback(true, "", LevelsConfigDTO::FromBinary(bytes));
+                     } catch (const std::exception& failure) {
+                         callback(false, failure.what(), LevelBlocksFactory::CreateLevelsConfig(true));
+                     }
+                 });
 }
 
 void LevelBlocksService::LoadRemoteConfig(Loaded callback) {
-    _remote->Load<LevelsConfigDTO>(ConfigPath(*_configService),
-                                   [callback](bool success, const std::string& error,
-                                              const std::shared_ptr<LevelsConfigDTO>& config) {
-                                       if (success && config) return callback(true, "", *config);
-                                       callback(false, error, LevelBlocksFactory::CreateLevelsConfig(false));
-                                   });
+    _remote->Load<LevelsConfigDTO>(
+        ConfigPath(*_configService),
+        [callback](bool success, const std::string& error, const std::shared_ptr<LevelsConfigDTO>& config) {
+            if (success && config) return callback(true, "", *config);
+            callback(false, error, LevelBlocksFactory::CreateLevelsConfig(false));
+        });
 }
 
 void LevelBlocksService::LoadAllConfigs(LoadedBoth callback) {

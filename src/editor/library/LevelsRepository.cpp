@@ -24,7 +24,9 @@ std::string LevelsRepository::WorkingCopyPath(const ILevelEditorConfigsService& 
     return FileSystemUtils::CombinePath(config.WorkingCopyLevelsPath, FileName(config.NewLevelFileNameFormat, guid));
 }
 
-void LevelsRepository::Put(StoredLevels& levels, const Guid& guid, StoredLevel level) { levels[guid] = std::move(level); }
+void LevelsRepository::Put(StoredLevels& levels, const Guid& guid, StoredLevel level) {
+    levels[guid] = std::move(level);
+}
 
 void LevelsRepository::Init(Progress progress, std::function<void()> complete) {
     _workingCopyConfigs.clear();
@@ -90,8 +92,9 @@ void LevelsRepository::PublishLevel(const Guid& guid, const std::string& gameMod
     const LevelEditorConfigDTO config = _configService->GetLevelEditorConfig();
     const std::string published =
         FileSystemUtils::CombinePath(config.PublishedLevelsPath, FileName(config.NewLevelFileNameFormat, guid));
-    const std::string linear = FileSystemUtils::CombinePath(
-        config.PublishedLinearLevelsPath, gameMode, FileName(config.OldLevelFileNameFormat, std::to_string(linearIndex)));
+    const std::string linear =
+        FileSystemUtils::CombinePath(config.PublishedLinearLevelsPath, gameMode,
+                                     FileName(config.OldLevelFileNameFormat, std::to_string(linearIndex)));
     _local->Save(published, text, [this, linear, text, callback](bool firstDone, const std::string& firstError) {
         _local->Save(linear, text, [=](bool secondDone, const std::string& secondError) {
             callback(firstDone && secondDone, firstError + secondError);
@@ -136,13 +139,11 @@ void LevelsRepository::Dispose() {
 void InitLevelsRepositoryCommand::Execute() {
     Retain();
     Raise<ContiniousOperationProgressChangedSignal>(std::string("Load Levels"), 0.0F);
-    _repository->Init(
-        [this](const std::string& status, float percent) {
-            Raise<ContiniousOperationProgressChangedSignal>(status, percent);
-        },
-        [this, life = Life()] {
-            if (life.IsAlive()) Release();
-        });
+    _repository->Init([this](const std::string& status,
+                             float percent) { Raise<ContiniousOperationProgressChangedSignal>(status, percent); },
+                      [this, life = Life()] {
+                          if (life.IsAlive()) Release();
+                      });
 }
 
 }  // namespace hv::editor

@@ -63,9 +63,9 @@ void LoadLocalLevelBlocksCommand::Execute() {
     const std::filesystem::path path = _local->PersistentPath(file);
     std::error_code error;
     std::filesystem::rename(path, path.string() + ".bad", error);
-    Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "Load Level Blocks",
-                                                 "The level library cannot be read and was kept as " +
-                                                     path.filename().string() + ".bad: " + problem));
+    Raise<ReportOperationSignal>(OperationReport(
+        OperationResultStatus::Failed, "Load Level Blocks",
+        "The level library cannot be read and was kept as " + path.filename().string() + ".bad: " + problem));
     Generate();
 }
 

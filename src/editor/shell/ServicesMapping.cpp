@@ -1,5 +1,6 @@
 #include "editor/shell/ServicesMapping.hpp"
 
+#include "editor/library/IRemoteStorageService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LocalStorageService.hpp"
 #include "editor/shell/NetworkService.hpp"
@@ -11,6 +12,7 @@ namespace hv::editor {
 // ISpriteService, INetworkService, IElementsMetaService.
 void ServicesMapping::Map() {
     injectionBinder.Map<ILocalStorageService>().ToSingleton<LocalStorageService>();
+    injectionBinder.Map<IRemoteStorageService>().ToSingleton<InactiveRemoteStorageService>();
     injectionBinder.Map<ILevelEditorConfigsService>().ToSingleton<LevelEditorConfigsService>();
     injectionBinder.Map<INetworkService>().ToSingleton<NetworkService>();
 }
