@@ -1,5 +1,6 @@
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 
+#include "editor/goals/GoalsCommands.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LifeCycleCommands.hpp"
 #include "editor/shell/OperationCommands.hpp"
@@ -18,8 +19,8 @@ void LifeCycleCommandsMapping::Map() {
         // LoadProgressionMappingConfig
         // InitLevelsRepositoryCommand
         // LoadElementsMetaCommand
-        // SetGoalsMaxCountCommand
-        // RegisterGoalsDependenciesCommand
+        .To<SetGoalsMaxCountCommand>()
+        .To<RegisterGoalsDependenciesCommand>()
         // UpdateFieldLayersCommand
         // LoadSpritesCommand
         // LoadLocalLevelBlocksCommand

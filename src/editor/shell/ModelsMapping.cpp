@@ -1,6 +1,7 @@
 #include "editor/shell/ModelsMapping.hpp"
 
 #include "editor/configurations/AlternativeConfigurationsModel.hpp"
+#include "editor/goals/GoalsModel.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
@@ -10,6 +11,7 @@
 #include "editor/shell/OperationReport.hpp"
 #include "editor/spawn/DynamicModel.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"
+#include "editor/tuning/TuningModels.hpp"
 #include "editor/users/AuthModel.hpp"
 
 namespace hv::editor {
@@ -25,12 +27,17 @@ void ModelsMapping::Map() {
     injectionBinder.Map<OperationReportsModel>().AsSingleton();
     injectionBinder.Map<DynamicModel>().AsSingleton();
     injectionBinder.Map<DynamicSettingsModel>().AsSingleton();
+    injectionBinder.Map<PowerUpSettingsModel>().AsSingleton();
+    injectionBinder.Map<GoalsModel>().AsSingleton();
     injectionBinder.Map<GroupsModel>().AsSingleton();
     injectionBinder.Map<DetonatorWallsModel>().AsSingleton();
     injectionBinder.Map<BillboardsModel>().AsSingleton();
     injectionBinder.Map<TeleportModel>().AsSingleton();
     injectionBinder.Map<SpaceRocketsModel>().AsSingleton();
     injectionBinder.Map<LogsModel>().AsSingleton();
+    injectionBinder.Map<OptionsModel>().AsSingleton();
+    injectionBinder.Map<GeneratorsModel>().AsSingleton();
+    injectionBinder.Map<LevelAbilityModel>().AsSingleton();
     injectionBinder.Map<AlternativeConfigurationsModel>().AsSingleton();
 }
 

@@ -1,6 +1,7 @@
 #include "editor/shell/VeliskContext.hpp"
 
 #include "editor/configurations/ConfigurationsCommandsMappings.hpp"
+#include "editor/goals/GoalsCommandsMapping.hpp"
 #include "editor/linked/LinkedCommandsMappings.hpp"
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 #include "editor/shell/ModelsMapping.hpp"
@@ -8,6 +9,7 @@
 #include "editor/shell/ServicesMapping.hpp"
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/shell/ViewsMapping.hpp"
+#include "editor/tuning/OptionsCommandsMapping.hpp"
 #include "editor/users/AuthCommandsMapping.hpp"
 
 namespace hv::editor {
@@ -39,9 +41,9 @@ void VeliskContext::RegisterMappings() {
     // 2 LevelBlocksCommandsMapping
     // 3 LevelCommandsMapping
     // 4 ActiveToolCommandsMapping
-    // 5 OptionsCommandsMapping
+    RegisterCommandsMapping<OptionsCommandsMapping>();
     // 6 FieldCommandsMapping
-    // 7 GoalsCommandsMapping
+    RegisterCommandsMapping<GoalsCommandsMapping>();
     RegisterCommandsMapping<GroupsCommandsMapping>();
     RegisterCommandsMapping<DetonatorWallCommandsMapping>();
     RegisterCommandsMapping<SpaceRocketCommandsMapping>();

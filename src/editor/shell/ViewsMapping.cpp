@@ -1,11 +1,13 @@
 #include "editor/shell/ViewsMapping.hpp"
 
 #include "editor/document/LevelSignals.hpp"
+#include "editor/goals/GoalsMediators.hpp"
 #include "editor/shell/ConfirmationPopUp.hpp"
 #include "editor/shell/LevelMetaPanel.hpp"
 #include "editor/shell/OperationViews.hpp"
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/shell/TopButtons.hpp"
+#include "editor/tuning/TuningMediators.hpp"
 #include "editor/users/UserWindows.hpp"
 
 namespace hv::editor {
@@ -35,17 +37,33 @@ class UIPlayButtonMediator final : public ButtonMediator<UIPlayButtonView, PlayL
 // UIActiveConfigurationsView, UIAvailableConditionsView, UIConditionView, UIVCSPopUpView, UIVCSBlockView,
 // UIVCSLevelView, UsersPermissionsPopUpView, UserCredentialsPopUpView.
 void ViewsMapping::Map() {
+    mediationBinder.Bind<HUDActiveGoalsView, HUDActiveGoalsMediator>();
     mediationBinder.Bind<HUDLevelMetaView, HUDLevelMetaMediator>();
+    mediationBinder.Bind<HUDOptionsView, HUDOptionsMediator>();
+    mediationBinder.Bind<HUDStarsScoreView, HUDStarsScoreMediator>();
+    mediationBinder.Bind<HUDGeneratorsView, HUDGeneratorsMediator>();
+    mediationBinder.Bind<HUDLevelAbilityView, HUDLevelAbilityMediator>();
+    mediationBinder.Bind<HUDMovesView, HUDMovesMediator>();
     mediationBinder.Bind<UIConfirmationPopUpView, UIConfirmationPopUpMediator>();
+    mediationBinder.Bind<UIAvailableGoalsPopUpView, UIAvailableGoalsPopUpMediator>();
     mediationBinder.Bind<OperationReportsView, OperationReportsMediator>();
     mediationBinder.Bind<UISettingsPopUpView, UISettingsPopUpMediator>();
     mediationBinder.Bind<AuthSettingsView, AuthSettingsMediator>();
     mediationBinder.Bind<UISaveButtonView, UISaveButtonMediator>();
     mediationBinder.Bind<UISyncButtonView, UISyncButtonMediator>();
     mediationBinder.Bind<UIPlayButtonView, UIPlayButtonMediator>();
+    mediationBinder.Bind<HUDAvailablePowerUpSettingsView, HUDAvailablePowerUpSettingsMediator>();
+    mediationBinder.Bind<HUDPowerUpSettingView, HUDPowerUpSettingMediator>();
     mediationBinder.Bind<UIOverlayView, UIOverlayMediator>();
     mediationBinder.Bind<UsersPermissionsPopUpView, UsersPermissionsPopUpMediator>();
     mediationBinder.Bind<UserCredentialsPopUpView, UserCredentialsPopUpMediator>();
+    // The settings panels' entries and fields, which their panels drive.
+    mediationBinder.BindWithoutMediator<NumberFieldView>();
+    mediationBinder.BindWithoutMediator<HUDColorPercentageView>();
+    mediationBinder.BindWithoutMediator<HUDStarScoreView>();
+    mediationBinder.BindWithoutMediator<HUDPowerUpPropertyView>();
+    mediationBinder.BindWithoutMediator<HUDActiveGoalView>();
+    mediationBinder.BindWithoutMediator<UIAvailableGoalView>();
 }
 
 }  // namespace hv::editor
