@@ -22,7 +22,12 @@ std::vector<Page> EditorPages() {
     const std::pair<const char*, std::vector<std::string>> screens[] = {
         {"shell", {}},
         {"settings", {"tap TopBar/Settings"}},
-        {"sign-in", {"tap TopBar/Settings", "wait 0.5", "tap AuthSettings/ChangeUser"}},
+        {"sign-in", {"tap TopBar/Settings", "until idle", "tap AuthSettings/ChangeUser"}},
+        {"rights",
+         {"tap TopBar/Settings", "until idle", "tap AuthSettings/ChangeUser", "until idle",
+          "tap UserCredentialsPopUp/Box/Body/UserName", "type root", "tap UserCredentialsPopUp/Box/Body/Password",
+          "type mupz4", "tap UserCredentialsPopUp/Box/Body/Submit", "until idle", "tap AuthSettings/UsersPermissions",
+          "until idle", "tap UsersPermissionsPopUp/Box/Body/Users/Label"}},
     };
     std::vector<Page> pages;
     for (const auto& [name, steps] : screens) {
