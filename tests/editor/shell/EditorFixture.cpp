@@ -2,6 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "editor/document/LevelCommandsMapping.hpp"
+#include "editor/field/ElementsMetaService.hpp"
+#include "editor/field/SpriteService.hpp"
+#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/library/InactiveRuntimeSheetsService.hpp"
+#include "editor/library/LevelBlocksCommandsMapping.hpp"
+#include "editor/library/LevelBlocksService.hpp"
+#include "editor/library/LevelsRepository.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 #include "editor/shell/ModelsMapping.hpp"
@@ -27,16 +35,24 @@ ShellContext::ShellContext(const std::filesystem::path& persistent, const std::f
     InjectionBinder().Map<ILocalStorageService>().ToValue(std::shared_ptr<ILocalStorageService>(_storage));
     InjectionBinder().Map<IRemoteStorageService>().ToValue(std::shared_ptr<IRemoteStorageService>(remote));
     InjectionBinder().Map<ILevelEditorConfigsService>().ToSingleton<LevelEditorConfigsService>();
+    InjectionBinder().Map<ILevelBlocksService>().ToSingleton<LevelBlocksService>();
+    InjectionBinder().Map<IRuntimeSheetsService>().ToSingleton<InactiveRuntimeSheetsService>();
+    InjectionBinder().Map<ILevelsRepository>().ToSingleton<LevelsRepository>();
     Start(nullptr);
 }
 
-void ScratchServices::Map() {}
+void ScratchServices::Map() {
+    injectionBinder.Map<IElementsMetaService>().ToSingleton<ElementsMetaService>();
+    injectionBinder.Map<ISpriteService>().ToSingleton<SpriteService>();
+}
 
 void ShellContext::RegisterMappings() {
     RegisterModelsMapping<ModelsMapping>();
     RegisterServicesMapping<ScratchServices>();
     RegisterViewsMapping<ViewsMapping>();
     RegisterCommandsMapping<LifeCycleCommandsMapping>();
+    RegisterCommandsMapping<LevelBlocksCommandsMapping>();
+    RegisterCommandsMapping<LevelCommandsMapping>();
     RegisterCommandsMapping<PupUpsCommandsMapping>();
     RegisterCommandsMapping<AuthCommandsMapping>();
 }
