@@ -22,13 +22,21 @@ std::vector<Page> EditorPages() {
     const std::pair<const char*, std::vector<std::string>> screens[] = {
         {"shell", {}},
         {"settings", {"tap TopBar/Settings"}},
-        {"sign-in", {"tap TopBar/Settings", "wait 0.5", "tap AuthSettings/ChangeUser"}},
+        {"sign-in", {"tap TopBar/Settings", "until idle", "tap AuthSettings/ChangeUser"}},
+        {"rights",
+         {"tap TopBar/Settings", "until idle", "tap AuthSettings/ChangeUser", "until idle",
+          "tap UserCredentialsPopUp/Box/Body/UserName", "type root", "tap UserCredentialsPopUp/Box/Body/Password",
+          "type mupz4", "tap UserCredentialsPopUp/Box/Body/Submit", "until idle", "tap AuthSettings/UsersPermissions",
+          "until idle", "tap UsersPermissionsPopUp/Box/Body/Users/UserRow"}},
     };
     std::vector<Page> pages;
+    // The editor turns the screen: 960 x 540 and 1920 x 1080.
     for (const auto& [name, steps] : screens) {
-        pages.push_back(EditorPage(name, steps));
+        Page small = EditorPage(name, steps);
+        small.size = Vec2i(960, 540);
+        pages.push_back(std::move(small));
         Page large = EditorPage(std::string(name) + "-large", steps);
-        large.size = Vec2i(1080, 1920);
+        large.size = Vec2i(1920, 1080);
         pages.push_back(std::move(large));
     }
     return pages;

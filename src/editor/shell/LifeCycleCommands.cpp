@@ -1,9 +1,14 @@
 #include "editor/shell/LifeCycleCommands.hpp"
 
+#include "editor/library/IRemoteStorageService.hpp"
 #include "editor/shell/ShellSignals.hpp"
 #include "platform/core/Time.hpp"
 
 namespace hv::editor {
+
+void DisposeRemoteStorageCommand::Execute() {
+    if (IRemoteStorageService* remote = _remote.Get()) remote->Dispose();
+}
 
 void LevelEditorReadyCommand::Execute() { Raise<LevelEditorReadySignal>(); }
 

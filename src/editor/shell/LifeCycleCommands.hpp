@@ -21,4 +21,15 @@ private:
     double _deadline = 0;
 };
 
+class IRemoteStorageService;
+
+/// Closes the connection to the shared store as the editor ends.
+class DisposeRemoteStorageCommand final : public Command<> {
+public:
+    void Execute() override;
+
+private:
+    Inject<IRemoteStorageService> _remote{this};
+};
+
 }  // namespace hv::editor

@@ -33,7 +33,7 @@ void LifeCycleCommandsMapping::Map() {
         .To<CompleteContiniousOperationCommand>()
         .InSequence();
     // LevelEditorReadySignal, UpdateSignal and the three signals of long operations are plain signals of the context.
-    // DisposeSignal: DisposeRemoteStorageCommand, once the remote store is there.
+    commandBinder.Bind<DisposeSignal>().To<DisposeRemoteStorageCommand>().InSequence();
 }
 
 }  // namespace hv::editor

@@ -25,12 +25,13 @@ public:
     void Upload(const std::string& remotePath, const std::string& data, Done callback) override;
     void LoadTexture(const std::string& remotePath, TextureLoaded callback) override;
     void Delete(const std::string& remotePath, Done callback) override;
-    void Dispose() override {}
+    void Dispose() override { disposed = true; }
 
     using IRemoteStorageService::Load;
     using IRemoteStorageService::Upload;
 
     bool reachable = true;
+    bool disposed = false;
 
 private:
     std::filesystem::path _folder;

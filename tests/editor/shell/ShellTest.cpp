@@ -61,6 +61,11 @@ TEST_F(EditorTest, TheStartChainReachesReadyAndClosesTheOverlayWithoutSettings) 
     EXPECT_THAT(heard.lines, ElementsAre("started", "ready", "completed"));
 }
 
+TEST_F(EditorTest, TheEndOfTheEditorClosesTheSharedStore) {
+    Context().Raise<DisposeSignal>();
+    EXPECT_TRUE(Context().remote->disposed);
+}
+
 TEST_F(EditorTest, ReportsAreStoredAsCopiesInTheOrderTheyCame) {
     struct Heard : Tracked {
         std::vector<std::string> ids;

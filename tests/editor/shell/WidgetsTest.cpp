@@ -7,8 +7,11 @@
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/shell/widgets/Widgets.hpp"
 #include "platform/records/Codecs.hpp"
+#include "platform/storage/StoredSettings.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
+#include "platform/widgets/controls/Toggle.hpp"
+#include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "tests/editor/shell/EditorFixture.hpp"
 
@@ -228,6 +231,91 @@ TEST_F(EditorTest, TheMetaPanelPutsBackWhatCannotBeReadAndAsksForTheNextDifficul
     panel.FindDescendant("Difficulty")->RequireComponent<Button>().onClick.Invoke();
     EXPECT_THAT(heard.lines, ElementsAre("attempts 5", "date 1/15/2027", "difficulty Hard"));
     EXPECT_EQ(panel.FindDescendant("LevelName")->RequireComponent<Text>().GetText(), "LEVEL 3.12");
+}
+
+}  // namespace
+}  // namespace hv::editor::test
+
+namespace hv::editor::test {
+namespace {
+
+TEST(LockTest, AClickSwitchesTheSpriteBeforeTellingTheNewState) {
+    hv::test::TestRun run;
+    SceneObject& object = SceneObject::Create("Lock");
+    object.SetActive(false);
+    object.AddComponent<Image>();
+    auto& lock = object.AddComponent<HUDLockView>();
+    ReadInto(
+        Value::ParseJson(R"({"lockSprite": "editor/lock", "unlockSprite": "editor/unlock", "enabledByDefault": true})"),
+        lock, {.origin = &object});
+    object.SetActive(true);
+    EXPECT_TRUE(lock.Enabled());
+    struct Heard : Tracked {
+        std::vector<std::string> lines;
+    } heard;
+    lock.StateChangedSignal.Add(&heard, [&](bool locked) {
+        heard.lines.push_back(std::string(locked ? "locked " : "open ") +
+                              std::string(object.RequireComponent<Image>().GetSprite().Name()));
+    });
+    lock.OnPointerClick({});
+    lock.OnPointerClick({});
+    EXPECT_THAT(heard.lines, ElementsAre("open editor/unlock", "locked editor/lock"));
+}
+
+TEST(PropertyToggleTest, ValuesSetByTheProgramAreNotToldAndAnInactiveToggleListensOnlyOnceEnabled) {
+    hv::test::TestRun run;
+    SceneObject& object = SceneObject::Create("Property");
+    SceneObject::Create("Title", &object).AddComponent<Text>();
+    auto& toggle = SceneObject::Create("Toggle", &object).AddComponent<Toggle>();
+    auto& view = object.AddComponent<PropertyToggleView>();
+    struct Heard : Tracked {
+        std::vector<std::string> lines;
+    } heard;
+    view.ChangeSignal.Add(&heard,
+                          [&](const std::string& id, bool on) { heard.lines.push_back(id + (on ? " on" : " off")); });
+    view.UpdateView("Goals", true);
+    EXPECT_TRUE(toggle.IsOn());
+    object.SetActive(false);
+    view.UpdateValue(false);
+    toggle.SetIsOn(true);
+    object.SetActive(true);
+    toggle.SetIsOn(false);
+    EXPECT_THAT(heard.lines, ElementsAre("Goals off"));
+}
+
+}  // namespace
+}  // namespace hv::editor::test
+
+namespace hv::editor::test {
+namespace {
+
+TEST(DraggableContainerTest, ContainersOfOneNameShareTheirPlaceAndALockedOneStays) {
+    hv::test::TestRun run;
+    StoredSettings::DeleteKey("EditorToolsBox");
+    const auto make = [] {
+        SceneObject& object = SceneObject::Create("EditorToolsBox");
+        object.SetActive(false);
+        SceneObject& lockObject = SceneObject::Create("Lock", &object);
+        lockObject.AddComponent<Image>();
+        lockObject.AddComponent<HUDLockView>();
+        auto& container = object.AddComponent<HUDDraggableContainerView>();
+        object.SetActive(true);
+        return &container;
+    };
+    HUDDraggableContainerView& first = *make();
+    first.Object().SetPosition(Vec3(10, 10, 0));
+    first.OnBeginDrag({.position = {20, 20}});
+    first.OnDrag({.position = {120, 70}});
+    first.OnEndDrag({.position = {120, 70}});
+    EXPECT_EQ(Vec2(first.Object().Position()), Vec2(110, 60));
+
+    HUDDraggableContainerView& second = *make();
+    EXPECT_EQ(Vec2(second.Object().Position()), Vec2(110, 60));
+    second.Object().FindDescendant("Lock")->RequireComponent<HUDLockView>().OnPointerClick({});
+    second.OnBeginDrag({.position = {110, 60}});
+    second.OnDrag({.position = {300, 300}});
+    second.OnEndDrag({.position = {300, 300}});
+    EXPECT_EQ(Vec2(second.Object().Position()), Vec2(110, 60));
 }
 
 }  // namespace

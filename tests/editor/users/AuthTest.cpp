@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "editor/document/LevelSignals.hpp"
 #include "editor/library/BinaryRecord.hpp"
+#include "editor/library/LibraryCommands.hpp"
 #include "editor/shell/FileSystemUtils.hpp"
 #include "editor/users/AuthCommands.hpp"
 #include "editor/users/UserWindows.hpp"
@@ -251,6 +253,38 @@ TEST(UsersPermissionsTest, AClickTurnsARightOnOrOffAndAnAllUserKeepsTheOthers) {
     };
     for (const auto& each : cases)
         EXPECT_EQ(UsersPermissionsPopUpMediator::ToggledMask(each.mask, each.clicked), each.expected) << each.mask;
+}
+
+}  // namespace
+}  // namespace hv::editor::test
+
+namespace hv::editor::test {
+namespace {
+
+/// The removal of a level, guarded as the level table guards it: nobody signed in, or a user without the right,
+/// is refused before anything is removed.
+TEST_F(AuthTest, RemovingALevelIsRefusedToNobodyAndToAUserWithoutTheRight) {
+    Open();
+    Context()
+        .Commands()
+        .Bind<RemoveLevelSignal>()
+        .To<RequestAuthPermissionDeleteLevelCommand>()
+        .To<RemoveLevelCommand>()
+        .InSequence();
+    Context().Raise<RemoveLevelSignal>(Guid("3f2504e0-4f89-41d3-9a0c-0305e82c3301"));
+    EXPECT_EQ(Context().LastReport(), "Check Permissions / Unauthorized");
+
+    SignIn("root", "mupz4");
+    struct Answering : Tracked {
+    } answering;
+    Context().Signals().Get<RequestUserCredentialsSignal>().AddOnce(&answering, [&] {
+        Context().Raise<UserCredentialsReceivedSignal>(
+            SubmittedCredentials(true, "bea", FileSystemUtils::GetHashFromString("pass")));
+    });
+    Context().Raise<RequestCreateUserSignal>();
+    SignIn("bea", "pass");
+    Context().Raise<RemoveLevelSignal>(Guid("3f2504e0-4f89-41d3-9a0c-0305e82c3301"));
+    EXPECT_EQ(Context().LastReport(), "Check Permissions / Permission Denied");
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ HV_COMPONENT(UILayoutLastElement);
 HV_COMPONENT(PropertyToggleView);
 HV_COMPONENT(HUDPopUpActivatorView);
 HV_COMPONENT(HUDDraggableContainerView);
+HV_COMPONENT(HUDTabbedView);
 
 // --- EditorAnimator -------------------------------------------------------------------------------------------
 

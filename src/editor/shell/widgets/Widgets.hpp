@@ -284,6 +284,21 @@ private:
     bool _dragging = false;
 };
 
+/// Panels that tabs switch between. The tabs are laid out in the template; nothing switches them from here.
+class HUDTabbedView final : public EditorView {
+public:
+    struct Tab {
+        bool IsActive = false;
+        Handle<Button> _button;
+        Handle<SceneObject> _panel;
+    };
+
+    static void Describe(Fields<HUDTabbedView>& f) { f.Base<EditorView>(); }
+
+protected:
+    bool ExpectsMediator() const override { return false; }
+};
+
 /// A block that the tool palette fills element by element.
 class HUDCustomAvailableElementsView : public EditorView {
 public:
