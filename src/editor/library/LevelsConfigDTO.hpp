@@ -14,6 +14,9 @@ namespace hv::editor {
 using Guid = std::string;
 inline constexpr std::string_view EmptyGuid = "00000000-0000-0000-0000-000000000000";
 
+/// The GUID that stands for none.
+inline constexpr std::string_view EmptyGuid = "00000000-0000-0000-0000-000000000000";
+
 struct BlockChangesSnapshotConfigDTO {
     static void Describe(Fields<BlockChangesSnapshotConfigDTO>& f);
     Guid Revision;

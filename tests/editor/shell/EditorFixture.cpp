@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "editor/document/LevelCommandsMapping.hpp"
+#include "editor/field/ElementsMetaService.hpp"
+#include "editor/field/SpriteService.hpp"
 #include "editor/library/IRemoteStorageService.hpp"
 #include "editor/library/InactiveRuntimeSheetsService.hpp"
 #include "editor/library/LevelBlocksCommandsMapping.hpp"
@@ -39,7 +41,10 @@ ShellContext::ShellContext(const std::filesystem::path& persistent, const std::f
     Start(nullptr);
 }
 
-void ScratchServices::Map() {}
+void ScratchServices::Map() {
+    injectionBinder.Map<IElementsMetaService>().ToSingleton<ElementsMetaService>();
+    injectionBinder.Map<ISpriteService>().ToSingleton<SpriteService>();
+}
 
 void ShellContext::RegisterMappings() {
     RegisterModelsMapping<ModelsMapping>();
