@@ -1,11 +1,17 @@
 #include "editor/document/LevelCommandsMapping.hpp"
 
+#include "editor/configurations/AlternativeConfigurationsCommands.hpp"
+#include "editor/configurations/AlternativeConfigurationsConversionCommands.hpp"
 #include "editor/document/FieldConversion.hpp"
 #include "editor/document/LevelCommands.hpp"
 #include "editor/document/SpecialConversions.hpp"
+#include "editor/goals/GoalsConversions.hpp"
 #include "editor/library/LibraryCommands.hpp"
+#include "editor/linked/LinkedConversions.hpp"
 #include "editor/shell/LifeCycleCommands.hpp"
 #include "editor/shell/OperationCommands.hpp"
+#include "editor/spawn/DynamicsConversionCommands.hpp"
+#include "editor/tuning/TuningConversions.hpp"
 #include "editor/users/AuthCommands.hpp"
 
 namespace hv::editor {
@@ -23,25 +29,24 @@ void LevelCommandsMapping::Map() {
     commandBinder.Bind<LoadLevelSignal>().To<LoadLevelCommand>();
     // The field comes before the linked elements, which find their cells in it; the generators and the level
     // ability before the alternative configurations, which start from them.
-    commandBinder
-        .Bind<LoadLevelComponentsSignal>()
-        // LoadGeneratorsFromConfigCommand
-        // LoadLevelAbilityFromConfigCommand
-        // LoadStarsScoreFromConfigCommand
-        // LoadMovesFromConfigCommand
+    commandBinder.Bind<LoadLevelComponentsSignal>()
+        .To<LoadGeneratorsFromConfigCommand>()
+        .To<LoadLevelAbilityFromConfigCommand>()
+        .To<LoadStarsScoreFromConfigCommand>()
+        .To<LoadMovesFromConfigCommand>()
         .To<LoadFieldFromConfigCommand>()
-        // LoadTeleportsFromConfigCommand
-        // LoadSpaceRocketFromConfigCommand
-        // LoadGroupsElementsFromConfigCommand
-        // LoadDetonatorWallsFromConfigCommand
-        // LoadBillboardsFromConfigCommand
-        // LoadLogsFromConfigCommand
-        // LoadDynamicsFromConfigCommand
-        // LoadPowerUpSettingsFromConfigCommand
-        // LoadDynamicSettingsFromConfigCommand
-        // LoadGoalsFromConfigCommand
-        // InitAlternativeConfigurationsCommand
-        // LoadAlternativeConfigurationsFromConfigCommand
+        .To<LoadTeleportsFromConfigCommand>()
+        .To<LoadSpaceRocketFromConfigCommand>()
+        .To<LoadGroupsElementsFromConfigCommand>()
+        .To<LoadDetonatorWallsFromConfigCommand>()
+        .To<LoadBillboardsFromConfigCommand>()
+        .To<LoadLogsFromConfigCommand>()
+        .To<LoadDynamicsFromConfigCommand>()
+        .To<LoadPowerUpSettingsFromConfigCommand>()
+        .To<LoadDynamicSettingsFromConfigCommand>()
+        .To<LoadGoalsFromConfigCommand>()
+        .To<InitAlternativeConfigurationsCommand>()
+        .To<LoadAlternativeConfigurationsFromConfigCommand>()
         .InSequence();
     commandBinder.Bind<SaveLevelSignal>()
         .To<StartContiniousOperationCommand>()
@@ -52,13 +57,12 @@ void LevelCommandsMapping::Map() {
         .InSequence();
     // The field's save writes the grid; each later element save rearranges the chains it wrote, so their order
     // decides which element leads a cell.
-    commandBinder
-        .Bind<SaveLevelComponentsSignal>()
-        // SaveGoalsToConfigCommand
-        // SaveGeneratorsToConfigCommand
-        // SaveLevelAbilityToConfigCommand
-        // SaveStarsScoreToConfigCommand
-        // SaveMovesToConfigCommand
+    commandBinder.Bind<SaveLevelComponentsSignal>()
+        .To<SaveGoalsToConfigCommand>()
+        .To<SaveGeneratorsToConfigCommand>()
+        .To<SaveLevelAbilityToConfigCommand>()
+        .To<SaveStarsScoreToConfigCommand>()
+        .To<SaveMovesToConfigCommand>()
         .To<SaveFieldToConfigCommand>()
         .To<SaveDropElementsToConfigCommand>()
         .To<SaveUFOElementsToConfigCommand>()
@@ -66,21 +70,21 @@ void LevelCommandsMapping::Map() {
         .To<SaveBarrelElementsToConfigCommand>()
         .To<SaveCageElementsToConfigCommand>()
         .To<SaveClayElementsToConfigCommand>()
-        // SaveTeleportElementsToConfigCommand
-        // SaveSpaceRocketToConfigCommand
+        .To<SaveTeleportElementsToConfigCommand>()
+        .To<SaveSpaceRocketToConfigCommand>()
         .To<SaveBubbleElementsToConfigCommand>()
         .To<SaveIvyElementsToConfigCommand>()
-        // SaveColorGroupsToConfigCommand
+        .To<SaveColorGroupsToConfigCommand>()
         .To<SaveSuperCubeElementsToConfigCommand>()
         .To<SaveExtraMovesElementsToConfigCommand>()
-        // SaveDetonatorWallsToConfigCommand
-        // SaveBillboardsToConfigCommand
-        // SaveLogElementsToConfigCommand
-        // SaveDynamicsToConfigCommand
-        // SavePowerUpSettingsToConfigCommand
-        // SaveDynamicSettingsToConfigCommand
-        // SaveAlternativeConfigurationsToConfigCommand
-        // SaveGroupSettingsToConfigCommand
+        .To<SaveDetonatorWallsToConfigCommand>()
+        .To<SaveBillboardsToConfigCommand>()
+        .To<SaveLogElementsToConfigCommand>()
+        .To<SaveDynamicsToConfigCommand>()
+        .To<SavePowerUpSettingsToConfigCommand>()
+        .To<SaveDynamicSettingsToConfigCommand>()
+        .To<SaveAlternativeConfigurationsToConfigCommand>()
+        .To<SaveGroupSettingsToConfigCommand>()
         .InSequence();
     commandBinder.Bind<SelectLevelSignal>().To<SelectLevelCommand>();
     commandBinder.Bind<RemoveLevelSignal>()
