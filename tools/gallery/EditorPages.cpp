@@ -23,6 +23,12 @@ std::vector<Page> EditorPages() {
         {"shell", {}},
         {"settings", {"tap TopBar/Settings"}},
         {"sign-in", {"tap TopBar/Settings", "wait 0.5", "tap AuthSettings/ChangeUser"}},
+        {"walls",
+         {"tap Linked/Tabs/Walls", "tap Linked/Pages/Walls/Buttons/Add", "tap Linked/Pages/Walls/Buttons/Add",
+          "tap Linked/Pages/Walls/List/Rows/WallRow[1]/Picker"}},
+        {"groups",
+         {"tap Linked/Tabs/Groups", "tap Linked/Pages/Groups/Buttons/Add", "tap Linked/Pages/Groups/Buttons/Add"}},
+        {"teleports", {"tap Linked/Tabs/Teleports", "tap Linked/Pages/Teleports/Exit"}},
     };
     std::vector<Page> pages;
     for (const auto& [name, steps] : screens) {

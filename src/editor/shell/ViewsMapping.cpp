@@ -1,12 +1,13 @@
 #include "editor/shell/ViewsMapping.hpp"
 
+#include "editor/goals/GoalsMediators.hpp"
+#include "editor/linked/LinkedMediators.hpp"
 #include "editor/shell/ConfirmationPopUp.hpp"
 #include "editor/shell/OperationViews.hpp"
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/shell/TopButtons.hpp"
-#include "editor/users/UserWindows.hpp"
-#include "editor/goals/GoalsMediators.hpp"
 #include "editor/tuning/TuningMediators.hpp"
+#include "editor/users/UserWindows.hpp"
 
 namespace hv::editor {
 
@@ -33,6 +34,15 @@ class UISyncButtonMediator final : public ButtonMediator<UISyncButtonView, SyncL
 // UIActiveConfigurationsView, UIAvailableConditionsView, UIConditionView, UIVCSPopUpView, UIVCSBlockView,
 // UIVCSLevelView, UsersPermissionsPopUpView, UserCredentialsPopUpView.
 void ViewsMapping::Map() {
+    mediationBinder.Bind<HUDGroupsView, HUDGroupsMediator>();
+    mediationBinder.Bind<HUDGroupView, HUDGroupMediator>();
+    mediationBinder.Bind<HUDSpecialElementsView, HUDSpecialElementsMediator>();
+    mediationBinder.Bind<HUDDetonatorWallsView, HUDDetonatorWallsMediator>();
+    mediationBinder.Bind<HUDWallView, HUDWallMediator>();
+    mediationBinder.Bind<HUDBillboardsView, HUDBillboardsMediator>();
+    mediationBinder.Bind<HUDBillboardView, HUDBillboardMediator>();
+    mediationBinder.Bind<HUDSpaceRocketsView, HUDSpaceRocketsMediator>();
+    mediationBinder.Bind<HUDSpaceRocketView, HUDSpaceRocketMediator>();
     mediationBinder.Bind<UIConfirmationPopUpView, UIConfirmationPopUpMediator>();
     mediationBinder.Bind<OperationReportsView, OperationReportsMediator>();
     mediationBinder.Bind<UISettingsPopUpView, UISettingsPopUpMediator>();
