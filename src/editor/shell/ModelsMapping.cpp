@@ -1,10 +1,13 @@
 #include "editor/shell/ModelsMapping.hpp"
 
+#include "editor/document/ActiveLevelModel.hpp"
 #include "editor/field/ActiveToolModel.hpp"
 #include "editor/field/FieldLayersModel.hpp"
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/HandledCoordsModel.hpp"
 #include "editor/goals/GoalsModel.hpp"
+#include "editor/library/LevelsModel.hpp"
+#include "editor/library/LibraryCommands.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
@@ -25,6 +28,8 @@ namespace hv::editor {
 // CDNModel.
 void ModelsMapping::Map() {
     injectionBinder.Map<AuthModel>().AsSingleton();
+    injectionBinder.Map<LevelsModel>().AsSingleton();
+    injectionBinder.Map<ActiveLevelModel>().AsSingleton();
     injectionBinder.Map<OperationReportsModel>().AsSingleton();
     injectionBinder.Map<FieldModel>().AsSingleton();
     injectionBinder.Map<FieldLayersModel>().AsSingleton();
@@ -41,6 +46,7 @@ void ModelsMapping::Map() {
     injectionBinder.Map<LevelAbilityModel>().AsSingleton();
     injectionBinder.Map<ActiveToolModel>().AsSingleton();
     injectionBinder.Map<HandledCoordsModel>().AsSingleton();
+    injectionBinder.Map<LevelProgressionMappingModel>().AsSingleton();
 }
 
 }  // namespace hv::editor

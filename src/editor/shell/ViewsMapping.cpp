@@ -1,8 +1,12 @@
 #include "editor/shell/ViewsMapping.hpp"
 
+#include "editor/document/LevelSignals.hpp"
+#include "editor/field/FieldMediators.hpp"
+#include "editor/field/ToolMediators.hpp"
 #include "editor/goals/GoalsMediators.hpp"
 #include "editor/linked/LinkedMediators.hpp"
 #include "editor/shell/ConfirmationPopUp.hpp"
+#include "editor/shell/LevelMetaPanel.hpp"
 #include "editor/shell/OperationViews.hpp"
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/shell/TopButtons.hpp"
@@ -12,7 +16,9 @@
 namespace hv::editor {
 
 namespace {
+class UISaveButtonMediator final : public ButtonMediator<UISaveButtonView, SaveLevelSignal> {};
 class UISyncButtonMediator final : public ButtonMediator<UISyncButtonView, SyncLevelEditorSignal> {};
+class UIPlayButtonMediator final : public ButtonMediator<UIPlayButtonView, PlayLevelSignal> {};
 }  // namespace
 
 // One row a view, each `X…View` with its `X…Mediator` (but UIDynamicView with UIDynamicsMediator, and
@@ -34,6 +40,19 @@ class UISyncButtonMediator final : public ButtonMediator<UISyncButtonView, SyncL
 // UIActiveConfigurationsView, UIAvailableConditionsView, UIConditionView, UIVCSPopUpView, UIVCSBlockView,
 // UIVCSLevelView, UsersPermissionsPopUpView, UserCredentialsPopUpView.
 void ViewsMapping::Map() {
+    mediationBinder.Bind<HUDToolsView, HUDToolsMediator>();
+    mediationBinder.Bind<HUDAssignableElementView, HUDAssignableElementMediator>();
+    mediationBinder.Bind<HUDActiveBehaviourView, HUDActiveBehaviourMediator>();
+    mediationBinder.Bind<HUDCellStateView, HUDCellStateMediator>();
+    mediationBinder.Bind<HUDActiveToolColorView, HUDActiveToolColorMediator>();
+    mediationBinder.Bind<HUDAvailableElementsView, HUDAvailableElementsMediator>();
+    mediationBinder.Bind<HUDFavoritesView, HUDFavoritesMediator>();
+    mediationBinder.Bind<UIFieldView, UIFieldMediator>();
+    mediationBinder.Bind<UIFieldCellView, UIFieldCellMediator>();
+    BindFieldPartsWithoutMediator(mediationBinder);
+    mediationBinder.Bind<UIFieldLayersButtonView, UIFieldLayersButtonMediator>();
+    mediationBinder.Bind<UIFieldLayersPopUpView, UIFieldLayersPopUpMediator>();
+    mediationBinder.Bind<HUDLevelMetaView, HUDLevelMetaMediator>();
     mediationBinder.Bind<HUDGroupsView, HUDGroupsMediator>();
     mediationBinder.Bind<HUDGroupView, HUDGroupMediator>();
     mediationBinder.Bind<HUDSpecialElementsView, HUDSpecialElementsMediator>();
@@ -47,7 +66,9 @@ void ViewsMapping::Map() {
     mediationBinder.Bind<OperationReportsView, OperationReportsMediator>();
     mediationBinder.Bind<UISettingsPopUpView, UISettingsPopUpMediator>();
     mediationBinder.Bind<AuthSettingsView, AuthSettingsMediator>();
+    mediationBinder.Bind<UISaveButtonView, UISaveButtonMediator>();
     mediationBinder.Bind<UISyncButtonView, UISyncButtonMediator>();
+    mediationBinder.Bind<UIPlayButtonView, UIPlayButtonMediator>();
     mediationBinder.Bind<UIOverlayView, UIOverlayMediator>();
     mediationBinder.Bind<UsersPermissionsPopUpView, UsersPermissionsPopUpMediator>();
     mediationBinder.Bind<UserCredentialsPopUpView, UserCredentialsPopUpMediator>();

@@ -2,9 +2,11 @@
 
 #include "editor/field/ActiveToolCommands.hpp"
 #include "editor/field/FieldCommandsMapping.hpp"
+#include "editor/field/SpriteService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/ModelsMapping.hpp"
 #include "editor/shell/PupUpsCommandsMapping.hpp"
+#include "editor/shell/ViewsMapping.hpp"
 #include "platform/storage/Files.hpp"
 
 namespace hv::editor::test {
@@ -12,7 +14,10 @@ namespace {
 
 struct FieldServices final : ServicesMappingBase {
     using ServicesMappingBase::ServicesMappingBase;
-    void Map() override { injectionBinder.Map<IElementsMetaService>().ToSingleton<ElementsMetaService>(); }
+    void Map() override {
+        injectionBinder.Map<IElementsMetaService>().ToSingleton<ElementsMetaService>();
+        injectionBinder.Map<ISpriteService>().ToSingleton<SpriteService>();
+    }
 };
 
 }  // namespace
@@ -27,6 +32,7 @@ FieldContext::FieldContext(const std::filesystem::path& persistent, const std::f
 void FieldContext::RegisterMappings() {
     RegisterModelsMapping<ModelsMapping>();
     RegisterServicesMapping<FieldServices>();
+    RegisterViewsMapping<ViewsMapping>();
     RegisterCommandsMapping<ActiveToolCommandsMapping>();
     RegisterCommandsMapping<FieldCommandsMapping>();
     RegisterCommandsMapping<PupUpsCommandsMapping>();
