@@ -4,7 +4,6 @@
 
 #include "editor/document/LevelConfigDTO.hpp"
 #include "editor/library/LevelsConfigDTO.hpp"
-#include "editor/users/AuthModel.hpp"
 #include "framework/injection/Inject.hpp"
 
 namespace hv::editor {

@@ -132,9 +132,12 @@ void UpdateManifest(ILocalStorageService& local, const std::string& folder) {
     const std::string manifest = FileSystemUtils::CombinePath(path, FileSystemUtils::DefaultManifestName);
     const std::string changes = FileSystemUtils::CombinePath(path, FileSystemUtils::LocalChangesManifestName);
     std::string problem;
-    if (!Readable<ManifestDTO>(manifest, problem) || !Readable<LocalChangesManifestDTO>(changes, problem)) {
-        Console::Warning("The manifests of {} cannot be read and are made afresh: {}", path, problem);
+    if (!Readable<ManifestDTO>(manifest, problem)) {
+        Console::Warning("The manifest {} cannot be read and is made afresh: {}", manifest, problem);
         local.RemoveFile(manifest);
+    }
+    if (!Readable<LocalChangesManifestDTO>(changes, problem)) {
+        Console::Warning("The manifest {} cannot be read and is made afresh: {}", changes, problem);
         local.RemoveFile(changes);
     }
     try {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "editor/document/LevelConfigExtensions.hpp"
+#include "editor/document/LevelFactory.hpp"
 #include "editor/library/LevelsModel.hpp"
+#include "engine/config/LevelConfig.hpp"
 #include "tests/editor/document/DocumentFixture.hpp"
 
 namespace hv::editor::test {
@@ -82,7 +84,8 @@ TEST_F(ConversionTest, SpecialElementsAreWrittenAsTheGameReadsThemAndComeBackThe
     Place({2, 3}, "Ufo", ElementColor::None);
     Clear({8, 5});
     Place({8, 5}, "Teleport", ElementColor::None);
-    Clear({3, 4});
+    for (const FieldPoint covered : {FieldPoint{3, 4}, FieldPoint{3, 5}, FieldPoint{4, 4}, FieldPoint{4, 5}})
+        Clear(covered);
     Place({3, 4}, "BigDropElement", ElementColor::None);
 
     const std::string first = SaveOpenLevel();
@@ -112,6 +115,14 @@ TEST_F(ConversionTest, SpecialElementsAreWrittenAsTheGameReadsThemAndComeBackThe
                                    std::pair(6, 8), std::pair(7, 8), std::pair(8, 8)));
     ASSERT_EQ(level.LevelOptions->EndDropMultiCell->size(), 1U);
     EXPECT_EQ(level.LevelOptions->EndDropMultiCell->front().matrix, (Vector2IntDTO{4, 8}));
+
+    // The game's reader plays it, once the saves of the goals, moves and colour shares have written theirs.
+    LevelConfigDTO playable = level.Clone();
+    playable.LevelOptions->ColorOption = LevelFactory::DefaultColorShares();
+    playable.Moves = MovesConfigDTO{.Basic = 20};
+    playable.StarsScores = std::vector<int32_t>{100, 200, 300};
+    playable.Goals->push_back({LevelGoalElementDTO{ElementType::DropElement, ElementColor::None}, 1});
+    EXPECT_NO_THROW(engine::LevelConfig::Read(playable.ToJson()));
 
     Context().Raise<SelectLevelSignal>(guid);
     EXPECT_THAT(CellAt(Field(), 0, 0), ElementsAre("Bomb:None:1", "Barrel:None:1:v2"));
