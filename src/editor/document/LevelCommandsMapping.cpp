@@ -4,6 +4,7 @@
 #include "editor/document/LevelCommands.hpp"
 #include "editor/document/SpecialConversions.hpp"
 #include "editor/library/LibraryCommands.hpp"
+#include "editor/linked/LinkedConversions.hpp"
 #include "editor/shell/LifeCycleCommands.hpp"
 #include "editor/shell/OperationCommands.hpp"
 #include "editor/users/AuthCommands.hpp"
@@ -30,12 +31,12 @@ void LevelCommandsMapping::Map() {
         // LoadStarsScoreFromConfigCommand
         // LoadMovesFromConfigCommand
         .To<LoadFieldFromConfigCommand>()
-        // LoadTeleportsFromConfigCommand
-        // LoadSpaceRocketFromConfigCommand
-        // LoadGroupsElementsFromConfigCommand
-        // LoadDetonatorWallsFromConfigCommand
-        // LoadBillboardsFromConfigCommand
-        // LoadLogsFromConfigCommand
+        .To<LoadTeleportsFromConfigCommand>()
+        .To<LoadSpaceRocketFromConfigCommand>()
+        .To<LoadGroupsElementsFromConfigCommand>()
+        .To<LoadDetonatorWallsFromConfigCommand>()
+        .To<LoadBillboardsFromConfigCommand>()
+        .To<LoadLogsFromConfigCommand>()
         // LoadDynamicsFromConfigCommand
         // LoadPowerUpSettingsFromConfigCommand
         // LoadDynamicSettingsFromConfigCommand
@@ -66,21 +67,21 @@ void LevelCommandsMapping::Map() {
         .To<SaveBarrelElementsToConfigCommand>()
         .To<SaveCageElementsToConfigCommand>()
         .To<SaveClayElementsToConfigCommand>()
-        // SaveTeleportElementsToConfigCommand
-        // SaveSpaceRocketToConfigCommand
+        .To<SaveTeleportElementsToConfigCommand>()
+        .To<SaveSpaceRocketToConfigCommand>()
         .To<SaveBubbleElementsToConfigCommand>()
         .To<SaveIvyElementsToConfigCommand>()
-        // SaveColorGroupsToConfigCommand
+        .To<SaveColorGroupsToConfigCommand>()
         .To<SaveSuperCubeElementsToConfigCommand>()
         .To<SaveExtraMovesElementsToConfigCommand>()
-        // SaveDetonatorWallsToConfigCommand
-        // SaveBillboardsToConfigCommand
-        // SaveLogElementsToConfigCommand
+        .To<SaveDetonatorWallsToConfigCommand>()
+        .To<SaveBillboardsToConfigCommand>()
+        .To<SaveLogElementsToConfigCommand>()
         // SaveDynamicsToConfigCommand
         // SavePowerUpSettingsToConfigCommand
         // SaveDynamicSettingsToConfigCommand
         // SaveAlternativeConfigurationsToConfigCommand
-        // SaveGroupSettingsToConfigCommand
+        .To<SaveGroupSettingsToConfigCommand>()
         .InSequence();
     commandBinder.Bind<SelectLevelSignal>().To<SelectLevelCommand>();
     commandBinder.Bind<RemoveLevelSignal>()
