@@ -1,5 +1,6 @@
 #include "editor/shell/ModelsMapping.hpp"
 
+#include "editor/configurations/AlternativeConfigurationsModel.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/field/ActiveToolModel.hpp"
 #include "editor/field/FieldLayersModel.hpp"
@@ -15,6 +16,8 @@
 #include "editor/linked/SpaceRocketsModel.hpp"
 #include "editor/linked/TeleportModel.hpp"
 #include "editor/shell/OperationReport.hpp"
+#include "editor/spawn/DynamicModel.hpp"
+#include "editor/spawn/DynamicSettingsModel.hpp"
 #include "editor/tuning/TuningModels.hpp"
 #include "editor/users/AuthModel.hpp"
 
@@ -33,6 +36,8 @@ void ModelsMapping::Map() {
     injectionBinder.Map<OperationReportsModel>().AsSingleton();
     injectionBinder.Map<FieldModel>().AsSingleton();
     injectionBinder.Map<FieldLayersModel>().AsSingleton();
+    injectionBinder.Map<DynamicModel>().AsSingleton();
+    injectionBinder.Map<DynamicSettingsModel>().AsSingleton();
     injectionBinder.Map<PowerUpSettingsModel>().AsSingleton();
     injectionBinder.Map<GoalsModel>().AsSingleton();
     injectionBinder.Map<GroupsModel>().AsSingleton();
@@ -44,6 +49,7 @@ void ModelsMapping::Map() {
     injectionBinder.Map<OptionsModel>().AsSingleton();
     injectionBinder.Map<GeneratorsModel>().AsSingleton();
     injectionBinder.Map<LevelAbilityModel>().AsSingleton();
+    injectionBinder.Map<AlternativeConfigurationsModel>().AsSingleton();
     injectionBinder.Map<ActiveToolModel>().AsSingleton();
     injectionBinder.Map<HandledCoordsModel>().AsSingleton();
     injectionBinder.Map<LevelProgressionMappingModel>().AsSingleton();

@@ -1,5 +1,6 @@
 #include "editor/shell/VeliskContext.hpp"
 
+#include "editor/configurations/ConfigurationsCommandsMappings.hpp"
 #include "editor/document/LevelCommandsMapping.hpp"
 #include "editor/field/ActiveToolCommands.hpp"
 #include "editor/field/FieldCommandsMapping.hpp"
@@ -52,9 +53,9 @@ void VeliskContext::RegisterMappings() {
     RegisterCommandsMapping<SpaceRocketCommandsMapping>();
     RegisterCommandsMapping<BillboardCommandsMapping>();
     RegisterCommandsMapping<PupUpsCommandsMapping>();
-    // 13 AlternativeConfigurationsCommandsMapping
-    // 14 ConfigurationsCommandsMapping
-    // 15 ConditionsCommandsMapping
+    RegisterCommandsMapping<AlternativeConfigurationsCommandsMapping>();
+    RegisterCommandsMapping<ConfigurationsCommandsMapping>();
+    RegisterCommandsMapping<ConditionsCommandsMapping>();
     // 16 SheetsCommandsMapping
     // 17 VCSCommandsMapping
     RegisterCommandsMapping<AuthCommandsMapping>();
