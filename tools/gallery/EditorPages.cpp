@@ -29,6 +29,10 @@ std::vector<Page> EditorPages() {
         {"groups",
          {"tap Linked/Tabs/Groups", "tap Linked/Pages/Groups/Buttons/Add", "tap Linked/Pages/Groups/Buttons/Add"}},
         {"teleports", {"tap Linked/Tabs/Teleports", "tap Linked/Pages/Teleports/Exit"}},
+        {"billboards",
+         {"tap Linked/Tabs/Billboards", "tap Linked/Pages/Billboards/Buttons/Add",
+          "tap Linked/Pages/Billboards/Buttons/Add", "tap Linked/Pages/Billboards/List/Rows/BillboardRow[0]"}},
+        {"rockets", {"tap Linked/Tabs/Rockets", "tap Linked/Pages/Rockets/Kinds/Right"}},
     };
     std::vector<Page> pages;
     for (const auto& [name, steps] : screens) {
