@@ -28,6 +28,16 @@ std::vector<Page> EditorPages() {
           "tap UserCredentialsPopUp/Box/Body/UserName", "type root", "tap UserCredentialsPopUp/Box/Body/Password",
           "type mupz4", "tap UserCredentialsPopUp/Box/Body/Submit", "until idle", "tap AuthSettings/UsersPermissions",
           "until idle", "tap UsersPermissionsPopUp/Box/Body/Users/UserRow"}},
+        {"walls",
+         {"tap Linked/Tabs/Walls", "tap Linked/Pages/Walls/Buttons/Add", "tap Linked/Pages/Walls/Buttons/Add",
+          "tap Linked/Pages/Walls/List/Rows/WallRow[1]/Picker"}},
+        {"groups",
+         {"tap Linked/Tabs/Groups", "tap Linked/Pages/Groups/Buttons/Add", "tap Linked/Pages/Groups/Buttons/Add"}},
+        {"teleports", {"tap Linked/Tabs/Teleports", "tap Linked/Pages/Teleports/Exit"}},
+        {"billboards",
+         {"tap Linked/Tabs/Billboards", "tap Linked/Pages/Billboards/Buttons/Add",
+          "tap Linked/Pages/Billboards/Buttons/Add", "tap Linked/Pages/Billboards/List/Rows/BillboardRow[0]"}},
+        {"rockets", {"tap Linked/Tabs/Rockets", "tap Linked/Pages/Rockets/Kinds/Right"}},
     };
     std::vector<Page> pages;
     // The editor turns the screen: 960 x 540 and 1920 x 1080.

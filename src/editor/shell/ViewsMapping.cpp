@@ -4,6 +4,7 @@
 #include "editor/field/FieldMediators.hpp"
 #include "editor/field/ToolMediators.hpp"
 #include "editor/goals/GoalsMediators.hpp"
+#include "editor/linked/LinkedMediators.hpp"
 #include "editor/shell/ConfirmationPopUp.hpp"
 #include "editor/shell/LevelMetaPanel.hpp"
 #include "editor/shell/OperationViews.hpp"
@@ -52,6 +53,15 @@ void ViewsMapping::Map() {
     mediationBinder.Bind<UIFieldLayersButtonView, UIFieldLayersButtonMediator>();
     mediationBinder.Bind<UIFieldLayersPopUpView, UIFieldLayersPopUpMediator>();
     mediationBinder.Bind<HUDLevelMetaView, HUDLevelMetaMediator>();
+    mediationBinder.Bind<HUDGroupsView, HUDGroupsMediator>();
+    mediationBinder.Bind<HUDGroupView, HUDGroupMediator>();
+    mediationBinder.Bind<HUDSpecialElementsView, HUDSpecialElementsMediator>();
+    mediationBinder.Bind<HUDDetonatorWallsView, HUDDetonatorWallsMediator>();
+    mediationBinder.Bind<HUDWallView, HUDWallMediator>();
+    mediationBinder.Bind<HUDBillboardsView, HUDBillboardsMediator>();
+    mediationBinder.Bind<HUDBillboardView, HUDBillboardMediator>();
+    mediationBinder.Bind<HUDSpaceRocketsView, HUDSpaceRocketsMediator>();
+    mediationBinder.Bind<HUDSpaceRocketView, HUDSpaceRocketMediator>();
     mediationBinder.Bind<UIConfirmationPopUpView, UIConfirmationPopUpMediator>();
     mediationBinder.Bind<OperationReportsView, OperationReportsMediator>();
     mediationBinder.Bind<UISettingsPopUpView, UISettingsPopUpMediator>();
