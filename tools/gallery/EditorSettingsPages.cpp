@@ -51,6 +51,7 @@ void ShowSettings(drive::Driver& driver, const std::string&) {
     for (const char* id : {"Cell", "Bubble", "Cage", "Chocolate"}) popUp.Add(id, ElementColor::None, nullptr);
     popUp.Select("Cell", ElementColor::None);
     popUp.Select("Bubble", ElementColor::None);
+    popUp.Show();
     driver.Do("wait 0.2");
 }
 
