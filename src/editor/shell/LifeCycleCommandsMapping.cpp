@@ -1,6 +1,10 @@
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 
+#include "editor/field/CatalogueCommands.hpp"
+#include "editor/field/FieldStateCommands.hpp"
 #include "editor/goals/GoalsCommands.hpp"
+#include "editor/library/LevelsRepository.hpp"
+#include "editor/library/LibraryCommands.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LifeCycleCommands.hpp"
 #include "editor/shell/OperationCommands.hpp"
@@ -16,15 +20,15 @@ void LifeCycleCommandsMapping::Map() {
         .To<StartContiniousOperationCommand>()
         .To<LoadEditorConfigCommand>()
         .To<LoadLocalAuthSnapshotCommand>()
-        // LoadProgressionMappingConfig
-        // InitLevelsRepositoryCommand
-        // LoadElementsMetaCommand
+        .To<LoadProgressionMappingConfig>()
+        .To<InitLevelsRepositoryCommand>()
+        .To<LoadElementsMetaCommand>()
         .To<SetGoalsMaxCountCommand>()
         .To<RegisterGoalsDependenciesCommand>()
-        // UpdateFieldLayersCommand
-        // LoadSpritesCommand
-        // LoadLocalLevelBlocksCommand
-        // CheckActiveCDNCommand
+        .To<UpdateFieldLayersCommand>()
+        .To<LoadSpritesCommand>()
+        .To<LoadLocalLevelBlocksCommand>()
+        .To<CheckActiveCDNCommand>()
         .To<LevelEditorReadyCommand>()
         .To<CompleteContiniousOperationCommand>()
         .InSequence();
