@@ -23,6 +23,7 @@ std::vector<Page> EditorPages() {
         {"shell", {}},
         {"settings", {"tap TopBar/Settings"}},
         {"sign-in", {"tap TopBar/Settings", "wait 0.5", "tap AuthSettings/ChangeUser"}},
+        {"goals", {"tap Goals/Choose"}},
     };
     std::vector<Page> pages;
     for (const auto& [name, steps] : screens) {

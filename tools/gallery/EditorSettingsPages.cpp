@@ -58,8 +58,8 @@ void ShowSettings(drive::Driver& driver, const std::string&) {
 }  // namespace
 
 std::vector<Page> EditorSettingsPages() {
-    return {{"editor-settings", ShowSettings, Vec2i{1920, 1080}},
-            {"editor-settings-small", ShowSettings, Vec2i{1280, 720}}};
+    return {{"editor-level-settings", ShowSettings, Vec2i{1920, 1080}},
+            {"editor-level-settings-small", ShowSettings, Vec2i{1280, 720}}};
 }
 
 }  // namespace hv::gallery

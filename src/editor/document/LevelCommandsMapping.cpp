@@ -3,9 +3,11 @@
 #include "editor/document/FieldConversion.hpp"
 #include "editor/document/LevelCommands.hpp"
 #include "editor/document/SpecialConversions.hpp"
+#include "editor/goals/GoalsConversions.hpp"
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/shell/LifeCycleCommands.hpp"
 #include "editor/shell/OperationCommands.hpp"
+#include "editor/tuning/TuningConversions.hpp"
 #include "editor/users/AuthCommands.hpp"
 
 namespace hv::editor {
@@ -23,12 +25,11 @@ void LevelCommandsMapping::Map() {
     commandBinder.Bind<LoadLevelSignal>().To<LoadLevelCommand>();
     // The field comes before the linked elements, which find their cells in it; the generators and the level
     // ability before the alternative configurations, which start from them.
-    commandBinder
-        .Bind<LoadLevelComponentsSignal>()
-        // LoadGeneratorsFromConfigCommand
-        // LoadLevelAbilityFromConfigCommand
-        // LoadStarsScoreFromConfigCommand
-        // LoadMovesFromConfigCommand
+    commandBinder.Bind<LoadLevelComponentsSignal>()
+        .To<LoadGeneratorsFromConfigCommand>()
+        .To<LoadLevelAbilityFromConfigCommand>()
+        .To<LoadStarsScoreFromConfigCommand>()
+        .To<LoadMovesFromConfigCommand>()
         .To<LoadFieldFromConfigCommand>()
         // LoadTeleportsFromConfigCommand
         // LoadSpaceRocketFromConfigCommand
@@ -37,9 +38,9 @@ void LevelCommandsMapping::Map() {
         // LoadBillboardsFromConfigCommand
         // LoadLogsFromConfigCommand
         // LoadDynamicsFromConfigCommand
-        // LoadPowerUpSettingsFromConfigCommand
+        .To<LoadPowerUpSettingsFromConfigCommand>()
         // LoadDynamicSettingsFromConfigCommand
-        // LoadGoalsFromConfigCommand
+        .To<LoadGoalsFromConfigCommand>()
         // InitAlternativeConfigurationsCommand
         // LoadAlternativeConfigurationsFromConfigCommand
         .InSequence();
@@ -52,13 +53,12 @@ void LevelCommandsMapping::Map() {
         .InSequence();
     // The field's save writes the grid; each later element save rearranges the chains it wrote, so their order
     // decides which element leads a cell.
-    commandBinder
-        .Bind<SaveLevelComponentsSignal>()
-        // SaveGoalsToConfigCommand
-        // SaveGeneratorsToConfigCommand
-        // SaveLevelAbilityToConfigCommand
-        // SaveStarsScoreToConfigCommand
-        // SaveMovesToConfigCommand
+    commandBinder.Bind<SaveLevelComponentsSignal>()
+        .To<SaveGoalsToConfigCommand>()
+        .To<SaveGeneratorsToConfigCommand>()
+        .To<SaveLevelAbilityToConfigCommand>()
+        .To<SaveStarsScoreToConfigCommand>()
+        .To<SaveMovesToConfigCommand>()
         .To<SaveFieldToConfigCommand>()
         .To<SaveDropElementsToConfigCommand>()
         .To<SaveUFOElementsToConfigCommand>()
@@ -77,7 +77,7 @@ void LevelCommandsMapping::Map() {
         // SaveBillboardsToConfigCommand
         // SaveLogElementsToConfigCommand
         // SaveDynamicsToConfigCommand
-        // SavePowerUpSettingsToConfigCommand
+        .To<SavePowerUpSettingsToConfigCommand>()
         // SaveDynamicSettingsToConfigCommand
         // SaveAlternativeConfigurationsToConfigCommand
         // SaveGroupSettingsToConfigCommand
