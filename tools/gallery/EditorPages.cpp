@@ -38,6 +38,7 @@ std::vector<Page> EditorPages() {
          {"tap Linked/Tabs/Billboards", "tap Linked/Pages/Billboards/Buttons/Add",
           "tap Linked/Pages/Billboards/Buttons/Add", "tap Linked/Pages/Billboards/List/Rows/BillboardRow[0]"}},
         {"rockets", {"tap Linked/Tabs/Rockets", "tap Linked/Pages/Rockets/Kinds/Right"}},
+        {"goals", {"tap Goals/Choose"}},
     };
     std::vector<Page> pages;
     // The editor turns the screen: 960 x 540 and 1920 x 1080.

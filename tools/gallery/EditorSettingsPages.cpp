@@ -51,14 +51,15 @@ void ShowSettings(drive::Driver& driver, const std::string&) {
     for (const char* id : {"Cell", "Bubble", "Cage", "Chocolate"}) popUp.Add(id, ElementColor::None, nullptr);
     popUp.Select("Cell", ElementColor::None);
     popUp.Select("Bubble", ElementColor::None);
+    popUp.Show();
     driver.Do("wait 0.2");
 }
 
 }  // namespace
 
 std::vector<Page> EditorSettingsPages() {
-    return {{"editor-settings", ShowSettings, Vec2i{1920, 1080}},
-            {"editor-settings-small", ShowSettings, Vec2i{1280, 720}}};
+    return {{"editor-level-settings", ShowSettings, Vec2i{1920, 1080}},
+            {"editor-level-settings-small", ShowSettings, Vec2i{1280, 720}}};
 }
 
 }  // namespace hv::gallery

@@ -4,6 +4,7 @@
 #include "editor/field/FieldStateCommands.hpp"
 #include "editor/field/SearchCommands.hpp"
 #include "editor/field/TapCommands.hpp"
+#include "editor/goals/RootGoalCommands.hpp"
 #include "editor/linked/BillboardCommands.hpp"
 #include "editor/linked/GroupCommands.hpp"
 #include "editor/linked/LogCommands.hpp"
@@ -25,6 +26,7 @@ void FieldCommandsMapping::Map() {
     commandBinder.Bind<AppendElementSignal>()
         .To<InsertElementInBarrelCommand>()
         .To<AppendElementCommand>()
+        .To<RootAppendPlacedGoalCommand>()
         .To<ReplaceClayByBusyVariantCommand>()
         .To<ReplaceElementUnderClayCommand>()
         .To<ReplaceBarrelByBusyVariantCommand>()
@@ -40,6 +42,7 @@ void FieldCommandsMapping::Map() {
     commandBinder.Bind<ChangeElementGradationSignal>().To<ChangeElementGradationCommand>().Pooled();
     // Recolouring: the goals see the old colour first.
     commandBinder.Bind<ChangeElementColorSignal>()
+        .To<RootChangeGoalsCommand>()
         .To<ChangeElementColorCommand>()
         .To<ChangeDetonatorElementColorCommand>()
         .Pooled()
@@ -56,6 +59,7 @@ void FieldCommandsMapping::Map() {
         .To<RemoveDetonatorElementCommand>()
         .To<RemoveBillboardElementCommand>()
         .To<RemoveLogElementCommand>()
+        .To<RootRemovePlacedGoalsCommand>()
         .Pooled()
         .InSequence();
     commandBinder.Bind<SearchIntersectedCellsSignal>().To<SearchIntersectedCellsCommand>().Pooled();

@@ -22,9 +22,13 @@ void HUDActiveGoalsMediator::OnRegister() {
     View().ChangeCountSignal.Add(this, [this](const std::string& id, ElementColor color, int32_t count) {
         Raise<ChangeGoalCountSignal>(id, color, count);
     });
+    View().ChooseGoalsSignal.Add(this, [this] { Raise<ShowAvailableGoalsSignal>(); });
 }
 
-void HUDActiveGoalsMediator::OnRemove() { View().ChangeCountSignal.RemoveAll(this); }
+void HUDActiveGoalsMediator::OnRemove() {
+    View().ChangeCountSignal.RemoveAll(this);
+    View().ChooseGoalsSignal.RemoveAll(this);
+}
 
 void HUDActiveGoalsMediator::Redraw() {
     View().ReleaseAll();
@@ -42,12 +46,15 @@ void UIAvailableGoalsPopUpMediator::OnRegister() {
         this, [this](const std::string& id, ElementColor color) { Raise<ActivateGoalSignal>(id, color); });
     View().GoalDeactivateSignal.Add(
         this, [this](const std::string& id, ElementColor color) { Raise<DeactivateGoalSignal>(id, color); });
+    View().ShownSignal.Add(this, [this] { Redraw(); });
+    Listen<ShowAvailableGoalsSignal>(this, [this] { View().Show(); });
     Redraw();
 }
 
 void UIAvailableGoalsPopUpMediator::OnRemove() {
     View().GoalActivateSignal.RemoveAll(this);
     View().GoalDeactivateSignal.RemoveAll(this);
+    View().ShownSignal.RemoveAll(this);
 }
 
 void UIAvailableGoalsPopUpMediator::Redraw() {

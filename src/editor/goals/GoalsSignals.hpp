@@ -23,6 +23,8 @@ struct RemoveSpecificGoalSignal final : Signal<std::string, ElementColor, int32_
 struct RootAppendGoalSignal final : Signal<std::string, ElementColor, bool> {};
 /// An element left the spawn row: its share of its goal goes.
 struct RootRemoveGoalSignal final : Signal<ElementModelPtr> {};
+/// The goals panel asks for the pop-up of the goals that the board offers.
+struct ShowAvailableGoalsSignal final : Signal<> {};
 /// The goals model changed.
 struct GoalsChangedSignal final : Signal<> {};
 

@@ -39,6 +39,17 @@ void HUDActiveGoalsView::Describe(Fields<HUDActiveGoalsView>& f) {
     f.Base<EditorView>();
     f("entry", &HUDActiveGoalsView::_entry).Required();
     f("content", &HUDActiveGoalsView::_content).Required();
+    f("chooseButton", &HUDActiveGoalsView::_chooseButton).Required();
+}
+
+void HUDActiveGoalsView::OnEnable() {
+    EditorView::OnEnable();
+    _chooseButton->onClick.Add(this, [this] { ChooseGoalsSignal.Invoke(); });
+}
+
+void HUDActiveGoalsView::OnDisable() {
+    _chooseButton->onClick.RemoveAll(this);
+    EditorView::OnDisable();
 }
 
 void HUDActiveGoalsView::ReleaseAll() {
@@ -91,6 +102,27 @@ void UIAvailableGoalsPopUpView::Describe(Fields<UIAvailableGoalsPopUpView>& f) {
     f.Base<EditorView>();
     f("tile", &UIAvailableGoalsPopUpView::_tile).Required();
     f("content", &UIAvailableGoalsPopUpView::_content).Required();
+    f("panel", &UIAvailableGoalsPopUpView::_panel).Required();
+    f("closeButton", &UIAvailableGoalsPopUpView::_closeButton).Required();
+}
+
+void UIAvailableGoalsPopUpView::Show() {
+    _panel->SetActive(true);
+    ShownSignal.Invoke();
+}
+
+void UIAvailableGoalsPopUpView::Hide() { _panel->SetActive(false); }
+
+bool UIAvailableGoalsPopUpView::IsShown() const { return _panel->ActiveSelf(); }
+
+void UIAvailableGoalsPopUpView::OnEnable() {
+    EditorView::OnEnable();
+    _closeButton->onClick.Add(this, [this] { Hide(); });
+}
+
+void UIAvailableGoalsPopUpView::OnDisable() {
+    _closeButton->onClick.RemoveAll(this);
+    EditorView::OnDisable();
 }
 
 void UIAvailableGoalsPopUpView::ReleaseAll() {

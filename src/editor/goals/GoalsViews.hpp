@@ -42,6 +42,11 @@ class HUDActiveGoalsView final : public EditorView {
 public:
     /// A typed count: goal id, colour and count.
     Event<std::string, ElementColor, int32_t> ChangeCountSignal;
+    /// The designer asks for the goals the board offers.
+    Event<> ChooseGoalsSignal;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     void ReleaseAll();
     HUDActiveGoalView& Add(const std::string& id, ElementColor color, int32_t count, const Sprite* icon);
@@ -52,6 +57,7 @@ public:
 private:
     Template _entry;
     Handle<SceneObject> _content;
+    Handle<Button> _chooseButton;
     ViewList<HUDActiveGoalView> _entries;
 };
 
@@ -95,9 +101,20 @@ public:
     /// Selects exactly the tile of each active goal.
     void Select(const std::string& id, ElementColor color);
 
+    void Show();
+    void Hide();
+    bool IsShown() const;
+    /// Raised as it opens, to fill it afresh.
+    Event<> ShownSignal;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
     static void Describe(Fields<UIAvailableGoalsPopUpView>& f);
 
 private:
+    Handle<SceneObject> _panel;
+    Handle<Button> _closeButton;
     Template _tile;
     Handle<SceneObject> _content;
     ViewList<UIAvailableGoalView> _tiles;

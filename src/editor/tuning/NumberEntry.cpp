@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "editor/shell/widgets/Widgets.hpp"
+
 namespace hv::editor {
 
 std::optional<int32_t> ParseWholeNumber(std::string_view text) {
@@ -22,6 +24,6 @@ std::optional<int32_t> ParsePercentEntry(std::string_view text) {
     return percent;
 }
 
-std::string FormatPercent(int32_t percent) { return std::to_string(percent) + "%"; }
+std::string FormatPercent(int32_t percent) { return ViewUtils::FormatPercentage(percent); }
 
 }  // namespace hv::editor

@@ -1,5 +1,6 @@
 #include "editor/tuning/TuningViews.hpp"
 
+#include "editor/shell/widgets/Widgets.hpp"
 #include "editor/tuning/NumberEntry.hpp"
 #include "platform/widgets/controls/InputField.hpp"
 #include "platform/widgets/graphics/Image.hpp"
@@ -27,18 +28,7 @@ constexpr Color TotalUnder = Color::FromRgb(0x2B2B2B);
 
 }  // namespace
 
-Color TintOf(ElementColor color) {
-    switch (color) {
-        case ElementColor::Blue: return Color::FromRgb(0x3C7DE0);
-        case ElementColor::Green: return Color::FromRgb(0x4CB050);
-        case ElementColor::Orange: return Color::FromRgb(0xF29A2E);
-        case ElementColor::Purple: return Color::FromRgb(0x9560D0);
-        case ElementColor::Red: return Color::FromRgb(0xE04848);
-        case ElementColor::Yellow: return Color::FromRgb(0xF2D03B);
-        case ElementColor::Super: return Color::FromRgb(0x5A5A66);
-        default: return Color::FromRgb(0xB8B8B8);
-    }
-}
+Color TintOf(ElementColor color) { return ViewUtils::ConvertElementColorToVantor(color); }
 
 // --- Colour shares ---------------------------------------------------------------------------------------------
 

@@ -213,9 +213,11 @@ template <class T>
 T& ViewList<T>::Take(const Template& item, SceneObject& parent) {
     T* view = nullptr;
     if (!_free.empty()) {
-        view = _free.back();
-        _free.pop_back();
-        view->Object().SetParent(&parent);
+        // In the order they were given back, and after the items shown, so that a list keeps its order.
+        view = _free.front();
+        _free.erase(_free.begin());
+        view->Object().SetParent(&parent, Keep::Local);
+        view->Object().SetAsLastSibling();
         view->Object().SetActive(true);
     } else {
         view = &item.Instantiate<T>(&parent);

@@ -151,6 +151,11 @@ TEST_F(SettingsPanelsTest, TheGoalsPanelShowsActiveGoalsAndThePopUpSwitchesThem)
     popUp.Shown()[1]->Tap();
     EXPECT_TRUE(active.Shown().empty());
     EXPECT_FALSE(popUp.Shown()[1]->IsSelected());
+
+    // The panel's button opens the pop-up.
+    EXPECT_FALSE(popUp.IsShown());
+    active.ChooseGoalsSignal.Invoke();
+    EXPECT_TRUE(popUp.IsShown());
 }
 
 }  // namespace

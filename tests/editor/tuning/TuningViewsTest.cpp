@@ -74,8 +74,12 @@ TEST_F(TuningViewsTest, AShareEntryTakesUpToAHundredAndShowsItselfSelectedAboveN
     Type(red, "%");
     EXPECT_THAT(edits, ElementsAre(std::pair{ElementColor::Red, 60}, std::pair{ElementColor::Red, -5}));
 
-    // Filling again reuses the entries without doubling the edits.
+    // Filling again reuses the entries in the table's order, without doubling the edits.
     panel.Fill(shares.ColorsPercentage());
+    std::vector<ElementColor> order;
+    for (const SceneObject* child : red.Object().Parent()->Children())
+        if (child->ActiveSelf()) order.push_back(child->GetComponent<HUDColorPercentageView>()->Color());
+    EXPECT_TRUE(std::ranges::equal(order, ShareColors));
     edits.clear();
     Type(*panel.EntryOf(ElementColor::Red), "10");
     EXPECT_EQ(edits.size(), 1U);
