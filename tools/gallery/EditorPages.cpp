@@ -23,6 +23,13 @@ std::vector<Page> EditorPages() {
         {"shell", {}},
         {"settings", {"tap TopBar/Settings"}},
         {"sign-in", {"tap TopBar/Settings", "wait 0.5", "tap AuthSettings/ChangeUser"}},
+        {"spawn",
+         {"editor new level", "wait 2.5", "tap AvailableDynamics/Scroll/Content/Fireworks",
+          "tap DynamicRow/Cells/Cell2"}},
+        {"alternatives", {"editor new level", "wait 2.5", "tap AvailableConfigurations/Open"}},
+        {"alternatives-edited",
+         {"editor new level", "wait 2.5", "tap AvailableConfigurations/Open", "wait 0.5", "tap Picker/Add",
+          "tap ActiveConfigurations/Head/Add", "tap Right/Content/Head/Add"}},
     };
     std::vector<Page> pages;
     for (const auto& [name, steps] : screens) {

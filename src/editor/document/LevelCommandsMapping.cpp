@@ -1,11 +1,14 @@
 #include "editor/document/LevelCommandsMapping.hpp"
 
+#include "editor/configurations/AlternativeConfigurationsCommands.hpp"
+#include "editor/configurations/AlternativeConfigurationsConversionCommands.hpp"
 #include "editor/document/FieldConversion.hpp"
 #include "editor/document/LevelCommands.hpp"
 #include "editor/document/SpecialConversions.hpp"
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/shell/LifeCycleCommands.hpp"
 #include "editor/shell/OperationCommands.hpp"
+#include "editor/spawn/DynamicsConversionCommands.hpp"
 #include "editor/users/AuthCommands.hpp"
 
 namespace hv::editor {
@@ -36,12 +39,12 @@ void LevelCommandsMapping::Map() {
         // LoadDetonatorWallsFromConfigCommand
         // LoadBillboardsFromConfigCommand
         // LoadLogsFromConfigCommand
-        // LoadDynamicsFromConfigCommand
+        .To<LoadDynamicsFromConfigCommand>()
         // LoadPowerUpSettingsFromConfigCommand
-        // LoadDynamicSettingsFromConfigCommand
+        .To<LoadDynamicSettingsFromConfigCommand>()
         // LoadGoalsFromConfigCommand
-        // InitAlternativeConfigurationsCommand
-        // LoadAlternativeConfigurationsFromConfigCommand
+        .To<InitAlternativeConfigurationsCommand>()
+        .To<LoadAlternativeConfigurationsFromConfigCommand>()
         .InSequence();
     commandBinder.Bind<SaveLevelSignal>()
         .To<StartContiniousOperationCommand>()
@@ -76,10 +79,10 @@ void LevelCommandsMapping::Map() {
         // SaveDetonatorWallsToConfigCommand
         // SaveBillboardsToConfigCommand
         // SaveLogElementsToConfigCommand
-        // SaveDynamicsToConfigCommand
+        .To<SaveDynamicsToConfigCommand>()
         // SavePowerUpSettingsToConfigCommand
-        // SaveDynamicSettingsToConfigCommand
-        // SaveAlternativeConfigurationsToConfigCommand
+        .To<SaveDynamicSettingsToConfigCommand>()
+        .To<SaveAlternativeConfigurationsToConfigCommand>()
         // SaveGroupSettingsToConfigCommand
         .InSequence();
     commandBinder.Bind<SelectLevelSignal>().To<SelectLevelCommand>();

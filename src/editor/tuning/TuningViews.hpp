@@ -216,6 +216,8 @@ T& ViewList<T>::Take(const Template& item, SceneObject& parent) {
         view = _free.back();
         _free.pop_back();
         view->Object().SetParent(&parent);
+        // Items come back in any order: each taken one goes after those taken before it.
+        view->Object().SetAsLastSibling();
         view->Object().SetActive(true);
     } else {
         view = &item.Instantiate<T>(&parent);
