@@ -118,6 +118,21 @@ bool LeaveForTheMap(Driver& driver) {
     return false;
 }
 
+/// A dialog over the screen takes no back key; a player taps its button. False when there is none.
+bool TapTheDialogsButton(Driver& driver) {
+    const Value nodes = driver.Do("nodes");
+    for (const Value& node : nodes["nodes"].Items()) {
+        const std::string path = node["path"].AsString();
+        if (!node["tappable"].AsBool() || path.find("/ROOT/NOTIFICATION/") == std::string::npos ||
+            path.find("Backdrop") != std::string::npos || path.find("Background") != std::string::npos)
+            continue;
+        driver.Execute("tap " + path);
+        driver.Do("until idle");
+        return true;
+    }
+    return false;
+}
+
 int CountObjects(const SceneObject& object) {
     int count = 1;
     for (const SceneObject* child : object.Children()) count += CountObjects(*child);
@@ -134,7 +149,8 @@ struct Footprint {
         EXPECT_TRUE(LeaveForTheMap(driver)) << Screen(driver);
         driver.Do("reach " + std::to_string(driver.Do("state")["level"].AsInt()));
         SettleOnTheMap(driver);
-        for (int windows = 0; windows < 4 && !driver.Do("state")["windows"].Items().empty(); ++windows) {
+        for (int windows = 0; windows < 6 && !driver.Do("state")["windows"].Items().empty(); ++windows) {
+            if (TapTheDialogsButton(driver)) continue;
             driver.Do("back");
             driver.Do("until idle");
         }
@@ -162,7 +178,7 @@ void Play(Driver& driver, double seconds) {
         // A lesson waits for one tap that random play seldom finds; a player reads what it shows. The last random
         // taps may have begun a window's change, over which the lesson waits until it has ended.
         driver.Do("wait 3");
-        if (driver.Do("lesson")["taps"].AsInt() > 0 || Screen(driver) != screen) {
+        if (driver.Do("lesson")["taps"].AsInt() > 0 || Screen(driver) != screen || TapTheDialogsButton(driver)) {
             screen = Screen(driver);
             unchanged = 0;
             continue;

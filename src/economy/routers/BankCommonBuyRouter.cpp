@@ -17,6 +17,7 @@ void BankCommonBuyRouter::Navigate() {
     if (TransactionLocation == BankTransactionLocations::None)
         throw std::invalid_argument("TransactionLocation need to be set!");
     isBoughtSomething = false;
+    _noConnectionShown = false;
     AbstractRouter::Navigate();
     _bankAnalyticsManager->TrackBankLocation(TransactionLocation);
 
@@ -77,11 +78,13 @@ void BankCommonBuyRouter::Confirm() {
 }
 
 void BankCommonBuyRouter::OnConfirmClicked() {
-    if (_noConnectionShown) return CloseNoConnection();
+    // A no-connection window that was closed another way must not keep the purchase window open.
+    const bool noConnection = std::exchange(_noConnectionShown, false);
+    if (noConnection) CloseWindow(WindowId::CONFIRMATION);
     // A second tap while the window hides would end the flow twice.
-    if (!std::exchange(_awaitsConfirmation, false)) return;
-    CloseWindow(WindowId::BANK_PURCHASE_COMPLETE);
-    RaiseOnDone(isBoughtSomething);
+    const bool awaited = std::exchange(_awaitsConfirmation, false);
+    if (awaited) CloseWindow(WindowId::BANK_PURCHASE_COMPLETE);
+    if (noConnection || awaited) RaiseOnDone(isBoughtSomething);
 }
 
 void BankCommonBuyRouter::CloseNoConnection() {

@@ -281,6 +281,20 @@ TEST_F(Routers, AFailedOrImpossiblePurchaseEndsFalseAndSaysSo) {
     EXPECT_EQ(test::ErrorOf([&] { commonBuy.Navigate(); }), "ProductId need to be set!");
 }
 
+TEST_F(Routers, ANoConnectionWindowClosedAnotherWayLeavesTheNextPurchasesWindowToItsButton) {
+    commonBuy.ProductId = "pack1";
+    commonBuy.TransactionLocation = BankTransactionLocations::Map;
+    Listen(commonBuy);
+    network.online = false;
+    commonBuy.Navigate();
+    network.online = true;
+    commonBuy.Navigate();
+    StoreAnswers(false);
+    ConfirmPurchase();
+    EXPECT_EQ(journal.back(), "close BANK_PURCHASE_COMPLETE");
+    EXPECT_THAT(results, ElementsAre(false));
+}
+
 TEST_F(Routers, AVideoIsDecidedOnceItsResultAndItsCloseHaveBothCome) {
     struct Case {
         const char* name;
