@@ -1,5 +1,6 @@
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/ILevelEditorStateFlowManager.hpp"
+#include "editor/document/LevelSignals.hpp"
 #include "editor/shell/LevelEditorContextRoot.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -29,6 +30,26 @@ void AddEditorCommands(Driver& driver, const DrivenGame& game) {
         }
         driver.UntilIdle();
         return Value::Of({{"editor", FindEditor() ? "open" : "missing"}});
+    });
+    // As the library's add button does: a new level in the sandbox block, then opened for editing.
+    driver.Add("editor new level", [&driver] {
+        editor::LevelEditorContextRoot* root = FindEditor();
+        if (!root) throw std::runtime_error("the level editor is not open");
+        editor::SignalHub& signals = root->Context()->Signals();
+        std::string created;
+        const Tracked listener;
+        signals.Get<editor::LevelCreatedSignal>().AddOnce(
+            &listener, [&created](const editor::LevelPtr& level) { created = level ? level->LevelGUID : ""; });
+        signals.Get<editor::CreateLevelSignal>().Dispatch();
+        try {
+            driver.Until("the new level", [&] { return !created.empty(); });
+        } catch (...) {
+            signals.Get<editor::LevelCreatedSignal>().RemoveListener(&listener);
+            throw;
+        }
+        signals.Get<editor::SelectLevelSignal>().Dispatch(created);
+        driver.UntilIdle();
+        return Value::Of({{"level", created}});
     });
     // Leaves the editor for the map, as the game does when the designer is done.
     driver.Add("editor leave", [&driver, game] {

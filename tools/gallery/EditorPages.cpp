@@ -39,6 +39,13 @@ std::vector<Page> EditorPages() {
           "tap Linked/Pages/Billboards/Buttons/Add", "tap Linked/Pages/Billboards/List/Rows/BillboardRow[0]"}},
         {"rockets", {"tap Linked/Tabs/Rockets", "tap Linked/Pages/Rockets/Kinds/Right"}},
         {"goals", {"tap Goals/Choose"}},
+        {"spawn",
+         {"editor new level", "wait 2.5", "tap AvailableDynamics/Scroll/Content/Fireworks",
+          "tap DynamicRow/Cells/Cell2"}},
+        {"alternatives", {"editor new level", "wait 2.5", "tap AvailableConfigurations/Open"}},
+        {"alternatives-edited",
+         {"editor new level", "wait 2.5", "tap AvailableConfigurations/Open", "wait 0.5", "tap Picker/Add",
+          "tap ActiveConfigurations/Head/Add", "tap Right/Content/Head/Add"}},
     };
     std::vector<Page> pages;
     // The editor turns the screen: 960 x 540 and 1920 x 1080.

@@ -1,6 +1,7 @@
 #include "editor/configurations/ConfigurationsCommandsMappings.hpp"
 
 #include "editor/configurations/AlternativeConfigurationsCommands.hpp"
+#include "editor/configurations/AlternativeConfigurationsConversionCommands.hpp"
 #include "editor/configurations/ConfigurationsCommands.hpp"
 #include "editor/configurations/ConfigurationsSignals.hpp"
 #include "editor/spawn/SpawnCommands.hpp"
@@ -26,6 +27,13 @@ void ConfigurationsCommandsMapping::Map() {
 }
 
 void AlternativeConfigurationsCommandsMapping::Map() {
+    commandBinder.Bind<LoadAlternativeConfigurationsFromConfigSignal>()
+        .To<InitAlternativeConfigurationsCommand>()
+        .To<LoadAlternativeConfigurationsFromConfigCommand>()
+        .InSequence();
+    commandBinder.Bind<SaveAlternativeConfigurationsToConfigSignal>()
+        .To<SaveAlternativeConfigurationsToConfigCommand>()
+        .InSequence();
     commandBinder.Bind<AddAlternativeConfigurationSignal>().To<AddAlternativeConfigurationCommand>();
     commandBinder.Bind<RemoveAlternativeConfigurationSignal>().To<RemoveAlternativeConfigurationCommand>();
     commandBinder.Bind<SelectAlternativeConfigurationSignal>().To<SelectAlternativeConfigurationCommand>();

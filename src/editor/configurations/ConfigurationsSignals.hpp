@@ -5,6 +5,7 @@
 #include "editor/common/EditorTypes.hpp"
 #include "editor/configurations/AlternativeConfigurationsModel.hpp"
 #include "editor/configurations/ConfigurationRecords.hpp"
+#include "editor/document/LevelSignals.hpp"
 #include "editor/framework/Signal.hpp"
 
 namespace hv::editor {
@@ -36,6 +37,10 @@ struct ChangeConfigurationColorPercentageSignal final : Signal<ChangeConfigurati
 struct ConfigurationColorPercentageChangedSignal final : Signal<ChangeConfigurationColorPercentageDTO> {};
 
 // Alternative configurations by attempt.
+
+/// The conversions on their own; the level's load and save chains run them as steps.
+struct LoadAlternativeConfigurationsFromConfigSignal final : Signal<LevelDocument> {};
+struct SaveAlternativeConfigurationsToConfigSignal final : Signal<LevelDocument> {};
 
 struct AddAlternativeConfigurationSignal final : Signal<> {};
 struct AlternativeConfigurationAddedSignal final : Signal<AlternativeConfiguration> {};

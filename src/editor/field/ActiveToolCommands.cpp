@@ -1,7 +1,9 @@
 #include "editor/field/ActiveToolCommands.hpp"
 
+#include "editor/configurations/ConfigurationsCommands.hpp"
 #include "editor/linked/LinkedSignals.hpp"
 #include "editor/linked/TeleportCommands.hpp"
+#include "editor/spawn/SpawnCommands.hpp"
 
 namespace hv::editor {
 
@@ -40,6 +42,8 @@ void ActiveToolCommandsMapping::Map() {
     commandBinder.Bind<ChangeActiveElementColorSignal>().To<ChangeActiveElementColorCommand>().Pooled();
     commandBinder.Bind<ChangeEditorBehaviourSignal>().To<ChangeEditorBehaviourCommand>().Pooled();
     commandBinder.Bind<ChangeActiveElementToTeleportSignal>().To<ChangeActiveElementToTeleportCommand>();
+    commandBinder.Bind<ChangeActiveDynamicSignal>().To<ChangeActiveDynamicCommand>().Pooled();
+    commandBinder.Bind<ChangeActiveConditionSignal>().To<ChangeActiveConditionCommand>().Pooled();
 }
 
 }  // namespace hv::editor

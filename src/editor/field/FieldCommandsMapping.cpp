@@ -11,6 +11,12 @@
 #include "editor/linked/SpaceRocketCommands.hpp"
 #include "editor/linked/TeleportCommands.hpp"
 #include "editor/linked/WallCommands.hpp"
+#include "editor/spawn/DynamicElementCommands.hpp"
+#include "editor/spawn/DynamicSettingsCommands.hpp"
+#include "editor/spawn/DynamicSettingsSignals.hpp"
+#include "editor/spawn/DynamicsConversionCommands.hpp"
+#include "editor/spawn/SpawnCommands.hpp"
+#include "editor/spawn/SpawnSignals.hpp"
 
 namespace hv::editor {
 
@@ -70,6 +76,19 @@ void FieldCommandsMapping::Map() {
     commandBinder.Bind<UpdateFieldLayersSignal>().To<UpdateFieldLayersCommand>();
     commandBinder.Bind<ChangeFieldLayerStateSignal>().To<ChangeFieldLayerStateCommand>().Pooled();
     commandBinder.Bind<ChangeDefaultFieldLayersStateSignal>().To<ChangeDefaultFieldLayersStateCommand>();
+
+    // The spawn row and the settings of its elements.
+    commandBinder.Bind<DynamicCellTapSignal>().To<HandleDynamicCellTapCommand>().Pooled().InSequence();
+    commandBinder.Bind<AddDynamicElementSignal>().To<AddDynamicElementCommand>().Pooled().InSequence();
+    commandBinder.Bind<RemoveDynamicElementSignal>().To<RemoveDynamicElementCommand>().Pooled();
+    commandBinder.Bind<ChangeDynamicEditStateSignal>().To<ChangeDynamicEditStateCommand>();
+    commandBinder.Bind<AddDynamicSettingSignal>().To<AddDynamicSettingCommand>();
+    commandBinder.Bind<RemoveDynamicSettingSignal>().To<RemoveDynamicSettingCommand>();
+    commandBinder.Bind<ChangeDynamicSettingPropertySignal>().To<ChangeDynamicSettingPropertyCommand>().Pooled();
+    commandBinder.Bind<LoadDynamicsFromConfigSignal>().To<LoadDynamicsFromConfigCommand>();
+    commandBinder.Bind<SaveDynamicsToConfigSignal>().To<SaveDynamicsToConfigCommand>();
+    commandBinder.Bind<LoadDynamicSettingsFromConfigSignal>().To<LoadDynamicSettingsFromConfigCommand>();
+    commandBinder.Bind<SaveDynamicSettingsToConfigSignal>().To<SaveDynamicSettingsToConfigCommand>();
 }
 
 }  // namespace hv::editor

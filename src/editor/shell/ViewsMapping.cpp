@@ -1,5 +1,6 @@
 #include "editor/shell/ViewsMapping.hpp"
 
+#include "editor/configurations/ConfigurationMediators.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/field/FieldMediators.hpp"
 #include "editor/field/ToolMediators.hpp"
@@ -10,6 +11,7 @@
 #include "editor/shell/OperationViews.hpp"
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/shell/TopButtons.hpp"
+#include "editor/spawn/SpawnMediators.hpp"
 #include "editor/tuning/TuningMediators.hpp"
 #include "editor/users/UserWindows.hpp"
 
@@ -52,6 +54,7 @@ void ViewsMapping::Map() {
     BindFieldPartsWithoutMediator(mediationBinder);
     mediationBinder.Bind<UIFieldLayersButtonView, UIFieldLayersButtonMediator>();
     mediationBinder.Bind<UIFieldLayersPopUpView, UIFieldLayersPopUpMediator>();
+    mediationBinder.Bind<HUDAvailableDynamicsView, HUDAvailableDynamicsMediator>();
     mediationBinder.Bind<HUDLevelMetaView, HUDLevelMetaMediator>();
     mediationBinder.Bind<HUDGroupsView, HUDGroupsMediator>();
     mediationBinder.Bind<HUDGroupView, HUDGroupMediator>();
@@ -62,6 +65,7 @@ void ViewsMapping::Map() {
     mediationBinder.Bind<HUDBillboardView, HUDBillboardMediator>();
     mediationBinder.Bind<HUDSpaceRocketsView, HUDSpaceRocketsMediator>();
     mediationBinder.Bind<HUDSpaceRocketView, HUDSpaceRocketMediator>();
+    mediationBinder.Bind<HUDAvailableConfigurationsView, HUDAvailableConfigurationsMediator>();
     mediationBinder.Bind<UIConfirmationPopUpView, UIConfirmationPopUpMediator>();
     mediationBinder.Bind<OperationReportsView, OperationReportsMediator>();
     mediationBinder.Bind<UISettingsPopUpView, UISettingsPopUpMediator>();
@@ -69,7 +73,19 @@ void ViewsMapping::Map() {
     mediationBinder.Bind<UISaveButtonView, UISaveButtonMediator>();
     mediationBinder.Bind<UISyncButtonView, UISyncButtonMediator>();
     mediationBinder.Bind<UIPlayButtonView, UIPlayButtonMediator>();
+    mediationBinder.Bind<HUDAvailableDynamicSettingsView, HUDAvailableDynamicSettingsMediator>();
+    mediationBinder.Bind<HUDDynamicSettingView, HUDDynamicSettingMediator>();
+    mediationBinder.Bind<UIDynamicView, UIDynamicsMediator>();
+    mediationBinder.Bind<UIDynamicCellView, UIDynamicCellMediator>();
     mediationBinder.Bind<UIOverlayView, UIOverlayMediator>();
+    mediationBinder.Bind<UIAlternativeConfigurationsPopUpView, UIAlternativeConfigurationsPopUpMediator>();
+    mediationBinder.Bind<UIAlternativeConfigurationPickerView, UIAlternativeConfigurationPickerMediator>();
+    mediationBinder.Bind<UIAlternativeConfigurationCommonView, UIAlternativeConfigurationCommonMediator>();
+    mediationBinder.Bind<UIAlternativeGeneratorsView, UIAlternativeGeneratorsMediator>();
+    mediationBinder.Bind<UIAlternativeLevelAbilityView, UIAlternativeLevelAbilityMediator>();
+    mediationBinder.Bind<UIActiveConfigurationsView, UIActiveConfigurationsMediator>();
+    mediationBinder.Bind<UIAvailableConditionsView, UIAvailableConditionsMediator>();
+    mediationBinder.Bind<UIConditionView, UIConditionMediator>();
     mediationBinder.Bind<UsersPermissionsPopUpView, UsersPermissionsPopUpMediator>();
     mediationBinder.Bind<UserCredentialsPopUpView, UserCredentialsPopUpMediator>();
     mediationBinder.Bind<HUDActiveGoalsView, HUDActiveGoalsMediator>();

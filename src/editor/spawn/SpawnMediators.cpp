@@ -11,8 +11,15 @@
 namespace hv::editor {
 
 void UIDynamicsMediator::OnRegister() {
-    Listen<LoadLevelSignal>(this, [this](const Guid&) { View().GenerateCells(0, 0); });
-    Listen<LevelLoadedSignal>(this, [this](const Guid&) { View().GenerateCells(_model->SizeX, _model->SizeY); });
+    // A load that ends within its own request has told its end already: that row stays.
+    Listen<LoadLevelSignal>(this, [this](const Guid& guid) {
+        if (guid == std::exchange(_loaded, {})) return;
+        View().GenerateCells(0, 0);
+    });
+    Listen<LevelLoadedSignal>(this, [this](const Guid& guid) {
+        _loaded = guid;
+        View().GenerateCells(_model->SizeX, _model->SizeY);
+    });
     View().EditStateChangedSignal.Add(this, [this](bool state) { Raise<ChangeDynamicEditStateSignal>(state); });
 }
 

@@ -17,6 +17,8 @@ public:
 
 private:
     Inject<DynamicModel> _model{this};
+    /// The level whose row is shown, until the next load is asked for.
+    std::string _loaded;
 };
 
 /// Keeps one spawn cell in step with its model cell.

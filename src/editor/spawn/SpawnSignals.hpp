@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/common/EditorTypes.hpp"
+#include "editor/document/LevelSignals.hpp"
 #include "editor/field/ElementModel.hpp"
 #include "editor/framework/Signal.hpp"
 
@@ -20,5 +21,11 @@ struct DynamicElementRemovedSignal final : Signal<FieldPoint, ElementModelPtr> {
 struct DynamicCellChangedSignal final : Signal<FieldPoint> {};
 /// The row was read from a level.
 struct DynamicLoadedSignal final : Signal<> {};
+
+// The conversions on their own; the level's load and save chains run them as steps.
+struct LoadDynamicsFromConfigSignal final : Signal<LevelDocument> {};
+struct SaveDynamicsToConfigSignal final : Signal<LevelDocument> {};
+struct LoadDynamicSettingsFromConfigSignal final : Signal<LevelDocument> {};
+struct SaveDynamicSettingsToConfigSignal final : Signal<LevelDocument> {};
 
 }  // namespace hv::editor

@@ -70,6 +70,7 @@ void UIDynamicView::GenerateCells(int32_t rows, int32_t columns) {
         for (int32_t y = 0; y < columns; ++y) {
             UIDynamicCellView* cell = _cellsFactory->Get<UIDynamicCellView>();
             if (cell == nullptr) continue;
+            cell->Object().SetName("Cell" + std::to_string(y));
             cell->Bind({x, y});
             _cells.push_back(cell);
         }
@@ -87,6 +88,7 @@ void UIDynamicView::Describe(Fields<UIDynamicView>& f) {
 
 void HUDDynamicElementView::UpdateView(const ElementMetaPtr& meta) {
     _developerId = meta->DeveloperId();
+    Object().SetName(_developerId);
     if (_icon) _icon->SetSprite(DynamicIconOf(*meta));
     if (_title) _title->SetText(meta->DeveloperId());
 }

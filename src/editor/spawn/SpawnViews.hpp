@@ -79,6 +79,9 @@ public:
 
     static void Describe(Fields<HUDDynamicElementView>& f);
 
+protected:
+    bool ExpectsMediator() const override { return false; }
+
 private:
     Handle<Image> _icon;
     Handle<Text> _title;

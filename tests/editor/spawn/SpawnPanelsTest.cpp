@@ -55,7 +55,7 @@ TEST_F(SpawnPanelsTest, TheSettingsPanelShowsEachSettingAndTakesTypedNumbers) {
 TEST_F(SpawnPanelsTest, TheRowHasACellPerColumnThatShowsItsElementAndIndex) {
     Show("LevelEditor/Spawn/DynamicRow");
     auto& row = *Find<UIDynamicView>("Cells");
-    Context().Raise<LevelLoadedSignal>(Guid());
+    Context().Raise<LevelLoadedSignal>(Guid("first"));
     ASSERT_EQ(row.Cells().size(), 4u);
     Paint(2);
     EXPECT_TRUE(row.Cells()[2]->HasElement());
@@ -64,7 +64,7 @@ TEST_F(SpawnPanelsTest, TheRowHasACellPerColumnThatShowsItsElementAndIndex) {
     Context().Raise<DynamicCellTapSignal>(FieldPoint{0, 1});
     EXPECT_EQ(row.Cells()[1]->ConfigIndexText(), "3");
     EXPECT_EQ(row.Cells()[0]->ConfigIndexText(), "");
-    Context().Raise<LoadLevelSignal>(Guid());
+    Context().Raise<LoadLevelSignal>(Guid("second"));
     EXPECT_TRUE(row.Cells().empty());
 }
 
