@@ -1,8 +1,17 @@
 #include "clans/hub/CSClanManager.hpp"
 
+#include "clans/commands/ClanCommands.hpp"
 #include "clans/filter/WordFilter.hpp"
+#include "contracts/clans/ClanWindowData.hpp"
+#include "contracts/economy/IAdsManager.hpp"
+#include "contracts/economy/ICoinsShopManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/economy/Routers.hpp"
+#include "contracts/events/ITopTeamManager.hpp"
+#include "contracts/events/ManagerHelper.hpp"
+#include "contracts/game/IGameManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/game/ISoundManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
@@ -11,15 +20,21 @@
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
+#include "contracts/services/ISocialManager.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
+#include "contracts/system/ISocialService.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
+#include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
+#include "framework/time/TimeHelper.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "framework/util/Helper.hpp"
 #include "framework/util/StringExtensions.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/storage/StoredSettings.hpp"
 #include "platform/text/RichText.hpp"
+#include "shell/sprites/AsyncSprite.hpp"
 
 namespace hv::clans {
 
@@ -64,6 +79,8 @@ CSClanManager::~CSClanManager() {
 
 CSClanManager* CSClanManager::Instance() { return instance; }
 
+void CSClanManager::MakeInstance() { instance = this; }
+
 bool CSClanManager::IsGoodWord(std::string_view toCheck) { return WordFilter::BuiltIn().IsGoodWord(toCheck); }
 
 std::vector<std::string> CSClanManager::IsGoodPhrase(std::string_view text) {
@@ -85,6 +102,11 @@ std::string CSClanManager::TextSummary() const {
 
 std::string CSClanManager::GetClanIcon(int id) const {
     return fmt::format("BADGE_ICON_{:02}", std::clamp(id, 0, 8) + 1);
+}
+
+shell::AsyncSpritePtr CSClanManager::GetClanIconAsync(int id) const {
+    if (!_sprites.Get()) return nullptr;
+    return _sprites->GetSprite(GetClanIcon(id));
 }
 
 std::string CSClanManager::ClanWindowTitleForAnalytic() const {
@@ -125,25 +147,19 @@ std::string CSClanManager::IsNickNameValid(const std::string& name) {
         "{0}", BadWordsText(words));
 }
 
-void CSClanManager::SetNickName(const std::string& name) {
-    if (!_player || !HasConnection()) return;
-    // The player manager hands the name over in Base64, the form in which the clan server keeps names; the request
-    // goes with a copy that holds only the ids.
-    const PlayerPtr copy = _player->HeaderCopy();
-    RequestEditPlayer(
-        [this, copy](const ModelPtr&) {
-            if (_player) _player->SetName(copy->Name);
-        },
-        {}, copy, name);
-}
+void CSClanManager::SetNickName(const std::string& name) { CSCommandChangePlayerName(*this, name).Execute(); }
 
-void CSClanManager::CheckPlayerName() {
-    if (!_player || _playerManager->IsNameDefault()) return;
-    // Names are compared as the player reads them, and sent only in Base64.
-    const std::string nickname = _playerManager->Name();
-    if (DisplayName(_player->Name) != CutUtf16(nickname, MAX_SIZE_PLAYER_NAME)) {
-        SetNickName(CryptoHelper::ToBase64(nickname));
+bool CSClanManager::CheckPlayerName() {
+    if (!_player) return false;
+    if (!_playerManager->IsNameDefault()) {
+        // Names are compared as the player reads them, and sent only in Base64.
+        const std::string nickname = _playerManager->Name();
+        if (DisplayName(_player->Name) != CutUtf16(nickname, MAX_SIZE_PLAYER_NAME)) {
+            SetNickName(CryptoHelper::ToBase64(nickname));
+        }
+        return true;
     }
+    return !_player->IsNameEmpty();
 }
 
 bool CSClanManager::CheckBadWords(const std::string& text) {
@@ -405,6 +421,7 @@ void CSClanManager::RequestJumpFromClanToClan(SuccessAction success, FailAction 
 }
 
 void CSClanManager::RequestJoinToClosedClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
+    SetMessageJoinToClosedClanWasShown(false);
     HV_NEEDS_PLAYER;
     Record record = OwnHeader();
     record.Set("cid", clan->ClanId);
@@ -682,14 +699,18 @@ ModelPtr CSClanManager::BuildResult(RequestKind kind, const Value& reply, const 
 // Flows
 
 void CSClanManager::CheckRegistration(std::function<void()> done, FailAction fail) {
-    _showMoreLives = false;
-    auto player = std::make_shared<CSPlayerModel>(_playerManager->PlayerId(), _playerManager->DeviceId());
+    auto player = std::make_shared<CSPlayerModel>(UserId(), DeviceId());
+    PlayerPool.AddPlayer(player);
     RequestRegisterOrCheckPlayer(
         [this, player, done, fail](const ModelPtr&) {
             RequestGetPlayerInfo(
                 [this, player, done](const ModelPtr&) {
                     SetPlayer(player);
-                    if (ClanSystemStart()) CheckPlayerName();
+                    if (IsEnableClanSystem()) {
+                        // The name is asked after the map's lesson on teams, if that is what runs.
+                        if (!_showMoreLives) CheckTutorialComplete([] { CSCommandCheckPlayerName({}).Execute(); });
+                        _showMoreLives = false;
+                    }
                     if (done) done();
                 },
                 fail, player);
@@ -697,43 +718,58 @@ void CSClanManager::CheckRegistration(std::function<void()> done, FailAction fai
         fail, player, DEFAULT_PLAYER_NAME);
 }
 
+void CSClanManager::ApplyCreatedClan(const ClanPtr& clan, const CSClanModel& created) {
+    if (!_player) return;
+    PayForClanCreation();
+    clan->ClanId = created.ClanId;
+    clan->Size = std::max(created.Size, 1);
+    _player->ClanId = clan->ClanId;
+    _player->ClanName = clan->Name;
+    _player->ClanSize = clan->Size;
+    _player->IsOwner = true;
+    CacheTeam(clan->ClanId, clan->Size);
+    ChatModel->Clear();
+    CachedNewClan.reset();
+    Analytics.CreateOrEditTeam(
+        *clan, _coinsShop.Get() ? _coinsShop->GetItemPrice(economy::GeneralItemId::CreateClan) : CREATE_CLAN_PRICE);
+    // The player's own team has changed; the first join's reward is for joining another's.
+    JoinTeam.Invoke();
+}
+
 void CSClanManager::CreateClan(const ClanPtr& clan, std::function<void()> done, FailAction fail) {
-    if (!_player || _inventory->Coins() < CREATE_CLAN_PRICE) {
+    if (!_player || !CanPayForCreateClan()) {
         if (fail) fail({CSResponseError::EType::none, "Not enough coins"});
         return;
     }
     RequestCreateClan(
         [this, clan, done, fail](const ModelPtr& model) {
             const auto created = std::dynamic_pointer_cast<CSClanModel>(model);
-            if (!created || !_player) return;
-            _inventory->TrySpendCoins(CREATE_CLAN_PRICE, true);
-            clan->ClanId = created->ClanId;
-            clan->Size = 1;
-            _player->ClanId = clan->ClanId;
-            _player->ClanName = clan->Name;
-            _player->ClanSize = 1;
-            CacheTeam(clan->ClanId, 1);
-            ChatModel->Clear();
-            CachedNewClan.reset();
-            _analytics->ClanSystemCreateTeam(clan->ClanId, CREATE_CLAN_PRICE, 1, clan->NecessaryLevel, clan->Name,
-                                             clan->IsClosed() ? "Closed" : "Open");
-            RaiseJoinTeam();
+            if (!created) {
+                if (fail) fail({CSResponseError::EType::response_parse_exception, "No team in the answer"});
+                return;
+            }
+            ApplyCreatedClan(clan, *created);
             if (done) done();
         },
         fail, clan);
 }
 
+void CSClanManager::ApplyJoin(const CSClanModel& clan) {
+    RequestManager.Clear();
+    ChatModel->Clear();
+    if (!_player) return;
+    _player->ChatToken.clear();
+    _player->ClanId = clan.ClanId;
+    _player->ClanName = clan.Name;
+    _player->ClanSize = clan.Size + 1;
+    _player->IsOwner = false;
+    Analytics.JoinTeam(clan);
+}
+
 void CSClanManager::JoinClan(const ClanPtr& clan, std::function<void()> done, FailAction fail) {
     RequestJoinToClan(
         [this, clan, done](const ModelPtr&) {
-            if (!_player) return;
-            _player->ClanId = clan->ClanId;
-            _player->ClanName = clan->Name;
-            _player->ClanSize = clan->Size + 1;
-            RequestManager.Clear();
-            ChatModel->Clear();
-            _analytics->ClanSystemJoinTeam(clan->ClanId, clan->Stars, clan->Size + 1);
-            RaiseJoinTeam();
+            ApplyJoin(*clan);
             if (done) done();
         },
         fail, clan);
@@ -741,20 +777,14 @@ void CSClanManager::JoinClan(const ClanPtr& clan, std::function<void()> done, Fa
 
 void CSClanManager::JumpToClan(const ClanPtr& clan, std::function<void()> done, FailAction fail) {
     if (!_player || _player->IsPlayerFree()) return;
-    const int oldClan = _player->ClanId;
+    CSClanModel old;
+    old.ClanId = _player->ClanId;
+    old.Name = _player->ClanName;
+    old.Size = _player->ClanSize;
     RequestJumpFromClanToClan(
-        [this, clan, oldClan, done](const ModelPtr&) {
-            if (!_player) return;
-            _analytics->ClanSystemLeaveTeam(oldClan, 0, "", 0, PlayerTeamSize());
-            _player->ClanId = clan->ClanId;
-            _player->ClanName = clan->Name;
-            _player->ClanSize = clan->Size + 1;
-            _player->ChatToken.clear();
-            RequestManager.Clear();
-            ChatModel->Clear();
-            _analytics->ClanSystemJoinTeam(clan->ClanId, clan->Stars, clan->Size + 1);
-            RaiseLeaveTeam();
-            RaiseJoinTeam();
+        [this, clan, old, done](const ModelPtr&) {
+            Analytics.LeaveTeam(old, false);
+            ApplyJoin(*clan);
             if (done) done();
         },
         fail, clan->ClanId);
@@ -765,13 +795,13 @@ void CSClanManager::CheckClanLanguage(const ClanPtr& clan) {
     const auto owner = std::ranges::find_if(*clan->PlayerList, [](const PlayerPtr& p) { return p->IsOwner; });
     if (owner == clan->PlayerList->end() || (*owner)->PlayerId != _player->PlayerId) return;
     clan->Language = CurrentLanguage();
-    RequestEditClan({}, {}, clan);
+    CSCommandEditClan(clan, false, false).Execute();
 }
 
 void CSClanManager::AskToJoinClosedClan(const ClanPtr& clan, std::function<void()> done, FailAction fail) {
     RequestJoinToClosedClan(
         [this, clan, done](const ModelPtr&) {
-            _analytics->ClanSystemRequestToJoin(clan->ClanId, clan->Stars, "Closed", clan->Size);
+            Analytics.RequestToJoin(*clan);
             if (done) done();
         },
         fail, clan);
@@ -782,13 +812,14 @@ void CSClanManager::AnswerJoinRequest(const CSAskJoinToClosedClanModel& request,
     if (!_player) return;
     auto clan = std::make_shared<CSClanModel>();
     clan->ClanId = _player->ClanId;
+    clan->Type = OpenType::Closed;
+    clan->Size = _player->ClanSize;
     const int64_t asking = request.PlayerId;
     RequestApproveJoinToClosedClan(
-        [this, asking, accept, done](const ModelPtr&) {
+        [this, clan, asking, accept, done](const ModelPtr&) {
             ChatModel->RemoveAskJoinToClosedClanItem(asking);
             // The leader's own team is unchanged: no join event here.
-            _analytics->ClanSystemPrivatJoin(_player ? _player->ClanId : 0, 0, "Closed", PlayerTeamSize(),
-                                             accept ? 1 : 0);
+            Analytics.PrivatJoin(*clan, accept);
             if (done) done();
         },
         fail, _player, clan, asking, accept);
@@ -798,11 +829,12 @@ void CSClanManager::LeaveOwnTeam(std::function<void()> done, FailAction fail) {
     if (!_player || _player->ClanId == 0) return;
     auto clan = std::make_shared<CSClanModel>();
     clan->ClanId = _player->ClanId;
+    clan->Name = _player->ClanName;
+    clan->Size = _player->ClanSize;
     RequestLeaveClan(
         [this, clan, done](const ModelPtr&) {
-            _analytics->ClanSystemLeaveTeam(clan->ClanId, 0, "", 0, PlayerTeamSize());
             LeaveClan();
-            RaiseLeaveTeam();
+            Analytics.LeaveTeam(*clan, false);
             if (done) done();
         },
         fail, clan);
@@ -810,13 +842,26 @@ void CSClanManager::LeaveOwnTeam(std::function<void()> done, FailAction fail) {
 
 void CSClanManager::RemoveMember(int64_t playerId, std::function<void()> done, FailAction fail) {
     if (!_player) return;
+    auto clan = std::make_shared<CSClanModel>();
+    clan->ClanId = _player->ClanId;
+    clan->Size = _player->ClanSize;
     RequestKickPlayer(
-        [this, done](const ModelPtr&) {
+        [this, clan, done](const ModelPtr&) {
             // A member removed is the leader's team changing, not the leader's own: no leave event.
-            _analytics->ClanSystemLeaveTeam(_player ? _player->ClanId : 0, 0, "", 1, PlayerTeamSize());
+            Analytics.LeaveTeam(*clan, true);
             if (done) done();
         },
         fail, _player->ClanId, playerId);
+}
+
+CSClanModel CSClanManager::OwnClan() const {
+    CSClanModel clan;
+    if (_player) {
+        clan.ClanId = _player->ClanId;
+        clan.Name = _player->ClanName;
+        clan.Size = _player->ClanSize;
+    }
+    return clan;
 }
 
 bool CSClanManager::AskLives(std::function<void()> done, FailAction fail) {
@@ -824,11 +869,12 @@ bool CSClanManager::AskLives(std::function<void()> done, FailAction fail) {
     if (!_player || _player->IsPlayerFree()) return false;
     RequestAskLife(
         [this, done](const ModelPtr&) {
-            _analytics->ClanSystemLifeAsk(_player ? _player->ClanId : 0, PlayerTeamSize());
+            Analytics.EnergyAsk(OwnClan());
             RequestAskLifeTimeOut(
                 [this](const ModelPtr& model) {
                     if (const auto wait = std::dynamic_pointer_cast<CSAskLifeTimeModel>(model)) {
                         ChatModel->SetNextAskLife(wait->TimeMilSec);
+                        CSCommandSendLifeAskAvailableEvent(wait->TimeMilSec).Execute();
                     }
                 },
                 {});
@@ -845,12 +891,12 @@ void CSClanManager::DonateLife(const CSAskLifeModel& ask, std::function<void()> 
     RequestSendLife(
         [this, donor, id, done](const ModelPtr&) {
             // The server has counted the life: the coins are the donor's, whatever became of the row.
-            _inventory->AddCoins(PRICE_DONATE_ENERGY, true);
+            PayRewardForAskLifeHelp();
             for (CSAskLifeModel& open : ChatModel->AskLifeList) {
                 if (open.Id == id && open.CanDonate(donor)) open.HelperList.push_back(donor);
             }
             ChatModel->IsDirty = true;
-            _analytics->ClanSystemLifeSend(_player ? _player->ClanId : 0, PlayerTeamSize());
+            Analytics.EnergySend(OwnClan());
             if (done) done();
         },
         fail, _player, ask);
@@ -867,8 +913,8 @@ bool CSClanManager::CollectLife(const CSDonateLifeModel& life, std::function<voi
         [this, done](const ModelPtr&) {
             --_collectsInFlight;
             // Counted at the server: the life is the player's even if the page has gone.
-            _lives->AddLives(1);
-            _analytics->ClanSystemLifeUse();
+            AddEnergy(1);
+            Analytics.EnergyUse();
             if (done) done();
         },
         [this, fail](const CSResponseError& error) {
@@ -945,7 +991,7 @@ bool CSClanManager::SendChatLine(const std::string& text, std::function<void()> 
 }
 
 void CSClanManager::SendLifeAskAvailableEvent() {
-    auto player = std::make_shared<CSPlayerModel>(_playerManager->PlayerId(), _playerManager->DeviceId());
+    auto player = std::make_shared<CSPlayerModel>(UserId(), DeviceId());
     // Any failure ends the report without a word; offline nothing is sent.
     RequestRegisterOrCheckPlayer(
         [this, player](const ModelPtr&) {
@@ -954,12 +1000,9 @@ void CSClanManager::SendLifeAskAvailableEvent() {
                     if (player->IsPlayerFree()) return;
                     SetPlayer(player);
                     RequestAskLifeTimeOut(
-                        [this](const ModelPtr& model) {
-                            const auto wait = std::dynamic_pointer_cast<CSAskLifeTimeModel>(model);
-                            const bool available = wait && wait->TimeMilSec <= 0;
-                            if (wait && available != _lastAskAvailable) {
-                                _lastAskAvailable = available;
-                                if (available) _analytics->ClanSystemLifeAskAvailable(static_cast<int>(TeamID()));
+                        [](const ModelPtr& model) {
+                            if (const auto wait = std::dynamic_pointer_cast<CSAskLifeTimeModel>(model)) {
+                                CSCommandSendLifeAskAvailableEvent(wait->TimeMilSec).Execute();
                             }
                         },
                         {});
@@ -994,11 +1037,9 @@ std::string CSClanManager::NumberToString(int64_t value) {
     return Helper::FormatWithThinSpace(static_cast<double>(value));
 }
 
-void CSClanManager::RaiseJoinTeam() {
+void CSClanManager::OnJoinTeam() {
     JoinTeam.Invoke();
     TryGiveFirstTeamJoinReward();
 }
-
-void CSClanManager::RaiseLeaveTeam() { LeaveTeam.Invoke(); }
 
 }  // namespace hv::clans

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "clans/hub/CSAnalytics.hpp"
+#include "clans/hub/IClanWindow.hpp"
 #include "clans/models/ClanModels.hpp"
 #include "clans/net/ClanTransport.hpp"
 #include "contracts/clans/IClanManager.hpp"
@@ -25,6 +27,22 @@ class ILivesManager;
 }
 namespace hv::economy {
 class IInventoryManager;
+class ICoinsShopManager;
+class IBankBuyLivesRouter;
+class IBankIconClickRouter;
+class IAdsManager;
+}  // namespace hv::economy
+namespace hv::events {
+class ITopTeamManager;
+}
+namespace hv::shell {
+class ISpriteManager;
+}
+namespace hv::system {
+class ISocialService;
+}
+namespace hv::services {
+class ISocialManager;
 }
 namespace hv::game {
 class IHVLocalizationManager;
@@ -35,7 +53,12 @@ class IWindowsManager;
 namespace hv::tutorials {
 class IHintManager;
 class IMapTutorialManager;
+enum class TutorialIDS;
 }  // namespace hv::tutorials
+namespace hv::game {
+class ISoundManager;
+class IGameManager;
+}  // namespace hv::game
 
 namespace hv::clans {
 
@@ -53,6 +76,11 @@ public:
     static constexpr int CREATE_CLAN_PRICE = 100;
     static constexpr int PRICE_DONATE_ENERGY = 5;
     static constexpr int MIN_SIZE_CHOOSE_PLAYER_NAME = 3;
+    static constexpr int MIN_SIZE_CLAN_NAME = 3;
+    static constexpr int MIN_NECESSARY_LEVEL_CREATE_CLAN = 0;
+    static constexpr int ENERGY_DONAT = 1;
+    /// Labels shorter than this take the small pop-up button.
+    static constexpr int MAX_TEXT_SIZE_SMALL_POPUP_BUTTON = 30;
     static constexpr char TUTORIAL_WAS_SHOWN[] = "TutorialWasShown";
     static constexpr char JOIN_CLOSED_CLAN_WAS_SHOWN[] = "JoinClosedClanWasShown";
 
@@ -61,6 +89,8 @@ public:
 
     /// Null until a hub exists; the clan pages and commands reach it so.
     static CSClanManager* Instance();
+    /// Makes this hub the one that `Instance` names, for a process that holds several players' games.
+    void MakeInstance();
 
     // The forbidden-word filter.
     static bool IsGoodWord(std::string_view toCheck);
@@ -75,6 +105,7 @@ public:
     std::string TextSummary() const override;
     void SendLifeAskAvailableEvent() override;
     std::string GetClanIcon(int id) const override;
+    shell::AsyncSpritePtr GetClanIconAsync(int id) const override;
     std::string ClanWindowTitleForAnalytic() const override;
     bool EnableAskLife() const override { return ChatModel->EnableAskLife(); }
     TimeSpan NextAskLifeTimeSpan() const override { return ChatModel->NextAskLifeTimeSpan(); }
@@ -88,8 +119,8 @@ public:
     std::string IsNickNameValid(const std::string& name) override;
     /// `name` is in Base64, as the player manager gives it.
     void SetNickName(const std::string& name) override;
-    /// Sends the game's nickname when the clan server holds another.
-    void CheckPlayerName();
+    /// Sends the game's nickname, in Base64, when the clan server holds another; false when the player has none.
+    bool CheckPlayerName();
 
     // ISavableManager
     void Reset() override;
@@ -100,6 +131,69 @@ public:
     bool CheckBadWords(const std::string& text);
     /// The forbidden words, quoted in red and joined, or empty for none.
     static std::string BadWordsText(const std::vector<std::string>& words);
+
+    // Gates and stored settings.
+    /// Runs `success` at once, or after the map's lesson on teams when that is the one running.
+    void CheckTutorialComplete(std::function<void()> success);
+    bool IsEnableClanSystem() const { return ClanSystemStart(); }
+    bool IsDisableClanSystem() const { return !ClanSystemStart(); }
+    std::string ClanSystemStartLevel() const;
+    void ShowMessageClansSystemIsDisable();
+    /// Set once the player has gone through the team lesson page.
+    static bool TutorialWasShown();
+    static void SetTutorialWasShown();
+    /// Cleared whenever the player asks to join a closed team; the chat explains the wait once.
+    static bool MessageJoinToClosedClanWasShown();
+    static void SetMessageJoinToClosedClanWasShown(bool shown);
+    /// While the team tournament runs, leaving a team costs its points: the leave page warns.
+    bool ShowWarningOnLeave() const;
+
+    // The player, for the pages.
+    std::string UserId() const;
+    int64_t DeviceId() const;
+    /// The level shown on the map, and the level's index.
+    int CurrentPlayerDay() const;
+    int CurrentPlayerDayIndex() const;
+    int MaxLevelInGame() const;
+    int LivesCount() const;
+    bool IsFullLives() const;
+    bool IsInfinityLives() const;
+    bool IsUnlimitedEnergy() const { return IsInfinityLives(); }
+    int64_t FacebookCurrentPlayerId() const;
+    bool IsFacebookConnect() const;
+    bool IsFacebookCached() const { return _cachedFriends != nullptr; }
+    /// The account overlay of the social network, over the team window.
+    void ConnectToFacebook();
+    void OnFailConnect();
+    void SubscribeCorvellaIDOnConnectError(std::function<void()> action) { _onFailCallback = std::move(action); }
+    void UnSubscribeCorvellaIDOnConnectError() { _onFailCallback = {}; }
+    services::ISocialServiceConnection& SocialConnection() const;
+
+    // Lives and coins.
+    /// One life, donated or won by a video, whatever the argument.
+    void AddEnergy(int energy);
+    /// The donor's coins for a life given.
+    void PayRewardForAskLifeHelp();
+    /// Fills the lives for coins, else through the bank, after which the window opens on the lives again.
+    void RefillLives();
+    int GetAdLives() const;
+    void UseAdsLife();
+    void RecieveAdsLife();
+    std::string NextLifeDelayToString() const;
+    std::string UnlimLivesDelayToString() const;
+    bool CanPayForCreateClan() const;
+    /// Buys the team's creation at the coin shop's price.
+    void PayForClanCreation();
+    /// Runs `success` when the coins suffice, else opens the bank over the team window.
+    void CheckCoinsForClanCreation(std::function<void()> success);
+    /// Closes the team window for the bank, which returns to the team being composed.
+    void ShowBankWindow();
+    /// The game's nickname, plain.
+    std::string GameNickname() const;
+    /// The name that the player chose on the team window becomes the game's, from the source Clan.
+    void SetGameNickname(const std::string& plainName);
+    /// Renames the player on the server, once the feature has started.
+    void ChangePlayerName(const std::string& newName);
 
     // Team state.
     const PlayerPtr& Player() const { return _player; }
@@ -112,6 +206,9 @@ public:
     bool HasConnection() const override;
     void CheckConnection(const std::function<void()>& success, const std::function<void()>& fail) const;
     int64_t GetCurrentServerTime() const;
+    /// A server time as a local date and time.
+    DateTime LongToTime(int64_t ms) const;
+    std::string TimeToString(int64_t ms) const;
     /// The clan language of the interface's: English 1, Russian 2, French 3, Spanish 4, Italian 5, Japanese 6,
     /// German 7, any other 1.
     int CurrentLanguage() const;
@@ -186,6 +283,12 @@ public:
     void AskToJoinClosedClan(const ClanPtr& clan, std::function<void()> done, FailAction fail = {});
     /// Moves the player from the own team to an open one in one request.
     void JumpToClan(const ClanPtr& clan, std::function<void()> done, FailAction fail = {});
+    /// After the server has made the team: pays, and makes it the player's.
+    void ApplyCreatedClan(const ClanPtr& clan, const CSClanModel& created);
+    /// After the server has taken the player into an open team.
+    void ApplyJoin(const CSClanModel& clan);
+    /// What the player model knows of the own team.
+    CSClanModel OwnClan() const;
     /// The leader's team follows the leader's language.
     void CheckClanLanguage(const ClanPtr& clan);
     /// The leader's answer to a join request; it changes the leader's own team in nothing.
@@ -205,14 +308,27 @@ public:
     bool SendChatLine(const std::string& text, std::function<void()> done, FailAction fail = {});
 
     // ClanTransportHost
-    bool ShowNoConnectionPage() override { return false; }
+    bool ShowNoConnectionPage() override {
+        if (auto* window = Window.Get()) window->ShowNoConnection();
+        return Window.Get() != nullptr;
+    }
     void Post(const std::string& url, std::string json,
               std::function<void(int status, const std::string&)> onDone) override;
     ModelPtr BuildResult(RequestKind kind, const Value& reply, const ModelPtr& objectData) override;
     void LogError(const std::string& message) override;
     DateTime Now() const override;
 
+    /// The hub's join and leave events, as the analytics reports raise them.
+    void OnJoinTeam();
+    void OnLeaveTeam() { LeaveTeam.Invoke(); }
+    services::IAnalyticManager& Analytic() const { return *_analytics; }
+    /// Shows a text, already in the player's language, as a bubble for 1.5 s.
+    void ShowMessage(const std::string& text) { ShowHintMessage(text); }
+
     CSRequestManager RequestManager{*this};
+    CSAnalytics Analytics{*this};
+    /// The team window while it is open.
+    Handle<IClanWindow> Window;
     CSPlayerPool PlayerPool;
     std::shared_ptr<CSChatModel> ChatModel = std::make_shared<CSChatModel>();
     CSPlayerAttributeHolder<std::string> PlayerNameHolder{"unknown"};
@@ -227,8 +343,7 @@ private:
     Record Header(const CSPlayerModel& player) const;
     Record OwnHeader() const { return Header(*_player); }
     void Send(RequestKind kind, Record record, SuccessAction success, FailAction fail, ModelPtr objectData = {});
-    void RaiseJoinTeam();
-    void RaiseLeaveTeam();
+    void RestoreClansWindowAfterBank();
 
     Inject<persistence::ILocalDataManager> _localData{this};
     Inject<services::IPlayerManager> _playerManager{this};
@@ -240,13 +355,27 @@ private:
     Inject<ui::IWindowsManager> _windows{this};
     Inject<tutorials::IHintManager> _hints{this};
     Inject<services::IAnalyticManager> _analytics{this};
+    Inject<tutorials::IMapTutorialManager> _mapTutorials{this};
+    Inject<shell::ISpriteManager> _sprites{this};
+    Inject<events::ITopTeamManager> _topTeam{this};
+    Inject<economy::ICoinsShopManager> _coinsShop{this};
+    Inject<economy::IBankBuyLivesRouter> _buyLivesRouter{this};
+    Inject<economy::IBankIconClickRouter> _bankIconRouter{this};
+    Inject<economy::IAdsManager> _ads{this};
+    Inject<game::ISoundManager> _sound{this};
+    Inject<game::IGameManager> _gameManager{this};
+    Inject<system::ISocialService> _socialService{this};
+    Inject<services::ISocialManager> _socialManager{this};
 
     PlayerPtr _player;
     bool _showMoreLives = false;
     std::shared_ptr<CSPlayerListModel> _cachedFriends;
-    std::optional<bool> _lastAskAvailable;
     /// Collects sent and not yet answered, which the full-lives test counts.
     int _collectsInFlight = 0;
+    std::function<void()> _tutorialCallback;
+    std::function<void()> _onFailCallback;
+    Tracked _routerWatch;
+    Tracked _tutorialWatch;
 };
 
 }  // namespace hv::clans

@@ -5,6 +5,7 @@
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "contracts/services/IHandleNickNameManager.hpp"
+#include "contracts/shell/AsyncSpritePtr.hpp"
 #include "platform/core/DateTime.hpp"
 
 namespace hv::clans {
@@ -23,6 +24,8 @@ public:
     virtual void SendLifeAskAvailableEvent() = 0;
     /// The sprite name of a team badge; the id is clamped to the nine badges.
     virtual std::string GetClanIcon(int id) const = 0;
+    /// The badge's sprite, loading; null where no sprites are at hand.
+    virtual shell::AsyncSpritePtr GetClanIconAsync(int id) const { return nullptr; }
     virtual std::string ClanWindowTitleForAnalytic() const = 0;
     virtual bool EnableAskLife() const = 0;
     virtual TimeSpan NextAskLifeTimeSpan() const = 0;

@@ -2,174 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "clans/hub/CSClanManager.hpp"
-#include "contracts/persistence/config/ConfigJson.hpp"
-#include "contracts/persistence/network/INetworkManager.hpp"
-#include "framework/injection/Injector.hpp"
 #include "framework/util/CryptoHelper.hpp"
-#include "platform/net/Http.hpp"
-#include "standins/StandInServers.hpp"
-#include "stubs/IAnalyticManager.hpp"
-#include "stubs/IHVLocalizationManager.hpp"
-#include "stubs/IHintManager.hpp"
-#include "stubs/IInventoryManager.hpp"
-#include "stubs/ILivesManager.hpp"
-#include "stubs/IPlayerManager.hpp"
-#include "stubs/ISocialServiceConnection.hpp"
-#include "stubs/IWindowsManager.hpp"
-#include "tests/support/FakeLocalData.hpp"
-#include "tests/support/platform/TestRun.hpp"
+#include "tests/clans/hub/ClanProfile.hpp"
 
 namespace hv::clans {
 namespace {
 
+using namespace fakes;
 using ::testing::ElementsAre;
-
-/// Posts to the local servers, as the game's network manager does.
-struct Network : persistence::INetworkManager {
-    void SendRequest(const std::string&, DoneCallback, bool) override {}
-    bool IsInternetAvailable() const override { return online; }
-    void SendRequest(const std::string& url, const HttpHeaders& headers, std::string_view, std::string json,
-                     DoneCallback onDone, bool, bool) override {
-        posted.push_back(url + " " + json);
-        Http::Send({url, HttpMethod::POST, headers, std::move(json)}, [onDone](const HttpResponse& response) {
-            onDone(persistence::ExtendedResponseData{response.body, {}, {}, response.status});
-        });
-    }
-    bool online = true;
-    std::vector<std::string> posted;
-};
-
-struct Player : services::IPlayerManagerStub {
-    int Level() const override { return level; }
-    std::string PlayerId() const override { return id; }
-    int64_t DeviceId() const override { return deviceId; }
-    bool IsNameDefault() const override { return nickname.empty(); }
-    std::string Name() const override { return nickname.empty() ? "Player" : nickname; }
-    std::string nickname;
-    std::string id;
-    int64_t deviceId = 0;
-    int level = 30;
-};
-
-struct Lives : map::ILivesManagerStub {
-    int LivesCount() const override { return count; }
-    int MaxLivesCount() const override { return 5; }
-    bool IsUnlimitedLives() const override { return false; }
-    void AddLives(int added) override { count = std::min(count + added, 5); }
-    int count = 3;
-};
-
-struct Inventory : economy::IInventoryManagerStub {
-    int Coins() const override { return coins; }
-    bool IsContains(economy::GeneralItemId id) const override { return items.contains(id); }
-    void Add(economy::GeneralItemId id, int count, bool, const economy::OptionalMovement&) override {
-        if (id == economy::GeneralItemId::Coin) coins += count;
-        items.insert(id);
-    }
-    void AddCoins(int value, bool) override { coins += value; }
-    bool TrySpendCoins(int value, bool, const economy::OptionalMovement&) override {
-        if (coins < value) return false;
-        coins -= value;
-        return true;
-    }
-    int coins = 0;
-    std::set<economy::GeneralItemId> items;
-};
-
-struct LocalData : test::FakeLocalData {
-    LocalData() { config.clanSystemStartLevel = 10; }
-};
-
-struct Texts : game::IHVLocalizationManagerStub {
-    std::string Localize(std::string_view key, game::LocalesCategory) const override {
-        return std::string(key) + ": {0}";
-    }
-    SystemLanguage Language() override { return SystemLanguage::English; }
-};
-
-struct Social : services::ISocialServiceConnectionStub {
-    bool IsConnected() const override { return false; }
-};
-
-struct Windows : ui::IWindowsManagerStub {
-    void Open(ui::WindowId id, ui::WindowDataPtr) override { opened.push_back(id); }
-    std::vector<ui::WindowId> opened;
-};
-
-struct Hints : tutorials::IHintManagerStub {
-    void Notify(tutorials::HintData hint) override { shown.push_back(hint.additionalText.value_or("")); }
-    std::vector<std::string> shown;
-};
-
-struct Analytics : services::IAnalyticManagerStub {};
-
-/// One player's game: its own fakes and its own clan hub, against the shared servers.
-struct Profile {
-    explicit Profile(std::string id, int64_t device) {
-        player.id = std::move(id);
-        player.deviceId = device;
-        injector.Map<persistence::ILocalDataManager>().ToValue(localData);
-        injector.Map<services::IPlayerManager>().ToValue(player);
-        injector.Map<map::ILivesManager>().ToValue(lives);
-        injector.Map<services::ISocialServiceConnection>().ToValue(social);
-        injector.Map<persistence::INetworkManager>().ToValue(network);
-        injector.Map<economy::IInventoryManager>().ToValue(inventory);
-        injector.Map<game::IHVLocalizationManager>().ToValue(texts);
-        injector.Map<ui::IWindowsManager>().ToValue(windows);
-        injector.Map<tutorials::IHintManager>().ToValue(hints);
-        injector.Map<services::IAnalyticManager>().ToValue(analytics);
-        injector.Inject(hub);
-        hub.JoinTeam.Add(&watcher, [this] { ++joins; });
-        hub.LeaveTeam.Add(&watcher, [this] { ++leaves; });
-    }
-
-    LocalData localData;
-    Player player;
-    Lives lives;
-    Social social;
-    Network network;
-    Inventory inventory;
-    Texts texts;
-    Windows windows;
-    Hints hints;
-    Analytics analytics;
-    Injector injector;
-    CSClanManager hub;
-    Tracked watcher;
-    int joins = 0;
-    int leaves = 0;
-};
-
-class ClanManager : public testing::Test {
-protected:
-    ClanManager() { standins::StandInServers::StartEmbedded(); }
-
-    /// Runs frames until every answer has arrived and been handled.
-    void Settle() {
-        for (int i = 0; i < 50 && (Http::PendingCount() > 0 || i < 3); ++i) run.Step();
-    }
-    void Register(Profile& profile) {
-        bool done = false;
-        profile.hub.CheckRegistration([&] { done = true; }, [](const CSResponseError& e) { FAIL() << e.Message; });
-        Settle();
-        ASSERT_TRUE(done);
-    }
-    ClanPtr Find(Profile& profile, const std::string& key) {
-        ClanPtr found;
-        CSClanManager::SearchParams params;
-        params.searchKey = key;
-        profile.hub.RequestSearchClans(
-            [&](const ModelPtr& model) {
-                const auto list = std::dynamic_pointer_cast<CSClanListModel>(model);
-                if (list && !list->List.empty()) found = list->List.front();
-            },
-            {}, params);
-        Settle();
-        return found;
-    }
-
-    test::TestRun run;
-};
 
 TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     Profile ana("ana-user", 101);
@@ -192,7 +32,7 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     Settle();
     ASSERT_NE(clan->ClanId, 0);
     EXPECT_EQ(ana.hub.TeamID(), clan->ClanId);
-    EXPECT_EQ(ana.inventory.coins, 150 - 100 + 100);  // The first join's reward.
+    EXPECT_EQ(ana.inventory.coins, 50) << "the shop's price, and no first-join reward for one's own team";
     EXPECT_EQ(ana.joins, 1);
 
     const ClanPtr found = Find(ben, "voy");

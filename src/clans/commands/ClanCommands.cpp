@@ -1,0 +1,247 @@
+#include "clans/commands/ClanCommands.hpp"
+
+#include "clans/hub/CSClanManager.hpp"
+#include "framework/util/StringExtensions.hpp"
+#include "platform/core/Strings.hpp"
+#include "platform/text/RichText.hpp"
+
+namespace hv::clans {
+
+namespace {
+
+/// The hub, which every command needs; null before there is one.
+CSClanManager* Hub() { return CSClanManager::Instance(); }
+
+IClanWindow* Window() {
+    CSClanManager* hub = Hub();
+    return hub ? hub->Window.Get() : nullptr;
+}
+
+void ShowTabTeam() {
+    if (auto* window = Window()) window->ShowTabTeam();
+}
+
+void ShowNoConnection() {
+    if (auto* window = Window()) window->ShowNoConnection();
+}
+
+void ShowMessage(std::string_view key) { Hub()->ShowMessage(Hub()->Localize(key)); }
+
+/// A team's name inside one of our texts: shown as it is, never as markup.
+std::string ShownClanName(const CSClanModel& clan) { return RichText::Escape(DisplayName(clan.Name)); }
+
+}  // namespace
+
+void CSCommandCheckRegistrationInClanSystem::Execute() {
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    hub->CheckRegistration(_success, [](const CSResponseError&) { ShowNoConnection(); });
+}
+
+void CSCommandCheckPlayerName::Execute() {
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    if (!hub->CheckPlayerName()) {
+        if (auto* window = Window()) window->ShowChoosePlayerName();
+        return;
+    }
+    if (_successAction) _successAction();
+}
+
+void CSCommandChangePlayerName::Execute() {
+    CSClanManager& hub = _clanManager;
+    if (!hub.HasConnection()) return;
+    auto player = std::make_shared<CSPlayerModel>(hub.UserId(), hub.DeviceId());
+    hub.PlayerPool.AddPlayer(player);
+    const std::string newName = _newName;
+    hub.RequestRegisterOrCheckPlayer(
+        [&hub, newName](const ModelPtr& model) {
+            const auto registered = std::dynamic_pointer_cast<CSPlayerModel>(model);
+            if (!registered) return;
+            const PlayerPtr copy = registered->HeaderCopy();
+            hub.RequestEditPlayer(
+                [&hub, copy](const ModelPtr&) {
+                    if (hub.Player()) hub.Player()->SetName(copy->Name);
+                },
+                {}, copy, newName);
+        },
+        {}, player, DEFAULT_PLAYER_NAME);
+}
+
+void CSCommandCreateClan::Execute() {
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    if (!_clanModel) {
+        StringExtensions::LogWarning("ClanModel is null");
+        return;
+    }
+    if (!hub->HasConnection()) {
+        ShowNoConnection();
+        return;
+    }
+    if (!hub->CanPayForCreateClan()) {
+        hub->ShowBankWindow();
+        return;
+    }
+    const ClanPtr clan = _clanModel;
+    hub->RequestCreateClan(
+        [clan](const ModelPtr& model) {
+            CSClanManager* hub = Hub();
+            const auto created = std::dynamic_pointer_cast<CSClanModel>(model);
+            if (!hub || !created) {
+                StringExtensions::LogError("The answer to a new team holds no team");
+                ShowTabTeam();
+                return;
+            }
+            hub->ApplyCreatedClan(clan, *created);
+            ShowTabTeam();
+            ShowMessage("TXT_TEAM_CREATED");
+        },
+        [](const CSResponseError& error) {
+            if (error.Type == CSResponseError::EType::invitation_already_exist) ShowMessage("TXT_TEAM_CHANGE");
+            ShowTabTeam();
+        },
+        clan);
+}
+
+void CSCommandEditClan::Execute() {
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    if (!_clanModel) {
+        StringExtensions::LogWarning("ClanModel is null");
+        return;
+    }
+    const ClanPtr clan = _clanModel;
+    hub->RequestEditClan(
+        [clan, showDetail = _showClanDetail, showMessage = _showMessage](const ModelPtr&) {
+            CSClanManager* hub = Hub();
+            if (!hub) return;
+            hub->Analytics.CreateOrEditTeam(*clan, 0);
+            if (showDetail) {
+                if (auto* window = Window()) window->ShowClanDetail(clan);
+            }
+            if (showMessage) ShowMessage("TXT_SAVED");
+        },
+        [](const CSResponseError&) { StringExtensions::LogError("Can't edit clan"); }, clan);
+}
+
+void CSCommandJoinToClan::Execute() {
+    CSClanManager* hub = Hub();
+    if (!hub || !_clanModel) return;
+    hub->ShowMessage(
+        ReplaceAll(hub->Localize("TXT_JOINED_TEAM", game::LocalesCategory::Teams), "{0}", ShownClanName(*_clanModel)));
+    hub->ApplyJoin(*_clanModel);
+}
+
+void CSCommandJoinToClosedClan::Execute() {
+    CSClanManager* hub = Hub();
+    if (!hub || !_clanModel) return;
+    hub->Analytics.RequestToJoin(*_clanModel);
+    ShowMessage("TXT_REQUEST_SENT");
+    ShowTabTeam();
+}
+
+void CSCommandFailJoinToClan::Execute() {
+    if (!Hub()) return;
+    if (_responseError.Type == CSResponseError::EType::clan_size_is_full) ShowMessage("TXT_TEAM_FULL");
+    ShowTabTeam();
+}
+
+void CSCommandFailJoinToClosedClan::Execute() {
+    if (!Hub()) return;
+    switch (_responseError.Type) {
+        case CSResponseError::EType::player_request_membership_again: ShowMessage("TXT_REQUEST_REVIEW"); break;
+        case CSResponseError::EType::player_request_membership_is_fail:
+        case CSResponseError::EType::player_request_membership_was_rejected: ShowMessage("TXT_REQUEST_REJECT"); break;
+        default: break;
+    }
+}
+
+void CSCommandLeaveClan::Execute() {
+    CSClanManager* hub = Hub();
+    if (!hub || !_clanModel) return;
+    hub->LeaveClan();
+    hub->ShowMessage(
+        ReplaceAll(hub->Localize("TXT_LEFT_TEAM", game::LocalesCategory::Teams), "{0}", ShownClanName(*_clanModel)));
+    hub->Analytics.LeaveTeam(*_clanModel, false);
+}
+
+void CSCommandResetChatToken::Execute() {
+    if (_player) {
+        _player->ChatToken.clear();
+        _player->ClanId = 0;
+    }
+    ShowTabTeam();
+}
+
+void CSCommandSendLifeAskAvailableEvent::Execute() {
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    const EnergyAskAvailableStateType state = CSAnalytics::ConvertTimeToEnergyAskAvailableState(_timeMilliseconds);
+    if (state == hub->Analytics.EnergyAskAvailableState) return;
+    hub->Analytics.EnergyAskAvailableState = state;
+    hub->Analytics.EnergyAskAvailable(static_cast<int>(hub->TeamID()));
+}
+
+void CSCommandShowCreateOrEditClan::Execute() {
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    if (auto* window = Window()) {
+        window->ShowCreateOrEditClan(hub->CachedNewClan ? hub->CachedNewClan : CSClanModel::GetDefaultClan());
+    }
+}
+
+CSCommandShowViewTeam::CSCommandShowViewTeam(int clanId) : _clanModel(std::make_shared<CSClanModel>()) {
+    _clanModel->ClanId = clanId;
+}
+
+void CSCommandShowViewTeam::Execute() {
+    CSClanManager* hub = Hub();
+    IClanWindow* window = Window();
+    if (!hub || !window || !_clanModel) return;
+    const std::string label = hub->Localize("BTN_VIEW_TEAM", game::LocalesCategory::Teams);
+    const bool small = CutUtf16(label, CSClanManager::MAX_TEXT_SIZE_SMALL_POPUP_BUTTON - 1) == label;
+    window->ShowViewTeamButton(label, small, [clan = _clanModel] { CSCommandShowViewTeam(clan).OnClickViewTeam(); });
+}
+
+void CSCommandShowViewTeam::OnClickViewTeam() {
+    CSClanManager* hub = Hub();
+    if (!hub || !_clanModel) return;
+    if (!hub->HasConnection()) {
+        ShowNoConnection();
+        return;
+    }
+    if (_clanModel->Stars >= 1) {
+        if (auto* window = Window()) window->ShowClanDetail(_clanModel);
+        return;
+    }
+    const ClanPtr clan = _clanModel;
+    hub->RequestClanDetail(
+        [clan](const ModelPtr& model) {
+            if (!std::dynamic_pointer_cast<CSClanModel>(model)) return;
+            if (auto* window = Window()) window->ShowClanDetail(clan);
+        },
+        {}, clan);
+}
+
+void CSCommandCheckBonusEnergy::Execute() {
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    auto list = [callBack = _callBack] {
+        CSClanManager* hub = Hub();
+        if (!hub || !hub->Player()) return;
+        hub->RequestLifeList(
+            [callBack](const ModelPtr& model) {
+                const auto lives = std::dynamic_pointer_cast<CSDonateLifeListModel>(model);
+                if (lives && callBack) callBack(!lives->List.empty());
+            },
+            {}, hub->Player());
+    };
+    if (hub->IsPlayerInit) {
+        list();
+        return;
+    }
+    hub->CheckRegistration(list, {});
+}
+
+}  // namespace hv::clans

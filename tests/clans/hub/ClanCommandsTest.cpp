@@ -1,0 +1,277 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "clans/commands/ClanCommands.hpp"
+#include "clans/hub/CSClanManager.hpp"
+#include "clans/hub/ClanCharacters.hpp"
+#include "framework/util/CryptoHelper.hpp"
+#include "platform/text/Unicode.hpp"
+#include "tests/clans/hub/ClanProfile.hpp"
+
+namespace hv::clans {
+namespace {
+
+using namespace fakes;
+using ::testing::ElementsAre;
+using ::testing::StartsWith;
+
+class ClanCommands : public ClanManager {
+protected:
+    void Open(Profile& profile) {
+        profile.hub.MakeInstance();
+        profile.hub.Window = &window;
+    }
+    Window window;
+};
+
+TEST_F(ClanCommands, CreatingAsksTheBankWhenCoinsAreShortAndShowsTheNewTeam) {
+    Profile ana("cmd-create", 601);
+    Register(ana);
+    Open(ana);
+    auto clan = std::make_shared<CSClanModel>();
+    clan->Name = "Compass";
+    clan->Description = "we travel";
+    clan->Type = OpenType::Open;
+    ana.hub.CachedNewClan = clan;
+
+    ana.inventory.coins = 99;
+    const std::size_t posted = ana.network.posted.size();
+    CSCommandCreateClan(clan).Execute();
+    EXPECT_EQ(ana.network.posted.size(), posted) << "nothing is sent without the coins";
+    EXPECT_EQ(ana.bankRouter.navigated, 1);
+    EXPECT_EQ(ana.bankRouter.TransactionLocation, economy::BankTransactionLocations::CreateTeam);
+    EXPECT_EQ(ana.bankRouter.RootWindowId(), ui::WindowId::CLANS);
+    ana.bankRouter.Finish(false);
+    EXPECT_TRUE(ana.hub.ShowCreateOrEditClan);
+    // The window opens again on the team being composed, name and description intact.
+    CSCommandShowCreateOrEditClan().Execute();
+    EXPECT_EQ(window.shown.back(), "create Compass");
+    EXPECT_EQ(ana.hub.CachedNewClan->Description, "we travel");
+
+    ana.inventory.coins = 100;
+    CSCommandCreateClan(clan).Execute();
+    Settle();
+    ASSERT_NE(clan->ClanId, 0);
+    EXPECT_EQ(ana.inventory.coins, 0);
+    EXPECT_THAT(ana.coinsShop.bought, ElementsAre(economy::GeneralItemId::CreateClan));
+    EXPECT_EQ(ana.hub.TeamID(), clan->ClanId);
+    EXPECT_EQ(ana.hub.CachedClanID, clan->ClanId);
+    EXPECT_FALSE(ana.hub.CachedNewClan);
+    EXPECT_EQ(window.shown.back(), "team");
+    EXPECT_THAT(ana.hints.shown.back(), StartsWith("TXT_TEAM_CREATED"));
+
+    // The same name again is refused by the server; the window returns to the team tab.
+    Profile ben("cmd-create-2", 602);
+    Register(ben);
+    Open(ben);
+    ben.inventory.coins = 100;
+    auto same = std::make_shared<CSClanModel>();
+    same->Name = "Compass";
+    window.shown.clear();
+    CSCommandCreateClan(same).Execute();
+    Settle();
+    EXPECT_EQ(same->ClanId, 0);
+    EXPECT_EQ(ben.inventory.coins, 100);
+    EXPECT_THAT(window.shown, ElementsAre("team"));
+}
+
+TEST_F(ClanCommands, JoinFailuresSayWhatTheServerMeant) {
+    Profile ana("cmd-fail", 611);
+    Open(ana);
+    struct Case {
+        CSResponseError::EType code;
+        const char* closedMessage;
+        const char* openMessage;
+    };
+    using E = CSResponseError::EType;
+    for (const Case& c :
+         {Case{E::player_request_membership_again, "TXT_REQUEST_REVIEW", ""},
+          Case{E::player_request_membership_was_rejected, "TXT_REQUEST_REJECT", ""},
+          Case{E::player_request_membership_is_fail, "TXT_REQUEST_REJECT", ""}, Case{E::player_in_another_clan, "", ""},
+          Case{E::response_parse_exception, "", ""}, Case{E::clan_size_is_full, "", "TXT_TEAM_FULL"}}) {
+        ana.hints.shown.clear();
+        window.shown.clear();
+        CSCommandFailJoinToClosedClan({c.code, "x"}).Execute();
+        CSCommandFailJoinToClan({c.code, "x"}).Execute();
+        std::vector<std::string> expected;
+        for (const char* key : {c.closedMessage, c.openMessage}) {
+            if (*key) expected.push_back(std::string(key) + ": {0}");
+        }
+        EXPECT_EQ(ana.hints.shown, expected) << static_cast<int>(c.code);
+        EXPECT_THAT(window.shown, ElementsAre("team")) << "only the open team's failure returns to the tab";
+    }
+}
+
+TEST_F(ClanCommands, JoiningALeavingShowTheTeamsNameLiterallyAndRaiseTheOwnEvents) {
+    Profile ana("cmd-join", 621);
+    Register(ana);
+    Open(ana);
+    auto clan = std::make_shared<CSClanModel>();
+    clan->ClanId = 77;
+    clan->Name = "<b>Bold</b>";
+    CSCommandJoinToClan(clan).Execute();
+    EXPECT_EQ(ana.hub.TeamID(), 77);
+    EXPECT_EQ(ana.joins, 1);
+    EXPECT_EQ(ana.inventory.coins, 100) << "the first join's reward";
+    ASSERT_FALSE(ana.hints.shown.empty());
+    EXPECT_THAT(ana.hints.shown.back(), testing::Not(testing::HasSubstr("<b>")));
+    EXPECT_THAT(ana.hints.shown.back(), testing::HasSubstr("Bold"));
+
+    CSCommandLeaveClan(clan).Execute();
+    EXPECT_EQ(ana.hub.TeamID(), 0);
+    EXPECT_EQ(ana.leaves, 1);
+    EXPECT_THAT(ana.hints.shown.back(), StartsWith("TXT_LEFT_TEAM"));
+
+    // A removal is reported, but it is not the leader's own leave.
+    ana.hub.Analytics.LeaveTeam(*clan, true);
+    EXPECT_EQ(ana.leaves, 1);
+    EXPECT_THAT(ana.analytics.leaves, ElementsAre(0, 1));
+}
+
+TEST_F(ClanCommands, TheAskForLivesReportGoesOutOnlyWhenItChanges) {
+    Profile ana("cmd-ask", 631);
+    Open(ana);
+    for (const int64_t ms : {5000, 9000, 0, -5, 1}) CSCommandSendLifeAskAvailableEvent(ms).Execute();
+    EXPECT_EQ(ana.analytics.available.size(), 3U);
+    EXPECT_EQ(CSAnalytics::ConvertTimeToEnergyAskAvailableState(1), EnergyAskAvailableStateType::Enabled);
+    EXPECT_EQ(CSAnalytics::ConvertTimeToEnergyAskAvailableState(0), EnergyAskAvailableStateType::Disabled);
+}
+
+TEST_F(ClanCommands, TheNameCheckSendsTheGamesNicknameOrAsksForOne) {
+    Profile ana("cmd-name", 641);
+    Open(ana);
+    Register(ana);
+    Settle();
+    // A default nickname and no name on the server: the name page, and the action waits for it.
+    bool done = false;
+    CSCommandCheckPlayerName([&] { done = true; }).Execute();
+    EXPECT_FALSE(done);
+    EXPECT_EQ(window.shown.back(), "name");
+
+    ana.player.nickname = "Mike";
+    CSCommandCheckPlayerName([&] { done = true; }).Execute();
+    EXPECT_TRUE(done);
+    Settle();
+    auto stored = std::make_shared<CSPlayerModel>("cmd-name", 641);
+    ana.hub.RequestGetPlayerInfo({}, {}, stored);
+    Settle();
+    EXPECT_EQ(stored->Name, CryptoHelper::ToBase64("Mike")) << "kept in Base64, never plain";
+    EXPECT_EQ(DisplayName(ana.hub.Player()->Name), "Mike");
+}
+
+TEST_F(ClanCommands, TheNameWaitsForTheMapsLessonOnTeams) {
+    Profile ana("cmd-lesson", 651);
+    Open(ana);
+    ana.mapTutorials.current = tutorials::TutorialIDS::Team;
+    Register(ana);
+    EXPECT_TRUE(window.shown.empty()) << "the lesson runs first";
+    ana.mapTutorials.OnTutorialComplete.Invoke(tutorials::TutorialIDS::Team);
+    EXPECT_THAT(window.shown, ElementsAre("name"));
+    ana.mapTutorials.OnTutorialComplete.Invoke(tutorials::TutorialIDS::Team);
+    EXPECT_EQ(window.shown.size(), 1U) << "once";
+
+    // Below the start level no name is asked.
+    window.shown.clear();
+    ana.mapTutorials.current = tutorials::TutorialIDS::None;
+    ana.player.level = 2;
+    Register(ana);
+    EXPECT_TRUE(window.shown.empty());
+}
+
+TEST_F(ClanCommands, ViewTeamOpensTheDetailOnceTheServerHasFilledIt) {
+    Profile ana("cmd-view", 661);
+    Register(ana);
+    Open(ana);
+    ClanPtr found = Find(ana, "nomads");
+    ASSERT_TRUE(found);
+    CSCommandShowViewTeam(found->ClanId).Execute();
+    EXPECT_EQ(window.shown.back(), "small button");
+    ASSERT_TRUE(window.click);
+    window.click();
+    Settle();
+    EXPECT_EQ(window.shown.back(), "detail " + std::to_string(found->ClanId));
+
+    ana.network.online = false;
+    window.click();
+    EXPECT_EQ(window.shown.back(), "no connection");
+}
+
+TEST_F(ClanCommands, RefillingLivesGoesToTheBankAndBackWhenCoinsAreShort) {
+    Profile ana("cmd-refill", 671);
+    Open(ana);
+    ana.inventory.coins = 100;
+    ana.hub.RefillLives();
+    EXPECT_EQ(window.shown.back(), "lives");
+    EXPECT_EQ(ana.inventory.coins, 0);
+
+    ana.hub.RefillLives();
+    EXPECT_EQ(ana.livesRouter.navigated, 1);
+    EXPECT_EQ(ana.livesRouter.LivesItemId, economy::GeneralItemId::FillLives);
+    EXPECT_TRUE(ana.hub.ShowMoreLives());
+    ana.hub.SetShowMoreLives(false);
+    ana.livesRouter.Finish(true);
+    EXPECT_TRUE(ana.hub.ShowMoreLives());
+    EXPECT_THAT(ana.windows.opened, ElementsAre(ui::WindowId::CLANS));
+
+    // A donation pays the donor, and a collected life is one life, whatever was asked.
+    ana.hub.PayRewardForAskLifeHelp();
+    EXPECT_EQ(ana.inventory.coins, 5);
+    ana.lives.count = 1;
+    ana.hub.AddEnergy(3);
+    EXPECT_EQ(ana.lives.count, 2);
+    ASSERT_EQ(ana.analytics.movements.size(), 2U);
+    EXPECT_EQ(ana.analytics.movements[0].triggerId, "TeamHelp");
+    EXPECT_EQ(ana.analytics.movements[1].amount, 1);
+}
+
+TEST(ClanTimer, CountsDownOnceOrInALoop) {
+    using util::CSTimer;
+    int fired = 0;
+    CSTimer once(2.0F, [&] { ++fired; });
+    once.SetEnable(true);
+    for (int i = 0; i < 8; ++i) once.Update(0.5F);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(once.Enable());
+
+    CSTimer zero(0.0F, true);
+    zero.SetEnable(true);
+    EXPECT_FALSE(zero.Enable());
+    EXPECT_EQ(zero.Progress(), 0.0F);
+
+    CSTimer timer(2.0F, true);
+    timer.Reset(0.5F);
+    EXPECT_FLOAT_EQ(timer.CurrentTime(), 0.5F);
+    timer.Reset(3.0F);
+    EXPECT_FLOAT_EQ(timer.CurrentTime(), 2.0F);
+    timer.Update(0.5F);  // A quarter through.
+    timer.ToggleProgress(4.0F);
+    EXPECT_FLOAT_EQ(timer.Duration(), 4.0F);
+    EXPECT_FLOAT_EQ(timer.Progress(), 0.75F);
+    timer.ToggleProgress(-1.0F);
+    EXPECT_FLOAT_EQ(timer.Duration(), 4.0F);
+    EXPECT_FLOAT_EQ(timer.Progress(), 0.25F);
+}
+
+TEST(ClanCharacters, TheFieldsAdmitWhatTheTeamWindowOffers) {
+    auto units = [](const std::string& text) {
+        std::size_t count = 0;
+        for (const char32_t c : unicode::Decode(text)) count += c > 0xFFFF ? 2 : 1;
+        return count;
+    };
+    EXPECT_EQ(unicode::Length(ClanCharacters::ClanNameLetters()), 118U);
+    EXPECT_EQ(unicode::Length(ClanCharacters::ClanNameUmlauts()), 94U);
+    EXPECT_EQ(ClanCharacters::ChatSymbols().size(), 40U);
+    EXPECT_EQ(unicode::Length(ClanCharacters::EmojiSymbols()), 842U);
+    EXPECT_EQ(units(ClanCharacters::EmojiSymbols()), 1570U);
+    EXPECT_EQ(units(ClanCharacters::ChatFilter()), 1822U);
+    EXPECT_EQ(ClanCharacters::KeepAllowed("Hi \"you\" \\ \u00e9\U0001F600\u4E2D", ClanCharacters::IsAllowedInChat),
+              "Hi \"you\"  \u00e9\U0001F600");
+    EXPECT_EQ(ClanCharacters::KeepAllowed("Team 7_\u00e9x", ClanCharacters::IsAllowedInClanName), "Team7x");
+    EXPECT_EQ(ClanCharacters::KeepAllowed("a\xff"
+                                          "b",
+                                          ClanCharacters::IsAllowedInChat),
+              "ab");
+}
+
+}  // namespace
+}  // namespace hv::clans
