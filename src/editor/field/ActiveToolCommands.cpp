@@ -1,5 +1,8 @@
 #include "editor/field/ActiveToolCommands.hpp"
 
+#include "editor/linked/LinkedSignals.hpp"
+#include "editor/linked/TeleportCommands.hpp"
+
 namespace hv::editor {
 
 void ChangeActiveElementCommand::Execute(std::string id) {
@@ -36,6 +39,7 @@ void ActiveToolCommandsMapping::Map() {
     commandBinder.Bind<ChangeActiveCellStateSignal>().To<ChangeActiveCellStateCommand>().Pooled();
     commandBinder.Bind<ChangeActiveElementColorSignal>().To<ChangeActiveElementColorCommand>().Pooled();
     commandBinder.Bind<ChangeEditorBehaviourSignal>().To<ChangeEditorBehaviourCommand>().Pooled();
+    commandBinder.Bind<ChangeActiveElementToTeleportSignal>().To<ChangeActiveElementToTeleportCommand>();
 }
 
 }  // namespace hv::editor

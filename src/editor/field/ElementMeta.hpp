@@ -8,6 +8,7 @@
 
 #include "editor/common/EditorTypes.hpp"
 #include "platform/core/OrderedMap.hpp"
+#include "platform/records/Fields.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/render/Sprite.hpp"
 
@@ -21,6 +22,7 @@ struct ElementSize {
     bool IsMultiCell() const { return X > 1 || Y > 1; }
     bool operator==(const ElementSize&) const = default;
 };
+HV_RECORD(ElementSize, (), (X, Y))
 
 /// One kind of the element catalogue: how it is named, where it lies in a cell, how it looks and what it does when
 /// another kind is placed on its cell.

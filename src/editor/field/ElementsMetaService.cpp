@@ -6,12 +6,8 @@
 
 #include "platform/core/Console.hpp"
 #include "platform/core/Strings.hpp"
-#include "platform/storage/Files.hpp"
-#include "platform/storage/Folders.hpp"
-#include "platform/storage/Resources.hpp"
 
 namespace hv::editor {
-namespace fs = std::filesystem;
 
 bool IsSafeFileId(const std::string& id) {
     return !id.empty() && id != ".." && id.find('/') == std::string::npos && id.find('\\') == std::string::npos;
@@ -76,86 +72,122 @@ void ElementsMetaService::Dispose() {
     _groups.clear();
 }
 
+/// One load: what is left to read, and the completion that runs when the last file is handled.
+struct ElementsMetaService::LoadRun {
+    ProgressCallback progress;
+    std::function<void()> completion;
+    int total = 0;
+    int done = 0;
+};
+
 void ElementsMetaService::LoadAll(ProgressCallback progress, std::function<void()> completion) {
     Dispose();
-    std::string error;
-    if (!LoadLocal(progress) && !LoadEmbedded(progress, error)) {
-        Console::Info("Loading meta failed: {}", error);
-    }
-    if (completion) completion();
-}
-
-bool ElementsMetaService::LoadLocal(const ProgressCallback& progress) {
-    const fs::path folder = Folders::Persistent() / ElementMetaPath;
-    std::vector<fs::path> found;
-    std::error_code failure;
-    if (fs::is_directory(folder, failure)) {
-        for (const auto& entry : fs::recursive_directory_iterator(folder, failure)) {
-            if (entry.is_regular_file(failure) && entry.path().extension() == ".dat") found.push_back(entry.path());
-        }
-    }
-    if (found.empty()) return false;
-    std::ranges::sort(found);
-    Console::Info("Trying load meta from local");
-    for (size_t i = 0; i < found.size(); ++i) {
-        try {
-            if (const auto bytes = files::ReadIfExists(found[i])) {
-                RegisterElement(std::make_shared<ElementMeta>(ElementMeta::FromValue(Value::ParseCbor(*bytes))));
+    const LevelEditorConfigDTO config = _configs->GetLevelEditorConfig();
+    auto run = std::make_shared<LoadRun>(LoadRun{std::move(progress), std::move(completion)});
+    _storage->GetFiles(
+        config.ElementMetaPath, "*.dat",
+        [this, run, config](bool found, const std::string& /*error*/, const std::vector<std::string>& files) {
+            if (found && !files.empty()) {
+                Console::Info("Trying load meta from local");
+                ReadFiles(run, false, files);
+                return;
             }
-        } catch (const std::exception&) {
-            // An unreadable record is skipped; the shipped copy does not stand in for a single kind.
-        }
-        const int done = static_cast<int>(i) + 1;
-        if (progress && done < static_cast<int>(found.size())) {
-            progress("Load local meta", ProgressPercent(done, static_cast<int>(found.size())));
-        }
-    }
-    return true;
+            _storage->GetEmbeddedFiles(
+                config.ElementMetaPath, "*.dat",
+                [this, run](bool shipped, const std::string& error, const std::vector<std::string>& files) {
+                    if (!shipped || files.empty()) {
+                        Console::Info("Loading meta failed: {}", error);
+                        if (run->completion) run->completion();
+                        return;
+                    }
+                    Console::Info("Trying load meta from embedded");
+                    ReadFiles(run, true, files);
+                });
+        });
 }
 
-bool ElementsMetaService::LoadEmbedded(const ProgressCallback& progress, std::string& error) {
-    const std::vector<std::string> names = Resources::List(ResourceKind::Config, ElementMetaPath + "/");
-    if (names.empty()) {
-        error = "No catalogue among the resources under " + ElementMetaPath;
-        return false;
-    }
-    Console::Info("Trying load meta from embedded");
-    for (size_t i = 0; i < names.size(); ++i) {
-        try {
-            const auto text = Resources::Read(ResourceKind::Config, names[i]);
-            if (!text) throw DataError("missing " + names[i]);
-            RegisterElement(std::make_shared<ElementMeta>(ElementMeta::FromValue(Value::ParseJson(*text))));
-        } catch (const std::exception& failure) {
-            Console::Info("Loading embedded meta failed: {}", failure.what());
+void ElementsMetaService::ReadFiles(const std::shared_ptr<LoadRun>& run, bool embedded,
+                                    const std::vector<std::string>& files) {
+    run->total = static_cast<int>(files.size());
+    const auto handled = [run, embedded] {
+        if (++run->done < run->total) {
+            if (run->progress) {
+                run->progress(embedded ? "Load embedded meta" : "Load local meta",
+                              ProgressPercent(run->done, run->total));
+            }
+        } else if (run->completion) {
+            run->completion();
         }
-        const int done = static_cast<int>(i) + 1;
-        if (progress && done < static_cast<int>(names.size())) {
-            progress("Load embedded meta", ProgressPercent(done, static_cast<int>(names.size())));
+    };
+    for (const std::string& file : files) {
+        if (embedded) {
+            _storage->LoadEmbedded(file, [this, handled](bool success, const std::string& error,
+                                                         const std::string& text) {
+                if (!success) {
+                    Console::Info("Loading embedded meta failed: {}", error);
+                } else {
+                    try {
+                        RegisterElement(std::make_shared<ElementMeta>(ElementMeta::FromValue(Value::ParseJson(text))));
+                    } catch (const std::exception& failure) {
+                        Console::Info("Loading embedded meta failed: {}", failure.what());
+                    }
+                }
+                handled();
+            });
+            continue;
         }
+        if (!_storage->IsLocalFileExists(file)) {
+            handled();
+            continue;
+        }
+        _storage->Load(file, [this, handled](bool success, const std::string& /*error*/, const std::string& bytes) {
+            // An unreadable record is passed over; the rest of the catalogue still loads.
+            if (success) {
+                try {
+                    RegisterElement(std::make_shared<ElementMeta>(ElementMeta::FromValue(Value::ParseCbor(bytes))));
+                } catch (const std::exception&) {
+                }
+            }
+            handled();
+        });
     }
-    return true;
 }
 
 void ElementsMetaService::SaveAll(ProgressCallback progress, std::function<void()> completion) {
+    const LevelEditorConfigDTO config = _configs->GetLevelEditorConfig();
     const std::vector<ElementMetaPtr> records = GetAvailableElements();
-    for (size_t i = 0; i < records.size(); ++i) {
-        const ElementMeta& meta = *records[i];
-        if (!IsSafeFileId(meta.DeveloperId())) {
-            Console::Warning("Skipping the element \"{}\": its developer id cannot name a file", meta.DeveloperId());
-        } else {
-            try {
-                const std::string relative = fmt::format(fmt::runtime(ElementMetaPathFormat), meta.DeveloperId());
-                files::Write(Folders::Persistent() / relative, meta.ToValue().ToCbor());
-            } catch (const std::exception& failure) {
-                Console::Info("{}", failure.what());
-            }
-        }
-        const int done = static_cast<int>(i) + 1;
-        if (progress && done < static_cast<int>(records.size())) {
-            progress("Save meta", ProgressPercent(done, static_cast<int>(records.size())));
-        }
+    if (records.empty()) {
+        if (completion) completion();
+        return;
     }
-    if (completion) completion();
+    auto run = std::make_shared<LoadRun>(LoadRun{std::move(progress), std::move(completion)});
+    run->total = static_cast<int>(records.size());
+    const auto handled = [run] {
+        if (++run->done < run->total) {
+            if (run->progress) run->progress("Save meta", ProgressPercent(run->done, run->total));
+        } else if (run->completion) {
+            run->completion();
+        }
+    };
+    for (const ElementMetaPtr& meta : records) {
+        if (!IsSafeFileId(meta->DeveloperId())) {
+            Console::Warning("Skipping the element \"{}\": its developer id cannot name a file", meta->DeveloperId());
+            handled();
+            continue;
+        }
+        std::string path;
+        try {
+            path = fmt::format(fmt::runtime(config.ElementMetaPathFormat), meta->DeveloperId());
+        } catch (const std::exception& failure) {
+            Console::Info("{}", failure.what());
+            handled();
+            continue;
+        }
+        _storage->Save(path, meta->ToValue().ToCbor(), [handled](bool success, const std::string& error) {
+            if (!success) Console::Info("{}", error);
+            handled();
+        });
+    }
 }
 
 }  // namespace hv::editor

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "editor/field/IElementsMetaService.hpp"
+#include "editor/shell/ILocalStorageService.hpp"
+#include "editor/shell/LevelEditorConfig.hpp"
 
 namespace hv::editor {
 
 /// The catalogue, held while the editor is open. The editor's own copy lies in the persistent folder as one binary
-/// record per kind; the copy that ships with the game is one JSON record per kind among the read-only resources.
+/// record per kind; the copy that ships with the game is one JSON record per kind among its read-only files.
 class ElementsMetaService final : public IElementsMetaService {
 public:
     ElementMetaPtr GetElementByDeveloperId(const std::string& developerId) const override;
@@ -23,11 +25,6 @@ public:
     void SaveAll(ProgressCallback progress, std::function<void()> completion) override;
     void Dispose() override;
 
-    /// The folder of the catalogue, below the persistent folder and among the read-only resources.
-    std::string ElementMetaPath = "LevelEditor/ElementsMeta";
-    /// The path of one record's file below the persistent folder; {0} is the developer id.
-    std::string ElementMetaPathFormat = "LevelEditor/ElementsMeta/{0}.dat";
-
 private:
     struct Index {
         ElementMetaPtr Find(const std::string& key) const;
@@ -38,9 +35,12 @@ private:
         std::vector<ElementMetaPtr> records;
     };
 
-    bool LoadLocal(const ProgressCallback& progress);
-    bool LoadEmbedded(const ProgressCallback& progress, std::string& error);
+    struct LoadRun;
 
+    void ReadFiles(const std::shared_ptr<LoadRun>& run, bool embedded, const std::vector<std::string>& files);
+
+    Inject<ILevelEditorConfigsService> _configs{this};
+    Inject<ILocalStorageService> _storage{this};
     Index _byDeveloperId;
     Index _byRegularId;
     Index _byLegend;

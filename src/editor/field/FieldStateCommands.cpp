@@ -21,6 +21,17 @@ void UpdateFieldLayersCommand::Execute() {
     for (const auto& [layer, shown] : _layers->Layers()) Raise<FieldLayerStateChangedSignal>(layer, shown);
 }
 
+void ChangeDefaultFieldLayersStateCommand::Execute(int32_t visible) {
+    const std::vector<int32_t> layers = _configs->GetLevelEditorConfig().LayersToDisable;
+    const std::optional<int32_t> threshold = NextVisibleLayers(layers, visible);
+    if (!threshold) return;
+    for (const int32_t layer : layers) {
+        _layers->SetLayer(layer, *threshold >= layer);
+        Raise<FieldLayerStateChangedSignal>(layer, *threshold >= layer);
+    }
+    Raise<DefaultFieldLayersStateChangedSignal>(*threshold);
+}
+
 std::optional<int32_t> NextVisibleLayers(const std::vector<int32_t>& layersToDisable, int32_t visible) {
     if (layersToDisable.empty()) return std::nullopt;
     const auto [lowest, highest] = std::ranges::minmax(layersToDisable);

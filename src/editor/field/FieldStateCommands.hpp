@@ -9,6 +9,7 @@
 #include "editor/field/HandledCoordsModel.hpp"
 #include "editor/field/IElementsMetaService.hpp"
 #include "editor/framework/Framework.hpp"
+#include "editor/shell/LevelEditorConfig.hpp"
 
 namespace hv::editor {
 
@@ -38,6 +39,16 @@ public:
 private:
     Inject<FieldLayersModel> _layers{this};
     Inject<IElementsMetaService> _catalogue{this};
+};
+
+/// The layers button: steps which of the settings' `LayersToDisable` are shown.
+class ChangeDefaultFieldLayersStateCommand final : public Command<int32_t> {
+public:
+    void Execute(int32_t visible) override;
+
+private:
+    Inject<FieldLayersModel> _layers{this};
+    Inject<ILevelEditorConfigsService> _configs{this};
 };
 
 /// The highest layer the layers button leaves shown after a click on the level `visible`, among the layers it

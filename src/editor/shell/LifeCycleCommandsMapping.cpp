@@ -1,5 +1,8 @@
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 
+#include "editor/field/CatalogueCommands.hpp"
+#include "editor/field/FieldStateCommands.hpp"
+#include "editor/goals/GoalsCommands.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
@@ -19,11 +22,11 @@ void LifeCycleCommandsMapping::Map() {
         .To<LoadLocalAuthSnapshotCommand>()
         .To<LoadProgressionMappingConfig>()
         .To<InitLevelsRepositoryCommand>()
-        // LoadElementsMetaCommand
-        // SetGoalsMaxCountCommand
-        // RegisterGoalsDependenciesCommand
-        // UpdateFieldLayersCommand
-        // LoadSpritesCommand
+        .To<LoadElementsMetaCommand>()
+        .To<SetGoalsMaxCountCommand>()
+        .To<RegisterGoalsDependenciesCommand>()
+        .To<UpdateFieldLayersCommand>()
+        .To<LoadSpritesCommand>()
         .To<LoadLocalLevelBlocksCommand>()
         .To<CheckActiveCDNCommand>()
         .To<LevelEditorReadyCommand>()

@@ -1,6 +1,11 @@
 #include "editor/shell/ModelsMapping.hpp"
 
 #include "editor/document/ActiveLevelModel.hpp"
+#include "editor/field/ActiveToolModel.hpp"
+#include "editor/field/FieldLayersModel.hpp"
+#include "editor/field/FieldModel.hpp"
+#include "editor/field/HandledCoordsModel.hpp"
+#include "editor/goals/GoalsModel.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/linked/BillboardsModel.hpp"
@@ -10,6 +15,7 @@
 #include "editor/linked/SpaceRocketsModel.hpp"
 #include "editor/linked/TeleportModel.hpp"
 #include "editor/shell/OperationReport.hpp"
+#include "editor/tuning/TuningModels.hpp"
 #include "editor/users/AuthModel.hpp"
 
 namespace hv::editor {
@@ -25,12 +31,21 @@ void ModelsMapping::Map() {
     injectionBinder.Map<LevelsModel>().AsSingleton();
     injectionBinder.Map<ActiveLevelModel>().AsSingleton();
     injectionBinder.Map<OperationReportsModel>().AsSingleton();
+    injectionBinder.Map<FieldModel>().AsSingleton();
+    injectionBinder.Map<FieldLayersModel>().AsSingleton();
+    injectionBinder.Map<PowerUpSettingsModel>().AsSingleton();
+    injectionBinder.Map<GoalsModel>().AsSingleton();
     injectionBinder.Map<GroupsModel>().AsSingleton();
     injectionBinder.Map<DetonatorWallsModel>().AsSingleton();
     injectionBinder.Map<BillboardsModel>().AsSingleton();
     injectionBinder.Map<TeleportModel>().AsSingleton();
     injectionBinder.Map<SpaceRocketsModel>().AsSingleton();
     injectionBinder.Map<LogsModel>().AsSingleton();
+    injectionBinder.Map<OptionsModel>().AsSingleton();
+    injectionBinder.Map<GeneratorsModel>().AsSingleton();
+    injectionBinder.Map<LevelAbilityModel>().AsSingleton();
+    injectionBinder.Map<ActiveToolModel>().AsSingleton();
+    injectionBinder.Map<HandledCoordsModel>().AsSingleton();
     injectionBinder.Map<LevelProgressionMappingModel>().AsSingleton();
 }
 

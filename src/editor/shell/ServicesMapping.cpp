@@ -1,5 +1,7 @@
 #include "editor/shell/ServicesMapping.hpp"
 
+#include "editor/field/ElementsMetaService.hpp"
+#include "editor/field/SpriteService.hpp"
 #include "editor/library/IRemoteStorageService.hpp"
 #include "editor/library/InactiveRuntimeSheetsService.hpp"
 #include "editor/library/LevelBlocksService.hpp"
@@ -20,7 +22,9 @@ void ServicesMapping::Map() {
     injectionBinder.Map<ILevelEditorConfigsService>().ToSingleton<LevelEditorConfigsService>();
     injectionBinder.Map<IRuntimeSheetsService>().ToSingleton<InactiveRuntimeSheetsService>();
     injectionBinder.Map<ILevelsRepository>().ToSingleton<LevelsRepository>();
+    injectionBinder.Map<ISpriteService>().ToSingleton<SpriteService>();
     injectionBinder.Map<INetworkService>().ToSingleton<NetworkService>();
+    injectionBinder.Map<IElementsMetaService>().ToSingleton<ElementsMetaService>();
 }
 
 }  // namespace hv::editor

@@ -1,6 +1,9 @@
 #include "editor/shell/VeliskContext.hpp"
 
 #include "editor/document/LevelCommandsMapping.hpp"
+#include "editor/field/ActiveToolCommands.hpp"
+#include "editor/field/FieldCommandsMapping.hpp"
+#include "editor/goals/GoalsCommandsMapping.hpp"
 #include "editor/library/LevelBlocksCommandsMapping.hpp"
 #include "editor/linked/LinkedCommandsMappings.hpp"
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
@@ -9,6 +12,7 @@
 #include "editor/shell/ServicesMapping.hpp"
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/shell/ViewsMapping.hpp"
+#include "editor/tuning/OptionsCommandsMapping.hpp"
 #include "editor/users/AuthCommandsMapping.hpp"
 
 namespace hv::editor {
@@ -39,10 +43,10 @@ void VeliskContext::RegisterMappings() {
     RegisterCommandsMapping<LifeCycleCommandsMapping>();
     RegisterCommandsMapping<LevelBlocksCommandsMapping>();
     RegisterCommandsMapping<LevelCommandsMapping>();
-    // 4 ActiveToolCommandsMapping
-    // 5 OptionsCommandsMapping
-    // 6 FieldCommandsMapping
-    // 7 GoalsCommandsMapping
+    RegisterCommandsMapping<ActiveToolCommandsMapping>();
+    RegisterCommandsMapping<OptionsCommandsMapping>();
+    RegisterCommandsMapping<FieldCommandsMapping>();
+    RegisterCommandsMapping<GoalsCommandsMapping>();
     RegisterCommandsMapping<GroupsCommandsMapping>();
     RegisterCommandsMapping<DetonatorWallCommandsMapping>();
     RegisterCommandsMapping<SpaceRocketCommandsMapping>();

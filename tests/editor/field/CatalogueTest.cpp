@@ -5,6 +5,7 @@
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/Resources.hpp"
+#include "tests/editor/field/FieldFixture.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::editor {
@@ -31,7 +32,7 @@ struct Logged {
 };
 
 TEST(ElementCatalogue, KeysIgnoreCaseAndAReplacedKindKeepsItsPlace) {
-    test::TestRun run;
+    hv::test::TestRun run;
     ElementsMetaService catalogue;
     catalogue.RegisterElement(Meta("Barrel", "Blockers", "B"));
     catalogue.RegisterElement(Meta("Cage"));
@@ -49,7 +50,7 @@ TEST(ElementCatalogue, KeysIgnoreCaseAndAReplacedKindKeepsItsPlace) {
 }
 
 TEST(ElementCatalogue, AGroupListIsLiveAndAnUnknownGroupIsEmpty) {
-    test::TestRun run;
+    hv::test::TestRun run;
     ElementsMetaService catalogue;
     catalogue.RegisterElement(Meta("Bomb", "PowerUp"));
     const std::vector<ElementMetaPtr>& powerUps = catalogue.GetElementsByGroup("PowerUp");
@@ -59,7 +60,7 @@ TEST(ElementCatalogue, AGroupListIsLiveAndAnUnknownGroupIsEmpty) {
 }
 
 TEST(ElementCatalogue, AMissingActionIsUndefinedWithAWarning) {
-    test::TestRun run;
+    hv::test::TestRun run;
     ElementMeta meta = *Meta("Cage");
     meta.AddAction("Barrel", FieldAction::Ignore);
     meta.AddAction("Barrel", FieldAction::Replace);
@@ -71,7 +72,7 @@ TEST(ElementCatalogue, AMissingActionIsUndefinedWithAWarning) {
 }
 
 TEST(ElementCatalogue, SpritesFallBackToTheInitialGradationAndTheFirstVariant) {
-    test::TestRun run;
+    hv::test::TestRun run;
     ElementMeta meta("Row", "Chain", {1, 1}, "", false, 1, false, 3, "", true, 3, 2, 2);
     const Sprite sprite = Sprite::FromTexture(nullptr);
     meta.AddSprite(ElementColor::Red, 2, 1, Sprite());
@@ -87,11 +88,14 @@ TEST(ElementCatalogue, SpritesFallBackToTheInitialGradationAndTheFirstVariant) {
     (void)sprite;
 }
 
-TEST(ElementCatalogue, SavedRecordsLoadBackInPlaceOfTheShippedCopy) {
-    test::TestRun run;
-    Resources::Put(ResourceKind::Config, "LevelEditor/ElementsMeta/Shipped",
-                   R"({"DeveloperId": "Shipped", "RegularId": "S", "Size": {"X": 2, "Y": 2}, "LayerId": 4})");
-    ElementsMetaService catalogue;
+using CatalogueFiles = test::FieldTest;
+
+TEST_F(CatalogueFiles, SavedRecordsLoadBackInPlaceOfTheShippedCopy) {
+    files::WriteNow(shipped.Path() / "ElementsMeta/Shipped.dat",
+                    R"({"DeveloperId": "Shipped", "RegularId": "S", "Size": {"X": 2, "Y": 2}, "LayerId": 4})");
+    files::WriteNow(shipped.Path() / "Manifest.json",
+                    R"({"Version": 1, "Files": [{"Path": "ElementsMeta/Shipped.dat", "Checksum": "", "Size": 0}]})");
+    IElementsMetaService& catalogue = Context().Catalogue();
     std::vector<std::string> progress;
     const auto note = [&](const std::string& status, float percent) {
         progress.push_back(status + " " + std::to_string(static_cast<int>(percent)));
@@ -117,11 +121,12 @@ TEST(ElementCatalogue, SavedRecordsLoadBackInPlaceOfTheShippedCopy) {
     }
     EXPECT_EQ(completions, 2);
     EXPECT_THAT(progress, ElementsAre("Save meta 33", "Save meta 66"));
-    EXPECT_FALSE(files::Exists(Folders::Persistent() / "LevelEditor/Escape.dat"));
+    EXPECT_FALSE(files::Exists(persistent.Path() / "Escape.dat"));
+    EXPECT_TRUE(files::Exists(persistent.Path() / "ElementsMeta/Wall.dat"));
 
     catalogue.LoadAll(note, [&] { ++completions; });
     EXPECT_EQ(completions, 3);
-    EXPECT_THAT(Ids(catalogue.GetAvailableElements()), ElementsAre("Shipped", "Wall"));
+    EXPECT_THAT(Ids(catalogue.GetAvailableElements()), ElementsAre("Shipped", "Wall")) << "the local copy wins";
     const ElementMetaPtr loaded = catalogue.GetElementByDeveloperId("wall");
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->ToValue(), wall->ToValue());
@@ -129,14 +134,51 @@ TEST(ElementCatalogue, SavedRecordsLoadBackInPlaceOfTheShippedCopy) {
     EXPECT_THAT(loaded->AvailableColors(), ElementsAre(ElementColor::Rnd, ElementColor::Red));
 }
 
-TEST(ElementCatalogue, WithNoCatalogueAnywhereTheLoadStillCompletesOnce) {
-    test::TestRun run;
-    ElementsMetaService catalogue;
-    catalogue.ElementMetaPath = "Nowhere";
+TEST_F(CatalogueFiles, WithNoCatalogueAnywhereTheLoadStillCompletesOnce) {
     int completions = 0;
-    catalogue.LoadAll({}, [&] { ++completions; });
+    Logged logged;
+    Context().Catalogue().LoadAll({}, [&] { ++completions; });
     EXPECT_EQ(completions, 1);
-    EXPECT_TRUE(catalogue.GetAvailableElements().empty());
+    EXPECT_TRUE(Context().Catalogue().GetAvailableElements().empty());
+    EXPECT_THAT(logged.lines, testing::Contains(HasSubstr("Loading meta failed: ")));
+}
+
+TEST(ShippedCatalogue, HasEveryPlaceableKindOnceWithSoundRules) {
+    hv::test::TestRun run;
+    ScratchFolder persistent;
+    files::WriteNow(persistent.Path() / "unused", "");
+    test::FieldContext context(persistent.Path(), Folders::Data() / "editor");
+    context.Get<ILevelEditorConfigsService>().Load({});
+    context.Catalogue().LoadAll({}, {});
+    IElementsMetaService& catalogue = context.Catalogue();
+    for (int number = 0; number < ElementTypeCount; ++number) {
+        const auto type = static_cast<ElementType>(number);
+        const bool placeable = type != ElementType::Clay && type != ElementType::SpaceRocket &&
+                               type != ElementType::DetonatorChild && type != ElementType::FusionBomb &&
+                               type != ElementType::None;
+        EXPECT_EQ(catalogue.GetElementByDeveloperId(std::string(NameOf(type))) != nullptr, placeable) << NameOf(type);
+    }
+    const std::vector<ElementMetaPtr> all = catalogue.GetAvailableElements();
+    EXPECT_EQ(all.size(), 55U);
+    for (const ElementMetaPtr& meta : all) {
+        EXPECT_EQ(meta->Actions().size(), all.size()) << meta->DeveloperId() << " answers every kind";
+        EXPECT_EQ(meta->ColorChange(), !meta->AvailableColors().empty()) << meta->DeveloperId();
+        EXPECT_GE(meta->GradationsCount(), 1) << meta->DeveloperId();
+        EXPECT_TRUE(meta->Size().X == meta->Size().Y || meta->DeveloperId().starts_with("SpaceRocket"))
+            << meta->DeveloperId() << " is square";
+    }
+    const auto layer = [&](const std::string& id) { return catalogue.GetElementByDeveloperId(id)->LayerId(); };
+    EXPECT_EQ(layer("FromGroupColor"), layer("Cell"));
+    EXPECT_EQ(layer("SpaceRocketVert"), layer("SpaceRocketHor"));
+    EXPECT_NE(layer("Wall"), layer("Detonator"));
+    EXPECT_NE(layer("Barrel"), layer("Bomb"));
+    for (const char* colourless : {"DropElement", "Ufo", "BigDropElement", "Bubble", "Cage", "Ivy", "AdditionalMoves",
+                                   "Barrel", "ClayEmpty", "SuperCube"}) {
+        EXPECT_FALSE(catalogue.GetElementByDeveloperId(colourless)->ColorChange()) << colourless;
+    }
+    EXPECT_EQ(catalogue.GetElementByDeveloperId("Log")->Variants(), 16);
+    EXPECT_FALSE(catalogue.GetElementsByGroup("PowerUp").empty());
+    EXPECT_FALSE(catalogue.GetElementsByGroup("").empty());
 }
 
 }  // namespace

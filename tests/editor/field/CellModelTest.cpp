@@ -8,7 +8,7 @@ namespace hv::editor {
 namespace {
 
 TEST(CellModel, KeepsOneElementALayerInLayerOrder) {
-    test::TestRun run;
+    hv::test::TestRun run;
     CellModel cell;
     const ElementModelPtr top = MakeElement("Cage", ElementColor::None, 1);
     const ElementModelPtr cube = MakeElement("Cell", ElementColor::Red, 1);
@@ -17,7 +17,7 @@ TEST(CellModel, KeepsOneElementALayerInLayerOrder) {
     EXPECT_THAT(cell.ElementsList(), testing::ElementsAre(cube, top));
     EXPECT_EQ(cell.MaxLayer(), 3);
     {
-        test::ExpectLoggedError refused("Cannot add Bomb, to same layer 1, its already busy by Cell");
+        hv::test::ExpectLoggedError refused("Cannot add Bomb, to same layer 1, its already busy by Cell");
         EXPECT_FALSE(cell.AddElement(MakeElement("Bomb", ElementColor::None, 1), 1));
     }
     EXPECT_EQ(cell.ElementsCount(), 2);
@@ -36,7 +36,7 @@ TEST(CellModel, KeepsOneElementALayerInLayerOrder) {
 }
 
 TEST(FieldModel, HasNoCellOutsideItsGrid) {
-    test::TestRun run;
+    hv::test::TestRun run;
     FieldModel field;
     field.SetSize(9, 12);
     EXPECT_NE(field.GetCell(8, 11), nullptr);

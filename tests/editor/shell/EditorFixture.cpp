@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "editor/document/LevelCommandsMapping.hpp"
+#include "editor/field/ElementsMetaService.hpp"
+#include "editor/field/SpriteService.hpp"
 #include "editor/library/IRemoteStorageService.hpp"
 #include "editor/library/InactiveRuntimeSheetsService.hpp"
 #include "editor/library/LevelBlocksCommandsMapping.hpp"
@@ -33,14 +35,16 @@ ShellContext::ShellContext(const std::filesystem::path& persistent, const std::f
     InjectionBinder().Map<ILocalStorageService>().ToValue(std::shared_ptr<ILocalStorageService>(_storage));
     InjectionBinder().Map<IRemoteStorageService>().ToValue(std::shared_ptr<IRemoteStorageService>(remote));
     InjectionBinder().Map<ILevelEditorConfigsService>().ToSingleton<LevelEditorConfigsService>();
-    InjectionBinder().Map<IRemoteStorageService>().ToSingleton<InactiveRemoteStorageService>();
     InjectionBinder().Map<ILevelBlocksService>().ToSingleton<LevelBlocksService>();
     InjectionBinder().Map<IRuntimeSheetsService>().ToSingleton<InactiveRuntimeSheetsService>();
     InjectionBinder().Map<ILevelsRepository>().ToSingleton<LevelsRepository>();
     Start(nullptr);
 }
 
-void ScratchServices::Map() {}
+void ScratchServices::Map() {
+    injectionBinder.Map<IElementsMetaService>().ToSingleton<ElementsMetaService>();
+    injectionBinder.Map<ISpriteService>().ToSingleton<SpriteService>();
+}
 
 void ShellContext::RegisterMappings() {
     RegisterModelsMapping<ModelsMapping>();
