@@ -120,6 +120,7 @@ public:
     enum class ChatState { Idle = 0, Update = 1 };
     enum class ContentType { TimeAlert = 0, Content = 1 };
 
+    void OnWindowClose() override { ClearRows(); }
     void OnShow(const ModelPtr& model) override;
     void Localize() override;
     void OnWindowOpen() override;
