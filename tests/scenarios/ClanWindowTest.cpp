@@ -13,6 +13,7 @@
 #include "contracts/map/ILivesManager.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/widgets/controls/ScrollView.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tests/scenarios/SharedServer.hpp"
@@ -361,6 +362,30 @@ TEST(ClanWindow, AnInvitationIntoAClosedTeamSaysWhatItsRequestMetAndAnUnreadable
     driver.Do("tap InviteFriendPage/Yes");
     driver.Do("wait 0.5");
     EXPECT_EQ(ShownHint(game), review) << "the request waits already";
+}
+
+TEST(ClanWindow, ALongChatShowsItsNewestRowsAndMakesOlderOnesAsThePlayerScrollsUpToThem) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    driver.Do("open CLANS");
+    driver.Do("wait 3");
+    JoinTheNomads(driver);
+    std::vector<clans::CSChatMessageModel> lines;
+    for (int i = 0; i < 100; ++i) lines.push_back({{1, 1'700'000'000'000 + i * 60'000LL}, "line " + std::to_string(i)});
+    Hub().ChatModel->Merge(lines);
+    auto* scroll = Chat().Object().FindDescendant("Lines")->GetComponent<ScrollView>();
+    Chat().RebuildList();
+    driver.Do("wait 0.5");
+    const int entries = Chat().RowCount();
+    EXPECT_EQ(entries, 104) << "the three lines of the team, the hundred and the ask";
+    EXPECT_EQ(Chat().MadeRowCount(), clans::UIClanPageChat::RowsAtATime);
+    EXPECT_THAT(Rows("askLifeItem"), ::testing::SizeIs(1)) << "the newest entries have rows";
+    for (int i = 0; i < 6 && Chat().MadeRowCount() < entries; ++i) {
+        scroll->SetVerticalPosition(1);
+        driver.Do("wait 0.3");
+    }
+    EXPECT_EQ(Chat().MadeRowCount(), entries);
+    EXPECT_THAT(Rows("messageItem").front(), HasSubstr("|line 0|")) << "the oldest line";
 }
 
 TEST(ClanWindow, FriendsAreRankedByStarsWithThePlayerAmongThemAndWithoutAConnectionTheTabSaysHowToGetThem) {

@@ -5,6 +5,7 @@
 #include "clans/hub/CSClanManager.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/render/Sprite.hpp"
+#include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
@@ -472,48 +473,73 @@ void UIClanPageChat::ClearRows() {
 void UIClanPageChat::RebuildList() {
     CSClanManager* hub = Hub();
     if (!_clanModel || !hub) return;
-    if (_chatScroll->VerticalPosition() < 0.05F) _forceUpdateScroll = true;
+    // At the end of the list, or with all of it in view, the player sees the newest line after the rebuild.
+    const bool fits = _chatScroll->Content().Size().y <= _chatScroll->Viewport().Size().y;
+    if (_chatScroll->VerticalPosition() < 0.05F || fits) _forceUpdateScroll = true;
     _chatUpdateController.Enable = true;
     _panelEmptyChatGo->SetActive(false);
     ClearRows();
     const std::shared_ptr<CSChatModel> chat = hub->ChatModel;
-    const int64_t me = hub->Player() ? hub->Player()->PlayerId : 0;
-    int made = 0;
-    auto addLine = [&](const CSChatMessageModel& line) {
-        SceneObject& row = (line.PlayerId == me ? _templateYourMessage : _templateMessage).Instantiate(_root.Get());
-        row.RequireComponent<UIClanChatMessageItem>().Init(line);
-        row.SetActive(true);
-        row.SetName("messageItem");
-        ++made;
-    };
-    for (const CSChatMessageModel& line : chat->MessageList) addLine(line);
-    for (const CSChatMessageModel& line : chat->FakeMessageList) addLine(line);
-    for (const CSAskLifeModel& ask : chat->AskLifeList) {
-        SceneObject& row = _templateAskLife.Instantiate(_root.Get());
-        row.RequireComponent<UIClanChatAskLifeItem>().Init(*this, ask, _clanModel,
-                                                           _clanModel->GetPlayerName(ask.PlayerId).value_or(""));
-        row.SetActive(true);
-        row.SetName("askLifeItem");
-        ++made;
-    }
-    for (const CSAskJoinToClosedClanModel& ask : chat->JoinPrivateClanList) {
-        SceneObject& row = _templateJoinToClosedClan.Instantiate(_root.Get());
-        row.RequireComponent<UIClanChatJoinToClosedClanItem>().Init(ask, _clanModel);
-        row.SetActive(true);
-        row.SetName("JoinToClosedClanItem");
-        ++made;
-    }
-    if (made > 0 && _templateBorder) {
+    _rowCount = static_cast<int>(chat->MessageList.size() + chat->FakeMessageList.size() + chat->AskLifeList.size() +
+                                 chat->JoinPrivateClanList.size());
+    // The newest rows first; a long chat makes the older ones as the player scrolls up to them.
+    _firstMade = std::max(0, _rowCount - RowsAtATime);
+    _heightBeforeOlder.reset();
+    MakeRows(_firstMade, _rowCount);
+    if (_rowCount > 0 && _templateBorder) {
         SceneObject& border = _templateBorder.Instantiate(_root.Get());
         border.SetActive(true);
         border.SetName("Border");
     }
-    _rowCount = made;
     SetType(ContentType::Content);
-    _panelEmptyChatGo->SetActive(made == 0);
+    _panelEmptyChatGo->SetActive(_rowCount == 0);
     _state = ChatState::Idle;
     scrollCount = 2;
+    // The list takes its new layout and its scroll before a look at where it stands.
+    _settleFrames = 4;
     ResetChatUpdateController();
+}
+
+void UIClanPageChat::MakeRows(int first, int end) {
+    CSClanManager* hub = Hub();
+    if (!hub || first >= end) return;
+    const std::shared_ptr<CSChatModel> chat = hub->ChatModel;
+    const int64_t me = hub->Player() ? hub->Player()->PlayerId : 0;
+    const int lines = static_cast<int>(chat->MessageList.size());
+    const int fakes = static_cast<int>(chat->FakeMessageList.size());
+    const int asks = static_cast<int>(chat->AskLifeList.size());
+    int place = 0;
+    for (int entry = first; entry < end; ++entry, ++place) {
+        SceneObject* row = nullptr;
+        if (entry < lines + fakes) {
+            const CSChatMessageModel& line =
+                entry < lines ? chat->MessageList[entry] : chat->FakeMessageList[entry - lines];
+            row = &(line.PlayerId == me ? _templateYourMessage : _templateMessage).Instantiate(_root.Get());
+            row->RequireComponent<UIClanChatMessageItem>().Init(line);
+            row->SetName("messageItem");
+        } else if (entry < lines + fakes + asks) {
+            const CSAskLifeModel& ask = chat->AskLifeList[entry - lines - fakes];
+            row = &_templateAskLife.Instantiate(_root.Get());
+            row->RequireComponent<UIClanChatAskLifeItem>().Init(*this, ask, _clanModel,
+                                                                _clanModel->GetPlayerName(ask.PlayerId).value_or(""));
+            row->SetName("askLifeItem");
+        } else {
+            const CSAskJoinToClosedClanModel& ask = chat->JoinPrivateClanList[entry - lines - fakes - asks];
+            row = &_templateJoinToClosedClan.Instantiate(_root.Get());
+            row->RequireComponent<UIClanChatJoinToClosedClanItem>().Init(ask, _clanModel);
+            row->SetName("JoinToClosedClanItem");
+        }
+        row->SetSiblingIndex(place);
+        row->SetActive(true);
+    }
+}
+
+void UIClanPageChat::MakeOlderRows() {
+    if (_firstMade == 0 || _heightBeforeOlder) return;
+    const int first = std::max(0, _firstMade - RowsAtATime);
+    _heightBeforeOlder = _chatScroll->Content().Size().y;
+    MakeRows(first, _firstMade);
+    _firstMade = first;
 }
 
 void UIClanPageChat::ResetChatUpdateController() {
@@ -531,6 +557,21 @@ void UIClanPageChat::Update() {
     if (scrollCount > 0 && --scrollCount == 0 && _forceUpdateScroll) {
         _forceUpdateScroll = false;
         _chatScroll->SetVerticalPosition(0);
+    }
+    if (_heightBeforeOlder) {
+        // The older rows have their layout: the rows that were at the top stay where the player saw them.
+        const float before = *_heightBeforeOlder;
+        const float after = _chatScroll->Content().Size().y;
+        const float view = _chatScroll->Viewport().Size().y;
+        if (after > before && after > view) {
+            _heightBeforeOlder.reset();
+            _settleFrames = 2;
+            _chatScroll->SetVerticalPosition(std::clamp(1 - (after - before) / (after - view), 0.0F, 1.0F));
+        }
+    } else if (_settleFrames > 0) {
+        --_settleFrames;
+    } else if (_firstMade > 0 && _chatScroll->VerticalPosition() > 0.98F) {
+        MakeOlderRows();
     }
     const ClanSystemPopup* popup = ClanSystemPopup::Instance();
     if (_chatUpdateController.Enable && Time::UnscaledNow() >= _chatUpdateController._updateTime &&

@@ -120,6 +120,7 @@ public:
     enum class ChatState { Idle = 0, Update = 1 };
     enum class ContentType { TimeAlert = 0, Content = 1 };
 
+    void OnWindowClose() override { ClearRows(); }
     void OnShow(const ModelPtr& model) override;
     void Localize() override;
     void OnWindowOpen() override;
@@ -132,8 +133,12 @@ public:
     void RebuildList();
     void SetType(ContentType type);
     const ClanPtr& ClanModel() const { return _clanModel; }
-    /// Rows by kind, as the last rebuild made them.
+    /// The chat's entries, rows made or not.
     int RowCount() const { return _rowCount; }
+    /// The entries that have rows; older ones get theirs as the list is scrolled up to them.
+    int MadeRowCount() const { return _rowCount - _firstMade; }
+    /// Rows made at once when the chat is shown, and at a time as the player reaches the oldest made.
+    static constexpr int RowsAtATime = 30;
     bool IsLoading() const { return _isLoading; }
     /// Seconds until the next poll is due, while polling is on.
     std::optional<double> NextPollIn() const;
@@ -147,6 +152,9 @@ private:
     void LoadClan();
     void OnPolled();
     void ResetChat();
+    /// Makes rows for the entries [first, end) of the chat, before the rows already made.
+    void MakeRows(int first, int end);
+    void MakeOlderRows();
     void ClearRows();
 
     Handle<Text> _textClanName;
@@ -180,6 +188,11 @@ private:
     ChatState _state = ChatState::Idle;
     int scrollCount = 0;
     int _rowCount = 0;
+    /// The oldest entry that has a row.
+    int _firstMade = 0;
+    /// After older rows came in above: the content's height before, to keep the view where it was.
+    std::optional<float> _heightBeforeOlder;
+    int _settleFrames = 0;
 };
 
 }  // namespace hv::clans

@@ -54,6 +54,7 @@ private:
 /// The friends who play, the player among them, ranked by stars.
 class UIClanPageFriends final : public UIClanPageBase {
 public:
+    void OnWindowClose() override { ClearRows(); }
     void OnShow(const ModelPtr& model) override;
     /// Without a social connection: the line that says how to get friends here.
     void ShowNotConnected();

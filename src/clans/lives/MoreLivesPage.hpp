@@ -50,6 +50,7 @@ class UIClanPageMoreLives final : public UIClanPageBase {
 public:
     enum class PageState { Idle = 0, NoConnection = 1, Content = 2, TimeAlert = 3, EmptyList = 4 };
 
+    void OnWindowClose() override { ClearRows(); }
     void OnShow(const ModelPtr& model) override;
     void UpdateContent();
     void FillTopPanelContent();

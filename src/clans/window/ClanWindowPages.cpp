@@ -316,6 +316,11 @@ void ClanSystemPopup::Update() {
 
 void ClanSystemPopup::Closed() {
     _opening.Renew();
+    for (UIClanTabBase* tab : AllTabs()) {
+        for (const Handle<UIClanPageBase>& page : tab->Pages()) {
+            if (page) page->OnWindowClose();
+        }
+    }
     if (OpenPopup().Get() == this) OpenPopup() = nullptr;
 }
 

@@ -89,6 +89,8 @@ public:
     virtual void OnClickClose();
     /// The window opens again: forget what the last opening left under way.
     virtual void OnWindowOpen() {}
+    /// The window has closed: let go of what the next opening makes again, such as list rows.
+    virtual void OnWindowClose() {}
 
     Handle<UIClanTabBase> ParentTab() const { return _parentTab; }
 
