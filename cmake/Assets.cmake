@@ -38,3 +38,14 @@ add_custom_target(assets ALL
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:halvane-assets> build
     DEPENDS halvane-assets
     COMMENT "Updating assets")
+
+# The level editor's shipped files, and their "Manifest.json", which lists them since a package cannot be listed.
+file(GLOB_RECURSE editorFiles CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/editor/*)
+set(editorManifest ${CMAKE_BINARY_DIR}/data/editor/Manifest.json)
+add_custom_command(OUTPUT ${editorManifest}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/assets/editor -DTARGET=${CMAKE_BINARY_DIR}/data/editor
+        -P ${PROJECT_SOURCE_DIR}/cmake/EditorFiles.cmake
+    DEPENDS ${editorFiles} ${PROJECT_SOURCE_DIR}/cmake/EditorFiles.cmake
+    COMMENT "Copying the level editor's files")
+add_custom_target(editor_files DEPENDS ${editorManifest})
+add_dependencies(assets editor_files)

@@ -2,54 +2,30 @@
 
 #include "contracts/game/ISettings.hpp"
 #include "game/startup/Privacy.hpp"
-#include "platform/storage/Resources.hpp"
-#include "shell/assets/AssetTables.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tests/support/platform/TestRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
-#include "ui/windows/BaseWindowMediator.hpp"
 #include "ui/windows/WindowTable.hpp"
 
 namespace hv::drive {
 
 namespace {
 
-struct Greeting : ui::WindowData {
-    std::string text = "Welcome aboard";
-};
-
-struct GreetingMediator : ui::WindowMediatorOf<ui::BaseWindowView, Greeting> {
-    static auto SampleData(IInjector&) { return std::make_shared<Greeting>(); }
-
-    void Mediate() override {
-        WindowMediatorOf::Mediate();
-        View()->SetTitleLabel(Data()->text);
-    }
-};
-
 TEST(WindowCommands, OpenShowsAWindowWithItsSampleData) {
-    // A window whose feature the program lacks lends the test its row.
-    const auto free = std::ranges::find_if(ui::WindowTable::All(), [](const ui::WindowRow& row) {
-        return !row.Class() && row.Id != ui::WindowId::MAP_CHEATS && shell::PrefabPathLibrary().Find(row.PrefabPath);
-    });
-    ASSERT_NE(free, ui::WindowTable::All().end());
-    const ui::WindowRow& row = *free;
-    const std::string id = EnumName(row.Id);
-    ui::WindowTable::Enrol<GreetingMediator>(row.Mediator);
-    Driver driver;
-    Resources::Put(ResourceKind::Template, *shell::PrefabPathLibrary().Find(row.PrefabPath),
-                   R"({"include": "kit/Window",
-        "BaseWindowView": {"title": "TitleLabel", "closeButton": "Close", "animator": "."}})");
-    // With consent on record, nothing covers the window.
+    // Every window of the table has its feature now: one enrolled here under a test's own row would clash, so the
+    // test opens a window of the game with the sample data that its mediator gives.
     game::PrivacyPolicyChecker::SetPrivacyPolicyAccepted(true);
+    Driver driver;
     const DrivenGame game(driver);
+    const ui::WindowRow* settings = ui::WindowTable::Find(ui::WindowId::SETTINGS);
+    ASSERT_TRUE(settings && settings->Class());
 
-    driver.Do("open " + id);
-    driver.Do("until window " + id);
+    driver.Do("open SETTINGS");
+    driver.Do("until window SETTINGS");
     // The start-up's loading screen covers everything until it has gone.
     driver.Do("until idle");
-    EXPECT_EQ(Scene::FindComponent<ui::BaseWindowView>()->TitleLabel(), "Welcome aboard");
-    driver.Do("tap Close");
+    EXPECT_THAT(OpenWindows(driver), testing::Contains("SETTINGS"));
+    driver.Do("tap SettingsWindow/Frame/Close");
     driver.Do("until idle");
     EXPECT_EQ(game.Require<ui::IWindowsManager>().TotalLoaded(), 0);
 

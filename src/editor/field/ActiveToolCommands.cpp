@@ -1,0 +1,45 @@
+#include "editor/field/ActiveToolCommands.hpp"
+
+#include "editor/linked/LinkedSignals.hpp"
+#include "editor/linked/TeleportCommands.hpp"
+
+namespace hv::editor {
+
+void ChangeActiveElementCommand::Execute(std::string id) {
+    _tool->ActiveElementId = id;
+    if (const ElementMetaPtr meta = _catalogue->GetElementByDeveloperId(id)) {
+        Raise<ChangeEditorBehaviourSignal>(EditorBehaviour::AddElement);
+        Raise<ChangeActiveElementColorSignal>(meta->ColorChange() ? ElementColor::Rnd : ElementColor::None);
+    }
+    _tool->ActiveDynamicId.clear();
+    _tool->ActiveConditionIndex = 0;
+    Raise<ActiveElementChangedSignal>(_tool->ActiveElementId);
+    Raise<ActiveDynamicChangedSignal>(_tool->ActiveDynamicId);
+    Raise<ActiveConditionChangedSignal>(0);
+}
+
+void ChangeActiveElementColorCommand::Execute(ElementColor color) {
+    _tool->ActiveElementColor = color;
+    Raise<ActiveElementColorChangedSignal>(color);
+}
+
+void ChangeActiveCellStateCommand::Execute(CellState state) {
+    _tool->ActiveCellState = state;
+    Raise<ActiveCellStateChangedSignal>(state);
+}
+
+void ChangeEditorBehaviourCommand::Execute(EditorBehaviour behaviour) {
+    _tool->ActiveBehaviour = behaviour;
+    Raise<EditorBehaviourChangedSignal>(behaviour);
+    if (behaviour == EditorBehaviour::ChangeCell) Raise<ChangeActiveElementSignal>(std::string());
+}
+
+void ActiveToolCommandsMapping::Map() {
+    commandBinder.Bind<ChangeActiveElementSignal>().To<ChangeActiveElementCommand>().Pooled();
+    commandBinder.Bind<ChangeActiveCellStateSignal>().To<ChangeActiveCellStateCommand>().Pooled();
+    commandBinder.Bind<ChangeActiveElementColorSignal>().To<ChangeActiveElementColorCommand>().Pooled();
+    commandBinder.Bind<ChangeEditorBehaviourSignal>().To<ChangeEditorBehaviourCommand>().Pooled();
+    commandBinder.Bind<ChangeActiveElementToTeleportSignal>().To<ChangeActiveElementToTeleportCommand>();
+}
+
+}  // namespace hv::editor

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor/document/LevelConfigDTO.hpp"
+#include "framework/injection/Inject.hpp"
+#include "platform/core/DateTime.hpp"
+#include "platform/core/OrderedMap.hpp"
+
+namespace hv::editor {
+
+/// One goal of a progression-flow row: the goal element's type name and its count.
+struct GoalDTO {
+    std::string ElementId;
+    int32_t Count = 0;
+};
+
+/// One level's row of the progression-flow sheet.
+struct LevelProgressionFlowDTO {
+    std::string LevelGUID;
+    /// The level's number within its game mode, from 1.
+    int32_t LevelIndex = 0;
+    editor::LevelDifficulty Difficulty = LevelDifficulty::Default;
+    int32_t LevelAbilityBoostersToActivate = 0;
+    int32_t Moves = 0;
+    std::vector<int32_t> StarsScore;
+    std::vector<GoalDTO> Goals;
+    int32_t Version = 0;
+    DateTime Date;
+    /// Element developer ids, "SuperCube" and "Generators".
+    std::vector<std::string> UsedMechanics;
+    /// How many fields a pull changed.
+    int32_t Changes = 0;
+};
+
+/// The column families that a pull or push of the progression flow takes part in.
+struct LevelProgressionMappingProperty {
+    static constexpr const char* Goals = "Goals";
+    static constexpr const char* Moves = "Moves";
+    static constexpr const char* Scores = "Scores";
+    static constexpr const char* LevelAbility = "LevelAbility";
+    static constexpr const char* Version = "Version";
+    static constexpr const char* Date = "Date";
+    static constexpr const char* Difficulty = "Difficulty";
+    static constexpr const char* UsedMechanics = "UsedMechanics";
+
+    /// True when the map has the key with the flag set.
+    static bool PropertyAvailable(const OrderedMap<std::string, bool>& properties, const std::string& key) {
+        const bool* flag = properties.Find(key);
+        return flag && *flag;
+    }
+};
+
+/// A request to shuffle one column of a worksheet into another.
+struct RandomizeSheetDTO {
+    std::string WorksheetName;
+    std::string SourceColumn;
+    std::string DestColumn;
+    int32_t MinIndex = 0;
+    /// One past the last source row.
+    int32_t MaxIndex = 0;
+};
+
+/// The editor's door to its spreadsheets: the element catalogue and the level progression flow.
+class IRuntimeSheetsService : public virtual Injectable {
+public:
+    using Progress = std::function<void(const std::string& status, float progress)>;
+    using Rows = std::vector<LevelProgressionFlowDTO>;
+
+    virtual ~IRuntimeSheetsService() = default;
+
+    /// Fills the element catalogue from the mechanics sheets; `complete` is called once, whatever happens.
+    virtual void LoadAll(Progress progressChanged, std::function<void()> complete) = 0;
+    /// Updates the rows in place from the sheet and hands them back.
+    virtual void PullProgressionFlow(Rows levels, const OrderedMap<std::string, bool>& propertiesToUpdate,
+                                     Progress progressChanged, std::function<void(Rows)> done) = 0;
+    virtual void PushProgressionFlow(Rows levels, const OrderedMap<std::string, bool>& propertiesToUpdate,
+                                     Progress progressChanged, std::function<void(Rows)> done) = 0;
+    /// Writes each row's GUID beside its level number.
+    virtual void PushLevelGUIDs(Rows levels, Progress progressChanged, std::function<void(Rows)> done) = 0;
+    virtual void RandomizeSheet(const RandomizeSheetDTO& request, std::function<void()> done) = 0;
+    virtual void Dispose() {}
+};
+
+}  // namespace hv::editor

@@ -1,0 +1,89 @@
+#include "editor/library/LevelsConfigDTO.hpp"
+
+#include "platform/storage/Guid.hpp"
+
+namespace hv::editor {
+namespace {
+
+/// "HVLC", then the version of the layout, then the CBOR of the record.
+constexpr std::string_view Magic = "HVLC";
+constexpr char BinaryVersion = 1;
+
+}  // namespace
+
+void BlockChangesSnapshotConfigDTO::Describe(Fields<BlockChangesSnapshotConfigDTO>& f) {
+    f("r", &BlockChangesSnapshotConfigDTO::Revision);
+    f("o", &BlockChangesSnapshotConfigDTO::Order);
+}
+
+void BlockConfigDTO::Describe(Fields<BlockConfigDTO>& f) {
+    f("g", &BlockConfigDTO::GUID);
+    f("n", &BlockConfigDTO::Name);
+    f("c", &BlockConfigDTO::Changes);
+    f("m", &BlockConfigDTO::GameMode);
+}
+
+void BlockLevelChangesSnapshotConfigDTO::Describe(Fields<BlockLevelChangesSnapshotConfigDTO>& f) {
+    f("r", &BlockLevelChangesSnapshotConfigDTO::Revision);
+    f("bg", &BlockLevelChangesSnapshotConfigDTO::BlockGUID);
+    f("o", &BlockLevelChangesSnapshotConfigDTO::Order);
+}
+
+void BlockLevelConfigDTO::Describe(Fields<BlockLevelConfigDTO>& f) {
+    f("c", &BlockLevelConfigDTO::Changes);
+    f("g", &BlockLevelConfigDTO::GUID);
+    f("s", &BlockLevelConfigDTO::SymLinkGUID);
+}
+
+void LevelRevisionDTO::Describe(Fields<LevelRevisionDTO>& f) {
+    f("lg", &LevelRevisionDTO::LevelGUID);
+    f("r", &LevelRevisionDTO::Revision);
+}
+
+void BlockRevisionDTO::Describe(Fields<BlockRevisionDTO>& f) {
+    f("b", &BlockRevisionDTO::BlockGUID);
+    f("r", &BlockRevisionDTO::Revision);
+}
+
+void LevelsConfigDTO::Describe(Fields<LevelsConfigDTO>& f) {
+    f("lpr", &LevelsConfigDTO::LevelsPublishedRevision);
+    f("bpr", &LevelsConfigDTO::BlocksPublishedRevision);
+    f("l", &LevelsConfigDTO::Levels);
+    f("b", &LevelsConfigDTO::Blocks);
+}
+
+std::string LevelsConfigDTO::ToJson() const { return hv::ToJson(*this); }
+
+std::string LevelsConfigDTO::ToBinary() const {
+    std::string bytes(Magic);
+    bytes += BinaryVersion;
+    bytes += hv::ToCbor(*this);
+    return bytes;
+}
+
+LevelsConfigDTO LevelsConfigDTO::FromBinary(std::string_view bytes) {
+    if (bytes.size() <= Magic.size() || bytes.substr(0, Magic.size()) != Magic)
+        throw DataError("the file is no level library");
+    const char version = bytes[Magic.size()];
+    if (version != BinaryVersion)
+        throw DataError("the level library has layout " + std::to_string(static_cast<int>(version)) +
+                        ", which this editor does not know");
+    return FromValue<LevelsConfigDTO>(Value::ParseCbor(bytes.substr(Magic.size() + 1)));
+}
+
+LevelsConfigDTO LevelBlocksFactory::CreateLevelsConfig(bool withSandbox) {
+    LevelsConfigDTO config;
+    config.LevelsPublishedRevision.emplace();
+    config.BlocksPublishedRevision.emplace();
+    if (withSandbox) {
+        BlockConfigDTO sandbox;
+        sandbox.GUID = NewGuid();
+        sandbox.Name = "Sandbox";
+        sandbox.GameMode = std::string();
+        sandbox.Changes.push_back({NewGuid(), 1});
+        config.Blocks.push_back(std::move(sandbox));
+    }
+    return config;
+}
+
+}  // namespace hv::editor

@@ -1,0 +1,149 @@
+#include "editor/library/LevelsRepository.hpp"
+
+#include <fmt/format.h>
+
+#include "editor/shell/FileSystemUtils.hpp"
+#include "editor/shell/ILocalStorageService.hpp"
+#include "editor/shell/LevelEditorConfig.hpp"
+#include "editor/shell/OperationReport.hpp"
+#include "platform/core/Console.hpp"
+
+namespace hv::editor {
+namespace {
+
+std::string FileName(const std::string& format, const std::string& argument) {
+    std::string name = format;
+    if (const size_t at = name.find("{0}"); at != std::string::npos) name.replace(at, 3, argument);
+    return name;
+}
+
+}  // namespace
+
+std::string LevelsRepository::WorkingCopyPath(const ILevelEditorConfigsService& configs, const Guid& guid) {
+    const LevelEditorConfigDTO config = configs.GetLevelEditorConfig();
+    return FileSystemUtils::CombinePath(config.WorkingCopyLevelsPath, FileName(config.NewLevelFileNameFormat, guid));
+}
+
+void LevelsRepository::Put(StoredLevels& levels, const Guid& guid, StoredLevel level) {
+    levels[guid] = std::move(level);
+}
+
+void LevelsRepository::Init(Progress progress, std::function<void()> complete) {
+    _workingCopyConfigs.clear();
+    _publishedConfigs.clear();
+    const LevelEditorConfigDTO config = _configService->GetLevelEditorConfig();
+    LoadFolder(config.WorkingCopyLevelsPath, _workingCopyConfigs, progress);
+    LoadFolder(config.PublishedLevelsPath, _publishedConfigs, progress);
+    complete();
+}
+
+void LevelsRepository::LoadFolder(const std::string& folder, StoredLevels& into, const Progress& progress) {
+    ManifestDTO manifest;
+    bool read = false;
+    _local->Load(FileSystemUtils::CombinePath(folder, FileSystemUtils::DefaultManifestName),
+                 [&](bool success, const std::string& error, const std::string& text) {
+                     if (!success) return;
+                     try {
+                         manifest = FromJson<ManifestDTO>(text);
+                         read = true;
+                     } catch (const std::exception& failure) {
+                         Console::Warning("The manifest of {} cannot be read: {}", folder, failure.what());
+                     }
+                 });
+    if (!read || !manifest.Files || manifest.Files->empty()) return;
+    const size_t total = manifest.Files->size();
+    size_t finished = 0;
+    for (const FileDTO& file : *manifest.Files) {
+        _local->Load(FileSystemUtils::CombinePath(folder, file.Path),
+                     [&](bool success, const std::string& /*error*/, const std::string& text) {
+                         if (!success) return;
+                         StoredLevel level;
+                         try {
+                             level = std::make_shared<const LevelConfigDTO>(LevelConfigDTO::FromJson(text));
+                         } catch (const std::exception& failure) {
+                             Console::Error("{} | {} | {}", failure.what(), folder, file.Path);
+                         }
+                         std::string key = file.Path;
+                         for (size_t at; (at = key.find(".json")) != std::string::npos;) key.erase(at, 5);
+                         Put(into, key, std::move(level));
+                     });
+        ++finished;
+        if (finished < total && progress) progress("Load levels", static_cast<float>(finished * 100 / total));
+    }
+}
+
+void LevelsRepository::SaveLevel(const Guid& guid, const LevelConfigDTO& document, Done callback) {
+    std::string text;
+    try {
+        text = document.ToJson();
+    } catch (const std::exception& failure) {
+        Put(_workingCopyConfigs, guid, std::make_shared<const LevelConfigDTO>(document.Clone()));
+        return callback(false, failure.what());
+    }
+    Put(_workingCopyConfigs, guid, std::make_shared<const LevelConfigDTO>(LevelConfigDTO::FromJson(text)));
+    _local->Save(WorkingCopyPath(*_configService, guid), text, callback);
+}
+
+void LevelsRepository::PublishLevel(const Guid& guid, const std::string& gameMode, int linearIndex, Done callback) {
+    const StoredLevel working = GetWorkingCopyLevel(guid);
+    if (!working) return callback(false, "The level " + guid + " has no working copy");
+    Put(_publishedConfigs, guid, working);
+    const std::string text = working->ToJson();
+    const LevelEditorConfigDTO config = _configService->GetLevelEditorConfig();
+    const std::string published =
+        FileSystemUtils::CombinePath(config.PublishedLevelsPath, FileName(config.NewLevelFileNameFormat, guid));
+    const std::string linear =
+        FileSystemUtils::CombinePath(config.PublishedLinearLevelsPath, gameMode,
+                                     FileName(config.OldLevelFileNameFormat, std::to_string(linearIndex)));
+    _local->Save(published, text, [this, linear, text, callback](bool firstDone, const std::string& firstError) {
+        _local->Save(linear, text, [=](bool secondDone, const std::string& secondError) {
+            callback(firstDone && secondDone, firstError + secondError);
+        });
+    });
+}
+
+void LevelsRepository::DeleteLevel(const Guid& guid) {
+    _workingCopyConfigs.erase(guid);
+    _local->RemoveFile(WorkingCopyPath(*_configService, guid));
+}
+
+StoredLevel LevelsRepository::GetWorkingCopyLevel(const Guid& guid) const {
+    const StoredLevel* level = _workingCopyConfigs.Find(guid);
+    return level ? *level : nullptr;
+}
+
+bool LevelsRepository::IsLevelDirty(const Guid& guid) const {
+    const StoredLevel* published = _publishedConfigs.Find(guid);
+    if (!published) return true;
+    const StoredLevel* working = _workingCopyConfigs.Find(guid);
+    if (!working || !*working || !*published) {
+        Console::Error("The level {} cannot be compared with its published copy", guid);
+        return false;
+    }
+    return *working != *published && (*working)->ToJson() != (*published)->ToJson();
+}
+
+StoredLevels LevelsRepository::GetDirtyLevels() const {
+    StoredLevels dirty;
+    for (const auto& [guid, level] : _workingCopyConfigs) {
+        if (IsLevelDirty(guid)) dirty[guid] = level;
+    }
+    return dirty;
+}
+
+void LevelsRepository::Dispose() {
+    _workingCopyConfigs.clear();
+    _publishedConfigs.clear();
+}
+
+void InitLevelsRepositoryCommand::Execute() {
+    Retain();
+    Raise<ContiniousOperationProgressChangedSignal>(std::string("Load Levels"), 0.0F);
+    _repository->Init([this](const std::string& status,
+                             float percent) { Raise<ContiniousOperationProgressChangedSignal>(status, percent); },
+                      [this, life = Life()] {
+                          if (life.IsAlive()) Release();
+                      });
+}
+
+}  // namespace hv::editor

@@ -1,0 +1,65 @@
+#include "editor/shell/VeliskContext.hpp"
+
+#include "editor/document/LevelCommandsMapping.hpp"
+#include "editor/field/ActiveToolCommands.hpp"
+#include "editor/field/FieldCommandsMapping.hpp"
+#include "editor/goals/GoalsCommandsMapping.hpp"
+#include "editor/library/LevelBlocksCommandsMapping.hpp"
+#include "editor/linked/LinkedCommandsMappings.hpp"
+#include "editor/shell/LifeCycleCommandsMapping.hpp"
+#include "editor/shell/ModelsMapping.hpp"
+#include "editor/shell/PupUpsCommandsMapping.hpp"
+#include "editor/shell/ServicesMapping.hpp"
+#include "editor/shell/ShellSignals.hpp"
+#include "editor/shell/ViewsMapping.hpp"
+#include "editor/tuning/OptionsCommandsMapping.hpp"
+#include "editor/users/AuthCommandsMapping.hpp"
+
+namespace hv::editor {
+
+VeliskContext::~VeliskContext() { TearDown(); }
+
+void VeliskContext::RaiseStartSignal() { Signals().Get<StartSignal>().Dispatch(); }
+
+void VeliskContext::Update() {
+    if (IsStarted() && !_disposed) Signals().Get<UpdateSignal>().Dispatch();
+}
+
+void VeliskContext::Dispose() {
+    if (std::exchange(_disposed, true)) return;
+    if (IsStarted()) Signals().Get<DisposeSignal>().Dispatch();
+    TearDown();
+}
+
+void VeliskContext::RegisterMappings() {
+    RegisterModelsMapping<ModelsMapping>();
+    RegisterServicesMapping<ServicesMapping>();
+    RegisterViewsMapping<ViewsMapping>();
+
+    // The twenty command tables, in this order; each folder adds its own in its place:
+    //  1 LifeCycle, 2 LevelBlocks, 3 Level, 4 ActiveTool, 5 Options, 6 Field, 7 Goals, 8 Groups,
+    //  9 DetonatorWall, 10 SpaceRocket, 11 Billboard, 12 PupUps, 13 AlternativeConfigurations, 14 Configurations,
+    // 15 Conditions, 16 Sheets, 17 VCS, 18 Auth, 19 SettingsSync, 20 CDN.
+    RegisterCommandsMapping<LifeCycleCommandsMapping>();
+    RegisterCommandsMapping<LevelBlocksCommandsMapping>();
+    RegisterCommandsMapping<LevelCommandsMapping>();
+    RegisterCommandsMapping<ActiveToolCommandsMapping>();
+    RegisterCommandsMapping<OptionsCommandsMapping>();
+    RegisterCommandsMapping<FieldCommandsMapping>();
+    RegisterCommandsMapping<GoalsCommandsMapping>();
+    RegisterCommandsMapping<GroupsCommandsMapping>();
+    RegisterCommandsMapping<DetonatorWallCommandsMapping>();
+    RegisterCommandsMapping<SpaceRocketCommandsMapping>();
+    RegisterCommandsMapping<BillboardCommandsMapping>();
+    RegisterCommandsMapping<PupUpsCommandsMapping>();
+    // 13 AlternativeConfigurationsCommandsMapping
+    // 14 ConfigurationsCommandsMapping
+    // 15 ConditionsCommandsMapping
+    // 16 SheetsCommandsMapping
+    // 17 VCSCommandsMapping
+    RegisterCommandsMapping<AuthCommandsMapping>();
+    // 19 SettingsSyncCommandsMapping
+    // 20 CDNCommandsMapping
+}
+
+}  // namespace hv::editor

@@ -1,0 +1,115 @@
+#include "editor/users/AuthModel.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/storage/Guid.hpp"
+
+namespace hv::editor {
+
+std::string NameOf(AuthPermissions permission) {
+    switch (permission) {
+        case AuthPermissions::None: return "None";
+        case AuthPermissions::CreateLevelBlocks: return "CreateLevelBlocks";
+        case AuthPermissions::SortLevelBlocks: return "SortLevelBlocks";
+        case AuthPermissions::VCS: return "VCS";
+        case AuthPermissions::Publish: return "Publish";
+        case AuthPermissions::PushLevelProgressionMapping: return "PushLevelProgressionMapping";
+        case AuthPermissions::CreateUser: return "CreateUser";
+        case AuthPermissions::SetUserPermissions: return "SetUserPermissions";
+        case AuthPermissions::All: return "All";
+        case AuthPermissions::DeleteLevels: return "DeleteLevels";
+        case AuthPermissions::ImportLevels: return "ImportLevels";
+        case AuthPermissions::ExportLevels: return "ExportLevels";
+        case AuthPermissions::ReplaceLevels: return "ReplaceLevels";
+        case AuthPermissions::ManageCDN: return "ManageCDN";
+    }
+    return std::to_string(static_cast<int32_t>(permission));
+}
+
+bool IsGuid(std::string_view text) {
+    if (text.size() != 36) return false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const bool dash = at == 8 || at == 13 || at == 18 || at == 23;
+        if (dash ? text[at] != '-' : !std::isxdigit(static_cast<unsigned char>(text[at]))) return false;
+    }
+    return true;
+}
+
+void AuthUserSnapshotDTO::Describe(Fields<AuthUserSnapshotDTO>& f) {
+    f("GUID", &AuthUserSnapshotDTO::GUID);
+    f("Name", &AuthUserSnapshotDTO::Name);
+}
+
+void AuthSnapshotDTO::Describe(Fields<AuthSnapshotDTO>& f) {
+    f("ActiveUserGUID", &AuthSnapshotDTO::ActiveUserGUID);
+    f("Users", &AuthSnapshotDTO::Users);
+    f("UsersPermissions", &AuthSnapshotDTO::UsersPermissions);
+    f("UsersAuthHashes", &AuthSnapshotDTO::UsersAuthHashes);
+}
+
+User::User(std::string name) : GUID(NewGuid()), Name(std::move(name)) {}
+
+const std::vector<AuthPermissions>& AuthModel::AvailablePermissions() {
+    using enum AuthPermissions;
+    static const std::vector<AuthPermissions> permissions = {
+        CreateLevelBlocks, SortLevelBlocks,    VCS,          Publish,      PushLevelProgressionMapping,
+        CreateUser,        SetUserPermissions, DeleteLevels, ImportLevels, ExportLevels,
+        ReplaceLevels,     ManageCDN};
+    return permissions;
+}
+
+int32_t AuthModel::GrantableMask() {
+    int32_t mask = 0;
+    for (const AuthPermissions permission : AvailablePermissions()) mask |= static_cast<int32_t>(permission);
+    return mask;
+}
+
+int32_t AuthModel::GetUserPermissions(const std::string& guid) const {
+    const int32_t* mask = _usersPermissions.Find(guid);
+    return mask ? *mask : 0;
+}
+
+bool AuthModel::IsPermissionInMask(int32_t mask, AuthPermissions permission) {
+    const auto bits = static_cast<int32_t>(permission);
+    return (mask & bits) == bits;
+}
+
+bool AuthModel::IsUserHasPermission(const std::string& guid, AuthPermissions permission) const {
+    const int32_t mask = GetUserPermissions(guid);
+    return mask == static_cast<int32_t>(AuthPermissions::All) || IsPermissionInMask(mask, permission);
+}
+
+bool AuthModel::IsUserAuthHashEqual(const std::string& guid, const std::string& hash) const {
+    const std::string* stored = _usersAuthHashes.Find(guid);
+    return stored && *stored == hash;
+}
+
+std::optional<User> AuthModel::FindUser(const std::string& name) const {
+    const auto found = std::ranges::find(_users, name, &User::Name);
+    return found == _users.end() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<User> AuthModel::FindUserByGuid(const std::string& guid) const {
+    const auto found = std::ranges::find(_users, guid, &User::GUID);
+    return found == _users.end() ? std::nullopt : std::optional(*found);
+}
+
+AuthSnapshotDTO AuthModel::GenerateSnapshotDTO() const {
+    AuthSnapshotDTO snapshot;
+    snapshot.ActiveUserGUID = _activeUserGUID;
+    for (const User& user : _users) snapshot.Users.push_back(user.GenerateSnapshotDTO());
+    snapshot.UsersPermissions = _usersPermissions;
+    snapshot.UsersAuthHashes = _usersAuthHashes;
+    return snapshot;
+}
+
+void AuthModel::ApplySnapshotDTO(const AuthSnapshotDTO& snapshot) {
+    _users.clear();
+    for (const AuthUserSnapshotDTO& user : snapshot.Users) _users.emplace_back(user);
+    _activeUserGUID = snapshot.ActiveUserGUID;
+    _usersPermissions = snapshot.UsersPermissions;
+    _usersAuthHashes = snapshot.UsersAuthHashes;
+}
+
+}  // namespace hv::editor

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/library/LevelsConfigDTO.hpp"
+#include "framework/injection/Inject.hpp"
+#include "platform/core/OrderedMap.hpp"
+#include "platform/records/Fields.hpp"
+
+namespace hv::editor {
+
+/// The rights of an editor user, as flags of a mask. `None` is 2; `All` counts only as the exact mask.
+enum class AuthPermissions : int32_t {
+    None = 2,
+    CreateLevelBlocks = 4,
+    SortLevelBlocks = 8,
+    VCS = 16,
+    Publish = 32,
+    PushLevelProgressionMapping = 64,
+    CreateUser = 128,
+    SetUserPermissions = 256,
+    All = 512,
+    DeleteLevels = 1024,
+    ImportLevels = 2048,
+    ExportLevels = 4096,
+    ReplaceLevels = 8192,
+    ManageCDN = 16384,
+};
+
+/// Of one flag.
+std::string NameOf(AuthPermissions permission);
+
+/// Whether the text is a GUID in its 36-character form; letter case counts not.
+bool IsGuid(std::string_view text);
+
+struct AuthUserSnapshotDTO {
+    std::string GUID;
+    std::string Name;
+    static void Describe(Fields<AuthUserSnapshotDTO>& f);
+};
+
+/// The users, their rights and password hashes: "Credentials.dat", here and in the shared store.
+struct AuthSnapshotDTO {
+    static constexpr char DefaultName[] = "Credentials.dat";
+
+    std::string ActiveUserGUID{EmptyGuid};
+    std::vector<AuthUserSnapshotDTO> Users;
+    OrderedMap<std::string, int32_t> UsersPermissions;
+    OrderedMap<std::string, std::string> UsersAuthHashes;
+    static void Describe(Fields<AuthSnapshotDTO>& f);
+};
+
+struct User {
+    User() = default;
+    User(std::string guid, std::string name) : GUID(std::move(guid)), Name(std::move(name)) {}
+    /// With a fresh GUID.
+    explicit User(std::string name);
+    explicit User(const AuthUserSnapshotDTO& snapshot) : GUID(snapshot.GUID), Name(snapshot.Name) {}
+
+    AuthUserSnapshotDTO GenerateSnapshotDTO() const { return {GUID, Name}; }
+    void ApplySnapshotDTO(const AuthUserSnapshotDTO& snapshot) {
+        GUID = snapshot.GUID;
+        Name = snapshot.Name;
+    }
+
+    bool operator==(const User&) const = default;
+
+    std::string GUID;
+    std::string Name;
+};
+
+/// The editor's users and who of them is signed in on this device.
+class AuthModel final : public virtual Injectable {
+public:
+    /// What the rights window offers: every flag but `None` and `All`.
+    static const std::vector<AuthPermissions>& AvailablePermissions();
+    /// The mask of every grantable flag.
+    static int32_t GrantableMask();
+
+    std::vector<User> AvailableUsers() const { return _users; }
+    std::optional<User> ActiveUser() const { return FindUserByGuid(_activeUserGUID); }
+    bool IsLoggedIn() const { return ActiveUser().has_value(); }
+    const std::string& ActiveUserGUID() const { return _activeUserGUID; }
+
+    void AddUser(const User& user) { _users.push_back(user); }
+    void SetActiveUser(const std::string& guid) { _activeUserGUID = guid; }
+    void SetUserPermissions(const std::string& guid, int32_t mask) { _usersPermissions[guid] = mask; }
+    /// 0 for a user without a mask.
+    int32_t GetUserPermissions(const std::string& guid) const;
+    bool IsUserHasPermission(const std::string& guid, AuthPermissions permission) const;
+    static bool IsPermissionInMask(int32_t mask, AuthPermissions permission);
+
+    void SetUserAuthHash(const std::string& guid, const std::string& hash) { _usersAuthHashes[guid] = hash; }
+    bool IsUserAuthHashEqual(const std::string& guid, const std::string& hash) const;
+
+    /// The first of that name, letter case counting.
+    std::optional<User> FindUser(const std::string& name) const;
+    std::optional<User> FindUserByGuid(const std::string& guid) const;
+
+    AuthSnapshotDTO GenerateSnapshotDTO() const;
+    /// Replaces everything with the snapshot's users, rights and hashes, and its signed-in user.
+    void ApplySnapshotDTO(const AuthSnapshotDTO& snapshot);
+
+private:
+    std::vector<User> _users;
+    OrderedMap<std::string, int32_t> _usersPermissions;
+    OrderedMap<std::string, std::string> _usersAuthHashes;
+    std::string _activeUserGUID{EmptyGuid};
+};
+
+}  // namespace hv::editor

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/field/ActiveToolModel.hpp"
+#include "editor/field/ElementsMetaService.hpp"
+#include "editor/field/FieldLayersModel.hpp"
+#include "editor/field/FieldModel.hpp"
+#include "editor/field/FieldSignals.hpp"
+#include "editor/field/HandledCoordsModel.hpp"
+#include "editor/framework/Framework.hpp"
+#include "editor/shell/LocalStorageService.hpp"
+#include "editor/shell/OperationReport.hpp"
+#include "platform/storage/Folders.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::editor::test {
+
+/// The field's tables, the active tool's and the reports', over scratch folders, with a small catalogue of its own.
+class FieldContext final : public BaseVeliskContext {
+public:
+    FieldContext(const std::filesystem::path& persistent, const std::filesystem::path& shipped);
+    ~FieldContext() override { TearDown(); }
+
+    template <class T>
+    T& Get() {
+        return InjectionBinder().Require<T>();
+    }
+    template <class S, class... Values>
+    void Raise(Values&&... values) {
+        Signals().Get<S>().Dispatch(std::forward<Values>(values)...);
+    }
+
+    FieldModel& Field() { return Get<FieldModel>(); }
+    ActiveToolModel& Tool() { return Get<ActiveToolModel>(); }
+    IElementsMetaService& Catalogue() { return Get<IElementsMetaService>(); }
+
+    /// Registers a kind: one cell, one gradation and colourless unless told otherwise.
+    ElementMeta& Kind(const std::string& id, int32_t layer, ElementSize size = {1, 1}, bool colorChange = false,
+                      int32_t gradations = 1);
+    /// What `existing` does when `placed` comes on its cell.
+    void Act(const std::string& existing, const std::string& placed, FieldAction action);
+
+    /// Puts an element straight into a cell, as a loaded level would.
+    ElementModelPtr Put(FieldPoint position, const std::string& id, ElementColor color = ElementColor::None,
+                        int32_t gradation = 1);
+    /// The ids in the cell, lowest layer first.
+    std::vector<std::string> IdsAt(FieldPoint position);
+
+    /// Chooses the kind and colour in hand.
+    void Hold(const std::string& id, ElementColor color);
+    /// A stroke: press on the first cell, drag over the others, release.
+    void Stroke(const std::vector<FieldPoint>& cells);
+    void Tap(FieldPoint cell) { Stroke({cell}); }
+
+    std::vector<OperationReport> Reports() { return Get<OperationReportsModel>().Reports(); }
+    /// The results of the reports, in order.
+    std::vector<std::string> Results();
+
+protected:
+    void RaiseStartSignal() override {}
+    void RegisterMappings() override;
+
+private:
+    std::shared_ptr<LocalStorageService> _storage;
+};
+
+/// A run with scratch folders and a 9 by 9 field.
+class FieldTest : public testing::Test {
+protected:
+    FieldTest();
+
+    FieldContext& Context() { return *_context; }
+
+    hv::test::TestRun run;
+    ScratchFolder persistent;
+    ScratchFolder shipped;
+
+private:
+    std::unique_ptr<FieldContext> _context;
+};
+
+}  // namespace hv::editor::test
