@@ -6,6 +6,7 @@
 #include "clans/friends/ClanFriends.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/lives/MoreLivesPage.hpp"
+#include "clans/pages/TeamPageViews.hpp"
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanStatusPages.hpp"
 #include "contracts/economy/IAdsManager.hpp"
@@ -122,7 +123,7 @@ TEST(ClanWindow, OpeningRegistersThePlayerAndShowsTheTeamTabAndOfflineItRetriesE
     ASSERT_NE(info, sent.end());
     EXPECT_LT(create, info);
     EXPECT_FALSE(Popup().IsActiveBigPanel());
-    EXPECT_TRUE(Shows<clans::UIClanPageChat>());
+    EXPECT_TRUE(Shows<clans::UIClanPageCreateOrJoinClan>()) << "a player without a team sees the teams to join";
     EXPECT_EQ(Popup().Caption(), Popup().Localize("TITLE_COMMUNITY"));
 
     // The connection goes: the no-connection page tests it every 3 seconds, and the window starts over once it is
@@ -141,7 +142,7 @@ TEST(ClanWindow, OpeningRegistersThePlayerAndShowsTheTeamTabAndOfflineItRetriesE
     driver.Do("wait 3.1");
     EXPECT_FALSE(Shows<clans::UIClanPageNoConnection>());
     driver.Do("wait 2");
-    EXPECT_TRUE(Shows<clans::UIClanPageChat>());
+    EXPECT_TRUE(Shows<clans::UIClanPageCreateOrJoinClan>());
 }
 
 TEST(ClanWindow, TwoPlayersChatAndOneHelpsTheOtherWithALifeThatIsCollectedOnTheLivesPage) {

@@ -1,8 +1,11 @@
 #include "tools/gallery/ClanPages.hpp"
 
 #include "clans/chat/ClanChatPage.hpp"
+#include "clans/commands/ClanCommands.hpp"
 #include "clans/friends/ClanFriends.hpp"
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/pages/MembershipActions.hpp"
+#include "clans/pages/TeamPageViews.hpp"
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanStatusPages.hpp"
 #include "contracts/economy/IAdsManager.hpp"
@@ -176,6 +179,126 @@ void ShowInvitationReceived(drive::Driver& driver, const std::string&) {
     driver.Do("wait 1");
 }
 
+// The pages of finding, joining, creating and leading a team.
+
+/// A team of the stand-in by its id, as a list row knows it.
+std::shared_ptr<clans::CSClanModel> SeedTeam(int id, int stars) {
+    auto clan = std::make_shared<clans::CSClanModel>();
+    clan->ClanId = id;
+    clan->Stars = stars;
+    clan->Type = clans::OpenType::Open;
+    return clan;
+}
+
+/// A player without a team: the team tab lists the open teams to join.
+void ShowTeamList(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    driver.Do("wait 2");
+}
+
+/// Below the start level the team tab says what teams bring.
+void ShowTeamInfo(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = 3});
+    OpenTeams(driver);
+}
+
+/// A team's page seen by a visitor, with Join.
+void ShowTeamDetail(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    clans::ClanWindowBridge::Get().ShowClanDetail(SeedTeam(Nomads, 1234));
+    driver.Do("wait 2");
+}
+
+/// The own team's page of its leader, with Edit and Leave, after creating it.
+void ShowTeamDetailLeader(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    auto clan = clans::CSClanModel::GetDefaultClan();
+    clan->Name = "Skylarks";
+    clan->Description = "Daily travellers, we help with lives.";
+    Hub().CreateClan(clan, {});
+    driver.Do("wait 2");
+    clans::ClanWindowBridge::Get().ShowClanDetail(SeedTeam(clan->ClanId, 0));
+    driver.Do("wait 2");
+}
+
+void ShowCreateTeam(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    clans::CSCommandShowCreateOrEditClan().Execute();
+    driver.Do("wait 1");
+    driver.Do("tap NameInput");
+    driver.Do("type Skylarks");
+    driver.Do("wait 0.5");
+}
+
+void ShowEditTeam(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    auto clan = clans::CSClanModel::GetDefaultClan();
+    clan->Name = "Skylarks";
+    clan->Description = "Daily travellers, we help with lives.";
+    Hub().CreateClan(clan, {});
+    driver.Do("wait 2");
+    clans::ClanWindowBridge::Get().ShowCreateOrEditClan(clan);
+    driver.Do("wait 1");
+}
+
+void ShowChooseName(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    clans::ClanWindowBridge::Get().ShowChoosePlayerName();
+    driver.Do("wait 0.5");
+}
+
+void ShowLeaveTeam(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    clans::MembershipActions::OnClickButtonLeave(SeedTeam(Nomads, 0));
+    driver.Do("wait 0.5");
+}
+
+void ShowRemoveMember(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    auto member = std::make_shared<clans::CSPlayerModel>();
+    member->Name = "Globetrotter";
+    clans::MembershipActions::AskRemoval(SeedTeam(Nomads, 0), member);
+    driver.Do("wait 0.5");
+}
+
+void ShowMoveTeam(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    auto jump = std::make_shared<clans::CSJumpToClanModel>();
+    jump->CurrentClan = SeedTeam(Nomads, 0);
+    jump->CurrentClan->Name = "Nomads";
+    jump->NewClan = SeedTeam(5, 0);
+    jump->NewClan->Name = "Globetrotters";
+    clans::ClanWindowBridge::Get().ShowJumpToClan(jump);
+    driver.Do("wait 0.5");
+}
+
+/// The best teams and the best players, in the leaders tab.
+void ShowTopTeams(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    driver.Do("tap LeadersToggle");
+    driver.Do("wait 1");
+    driver.Do("tap Top100ClansToggle");
+    driver.Do("wait 2");
+}
+
+void ShowTopPlayers(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    driver.Do("tap LeadersToggle");
+    driver.Do("wait 1");
+    driver.Do("tap Top100PlayersToggle");
+    driver.Do("wait 2");
+}
 }  // namespace
 
 std::vector<Page> ClanPages() {
@@ -191,6 +314,18 @@ std::vector<Page> ClanPages() {
         {"clans-friends-not-connected", ShowFriendsNotConnected},
         {"clans-invitation", ShowInvitation},
         {"clans-invitation-received", ShowInvitationReceived},
+        {"clans-team-list", ShowTeamList},
+        {"clans-team-info", ShowTeamInfo},
+        {"clans-team-detail", ShowTeamDetail},
+        {"clans-team-detail-leader", ShowTeamDetailLeader},
+        {"clans-create-team", ShowCreateTeam},
+        {"clans-edit-team", ShowEditTeam},
+        {"clans-choose-name", ShowChooseName},
+        {"clans-leave-team", ShowLeaveTeam},
+        {"clans-remove-member", ShowRemoveMember},
+        {"clans-move-team", ShowMoveTeam},
+        {"clans-top-teams", ShowTopTeams},
+        {"clans-top-players", ShowTopPlayers},
     };
 }
 

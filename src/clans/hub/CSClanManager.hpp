@@ -309,8 +309,9 @@ public:
 
     // ClanTransportHost
     bool ShowNoConnectionPage() override {
-        if (auto* window = Window.Get()) window->ShowNoConnection();
-        return Window.Get() != nullptr;
+        IClanWindow* window = OpenWindow();
+        if (window) window->ShowNoConnection();
+        return window != nullptr;
     }
     void Post(const std::string& url, std::string json,
               std::function<void(int status, const std::string&)> onDone) override;
@@ -327,8 +328,15 @@ public:
 
     CSRequestManager RequestManager{*this};
     CSAnalytics Analytics{*this};
-    /// The team window while it is open.
+    /// The team window while it is open; else the one that `WindowProvider` finds.
     Handle<IClanWindow> Window;
+    static inline std::function<IClanWindow*()> WindowProvider;
+    IClanWindow* OpenWindow() const {
+        if (IClanWindow* window = Window.Get()) return window;
+        return WindowProvider ? WindowProvider() : nullptr;
+    }
+    /// What creating a team costs at the coin shop.
+    int CreateClanPrice() const;
     CSPlayerPool PlayerPool;
     std::shared_ptr<CSChatModel> ChatModel = std::make_shared<CSChatModel>();
     CSPlayerAttributeHolder<std::string> PlayerNameHolder{"unknown"};

@@ -151,7 +151,7 @@ void CSClanManager::PayRewardForAskLifeHelp() {
 void CSClanManager::RefillLives() {
     if (_sound.Get()) _sound->Play(game::AudioNames::TapButtonSound);
     if (_coinsShop.Get() && _coinsShop->TryBuyItem(economy::GeneralItemId::FillLives)) {
-        if (auto* window = Window.Get()) window->ShowMoreLives();
+        if (auto* window = OpenWindow()) window->ShowMoreLives();
         return;
     }
     if (!_buyLivesRouter.Get() || _buyLivesRouter->IsRunning()) return;
@@ -185,6 +185,11 @@ std::string CSClanManager::NextLifeDelayToString() const {
 std::string CSClanManager::UnlimLivesDelayToString() const {
     return Localize("TXT_INFINITY_LIFE", game::LocalesCategory::UI) + "\n" +
            TimeFormatter::ToTimeString(_lives->UnlimitedLivesTimeLeft());
+}
+
+int CSClanManager::CreateClanPrice() const {
+    const int price = _coinsShop.Get() ? _coinsShop->GetItemPrice(economy::GeneralItemId::CreateClan) : 0;
+    return price > 0 ? price : CREATE_CLAN_PRICE;
 }
 
 bool CSClanManager::CanPayForCreateClan() const { return _inventory->Coins() >= CREATE_CLAN_PRICE; }

@@ -18,7 +18,7 @@ CSClanManager* Hub() { return CSClanManager::Instance(); }
 
 IClanWindow* Window() {
     CSClanManager* hub = Hub();
-    return hub ? hub->Window.Get() : nullptr;
+    return hub ? hub->OpenWindow() : nullptr;
 }
 
 void Show(std::string_view key) {

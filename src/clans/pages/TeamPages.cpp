@@ -18,7 +18,7 @@ CSClanManager* Hub() { return CSClanManager::Instance(); }
 
 IClanWindow* Window() {
     CSClanManager* hub = Hub();
-    return hub ? hub->Window.Get() : nullptr;
+    return hub ? hub->OpenWindow() : nullptr;
 }
 
 constexpr int SEARCH_ALL_LEVELS = 2147483647;
@@ -29,40 +29,41 @@ constexpr std::size_t MIN_SEARCH = 3;
 // ---------------------------------------------------------------------------------------------------------------
 // The team tab
 
-void TeamTab::OnShow(ITeamTabView& view) {
+void TeamTab::OnShow(Handle<ITeamTabView> tab) {
+    ITeamTabView* view = tab.Get();
+    if (!view) return;
     if (ShowTimeAlert) {
         ShowTimeAlert = false;
-        view.ShowTimeAlert();
+        view->ShowTimeAlert();
         return;
     }
     CSClanManager* hub = Hub();
     if (!hub) return;
     if (hub->IsDisableClanSystem()) {
-        view.ShowInfo();
+        view->ShowInfo();
         return;
     }
     if (!hub->HasConnection()) {
         if (auto* window = Window()) window->ShowNoConnection();
         return;
     }
-    view.ShowTimeAlert();
+    view->ShowTimeAlert();
     // The window's registration shows the tab again once the player is known.
     if (!hub->IsPlayerInit || !hub->Player()) return;
     // The answer may come after the tab has gone.
-    Handle<ITeamTabView> tab(&view);
     hub->RequestGetPlayerInfo(
         [tab](const ModelPtr& model) {
             CSClanManager* hub = Hub();
             const auto player = std::dynamic_pointer_cast<CSPlayerModel>(model);
             if (!hub || !player || !hub->Player()) return;
             hub->Player()->ClanId = player->ClanId;
-            ITeamTabView* view = tab.Get();
-            if (!view) return;
+            ITeamTabView* shown = tab.Get();
+            if (!shown) return;
             if (hub->Player()->IsPlayerInClan()) {
-                view->SetCaption("TXT_YOUR_TEAM");
-                view->ShowChat();
+                shown->SetCaption("TXT_YOUR_TEAM");
+                shown->ShowChat();
             } else {
-                view->SetCaption("TXT_TEAMS");
+                shown->SetCaption("TXT_TEAMS");
                 ShowRndClanList(tab);
             }
         },

@@ -13,7 +13,7 @@ namespace hv::clans {
 class CSClanManager;
 
 /// What the team tab shows; its view puts the page in place.
-class ITeamTabView : public Tracked {
+class ITeamTabView {
 public:
     virtual ~ITeamTabView() = default;
     virtual void ShowTimeAlert() = 0;
@@ -29,7 +29,7 @@ public:
 struct TeamTab {
     /// Set before the tab is shown while a join is under way; the next showing takes it.
     static bool ShowTimeAlert;
-    static void OnShow(ITeamTabView& view);
+    static void OnShow(Handle<ITeamTabView> view);
     /// Open teams that are not full and that the player may join, in the player's language.
     static void ShowRndClanList(Handle<ITeamTabView> view);
 };

@@ -18,7 +18,8 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using From = MembershipActions::From;
 
-struct TeamTabView : ITeamTabView {
+struct TeamTabView : ITeamTabView, Tracked {
+    Handle<ITeamTabView> Self() { return {static_cast<ITeamTabView*>(this), Life()}; }
     void ShowTimeAlert() override { shown.push_back("waiting"); }
     void ShowInfo() override { shown.push_back("info"); }
     void ShowChat() override { shown.push_back("chat"); }
@@ -74,25 +75,25 @@ TEST_F(TeamPages, TheTeamTabShowsWhatSuitsThePlayer) {
 
     TeamTab::ShowTimeAlert = true;
     const std::size_t posted = ana.network.posted.size();
-    TeamTab::OnShow(tab);
+    TeamTab::OnShow(tab.Self());
     EXPECT_THAT(tab.shown, ElementsAre("waiting"));
     EXPECT_EQ(ana.network.posted.size(), posted) << "a join under way sends nothing";
 
     ana.player.level = 2;
     tab.shown.clear();
-    TeamTab::OnShow(tab);
+    TeamTab::OnShow(tab.Self());
     EXPECT_THAT(tab.shown, ElementsAre("info"));
     ana.player.level = 30;
 
     ana.network.online = false;
     tab.shown.clear();
-    TeamTab::OnShow(tab);
+    TeamTab::OnShow(tab.Self());
     EXPECT_THAT(window.shown, ElementsAre("no connection"));
     ana.network.online = true;
 
     Register(ana);
     tab.shown.clear();
-    TeamTab::OnShow(tab);
+    TeamTab::OnShow(tab.Self());
     Settle();
     EXPECT_THAT(tab.shown, ElementsAre("waiting", "list"));
     EXPECT_EQ(tab.caption, "TXT_TEAMS");

@@ -1,0 +1,799 @@
+#include "clans/pages/TeamPageViews.hpp"
+
+#include "clans/chat/ClanChatPage.hpp"
+#include "clans/commands/ClanCommands.hpp"
+#include "clans/hub/CSClanManager.hpp"
+#include "clans/lives/MoreLivesPage.hpp"
+#include "clans/pages/MembershipActions.hpp"
+#include "clans/window/ClanPopUps.hpp"
+#include "clans/window/ClanStatusPages.hpp"
+#include "framework/util/StringExtensions.hpp"
+#include "platform/core/Strings.hpp"
+#include "platform/render/Sprite.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/text/RichText.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/controls/InputField.hpp"
+#include "platform/widgets/graphics/Image.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+
+namespace hv::clans {
+
+HV_COMPONENT(UIClanTabTeam);
+HV_COMPONENT(UIClanJoinToClanItem);
+HV_COMPONENT(UIClanPageCreateOrJoinClan);
+HV_COMPONENT(UIClanDetailPlayerItem);
+HV_COMPONENT(UIClanPageClanDetail);
+HV_COMPONENT(UIClanPageCreateOrEditClan);
+HV_COMPONENT(UIClanPageInfo);
+HV_COMPONENT(UIClanPageChoosePlayerName);
+HV_COMPONENT(UIClanPageLeaveClanConfirm);
+HV_COMPONENT(UIClanPageKickPlayerConfirm);
+HV_COMPONENT(UIClanPageJumpToClan);
+HV_COMPONENT(UIClanTopRow);
+HV_COMPONENT(UIClanPageTop);
+HV_COMPONENT(UIClanTabTop);
+
+namespace {
+
+CSClanManager* Hub() { return ClanSystemPopup::Hub(); }
+
+std::string Text(std::string_view key) { return texts::Localize(key, game::LocalesCategory::Teams); }
+
+void SetText(const Handle<hv::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+/// Another player's text, shown as it stands.
+void SetPlain(const Handle<hv::Text>& label, const std::string& text) {
+    if (!label) return;
+    label->SetRichText(false);
+    label->SetText(text);
+}
+
+void SetBadge(const Handle<Image>& image, int icon) {
+    CSClanManager* hub = Hub();
+    if (!image || !hub) return;
+    if (const Sprite sprite = Sprite::Find("Scriptable/" + hub->GetClanIcon(icon))) image->SetSprite(sprite);
+}
+
+void ClearChildren(SceneObject* root) {
+    if (!root) return;
+    const std::vector<SceneObject*> children = root->Children();
+    for (SceneObject* child : children) {
+        if (child->Name().find("template") != std::string::npos) {
+            child->SetActive(false);
+        } else {
+            child->Destroy();
+        }
+    }
+}
+
+/// Runs only while `owner` and this opening of the window last.
+template <class F>
+auto Guarded(const Tracked& owner, F function) {
+    const ClanSystemPopup* popup = ClanSystemPopup::Instance();
+    const Liveness opening = popup ? popup->WhileOpenLife() : Liveness::Forever();
+    return [life = owner.Life(), opening, function = std::move(function)](auto&&... args) {
+        if (life.IsAlive() && opening.IsAlive()) function(std::forward<decltype(args)>(args)...);
+    };
+}
+
+// The window's hooks for the pages that live here, and the hub's way to the open window.
+const bool hooked = [] {
+    CSClanManager::WindowProvider = []() -> IClanWindow* {
+        return ClanSystemPopup::Instance() ? &ClanWindowBridge::Get() : nullptr;
+    };
+    ClanSystemPopup::ShowCreateOrEditClanHook = [] { CSCommandShowCreateOrEditClan().Execute(); };
+    ClanSystemPopup::ShowClanDetailHook = [](const ClanPtr& clan) { ClanWindowBridge::Get().ShowClanDetail(clan); };
+    ClanSystemPopup::RegisteredHook = [] { PendingNameAction::Reset(); };
+    return true;
+}();
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// The bridge
+
+ClanWindowBridge& ClanWindowBridge::Get() {
+    static ClanWindowBridge bridge;
+    return bridge;
+}
+
+void ClanWindowBridge::SetPopUpRoot(SceneObject* root) { _popUpRoot = root; }
+
+void ClanWindowBridge::ShowTabTeam() {
+    if (auto* popup = ClanSystemPopup::Instance()) popup->ShowTabTeam();
+}
+
+void ClanWindowBridge::ShowTabTeamWithTimeAlert() {
+    if (auto* popup = ClanSystemPopup::Instance()) popup->ShowTabTeamWithTimeAlert();
+}
+
+void ClanWindowBridge::ShowTabHolder() {
+    if (auto* popup = ClanSystemPopup::Instance()) popup->ShowTabHolder();
+}
+
+void ClanWindowBridge::ShowNoConnection() {
+    if (auto* popup = ClanSystemPopup::Instance()) popup->ShowNoConnection();
+}
+
+void ClanWindowBridge::ShowClanDetail(const ClanPtr& clan) {
+    if (auto* popup = ClanSystemPopup::Instance()) popup->ShowPage<UIClanPageClanDetail>(clan, true, true, true);
+}
+
+void ClanWindowBridge::ShowCreateOrEditClan(const ClanPtr& clan) {
+    if (auto* popup = ClanSystemPopup::Instance()) popup->ShowPage<UIClanPageCreateOrEditClan>(clan, true, true, true);
+}
+
+void ClanWindowBridge::ShowChoosePlayerName() {
+    if (auto* popup = ClanSystemPopup::Instance()) popup->ShowPage<UIClanPageChoosePlayerName>({}, false, false, true);
+}
+
+void ClanWindowBridge::ShowMoreLives() {
+    if (auto* popup = ClanSystemPopup::Instance()) popup->ShowPage<UIClanPageMoreLives>({}, true, false, true);
+}
+
+void ClanWindowBridge::ShowJumpToClan(const std::shared_ptr<CSJumpToClanModel>& model) {
+    if (auto* popup = ClanSystemPopup::Instance()) popup->ShowPage<UIClanPageJumpToClan>(model, false, false, true);
+}
+
+void ClanWindowBridge::ShowLeaveClanConfirm(const std::shared_ptr<CSConfirmModel>& model) {
+    if (auto* popup = ClanSystemPopup::Instance()) {
+        popup->ShowPage<UIClanPageLeaveClanConfirm>(model, false, false, true);
+    }
+}
+
+void ClanWindowBridge::ShowKickPlayerConfirm(const std::shared_ptr<CSConfirmModel>& model) {
+    if (auto* popup = ClanSystemPopup::Instance()) {
+        popup->ShowPage<UIClanPageKickPlayerConfirm>(model, false, false, true);
+    }
+}
+
+void ClanWindowBridge::ShowViewTeamButton(const std::string& label, bool, std::function<void()> onClick) {
+    auto* popup = ClanSystemPopup::Instance();
+    SceneObject* root = _popUpRoot.Get();
+    if (!popup || !root) return;
+    SceneObject& button = popup->GetButtonPopUpTemplate(label).Instantiate(root);
+    button.SetActive(true);
+    button.RequireComponent<UIClanPopUpButton>().Init(std::move(onClick), "BTN_VIEW_TEAM",
+                                                      UIClanPopUpButton::BackgroundType::Green, true);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The team tab
+
+void UIClanTabTeam::OnShow() {
+    Localize();
+    if (ClanSystemPopup::ShowTimeAlertOnTeamTab) {
+        ClanSystemPopup::ShowTimeAlertOnTeamTab = false;
+        TeamTab::ShowTimeAlert = true;
+    }
+    TeamTab::OnShow(Handle<ITeamTabView>(static_cast<ITeamTabView*>(this), Life()));
+}
+
+void UIClanTabTeam::Localize() { UIClanTabBase::SetCaption(Text("TXT_TEAMS")); }
+
+void UIClanTabTeam::ShowTimeAlert() { ShowPage<UIClanPageTimeAlert>(); }
+
+void UIClanTabTeam::ShowInfo() { ShowPage<UIClanPageInfo>(); }
+
+void UIClanTabTeam::ShowChat() { ShowPage<UIClanPageChat>(); }
+
+void UIClanTabTeam::ShowCreateOrJoin(const std::shared_ptr<CSClanListModel>& clans) {
+    ShowPage<UIClanPageCreateOrJoinClan>(clans);
+}
+
+void UIClanTabTeam::SetCaption(const std::string& key) { UIClanTabBase::SetCaption(Text(key)); }
+
+// ---------------------------------------------------------------------------------------------------------------
+// The list to join
+
+void UIClanJoinToClanItem::Describe(Fields<UIClanJoinToClanItem>& f) {
+    f("joinLabel", &UIClanJoinToClanItem::_textButtonJoin);
+    f("index", &UIClanJoinToClanItem::_textIndex).Required();
+    f("icon", &UIClanJoinToClanItem::_imgIcon);
+    f("name", &UIClanJoinToClanItem::_textClanName).Required();
+    f("members", &UIClanJoinToClanItem::_textMembers).Required();
+    f("join", &UIClanJoinToClanItem::_buttonJoin).Required();
+    f("view", &UIClanJoinToClanItem::_buttonView);
+}
+
+void UIClanJoinToClanItem::Awake() {
+    _buttonJoin->onClick.Add(this, &UIClanJoinToClanItem::OnClickJoinToClan);
+    if (_buttonView) _buttonView->onClick.Add(this, &UIClanJoinToClanItem::OnClickShowClanDetail);
+}
+
+void UIClanJoinToClanItem::Init(int index, const ClanPtr& clan) {
+    _clanModel = clan;
+    _textIndex->SetText(std::to_string(index));
+    SetPlain(_textClanName, DisplayName(clan->Name));
+    _textMembers->SetText(clan->MembersToString());
+    SetBadge(_imgIcon, clan->Icon);
+    Localize();
+}
+
+void UIClanJoinToClanItem::Localize() { SetText(_textButtonJoin, Text("BTN_JOIN")); }
+
+void UIClanJoinToClanItem::OnClickJoinToClan() {
+    if (_clanModel) MembershipActions::OnClickButtonJoin(_clanModel, MembershipActions::From::ListItem);
+}
+
+void UIClanJoinToClanItem::OnClickShowClanDetail() {
+    if (!_clanModel) return;
+    ClanWindowBridge::Get().SetPopUpRoot(&Object());
+    CSCommandShowViewTeam(_clanModel).Execute();
+}
+
+void UIClanPageCreateOrJoinClan::Describe(Fields<UIClanPageCreateOrJoinClan>& f) {
+    f.Base<UIClanPageBase>();
+    f("caption", &UIClanPageCreateOrJoinClan::_textCaption);
+    f("createLabel", &UIClanPageCreateOrJoinClan::_textButtonCreate);
+    f("searchCaption", &UIClanPageCreateOrJoinClan::_textInputFieldCaption);
+    f("empty", &UIClanPageCreateOrJoinClan::_textEmpty);
+    f("input", &UIClanPageCreateOrJoinClan::_inputField).Required();
+    f("create", &UIClanPageCreateOrJoinClan::_buttonCreate).Required();
+    f("search", &UIClanPageCreateOrJoinClan::_buttonSearch).Required();
+    f("clear", &UIClanPageCreateOrJoinClan::_buttonClear);
+    f("row", &UIClanPageCreateOrJoinClan::_template).Required();
+    f("root", &UIClanPageCreateOrJoinClan::_root).Required();
+    f("content", &UIClanPageCreateOrJoinClan::_content).Required();
+    f("timeAlert", &UIClanPageCreateOrJoinClan::_timeAlert).Required();
+}
+
+void UIClanPageCreateOrJoinClan::Awake() {
+    _buttonCreate->onClick.Add(this, &UIClanPageCreateOrJoinClan::OnClickCreateClan);
+    _buttonSearch->onClick.Add(this, &UIClanPageCreateOrJoinClan::OnClickSearchClan);
+    if (_buttonClear) _buttonClear->onClick.Add(this, &UIClanPageCreateOrJoinClan::OnClickClearSearch);
+    _inputField->onSubmit.Add(this, [this](const std::string&) { OnClickSearchClan(); });
+}
+
+void UIClanPageCreateOrJoinClan::OnShow(const ModelPtr& model) {
+    _page.OnShow();
+    Localize();
+    if (!model) return;
+    FillClanTable(model);
+}
+
+void UIClanPageCreateOrJoinClan::Localize() {
+    SetText(_textCaption, Text("TXT_TEAM_CREATE"));
+    SetText(_textButtonCreate, Text("BTN_CREATE"));
+    SetText(_textInputFieldCaption, Text("TXT_TAP_SEARCH"));
+}
+
+void UIClanPageCreateOrJoinClan::ShowTimeAlert(bool show) {
+    _timeAlert->SetActive(show);
+    _content->SetActive(!show);
+}
+
+void UIClanPageCreateOrJoinClan::FillClanTable(const ModelPtr& model) {
+    ShowTimeAlert(false);
+    ClearChildren(_root.Get());
+    const auto list = std::dynamic_pointer_cast<CSClanListModel>(model);
+    CSClanManager* hub = Hub();
+    if (!list || !hub) return;
+    const std::vector<ClanPtr> clans = ClanListPage::Filter(*list, _page.IsSearchResult(), hub->CurrentPlayerDay());
+    if (_textEmpty) {
+        _textEmpty->Object().SetActive(clans.empty());
+        _textEmpty->SetText(Text("TXT_TEAM_NO_FOUND"));
+    }
+    if (clans.empty()) {
+        hub->ShowMessage(Text("TXT_TEAM_NO_FOUND"));
+        return;
+    }
+    int index = 1;
+    for (const ClanPtr& clan : clans) {
+        SceneObject& row = _template.Instantiate(_root.Get());
+        row.SetName("item");
+        row.SetActive(true);
+        row.RequireComponent<UIClanJoinToClanItem>().Init(index++, clan);
+    }
+}
+
+void UIClanPageCreateOrJoinClan::OnClickSearchClan() {
+    const std::string text = _inputField->GetText();
+    if (_page.OnClickSearchClan(
+            text, Guarded(*this, [this](const std::shared_ptr<CSClanListModel>& list) { FillClanTable(list); }))) {
+        ShowTimeAlert(true);
+    }
+}
+
+void UIClanPageCreateOrJoinClan::OnClickClearSearch() { _inputField->SetText(""); }
+
+void UIClanPageCreateOrJoinClan::OnClickCreateClan() { CSCommandShowCreateOrEditClan().Execute(); }
+
+// ---------------------------------------------------------------------------------------------------------------
+// A team's page
+
+void UIClanDetailPlayerItem::Describe(Fields<UIClanDetailPlayerItem>& f) {
+    f("index", &UIClanDetailPlayerItem::_textIndex).Required();
+    f("name", &UIClanDetailPlayerItem::_textPlayerName).Required();
+    f("count", &UIClanDetailPlayerItem::_textCount).Required();
+    f("countCaption", &UIClanDetailPlayerItem::_textCountCaption);
+    f("leader", &UIClanDetailPlayerItem::_textLeader).Required();
+    f("level", &UIClanDetailPlayerItem::_textLevel);
+    f("back", &UIClanDetailPlayerItem::_imgBack);
+    f("kick", &UIClanDetailPlayerItem::_buttonKick).Required();
+}
+
+void UIClanDetailPlayerItem::Awake() { _buttonKick->onClick.Add(this, &UIClanDetailPlayerItem::OnClickRemovePlayer); }
+
+void UIClanDetailPlayerItem::Init(const ClanDetailRow& row, const ClanPtr& clan) {
+    _row = row;
+    _clan = clan;
+    _textIndex->SetText(std::to_string(row.index));
+    SetPlain(_textPlayerName, row.name);
+    _textCount->SetText(row.count);
+    SetText(_textCountCaption, Text(row.showHelps ? "TXT_HELP" : "TXT_STARS"));
+    SetText(_textLevel, std::to_string(row.level));
+    _textLeader->Object().SetActive(row.isLeader);
+    _textLeader->SetText(Text("TXT_LEADER"));
+    if (_imgBack && row.isYourPlayer) {
+        if (const auto* popup = ClanSystemPopup::Instance()) {
+            if (const Sprite sprite = Sprite::Find(popup->SpriteItemSelected())) _imgBack->SetSprite(sprite);
+        }
+    }
+    _buttonKick->SetInteractable(row.removeEnabled);
+}
+
+void UIClanDetailPlayerItem::OnClickRemovePlayer() {
+    using Answer = MembershipActions::RemoveAnswer;
+    if (MembershipActions::OnClickRemovePlayer(_row.isYourPlayer, _row.isKickable) != Answer::OfferRemove) return;
+    auto* popup = ClanSystemPopup::Instance();
+    if (!popup) return;
+    const std::string label = Text("BTN_REMOVE");
+    SceneObject& button = popup->GetButtonPopUpTemplate(label).Instantiate(&Object());
+    button.SetActive(true);
+    button.RequireComponent<UIClanPopUpButton>().Init(
+        [clan = _clan, member = _row.player] { MembershipActions::AskRemoval(clan, member); }, "BTN_REMOVE",
+        UIClanPopUpButton::BackgroundType::Red, false);
+}
+
+void UIClanPageClanDetail::Describe(Fields<UIClanPageClanDetail>& f) {
+    f.Base<UIClanPageBase>();
+    f("membersCaption", &UIClanPageClanDetail::_textMembersCaption);
+    f("starsCaption", &UIClanPageClanDetail::_textStarsCaption);
+    f("levelCaption", &UIClanPageClanDetail::_textNessaseryLevelCaption);
+    f("typeCaption", &UIClanPageClanDetail::_textTypeCaption);
+    f("name", &UIClanPageClanDetail::_clanName).Required();
+    f("description", &UIClanPageClanDetail::_clanDescription).Required();
+    f("members", &UIClanPageClanDetail::_membersCount).Required();
+    f("stars", &UIClanPageClanDetail::_starsCount).Required();
+    f("level", &UIClanPageClanDetail::_necessaryCount).Required();
+    f("type", &UIClanPageClanDetail::_clanType).Required();
+    f("icon", &UIClanPageClanDetail::_clanIcon);
+    f("timeAlert", &UIClanPageClanDetail::_timeAlert).Required();
+    f("content", &UIClanPageClanDetail::_content).Required();
+    f("row", &UIClanPageClanDetail::_tamplateGo).Required();
+    f("root", &UIClanPageClanDetail::_rootTr).Required();
+    f("join", &UIClanPageClanDetail::_buttonJoin).Required();
+    f("leave", &UIClanPageClanDetail::_buttonLeave).Required();
+    f("edit", &UIClanPageClanDetail::_buttonEdit).Required();
+    f("leaderLeave", &UIClanPageClanDetail::_buttonLeaderLeave).Required();
+    f("joinLabel", &UIClanPageClanDetail::_textButtonJoin);
+    f("leaveLabel", &UIClanPageClanDetail::_textButtonLeave);
+    f("editLabel", &UIClanPageClanDetail::_textButtonEdit);
+    f("leaderLeaveLabel", &UIClanPageClanDetail::_textButtonLeaderLeave);
+}
+
+void UIClanPageClanDetail::Awake() {
+    _buttonJoin->onClick.Add(this, &UIClanPageClanDetail::OnClickButtonJoin);
+    _buttonLeave->onClick.Add(this, &UIClanPageClanDetail::OnClickButtonLeave);
+    _buttonLeaderLeave->onClick.Add(this, &UIClanPageClanDetail::OnClickButtonLeave);
+    _buttonEdit->onClick.Add(this, &UIClanPageClanDetail::OnClickButtonEdit);
+}
+
+void UIClanPageClanDetail::Localize() {
+    SetText(_textMembersCaption, Text("TXT_MEMBERS"));
+    SetText(_textStarsCaption, Text("TXT_STARS"));
+    SetText(_textNessaseryLevelCaption, Text("TXT_NECESSARY_LEVEL"));
+    SetText(_textTypeCaption, Text("TXT_TYPE"));
+    SetText(_textButtonJoin, Text("BTN_JOIN"));
+    SetText(_textButtonLeave, Text("BTN_LEAVE"));
+    SetText(_textButtonLeaderLeave, Text("BTN_LEAVE"));
+    SetText(_textButtonEdit, Text("BTN_EDIT"));
+}
+
+void UIClanPageClanDetail::ClearPlayerTable() { ClearChildren(_rootTr.Get()); }
+
+void UIClanPageClanDetail::ShowButtons(ClanDetailView::Buttons buttons) {
+    using B = ClanDetailView::Buttons;
+    _buttonJoin->Object().SetActive(buttons == B::Join);
+    _buttonLeave->Object().SetActive(buttons == B::Leave);
+    _buttonEdit->Object().SetActive(buttons == B::Leader);
+    _buttonLeaderLeave->Object().SetActive(buttons == B::Leader);
+}
+
+void UIClanPageClanDetail::OnShow(const ModelPtr& model) {
+    ClearPlayerTable();
+    Localize();
+    for (const Handle<hv::Text>& text :
+         {_clanName, _clanDescription, _membersCount, _starsCount, _necessaryCount, _clanType}) {
+        text->SetText("");
+    }
+    _timeAlert->SetActive(true);
+    _content->SetActive(false);
+    _page.OnShow(model, Guarded(*this, [this](const ClanDetailView& view) { ShowClanDetail(view); }));
+}
+
+void UIClanPageClanDetail::ShowClanDetail(const ClanDetailView& view) {
+    if (auto* popup = ClanSystemPopup::Instance()) popup->SetCaption(Text(view.captionKey));
+    SetPlain(_clanName, view.name);
+    SetPlain(_clanDescription, view.description);
+    _membersCount->SetText(view.members);
+    _starsCount->SetText(view.stars);
+    _necessaryCount->SetText(view.necessaryLevel);
+    _clanType->SetText(Text(view.typeKey));
+    SetBadge(_clanIcon, view.icon);
+    ShowButtons(view.buttons);
+    ClearPlayerTable();
+    for (const ClanDetailRow& row : view.rows) {
+        SceneObject& item = _tamplateGo.Instantiate(_rootTr.Get());
+        item.SetName("Item");
+        item.SetActive(true);
+        item.RequireComponent<UIClanDetailPlayerItem>().Init(row, _page.ClanModel());
+    }
+    _timeAlert->SetActive(false);
+    _content->SetActive(true);
+}
+
+void UIClanPageClanDetail::OnClickButtonJoin() {
+    if (_page.ClanModel()) MembershipActions::OnClickButtonJoin(_page.ClanModel(), MembershipActions::From::DetailPage);
+}
+
+void UIClanPageClanDetail::OnClickButtonLeave() {
+    if (_page.ClanModel()) MembershipActions::OnClickButtonLeave(_page.ClanModel());
+}
+
+void UIClanPageClanDetail::OnClickButtonEdit() {
+    if (_page.ClanModel()) ClanWindowBridge::Get().ShowCreateOrEditClan(_page.ClanModel());
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Creating or editing
+
+void UIClanPageCreateOrEditClan::Describe(Fields<UIClanPageCreateOrEditClan>& f) {
+    f.Base<UIClanPageBase>();
+    f("caption", &UIClanPageCreateOrEditClan::_textCaption);
+    f("nameCaption", &UIClanPageCreateOrEditClan::_textNameCaption);
+    f("fixedName", &UIClanPageCreateOrEditClan::_textName).Required();
+    f("descriptionCaption", &UIClanPageCreateOrEditClan::_textDescriptionCaption);
+    f("badgeCaption", &UIClanPageCreateOrEditClan::_textBadgeCaption);
+    f("typeCaption", &UIClanPageCreateOrEditClan::_textTypeCaption);
+    f("levelCaption", &UIClanPageCreateOrEditClan::_textNecessaryLevelCaption);
+    f("level", &UIClanPageCreateOrEditClan::_textNecessaryLevel).Required();
+    f("type", &UIClanPageCreateOrEditClan::_textClanType).Required();
+    f("buttonLabel", &UIClanPageCreateOrEditClan::_textButton).Required();
+    f("price", &UIClanPageCreateOrEditClan::_textPrice);
+    f("priceGroup", &UIClanPageCreateOrEditClan::_priceGo);
+    f("nameInput", &UIClanPageCreateOrEditClan::_inputFieldName).Required();
+    f("descriptionInput", &UIClanPageCreateOrEditClan::_inputFieldDescription).Required();
+    f("icon", &UIClanPageCreateOrEditClan::_imageClanIcon);
+    f("buttonImage", &UIClanPageCreateOrEditClan::_imageButton);
+    f("button", &UIClanPageCreateOrEditClan::_buttonCreate).Required();
+    f("typeButton", &UIClanPageCreateOrEditClan::_buttonType).Required();
+    f("levelUp", &UIClanPageCreateOrEditClan::_buttonLevelUp).Required();
+    f("levelDown", &UIClanPageCreateOrEditClan::_buttonLevelDown).Required();
+    f("badges", &UIClanPageCreateOrEditClan::_badges);
+}
+
+void UIClanPageCreateOrEditClan::Awake() {
+    _buttonCreate->onClick.Add(this, &UIClanPageCreateOrEditClan::OnClickCreateOrSave);
+    _buttonType->onClick.Add(this, &UIClanPageCreateOrEditClan::OnClickChangeClanType);
+    _buttonLevelUp->onClick.Add(this, &UIClanPageCreateOrEditClan::OnClickLevelUp);
+    _buttonLevelDown->onClick.Add(this, &UIClanPageCreateOrEditClan::OnClickLevelDown);
+    _inputFieldName->validator = [](const std::string&, int, char32_t c) -> char32_t {
+        auto* popup = ClanSystemPopup::Instance();
+        return popup ? popup->InputValidateClanName(c) : c;
+    };
+    _inputFieldDescription->validator = [](const std::string&, int, char32_t c) {
+        return ClanSystemPopup::InputValidateChat(c);
+    };
+    _inputFieldName->onEndEdit.Add(this, &UIClanPageCreateOrEditClan::OnEndEditClanName);
+    _inputFieldName->onValueChanged.Add(this, [this](const std::string& text) {
+        if (text.empty()) return;
+        if (_form.OnChangedClanName(text).empty()) UpdateViews();
+    });
+    _inputFieldDescription->onValueChanged.Add(
+        this, [this](const std::string& text) { _form.OnChangedClanDescription(text); });
+    if (_badges) {
+        int index = 0;
+        for (SceneObject* badge : _badges->Children()) {
+            if (auto* button = badge->GetComponent<Button>()) {
+                button->onClick.Add(this, [this, index] { OnClickBadgeIcon(index); });
+            }
+            ++index;
+        }
+    }
+}
+
+void UIClanPageCreateOrEditClan::Localize() {
+    SetText(_textNameCaption, Text("TXT_TEAM_NAME"));
+    SetText(_textDescriptionCaption, Text("TXT_DESCRIPTION"));
+    SetText(_textBadgeCaption, Text("TXT_BADGE"));
+    SetText(_textTypeCaption, Text("TXT_TYPE"));
+    SetText(_textNecessaryLevelCaption, Text("TXT_NECESSARY_LEVEL"));
+    if (auto* placeholder = _inputFieldName->Placeholder()) {
+        if (auto* text = placeholder->GetComponent<hv::Text>()) text->SetText(Text("TXT_TEAM_NAME"));
+    }
+    if (auto* placeholder = _inputFieldDescription->Placeholder()) {
+        if (auto* text = placeholder->GetComponent<hv::Text>()) text->SetText(Text("TXT_DESCRIPTION"));
+    }
+}
+
+void UIClanPageCreateOrEditClan::OnShow(const ModelPtr& model) {
+    Localize();
+    _form = {};
+    if (!_form.OnShow(model, Guarded(*this, [this] { FillContent(); }))) return;
+}
+
+void UIClanPageCreateOrEditClan::FillContent() {
+    _form.FillContent();
+    const bool create = _form.IsCreateNewClan();
+    if (auto* popup = ClanSystemPopup::Instance())
+        popup->SetCaption(Text(create ? "TXT_TEAM_CREATE" : "TXT_TEAM_EDIT"));
+    SetText(_textCaption, Text(create ? "TXT_CREATE_AND_LEADE" : "TXT_TEAM_EDIT"));
+    _inputFieldName->Object().SetActive(create);
+    _textName->Object().SetActive(!create);
+    SetPlain(_textName, _form.NameText);
+    _inputFieldName->SetTextWithoutNotify(create ? _form.NameText : "");
+    _inputFieldDescription->SetTextWithoutNotify(_form.DescriptionText);
+    UpdateViews();
+}
+
+void UIClanPageCreateOrEditClan::UpdateViews() {
+    const ClanPtr& clan = _form.ClanModel();
+    if (!clan) return;
+    SetBadge(_imageClanIcon, clan->Icon);
+    _textClanType->SetText(Text(clan->TypeToString()));
+    _textNecessaryLevel->SetText(std::to_string(clan->NecessaryLevel));
+    using S = CreateOrEditClanForm::PanelState;
+    const S state = _form.State();
+    _textButton->SetText(Text(state == S::Save ? "BTN_SAVE" : "BTN_CREATE"));
+    if (_priceGo) _priceGo->SetActive(state != S::Save);
+    CSClanManager* hub = Hub();
+    if (_textPrice && hub) _textPrice->SetText(std::to_string(hub->CreateClanPrice()));
+    if (_imageButton) {
+        if (const Sprite sprite =
+                Sprite::Find(state == S::CreateDisabled ? "kit/button-small-grey" : "kit/button-small-green")) {
+            _imageButton->SetSprite(sprite);
+        }
+    }
+}
+
+void UIClanPageCreateOrEditClan::OnEndEditClanName(const std::string& text) {
+    const std::string refusal = _form.OnEndEditClanName(text);
+    if (!refusal.empty()) {
+        _inputFieldName->SetTextWithoutNotify("");
+        if (CSClanManager* hub = Hub()) hub->ShowMessage(Text(refusal));
+    }
+    UpdateViews();
+}
+
+void UIClanPageCreateOrEditClan::OnClickBadgeIcon(int index) {
+    _form.OnClickBadgeIcon(index);
+    UpdateViews();
+}
+
+void UIClanPageCreateOrEditClan::OnClickChangeClanType() {
+    _form.OnClickChangeClanType();
+    UpdateViews();
+}
+
+void UIClanPageCreateOrEditClan::ChangeLevel(bool raise) {
+    _form.OnClickChangeNecessaryLevel(raise);
+    UpdateViews();
+}
+
+void UIClanPageCreateOrEditClan::OnClickCreateOrSave() { _form.OnClick(); }
+
+// ---------------------------------------------------------------------------------------------------------------
+// Small pages
+
+void UIClanPageInfo::Describe(Fields<UIClanPageInfo>& f) {
+    f.Base<UIClanPageBase>();
+    f("captions", &UIClanPageInfo::_captions);
+}
+
+void UIClanPageInfo::Localize() {
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    const std::vector<std::string> texts = InfoPageTexts(*hub);
+    for (std::size_t i = 0; i < _captions.size() && i < texts.size(); ++i) SetText(_captions[i], texts[i]);
+}
+
+void UIClanPageChoosePlayerName::Describe(Fields<UIClanPageChoosePlayerName>& f) {
+    f.Base<UIClanPageBase>();
+    f("caption0", &UIClanPageChoosePlayerName::_textCaption0);
+    f("caption1", &UIClanPageChoosePlayerName::_textCaption1);
+    f("buttonLabel", &UIClanPageChoosePlayerName::_textButton);
+    f("input", &UIClanPageChoosePlayerName::_inputFieldName).Required();
+    f("enter", &UIClanPageChoosePlayerName::_buttonEnter).Required();
+}
+
+void UIClanPageChoosePlayerName::Awake() {
+    _buttonEnter->onClick.Add(this, &UIClanPageChoosePlayerName::OnClickEnter);
+    _inputFieldName->onSubmit.Add(this, [this](const std::string&) { OnClickEnter(); });
+}
+
+void UIClanPageChoosePlayerName::Localize() {
+    SetText(_textCaption0, Text("TXT_CHOOSE_NAME"));
+    SetText(_textCaption1, texts::Localize("TXT_ENTER_NAME", game::LocalesCategory::UI));
+    SetText(_textButton, Text("BTN_ENTER"));
+    if (auto* placeholder = _inputFieldName->Placeholder()) {
+        if (auto* text = placeholder->GetComponent<hv::Text>()) text->SetText(Text("TXT_TYPE_NAME_HERE"));
+    }
+}
+
+void UIClanPageChoosePlayerName::OnShow(const ModelPtr&) {
+    Localize();
+    _inputFieldName->SetTextWithoutNotify("");
+    _inputFieldName->Focus();
+}
+
+void UIClanPageChoosePlayerName::OnClickEnter() { EnterPlayerName(_inputFieldName->GetText()); }
+
+void UIClanPageConfirm::Describe(Fields<UIClanPageConfirm>& f) {
+    f.Base<UIClanPageBase>();
+    f("header", &UIClanPageConfirm::_textHeader).Required();
+    f("content", &UIClanPageConfirm::_textContent).Required();
+    f("warning", &UIClanPageConfirm::_textWarning);
+    f("yesLabel", &UIClanPageConfirm::_textButtonYes);
+    f("noLabel", &UIClanPageConfirm::_textButtonNo);
+    f("yes", &UIClanPageConfirm::_buttonYes).Required();
+    f("no", &UIClanPageConfirm::_buttonNo).Required();
+}
+
+void UIClanPageConfirm::Awake() {
+    _buttonYes->onClick.Add(this, [this] {
+        if (_yes) _yes();
+    });
+    _buttonNo->onClick.Add(this, [this] {
+        if (_no) _no();
+    });
+}
+
+void UIClanPageConfirm::OnShow(const ModelPtr& model) {
+    SetText(_textButtonYes, Text("BTN_YES"));
+    SetText(_textButtonNo, Text("BTN_NO"));
+    if (_textWarning) _textWarning->Object().SetActive(false);
+    _yes = {};
+    _no = {};
+    Fill(model);
+}
+
+void UIClanPageConfirm::SetTexts(const std::string& header, const std::string& content) {
+    _textHeader->SetText(header);
+    _textContent->SetText(content);
+}
+
+void UIClanPageLeaveClanConfirm::Fill(const ModelPtr& model) {
+    const auto confirm = std::dynamic_pointer_cast<CSConfirmModel>(model);
+    if (!confirm) return;
+    _yes = confirm->ActionYes;
+    _no = confirm->ActionNo;
+    SetTexts(Text("TITLE_SURE"), Text("TXT_TEAM_LEAVE"));
+    if (_textWarning) {
+        _textWarning->SetText(texts::Localize("TXT_WOULD_NOT_PARTICIPATE", game::LocalesCategory::GameEvents));
+        _textWarning->Object().SetActive(confirm->ShowWarning);
+    }
+}
+
+void UIClanPageKickPlayerConfirm::Fill(const ModelPtr& model) {
+    const auto confirm = std::dynamic_pointer_cast<CSConfirmModel>(model);
+    if (!confirm) return;
+    _yes = confirm->ActionYes;
+    _no = confirm->ActionNo;
+    // The member's name is another player's text: literal, inside the game's own colour.
+    const std::string name =
+        StringExtensions::SetColor(RichText::Escape(confirm->PlayerName), Color{0.55F, 0.2F, 0.7F, 1});
+    SetTexts(Text("TITLE_REMOVE_MEMBER"), ReplaceAll(Text("TXT_REMOVE_PLAYER"), "{player}", name));
+}
+
+void UIClanPageJumpToClan::Fill(const ModelPtr& model) {
+    const auto jump = std::dynamic_pointer_cast<CSJumpToClanModel>(model);
+    if (!jump || !jump->CurrentClan || !jump->NewClan) return;
+    _yes = jump->ActionYes;
+    _no = jump->ActionNo;
+    const std::string from = RichText::Escape(DisplayName(jump->CurrentClan->Name));
+    const std::string to = RichText::Escape(DisplayName(jump->NewClan->Name));
+    SetTexts(Text("TITLE_SURE"), Text("TXT_WANT_CHANGE_TEAM") + "\n\n" + Text("TXT_TEAM_CURRENT") + ": " + from + "\n" +
+                                     Text("TITLE_NEW_TEAM") + ": " + to);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Rankings
+
+void UIClanTopRow::Describe(Fields<UIClanTopRow>& f) {
+    f("index", &UIClanTopRow::_textIndex).Required();
+    f("name", &UIClanTopRow::_textName).Required();
+    f("clanName", &UIClanTopRow::_textClanName);
+    f("stars", &UIClanTopRow::_textStars).Required();
+    f("back", &UIClanTopRow::_imgBack);
+    f("view", &UIClanTopRow::_buttonView);
+}
+
+void UIClanTopRow::Awake() {
+    if (_buttonView) _buttonView->onClick.Add(this, &UIClanTopRow::OnClickViewClan);
+}
+
+void UIClanTopRow::Init(const TopRow& row, bool isPlayer) {
+    _row = row;
+    _isPlayer = isPlayer;
+    _textIndex->SetText(std::to_string(row.index));
+    SetPlain(_textName, row.name);
+    if (_textClanName) {
+        _textClanName->Object().SetActive(isPlayer && !row.clanName.empty());
+        SetPlain(_textClanName, row.clanName);
+    }
+    _textStars->SetText(row.stars);
+    if (_imgBack && row.isYours) {
+        if (const auto* popup = ClanSystemPopup::Instance()) {
+            if (const Sprite sprite = Sprite::Find(popup->SpriteItemSelected())) _imgBack->SetSprite(sprite);
+        }
+    }
+    if (_buttonView) _buttonView->SetInteractable(row.canViewClan);
+}
+
+void UIClanTopRow::OnClickViewClan() {
+    if (_isPlayer && _row.isYours) {
+        if (CSClanManager* hub = Hub()) hub->ShowMessage(Text("TXT_YOU"));
+        return;
+    }
+    if (!_row.canViewClan || _row.clanId == 0) return;
+    ClanWindowBridge::Get().SetPopUpRoot(&Object());
+    CSCommandShowViewTeam(_row.clanId).Execute();
+}
+
+void UIClanPageTop::Describe(Fields<UIClanPageTop>& f) {
+    f.Base<UIClanPageBase>();
+    f("root", &UIClanPageTop::_root).Required();
+    f("row", &UIClanPageTop::_template).Required();
+    f("empty", &UIClanPageTop::_textEmpty);
+}
+
+void UIClanPageTop::OnShow(const ModelPtr& model) {
+    ClearChildren(_root.Get());
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    std::vector<TopRow> rows;
+    bool players = false;
+    if (const auto clans = std::dynamic_pointer_cast<CSClanListModel>(model)) {
+        rows = TopRankings::Clans(*clans, hub->Player() ? hub->Player()->ClanId : 0);
+    } else if (const auto list = std::dynamic_pointer_cast<CSPlayerListModel>(model)) {
+        rows = TopRankings::Players(*list, hub->Player() ? hub->Player()->PlayerId : 0);
+        players = true;
+    }
+    if (_textEmpty) {
+        _textEmpty->SetText(Text("TXT_TEAM_NO_FOUND"));
+        _textEmpty->Object().SetActive(rows.empty());
+    }
+    for (const TopRow& row : rows) {
+        SceneObject& item = _template.Instantiate(_root.Get());
+        item.SetName("item");
+        item.SetActive(true);
+        item.RequireComponent<UIClanTopRow>().Init(row, players);
+    }
+}
+
+void UIClanTabTop::Describe(Fields<UIClanTabTop>& f) {
+    f.Base<UIClanTabBase>();
+    f("players", &UIClanTabTop::_players);
+}
+
+void UIClanTabTop::Localize() { SetCaption(Text(_players ? "TXT_PLAYERS" : "TXT_TEAMS")); }
+
+void UIClanTabTop::OnShow() {
+    Localize();
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    ShowPage<UIClanPageTimeAlert>();
+    auto show = Guarded(*this, [this](const ModelPtr& model) { ShowPage<UIClanPageTop>(model); });
+    if (_players) {
+        hub->RequestTop100Players(show, {});
+    } else {
+        hub->RequestTop100Clans(show, {});
+    }
+}
+
+}  // namespace hv::clans
