@@ -10,6 +10,7 @@
 #include "tools/drive/Stage.hpp"
 #include "tools/gallery/BoardSheets.hpp"
 #include "tools/gallery/DevToolsPages.hpp"
+#include "tools/gallery/EditorPages.hpp"
 #include "tools/gallery/Gallery.hpp"
 #include "tools/gallery/HudPages.hpp"
 #include "tools/gallery/MapPages.hpp"
@@ -134,6 +135,7 @@ std::vector<Page> AllPages() {
     std::ranges::move(TutorialPages(), std::back_inserter(pages));
     std::ranges::move(OverlayPages(), std::back_inserter(pages));
     std::ranges::move(DevToolsPages(), std::back_inserter(pages));
+    std::ranges::move(EditorPages(), std::back_inserter(pages));
     for (const ui::WindowRow& row : ui::WindowTable::All()) {
         if (row.Class()) pages.push_back(WindowPage(row.Id));
     }
