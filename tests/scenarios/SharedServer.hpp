@@ -22,6 +22,9 @@ public:
                          "device-id=" + name + "-device"}};
     }
 
+    /// The servers' address, for a test that talks to a stand-in directly.
+    std::string Url() const { return _servers.Url(); }
+
 private:
     /// Before the servers, which keep their state in it until they have stopped.
     const ScratchFolder _folder;

@@ -11,6 +11,7 @@ DrivenGame::DrivenGame(Driver& driver) {
     AddWindowCommands(driver, *this);
     AddBoardCommands(driver, *this);
     AddRoadCommands(driver, *this);
+    AddEditorCommands(driver, *this);
 }
 
 namespace {

@@ -70,5 +70,6 @@ void AddGameCommands(Driver& driver, const DrivenGame& game);
 void AddWindowCommands(Driver& driver, const DrivenGame& game);
 void AddBoardCommands(Driver& driver, const DrivenGame& game);
 void AddRoadCommands(Driver& driver, const DrivenGame& game);
+void AddEditorCommands(Driver& driver, const DrivenGame& game);
 
 }  // namespace hv::drive

@@ -9,8 +9,11 @@
 #include "tools/drive/DrivenGame.hpp"
 #include "tools/drive/Stage.hpp"
 #include "tools/gallery/BoardSheets.hpp"
+#include "tools/gallery/ClanPages.hpp"
 #include "tools/gallery/DevToolsPages.hpp"
+#include "tools/gallery/EditorFieldPages.hpp"
 #include "tools/gallery/EditorPages.hpp"
+#include "tools/gallery/EditorSettingsPages.hpp"
 #include "tools/gallery/Gallery.hpp"
 #include "tools/gallery/HudPages.hpp"
 #include "tools/gallery/MapPages.hpp"
@@ -135,7 +138,10 @@ std::vector<Page> AllPages() {
     std::ranges::move(TutorialPages(), std::back_inserter(pages));
     std::ranges::move(OverlayPages(), std::back_inserter(pages));
     std::ranges::move(DevToolsPages(), std::back_inserter(pages));
+    std::ranges::move(ClanPages(), std::back_inserter(pages));
     std::ranges::move(EditorPages(), std::back_inserter(pages));
+    std::ranges::move(EditorFieldPages(), std::back_inserter(pages));
+    std::ranges::move(EditorSettingsPages(), std::back_inserter(pages));
     for (const ui::WindowRow& row : ui::WindowTable::All()) {
         if (row.Class()) pages.push_back(WindowPage(row.Id));
     }

@@ -128,7 +128,8 @@ void CSCommandEditClan::Execute() {
 void CSCommandJoinToClan::Execute() {
     CSClanManager* hub = Hub();
     if (!hub || !_clanModel) return;
-    hub->ShowMessage(ReplaceAll(hub->Localize("TXT_JOINED_TEAM"), "{0}", ShownClanName(*_clanModel)));
+    hub->ShowMessage(
+        ReplaceAll(hub->Localize("TXT_JOINED_TEAM", game::LocalesCategory::Teams), "{0}", ShownClanName(*_clanModel)));
     hub->ApplyJoin(*_clanModel);
 }
 
@@ -160,7 +161,8 @@ void CSCommandLeaveClan::Execute() {
     CSClanManager* hub = Hub();
     if (!hub || !_clanModel) return;
     hub->LeaveClan();
-    hub->ShowMessage(ReplaceAll(hub->Localize("TXT_LEFT_TEAM"), "{0}", ShownClanName(*_clanModel)));
+    hub->ShowMessage(
+        ReplaceAll(hub->Localize("TXT_LEFT_TEAM", game::LocalesCategory::Teams), "{0}", ShownClanName(*_clanModel)));
     hub->Analytics.LeaveTeam(*_clanModel, false);
 }
 
@@ -197,7 +199,7 @@ void CSCommandShowViewTeam::Execute() {
     CSClanManager* hub = Hub();
     IClanWindow* window = Window();
     if (!hub || !window || !_clanModel) return;
-    const std::string label = hub->Localize("BTN_VIEW_TEAM");
+    const std::string label = hub->Localize("BTN_VIEW_TEAM", game::LocalesCategory::Teams);
     const bool small = CutUtf16(label, CSClanManager::MAX_TEXT_SIZE_SMALL_POPUP_BUTTON - 1) == label;
     window->ShowViewTeamButton(label, small, [clan = _clanModel] { CSCommandShowViewTeam(clan).OnClickViewTeam(); });
 }

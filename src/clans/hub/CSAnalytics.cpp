@@ -62,6 +62,8 @@ void CSAnalytics::RewardCollect(int coinAmount) { _hub.Analytic().ClanSystemRewa
 
 // ---------------------------------------------------------------------------------------------------------------
 
+namespace util {
+
 void CSTimer::SetEnable(bool value) {
     if (value == _enable) return;
     if (!value) {
@@ -101,5 +103,7 @@ void CSTimer::ToggleProgress(float newInterval) {
     if (MathHelper::AreFloatsNotEqual(newInterval, -1.0F)) SetDuration(newInterval);
     _currentTime = (1.0F - p) * _duration;
 }
+
+}  // namespace util
 
 }  // namespace hv::clans

@@ -49,7 +49,10 @@ private:
     CSClanManager& _hub;
 };
 
-/// A countdown, single or looping, for the team window's toasts.
+// The team window's small utilities, apart from the window's own.
+namespace util {
+
+/// A countdown, single or looping, that can turn a fade-in into the matching fade-out.
 class CSTimer {
 public:
     CSTimer(float duration, std::function<void()> onTimer) : _onTimer(std::move(onTimer)) { SetDuration(duration); }
@@ -84,5 +87,7 @@ struct MathHelper {
     static bool AreFloatsEqual(float a, float b) { return IsFloatZero(a - b); }
     static bool AreFloatsNotEqual(float a, float b) { return !AreFloatsEqual(a, b); }
 };
+
+}  // namespace util
 
 }  // namespace hv::clans

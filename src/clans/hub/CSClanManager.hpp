@@ -188,6 +188,10 @@ public:
     void CheckCoinsForClanCreation(std::function<void()> success);
     /// Closes the team window for the bank, which returns to the team being composed.
     void ShowBankWindow();
+    /// The game's nickname, plain.
+    std::string GameNickname() const;
+    /// The name that the player chose on the team window becomes the game's, from the source Clan.
+    void SetGameNickname(const std::string& plainName);
     /// Renames the player on the server, once the feature has started.
     void ChangePlayerName(const std::string& newName);
 

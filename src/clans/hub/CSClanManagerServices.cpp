@@ -67,7 +67,8 @@ std::string CSClanManager::ClanSystemStartLevel() const {
 }
 
 void CSClanManager::ShowMessageClansSystemIsDisable() {
-    ShowMessage(ReplaceAll(Localize("TXT_TEAM_REACH_LEVEL"), "{ClanSystemLevel}", ClanSystemStartLevel()));
+    ShowMessage(ReplaceAll(Localize("TXT_TEAM_REACH_LEVEL", game::LocalesCategory::Teams), "{ClanSystemLevel}",
+                           ClanSystemStartLevel()));
 }
 
 bool CSClanManager::TutorialWasShown() { return StoredSettings::GetInt(TUTORIAL_WAS_SHOWN, 0) == 1; }
@@ -177,7 +178,8 @@ void CSClanManager::RecieveAdsLife() {
 }
 
 std::string CSClanManager::NextLifeDelayToString() const {
-    return Localize("TXT_NEXT_IN") + "\n" + TimeFormatter::ToTimeString(_lives->ReceiveNewLifeTimeLeft());
+    return Localize("TXT_NEXT_IN", game::LocalesCategory::Teams) + "\n" +
+           TimeFormatter::ToTimeString(_lives->ReceiveNewLifeTimeLeft());
 }
 
 std::string CSClanManager::UnlimLivesDelayToString() const {
@@ -224,6 +226,12 @@ void CSClanManager::RestoreClansWindowAfterBank() {
     if (_bankIconRouter.Get()) _bankIconRouter->OnDoneEvent.RemoveAll(&_routerWatch);
     // Bought or not, the window opens again on the team being composed.
     ShowCreateOrEditClan = true;
+}
+
+std::string CSClanManager::GameNickname() const { return _playerManager->Name(); }
+
+void CSClanManager::SetGameNickname(const std::string& plainName) {
+    _playerManager->SetName(plainName, persistence::NamesSource::Clan, true);
 }
 
 void CSClanManager::ChangePlayerName(const std::string& newName) {

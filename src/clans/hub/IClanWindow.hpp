@@ -16,6 +16,14 @@ public:
 
     /// The team tab: the chat of the player's team, or the teams to join.
     virtual void ShowTabTeam() = 0;
+    /// The team tab on its spinner, while a join is under way; its end shows the tab again.
+    virtual void ShowTabTeamWithTimeAlert() = 0;
+    /// Back to the tabs from a page over them.
+    virtual void ShowTabHolder() = 0;
+    /// The questions before a move to another team, a leave and a removal.
+    virtual void ShowJumpToClan(const std::shared_ptr<CSJumpToClanModel>& model) = 0;
+    virtual void ShowLeaveClanConfirm(const std::shared_ptr<CSConfirmModel>& model) = 0;
+    virtual void ShowKickPlayerConfirm(const std::shared_ptr<CSConfirmModel>& model) = 0;
     virtual void ShowNoConnection() = 0;
     /// A team's members, with the top panel, the back button and a fade.
     virtual void ShowClanDetail(const ClanPtr& clan) = 0;

@@ -65,6 +65,19 @@ bool CSPlayerModel::SortByStarsNamesLevels(const CSPlayerModel& a, const CSPlaye
     return a.Name < b.Name;
 }
 
+bool CSPlayerModel::SortByDaysNames(const CSPlayerModel& a, const CSPlayerModel& b) {
+    if (a.Level != b.Level) return a.Level > b.Level;
+    // By the names that the rows show: Base64 does not keep the order of the texts it encodes.
+    return DisplayName(a.Name) < DisplayName(b.Name);
+}
+
+std::string CSClanModel::MembersToString() const { return fmt::format("{}/{}", Size, MAX_CLAN_SIZE); }
+
+bool CSClanModel::SortByStarsNames(const CSClanModel& a, const CSClanModel& b) {
+    if (a.Stars != b.Stars) return a.Stars > b.Stars;
+    return unicode::Compare(DisplayName(a.Name), DisplayName(b.Name)) < 0;
+}
+
 bool CSClanModel::IsContainPlayer(int64_t playerId) const {
     return PlayerList && std::ranges::any_of(*PlayerList, [&](const PlayerPtr& p) { return p->PlayerId == playerId; });
 }

@@ -75,6 +75,15 @@ struct CSPlayerModel : CSAbstractModel {
 
     /// More stars first, then the higher level, then the name.
     static bool SortByStarsNamesLevels(const CSPlayerModel& a, const CSPlayerModel& b);
+    /// The higher level first, then the stored names in ordinal order.
+    static bool SortByDaysNames(const CSPlayerModel& a, const CSPlayerModel& b);
+    /// The name as a player reads it.
+    std::string NameToString() const { return DisplayName(Name); }
+    /// The level shown on member and friend rows, and on the rankings' rows.
+    int CurrentOpenLevelForUI(int maxLevelInGame) const {
+        return maxLevelInGame > 0 ? std::min(Level + 2, maxLevelInGame) : Level + 2;
+    }
+    int LevelForUI() const { return Level + 1; }
 };
 using PlayerPtr = std::shared_ptr<CSPlayerModel>;
 
@@ -115,6 +124,13 @@ struct CSClanModel : CSAbstractModel {
     /// A search result or a detail's clan record.
     static std::shared_ptr<CSClanModel> FromRecord(const Value& record);
     static std::shared_ptr<CSClanModel> GetDefaultClan();
+    /// "12/50".
+    std::string MembersToString() const;
+    /// "TXT_CLOSED" or "BTN_OPEN", a text key.
+    std::string TypeToString() const { return IsClosed() ? "TXT_CLOSED" : "BTN_OPEN"; }
+    void SetStarCount(int stars) { Stars = stars; }
+    /// More stars first; equal stars by name as the player's language orders them.
+    static bool SortByStarsNames(const CSClanModel& a, const CSClanModel& b);
 };
 using ClanPtr = std::shared_ptr<CSClanModel>;
 
@@ -263,6 +279,22 @@ private:
     std::map<int64_t, T> _dict;
     std::set<int64_t> _requested;
     T _defaultValue;
+};
+
+/// A question of the team window: whom it is about, whether it warns, and what Yes and No do.
+struct CSConfirmModel : CSAbstractModel {
+    std::string PlayerName;
+    bool ShowWarning = false;
+    std::function<void()> ActionYes;
+    std::function<void()> ActionNo;
+};
+
+/// The question before moving from one team to another.
+struct CSJumpToClanModel : CSAbstractModel {
+    ClanPtr CurrentClan;
+    ClanPtr NewClan;
+    std::function<void()> ActionYes;
+    std::function<void()> ActionNo;
 };
 
 /// The players a tester can switch between; it only grows.

@@ -4,6 +4,7 @@
 
 #include "editor/document/LevelConfigDTO.hpp"
 #include "editor/library/LevelsConfigDTO.hpp"
+#include "editor/users/AuthModel.hpp"
 #include "framework/injection/Inject.hpp"
 
 namespace hv::editor {

@@ -35,8 +35,12 @@ struct LevelConfigExtensions {
     /// Whether `position` lies in the `size.x` by `size.y` cells from `origin`.
     template <class Size>
     static bool IsInBounds(FieldPoint position, FieldPoint origin, const Size& size) {
-        return origin.x <= position.x && position.x < origin.x + size.x && origin.y <= position.y &&
-               position.y < origin.y + size.y;
+        if constexpr (requires { size.X; }) {
+            return IsInBounds(position, origin, FieldPoint{size.X, size.Y});
+        } else {
+            return origin.x <= position.x && position.x < origin.x + size.x && origin.y <= position.y &&
+                   position.y < origin.y + size.y;
+        }
     }
     /// The elements after `element` in its chain, in order.
     static std::vector<ElementPtr> ForeachChildren(const ElementPtr& element);

@@ -38,3 +38,11 @@ struct LevelDateUpdatedSignal final : Signal<DateTime> {};
 struct UpdateLevelAttemptsSignal final : Signal<int> {};
 
 }  // namespace hv::editor
+
+namespace hv::editor {
+
+/// Raised by a save conversion that meets an element id which names no element type; the save then writes
+/// nothing and reports the id.
+struct LevelSaveFailedSignal final : Signal<std::string> {};
+
+}  // namespace hv::editor

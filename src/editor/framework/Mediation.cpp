@@ -28,6 +28,7 @@ void MediationBinder::Attach(EditorView& view, IMediationHost& host) {
     if (_mediators.contains(&view)) return;
     const auto binding = _bindings.find(std::type_index(typeid(view)));
     if (binding == _bindings.end()) {
+        if (!view.ExpectsMediator()) return;
         Console::Warning("The editor's view {} has no mediator bound", ComponentName(typeid(view)));
         return;
     }

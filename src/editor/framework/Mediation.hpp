@@ -32,6 +32,11 @@ public:
 
     static void Describe(Fields<EditorView>& /*fields*/) {}
 
+protected:
+    /// False for a widget that panels use as it stands (a selectable button, a lock): its class then needs no
+    /// binding, while a panel's own view class that no table binds is warned of.
+    virtual bool ExpectsMediator() const { return true; }
+
 private:
     friend class MediationBinder;
 

@@ -1,6 +1,7 @@
 #include "editor/goals/GoalsCommands.hpp"
 
 #include "editor/goals/GoalsSignals.hpp"
+#include "editor/shell/LevelEditorConfig.hpp"
 
 namespace hv::editor {
 
@@ -23,6 +24,8 @@ void ClearGoalsCommand::Execute() {
     _goals->Clear();
     Raise<GoalsChangedSignal>();
 }
+
+void SetGoalsMaxCountCommand::Execute() { _goals->SetGoalsMaxCount(_configs->GetLevelEditorConfig().GoalsMaxCount); }
 
 void RegisterGoalsDependenciesCommand::Execute() {
     const std::pair<ElementType, ElementType> pairs[] = {{ElementType::Bubble, ElementType::GeneratorBubble},

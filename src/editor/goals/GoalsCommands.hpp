@@ -8,6 +8,8 @@
 
 namespace hv::editor {
 
+class ILevelEditorConfigsService;
+
 class ActivateGoalCommand final : public Command<std::string, ElementColor> {
 public:
     void Execute(std::string id, ElementColor color) override;
@@ -39,6 +41,16 @@ public:
 
 private:
     Inject<GoalsModel> _goals{this};
+};
+
+/// Copies the settings' goal limit into the goals model.
+class SetGoalsMaxCountCommand final : public Command<> {
+public:
+    void Execute() override;
+
+private:
+    Inject<GoalsModel> _goals{this};
+    Inject<ILevelEditorConfigsService> _configs{this};
 };
 
 /// The kinds whose elements stand for a goal kind on the board: a bubble generator or a soap for "Bubble", a pump for

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/common/EditorTypes.hpp"
+#include "editor/field/ElementModel.hpp"
 #include "editor/framework/Signal.hpp"
 
 namespace hv::editor {
@@ -20,6 +21,8 @@ struct AppendSpecificGoalSignal final : Signal<std::string, ElementColor, int32_
 struct RemoveSpecificGoalSignal final : Signal<std::string, ElementColor, int32_t> {};
 /// An element was placed or scanned (id, its colour, force); the goal colour is worked out from the catalogue.
 struct RootAppendGoalSignal final : Signal<std::string, ElementColor, bool> {};
+/// An element left the spawn row: its share of its goal goes.
+struct RootRemoveGoalSignal final : Signal<ElementModelPtr> {};
 /// The goals model changed.
 struct GoalsChangedSignal final : Signal<> {};
 

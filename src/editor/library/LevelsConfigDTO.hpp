@@ -12,6 +12,8 @@ namespace hv::editor {
 
 /// A GUID as its 36-character lower-case hyphenated text.
 using Guid = std::string;
+
+/// The GUID that stands for none.
 inline constexpr std::string_view EmptyGuid = "00000000-0000-0000-0000-000000000000";
 
 struct BlockChangesSnapshotConfigDTO {

@@ -2,6 +2,7 @@
 
 #include "editor/linked/BillboardCommands.hpp"
 #include "editor/linked/GroupCommands.hpp"
+#include "editor/linked/LinkedConversions.hpp"
 #include "editor/linked/LinkedSignals.hpp"
 #include "editor/linked/SpaceRocketCommands.hpp"
 #include "editor/linked/WallCommands.hpp"
@@ -12,6 +13,8 @@ namespace hv::editor {
 // the context's hub already.
 
 void GroupsCommandsMapping::Map() {
+    commandBinder.Bind<LoadGroupSettingsFromConfigSignal>().To<LoadGroupSettingsFromConfigCommand>();
+    commandBinder.Bind<SaveGroupSettingsToConfigSignal>().To<SaveGroupSettingsToConfigCommand>();
     commandBinder.Bind<AddGroupSignal>().To<AddGroupCommand>();
     commandBinder.Bind<RemoveGroupSignal>().To<RemoveGroupCommand>();
     commandBinder.Bind<DeleteGroupSignal>().To<DeleteGroupCommand>();

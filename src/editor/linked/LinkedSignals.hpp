@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "editor/common/EditorTypes.hpp"
+#include "editor/document/LevelSignals.hpp"
 #include "editor/framework/Signal.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
@@ -66,5 +67,8 @@ struct GroupAddedSignal final : Signal<int32_t, Group> {};
 struct GroupRemovedSignal final : Signal<int32_t> {};
 struct GroupColorsChangedSignal final : Signal<int32_t, ElementColor, bool> {};
 struct GroupSettingsLoadedSignal final : Signal<> {};
+/// The level chains load or save the groups with the document.
+struct LoadGroupSettingsFromConfigSignal final : Signal<LevelDocument> {};
+struct SaveGroupSettingsToConfigSignal final : Signal<LevelDocument> {};
 
 }  // namespace hv::editor

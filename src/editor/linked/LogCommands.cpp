@@ -3,9 +3,33 @@
 #include <algorithm>
 
 #include "editor/field/FieldSignals.hpp"
+#include "editor/goals/GoalsSignals.hpp"
 #include "editor/linked/LinkedElements.hpp"
 
 namespace hv::editor {
+
+namespace {
+
+constexpr int LogGoalVariant = 8;
+
+}  // namespace
+
+void SyncLogGoal(GoalsModel& goals, const LogsModel& logs, SignalHub& hub) {
+    const std::string id = LogsModel::DeveloperId;
+    const int count = logs.LogsCount();
+    if (count == 0) {
+        if (!goals.IsExists(id, ElementColor::None)) return;
+        goals.Remove(id, ElementColor::None);
+    } else {
+        if (!goals.IsExists(id, ElementColor::None)) {
+            goals.Add(id, ElementColor::None, 0, LogGoalVariant);
+            goals.Activate(id, ElementColor::None);
+        }
+        if (goals.GetCount(id, ElementColor::None) == count) return;
+        goals.ChangeCount(id, ElementColor::None, count);
+    }
+    hub.Get<GoalsChangedSignal>().Dispatch();
+}
 
 void AppendLogElementCommand::Execute(FieldPoint coord, std::string id, ElementColor /*color*/, bool /*force*/) {
     if (id != LogsModel::DeveloperId) return;
@@ -27,12 +51,19 @@ void AppendLogElementCommand::Execute(FieldPoint coord, std::string id, ElementC
             _model->AddLog(std::make_shared<LogModel>(previous->Index, coord, step, LogElementType::Head));
             element->Variant = LogVariant(LogElementType::Head, step, false);
             Raise<ElementChangedSignal>(coord, element);
+            AskForGoal();
             return;
         }
     }
     _model->AddLog(std::make_shared<LogModel>(_model->GetNextLogIndex(), coord, Direction::None, LogElementType::Tail));
     element->Variant = LogVariant(LogElementType::Tail, Direction::None, true);
     Raise<ElementChangedSignal>(coord, element);
+    AskForGoal();
+}
+
+void AppendLogElementCommand::AskForGoal() {
+    Raise<AppendSpecificGoalSignal>(std::string(LogsModel::DeveloperId), ElementColor::None, 0, false);
+    SyncLogGoal(*_goals, *_model, *_hub);
 }
 
 void RemoveLogElementCommand::Execute(FieldPoint coord, ElementModelPtr element) {
@@ -48,6 +79,7 @@ void RemoveLogElementCommand::Execute(FieldPoint coord, ElementModelPtr element)
         Raise<RemoveElementSignal>((*part)->Point, std::string(LogsModel::DeveloperId));
     }
     _model->RemoveLog(removed);
+    SyncLogGoal(*_goals, *_model, *_hub);
     if (at == parts.begin() || at == parts.end()) return;
     const std::shared_ptr<LogModel>& end = *(at - 1);
     if (end->Type != LogElementType::Tail) end->SetType(LogElementType::Head);

@@ -5,9 +5,13 @@
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/IElementsMetaService.hpp"
 #include "editor/framework/Command.hpp"
+#include "editor/goals/GoalsModel.hpp"
 #include "editor/linked/LogsModel.hpp"
 
 namespace hv::editor {
+
+/// The "Log" goal counts the logs on the field: it follows every log change and goes with the last log.
+void SyncLogGoal(GoalsModel& goals, const LogsModel& logs, SignalHub& hub);
 
 /// A painted log piece next to the piece painted last, in its log's direction, extends that log; any other starts
 /// a new one.
@@ -16,9 +20,12 @@ public:
     void Execute(FieldPoint coord, std::string id, ElementColor color, bool force) override;
 
 private:
+    void AskForGoal();
+
     Inject<LogsModel> _model{this};
     Inject<FieldModel> _field{this};
     Inject<IElementsMetaService> _catalogue{this};
+    Inject<GoalsModel> _goals{this};
 };
 
 /// A log piece left the field: the log is cut there, and the pieces on its head side go too.
@@ -30,6 +37,7 @@ private:
     Inject<LogsModel> _model{this};
     Inject<FieldModel> _field{this};
     Inject<IElementsMetaService> _catalogue{this};
+    Inject<GoalsModel> _goals{this};
 };
 
 }  // namespace hv::editor

@@ -2,6 +2,9 @@
 
 #include "editor/field/CatalogueCommands.hpp"
 #include "editor/field/FieldStateCommands.hpp"
+#include "editor/goals/GoalsCommands.hpp"
+#include "editor/library/LevelsRepository.hpp"
+#include "editor/library/LibraryCommands.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LifeCycleCommands.hpp"
 #include "editor/shell/OperationCommands.hpp"
@@ -17,15 +20,15 @@ void LifeCycleCommandsMapping::Map() {
         .To<StartContiniousOperationCommand>()
         .To<LoadEditorConfigCommand>()
         .To<LoadLocalAuthSnapshotCommand>()
-        // LoadProgressionMappingConfig
-        // InitLevelsRepositoryCommand
+        .To<LoadProgressionMappingConfig>()
+        .To<InitLevelsRepositoryCommand>()
         .To<LoadElementsMetaCommand>()
-        // SetGoalsMaxCountCommand
-        // RegisterGoalsDependenciesCommand
+        .To<SetGoalsMaxCountCommand>()
+        .To<RegisterGoalsDependenciesCommand>()
         .To<UpdateFieldLayersCommand>()
         .To<LoadSpritesCommand>()
-        // LoadLocalLevelBlocksCommand
-        // CheckActiveCDNCommand
+        .To<LoadLocalLevelBlocksCommand>()
+        .To<CheckActiveCDNCommand>()
         .To<LevelEditorReadyCommand>()
         .To<CompleteContiniousOperationCommand>()
         .InSequence();

@@ -1,9 +1,14 @@
 #include "editor/shell/ModelsMapping.hpp"
 
+#include "editor/configurations/AlternativeConfigurationsModel.hpp"
+#include "editor/document/ActiveLevelModel.hpp"
 #include "editor/field/ActiveToolModel.hpp"
 #include "editor/field/FieldLayersModel.hpp"
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/HandledCoordsModel.hpp"
+#include "editor/goals/GoalsModel.hpp"
+#include "editor/library/LevelsModel.hpp"
+#include "editor/library/LibraryCommands.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
@@ -11,6 +16,9 @@
 #include "editor/linked/SpaceRocketsModel.hpp"
 #include "editor/linked/TeleportModel.hpp"
 #include "editor/shell/OperationReport.hpp"
+#include "editor/spawn/DynamicModel.hpp"
+#include "editor/spawn/DynamicSettingsModel.hpp"
+#include "editor/tuning/TuningModels.hpp"
 #include "editor/users/AuthModel.hpp"
 
 namespace hv::editor {
@@ -23,17 +31,28 @@ namespace hv::editor {
 // CDNModel.
 void ModelsMapping::Map() {
     injectionBinder.Map<AuthModel>().AsSingleton();
+    injectionBinder.Map<LevelsModel>().AsSingleton();
+    injectionBinder.Map<ActiveLevelModel>().AsSingleton();
     injectionBinder.Map<OperationReportsModel>().AsSingleton();
     injectionBinder.Map<FieldModel>().AsSingleton();
     injectionBinder.Map<FieldLayersModel>().AsSingleton();
+    injectionBinder.Map<DynamicModel>().AsSingleton();
+    injectionBinder.Map<DynamicSettingsModel>().AsSingleton();
+    injectionBinder.Map<PowerUpSettingsModel>().AsSingleton();
+    injectionBinder.Map<GoalsModel>().AsSingleton();
     injectionBinder.Map<GroupsModel>().AsSingleton();
     injectionBinder.Map<DetonatorWallsModel>().AsSingleton();
     injectionBinder.Map<BillboardsModel>().AsSingleton();
     injectionBinder.Map<TeleportModel>().AsSingleton();
     injectionBinder.Map<SpaceRocketsModel>().AsSingleton();
     injectionBinder.Map<LogsModel>().AsSingleton();
+    injectionBinder.Map<OptionsModel>().AsSingleton();
+    injectionBinder.Map<GeneratorsModel>().AsSingleton();
+    injectionBinder.Map<LevelAbilityModel>().AsSingleton();
+    injectionBinder.Map<AlternativeConfigurationsModel>().AsSingleton();
     injectionBinder.Map<ActiveToolModel>().AsSingleton();
     injectionBinder.Map<HandledCoordsModel>().AsSingleton();
+    injectionBinder.Map<LevelProgressionMappingModel>().AsSingleton();
 }
 
 }  // namespace hv::editor

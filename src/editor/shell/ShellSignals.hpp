@@ -12,5 +12,7 @@ struct UpdateSignal final : Signal<> {};
 struct DisposeSignal final : Signal<> {};
 /// The start chain has loaded everything: the panels fill themselves.
 struct LevelEditorReadySignal final : Signal<> {};
+/// The sync button: pulls the element mechanics from the sheets and loads the catalogue and sprites again.
+struct SyncLevelEditorSignal final : Signal<> {};
 
 }  // namespace hv::editor

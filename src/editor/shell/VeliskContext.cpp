@@ -1,7 +1,11 @@
 #include "editor/shell/VeliskContext.hpp"
 
+#include "editor/configurations/ConfigurationsCommandsMappings.hpp"
+#include "editor/document/LevelCommandsMapping.hpp"
 #include "editor/field/ActiveToolCommands.hpp"
 #include "editor/field/FieldCommandsMapping.hpp"
+#include "editor/goals/GoalsCommandsMapping.hpp"
+#include "editor/library/LevelBlocksCommandsMapping.hpp"
 #include "editor/linked/LinkedCommandsMappings.hpp"
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 #include "editor/shell/ModelsMapping.hpp"
@@ -9,6 +13,7 @@
 #include "editor/shell/ServicesMapping.hpp"
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/shell/ViewsMapping.hpp"
+#include "editor/tuning/OptionsCommandsMapping.hpp"
 #include "editor/users/AuthCommandsMapping.hpp"
 
 namespace hv::editor {
@@ -37,20 +42,20 @@ void VeliskContext::RegisterMappings() {
     //  9 DetonatorWall, 10 SpaceRocket, 11 Billboard, 12 PupUps, 13 AlternativeConfigurations, 14 Configurations,
     // 15 Conditions, 16 Sheets, 17 VCS, 18 Auth, 19 SettingsSync, 20 CDN.
     RegisterCommandsMapping<LifeCycleCommandsMapping>();
-    // 2 LevelBlocksCommandsMapping
-    // 3 LevelCommandsMapping
+    RegisterCommandsMapping<LevelBlocksCommandsMapping>();
+    RegisterCommandsMapping<LevelCommandsMapping>();
     RegisterCommandsMapping<ActiveToolCommandsMapping>();
-    // 5 OptionsCommandsMapping
+    RegisterCommandsMapping<OptionsCommandsMapping>();
     RegisterCommandsMapping<FieldCommandsMapping>();
-    // 7 GoalsCommandsMapping
+    RegisterCommandsMapping<GoalsCommandsMapping>();
     RegisterCommandsMapping<GroupsCommandsMapping>();
     RegisterCommandsMapping<DetonatorWallCommandsMapping>();
     RegisterCommandsMapping<SpaceRocketCommandsMapping>();
     RegisterCommandsMapping<BillboardCommandsMapping>();
     RegisterCommandsMapping<PupUpsCommandsMapping>();
-    // 13 AlternativeConfigurationsCommandsMapping
-    // 14 ConfigurationsCommandsMapping
-    // 15 ConditionsCommandsMapping
+    RegisterCommandsMapping<AlternativeConfigurationsCommandsMapping>();
+    RegisterCommandsMapping<ConfigurationsCommandsMapping>();
+    RegisterCommandsMapping<ConditionsCommandsMapping>();
     // 16 SheetsCommandsMapping
     // 17 VCSCommandsMapping
     RegisterCommandsMapping<AuthCommandsMapping>();

@@ -1,9 +1,24 @@
 #include "editor/shell/ViewsMapping.hpp"
 
+#include "editor/document/LevelSignals.hpp"
 #include "editor/field/FieldMediators.hpp"
 #include "editor/field/ToolMediators.hpp"
+#include "editor/goals/GoalsMediators.hpp"
+#include "editor/shell/ConfirmationPopUp.hpp"
+#include "editor/shell/LevelMetaPanel.hpp"
+#include "editor/shell/OperationViews.hpp"
+#include "editor/shell/ShellSignals.hpp"
+#include "editor/shell/TopButtons.hpp"
+#include "editor/tuning/TuningMediators.hpp"
+#include "editor/users/UserWindows.hpp"
 
 namespace hv::editor {
+
+namespace {
+class UISaveButtonMediator final : public ButtonMediator<UISaveButtonView, SaveLevelSignal> {};
+class UISyncButtonMediator final : public ButtonMediator<UISyncButtonView, SyncLevelEditorSignal> {};
+class UIPlayButtonMediator final : public ButtonMediator<UIPlayButtonView, PlayLevelSignal> {};
+}  // namespace
 
 // One row a view, each `X…View` with its `X…Mediator` (but UIDynamicView with UIDynamicsMediator, and
 // UIFieldElementView without one), in this order: UILevelsView, UILevelView, UIBlockView, SortingTimeoutView,
@@ -36,6 +51,33 @@ void ViewsMapping::Map() {
     BindFieldPartsWithoutMediator(mediationBinder);
     mediationBinder.Bind<UIFieldLayersButtonView, UIFieldLayersButtonMediator>();
     mediationBinder.Bind<UIFieldLayersPopUpView, UIFieldLayersPopUpMediator>();
+    mediationBinder.Bind<HUDLevelMetaView, HUDLevelMetaMediator>();
+    mediationBinder.Bind<UIConfirmationPopUpView, UIConfirmationPopUpMediator>();
+    mediationBinder.Bind<OperationReportsView, OperationReportsMediator>();
+    mediationBinder.Bind<UISettingsPopUpView, UISettingsPopUpMediator>();
+    mediationBinder.Bind<AuthSettingsView, AuthSettingsMediator>();
+    mediationBinder.Bind<UISaveButtonView, UISaveButtonMediator>();
+    mediationBinder.Bind<UISyncButtonView, UISyncButtonMediator>();
+    mediationBinder.Bind<UIPlayButtonView, UIPlayButtonMediator>();
+    mediationBinder.Bind<UIOverlayView, UIOverlayMediator>();
+    mediationBinder.Bind<UsersPermissionsPopUpView, UsersPermissionsPopUpMediator>();
+    mediationBinder.Bind<UserCredentialsPopUpView, UserCredentialsPopUpMediator>();
+    mediationBinder.Bind<HUDActiveGoalsView, HUDActiveGoalsMediator>();
+    mediationBinder.Bind<HUDOptionsView, HUDOptionsMediator>();
+    mediationBinder.Bind<HUDStarsScoreView, HUDStarsScoreMediator>();
+    mediationBinder.Bind<HUDGeneratorsView, HUDGeneratorsMediator>();
+    mediationBinder.Bind<HUDLevelAbilityView, HUDLevelAbilityMediator>();
+    mediationBinder.Bind<HUDMovesView, HUDMovesMediator>();
+    mediationBinder.Bind<UIAvailableGoalsPopUpView, UIAvailableGoalsPopUpMediator>();
+    mediationBinder.Bind<HUDAvailablePowerUpSettingsView, HUDAvailablePowerUpSettingsMediator>();
+    mediationBinder.Bind<HUDPowerUpSettingView, HUDPowerUpSettingMediator>();
+    // The settings panels' entries and fields, which their panels drive.
+    mediationBinder.BindWithoutMediator<NumberFieldView>();
+    mediationBinder.BindWithoutMediator<HUDColorPercentageView>();
+    mediationBinder.BindWithoutMediator<HUDStarScoreView>();
+    mediationBinder.BindWithoutMediator<HUDPowerUpPropertyView>();
+    mediationBinder.BindWithoutMediator<HUDActiveGoalView>();
+    mediationBinder.BindWithoutMediator<UIAvailableGoalView>();
 }
 
 }  // namespace hv::editor

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "editor/library/IRemoteStorageService.hpp"
 #include "editor/shell/FileSystemUtils.hpp"
 #include "editor/shell/ILocalStorageService.hpp"
 #include "editor/shell/OperationReport.hpp"
@@ -103,6 +104,40 @@ void SaveLocalAuthSnapshotCommand::Execute() {
             Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "Save local auth", error));
         Release();
     });
+}
+
+void LoadRemoteAuthSnapshotCommand::Execute() {
+    Retain();
+    _remote->Load<AuthSnapshotDTO>(AuthSnapshotDTO::DefaultName, [this, life = Life()](
+                                                                     bool success, const std::string& error,
+                                                                     const std::shared_ptr<AuthSnapshotDTO>& snapshot) {
+        if (!life.IsAlive()) return;
+        if (!success || !snapshot) {
+            Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "Remote Auth", error));
+            return Release();
+        }
+        snapshot->ActiveUserGUID = StoredActiveUser();
+        _auth->ApplySnapshotDTO(*snapshot);
+        Raise<AuthChangedSignal>();
+        _local->Save(AuthSnapshotDTO::DefaultName, *snapshot, [this](bool saved, const std::string& saveError) {
+            if (!saved)
+                Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "Remote Auth", saveError));
+        });
+        Release();
+    });
+}
+
+void SaveRemoteAuthSnapshotCommand::Execute() {
+    Retain();
+    AuthSnapshotDTO snapshot = _auth->GenerateSnapshotDTO();
+    snapshot.ActiveUserGUID = std::string(EmptyGuid);
+    _remote->Upload(
+        AuthSnapshotDTO::DefaultName, snapshot, [this, life = Life()](bool success, const std::string& error) {
+            if (!life.IsAlive()) return;
+            if (!success)
+                Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "Save remote auth", error));
+            Release();
+        });
 }
 
 }  // namespace hv::editor

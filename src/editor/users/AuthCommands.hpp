@@ -117,6 +117,29 @@ private:
     Inject<AuthModel> _auth{this};
 };
 
+class IRemoteStorageService;
+
+/// Reads the shared users; when it can, they replace this device's, which are saved over. It never fails its chain.
+class LoadRemoteAuthSnapshotCommand final : public Command<> {
+public:
+    void Execute() override;
+
+private:
+    Inject<IRemoteStorageService> _remote{this};
+    Inject<ILocalStorageService> _local{this};
+    Inject<AuthModel> _auth{this};
+};
+
+/// Uploads the users, naming nobody as signed in.
+class SaveRemoteAuthSnapshotCommand final : public Command<> {
+public:
+    void Execute() override;
+
+private:
+    Inject<IRemoteStorageService> _remote{this};
+    Inject<AuthModel> _auth{this};
+};
+
 /// The device's signed-in user, as the stored setting has it; nobody for a missing or malformed one.
 std::string StoredActiveUser();
 

@@ -11,17 +11,17 @@ void AuthCommandsMapping::Map() {
         .To<RequestCreateUserCommand>()
         .InSequence();
     commandBinder.Bind<CreateUserSignal>().To<CreateUserCommand>().To<SaveLocalAuthSnapshotCommand>().InSequence();
-    // The shared users are read first (LoadRemoteAuthSnapshotCommand, before the local load) once the remote store
-    // is there.
     commandBinder.Bind<RequestUsersPermissionsSignal>()
         .To<RequestAuthPermissionSetUserPermissionsCommand>()
         .To<StartContiniousOperationCommand>()
+        .To<LoadRemoteAuthSnapshotCommand>()
         .To<LoadLocalAuthSnapshotCommand>()
         .To<RequestUserPermissionsCommand>()
         .To<CompleteContiniousOperationCommand>()
         .InSequence();
     commandBinder.Bind<RequestChangeUserSignal>()
         .To<StartContiniousOperationCommand>()
+        .To<LoadRemoteAuthSnapshotCommand>()
         .To<LoadLocalAuthSnapshotCommand>()
         .To<CompleteContiniousOperationCommand>()
         .To<RequestChangeUserCommand>()
@@ -32,8 +32,11 @@ void AuthCommandsMapping::Map() {
         .To<SaveLocalAuthSnapshotCommand>()
         .InSequence();
     commandBinder.Bind<SaveLocalAuthSnapshotSignal>().To<SaveLocalAuthSnapshotCommand>();
-    // SaveRemoteAuthSnapshotSignal: StartContiniousOperationCommand, SaveRemoteAuthSnapshotCommand,
-    // CompleteContiniousOperationCommand, once the remote store is there.
+    commandBinder.Bind<SaveRemoteAuthSnapshotSignal>()
+        .To<StartContiniousOperationCommand>()
+        .To<SaveRemoteAuthSnapshotCommand>()
+        .To<CompleteContiniousOperationCommand>()
+        .InSequence();
 }
 
 }  // namespace hv::editor

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/library/LevelsConfigDTO.hpp"
 #include "framework/injection/Inject.hpp"
 #include "platform/core/OrderedMap.hpp"
 #include "platform/records/Fields.hpp"
@@ -32,8 +33,6 @@ enum class AuthPermissions : int32_t {
 /// Of one flag.
 std::string NameOf(AuthPermissions permission);
 
-/// The text of the all-zero GUID: nobody.
-inline constexpr char EmptyGuid[] = "00000000-0000-0000-0000-000000000000";
 /// Whether the text is a GUID in its 36-character form; letter case counts not.
 bool IsGuid(std::string_view text);
 
@@ -47,7 +46,7 @@ struct AuthUserSnapshotDTO {
 struct AuthSnapshotDTO {
     static constexpr char DefaultName[] = "Credentials.dat";
 
-    std::string ActiveUserGUID = EmptyGuid;
+    std::string ActiveUserGUID{EmptyGuid};
     std::vector<AuthUserSnapshotDTO> Users;
     OrderedMap<std::string, int32_t> UsersPermissions;
     OrderedMap<std::string, std::string> UsersAuthHashes;
@@ -109,7 +108,7 @@ private:
     std::vector<User> _users;
     OrderedMap<std::string, int32_t> _usersPermissions;
     OrderedMap<std::string, std::string> _usersAuthHashes;
-    std::string _activeUserGUID = EmptyGuid;
+    std::string _activeUserGUID{EmptyGuid};
 };
 
 }  // namespace hv::editor

@@ -65,6 +65,31 @@ void Seed(Database& db) {
             if (i == 0) db.Run("UPDATE cns_clans SET owner = ? WHERE cid = ?", {pid, cid});
         }
     }
+    // A few lines and an ask for lives in the first open team, so that a newcomer finds it talking. The second line
+    // shows that a player's text is never markup.
+    const int64_t now = ClanStore::NowMs();
+    const int64_t nomads = clanIds.front();
+    const std::vector<int64_t> nomadIds = [&] {
+        std::vector<int64_t> ids;
+        for (const auto& row : db.Run("SELECT pid FROM cns_players WHERE cid = ? ORDER BY pid LIMIT 3", {nomads}))
+            ids.push_back(row[0].AsInt64());
+        return ids;
+    }();
+    if (nomadIds.size() == 3) {
+        struct Line {
+            std::size_t member;
+            const char* text;
+            int64_t minutesAgo;
+        };
+        const Line lines[] = {{0, "Welcome to the Nomads! Ask for lives whenever you need them.", 190},
+                              {1, "Just crossed Lisbon <b>three stars</b> :)", 42},
+                              {2, "Who is stuck on the lighthouse level?", 7}};
+        for (const Line& line : lines) {
+            db.Run("INSERT INTO chat_messages (cid, pid, m, t) VALUES (?, ?, ?, ?)",
+                   {nomads, nomadIds[line.member], line.text, now - line.minutesAgo * 60'000});
+        }
+        db.Run("INSERT INTO cns_asklife (pid, cid, tm) VALUES (?, ?, ?)", {nomadIds[1], nomads, now - 5 * 60'000});
+    }
     for (const SeedFriend& one : SeedFriends) {
         addPlayer(one.name, one.clan < 0 ? 0 : clanIds[static_cast<std::size_t>(one.clan)], one.fbid);
     }

@@ -225,6 +225,7 @@ TEST_F(ClanCommands, RefillingLivesGoesToTheBankAndBackWhenCoinsAreShort) {
 }
 
 TEST(ClanTimer, CountsDownOnceOrInALoop) {
+    using util::CSTimer;
     int fired = 0;
     CSTimer once(2.0F, [&] { ++fired; });
     once.SetEnable(true);

@@ -51,6 +51,10 @@ struct Player : services::IPlayerManagerStub {
     int64_t DeviceId() const override { return deviceId; }
     bool IsNameDefault() const override { return nickname.empty(); }
     std::string Name() const override { return nickname.empty() ? "Player" : nickname; }
+    std::string SetName(const std::string& name, persistence::NamesSource, bool) override {
+        nickname = name;
+        return {};
+    }
     std::string nickname;
     std::string id;
     int64_t deviceId = 0;
@@ -88,8 +92,10 @@ struct LocalData : test::FakeLocalData {
 
 struct Texts : game::IHVLocalizationManagerStub {
     std::string Localize(std::string_view key, game::LocalesCategory) const override {
+        if (fbCaption && key == "TXT_TEAM_FB_CONNECT") return "Connect\\nsee friends\\non the map";
         return std::string(key) + ": {0}";
     }
+    bool fbCaption = false;
     SystemLanguage Language() override { return SystemLanguage::English; }
 };
 
@@ -115,6 +121,8 @@ struct Analytics : services::IAnalyticManagerStub {
         leaves.push_back(excludeType);
     }
     void ProductMovement(const economy::ProductMovementDTO& dto) override { movements.push_back(dto); }
+    void ClanSystemWindowOpen(const std::string& title) override { windows.push_back(title); }
+    std::vector<std::string> windows;
     std::vector<int> available;
     std::vector<int> leaves;
     std::vector<economy::ProductMovementDTO> movements;
@@ -163,6 +171,22 @@ struct MapTutorials : tutorials::IMapTutorialManagerStub {
 /// The team window as the commands see it: what they asked it to show, in order.
 struct Window : IClanWindow {
     void ShowTabTeam() override { shown.push_back("team"); }
+    void ShowTabTeamWithTimeAlert() override { shown.push_back("team waiting"); }
+    void ShowTabHolder() override { shown.push_back("tabs"); }
+    void ShowJumpToClan(const std::shared_ptr<CSJumpToClanModel>& model) override {
+        shown.push_back("jump");
+        jump = model;
+    }
+    void ShowLeaveClanConfirm(const std::shared_ptr<CSConfirmModel>& model) override {
+        shown.push_back("leave?");
+        confirm = model;
+    }
+    void ShowKickPlayerConfirm(const std::shared_ptr<CSConfirmModel>& model) override {
+        shown.push_back("remove?");
+        confirm = model;
+    }
+    std::shared_ptr<CSJumpToClanModel> jump;
+    std::shared_ptr<CSConfirmModel> confirm;
     void ShowNoConnection() override { shown.push_back("no connection"); }
     void ShowClanDetail(const ClanPtr& clan) override { shown.push_back("detail " + std::to_string(clan->ClanId)); }
     void ShowCreateOrEditClan(const ClanPtr& clan) override { shown.push_back("create " + clan->Name); }

@@ -243,6 +243,25 @@ TEST_F(LinkedCommands, OnlyANeighbourOfTheLastPieceInItsDirectionExtendsALog) {
     EXPECT_EQ(logs.GetNextLogIndex(), 0);
 }
 
+TEST_F(LinkedCommands, TheLogGoalCountsTheLogsOnTheField) {
+    const auto logGoal = [&] {
+        return goals.IsExists("Log", ElementColor::None) ? goals.GetCount("Log", ElementColor::None) : -1;
+    };
+    Place({1, 1}, "Log");
+    Place({1, 2}, "Log");
+    Place({1, 3}, "Log");
+    EXPECT_EQ(logGoal(), 1);
+    Place({6, 6}, "Log");
+    EXPECT_EQ(logGoal(), 2);
+    Erase({1, 2}, "Log");  // Cutting a log leaves as many logs.
+    EXPECT_EQ(logGoal(), 2);
+    Erase({1, 1}, "Log");  // Log 0 of two goes: one is left, though its number is 1.
+    EXPECT_EQ(logGoal(), 1);
+    EXPECT_TRUE(goals.Goals().front().IsActive);
+    Erase({6, 6}, "Log");
+    EXPECT_EQ(logGoal(), -1) << "no log, no goal";
+}
+
 TEST_F(LinkedCommands, PlacingAKindTheCellHoldsRecordsNothingAgain) {
     Raise<AddWallSignal>();
     Raise<AddWallSignal>();

@@ -35,7 +35,9 @@ LinkedFixture::LinkedFixture()
       rockets(Singleton<SpaceRocketsModel>(injector)),
       billboards(Singleton<BillboardsModel>(injector)),
       groups(Singleton<GroupsModel>(injector)),
-      logs(Singleton<LogsModel>(injector)) {
+      logs(Singleton<LogsModel>(injector)),
+      goals(Singleton<GoalsModel>(injector)) {
+    goals.SetGoalsMaxCount(4);
     injector.Map<SignalHub>().ToValue(hub);
     injector.Map<IElementsMetaService>().ToValue(std::static_pointer_cast<IElementsMetaService>(catalogue));
     for (const auto& [id, layer, colored] : {std::tuple{"Cell", 0, true},

@@ -8,6 +8,7 @@
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/FieldSignals.hpp"
 #include "editor/framework/Framework.hpp"
+#include "editor/goals/GoalsModel.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
@@ -51,6 +52,7 @@ public:
     BillboardsModel& billboards;
     GroupsModel& groups;
     LogsModel& logs;
+    GoalsModel& goals;
 };
 
 }  // namespace hv::editor::test

@@ -2,12 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include "editor/document/LevelCommandsMapping.hpp"
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/field/SpriteService.hpp"
+#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/library/InactiveRuntimeSheetsService.hpp"
+#include "editor/library/LevelBlocksCommandsMapping.hpp"
+#include "editor/library/LevelBlocksService.hpp"
+#include "editor/library/LevelsRepository.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 #include "editor/shell/ModelsMapping.hpp"
 #include "editor/shell/PupUpsCommandsMapping.hpp"
+#include "editor/shell/ViewsMapping.hpp"
 #include "editor/users/AuthCommandsMapping.hpp"
 #include "platform/storage/Files.hpp"
 
@@ -21,10 +28,16 @@ struct ScratchServices final : ServicesMappingBase {
 
 }  // namespace
 
-ShellContext::ShellContext(const std::filesystem::path& persistent, const std::filesystem::path& shipped)
-    : _storage(std::make_shared<LocalStorageService>(persistent, shipped)) {
+ShellContext::ShellContext(const std::filesystem::path& persistent, const std::filesystem::path& shipped,
+                           const std::filesystem::path& remoteFolder)
+    : _storage(std::make_shared<LocalStorageService>(persistent, shipped)),
+      remote(std::make_shared<FolderRemoteStorage>(remoteFolder)) {
     InjectionBinder().Map<ILocalStorageService>().ToValue(std::shared_ptr<ILocalStorageService>(_storage));
+    InjectionBinder().Map<IRemoteStorageService>().ToValue(std::shared_ptr<IRemoteStorageService>(remote));
     InjectionBinder().Map<ILevelEditorConfigsService>().ToSingleton<LevelEditorConfigsService>();
+    InjectionBinder().Map<ILevelBlocksService>().ToSingleton<LevelBlocksService>();
+    InjectionBinder().Map<IRuntimeSheetsService>().ToSingleton<InactiveRuntimeSheetsService>();
+    InjectionBinder().Map<ILevelsRepository>().ToSingleton<LevelsRepository>();
     Start(nullptr);
 }
 
@@ -36,7 +49,10 @@ void ScratchServices::Map() {
 void ShellContext::RegisterMappings() {
     RegisterModelsMapping<ModelsMapping>();
     RegisterServicesMapping<ScratchServices>();
+    RegisterViewsMapping<ViewsMapping>();
     RegisterCommandsMapping<LifeCycleCommandsMapping>();
+    RegisterCommandsMapping<LevelBlocksCommandsMapping>();
+    RegisterCommandsMapping<LevelCommandsMapping>();
     RegisterCommandsMapping<PupUpsCommandsMapping>();
     RegisterCommandsMapping<AuthCommandsMapping>();
 }
@@ -45,6 +61,42 @@ std::string ShellContext::LastReport() {
     const std::vector<OperationReport> reports = Reports();
     if (reports.empty()) return "none";
     return reports.back().Description + " / " + reports.back().Result;
+}
+
+void FolderRemoteStorage::Load(const std::string& remotePath, TextLoaded callback) {
+    const std::optional<std::string> text = reachable ? files::ReadIfExists(_folder / remotePath) : std::nullopt;
+    if (!text) return callback(false, reachable ? "No such file" : "Unreachable", "");
+    callback(true, "", *text);
+}
+
+void FolderRemoteStorage::Upload(const std::string& remotePath, const std::string& data, Done callback) {
+    if (!reachable) return callback(false, "Unreachable");
+    files::WriteNow(_folder / remotePath, data);
+    callback(true, "");
+}
+
+void FolderRemoteStorage::LoadTexture(const std::string& /*remotePath*/, TextureLoaded callback) {
+    callback(false, "No pictures here", nullptr);
+}
+
+void FolderRemoteStorage::Delete(const std::string& remotePath, Done callback) {
+    std::filesystem::remove(_folder / remotePath);
+    callback(true, "");
+}
+
+EditorTest::~EditorTest() { Reopen(); }
+
+void EditorTest::Reopen() {
+    if (_host) std::exchange(_host, nullptr)->DestroyImmediate();
+    _context.reset();
+}
+
+SceneObject& EditorTest::Show(const std::string& templateName) {
+    if (!_host) {
+        _host = &SceneObject::Create("EditorHost");
+        _host->AddComponent<ViewHost>().context = &Context();
+    }
+    return Template::Load(templateName).Instantiate(_host);
 }
 
 void EditorTest::Write(const std::filesystem::path& file, std::string_view text) { files::WriteNow(file, text); }

@@ -11,10 +11,7 @@ using testing::ElementsAre;
 
 class TuningCommandsTest : public testing::Test, protected test::SettingsFixture {
 protected:
-    TuningCommandsTest() {
-        Bind<OptionsCommandsMapping>();
-        binder.Bind<ChangePowerUpSettingPropertySignal>().To<ChangePowerUpSettingPropertyCommand>().Pooled();
-    }
+    TuningCommandsTest() { Bind<OptionsCommandsMapping>(); }
 };
 
 TEST_F(TuningCommandsTest, MovesAndStarScoresAreStoredAsTypedAndTold) {

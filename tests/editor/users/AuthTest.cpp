@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "editor/library/BinaryRecord.hpp"
 #include "editor/shell/FileSystemUtils.hpp"
 #include "editor/users/AuthCommands.hpp"
+#include "editor/users/UserWindows.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "tests/editor/shell/EditorFixture.hpp"
@@ -92,8 +94,13 @@ TEST_F(AuthTest, SigningInSurvivesARestartAndAFailedAttemptKeepsTheUserSignedIn)
     SignIn("root", "wrong");
     EXPECT_EQ(Context().LastReport(), "Change User / Invalid Credentials");
     EXPECT_EQ(Auth().ActiveUser()->Name, "root");
+    const auto changes = [&] {
+        return std::ranges::count(Context().Reports(), std::string("Change User"), &OperationReport::Description);
+    };
+    const auto before = changes();
     SignIn("root", "mupz4", false);
-    EXPECT_EQ(Context().LastReport(), "Change User / Invalid Credentials");
+    EXPECT_EQ(changes(), before);
+    EXPECT_EQ(Auth().ActiveUser()->Name, "root");
 }
 
 TEST_F(AuthTest, ANewUserHasNoRightsUntilGivenThem) {
@@ -165,6 +172,85 @@ TEST(AuthModelTest, SnapshotsCarryUsersRightsAndHashesAndReplaceWhatWasThere) {
     EXPECT_FALSE(other.IsUserAuthHashEqual("g1", "hash"));
     EXPECT_EQ(AuthModel::AvailablePermissions().size(), 12u);
     EXPECT_EQ(AuthModel::GrantableMask(), 32252);
+}
+
+}  // namespace
+}  // namespace hv::editor::test
+
+namespace hv::editor::test {
+namespace {
+
+TEST_F(AuthTest, TheSharedUsersReplaceTheLocalOnesWheneverTheStoreCanBeRead) {
+    Open();
+    SignIn("root", "mupz4");
+    struct Answering : Tracked {
+    } answering;
+    Context().Signals().Get<RequestUserCredentialsSignal>().AddOnce(&answering, [&] {
+        Context().Raise<UserCredentialsReceivedSignal>(
+            SubmittedCredentials(true, "ann", FileSystemUtils::GetHashFromString("pass")));
+    });
+    Context().Raise<RequestCreateUserSignal>();
+    Context().Raise<SaveRemoteAuthSnapshotSignal>();
+    const auto uploaded = BinaryRecord<AuthSnapshotDTO>::Read(files::Read(remote.Path() / "Credentials.dat"));
+    EXPECT_EQ(uploaded.ActiveUserGUID, EmptyGuid);
+    EXPECT_EQ(uploaded.Users.size(), 2u);
+
+    // Another device: its own root first, then the shared users once it asks to change user.
+    std::filesystem::remove(persistent.Path() / "Credentials.dat");
+    StoredSettings::DeleteKey(LoadLocalAuthSnapshotCommand::ActiveUserSetting);
+    Open();
+    EXPECT_EQ(Auth().AvailableUsers().size(), 1u);
+    SignIn("ann", "pass");
+    EXPECT_EQ(Context().LastReport(), "Change User / Successful");
+    EXPECT_EQ(Auth().AvailableUsers().size(), 2u);
+
+    // Unreachable: told, and the local users stay.
+    Context().remote->reachable = false;
+    Context().Raise<RequestChangeUserSignal>();
+    const std::vector<OperationReport> reports = Context().Reports();
+    EXPECT_TRUE(std::ranges::any_of(reports, [](const OperationReport& report) {
+        return report.Description == "Remote Auth" && report.Result == "Unreachable";
+    }));
+    EXPECT_EQ(Auth().AvailableUsers().size(), 2u);
+}
+
+TEST_F(AuthTest, TheRightsPopUpShowsTheSelectedUsersRightsAndRootKeepsTheRestWhenOneGoes) {
+    Open();
+    SignIn("root", "mupz4");
+    auto& popUp = Show("LevelEditor/Users/PermissionsPopUp").RequireComponent<UsersPermissionsPopUpView>();
+    Context().Raise<RequestUsersPermissionsSignal>();
+    ASSERT_TRUE(popUp.Object().ActiveSelf());
+    const User root = *Auth().FindUser("root");
+    ASSERT_TRUE(popUp.UserRow(root.GUID));
+    popUp.UserRow(root.GUID)->OnPointerClick({});
+    EXPECT_TRUE(popUp.UserRow(root.GUID)->IsSelected());
+    const auto lit = [&] {
+        int count = 0;
+        for (const AuthPermissions permission : AuthModel::AvailablePermissions())
+            count += popUp.PermissionRow(permission) && popUp.PermissionRow(permission)->IsSelected() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(lit(), 12);
+    popUp.PermissionRow(AuthPermissions::CreateLevelBlocks)->OnPointerClick({});
+    EXPECT_EQ(lit(), 11);
+    EXPECT_FALSE(popUp.PermissionRow(AuthPermissions::CreateLevelBlocks)->IsSelected());
+    EXPECT_TRUE(Auth().IsUserHasPermission(root.GUID, AuthPermissions::SetUserPermissions));
+    popUp.PermissionRow(AuthPermissions::CreateLevelBlocks)->OnPointerClick({});
+    EXPECT_EQ(lit(), 12);
+}
+
+TEST(UsersPermissionsTest, AClickTurnsARightOnOrOffAndAnAllUserKeepsTheOthers) {
+    using enum AuthPermissions;
+    const struct {
+        int32_t mask;
+        AuthPermissions clicked;
+        int32_t expected;
+    } cases[] = {
+        {2, CreateLevelBlocks, 6},       {6, CreateLevelBlocks, 2},     {512, CreateLevelBlocks, 32252 - 4},
+        {512, ManageCDN, 32252 - 16384}, {516, CreateLevelBlocks, 512},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(UsersPermissionsPopUpMediator::ToggledMask(each.mask, each.clicked), each.expected) << each.mask;
 }
 
 }  // namespace

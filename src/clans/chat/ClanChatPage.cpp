@@ -1,0 +1,570 @@
+#include "clans/chat/ClanChatPage.hpp"
+
+#include <algorithm>
+
+#include "clans/hub/CSClanManager.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/render/Sprite.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/controls/InputField.hpp"
+#include "platform/widgets/controls/ScrollView.hpp"
+#include "platform/widgets/graphics/Image.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+
+namespace hv::clans {
+
+HV_COMPONENT(UIClanChatMessageItem);
+HV_COMPONENT(UIClanChatAskLifeItem);
+HV_COMPONENT(UIClanChatJoinToClosedClanItem);
+HV_COMPONENT(UIClanPageAskLifeButtonPanel);
+HV_COMPONENT(UIClanPageChat);
+
+namespace {
+
+constexpr float DonateRemoveSeconds = 2;
+
+CSClanManager* Hub() { return ClanSystemPopup::Hub(); }
+
+void Message(const std::string& text, float seconds = 1.5F) {
+    if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowMessage(text, seconds);
+}
+
+/// Another player's text, shown as it stands.
+void SetPlain(const Handle<Text>& label, std::string text) {
+    if (!label) return;
+    label->SetRichText(false);
+    label->SetText(std::move(text));
+}
+
+std::string Format(std::string text, std::initializer_list<std::string> values) {
+    int index = 0;
+    for (const std::string& value : values) {
+        const std::string mark = "{" + std::to_string(index++) + "}";
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
+            text.replace(at, mark.size(), value);
+        }
+    }
+    return text;
+}
+
+/// Runs only while this opening of the window and `owner` both last.
+template <class Owner, class F>
+auto Guarded(Owner* owner, F function) {
+    const ClanSystemPopup* popup = ClanSystemPopup::Instance();
+    const Liveness opening = popup ? popup->WhileOpenLife() : Liveness::Forever();
+    return [life = owner->Life(), opening, function = std::move(function)](auto&&... args) {
+        if (life.IsAlive() && opening.IsAlive()) function(std::forward<decltype(args)>(args)...);
+    };
+}
+
+}  // namespace
+
+// --- A chat line
+
+void UIClanChatMessageItem::Describe(Fields<UIClanChatMessageItem>& f) {
+    f("name", &UIClanChatMessageItem::_textPlayerName).Required();
+    f("message", &UIClanChatMessageItem::_textMessage).Required();
+    f("time", &UIClanChatMessageItem::_textTime);
+}
+
+void UIClanChatMessageItem::Init(const CSChatMessageModel& message) {
+    CSClanManager* hub = Hub();
+    const bool own = hub && hub->Player() && message.PlayerId == hub->Player()->PlayerId;
+    SetPlain(_textPlayerName, own ? texts::Localize("TXT_YOU", game::LocalesCategory::Teams)
+                                  : DisplayName(hub ? hub->PlayerNameHolder.Get(message.PlayerId) : ""));
+    SetPlain(_textMessage, message.Message);
+    if (_textTime && hub) _textTime->SetText(hub->TimeChatToString(message.Time));
+}
+
+// --- An ask for lives
+
+void UIClanChatAskLifeItem::Describe(Fields<UIClanChatAskLifeItem>& f) {
+    f("name", &UIClanChatAskLifeItem::_textPlayerName).Required();
+    f("count", &UIClanChatAskLifeItem::_textLifeCount).Required();
+    f("request", &UIClanChatAskLifeItem::_textRequestLife);
+    f("button", &UIClanChatAskLifeItem::_button).Required();
+    f("buttonLabel", &UIClanChatAskLifeItem::_textButton).Required();
+    f("buttonImage", &UIClanChatAskLifeItem::_buttonImage).Required();
+    f("buttonGo", &UIClanChatAskLifeItem::_buttonGo).Required();
+    f("info", &UIClanChatAskLifeItem::_infoButton);
+    f("slider", &UIClanChatAskLifeItem::_slider);
+    f("coin", &UIClanChatAskLifeItem::_coin);
+}
+
+void UIClanChatAskLifeItem::Awake() {
+    _button->onClick.Add(this, &UIClanChatAskLifeItem::OnClickDonate);
+    if (_infoButton) _infoButton->onClick.Add(this, &UIClanChatAskLifeItem::OnClickInfo);
+    if (_coin) _coin->SetActive(false);
+}
+
+void UIClanChatAskLifeItem::Init(UIClanPageChat& page, const CSAskLifeModel& ask, const ClanPtr& clan,
+                                 std::string ownerName) {
+    _parentPage = page;
+    _askLifeModel = ask;
+    _clanModel = clan;
+    _ownerName = std::move(ownerName);
+    CSClanManager* hub = Hub();
+    const int64_t me = hub && hub->Player() ? hub->Player()->PlayerId : 0;
+    _hasDonate = !ask.CanDonate(me);
+    _helpCount = ask.HelperCount();
+    Fill();
+}
+
+void UIClanChatAskLifeItem::Localize() {
+    if (_textRequestLife) _textRequestLife->SetText(texts::Localize("TXT_NEED_LIVES", game::LocalesCategory::Teams));
+    _textButton->SetText(texts::Localize("BTN_HELP", game::LocalesCategory::Teams));
+}
+
+void UIClanChatAskLifeItem::Fill() {
+    Localize();
+    SetPlain(_textPlayerName, DisplayName(_ownerName));
+    _textLifeCount->SetText(Format("{0}/{1}", {std::to_string(_helpCount), std::to_string(MAX_ASK_LIFE_HELPER_COUNT)}));
+    if (_slider) {
+        const float share = std::clamp(static_cast<float>(_helpCount) / MAX_ASK_LIFE_HELPER_COUNT, 0.0F, 1.0F);
+        _slider->Object().SetLocalScale(Vec3(share, 1, 1));
+    }
+    CSClanManager* hub = Hub();
+    const bool own = hub && hub->Player() && _askLifeModel.IsOwner(hub->Player()->PlayerId);
+    _buttonGo->SetActive(!own);
+    _buttonImage->SetSprite(Sprite::Find(_hasDonate ? "kit/button-small-grey" : "kit/button-small-green"));
+}
+
+void UIClanChatAskLifeItem::OnClickInfo() {
+    CSClanManager* hub = Hub();
+    const bool own = hub && hub->Player() && _askLifeModel.IsOwner(hub->Player()->PlayerId);
+    Message(texts::Localize(own ? "TXT_RECEIVE_LIVES" : "TXT_DONT_LOSE_LIVES", game::LocalesCategory::Teams), 2.5F);
+}
+
+void UIClanChatAskLifeItem::OnClickDonate() {
+    if (_hasDonate) {
+        Message(texts::Localize("TXT_ALREDY_SENT_LIFE", game::LocalesCategory::Teams));
+        return;
+    }
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    _hasDonate = true;
+    Fill();
+    if (_coin) _coin->SetActive(true);
+    if (_parentPage) _parentPage->ResetChatUpdateController();
+    _removeAt = Time::UnscaledNow() + DonateRemoveSeconds;
+    // The hub pays the coins whatever becomes of this row; the row only follows while it lasts.
+    hub->DonateLife(_askLifeModel, Guarded(this, [this] {
+                        _helpCount = _askLifeModel.HelperCount() + 1;
+                        if (_helpCount >= MAX_ASK_LIFE_HELPER_COUNT) {
+                            Object().Destroy();
+                        } else {
+                            Fill();
+                        }
+                    }));
+}
+
+void UIClanChatAskLifeItem::Update() {
+    if (_removeAt && Time::UnscaledNow() >= *_removeAt) {
+        _removeAt.reset();
+        Object().Destroy();
+    }
+}
+
+// --- A join request
+
+void UIClanChatJoinToClosedClanItem::Describe(Fields<UIClanChatJoinToClosedClanItem>& f) {
+    f("name", &UIClanChatJoinToClosedClanItem::_textPlayerName).Required();
+    f("caption", &UIClanChatJoinToClosedClanItem::_textCaption).Required();
+    f("yes", &UIClanChatJoinToClosedClanItem::_buttonYes).Required();
+    f("no", &UIClanChatJoinToClosedClanItem::_buttonNo).Required();
+    f("yesLabel", &UIClanChatJoinToClosedClanItem::_textButtonYes).Required();
+    f("noLabel", &UIClanChatJoinToClosedClanItem::_textButtonNo).Required();
+}
+
+void UIClanChatJoinToClosedClanItem::Awake() {
+    _buttonYes->onClick.Add(this, &UIClanChatJoinToClosedClanItem::OnClickYes);
+    _buttonNo->onClick.Add(this, &UIClanChatJoinToClosedClanItem::OnClickNo);
+}
+
+void UIClanChatJoinToClosedClanItem::Init(const CSAskJoinToClosedClanModel& ask, const ClanPtr& clan) {
+    _askJoinModel = ask;
+    _clanModel = clan;
+    Localize();
+    SetPlain(_textPlayerName, DisplayName(ask.PlayerName));
+}
+
+void UIClanChatJoinToClosedClanItem::Localize() {
+    _textCaption->SetText(texts::Localize("TXT_JOIN_REQUEST", game::LocalesCategory::Teams));
+    _textButtonYes->SetText(texts::Localize("BTN_YES", game::LocalesCategory::Teams));
+    _textButtonNo->SetText(texts::Localize("BTN_NO", game::LocalesCategory::Teams));
+}
+
+void UIClanChatJoinToClosedClanItem::Answer(bool accept) {
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    Object().SetActive(false);
+    if (!accept) Message(texts::Localize("TXT_REQUEST_REJECT", game::LocalesCategory::Teams));
+    hub->ChatModel->RemoveAskJoinToClosedClanItem(_askJoinModel.PlayerId);
+    hub->AnswerJoinRequest(_askJoinModel, accept, Guarded(this, [this] { Object().Destroy(); }),
+                           Guarded(this, [this](const CSResponseError&) {
+                               Message(texts::Localize("TXT_TEAM_FULL", game::LocalesCategory::Teams));
+                               Object().Destroy();
+                           }));
+}
+
+// --- The ask button
+
+void UIClanPageAskLifeButtonPanel::Describe(Fields<UIClanPageAskLifeButtonPanel>& f) {
+    f("askCaption", &UIClanPageAskLifeButtonPanel::_textButtonAskLifeCaption).Required();
+    f("askDisabledCaption", &UIClanPageAskLifeButtonPanel::_textButtonAskLifeDisabledCaption).Required();
+    f("button", &UIClanPageAskLifeButtonPanel::_button).Required();
+    f("buttonDisabled", &UIClanPageAskLifeButtonPanel::_buttonDisabled).Required();
+    f("timer", &UIClanPageAskLifeButtonPanel::_textTimer).Required();
+}
+
+void UIClanPageAskLifeButtonPanel::Awake() {
+    _button->onClick.Add(this, &UIClanPageAskLifeButtonPanel::OnClickLifeRequest);
+    _buttonDisabled->onClick.Add(this, &UIClanPageAskLifeButtonPanel::OnClickDisabledLifeRequest);
+}
+
+void UIClanPageAskLifeButtonPanel::Localize() {
+    _textButtonAskLifeCaption->SetText(texts::Localize("BTN_LIVES_REQUEST", game::LocalesCategory::Teams));
+    _textButtonAskLifeDisabledCaption->SetText(texts::Localize("BTN_LIVES_REQUEST", game::LocalesCategory::Teams));
+}
+
+void UIClanPageAskLifeButtonPanel::HideAll() {
+    _button->Object().SetActive(false);
+    _buttonDisabled->Object().SetActive(false);
+}
+
+void UIClanPageAskLifeButtonPanel::Show(Type type) {
+    Localize();
+    if (type == _type) return;
+    HideAll();
+    _type = type;
+    if (type == Type::ButtonEnable) _button->Object().SetActive(true);
+    if (type == Type::ButtonDisable) _buttonDisabled->Object().SetActive(true);
+}
+
+void UIClanPageAskLifeButtonPanel::Update() {
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    if (hub->ChatModel->EnableAskLife()) {
+        _textTimer->SetText("");
+        Show(Type::ButtonEnable);
+    } else {
+        Show(Type::ButtonDisable);
+        _textTimer->SetText(texts::Localize("TXT_NEXT_IN", game::LocalesCategory::Teams) + "\n" +
+                            CSClanManager::TimeSpanToMinSecString(hub->ChatModel->NextAskLifeTimeSpan()));
+    }
+}
+
+void UIClanPageAskLifeButtonPanel::OnClickLifeRequest() {
+    CSClanManager* hub = Hub();
+    if (!hub || !hub->Player()) return;
+    if (hub->ChatModel->HasPlayerAskLife(hub->Player()->PlayerId)) {
+        Message(texts::Localize("TXT_REQUEST_STILL_ACTIVE", game::LocalesCategory::Teams));
+        return;
+    }
+    hub->RequestLifeList(Guarded(this,
+                                 [this](const ModelPtr& model) {
+                                     const auto lives = std::dynamic_pointer_cast<CSDonateLifeListModel>(model);
+                                     CSClanManager* clanHub = Hub();
+                                     if (!lives || !clanHub) return;
+                                     if (lives->List.size() > 9) {
+                                         Message(texts::Localize("TXT_INBOX_FULL", game::LocalesCategory::UI));
+                                         return;
+                                     }
+                                     clanHub->AskLives(Guarded(this, [this] {
+                                         if (_chat) _chat->UpdateChat();
+                                     }));
+                                 }),
+                         {}, hub->Player());
+}
+
+void UIClanPageAskLifeButtonPanel::OnClickDisabledLifeRequest() {
+    Message(texts::Localize("TXT_REQUEST_STILL_ACTIVE", game::LocalesCategory::Teams));
+}
+
+// --- The page
+
+void UIClanPageChat::Describe(Fields<UIClanPageChat>& f) {
+    f.Base<UIClanPageBase>();
+    f("clanName", &UIClanPageChat::_textClanName).Required();
+    f("playerCount", &UIClanPageChat::_textPlayerCount).Required();
+    f("emptyChat", &UIClanPageChat::_textEmptyChat).Required();
+    f("aboutLabel", &UIClanPageChat::_textButtonAbout);
+    f("about", &UIClanPageChat::_buttonAbout);
+    f("input", &UIClanPageChat::_inputFieldMessage).Required();
+    f("send", &UIClanPageChat::_buttonSend).Required();
+    f("clanIcon", &UIClanPageChat::_imgClanIcon);
+    f("scroll", &UIClanPageChat::_chatScroll).Required();
+    f("templateMessage", &UIClanPageChat::_templateMessage).Required();
+    f("templateYourMessage", &UIClanPageChat::_templateYourMessage).Required();
+    f("templateAskLife", &UIClanPageChat::_templateAskLife).Required();
+    f("templateJoinToClosedClan", &UIClanPageChat::_templateJoinToClosedClan).Required();
+    f("templateBorder", &UIClanPageChat::_templateBorder);
+    f("root", &UIClanPageChat::_root).Required();
+    f("timeAlert", &UIClanPageChat::_timeAlertGo).Required();
+    f("content", &UIClanPageChat::_contentGo).Required();
+    f("emptyPanel", &UIClanPageChat::_panelEmptyChatGo).Required();
+    f("inputPanel", &UIClanPageChat::_inputPanelGo);
+    f("header", &UIClanPageChat::_headerGo);
+    f("askLifePanel", &UIClanPageChat::_askLifeAskLifeButtonPanel).Required();
+}
+
+void UIClanPageChat::Awake() {
+    _inputFieldMessage->validator = [](const std::string&, int, char32_t c) {
+        return ClanSystemPopup::InputValidateChat(c);
+    };
+    _inputFieldMessage->characterLimit = 255;
+    _inputFieldMessage->onSubmit.Add(this, [this](const std::string& text) { OnEndEditMessageText(text); });
+    _buttonSend->onClick.Add(this, [this] { OnEndEditMessageText(_inputFieldMessage->GetText()); });
+    if (_buttonAbout) _buttonAbout->onClick.Add(this, &UIClanPageChat::OnClicksShowClanDetail);
+}
+
+void UIClanPageChat::OnDestroy() { ClearRows(); }
+
+void UIClanPageChat::Localize() {
+    _textEmptyChat->SetText(texts::Localize("TXT_EMPTY_CHAT", game::LocalesCategory::Teams));
+    if (_textButtonAbout) _textButtonAbout->SetText(texts::Localize("BTN_ABOUT", game::LocalesCategory::Teams));
+}
+
+void UIClanPageChat::OnWindowOpen() {
+    // What the last opening left under way ended with it.
+    _isLoading = false;
+    _state = ChatState::Idle;
+}
+
+void UIClanPageChat::SetType(ContentType type) {
+    _timeAlertGo->SetActive(type == ContentType::TimeAlert);
+    _contentGo->SetActive(type == ContentType::Content);
+}
+
+void UIClanPageChat::OnShow(const ModelPtr&) {
+    Localize();
+    if (_isLoading) return;
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    _isLoading = true;
+    SetType(ContentType::TimeAlert);
+    _clanModel.reset();
+    _chatUpdateController.Enable = false;
+    _state = ChatState::Idle;
+    ResetChatUpdateController();
+    hub->ChatModel->IsDirty = true;
+    if (!hub->Player() || hub->Player()->IsPlayerFree()) {
+        // Nobody to chat with: the chat stays empty and takes no lines.
+        _isLoading = false;
+        ClearRows();
+        _textClanName->SetText("");
+        _textPlayerCount->SetText("");
+        _askLifeAskLifeButtonPanel->Object().SetActive(false);
+        if (_inputPanelGo) _inputPanelGo->SetActive(false);
+        if (_headerGo) _headerGo->SetActive(false);
+        SetType(ContentType::Content);
+        _panelEmptyChatGo->SetActive(true);
+        return;
+    }
+    _askLifeAskLifeButtonPanel->Object().SetActive(true);
+    if (_inputPanelGo) _inputPanelGo->SetActive(true);
+    if (_headerGo) _headerGo->SetActive(true);
+    // The team's own button leads to its detail page, where one is in the window.
+    if (_buttonAbout) _buttonAbout->Object().SetActive(static_cast<bool>(ClanSystemPopup::ShowClanDetailHook));
+    hub->RequestAskLifeTimeOut(Guarded(this,
+                                       [](const ModelPtr& model) {
+                                           const auto wait = std::dynamic_pointer_cast<CSAskLifeTimeModel>(model);
+                                           CSClanManager* clanHub = Hub();
+                                           if (wait && clanHub) clanHub->ChatModel->SetNextAskLife(wait->TimeMilSec);
+                                       }),
+                               {});
+    if (!hub->Player()->ChatToken.empty()) {
+        LoadClan();
+    } else {
+        hub->GetChatToken(Guarded(this, [this] { LoadClan(); }), {});
+    }
+}
+
+void UIClanPageChat::LoadClan() {
+    CSClanManager* hub = Hub();
+    if (_state == ChatState::Update || !hub || !hub->Player()) return;
+    _state = ChatState::Update;
+    auto clan = std::make_shared<CSClanModel>();
+    clan->ClanId = hub->Player()->ClanId;
+    hub->RequestClanDetail(
+        Guarded(this,
+                [this](const ModelPtr& model) {
+                    _clanModel = std::dynamic_pointer_cast<CSClanModel>(model);
+                    CSClanManager* clanHub = Hub();
+                    if (!_clanModel || !clanHub) return;
+                    _askLifeAskLifeButtonPanel->Init(*this);
+                    SetPlain(_textClanName, DisplayName(_clanModel->Name));
+                    _textPlayerCount->SetText(
+                        Format("{0}: {1}",
+                               {texts::Localize("TXT_MEMBERS", game::LocalesCategory::Teams),
+                                Format("{0}/{1}", {std::to_string(_clanModel->Size), std::to_string(MAX_CLAN_SIZE)})}));
+                    if (_imgClanIcon) {
+                        if (const Sprite icon = Sprite::Find("Scriptable/" + clanHub->GetClanIcon(_clanModel->Icon)))
+                            _imgClanIcon->SetSprite(icon);
+                    }
+                    clanHub->CheckClanLanguage(_clanModel);
+                    UpdateChat();
+                }),
+        {}, clan);
+}
+
+void UIClanPageChat::UpdateChat() {
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    hub->PollChat(Guarded(this, [this] { OnPolled(); }), Guarded(this, [this](const CSResponseError& error) {
+                      if (error.Type == CSResponseError::EType::response_parse_exception)
+                          Message(texts::Localize("TITLE_FAILED_GENERAL", game::LocalesCategory::UI));
+                      ResetChat();
+                  }));
+}
+
+void UIClanPageChat::OnPolled() {
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    const std::shared_ptr<CSChatModel> chat = hub->ChatModel;
+    if (chat->IsDirty) {
+        chat->IsDirty = false;
+        const std::set<int64_t> present = chat->PresentPlayerIdList();
+        if (hub->PlayerNameHolder.ContainsRequestedId(&present) || !_clanModel) {
+            RebuildList();
+        } else {
+            for (const int64_t id : present) hub->PlayerNameHolder.AddRequestedId(id);
+            hub->RequestClanDetailLight(
+                Guarded(this,
+                        [this](const ModelPtr& model) {
+                            CSClanManager* clanHub = Hub();
+                            if (const auto list = std::dynamic_pointer_cast<CSPlayerListModel>(model);
+                                list && clanHub) {
+                                for (const PlayerPtr& player : list->List) {
+                                    clanHub->PlayerNameHolder.Add(player->PlayerId, player->Name);
+                                }
+                            }
+                            RebuildList();
+                        }),
+                {}, _clanModel);
+        }
+        ResetChatUpdateController();
+    }
+    _isLoading = false;
+}
+
+void UIClanPageChat::ResetChat() {
+    // The chat token is gone: the team tab starts over from the player's data.
+    _isLoading = false;
+    _state = ChatState::Idle;
+    if (CSClanManager* hub = Hub(); hub && hub->Player()) hub->Player()->ChatToken.clear();
+    if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowTabTeam();
+}
+
+void UIClanPageChat::ClearRows() {
+    if (!_root) return;
+    const std::vector<SceneObject*> children = _root->Children();
+    for (SceneObject* child : children) {
+        if (child->Name().find("template") != std::string::npos) {
+            child->SetActive(false);
+        } else {
+            child->Destroy();
+        }
+    }
+}
+
+void UIClanPageChat::RebuildList() {
+    CSClanManager* hub = Hub();
+    if (!_clanModel || !hub) return;
+    if (_chatScroll->VerticalPosition() < 0.05F) _forceUpdateScroll = true;
+    _chatUpdateController.Enable = true;
+    _panelEmptyChatGo->SetActive(false);
+    ClearRows();
+    const std::shared_ptr<CSChatModel> chat = hub->ChatModel;
+    const int64_t me = hub->Player() ? hub->Player()->PlayerId : 0;
+    int made = 0;
+    auto addLine = [&](const CSChatMessageModel& line) {
+        SceneObject& row = (line.PlayerId == me ? _templateYourMessage : _templateMessage).Instantiate(_root.Get());
+        row.RequireComponent<UIClanChatMessageItem>().Init(line);
+        row.SetActive(true);
+        row.SetName("messageItem");
+        ++made;
+    };
+    for (const CSChatMessageModel& line : chat->MessageList) addLine(line);
+    for (const CSChatMessageModel& line : chat->FakeMessageList) addLine(line);
+    for (const CSAskLifeModel& ask : chat->AskLifeList) {
+        SceneObject& row = _templateAskLife.Instantiate(_root.Get());
+        row.RequireComponent<UIClanChatAskLifeItem>().Init(*this, ask, _clanModel,
+                                                           _clanModel->GetPlayerName(ask.PlayerId).value_or(""));
+        row.SetActive(true);
+        row.SetName("askLifeItem");
+        ++made;
+    }
+    for (const CSAskJoinToClosedClanModel& ask : chat->JoinPrivateClanList) {
+        SceneObject& row = _templateJoinToClosedClan.Instantiate(_root.Get());
+        row.RequireComponent<UIClanChatJoinToClosedClanItem>().Init(ask, _clanModel);
+        row.SetActive(true);
+        row.SetName("JoinToClosedClanItem");
+        ++made;
+    }
+    if (made > 0 && _templateBorder) {
+        SceneObject& border = _templateBorder.Instantiate(_root.Get());
+        border.SetActive(true);
+        border.SetName("Border");
+    }
+    _rowCount = made;
+    SetType(ContentType::Content);
+    _panelEmptyChatGo->SetActive(made == 0);
+    _state = ChatState::Idle;
+    scrollCount = 2;
+    ResetChatUpdateController();
+}
+
+void UIClanPageChat::ResetChatUpdateController() {
+    CSClanManager* hub = Hub();
+    const int wait = hub ? hub->RequestManager.ChatUpdateTimeoutSeconds() : 5;
+    _chatUpdateController._updateTime = Time::UnscaledNow() + wait;
+}
+
+std::optional<double> UIClanPageChat::NextPollIn() const {
+    if (!_chatUpdateController.Enable) return std::nullopt;
+    return _chatUpdateController._updateTime - Time::UnscaledNow();
+}
+
+void UIClanPageChat::Update() {
+    if (scrollCount > 0 && --scrollCount == 0 && _forceUpdateScroll) {
+        _forceUpdateScroll = false;
+        _chatScroll->SetVerticalPosition(0);
+    }
+    const ClanSystemPopup* popup = ClanSystemPopup::Instance();
+    if (_chatUpdateController.Enable && Time::UnscaledNow() >= _chatUpdateController._updateTime &&
+        !(popup && popup->IsActiveBigPanel())) {
+        ResetChatUpdateController();
+        UpdateChat();
+    }
+}
+
+void UIClanPageChat::OnEndEditMessageText(const std::string& typed) {
+    // The field's own text, which emptying the field would change under the reference.
+    const std::string text = typed;
+    _inputFieldMessage->SetTextWithoutNotify("");
+    CSClanManager* hub = Hub();
+    if (text.empty() || !hub) return;
+    if (!hub->SendChatLine(text,
+                           Guarded(this,
+                                   [this] {
+                                       _forceUpdateScroll = true;
+                                       RebuildList();
+                                   }),
+                           Guarded(this, [this](const CSResponseError&) { ResetChat(); }))) {
+        return;
+    }
+    // The line shows at once as the player's own, until the server gives it back.
+    _forceUpdateScroll = true;
+    RebuildList();
+}
+
+void UIClanPageChat::OnClicksShowClanDetail() {
+    if (!_clanModel) return;
+    if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) {
+        if (popup->ShowClanDetailHook) popup->ShowClanDetailHook(_clanModel);
+    }
+}
+
+}  // namespace hv::clans

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "clans/window/ClanWindowPages.hpp"
+#include "platform/core/DateTime.hpp"
+
+namespace hv {
+class Button;
+class Image;
+class InputField;
+class ScrollView;
+class Text;
+}  // namespace hv
+
+namespace hv::clans {
+
+class UIClanPageChat;
+
+/// A chat line, the player's own or another's.
+class UIClanChatMessageItem final : public Component {
+public:
+    void Init(const CSChatMessageModel& message);
+    static void Describe(Fields<UIClanChatMessageItem>& f);
+
+private:
+    Handle<Text> _textPlayerName;
+    Handle<Text> _textMessage;
+    Handle<Text> _textTime;
+};
+
+/// A team mate's ask for lives, with its Help button; the player's own shows no button.
+class UIClanChatAskLifeItem final : public UIClanLocalizedItem {
+public:
+    void Init(UIClanPageChat& page, const CSAskLifeModel& ask, const ClanPtr& clan, std::string ownerName);
+    void Localize() override;
+    void OnClickInfo();
+    void OnClickDonate();
+    bool CanHelp() const { return !_hasDonate; }
+
+    void Awake() override;
+    void Update() override;
+    static void Describe(Fields<UIClanChatAskLifeItem>& f);
+
+private:
+    void Fill();
+
+    Handle<Text> _textPlayerName;
+    Handle<Text> _textLifeCount;
+    Handle<Text> _textRequestLife;
+    Handle<Button> _button;
+    Handle<Text> _textButton;
+    Handle<Image> _buttonImage;
+    Handle<SceneObject> _buttonGo;
+    Handle<Button> _infoButton;
+    Handle<Image> _slider;
+    Handle<SceneObject> _coin;
+    bool _hasDonate = false;
+    int _helpCount = 0;
+    CSAskLifeModel _askLifeModel;
+    ClanPtr _clanModel;
+    Handle<UIClanPageChat> _parentPage;
+    std::string _ownerName;
+    /// The row goes 2 seconds after a Help, whatever the answer.
+    std::optional<double> _removeAt;
+};
+
+/// An outside player's request to join the closed team, for the leader.
+class UIClanChatJoinToClosedClanItem final : public UIClanLocalizedItem {
+public:
+    void Init(const CSAskJoinToClosedClanModel& ask, const ClanPtr& clan);
+    void Localize() override;
+    void OnClickYes() { Answer(true); }
+    void OnClickNo() { Answer(false); }
+
+    void Awake() override;
+    static void Describe(Fields<UIClanChatJoinToClosedClanItem>& f);
+
+private:
+    void Answer(bool accept);
+
+    Handle<Text> _textPlayerName;
+    Handle<Text> _textCaption;
+    Handle<Button> _buttonYes;
+    Handle<Button> _buttonNo;
+    Handle<Text> _textButtonYes;
+    Handle<Text> _textButtonNo;
+    CSAskJoinToClosedClanModel _askJoinModel;
+    ClanPtr _clanModel;
+};
+
+/// The button that asks the team for lives, with the wait until the next ask.
+class UIClanPageAskLifeButtonPanel final : public UIClanLocalizedItem {
+public:
+    enum class Type { Idle = 0, ButtonEnable = 1, ButtonDisable = 2 };
+
+    void Init(UIClanPageChat& chat) { _chat = chat; }
+    void Show(Type type);
+    void HideAll();
+    void OnClickLifeRequest();
+    void OnClickDisabledLifeRequest();
+    void Localize() override;
+    Type Shown() const { return _type; }
+
+    void Awake() override;
+    void Update() override;
+    static void Describe(Fields<UIClanPageAskLifeButtonPanel>& f);
+
+private:
+    Handle<Text> _textButtonAskLifeCaption;
+    Handle<Text> _textButtonAskLifeDisabledCaption;
+    Handle<Button> _button;
+    Handle<Button> _buttonDisabled;
+    Handle<Text> _textTimer;
+    Handle<UIClanPageChat> _chat;
+    Type _type = Type::Idle;
+};
+
+/// The team's chat: its lines, asks for lives and join requests, polled while the page shows.
+class UIClanPageChat final : public UIClanPageLocalized {
+public:
+    enum class ChatState { Idle = 0, Update = 1 };
+    enum class ContentType { TimeAlert = 0, Content = 1 };
+
+    void OnShow(const ModelPtr& model) override;
+    void Localize() override;
+    void OnWindowOpen() override;
+    /// One poll of the team's asks and join requests, then of the lines since the last.
+    void UpdateChat();
+    void ResetChatUpdateController();
+    void OnEndEditMessageText(const std::string& text);
+    void OnClicksShowClanDetail();
+    /// Makes the rows again from the hub's chat, while the team is loaded.
+    void RebuildList();
+    void SetType(ContentType type);
+    const ClanPtr& ClanModel() const { return _clanModel; }
+    /// Rows by kind, as the last rebuild made them.
+    int RowCount() const { return _rowCount; }
+    bool IsLoading() const { return _isLoading; }
+    /// Seconds until the next poll is due, while polling is on.
+    std::optional<double> NextPollIn() const;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    static void Describe(Fields<UIClanPageChat>& f);
+
+private:
+    void LoadClan();
+    void OnPolled();
+    void ResetChat();
+    void ClearRows();
+
+    Handle<Text> _textClanName;
+    Handle<Text> _textPlayerCount;
+    Handle<Text> _textEmptyChat;
+    Handle<Text> _textButtonAbout;
+    Handle<Button> _buttonAbout;
+    Handle<InputField> _inputFieldMessage;
+    Handle<Button> _buttonSend;
+    Handle<Image> _imgClanIcon;
+    Handle<ScrollView> _chatScroll;
+    Template _templateMessage;
+    Template _templateYourMessage;
+    Template _templateAskLife;
+    Template _templateJoinToClosedClan;
+    Template _templateBorder;
+    Handle<SceneObject> _root;
+    Handle<SceneObject> _timeAlertGo;
+    Handle<SceneObject> _contentGo;
+    Handle<SceneObject> _panelEmptyChatGo;
+    Handle<SceneObject> _inputPanelGo;
+    Handle<SceneObject> _headerGo;
+    Handle<UIClanPageAskLifeButtonPanel> _askLifeAskLifeButtonPanel;
+    bool _isLoading = false;
+    bool _forceUpdateScroll = false;
+    ClanPtr _clanModel;
+    struct ChatUpdateController {
+        double _updateTime = 0;
+        bool Enable = false;
+    } _chatUpdateController;
+    ChatState _state = ChatState::Idle;
+    int scrollCount = 0;
+    int _rowCount = 0;
+};
+
+}  // namespace hv::clans

@@ -1,0 +1,492 @@
+#include "clans/friends/ClanFriends.hpp"
+
+#include <algorithm>
+
+#include "clans/hub/CSClanManager.hpp"
+#include "clans/window/ClanCommands.hpp"
+#include "clans/window/ClanPopUps.hpp"
+#include "clans/window/ClanStatusPages.hpp"
+#include "contracts/services/ISocialServiceConnection.hpp"
+#include "platform/core/Strings.hpp"
+#include "platform/render/Sprite.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/text/RichText.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/graphics/Image.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+
+namespace hv::clans {
+
+HV_COMPONENT(UIClanTabFriends);
+HV_COMPONENT(UIClanFriendItem);
+HV_COMPONENT(UIClanPageFriends);
+HV_COMPONENT(UIClanPageInviteFriend);
+
+namespace {
+
+CSClanManager* Hub() { return ClanSystemPopup::Hub(); }
+
+const ClanWindowServices* Services() {
+    const ClanSystemPopup* popup = ClanSystemPopup::Instance();
+    return popup ? &popup->Services : nullptr;
+}
+
+bool IsSocialConnected() {
+    const ClanWindowServices* services = Services();
+    return services && services->social && services->social->IsConnected();
+}
+
+void Message(const std::string& text) {
+    if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowMessage(text);
+}
+
+template <class Owner, class F>
+auto Guarded(Owner* owner, F function) {
+    const ClanSystemPopup* popup = ClanSystemPopup::Instance();
+    const Liveness opening = popup ? popup->WhileOpenLife() : Liveness::Forever();
+    return [life = owner->Life(), opening, function = std::move(function)](auto&&... args) {
+        if (life.IsAlive() && opening.IsAlive()) function(std::forward<decltype(args)>(args)...);
+    };
+}
+
+std::string Format(std::string text, std::initializer_list<std::string> values) {
+    int index = 0;
+    for (const std::string& value : values) text = ReplaceAll(text, "{" + std::to_string(index++) + "}", value);
+    return text;
+}
+
+/// The level a row shows: the player's next level to play, as the game counts them.
+int LevelForRow(const CSPlayerModel& player) { return player.Level + 2; }
+
+/// A row's pop-up over every row: under the window's root, where the row put it.
+void Lift(SceneObject& popUp) {
+    ClanSystemPopup* popup = ClanSystemPopup::Instance();
+    if (!popup) return;
+    popUp.SetParent(&popup->Object(), Keep::World);
+    popUp.SetAsLastSibling();
+}
+
+void SetPlain(const Handle<Text>& label, std::string text) {
+    if (!label) return;
+    label->SetRichText(false);
+    label->SetText(std::move(text));
+}
+
+}  // namespace
+
+// --- The tab
+
+void UIClanTabFriends::Localize() { SetCaption(texts::Localize("TXT_FRIENDS", game::LocalesCategory::Teams)); }
+
+void UIClanTabFriends::OnShow() {
+    Localize();
+    ShowPage<UIClanPageTimeAlert>();
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    if (IsSocialConnected() && hub->Player()) {
+        hub->GetFacebookFriends(Guarded(this, [this](const std::shared_ptr<CSPlayerListModel>& friends) {
+            if (IsShown()) ShowPage<UIClanPageFriends>(friends);
+        }));
+        return;
+    }
+    const PlayerPtr& player = hub->Player();
+    if (!player || player->IsPlayerFree()) {
+        ShowConnection();
+        return;
+    }
+    auto clan = std::make_shared<CSClanModel>();
+    clan->ClanId = player->ClanId;
+    hub->RequestClanDetail(Guarded(this,
+                                   [this](const ModelPtr& model) {
+                                       const auto detail = std::dynamic_pointer_cast<CSClanModel>(model);
+                                       CSClanManager* clanHub = Hub();
+                                       if (!detail || !IsShown() || !clanHub || !clanHub->Player()) return;
+                                       clanHub->Player()->ClanName = detail->Name;
+                                       ShowConnection();
+                                   }),
+                           {}, clan);
+}
+
+void UIClanTabFriends::ShowConnection() {
+    bool shown = false;
+    ShowPageWhere(
+        [&shown](UIClanPageBase& page) {
+            const bool match = page.Type().name == "UIClanPageFacebookConnection";
+            shown = shown || match;
+            return match;
+        },
+        {});
+    if (shown) return;
+    ShowPage<UIClanPageFriends>();
+    if (auto* page = FindPage<UIClanPageFriends>()) page->ShowNotConnected();
+}
+
+void UIClanTabFriends::LoginCancelled() { ShowConnection(); }
+
+// --- A row
+
+void UIClanFriendItem::Describe(Fields<UIClanFriendItem>& f) {
+    f("name", &UIClanFriendItem::_textPlayerName).Required();
+    f("clanName", &UIClanFriendItem::_textClanName).Required();
+    f("indexRoot", &UIClanFriendItem::_indexRoot);
+    f("currentDayRoot", &UIClanFriendItem::_currentDayRoot);
+    f("popUpRoot", &UIClanFriendItem::_buttonPopUpRoot).Required();
+    f("back", &UIClanFriendItem::_imageBack).Required();
+    f("button", &UIClanFriendItem::_button).Required();
+}
+
+void UIClanFriendItem::Awake() { _button->onClick.Add(this, &UIClanFriendItem::OnClickViewTeam); }
+
+std::string UIClanFriendItem::NameOf(const CSPlayerModel& player, bool isOwn) {
+    const std::string name = DisplayName(player.Name);
+    if (isOwn && name.find(DEFAULT_PLAYER_NAME) != std::string::npos)
+        return texts::Localize("TXT_YOU", game::LocalesCategory::Teams);
+    return name;
+}
+
+void UIClanFriendItem::Init(int index, const PlayerPtr& player, bool enableSelect) {
+    _playerModel = player;
+    const ClanSystemPopup* popup = ClanSystemPopup::Instance();
+    if (_indexRoot && popup) {
+        if (!_itemIndex && popup->ItemIndexTemplate())
+            _itemIndex = popup->ItemIndexTemplate().Instantiate<UIClanItemIndex>(_indexRoot.Get());
+        if (_itemIndex) _itemIndex->Init(index);
+    }
+    if (_currentDayRoot && popup) {
+        if (!_currentDayField && popup->CurrentDayItemTemplate())
+            _currentDayField =
+                popup->CurrentDayItemTemplate().Instantiate<UIClanCurrentDayField>(_currentDayRoot.Get());
+        if (_currentDayField) _currentDayField->Init(LevelForRow(*player));
+    }
+    const CSClanManager* hub = Hub();
+    const bool own = hub && player->IsEquals(hub->Player().get());
+    SetPlain(_textPlayerName, NameOf(*player, own));
+    if (enableSelect && own && popup) {
+        if (const Sprite selected = Sprite::Find(popup->SpriteItemSelected())) _imageBack->SetSprite(selected);
+    }
+    _textClanName->Object().SetActive(!player->IsPlayerFree());
+    SetPlain(_textClanName, DisplayName(player->ClanName));
+}
+
+void UIClanFriendItem::OnClickViewTeam() {
+    if (!_playerModel || _playerModel->IsPlayerFree()) return;
+    const CSClanManager* hub = Hub();
+    const bool own = hub && _playerModel->IsEquals(hub->Player().get());
+    // A friend outside the player's team can be asked in, while the player has a team.
+    const bool canInvite = !own && hub && hub->Player() && hub->Player()->IsPlayerInClan() &&
+                           _playerModel->ClanId != hub->Player()->ClanId;
+    canInvite ? ShowPopUpViewClanAndInvite() : ShowPopUpViewClan();
+}
+
+void UIClanFriendItem::ShowPopUpViewClan() {
+    ClanSystemPopup* popup = ClanSystemPopup::Instance();
+    if (!popup || !_playerModel) return;
+    const std::string caption = texts::Localize("BTN_VIEW_TEAM", game::LocalesCategory::Teams);
+    auto& button = popup->GetButtonPopUpTemplate(caption).Instantiate<UIClanPopUpButton>(_buttonPopUpRoot.Get());
+    const int clanId = _playerModel->ClanId;
+    button.Init(
+        [clanId] {
+            auto clan = std::make_shared<CSClanModel>();
+            clan->ClanId = clanId;
+            if (ClanSystemPopup::ShowClanDetailHook) ClanSystemPopup::ShowClanDetailHook(clan);
+        },
+        "BTN_VIEW_TEAM", UIClanPopUpButton::BackgroundType::Green, true);
+    Lift(button.Object());
+    button.Object().SetActive(true);
+}
+
+void UIClanFriendItem::ShowPopUpInvite() {
+    ClanSystemPopup* popup = ClanSystemPopup::Instance();
+    if (!popup || !_playerModel) return;
+    const std::string caption = texts::Localize("TXT_INVITE", game::LocalesCategory::Teams);
+    auto& button = popup->GetButtonPopUpTemplate(caption).Instantiate<UIClanPopUpButton>(_buttonPopUpRoot.Get());
+    const PlayerPtr invited = _playerModel;
+    button.Init(
+        [invited] {
+            ClanSystemPopup* open = ClanSystemPopup::Instance();
+            CSClanManager* hub = Hub();
+            if (!open || !hub || !hub->Player()) return;
+            if (!hub->HasConnection()) return open->ShowNoConnection();
+            auto model = std::make_shared<CSInviteFriendModel>();
+            model->Invite = {.ClanId = hub->Player()->ClanId,
+                             .ClanName = hub->Player()->ClanName,
+                             .PlayerName = invited->Name,
+                             .PlayerId = invited->PlayerId};
+            open->ShowPage<UIClanPageInviteFriend>(model, true, true, true);
+        },
+        "TXT_INVITE", UIClanPopUpButton::BackgroundType::Green, true);
+    Lift(button.Object());
+    button.Object().SetActive(true);
+}
+
+void UIClanFriendItem::ShowPopUpViewClanAndInvite() {
+    ClanSystemPopup* popup = ClanSystemPopup::Instance();
+    if (!popup || !_playerModel) return;
+    auto& buttons = popup->TwoButtonsPopUpTemplate().Instantiate<UIClanTwoPopUpButton>(_buttonPopUpRoot.Get());
+    const PlayerPtr invited = _playerModel;
+    buttons.Init({texts::Localize("BTN_VIEW_TEAM", game::LocalesCategory::Teams),
+                  [invited] {
+                      ClanSystemPopup* open = ClanSystemPopup::Instance();
+                      CSClanManager* hub = Hub();
+                      if (!open || !hub) return;
+                      if (!hub->HasConnection()) return open->ShowNoConnection();
+                      auto clan = std::make_shared<CSClanModel>();
+                      clan->ClanId = invited->ClanId;
+                      if (ClanSystemPopup::ShowClanDetailHook) ClanSystemPopup::ShowClanDetailHook(clan);
+                  }},
+                 {texts::Localize("TXT_INVITE", game::LocalesCategory::Teams), [invited] {
+                      ClanSystemPopup* open = ClanSystemPopup::Instance();
+                      CSClanManager* hub = Hub();
+                      if (!open || !hub || !hub->Player()) return;
+                      auto model = std::make_shared<CSInviteFriendModel>();
+                      model->Invite = {.ClanId = hub->Player()->ClanId,
+                                       .ClanName = hub->Player()->ClanName,
+                                       .PlayerName = invited->Name,
+                                       .PlayerId = invited->PlayerId};
+                      open->ShowPage<UIClanPageInviteFriend>(model, true, true, true);
+                  }});
+    Lift(buttons.Object());
+    buttons.Object().SetActive(true);
+}
+
+// --- The list
+
+void UIClanPageFriends::Describe(Fields<UIClanPageFriends>& f) {
+    f.Base<UIClanPageBase>();
+    f("root", &UIClanPageFriends::_root).Required();
+    f("row", &UIClanPageFriends::_templateGo).Required();
+    f("empty", &UIClanPageFriends::_textEmpty).Required();
+}
+
+void UIClanPageFriends::ClearRows() {
+    const std::vector<SceneObject*> children = _root->Children();
+    for (SceneObject* child : children) {
+        if (child->Name().find("template") != std::string::npos) {
+            child->SetActive(false);
+        } else {
+            child->Destroy();
+        }
+    }
+}
+
+int UIClanPageFriends::RowCount() const {
+    int rows = 0;
+    for (const SceneObject* child : _root->Children()) rows += child->Name() == "item" && !child->IsDestroyPending();
+    return rows;
+}
+
+void UIClanPageFriends::ShowNotConnected() {
+    ClearRows();
+    _textEmpty->Object().SetActive(true);
+    _textEmpty->SetText(texts::Localize("TXT_CONNECT_FOR_FRIENDS", game::LocalesCategory::Teams));
+}
+
+void UIClanPageFriends::OnShow(const ModelPtr& model) {
+    const auto list = std::dynamic_pointer_cast<CSPlayerListModel>(model);
+    if (!list) return;
+    _textEmpty->Object().SetActive(false);
+    ClearRows();
+    CSClanManager* hub = Hub();
+    if (!hub || !hub->Player()) return;
+    const PlayerPtr& me = hub->Player();
+    const bool listed =
+        std::ranges::any_of(list->List, [&](const PlayerPtr& entry) { return entry->IsEquals(me.get()); });
+    if (!listed) {
+        const ClanWindowServices* services = Services();
+        if (services && services->social && services->social->GetUserData())
+            me->FbId = services->social->GetUserData()->ID;
+        if (services) me->Level = std::max(services->visibleLevel - 2, 0);
+        list->List.push_back(me);
+    }
+    std::ranges::sort(list->List, [](const PlayerPtr& a, const PlayerPtr& b) {
+        return CSPlayerModel::SortByStarsNamesLevels(*a, *b);
+    });
+    int index = 1;
+    for (const PlayerPtr& entry : list->List) {
+        SceneObject& row = _templateGo.Instantiate(_root.Get());
+        row.SetName("item");
+        row.SetActive(true);
+        row.RequireComponent<UIClanFriendItem>().Init(index++, entry, true);
+    }
+}
+
+// --- The invitation
+
+void UIClanPageInviteFriend::Describe(Fields<UIClanPageInviteFriend>& f) {
+    f.Base<UIClanPageBase>();
+    f("caption", &UIClanPageInviteFriend::_textPageCaption).Required();
+    f("question", &UIClanPageInviteFriend::_textInvitePlayer).Required();
+    f("top", &UIClanPageInviteFriend::_textTop).Required();
+    f("inviterLeft", &UIClanPageInviteFriend::_textInviterLeft).Required();
+    f("inviterRight", &UIClanPageInviteFriend::_textInviterRight).Required();
+    f("clubNameLeft", &UIClanPageInviteFriend::_textClubNameLeft).Required();
+    f("clubNameRight", &UIClanPageInviteFriend::_textClubNameRight).Required();
+    f("dayLeft", &UIClanPageInviteFriend::_textDayLeft).Required();
+    f("dayRight", &UIClanPageInviteFriend::_textDayRight).Required();
+    f("typeLeft", &UIClanPageInviteFriend::_textTypeLeft).Required();
+    f("typeRight", &UIClanPageInviteFriend::_textTypeRight).Required();
+    f("bottom", &UIClanPageInviteFriend::_textBottom).Required();
+    f("clanIcon", &UIClanPageInviteFriend::_imtClanIcon);
+    f("yesLabel", &UIClanPageInviteFriend::_textButtonYes).Required();
+    f("noLabel", &UIClanPageInviteFriend::_textButtonNo).Required();
+    f("yes", &UIClanPageInviteFriend::_buttonYes).Required();
+    f("no", &UIClanPageInviteFriend::_buttonNo).Required();
+    f("invite", &UIClanPageInviteFriend::_createInviteGo).Required();
+    f("queue", &UIClanPageInviteFriend::_viewInviteQueueGo).Required();
+}
+
+void UIClanPageInviteFriend::Awake() {
+    _buttonYes->onClick.Add(this, &UIClanPageInviteFriend::OnClickButtonYes);
+    _buttonNo->onClick.Add(this, &UIClanPageInviteFriend::OnClickButtonNo);
+}
+
+void UIClanPageInviteFriend::OnClickButtonYes() {
+    if (const std::function<void()> action = _onClickYes) action();
+}
+
+void UIClanPageInviteFriend::OnClickButtonNo() {
+    if (const std::function<void()> action = _onClickNo) action();
+}
+
+void UIClanPageInviteFriend::OnShow(const ModelPtr& model) {
+    Localize();
+    _onClickYes = nullptr;
+    _onClickNo = nullptr;
+    if (const auto invite = std::dynamic_pointer_cast<CSInviteFriendModel>(model)) {
+        _inviteModel = invite->Invite;
+        ShowInvite(invite->Invite);
+        return;
+    }
+    _inviteModel.reset();
+    _inviteQueueModel = std::dynamic_pointer_cast<CSInviteQueueModel>(model);
+    if (_inviteQueueModel) ShowQueue();
+}
+
+void UIClanPageInviteFriend::ShowInvite(const CSInviteModel& invite) {
+    _textPageCaption->SetText(texts::Localize("TITLE_TEAM_INVITATION", game::LocalesCategory::Teams));
+    _textButtonYes->SetText(texts::Localize("BTN_YES", game::LocalesCategory::Teams));
+    _textButtonNo->SetText(texts::Localize("BTN_NO", game::LocalesCategory::Teams));
+    _createInviteGo->SetActive(true);
+    _viewInviteQueueGo->SetActive(false);
+    // The names are the players' own: escaped, inside the game's colour.
+    auto colored = [](const std::string& name) {
+        return "<color=#7A3FC4>" + RichText::Escape(DisplayName(name)) + "</color>";
+    };
+    _textInvitePlayer->SetRichText(true);
+    _textInvitePlayer->SetText(
+        Format(RichText::Escape(texts::Localize("TXT_WANT_TO_INVITE", game::LocalesCategory::Teams)),
+               {colored(invite.PlayerName), colored(invite.ClanName)}));
+    const int64_t invited = invite.PlayerId;
+    _onClickYes = [invited] {
+        CSClanManager* hub = Hub();
+        ClanSystemPopup* popup = ClanSystemPopup::Instance();
+        if (!hub || !popup) return;
+        const Liveness opening = popup->WhileOpenLife();
+        auto sent = [opening] {
+            if (opening.IsAlive()) Message(texts::Localize("TXT_SENT_INVITATION", game::LocalesCategory::Teams));
+        };
+        hub->RequestSendInvite([sent](const ModelPtr&) { sent(); },
+                               [sent](const CSResponseError& error) {
+                                   if (error.Code() == 1002) sent();
+                               },
+                               invited);
+        popup->ShowTabHolder();
+    };
+    _onClickNo = [] {
+        if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowTabHolder();
+    };
+}
+
+void UIClanPageInviteFriend::ShowQueue() {
+    _textPageCaption->SetText(texts::Localize("TITLE_INVITATION", game::LocalesCategory::Teams));
+    _textButtonYes->SetText(texts::Localize("BTN_ACCEPT", game::LocalesCategory::Teams));
+    _textButtonNo->SetText(texts::Localize("BTN_REJECT", game::LocalesCategory::Teams));
+    _createInviteGo->SetActive(false);
+    _viewInviteQueueGo->SetActive(true);
+    ClanSystemPopup* popup = ClanSystemPopup::Instance();
+    if (!_inviteQueueModel || _inviteQueueModel->Invites.empty()) {
+        if (popup) popup->ShowTabHolder();
+        return;
+    }
+    const CSInviteModel invite = _inviteQueueModel->Invites.front();
+    _inviteQueueModel->Invites.erase(_inviteQueueModel->Invites.begin());
+    auto clan = std::make_shared<CSClanModel>();
+    clan->ClanId = invite.ClanId;
+    clan->Name = invite.ClanName;
+    clan->SetIcon(invite.Icon);
+    clan->NecessaryLevel = invite.NecessaryLevel;
+    clan->Type = invite.Type;
+    _textTop->SetText(texts::Localize("TXT_TEAM_INVITED", game::LocalesCategory::Teams));
+    _textInviterLeft->SetText(texts::Localize("TXT_INVITER", game::LocalesCategory::Teams));
+    SetPlain(_textInviterRight, DisplayName(invite.PlayerName));
+    _textClubNameLeft->SetText(texts::Localize("TXT_TEAM_NAME", game::LocalesCategory::Teams));
+    SetPlain(_textClubNameRight, DisplayName(clan->Name));
+    _textDayLeft->SetText(texts::Localize("TXT_NECESSARY_LEVEL", game::LocalesCategory::Teams));
+    _textDayRight->SetText(std::to_string(clan->NecessaryLevel));
+    _textTypeLeft->SetText(texts::Localize("TXT_TYPE", game::LocalesCategory::Teams));
+    _textTypeRight->SetText(clan->IsOpen() ? texts::Localize("TXT_OPEN", game::LocalesCategory::Teams)
+                                           : texts::Localize("TXT_CLOSED", game::LocalesCategory::Teams));
+    _textBottom->SetText(texts::Localize("TXT_WANT_JOIN_TEAM", game::LocalesCategory::Teams));
+    if (_imtClanIcon && Hub()) {
+        if (const Sprite icon = Sprite::Find("Scriptable/" + Hub()->GetClanIcon(clan->Icon)))
+            _imtClanIcon->SetSprite(icon);
+    }
+    _onClickYes = [this, clan] {
+        const ClanWindowServices* services = Services();
+        if (services && services->visibleLevel < clan->NecessaryLevel) {
+            Message(texts::Localize("TXT_TEAM_NEED_HIGHER_LEVEL", game::LocalesCategory::Teams));
+            return;
+        }
+        Accept(clan);
+        ClearQueue();
+    };
+    _onClickNo = [this] {
+        if (_inviteQueueModel && !_inviteQueueModel->Invites.empty()) {
+            ShowQueue();
+        } else {
+            ClearQueue();
+        }
+    };
+}
+
+void UIClanPageInviteFriend::ClearQueue() {
+    if (CSClanManager* hub = Hub()) hub->RequestClearInviteQueue({}, {});
+    if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowTabTeam();
+}
+
+void UIClanPageInviteFriend::Accept(const ClanPtr& clan) {
+    CSClanManager* hub = Hub();
+    const ClanSystemPopup* popup = ClanSystemPopup::Instance();
+    if (!hub || !hub->Player() || !popup) return;
+    if (hub->Player()->IsPlayerFree()) {
+        if (clan->IsOpen()) {
+            hub->JoinClan(clan, popup->WhileOpen([clan] { commands::JoinToClan(clan); }),
+                          popup->WhileOpen([](const CSResponseError& error) { commands::FailJoinToClan(error); }));
+        } else {
+            // Any failure of a closed team's request says what it was, as the team's own page does.
+            hub->AskToJoinClosedClan(
+                clan, popup->WhileOpen([clan] { commands::JoinToClosedClan(clan); }),
+                popup->WhileOpen([](const CSResponseError& error) { commands::FailJoinToClosedClan(error); }));
+        }
+        return;
+    }
+    if (clan->IsOpen()) {
+        hub->JumpToClan(clan, popup->WhileOpen([clan] { commands::JoinToClan(clan); }));
+        return;
+    }
+    // A closed team is asked only once the player has left the old one.
+    const ClanPtr old = std::make_shared<CSClanModel>();
+    old->ClanId = hub->Player()->ClanId;
+    hub->LeaveOwnTeam(popup->WhileOpen([old, clan] {
+        commands::LeaveClan(old);
+        if (CSClanManager* clanHub = Hub()) {
+            const ClanSystemPopup* open = ClanSystemPopup::Instance();
+            if (!open) return;
+            clanHub->AskToJoinClosedClan(
+                clan, open->WhileOpen([clan] { commands::JoinToClosedClan(clan); }),
+                open->WhileOpen([](const CSResponseError& error) { commands::FailJoinToClosedClan(error); }));
+        }
+    }));
+}
+
+}  // namespace hv::clans

@@ -1,0 +1,60 @@
+#include "clans/window/ClanCommands.hpp"
+
+#include "clans/hub/CSClanManager.hpp"
+#include "clans/window/ClanWindowPages.hpp"
+#include "platform/core/Strings.hpp"
+
+namespace hv::clans::commands {
+namespace {
+
+void Message(const std::string& text) {
+    if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowMessage(text);
+}
+
+void ShowTeamTab() {
+    if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowTabTeam();
+}
+
+std::string WithName(const std::string& text, const ClanPtr& clan) {
+    return ReplaceAll(text, "{0}", clan ? DisplayName(clan->Name) : std::string());
+}
+
+}  // namespace
+
+void JoinToClan(const ClanPtr& clan) {
+    Message(WithName(texts::Localize("TXT_JOINED_TEAM", game::LocalesCategory::Teams), clan));
+    if (CSClanManager* hub = ClanSystemPopup::Hub(); hub && hub->Player()) hub->Player()->ChatToken.clear();
+    ShowTeamTab();
+}
+
+void JoinToClosedClan(const ClanPtr&) {
+    Message(texts::Localize("TXT_REQUEST_SENT", game::LocalesCategory::Teams));
+    ShowTeamTab();
+}
+
+void FailJoinToClan(const CSResponseError& error) {
+    if (error.Code() == 1003) Message(texts::Localize("TXT_TEAM_FULL", game::LocalesCategory::Teams));
+    ShowTeamTab();
+}
+
+void FailJoinToClosedClan(const CSResponseError& error) {
+    if (error.Code() == 1) {
+        Message(texts::Localize("TXT_REQUEST_REVIEW", game::LocalesCategory::Teams));
+    } else if (error.Code() == 1013 || error.Code() == 1010) {
+        Message(texts::Localize("TXT_REQUEST_REJECT", game::LocalesCategory::Teams));
+    }
+}
+
+void LeaveClan(const ClanPtr& clan) {
+    Message(WithName(texts::Localize("TXT_LEFT_TEAM", game::LocalesCategory::Teams), clan));
+}
+
+void ResetChatToken() {
+    if (CSClanManager* hub = ClanSystemPopup::Hub(); hub && hub->Player()) {
+        hub->Player()->ChatToken.clear();
+        hub->Player()->ClanId = 0;
+    }
+    ShowTeamTab();
+}
+
+}  // namespace hv::clans::commands

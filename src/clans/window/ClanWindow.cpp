@@ -1,0 +1,54 @@
+#include "clans/window/ClanWindow.hpp"
+
+#include "contracts/clans/IClanManager.hpp"
+#include "contracts/economy/IAdsManager.hpp"
+#include "contracts/economy/ICoinsShopManager.hpp"
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/economy/Routers.hpp"
+#include "contracts/game/ISoundManager.hpp"
+#include "contracts/map/ILivesManager.hpp"
+#include "contracts/services/IAnalyticManager.hpp"
+#include "contracts/services/IPlayerManager.hpp"
+#include "contracts/services/ISocialServiceConnection.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
+
+namespace hv::clans {
+
+HV_COMPONENT(ClanSystemWindowView);
+HV_WINDOW(ClanSystemWindowMediator);
+
+void ClanSystemWindowView::Describe(Fields<ClanSystemWindowView>& f) {
+    f.Base<ui::GameWindowView>();
+    f("popup", &ClanSystemWindowView::_clanSystemPopup).Required();
+}
+
+std::shared_ptr<ClanSystemWindowData> ClanSystemWindowMediator::SampleData(IInjector&) {
+    return std::make_shared<ClanSystemWindowData>();
+}
+
+void ClanSystemWindowMediator::OnMediate() {
+    ClanSystemPopup* popup = Target()->Popup();
+    popup->Services = {.lives = _lives.Get(),
+                       .inventory = _inventory.Get(),
+                       .shop = _shop.Get(),
+                       .ads = _ads.Get(),
+                       .analytics = _analytics.Get(),
+                       .windows = _windows.Get(),
+                       .sound = _sound.Get(),
+                       .buyLives = _buyLives.Get(),
+                       .social = _social.Get(),
+                       .visibleLevel = _player ? _player->Level() : 0};
+    popup->Show();
+}
+
+void ClanSystemWindowMediator::OnUnMediate() {
+    _clanManager->SetShowMoreLives(false);
+    if (ClanSystemPopup* popup = Target() ? Target()->Popup() : nullptr) popup->Closed();
+}
+
+void ClanSystemWindowMediator::Close(bool byIconClick) {
+    GameWindowMediatorBase::Close(byIconClick);
+    _clanManager->ClearCachedNewClan();
+}
+
+}  // namespace hv::clans

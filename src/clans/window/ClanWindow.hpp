@@ -1,0 +1,50 @@
+#pragma once
+
+#include "clans/window/ClanWindowPages.hpp"
+#include "contracts/clans/ClanWindowData.hpp"
+#include "ui/windows/GameWindowMediator.hpp"
+
+namespace hv::clans {
+
+class IClanManager;
+}  // namespace hv::clans
+namespace hv::services {
+class IPlayerManager;
+}
+namespace hv::clans {
+
+/// The team window's view: its root component carries the window.
+class ClanSystemWindowView final : public ui::GameWindowView {
+public:
+    ClanSystemPopup* Popup() const { return _clanSystemPopup.Get(); }
+    static void Describe(Fields<ClanSystemWindowView>& f);
+
+private:
+    Handle<ClanSystemPopup> _clanSystemPopup;
+};
+
+/// Opens the team window on the page that the hub asks for, and hands it the game's services.
+class ClanSystemWindowMediator final : public ui::GameWindowMediator<ClanSystemWindowView, ClanSystemWindowData> {
+public:
+    static std::shared_ptr<ClanSystemWindowData> SampleData(IInjector&);
+    void Close(bool byIconClick = false) override;
+
+protected:
+    void OnMediate() override;
+    void OnUnMediate() override;
+
+private:
+    Inject<IClanManager> _clanManager{this};
+    Inject<map::ILivesManager> _lives{this};
+    Inject<economy::IInventoryManager> _inventory{this};
+    Inject<economy::ICoinsShopManager> _shop{this};
+    Inject<economy::IAdsManager> _ads{this};
+    Inject<services::IAnalyticManager> _analytics{this};
+    Inject<ui::IWindowsManager> _windows{this};
+    Inject<game::ISoundManager> _sound{this};
+    Inject<economy::IBankBuyLivesRouter> _buyLives{this};
+    Inject<services::ISocialServiceConnection> _social{this};
+    Inject<services::IPlayerManager> _player{this};
+};
+
+}  // namespace hv::clans

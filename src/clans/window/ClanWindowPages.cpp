@@ -1,0 +1,473 @@
+#include "clans/window/ClanWindowPages.hpp"
+
+#include "clans/hub/CSClanManager.hpp"
+#include "clans/lives/MoreLivesPage.hpp"
+#include "clans/window/ClanPopUps.hpp"
+#include "clans/window/ClanStatusPages.hpp"
+#include "contracts/services/IAnalyticManager.hpp"
+#include "framework/log/DebugLogger.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/text/Unicode.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/controls/Toggle.hpp"
+#include "platform/widgets/graphics/Image.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+
+namespace hv::clans {
+
+HV_COMPONENT(UIClanTabBase, "UIClanTab");
+HV_COMPONENT(UIClanTabBigPages);
+HV_COMPONENT(UIClanTabHolderBase, "UIClanTabHolder");
+HV_COMPONENT(UIClanItemIndex);
+HV_COMPONENT(UIClanCurrentDayField);
+HV_COMPONENT(ClanSystemPopup);
+
+namespace {
+
+Handle<ClanSystemPopup>& OpenPopup() {
+    static Handle<ClanSystemPopup> instance;
+    return instance;
+}
+
+constexpr std::pair<std::string_view, ClanTabId> TabNames[] = {
+    {"Team", ClanTabId::Team},
+    {"Leaders", ClanTabId::Leaders},
+    {"Friends", ClanTabId::Friends},
+    {"Top100Clans", ClanTabId::Top100Clans},
+    {"Top100Players", ClanTabId::Top100Players},
+    {"BigPages", ClanTabId::BigPages},
+};
+
+std::size_t Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (const char32_t c : unicode::Decode(text)) units += c > 0xFFFF ? 2 : 1;
+    return units;
+}
+
+}  // namespace
+
+std::string texts::Localize(std::string_view key, game::LocalesCategory category) {
+    const CSClanManager* hub = ClanSystemPopup::Hub();
+    return hub ? hub->Localize(key, category) : std::string(key);
+}
+
+ClanTabId ClanTabIdFromName(std::string_view name) {
+    for (const auto& [text, id] : TabNames) {
+        if (text == name) return id;
+    }
+    return ClanTabId::None;
+}
+
+std::string ClanTabScreenName(ClanTabId tab, bool clanSystemOpen) {
+    switch (tab) {
+        case ClanTabId::Friends: return "Friends";
+        case ClanTabId::Leaders: return "Leaders";
+        case ClanTabId::Team: return clanSystemOpen ? "TeamMain" : "pre-Community";
+        case ClanTabId::Top100Clans: return "TeamLeaders";
+        case ClanTabId::Top100Players: return "Players";
+        default: return {};
+    }
+}
+
+// --- Pages
+
+void UIClanPageBase::Show(const ModelPtr& model) {
+    Object().SetActive(true);
+    OnShow(model);
+}
+
+void UIClanPageBase::Hide() { Object().SetActive(false); }
+
+void UIClanPageBase::OnClickClose() {
+    if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowTabHolder();
+}
+
+// --- Tabs
+
+void UIClanTabBase::Describe(Fields<UIClanTabBase>& f) {
+    f("caption", &UIClanTabBase::_textCaption);
+    f("pages", &UIClanTabBase::_prototypeList);
+    f("toggle", &UIClanTabBase::_toggle);
+    f("tab", &UIClanTabBase::_tabName);
+}
+
+void UIClanTabBase::Awake() { _id = ClanTabIdFromName(_tabName); }
+
+void UIClanTabBase::Init() {
+    if (IsInit) return;
+    IsInit = true;
+    _pageList.clear();
+    for (const Template& prototype : _prototypeList) {
+        if (!prototype) continue;
+        SceneObject& made = prototype.InstantiateInactive(&Object());
+        auto* page = made.GetComponent<UIClanPageBase>();
+        if (!page) {
+            DebugLogger::LogError("The clan tab " + _tabName + " lists a page without a page component",
+                                  LogTags::Windows);
+            made.Destroy();
+            continue;
+        }
+        page->Init(*this);
+        _pageList.emplace_back(page);
+    }
+}
+
+void UIClanTabBase::Show() {
+    Init();
+    Object().SetActive(true);
+    if (_textCaption) _textCaption->SetVerticalAlign(VerticalAlign::Top);
+    if (_toggle) _toggle->SetIsOnWithoutNotify(true);
+    OnShow();
+}
+
+void UIClanTabBase::Hide() {
+    Object().SetActive(false);
+    if (_textCaption) _textCaption->SetVerticalAlign(VerticalAlign::Bottom);
+}
+
+void UIClanTabBase::OnShow() {
+    Init();
+    // A tab that holds a strip of tabs of its own shows that strip's tab.
+    if (_pageList.empty()) {
+        for (SceneObject* child : Object().Children()) {
+            if (auto* strip = child->GetComponent<UIClanTabHolderBase>()) strip->ShowCurrent();
+        }
+        return;
+    }
+    if (!_pageList.empty()) {
+        const UIClanPageBase* first = _pageList.front().Get();
+        ShowPageWhere([first](UIClanPageBase& page) { return &page == first; }, {});
+    }
+}
+
+bool UIClanTabBase::IsShown() const { return Object().ActiveSelf(); }
+
+void UIClanTabBase::SetCaption(std::string text) {
+    if (_textCaption) _textCaption->SetText(std::move(text));
+}
+
+void UIClanTabBase::ShowPageWhere(const std::function<bool(UIClanPageBase&)>& match, const ModelPtr& model) {
+    Init();
+    // A page may navigate from its OnShow, which can hide or show pages of this list.
+    const std::vector<Handle<UIClanPageBase>> pages = _pageList;
+    for (const Handle<UIClanPageBase>& page : pages) {
+        if (page && !match(*page)) page->Hide();
+    }
+    for (const Handle<UIClanPageBase>& page : pages) {
+        if (page && match(*page)) page->Show(model);
+    }
+}
+
+void UIClanTabBigPages::OnClickButtonBack() {
+    ClanSystemPopup* popup = ClanSystemPopup::Instance();
+    if (!popup) return;
+    if (CSClanManager* hub = ClanSystemPopup::Hub()) hub->ClearCachedNewClan();
+    popup->SetCaptionCommunity();
+    if (popup->IsTabTeamShowed) {
+        popup->ShowTabHolder();
+    } else {
+        popup->ShowTabTeam();
+    }
+}
+
+// --- Strips of tabs
+
+void UIClanTabHolderBase::Describe(Fields<UIClanTabHolderBase>& f) { f("tabs", &UIClanTabHolderBase::_tabList); }
+
+void UIClanTabHolderBase::Start() {
+    for (const Handle<UIClanTabBase>& tab : _tabList) {
+        if (!tab) continue;
+        if (auto* localized = dynamic_cast<UIClanTabLocalized*>(tab.Get())) localized->Localize();
+        if (const Handle<Toggle>& toggle = tab->TabToggle()) {
+            const ClanTabId id = tab->Id();
+            toggle->onValueChanged.Add(this, [this, id](bool isOn) {
+                if (isOn) Show(id);
+            });
+        }
+    }
+}
+
+void UIClanTabHolderBase::OnDestroy() {
+    for (const Handle<UIClanTabBase>& tab : _tabList) {
+        if (tab && tab->TabToggle()) tab->TabToggle()->onValueChanged.RemoveAll(this);
+    }
+}
+
+void UIClanTabHolderBase::Show(ClanTabId id) {
+    ShowWhere([id](UIClanTabBase& tab) { return tab.Id() == id; });
+}
+
+void UIClanTabHolderBase::ShowWhere(const std::function<bool(UIClanTabBase&)>& match) {
+    const std::vector<Handle<UIClanTabBase>> tabs = _tabList;
+    for (const Handle<UIClanTabBase>& tab : tabs) {
+        if (tab && !match(*tab)) tab->Hide();
+    }
+    for (const Handle<UIClanTabBase>& tab : tabs) {
+        if (!tab || !match(*tab)) continue;
+        Report(*tab);
+        tab->Show();
+    }
+}
+
+void UIClanTabHolderBase::Report(const UIClanTabBase& tab) {
+    CSClanManager* hub = ClanSystemPopup::Hub();
+    const std::string name = ClanTabScreenName(tab.Id(), hub && hub->ClanSystemStart());
+    if (name.empty() || name == "pre-Community" || name == _cachedWindowOpenName) return;
+    _cachedWindowOpenName = name;
+    ClanSystemPopup* popup = ClanSystemPopup::Instance();
+    if (popup && popup->Services.analytics) popup->Services.analytics->ClanSystemWindowOpen(name);
+}
+
+void UIClanTabHolderBase::ShowCurrent() {
+    for (const Handle<UIClanTabBase>& tab : _tabList) {
+        if (tab && tab->IsShown()) return Show(tab->Id());
+    }
+    if (!_tabList.empty() && _tabList.front()) Show(_tabList.front()->Id());
+}
+
+void UIClanTabHolderBase::HideAll() {
+    for (const Handle<UIClanTabBase>& tab : _tabList) {
+        if (tab) tab->Hide();
+    }
+}
+
+UIClanTabBase* UIClanTabHolderBase::Tab(ClanTabId id) const {
+    for (const Handle<UIClanTabBase>& tab : _tabList) {
+        if (tab && tab->Id() == id) return tab.Get();
+    }
+    return nullptr;
+}
+
+// --- Row widgets
+
+void UIClanItemIndex::Describe(Fields<UIClanItemIndex>& f) {
+    f("text", &UIClanItemIndex::_text).Required();
+    f("back", &UIClanItemIndex::_imgBack);
+}
+
+void UIClanItemIndex::Init(int index) {
+    _text->SetText(std::to_string(index));
+    if (_imgBack) _imgBack->Object().SetActive(false);
+}
+
+void UIClanCurrentDayField::Describe(Fields<UIClanCurrentDayField>& f) {
+    f("caption", &UIClanCurrentDayField::_textCaption).Required();
+    f("value", &UIClanCurrentDayField::_textValue).Required();
+}
+
+void UIClanCurrentDayField::Init(int level) {
+    CSClanManager* hub = ClanSystemPopup::Hub();
+    _textCaption->SetText(hub ? hub->Localize("TXT_LEVEL", game::LocalesCategory::Teams) : "");
+    _textValue->SetText(CSClanManager::NumberToString(level));
+}
+
+// --- The root
+
+void ClanSystemPopup::Describe(Fields<ClanSystemPopup>& f) {
+    f("playerName", &ClanSystemPopup::_textPlayerName);
+    f("caption", &ClanSystemPopup::_textCaption).Required();
+    f("version", &ClanSystemPopup::_textVersion);
+    f("teamLeadersTabHolder", &ClanSystemPopup::_teamLeadersTabHolder).Required();
+    f("hintHolder", &ClanSystemPopup::_hintHolder);
+    f("tabPageHolder", &ClanSystemPopup::_tabPageHolder).Required();
+    f("bigPageHolder", &ClanSystemPopup::_bigPageHolder).Required();
+    f("topPanel", &ClanSystemPopup::_topPanel).Required();
+    f("buttonBack", &ClanSystemPopup::_buttonBack);
+    f("buttonTest", &ClanSystemPopup::_buttonTest);
+    f("timeAlertIcon", &ClanSystemPopup::_timeAlertIcon);
+    f("tabBigPages", &ClanSystemPopup::_tabBigPages).Required();
+    f("tabFriends", &ClanSystemPopup::_tabFriends);
+    f("playerIconTemplate", &ClanSystemPopup::_playerIconTemplate);
+    f("itemIndexTemplate", &ClanSystemPopup::_itemIndexTemplate);
+    f("currentDayTemplate", &ClanSystemPopup::_currentDayTemplate);
+    f("currentDayOutlineTemplate", &ClanSystemPopup::_currentDayOutlineTemplate);
+    f("buttonPopUpTemplate", &ClanSystemPopup::_buttonPopUpTemplate);
+    f("buttonPopUpTemplateSmall", &ClanSystemPopup::_buttonPopUpTemplateSmall);
+    f("twoButtonsPopUpTemplate", &ClanSystemPopup::_twoButtonsPopUpTemplate);
+    f("fade", &ClanSystemPopup::_fadeGo);
+    f("itemIndexSprites", &ClanSystemPopup::_itemIndexSprites);
+    f("spriteItemSelected", &ClanSystemPopup::_spriteItemSelected);
+}
+
+ClanSystemPopup* ClanSystemPopup::Instance() { return OpenPopup().Get(); }
+
+CSClanManager* ClanSystemPopup::Hub() { return CSClanManager::Instance(); }
+
+void ClanSystemPopup::Awake() {
+    if (_buttonBack) {
+        _buttonBack->onClick.Add(this, [this] {
+            if (_tabBigPages) _tabBigPages->OnClickButtonBack();
+        });
+    }
+}
+
+void ClanSystemPopup::Start() {
+    OpenPopup() = this;
+    if (_hintHolder) _hintHolder->Object().SetActive(true);
+}
+
+void ClanSystemPopup::OnDestroy() {
+    if (OpenPopup().Get() == this) OpenPopup() = nullptr;
+}
+
+void ClanSystemPopup::Update() {
+    if (CSClanManager* hub = Hub()) hub->Update();
+}
+
+void ClanSystemPopup::Closed() {
+    _opening.Renew();
+    if (OpenPopup().Get() == this) OpenPopup() = nullptr;
+}
+
+std::vector<UIClanTabBase*> ClanSystemPopup::AllTabs() const {
+    std::vector<UIClanTabBase*> tabs;
+    if (_tabBigPages) tabs.push_back(_tabBigPages.Get());
+    for (UIClanTabBase* tab : Object().GetComponentsInChildren<UIClanTabBase>(Inactive::Include)) {
+        if (tab != _tabBigPages.Get()) tabs.push_back(tab);
+    }
+    return tabs;
+}
+
+void ClanSystemPopup::Show() {
+    OpenPopup() = this;
+    if (_textVersion) _textVersion->SetText("");
+    if (_buttonTest) _buttonTest->SetActive(false);
+    if (_hintHolder) _hintHolder->Clear();
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    hub->ClearFBCache();
+    hub->IsPlayerInit = false;
+    IsTabTeamShowed = false;
+    for (UIClanTabBase* tab : AllTabs()) {
+        for (const Handle<UIClanPageBase>& page : tab->Pages()) {
+            if (page) page->OnWindowOpen();
+        }
+    }
+    if (hub->ShowMoreLives()) {
+        ShowPage<UIClanPageMoreLives>({}, true, false, true);
+        return;
+    }
+    if (hub->ShowCreateOrEditClan && ShowCreateOrEditClanHook) {
+        hub->ShowCreateOrEditClan = false;
+        ShowCreateOrEditClanHook();
+        return;
+    }
+    ShowPage<UIClanPageTimeAlert>({}, true, false, false);
+    hub->CheckConnection([this] { StartRegistration(); }, [this] { ShowNoConnection(); });
+}
+
+void ClanSystemPopup::StartRegistration() {
+    CSClanManager* hub = Hub();
+    SetCaptionCommunity();
+    hub->CheckRegistration(WhileOpen([this] {
+                               if (CSClanManager* clanHub = Hub()) clanHub->IsPlayerInit = true;
+                               ShowTabTeam();
+                               if (RegisteredHook) RegisteredHook();
+                           }),
+                           WhileOpen([this](const CSResponseError&) { ShowNoConnection(); }));
+}
+
+void ClanSystemPopup::PrepareBigPage(bool showTopPanel, bool showButtonBack, bool fadeEnable) {
+    ShowTopPanel(showTopPanel);
+    ShowButtonBack(showButtonBack);
+    if (_fadeGo) _fadeGo->SetActive(fadeEnable);
+    _bigPageHolder->SetActive(true);
+    if (_tabBigPages) _tabBigPages->Show();
+}
+
+void ClanSystemPopup::ShowNoConnection() {
+    SetCaption(Hub() ? Hub()->Localize("TITLE_NOINTERNET_CONNECTION", game::LocalesCategory::UI) : "");
+    ShowPage<UIClanPageNoConnection>({}, true, false, true);
+}
+
+void ClanSystemPopup::ShowTabHolder() {
+    SetCaptionCommunity();
+    ShowTopPanel(true);
+    ShowButtonBack(false);
+    _tabPageHolder->SetActive(true);
+    _bigPageHolder->SetActive(false);
+}
+
+void ClanSystemPopup::ShowTabTeam() {
+    IsTabTeamShowed = true;
+    ShowTabHolder();
+    _teamLeadersTabHolder->Show(ClanTabId::Team);
+}
+
+void ClanSystemPopup::ShowTabTeamWithTimeAlert() {
+    ShowTimeAlertOnTeamTab = true;
+    ShowTabTeam();
+}
+
+void ClanSystemPopup::ShowTopPanel(bool show) { _topPanel->SetActive(show); }
+
+void ClanSystemPopup::ShowButtonBack(bool show) {
+    if (_buttonBack) _buttonBack->Object().SetActive(show);
+}
+
+void ClanSystemPopup::SetCaptionCommunity() { SetCaption(Localize("TITLE_COMMUNITY", game::LocalesCategory::Teams)); }
+
+void ClanSystemPopup::SetCaption(std::string text) {
+    _caption = text;
+    _textCaption->SetText(std::move(text));
+}
+
+const std::string& ClanSystemPopup::Caption() const { return _caption; }
+
+void ClanSystemPopup::ShowMessage(const std::string& text, float showTime) {
+    if (CSClanManager* hub = Hub()) hub->ShowHintMessage(text, showTime);
+}
+
+std::string ClanSystemPopup::Localize(std::string_view key, game::LocalesCategory category) const {
+    CSClanManager* hub = Hub();
+    return hub ? hub->Localize(key, category) : std::string(key);
+}
+
+bool ClanSystemPopup::IsSmallPopUpCaption(std::string_view text) {
+    return Utf16Length(text) < MAX_TEXT_SIZE_SMALL_POPUP_BUTTON;
+}
+
+const Template& ClanSystemPopup::GetButtonPopUpTemplate(std::string_view text) const {
+    return IsSmallPopUpCaption(text) ? _buttonPopUpTemplateSmall : _buttonPopUpTemplate;
+}
+
+std::string ClanSystemPopup::GetClanIcon(int index) const {
+    CSClanManager* hub = Hub();
+    return hub ? hub->GetClanIcon(index) : std::string();
+}
+
+std::string ClanSystemPopup::GetItemIndexIcon(int index) const {
+    if (index < 0 || index >= static_cast<int>(_itemIndexSprites.size())) return {};
+    return _itemIndexSprites[index];
+}
+
+void ClanSystemPopup::SetPlayerName(std::string_view name) {
+    if (!_textPlayerName) return;
+    const bool shown = name != DEFAULT_PLAYER_NAME && IsDebug;
+    _textPlayerName->SetText(shown ? DisplayName(name) : std::string());
+}
+
+bool ClanSystemPopup::IsActiveBigPanel() const { return _bigPageHolder && _bigPageHolder->ActiveSelf(); }
+
+char32_t ClanSystemPopup::InputValidateChat(char32_t c) {
+    // Letters of the Latin and Cyrillic alphabets, their accented forms, ASCII marks and digits less the double quote
+    // and the backslash, and the double quote and the pictographs.
+    static const std::u32string umlauts = U"ÄäÖöÜüÉéÀàÈèÙùÂâÊêÎîÔôÛûÇçËëÏïŸÿÆæŒœÌìÍíÒòÓóÚúÑñÁáÃãÕõĞğŞş";
+    if (c == U' ' || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')) return c;
+    if ((c >= U'А' && c <= U'я') || c == U'ё') return c;
+    if (umlauts.find(c) != std::u32string::npos) return c;
+    if (c >= 0x21 && c <= 0x7E && c != U'\\') return c;
+    const bool pictograph = (c >= 0x1F300 && c <= 0x1F5FF) || (c >= 0x1F600 && c <= 0x1F64F) ||
+                            (c >= 0x1F680 && c <= 0x1F6FF) || (c >= 0x1F900 && c <= 0x1F9FF) ||
+                            (c >= 0x1FA70 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF);
+    return pictograph ? c : 0;
+}
+
+char32_t ClanSystemPopup::InputValidateClanName(char32_t c) {
+    if (c == 0 || (c < 0x80 && std::string_view(CLAN_NAME_FILTER).find(static_cast<char>(c)) != std::string_view::npos))
+        return c;
+    ShowMessage(Localize("TXT_NOT_SUPPORT", game::LocalesCategory::Teams));
+    return 0;
+}
+
+}  // namespace hv::clans

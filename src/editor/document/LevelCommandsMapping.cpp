@@ -1,0 +1,120 @@
+#include "editor/document/LevelCommandsMapping.hpp"
+
+#include "editor/document/FieldConversion.hpp"
+#include "editor/document/LevelCommands.hpp"
+#include "editor/document/SpecialConversions.hpp"
+#include "editor/library/LibraryCommands.hpp"
+#include "editor/shell/LifeCycleCommands.hpp"
+#include "editor/shell/OperationCommands.hpp"
+#include "editor/users/AuthCommands.hpp"
+
+namespace hv::editor {
+
+void LevelCommandsMapping::Map() {
+    // LevelChangedSignal, LevelCreatedSignal, LevelLoadedSignal, LevelSavedSignal, LevelSelectedSignal,
+    // LevelRemovedSignal and the three meta notices are plain signals of the context.
+    commandBinder.Bind<CreateLevelSignal>()
+        .To<StartContiniousOperationCommand>()
+        .To<CreateLevelCommand>()
+        .To<UpdateWorkingCopyLevelsManifestsCommand>()
+        .To<SaveLevelBlocksCommand>()
+        .To<CompleteContiniousOperationCommand>()
+        .InSequence();
+    commandBinder.Bind<LoadLevelSignal>().To<LoadLevelCommand>();
+    // The field comes before the linked elements, which find their cells in it; the generators and the level
+    // ability before the alternative configurations, which start from them.
+    commandBinder
+        .Bind<LoadLevelComponentsSignal>()
+        // LoadGeneratorsFromConfigCommand
+        // LoadLevelAbilityFromConfigCommand
+        // LoadStarsScoreFromConfigCommand
+        // LoadMovesFromConfigCommand
+        .To<LoadFieldFromConfigCommand>()
+        // LoadTeleportsFromConfigCommand
+        // LoadSpaceRocketFromConfigCommand
+        // LoadGroupsElementsFromConfigCommand
+        // LoadDetonatorWallsFromConfigCommand
+        // LoadBillboardsFromConfigCommand
+        // LoadLogsFromConfigCommand
+        // LoadDynamicsFromConfigCommand
+        // LoadPowerUpSettingsFromConfigCommand
+        // LoadDynamicSettingsFromConfigCommand
+        // LoadGoalsFromConfigCommand
+        // InitAlternativeConfigurationsCommand
+        // LoadAlternativeConfigurationsFromConfigCommand
+        .InSequence();
+    commandBinder.Bind<SaveLevelSignal>()
+        .To<StartContiniousOperationCommand>()
+        .To<AsyncWaitCommand>()
+        .To<SaveLevelCommand>()
+        .To<UpdateWorkingCopyLevelsManifestsCommand>()
+        .To<CompleteContiniousOperationCommand>()
+        .InSequence();
+    // The field's save writes the grid; each later element save rearranges the chains it wrote, so their order
+    // decides which element leads a cell.
+    commandBinder
+        .Bind<SaveLevelComponentsSignal>()
+        // SaveGoalsToConfigCommand
+        // SaveGeneratorsToConfigCommand
+        // SaveLevelAbilityToConfigCommand
+        // SaveStarsScoreToConfigCommand
+        // SaveMovesToConfigCommand
+        .To<SaveFieldToConfigCommand>()
+        .To<SaveDropElementsToConfigCommand>()
+        .To<SaveUFOElementsToConfigCommand>()
+        .To<SaveBigDropElementsToConfigCommand>()
+        .To<SaveBarrelElementsToConfigCommand>()
+        .To<SaveCageElementsToConfigCommand>()
+        .To<SaveClayElementsToConfigCommand>()
+        // SaveTeleportElementsToConfigCommand
+        // SaveSpaceRocketToConfigCommand
+        .To<SaveBubbleElementsToConfigCommand>()
+        .To<SaveIvyElementsToConfigCommand>()
+        // SaveColorGroupsToConfigCommand
+        .To<SaveSuperCubeElementsToConfigCommand>()
+        .To<SaveExtraMovesElementsToConfigCommand>()
+        // SaveDetonatorWallsToConfigCommand
+        // SaveBillboardsToConfigCommand
+        // SaveLogElementsToConfigCommand
+        // SaveDynamicsToConfigCommand
+        // SavePowerUpSettingsToConfigCommand
+        // SaveDynamicSettingsToConfigCommand
+        // SaveAlternativeConfigurationsToConfigCommand
+        // SaveGroupSettingsToConfigCommand
+        .InSequence();
+    commandBinder.Bind<SelectLevelSignal>().To<SelectLevelCommand>();
+    commandBinder.Bind<RemoveLevelSignal>()
+        .To<RequestAuthPermissionDeleteLevelCommand>()
+        .To<StartContiniousOperationCommand>()
+        .To<RemoveLevelCommand>()
+        .To<UpdateWorkingCopyLevelsManifestsCommand>()
+        .To<SaveLevelBlocksCommand>()
+        .To<CompleteContiniousOperationCommand>()
+        .InSequence();
+    commandBinder.Bind<PlayLevelSignal>()
+        .To<ValidateLevelCommand>()
+        .To<StartContiniousOperationCommand>()
+        .To<AsyncWaitCommand>()
+        .To<PlayLevelCommand>()
+        .To<AsyncWaitCommand>()
+        .To<CompleteContiniousOperationCommand>()
+        .To<LevelEditorReadyCommand>()
+        .InSequence();
+    commandBinder.Bind<ChangeLevelDifficultySignal>().To<UpdateLevelDifficultyCommand>();
+    commandBinder.Bind<UpdateLevelVersionSignal>().To<UpdateLevelVersionCommand>();
+    commandBinder.Bind<UpdateLevelDateSignal>().To<UpdateLevelDateCommand>();
+    commandBinder.Bind<UpdateLevelAttemptsSignal>().To<UpdateLevelAttemptsCommand>();
+
+    // Each cell's head sets its state; each entry of its chain is placed, its child's whole sequence running
+    // before the special loads of the entry itself.
+    commandBinder.Bind<LoadCellStateFromConfigSignal>().To<LoadCellStateFromConfigCommand>().Pooled();
+    commandBinder.Bind<LoadElementFromConfigSignal>()
+        .To<LoadElementFromConfigCommand>()
+        .To<LoadClayElementFromConfigCommand>()
+        .To<LoadBarrelElementFromConfigCommand>()
+        .To<LoadExtraMovesElementFromConfigCommand>()
+        .To<LoadSuperColorElementFromConfigCommand>()
+        .InSequence();
+}
+
+}  // namespace hv::editor

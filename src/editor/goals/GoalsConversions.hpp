@@ -1,0 +1,31 @@
+#pragma once
+
+#include "editor/document/LevelSignals.hpp"
+#include "editor/framework/Command.hpp"
+#include "editor/goals/GoalsModel.hpp"
+
+namespace hv::editor {
+
+struct LoadGoalsFromConfigSignal final : Signal<LevelDocument> {};
+struct SaveGoalsToConfigSignal final : Signal<LevelDocument> {};
+
+/// Fills the goals from the document, each activated under the limit in document order.
+class LoadGoalsFromConfigCommand final : public Command<LevelDocument> {
+public:
+    void Execute(LevelDocument document) override;
+
+private:
+    Inject<GoalsModel> _goals{this};
+};
+
+/// Writes the active goals. A goal whose id names no element type stops the save with a report and leaves the
+/// document as it was.
+class SaveGoalsToConfigCommand final : public Command<LevelDocument> {
+public:
+    void Execute(LevelDocument document) override;
+
+private:
+    Inject<GoalsModel> _goals{this};
+};
+
+}  // namespace hv::editor

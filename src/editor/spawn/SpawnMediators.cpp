@@ -1,0 +1,94 @@
+#include "editor/spawn/SpawnMediators.hpp"
+
+#include <algorithm>
+
+#include "editor/document/LevelSignals.hpp"
+#include "editor/field/FieldSignals.hpp"
+#include "editor/shell/ShellSignals.hpp"
+#include "editor/spawn/DynamicSettingsSignals.hpp"
+#include "editor/spawn/SpawnSignals.hpp"
+
+namespace hv::editor {
+
+void UIDynamicsMediator::OnRegister() {
+    Listen<LoadLevelSignal>(this, [this](const Guid&) { View().GenerateCells(0, 0); });
+    Listen<LevelLoadedSignal>(this, [this](const Guid&) { View().GenerateCells(_model->SizeX, _model->SizeY); });
+    View().EditStateChangedSignal.Add(this, [this](bool state) { Raise<ChangeDynamicEditStateSignal>(state); });
+}
+
+void UIDynamicsMediator::OnRemove() { View().EditStateChangedSignal.RemoveAll(this); }
+
+void UIDynamicCellMediator::OnRegister() {
+    Listen<DynamicEditStateChangedSignal>(this, [this](bool state) { View().IsEditEnabled = state; });
+    Listen<DynamicCellChangedSignal>(this, [this](FieldPoint position) {
+        if (!IsMine(position)) return;
+        const DynamicCellModel* cell = _model->GetCell(position);
+        View().UpdateConfigIndex(cell ? cell->ConfigIndex : 0);
+    });
+    Listen<DynamicElementAddedSignal>(this, [this](FieldPoint position, const ElementModelPtr& element) {
+        if (IsMine(position)) View().UpdateElement(_elements->GetElementByDeveloperId(element->Id), element);
+    });
+    Listen<DynamicElementRemovedSignal>(this, [this](FieldPoint position, const ElementModelPtr&) {
+        if (IsMine(position)) View().RemoveElement();
+    });
+    View().TapSignal.Add(this, [this](FieldPoint position) { Raise<DynamicCellTapSignal>(position); });
+    View().PositionChangedSignal.Add(this, [this] { Fill(); });
+    Fill();
+}
+
+void UIDynamicCellMediator::OnRemove() {
+    View().TapSignal.RemoveAll(this);
+    View().PositionChangedSignal.RemoveAll(this);
+}
+
+void UIDynamicCellMediator::Fill() {
+    const DynamicCellModel* cell = _model->GetCell(View().Position());
+    const ElementModelPtr element = cell ? cell->GetElement(DynamicCellModel::Layer) : nullptr;
+    View().UpdateElement(element ? _elements->GetElementByDeveloperId(element->Id) : nullptr, element);
+    View().UpdateConfigIndex(cell ? cell->ConfigIndex : 0);
+    View().IsEditEnabled = _model->IsEditing;
+}
+
+void HUDAvailableDynamicsMediator::OnRegister() {
+    Listen<LevelEditorReadySignal>(this, [this] { Fill(); });
+    Listen<ActiveDynamicChangedSignal>(this, [this](const std::string& id) { View().Highlight(id); });
+    View().ElementSelectedSignal.Add(this, [this](const std::string& id) { Raise<ChangeActiveDynamicSignal>(id); });
+}
+
+void HUDAvailableDynamicsMediator::OnRemove() { View().ElementSelectedSignal.RemoveAll(this); }
+
+void HUDAvailableDynamicsMediator::Fill() {
+    std::vector<ElementMetaPtr> dynamics = _elements->GetAvailableElements();
+    std::erase_if(dynamics, [](const ElementMetaPtr& meta) { return !meta->Dynamic(); });
+    std::ranges::sort(dynamics, [](const ElementMetaPtr& a, const ElementMetaPtr& b) {
+        return std::tie(a->GroupId(), a->DeveloperId()) < std::tie(b->GroupId(), b->DeveloperId());
+    });
+    View().UpdateView(dynamics);
+    View().Highlight(_tool->ActiveDynamicId);
+}
+
+void HUDAvailableDynamicSettingsMediator::OnRegister() {
+    Listen<DynamicSettingsChangedSignal>(this, [this] { Rebuild(); });
+}
+
+void HUDAvailableDynamicSettingsMediator::OnRemove() { View().Clear(); }
+
+void HUDAvailableDynamicSettingsMediator::Rebuild() {
+    std::vector<std::pair<ElementMetaPtr, std::pair<std::string, DynamicSetting::PropertyList>>> settings;
+    for (const auto& [id, setting] : _model->Settings())
+        settings.push_back({_elements->GetElementByDeveloperId(id), {id, setting->Properties()}});
+    View().UpdateView(settings);
+}
+
+void HUDDynamicSettingMediator::OnRegister() {
+    View().PropertyChangedSignal.Add(this, [this](const std::string& property, float value) {
+        Raise<ChangeDynamicSettingPropertySignal>(DynamicSettingPropertyDTO{View().BindedId(), property, value});
+    });
+    Listen<DynamicSettingPropertyChangedSignal>(this, [this](const DynamicSettingPropertyDTO& record) {
+        if (record.SettingId == View().BindedId()) View().UpdateProperty(record.PropertyId, record.Value);
+    });
+}
+
+void HUDDynamicSettingMediator::OnRemove() { View().PropertyChangedSignal.RemoveAll(this); }
+
+}  // namespace hv::editor

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "editor/common/EditorTypes.hpp"
+#include "editor/field/ElementModel.hpp"
+#include "editor/framework/Signal.hpp"
+
+namespace hv::editor {
+
+// Positions are (0, column).
+
+struct DynamicCellTapSignal final : Signal<FieldPoint> {};
+struct AddDynamicElementSignal final : Signal<FieldPoint> {};
+struct RemoveDynamicElementSignal final : Signal<FieldPoint> {};
+/// True when the pointer goes down over the row, false when it goes up anywhere.
+struct ChangeDynamicEditStateSignal final : Signal<bool> {};
+struct DynamicEditStateChangedSignal final : Signal<bool> {};
+struct DynamicElementAddedSignal final : Signal<FieldPoint, ElementModelPtr> {};
+struct DynamicElementRemovedSignal final : Signal<FieldPoint, ElementModelPtr> {};
+/// The cell's configuration index changed.
+struct DynamicCellChangedSignal final : Signal<FieldPoint> {};
+/// The row was read from a level.
+struct DynamicLoadedSignal final : Signal<> {};
+
+}  // namespace hv::editor

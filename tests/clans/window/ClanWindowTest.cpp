@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "clans/window/ClanPopUps.hpp"
+#include "clans/window/ClanStatusPages.hpp"
+#include "clans/window/ClanWindowPages.hpp"
+
+namespace hv::clans {
+namespace {
+
+TEST(ClanWindow, TabsAreNamedInTemplatesAndReportTheirScreenNames) {
+    const struct {
+        const char* name;
+        ClanTabId id;
+        const char* open;
+        const char* beforeTheStartLevel;
+    } cases[] = {
+        {"Team", ClanTabId::Team, "TeamMain", "pre-Community"},
+        {"Leaders", ClanTabId::Leaders, "Leaders", "Leaders"},
+        {"Friends", ClanTabId::Friends, "Friends", "Friends"},
+        {"Top100Clans", ClanTabId::Top100Clans, "TeamLeaders", "TeamLeaders"},
+        {"Top100Players", ClanTabId::Top100Players, "Players", "Players"},
+        {"BigPages", ClanTabId::BigPages, "", ""},
+    };
+    for (const auto& one : cases) {
+        EXPECT_EQ(ClanTabIdFromName(one.name), one.id) << one.name;
+        EXPECT_EQ(ClanTabScreenName(one.id, true), one.open) << one.name;
+        EXPECT_EQ(ClanTabScreenName(one.id, false), one.beforeTheStartLevel) << one.name;
+    }
+    EXPECT_EQ(ClanTabIdFromName("team"), ClanTabId::None);
+    EXPECT_EQ(ClanTabIdFromName(""), ClanTabId::None);
+}
+
+TEST(ClanWindow, APopUpCaptionOf29UnitsTakesTheSmallButtonAndOf30TheLargeOne) {
+    EXPECT_TRUE(ClanSystemPopup::IsSmallPopUpCaption(std::string(29, 'a')));
+    EXPECT_FALSE(ClanSystemPopup::IsSmallPopUpCaption(std::string(30, 'a')));
+    // Counted in UTF-16 units: a pictograph beyond the basic plane is two, a Cyrillic letter one.
+    std::string pictographs;
+    for (int i = 0; i < 15; ++i) pictographs += "\xF0\x9F\x98\x80";
+    EXPECT_FALSE(ClanSystemPopup::IsSmallPopUpCaption(pictographs));
+    std::string cyrillic;
+    for (int i = 0; i < 29; ++i) cyrillic += "\xD0\x96";
+    EXPECT_TRUE(ClanSystemPopup::IsSmallPopUpCaption(cyrillic));
+}
+
+TEST(ClanWindow, AChatLineTakesLettersMarksAndPictographsButNotTheBackslash) {
+    for (const char32_t allowed : {U'a', U'Z', U' ', U'Ж', U'ё', U'é', U'Ğ', U'!', U'"', U'7', U'~', U'<',
+                                   char32_t{0x1F600}, char32_t{0x2764}}) {
+        EXPECT_EQ(ClanSystemPopup::InputValidateChat(allowed), allowed) << static_cast<uint32_t>(allowed);
+    }
+    for (const char32_t refused : {U'\\', U'\n', U'\t', U'中', U'あ', U'ß', char32_t{0x7F}}) {
+        EXPECT_EQ(ClanSystemPopup::InputValidateChat(refused), U'\0') << static_cast<uint32_t>(refused);
+    }
+}
+
+TEST(ClanWindow, TheSpinnerTurnsClockwiseOnceASecondFromZeroOnEachWholeSecond) {
+    EXPECT_FLOAT_EQ(UIClanTimeAlert::AngleAt(0), 0);
+    EXPECT_FLOAT_EQ(UIClanTimeAlert::AngleAt(12.0), 0);
+    EXPECT_FLOAT_EQ(UIClanTimeAlert::AngleAt(3.25), -90);
+    EXPECT_FLOAT_EQ(UIClanTimeAlert::AngleAt(7.5), -180);
+}
+
+TEST(ClanWindow, ATimerRunsOutOnceAndOneOfNoLengthNeverStarts) {
+    int runOut = 0;
+    CSTimer timer(0.5F, [&runOut] { ++runOut; });
+    timer.Start();
+    EXPECT_TRUE(timer.IsRunning());
+    timer.Advance(0.25F);
+    EXPECT_FLOAT_EQ(timer.Progress(), 0.5F);
+    timer.Advance(0.5F);
+    timer.Advance(0.5F);
+    EXPECT_EQ(runOut, 1);
+    EXPECT_FALSE(timer.IsRunning());
+
+    CSTimer never(0, [&runOut] { ++runOut; });
+    never.Start();
+    EXPECT_FALSE(never.IsRunning());
+    never.Advance(1);
+    EXPECT_EQ(runOut, 1);
+}
+
+}  // namespace
+}  // namespace hv::clans

@@ -1,0 +1,406 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "clans/chat/ClanChatPage.hpp"
+#include "clans/friends/ClanFriends.hpp"
+#include "clans/hub/CSClanManager.hpp"
+#include "clans/lives/MoreLivesPage.hpp"
+#include "clans/window/ClanPopUps.hpp"
+#include "clans/window/ClanStatusPages.hpp"
+#include "contracts/economy/IAdsManager.hpp"
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/map/ILivesManager.hpp"
+#include "platform/net/Http.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
+#include "tests/scenarios/SharedServer.hpp"
+#include "tutorials/hints/HintManager.hpp"
+#include "tutorials/hints/HintView.hpp"
+
+namespace hv::drive {
+namespace {
+
+using clans::ClanSystemPopup;
+using clans::CSClanManager;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+/// Teams open from this level on.
+constexpr int TeamsLevel = 25;
+/// The stand-in's first open team, whose chat has lines and an ask for lives of its members.
+constexpr int Nomads = 1;
+
+CSClanManager& Hub() {
+    CSClanManager* hub = CSClanManager::Instance();
+    if (!hub) throw std::runtime_error("no team hub");
+    return *hub;
+}
+
+ClanSystemPopup& Popup() {
+    ClanSystemPopup* popup = ClanSystemPopup::Instance();
+    if (!popup) throw std::runtime_error("the team window is not open");
+    return *popup;
+}
+
+template <class TPage>
+bool Shows() {
+    ClanSystemPopup* popup = ClanSystemPopup::Instance();
+    TPage* page = popup ? popup->FindPage<TPage>() : nullptr;
+    return page && page->Object().ActiveInHierarchy();
+}
+
+clans::UIClanPageChat& Chat() {
+    auto* chat = Popup().FindPage<clans::UIClanPageChat>();
+    if (!chat) throw std::runtime_error("no chat page");
+    return *chat;
+}
+
+void JoinTheNomads(Driver& driver) {
+    auto nomads = std::make_shared<clans::CSClanModel>();
+    nomads->ClanId = Nomads;
+    nomads->Type = clans::OpenType::Open;
+    bool joined = false;
+    Hub().JoinClan(nomads, [&joined] { joined = true; });
+    driver.Do("wait 2");
+    ASSERT_TRUE(joined);
+    Popup().ShowTabTeam();
+    driver.Do("wait 3");
+}
+
+/// Takes the connection away while it lasts, as a phone in a tunnel.
+struct Offline {
+    Offline() { Http::SetReachable(false); }
+    ~Offline() { Http::SetReachable(true); }
+    Offline(const Offline&) = delete;
+    Offline& operator=(const Offline&) = delete;
+};
+
+/// The text of the hint on screen, or empty.
+std::string ShownHint(const DrivenGame& game) {
+    auto& hints = dynamic_cast<tutorials::HintManager&>(game.Require<tutorials::IHintManager>());
+    return hints.DisplayedHint() ? hints.DisplayedHint()->Data().additionalText.value_or("") : std::string();
+}
+
+/// Lanterns, the stand-in's closed team, as an invitation into it says.
+std::shared_ptr<clans::CSInviteQueueModel> InvitationToTheLanterns() {
+    auto queue = std::make_shared<clans::CSInviteQueueModel>();
+    queue->Invites.push_back({.ClanId = 2,
+                              .ClanName = "Lanterns",
+                              .PlayerName = "QWRhIFJheQ==",
+                              .PlayerId = 1,
+                              .Type = clans::OpenType::Closed});
+    return queue;
+}
+
+/// The texts of the chat's rows of a kind ("messageItem", "askLifeItem"), each its labels joined by "|".
+std::vector<std::string> Rows(const std::string& kind) {
+    std::vector<std::string> rows;
+    for (SceneObject* row : Chat().Object().FindDescendant("Rows")->Children()) {
+        if (row->Name() != kind || row->IsDestroyPending()) continue;
+        std::string texts;
+        for (Text* text : row->GetComponentsInChildren<Text>()) texts += text->GetText() + "|";
+        rows.push_back(texts);
+    }
+    return rows;
+}
+
+TEST(ClanWindow, OpeningRegistersThePlayerAndShowsTheTeamTabAndOfflineItRetriesEveryThreeSeconds) {
+    const SharedServer server;
+    Driver driver(server.Player("ada"));
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    SentRequests();
+    driver.Do("open CLANS");
+    EXPECT_TRUE(Shows<clans::UIClanPageTimeAlert>()) << "the waiting page shows while the player is registered";
+    driver.Do("wait 3");
+    const std::vector<std::string> sent = SentRequests();
+    const auto create = std::ranges::find_if(sent, [](const std::string& r) { return r.ends_with("player/create"); });
+    const auto info = std::ranges::find_if(sent, [](const std::string& r) { return r.ends_with("system/info"); });
+    ASSERT_NE(create, sent.end()) << ::testing::PrintToString(sent);
+    ASSERT_NE(info, sent.end());
+    EXPECT_LT(create, info);
+    EXPECT_FALSE(Popup().IsActiveBigPanel());
+    EXPECT_TRUE(Shows<clans::UIClanPageChat>());
+    EXPECT_EQ(Popup().Caption(), Popup().Localize("TITLE_COMMUNITY"));
+
+    // The connection goes: the no-connection page tests it every 3 seconds, and the window starts over once it is
+    // back.
+    {
+        const Offline offline;
+        Popup().Show();
+        EXPECT_TRUE(Shows<clans::UIClanPageNoConnection>()) << "at once, in the same frame";
+        EXPECT_EQ(Popup().Caption(), Hub().Localize("TITLE_NOINTERNET_CONNECTION", game::LocalesCategory::UI));
+        driver.Do("wait 7");
+        EXPECT_TRUE(Shows<clans::UIClanPageNoConnection>()) << "still offline";
+    }
+    // Once the game sees the connection again, the page's next test, at most 3 seconds on, starts the window over.
+    for (int second = 0; second < 20 && !Hub().HasConnection(); ++second) driver.Do("wait 1");
+    ASSERT_TRUE(Hub().HasConnection());
+    driver.Do("wait 3.1");
+    EXPECT_FALSE(Shows<clans::UIClanPageNoConnection>());
+    driver.Do("wait 2");
+    EXPECT_TRUE(Shows<clans::UIClanPageChat>());
+}
+
+TEST(ClanWindow, TwoPlayersChatAndOneHelpsTheOtherWithALifeThatIsCollectedOnTheLivesPage) {
+    const SharedServer server;
+    {
+        Driver driver(server.Player("ada"));
+        const StartedGame game(driver, {.reach = TeamsLevel});
+        driver.Do("open CLANS");
+        driver.Do("wait 3");
+        JoinTheNomads(driver);
+        // The team's own lines, with the members' names decoded and their markup shown as typed.
+        const std::vector<std::string> lines = Rows("messageItem");
+        ASSERT_EQ(lines.size(), 3U);
+        EXPECT_THAT(lines[1], HasSubstr("Globetrotter|"));
+        EXPECT_THAT(lines[1], HasSubstr("<b>three stars</b>"));
+        for (Text* text : Chat().Object().FindDescendant("Rows")->GetComponentsInChildren<Text>()) {
+            if (text->GetText().find("<b>") != std::string::npos) EXPECT_FALSE(text->Style().richText);
+        }
+        driver.Do("tap Input");
+        driver.Do("type Hello from Ada");
+        driver.Do("tap Send");
+        driver.Do("wait 2");
+        EXPECT_THAT(Rows("messageItem").back(), HasSubstr("Hello from Ada"));
+        // A forbidden word is refused and nothing is sent.
+        SentRequests();
+        ASSERT_TRUE(Hub().IsGoodPhrase("hello shit").size() == 1);
+        Chat().OnEndEditMessageText("hello shit");
+        driver.Do("wait 1");
+        EXPECT_THAT(SentRequests(), ::testing::Not(Contains(HasSubstr("message/send"))));
+        // Ada asks the team for lives.
+        driver.Do("tap AskLives/Ask");
+        driver.Do("wait 3");
+        const std::vector<std::string> asks = Rows("askLifeItem");
+        EXPECT_EQ(asks.size(), 2U) << "the seeded ask and Ada's";
+        driver.Do("back");
+        driver.Do("wait 6");
+    }
+    {
+        Driver driver(server.Player("bruno"));
+        const StartedGame game(driver, {.reach = TeamsLevel});
+        driver.Do("open CLANS");
+        driver.Do("wait 3");
+        JoinTheNomads(driver);
+        EXPECT_THAT(Rows("messageItem").back(), HasSubstr("Hello from Ada"));
+        // Within one poll, at the chat server's reported load of 0.
+        const std::optional<double> next = Chat().NextPollIn();
+        ASSERT_TRUE(next);
+        EXPECT_LE(*next, 5.0);
+        auto& inventory = game.Require<economy::IInventoryManager>();
+        const int coins = inventory.Coins();
+        SceneObject* adaAsk = nullptr;
+        for (SceneObject* row : Chat().Object().FindDescendant("Rows")->Children()) {
+            if (row->Name() != "askLifeItem") continue;
+            if (auto* item = row->GetComponent<clans::UIClanChatAskLifeItem>(); item && item->CanHelp()) adaAsk = row;
+        }
+        ASSERT_NE(adaAsk, nullptr);
+        adaAsk->GetComponent<clans::UIClanChatAskLifeItem>()->OnClickDonate();
+        driver.Do("wait 0.5");
+        EXPECT_EQ(inventory.Coins(), coins + CSClanManager::PRICE_DONATE_ENERGY);
+        driver.Do("wait 2");
+        EXPECT_TRUE(Rows("askLifeItem").size() < 2U) << "the helped row goes 2 seconds after the tap";
+        driver.Do("tap Input");
+        driver.Do("type Here you go");
+        driver.Do("tap Send");
+        driver.Do("wait 2");
+        driver.Do("back");
+        driver.Do("wait 6");
+    }
+    {
+        Driver driver(server.Player("ada"));
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = TeamsLevel});
+        auto& lives = game.Require<map::ILivesManager>();
+        lives.AddLives(-2);
+        const int before = lives.LivesCount();
+        Hub().SetShowMoreLives(true);
+        driver.Do("open CLANS");
+        driver.Do("wait 3");
+        ASSERT_TRUE(Shows<clans::UIClanPageMoreLives>());
+        auto* page = Popup().FindPage<clans::UIClanPageMoreLives>();
+        EXPECT_EQ(page->RowCount(), 1) << "Bruno's life";
+        driver.Do("tap Collect");
+        driver.Do("wait 2");
+        EXPECT_EQ(lives.LivesCount(), before + 1);
+        EXPECT_EQ(page->RowCount(), 0);
+        // The chat shows Bruno's answer.
+        Popup().ShowTabTeam();
+        driver.Do("wait 3");
+        EXPECT_THAT(Rows("messageItem").back(), HasSubstr("Here you go"));
+    }
+}
+
+TEST(ClanWindow, FullLivesRefuseACollectAndAVideoWonThenFillsTheBox) {
+    const SharedServer server;
+    Driver driver(server.Player("ada"));
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    auto& ads = game.Require<economy::IAdsManager>();
+    ads.ReceiveAdsLife();
+    Hub().SetShowMoreLives(true);
+    driver.Do("open CLANS");
+    driver.Do("wait 3");
+    auto* page = Popup().FindPage<clans::UIClanPageMoreLives>();
+    ASSERT_TRUE(page && page->Object().ActiveInHierarchy());
+    EXPECT_EQ(page->RowCount(), 1) << "the box's life";
+    auto& lives = game.Require<map::ILivesManager>();
+    ASSERT_TRUE(lives.IsFullLives());
+    driver.Do("tap Collect");
+    driver.Do("wait 1");
+    EXPECT_EQ(ads.GetAdLives(), 1) << "refused while the lives are full";
+    EXPECT_EQ(page->RowCount(), 1);
+
+    lives.AddLives(-1);
+    driver.Do("wait 0.5");
+    driver.Do("tap Collect");
+    driver.Do("wait 1");
+    EXPECT_EQ(ads.GetAdLives(), 0);
+    EXPECT_TRUE(lives.IsFullLives());
+    EXPECT_EQ(page->State(), clans::UIClanPageMoreLives::PageState::Content);
+}
+
+TEST(ClanWindow, WithoutARegisteredPlayerAskingForLivesCountsAsHavingNoTeam) {
+    const SharedServer server;
+    Driver driver(server.Player("ada"));
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    const Offline offline;
+    ASSERT_FALSE(Hub().HasConnection());
+    ASSERT_FALSE(Hub().Player()) << "no registration has run";
+    Hub().SetShowMoreLives(true);
+    driver.Do("open CLANS");
+    driver.Do("wait 1");
+    auto* page = Popup().FindPage<clans::UIClanPageMoreLives>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->State(), clans::UIClanPageMoreLives::PageState::NoConnection);
+    page->OnClickAskLife();
+    driver.Do("wait 1");
+    EXPECT_TRUE(Shows<clans::UIClanPageNoConnection>());
+}
+
+TEST(ClanWindow, ToastsWaitInOrderOnceEachAndAtMostElevenWhileOneShows) {
+    const SharedServer server;
+    Driver driver(server.Player("ada"));
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    driver.Do("open CLANS");
+    driver.Do("wait 2");
+    clans::UIClanHintHolder& toasts = *Popup().HintHolder();
+    toasts.AddText("first", false);
+    driver.Do("wait 0.1");
+    EXPECT_TRUE(toasts.IsShowing());
+    toasts.AddText("dropped", false);
+    EXPECT_EQ(toasts.Waiting(), 0U) << "without the buffer a text is dropped while a toast shows";
+    toasts.AddText("second", true);
+    toasts.AddText("second", true);
+    EXPECT_EQ(toasts.Waiting(), 1U);
+    for (int i = 0; i < 12; ++i) toasts.AddText("more " + std::to_string(i), true);
+    EXPECT_EQ(toasts.Waiting(), 11U);
+    driver.Do("wait 2.5");
+    EXPECT_EQ(toasts.ShownText(), "second");
+}
+
+TEST(ClanWindow, PopUpButtonsCloseWhenAListScrollsAndAClickOnAClosingOneRunsNothing) {
+    const SharedServer server;
+    Driver driver(server.Player("ada"));
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    driver.Do("open CLANS");
+    driver.Do("wait 2");
+    ClanSystemPopup& popup = Popup();
+    int clicks = 0;
+    auto make = [&] {
+        SceneObject& made = popup.GetButtonPopUpTemplate("View").Instantiate(&popup.Object());
+        auto& button = made.RequireComponent<clans::UIClanPopUpButton>();
+        button.Init([&clicks] { ++clicks; }, "BTN_VIEW_TEAM", clans::UIClanPopUpButton::BackgroundType::Green, false);
+        return Handle<clans::UIClanPopUpButton>(button);
+    };
+    const Handle<clans::UIClanPopUpButton> one = make();
+    const Handle<clans::UIClanPopUpButton> two = make();
+    driver.Do("wait 0.1");
+    clans::UIClansScrollEvent::OnScroll().Invoke();
+    EXPECT_TRUE(one->IsClosing());
+    EXPECT_TRUE(two->IsClosing());
+    one->OnClickViewTeam();
+    EXPECT_EQ(clicks, 0);
+    driver.Do("wait 0.1");
+    EXPECT_FALSE(one);
+    EXPECT_FALSE(two);
+
+    const Handle<clans::UIClanPopUpButton> three = make();
+    driver.Do("wait 0.1");
+    three->OnClickViewTeam();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(ClanWindow, AnInvitationIntoAClosedTeamSaysWhatItsRequestMetAndAnUnreadableAnswerIsNoReview) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    driver.Do("open CLANS");
+    driver.Do("wait 3");
+    const std::string review = Hub().Localize("TXT_REQUEST_REVIEW");
+    const std::string sent = Hub().Localize("TXT_REQUEST_SENT");
+
+    // An answer that cannot be read fails as a time-out does.
+    driver.Do("server garbage");
+    Popup().ShowPage<clans::UIClanPageInviteFriend>(InvitationToTheLanterns(), true, true, true);
+    driver.Do("wait 0.5");
+    driver.Do("tap InviteFriendPage/Yes");
+    driver.Do("wait 0.5");
+    EXPECT_NE(ShownHint(game), review) << "a failed exchange is not a request under review";
+    driver.Do("server up");
+    driver.Do("wait 3");
+
+    Popup().ShowPage<clans::UIClanPageInviteFriend>(InvitationToTheLanterns(), true, true, true);
+    driver.Do("wait 0.5");
+    driver.Do("tap InviteFriendPage/Yes");
+    driver.Do("wait 0.5");
+    EXPECT_EQ(ShownHint(game), sent);
+    driver.Do("wait 3");
+
+    Popup().ShowPage<clans::UIClanPageInviteFriend>(InvitationToTheLanterns(), true, true, true);
+    driver.Do("wait 0.5");
+    driver.Do("tap InviteFriendPage/Yes");
+    driver.Do("wait 0.5");
+    EXPECT_EQ(ShownHint(game), review) << "the request waits already";
+}
+
+TEST(ClanWindow, FriendsAreRankedByStarsWithThePlayerAmongThemAndWithoutAConnectionTheTabSaysHowToGetThem) {
+    const SharedServer server;
+    Driver driver(server.Player("ada"));
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    driver.Do("open CLANS");
+    driver.Do("wait 3");
+    JoinTheNomads(driver);
+    driver.Do("tap LeadersToggle");
+    driver.Do("wait 2");
+    EXPECT_EQ(TextOf(driver, "FriendsPage/Empty"), Hub().Localize("TXT_CONNECT_FOR_FRIENDS"));
+
+    auto mira = std::make_shared<clans::CSPlayerModel>();
+    mira->PlayerId = 900;
+    mira->Name = "TWlyYSBWb3Nz";
+    mira->Stars = 40;
+    mira->ClanId = 5;
+    mira->ClanName = "Globetrotters";
+    auto wolf = std::make_shared<clans::CSPlayerModel>(*mira);
+    wolf->PlayerId = 901;
+    wolf->Name = "Wolf";
+    wolf->Stars = 40;
+    wolf->ClanId = 0;
+    auto list = std::make_shared<clans::CSPlayerListModel>(std::vector<clans::PlayerPtr>{wolf, mira});
+    auto* friends = Popup().TabFriends();
+    ASSERT_TRUE(friends);
+    friends->ShowPage<clans::UIClanPageFriends>(list);
+    driver.Do("wait 0.5");
+    auto* page = friends->FindPage<clans::UIClanPageFriends>();
+    ASSERT_EQ(page->RowCount(), 3) << "the two friends and the player";
+    std::vector<std::string> names;
+    for (auto* row : page->Object().GetComponentsInChildren<clans::UIClanFriendItem>()) {
+        names.push_back(clans::UIClanFriendItem::NameOf(*row->Player(), false));
+    }
+    // Equal stars and levels go by name; "Wolf" is shown as it is, though it reads as Base64.
+    ASSERT_GE(names.size(), 2U);
+    EXPECT_EQ(names[0], "Mira Voss");
+    EXPECT_EQ(names[1], "Wolf");
+}
+
+}  // namespace
+}  // namespace hv::drive

@@ -1,0 +1,197 @@
+#include "tools/gallery/ClanPages.hpp"
+
+#include "clans/chat/ClanChatPage.hpp"
+#include "clans/friends/ClanFriends.hpp"
+#include "clans/hub/CSClanManager.hpp"
+#include "clans/window/ClanPopUps.hpp"
+#include "clans/window/ClanStatusPages.hpp"
+#include "contracts/economy/IAdsManager.hpp"
+#include "contracts/map/ILivesManager.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+namespace hv::gallery {
+namespace {
+
+/// The level from which teams are open to the player.
+constexpr int TeamsLevel = 25;
+/// The first open team of the stand-in, which has lines and an ask for lives.
+constexpr int Nomads = 1;
+
+clans::CSClanManager& Hub() {
+    clans::CSClanManager* hub = clans::CSClanManager::Instance();
+    if (!hub) throw std::runtime_error("the game has no team hub");
+    return *hub;
+}
+
+clans::ClanSystemPopup& Popup() {
+    clans::ClanSystemPopup* popup = clans::ClanSystemPopup::Instance();
+    if (!popup) throw std::runtime_error("the team window is not open");
+    return *popup;
+}
+
+/// Opens the team window of a player at the teams' level and lets it settle.
+void OpenTeams(drive::Driver& driver) {
+    driver.Do("open CLANS");
+    driver.Do("wait 3");
+}
+
+/// A member of the Nomads, with the team's chat open and a line of the player's own sent.
+void ShowChat(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    auto nomads = std::make_shared<clans::CSClanModel>();
+    nomads->ClanId = Nomads;
+    nomads->Type = clans::OpenType::Open;
+    bool joined = false;
+    Hub().JoinClan(nomads, [&joined] { joined = true; });
+    driver.Do("wait 2");
+    if (!joined) throw std::runtime_error("the player did not join the Nomads");
+    Popup().ShowTabTeam();
+    driver.Do("wait 3");
+    driver.Do("tap Input");
+    driver.Do("type Hello Nomads!");
+    driver.Do("tap Send");
+    driver.Do("wait 3");
+}
+
+void ShowMoreLives(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    auto& lives = game.Require<map::ILivesManager>();
+    lives.AddLives(-2);
+    auto& ads = game.Require<economy::IAdsManager>();
+    ads.ReceiveAdsLife();
+    ads.ReceiveAdsLife();
+    Hub().SetShowMoreLives(true);
+    OpenTeams(driver);
+}
+
+void ShowWaiting(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    Popup().ShowPage<clans::UIClanPageTimeAlert>({}, true, false, false);
+    driver.Do("wait 1.25");
+}
+
+void ShowNoConnection(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    Popup().ShowNoConnection();
+    driver.Do("wait 1");
+}
+
+void ShowServerError(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    Popup().ShowPage<clans::UIClanPageServerError>({}, true, false, true);
+    driver.Do("wait 1");
+}
+
+void ShowToast(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    Popup().HintHolder()->AddText(Popup().Localize("TXT_REQUEST_REJECT"), false);
+    driver.Do("wait 0.6");
+}
+
+/// A one-action pop-up under the team's header and a two-action one under it, as rows make them.
+void ShowPopUps(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    clans::ClanSystemPopup& popup = Popup();
+    SceneObject& root = popup.Object();
+    const std::string view = popup.Localize("BTN_VIEW_TEAM");
+    SceneObject& one = popup.GetButtonPopUpTemplate(view).Instantiate(&root);
+    one.SetLocalPosition(Vec2(0, 200));
+    one.RequireComponent<clans::UIClanPopUpButton>().Init({}, "BTN_VIEW_TEAM",
+                                                          clans::UIClanPopUpButton::BackgroundType::Green, false);
+    SceneObject& two = popup.TwoButtonsPopUpTemplate().Instantiate(&root);
+    two.SetLocalPosition(Vec2(0, 0));
+    two.RequireComponent<clans::UIClanTwoPopUpButton>().Init({view, {}}, {popup.Localize("TXT_INVITE"), {}});
+    SceneObject& red = popup.GetButtonPopUpTemplate(popup.Localize("BTN_REMOVE")).Instantiate(&root);
+    red.SetLocalPosition(Vec2(0, -200));
+    red.RequireComponent<clans::UIClanPopUpButton>().Init({}, "BTN_REMOVE",
+                                                          clans::UIClanPopUpButton::BackgroundType::Red, false);
+    driver.Frames().RunFor(0.2);
+}
+
+/// The Nomads' member at the teams' level, with the window open on the leaders' tab.
+void OpenLeaders(drive::Driver& driver) {
+    OpenTeams(driver);
+    auto nomads = std::make_shared<clans::CSClanModel>();
+    nomads->ClanId = Nomads;
+    nomads->Type = clans::OpenType::Open;
+    Hub().JoinClan(nomads, {});
+    driver.Do("wait 2");
+    Popup().ShowTabTeam();
+    driver.Do("wait 1");
+    driver.Do("tap LeadersToggle");
+    driver.Do("wait 2");
+}
+
+/// The social stand-in's test user and friends, as the team server finds them.
+void ShowFriends(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenLeaders(driver);
+    std::shared_ptr<clans::CSPlayerListModel> friends;
+    Hub().RequestFacebookFriendsList(
+        [&friends](const clans::ModelPtr& model) {
+            friends = std::dynamic_pointer_cast<clans::CSPlayerListModel>(model);
+        },
+        {}, Hub().Player(), {1000001, 1000002, 1000003});
+    driver.Do("wait 2");
+    if (!friends) throw std::runtime_error("the team server found no friends");
+    Popup().TabFriends()->ShowPage<clans::UIClanPageFriends>(friends);
+    driver.Do("wait 1");
+    driver.Do("tap item[2]");
+    driver.Do("wait 0.5");
+}
+
+void ShowFriendsNotConnected(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenLeaders(driver);
+}
+
+void ShowInvitation(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenLeaders(driver);
+    auto model = std::make_shared<clans::CSInviteFriendModel>();
+    model->Invite = {.ClanId = Nomads, .ClanName = "Nomads", .PlayerName = "TWlyYSBWb3Nz", .PlayerId = 2};
+    Popup().ShowPage<clans::UIClanPageInviteFriend>(model, true, true, true);
+    driver.Do("wait 1");
+}
+
+void ShowInvitationReceived(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    auto queue = std::make_shared<clans::CSInviteQueueModel>();
+    queue->Invites.push_back({.ClanId = 5,
+                              .ClanName = "Globetrotters",
+                              .PlayerName = "VG9tYXMgRWtkYWw=",
+                              .Icon = 2,
+                              .NecessaryLevel = 5,
+                              .PlayerId = 3,
+                              .Type = clans::OpenType::Open});
+    Popup().ShowPage<clans::UIClanPageInviteFriend>(queue, true, true, true);
+    driver.Do("wait 1");
+}
+
+}  // namespace
+
+std::vector<Page> ClanPages() {
+    return {
+        {"clans-chat", ShowChat},
+        {"clans-more-lives", ShowMoreLives},
+        {"clans-waiting", ShowWaiting},
+        {"clans-no-connection", ShowNoConnection},
+        {"clans-server-error", ShowServerError},
+        {"clans-toast", ShowToast},
+        {"clans-pop-ups", ShowPopUps},
+        {"clans-friends", ShowFriends},
+        {"clans-friends-not-connected", ShowFriendsNotConnected},
+        {"clans-invitation", ShowInvitation},
+        {"clans-invitation-received", ShowInvitationReceived},
+    };
+}
+
+}  // namespace hv::gallery
