@@ -2,8 +2,10 @@
 
 #include "editor/field/ElementCommands.hpp"
 #include "editor/field/FieldStateCommands.hpp"
+#include "editor/field/GoalSteps.hpp"
 #include "editor/field/SearchCommands.hpp"
 #include "editor/field/TapCommands.hpp"
+#include "editor/goals/RootGoalCommands.hpp"
 #include "editor/linked/BillboardCommands.hpp"
 #include "editor/linked/GroupCommands.hpp"
 #include "editor/linked/LogCommands.hpp"
@@ -25,6 +27,7 @@ void FieldCommandsMapping::Map() {
     commandBinder.Bind<AppendElementSignal>()
         .To<InsertElementInBarrelCommand>()
         .To<AppendElementCommand>()
+        .To<AppendedElementGoalCommand>()
         .To<ReplaceClayByBusyVariantCommand>()
         .To<ReplaceElementUnderClayCommand>()
         .To<ReplaceBarrelByBusyVariantCommand>()
@@ -40,6 +43,7 @@ void FieldCommandsMapping::Map() {
     commandBinder.Bind<ChangeElementGradationSignal>().To<ChangeElementGradationCommand>().Pooled();
     // Recolouring: the goals see the old colour first.
     commandBinder.Bind<ChangeElementColorSignal>()
+        .To<RootChangeGoalsCommand>()
         .To<ChangeElementColorCommand>()
         .To<ChangeDetonatorElementColorCommand>()
         .Pooled()
@@ -56,6 +60,7 @@ void FieldCommandsMapping::Map() {
         .To<RemoveDetonatorElementCommand>()
         .To<RemoveBillboardElementCommand>()
         .To<RemoveLogElementCommand>()
+        .To<RemovedElementGoalCommand>()
         .Pooled()
         .InSequence();
     commandBinder.Bind<SearchIntersectedCellsSignal>().To<SearchIntersectedCellsCommand>().Pooled();
