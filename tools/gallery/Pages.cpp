@@ -11,6 +11,7 @@
 #include "tools/gallery/BoardSheets.hpp"
 #include "tools/gallery/ClanPages.hpp"
 #include "tools/gallery/DevToolsPages.hpp"
+#include "tools/gallery/EditorFieldPages.hpp"
 #include "tools/gallery/EditorPages.hpp"
 #include "tools/gallery/EditorSettingsPages.hpp"
 #include "tools/gallery/Gallery.hpp"
@@ -139,6 +140,7 @@ std::vector<Page> AllPages() {
     std::ranges::move(DevToolsPages(), std::back_inserter(pages));
     std::ranges::move(ClanPages(), std::back_inserter(pages));
     std::ranges::move(EditorPages(), std::back_inserter(pages));
+    std::ranges::move(EditorFieldPages(), std::back_inserter(pages));
     std::ranges::move(EditorSettingsPages(), std::back_inserter(pages));
     for (const ui::WindowRow& row : ui::WindowTable::All()) {
         if (row.Class()) pages.push_back(WindowPage(row.Id));

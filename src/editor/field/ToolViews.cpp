@@ -353,7 +353,7 @@ void UIFieldLayerView::OnDisable() {
 }
 
 void UIFieldLayersPopUpView::Describe(Fields<UIFieldLayersPopUpView>& f) {
-    f.Base<EditorView>();
+    f.Base<UIPopUpView>();
     f("layerView", &UIFieldLayersPopUpView::_layerView).Required();
     f("content", &UIFieldLayersPopUpView::_content).Required();
 }

@@ -7,6 +7,7 @@
 #include "editor/common/EditorTypes.hpp"
 #include "editor/field/ElementMeta.hpp"
 #include "editor/framework/Mediation.hpp"
+#include "editor/shell/widgets/Widgets.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/core/OrderedMap.hpp"
 #include "platform/scene/Template.hpp"
@@ -275,7 +276,7 @@ private:
 };
 
 /// Lists the field's layers; a click on one asks to show or hide it.
-class UIFieldLayersPopUpView final : public EditorView {
+class UIFieldLayersPopUpView final : public UIPopUpView {
 public:
     Event<int32_t> ChangeLayerStateSignal;
 

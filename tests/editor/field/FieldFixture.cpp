@@ -3,6 +3,7 @@
 #include "editor/field/ActiveToolCommands.hpp"
 #include "editor/field/FieldCommandsMapping.hpp"
 #include "editor/field/SpriteService.hpp"
+#include "editor/goals/GoalsCommandsMapping.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/ModelsMapping.hpp"
 #include "editor/shell/PupUpsCommandsMapping.hpp"
@@ -35,6 +36,7 @@ void FieldContext::RegisterMappings() {
     RegisterViewsMapping<ViewsMapping>();
     RegisterCommandsMapping<ActiveToolCommandsMapping>();
     RegisterCommandsMapping<FieldCommandsMapping>();
+    RegisterCommandsMapping<GoalsCommandsMapping>();
     RegisterCommandsMapping<PupUpsCommandsMapping>();
 }
 

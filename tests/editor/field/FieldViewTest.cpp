@@ -3,6 +3,7 @@
 #include "editor/field/FieldMediators.hpp"
 #include "editor/field/SpriteService.hpp"
 #include "editor/field/ToolViews.hpp"
+#include "editor/goals/GoalsModel.hpp"
 #include "editor/shell/ShellSignals.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
@@ -144,6 +145,40 @@ TEST_F(FieldViewTest, TheToolsChooseTheKindColourBehaviourAndCellState) {
     EXPECT_FALSE(behaviour.Remove().IsSelected());
     EXPECT_TRUE(cells.Empty().IsSelected());
     EXPECT_EQ(palette.ActiveId(), "");
+}
+
+}  // namespace
+}  // namespace hv::editor::test
+
+namespace hv::editor::test {
+namespace {
+
+TEST(FieldGoals, PlacedRecolouredAndRemovedCubesKeepTheirColoursGoals) {
+    hv::test::TestRun run;
+    ScratchFolder persistent;
+    FieldContext context(persistent.Path(), Folders::Data() / "editor");
+    context.Get<ILevelEditorConfigsService>().Load({});
+    context.Catalogue().LoadAll({}, {});
+    context.Get<GoalsModel>().SetGoalsMaxCount(4);
+    context.Field().SetSize(9, 9);
+    const auto count = [&](ElementColor color) {
+        const Goal* goal = context.Get<GoalsModel>().Get("Cell", color);
+        return goal ? goal->Count : 0;
+    };
+    context.Hold("Cell", ElementColor::Red);
+    context.Stroke({{0, 0}, {0, 1}, {0, 2}, {0, 1}});
+    EXPECT_EQ(count(ElementColor::Red), 3) << "once a cell of the stroke";
+    context.Tap({0, 0});
+    EXPECT_EQ(count(ElementColor::Red), 3) << "a cube the cell holds adds nothing";
+
+    context.Hold("Cell", ElementColor::Blue);
+    context.Tap({0, 2});
+    EXPECT_EQ(count(ElementColor::Red), 2);
+    EXPECT_EQ(count(ElementColor::Blue), 1);
+
+    context.Raise<ChangeEditorBehaviourSignal>(EditorBehaviour::RemoveElement);
+    context.Tap({0, 2});
+    EXPECT_EQ(context.Get<GoalsModel>().Get("Cell", ElementColor::Blue), nullptr) << "the last blue cube went";
 }
 
 }  // namespace
