@@ -30,7 +30,7 @@ std::vector<Page> EditorPages() {
           "until idle", "tap UsersPermissionsPopUp/Box/Body/Users/UserRow"}},
         {"walls",
          {"tap Linked/Tabs/Walls", "tap Linked/Pages/Walls/Buttons/Add", "tap Linked/Pages/Walls/Buttons/Add",
-          "tap Linked/Pages/Walls/List/Rows/WallRow[1]/Picker"}},
+          "tap Linked/Pages/Walls/List/Rows/WallRow[0]/Picker"}},
         {"groups",
          {"tap Linked/Tabs/Groups", "tap Linked/Pages/Groups/Buttons/Add", "tap Linked/Pages/Groups/Buttons/Add"}},
         {"teleports", {"tap Linked/Tabs/Teleports", "tap Linked/Pages/Teleports/Exit"}},
