@@ -21,7 +21,7 @@ class CommandRun;
 /// `Execute` returns, until `Release()` lets the sequence go on or `Fail()` ends it. A callback that calls either later
 /// must be owned by the command (`Delegate(this, ...)`, `AddOnce(this, ...)`), so that it falls silent when the
 /// context is gone.
-class CommandBase : public virtual Injectable, public Tracked, public std::enable_shared_from_this<CommandBase> {
+class CommandBase : public SignalUser, public Tracked, public std::enable_shared_from_this<CommandBase> {
 public:
     CommandBase() = default;
     ~CommandBase() override = default;
@@ -37,20 +37,6 @@ public:
 
     bool IsRetained() const { return _retained; }
     bool IsFailed() const { return _failed; }
-
-protected:
-    /// Raises a signal of this context.
-    template <class S, class... Values>
-    void Raise(Values&&... values) {
-        _hub->Get<S>().Dispatch(std::forward<Values>(values)...);
-    }
-
-    template <class S>
-    S& SignalOf() {
-        return _hub->Get<S>();
-    }
-
-    Inject<SignalHub> _hub{this};
 
 private:
     friend class CommandRun;

@@ -43,7 +43,7 @@ private:
     IMediationHost* _host = nullptr;
 };
 
-class MediatorBase : public virtual Injectable, public Tracked {
+class MediatorBase : public SignalUser, public Tracked {
 public:
     ~MediatorBase() override = default;
 
@@ -59,18 +59,6 @@ protected:
         _hub->Get<S>().AddListener(owner, std::move(function));
         _unlisten.push_back([this, owner] { _hub->Get<S>().RemoveListener(owner); });
     }
-
-    template <class S, class... Values>
-    void Raise(Values&&... values) {
-        _hub->Get<S>().Dispatch(std::forward<Values>(values)...);
-    }
-
-    template <class S>
-    S& SignalOf() {
-        return _hub->Get<S>();
-    }
-
-    Inject<SignalHub> _hub{this};
 
 private:
     friend class MediationBinder;

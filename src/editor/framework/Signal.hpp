@@ -90,4 +90,21 @@ private:
     std::unordered_map<TypeId, std::unique_ptr<SignalBase>> _signals;
 };
 
+/// What commands and mediators share: the signals of their context, reached by class.
+class SignalUser : public virtual Injectable {
+protected:
+    /// Raises a signal of this context.
+    template <class S, class... Values>
+    void Raise(Values&&... values) {
+        _hub->Get<S>().Dispatch(std::forward<Values>(values)...);
+    }
+
+    template <class S>
+    S& SignalOf() {
+        return _hub->Get<S>();
+    }
+
+    Inject<SignalHub> _hub{this};
+};
+
 }  // namespace hv::editor
