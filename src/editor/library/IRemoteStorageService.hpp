@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "editor/library/BinaryRecord.hpp"
 #include "framework/injection/Inject.hpp"
@@ -22,6 +23,11 @@ public:
     template <class T>
     using RecordLoaded = StorageRecord<T>;
     using TextureLoaded = std::function<void(bool success, const std::string& error, std::shared_ptr<Texture> texture)>;
+
+    /// The error text of an operation whose file, or a folder of its path, is not on the store begins with this;
+    /// every other failure is a fault of the store or of the way to it.
+    static constexpr std::string_view NotFoundError = "Not found";
+    static bool IsNotFound(std::string_view error) { return error.starts_with(NotFoundError); }
 
     ~IRemoteStorageService() override = default;
 
