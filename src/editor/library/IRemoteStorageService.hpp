@@ -62,19 +62,4 @@ public:
     }
 };
 
-/// Stands in while the editor has no remote store: every call fails with "No remote store".
-class InactiveRemoteStorageService final : public IRemoteStorageService {
-public:
-    static constexpr const char* Error = "No remote store";
-
-    void Load(const std::string& remotePath, TextLoaded callback) override;
-    void Upload(const std::string& remotePath, const std::string& data, Done callback) override;
-    void LoadTexture(const std::string& remotePath, TextureLoaded callback) override;
-    void Delete(const std::string& remotePath, Done callback) override;
-    void Dispose() override {}
-
-    using IRemoteStorageService::Load;
-    using IRemoteStorageService::Upload;
-};
-
 }  // namespace hv::editor

@@ -1,22 +1,6 @@
-#include "editor/library/IRemoteStorageService.hpp"
 #include "editor/library/InactiveRuntimeSheetsService.hpp"
 
 namespace hv::editor {
-
-void InactiveRemoteStorageService::Load(const std::string& /*remotePath*/, TextLoaded callback) {
-    callback(false, Error, {});
-}
-
-void InactiveRemoteStorageService::Upload(const std::string& /*remotePath*/, const std::string& /*data*/,
-                                          Done callback) {
-    callback(false, Error);
-}
-
-void InactiveRemoteStorageService::LoadTexture(const std::string& /*remotePath*/, TextureLoaded callback) {
-    callback(false, Error, nullptr);
-}
-
-void InactiveRemoteStorageService::Delete(const std::string& /*remotePath*/, Done callback) { callback(false, Error); }
 
 void InactiveRuntimeSheetsService::LoadAll(Progress /*progressChanged*/, std::function<void()> complete) {
     Console::Warning("Cannot pull description mechanics sheet: {}", Error);
