@@ -2,10 +2,11 @@
 
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/field/SpriteService.hpp"
-#include "editor/library/InactiveRuntimeSheetsService.hpp"
+#include "editor/library/IRemoteStorageService.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/remote/SFTPRemoteStorageService.hpp"
+#include "editor/sheets/RuntimeSheetsService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LocalStorageService.hpp"
 #include "editor/shell/NetworkService.hpp"
@@ -20,7 +21,7 @@ void ServicesMapping::Map() {
     injectionBinder.Map<IRemoteStorageService>().ToSingleton<SFTPRemoteStorageService>();
     injectionBinder.Map<ILevelBlocksService>().ToSingleton<LevelBlocksService>();
     injectionBinder.Map<ILevelEditorConfigsService>().ToSingleton<LevelEditorConfigsService>();
-    injectionBinder.Map<IRuntimeSheetsService>().ToSingleton<InactiveRuntimeSheetsService>();
+    injectionBinder.Map<IRuntimeSheetsService>().ToSingleton<RuntimeSheetsService>();
     injectionBinder.Map<ILevelsRepository>().ToSingleton<LevelsRepository>();
     injectionBinder.Map<ISpriteService>().ToSingleton<SpriteService>();
     injectionBinder.Map<INetworkService>().ToSingleton<NetworkService>();
