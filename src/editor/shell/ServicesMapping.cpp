@@ -5,6 +5,7 @@
 #include "editor/library/IRemoteStorageService.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsRepository.hpp"
+#include "editor/remote/SFTPRemoteStorageService.hpp"
 #include "editor/sheets/RuntimeSheetsService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LocalStorageService.hpp"
@@ -17,7 +18,7 @@ namespace hv::editor {
 // ISpriteService, INetworkService, IElementsMetaService.
 void ServicesMapping::Map() {
     injectionBinder.Map<ILocalStorageService>().ToSingleton<LocalStorageService>();
-    injectionBinder.Map<IRemoteStorageService>().ToSingleton<InactiveRemoteStorageService>();
+    injectionBinder.Map<IRemoteStorageService>().ToSingleton<SFTPRemoteStorageService>();
     injectionBinder.Map<ILevelBlocksService>().ToSingleton<LevelBlocksService>();
     injectionBinder.Map<ILevelEditorConfigsService>().ToSingleton<LevelEditorConfigsService>();
     injectionBinder.Map<IRuntimeSheetsService>().ToSingleton<RuntimeSheetsService>();

@@ -79,10 +79,31 @@ std::vector<std::string> SheetsContext::Failures() {
     return lines;
 }
 
+namespace {
+
+/// A store that is not there: every call fails, as the store does with no server in the settings.
+class AbsentRemoteStorage final : public IRemoteStorageService {
+public:
+    void Load(const std::string& /*remotePath*/, TextLoaded callback) override { callback(false, Error, {}); }
+    void Upload(const std::string& /*remotePath*/, const std::string& /*data*/, Done callback) override {
+        callback(false, Error);
+    }
+    void LoadTexture(const std::string& /*remotePath*/, TextureLoaded callback) override {
+        callback(false, Error, nullptr);
+    }
+    void Delete(const std::string& /*remotePath*/, Done callback) override { callback(false, Error); }
+    void Dispose() override {}
+
+private:
+    static constexpr const char* Error = "No remote store";
+};
+
+}  // namespace
+
 SheetsTest::SheetsTest() {
     standIns = std::make_unique<standins::StandInServers>(standins::StandInServers::Options{servers.Path()});
     Settings::Set("server", standIns->Url());
-    remote = std::make_shared<InactiveRemoteStorageService>();
+    remote = std::make_shared<AbsentRemoteStorage>();
 }
 
 SheetsTest::~SheetsTest() {

@@ -65,7 +65,7 @@ std::string ShellContext::LastReport() {
 
 void FolderRemoteStorage::Load(const std::string& remotePath, TextLoaded callback) {
     const std::optional<std::string> text = reachable ? files::ReadIfExists(_folder / remotePath) : std::nullopt;
-    if (!text) return callback(false, reachable ? "No such file" : "Unreachable", "");
+    if (!text) return callback(false, reachable ? "Not found: No such file" : "Unreachable", "");
     callback(true, "", *text);
 }
 
