@@ -37,6 +37,11 @@ SheetsContext::SheetsContext(const std::filesystem::path& persistent, std::share
     config.LevelBlocksConfigPath = "Blocks";
     config.NewLevelFileNameFormat = "{0}.json";
     config.OldLevelFileNameFormat = "level_{0}.json";
+    config.ElementMetaPath = "ElementsMeta";
+    config.ElementMetaPathFormat = "ElementsMeta/{0}.dat";
+    config.ElementTextureIdFormat = "{0}_{1}_{2}";
+    config.ElementTexturesPathFormat = "ElementsTextures/{0}.png";
+    config.ElementVariantTextureIdFormat = "{0}_{1}_{2}_{3}";
     config.LevelBlocks.GameModes = {{.NarrativeName = "Episode", .LinearProgressName = "Json"},
                                     {.NarrativeName = "Daily", .LinearProgressName = "Daily"}};
     config.DescriptionMechanicsSheet = {SheetBook::DescriptionSheet, SheetBook::DescriptionWorksheet, {}};
@@ -44,7 +49,7 @@ SheetsContext::SheetsContext(const std::filesystem::path& persistent, std::share
     config.ProgressionFlowSheet = {SheetBook::FlowSheet, SheetBook::FlowWorksheet, {}};
     InjectionBinder().Map<ILocalStorageService>().ToValue(std::shared_ptr<ILocalStorageService>(_storage));
     InjectionBinder().Map<ILevelEditorConfigsService>().ToValue(std::shared_ptr<ILevelEditorConfigsService>(_configs));
-    InjectionBinder().Map<IElementsMetaService>().ToValue(std::shared_ptr<IElementsMetaService>(_catalogue));
+    InjectionBinder().Map<IElementsMetaService>().ToSingleton<ElementsMetaService>();
     InjectionBinder().Map<IRemoteStorageService>().ToValue(_remote);
     InjectionBinder().Map<ILevelBlocksService>().ToSingleton<LevelBlocksService>();
     InjectionBinder().Map<IRuntimeSheetsService>().ToSingleton<RuntimeSheetsService>();

@@ -38,7 +38,7 @@ public:
     std::vector<std::string> Failures();
 
     FixedConfigs& Configs() { return *_configs; }
-    ElementsMetaService& Catalogue() { return *_catalogue; }
+    IElementsMetaService& Catalogue() { return Get<IElementsMetaService>(); }
 
 protected:
     void RaiseStartSignal() override {}
@@ -46,7 +46,6 @@ protected:
 
 private:
     std::shared_ptr<FixedConfigs> _configs = std::make_shared<FixedConfigs>();
-    std::shared_ptr<ElementsMetaService> _catalogue = std::make_shared<ElementsMetaService>();
     std::shared_ptr<LocalStorageService> _storage;
     std::shared_ptr<IRemoteStorageService> _remote;
 };
