@@ -20,6 +20,7 @@
 #include "editor/spawn/DynamicSettingsModel.hpp"
 #include "editor/tuning/TuningModels.hpp"
 #include "editor/users/AuthModel.hpp"
+#include "editor/vcs/VCSModel.hpp"
 
 namespace hv::editor {
 
@@ -53,6 +54,7 @@ void ModelsMapping::Map() {
     injectionBinder.Map<ActiveToolModel>().AsSingleton();
     injectionBinder.Map<HandledCoordsModel>().AsSingleton();
     injectionBinder.Map<LevelProgressionMappingModel>().AsSingleton();
+    injectionBinder.Map<VCSModel>().AsSingleton();
 }
 
 }  // namespace hv::editor

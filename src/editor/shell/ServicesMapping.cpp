@@ -5,7 +5,9 @@
 #include "editor/library/InactiveRuntimeSheetsService.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsRepository.hpp"
+#include "editor/remote/RemoteLocksService.hpp"
 #include "editor/remote/SFTPRemoteStorageService.hpp"
+#include "editor/remote/StorageSyncService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LocalStorageService.hpp"
 #include "editor/shell/NetworkService.hpp"
@@ -18,7 +20,9 @@ namespace hv::editor {
 void ServicesMapping::Map() {
     injectionBinder.Map<ILocalStorageService>().ToSingleton<LocalStorageService>();
     injectionBinder.Map<IRemoteStorageService>().ToSingleton<SFTPRemoteStorageService>();
+    injectionBinder.Map<IRemoteLocksService>().ToSingleton<RemoteLocksService>();
     injectionBinder.Map<ILevelBlocksService>().ToSingleton<LevelBlocksService>();
+    injectionBinder.Map<IStorageSyncService>().ToSingleton<StorageSyncService>();
     injectionBinder.Map<ILevelEditorConfigsService>().ToSingleton<LevelEditorConfigsService>();
     injectionBinder.Map<IRuntimeSheetsService>().ToSingleton<InactiveRuntimeSheetsService>();
     injectionBinder.Map<ILevelsRepository>().ToSingleton<LevelsRepository>();

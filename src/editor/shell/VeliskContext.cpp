@@ -15,6 +15,7 @@
 #include "editor/shell/ViewsMapping.hpp"
 #include "editor/tuning/OptionsCommandsMapping.hpp"
 #include "editor/users/AuthCommandsMapping.hpp"
+#include "editor/vcs/VCSCommandsMapping.hpp"
 
 namespace hv::editor {
 
@@ -57,7 +58,7 @@ void VeliskContext::RegisterMappings() {
     RegisterCommandsMapping<ConfigurationsCommandsMapping>();
     RegisterCommandsMapping<ConditionsCommandsMapping>();
     // 16 SheetsCommandsMapping
-    // 17 VCSCommandsMapping
+    RegisterCommandsMapping<VCSCommandsMapping>();
     RegisterCommandsMapping<AuthCommandsMapping>();
     // 19 SettingsSyncCommandsMapping
     // 20 CDNCommandsMapping
