@@ -2,12 +2,13 @@
 
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/field/SpriteService.hpp"
-#include "editor/library/InactiveRuntimeSheetsService.hpp"
+#include "editor/library/IRemoteStorageService.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
 #include "editor/remote/SFTPRemoteStorageService.hpp"
 #include "editor/remote/StorageSyncService.hpp"
+#include "editor/sheets/RuntimeSheetsService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LocalStorageService.hpp"
 #include "editor/shell/NetworkService.hpp"
@@ -24,7 +25,7 @@ void ServicesMapping::Map() {
     injectionBinder.Map<ILevelBlocksService>().ToSingleton<LevelBlocksService>();
     injectionBinder.Map<IStorageSyncService>().ToSingleton<StorageSyncService>();
     injectionBinder.Map<ILevelEditorConfigsService>().ToSingleton<LevelEditorConfigsService>();
-    injectionBinder.Map<IRuntimeSheetsService>().ToSingleton<InactiveRuntimeSheetsService>();
+    injectionBinder.Map<IRuntimeSheetsService>().ToSingleton<RuntimeSheetsService>();
     injectionBinder.Map<ILevelsRepository>().ToSingleton<LevelsRepository>();
     injectionBinder.Map<ISpriteService>().ToSingleton<SpriteService>();
     injectionBinder.Map<INetworkService>().ToSingleton<NetworkService>();

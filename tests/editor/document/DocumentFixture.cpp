@@ -3,10 +3,11 @@
 #include "editor/document/LevelCommandsMapping.hpp"
 #include "editor/field/FieldSignals.hpp"
 #include "editor/goals/GoalsModel.hpp"
-#include "editor/library/InactiveRuntimeSheetsService.hpp"
+#include "editor/library/IRemoteStorageService.hpp"
 #include "editor/library/LevelBlocksCommandsMapping.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/remote/SFTPRemoteStorageService.hpp"
+#include "editor/sheets/RuntimeSheetsService.hpp"
 #include "editor/shell/FileSystemUtils.hpp"
 #include "editor/shell/ModelsMapping.hpp"
 #include "editor/shell/PupUpsCommandsMapping.hpp"
@@ -69,7 +70,7 @@ DocumentContext::DocumentContext(const std::filesystem::path& persistent)
     InjectionBinder().Map<IElementsMetaService>().ToValue(std::shared_ptr<IElementsMetaService>(_catalogue));
     InjectionBinder().Map<IRemoteStorageService>().ToSingleton<SFTPRemoteStorageService>();
     InjectionBinder().Map<ILevelBlocksService>().ToSingleton<LevelBlocksService>();
-    InjectionBinder().Map<IRuntimeSheetsService>().ToSingleton<InactiveRuntimeSheetsService>();
+    InjectionBinder().Map<IRuntimeSheetsService>().ToSingleton<RuntimeSheetsService>();
     InjectionBinder().Map<ILevelsRepository>().ToSingleton<LevelsRepository>();
     for (const char* id : {"Cell", "Bomb", "ColorBomb", "LineHor", "Cage", "Bubble", "Ivy", "Barrel", "ClayEmpty",
                            "SuperCube", "AdditionalMoves", "DropElement", "Ufo", "Teleport", "Wall", "ColoredBall2"}) {

@@ -1,13 +1,13 @@
 #include "tests/editor/support/StoreContext.hpp"
 
 #include "editor/document/LevelCommandsMapping.hpp"
-#include "editor/library/InactiveRuntimeSheetsService.hpp"
 #include "editor/library/LevelBlocksCommandsMapping.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
 #include "editor/remote/SFTPRemoteStorageService.hpp"
 #include "editor/remote/StorageSyncService.hpp"
+#include "editor/sheets/RuntimeSheetsService.hpp"
 #include "editor/shell/FileSystemUtils.hpp"
 #include "editor/shell/ModelsMapping.hpp"
 #include "editor/shell/PupUpsCommandsMapping.hpp"
@@ -40,7 +40,7 @@ StoreContext::StoreContext(const hv::test::SftpServer& server, const std::string
     InjectionBinder().Map<IRemoteLocksService>().ToSingleton<RemoteLocksService>();
     InjectionBinder().Map<IStorageSyncService>().ToSingleton<StorageSyncService>();
     InjectionBinder().Map<ILevelBlocksService>().ToSingleton<LevelBlocksService>();
-    InjectionBinder().Map<IRuntimeSheetsService>().ToSingleton<InactiveRuntimeSheetsService>();
+    InjectionBinder().Map<IRuntimeSheetsService>().ToSingleton<RuntimeSheetsService>();
     InjectionBinder().Map<ILevelsRepository>().ToSingleton<LevelsRepository>();
     Start(nullptr);
 
