@@ -5,6 +5,7 @@
 #include "editor/field/ActiveToolCommands.hpp"
 #include "editor/field/FieldCommandsMapping.hpp"
 #include "editor/goals/GoalsCommandsMapping.hpp"
+#include "editor/library/ContentDelivery.hpp"
 #include "editor/library/LevelBlocksCommandsMapping.hpp"
 #include "editor/linked/LinkedCommandsMappings.hpp"
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
@@ -60,7 +61,7 @@ void VeliskContext::RegisterMappings() {
     // 17 VCSCommandsMapping
     RegisterCommandsMapping<AuthCommandsMapping>();
     // 19 SettingsSyncCommandsMapping
-    // 20 CDNCommandsMapping
+    RegisterCommandsMapping<CDNCommandsMapping>();
 }
 
 }  // namespace hv::editor
