@@ -66,7 +66,7 @@ std::vector<Page> EditorPages() {
           "tap ActiveConfigurations/Head/Add", "tap Right/Content/Head/Add"}},
         {"library",
          {"editor new level", "wait 2.5", "editor new level", "wait 2.5", "tap TopBar/Library", "until idle",
-          "tap LevelLibrary/Levels/List/Viewport/Rows/BlockRow[0]/Header/Open"}},
+          "tap LevelLibrary/Levels/List/Viewport/Rows/BlockRow/Header/Open"}},
         {"create-block", WithRoot({"tap TopBar/Library", "until idle", "tap LevelLibrary/Levels/Tools/CreateBlock"})},
         {"import", WithRoot({"tap TopBar/Settings", "until idle", "tap LevelBlocksSettings/Import"})},
         {"export", WithRoot({"editor new level", "wait 2.5", "tap TopBar/Settings", "until idle",

@@ -13,6 +13,7 @@
 #include "editor/library/LibraryFiles.hpp"
 #include "editor/shell/Confirmation.hpp"
 #include "editor/shell/ShellSignals.hpp"
+#include "editor/tuning/TuningSignals.hpp"
 #include "framework/util/Ordering.hpp"
 
 namespace hv::editor {
@@ -50,10 +51,11 @@ std::vector<UIExportLevelsPopUpView::Row> ExportRows(LevelsModel& levels) {
         for (const BlockPtr& block : blocks) {
             for (const LevelPtr& level : levels.FindBlockLevels(block->GUID)) {
                 const int index = levels.CalculateLevelIndex(level->LevelGUID, false);
+                // A block without a game mode (the Sandbox block) goes by its name.
+                const std::string kind = mode && !mode->empty() ? *mode : block->Name;
                 rows.push_back({level,
-                                mode.value_or("") + "_" +
-                                    std::to_string(levels.CalculateBlockIndex(block->GUID, false)) + " Level " +
-                                    std::to_string(level->Order) + ":" + std::to_string(index + 1),
+                                kind + "_" + std::to_string(levels.CalculateBlockIndex(block->GUID, false)) +
+                                    " Level " + std::to_string(level->Order) + ":" + std::to_string(index + 1),
                                 index});
             }
         }
@@ -72,8 +74,10 @@ void UILevelsMediator::Refresh() {
 
 void UILevelsMediator::OnRegister() {
     View().SetSortingMode(false);
-    View().SetLoading(true);
+    // A panel that comes after the library was loaded has nothing to wait for.
+    View().SetLoading(_levels->BlocksCount() == 0);
     Refresh();
+    Listen<LevelEditorReadySignal>(this, [this] { View().SetLoading(false); });
     Listen<BlockCreatedSignal>(this, [this](const Guid&) { Refresh(); });
     Listen<BlocksChangedSignal>(this, [this] { Refresh(); });
     Listen<CDNRegisteredSignal>(this, [this] { Refresh(); });
@@ -82,7 +86,16 @@ void UILevelsMediator::OnRegister() {
         Refresh();
         View().SetLoading(false);
     });
-    // SORTING-LOCK: the answers to the two sorting questions start and end the sorting period.
+    Listen<SortingBlockLevelsStartedSignal>(this, [this](int64_t) {
+        View().SetSortingMode(true);
+        View().SetCreateBlockVisible(false);
+        Refresh();
+    });
+    Listen<SortingBlockLevelsCompletedSignal>(this, [this] {
+        View().SetSortingMode(false);
+        View().SetCreateBlockVisible(true);
+        Refresh();
+    });
     View().CreateBlockClickedSignal.Add(this, [this] { Raise<RequestCreateBlockSignal>(); });
     View().OrderBlockSignal.Add(this, [this](const Guid& guid, int32_t from, int32_t to) {
         Raise<OrderBlockSignal>(BlockOrderDTO{guid, from, to});
@@ -126,6 +139,12 @@ void UIBlockMediator::OnRegister() {
     });
     Listen<LevelRemovedSignal>(this, [this](const LevelPtr& level) {
         if (IsOwn(level)) Refresh();
+    });
+    Listen<SortingBlockLevelsStartedSignal>(this, [this](int64_t) {
+        if (View().Model && View().Model->IsSandbox()) View().SetAddLevelVisible(false);
+    });
+    Listen<SortingBlockLevelsCompletedSignal>(this, [this] {
+        if (View().Model && View().Model->IsSandbox()) View().SetAddLevelVisible(true);
     });
     Listen<ConfirmationReceivedSignal>(this, [this](const std::string& question, bool yes) {
         if (yes && question == LibraryQuestions::CreateLevel && View().Model && View().Model->IsSandbox())

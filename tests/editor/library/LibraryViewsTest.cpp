@@ -3,6 +3,7 @@
 #include "editor/library/LibraryEditing.hpp"
 #include "editor/libraryviews/LibraryMediators.hpp"
 #include "editor/shell/Confirmation.hpp"
+#include "editor/tuning/TuningSignals.hpp"
 #include "platform/scene/Template.hpp"
 #include "tests/editor/library/LibraryFixture.hpp"
 #include "tests/editor/support/MediatingRoot.hpp"
@@ -152,6 +153,23 @@ TEST_F(LibraryViewsTest, ALevelDroppedIntoAnotherBlockIsOrderedAFrameLater) {
     run.Step();
     EXPECT_EQ(model->BlockGUID, b->GUID);
     EXPECT_EQ(model->Order, 4);
+}
+
+TEST_F(LibraryViewsTest, ASortingPeriodHidesTheCDNBlockAndTheButtonsThatAddThings) {
+    Reload();
+    Context().Raise<RegisterCDNSignal>();
+    EXPECT_THAT(BlockIds(), ElementsAre("Sandbox", "CDN"));
+    Context().Raise<SortingBlockLevelsStartedSignal>(int64_t{0});
+    EXPECT_TRUE(panel->IsSortingMode());
+    EXPECT_FALSE(panel->IsCreateBlockVisible());
+    EXPECT_THAT(BlockIds(), ElementsAre("Sandbox"));
+    EXPECT_TRUE(panel->BlockRows()[0]->IsSortingMode());
+    EXPECT_FALSE(panel->BlockRows()[0]->IsAddLevelVisible());
+    Context().Raise<SortingBlockLevelsCompletedSignal>();
+    EXPECT_FALSE(panel->IsSortingMode());
+    EXPECT_TRUE(panel->IsCreateBlockVisible());
+    EXPECT_THAT(BlockIds(), ElementsAre("Sandbox", "CDN"));
+    EXPECT_TRUE(panel->BlockRows()[0]->IsAddLevelVisible());
 }
 
 TEST_F(LibraryViewsTest, TheCreateBlockPopUpOffersTheModesAndKeepsTheLastCount) {
