@@ -7,8 +7,11 @@
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/HandledCoordsModel.hpp"
 #include "editor/goals/GoalsModel.hpp"
+#include "editor/library/ContentDelivery.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LibraryCommands.hpp"
+#include "editor/library/LibraryEditing.hpp"
+#include "editor/library/LibraryFiles.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
@@ -33,6 +36,9 @@ namespace hv::editor {
 void ModelsMapping::Map() {
     injectionBinder.Map<AuthModel>().AsSingleton();
     injectionBinder.Map<LevelsModel>().AsSingleton();
+    injectionBinder.Map<CreateBlockModel>().AsSingleton();
+    injectionBinder.Map<ImportLevelsModel>().AsSingleton();
+    injectionBinder.Map<ExportLevelsModel>().AsSingleton();
     injectionBinder.Map<ActiveLevelModel>().AsSingleton();
     injectionBinder.Map<OperationReportsModel>().AsSingleton();
     injectionBinder.Map<FieldModel>().AsSingleton();
@@ -55,6 +61,7 @@ void ModelsMapping::Map() {
     injectionBinder.Map<HandledCoordsModel>().AsSingleton();
     injectionBinder.Map<LevelProgressionMappingModel>().AsSingleton();
     injectionBinder.Map<VCSModel>().AsSingleton();
+    injectionBinder.Map<CDNModel>().AsSingleton();
 }
 
 }  // namespace hv::editor
