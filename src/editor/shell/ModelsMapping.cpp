@@ -18,6 +18,7 @@
 #include "editor/linked/LogsModel.hpp"
 #include "editor/linked/SpaceRocketsModel.hpp"
 #include "editor/linked/TeleportModel.hpp"
+#include "editor/publishing/PublishingModel.hpp"
 #include "editor/shell/OperationReport.hpp"
 #include "editor/spawn/DynamicModel.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"
@@ -41,6 +42,7 @@ void ModelsMapping::Map() {
     injectionBinder.Map<ExportLevelsModel>().AsSingleton();
     injectionBinder.Map<ActiveLevelModel>().AsSingleton();
     injectionBinder.Map<OperationReportsModel>().AsSingleton();
+    injectionBinder.Map<PublishingModel>().AsSingleton();
     injectionBinder.Map<FieldModel>().AsSingleton();
     injectionBinder.Map<FieldLayersModel>().AsSingleton();
     injectionBinder.Map<DynamicModel>().AsSingleton();
