@@ -3,9 +3,10 @@
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/field/SpriteService.hpp"
 #include "editor/library/IRemoteStorageService.hpp"
-#include "editor/library/InactiveRuntimeSheetsService.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsRepository.hpp"
+#include "editor/remote/SFTPRemoteStorageService.hpp"
+#include "editor/sheets/RuntimeSheetsService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LocalStorageService.hpp"
 #include "editor/shell/NetworkService.hpp"
@@ -17,10 +18,10 @@ namespace hv::editor {
 // ISpriteService, INetworkService, IElementsMetaService.
 void ServicesMapping::Map() {
     injectionBinder.Map<ILocalStorageService>().ToSingleton<LocalStorageService>();
-    injectionBinder.Map<IRemoteStorageService>().ToSingleton<InactiveRemoteStorageService>();
+    injectionBinder.Map<IRemoteStorageService>().ToSingleton<SFTPRemoteStorageService>();
     injectionBinder.Map<ILevelBlocksService>().ToSingleton<LevelBlocksService>();
     injectionBinder.Map<ILevelEditorConfigsService>().ToSingleton<LevelEditorConfigsService>();
-    injectionBinder.Map<IRuntimeSheetsService>().ToSingleton<InactiveRuntimeSheetsService>();
+    injectionBinder.Map<IRuntimeSheetsService>().ToSingleton<RuntimeSheetsService>();
     injectionBinder.Map<ILevelsRepository>().ToSingleton<LevelsRepository>();
     injectionBinder.Map<ISpriteService>().ToSingleton<SpriteService>();
     injectionBinder.Map<INetworkService>().ToSingleton<NetworkService>();

@@ -7,6 +7,7 @@
 #include "editor/goals/GoalsCommandsMapping.hpp"
 #include "editor/library/LevelBlocksCommandsMapping.hpp"
 #include "editor/linked/LinkedCommandsMappings.hpp"
+#include "editor/sheets/SheetsCommandsMapping.hpp"
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 #include "editor/shell/ModelsMapping.hpp"
 #include "editor/shell/PupUpsCommandsMapping.hpp"
@@ -56,10 +57,10 @@ void VeliskContext::RegisterMappings() {
     RegisterCommandsMapping<AlternativeConfigurationsCommandsMapping>();
     RegisterCommandsMapping<ConfigurationsCommandsMapping>();
     RegisterCommandsMapping<ConditionsCommandsMapping>();
-    // 16 SheetsCommandsMapping
+    RegisterCommandsMapping<SheetsCommandsMapping>();
     // 17 VCSCommandsMapping
     RegisterCommandsMapping<AuthCommandsMapping>();
-    // 19 SettingsSyncCommandsMapping
+    RegisterCommandsMapping<SettingsSyncCommandsMapping>();
     // 20 CDNCommandsMapping
 }
 
