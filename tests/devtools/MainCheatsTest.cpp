@@ -91,13 +91,20 @@ TEST_F(SkipTutorial, TheFirstTwoLevelsArePassedWithThreeStarsAndTheThirdIsOpen) 
     Step(driver, "tap MainCheats - Panel/Activity");
     Step(driver, "wait 0.5");
     Step(driver, "tap SkipTutorial");
+    EXPECT_EQ(driver.Do("state")["state"].AsString(), "Main") << "the map is entered afresh";
+    Step(driver, "wait 5");
+    Step(driver, "lesson");  // The star chest's, as for any player at the third level.
+    Step(driver, "until idle");
     auto& progress = game.Require<map::IMapProgressManager>();
     for (const int index : {0, 1}) {
         EXPECT_EQ(progress.GetPoint(index)->State, map::MapPointStates::Passed) << index;
         EXPECT_EQ(progress.GetPoint(index)->StarsCount, 3) << index;
     }
     EXPECT_EQ(progress.GetPoint(2)->State, map::MapPointStates::Opened);
-    EXPECT_EQ(driver.Do("state")["state"].AsString(), "Main") << "the map is entered afresh";
+    const Value state = driver.Do("state");
+    EXPECT_EQ(state["level"].AsInt(), 3) << "the rebuilt map opens no earlier level";
+    EXPECT_EQ(state["mapFlow"].AsString(), "Idle") << "nor leads into the first level";
+    EXPECT_THAT(drive::OpenWindows(driver), testing::IsEmpty());
 }
 
 }  // namespace
