@@ -5,6 +5,7 @@
 #include "editor/field/FieldMediators.hpp"
 #include "editor/field/ToolMediators.hpp"
 #include "editor/goals/GoalsMediators.hpp"
+#include "editor/libraryviews/LibraryMediators.hpp"
 #include "editor/linked/LinkedMediators.hpp"
 #include "editor/publishing/PublishingViews.hpp"
 #include "editor/sheets/SheetsViews.hpp"
@@ -44,6 +45,7 @@ class UIPlayButtonMediator final : public ButtonMediator<UIPlayButtonView, PlayL
 // UIActiveConfigurationsView, UIAvailableConditionsView, UIConditionView, UIVCSPopUpView, UIVCSBlockView,
 // UIVCSLevelView, UsersPermissionsPopUpView, UserCredentialsPopUpView.
 void ViewsMapping::Map() {
+    BindLibraryViews(mediationBinder);
     mediationBinder.Bind<HUDToolsView, HUDToolsMediator>();
     mediationBinder.Bind<HUDAssignableElementView, HUDAssignableElementMediator>();
     mediationBinder.Bind<HUDActiveBehaviourView, HUDActiveBehaviourMediator>();

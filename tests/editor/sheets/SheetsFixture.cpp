@@ -3,6 +3,7 @@
 #include "editor/field/SpriteService.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsRepository.hpp"
+#include "editor/remote/StorageSyncService.hpp"
 #include "editor/sheets/RuntimeSheetsService.hpp"
 #include "editor/sheets/SheetsCommandsMapping.hpp"
 #include "editor/shell/ModelsMapping.hpp"
@@ -24,7 +25,8 @@ struct TestServices final : ServicesMappingBase {
 
 }  // namespace
 
-SheetsContext::SheetsContext(const std::filesystem::path& persistent, std::shared_ptr<IRemoteStorageService> remote)
+SheetsContext::SheetsContext(const std::filesystem::path& persistent, std::shared_ptr<IRemoteStorageService> remote,
+                             std::shared_ptr<IStorageSyncService> sync)
     : _storage(std::make_shared<LocalStorageService>(persistent, persistent / "shipped")), _remote(std::move(remote)) {
     using standins::SheetBook;
     LevelEditorConfigDTO& config = _configs->config;
@@ -54,6 +56,11 @@ SheetsContext::SheetsContext(const std::filesystem::path& persistent, std::share
     InjectionBinder().Map<ILevelBlocksService>().ToSingleton<LevelBlocksService>();
     InjectionBinder().Map<IRuntimeSheetsService>().ToSingleton<RuntimeSheetsService>();
     InjectionBinder().Map<ILevelsRepository>().ToSingleton<LevelsRepository>();
+    if (sync) {
+        InjectionBinder().Map<IStorageSyncService>().ToValue(std::move(sync));
+    } else {
+        InjectionBinder().Map<IStorageSyncService>().ToSingleton<StorageSyncService>();
+    }
     Start(nullptr);
 }
 
@@ -86,6 +93,17 @@ std::vector<std::string> SheetsContext::Failures() {
 
 namespace {
 
+/// Every folder is in step with the store.
+class InStepSync final : public IStorageSyncService {
+public:
+    void RequestChangedFiles(const std::string& /*directory*/, ChangesFound callback) override {
+        callback(true, "", {});
+    }
+    void ResolveChangedFiles(const std::string& /*directory*/, const FileChanges& /*changes*/, Done complete) override {
+        complete(true, "");
+    }
+};
+
 /// A store that is not there: every call fails, as the store does with no server in the settings.
 class AbsentRemoteStorage final : public IRemoteStorageService {
 public:
@@ -109,6 +127,7 @@ SheetsTest::SheetsTest() {
     standIns = std::make_unique<standins::StandInServers>(standins::StandInServers::Options{servers.Path()});
     Settings::Set("server", standIns->Url());
     remote = std::make_shared<AbsentRemoteStorage>();
+    sync = std::make_shared<InStepSync>();
 }
 
 SheetsTest::~SheetsTest() {
@@ -117,7 +136,7 @@ SheetsTest::~SheetsTest() {
 }
 
 SheetsContext& SheetsTest::Context() {
-    if (!_context) _context = std::make_unique<SheetsContext>(persistent.Path(), remote);
+    if (!_context) _context = std::make_unique<SheetsContext>(persistent.Path(), remote, sync);
     return *_context;
 }
 
