@@ -6,6 +6,7 @@
 #include "editor/field/ToolMediators.hpp"
 #include "editor/goals/GoalsMediators.hpp"
 #include "editor/linked/LinkedMediators.hpp"
+#include "editor/remote/SortingViews.hpp"
 #include "editor/shell/ConfirmationPopUp.hpp"
 #include "editor/shell/LevelMetaPanel.hpp"
 #include "editor/shell/OperationViews.hpp"
@@ -14,6 +15,7 @@
 #include "editor/spawn/SpawnMediators.hpp"
 #include "editor/tuning/TuningMediators.hpp"
 #include "editor/users/UserWindows.hpp"
+#include "editor/vcs/VCSViews.hpp"
 
 namespace hv::editor {
 
@@ -42,6 +44,8 @@ class UIPlayButtonMediator final : public ButtonMediator<UIPlayButtonView, PlayL
 // UIActiveConfigurationsView, UIAvailableConditionsView, UIConditionView, UIVCSPopUpView, UIVCSBlockView,
 // UIVCSLevelView, UsersPermissionsPopUpView, UserCredentialsPopUpView.
 void ViewsMapping::Map() {
+    mediationBinder.Bind<SortingTimeoutView, SortingTimeoutMediator>();
+    mediationBinder.Bind<VCSSyncView, VCSSyncMediator>();
     mediationBinder.Bind<HUDToolsView, HUDToolsMediator>();
     mediationBinder.Bind<HUDAssignableElementView, HUDAssignableElementMediator>();
     mediationBinder.Bind<HUDActiveBehaviourView, HUDActiveBehaviourMediator>();
@@ -86,6 +90,9 @@ void ViewsMapping::Map() {
     mediationBinder.Bind<UIActiveConfigurationsView, UIActiveConfigurationsMediator>();
     mediationBinder.Bind<UIAvailableConditionsView, UIAvailableConditionsMediator>();
     mediationBinder.Bind<UIConditionView, UIConditionMediator>();
+    mediationBinder.Bind<UIVCSPopUpView, UIVCSPopUpMediator>();
+    mediationBinder.Bind<UIVCSBlockView, UIVCSBlockMediator>();
+    mediationBinder.Bind<UIVCSLevelView, UIVCSLevelMediator>();
     mediationBinder.Bind<UsersPermissionsPopUpView, UsersPermissionsPopUpMediator>();
     mediationBinder.Bind<UserCredentialsPopUpView, UserCredentialsPopUpMediator>();
     mediationBinder.Bind<HUDActiveGoalsView, HUDActiveGoalsMediator>();
