@@ -1,8 +1,13 @@
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/ILevelEditorStateFlowManager.hpp"
 #include "editor/document/LevelSignals.hpp"
+#include "editor/library/LevelsModel.hpp"
+#include "editor/remote/LockSignals.hpp"
 #include "editor/shell/LevelEditorContextRoot.hpp"
+#include "editor/vcs/VCSModel.hpp"
+#include "editor/vcs/VCSSignals.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
@@ -50,6 +55,38 @@ void AddEditorCommands(Driver& driver, const DrivenGame& game) {
         signals.Get<editor::SelectLevelSignal>().Dispatch(created);
         driver.UntilIdle();
         return Value::Of({{"level", created}});
+    });
+    // The sync's pop-up as a first sync against an empty store shows it: every block and level only on the device.
+    driver.Add("editor vcs changes", [&driver] {
+        editor::LevelEditorContextRoot* root = FindEditor();
+        if (!root) throw std::runtime_error("the level editor is not open");
+        auto& injector = root->Context()->InjectionBinder();
+        const editor::LevelsConfigDTO library = injector.Require<editor::LevelsModel>().GenerateConfigDTO();
+        auto& model = injector.Require<editor::VCSModel>();
+        model.ClearChanges();
+        for (const auto& block : library.Blocks)
+            model.SetBlockChangesStatus(
+                std::make_shared<editor::VCSBlockChangesDTO>(editor::VCSBlockChangesDTO{block, {}}),
+                editor::VCSChangesStatus::Remote);
+        for (const auto& level : library.Levels)
+            model.SetLevelChangesStatus(
+                std::make_shared<editor::VCSLevelChangesDTO>(editor::VCSLevelChangesDTO{level, {}}),
+                editor::VCSChangesStatus::Remote);
+        root->Context()->Signals().Get<editor::VCSChangesRequestedSignal>().Dispatch();
+        driver.UntilIdle();
+        return Value::Of({{"blocks", static_cast<int64_t>(library.Blocks.size())},
+                          {"levels", static_cast<int64_t>(library.Levels.size())}});
+    });
+    // A sorting period of that many minutes, as a granted sorting lock opens it.
+    driver.Add("editor sorting", [&driver](Arguments& arguments) {
+        const auto minutes = static_cast<int>(arguments.Number("minutes", 1, 24 * 60));
+        arguments.End();
+        editor::LevelEditorContextRoot* root = FindEditor();
+        if (!root) throw std::runtime_error("the level editor is not open");
+        const DateTime end = Clock::UtcNow() + std::chrono::minutes(minutes);
+        root->Context()->Signals().Get<editor::SortingBlockLevelsStartedSignal>().Dispatch(end.UnixSeconds());
+        driver.UntilIdle();
+        return Value::Of({{"until", end.ToIso()}});
     });
     // Leaves the editor for the map, as the game does when the designer is done.
     driver.Add("editor leave", [&driver, game] {

@@ -43,6 +43,8 @@ std::vector<Page> EditorPages() {
          {"editor new level", "wait 2.5", "tap AvailableDynamics/Scroll/Content/Fireworks",
           "tap DynamicRow/Cells/Cell2"}},
         {"alternatives", {"editor new level", "wait 2.5", "tap AvailableConfigurations/Open"}},
+        {"vcs", {"editor new level", "wait 2.5", "editor new level", "wait 2.5", "editor vcs changes", "wait 0.5"}},
+        {"sorting", {"editor sorting 90"}},
         {"alternatives-edited",
          {"editor new level", "wait 2.5", "tap AvailableConfigurations/Open", "wait 0.5", "tap Picker/Add",
           "tap ActiveConfigurations/Head/Add", "tap Right/Content/Head/Add"}},
