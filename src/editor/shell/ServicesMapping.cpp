@@ -2,6 +2,7 @@
 
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/field/SpriteService.hpp"
+#include "editor/library/BridgedFilePicker.hpp"
 #include "editor/library/IRemoteStorageService.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsRepository.hpp"
@@ -30,6 +31,8 @@ void ServicesMapping::Map() {
     injectionBinder.Map<ISpriteService>().ToSingleton<SpriteService>();
     injectionBinder.Map<INetworkService>().ToSingleton<NetworkService>();
     injectionBinder.Map<IElementsMetaService>().ToSingleton<ElementsMetaService>();
+    // The developer tools' picker of files and folders, for import and export.
+    injectionBinder.Map<devtools::IFilePicker>().ToSingleton<BridgedFilePicker>();
 }
 
 }  // namespace hv::editor

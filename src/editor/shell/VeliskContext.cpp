@@ -5,6 +5,7 @@
 #include "editor/field/ActiveToolCommands.hpp"
 #include "editor/field/FieldCommandsMapping.hpp"
 #include "editor/goals/GoalsCommandsMapping.hpp"
+#include "editor/library/ContentDelivery.hpp"
 #include "editor/library/LevelBlocksCommandsMapping.hpp"
 #include "editor/linked/LinkedCommandsMappings.hpp"
 #include "editor/sheets/SheetsCommandsMapping.hpp"
@@ -62,7 +63,7 @@ void VeliskContext::RegisterMappings() {
     RegisterCommandsMapping<VCSCommandsMapping>();
     RegisterCommandsMapping<AuthCommandsMapping>();
     RegisterCommandsMapping<SettingsSyncCommandsMapping>();
-    // 20 CDNCommandsMapping
+    RegisterCommandsMapping<CDNCommandsMapping>();
 }
 
 }  // namespace hv::editor

@@ -7,6 +7,8 @@
 #include "editor/sheets/SheetsCommandsMapping.hpp"
 #include "editor/shell/ModelsMapping.hpp"
 #include "editor/shell/PupUpsCommandsMapping.hpp"
+#include "editor/shell/ShellSignals.hpp"
+#include "editor/shell/ViewsMapping.hpp"
 #include "editor/users/AuthCommandsMapping.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/sheets/Spreadsheets.hpp"
@@ -53,6 +55,7 @@ SheetsContext::SheetsContext(const std::filesystem::path& persistent, std::share
 void SheetsContext::RegisterMappings() {
     RegisterModelsMapping<ModelsMapping>();
     RegisterServicesMapping<TestServices>();
+    RegisterViewsMapping<ViewsMapping>();
     RegisterCommandsMapping<PupUpsCommandsMapping>();
     RegisterCommandsMapping<SheetsCommandsMapping>();
     RegisterCommandsMapping<AuthCommandsMapping>();
@@ -114,7 +117,13 @@ SheetsContext& SheetsTest::Context() {
 }
 
 bool SheetsTest::RunUntil(const std::function<bool()>& condition, double seconds) {
-    return run.RunUntil(condition, seconds);
+    // The editor's root raises the frame's signal; the chains that wait listen to it.
+    return run.RunUntil(
+        [&] {
+            if (_context) _context->Raise<UpdateSignal>();
+            return condition();
+        },
+        seconds);
 }
 
 std::vector<std::vector<std::string>> SheetsTest::ReadRange(const std::string& sheet, const std::string& range) {
