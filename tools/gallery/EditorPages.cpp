@@ -89,6 +89,8 @@ std::vector<Page> EditorPages() {
           "tap PublishSettings/Publish",
           "wait 3",
           "until idle"}},
+        {"vcs", {"editor new level", "wait 2.5", "editor new level", "wait 2.5", "editor vcs changes", "wait 0.5"}},
+        {"sorting", {"editor sorting 90"}},
         {"alternatives-edited",
          {"editor new level", "wait 2.5", "tap AvailableConfigurations/Open", "wait 0.5", "tap Picker/Add",
           "tap ActiveConfigurations/Head/Add", "tap Right/Content/Head/Add"}},
