@@ -333,6 +333,7 @@ Qorm_Cell& QormSpreadSheet::At(const std::string& rowTitle, const std::string& c
 
 void QormSpreadSheet::AddRow(const std::vector<std::string>& values, int startColumn, int row, int rowsCount,
                              const std::string& titleColumn, int titleRow) {
+    const int titleColumnNumber = RavelstoneUtilities::NumberFromExcelColumn(titleColumn);
     for (size_t j = 0; j < values.size(); ++j) {
         const int columnNumber = startColumn + static_cast<int>(j);
         ParsingProgress.Raise(columnNumber, static_cast<int>(values.size()), row, rowsCount);
@@ -345,15 +346,25 @@ void QormSpreadSheet::AddRow(const std::vector<std::string>& values, int startCo
         columns.GetValueFromPrimary(letters).push_back(&cell);
         if (letters == titleColumn) rows.LinkSecondaryKey(row, cell.value);
         if (row == titleRow) columns.LinkSecondaryKey(letters, cell.value);
+        // A title that lies before the cell is known now; the others once the table is complete.
+        if (titleRow <= row) {
+            const auto title = Cells.find(letters + std::to_string(titleRow));
+            if (title != Cells.end()) cell.columnId = title->second.value;
+        }
+        if (titleColumnNumber <= columnNumber) {
+            const auto title = Cells.find(titleColumn + std::to_string(row));
+            if (title != Cells.end()) cell.rowId = title->second.value;
+        }
+        if (titleRow > row || titleColumnNumber > columnNumber) _pendingTitles.push_back(&cell);
     }
 }
 
 void QormSpreadSheet::LinkTitles(const std::string& titleColumn, int titleRow) {
-    for (auto& [ref, cell] : Cells) {
-        const auto column = Cells.find(cell.column + std::to_string(titleRow));
-        cell.columnId = column == Cells.end() ? std::string() : column->second.value;
-        const auto row = Cells.find(titleColumn + std::to_string(cell.row));
-        cell.rowId = row == Cells.end() ? std::string() : row->second.value;
+    for (Qorm_Cell* cell : std::exchange(_pendingTitles, {})) {
+        const auto column = Cells.find(cell->column + std::to_string(titleRow));
+        cell->columnId = column == Cells.end() ? std::string() : column->second.value;
+        const auto row = Cells.find(titleColumn + std::to_string(cell->row));
+        cell->rowId = row == Cells.end() ? std::string() : row->second.value;
     }
 }
 
@@ -388,9 +399,14 @@ Routine QormSpreadSheet::Build(std::shared_ptr<QormSpreadSheet> sheet, Qorm_Spre
     sheet->OnProgressChangedEvent.Raise("Load Remote Sheets", 20);
     co_await NextFrame();
     const int rowsCount = static_cast<int>(answer.valueRange.values.size());
+    size_t cells = 0;
+    for (const std::vector<std::string>& values : answer.valueRange.values) cells += values.size();
+    // Room for every cell at once, so that no frame has to move them all.
+    sheet->Cells.reserve(cells);
     int row = start.row;
-    for (const std::vector<std::string>& values : answer.valueRange.values) {
+    for (std::vector<std::string>& values : answer.valueRange.values) {
         sheet->AddRow(values, start.column, row, rowsCount, titleColumn, titleRow);
+        std::vector<std::string>().swap(values);
         ++row;
         co_await NextFrame();
     }

@@ -196,6 +196,9 @@ private:
     void AddRow(const std::vector<std::string>& values, int startColumn, int row, int rowsCount,
                 const std::string& titleColumn, int titleRow);
     void LinkTitles(const std::string& titleColumn, int titleRow);
+
+    /// Cells whose row or column title lies after them, titled once the table is complete.
+    std::vector<Qorm_Cell*> _pendingTitles;
 };
 
 using SheetPtr = std::shared_ptr<QormSpreadSheet>;

@@ -3,6 +3,7 @@
 #include "editor/field/SpriteService.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsRepository.hpp"
+#include "editor/remote/SFTPRemoteStorageService.hpp"
 #include "editor/remote/StorageSyncService.hpp"
 #include "editor/sheets/RuntimeSheetsService.hpp"
 #include "editor/sheets/SheetsCommandsMapping.hpp"
@@ -52,7 +53,11 @@ SheetsContext::SheetsContext(const std::filesystem::path& persistent, std::share
     InjectionBinder().Map<ILocalStorageService>().ToValue(std::shared_ptr<ILocalStorageService>(_storage));
     InjectionBinder().Map<ILevelEditorConfigsService>().ToValue(std::shared_ptr<ILevelEditorConfigsService>(_configs));
     InjectionBinder().Map<IElementsMetaService>().ToSingleton<ElementsMetaService>();
-    InjectionBinder().Map<IRemoteStorageService>().ToValue(_remote);
+    if (_remote) {
+        InjectionBinder().Map<IRemoteStorageService>().ToValue(_remote);
+    } else {
+        InjectionBinder().Map<IRemoteStorageService>().ToSingleton<SFTPRemoteStorageService>();
+    }
     InjectionBinder().Map<ILevelBlocksService>().ToSingleton<LevelBlocksService>();
     InjectionBinder().Map<IRuntimeSheetsService>().ToSingleton<RuntimeSheetsService>();
     InjectionBinder().Map<ILevelsRepository>().ToSingleton<LevelsRepository>();

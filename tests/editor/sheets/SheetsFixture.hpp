@@ -23,7 +23,7 @@ namespace hv::editor::test {
 /// built-in data folder and a remote store given by the test.
 class SheetsContext final : public BaseVeliskContext {
 public:
-    /// Without a sync, the editor's own over the remote store.
+    /// Without a remote store, the editor's own over SFTP; without a sync, the editor's own over the remote store.
     SheetsContext(const std::filesystem::path& persistent, std::shared_ptr<IRemoteStorageService> remote,
                   std::shared_ptr<IStorageSyncService> sync);
     ~SheetsContext() override { TearDown(); }
