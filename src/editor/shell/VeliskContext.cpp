@@ -5,6 +5,7 @@
 #include "editor/field/ActiveToolCommands.hpp"
 #include "editor/field/FieldCommandsMapping.hpp"
 #include "editor/goals/GoalsCommandsMapping.hpp"
+#include "editor/library/ContentDelivery.hpp"
 #include "editor/library/LevelBlocksCommandsMapping.hpp"
 #include "editor/linked/LinkedCommandsMappings.hpp"
 #include "editor/sheets/SheetsCommandsMapping.hpp"
@@ -16,6 +17,7 @@
 #include "editor/shell/ViewsMapping.hpp"
 #include "editor/tuning/OptionsCommandsMapping.hpp"
 #include "editor/users/AuthCommandsMapping.hpp"
+#include "editor/vcs/VCSCommandsMapping.hpp"
 
 namespace hv::editor {
 
@@ -58,10 +60,10 @@ void VeliskContext::RegisterMappings() {
     RegisterCommandsMapping<ConfigurationsCommandsMapping>();
     RegisterCommandsMapping<ConditionsCommandsMapping>();
     RegisterCommandsMapping<SheetsCommandsMapping>();
-    // 17 VCSCommandsMapping
+    RegisterCommandsMapping<VCSCommandsMapping>();
     RegisterCommandsMapping<AuthCommandsMapping>();
     RegisterCommandsMapping<SettingsSyncCommandsMapping>();
-    // 20 CDNCommandsMapping
+    RegisterCommandsMapping<CDNCommandsMapping>();
 }
 
 }  // namespace hv::editor

@@ -278,25 +278,37 @@ ValueRange Qorm_Cell::AddCellToBatchUpdate(const std::string& newValue) {
 }
 
 std::string BatchRequestBody::ConvertToJson() const {
-    std::string json = "{\"valueInputOption\":" + std::to_string(static_cast<int>(valueInputOption)) + ",\"data\":[";
-    for (size_t i = 0; i < data.size(); ++i) {
-        const ValueRange& entry = data[i];
-        if (i > 0) json += ',';
-        json += "{\"range\":" + Value(entry.range).ToJson() + ",\"values\":[";
-        const bool single = entry.values.size() == 1 && entry.values[0].size() == 1;
-        for (size_t r = 0; r < entry.values.size(); ++r) {
-            if (r > 0) json += ',';
-            json += '[';
-            for (size_t c = 0; c < entry.values[r].size(); ++c) {
-                if (c > 0) json += ',';
-                const std::string& text = entry.values[r][c];
-                json += single && IsPlainNumber(text) ? text : Value(text).ToJson();
-            }
-            json += ']';
-        }
-        json += "]}";
+    Value::Array entries;
+    for (const ValueRange& entry : data) {
+        Value::Array rows;
+        for (const std::vector<std::string>& row : entry.values)
+            rows.emplace_back(Value::Array(row.begin(), row.end()));
+        entries.push_back(Value::Of({{"range", entry.range}, {"values", Value(std::move(rows))}}));
     }
-    return json + "]}";
+    const Value body =
+        Value::Of({{"valueInputOption", static_cast<int>(valueInputOption)}, {"data", Value(std::move(entries))}});
+    return ConvertStringNumbersToInt(body.ToJson());
+}
+
+std::string BatchRequestBody::ConvertStringNumbersToInt(const std::string& json) {
+    Value body;
+    try {
+        body = Value::ParseJson(json);
+    } catch (const std::exception&) {
+        return json;
+    }
+    Value* entries = body.IsObject() ? body.Find("data") : nullptr;
+    if (!entries || !entries->IsArray()) return json;
+    for (Value& entry : entries->Items()) {
+        Value* values = entry.IsObject() ? entry.Find("values") : nullptr;
+        if (!values || !values->IsArray() || values->Items().size() != 1) continue;
+        Value& row = values->Items()[0];
+        if (!row.IsArray() || row.Items().size() != 1) continue;
+        Value& cell = row.Items()[0];
+        if (cell.IsString() && IsPlainNumber(cell.AsString()))
+            cell = Value(static_cast<int64_t>(std::stoll(cell.AsString())));
+    }
+    return body.ToJson();
 }
 
 void BatchRequestBody::Send(const Qorm_Search& search,

@@ -3,6 +3,7 @@
 #include "editor/document/LevelCommandsMapping.hpp"
 #include "editor/field/FieldSignals.hpp"
 #include "editor/goals/GoalsModel.hpp"
+#include "editor/library/ContentDelivery.hpp"
 #include "editor/library/IRemoteStorageService.hpp"
 #include "editor/library/LevelBlocksCommandsMapping.hpp"
 #include "editor/library/LevelBlocksService.hpp"
@@ -110,6 +111,7 @@ void DocumentContext::RegisterMappings() {
     RegisterCommandsMapping<FieldRows>();
     RegisterCommandsMapping<PupUpsCommandsMapping>();
     RegisterCommandsMapping<AuthCommandsMapping>();
+    RegisterCommandsMapping<CDNCommandsMapping>();
 }
 
 std::vector<std::string> DocumentContext::Failures() {
