@@ -12,10 +12,12 @@
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/rewards/IDailyBonusManager.hpp"
 #include "devtools/panels/DebugPanel.hpp"
+#include "devtools/panels/ManagerSubPanels.hpp"
 #include "devtools/panels/SubPanels.hpp"
 #include "framework/injection/Injector.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
+#include "platform/storage/Folders.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/Dropdown.hpp"
@@ -126,6 +128,15 @@ TEST_F(DebugPanel, LeavingTheMapWithThePanelOpenHidesItsPageAndFreesTheMap) {
     EXPECT_FALSE(Scene::FindComponent<DebugPanelView>() == nullptr) << "a new panel on the new map";
 }
 
+TEST_F(DebugPanel, TheLogUploadPanelLeftOpenFreesTheMapToo) {
+    Step(driver, "tap SendLogs - Panel/Activity");
+    Step(driver, "wait 0.5");
+    ASSERT_TRUE(cheats.IsCheating);
+    game.Require<game::IGameStateManager>().SetCurrent(game::GameState::Temporary);
+    Step(driver, "wait 0.5");
+    EXPECT_FALSE(cheats.IsCheating);
+}
+
 TEST_F(DebugPanel, EachManagersPageShowsWhatTheManagerHolds) {
     Step(driver, "tap DebugPanel - Panel/Activity");
     Step(driver, "wait 0.5");
@@ -156,6 +167,30 @@ TEST_F(DebugPanel, EachManagersPageShowsWhatTheManagerHolds) {
     auto& bonus = game.Require<rewards::IDailyBonusManager>();
     Panel().FindDescendant("DailyBonus")->FindDescendant("First")->RequireComponent<Button>().Click();
     EXPECT_EQ(MessageOf("DailyBonus"), bonus.ToString());
+}
+
+TEST(DebugPanelAcrossRuns, ThePageChosenComesBackAfterARestartAndTheOpenPanelHoldsTheMap) {
+    const ScratchFolder profile;
+    const auto pages = [] {
+        return Scene::FindComponent<DebugPanelView>()->Object().GetComponentInChildren<Dropdown>(Inactive::Include);
+    };
+    {
+        drive::Driver driver({.profile = profile.Path(), .settings = {"devtools.panels=true"}});
+        const drive::StartedGame game(driver, {.reach = 11});
+        Step(driver, "tap DebugPanel - Panel/Activity");
+        Step(driver, "wait 0.5");
+        Step(driver, "tap Button - Settings");
+        Step(driver, "wait 0.5");
+        EXPECT_FALSE(drive::IsOpen(driver, "SETTINGS")) << "the map takes no tap while the panel is open";
+        Step(driver, "tap Pages");
+        pages()->SetValue(3);
+        pages()->Close();
+    }
+    drive::Driver driver({.profile = profile.Path(), .settings = {"devtools.panels=true"}});
+    const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::Settled});
+    Step(driver, "tap DebugPanel - Panel/Activity");
+    EXPECT_EQ(pages()->GetValue(), 3);
+    EXPECT_TRUE(Scene::FindComponent<ClanSystemDebugView>() != nullptr) << "its page shows";
 }
 
 }  // namespace
