@@ -12,15 +12,19 @@
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/rewards/IDailyBonusManager.hpp"
 #include "devtools/panels/DebugPanel.hpp"
+#include "devtools/panels/LogTagsPanel.hpp"
 #include "devtools/panels/ManagerSubPanels.hpp"
 #include "devtools/panels/SubPanels.hpp"
 #include "framework/injection/Injector.hpp"
+#include "framework/log/DebugLogger.hpp"
+#include "platform/records/Enum.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/Dropdown.hpp"
+#include "platform/widgets/controls/Toggle.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "ui/input/InputService.hpp"
@@ -135,6 +139,23 @@ TEST_F(DebugPanel, TheLogUploadPanelLeftOpenFreesTheMapToo) {
     game.Require<game::IGameStateManager>().SetCurrent(game::GameState::Temporary);
     Step(driver, "wait 0.5");
     EXPECT_FALSE(cheats.IsCheating);
+}
+
+TEST_F(DebugPanel, TheLogTagsPanelListsEveryTagAsTheLogHoldsItAndSwitchesIt) {
+    Step(driver, "tap LogTabs - Panel/Activity");
+    Step(driver, "wait 0.5");
+    LogTagsPanelView& panel = *Scene::FindComponent<LogTagsPanelView>();
+    const std::vector<Handle<LogTagItemView>>& items = panel.TagItems();
+    ASSERT_EQ(items.size(), EnumValues<LogTags>().size());
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const LogTags tag = EnumValues<LogTags>()[index];
+        EXPECT_EQ(items[index]->Object().GetComponentInChildren<Toggle>()->IsOn(), DebugLogger::IsTagAllowable(tag))
+            << EnumName(tag);
+    }
+    const bool wasOn = DebugLogger::IsTagAllowable(LogTags::Default);
+    Step(driver, "tap LogTabs - Panel/Panel/Tags/Viewport/Rows/Default");
+    EXPECT_EQ(DebugLogger::IsTagAllowable(LogTags::Default), !wasOn);
+    EXPECT_EQ(items.front()->Object().GetComponentInChildren<Toggle>()->IsOn(), !wasOn);
 }
 
 TEST_F(DebugPanel, EachManagersPageShowsWhatTheManagerHolds) {
