@@ -14,10 +14,12 @@ namespace {
 constexpr int ChatLines = 1000;
 /// The stand-in's first open team.
 constexpr int Nomads = 1;
+/// A level at which teams are open to the player.
+constexpr int TeamsLevel = 25;
 
 /// A game whose player is in a team with a chat of 1,000 lines, with the team window open on it.
 struct ChatOfAThousandLines {
-    ChatOfAThousandLines() : game(driver) {
+    ChatOfAThousandLines() : game(driver, {.reach = TeamsLevel}) {
         driver.Do("open CLANS");
         driver.Do("wait 3");
         auto nomads = std::make_shared<clans::CSClanModel>();
