@@ -200,9 +200,11 @@ TEST_F(LibraryViewsTest, TheCreateBlockPopUpOffersTheModesAndKeepsTheLastCount) 
     hard.SelectSignal.Invoke(hard);
     EXPECT_TRUE(hard.IsSelected());
     EXPECT_EQ(Context().Get<CreateBlockModel>().SelectedMode, "Hard");
-    popUp.CountChangedSignal.Invoke(2);
+    popUp.EnterCount("two");
+    EXPECT_EQ(Context().Get<CreateBlockModel>().InitialLevelsCount, 0);
+    popUp.EnterCount("2");
     EXPECT_EQ(popUp.CountText(), "2");
-    popUp.ConfirmSignal.Invoke();
+    popUp.Confirm();
     ASSERT_EQ(Library().Blocks().front()->GameMode, "Hard");
     EXPECT_EQ(Library().FindBlockLevels(Library().Blocks().front()->GUID).size(), 2U);
 }
