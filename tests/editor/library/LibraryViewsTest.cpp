@@ -21,9 +21,7 @@ protected:
     LibraryViewsTest() {
         BindLibraryViews(mediation);
         root.AddComponent<MediatingRoot>().binder = &mediation;
-        SceneObject& drawer = Template::Load("LevelEditor/Library/Library").Instantiate(&root);
-        drawer.RequireComponent<UIPopUpView>().Show();
-        panel = drawer.GetComponentInChildren<UILevelsView>();
+        panel = Template::Load("LevelEditor/Library/Library").Instantiate(&root).GetComponentInChildren<UILevelsView>();
     }
     ~LibraryViewsTest() override {
         root.DestroyImmediate();
