@@ -1,5 +1,7 @@
 #include "editor/document/ActiveLevelModel.hpp"
+#include "editor/document/LevelFactory.hpp"
 #include "editor/library/ContentDelivery.hpp"
+#include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryEditing.hpp"
 #include "editor/libraryviews/LibraryMediators.hpp"
 #include "editor/remote/LockSignals.hpp"
@@ -67,9 +69,17 @@ TEST_F(LibraryViewsTest, BlockRowsShowTheirIdsRangesAndCountsOnceTheLibraryIsThe
     EXPECT_FALSE(third.IsAddLevelVisible());
     EXPECT_EQ(Row("Episode_4").RangeText(), "0 - 0");
 
+    // A level's goals show as chips, whether or not the catalogue knows their element.
+    LevelConfigDTO withGoals = LevelFactory::CreateLevel(3, 3);
+    withGoals.Goals = std::vector<LevelGoalConfigDTO>{{LevelGoalElementDTO{ElementType::Cell, ElementColor::Red}, 20},
+                                                      {LevelGoalElementDTO{ElementType::Log, ElementColor::None}, 3}};
+    Context().Get<ILevelsRepository>().SaveLevel(Library().FindBlockLevels(third.Model->GUID)[2]->LevelGUID, withGoals,
+                                                 [](bool, const std::string&) {});
     third.SetOpen(true, Library().FindBlockLevels(third.Model->GUID));
     ASSERT_EQ(third.LevelRows().size(), 20U);
     EXPECT_EQ(third.LevelRows()[2]->IndexText(), "3. 43");
+    EXPECT_EQ(third.LevelRows()[2]->Goals().size(), 2U);
+    EXPECT_TRUE(third.LevelRows()[1]->Goals().empty());
 }
 
 TEST_F(LibraryViewsTest, ATappedRowOpensItsLevelAndALinkStandsForTheLevelItLinks) {
