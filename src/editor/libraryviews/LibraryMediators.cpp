@@ -242,9 +242,9 @@ void UICreateBlockPopUpMediator::OnRegister() {
         this, [this](const std::string&) { View().UpdateSelectedMode(_model->SelectedMode); });
     Listen<CreateBlockInitialLevelsCountChangedSignal>(this, [this](int32_t count) { View().UpdateCount(count); });
     View().ModeSelectedSignal.Add(this, [this](const std::string& mode) { Raise<SelectCreateBlockModeSignal>(mode); });
-    View().CountChangedSignal.Add(this,
-                                  [this](int32_t count) { Raise<ChangeCreateBlockInitialLevelsCountSignal>(count); });
-    View().ConfirmSignal.Add(this, [this] {
+    View().LevelsCountChangedSignal.Add(
+        this, [this](int32_t count) { Raise<ChangeCreateBlockInitialLevelsCountSignal>(count); });
+    View().CreateClickedSignal.Add(this, [this] {
         Raise<CreateBlockSignal>();
         View().Hide();
     });
@@ -252,24 +252,25 @@ void UICreateBlockPopUpMediator::OnRegister() {
 
 void UICreateBlockPopUpMediator::OnRemove() {
     View().ModeSelectedSignal.RemoveAll(this);
-    View().CountChangedSignal.RemoveAll(this);
-    View().ConfirmSignal.RemoveAll(this);
+    View().LevelsCountChangedSignal.RemoveAll(this);
+    View().CreateClickedSignal.RemoveAll(this);
 }
 
 void UIImportLevelsPopUpMediator::OnRegister() {
     Listen<ImportLinearLevelsRequestedSignal>(this, [this] {
         View().UpdateGameModes(_model->AvailableModes);
         View().UpdateSelectedMode(_model->SelectedMode);
-        View().UpdateCount(_model->LevelsInBlockCount);
+        View().UpdateLevelsInBlockCount(_model->LevelsInBlockCount);
         View().Show();
     });
     Listen<ImportLevelsModeChangedSignal>(
         this, [this](const std::string&) { View().UpdateSelectedMode(_model->SelectedMode); });
-    Listen<ImportLevelsLevelsInBlockCountChangedSignal>(this, [this](int32_t count) { View().UpdateCount(count); });
+    Listen<ImportLevelsLevelsInBlockCountChangedSignal>(
+        this, [this](int32_t count) { View().UpdateLevelsInBlockCount(count); });
     View().ModeSelectedSignal.Add(this, [this](const std::string& mode) { Raise<SelectImportLevelsModeSignal>(mode); });
-    View().CountChangedSignal.Add(this,
-                                  [this](int32_t count) { Raise<ChangeImportLevelsLevelsInBlockCountSignal>(count); });
-    View().ConfirmSignal.Add(this, [this] {
+    View().LevelsInBlockCountChangedSignal.Add(
+        this, [this](int32_t count) { Raise<ChangeImportLevelsLevelsInBlockCountSignal>(count); });
+    View().ImportSignal.Add(this, [this] {
         Raise<ImportLinearLevelsSignal>();
         View().Hide();
     });
@@ -277,8 +278,8 @@ void UIImportLevelsPopUpMediator::OnRegister() {
 
 void UIImportLevelsPopUpMediator::OnRemove() {
     View().ModeSelectedSignal.RemoveAll(this);
-    View().CountChangedSignal.RemoveAll(this);
-    View().ConfirmSignal.RemoveAll(this);
+    View().LevelsInBlockCountChangedSignal.RemoveAll(this);
+    View().ImportSignal.RemoveAll(this);
 }
 
 // --- The export pop-up ----------------------------------------------------------------------------------------------

@@ -405,19 +405,21 @@ void UIGameModesPopUpView::Listen(bool on) {
     if (on == _listening) return;
     _listening = on;
     if (on) {
-        _confirmButton->onClick.Add(this, [this] { ConfirmSignal.Invoke(); });
-        _countInputField->onEndEdit.Add(this, [this](const std::string& text) {
-            // A whole decimal number, with its sign; other text changes nothing.
-            try {
-                size_t used = 0;
-                const int value = std::stoi(text, &used, 10);
-                if (used == text.size()) CountChangedSignal.Invoke(value);
-            } catch (const std::exception&) {
-            }
-        });
+        _confirmButton->onClick.Add(this, [this] { OnConfirm(); });
+        _countInputField->onEndEdit.Add(this, [this](const std::string& text) { EnterCount(text); });
     } else {
         if (_confirmButton) _confirmButton->onClick.RemoveAll(this);
         if (_countInputField) _countInputField->onEndEdit.RemoveAll(this);
+    }
+}
+
+void UIGameModesPopUpView::EnterCount(const std::string& text) {
+    // A whole decimal number, with its sign; other text changes nothing.
+    try {
+        size_t used = 0;
+        const int value = std::stoi(text, &used, 10);
+        if (used == text.size()) OnCount(value);
+    } catch (const std::exception&) {
     }
 }
 

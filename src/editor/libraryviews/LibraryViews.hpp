@@ -211,8 +211,6 @@ private:
 class UIGameModesPopUpView : public UIAnimatedPopUpView {
 public:
     Event<const std::string&> ModeSelectedSignal;
-    Event<int32_t> CountChangedSignal;
-    Event<> ConfirmSignal;
 
     void UpdateGameModes(const std::vector<std::string>& modes);
     void UpdateSelectedMode(const std::string& mode);
@@ -224,10 +222,16 @@ public:
     void OnHideEnd() override;
     void OnDisable() override;
 
+    /// What the designer's count and a click on the pop-up's button do.
+    void EnterCount(const std::string& text);
+    void Confirm() { OnConfirm(); }
+
     static void Describe(Fields<UIGameModesPopUpView>& f);
 
 protected:
     bool ExpectsMediator() const override { return typeid(*this) != typeid(UIGameModesPopUpView); }
+    virtual void OnCount(int32_t /*count*/) {}
+    virtual void OnConfirm() {}
 
 private:
     void Listen(bool on);
@@ -242,12 +246,28 @@ private:
 
 class UICreateBlockPopUpView final : public UIGameModesPopUpView {
 public:
+    Event<int32_t> LevelsCountChangedSignal;
+    Event<> CreateClickedSignal;
+
     static void Describe(Fields<UICreateBlockPopUpView>& f) { f.Base<UIGameModesPopUpView>(); }
+
+protected:
+    void OnCount(int32_t count) override { LevelsCountChangedSignal.Invoke(count); }
+    void OnConfirm() override { CreateClickedSignal.Invoke(); }
 };
 
 class UIImportLevelsPopUpView final : public UIGameModesPopUpView {
 public:
+    Event<int32_t> LevelsInBlockCountChangedSignal;
+    Event<> ImportSignal;
+
+    void UpdateLevelsInBlockCount(int32_t count) { UpdateCount(count); }
+
     static void Describe(Fields<UIImportLevelsPopUpView>& f) { f.Base<UIGameModesPopUpView>(); }
+
+protected:
+    void OnCount(int32_t count) override { LevelsInBlockCountChangedSignal.Invoke(count); }
+    void OnConfirm() override { ImportSignal.Invoke(); }
 };
 
 /// A row of the export pop-up: a level with its numbers and a tick.

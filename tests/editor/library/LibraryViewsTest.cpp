@@ -1,5 +1,7 @@
 #include "editor/document/ActiveLevelModel.hpp"
+#include "editor/document/LevelFactory.hpp"
 #include "editor/library/ContentDelivery.hpp"
+#include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryEditing.hpp"
 #include "editor/libraryviews/LibraryMediators.hpp"
 #include "editor/remote/LockSignals.hpp"
@@ -21,9 +23,7 @@ protected:
     LibraryViewsTest() {
         BindLibraryViews(mediation);
         root.AddComponent<MediatingRoot>().binder = &mediation;
-        SceneObject& drawer = Template::Load("LevelEditor/Library/Library").Instantiate(&root);
-        drawer.RequireComponent<UIPopUpView>().Show();
-        panel = drawer.GetComponentInChildren<UILevelsView>();
+        panel = Template::Load("LevelEditor/Library/Library").Instantiate(&root).GetComponentInChildren<UILevelsView>();
     }
     ~LibraryViewsTest() override {
         root.DestroyImmediate();
@@ -69,9 +69,17 @@ TEST_F(LibraryViewsTest, BlockRowsShowTheirIdsRangesAndCountsOnceTheLibraryIsThe
     EXPECT_FALSE(third.IsAddLevelVisible());
     EXPECT_EQ(Row("Episode_4").RangeText(), "0 - 0");
 
+    // A level's goals show as chips, whether or not the catalogue knows their element.
+    LevelConfigDTO withGoals = LevelFactory::CreateLevel(3, 3);
+    withGoals.Goals = std::vector<LevelGoalConfigDTO>{{LevelGoalElementDTO{ElementType::Cell, ElementColor::Red}, 20},
+                                                      {LevelGoalElementDTO{ElementType::Log, ElementColor::None}, 3}};
+    Context().Get<ILevelsRepository>().SaveLevel(Library().FindBlockLevels(third.Model->GUID)[2]->LevelGUID, withGoals,
+                                                 [](bool, const std::string&) {});
     third.SetOpen(true, Library().FindBlockLevels(third.Model->GUID));
     ASSERT_EQ(third.LevelRows().size(), 20U);
     EXPECT_EQ(third.LevelRows()[2]->IndexText(), "3. 43");
+    EXPECT_EQ(third.LevelRows()[2]->Goals().size(), 2U);
+    EXPECT_TRUE(third.LevelRows()[1]->Goals().empty());
 }
 
 TEST_F(LibraryViewsTest, ATappedRowOpensItsLevelAndALinkStandsForTheLevelItLinks) {
@@ -200,9 +208,11 @@ TEST_F(LibraryViewsTest, TheCreateBlockPopUpOffersTheModesAndKeepsTheLastCount) 
     hard.SelectSignal.Invoke(hard);
     EXPECT_TRUE(hard.IsSelected());
     EXPECT_EQ(Context().Get<CreateBlockModel>().SelectedMode, "Hard");
-    popUp.CountChangedSignal.Invoke(2);
+    popUp.EnterCount("two");
+    EXPECT_EQ(Context().Get<CreateBlockModel>().InitialLevelsCount, 0);
+    popUp.EnterCount("2");
     EXPECT_EQ(popUp.CountText(), "2");
-    popUp.ConfirmSignal.Invoke();
+    popUp.Confirm();
     ASSERT_EQ(Library().Blocks().front()->GameMode, "Hard");
     EXPECT_EQ(Library().FindBlockLevels(Library().Blocks().front()->GUID).size(), 2U);
 }
