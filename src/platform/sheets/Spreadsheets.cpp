@@ -344,8 +344,9 @@ void QormSpreadSheet::AddRow(const std::vector<std::string>& values, int startCo
         if (!columns.ContainsPrimaryKey(letters)) columns.Add(letters, {});
         rows.GetValueFromPrimary(row).push_back(&cell);
         columns.GetValueFromPrimary(letters).push_back(&cell);
-        if (letters == titleColumn) rows.LinkSecondaryKey(row, cell.value);
-        if (row == titleRow) columns.LinkSecondaryKey(letters, cell.value);
+        // An empty cell titles nothing.
+        if (letters == titleColumn && !cell.value.empty()) rows.LinkSecondaryKey(row, cell.value);
+        if (row == titleRow && !cell.value.empty()) columns.LinkSecondaryKey(letters, cell.value);
         // A title that lies before the cell is known now; the others once the table is complete.
         if (titleRow <= row) {
             const auto title = Cells.find(letters + std::to_string(titleRow));
