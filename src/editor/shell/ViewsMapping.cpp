@@ -8,6 +8,7 @@
 #include "editor/libraryviews/LibraryMediators.hpp"
 #include "editor/linked/LinkedMediators.hpp"
 #include "editor/publishing/PublishingViews.hpp"
+#include "editor/remote/SortingViews.hpp"
 #include "editor/sheets/SheetsViews.hpp"
 #include "editor/shell/ConfirmationPopUp.hpp"
 #include "editor/shell/LevelMetaPanel.hpp"
@@ -17,6 +18,7 @@
 #include "editor/spawn/SpawnMediators.hpp"
 #include "editor/tuning/TuningMediators.hpp"
 #include "editor/users/UserWindows.hpp"
+#include "editor/vcs/VCSViews.hpp"
 
 namespace hv::editor {
 
@@ -46,6 +48,8 @@ class UIPlayButtonMediator final : public ButtonMediator<UIPlayButtonView, PlayL
 // UIVCSLevelView, UsersPermissionsPopUpView, UserCredentialsPopUpView.
 void ViewsMapping::Map() {
     BindLibraryViews(mediationBinder);
+    mediationBinder.Bind<SortingTimeoutView, SortingTimeoutMediator>();
+    mediationBinder.Bind<VCSSyncView, VCSSyncMediator>();
     mediationBinder.Bind<HUDToolsView, HUDToolsMediator>();
     mediationBinder.Bind<HUDAssignableElementView, HUDAssignableElementMediator>();
     mediationBinder.Bind<HUDActiveBehaviourView, HUDActiveBehaviourMediator>();
@@ -53,13 +57,10 @@ void ViewsMapping::Map() {
     mediationBinder.Bind<HUDActiveToolColorView, HUDActiveToolColorMediator>();
     mediationBinder.Bind<HUDAvailableElementsView, HUDAvailableElementsMediator>();
     mediationBinder.Bind<HUDFavoritesView, HUDFavoritesMediator>();
-    mediationBinder.Bind<UIFieldView, UIFieldMediator>();
-    mediationBinder.Bind<UIFieldCellView, UIFieldCellMediator>();
-    BindFieldPartsWithoutMediator(mediationBinder);
-    mediationBinder.Bind<UIFieldLayersButtonView, UIFieldLayersButtonMediator>();
-    mediationBinder.Bind<UIFieldLayersPopUpView, UIFieldLayersPopUpMediator>();
+    mediationBinder.Bind<HUDActiveGoalsView, HUDActiveGoalsMediator>();
     mediationBinder.Bind<HUDAvailableDynamicsView, HUDAvailableDynamicsMediator>();
     mediationBinder.Bind<HUDLevelMetaView, HUDLevelMetaMediator>();
+    mediationBinder.Bind<HUDAvailableConfigurationsView, HUDAvailableConfigurationsMediator>();
     mediationBinder.Bind<HUDGroupsView, HUDGroupsMediator>();
     mediationBinder.Bind<HUDGroupView, HUDGroupMediator>();
     mediationBinder.Bind<HUDSpecialElementsView, HUDSpecialElementsMediator>();
@@ -69,8 +70,13 @@ void ViewsMapping::Map() {
     mediationBinder.Bind<HUDBillboardView, HUDBillboardMediator>();
     mediationBinder.Bind<HUDSpaceRocketsView, HUDSpaceRocketsMediator>();
     mediationBinder.Bind<HUDSpaceRocketView, HUDSpaceRocketMediator>();
-    mediationBinder.Bind<HUDAvailableConfigurationsView, HUDAvailableConfigurationsMediator>();
+    mediationBinder.Bind<HUDOptionsView, HUDOptionsMediator>();
+    mediationBinder.Bind<HUDStarsScoreView, HUDStarsScoreMediator>();
+    mediationBinder.Bind<HUDGeneratorsView, HUDGeneratorsMediator>();
+    mediationBinder.Bind<HUDLevelAbilityView, HUDLevelAbilityMediator>();
+    mediationBinder.Bind<HUDMovesView, HUDMovesMediator>();
     mediationBinder.Bind<UIConfirmationPopUpView, UIConfirmationPopUpMediator>();
+    mediationBinder.Bind<UIAvailableGoalsPopUpView, UIAvailableGoalsPopUpMediator>();
     mediationBinder.Bind<OperationReportsView, OperationReportsMediator>();
     mediationBinder.Bind<UIPublishingPopUpView, UIPublishingPopUpMediator>();
     mediationBinder.Bind<UIPublishingLevelView, UIPublishingLevelMediator>();
@@ -85,8 +91,15 @@ void ViewsMapping::Map() {
     mediationBinder.Bind<UIPublishButtonView, UIPublishButtonMediator>();
     mediationBinder.Bind<UIPullProgressionFlowButtonView, UIPullProgressionFlowButtonMediator>();
     mediationBinder.Bind<UIPushProgressionFlowButtonView, UIPushProgressionFlowButtonMediator>();
+    mediationBinder.Bind<HUDAvailablePowerUpSettingsView, HUDAvailablePowerUpSettingsMediator>();
     mediationBinder.Bind<HUDAvailableDynamicSettingsView, HUDAvailableDynamicSettingsMediator>();
+    mediationBinder.Bind<HUDPowerUpSettingView, HUDPowerUpSettingMediator>();
     mediationBinder.Bind<HUDDynamicSettingView, HUDDynamicSettingMediator>();
+    mediationBinder.Bind<UIFieldView, UIFieldMediator>();
+    mediationBinder.Bind<UIFieldCellView, UIFieldCellMediator>();
+    BindFieldPartsWithoutMediator(mediationBinder);
+    mediationBinder.Bind<UIFieldLayersButtonView, UIFieldLayersButtonMediator>();
+    mediationBinder.Bind<UIFieldLayersPopUpView, UIFieldLayersPopUpMediator>();
     mediationBinder.Bind<UIDynamicView, UIDynamicsMediator>();
     mediationBinder.Bind<UIDynamicCellView, UIDynamicCellMediator>();
     mediationBinder.Bind<UIOverlayView, UIOverlayMediator>();
@@ -98,17 +111,11 @@ void ViewsMapping::Map() {
     mediationBinder.Bind<UIActiveConfigurationsView, UIActiveConfigurationsMediator>();
     mediationBinder.Bind<UIAvailableConditionsView, UIAvailableConditionsMediator>();
     mediationBinder.Bind<UIConditionView, UIConditionMediator>();
+    mediationBinder.Bind<UIVCSPopUpView, UIVCSPopUpMediator>();
+    mediationBinder.Bind<UIVCSBlockView, UIVCSBlockMediator>();
+    mediationBinder.Bind<UIVCSLevelView, UIVCSLevelMediator>();
     mediationBinder.Bind<UsersPermissionsPopUpView, UsersPermissionsPopUpMediator>();
     mediationBinder.Bind<UserCredentialsPopUpView, UserCredentialsPopUpMediator>();
-    mediationBinder.Bind<HUDActiveGoalsView, HUDActiveGoalsMediator>();
-    mediationBinder.Bind<HUDOptionsView, HUDOptionsMediator>();
-    mediationBinder.Bind<HUDStarsScoreView, HUDStarsScoreMediator>();
-    mediationBinder.Bind<HUDGeneratorsView, HUDGeneratorsMediator>();
-    mediationBinder.Bind<HUDLevelAbilityView, HUDLevelAbilityMediator>();
-    mediationBinder.Bind<HUDMovesView, HUDMovesMediator>();
-    mediationBinder.Bind<UIAvailableGoalsPopUpView, UIAvailableGoalsPopUpMediator>();
-    mediationBinder.Bind<HUDAvailablePowerUpSettingsView, HUDAvailablePowerUpSettingsMediator>();
-    mediationBinder.Bind<HUDPowerUpSettingView, HUDPowerUpSettingMediator>();
     // The settings panels' entries and fields, which their panels drive.
     mediationBinder.BindWithoutMediator<NumberFieldView>();
     mediationBinder.BindWithoutMediator<HUDColorPercentageView>();
