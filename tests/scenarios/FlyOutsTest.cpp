@@ -3,10 +3,12 @@
 #include "contracts/ui/IWindowsManager.hpp"
 
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "map/animations/AchieveItemsTasks.hpp"
 #include "map/animations/AchievePostcardTask.hpp"
 #include "map/hud/ResourcePanels.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Folders.hpp"
 #include "stubs/IPostcardManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
@@ -45,6 +47,40 @@ TEST(FlyOuts, CoinsCountUpAsTheyLandAndEndExactAlsoWithoutThePanel) {
         }
         EXPECT_EQ(task->State(), TaskState::Completed);
         EXPECT_EQ(shown, expected);
+    }
+}
+
+/// The golden tickets in the scene that are still shown, flying or stranded.
+int ShownTickets() {
+    int shown = 0;
+    for (const SceneObject* root : Scene::Roots()) {
+        for (const SceneObject* object : root->Tree())
+            shown += object->Name() == "Ticket" && object->ActiveInHierarchy();
+    }
+    return shown;
+}
+
+/// A flight of golden tickets takes its tickets away when it lands, and also when it is cut short, as leaving the map
+/// does; none stays behind in the scene.
+TEST(FlyOuts, GoldenTicketsLeaveTheSceneWhenTheirFlightEndsOrIsCutShort) {
+    const ScratchFolder profile;
+    Driver driver({.profile = profile.Path()});
+    const StartedGame game(driver, {.reach = 22});
+    auto& tickets = game.Require<events::IKestruneTopScoresManager>();
+    auto& scheduler = game.Require<IManageableTaskScheduler>();
+    for (const bool cutShort : {true, false}) {
+        SCOPED_TRACE(cutShort ? "cut short" : "landed");
+        tickets.TicketsToVisualize = 40;
+        const auto flight = std::make_shared<map::AnimateAchieveTopScoresTicketsTask>(game.FindContext()->Injector());
+        scheduler.ExecuteImmediately(flight);
+        driver.Do("wait 0.4");
+        ASSERT_GT(ShownTickets(), 0) << "the tickets are on their way";
+        if (cutShort) flight->Abort();
+        for (int i = 0; i < 200 && flight->State() == TaskState::Running; ++i) driver.Do("wait 0.05");
+        driver.Do("wait 0.2");
+        EXPECT_EQ(flight->State(), cutShort ? TaskState::Aborted : TaskState::Completed);
+        EXPECT_EQ(ShownTickets(), 0);
+        EXPECT_EQ(tickets.TicketsToVisualize, 0);
     }
 }
 

@@ -4,11 +4,13 @@
 #include "editor/library/LevelsModel.hpp"
 #include "editor/remote/LockSignals.hpp"
 #include "editor/shell/LevelEditorContextRoot.hpp"
+#include "editor/users/AuthModel.hpp"
 #include "editor/vcs/VCSModel.hpp"
 #include "editor/vcs/VCSSignals.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/storage/Guid.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -55,6 +57,26 @@ void AddEditorCommands(Driver& driver, const DrivenGame& game) {
         signals.Get<editor::SelectLevelSignal>().Dispatch(created);
         driver.UntilIdle();
         return Value::Of({{"level", created}});
+    });
+    // Moves the sandbox's levels into a new block of the episodes, and lets the signed-in designer publish, so that
+    // changed levels can be listed for publishing.
+    driver.Add("editor episode", [&driver] {
+        editor::LevelEditorContextRoot* root = FindEditor();
+        if (!root) throw std::runtime_error("the level editor is not open");
+        auto& library = root->Context()->InjectionBinder().Require<editor::LevelsModel>();
+        auto block = std::make_shared<editor::BlockModel>(NewGuid(), "Episode_1",
+                                                          library.GetNewBlockOrder(std::string("Episode")));
+        block->GameMode = "Episode";
+        library.AddBlock(block);
+        int order = 0;
+        for (const editor::LevelPtr& level : library.FindSandboxLevels()) level->Sort(block->GUID, ++order);
+        library.ClearCaches();
+        auto& auth = root->Context()->InjectionBinder().Require<editor::AuthModel>();
+        if (const std::optional<editor::User> user = auth.ActiveUser())
+            auth.SetUserPermissions(user->GUID, auth.GetUserPermissions(user->GUID) |
+                                                    static_cast<int32_t>(editor::AuthPermissions::Publish));
+        driver.UntilIdle();
+        return Value::Of({{"block", block->GUID}, {"levels", order}});
     });
     // The sync's pop-up as a first sync against an empty store shows it: every block and level only on the device.
     driver.Add("editor vcs changes", [&driver] {

@@ -229,6 +229,8 @@ void HUDAvailableConfigurationsMediator::OnPanelRegister() {
     Listen<ConditionActivityChangedSignal>(this, [this](int32_t, bool) { UpdateView(); });
     Listen<ActiveConditionChangedSignal>(this, [this](int32_t index) { View().Select(index); });
     View().ConditionSelectedSignal.Add(this, [this](int32_t index) { Raise<ChangeActiveConditionSignal>(index); });
+    // A panel that first shows after the level has loaded fills itself.
+    UpdateView();
 }
 
 void HUDAvailableConfigurationsMediator::OnPanelRemove() { View().ConditionSelectedSignal.RemoveAll(this); }

@@ -6,6 +6,7 @@
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/IElementsMetaService.hpp"
+#include "editor/spawn/DynamicModel.hpp"
 
 namespace hv::editor {
 namespace {
@@ -137,8 +138,10 @@ void AddColumnEndPositions(const FieldModel& field, std::vector<DropElementEndPo
 }
 
 void SaveDropElementsToConfigCommand::Execute(LevelDocument document) {
-    // The spawn row's drop elements count as well once the spawn row is kept.
-    if (!_field->IsElementExists("DropElement", ElementColor::None)) return;
+    // A drop element that only enters through the spawn row needs its ways out as much as one placed on the board.
+    if (!_field->IsElementExists("DropElement", ElementColor::None) &&
+        !_dynamics->IsElementExists("DropElement", ElementColor::None))
+        return;
     LevelOptionsConfigDTO& options = OptionsOf(document);
     std::vector<DropElementEndPositionDTO> positions =
         options.EndGoals.value_or(std::vector<DropElementEndPositionDTO>{});

@@ -8,6 +8,7 @@
 namespace hv::editor {
 
 class FieldModel;
+class DynamicModel;
 class IElementsMetaService;
 
 /// A `Clay` entry holds something: its clay loads as "ClayEmpty" drawn as holding.
@@ -123,6 +124,7 @@ public:
 
 private:
     Inject<FieldModel> _field{this};
+    Inject<DynamicModel> _dynamics{this};
 };
 
 /// UFOs leave the board where drop elements do.

@@ -1,7 +1,9 @@
 #include "editor/field/FieldMediators.hpp"
 
+#include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/field/ToolViews.hpp"
+#include "editor/shell/ShellSignals.hpp"
 
 namespace hv::editor {
 namespace {
@@ -12,15 +14,29 @@ enum Change { Appended, Changed, Removed };
 
 void UIFieldMediator::OnRegister() {
     View().ShowLoading(_field->SizeX == 0);
+    View().ShowHint(false);
     View().GenerateCells(_field->SizeX, _field->SizeY);
     View().EditStateChangedSignal.Add(this, [this](bool state) { Raise<ChangeFieldEditStateSignal>(state); });
-    Listen<LoadLevelSignal>(this, [this](const Guid&) {
+    Listen<LoadLevelSignal>(this, [this](const Guid& guid) {
+        // A load that ends within its own request has told its end already: that field stays.
+        if (guid == std::exchange(_loaded, {})) return;
         View().GenerateCells(0, 0);
-        View().ShowLoading(true);
+        // A load that failed within its request leaves no level open, and nothing to wait for.
+        const bool failed = !_active->HasLevel();
+        View().ShowLoading(!failed);
+        View().ShowHint(failed);
     });
-    Listen<LevelLoadedSignal>(this, [this](const Guid&) {
+    Listen<LevelLoadedSignal>(this, [this](const Guid& guid) {
+        _loaded = guid;
         View().GenerateCells(_field->SizeX, _field->SizeY);
         View().ShowLoading(false);
+        View().ShowHint(false);
+    });
+    // Once the editor is up with no level open, the field says so instead of waiting.
+    Listen<LevelEditorReadySignal>(this, [this] {
+        if (_active->HasLevel() || _field->SizeX > 0) return;
+        View().ShowLoading(false);
+        View().ShowHint(true);
     });
 }
 
@@ -93,6 +109,7 @@ void BindFieldPartsWithoutMediator(MediationBinder& binder) {
     binder.BindWithoutMediator<HUDSelectableButton>();
     binder.BindWithoutMediator<HUDElementView>();
     binder.BindWithoutMediator<HUDElementsCategoryView>();
+    binder.BindWithoutMediator<HUDMultiCellElementsView>();
     binder.BindWithoutMediator<HUDColorView>();
     binder.BindWithoutMediator<HUDLayersView>();
     binder.BindWithoutMediator<UIFieldLayerView>();

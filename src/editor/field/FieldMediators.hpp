@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/document/ActiveLevelModel.hpp"
 #include "editor/field/FieldLayersModel.hpp"
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/FieldSignals.hpp"
@@ -17,6 +18,9 @@ public:
 
 private:
     Inject<FieldModel> _field{this};
+    Inject<ActiveLevelModel> _active{this};
+    /// The level whose end of loading came within its own request.
+    Guid _loaded;
 };
 
 /// Draws one cell and turns its taps into the field's.

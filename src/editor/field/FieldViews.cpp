@@ -228,49 +228,31 @@ void UIFieldCellView::RemoveElement(const ElementMeta* meta, const ElementModelP
     ChangeBackAvailability(ElementViewsCount() == 0);
 }
 
+bool PressedThisFrame() { return Input::GetMouseButtonDown(); }
+bool ReleasedThisFrame() { return Input::GetMouseButtonUp(); }
+
 void UIFieldView::Describe(Fields<UIFieldView>& f) {
-    f.Base<EditorView>();
-    f("gridLayoutGroup", &UIFieldView::_gridLayoutGroup).Required();
-    f("cellViewFactory", &UIFieldView::_cellViewFactory).Required();
-    f("elementsFactory", &UIFieldView::_elementsFactory).Required();
+    f.Base<UIFieldViewBase<UIFieldCellView>>();
     f("loadingView", &UIFieldView::_loadingView);
+    f("hint", &UIFieldView::_hint);
     f("elementsOrder", &UIFieldView::_elementsOrder);
 }
 
-void UIFieldView::GenerateCells(int32_t sizeX, int32_t sizeY) {
-    _gridLayoutGroup->SetColumns(std::max(sizeY, 1));
-    for (UIFieldCellView* cell : _cellViews) {
-        cell->Dispose();
-        cell->Object().SetActive(false);
-        _freeCells.push_back(cell);
-    }
-    _cellViews.clear();
-    for (int32_t x = 0; x < sizeX; ++x) {
-        for (int32_t y = 0; y < sizeY; ++y) {
-            UIFieldCellView* cell = nullptr;
-            if (!_freeCells.empty()) {
-                cell = _freeCells.front();
-                _freeCells.erase(_freeCells.begin());
-                cell->Object().SetAsLastSibling();
-                cell->Object().SetActive(true);
-            } else {
-                cell = &_cellViewFactory.Instantiate<UIFieldCellView>(&_gridLayoutGroup->Object());
-            }
-            cell->SetElementViewsFactory(_elementsFactory.Get());
-            cell->SetOrder(_elementsOrder - (x + y * sizeX));
-            _cellViews.push_back(cell);
-            cell->Bind({x, y});
-        }
-    }
+void UIFieldView::ConfigureCellView(UIFieldCellView& cell, int32_t x, int32_t y, int32_t sizeX) {
+    cell.SetOrder(_elementsOrder - (x + y * sizeX));
+    UIFieldViewBase::ConfigureCellView(cell, x, y, sizeX);
 }
 
 void UIFieldView::ShowLoading(bool shown) {
     if (_loadingView) _loadingView->SetActive(shown);
 }
 
-void UIFieldView::Update() {
-    if (Input::GetMouseButtonDown() && IsInsideField) EditStateChangedSignal.Invoke(true);
-    if (Input::GetMouseButtonUp()) EditStateChangedSignal.Invoke(false);
+bool UIFieldView::IsLoadingShown() const { return _loadingView && _loadingView->ActiveSelf(); }
+
+void UIFieldView::ShowHint(bool shown) {
+    if (_hint) _hint->SetActive(shown);
 }
+
+bool UIFieldView::IsHintShown() const { return _hint && _hint->ActiveSelf(); }
 
 }  // namespace hv::editor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,15 +10,25 @@
 #include "editor/field/ElementModel.hpp"
 #include "editor/framework/Mediation.hpp"
 #include "platform/core/Event.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/events/PointerEvents.hpp"
 
+#include "platform/widgets/layout/LayoutGroups.hpp"
+
 namespace hv {
 class Canvas;
-class GridLayout;
 class Image;
 class Text;
 }  // namespace hv
+
+namespace hv::editor {
+
+/// Whether the primary pointer button went down, or up, in this frame.
+bool PressedThisFrame();
+bool ReleasedThisFrame();
+
+}  // namespace hv::editor
 
 namespace hv::editor {
 
@@ -122,7 +133,8 @@ public:
     static void Describe(Fields<UICellViewBase>& f) { f.Base<EditorView>(); }
 
 protected:
-    void RecalculateSorting();
+    /// Each layer's view lies above the lower ones.
+    virtual void RecalculateSorting();
 
 private:
     std::map<int32_t, UIFieldElementView*> _elementViews;
@@ -154,32 +166,91 @@ private:
     Sprite _emptyStateSprite;
 };
 
-/// The field: one cell view a position, in `SizeY` columns. A press inside it begins a stroke; a release anywhere
-/// ends it.
-class UIFieldView final : public EditorView, public IHoverHandler {
+/// A grid of cell views, one a position, in `SizeY` columns: the field and the spawn row stand on it. A press while
+/// the pointer is over the grid begins a stroke; a release anywhere ends it.
+template <class TCellView>
+class UIFieldViewBase : public EditorView, public IHoverHandler {
 public:
     Event<bool> EditStateChangedSignal;
 
-    void GenerateCells(int32_t sizeX, int32_t sizeY);
-    const std::vector<UIFieldCellView*>& CellViews() const { return _cellViews; }
+    /// Gives every cell view back to the pool, then takes one a position, rows outer, columns inner.
+    void GenerateCells(int32_t sizeX, int32_t sizeY) {
+        if (_gridLayoutGroup) _gridLayoutGroup->SetColumns(std::max(sizeY, 1));
+        for (TCellView* cell : _cellViews) {
+            cell->Dispose();
+            cell->Object().SetActive(false);
+            _freeCells.push_back(cell);
+        }
+        _cellViews.clear();
+        SceneObject& parent = _gridLayoutGroup ? _gridLayoutGroup->Object() : Object();
+        for (int32_t x = 0; x < sizeX; ++x) {
+            for (int32_t y = 0; y < sizeY; ++y) {
+                TCellView* cell = nullptr;
+                if (!_freeCells.empty()) {
+                    cell = _freeCells.front();
+                    _freeCells.erase(_freeCells.begin());
+                    cell->Object().SetAsLastSibling();
+                    cell->Object().SetActive(true);
+                } else {
+                    cell = &_cellViewFactory.template Instantiate<TCellView>(&parent);
+                }
+                _cellViews.push_back(cell);
+                ConfigureCellView(*cell, x, y, sizeX);
+            }
+        }
+    }
+    const std::vector<TCellView*>& CellViews() const { return _cellViews; }
     UIFieldElementViewsFactory& ElementsFactory() const { return *_elementsFactory; }
-    void ShowLoading(bool shown);
     bool IsInsideField = false;
 
-    void OnPointerEnter(const PointerEvent& event) override { IsInsideField = true; }
-    void OnPointerExit(const PointerEvent& event) override { IsInsideField = false; }
-    void Update() override;
+    void OnPointerEnter(const PointerEvent& /*event*/) override { IsInsideField = true; }
+    void OnPointerExit(const PointerEvent& /*event*/) override { IsInsideField = false; }
+    void Update() override {
+        if (PressedThisFrame() && IsInsideField) EditStateChangedSignal.Invoke(true);
+        if (ReleasedThisFrame()) EditStateChangedSignal.Invoke(false);
+    }
 
-    static void Describe(Fields<UIFieldView>& f);
+    static void Describe(Fields<UIFieldViewBase>& f) {
+        f.template Base<EditorView>();
+        f("gridLayoutGroup", &UIFieldViewBase::_gridLayoutGroup).Required();
+        f("cellViewFactory", &UIFieldViewBase::_cellViewFactory).Required();
+        f("elementsFactory", &UIFieldViewBase::_elementsFactory).Required();
+    }
+
+protected:
+    /// Hands the cell the element views' factory and binds it to its position.
+    virtual void ConfigureCellView(TCellView& cell, int32_t x, int32_t y, int32_t /*sizeX*/) {
+        cell.SetElementViewsFactory(_elementsFactory.Get());
+        cell.Bind({x, y});
+    }
 
 private:
     Handle<GridLayout> _gridLayoutGroup;
     Template _cellViewFactory;
     Handle<UIFieldElementViewsFactory> _elementsFactory;
+    std::vector<TCellView*> _cellViews;
+    std::vector<TCellView*> _freeCells;
+};
+
+/// The field: its cells sort so that a cell of a higher row or column lies beneath the ones before it, and a spinner
+/// covers it while a level loads.
+class UIFieldView final : public UIFieldViewBase<UIFieldCellView> {
+public:
+    void ShowLoading(bool shown);
+    bool IsLoadingShown() const;
+    /// The words shown over an empty field while no level is open.
+    void ShowHint(bool shown);
+    bool IsHintShown() const;
+
+    static void Describe(Fields<UIFieldView>& f);
+
+protected:
+    void ConfigureCellView(UIFieldCellView& cell, int32_t x, int32_t y, int32_t sizeX) override;
+
+private:
     Handle<SceneObject> _loadingView;
+    Handle<SceneObject> _hint;
     int _elementsOrder = 1000;
-    std::vector<UIFieldCellView*> _cellViews;
-    std::vector<UIFieldCellView*> _freeCells;
 };
 
 }  // namespace hv::editor

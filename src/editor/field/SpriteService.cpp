@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "editor/field/SpriteAtlas.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/render/Texture.hpp"
@@ -11,6 +12,8 @@
 namespace hv::editor {
 namespace {
 
+constexpr int AtlasMaxSize = 4096;
+constexpr int AtlasPadding = 2;
 constexpr std::string_view GameFolder = "Zirur2/ScriptableZirur2/";
 constexpr std::string_view EditorFolder = "editor/field/";
 
@@ -123,13 +126,13 @@ void SpriteService::PreloadSprite(const std::string& name, std::function<void()>
         path = name;
     }
     if (!_storage->IsLocalFileExists(path)) {
-        LoadShipped(name, path, callback);
+        LoadRemote(name, path, callback);
         return;
     }
     _storage->LoadTexture(
         path, [this, name, path, callback](bool success, const std::string&, const std::shared_ptr<Texture>& image) {
             if (success && image) {
-                _textures[name] = Sprite::FromTexture(image);
+                Keep(name, image);
                 callback();
                 return;
             }
@@ -137,12 +140,27 @@ void SpriteService::PreloadSprite(const std::string& name, std::function<void()>
         });
 }
 
+void SpriteService::LoadRemote(const std::string& name, const std::string& path,
+                               const std::function<void()>& callback) {
+    _remote->LoadTexture(path, [this, life = _alive.Life(), name, path, callback](bool success, const std::string&,
+                                                                                  std::shared_ptr<Texture> image) {
+        if (!life.IsAlive()) return;
+        if (!success || !image) {
+            LoadShipped(name, path, callback);
+            return;
+        }
+        Keep(name, image);
+        // Kept in the editor's own files, so that the next start reads it there; a failed write only costs a fetch.
+        _storage->SaveTexture(path, *image, [callback](bool, const std::string&) { callback(); });
+    });
+}
+
 void SpriteService::LoadShipped(const std::string& name, const std::string& path,
                                 const std::function<void()>& callback) {
     _storage->LoadEmbeddedTexture(
         path, [this, name, callback](bool success, const std::string&, const std::shared_ptr<Texture>& image) {
             if (success && image) {
-                _textures[name] = Sprite::FromTexture(image);
+                Keep(name, image);
             } else if (const auto game = _gamePictures.find(name); game != _gamePictures.end()) {
                 if (const Sprite sprite = Sprite::Find(game->second)) _textures[name] = sprite;
             }
@@ -154,6 +172,45 @@ void SpriteService::LoadShipped(const std::string& name, const std::string& path
             }
             callback();
         });
+}
+
+void SpriteService::Keep(const std::string& name, const std::shared_ptr<Texture>& image) {
+    _textures[name] = Sprite::FromTexture(image);
+    _images[name] = image;
+}
+
+void SpriteService::Pack(const ProgressCallback& progress) {
+    _sprites.clear();
+    // The game's own pictures lie in its pages already; the ones read from files go into one atlas.
+    std::vector<std::string> names;
+    std::vector<Bitmap> pictures;
+    for (const auto& [name, image] : _images) {
+        Bitmap pixels;
+        try {
+            pixels = image->ReadPixels();
+        } catch (const std::exception& error) {
+            Console::Warning("[SpriteService] Cannot read the picture {}: {}", name, error.what());
+            continue;
+        }
+        if (pixels.IsEmpty()) continue;
+        names.push_back(name);
+        pictures.push_back(std::move(pixels));
+    }
+    const SpriteAtlas atlas = BuildAtlas(pictures, AtlasMaxSize, AtlasPadding);
+    _atlas = atlas.texture;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (atlas.areas[i]) {
+            _sprites[names[i]] = Sprite::FromTexture(_atlas, *atlas.areas[i]);
+        } else {
+            Console::Warning("[SpriteService] The picture {} does not fit in the atlas", names[i]);
+        }
+    }
+    int index = 0;
+    const int total = static_cast<int>(_textures.size());
+    for (const auto& [name, sprite] : _textures) {
+        if (!_sprites.contains(name)) _sprites[name] = sprite;
+        if (progress) progress("Generate Atlas", ProgressPercent(index++, total));
+    }
 }
 
 void SpriteService::LoadAll(ProgressCallback progress, std::function<void()> completion) {
@@ -179,13 +236,8 @@ void SpriteService::LoadAll(ProgressCallback progress, std::function<void()> com
                 if (progress) progress("Preload textures", ProgressPercent(*done, total));
                 return;
             }
-            // The pictures are cut anew from what has been read, so that a second load sees every name.
-            _sprites.clear();
-            int index = 0;
-            for (const auto& [name, sprite] : _textures) {
-                _sprites[name] = sprite;
-                if (progress) progress("Generate Atlas", ProgressPercent(index++, static_cast<int>(_textures.size())));
-            }
+            // The pictures are cut anew from all that has been read, so that a second load sees every name.
+            Pack(progress);
             Link(sources, progress, completion);
         });
     }
@@ -205,7 +257,9 @@ void SpriteService::Link(const std::vector<SpriteSource>& sources, const Progres
 
 void SpriteService::Dispose() {
     _textures.clear();
+    _images.clear();
     _sprites.clear();
+    _atlas.reset();
 }
 
 }  // namespace hv::editor

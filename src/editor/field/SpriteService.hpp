@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/field/IElementsMetaService.hpp"
+#include "editor/library/IRemoteStorageService.hpp"
 #include "editor/shell/ILocalStorageService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "platform/render/Sprite.hpp"
@@ -43,8 +44,9 @@ std::vector<SpriteSource> SpriteSourcesOf(const std::vector<ElementMetaPtr>& rec
 /// The game's own picture of a kind in a colour, gradation and variant, as a resource name.
 std::string GamePictureOf(const std::string& developerId, ElementColor color, int32_t gradation, int32_t variant);
 
-/// Reads a picture from the editor's own files first, then the copy shipped with the editor, then the game's own
-/// picture of the kind.
+/// Reads a picture from the editor's own files first, then from the shared store (keeping a copy in its own files),
+/// then the copy shipped with the editor, then the game's own picture of the kind. The pictures read from files are
+/// packed into one atlas, from which every record's sprites are cut.
 class SpriteService final : public ISpriteService {
 public:
     Sprite GetSprite(const std::string& name) override;
@@ -53,15 +55,24 @@ public:
     void Dispose() override;
 
 private:
+    void LoadRemote(const std::string& name, const std::string& path, const std::function<void()>& callback);
     void LoadShipped(const std::string& name, const std::string& path, const std::function<void()>& callback);
+    void Keep(const std::string& name, const std::shared_ptr<Texture>& image);
+    void Pack(const ProgressCallback& progress);
     void Link(const std::vector<SpriteSource>& sources, const ProgressCallback& progress,
               const std::function<void()>& completion);
 
     Inject<ILevelEditorConfigsService> _configs{this};
     Inject<ILocalStorageService> _storage{this};
     Inject<IElementsMetaService> _catalogue{this};
-    /// What each name was read as, in the order read.
+    Inject<IRemoteStorageService> _remote{this};
+    /// What each name was read as.
     std::map<std::string, Sprite> _textures;
+    /// The pictures read from files, which the atlas holds.
+    std::map<std::string, std::shared_ptr<Texture>> _images;
+    TexturePtr _atlas;
+    /// Silences the store's late answers once the service is gone.
+    Tracked _alive;
     std::map<std::string, Sprite> _sprites;
     /// The game's picture for each name, for the last fallback.
     std::map<std::string, std::string> _gamePictures;

@@ -1,6 +1,7 @@
 #include "editor/field/ToolMediators.hpp"
 
 #include "editor/shell/ShellSignals.hpp"
+#include "editor/tuning/TuningSignals.hpp"
 #include "platform/core/Strings.hpp"
 
 namespace hv::editor {
@@ -91,7 +92,11 @@ void UIFieldLayersPopUpMediator::OnRegister() {
 
 void HUDToolsMediator::OnRegister() {
     View().ShowLoading();
+    Listen<SyncLevelEditorSignal>(this, [this] { View().ShowLoading(); });
     Listen<LevelEditorReadySignal>(this, [this] { View().HideLoading(); });
+    // While another designer may not sort, neither may this one edit: the veil stays until the sorting ends.
+    Listen<SortingBlockLevelsStartedSignal>(this, [this](int64_t) { View().LockEdit(); });
+    Listen<SortingBlockLevelsCompletedSignal>(this, [this] { View().UnLockEdit(); });
 }
 
 }  // namespace hv::editor

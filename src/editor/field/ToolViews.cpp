@@ -13,6 +13,7 @@ HV_COMPONENT(HUDElementView);
 HV_COMPONENT(HUDElementsCategoryView);
 HV_COMPONENT(HUDElementsView);
 HV_COMPONENT(HUDAvailableElementsView);
+HV_COMPONENT(HUDMultiCellElementsView);
 HV_COMPONENT(HUDFavoritesView);
 HV_COMPONENT(HUDColorView);
 HV_COMPONENT(HUDActiveToolColorView);
@@ -105,23 +106,30 @@ void HUDElementsView::Dispose() {
 
 void HUDElementsView::UpdateElements(const std::vector<ElementMetaPtr>& metas) {
     Dispose();
-    for (const ElementMetaPtr& meta : metas) {
-        SceneObject& place = PlaceOf(*meta);
-        HUDElementView* view = nullptr;
-        if (!_free.empty()) {
-            view = _free.back();
-            _free.pop_back();
-            view->Object().SetParent(&place, Keep::Local);
-            view->Object().SetAsLastSibling();
-            view->Object().SetActive(true);
-        } else {
-            view = &_entry.Instantiate<HUDElementView>(&place);
-        }
-        view->UpdateView(*meta);
-        const std::string id = meta->DeveloperId();
-        view->SelectSignal.Add(this, [this, id] { ActiveElementChangedSignal.Invoke(id); });
-        _views[id] = view;
+    for (const ElementMetaPtr& meta : metas) AddElementView(*meta);
+    Filled();
+}
+
+void HUDElementsView::AddElementView(const ElementMeta& meta) {
+    SceneObject& place = PlaceOf(meta);
+    HUDElementView* view = nullptr;
+    if (!_free.empty()) {
+        view = _free.back();
+        _free.pop_back();
+        view->Object().SetParent(&place, Keep::Local);
+        view->Object().SetAsLastSibling();
+        view->Object().SetActive(true);
+    } else {
+        view = &_entry.Instantiate<HUDElementView>(&place);
     }
+    ConfigureView(*view, meta);
+    _views[meta.DeveloperId()] = view;
+}
+
+void HUDElementsView::ConfigureView(HUDElementView& view, const ElementMeta& meta) {
+    view.UpdateView(meta);
+    const std::string id = meta.DeveloperId();
+    view.SelectSignal.Add(this, [this, id] { ActiveElementChangedSignal.Invoke(id); });
 }
 
 HUDElementView* HUDElementsView::GetView(const std::string& id) const {
@@ -135,9 +143,116 @@ void HUDElementsView::UpdateActiveElement(const std::string& id) {
     if (HUDElementView* next = GetView(id)) next->SetSelected(true);
 }
 
+bool BindingNames(const std::string& elementIds, const std::string& id) {
+    size_t start = 0;
+    while (start <= elementIds.size()) {
+        const size_t end = elementIds.find_first_of("/.;", start);
+        const std::string part = elementIds.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const size_t first = part.find_first_not_of(" \t");
+        const size_t last = part.find_last_not_of(" \t");
+        if (first != std::string::npos && part.substr(first, last - first + 1) == id) return true;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return false;
+}
+
+void HUDMultiCellElementsView::Describe(Fields<HUDMultiCellElementsView>& f) {
+    f.Base<EditorView>();
+    f("title", &HUDMultiCellElementsView::_title);
+    f("titleText", &HUDMultiCellElementsView::_titleText);
+    f("content", &HUDMultiCellElementsView::_content).Required();
+    f("entry", &HUDMultiCellElementsView::_entry).Required();
+}
+
+void HUDMultiCellElementsView::AddElement(const ElementMeta& meta) {
+    if (_title) _title->SetText(_titleText);
+    HUDElementView* view = nullptr;
+    if (!_free.empty()) {
+        view = _free.back();
+        _free.pop_back();
+        view->Object().SetAsLastSibling();
+        view->Object().SetActive(true);
+    } else {
+        view = &_entry.Instantiate<HUDElementView>(_content.Get());
+    }
+    view->UpdateView(meta);
+    const std::string id = meta.DeveloperId();
+    view->SelectSignal.Add(this, [this, id] { ElementPickedSignal.Invoke(id); });
+    _views[id] = view;
+}
+
+void HUDMultiCellElementsView::Dispose() {
+    for (const auto& [_, view] : _views) {
+        view->SelectSignal.RemoveAll(this);
+        view->SetSelected(false);
+        view->Object().SetActive(false);
+        _free.push_back(view);
+    }
+    _views.clear();
+}
+
+void HUDMultiCellElementsView::Highlight(const std::string& id) {
+    for (const auto& [each, view] : _views) view->SetSelected(!id.empty() && each == id);
+}
+
+HUDElementView* HUDMultiCellElementsView::GetView(const std::string& id) const {
+    HUDElementView* const* view = _views.Find(id);
+    return view ? *view : nullptr;
+}
+
 void HUDAvailableElementsView::Describe(Fields<HUDAvailableElementsView>& f) {
     f.Base<HUDElementsView>();
     f("category", &HUDAvailableElementsView::_category).Required();
+    f("customViews", &HUDAvailableElementsView::_customViews);
+}
+
+void HUDAvailableElementsView::AddElementView(const ElementMeta& meta) {
+    const auto binding = std::ranges::find_if(
+        _customViews, [&](const CustomViewBinding& each) { return BindingNames(each.ElementIds, meta.DeveloperId()); });
+    if (binding == _customViews.end()) return HUDElementsView::AddElementView(meta);
+    HUDCustomAvailableElementsView* block = nullptr;
+    if (HUDCustomAvailableElementsView* const* found = _customBlocks.Find(binding->ElementIds)) {
+        block = *found;
+    } else {
+        if (const auto free = _freeBlocks.find(binding->ElementIds); free != _freeBlocks.end()) {
+            block = free->second;
+            _freeBlocks.erase(free);
+            block->Object().SetActive(true);
+        } else {
+            block = &binding->View.Instantiate<HUDCustomAvailableElementsView>(&Content());
+            if (auto* multiCell = dynamic_cast<HUDMultiCellElementsView*>(block)) {
+                multiCell->ElementPickedSignal.Add(
+                    this, [this](const std::string& id) { ActiveElementChangedSignal.Invoke(id); });
+            }
+        }
+        _customBlocks[binding->ElementIds] = block;
+    }
+    block->AddElement(meta);
+    block->Object().SetSiblingIndex(binding->Order);
+}
+
+void HUDAvailableElementsView::Filled() {
+    std::vector<const CustomViewBinding*> bindings;
+    for (const CustomViewBinding& binding : _customViews) bindings.push_back(&binding);
+    std::ranges::sort(bindings,
+                      [](const CustomViewBinding* a, const CustomViewBinding* b) { return a->Order < b->Order; });
+    for (const CustomViewBinding* binding : bindings) {
+        if (HUDCustomAvailableElementsView* const* block = _customBlocks.Find(binding->ElementIds))
+            (*block)->Object().SetSiblingIndex(binding->Order);
+    }
+}
+
+void HUDAvailableElementsView::UpdateActiveElement(const std::string& id) {
+    HUDElementsView::UpdateActiveElement(id);
+    for (const auto& [_, block] : _customBlocks) {
+        if (auto* multiCell = dynamic_cast<HUDMultiCellElementsView*>(block)) multiCell->Highlight(id);
+    }
+}
+
+HUDMultiCellElementsView* HUDAvailableElementsView::CustomView(const std::string& elementIds) const {
+    HUDCustomAvailableElementsView* const* found = _customBlocks.Find(elementIds);
+    return found ? dynamic_cast<HUDMultiCellElementsView*>(*found) : nullptr;
 }
 
 SceneObject& HUDAvailableElementsView::PlaceOf(const ElementMeta& meta) {
@@ -165,6 +280,12 @@ void HUDAvailableElementsView::Clear() {
         _freeCategories.push_back(category);
     }
     _categories.clear();
+    for (const auto& [ids, block] : _customBlocks) {
+        block->Dispose();
+        block->Object().SetActive(false);
+        _freeBlocks[ids] = block;
+    }
+    _customBlocks.clear();
 }
 
 void HUDColorView::Describe(Fields<HUDColorView>& f) {

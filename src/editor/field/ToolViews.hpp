@@ -74,7 +74,7 @@ public:
     Event<std::string> ActiveElementChangedSignal;
 
     void UpdateElements(const std::vector<ElementMetaPtr>& metas);
-    void UpdateActiveElement(const std::string& id);
+    virtual void UpdateActiveElement(const std::string& id);
     HUDElementView* GetView(const std::string& id) const;
     const std::string& ActiveId() const { return _activeId; }
     void Dispose();
@@ -82,8 +82,14 @@ public:
     static void Describe(Fields<HUDElementsView>& f);
 
 protected:
+    /// Takes an entry for the kind and shows it.
+    virtual void AddElementView(const ElementMeta& meta);
+    /// The entry shows the kind and asks for it when picked.
+    virtual void ConfigureView(HUDElementView& view, const ElementMeta& meta);
     /// Where the entry of a kind goes.
     virtual SceneObject& PlaceOf(const ElementMeta& meta) { return *_content; }
+    /// Runs once every kind has its entry.
+    virtual void Filled() {}
     virtual void Clear() {}
     SceneObject& Content() const { return *_content; }
 
@@ -95,20 +101,67 @@ private:
     std::string _activeId;
 };
 
-/// The palette of every kind but the favourites, by group.
-class HUDAvailableElementsView final : public HUDElementsView {
+/// A block of the palette for kinds that belong together, under its title: the linked kinds, or those larger than a
+/// cell. It shows the kinds it is given in the palette's order; picking one asks for it.
+class HUDMultiCellElementsView final : public HUDCustomAvailableElementsView {
 public:
-    static void Describe(Fields<HUDAvailableElementsView>& f);
-    int CategoryCount() const { return static_cast<int>(_categories.size()); }
+    Event<std::string> ElementPickedSignal;
+
+    void AddElement(const ElementMeta& meta) override;
+    void Dispose() override;
+    void Highlight(const std::string& id);
+    HUDElementView* GetView(const std::string& id) const;
+
+    static void Describe(Fields<HUDMultiCellElementsView>& f);
 
 protected:
+    bool ExpectsMediator() const override { return false; }
+
+private:
+    Handle<Text> _title;
+    Handle<SceneObject> _content;
+    Template _entry;
+    std::string _titleText;
+    OrderedMap<std::string, HUDElementView*> _views;
+    std::vector<HUDElementView*> _free;
+};
+
+/// A block of the palette set up in the template: the kinds it takes (ids parted by "/", "." or ";"), its place
+/// among the palette's children, and its view.
+struct CustomViewBinding {
+    std::string ElementIds;
+    int Order = 0;
+    Template View;
+};
+HV_RECORD(CustomViewBinding, (), (ElementIds, Order, View))
+
+/// Whether a binding's text names the id, its parts trimmed.
+bool BindingNames(const std::string& elementIds, const std::string& id);
+
+/// The palette of every kind but the favourites, by group; the kinds of a custom binding go to its block instead.
+class HUDAvailableElementsView final : public HUDElementsView {
+public:
+    void UpdateActiveElement(const std::string& id) override;
+    static void Describe(Fields<HUDAvailableElementsView>& f);
+    int CategoryCount() const { return static_cast<int>(_categories.size()); }
+    HUDMultiCellElementsView* CustomView(const std::string& elementIds) const;
+
+protected:
+    void AddElementView(const ElementMeta& meta) override;
     SceneObject& PlaceOf(const ElementMeta& meta) override;
+    /// The blocks keep their places above the groups.
+    void Filled() override;
     void Clear() override;
 
 private:
     Template _category;
+    std::vector<CustomViewBinding> _customViews;
     OrderedMap<std::string, HUDElementsCategoryView*> _categories;
     std::vector<HUDElementsCategoryView*> _freeCategories;
+    /// The block of each binding's text, made when the text is first met.
+    OrderedMap<std::string, HUDCustomAvailableElementsView*> _customBlocks;
+    /// Blocks given back, by binding text, for the next fill.
+    std::map<std::string, HUDCustomAvailableElementsView*> _freeBlocks;
 };
 
 /// The strip of the most used kinds: the plain ones and the power-ups.

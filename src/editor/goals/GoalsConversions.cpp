@@ -31,10 +31,8 @@ void SaveGoalsToConfigCommand::Execute(LevelDocument document) {
         if (!goal.IsActive) continue;
         const std::optional<ElementType> type = ParseElementType(goal.Id);
         if (!type) {
-            Raise<ReportOperationSignal>(
-                OperationReport(OperationResultStatus::Failed, "Save level", "Unknown goal element: " + goal.Id));
-            Fail();
-            return;
+            Raise<LevelSaveFailedSignal>(goal.Id);
+            return Fail();
         }
         written.push_back({LevelGoalElementDTO{*type, goal.Color}, goal.Count});
     }

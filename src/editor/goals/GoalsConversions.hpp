@@ -18,8 +18,8 @@ private:
     Inject<GoalsModel> _goals{this};
 };
 
-/// Writes the active goals. A goal whose id names no element type stops the save with a report and leaves the
-/// document as it was.
+/// Writes the active goals. A goal whose id names no element type stops the save, which then writes nothing and
+/// reports the id.
 class SaveGoalsToConfigCommand final : public Command<LevelDocument> {
 public:
     void Execute(LevelDocument document) override;

@@ -1,5 +1,6 @@
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 
+#include "editor/document/LevelCommands.hpp"
 #include "editor/field/CatalogueCommands.hpp"
 #include "editor/field/FieldStateCommands.hpp"
 #include "editor/goals/GoalsCommands.hpp"
@@ -31,6 +32,7 @@ void LifeCycleCommandsMapping::Map() {
         .To<CheckActiveCDNCommand>()
         .To<LevelEditorReadyCommand>()
         .To<CompleteContiniousOperationCommand>()
+        .To<ReopenPlayedLevelCommand>()
         .InSequence();
     // LevelEditorReadySignal, UpdateSignal and the three signals of long operations are plain signals of the context.
     commandBinder.Bind<DisposeSignal>().To<DisposeRemoteStorageCommand>().InSequence();

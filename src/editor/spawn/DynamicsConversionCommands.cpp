@@ -13,7 +13,6 @@ namespace hv::editor {
 namespace {
 
 constexpr const char* LoadLevel = "Load level";
-constexpr const char* SaveLevel = "Save level";
 
 OperationReport Failure(const char* operation, std::string result) {
     return {OperationResultStatus::Failed, operation, std::move(result)};
@@ -82,8 +81,7 @@ void SaveDynamicsToConfigCommand::Execute(LevelDocument document) {
             for (const ElementModelPtr& element : cell.ElementsList()) {
                 const std::optional<ElementType> type = ParseElementType(element->Id);
                 if (!type) {
-                    Raise<ReportOperationSignal>(
-                        Failure(SaveLevel, "Spawn element " + element->Id + " names no element type"));
+                    Raise<LevelSaveFailedSignal>(element->Id);
                     return Fail();
                 }
                 option.elements->push_back(*type);
@@ -130,7 +128,7 @@ void SaveDynamicSettingsToConfigCommand::Execute(LevelDocument document) {
     for (const auto& [id, setting] : _model->Settings()) {
         const std::optional<ElementType> type = ParseElementType(id);
         if (!type) {
-            Raise<ReportOperationSignal>(Failure(SaveLevel, "Spawn settings of " + id + " name no element type"));
+            Raise<LevelSaveFailedSignal>(id);
             return Fail();
         }
         DynamicSettingConfigDTO entry;

@@ -21,7 +21,8 @@ private:
     Inject<IElementsMetaService> _elements{this};
 };
 
-/// Writes one entry per column. An element whose id names no element type stops the save with a report.
+/// Writes one entry per column. An element whose id names no element type stops the save, which then writes nothing
+/// and reports the id.
 class SaveDynamicsToConfigCommand final : public Command<LevelDocument> {
 public:
     void Execute(LevelDocument document) override;
@@ -40,8 +41,8 @@ private:
     Inject<DynamicSettingsModel> _model{this};
 };
 
-/// Writes every setting with its values cut to whole numbers. An id that names no element type stops the save with a
-/// report.
+/// Writes every setting with its values cut to whole numbers. An id that names no element type stops the save, which
+/// then writes nothing and reports the id.
 class SaveDynamicSettingsToConfigCommand final : public Command<LevelDocument> {
 public:
     void Execute(LevelDocument document) override;

@@ -33,25 +33,25 @@ void UIDynamicCellMediator::OnRegister() {
         View().UpdateConfigIndex(cell ? cell->ConfigIndex : 0);
     });
     Listen<DynamicElementAddedSignal>(this, [this](FieldPoint position, const ElementModelPtr& element) {
-        if (IsMine(position)) View().UpdateElement(_elements->GetElementByDeveloperId(element->Id), element);
+        if (IsMine(position)) View().AddElement(_elements->GetElementByDeveloperId(element->Id).get(), element);
     });
-    Listen<DynamicElementRemovedSignal>(this, [this](FieldPoint position, const ElementModelPtr&) {
-        if (IsMine(position)) View().RemoveElement();
+    Listen<DynamicElementRemovedSignal>(this, [this](FieldPoint position, const ElementModelPtr& element) {
+        if (IsMine(position)) View().RemoveElement(_elements->GetElementByDeveloperId(element->Id).get(), element);
     });
     View().TapSignal.Add(this, [this](FieldPoint position) { Raise<DynamicCellTapSignal>(position); });
-    View().PositionChangedSignal.Add(this, [this] { Fill(); });
+    View().BindingChangedSignal.Add(this, [this] { Fill(); });
     Fill();
 }
 
 void UIDynamicCellMediator::OnRemove() {
     View().TapSignal.RemoveAll(this);
-    View().PositionChangedSignal.RemoveAll(this);
+    View().BindingChangedSignal.RemoveAll(this);
 }
 
 void UIDynamicCellMediator::Fill() {
-    const DynamicCellModel* cell = _model->GetCell(View().Position());
-    const ElementModelPtr element = cell ? cell->GetElement(DynamicCellModel::Layer) : nullptr;
-    View().UpdateElement(element ? _elements->GetElementByDeveloperId(element->Id) : nullptr, element);
+    const DynamicCellModel* cell = _model->GetCell(View().BindedPosition());
+    View().UpdateElements(_elements->GetAvailableElements(),
+                          cell ? cell->ElementsList() : std::vector<ElementModelPtr>{});
     View().UpdateConfigIndex(cell ? cell->ConfigIndex : 0);
     View().IsEditEnabled = _model->IsEditing;
 }
@@ -60,6 +60,8 @@ void HUDAvailableDynamicsMediator::OnRegister() {
     Listen<LevelEditorReadySignal>(this, [this] { Fill(); });
     Listen<ActiveDynamicChangedSignal>(this, [this](const std::string& id) { View().Highlight(id); });
     View().ElementSelectedSignal.Add(this, [this](const std::string& id) { Raise<ChangeActiveDynamicSignal>(id); });
+    // A palette that first shows after the editor is ready fills itself.
+    Fill();
 }
 
 void HUDAvailableDynamicsMediator::OnRemove() { View().ElementSelectedSignal.RemoveAll(this); }
@@ -76,6 +78,7 @@ void HUDAvailableDynamicsMediator::Fill() {
 
 void HUDAvailableDynamicSettingsMediator::OnRegister() {
     Listen<DynamicSettingsChangedSignal>(this, [this] { Rebuild(); });
+    Rebuild();
 }
 
 void HUDAvailableDynamicSettingsMediator::OnRemove() { View().Clear(); }

@@ -29,7 +29,7 @@ public:
 
 private:
     void Fill();
-    bool IsMine(FieldPoint position) const { return position == View().Position(); }
+    bool IsMine(FieldPoint position) const { return position == View().BindedPosition(); }
 
     Inject<DynamicModel> _model{this};
     Inject<IElementsMetaService> _elements{this};

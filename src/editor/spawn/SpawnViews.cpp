@@ -22,24 +22,6 @@ Sprite DynamicIconOf(const ElementMeta& meta) {
     return meta.GetSprite(meta.ColorChange() ? ElementColor::Rnd : ElementColor::None, -1, 1);
 }
 
-void UIDynamicCellView::Bind(FieldPoint position) {
-    _position = position;
-    PositionChangedSignal.Invoke();
-}
-
-void UIDynamicCellView::UpdateElement(const ElementMetaPtr& meta, const ElementModelPtr& element) {
-    if (meta == nullptr || element == nullptr) return RemoveElement();
-    _hasElement = true;
-    if (!_element) return;
-    _element->SetSprite(meta->GetSprite(element->Color, element->Gradation, element->Variant));
-    _element->Object().SetActive(true);
-}
-
-void UIDynamicCellView::RemoveElement() {
-    _hasElement = false;
-    if (_element) _element->Object().SetActive(false);
-}
-
 void UIDynamicCellView::UpdateConfigIndex(int32_t index) {
     if (!_configIndex) return;
     _configIndex->SetText(index == 0 ? "" : std::to_string(index));
@@ -50,40 +32,13 @@ std::string UIDynamicCellView::ConfigIndexText() const {
     return _configIndex && _configIndex->Object().ActiveSelf() ? _configIndex->GetText() : "";
 }
 
-void UIDynamicCellView::OnPointerDown(const PointerEvent& /*event*/) { TapSignal.Invoke(_position); }
-
-void UIDynamicCellView::OnPointerEnter(const PointerEvent& /*event*/) {
-    if (IsEditEnabled) TapSignal.Invoke(_position);
+void UIDynamicCellView::RecalculateSorting() {
+    if (_configIndex) _configIndex->Object().SetAsLastSibling();
 }
 
 void UIDynamicCellView::Describe(Fields<UIDynamicCellView>& f) {
-    f.Base<EditorView>();
-    f("element", &UIDynamicCellView::_element);
+    f.Base<UICellViewBase>();
     f("configIndex", &UIDynamicCellView::_configIndex);
-}
-
-void UIDynamicView::GenerateCells(int32_t rows, int32_t columns) {
-    _cells.clear();
-    if (!_cellsFactory) return;
-    _cellsFactory->ReleaseAllInstances();
-    for (int32_t x = 0; x < rows; ++x) {
-        for (int32_t y = 0; y < columns; ++y) {
-            UIDynamicCellView* cell = _cellsFactory->Get<UIDynamicCellView>();
-            if (cell == nullptr) continue;
-            cell->Object().SetName("Cell" + std::to_string(y));
-            cell->Bind({x, y});
-            _cells.push_back(cell);
-        }
-    }
-}
-
-void UIDynamicView::OnPointerDown(const PointerEvent& /*event*/) { EditStateChangedSignal.Invoke(true); }
-
-void UIDynamicView::OnPointerUp(const PointerEvent& /*event*/) { EditStateChangedSignal.Invoke(false); }
-
-void UIDynamicView::Describe(Fields<UIDynamicView>& f) {
-    f.Base<EditorView>();
-    f("cellsFactory", &UIDynamicView::_cellsFactory);
 }
 
 void HUDDynamicElementView::UpdateView(const ElementMetaPtr& meta) {

@@ -7,6 +7,7 @@
 #include "editor/common/EditorTypes.hpp"
 #include "editor/field/ElementMeta.hpp"
 #include "editor/field/ElementModel.hpp"
+#include "editor/field/FieldViews.hpp"
 #include "editor/framework/Mediation.hpp"
 #include "editor/shell/widgets/Widgets.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"
@@ -22,53 +23,29 @@ namespace hv::editor {
 
 /// One cell of the spawn row: the element that enters its column and the number of the configuration that colours
 /// it. It taps when pressed, and when the pointer enters it while a stroke is on.
-class UIDynamicCellView final : public EditorView, public IPressHandler, public IHoverHandler {
+class UIDynamicCellView final : public UICellViewBase {
 public:
-    Event<FieldPoint> TapSignal;
-    /// The cell was bound to another position: its mediator fills it again.
-    Event<> PositionChangedSignal;
-
-    void Bind(FieldPoint position);
-    FieldPoint Position() const { return _position; }
-    bool IsEditEnabled = false;
-
-    /// Shows the element with its kind's picture, or nothing.
-    void UpdateElement(const ElementMetaPtr& meta, const ElementModelPtr& element);
-    void RemoveElement();
     /// The number shows only when it is not 0.
     void UpdateConfigIndex(int32_t index);
-    bool HasElement() const { return _hasElement; }
+    bool HasElement() const { return ElementViewsCount() > 0; }
     std::string ConfigIndexText() const;
-
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerEnter(const PointerEvent& event) override;
 
     static void Describe(Fields<UIDynamicCellView>& f);
 
+protected:
+    /// The cell holds one element; only its number stays on top of it.
+    void RecalculateSorting() override;
+
 private:
-    Handle<Image> _element;
     Handle<Text> _configIndex;
-    FieldPoint _position;
-    bool _hasElement = false;
 };
 
-/// The spawn row above the field: one cell per column. A press inside starts a stroke, its release anywhere ends it.
-class UIDynamicView final : public EditorView, public IPressHandler {
+/// The spawn row above the field: one cell per column.
+class UIDynamicView final : public UIFieldViewBase<UIDynamicCellView> {
 public:
-    Event<bool> EditStateChangedSignal;
+    const std::vector<UIDynamicCellView*>& Cells() const { return CellViews(); }
 
-    /// Gives back every cell and makes one per position, bound to it.
-    void GenerateCells(int32_t rows, int32_t columns);
-    const std::vector<UIDynamicCellView*>& Cells() const { return _cells; }
-
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-
-    static void Describe(Fields<UIDynamicView>& f);
-
-private:
-    Handle<ViewPoolFactory> _cellsFactory;
-    std::vector<UIDynamicCellView*> _cells;
+    static void Describe(Fields<UIDynamicView>& f) { f.Base<UIFieldViewBase<UIDynamicCellView>>(); }
 };
 
 /// A spawn element of the palette, with its picture.

@@ -108,10 +108,8 @@ void SavePowerUpSettingsToConfigCommand::Execute(LevelDocument document) {
     for (const auto& [id, setting] : _settings->Settings()) {
         const std::optional<ElementType> type = ParseElementType(id);
         if (!type) {
-            Raise<ReportOperationSignal>(
-                OperationReport(OperationResultStatus::Failed, "Save level", "Unknown power-up: " + id));
-            Fail();
-            return;
+            Raise<LevelSaveFailedSignal>(id);
+            return Fail();
         }
         const int32_t percent = setting->GetProperty(PowerUpSetting::Percent);
         records.push_back({*type, percent});

@@ -97,7 +97,7 @@ private:
 };
 
 /// Writes one record per setting. Chances that miss 100 are reported and saved all the same; a setting whose id names
-/// no element type stops the save with a report and leaves the document as it was.
+/// no element type stops the save, which then writes nothing and reports the id.
 class SavePowerUpSettingsToConfigCommand final : public Command<LevelDocument> {
 public:
     void Execute(LevelDocument document) override;

@@ -81,8 +81,14 @@ void HUDLevelAbilityMediator::Redraw() {
 
 void HUDOptionsMediator::OnRegister() {
     View().ShowLoading();
-    Listen<LoadLevelSignal>(this, [this](const Guid&) { View().ShowLoading(); });
-    Listen<LevelLoadedSignal>(this, [this](const Guid&) { View().HideLoading(); });
+    // A load that ends within its own request has told its end already: the veil stays off.
+    Listen<LoadLevelSignal>(this, [this](const Guid& guid) {
+        if (guid != std::exchange(_loaded, {})) View().ShowLoading();
+    });
+    Listen<LevelLoadedSignal>(this, [this](const Guid& guid) {
+        _loaded = guid;
+        View().HideLoading();
+    });
     Listen<SortingBlockLevelsStartedSignal>(this, [this](int64_t) { View().LockEdit(); });
     Listen<SortingBlockLevelsCompletedSignal>(this, [this] { View().UnLockEdit(); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "editor/framework/Mediation.hpp"
 #include "editor/tuning/TuningViews.hpp"
 
@@ -53,6 +55,10 @@ private:
 class HUDOptionsMediator final : public Mediator<HUDOptionsView> {
 public:
     void OnRegister() override;
+
+private:
+    /// The level whose end of loading came within its own request.
+    std::string _loaded;
 };
 
 class IElementsMetaService;

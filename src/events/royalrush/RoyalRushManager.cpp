@@ -32,17 +32,9 @@ namespace {
 
 using services::Locations;
 
-int64_t Now() { return TimeHelper::UtcTimestamp(); }
-
-void Abort(TaskPtr& task) {
-    if (task) std::exchange(task, nullptr)->Abort();
-}
-
 }  // namespace
 
 // ---- Derived values ----
-
-bool RoyalRushManager::IsExpired() const { return Now() >= _eventExpireTS; }
 
 bool RoyalRushManager::HasOpenMapLevel() const { return _mapManager->MaxOpenedLevel().has_value(); }
 
@@ -138,32 +130,9 @@ void RoyalRushManager::Init() {
     }
 }
 
-void RoyalRushManager::ScheduleRequestActivity() {
-    Abort(_scheduledRequestActivityTask);
-    if (IsExpired()) return;
-    MarkAvailable();
-    _scheduledRequestActivityTask =
-        std::make_shared<PlannedTask>(_eventExpireTS, Callback(this, [this] { RequestActivity(); }));
-    _taskScheduler->ExecuteImmediately(_scheduledRequestActivityTask);
-}
-
-void RoyalRushManager::MarkAvailable() {
-    const auto& available = _gameManager->EventsAvailabilities();
-    if (std::ranges::find(available, Locations::RoyalRush) != available.end()) return;
-    _gameManager->AddEventAvailability(Locations::RoyalRush);
-    _analyticManager->EventAvailable(KestruneEvents::RoyalRush, std::to_string(_eventId),
-                                     static_cast<int>(_eventExpireTS));
-}
-
 void RoyalRushManager::OnLevelUp() {
     _seenLastEpisode = _mapProgress->LastEpisodeInGame();
     if (!IsActive() && IsAvailable()) RequestActivity();
-}
-
-void RoyalRushManager::OnNetworkStateChangedCallback(bool isConnected) {
-    if (!isConnected) return;
-    RequestActivity();
-    TryAddTicketsToServer();
 }
 
 // ---- Activity ----
@@ -273,16 +242,8 @@ void RoyalRushManager::OnLeaderboardGet(std::optional<std::vector<persistence::R
             _leaderboardPlaceCached = 0;
         }
     }
-    ScheduleRefresh();
+    ScheduleRefresh(_getLeaderboardTask);
     RaiseOnChange();
-}
-
-void RoyalRushManager::ScheduleRefresh() {
-    Abort(_getLeaderboardTask);
-    if (IsExpired()) return;
-    _getLeaderboardTask = std::make_shared<PlannedTask>(std::min(_eventExpireTS, Now() + 60),
-                                                        Callback(this, [this] { RequestActivity(); }));
-    _taskScheduler->ExecuteImmediately(_getLeaderboardTask);
 }
 
 // ---- Points ----
@@ -362,17 +323,7 @@ void RoyalRushManager::DispatchReward() {
 
 void RoyalRushManager::TrySetRewardsDispatched() {
     const int64_t eventId = _eventId;
-    _dao->SetRewardsDispatched(eventId, [this, eventId](bool) {
-        // Settled here even when the mark failed: the id is remembered, and the mark is sent again whenever the
-        // server still lists it.
-        _grantedRewardEventIds.insert(eventId);
-        _pendingRewardEventId = 0;
-        if (_dao->HasNewEvent()) {
-            ResetEvent();
-            RequestActivity();
-        }
-        RaiseOnChange();
-    });
+    _dao->SetRewardsDispatched(eventId, [this, eventId](bool) { SettleReward(eventId, _dao->HasNewEvent()); });
 }
 
 // ---- State ----
@@ -387,9 +338,7 @@ void RoyalRushManager::ResetEvent() {
     _seenLastEpisode = _mapProgress->LastEpisodeInGame();
     _lastLevelResult->Result().RRAttempts = 0;
     _lastLevelResult->Result().RRFirstCompletionAttempts = 0;
-    const auto& available = _gameManager->EventsAvailabilities();
-    if (std::ranges::find(available, Locations::RoyalRush) != available.end())
-        _gameManager->RemoveEventAvailability(Locations::RoyalRush);
+    RemoveAvailability();
 }
 
 void RoyalRushManager::RaiseOnChange() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "contracts/events/IRoyalRushManager.hpp"
+#include "events/teamcommon/LeaderboardEventBase.hpp"
 #include "framework/tasks/Task.hpp"
 
 namespace hv {
@@ -84,8 +85,10 @@ HV_RECORD(RoyalRushSaveDTO, (),
 
 /// The client side of the royal rush: the chain of extra levels at the end of the map, the points to report, the
 /// group's leaderboard and the prize of the final place.
-class RoyalRushManager : public IRoyalRushManager, public Tracked {
+class RoyalRushManager : public IRoyalRushManager, public LeaderboardEventBase {
 public:
+    RoyalRushManager() : LeaderboardEventBase(services::Locations::RoyalRush, KestruneEvents::RoyalRush) {}
+
     // IEventManager
     int64_t EventExpireTS() const override { return _eventExpireTS; }
     bool IsIntroduced() const override;
@@ -126,9 +129,9 @@ public:
     void TryGetLeaderboards() override;
 
     bool IsIconAvailable() const override;
-    bool IsExpired() const;
+    using LeaderboardEventBase::IsExpired;
     bool SeenLastEpisode() const { return _seenLastEpisode; }
-    int TicketsToReport() const { return _ticketsToReport; }
+    using LeaderboardEventBase::TicketsToReport;
     int StarsToReport() const { return _starsToReport; }
 
     // ISavableManager
@@ -139,26 +142,21 @@ public:
     void Init() override;
 
 protected:
-    virtual void ResetEvent();
-    virtual void RaiseOnChange();
+    void ResetEvent() override;
+    void RaiseOnChange() override;
 
 private:
-    void ScheduleRequestActivity();
-    void ScheduleRefresh();
-    void MarkAvailable();
     void OnLevelUp();
     void OnPointPassed(int) { OnLevelUp(); }
-    void OnNetworkStateChangedCallback(bool isConnected);
     void TryGetRewardsStatusFromServer();
     void TryGetEventActivityFromServer();
     void UpdateFromServer();
     void OnPositionGet(std::optional<persistence::RoyalRushPositionDTO> position);
     void OnLeaderboardGet(std::optional<std::vector<persistence::RoyalRushPlayerDTO>> rows);
-    void TryAddTicketsToServer();
+    void TryAddTicketsToServer() override;
     void TrySetRewardsDispatched();
     bool HasOpenMapLevel() const;
     bool IsMainState() const;
-    bool IsGranted(int64_t eventId) const { return _grantedRewardEventIds.contains(eventId); }
 
     Inject<RoyalRushDAO> _dao{this};
     Inject<level::IZirur2Bridge> _bridge{this};
@@ -167,12 +165,9 @@ private:
     Inject<map::IMapManager> _mapManager{this};
     Inject<map::IMapNodeManager> _mapNodeManager{this};
     Inject<services::IPlayerManager> _playerManager{this};
-    Inject<game::IGameManager> _gameManager{this};
     Inject<game::IGameStateManager> _gameStateManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
-    Inject<IManageableTaskScheduler> _taskScheduler{this};
     Inject<economy::IInventoryManager> _inventoryManager{this};
-    Inject<services::IAnalyticManager> _analyticManager{this};
     Inject<persistence::ILocalDataManager> _localDataManager{this};
     Inject<IServerDictionaryManager> _serverDictionary{this};
 
@@ -180,17 +175,11 @@ private:
     int _ticketsCachedForAnalytics = 0;
     std::optional<RoyalRushConfig> _config;
     std::optional<RoyalRushLevelProgression> _levelProgression;
-    int64_t _eventId = 0;
     bool _seenLastEpisode = false;
-    int64_t _eventExpireTS = 0;
-    int _ticketsToReport = 0;
     int _starsToReport = 0;
     int _levelIndex = 0;
-    int64_t _pendingRewardEventId = 0;
-    std::set<int64_t> _grantedRewardEventIds;
     std::optional<std::vector<persistence::RoyalRushPlayerDTO>> _leaderboard;
     std::optional<persistence::RoyalRushPlayerDTO> _me;
-    TaskPtr _scheduledRequestActivityTask;
     TaskPtr _getLeaderboardTask;
 };
 

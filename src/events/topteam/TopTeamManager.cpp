@@ -27,17 +27,9 @@ namespace {
 
 using services::Locations;
 
-int64_t Now() { return TimeHelper::UtcTimestamp(); }
-
-void Abort(TaskPtr& task) {
-    if (task) std::exchange(task, nullptr)->Abort();
-}
-
 }  // namespace
 
 // ---- Derived values ----
-
-bool TopTeamManager::IsExpired() const { return Now() >= _eventExpireTS; }
 
 bool TopTeamManager::IsAvailable() const {
     return _config.enabled && _playerManager->VisibleLevel() >= _config.startLevel;
@@ -113,8 +105,6 @@ std::optional<std::vector<economy::RewardPair>> TopTeamManager::GetMyTeamPrizeAm
     return prize;
 }
 
-bool TopTeamManager::IsGranted(int64_t eventId) const { return _grantedRewardEventIds.contains(eventId); }
-
 // ---- Start-up ----
 
 void TopTeamManager::EarlyInit() {
@@ -127,6 +117,8 @@ void TopTeamManager::Init() {
     _networkManager->ON_CHANGE_CONNECTION_STATE.Add(this, &TopTeamManager::OnNetworkStateChangedCallback);
     _clanManager->JoinTeam.Add(this, &TopTeamManager::OnJoinTeam);
     _clanManager->LeaveTeam.Add(this, &TopTeamManager::OnLeaveTeam);
+    // A saved event that still runs wakes the manager at its end, even when no activity answer comes first.
+    if (_eventId >= 1 && !IsExpired()) ScheduleRequestActivity();
 }
 
 // ---- Activity ----
@@ -213,14 +205,6 @@ void TopTeamManager::UpdateFromServer() {
     if (_pendingRewardEventId == _eventId && !IsExpired()) _pendingRewardEventId = 0;
 }
 
-void TopTeamManager::MarkAvailable() {
-    const auto& available = _gameManager->EventsAvailabilities();
-    if (std::ranges::find(available, Locations::TopTeam) != available.end()) return;
-    _gameManager->AddEventAvailability(Locations::TopTeam);
-    _analyticManager->EventAvailable(KestruneEvents::TopTeam, std::to_string(_eventId),
-                                     static_cast<int>(_eventExpireTS));
-}
-
 // ---- Standings ----
 
 void TopTeamManager::TryGetLeaderboards() {
@@ -251,23 +235,6 @@ void TopTeamManager::OnGetMyTeamLeaderboard(std::optional<persistence::TeamDTO> 
     if (_team && _team->Players) StableSortBy(*_team->Players, &persistence::TopTeamPlayerDTO::Position);
     ScheduleRefresh(_teamRefreshTask);
     RaiseOnChange();
-}
-
-void TopTeamManager::ScheduleRefresh(TaskPtr& task) {
-    Abort(task);
-    const int64_t now = Now();
-    if (now >= _eventExpireTS) return;
-    task = std::make_shared<PlannedTask>(std::min(now + 60, _eventExpireTS),
-                                         Callback(this, [this] { RequestActivity(); }));
-    _taskScheduler->ExecuteImmediately(task);
-}
-
-void TopTeamManager::ScheduleRequestActivity() {
-    Abort(_activityTask);
-    if (IsExpired()) return;
-    MarkAvailable();
-    _activityTask = std::make_shared<PlannedTask>(_eventExpireTS, Callback(this, [this] { RequestActivity(); }));
-    _taskScheduler->ExecuteImmediately(_activityTask);
 }
 
 // ---- Stars ----
@@ -340,17 +307,7 @@ void TopTeamManager::DispatchReward() {
 
 void TopTeamManager::TrySetRewardsDispatched() {
     const int64_t eventId = _eventId;
-    _dao->SetRewardsDispatched({eventId}, [this, eventId](bool) {
-        // Handed out here even when the mark failed: the id is remembered, and the mark is sent again whenever the
-        // server still lists it.
-        _grantedRewardEventIds.insert(eventId);
-        _pendingRewardEventId = 0;
-        if (_dao->HasNewEvent()) {
-            ResetEvent();
-            RequestActivity();
-        }
-        RaiseOnChange();
-    });
+    _dao->SetRewardsDispatched({eventId}, [this, eventId](bool) { SettleReward(eventId, _dao->HasNewEvent()); });
 }
 
 // ---- Teams and network ----
@@ -374,12 +331,6 @@ void TopTeamManager::OnLeaveTeam() {
     RaiseOnChange();
 }
 
-void TopTeamManager::OnNetworkStateChangedCallback(bool isConnected) {
-    if (!isConnected) return;
-    RequestActivity();
-    TryAddTicketsToServer();
-}
-
 // ---- State ----
 
 void TopTeamManager::ResetEvent() {
@@ -392,9 +343,7 @@ void TopTeamManager::ResetEvent() {
     _isRecievedTeamLeaderboard = false;
     _eventId = 0;
     _eventExpireTS = 0;
-    const auto& available = _gameManager->EventsAvailabilities();
-    if (std::ranges::find(available, Locations::TopTeam) != available.end())
-        _gameManager->RemoveEventAvailability(Locations::TopTeam);
+    RemoveAvailability();
 }
 
 void TopTeamManager::RaiseOnChange() {

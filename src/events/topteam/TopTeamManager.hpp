@@ -6,6 +6,7 @@
 
 #include "contracts/economy/Items.hpp"
 #include "contracts/events/ITopTeamManager.hpp"
+#include "events/teamcommon/LeaderboardEventBase.hpp"
 #include "framework/tasks/Task.hpp"
 
 namespace hv {
@@ -75,8 +76,10 @@ HV_RECORD(TopTeamSaveDTO, (),
 
 /// The client side of the team tournament: which event runs, the stars to deliver, the standings of the group and
 /// of the own team, and the result prize of an ended event.
-class TopTeamManager : public ITopTeamManager, public Tracked {
+class TopTeamManager : public ITopTeamManager, public LeaderboardEventBase {
 public:
+    TopTeamManager() : LeaderboardEventBase(services::Locations::TopTeam, KestruneEvents::TopTeam) {}
+
     // IEventManager
     int64_t EventExpireTS() const override { return _eventExpireTS; }
     bool IsIntroduced() const override;
@@ -118,7 +121,7 @@ public:
     void TryGetLeaderboards() override;
 
     bool IsIconAvailable() const override;
-    bool IsExpired() const;
+    using LeaderboardEventBase::IsExpired;
 
     // ISavableManager
     void Reset() override;
@@ -128,54 +131,40 @@ public:
     void Init() override;
 
     const TopTeamConfig& Config() const { return _config; }
-    int TicketsToReport() const { return _ticketsToReport; }
+    using LeaderboardEventBase::TicketsToReport;
 
 protected:
-    virtual void ResetEvent();
-    virtual void RaiseOnChange();
+    void ResetEvent() override;
+    void RaiseOnChange() override;
 
 private:
     void TryGetRewardsStatusFromServer();
     void TryGetEventActivityFromServer(bool setPendingReward);
     void UpdateFromServer();
     void SetPendingReward(int64_t eventId);
-    void TryAddTicketsToServer();
+    void TryAddTicketsToServer() override;
     void TrySetRewardsDispatched();
     void OnTeamsLeaderBoardGet(std::optional<persistence::TopTeamsDTO> teams);
     void OnGetMyTeamLeaderboard(std::optional<persistence::TeamDTO> team);
-    void ScheduleRequestActivity();
-    void ScheduleRefresh(TaskPtr& task);
-    void MarkAvailable();
     void OnJoinTeam();
     void OnLeaveTeam();
-    void OnNetworkStateChangedCallback(bool isConnected);
-    bool IsGranted(int64_t eventId) const;
 
     Inject<TopTeamDao> _dao{this};
-    Inject<game::IGameManager> _gameManager{this};
     Inject<services::IPlayerManager> _playerManager{this};
     Inject<persistence::ILocalDataManager> _localDataManager{this};
-    Inject<services::IAnalyticManager> _analyticManager{this};
     Inject<level::ILastLevelResultManager> _lastLevelResult{this};
-    Inject<IManageableTaskScheduler> _taskScheduler{this};
     Inject<IServerDictionaryManager> _serverDictionary{this};
     Inject<persistence::INetworkManager> _networkManager{this};
     Inject<clans::IClanManager> _clanManager{this};
     Inject<economy::IInventoryManager> _inventoryManager{this};
 
     TopTeamConfig _config;
-    int64_t _eventId = 0;
-    int64_t _eventExpireTS = 0;
     bool _hasCompletedEventLevel = false;
-    int _ticketsToReport = 0;
-    int64_t _pendingRewardEventId = 0;
     bool _isRecievedTeamLeaderboard = false;
     bool _isReceivedTeamMembers = false;
-    std::set<int64_t> _grantedRewardEventIds;
     std::optional<persistence::TeamDTO> _team;
     std::optional<persistence::TopTeamsDTO> _teams;
     std::optional<persistence::ClanDTO> _myTeam;
-    TaskPtr _activityTask;
     TaskPtr _groupRefreshTask;
     TaskPtr _teamRefreshTask;
 };

@@ -7,6 +7,7 @@
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
 #include "contracts/economy/IPromoPackManager.hpp"
 #include "contracts/economy/IQuickTipManager.hpp"
+#include "contracts/editor/LevelEditorBridge.hpp"
 #include "contracts/events/ICrownRushManager.hpp"
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
@@ -37,6 +38,7 @@
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
 #include "game/flows/GoldenTicketSequences.hpp"
+#include "game/flows/LevelEditorFlow.hpp"
 #include "game/flows/MapFlowTasks.hpp"
 #include "game/flows/TeamEventSequences.hpp"
 #include "level/host/Zirur2Manager.hpp"
@@ -89,6 +91,13 @@ void StartFirstInitialGameTask::Execute() {
 }
 
 void FinishGameTask::Execute() {
+    // The level editor's test play ends in the editor again, and counts for nothing on the map.
+    if (editor::LevelEditorBridge::Instance().IsEditorPlaying) {
+        Require<IManageableTaskScheduler>().ExecuteImmediately(
+            std::make_shared<StartLevelEditorTask>(_injector, _windowToClose));
+        SetCompleted();
+        return;
+    }
     auto& initialFlow = Require<IInitialFlowManager>();
     if (!initialFlow.IsCompletedInitialFlowLevels() && !initialFlow.IsLastLevelOfInitialFlow()) {
         const auto report = std::make_shared<map::ReportMapProgressSilentlyTask>(_injector);

@@ -4,6 +4,7 @@
 
 #include "contracts/economy/IBuyBoosterRouter.hpp"
 #include "contracts/economy/MoreLivesWindowData.hpp"
+#include "contracts/editor/LevelEditorBridge.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/game/GameState.hpp"
@@ -172,7 +173,9 @@ void LevelRetryWindowMediator::OnCloseClick() {
 
 void LevelRetryWindowMediator::OnLoadingShown() {
     Close(false);
-    _gameStateManager->SetCurrent(game::GameState::Main);
+    // Giving up the level editor's test play goes back to the editor.
+    const bool testPlay = editor::LevelEditorBridge::Instance().IsEditorPlaying;
+    _gameStateManager->SetCurrent(testPlay ? game::GameState::LevelEditor : game::GameState::Main);
 }
 
 void LevelRetryWindowMediator::BoosterBuyClick(economy::GeneralItemId item) {

@@ -60,11 +60,24 @@ void AnimateAchieveRewardTaskBase::Execute() { _mapAnimationManager->IsAnimating
 void AnimateAchieveRewardTaskBase::RunTask() {
     const auto queue = std::make_shared<TaskQueue>(std::move(_tasks));
     _tasks.clear();
+    _running = queue;
     queue->Complete.Add(this, [this] {
-        TaskCompletedCallback();
+        _running = nullptr;
+        if (!std::exchange(_isSettled, true)) TaskCompletedCallback();
         SetCompleted();
     });
     _injector.Require<IManageableTaskScheduler>().ExecuteImmediately(queue);
+}
+
+void AnimateAchieveRewardTaskBase::OnAbort() {
+    AsyncTaskBase::OnAbort();
+    if (const TaskPtr running = std::exchange(_running, nullptr)) {
+        running->Complete.RemoveAll(this);
+        running->Abort();
+    }
+    // Items made before the flight started go too.
+    _isCut = true;
+    if (!std::exchange(_isSettled, true)) TaskCompletedCallback();
 }
 
 void AnimateAchieveRewardTaskBase::TaskCompletedCallback() { _mapAnimationManager->IsAnimating = false; }
@@ -98,8 +111,12 @@ std::vector<Handle<SceneObject>> AnimateAchieveRewardTaskBase::GenerateRewardIte
 }
 
 void AnimateAchieveRewardTaskBase::ClearRewardItems(std::vector<Handle<SceneObject>>& items) {
-    for (const Handle<SceneObject>& item : items)
-        if (item) _prefabManager->Release(*item);
+    for (const Handle<SceneObject>& item : items) {
+        if (!item) continue;
+        _prefabManager->Release(*item);
+        // The steps of a cut flight still run, and would show a pooled item again.
+        if (_isCut) item->Destroy();
+    }
     items.clear();
 }
 

@@ -73,6 +73,8 @@ protected:
     explicit AnimateAchieveRewardTaskBase(IInjector& injector);
 
     void Execute() override;
+    /// An aborted flight takes its items away and settles what it showed, as a finished one does.
+    void OnAbort() override;
     void RunTask();
     virtual void TaskCompletedCallback();
     /// One item after another: item i flies along entry i of the states.
@@ -109,6 +111,11 @@ protected:
 
     IInjector& _injector;
     std::vector<TaskPtr> _tasks;
+    /// The flight under way, once `RunTask` has started it.
+    TaskPtr _running;
+    bool _isSettled = false;
+    /// Aborted: the flight's steps go on, so its items are destroyed rather than pooled.
+    bool _isCut = false;
     Inject<ITimer> _timer{this};
     Inject<shell::IPrefabManager> _prefabManager{this};
     Inject<IMapAnimationManager> _mapAnimationManager{this};

@@ -43,6 +43,19 @@ std::optional<Clan> ClanOf(Database& database, int64_t deviceId) {
                 std::clamp(static_cast<int>(row[3].AsInt64()), FirstLeague, LastLeague)};
 }
 
+/// The team in the league that it played a tournament in. The league is kept from the tournament's first look on,
+/// so that a move after its end, made when one member claims, does not change what the others are paid.
+Clan AtEvent(Database& database, int64_t event, Clan clan) {
+    const Value kept =
+        database.One("SELECT league FROM topteam_event_leagues WHERE event = ? AND clan = ?", {event, clan.id});
+    if (!kept.IsNull()) {
+        clan.league = std::clamp(static_cast<int>(kept.AsInt64()), FirstLeague, LastLeague);
+    } else if (event == CurrentEvent()) {
+        database.Run("INSERT OR IGNORE INTO topteam_event_leagues VALUES (?, ?, ?)", {event, clan.id, clan.league});
+    }
+    return clan;
+}
+
 int StarsOf(Database& database, int64_t event, int64_t clan) {
     const Value sum = database.One("SELECT SUM(items) FROM topteam_items WHERE event = ? AND clan = ?", {event, clan});
     return sum.IsNull() ? 0 : static_cast<int>(sum.AsInt64());
@@ -54,14 +67,23 @@ double Elapsed(int64_t event) {
     return std::clamp(into, 0.0, 1.0);
 }
 
+/// The most stars that a generated team reaches by a tournament's end, when a test or the developer has set it.
+std::optional<int> GeneratedMost(Database& database) {
+    const Value most = database.One("SELECT value FROM topteam_tuning WHERE name = 'generatedMost'");
+    if (most.IsNull()) return std::nullopt;
+    return std::max(0, static_cast<int>(most.AsInt64()));
+}
+
 /// The group of a team's league in a tournament, ordered by place.
 std::vector<ClanDTO> GroupOf(Database& database, int64_t event, const Clan& own) {
+    const std::optional<int> most = GeneratedMost(database);
     std::vector<ClanDTO> group;
     for (const auto& row : database.Run(
              "SELECT cns_clans.cid, cns_clans.name, cns_clans.it FROM cns_clans LEFT JOIN topteam_clans ON "
-             "topteam_clans.cid = cns_clans.cid WHERE COALESCE(topteam_clans.league, 1) = ? ORDER BY cns_clans.cid "
-             "LIMIT ?",
-             {own.league, GroupSize})) {
+             "topteam_clans.cid = cns_clans.cid LEFT JOIN topteam_event_leagues ON topteam_event_leagues.clan = "
+             "cns_clans.cid AND topteam_event_leagues.event = ? WHERE COALESCE(topteam_event_leagues.league, "
+             "topteam_clans.league, 1) = ? ORDER BY cns_clans.cid LIMIT ?",
+             {event, own.league, GroupSize})) {
         const int64_t id = row[0].AsInt64();
         group.push_back({std::to_string(id), row[1].AsString(), static_cast<int>(row[2].AsInt64()), own.league, 0,
                          StarsOf(database, event, id), id == own.id, 0});
@@ -71,7 +93,7 @@ std::vector<ClanDTO> GroupOf(Database& database, int64_t event, const Clan& own)
             {std::to_string(own.id), own.name, own.icon, own.league, 0, StarsOf(database, event, own.id), true, 0});
     for (int index = 0; static_cast<int>(group.size()) < GroupSize; ++index) {
         const uint64_t seed = GeneratedPlayers::Mix(static_cast<uint64_t>(event) * 8 + own.league, index);
-        const int pace = 20 + GeneratedPlayers::Below(seed, 120);
+        const int pace = most ? GeneratedPlayers::Below(seed, *most + 1) : 20 + GeneratedPlayers::Below(seed, 120);
         group.push_back({"g" + std::to_string(seed % 1000000), GeneratedPlayers::Name(seed) + " Club",
                          GeneratedPlayers::Below(seed + 9, 12), own.league, 0, static_cast<int>(pace * Elapsed(event)),
                          false, 0});
@@ -143,6 +165,18 @@ void AddTopTeamEndpoints(Router& router, ServerState& state) {
         "CREATE TABLE IF NOT EXISTS topteam_ledger (event INTEGER, did INTEGER, clan INTEGER, dispatched INTEGER, "
         "PRIMARY KEY (event, did))");
     database.Run("CREATE TABLE IF NOT EXISTS topteam_leagues (event INTEGER, clan INTEGER, PRIMARY KEY (event, clan))");
+    database.Run("CREATE TABLE IF NOT EXISTS topteam_tuning (name TEXT PRIMARY KEY, value INTEGER)");
+    database.Run(
+        "CREATE TABLE IF NOT EXISTS topteam_event_leagues (event INTEGER, clan INTEGER, league INTEGER, PRIMARY KEY "
+        "(event, clan))");
+
+    // For tests and the developer: {"generatedMost": N} caps the stars of the generated teams at N by the end.
+    router.Add(HttpMethod::POST, "/standin/topteam/tune", [&database](const ServerRequest& received) {
+        const Value request = Value::ParseJson(received.body);
+        if (const Value* most = request.Find("generatedMost"); most && most->IsInteger())
+            database.Run("REPLACE INTO topteam_tuning VALUES ('generatedMost', ?)", {most->AsInt64()});
+        return ServerAnswer{.body = "{}"};
+    });
 
     router.Post<TopTeamGetEventsAvailabilityRequestDTO>(TOP_TEAM_EVENT_ACTIVE, [&](const auto& request) {
         accounts.Of(request);
@@ -157,14 +191,15 @@ void AddTopTeamEndpoints(Router& router, ServerState& state) {
         if (request.EventId == CurrentEvent())
             database.Run("INSERT OR IGNORE INTO topteam_ledger VALUES (?, ?, ?, 0)",
                          {request.EventId, account.DeviceId(), clan->id});
-        return TopTeamTournamentGetResponseDTO{{}, Standings(database, request.EventId, *clan)};
+        return TopTeamTournamentGetResponseDTO{
+            {}, Standings(database, request.EventId, AtEvent(database, request.EventId, *clan))};
     });
     router.Post<TopTeamLeagueGetRequestDTO>(TOP_TEAM_LEAGUE_GET, [&](const auto& request) {
         const Account account = accounts.Of(request);
         const auto clan = ClanOf(database, account.DeviceId());
         if (!clan) throw Refusal("The player is in no team");
-        return ClientLeaguesPlayersTopTeamGetResponseDTO{{},
-                                                         Members(database, request.EventId, *clan, account.DeviceId())};
+        return ClientLeaguesPlayersTopTeamGetResponseDTO{
+            {}, Members(database, request.EventId, AtEvent(database, request.EventId, *clan), account.DeviceId())};
     });
     router.Post<TopTeamItemsPutRequestDTO>(TOP_TEAM_ITEMS_PUT, [&](const auto& request) {
         const Account account = accounts.Of(request);
@@ -172,6 +207,7 @@ void AddTopTeamEndpoints(Router& router, ServerState& state) {
         if (!clan) throw Refusal("The player is in no team");
         if (request.EventId != CurrentEvent()) throw Refusal("The tournament is over");
         if (request.ItemsCount < 0) throw Refusal("No negative stars");
+        AtEvent(database, request.EventId, *clan);
         database.Run(
             "INSERT INTO topteam_items VALUES (?, ?, ?, ?) ON CONFLICT (event, did) DO UPDATE SET items = items + "
             "excluded.items, clan = excluded.clan",
@@ -193,7 +229,8 @@ void AddTopTeamEndpoints(Router& router, ServerState& state) {
             if (event >= CurrentEvent()) continue;  // A running tournament has no result yet.
             database.Run("UPDATE topteam_ledger SET dispatched = 1 WHERE did = ? AND event = ?",
                          {account.DeviceId(), event});
-            if (const auto clan = ClanOf(database, account.DeviceId())) ApplyLeagueChange(database, event, *clan);
+            if (const auto clan = ClanOf(database, account.DeviceId()))
+                ApplyLeagueChange(database, event, AtEvent(database, event, *clan));
         }
     });
 }

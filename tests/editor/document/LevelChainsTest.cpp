@@ -8,6 +8,9 @@
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/shell/FileSystemUtils.hpp"
 #include "editor/shell/ShellSignals.hpp"
+#include "editor/spawn/DynamicModel.hpp"
+#include "editor/spawn/DynamicSettingsModel.hpp"
+#include "editor/tuning/TuningModels.hpp"
 #include "editor/users/AuthModel.hpp"
 #include "tests/editor/document/DocumentFixture.hpp"
 
@@ -173,6 +176,43 @@ TEST_F(LevelChainsTest, ASaveThatMeetsAnUnknownElementWritesNothingAndClosesTheO
     EXPECT_THAT(Context().Failures(), ElementsAre("Save level / No element type is named Mystery"));
     EXPECT_THAT(heard.lines, ElementsAre("overlay", "closed"));
     EXPECT_EQ(Read("WorkingCopy/" + guid + ".json"), before);
+}
+
+// Every conversion that turns an element id into a type stops the whole save the same way.
+TEST_F(LevelChainsTest, EveryConversionThatMeetsAnUnknownIdWritesNothingAndClosesTheOverlay) {
+    const std::vector<std::pair<std::string, std::function<void(DocumentContext&)>>> cases{
+        {"goal",
+         [](DocumentContext& c) {
+             c.Get<GoalsModel>().SetGoalsMaxCount(4);
+             c.Get<GoalsModel>().Add("Mystery", ElementColor::None, 3, 0);
+             c.Get<GoalsModel>().Activate("Mystery", ElementColor::None);
+         }},
+        {"power-up",
+         [](DocumentContext& c) { c.Get<PowerUpSettingsModel>().Add("Mystery", std::make_shared<PowerUpSetting>()); }},
+        {"spawn element",
+         [](DocumentContext& c) {
+             c.Get<DynamicModel>().GetCell({0, 2})->AddElement(MakeElement("Mystery", ElementColor::None, 1),
+                                                               DynamicCellModel::Layer);
+         }},
+        {"spawn setting",
+         [](DocumentContext& c) {
+             c.Get<DynamicSettingsModel>().Add("Mystery", DynamicSettingFactory::CreateSettingByDeveloperId("Mystery"));
+         }},
+    };
+    for (const auto& [name, plant] : cases) {
+        SCOPED_TRACE(name);
+        context = std::make_unique<DocumentContext>(persistent.Path());
+        const Guid guid = CreateLevel();
+        const std::string before = Read("WorkingCopy/" + guid + ".json");
+        plant(Context());
+        Context().Raise<UpdateLevelVersionSignal>(9);
+        Heard heard;
+        Listen(heard);
+        SaveOpenLevel();
+        EXPECT_THAT(Context().Failures(), ElementsAre("Save level / No element type is named Mystery"));
+        EXPECT_THAT(heard.lines, ElementsAre("overlay", "closed"));
+        EXPECT_TRUE(Read("WorkingCopy/" + guid + ".json") == before) << "the stored level stays as it was";
+    }
 }
 
 TEST_F(LevelChainsTest, TheDifficultyButtonGoesRound) {

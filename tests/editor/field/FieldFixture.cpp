@@ -24,8 +24,10 @@ struct FieldServices final : ServicesMappingBase {
 }  // namespace
 
 FieldContext::FieldContext(const std::filesystem::path& persistent, const std::filesystem::path& shipped)
-    : _storage(std::make_shared<LocalStorageService>(persistent, shipped)) {
+    : _storage(std::make_shared<LocalStorageService>(persistent, shipped)),
+      remote(std::make_shared<FolderRemoteStorage>(persistent / "store")) {
     InjectionBinder().Map<ILocalStorageService>().ToValue(std::shared_ptr<ILocalStorageService>(_storage));
+    InjectionBinder().Map<IRemoteStorageService>().ToValue(std::shared_ptr<IRemoteStorageService>(remote));
     InjectionBinder().Map<ILevelEditorConfigsService>().ToSingleton<LevelEditorConfigsService>();
     Start(nullptr);
 }

@@ -16,6 +16,7 @@
 #include "editor/shell/LocalStorageService.hpp"
 #include "editor/shell/OperationReport.hpp"
 #include "platform/storage/Folders.hpp"
+#include "tests/editor/shell/EditorFixture.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::editor::test {
@@ -67,6 +68,10 @@ protected:
 
 private:
     std::shared_ptr<LocalStorageService> _storage;
+
+public:
+    /// The shared store: a folder of its own inside the scratch profile.
+    std::shared_ptr<FolderRemoteStorage> remote;
 };
 
 /// A run with scratch folders and a 9 by 9 field.

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "editor/document/ActiveLevelModel.hpp"
+#include "editor/document/LevelSignals.hpp"
 #include "editor/field/FieldMediators.hpp"
 #include "editor/field/SpriteService.hpp"
 #include "editor/field/ToolViews.hpp"
 #include "editor/goals/GoalsModel.hpp"
 #include "editor/shell/ShellSignals.hpp"
+#include "editor/tuning/TuningSignals.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Folders.hpp"
@@ -22,6 +25,17 @@ struct MediationRoot final : Component, IMediationHost {
     void ViewAwake(EditorView& view) override { context->ViewAwake(view); }
     void ViewDestroyed(EditorView& view) override { context->ViewDestroyed(view); }
     FieldContext* context = nullptr;
+};
+
+/// A load that ends within its own request, as the level chains' does, while a level is open.
+class LoadAtOnce final : public Command<Guid> {
+public:
+    void Execute(Guid guid) override {
+        if (_active->HasLevel()) Raise<LevelLoadedSignal>(guid);
+    }
+
+private:
+    Inject<ActiveLevelModel> _active{this};
 };
 
 class FieldViewTest : public testing::Test {
@@ -107,6 +121,62 @@ TEST_F(FieldViewTest, HiddenLayersHideTheirElementsAndTheLayersButtonStepsThem) 
     button.Face().Click();
     EXPECT_EQ(button.Face().VisibleLayers(), 7);
     EXPECT_TRUE(layers.LayerView(cageLayer)->IsShown());
+}
+
+TEST_F(FieldViewTest, ALoadThatEndsWithinItsRequestShowsTheFieldAndAFailedOneSaysNoLevelIsOpen) {
+    context.Commands().Bind<LoadLevelSignal>().To<LoadAtOnce>();
+    UIFieldView& field = Show<UIFieldView>("LevelEditor/Field/Field");
+    context.Get<ActiveLevelModel>().LevelGUID = "level-1";
+    context.Raise<LoadLevelSignal>(Guid("level-1"));
+    EXPECT_EQ(field.CellViews().size(), 81U);
+    EXPECT_FALSE(field.IsLoadingShown());
+    EXPECT_FALSE(field.IsHintShown());
+
+    context.Get<ActiveLevelModel>().Clear();
+    context.Raise<LoadLevelSignal>(Guid("gone"));
+    EXPECT_TRUE(field.CellViews().empty());
+    EXPECT_FALSE(field.IsLoadingShown());
+    EXPECT_TRUE(field.IsHintShown());
+}
+
+TEST(PaletteBlocks, ABindingNamesItsKindsPartedBySlashDotOrSemicolonWithBlanksAround) {
+    const std::string ids = "Teleport / Wall;Detonator . Log";
+    for (const char* id : {"Teleport", "Wall", "Detonator", "Log"}) EXPECT_TRUE(BindingNames(ids, id)) << id;
+    for (const char* id : {"Tele", "wall", "", "Wall;Detonator"}) EXPECT_FALSE(BindingNames(ids, id)) << id;
+}
+
+TEST_F(FieldViewTest, TheLinkedKindsLeaveTheirGroupForABlockOfTheirOwnAtThePalettesTop) {
+    auto& tools = Show<HUDToolsView>("LevelEditor/Field/Tools");
+    context.Raise<LevelEditorReadySignal>();
+    auto& palette = *tools.Object().GetComponentInChildren<HUDAvailableElementsView>();
+    HUDMultiCellElementsView* linked = palette.CustomView("Teleport / Wall / Detonator; Billboard / Log");
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->Object().SiblingIndex(), 0);
+    for (const char* id : {"Teleport", "Wall", "Detonator", "Billboard", "Log"}) {
+        EXPECT_EQ(palette.GetView(id), nullptr) << id << " has no ordinary entry";
+        EXPECT_NE(linked->GetView(id), nullptr) << id;
+    }
+    linked->GetView("Wall")->SelectSignal.Invoke();
+    EXPECT_EQ(context.Tool().ActiveElementId, "Wall");
+    EXPECT_TRUE(linked->GetView("Wall")->IsSelected());
+    palette.GetView("Cage")->SelectSignal.Invoke();
+    EXPECT_FALSE(linked->GetView("Wall")->IsSelected());
+}
+
+TEST_F(FieldViewTest, TheToolsVeilFollowsSyncAndStaysUpWhileTheLevelBlocksAreSorted) {
+    auto& tools = Show<HUDToolsView>("LevelEditor/Field/Tools");
+    EXPECT_TRUE(tools.IsLoadingShown());
+    context.Raise<LevelEditorReadySignal>();
+    EXPECT_FALSE(tools.IsLoadingShown());
+    context.Raise<SyncLevelEditorSignal>();
+    EXPECT_TRUE(tools.IsLoadingShown());
+    context.Raise<LevelEditorReadySignal>();
+    context.Raise<SortingBlockLevelsStartedSignal>(int64_t{60});
+    EXPECT_TRUE(tools.IsLoadingShown());
+    context.Raise<LevelEditorReadySignal>();
+    EXPECT_TRUE(tools.IsLoadingShown()) << "the end of another chain leaves a sorting's veil up";
+    context.Raise<SortingBlockLevelsCompletedSignal>();
+    EXPECT_FALSE(tools.IsLoadingShown());
 }
 
 TEST_F(FieldViewTest, TheToolsChooseTheKindColourBehaviourAndCellState) {

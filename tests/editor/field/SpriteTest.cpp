@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "editor/field/SpriteAtlas.hpp"
 #include "editor/field/SpriteService.hpp"
 #include "platform/storage/Files.hpp"
 #include "tests/editor/field/FieldFixture.hpp"
@@ -52,6 +53,62 @@ TEST(ElementSprites, EveryShippedKindIsDrawnWithAPictureOfItsOwn) {
     EXPECT_NE(blocker->GetSprite(ElementColor::None, 1, 1), blocker->GetSprite(ElementColor::None, 2, 1));
     const ElementMetaPtr barrel = context.Catalogue().GetElementByDeveloperId("Barrel");
     EXPECT_NE(barrel->GetSprite(ElementColor::None, 1, 1), barrel->GetSprite(ElementColor::None, 1, 2));
+}
+
+TEST(ElementSprites, APictureOnlyTheStoreHasIsFetchedKeptAndCutWithTheOthersFromOneAtlas) {
+    hv::test::TestRun run;
+    ScratchFolder persistent;
+    FieldContext context(persistent.Path(), Folders::Data() / "editor");
+    context.Get<ILevelEditorConfigsService>().Load({});
+    ElementMeta& crate = context.Kind("Crate", 1, {1, 1}, false, 2);
+    const auto picture = [](int width, int height, Pixel colour) { return Bitmap(width, height, colour).EncodePng(); };
+    const Pixel red{255, 0, 0, 255};
+    const Pixel blue{0, 0, 255, 255};
+    files::WriteNow(persistent.Path() / "store/ElementsTextures/Crate_None_1.png", picture(8, 6, red));
+    files::WriteNow(persistent.Path() / "ElementsTextures/Crate_None_2.png", picture(5, 9, blue));
+    files::WriteNow(persistent.Path() / "store/ElementsTextures/Crate_None_2.png", picture(5, 9, red));
+
+    ISpriteService& sprites = context.InjectionBinder().Require<ISpriteService>();
+    int completions = 0;
+    sprites.LoadAll({}, [&] { ++completions; });
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(context.remote->textureReads, 1) << "a picture in the profile is never asked of the store";
+    EXPECT_TRUE(std::filesystem::exists(persistent.Path() / "ElementsTextures/Crate_None_1.png"));
+    const Sprite fetched = crate.GetSprite(ElementColor::None, 1, 1);
+    const Sprite local = crate.GetSprite(ElementColor::None, 2, 1);
+    ASSERT_TRUE(fetched && local);
+    EXPECT_EQ(fetched.GetTexture(), local.GetTexture()) << "one atlas holds both";
+    EXPECT_EQ(fetched.Area().width, 8);
+    EXPECT_EQ(local.Area().height, 9);
+    const Bitmap atlas = fetched.GetTexture()->ReadPixels();
+    EXPECT_EQ(atlas.At(fetched.Area().x + 1, fetched.Area().y + 1), red);
+    EXPECT_EQ(atlas.At(local.Area().x + 1, local.Area().y + 1), blue);
+    const bool apart = fetched.Area().x >= local.Area().x + local.Area().width + 2 ||
+                       local.Area().x >= fetched.Area().x + fetched.Area().width + 2 ||
+                       fetched.Area().y >= local.Area().y + local.Area().height + 2 ||
+                       local.Area().y >= fetched.Area().y + fetched.Area().height + 2;
+    EXPECT_TRUE(apart) << "pictures lie two pixels apart";
+
+    // A second load after a new kind came asks the store for its picture only, and cuts all from a new atlas.
+    ElementMeta& pump = context.Kind("Pump", 1);
+    files::WriteNow(persistent.Path() / "store/ElementsTextures/Pump_None_1.png", picture(4, 4, blue));
+    sprites.LoadAll({}, [&] { ++completions; });
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(context.remote->textureReads, 2);
+    ASSERT_TRUE(pump.GetSprite(ElementColor::None, 1, 1));
+    EXPECT_EQ(pump.GetSprite(ElementColor::None, 1, 1).GetTexture(),
+              crate.GetSprite(ElementColor::None, 1, 1).GetTexture());
+}
+
+TEST(ElementSprites, TheAtlasLeavesOutAPictureThatCannotFitAndPacksTheRest) {
+    const AtlasLayout layout = PackAtlas({{30, 10}, {5000, 4}, {30, 20}, {40, 10}}, 64, 2);
+    ASSERT_EQ(layout.places.size(), 4U);
+    EXPECT_FALSE(layout.places[1]);
+    ASSERT_TRUE(layout.places[0] && layout.places[2] && layout.places[3]);
+    EXPECT_EQ(*layout.places[2], (PixelRect{0, 0, 30, 20})) << "the tallest first";
+    EXPECT_EQ(*layout.places[0], (PixelRect{32, 0, 30, 10}));
+    EXPECT_EQ(*layout.places[3], (PixelRect{0, 22, 40, 10})) << "a row that is full starts the next";
+    EXPECT_EQ(layout.size, Vec2i(62, 32));
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "editor/configurations/AlternativeConfigurationsModel.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/document/LevelFactory.hpp"
+#include "editor/goals/GoalsModel.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
 #include "editor/linked/LogsModel.hpp"
 #include "editor/linked/SpaceRocketsModel.hpp"
 #include "editor/linked/TeleportModel.hpp"
+#include "editor/spawn/DynamicModel.hpp"
+#include "editor/spawn/DynamicSettingsModel.hpp"
 #include "engine/config/LevelConfig.hpp"
 #include "tests/editor/document/DocumentFixture.hpp"
 
@@ -112,6 +116,117 @@ TEST_F(LinkedRoundTrip, EveryLinkedKindSavesAsTheGameReadsItAndComesBackTheSame)
     Context().Raise<LoadLevelComponentsSignal>(std::make_shared<LevelConfigDTO>(level.Clone()));
     EXPECT_EQ(Model<DetonatorWallsModel>().GetWall(1)->ElementsCount, 20);
     EXPECT_EQ(Model<LogsModel>().GetLogType({7, 3}), LogElementType::Head);
+    EXPECT_EQ(SaveOpenLevel(), first);
+    EXPECT_THAT(Context().Failures(), IsEmpty());
+}
+
+// One level with every kind of the editor's document: field kinds, the ones saved specially, the linked ones, the
+// spawn row with its settings, goals and colour set-ups by attempt.
+TEST_F(LinkedRoundTrip, ALevelOfEveryKindSavesLoadsAndSavesAgainToTheSameJsonThatTheGamePlays) {
+    FieldModel& field = Model<FieldModel>();
+    IElementsMetaService& catalogue = Context().Get<IElementsMetaService>();
+    catalogue.RegisterElement(std::make_shared<ElementMeta>("Fireworks", "Fireworks", ElementSize{1, 1}, "Fireworks",
+                                                            false, 0, true, 3, "", false, 1, 1, 1));
+    const auto clear = [&](FieldPoint at) { field.GetCell(at)->RemoveElement(1); };
+
+    // Linked kinds.
+    Wall wall(ElementColor::Red, 20);
+    for (const FieldPoint at : {FieldPoint{4, 4}, FieldPoint{2, 7}}) {
+        Put(at, "Wall", ElementColor::None, 1);
+        wall.AddCoord(at);
+    }
+    Model<DetonatorWallsModel>().AddWall(1, wall);
+    Put({4, 4}, "Detonator", ElementColor::Red, 20);
+    Model<DetonatorWallsModel>().AddDetonator(1, {4, 4});
+    Put({0, 0}, "Teleport", ElementColor::None, 1, 1);
+    Put({8, 8}, "Teleport", ElementColor::None, 1, 2);
+    Model<TeleportModel>().PushIn({0, 0}, 1);
+    Model<TeleportModel>().PushOut({8, 8}, 1);
+    clear({1, 1});
+    Put({1, 1}, "SpaceRocketHor", ElementColor::Green, 1);
+    Model<SpaceRocketsModel>().PushElement({1, 1}, 1, Direction::Right, 12);
+    Put({6, 6}, "Billboard", ElementColor::None, 1);
+    Billboard billboard;
+    billboard.AddPoint({6, 6});
+    Model<BillboardsModel>().AddBillboard(1, billboard);
+    clear({2, 5});
+    Put({2, 5}, "FromGroupColor", ElementColor::None, 1);
+    Group group;
+    group.AddColor(ElementColor::Red);
+    group.AddColor(ElementColor::Blue);
+    group.AddPosition({2, 5});
+    Model<GroupsModel>().AddGroup(1, group);
+    for (const int column : {1, 2, 3}) {
+        clear({7, column});
+        Put({7, column}, "Log", ElementColor::None, 0, 6);
+        Model<LogsModel>().AddLog(std::make_shared<LogModel>(0, FieldPoint{7, column}, Direction::Right,
+                                                             column == 1   ? LogElementType::Tail
+                                                             : column == 3 ? LogElementType::Head
+                                                                           : LogElementType::Body));
+    }
+
+    // Kinds that the document keeps otherwise than the field: a filled barrel, a covering clay, a super cube,
+    // extra moves, the heads of a chain, and drop elements with their ways out.
+    clear({3, 0});
+    Place({3, 0}, "Bomb", ElementColor::None);
+    Put({3, 0}, "Barrel", ElementColor::None, 0, 2);
+    Put({3, 1}, "ClayEmpty", ElementColor::None, 0, 2);
+    clear({3, 2});
+    Place({3, 2}, "SuperCube", ElementColor::None);
+    clear({3, 6});
+    Place({3, 6}, "AdditionalMoves", ElementColor::None, 3);
+    Place({5, 0}, "Cage", ElementColor::None);
+    Place({5, 1}, "Bubble", ElementColor::None);
+    Place({5, 2}, "Ivy", ElementColor::None);
+    clear({0, 3});
+    Place({0, 3}, "DropElement", ElementColor::None);
+    clear({0, 4});
+    Place({0, 4}, "Ufo", ElementColor::None);
+
+    // The spawn row, its settings, the goals and two set-ups by attempt with a configuration the row uses.
+    DynamicModel& row = Model<DynamicModel>();
+    ASSERT_EQ(row.SizeY, 9);
+    for (const int column : {0, 3}) {
+        row.GetCell({0, column})->AddElement(MakeElement("Fireworks", ElementColor::None, 1), DynamicCellModel::Layer);
+    }
+    row.GetCell({0, 5})->ConfigIndex = 1;
+    auto fireworks = DynamicSettingFactory::CreateSettingByDeveloperId("Fireworks");
+    fireworks->SetProperty(DynamicSettingFactory::Frequency, 3);
+    fireworks->SetProperty(DynamicSettingFactory::MaxCount, 2);
+    fireworks->SetProperty(DynamicSettingFactory::Total, 5);
+    Model<DynamicSettingsModel>().Add("Fireworks", fireworks);
+    GoalsModel& goals = Model<GoalsModel>();
+    goals.Add("Cell", ElementColor::Red, 12, 0);
+    goals.Activate("Cell", ElementColor::Red);
+    goals.Add("Log", ElementColor::None, 1, 0);
+    goals.Activate("Log", ElementColor::None);
+    AlternativeConfigurationsModel& alternatives = Model<AlternativeConfigurationsModel>();
+    ASSERT_NE(alternatives.FirstConfiguration(), nullptr);
+    alternatives.FirstConfiguration()->AddConfiguration({1, true, {}});
+    for (const int32_t attempts : {4, 2}) {
+        AlternativeConfiguration alternative = *alternatives.FirstConfiguration();
+        alternative.ReplaceAttemptsToActivate(attempts);
+        alternative.BoostersCount = attempts;
+        alternatives.AddConfiguration(alternative);
+    }
+
+    const std::string first = SaveOpenLevel();
+    ASSERT_THAT(Context().Failures(), IsEmpty());
+    const LevelConfigDTO level = LevelConfigDTO::FromJson(first);
+    const ElementPtr barrel = (*level.FillElements)[3][0];
+    EXPECT_EQ(barrel->Type, ElementType::Barrel);
+    EXPECT_EQ(barrel->PowerUpType, ElementType::Bomb);
+    EXPECT_EQ((*level.FillElements)[3][1]->Type, ElementType::Clay);
+    EXPECT_EQ((*level.FillElements)[3][2]->Color, ElementColor::Super);
+    EXPECT_EQ((*level.FillElements)[3][6]->CountValue, 3);
+    EXPECT_EQ((*level.FillElements)[5][0]->Type, ElementType::Cage);
+    EXPECT_EQ(level.LevelOptions->EndGoals->size(), 8U) << "one a column, but the one whose foot is a teleport";
+    EXPECT_THAT(*level.LevelOptions->AlternativeColorConfigIndexes, testing::ElementsAre(2, 4));
+    ASSERT_EQ(level.LevelOptions->ObstacleSettings->size(), 1U);
+    EXPECT_EQ((*level.LevelOptions->ObstacleSettings)[0].totalCount, 5);
+    EXPECT_NO_THROW(engine::LevelConfig::Read(first));
+
+    Context().Raise<LoadLevelComponentsSignal>(std::make_shared<LevelConfigDTO>(level.Clone()));
     EXPECT_EQ(SaveOpenLevel(), first);
     EXPECT_THAT(Context().Failures(), IsEmpty());
 }

@@ -16,6 +16,7 @@
 #include "editor/shell/PupUpsCommandsMapping.hpp"
 #include "editor/shell/ViewsMapping.hpp"
 #include "editor/users/AuthCommandsMapping.hpp"
+#include "platform/render/Texture.hpp"
 #include "platform/storage/Files.hpp"
 
 namespace hv::editor::test {
@@ -75,8 +76,15 @@ void FolderRemoteStorage::Upload(const std::string& remotePath, const std::strin
     callback(true, "");
 }
 
-void FolderRemoteStorage::LoadTexture(const std::string& /*remotePath*/, TextureLoaded callback) {
-    callback(false, "No pictures here", nullptr);
+void FolderRemoteStorage::LoadTexture(const std::string& remotePath, TextureLoaded callback) {
+    ++textureReads;
+    const std::optional<std::string> bytes = reachable ? files::ReadIfExists(_folder / remotePath) : std::nullopt;
+    if (!bytes) return callback(false, reachable ? "No such file" : "Unreachable", nullptr);
+    try {
+        callback(true, "", Texture::Decode(*bytes, remotePath));
+    } catch (const std::exception& error) {
+        callback(false, error.what(), nullptr);
+    }
 }
 
 void FolderRemoteStorage::Delete(const std::string& remotePath, Done callback) {

@@ -32,6 +32,7 @@ public:
 
     bool reachable = true;
     bool disposed = false;
+    int textureReads = 0;
 
 private:
     std::filesystem::path _folder;

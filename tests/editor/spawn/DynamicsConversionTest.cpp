@@ -47,6 +47,8 @@ protected:
             reports.push_back(report.Description + ": " + report.Result);
         });
         hub.Get<DynamicSettingsChangedSignal>().AddListener(&listener, [this] { ++settingsChanges; });
+        hub.Get<LevelSaveFailedSignal>().AddListener(
+            &listener, [this](const std::string& id) { reports.push_back("Save stopped at " + id); });
     }
 
     LevelDocument Document(std::vector<DynamicOptionConfigDTO> columns) {
@@ -154,7 +156,7 @@ TEST_F(DynamicsConversionTest, AnIdThatNamesNoElementTypeStopsTheSaveAndWritesNo
     const LevelDocument saved = Save();
     EXPECT_FALSE(saved->LevelOptions && saved->LevelOptions->DynamicOption);
     EXPECT_FALSE(saved->LevelOptions && saved->LevelOptions->ObstacleSettings);
-    EXPECT_THAT(reports, ElementsAre("Save level: Spawn element SuperCube names no element type"));
+    EXPECT_THAT(reports, ElementsAre("Save stopped at SuperCube"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "editor/configurations/ConfigurationsCommandsMappings.hpp"
 #include "editor/field/ActiveToolModel.hpp"
 #include "editor/field/ElementsMetaService.hpp"
+#include "editor/field/FieldMediators.hpp"
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/FieldSignals.hpp"
 #include "editor/field/HandledCoordsModel.hpp"
@@ -66,6 +67,7 @@ struct PanelsViews final : ViewsMappingBase {
         mediationBinder.Bind<HUDDynamicSettingView, HUDDynamicSettingMediator>();
         mediationBinder.Bind<UIDynamicView, UIDynamicsMediator>();
         mediationBinder.Bind<UIDynamicCellView, UIDynamicCellMediator>();
+        BindFieldPartsWithoutMediator(mediationBinder);
         mediationBinder.Bind<UIAlternativeConfigurationsPopUpView, UIAlternativeConfigurationsPopUpMediator>();
         mediationBinder.Bind<UIAlternativeConfigurationPickerView, UIAlternativeConfigurationPickerMediator>();
         mediationBinder.Bind<UIAlternativeConfigurationCommonView, UIAlternativeConfigurationCommonMediator>();

@@ -158,23 +158,23 @@ TEST_F(ConversionsTest, AnIdThatNamesNoElementTypeStopsTheSaveAndLeavesTheDocume
     powerUps->Add("Rainbow", std::make_shared<PowerUpSetting>());
     auto saved = std::make_shared<LevelConfigDTO>();
     saved->Goals = std::vector{GoalRecord(ElementType::Cage, None, 1)};
+    std::vector<std::string> stopped;
+    const Tracked owner;
+    hub.Get<LevelSaveFailedSignal>().AddListener(&owner, [&](const std::string& id) { stopped.push_back(id); });
 
-    // In the save chain a failure stops the steps after it.
+    // In the save chain a failure stops the steps after it; the save itself reports the id.
     binder.Bind<SaveLevelComponentsSignal>()
         .To<SaveGoalsToConfigCommand>()
         .To<SavePowerUpSettingsToConfigCommand>()
         .InSequence();
     hub.Get<SaveLevelComponentsSignal>().Dispatch(saved);
-    ASSERT_EQ(reports.size(), 1U);
-    EXPECT_EQ(reports[0].Status, OperationResultStatus::Failed);
-    EXPECT_THAT(reports[0].Result, testing::HasSubstr("SuperCube"));
+    EXPECT_THAT(stopped, testing::ElementsAre("SuperCube"));
     EXPECT_EQ((*saved->Goals)[0].Element->Type, ElementType::Cage);
 
-    reports.clear();
     Send<SavePowerUpSettingsToConfigSignal>(saved);
-    ASSERT_EQ(reports.size(), 1U);
-    EXPECT_THAT(reports[0].Result, testing::HasSubstr("Rainbow"));
+    EXPECT_THAT(stopped, testing::ElementsAre("SuperCube", "Rainbow"));
     EXPECT_FALSE(saved->LevelOptions.has_value());
+    EXPECT_THAT(reports, IsEmpty());
 }
 
 TEST_F(ConversionsTest, UnknownAndRepeatedTypesAreSkippedOnLoadWithAReport) {

@@ -35,6 +35,7 @@ HV_COMPONENT(PropertyToggleView);
 HV_COMPONENT(HUDPopUpActivatorView);
 HV_COMPONENT(HUDDraggableContainerView);
 HV_COMPONENT(HUDTabbedView);
+HV_COMPONENT(HUDTabsView);
 
 // --- EditorAnimator -------------------------------------------------------------------------------------------
 
@@ -468,5 +469,46 @@ void Wire(const Handle<Button>& button, const Tracked* owner, std::function<void
 }
 
 }  // namespace ViewUtils
+
+void HUDTabsView::Describe(Fields<HUDTabsView>& f) {
+    f.Base<EditorView>();
+    f("tab", &HUDTabsView::_tab).Required();
+    f("tabs", &HUDTabsView::_tabs).Required();
+    f("pages", &HUDTabsView::_pages).Required();
+    f("selected", &HUDTabsView::_selected);
+}
+
+void HUDTabsView::Awake() {
+    for (SceneObject* page : _pages->Children()) {
+        SceneObject& tab = _tab.Instantiate(_tabs.Get());
+        tab.SetName(page->Name());
+        if (Text* label = tab.GetComponentInChildren<Text>()) label->SetText(page->Name());
+        HUDSelectableView* view = tab.GetComponent<HUDSelectableView>();
+        const int index = static_cast<int>(_pageObjects.size());
+        if (view) view->SelectSignal.Add(this, [this, index](HUDSelectableView&) { Select(index); });
+        _tabViews.push_back(view);
+        _pageObjects.push_back(page);
+    }
+    EditorView::Awake();
+}
+
+void HUDTabsView::Start() { Select(_selected); }
+
+void HUDTabsView::Select(int page) {
+    if (_pageObjects.empty()) return;
+    _selected = std::clamp(page, 0, Count() - 1);
+    for (int i = 0; i < Count(); ++i) {
+        _pageObjects[static_cast<size_t>(i)]->SetActive(i == _selected);
+        if (HUDSelectableView* tab = _tabViews[static_cast<size_t>(i)]) tab->SetSelected(i == _selected);
+    }
+}
+
+HUDSelectableView* HUDTabsView::Tab(int page) const {
+    return page >= 0 && page < Count() ? _tabViews[static_cast<size_t>(page)] : nullptr;
+}
+
+SceneObject* HUDTabsView::Page(int page) const {
+    return page >= 0 && page < Count() ? _pageObjects[static_cast<size_t>(page)] : nullptr;
+}
 
 }  // namespace hv::editor

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "editor/common/EditorTypes.hpp"
 #include "editor/framework/Mediation.hpp"
@@ -11,6 +12,7 @@
 #include "platform/core/Event.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/render/Sprite.hpp"
+#include "platform/scene/Template.hpp"
 #include "platform/widgets/events/PointerEvents.hpp"
 
 namespace hv {
@@ -22,6 +24,8 @@ class Camera;
 }  // namespace hv
 
 namespace hv::editor {
+
+class ElementMeta;
 
 /// The "Show" and "Hide" of the editor's panels and pop-ups: a short fade and scale, or a slide, with a call at the
 /// end of each.
@@ -299,9 +303,38 @@ protected:
     bool ExpectsMediator() const override { return false; }
 };
 
+/// One page at a time under a strip of tabs. Every child of `pages` is a page and gets a tab made from `tab`, labelled
+/// with the page's name, in the pages' order; a page added to the template brings its tab with it. The pages stay
+/// active until the view starts, so that their views wake and meet their mediators with the rest of the window.
+class HUDTabsView final : public EditorView {
+public:
+    void Awake() override;
+    void Start() override;
+    void Select(int page);
+    int Selected() const { return _selected; }
+    int Count() const { return static_cast<int>(_pageObjects.size()); }
+    HUDSelectableView* Tab(int page) const;
+    SceneObject* Page(int page) const;
+
+    static void Describe(Fields<HUDTabsView>& f);
+
+protected:
+    bool ExpectsMediator() const override { return false; }
+
+private:
+    Template _tab;
+    Handle<SceneObject> _tabs;
+    Handle<SceneObject> _pages;
+    int _selected = 0;
+    std::vector<HUDSelectableView*> _tabViews;
+    std::vector<SceneObject*> _pageObjects;
+};
+
 /// A block that the tool palette fills element by element.
 class HUDCustomAvailableElementsView : public EditorView {
 public:
+    /// Takes one kind of the palette's.
+    virtual void AddElement(const ElementMeta& /*meta*/) {}
     virtual void Dispose() {}
 
 protected:

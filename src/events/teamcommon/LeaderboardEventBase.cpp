@@ -1,0 +1,65 @@
+#include "events/teamcommon/LeaderboardEventBase.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "contracts/game/IGameManager.hpp"
+#include "contracts/services/IAnalyticManager.hpp"
+#include "framework/tasks/FlowTasks.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/time/TimeHelper.hpp"
+
+namespace hv::events {
+
+int64_t LeaderboardEventBase::Now() { return TimeHelper::UtcTimestamp(); }
+
+void LeaderboardEventBase::Abort(TaskPtr& task) {
+    if (task) std::exchange(task, nullptr)->Abort();
+}
+
+void LeaderboardEventBase::MarkAvailable() {
+    const auto& available = _gameManager->EventsAvailabilities();
+    if (std::ranges::find(available, _location) != available.end()) return;
+    _gameManager->AddEventAvailability(_location);
+    _analyticManager->EventAvailable(_analyticsEvent, std::to_string(_eventId), static_cast<int>(_eventExpireTS));
+}
+
+void LeaderboardEventBase::RemoveAvailability() {
+    const auto& available = _gameManager->EventsAvailabilities();
+    if (std::ranges::find(available, _location) != available.end()) _gameManager->RemoveEventAvailability(_location);
+}
+
+void LeaderboardEventBase::ScheduleRequestActivity() {
+    Abort(_activityTask);
+    if (IsExpired()) return;
+    MarkAvailable();
+    _activityTask = std::make_shared<PlannedTask>(_eventExpireTS, Callback(this, [this] { RequestActivity(); }));
+    _taskScheduler->ExecuteImmediately(_activityTask);
+}
+
+void LeaderboardEventBase::ScheduleRefresh(TaskPtr& task) {
+    Abort(task);
+    const int64_t now = Now();
+    if (now >= _eventExpireTS) return;
+    task = std::make_shared<PlannedTask>(std::min(now + RefreshSeconds, _eventExpireTS),
+                                         Callback(this, [this] { RequestActivity(); }));
+    _taskScheduler->ExecuteImmediately(task);
+}
+
+void LeaderboardEventBase::SettleReward(int64_t eventId, bool hasNewEvent) {
+    _grantedRewardEventIds.insert(eventId);
+    _pendingRewardEventId = 0;
+    if (hasNewEvent) {
+        ResetEvent();
+        RequestActivity();
+    }
+    RaiseOnChange();
+}
+
+void LeaderboardEventBase::OnNetworkStateChangedCallback(bool isConnected) {
+    if (!isConnected) return;
+    RequestActivity();
+    TryAddTicketsToServer();
+}
+
+}  // namespace hv::events

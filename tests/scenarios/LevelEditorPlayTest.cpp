@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "editor/document/ActiveLevelModel.hpp"
+#include "editor/field/FieldModel.hpp"
+#include "editor/shell/LevelEditorContextRoot.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
+
+namespace hv::drive {
+namespace {
+
+/// The context of the editor that is open, or null.
+editor::BaseVeliskContext* OpenEditor() {
+    for (auto* root : Scene::FindComponents<editor::LevelEditorContextRoot>())
+        if (root->Context()) return root->Context();
+    return nullptr;
+}
+
+/// The level that the open editor has open, or nothing.
+std::string OpenLevel() {
+    editor::BaseVeliskContext* context = OpenEditor();
+    if (!context) return "";
+    const auto& active = context->InjectionBinder().Require<editor::ActiveLevelModel>();
+    return active.HasLevel() ? active.LevelGUID : "";
+}
+
+// The designer makes a level, paints three red cubes, saves it and plays it on the board; once it is won the editor
+// opens again with that level and those cubes.
+TEST(LevelEditorPlay, ALevelMadeInTheEditorIsPlayedOnTheBoardAndIsStillOpenAfterwards) {
+    Driver driver;
+    const StartedGame game(driver);
+    Step(driver, "editor");
+    const std::string level = driver.Do("editor new level")["level"].AsString();
+    Step(driver, "wait 2.5");
+    Step(driver, "until idle");
+    ASSERT_EQ(OpenLevel(), level);
+
+    Step(driver, "tap Colors/Swatches/Swatch[5]");
+    for (const char* cell : {"Cell[0]", "Cell[1]", "Cell[2]"}) Step(driver, std::string("tap FieldView/Grid/") + cell);
+    Step(driver, "tap TopBar/Save");
+    Step(driver, "wait 2.5");
+    Step(driver, "until idle");
+    Step(driver, "tap TopBar/Play");
+    Step(driver, "until state Game");
+    Step(driver, "until idle");
+    const Value board = driver.Do("board");
+    ASSERT_EQ(board["goals"].Items().size(), 1U) << board.ToJson();
+    EXPECT_EQ(board["goals"].Items()[0]["color"].AsString(), "Red");
+    EXPECT_EQ(board["goals"].Items()[0]["left"].AsInt(), 3);
+    EXPECT_EQ(driver.Do("bot")["window"].AsString(), "LEVEL_COMPLETE");
+
+    Step(driver, "tap LevelCompleteWindow/Frame/Content/Next");
+    Step(driver, "until state LevelEditor");
+    EXPECT_EQ(driver.Do("editor")["editor"].AsString(), "open");
+    EXPECT_EQ(OpenLevel(), level);
+    editor::BaseVeliskContext* context = OpenEditor();
+    ASSERT_NE(context, nullptr);
+    const editor::CellModel* painted = context->InjectionBinder().Require<editor::FieldModel>().GetCell({0, 2});
+    ASSERT_NE(painted, nullptr);
+    EXPECT_TRUE(painted->IsElementExists("Cell", editor::ElementColor::Red));
+    Step(driver, "editor leave");
+}
+
+}  // namespace
+}  // namespace hv::drive

@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "clans/hub/CSClanManager.hpp"
+#include "clans/window/ClanPopUps.hpp"
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/events/ITopTeamManager.hpp"
+#include "contracts/events/ManagerHelper.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "platform/net/Http.hpp"
+#include "platform/storage/Files.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
+#include "tests/scenarios/SharedServer.hpp"
+
+// The team tournament played by a team of three players, each on a device of their own, against one server.
+namespace hv::drive {
+namespace {
+
+using clans::CSClanManager;
+
+/// Teams open from this level on, and the tournament from the one before.
+constexpr int TeamsLevel = 25;
+const std::vector<std::string> Members{"ada", "bruno", "cleo"};
+
+CSClanManager& Hub() {
+    CSClanManager* hub = CSClanManager::Instance();
+    if (!hub) throw std::runtime_error("no team hub");
+    return *hub;
+}
+
+events::ITopTeamManager& Tournament(const DrivenGame& game) { return game.Require<events::ITopTeamManager>(); }
+
+/// The generated teams of the group make no stars, so that a team of three that plays comes first.
+void QuietGeneratedTeams(Driver& driver, const SharedServer& server) {
+    bool tuned = false;
+    Http::Send(
+        {.url = server.Url() + "/standin/topteam/tune", .method = HttpMethod::POST, .body = R"({"generatedMost": 0})"},
+        [&tuned](const HttpResponse& response) { tuned = response.status == 200; });
+    driver.Do("wait 1");
+    ASSERT_TRUE(tuned);
+}
+
+/// Opens the team window, which registers the player, and runs `work` with it open.
+template <class Work>
+void WithTheTeamWindow(Driver& driver, Work work) {
+    driver.Do("open CLANS");
+    driver.Do("wait 3");
+    work();
+    driver.Do("wait 2");
+    driver.Do("back");
+    driver.Do("wait 2");
+}
+
+/// The tournament as the server's configuration sends it to the device, switched on for the player's next start.
+void SwitchTheTournamentOn() {
+    const std::filesystem::path folder(persistence::LocalPathConstants::JSON());
+    std::filesystem::create_directories(folder);
+    files::WriteNow(folder / "TopTeam.json",
+                    R"({"enabled": true, "startLevel": 20, "leagueSize": 20, "minPlayers": 3, "leagues": [
+                               {"ID": 1, "rewards": [{"position": 1, "rewards": [{"id": 11, "count": 200}]}]},
+                               {"ID": 2, "rewards": [{"position": 1, "rewards": [{"id": 11, "count": 400}]}]}]})");
+}
+
+int Coins(const DrivenGame& game) { return game.Require<economy::IInventoryManager>().Coins(); }
+
+TEST(TeamTournament, ATeamOfThreePlayersCountsItsStarsRanksAmongTheTeamsAndPaysEachMemberOnce) {
+    const SharedServer server;
+    int team = 0;
+    {
+        Driver driver(server.Player(Members[0]));
+        const StartedGame game(driver, {.reach = TeamsLevel});
+        SwitchTheTournamentOn();
+        QuietGeneratedTeams(driver, server);
+        WithTheTeamWindow(driver, [&] {
+            auto wolves = std::make_shared<clans::CSClanModel>();
+            wolves->Name = "Wolves";
+            wolves->Type = clans::OpenType::Open;
+            bool made = false;
+            Hub().CreateClan(wolves, [&made] { made = true; });
+            driver.Do("wait 2");
+            ASSERT_TRUE(made);
+            team = Hub().TeamID();
+        });
+    }
+    ASSERT_NE(team, 0);
+    for (size_t member = 1; member < Members.size(); ++member) {
+        Driver driver(server.Player(Members[member]));
+        const StartedGame game(driver, {.reach = TeamsLevel});
+        SwitchTheTournamentOn();
+        WithTheTeamWindow(driver, [&] {
+            auto wolves = std::make_shared<clans::CSClanModel>();
+            wolves->ClanId = team;
+            wolves->Type = clans::OpenType::Open;
+            bool joined = false;
+            Hub().JoinClan(wolves, [&joined] { joined = true; });
+            driver.Do("wait 2");
+            ASSERT_TRUE(joined) << Members[member];
+        });
+    }
+
+    // Each member wins a level on a device of their own: with three in the team, the stars count for it.
+    int teamStars = 0;
+    int64_t tournamentEnd = 0;
+    for (const std::string& name : Members) {
+        SCOPED_TRACE(name);
+        Driver driver(server.Player(name));
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+        driver.Do("wait 5");
+        events::ITopTeamManager& tournament = Tournament(game);
+        ASSERT_TRUE(tournament.IsActive());
+        ASSERT_TRUE(tournament.TeamHasEnoughPlayers()) << "the team's size as the team server has it";
+        const int before = tournament.PlayerStarsCount();
+        Step(driver, "road 1");
+        driver.Do("wait 65");  // The standings come again within a minute.
+        EXPECT_GT(tournament.PlayerStarsCount(), before) << "the won level's stars reached the team";
+        EXPECT_EQ(tournament.Members(), 3);
+        teamStars = tournament.StarsCount();
+        tournamentEnd = tournament.EventExpireTS();
+        // The group's standings hold the team among the others, first while the generated teams make no stars.
+        ASSERT_TRUE(tournament.TeamsDto() && tournament.TeamsDto()->Clans);
+        EXPECT_EQ(tournament.TeamsDto()->Clans->size(), 20U);
+        ASSERT_TRUE(tournament.MyTeamDto());
+        EXPECT_EQ(tournament.MyTeamDto()->ClanId, std::to_string(team));
+        EXPECT_EQ(tournament.LeaderboradPlace(), 1);
+    }
+    EXPECT_GE(teamStars, 3) << "each member's stars";
+
+    // The tournament ends; at their next start each member claims the first place's prize once.
+    for (const std::string& name : Members) {
+        SCOPED_TRACE(name);
+        {
+            Driver driver(server.Player(name));
+            const StartedGame game(driver, {.rest = Opening::Rest::None});
+            driver.Do("skip " + std::to_string(tournamentEnd - events::ManagerHelper::Now() + 5));
+            driver.Do("wait 5");
+            events::ITopTeamManager& tournament = Tournament(game);
+            ASSERT_TRUE(tournament.IsPendingEventRewards());
+            EXPECT_EQ(tournament.LeaderboradPlace(), 1) << "the final standings of the ended tournament";
+            const int coins = Coins(game);
+            tournament.DispatchReward();
+            driver.Do("wait 5");
+            EXPECT_FALSE(tournament.IsPendingEventRewards());
+            EXPECT_EQ(Coins(game) - coins, 200) << "the first place's coins in the first league";
+        }
+        Driver driver(server.Player(name));
+        const StartedGame game(driver, {.rest = Opening::Rest::None});
+        driver.Do("wait 5");
+        const int coins = Coins(game);
+        EXPECT_FALSE(Tournament(game).IsPendingEventRewards());
+        Tournament(game).DispatchReward();
+        driver.Do("wait 5");
+        EXPECT_EQ(Coins(game), coins) << "no second prize";
+    }
+}
+
+}  // namespace
+}  // namespace hv::drive
