@@ -73,6 +73,10 @@ TEST_F(VCSSyncTest, ALevelResolvedAsLocalReachesTheOtherEditorByteForByte) {
     EXPECT_EQ(ben.WorkingCopy(level), changed);
     EXPECT_THAT(LevelsOf(ben), ElementsAre(level));
     EXPECT_EQ(files::ReadIfExists(server.Root() / "WorkingCopy" / (level + ".json")), changed);
+    // The library's JSON twin follows the library that the sync wrote.
+    const auto twin = files::ReadIfExists(ben.Profile() / "Blocks" / "LevelBlocksDump.json");
+    ASSERT_TRUE(twin);
+    EXPECT_EQ(*twin, ben.Get<LevelsModel>().GenerateConfigDTO().ToJson());
 }
 
 TEST_F(VCSSyncTest, WhileOneEditorChoosesTheOtherIsRefusedWithItsName) {
@@ -107,19 +111,37 @@ TEST_F(VCSSyncTest, AStoreStoppedMidSyncIsReportedAndLosesNoLocalLevel) {
 }
 
 TEST_F(VCSSyncTest, AStoreThatCannotBeReadIsNoEmptyStore) {
-    StoreContext ann(server, "Ann");
-    CreateLevel(ann, level);
-    ann.SaveWorkingCopy(level, mine);
-    files::WriteNow(server.Root() / "WorkingCopy" / "Manifest.json", "{ not json");
+    const std::pair<const char*, const char*> broken[] = {
+        {"WorkingCopy/Manifest.json", "VCS Sync Start / The manifest"},
+        {"Blocks/LevelsConfig.dat", "VCS Sync Start / The library"}};
+    for (const auto& [file, report] : broken) {
+        StoreContext ann(server, "Ann");
+        CreateLevel(ann, level);
+        ann.SaveWorkingCopy(level, mine);
+        files::WriteNow(server.Root() / file, "{ not readable");
 
-    EXPECT_FALSE(Request(ann));
-    EXPECT_THAT(ann.LastReport(), testing::StartsWith("VCS Sync Start / The manifest"));
-    EXPECT_FALSE(ann.IsBusy());
-    // The lock was given back: a second designer may sync at once.
-    StoreContext ben(server, "Ben");
-    files::WriteNow(server.Root() / "WorkingCopy" / "Manifest.json", R"({"Version":1,"Files":[]})");
-    EXPECT_TRUE(Request(ben));
-    EXPECT_EQ(ann.WorkingCopy(level), mine);
+        EXPECT_FALSE(Request(ann)) << file;
+        EXPECT_THAT(ann.LastReport(), testing::StartsWith(report));
+        EXPECT_FALSE(ann.IsBusy());
+        EXPECT_EQ(ann.WorkingCopy(level), mine);
+        // The lock was given back: a second designer may sync as soon as the file is mended.
+        std::filesystem::remove(server.Root() / file);
+        StoreContext ben(server, "Ben");
+        EXPECT_TRUE(Request(ben)) << file;
+        ben.Raise<VCSAbortChangesSignal>();
+        ASSERT_TRUE(Pump(run, {&ben}, [&] { return !ben.IsBusy(); }));
+    }
+}
+
+TEST_F(VCSSyncTest, AFailedReleaseIsTriedAgainThenToldOnce) {
+    StoreContext ann(server, "Ann");
+    ASSERT_TRUE(Request(ann));
+    server.Stop();
+    ann.Raise<VCSAbortChangesSignal>();
+    ASSERT_TRUE(Pump(run, {&ann}, [&] { return !ann.IsBusy(); }));
+    const auto failures = ann.Failures();
+    EXPECT_EQ(std::ranges::count_if(failures, [](const std::string& f) { return f.starts_with("VCS Sync Finish"); }),
+              1);
 }
 
 }  // namespace
