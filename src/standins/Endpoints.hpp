@@ -37,5 +37,6 @@ EndpointFamily AddClanEndpoints;
 EndpointFamily AddChatEndpoints;
 EndpointFamily AddLogStoreEndpoints;
 EndpointFamily AddFileStoreEndpoints;
+EndpointFamily AddSheetEndpoints;
 
 }  // namespace hv::standins

@@ -14,7 +14,7 @@ constexpr EndpointFamily* Families[] = {
     AddUserEndpoints,         AddProgressEndpoints, AddEventEndpoints,     AddPersonalRewardEndpoints,
     AddFileEndpoints,         AddPictureEndpoints,  AddAccountIdEndpoints, AddCorvellaServiceEndpoints,
     AddClanEndpoints,         AddChatEndpoints,     AddTopTeamEndpoints,   AddRoyalRushEndpoints,
-    AddGoldenTicketEndpoints, AddLogStoreEndpoints, AddFileStoreEndpoints,
+    AddGoldenTicketEndpoints, AddLogStoreEndpoints, AddFileStoreEndpoints, AddSheetEndpoints,
 };
 
 PerRun<std::optional<StandInServers>> embedded;

@@ -1,17 +1,27 @@
 #include <gmock/gmock.h>
 
+#include "contracts/clans/IClanManager.hpp"
+#include "contracts/economy/IKestruneMultiOfferManager.hpp"
+#include "contracts/economy/IPromoPackManager.hpp"
+#include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IHillClimbLivesManager.hpp"
+#include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "contracts/game/GameState.hpp"
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/map/IMapCheatsManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
+#include "contracts/rewards/IDailyBonusManager.hpp"
 #include "devtools/panels/DebugPanel.hpp"
 #include "devtools/panels/SubPanels.hpp"
 #include "framework/injection/Injector.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/storage/StoredSettings.hpp"
+#include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/Dropdown.hpp"
+#include "platform/widgets/graphics/Text.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
+#include "ui/input/InputService.hpp"
 
 namespace hv::devtools {
 namespace {
@@ -26,6 +36,9 @@ struct DebugPanel : testing::Test {
 
     SceneObject& Panel() { return Scene::FindComponent<DebugPanelView>()->Object(); }
     Dropdown& Pages() { return *Panel().GetComponentInChildren<Dropdown>(Inactive::Include); }
+    std::string MessageOf(std::string_view page) {
+        return Panel().FindDescendant(page)->FindDescendant("Message")->RequireComponent<Text>().GetText();
+    }
     /// The page mediators, by the class of their view, whose pages are shown.
     std::vector<std::string> VisiblePages() {
         std::vector<std::string> visible;
@@ -111,6 +124,38 @@ TEST_F(DebugPanel, LeavingTheMapWithThePanelOpenHidesItsPageAndFreesTheMap) {
     Step(driver, "until idle");
     EXPECT_FALSE(cheats.IsCheating);
     EXPECT_FALSE(Scene::FindComponent<DebugPanelView>() == nullptr) << "a new panel on the new map";
+}
+
+TEST_F(DebugPanel, EachManagersPageShowsWhatTheManagerHolds) {
+    Step(driver, "tap DebugPanel - Panel/Activity");
+    Step(driver, "wait 0.5");
+    const struct {
+        int index;
+        const char* page;
+        std::function<std::string()> summary;
+    } pages[] = {
+        {0, "PromoPack", [&] { return game.Require<economy::IPromoPackManager>().ToString(); }},
+        {1, "MapProgress", [&] { return game.Require<map::IMapProgressManager>().ToString(); }},
+        {2, "InputService", [&] { return game.Require<ui::InputService>().ToString(); }},
+        {3, "ClanSystem", [&] { return game.Require<clans::IClanManager>().TextSummary(); }},
+        {6, "TopScores", [&] { return game.Require<events::IKestruneTopScoresManager>().TextSummary(); }},
+        {7, "MultiOffer", [&] { return game.Require<economy::IKestruneMultiOfferManager>().ToString(); }},
+        {9, "DailyTask", [&] { return game.Require<events::IDailyTaskManager>().TextSummary(); }},
+        {12, "DailyBonus", [&] { return game.Require<rewards::IDailyBonusManager>().ToString(); }},
+    };
+    for (const auto& [index, page, summary] : pages) {
+        Pages().SetValue(index);
+        Step(driver, "wait 1.2");
+        ASSERT_THAT(VisiblePages(), testing::ElementsAre(page));
+        const std::string shown = MessageOf(page);
+        EXPECT_FALSE(shown.empty()) << page;
+        EXPECT_EQ(shown, summary()) << page;
+    }
+
+    // A page's button acts on its manager, and the page follows at once.
+    auto& bonus = game.Require<rewards::IDailyBonusManager>();
+    Panel().FindDescendant("DailyBonus")->FindDescendant("First")->RequireComponent<Button>().Click();
+    EXPECT_EQ(MessageOf("DailyBonus"), bonus.ToString());
 }
 
 }  // namespace

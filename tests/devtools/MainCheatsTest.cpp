@@ -91,14 +91,77 @@ TEST_F(SkipTutorial, TheFirstTwoLevelsArePassedWithThreeStarsAndTheThirdIsOpen) 
     Step(driver, "tap MainCheats - Panel/Activity");
     Step(driver, "wait 0.5");
     Step(driver, "tap SkipTutorial");
+    EXPECT_EQ(driver.Do("state")["state"].AsString(), "Main") << "the map is entered afresh";
+    Step(driver, "wait 5");
+    Step(driver, "lesson");  // The star chest's, as for any player at the third level.
+    Step(driver, "until idle");
     auto& progress = game.Require<map::IMapProgressManager>();
     for (const int index : {0, 1}) {
         EXPECT_EQ(progress.GetPoint(index)->State, map::MapPointStates::Passed) << index;
         EXPECT_EQ(progress.GetPoint(index)->StarsCount, 3) << index;
     }
     EXPECT_EQ(progress.GetPoint(2)->State, map::MapPointStates::Opened);
-    EXPECT_EQ(driver.Do("state")["state"].AsString(), "Main") << "the map is entered afresh";
+    const Value state = driver.Do("state");
+    EXPECT_EQ(state["level"].AsInt(), 3) << "the rebuilt map opens no earlier level";
+    EXPECT_EQ(state["mapFlow"].AsString(), "Idle") << "nor leads into the first level";
+    EXPECT_THAT(drive::OpenWindows(driver), testing::IsEmpty());
 }
+
+}  // namespace
+}  // namespace hv::devtools
+
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "platform/storage/Folders.hpp"
+#include "platform/storage/StoredSettings.hpp"
+
+namespace hv::devtools {
+namespace {
+
+/// A player at the fifth level from an earlier run, back on the map of a run that carries the testers' panels.
+struct FullReset : testing::Test {
+    FullReset() { drive::ReachInAnEarlierRun(profile.Path(), 5); }
+    void StartAndReset(bool isServerDown) {
+        drive::Driver driver({.profile = profile.Path(), .settings = {"devtools.panels=true"}});
+        const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::Settled});
+        ASSERT_TRUE(std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath()));
+        StoredSettings::SetInt("ProbeOfTheReset", 1);
+        if (isServerDown) Step(driver, "server down");
+        CallLog::Start();
+        driver.Do("calls");
+        Step(driver, "tap MainCheats - Panel/Activity");
+        Step(driver, "wait 0.5");
+        Step(driver, "tap ResetBoth");
+        Step(driver, "wait 3");
+        requests = drive::SentRequests();
+        EXPECT_FALSE(std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath()));
+        EXPECT_FALSE(StoredSettings::HasKey("ProbeOfTheReset")) << "every stored setting goes";
+        EXPECT_EQ(drive::TextOf(driver, "Loading/Word"), "PLEASE REBOOT DEVICE");
+        EXPECT_EQ(driver.Do("state")["state"].AsString(), "Temporary");
+        const Value quit = driver.Do("close");
+        EXPECT_TRUE(quit["quitting"].AsBool());
+        EXPECT_FALSE(std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath()))
+            << "quitting writes no save";
+    }
+
+    ScratchFolder profile;
+    std::vector<std::string> requests;
+};
+
+TEST_F(FullReset, EmptiesTheServersProgressThenTheDeviceAndTheNextStartIsANewPlayer) {
+    StartAndReset(false);
+    std::vector<std::string> paths;
+    for (const std::string& request : requests) paths.push_back(request.substr(request.rfind("/v1/") + 4));
+    EXPECT_THAT(paths, testing::ElementsAre("progress/all/replace", "reward/crownrush/userlevel/set",
+                                            "reward/treasurechest/userlevel/set", "tutorial/put"));
+
+    drive::Driver next({.profile = profile.Path()});
+    const drive::StartedGame game(next);
+    const Value state = next.Do("state");
+    EXPECT_EQ(state["level"].AsInt(), 1);
+    EXPECT_EQ(state["mapFlow"].AsString(), "FirstStart") << "a new player's first visit";
+}
+
+TEST_F(FullReset, AsksForARebootAlsoWhenTheServerIsDown) { StartAndReset(true); }
 
 }  // namespace
 }  // namespace hv::devtools

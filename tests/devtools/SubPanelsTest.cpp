@@ -144,3 +144,30 @@ TEST(EngineLogHook, OnlyTheFirstExceptionBeforeStartUpIsKept) {
 
 }  // namespace
 }  // namespace hv::devtools
+
+#include "contracts/game/Initialization.hpp"
+
+namespace hv::devtools {
+namespace {
+
+TEST(EngineLogHook, StopsListeningWhenStartUpReportsItIsComplete) {
+    test::TestRun run;
+    game::InitializationManager initialization;
+    Injector injector;
+    injector.Map<game::InitializationManager>().ToValue(initialization);
+    ConsoleLogHandlerManager hook;
+    injector.Inject(hook);
+    hook.Initialize();
+    initialization.INITIALIZED.Invoke();
+    EXPECT_FALSE(hook.IsListening());
+    {
+        const test::ExpectLoggedError late("late failure");
+        Console::Write(LogType::Exception, "late failure");
+    }
+    EXPECT_FALSE(hook.HasError()) << "an exception after start-up is not kept";
+    initialization.INITIALIZED.Invoke();  // Raised again: nothing of the hook is subscribed any more.
+    hook.Dispose();
+}
+
+}  // namespace
+}  // namespace hv::devtools

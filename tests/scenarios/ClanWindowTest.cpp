@@ -6,7 +6,9 @@
 #include "clans/friends/ClanFriends.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/lives/MoreLivesPage.hpp"
+#include "clans/pages/SmallPageViews.hpp"
 #include "clans/pages/TeamPageViews.hpp"
+#include "clans/pages/TopPlayersViews.hpp"
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanStatusPages.hpp"
 #include "contracts/economy/IAdsManager.hpp"
@@ -398,7 +400,11 @@ TEST(ClanWindow, FriendsAreRankedByStarsWithThePlayerAmongThemAndWithoutAConnect
     JoinTheNomads(driver);
     driver.Do("tap LeadersToggle");
     driver.Do("wait 2");
-    EXPECT_EQ(TextOf(driver, "FriendsPage/Empty"), Hub().Localize("TXT_CONNECT_FOR_FRIENDS"));
+    EXPECT_TRUE(Shows<clans::UIClanPageFacebookConnection>()) << "without a social connection, the way to connect";
+    const std::optional<std::string> caption = TextOf(driver, "FacebookConnectionPage/Card/Caption");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(*caption, clans::FacebookConnectionCaption(Hub()));
+    EXPECT_EQ(TextOf(driver, "FacebookConnectionPage/Card/Connect/Label"), Hub().Localize("BTN_CONNECT"));
 
     auto mira = std::make_shared<clans::CSPlayerModel>();
     mira->PlayerId = 900;
@@ -426,6 +432,73 @@ TEST(ClanWindow, FriendsAreRankedByStarsWithThePlayerAmongThemAndWithoutAConnect
     ASSERT_GE(names.size(), 2U);
     EXPECT_EQ(names[0], "Mira Voss");
     EXPECT_EQ(names[1], "Wolf");
+}
+
+TEST(ClanWindow, TheBestPlayersAreNumberedWithoutGapsOverUnnamedOnesAndAskedForAtMostEveryTenSeconds) {
+    const SharedServer server;
+    Driver driver(server.Player("ada"));
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    driver.Do("open CLANS");
+    driver.Do("wait 3");
+    JoinTheNomads(driver);
+    driver.Do("tap LeadersToggle");
+    driver.Do("wait 1");
+    SentRequests();
+    driver.Do("tap Top100PlayersToggle");
+    driver.Do("wait 2");
+    ASSERT_TRUE(Shows<clans::UIClanPageTop100Players>());
+    EXPECT_FALSE(Shows<clans::UIClanPageTop100Clans>()) << "one tab of the strip at a time";
+    EXPECT_FALSE(Shows<clans::UIClanPageFacebookConnection>()) << "the friends tab stays behind";
+    auto* page = Popup().FindPage<clans::UIClanPageTop100Players>();
+    std::vector<const clans::UIClanTop100PlayerItem*> rows;
+    for (auto* row : page->Object().GetComponentsInChildren<clans::UIClanTop100PlayerItem>()) {
+        if (!row->Object().IsDestroyPending()) rows.push_back(row);
+    }
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(static_cast<int>(rows.size()), page->RowCount());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->Row().index, static_cast<int>(i) + 1) << "numbered without gaps";
+        EXPECT_NE(rows[i]->Row().name, "TempPlayerName") << "unnamed players take no place";
+    }
+    const auto asked = [] {
+        return std::ranges::count_if(SentRequests(),
+                                     [](const std::string& r) { return r.ends_with("top/player/get"); });
+    };
+    EXPECT_EQ(asked(), 1);
+    driver.Do("tap Top100ClansToggle");
+    driver.Do("wait 1");
+    driver.Do("tap Top100PlayersToggle");
+    driver.Do("wait 1");
+    EXPECT_EQ(asked(), 0) << "within ten seconds the last answer serves";
+    driver.Do("tap Top100ClansToggle");
+    driver.Do("wait 10");
+    driver.Do("tap Top100PlayersToggle");
+    driver.Do("wait 1");
+    EXPECT_EQ(asked(), 1);
+}
+
+TEST(ClanWindow, TheTestersChoiceListsThePlayersOfTheDeviceOnlyInDebugMode) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    driver.Do("open CLANS");
+    driver.Do("wait 3");
+    Popup().OnClickTest();
+    driver.Do("wait 1");
+    EXPECT_FALSE(Shows<clans::UIClanPageSelectPlayer>()) << "outside debug mode nothing opens";
+    ClanSystemPopup::IsDebug = true;
+    Popup().OnClickTest();
+    driver.Do("wait 2");
+    ClanSystemPopup::IsDebug = false;
+    ASSERT_TRUE(Shows<clans::UIClanPageSelectPlayer>());
+    auto* page = Popup().FindPage<clans::UIClanPageSelectPlayer>();
+    int rows = 0;
+    for (auto* row : page->Object().GetComponentsInChildren<clans::UIClanDebugPlayerItem>()) {
+        rows += !row->Object().IsDestroyPending();
+    }
+    EXPECT_EQ(rows, 1) << "the one player this device registered";
+    driver.Do("tap SelectPlayerPage/Content/List/Viewport/Rows/item");
+    driver.Do("wait 1");
+    EXPECT_FALSE(Shows<clans::UIClanPageSelectPlayer>()) << "choosing a player returns to the team tab";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/ILevelEditorStateFlowManager.hpp"
 #include "editor/document/LevelSignals.hpp"
+#include "editor/library/LevelsModel.hpp"
 #include "editor/shell/LevelEditorContextRoot.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -50,6 +51,24 @@ void AddEditorCommands(Driver& driver, const DrivenGame& game) {
         signals.Get<editor::SelectLevelSignal>().Dispatch(created);
         driver.UntilIdle();
         return Value::Of({{"level", created}});
+    });
+    // As a tap on a row of the library does: opens the level shown with that number, the first in block order.
+    driver.Add("editor open level", [&driver](Arguments& arguments) {
+        const int number = static_cast<int>(arguments.Number("the level's number", 1, 100000));
+        arguments.End();
+        editor::LevelEditorContextRoot* root = FindEditor();
+        if (!root) throw std::runtime_error("the level editor is not open");
+        auto& library = root->Context()->InjectionBinder().Require<editor::LevelsModel>();
+        for (const editor::BlockPtr& block : library.Blocks()) {
+            if (block->IsCDN()) continue;
+            for (const editor::LevelPtr& level : library.FindBlockLevels(block->GUID)) {
+                if (library.CalculateLevelIndex(level->LevelGUID, false) + 1 != number) continue;
+                root->Context()->Signals().Get<editor::SelectLevelSignal>().Dispatch(level->LevelGUID);
+                driver.UntilIdle();
+                return Value::Of({{"level", level->LevelGUID}, {"block", block->Name}});
+            }
+        }
+        throw std::runtime_error("the library has no level " + std::to_string(number));
     });
     // Leaves the editor for the map, as the game does when the designer is done.
     driver.Add("editor leave", [&driver, game] {

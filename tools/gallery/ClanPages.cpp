@@ -5,6 +5,7 @@
 #include "clans/friends/ClanFriends.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/pages/MembershipActions.hpp"
+#include "clans/pages/SmallPageViews.hpp"
 #include "clans/pages/TeamPageViews.hpp"
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanStatusPages.hpp"
@@ -299,6 +300,24 @@ void ShowTopPlayers(drive::Driver& driver, const std::string&) {
     driver.Do("tap Top100PlayersToggle");
     driver.Do("wait 2");
 }
+
+/// The team lesson, over the team tab.
+void ShowTutorial(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    Popup().ShowPage<clans::UIClanPageTutorial>({}, true, false, true);
+    driver.Do("wait 0.5");
+}
+
+/// The tester's choice of player, in debug mode: the players this device has registered.
+void ShowSelectPlayer(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    clans::ClanSystemPopup::IsDebug = true;
+    OpenTeams(driver);
+    Popup().OnClickTest();
+    driver.Do("wait 2");
+    clans::ClanSystemPopup::IsDebug = false;
+}
 }  // namespace
 
 std::vector<Page> ClanPages() {
@@ -326,6 +345,8 @@ std::vector<Page> ClanPages() {
         {"clans-move-team", ShowMoveTeam},
         {"clans-top-teams", ShowTopTeams},
         {"clans-top-players", ShowTopPlayers},
+        {"clans-tutorial", ShowTutorial},
+        {"clans-select-player", ShowSelectPlayer},
     };
 }
 

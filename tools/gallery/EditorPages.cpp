@@ -16,6 +16,24 @@ Page EditorPage(std::string name, std::vector<std::string> steps) {
             }};
 }
 
+/// The steps, after signing in as the root user, who may do everything.
+std::vector<std::string> WithRoot(std::vector<std::string> steps) {
+    std::vector<std::string> all{"tap TopBar/Settings",
+                                 "until idle",
+                                 "tap AuthSettings/ChangeUser",
+                                 "until idle",
+                                 "tap UserCredentialsPopUp/Box/Body/UserName",
+                                 "type root",
+                                 "tap UserCredentialsPopUp/Box/Body/Password",
+                                 "type mupz4",
+                                 "tap UserCredentialsPopUp/Box/Body/Submit",
+                                 "until idle",
+                                 "tap SettingsPopUp/Box/Close",
+                                 "until idle"};
+    all.insert(all.end(), steps.begin(), steps.end());
+    return all;
+}
+
 }  // namespace
 
 std::vector<Page> EditorPages() {
@@ -48,6 +66,15 @@ std::vector<Page> EditorPages() {
         {"alternatives-edited",
          {"editor new level", "wait 2.5", "tap DynamicsTab", "tap AvailableConfigurations/Open", "wait 0.5",
           "tap Picker/Add", "tap ActiveConfigurations/Head/Add", "tap Right/Content/Head/Add"}},
+        {"library",
+         {"editor new level", "wait 2.5", "editor new level", "wait 2.5", "tap TopBar/Library", "until idle",
+          "tap LevelLibrary/Levels/List/Viewport/Rows/BlockRow/Header/Open"}},
+        {"create-block", WithRoot({"tap TopBar/Library", "until idle", "tap LevelLibrary/Levels/Tools/CreateBlock"})},
+        {"import", WithRoot({"tap TopBar/Settings", "until idle", "tap LevelBlocksSettings/Import"})},
+        {"export", WithRoot({"editor new level", "wait 2.5", "tap TopBar/Settings", "until idle",
+                             "tap LevelBlocksSettings/Export"})},
+        {"cdn",
+         WithRoot({"editor new level", "wait 2.5", "tap TopBar/Settings", "until idle", "tap CDNSettings/Register"})},
     };
     std::vector<Page> pages;
     // The editor turns the screen: 960 x 540 and 1920 x 1080.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/window/ClanRows.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/RectTransform.hpp"
@@ -458,17 +459,7 @@ void UIClanPageChat::ResetChat() {
     if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowTabTeam();
 }
 
-void UIClanPageChat::ClearRows() {
-    if (!_root) return;
-    const std::vector<SceneObject*> children = _root->Children();
-    for (SceneObject* child : children) {
-        if (child->Name().find("template") != std::string::npos) {
-            child->SetActive(false);
-        } else {
-            child->Destroy();
-        }
-    }
-}
+void UIClanPageChat::ClearRows() { ClearChildren(_root.Get()); }
 
 void UIClanPageChat::RebuildList() {
     CSClanManager* hub = Hub();
@@ -487,9 +478,7 @@ void UIClanPageChat::RebuildList() {
     _heightBeforeOlder.reset();
     MakeRows(_firstMade, _rowCount);
     if (_rowCount > 0 && _templateBorder) {
-        SceneObject& border = _templateBorder.Instantiate(_root.Get());
-        border.SetActive(true);
-        border.SetName("Border");
+        MakeRow(_templateBorder, _root.Get(), "Border");
     }
     SetType(ContentType::Content);
     _panelEmptyChatGo->SetActive(_rowCount == 0);
@@ -514,23 +503,19 @@ void UIClanPageChat::MakeRows(int first, int end) {
         if (entry < lines + fakes) {
             const CSChatMessageModel& line =
                 entry < lines ? chat->MessageList[entry] : chat->FakeMessageList[entry - lines];
-            row = &(line.PlayerId == me ? _templateYourMessage : _templateMessage).Instantiate(_root.Get());
+            row = &MakeRow(line.PlayerId == me ? _templateYourMessage : _templateMessage, _root.Get(), "messageItem");
             row->RequireComponent<UIClanChatMessageItem>().Init(line);
-            row->SetName("messageItem");
         } else if (entry < lines + fakes + asks) {
             const CSAskLifeModel& ask = chat->AskLifeList[entry - lines - fakes];
-            row = &_templateAskLife.Instantiate(_root.Get());
+            row = &MakeRow(_templateAskLife, _root.Get(), "askLifeItem");
             row->RequireComponent<UIClanChatAskLifeItem>().Init(*this, ask, _clanModel,
                                                                 _clanModel->GetPlayerName(ask.PlayerId).value_or(""));
-            row->SetName("askLifeItem");
         } else {
             const CSAskJoinToClosedClanModel& ask = chat->JoinPrivateClanList[entry - lines - fakes - asks];
-            row = &_templateJoinToClosedClan.Instantiate(_root.Get());
+            row = &MakeRow(_templateJoinToClosedClan, _root.Get(), "JoinToClosedClanItem");
             row->RequireComponent<UIClanChatJoinToClosedClanItem>().Init(ask, _clanModel);
-            row->SetName("JoinToClosedClanItem");
         }
         row->SetSiblingIndex(place);
-        row->SetActive(true);
     }
 }
 

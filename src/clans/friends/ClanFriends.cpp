@@ -4,7 +4,9 @@
 
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/window/ClanCommands.hpp"
+#include "clans/window/ClanPlayerIcon.hpp"
 #include "clans/window/ClanPopUps.hpp"
+#include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanStatusPages.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
 #include "platform/core/Strings.hpp"
@@ -123,6 +125,21 @@ void UIClanTabFriends::ShowConnection() {
 
 void UIClanTabFriends::LoginCancelled() { ShowConnection(); }
 
+void UIClanTabFriends::OnEnable() {
+    UIClanTabLocalized::OnEnable();
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    const Handle<UIClanTabFriends> self(this);
+    hub->SubscribeCorvellaIDOnConnectError([self] {
+        if (self) self->LoginCancelled();
+    });
+}
+
+void UIClanTabFriends::OnDisable() {
+    UIClanTabLocalized::OnDisable();
+    if (CSClanManager* hub = Hub()) hub->UnSubscribeCorvellaIDOnConnectError();
+}
+
 // --- A row
 
 void UIClanFriendItem::Describe(Fields<UIClanFriendItem>& f) {
@@ -130,6 +147,7 @@ void UIClanFriendItem::Describe(Fields<UIClanFriendItem>& f) {
     f("clanName", &UIClanFriendItem::_textClanName).Required();
     f("indexRoot", &UIClanFriendItem::_indexRoot);
     f("currentDayRoot", &UIClanFriendItem::_currentDayRoot);
+    f("iconRoot", &UIClanFriendItem::_playerIconRoot);
     f("popUpRoot", &UIClanFriendItem::_buttonPopUpRoot).Required();
     f("back", &UIClanFriendItem::_imageBack).Required();
     f("button", &UIClanFriendItem::_button).Required();
@@ -157,6 +175,11 @@ void UIClanFriendItem::Init(int index, const PlayerPtr& player, bool enableSelec
             _currentDayField =
                 popup->CurrentDayItemTemplate().Instantiate<UIClanCurrentDayField>(_currentDayRoot.Get());
         if (_currentDayField) _currentDayField->Init(LevelForRow(*player));
+    }
+    if (_playerIconRoot && popup) {
+        if (!_playerIcon && popup->PlayerIconTemplate())
+            _playerIcon = popup->PlayerIconTemplate().Instantiate<UIClanPlayerIcon>(_playerIconRoot.Get());
+        if (_playerIcon) _playerIcon->Init(player->FbId, false);
     }
     const CSClanManager* hub = Hub();
     const bool own = hub && player->IsEquals(hub->Player().get());
@@ -258,16 +281,7 @@ void UIClanPageFriends::Describe(Fields<UIClanPageFriends>& f) {
     f("empty", &UIClanPageFriends::_textEmpty).Required();
 }
 
-void UIClanPageFriends::ClearRows() {
-    const std::vector<SceneObject*> children = _root->Children();
-    for (SceneObject* child : children) {
-        if (child->Name().find("template") != std::string::npos) {
-            child->SetActive(false);
-        } else {
-            child->Destroy();
-        }
-    }
-}
+void UIClanPageFriends::ClearRows() { ClearChildren(_root.Get()); }
 
 int UIClanPageFriends::RowCount() const {
     int rows = 0;
@@ -303,10 +317,7 @@ void UIClanPageFriends::OnShow(const ModelPtr& model) {
     });
     int index = 1;
     for (const PlayerPtr& entry : list->List) {
-        SceneObject& row = _templateGo.Instantiate(_root.Get());
-        row.SetName("item");
-        row.SetActive(true);
-        row.RequireComponent<UIClanFriendItem>().Init(index++, entry, true);
+        MakeRow(_templateGo, _root.Get()).RequireComponent<UIClanFriendItem>().Init(index++, entry, true);
     }
 }
 

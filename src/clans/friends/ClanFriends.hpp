@@ -10,12 +10,17 @@ class Text;
 
 namespace hv::clans {
 
+class UIClanPlayerIcon;
+
 /// The friends tab of the leaders' strip: the player's social friends who play, or the way to connect.
 class UIClanTabFriends final : public UIClanTabLocalized {
 public:
     void OnShow() override;
     void Localize() override;
     void LoginCancelled();
+    /// While the tab is enabled, a failed or cancelled sign-in brings back the way to connect.
+    void OnEnable() override;
+    void OnDisable() override;
     static void Describe(Fields<UIClanTabFriends>& f) { f.Base<UIClanTabBase>(); }
 
 private:
@@ -48,6 +53,8 @@ private:
     Handle<Button> _button;
     Handle<UIClanItemIndex> _itemIndex;
     Handle<UIClanCurrentDayField> _currentDayField;
+    Handle<SceneObject> _playerIconRoot;
+    Handle<UIClanPlayerIcon> _playerIcon;
     PlayerPtr _playerModel;
 };
 

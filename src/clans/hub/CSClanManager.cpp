@@ -295,7 +295,8 @@ Value CSClanManager::Header(const CSPlayerModel& player) const {
 
 void CSClanManager::Send(RequestKind kind, Record record, SuccessAction success, FailAction fail, ModelPtr objectData) {
     RequestManager.SendRequest(
-        kind, CSRequestParam{{}, std::move(record), std::move(success), std::move(fail), std::move(objectData)});
+        kind, CSRequestParam{
+                  {}, std::move(record), std::move(success), std::move(fail), std::move(objectData), _spareFromClear});
 }
 
 void CSClanManager::Post(const std::string& url, std::string json,
@@ -991,25 +992,47 @@ bool CSClanManager::SendChatLine(const std::string& text, std::function<void()> 
 }
 
 void CSClanManager::SendLifeAskAvailableEvent() {
+    // The report serves no page: its calls outlast the window's clears, and it clears nothing of the window's.
+    auto spared = [this](const std::function<void()>& send) {
+        _spareFromClear = true;
+        send();
+        _spareFromClear = false;
+    };
+    auto report = [this, spared] {
+        spared([this] {
+            RequestAskLifeTimeOut(
+                [](const ModelPtr& model) {
+                    if (const auto wait = std::dynamic_pointer_cast<CSAskLifeTimeModel>(model)) {
+                        CSCommandSendLifeAskAvailableEvent(wait->TimeMilSec).Execute();
+                    }
+                },
+                {});
+        });
+    };
+    if (IsPlayerInit && _player) {
+        if (!_player->IsPlayerFree()) report();
+        return;
+    }
     auto player = std::make_shared<CSPlayerModel>(UserId(), DeviceId());
     // Any failure ends the report without a word; offline nothing is sent.
-    RequestRegisterOrCheckPlayer(
-        [this, player](const ModelPtr&) {
+    auto playerInfo = [this, player, report, spared](const ModelPtr&) {
+        spared([this, player, report] {
             RequestGetPlayerInfo(
-                [this, player](const ModelPtr&) {
+                [this, player, report](const ModelPtr&) {
                     if (player->IsPlayerFree()) return;
-                    SetPlayer(player);
-                    RequestAskLifeTimeOut(
-                        [](const ModelPtr& model) {
-                            if (const auto wait = std::dynamic_pointer_cast<CSAskLifeTimeModel>(model)) {
-                                CSCommandSendLifeAskAvailableEvent(wait->TimeMilSec).Execute();
-                            }
-                        },
-                        {});
+                    // Taken without a clear; a registration of the window, when it ends, sets its own player.
+                    if (!IsPlayerInit || !_player) {
+                        _player = player;
+                        CacheTeam(_player->ClanId, _player->ClanSize);
+                        PlayerPool.AddPlayer(_player);
+                        IsPlayerInit = true;
+                    }
+                    report();
                 },
                 {}, player);
-        },
-        {}, player, DEFAULT_PLAYER_NAME);
+        });
+    };
+    spared([this, player, playerInfo] { RequestRegisterOrCheckPlayer(playerInfo, {}, player, DEFAULT_PLAYER_NAME); });
 }
 
 void CSClanManager::GetFacebookFriends(const std::function<void(const std::shared_ptr<CSPlayerListModel>&)>& success) {

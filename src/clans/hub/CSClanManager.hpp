@@ -12,6 +12,7 @@
 #include "contracts/clans/IClanManager.hpp"
 #include "contracts/game/LocalesCategory.hpp"
 #include "platform/core/Tracked.hpp"
+#include "platform/render/Sprite.hpp"
 
 namespace hv::persistence {
 class ILocalDataManager;
@@ -340,6 +341,8 @@ public:
     CSPlayerPool PlayerPool;
     std::shared_ptr<CSChatModel> ChatModel = std::make_shared<CSChatModel>();
     CSPlayerAttributeHolder<std::string> PlayerNameHolder{"unknown"};
+    /// The social pictures that list rows have loaded, by social id.
+    CSPlayerAttributeHolder<Sprite> PlayerIconHolder{Sprite()};
     ClanPtr CachedNewClan;
     bool ShowCreateOrEditClan = false;
     bool IsPlayerInit = false;
@@ -380,6 +383,8 @@ private:
     std::shared_ptr<CSPlayerListModel> _cachedFriends;
     /// Collects sent and not yet answered, which the full-lives test counts.
     int _collectsInFlight = 0;
+    /// Set while the start's report of asks for lives sends: its calls outlast a `Clear` of the window's.
+    bool _spareFromClear = false;
     std::function<void()> _tutorialCallback;
     std::function<void()> _onFailCallback;
     Tracked _routerWatch;

@@ -1,6 +1,7 @@
 #include "clans/lives/MoreLivesPage.hpp"
 
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/window/ClanRows.hpp"
 #include "contracts/clans/ClanWindowData.hpp"
 #include "contracts/economy/AdsIds.hpp"
 #include "contracts/economy/GeneralItemId.hpp"
@@ -244,22 +245,10 @@ void UIClanPageMoreLives::AddBoxRows() {
 
 void UIClanPageMoreLives::AddRow(const CSDonateLifeModel& model, bool isAds) {
     if (_currentState == PageState::EmptyList) SetState(PageState::Content);
-    SceneObject& row = _templateGo.Instantiate(_root.Get());
-    row.SetName("item");
-    row.SetActive(true);
-    row.RequireComponent<UIClanDonateLifeItem>().Init(*this, model, isAds);
+    MakeRow(_templateGo, _root.Get()).RequireComponent<UIClanDonateLifeItem>().Init(*this, model, isAds);
 }
 
-void UIClanPageMoreLives::ClearRows() {
-    const std::vector<SceneObject*> children = _root->Children();
-    for (SceneObject* child : children) {
-        if (child->Name().find("template") != std::string::npos) {
-            child->SetActive(false);
-        } else {
-            child->Destroy();
-        }
-    }
-}
+void UIClanPageMoreLives::ClearRows() { ClearChildren(_root.Get()); }
 
 void UIClanPageMoreLives::FillTopPanelContent() {
     const ClanWindowServices* services = Services();

@@ -109,7 +109,7 @@ void CSRequestManager::SendRequest(RequestKind kind, CSRequestParam requestParam
 
 void CSRequestManager::OnReply(const std::shared_ptr<PooledRequest>& request, const CSRequestParam& param, int status,
                                const std::string& body) {
-    if (request->IsDisabled) return;
+    if (request->IsDisabled && !param.sparedByClear) return;
     std::optional<Value> reply;
     if (!body.empty()) {
         try {

@@ -60,6 +60,8 @@ struct CSRequestParam {
     FailAction fail;
     /// A model that the reply updates in place, or none.
     ModelPtr objectData;
+    /// The reply is delivered even after a `Clear`: the call serves no page of the window.
+    bool sparedByClear = false;
 
     void ExecuteSuccessCallback(const ModelPtr& model) const {
         if (success) success(model);

@@ -5,7 +5,9 @@
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/lives/MoreLivesPage.hpp"
 #include "clans/pages/MembershipActions.hpp"
+#include "clans/window/ClanPlayerIcon.hpp"
 #include "clans/window/ClanPopUps.hpp"
+#include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanStatusPages.hpp"
 #include "framework/util/StringExtensions.hpp"
 #include "platform/core/Strings.hpp"
@@ -30,9 +32,9 @@ HV_COMPONENT(UIClanPageChoosePlayerName);
 HV_COMPONENT(UIClanPageLeaveClanConfirm);
 HV_COMPONENT(UIClanPageKickPlayerConfirm);
 HV_COMPONENT(UIClanPageJumpToClan);
-HV_COMPONENT(UIClanTopRow);
-HV_COMPONENT(UIClanPageTop);
-HV_COMPONENT(UIClanTabTop);
+HV_COMPONENT(UIClanTop100ClansItem);
+HV_COMPONENT(UIClanPageTop100Clans);
+HV_COMPONENT(UIClanTabTop100Clans);
 
 namespace {
 
@@ -55,18 +57,6 @@ void SetBadge(const Handle<Image>& image, int icon) {
     CSClanManager* hub = Hub();
     if (!image || !hub) return;
     if (const Sprite sprite = Sprite::Find("Scriptable/" + hub->GetClanIcon(icon))) image->SetSprite(sprite);
-}
-
-void ClearChildren(SceneObject* root) {
-    if (!root) return;
-    const std::vector<SceneObject*> children = root->Children();
-    for (SceneObject* child : children) {
-        if (child->Name().find("template") != std::string::npos) {
-            child->SetActive(false);
-        } else {
-            child->Destroy();
-        }
-    }
 }
 
 /// Runs only while `owner` and this opening of the window last.
@@ -283,10 +273,7 @@ void UIClanPageCreateOrJoinClan::FillClanTable(const ModelPtr& model) {
     }
     int index = 1;
     for (const ClanPtr& clan : clans) {
-        SceneObject& row = _template.Instantiate(_root.Get());
-        row.SetName("item");
-        row.SetActive(true);
-        row.RequireComponent<UIClanJoinToClanItem>().Init(index++, clan);
+        MakeRow(_template, _root.Get()).RequireComponent<UIClanJoinToClanItem>().Init(index++, clan);
     }
 }
 
@@ -314,6 +301,7 @@ void UIClanDetailPlayerItem::Describe(Fields<UIClanDetailPlayerItem>& f) {
     f("level", &UIClanDetailPlayerItem::_textLevel);
     f("back", &UIClanDetailPlayerItem::_imgBack);
     f("kick", &UIClanDetailPlayerItem::_buttonKick).Required();
+    f("iconRoot", &UIClanDetailPlayerItem::_palyerIconRoot);
 }
 
 void UIClanDetailPlayerItem::Awake() { _buttonKick->onClick.Add(this, &UIClanDetailPlayerItem::OnClickRemovePlayer); }
@@ -328,6 +316,10 @@ void UIClanDetailPlayerItem::Init(const ClanDetailRow& row, const ClanPtr& clan)
     SetText(_textLevel, std::to_string(row.level));
     _textLeader->Object().SetActive(row.isLeader);
     _textLeader->SetText(Text("TXT_LEADER"));
+    if (const auto* popup = ClanSystemPopup::Instance();
+        popup && _palyerIconRoot && row.player && popup->PlayerIconTemplate()) {
+        popup->PlayerIconTemplate().Instantiate<UIClanPlayerIcon>(_palyerIconRoot.Get()).Init(row.player->FbId, false);
+    }
     if (_imgBack && row.isYourPlayer) {
         if (const auto* popup = ClanSystemPopup::Instance()) {
             if (const Sprite sprite = Sprite::Find(popup->SpriteItemSelected())) _imgBack->SetSprite(sprite);
@@ -428,10 +420,9 @@ void UIClanPageClanDetail::ShowClanDetail(const ClanDetailView& view) {
     ShowButtons(view.buttons);
     ClearPlayerTable();
     for (const ClanDetailRow& row : view.rows) {
-        SceneObject& item = _tamplateGo.Instantiate(_rootTr.Get());
-        item.SetName("Item");
-        item.SetActive(true);
-        item.RequireComponent<UIClanDetailPlayerItem>().Init(row, _page.ClanModel());
+        MakeRow(_tamplateGo, _rootTr.Get(), "Item")
+            .RequireComponent<UIClanDetailPlayerItem>()
+            .Init(row, _page.ClanModel());
     }
     _timeAlert->SetActive(false);
     _content->SetActive(true);
@@ -704,96 +695,129 @@ void UIClanPageJumpToClan::Fill(const ModelPtr& model) {
 // ---------------------------------------------------------------------------------------------------------------
 // Rankings
 
-void UIClanTopRow::Describe(Fields<UIClanTopRow>& f) {
-    f("index", &UIClanTopRow::_textIndex).Required();
-    f("name", &UIClanTopRow::_textName).Required();
-    f("clanName", &UIClanTopRow::_textClanName);
-    f("stars", &UIClanTopRow::_textStars).Required();
-    f("back", &UIClanTopRow::_imgBack);
-    f("view", &UIClanTopRow::_buttonView);
+void UIClanTop100ClansItem::Describe(Fields<UIClanTop100ClansItem>& f) {
+    f("icon", &UIClanTop100ClansItem::_imgIcon);
+    f("back", &UIClanTop100ClansItem::_imgBack);
+    f("name", &UIClanTop100ClansItem::_textClanName).Required();
+    f("stars", &UIClanTop100ClansItem::_textStarsCount).Required();
+    f("popUpRoot", &UIClanTop100ClansItem::_buttonPopUpRoot).Required();
+    f("indexRoot", &UIClanTop100ClansItem::_indexRoot);
+    f("button", &UIClanTop100ClansItem::_button);
 }
 
-void UIClanTopRow::Awake() {
-    if (_buttonView) _buttonView->onClick.Add(this, &UIClanTopRow::OnClickViewClan);
+void UIClanTop100ClansItem::Awake() {
+    if (_button) _button->onClick.Add(this, &UIClanTop100ClansItem::OnClickShowClanDetail);
 }
 
-void UIClanTopRow::Init(const TopRow& row, bool isPlayer) {
-    _row = row;
-    _isPlayer = isPlayer;
-    _textIndex->SetText(std::to_string(row.index));
-    SetPlain(_textName, row.name);
-    if (_textClanName) {
-        _textClanName->Object().SetActive(isPlayer && !row.clanName.empty());
-        SetPlain(_textClanName, row.clanName);
+void UIClanTop100ClansItem::Init(int index, const ClanPtr& clan, bool isYourClan) {
+    _clanModel = clan;
+    if (!clan) return;
+    SetBadge(_imgIcon, clan->Icon);
+    SetPlain(_textClanName, DisplayName(clan->Name));
+    _textStarsCount->SetText(std::to_string(clan->Stars));
+    const ClanSystemPopup* popup = ClanSystemPopup::Instance();
+    if (isYourClan && _imgBack && popup) {
+        if (const Sprite sprite = Sprite::Find(popup->SpriteItemSelected())) _imgBack->SetSprite(sprite);
     }
-    _textStars->SetText(row.stars);
-    if (_imgBack && row.isYours) {
-        if (const auto* popup = ClanSystemPopup::Instance()) {
-            if (const Sprite sprite = Sprite::Find(popup->SpriteItemSelected())) _imgBack->SetSprite(sprite);
-        }
-    }
-    if (_buttonView) _buttonView->SetInteractable(row.canViewClan);
+    if (_indexRoot && popup && popup->ItemIndexTemplate())
+        popup->ItemIndexTemplate().Instantiate<UIClanItemIndex>(_indexRoot.Get()).Init(index);
 }
 
-void UIClanTopRow::OnClickViewClan() {
-    if (_isPlayer && _row.isYours) {
-        if (CSClanManager* hub = Hub()) hub->ShowMessage(Text("TXT_YOU"));
+void UIClanTop100ClansItem::OnClickShowClanDetail() {
+    if (!_clanModel) return;
+    ClanWindowBridge::Get().SetPopUpRoot(_buttonPopUpRoot.Get());
+    CSCommandShowViewTeam(_clanModel->ClanId).Execute();
+}
+
+void UIClanPageTop100Clans::Describe(Fields<UIClanPageTop100Clans>& f) {
+    f.Base<UIClanPageBase>();
+    f("root", &UIClanPageTop100Clans::_rootTr).Required();
+    f("row", &UIClanPageTop100Clans::_templateGo).Required();
+    f("first", &UIClanPageTop100Clans::_templateSmallGo);
+    f("input", &UIClanPageTop100Clans::_inputField).Required();
+    f("placeholder", &UIClanPageTop100Clans::_textDefault);
+    f("search", &UIClanPageTop100Clans::_buttonSearch).Required();
+    f("clear", &UIClanPageTop100Clans::_buttonClear);
+}
+
+void UIClanPageTop100Clans::Awake() {
+    _buttonSearch->onClick.Add(this, &UIClanPageTop100Clans::OnClickSearchClan);
+    if (_buttonClear) _buttonClear->onClick.Add(this, &UIClanPageTop100Clans::OnClickClearSearch);
+    _inputField->onSubmit.Add(this, [this](const std::string&) { OnClickSearchClan(); });
+}
+
+void UIClanPageTop100Clans::Localize() { SetText(_textDefault, Text("TXT_TAP_SEARCH")); }
+
+void UIClanPageTop100Clans::OnShow(const ModelPtr& model) {
+    _inputField->SetTextWithoutNotify(_enteredText);
+    const auto clans = std::dynamic_pointer_cast<CSClanListModel>(model);
+    if (!clans) return;
+    Localize();
+    ClearChildren(_rootTr.Get());
+    CSClanManager* hub = Hub();
+    if (clans->List.empty()) {
+        if (hub) hub->ShowMessage(Text("TXT_TEAM_NO_FOUND"));
         return;
     }
-    if (!_row.canViewClan || _row.clanId == 0) return;
-    ClanWindowBridge::Get().SetPopUpRoot(&Object());
-    CSCommandShowViewTeam(_row.clanId).Execute();
-}
-
-void UIClanPageTop::Describe(Fields<UIClanPageTop>& f) {
-    f.Base<UIClanPageBase>();
-    f("root", &UIClanPageTop::_root).Required();
-    f("row", &UIClanPageTop::_template).Required();
-    f("empty", &UIClanPageTop::_textEmpty);
-}
-
-void UIClanPageTop::OnShow(const ModelPtr& model) {
-    ClearChildren(_root.Get());
-    CSClanManager* hub = Hub();
-    if (!hub) return;
-    std::vector<TopRow> rows;
-    bool players = false;
-    if (const auto clans = std::dynamic_pointer_cast<CSClanListModel>(model)) {
-        rows = TopRankings::Clans(*clans, hub->Player() ? hub->Player()->ClanId : 0);
-    } else if (const auto list = std::dynamic_pointer_cast<CSPlayerListModel>(model)) {
-        rows = TopRankings::Players(*list, hub->Player() ? hub->Player()->PlayerId : 0);
-        players = true;
-    }
-    if (_textEmpty) {
-        _textEmpty->SetText(Text("TXT_TEAM_NO_FOUND"));
-        _textEmpty->Object().SetActive(rows.empty());
-    }
-    for (const TopRow& row : rows) {
-        SceneObject& item = _template.Instantiate(_root.Get());
-        item.SetName("item");
-        item.SetActive(true);
-        item.RequireComponent<UIClanTopRow>().Init(row, players);
+    if (!hub || !hub->Player()) return;
+    const std::vector<TopRow> rows = TopRankings::Clans(*clans, hub->Player()->ClanId);
+    if (_templateSmallGo) MakeRow(_templateSmallGo, _rootTr.Get());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        MakeRow(_templateGo, _rootTr.Get())
+            .RequireComponent<UIClanTop100ClansItem>()
+            .Init(rows[i].index, clans->List[i], rows[i].isYours);
     }
 }
 
-void UIClanTabTop::Describe(Fields<UIClanTabTop>& f) {
-    f.Base<UIClanTabBase>();
-    f("players", &UIClanTabTop::_players);
+void UIClanPageTop100Clans::Clear() {
+    _inputField->SetTextWithoutNotify("");
+    _enteredText.clear();
 }
 
-void UIClanTabTop::Localize() { SetCaption(Text(_players ? "TXT_PLAYERS" : "TXT_TEAMS")); }
+void UIClanPageTop100Clans::OnClickSearchClan() {
+    auto* tab = dynamic_cast<UIClanTabTop100Clans*>(ParentTab().Get());
+    if (!tab) return;
+    _enteredText = _inputField->GetText();
+    tab->OnClickSearchClan(_enteredText);
+}
 
-void UIClanTabTop::OnShow() {
+void UIClanPageTop100Clans::OnClickClearSearch() {
+    Clear();
+    if (auto* tab = dynamic_cast<UIClanTabTop100Clans*>(ParentTab().Get())) tab->OnClickClearInputField();
+}
+
+void UIClanPageTop100Clans::OnWindowClose() { ClearChildren(_rootTr.Get()); }
+
+int UIClanPageTop100Clans::RowCount() const {
+    int rows = 0;
+    for (const SceneObject* child : _rootTr->Children()) {
+        rows += child->Name() == "item" && !child->IsDestroyPending() && child->GetComponent<UIClanTop100ClansItem>();
+    }
+    return rows;
+}
+
+void UIClanTabTop100Clans::Localize() { SetCaption(Text("TXT_TEAMS")); }
+
+void UIClanTabTop100Clans::OnShow() {
     Localize();
+    RequestTop();
+}
+
+void UIClanTabTop100Clans::RequestTop() {
     CSClanManager* hub = Hub();
     if (!hub) return;
     ShowPage<UIClanPageTimeAlert>();
-    auto show = Guarded(*this, [this](const ModelPtr& model) { ShowPage<UIClanPageTop>(model); });
-    if (_players) {
-        hub->RequestTop100Players(show, {});
-    } else {
-        hub->RequestTop100Clans(show, {});
-    }
+    hub->RequestTop100Clans(Guarded(*this, [this](const ModelPtr& model) { ShowSearchResult(model); }), {});
 }
+
+void UIClanTabTop100Clans::ShowSearchResult(const ModelPtr& model) { ShowPage<UIClanPageTop100Clans>(model); }
+
+void UIClanTabTop100Clans::OnClickSearchClan(const std::string& text) {
+    const bool sent = _search.OnClickSearchClan(
+        text, Guarded(*this, [this](const std::shared_ptr<CSClanListModel>& list) { ShowSearchResult(list); }));
+    if (sent) ShowPage<UIClanPageTimeAlert>();
+}
+
+void UIClanTabTop100Clans::OnClickClearInputField() { RequestTop(); }
 
 }  // namespace hv::clans

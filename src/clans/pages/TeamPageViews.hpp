@@ -123,6 +123,7 @@ private:
     Handle<Text> _textLevel;
     Handle<Image> _imgBack;
     Handle<Button> _buttonKick;
+    Handle<SceneObject> _palyerIconRoot;
     ClanDetailRow _row;
     ClanPtr _clan;
 };
@@ -287,46 +288,63 @@ public:
     static void Describe(Fields<UIClanPageJumpToClan>& f) { f.Base<UIClanPageConfirm>(); }
 };
 
-/// A row of the rankings: a team, or a player with the team.
-class UIClanTopRow final : public Component {
+/// One of the best teams: place, badge, name and stars; a tap offers the team's page.
+class UIClanTop100ClansItem final : public Component {
 public:
-    void Init(const TopRow& row, bool isPlayer);
-    void OnClickViewClan();
+    void Init(int index, const ClanPtr& clan, bool isYourClan);
+    void OnClickShowClanDetail();
     void Awake() override;
-    static void Describe(Fields<UIClanTopRow>& f);
+    static void Describe(Fields<UIClanTop100ClansItem>& f);
 
 private:
-    Handle<Text> _textIndex;
-    Handle<Text> _textName;
-    Handle<Text> _textClanName;
-    Handle<Text> _textStars;
+    Handle<Image> _imgIcon;
     Handle<Image> _imgBack;
-    Handle<Button> _buttonView;
-    TopRow _row;
-    bool _isPlayer = false;
+    Handle<Text> _textClanName;
+    Handle<Text> _textStarsCount;
+    Handle<SceneObject> _buttonPopUpRoot;
+    Handle<SceneObject> _indexRoot;
+    Handle<Button> _button;
+    ClanPtr _clanModel;
 };
 
-/// The best teams, or the best players, as the server ranks them.
-class UIClanPageTop final : public UIClanPageBase {
+/// The best teams, as the server ranks them, or the teams a search found; the search field keeps the last search.
+class UIClanPageTop100Clans final : public UIClanPageLocalized {
 public:
     void OnShow(const ModelPtr& model) override;
-    static void Describe(Fields<UIClanPageTop>& f);
+    void Localize() override;
+    /// Empties the search field and the last search.
+    void Clear();
+    void OnClickSearchClan();
+    void OnClickClearSearch();
+    int RowCount() const;
+    void Awake() override;
+    void OnWindowClose() override;
+    static void Describe(Fields<UIClanPageTop100Clans>& f);
 
 private:
-    Handle<SceneObject> _root;
-    Template _template;
-    Handle<Text> _textEmpty;
+    Handle<SceneObject> _rootTr;
+    Template _templateGo;
+    Template _templateSmallGo;
+    Handle<InputField> _inputField;
+    Handle<Text> _textDefault;
+    Handle<Button> _buttonSearch;
+    Handle<Button> _buttonClear;
+    std::string _enteredText;
 };
 
-/// The tabs of the rankings: each asks the server (at most every 30 s for teams, 10 s for players) and shows it.
-class UIClanTabTop final : public UIClanTabLocalized {
+/// The teams' tab of the leaders' strip: asks the server (its answer is kept 30 s) and shows the ranking, or a search.
+class UIClanTabTop100Clans final : public UIClanTabLocalized {
 public:
     void OnShow() override;
     void Localize() override;
-    static void Describe(Fields<UIClanTabTop>& f);
+    void ShowSearchResult(const ModelPtr& model);
+    void OnClickSearchClan(const std::string& text);
+    void OnClickClearInputField();
+    static void Describe(Fields<UIClanTabTop100Clans>& f) { f.Base<UIClanTabBase>(); }
 
 private:
-    bool _players = false;
+    void RequestTop();
+    ClanListPage _search;
 };
 
 }  // namespace hv::clans

@@ -91,8 +91,6 @@ void UIClanTabBase::Describe(Fields<UIClanTabBase>& f) {
     f("tab", &UIClanTabBase::_tabName);
 }
 
-void UIClanTabBase::Awake() { _id = ClanTabIdFromName(_tabName); }
-
 void UIClanTabBase::Init() {
     if (IsInit) return;
     IsInit = true;
@@ -274,6 +272,7 @@ void ClanSystemPopup::Describe(Fields<ClanSystemPopup>& f) {
     f("topPanel", &ClanSystemPopup::_topPanel).Required();
     f("buttonBack", &ClanSystemPopup::_buttonBack);
     f("buttonTest", &ClanSystemPopup::_buttonTest);
+    f("buttonSelectPlayer", &ClanSystemPopup::_buttonSelectPlayer);
     f("timeAlertIcon", &ClanSystemPopup::_timeAlertIcon);
     f("tabBigPages", &ClanSystemPopup::_tabBigPages).Required();
     f("tabFriends", &ClanSystemPopup::_tabFriends);
@@ -299,6 +298,7 @@ void ClanSystemPopup::Awake() {
             if (_tabBigPages) _tabBigPages->OnClickButtonBack();
         });
     }
+    if (_buttonSelectPlayer) _buttonSelectPlayer->onClick.Add(this, [this] { OnClickSelectPlayer(0); });
 }
 
 void ClanSystemPopup::Start() {
@@ -337,6 +337,7 @@ void ClanSystemPopup::Show() {
     OpenPopup() = this;
     if (_textVersion) _textVersion->SetText("");
     if (_buttonTest) _buttonTest->SetActive(false);
+    if (_buttonSelectPlayer) _buttonSelectPlayer->Object().SetActive(IsDebug);
     if (_hintHolder) _hintHolder->Clear();
     CSClanManager* hub = Hub();
     if (!hub) return;
@@ -450,6 +451,12 @@ void ClanSystemPopup::SetPlayerName(std::string_view name) {
     if (!_textPlayerName) return;
     const bool shown = name != DEFAULT_PLAYER_NAME && IsDebug;
     _textPlayerName->SetText(shown ? DisplayName(name) : std::string());
+}
+
+void ClanSystemPopup::OnClickSelectPlayer(int) { OnClickTest(); }
+
+void ClanSystemPopup::OnClickTest() {
+    if (IsDebug && ShowSelectPlayerHook) ShowSelectPlayerHook();
 }
 
 bool ClanSystemPopup::IsActiveBigPanel() const { return _bigPageHolder && _bigPageHolder->ActiveSelf(); }

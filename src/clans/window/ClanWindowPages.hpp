@@ -134,12 +134,12 @@ public:
         return nullptr;
     }
     void SetCaption(std::string text);
-    ClanTabId Id() const { return _id; }
+    /// From the template's "tab"; known before the tab has ever been active.
+    ClanTabId Id() const { return ClanTabIdFromName(_tabName); }
     bool IsShown() const;
     const Handle<Toggle>& TabToggle() const { return _toggle; }
     const std::vector<Handle<UIClanPageBase>>& Pages() const { return _pageList; }
 
-    void Awake() override;
     static void Describe(Fields<UIClanTabBase>& f);
 
 protected:
@@ -153,7 +153,6 @@ protected:
 
 private:
     std::string _tabName;
-    ClanTabId _id = ClanTabId::None;
 };
 
 /// A tab that writes its fixed texts when it starts.
@@ -285,6 +284,9 @@ public:
     /// The character, or 0 with a bubble when a team's name may not hold it.
     char32_t InputValidateClanName(char32_t character);
     void OnClickClose() {}
+    /// The debug buttons: the tester's choice of player, in debug mode only.
+    void OnClickSelectPlayer(int index);
+    void OnClickTest();
     bool IsActiveBigPanel() const;
     bool IsTabTeamShowed = false;
 
@@ -298,6 +300,8 @@ public:
     static inline std::function<void()> RegisteredHook;
     /// Shows a team's detail page; set by that page's code.
     static inline std::function<void(const ClanPtr&)> ShowClanDetailHook;
+    /// Shows the tester's choice of player; set by that page's code.
+    static inline std::function<void()> ShowSelectPlayerHook;
 
     /// Every tab of the window, the big pages' one too.
     std::vector<UIClanTabBase*> AllTabs() const;
@@ -344,6 +348,7 @@ private:
     Handle<SceneObject> _topPanel;
     Handle<Button> _buttonBack;
     Handle<SceneObject> _buttonTest;
+    Handle<Button> _buttonSelectPlayer;
     std::string _timeAlertIcon = "clans/spinner";
     Handle<UIClanTabBigPages> _tabBigPages;
     Handle<UIClanTabBase> _tabFriends;

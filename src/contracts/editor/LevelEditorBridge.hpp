@@ -4,6 +4,10 @@
 
 #include "framework/events/OneListener.hpp"
 
+namespace hv::devtools {
+class IFilePicker;
+}
+
 namespace hv::editor {
 
 /// The one hand-off between the game and the level editor. Its contents last across test plays.
@@ -24,6 +28,8 @@ struct LevelEditorBridge {
     std::string ConfigJson;
     bool IsEditorPlaying = false;
     bool IsPermanentStart = false;
+    /// The developer tools' picker of files and folders, while the game's editor state is loaded.
+    devtools::IFilePicker* FilePicker = nullptr;
 
     OneListener<> OnPlayEvent;
     OneListener<> OnEditEvent;

@@ -20,4 +20,10 @@ public:
     virtual void Init() = 0;
 };
 
+/// Says when start-up is complete. No binding installs it, and nothing raises `INITIALIZED` yet.
+class InitializationManager : public virtual Injectable {
+public:
+    OneListener<> INITIALIZED;
+};
+
 }  // namespace hv::game

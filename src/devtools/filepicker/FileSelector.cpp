@@ -208,10 +208,8 @@ void FileSelector::DrawFileSelector(ImmediateGui& gui) {
     gui.Space(1);
     if (Mode == SelectMode::Files) {
         DrawFiles(gui, buttonWidth);
-        if (gui.Button("Select All")) {
-            for (const auto& [name, full] : files) selectedFiles.insert(full);
-        }
-        if (gui.Button("Deselect All")) selectedFiles.clear();
+        DrawSelectAllFiles(gui);
+        DrawDeselectAllFiles(gui);
     }
     gui.Space(1);
     DrawControls(gui);
@@ -297,6 +295,17 @@ void FileSelector::DrawFiles(ImmediateGui& gui, float buttonWidth) {
         }
     }
     gui.EndHorizontal();
+}
+
+void FileSelector::DrawSelectAllFiles(ImmediateGui& gui) {
+    if (gui.Button("Select All")) {
+        for (const auto& [name, full] : files) selectedFiles.insert(full);
+    }
+}
+
+/// Also forgets the files chosen in other folders.
+void FileSelector::DrawDeselectAllFiles(ImmediateGui& gui) {
+    if (gui.Button("Deselect All")) selectedFiles.clear();
 }
 
 void FileSelector::DrawControls(ImmediateGui& gui) {

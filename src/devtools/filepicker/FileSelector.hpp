@@ -68,6 +68,8 @@ private:
     void DrawPath(ImmediateGui& gui);
     void DrawDirectories(ImmediateGui& gui, float buttonWidth);
     void DrawFiles(ImmediateGui& gui, float buttonWidth);
+    void DrawSelectAllFiles(ImmediateGui& gui);
+    void DrawDeselectAllFiles(ImmediateGui& gui);
     void DrawControls(ImmediateGui& gui);
     void DrawSelectedFiles(ImmediateGui& gui);
     void DrawSelectedFolder(ImmediateGui& gui);

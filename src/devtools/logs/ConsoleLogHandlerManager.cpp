@@ -1,12 +1,25 @@
 #include "devtools/logs/ConsoleLogHandlerManager.hpp"
 
+#include "contracts/game/Initialization.hpp"
+
 namespace hv::devtools {
 
 void ConsoleLogHandlerManager::Initialize() {
-    const std::lock_guard lock(_mutex);
-    _listening = true;
-    _subscription =
-        std::make_unique<Console::Subscription>([this](const ConsoleLine& line) { MessageBeforeInitHandler(line); });
+    {
+        const std::lock_guard lock(_mutex);
+        _listening = true;
+        _subscription = std::make_unique<Console::Subscription>(
+            [this](const ConsoleLine& line) { MessageBeforeInitHandler(line); });
+    }
+    if (game::InitializationManager* initialization = _initializationManager.Get()) {
+        initialization->INITIALIZED.Add(this, [this] { InitializeHandler(); });
+    }
+}
+
+void ConsoleLogHandlerManager::StopListeningForInitialization() {
+    if (game::InitializationManager* initialization = _initializationManager.Get()) {
+        initialization->INITIALIZED.RemoveAll(this);
+    }
 }
 
 void ConsoleLogHandlerManager::MessageBeforeInitHandler(const ConsoleLine& line) {
@@ -21,15 +34,17 @@ void ConsoleLogHandlerManager::MessageBeforeInitHandler(const ConsoleLine& line)
 }
 
 void ConsoleLogHandlerManager::InitializeHandler() {
+    StopListeningForInitialization();
     {
         const std::lock_guard lock(_mutex);
         _listening = false;
     }
     _subscription.reset();
-    if (!IsNeedSendLogs()) return;
+    // Forwarding the log is off everywhere, so nothing listens after start-up.
 }
 
 void ConsoleLogHandlerManager::Dispose() {
+    StopListeningForInitialization();
     {
         const std::lock_guard lock(_mutex);
         _listening = false;

@@ -6,12 +6,18 @@
 
 #include "framework/injection/Inject.hpp"
 #include "platform/core/Console.hpp"
+#include "platform/core/Tracked.hpp"
+
+namespace hv::game {
+class InitializationManager;
+}
 
 namespace hv::devtools {
 
 /// Keeps the first exception that the engine's log reports before start-up is complete. Nothing installs it, and
-/// nothing reads what it keeps; forwarding the log elsewhere is off everywhere.
-class ConsoleLogHandlerManager final : public virtual Injectable {
+/// nothing reads what it keeps; forwarding the log elsewhere is off everywhere. It stops listening when the
+/// initialisation manager, if there is one, reports that start-up is complete.
+class ConsoleLogHandlerManager final : public virtual Injectable, public Tracked {
 public:
     static constexpr LogType ListenType = LogType::Exception;
 
@@ -32,6 +38,9 @@ public:
 
 private:
     void MessageBeforeInitHandler(const ConsoleLine& line);
+    void StopListeningForInitialization();
+
+    Inject<game::InitializationManager> _initializationManager{this};
 
     mutable std::mutex _mutex;
     std::unique_ptr<Console::Subscription> _subscription;

@@ -48,19 +48,24 @@ void LogWindowLeftItemView::Set(const LogWindowLeftItemData& data) {
     SetKeyLabel(data.TimeLabel);
     SetTypeLabel(data.TypeLabel);
     SetValueLabel(data.PackageLabel);
-    Id = data.Id;
+    SetId(data.Id);
+}
+
+void LogWindowLeftItemView::Destroy() {
+    ReleaseEvents();
+    LogWindowRowView::Destroy();
 }
 
 void LogWindowLeftItemView::OnEnable() {
     if (_button)
         _button->onValueChanged.Add(this, [this](bool isOn) {
-            if (isOn) OnClick.Invoke(Id);
+            if (isOn) _onClick.Invoke(Id());
         });
 }
 
 void LogWindowLeftItemView::OnDisable() {
     if (_button) _button->onValueChanged.RemoveAll(this);
-    OnClick.RemoveAll();
+    ReleaseEvents();
 }
 
 void LogWindowLeftItemView::Describe(Fields<LogWindowLeftItemView>& f) {
@@ -72,11 +77,11 @@ void LogWindowRightItemView::Set(const LogWindowRightItemData& data) {
     SetKeyLabel(data.KeyLabel);
     SetTypeLabel(data.TypeLabel);
     SetValueLabel(data.ValueLabel);
-    Id = data.Id;
+    SetId(data.Id);
 }
 
 void LogWindowRightItemView::OnEnable() {
-    if (_button) _button->onClick.Add(this, [this] { OnClick.Invoke(Id, KeyLabel()); });
+    if (_button) _button->onClick.Add(this, [this] { _onClick.Invoke(Id(), KeyLabel()); });
 }
 
 void LogWindowRightItemView::OnDisable() {
@@ -93,11 +98,16 @@ void LogWindowPartPathView::SetNodeLabel(const std::string& text) { Write(_nodeL
 
 void LogWindowPartPathView::Set(const LogWindowPartPathData& data) {
     SetNodeLabel(data.NodeLabel);
-    Id = data.Id;
+    _id = data.Id;
 }
 
+void LogWindowPartPathView::Show() { Object().SetActive(true); }
+void LogWindowPartPathView::Hide() { Object().SetActive(false); }
+void LogWindowPartPathView::Destroy() { Object().Destroy(); }
+void LogWindowPartPathView::SetParent(SceneObject& parent) { Object().SetParent(&parent, Keep::Local); }
+
 void LogWindowPartPathView::OnEnable() {
-    if (_button) _button->onClick.Add(this, [this] { OnClick.Invoke(Id, NodeLabel()); });
+    if (_button) _button->onClick.Add(this, [this] { _onClick.Invoke(_id, NodeLabel()); });
 }
 
 void LogWindowPartPathView::OnDisable() {
@@ -148,8 +158,10 @@ void LogWindowView::Destroy() {
 }
 
 void LogWindowView::Awake() {
-    if (_closeButton) _closeButton->onClick.Add(this, [] { LogWindowActivator::HideLogWindow(); });
+    if (_closeButton) _closeButton->onClick.Add(this, [] { OnCloseBtnHandler(); });
 }
+
+void LogWindowView::OnCloseBtnHandler() { LogWindowActivator::HideLogWindow(); }
 
 void LogWindowView::OnEnable() {
     if (_refreshButton) _refreshButton->onClick.Add(this, [this] { OnRefresh.Invoke(); });

@@ -245,7 +245,7 @@ void DDAHUDMediator::Mediate() {
     HudMediator::Mediate();
     Target()->OnActivityButtonClicked.Add(this, &DDAHUDMediator::ChangeActivity);
     _gameStateFlowManager->OnStateChangedEvent.Add(this, &DDAHUDMediator::OnStateChangedCallback);
-    _zirur2Bridge->OnActiveColorConditionChanged.Add(this, &DDAHUDMediator::Refresh);
+    _zirur2Bridge->OnActiveColorConditionChanged.Add(this, &DDAHUDMediator::OnActiveColorConditionChangedCallback);
 }
 
 void DDAHUDMediator::UnMediate() {

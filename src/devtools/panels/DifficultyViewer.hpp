@@ -168,6 +168,7 @@ public:
 private:
     void ChangeActivity();
     void OnStateChangedCallback(game::GameFlowStates state);
+    void OnActiveColorConditionChangedCallback() { Refresh(); }
     void Refresh();
 
     Inject<map::IDynamicDifficultyAdjustmentsManager> _dynamicDifficultyAdjustmentsManager{this};

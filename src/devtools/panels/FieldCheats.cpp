@@ -139,7 +139,7 @@ void FieldCheatsMediator::UpdateLevelInfo() {
     std::string date;
     if (change) {
         const DateTime::Parts parts = change->Date.Split();
-        date = fmt::format("{}/{}/{}", parts.month, parts.day, parts.year);
+        date = fmt::format("{}/{}/{:04}", parts.month, parts.day, parts.year);
     }
     view.SetLevelVersion("version\n" + (change ? std::to_string(change->Version) : std::string()));
     view.SetLevelDate("date\n" + date);

@@ -236,6 +236,13 @@ void MainCheatsMediator::OnSkipTutorial() {
         progress.ReportPoint(*third);
     }
     progress.RaiseOnChanged();
+    // The player is past the first levels too, or the map's first visit would open the first level again and
+    // lead into it.
+    services::IPlayerManager& player = *_playerManager;
+    if (player.Level() < third->LevelIndex) {
+        player.CheatSetLevel(third->LevelIndex, false);
+        player.RaiseOnChanged();
+    }
     // Leaving the map unloads this panel: nothing of it is touched after this.
     game::IGameStateManager& states = *_gameStateManager;
     states.SetCurrent(game::GameState::Temporary);
@@ -303,17 +310,14 @@ void MainCheatsMediator::ResetAllProgress() {
     services::ISocialManager* social = &*_socialManager;
     LockEngine([watch, social] {
         if (social->IsConnected()) social->Disconnect();
-        const auto reported = [watch](bool ResetWatch::* flag, bool ResetWatch::* other) {
-            ResetWatch& state = *watch;
-            state.*flag = true;
-            if (!(state.*other)) return;
+        // The client part runs only once the server part has answered, also when none of its requests
+        // succeeded and so no server report ever comes: the client's report alone ends the reset.
+        watch->resets->OnServerProgressResetEvent.Add(watch.get(), [watch] { watch->isServerReset = true; });
+        watch->resets->OnClientProgressResetEvent.Add(watch.get(), [watch] {
+            watch->isClientReset = true;
             watch->Release();
             watch->ShowRebootText();
-        };
-        watch->resets->OnClientProgressResetEvent.Add(
-            watch.get(), [watch, reported] { reported(&ResetWatch::isClientReset, &ResetWatch::isServerReset); });
-        watch->resets->OnServerProgressResetEvent.Add(
-            watch.get(), [watch, reported] { reported(&ResetWatch::isServerReset, &ResetWatch::isClientReset); });
+        });
         watch->resets->ResetProgressAll();
     });
 }

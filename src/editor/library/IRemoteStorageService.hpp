@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "editor/library/BinaryRecord.hpp"
 #include "framework/injection/Inject.hpp"
@@ -22,6 +23,11 @@ public:
     template <class T>
     using RecordLoaded = StorageRecord<T>;
     using TextureLoaded = std::function<void(bool success, const std::string& error, std::shared_ptr<Texture> texture)>;
+
+    /// The error text of an operation whose file, or a folder of its path, is not on the store begins with this;
+    /// every other failure is a fault of the store or of the way to it.
+    static constexpr std::string_view NotFoundError = "Not found";
+    static bool IsNotFound(std::string_view error) { return error.starts_with(NotFoundError); }
 
     ~IRemoteStorageService() override = default;
 
@@ -54,21 +60,6 @@ public:
     void Upload(const std::string& remotePath, const T& data, Done callback) {
         Upload(remotePath, BinaryRecord<T>::Write(data), std::move(callback));
     }
-};
-
-/// Stands in while the editor has no remote store: every call fails with "No remote store".
-class InactiveRemoteStorageService final : public IRemoteStorageService {
-public:
-    static constexpr const char* Error = "No remote store";
-
-    void Load(const std::string& remotePath, TextLoaded callback) override;
-    void Upload(const std::string& remotePath, const std::string& data, Done callback) override;
-    void LoadTexture(const std::string& remotePath, TextureLoaded callback) override;
-    void Delete(const std::string& remotePath, Done callback) override;
-    void Dispose() override {}
-
-    using IRemoteStorageService::Load;
-    using IRemoteStorageService::Upload;
 };
 
 }  // namespace hv::editor

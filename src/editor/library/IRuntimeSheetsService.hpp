@@ -64,24 +64,27 @@ struct RandomizeSheetDTO {
     int32_t MaxIndex = 0;
 };
 
-/// The editor's door to its spreadsheets: the element catalogue and the level progression flow.
+/// The editor's door to its spreadsheets: the element catalogue and the level progression flow. Every completion is
+/// told whether the sheet was read and, for a write, whether the update went through, with the error text.
 class IRuntimeSheetsService : public virtual Injectable {
 public:
     using Progress = std::function<void(const std::string& status, float progress)>;
     using Rows = std::vector<LevelProgressionFlowDTO>;
+    using Done = std::function<void(bool success, const std::string& error)>;
+    using RowsDone = std::function<void(bool success, const std::string& error, Rows rows)>;
 
     virtual ~IRuntimeSheetsService() = default;
 
-    /// Fills the element catalogue from the mechanics sheets; `complete` is called once, whatever happens.
-    virtual void LoadAll(Progress progressChanged, std::function<void()> complete) = 0;
+    /// Fills the element catalogue from the mechanics sheets, only when both were read; `complete` is called once.
+    virtual void LoadAll(Progress progressChanged, Done complete) = 0;
     /// Updates the rows in place from the sheet and hands them back.
     virtual void PullProgressionFlow(Rows levels, const OrderedMap<std::string, bool>& propertiesToUpdate,
-                                     Progress progressChanged, std::function<void(Rows)> done) = 0;
+                                     Progress progressChanged, RowsDone done) = 0;
     virtual void PushProgressionFlow(Rows levels, const OrderedMap<std::string, bool>& propertiesToUpdate,
-                                     Progress progressChanged, std::function<void(Rows)> done) = 0;
+                                     Progress progressChanged, RowsDone done) = 0;
     /// Writes each row's GUID beside its level number.
-    virtual void PushLevelGUIDs(Rows levels, Progress progressChanged, std::function<void(Rows)> done) = 0;
-    virtual void RandomizeSheet(const RandomizeSheetDTO& request, std::function<void()> done) = 0;
+    virtual void PushLevelGUIDs(Rows levels, Progress progressChanged, RowsDone done) = 0;
+    virtual void RandomizeSheet(const RandomizeSheetDTO& request, Done done) = 0;
     virtual void Dispose() {}
 };
 

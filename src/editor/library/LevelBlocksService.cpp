@@ -59,7 +59,13 @@ void LevelBlocksService::LoadAllConfigs(LoadedBoth callback) {
 }
 
 void LevelBlocksService::SaveLocalConfig(const LevelsConfigDTO& config, Done callback) {
-    _local->Save(ConfigPath(*_configService), config.ToBinary(), callback);
+    // The JSON twin follows every write of the library, so that replacement never maps file numbers through a
+    // stale copy.
+    _local->Save(ConfigPath(*_configService), config.ToBinary(),
+                 [this, json = config.ToJson(), callback](bool saved, const std::string& error) {
+                     if (!saved) return callback(false, error);
+                     _local->Save(JsonPath(*_configService), json, callback);
+                 });
 }
 
 void LevelBlocksService::SaveRemoteConfig(const LevelsConfigDTO& config, Done callback) {

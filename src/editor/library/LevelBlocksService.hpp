@@ -31,6 +31,7 @@ public:
     virtual void LoadRemoteConfig(Loaded callback) = 0;
     /// The device's, then the store's; the errors joined by a line feed.
     virtual void LoadAllConfigs(LoadedBoth callback) = 0;
+    /// Writes the device's library and its JSON twin.
     virtual void SaveLocalConfig(const LevelsConfigDTO& config, Done callback) = 0;
     virtual void SaveRemoteConfig(const LevelsConfigDTO& config, Done callback) = 0;
     virtual void SaveAllConfigs(const LevelsConfigDTO& local, const LevelsConfigDTO& remote, Done callback) = 0;

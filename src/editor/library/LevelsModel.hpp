@@ -160,6 +160,22 @@ private:
     std::optional<std::unordered_map<Guid, int>> _blockIndexesCache;
 };
 
+/// A block dragged from one place of the library to another (orders from 1).
+struct BlockOrderDTO {
+    Guid BlockGUID;
+    int32_t FromOrder = 0;
+    int32_t ToOrder = 0;
+};
+
+/// A level dragged from one place to another, in its block or into another one (orders from 1).
+struct BlockLevelOrderDTO {
+    Guid LevelGUID;
+    Guid FromBlockGUID;
+    Guid ToBlockGUID;
+    int32_t FromOrder = 0;
+    int32_t ToOrder = 0;
+};
+
 /// The library was loaded, generated or restructured.
 struct LevelBlocksChangedSignal final : Signal<> {};
 /// The set of blocks changed.

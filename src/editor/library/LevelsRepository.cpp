@@ -1,5 +1,7 @@
 #include "editor/library/LevelsRepository.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "editor/shell/FileSystemUtils.hpp"
@@ -9,14 +11,27 @@
 #include "platform/core/Console.hpp"
 
 namespace hv::editor {
-namespace {
+bool IsSafeManifestPath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        if (path.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        start = end + 1;
+    }
+    return true;
+}
 
-std::string FileName(const std::string& format, const std::string& argument) {
+std::string FormatLevelFileName(const std::string& format, const std::string& argument) {
     std::string name = format;
     if (const size_t at = name.find("{0}"); at != std::string::npos) name.replace(at, 3, argument);
     return name;
 }
 
+namespace {
+std::string FileName(const std::string& format, const std::string& argument) {
+    return FormatLevelFileName(format, argument);
+}
 }  // namespace
 
 std::string LevelsRepository::WorkingCopyPath(const ILevelEditorConfigsService& configs, const Guid& guid) {
@@ -54,19 +69,24 @@ void LevelsRepository::LoadFolder(const std::string& folder, StoredLevels& into,
     const size_t total = manifest.Files->size();
     size_t finished = 0;
     for (const FileDTO& file : *manifest.Files) {
-        _local->Load(FileSystemUtils::CombinePath(folder, file.Path),
-                     [&](bool success, const std::string& /*error*/, const std::string& text) {
-                         if (!success) return;
-                         StoredLevel level;
-                         try {
-                             level = std::make_shared<const LevelConfigDTO>(LevelConfigDTO::FromJson(text));
-                         } catch (const std::exception& failure) {
-                             Console::Error("{} | {} | {}", failure.what(), folder, file.Path);
-                         }
-                         std::string key = file.Path;
-                         for (size_t at; (at = key.find(".json")) != std::string::npos;) key.erase(at, 5);
-                         Put(into, key, std::move(level));
-                     });
+        if (!IsSafeManifestPath(file.Path)) {
+            Console::Error("The manifest of {} names a file outside its folder, which is left alone | {}", folder,
+                           file.Path);
+        } else {
+            _local->Load(FileSystemUtils::CombinePath(folder, file.Path),
+                         [&](bool success, const std::string& /*error*/, const std::string& text) {
+                             if (!success) return;
+                             StoredLevel level;
+                             try {
+                                 level = std::make_shared<const LevelConfigDTO>(LevelConfigDTO::FromJson(text));
+                             } catch (const std::exception& failure) {
+                                 Console::Error("{} | {} | {}", failure.what(), folder, file.Path);
+                             }
+                             std::string key = file.Path;
+                             for (size_t at; (at = key.find(".json")) != std::string::npos;) key.erase(at, 5);
+                             Put(into, key, std::move(level));
+                         });
+        }
         ++finished;
         if (finished < total && progress) progress("Load levels", static_cast<float>(finished * 100 / total));
     }
@@ -126,7 +146,8 @@ bool LevelsRepository::IsLevelDirty(const Guid& guid) const {
 StoredLevels LevelsRepository::GetDirtyLevels() const {
     StoredLevels dirty;
     for (const auto& [guid, level] : _workingCopyConfigs) {
-        if (IsLevelDirty(guid)) dirty[guid] = level;
+        // A working copy that could not be read is no document to publish.
+        if (level && IsLevelDirty(guid)) dirty[guid] = level;
     }
     return dirty;
 }

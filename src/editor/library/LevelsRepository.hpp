@@ -14,6 +14,13 @@ namespace hv::editor {
 class ILevelEditorConfigsService;
 class ILocalStorageService;
 
+/// Whether a manifest's path stays inside its folder: not empty, not absolute, without "\\" and without a ".."
+/// segment.
+bool IsSafeManifestPath(const std::string& path);
+
+/// The file-name format of the settings with its "{0}" filled in.
+std::string FormatLevelFileName(const std::string& format, const std::string& argument);
+
 /// A stored level document; null for a file that could not be read as one.
 using StoredLevel = std::shared_ptr<const LevelConfigDTO>;
 using StoredLevels = OrderedMap<Guid, StoredLevel>;
@@ -38,7 +45,8 @@ public:
     virtual void DeleteLevel(const Guid& guid) = 0;
     /// Null when the level has no working copy.
     virtual StoredLevel GetWorkingCopyLevel(const Guid& guid) const = 0;
-    /// Every level whose working copy differs from its published one.
+    /// Every level whose working copy differs from its published one; a working copy that could not be read is left
+    /// out.
     virtual StoredLevels GetDirtyLevels() const = 0;
     virtual bool IsLevelDirty(const Guid& guid) const = 0;
     virtual void Dispose() = 0;

@@ -62,6 +62,8 @@ public:
 
     /// The full path of a persistent path.
     virtual std::string PersistentPath(const std::string& path) const = 0;
+    /// The full path of an embedded path.
+    virtual std::string EmbeddedPath(const std::string& path) const = 0;
 
     /// One record of type T, binary.
     template <class T>

@@ -19,6 +19,8 @@ void SMTPConfigDTO::Describe(Fields<SMTPConfigDTO>& f) {
     f("UserName", &SMTPConfigDTO::UserName);
     f("HostName", &SMTPConfigDTO::HostName);
     f("ServerRoot", &SMTPConfigDTO::ServerRoot);
+    f("Port", &SMTPConfigDTO::Port);
+    f("KnownHosts", &SMTPConfigDTO::KnownHosts);
 }
 
 void GameModeDTO::Describe(Fields<GameModeDTO>& f) {

@@ -24,6 +24,9 @@ struct SMTPConfigDTO {
     std::string UserName;
     std::string HostName;
     std::string ServerRoot;
+    int32_t Port = 22;
+    /// The known-hosts file, among the built-in files like the key, that holds the store's host key.
+    std::string KnownHosts;
     static void Describe(Fields<SMTPConfigDTO>& f);
 };
 

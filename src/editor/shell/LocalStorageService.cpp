@@ -67,6 +67,10 @@ std::string LocalStorageService::PersistentPath(const std::string& path) const {
     return CombinePath(_persistentDataPath, path);
 }
 
+std::string LocalStorageService::EmbeddedPath(const std::string& path) const {
+    return CombinePath(_streamingAssetsPath, path);
+}
+
 bool LocalStorageService::IsFileInArchive(const std::string& root, const std::string& file) {
     return CombinePath(root, file).find("://") != std::string::npos;
 }

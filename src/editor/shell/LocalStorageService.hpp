@@ -28,6 +28,7 @@ public:
     bool IsLocalFileExists(const std::string& path) override;
     void RemoveFile(const std::string& path) override;
     std::string PersistentPath(const std::string& path) const override;
+    std::string EmbeddedPath(const std::string& path) const override;
 
     using ILocalStorageService::Load;
     using ILocalStorageService::LoadEmbedded;

@@ -7,19 +7,24 @@
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/HandledCoordsModel.hpp"
 #include "editor/goals/GoalsModel.hpp"
+#include "editor/library/ContentDelivery.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LibraryCommands.hpp"
+#include "editor/library/LibraryEditing.hpp"
+#include "editor/library/LibraryFiles.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
 #include "editor/linked/LogsModel.hpp"
 #include "editor/linked/SpaceRocketsModel.hpp"
 #include "editor/linked/TeleportModel.hpp"
+#include "editor/publishing/PublishingModel.hpp"
 #include "editor/shell/OperationReport.hpp"
 #include "editor/spawn/DynamicModel.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"
 #include "editor/tuning/TuningModels.hpp"
 #include "editor/users/AuthModel.hpp"
+#include "editor/vcs/VCSModel.hpp"
 
 namespace hv::editor {
 
@@ -32,8 +37,12 @@ namespace hv::editor {
 void ModelsMapping::Map() {
     injectionBinder.Map<AuthModel>().AsSingleton();
     injectionBinder.Map<LevelsModel>().AsSingleton();
+    injectionBinder.Map<CreateBlockModel>().AsSingleton();
+    injectionBinder.Map<ImportLevelsModel>().AsSingleton();
+    injectionBinder.Map<ExportLevelsModel>().AsSingleton();
     injectionBinder.Map<ActiveLevelModel>().AsSingleton();
     injectionBinder.Map<OperationReportsModel>().AsSingleton();
+    injectionBinder.Map<PublishingModel>().AsSingleton();
     injectionBinder.Map<FieldModel>().AsSingleton();
     injectionBinder.Map<FieldLayersModel>().AsSingleton();
     injectionBinder.Map<DynamicModel>().AsSingleton();
@@ -53,6 +62,8 @@ void ModelsMapping::Map() {
     injectionBinder.Map<ActiveToolModel>().AsSingleton();
     injectionBinder.Map<HandledCoordsModel>().AsSingleton();
     injectionBinder.Map<LevelProgressionMappingModel>().AsSingleton();
+    injectionBinder.Map<VCSModel>().AsSingleton();
+    injectionBinder.Map<CDNModel>().AsSingleton();
 }
 
 }  // namespace hv::editor

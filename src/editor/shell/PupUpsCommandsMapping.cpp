@@ -1,6 +1,12 @@
 #include "editor/shell/PupUpsCommandsMapping.hpp"
 
+#include "editor/library/LevelsRepository.hpp"
+#include "editor/library/LibraryCommands.hpp"
+#include "editor/publishing/PublishingCommands.hpp"
+#include "editor/sheets/SheetsCommands.hpp"
+#include "editor/shell/LifeCycleCommands.hpp"
 #include "editor/shell/OperationCommands.hpp"
+#include "editor/users/AuthCommands.hpp"
 
 namespace hv::editor {
 
@@ -8,6 +14,32 @@ void PupUpsCommandsMapping::Map() {
     // RequestConfirmationSignal and ConfirmationReceivedSignal are plain signals of the context, with no command.
     commandBinder.Bind<ReportOperationSignal>().To<ReportOperationCommand>().Pooled();
     // OperationReportedSignal is a plain signal too.
+
+    // Publishing: the published copies are brought up to date before the changed levels are listed.
+    commandBinder.Bind<PrepareLevelsToPublishSignal>()
+        .To<RequestAuthPermissionPublishCommand>()
+        .To<StartContiniousOperationCommand>()
+        .To<AsyncWaitCommand>()
+        .To<InitLevelsRepositoryCommand>()
+        .To<PrepareLevelsToPublishCommand>()
+        .To<CompleteContiniousOperationCommand>()
+        .InSequence();
+    // LevelsPublishingReadySignal is a plain signal.
+    commandBinder.Bind<SelectPublishingLevelSignal>().To<SelectPublishingLevelCommand>();
+    // PublishingLevelSelectedSignal is a plain signal.
+    commandBinder.Bind<SelectAllPublishingLevelsSignal>().To<SelectAllPublishingLevelsCommand>().Pooled();
+    commandBinder.Bind<PublishSelectedLevelsSignal>()
+        .To<StartContiniousOperationCommand>()
+        .To<AsyncWaitCommand>()
+        .To<PublishSelectedLevelsCommand>()
+        .To<UpdatePublishedLevelsManifestsCommand>()
+        .To<OverrideLinearLevelsInStreamingAssetsCommand>()
+        .To<CompleteContiniousOperationCommand>()
+        .InSequence();
+    // SelectedLevelsPublishedSignal is a plain signal.
+
+    // The sheet randomiser closes the table; SheetRandomizedSignal is a plain signal.
+    commandBinder.Bind<RandomizeSheetSignal>().To<RandomizeSheetCommand>();
 }
 
 }  // namespace hv::editor

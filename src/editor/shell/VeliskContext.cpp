@@ -5,8 +5,10 @@
 #include "editor/field/ActiveToolCommands.hpp"
 #include "editor/field/FieldCommandsMapping.hpp"
 #include "editor/goals/GoalsCommandsMapping.hpp"
+#include "editor/library/ContentDelivery.hpp"
 #include "editor/library/LevelBlocksCommandsMapping.hpp"
 #include "editor/linked/LinkedCommandsMappings.hpp"
+#include "editor/sheets/SheetsCommandsMapping.hpp"
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 #include "editor/shell/ModelsMapping.hpp"
 #include "editor/shell/PupUpsCommandsMapping.hpp"
@@ -15,6 +17,7 @@
 #include "editor/shell/ViewsMapping.hpp"
 #include "editor/tuning/OptionsCommandsMapping.hpp"
 #include "editor/users/AuthCommandsMapping.hpp"
+#include "editor/vcs/VCSCommandsMapping.hpp"
 
 namespace hv::editor {
 
@@ -56,11 +59,11 @@ void VeliskContext::RegisterMappings() {
     RegisterCommandsMapping<AlternativeConfigurationsCommandsMapping>();
     RegisterCommandsMapping<ConfigurationsCommandsMapping>();
     RegisterCommandsMapping<ConditionsCommandsMapping>();
-    // 16 SheetsCommandsMapping
-    // 17 VCSCommandsMapping
+    RegisterCommandsMapping<SheetsCommandsMapping>();
+    RegisterCommandsMapping<VCSCommandsMapping>();
     RegisterCommandsMapping<AuthCommandsMapping>();
-    // 19 SettingsSyncCommandsMapping
-    // 20 CDNCommandsMapping
+    RegisterCommandsMapping<SettingsSyncCommandsMapping>();
+    RegisterCommandsMapping<CDNCommandsMapping>();
 }
 
 }  // namespace hv::editor

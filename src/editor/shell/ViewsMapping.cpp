@@ -5,7 +5,10 @@
 #include "editor/field/FieldMediators.hpp"
 #include "editor/field/ToolMediators.hpp"
 #include "editor/goals/GoalsMediators.hpp"
+#include "editor/libraryviews/LibraryMediators.hpp"
 #include "editor/linked/LinkedMediators.hpp"
+#include "editor/publishing/PublishingViews.hpp"
+#include "editor/sheets/SheetsViews.hpp"
 #include "editor/shell/ConfirmationPopUp.hpp"
 #include "editor/shell/LevelMetaPanel.hpp"
 #include "editor/shell/OperationViews.hpp"
@@ -42,6 +45,8 @@ class UIPlayButtonMediator final : public ButtonMediator<UIPlayButtonView, PlayL
 // UIActiveConfigurationsView, UIAvailableConditionsView, UIConditionView, UIVCSPopUpView, UIVCSBlockView,
 // UIVCSLevelView, UsersPermissionsPopUpView, UserCredentialsPopUpView.
 void ViewsMapping::Map() {
+    // The library's views lead the list.
+    BindLibraryViews(mediationBinder);
     mediationBinder.Bind<HUDToolsView, HUDToolsMediator>();
     mediationBinder.Bind<HUDAssignableElementView, HUDAssignableElementMediator>();
     mediationBinder.Bind<HUDActiveBehaviourView, HUDActiveBehaviourMediator>();
@@ -70,11 +75,19 @@ void ViewsMapping::Map() {
     mediationBinder.Bind<UIConfirmationPopUpView, UIConfirmationPopUpMediator>();
     mediationBinder.Bind<UIAvailableGoalsPopUpView, UIAvailableGoalsPopUpMediator>();
     mediationBinder.Bind<OperationReportsView, OperationReportsMediator>();
+    mediationBinder.Bind<UIPublishingPopUpView, UIPublishingPopUpMediator>();
+    mediationBinder.Bind<UIPublishingLevelView, UIPublishingLevelMediator>();
     mediationBinder.Bind<UISettingsPopUpView, UISettingsPopUpMediator>();
+    mediationBinder.Bind<UILevelProgressionMappingSettingsView, UILevelProgressionMappingSettingsMediator>();
+    mediationBinder.Bind<PublishSettingsView, PublishSettingsMediator>();
     mediationBinder.Bind<AuthSettingsView, AuthSettingsMediator>();
+    mediationBinder.Bind<UISheetsRandomizePopUpView, UISheetsRandomizePopUpMediator>();
     mediationBinder.Bind<UISaveButtonView, UISaveButtonMediator>();
     mediationBinder.Bind<UISyncButtonView, UISyncButtonMediator>();
     mediationBinder.Bind<UIPlayButtonView, UIPlayButtonMediator>();
+    mediationBinder.Bind<UIPublishButtonView, UIPublishButtonMediator>();
+    mediationBinder.Bind<UIPullProgressionFlowButtonView, UIPullProgressionFlowButtonMediator>();
+    mediationBinder.Bind<UIPushProgressionFlowButtonView, UIPushProgressionFlowButtonMediator>();
     mediationBinder.Bind<HUDAvailablePowerUpSettingsView, HUDAvailablePowerUpSettingsMediator>();
     mediationBinder.Bind<HUDAvailableDynamicSettingsView, HUDAvailableDynamicSettingsMediator>();
     mediationBinder.Bind<HUDPowerUpSettingView, HUDPowerUpSettingMediator>();

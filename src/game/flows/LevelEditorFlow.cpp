@@ -1,5 +1,6 @@
 #include "game/flows/LevelEditorFlow.hpp"
 
+#include "contracts/devtools/IFilePicker.hpp"
 #include "contracts/editor/LevelEditorBridge.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/IDynamicDifficultyAdjustmentsManager.hpp"
@@ -64,6 +65,7 @@ std::shared_ptr<engine::LevelConfig> LevelEditorManager::ConfigJson() const {
 
 void LevelEditorManager::Load() {
     constexpr char RootTemplate[] = "LEVELEDITORROOT";
+    editor::LevelEditorBridge::Instance().FilePicker = _injector->Get<devtools::IFilePicker>();
     if (const Template root = Template::Find(RootTemplate))
         _editorRoot = &root.Instantiate();
     else
@@ -86,6 +88,7 @@ void LevelEditorManager::Dispose() {
     editor::LevelEditorBridge::Instance().OnPlayEvent.Remove(this, &LevelEditorManager::OnEditorPlay);
     if (_editorRoot) _editorRoot->Destroy();
     _editorRoot = {};
+    editor::LevelEditorBridge::Instance().FilePicker = nullptr;
 }
 
 void StartGameFromEditorTask::Execute() {

@@ -8,6 +8,7 @@
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
+#include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "game/startup/ResetProgressCheats.hpp"
 #include "platform/core/Console.hpp"
@@ -139,6 +140,34 @@ void PreloadBuildConfigurationService::UpdateAnalyticsServer(AnalyticType analyt
     _analyticMap[analyticType] = serverType;
 }
 
+namespace {
+
+/// Opens the pop-up at the next frame in place of the start-up's loading screen, which the consent step brings in
+/// only after this state has begun, and which would cover the pop-up.
+class OpenBuildConfigurationAction final : public ActionBase {
+public:
+    explicit OpenBuildConfigurationAction(std::shared_ptr<PreloadBuildConfigurationData> data)
+        : _data(std::move(data)) {}
+
+private:
+    bool Do() override {
+        _timer->TICK.Add(this, [this] {
+            _timer->TICK.RemoveAll(this);
+            if (_loadingManager) _loadingManager->Hide(false);
+            _windowsManager->Open(ui::WindowId::PRELOAD_CONFIGURATION, _data);
+            Complete(true);
+        });
+        return false;
+    }
+
+    std::shared_ptr<PreloadBuildConfigurationData> _data;
+    Inject<ITimer> _timer{this};
+    Inject<ILoadingManager> _loadingManager{this};
+    Inject<ui::IWindowsManager> _windowsManager{this};
+};
+
+}  // namespace
+
 bool PreloadBuildConfigurationState::Do() {
     // Testers start with --set devtools.build-config=true to edit the configuration before the game goes on.
     if (!Settings::GetBool("devtools.build-config", false)) {
@@ -148,8 +177,13 @@ bool PreloadBuildConfigurationState::Do() {
     _buildConfigurationService->LoadConfigurations();
     auto data = std::make_shared<PreloadBuildConfigurationData>();
     IGameStateManager* states = &*_gameStateManager;
-    data->OnComplete = [states] { states->SetCurrent(GameState::ForceUpdate); };
-    _windowsManager->Open(ui::WindowId::PRELOAD_CONFIGURATION, data);
+    // The start-up's loading screen comes back for the rest of the start-up.
+    ILoadingManager* loading = _loadingManager.Get();
+    data->OnComplete = [states, loading] {
+        if (loading) loading->Show(nullptr, false);
+        states->SetCurrent(GameState::ForceUpdate);
+    };
+    AddAction(std::make_shared<OpenBuildConfigurationAction>(std::move(data)));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "contracts/game/IGameStateManager.hpp"
+#include "contracts/game/ILoadingManager.hpp"
 #include "contracts/game/IPreloadBuildConfigurationService.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/actions/ActionBase.hpp"
@@ -52,7 +53,7 @@ class PreloadBuildConfigurationState final : public ActionBase {
 
     Inject<IGameStateManager> _gameStateManager{this};
     Inject<IPreloadBuildConfigurationService> _buildConfigurationService{this};
-    Inject<ui::IWindowsManager> _windowsManager{this};
+    Inject<ILoadingManager> _loadingManager{this};
 };
 
 }  // namespace hv::game

@@ -43,12 +43,13 @@ constexpr SeedFriend SeedFriends[] = {
 
 void Seed(Database& db) {
     int serial = 0;
+    // Names are kept in Base64 as the clients send them, all but the placeholder of a player without one.
     auto addPlayer = [&](const std::string& name, int64_t cid, int64_t fbid) {
         const int n = serial++;
+        const std::string stored = name == "TempPlayerName" ? name : CryptoHelper::ToBase64(name);
         db.Run(
             "INSERT INTO cns_players (uid, did, name, cid, level, stars, fbid, help) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-            {"seed-" + std::to_string(n), -1 - n, CryptoHelper::ToBase64(name), cid, 3 + (n * 37) % 180,
-             (n * 53) % 400 + 10, fbid, n % 7});
+            {"seed-" + std::to_string(n), -1 - n, stored, cid, 3 + (n * 37) % 180, (n * 53) % 400 + 10, fbid, n % 7});
         return db.One("SELECT last_insert_rowid()").AsInt64();
     };
     std::vector<int64_t> clanIds;

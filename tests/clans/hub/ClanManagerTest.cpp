@@ -61,6 +61,7 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     EXPECT_FALSE(ben.hub.SendChatLine("oh " + forbidden, {}));
     EXPECT_EQ(ben.network.posted.size(), sent);
     ASSERT_EQ(ben.hints.shown.size(), 1U);
+    EXPECT_THAT(ben.hints.shown[0], testing::StartsWith("TXT_CHAT_CANNOT_USED_S"));
     EXPECT_THAT(ben.hints.shown[0], testing::HasSubstr(forbidden));
 
     // Ana asks, Ben gives once and earns 5 coins, Ana collects the life.
@@ -169,6 +170,39 @@ TEST_F(ClanManager, KeepsTheGamesNicknameOnTheServerInBase64) {
     const std::size_t posted = ana.network.posted.size();
     Register(ana);
     EXPECT_EQ(ana.network.posted.size(), posted + 2) << "registered and asked, but not renamed again";
+}
+
+TEST_F(ClanManager, ReportsAtStartWhetherAMemberMayAskForLivesWithoutSilencingTheWindow) {
+    Profile lea("avail-user", 601);
+    Register(lea);
+    auto clan = std::make_shared<CSClanModel>();
+    clan->Name = "Wayfarers";
+    lea.inventory.coins = 100;
+    lea.hub.CreateClan(clan, {});
+    Settle();
+    ASSERT_NE(clan->ClanId, 0);
+
+    // The next start: the report runs while the team window's registration is still under way.
+    Profile next("avail-user", 601);
+    bool registered = false;
+    next.hub.CheckRegistration([&] { registered = true; }, {});
+    next.hub.SendLifeAskAvailableEvent();
+    Settle();
+    EXPECT_TRUE(registered) << "the window's registration is not silenced";
+    EXPECT_THAT(next.analytics.available, ElementsAre(clan->ClanId));
+    EXPECT_EQ(next.hub.TeamID(), clan->ClanId);
+
+    // A start with the player known already reports from it; a player without a team reports nothing.
+    Profile known("avail-user", 601);
+    Register(known);
+    known.hub.SendLifeAskAvailableEvent();
+    Settle();
+    EXPECT_THAT(known.analytics.available, ElementsAre(clan->ClanId));
+    Profile loner("loner-user", 602);
+    loner.hub.SendLifeAskAvailableEvent();
+    Settle();
+    EXPECT_TRUE(loner.analytics.available.empty());
+    EXPECT_FALSE(loner.hub.Player());
 }
 
 TEST_F(ClanManager, SavesTheTeamAndAnswersFromItUntilThePlayerIsKnown) {

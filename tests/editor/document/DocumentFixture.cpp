@@ -3,10 +3,12 @@
 #include "editor/document/LevelCommandsMapping.hpp"
 #include "editor/field/FieldSignals.hpp"
 #include "editor/goals/GoalsModel.hpp"
+#include "editor/library/ContentDelivery.hpp"
 #include "editor/library/IRemoteStorageService.hpp"
-#include "editor/library/InactiveRuntimeSheetsService.hpp"
 #include "editor/library/LevelBlocksCommandsMapping.hpp"
 #include "editor/library/LevelBlocksService.hpp"
+#include "editor/remote/SFTPRemoteStorageService.hpp"
+#include "editor/sheets/RuntimeSheetsService.hpp"
 #include "editor/shell/FileSystemUtils.hpp"
 #include "editor/shell/ModelsMapping.hpp"
 #include "editor/shell/PupUpsCommandsMapping.hpp"
@@ -67,9 +69,9 @@ DocumentContext::DocumentContext(const std::filesystem::path& persistent)
     InjectionBinder().Map<ILocalStorageService>().ToValue(std::shared_ptr<ILocalStorageService>(_storage));
     InjectionBinder().Map<ILevelEditorConfigsService>().ToValue(std::shared_ptr<ILevelEditorConfigsService>(_configs));
     InjectionBinder().Map<IElementsMetaService>().ToValue(std::shared_ptr<IElementsMetaService>(_catalogue));
-    InjectionBinder().Map<IRemoteStorageService>().ToSingleton<InactiveRemoteStorageService>();
+    InjectionBinder().Map<IRemoteStorageService>().ToSingleton<SFTPRemoteStorageService>();
     InjectionBinder().Map<ILevelBlocksService>().ToSingleton<LevelBlocksService>();
-    InjectionBinder().Map<IRuntimeSheetsService>().ToSingleton<InactiveRuntimeSheetsService>();
+    InjectionBinder().Map<IRuntimeSheetsService>().ToSingleton<RuntimeSheetsService>();
     InjectionBinder().Map<ILevelsRepository>().ToSingleton<LevelsRepository>();
     for (const char* id : {"Cell", "Bomb", "ColorBomb", "LineHor", "Cage", "Bubble", "Ivy", "Barrel", "ClayEmpty",
                            "SuperCube", "AdditionalMoves", "DropElement", "Ufo", "Teleport", "Wall", "ColoredBall2"}) {
@@ -109,6 +111,7 @@ void DocumentContext::RegisterMappings() {
     RegisterCommandsMapping<FieldRows>();
     RegisterCommandsMapping<PupUpsCommandsMapping>();
     RegisterCommandsMapping<AuthCommandsMapping>();
+    RegisterCommandsMapping<CDNCommandsMapping>();
 }
 
 std::vector<std::string> DocumentContext::Failures() {

@@ -146,7 +146,7 @@ TEST_F(LibraryCommandsTest, TheStartStepsFillTheProgressionMappingAndLookForCont
     EXPECT_THAT(heard, ElementsAre("Goals+", "Moves-", "cdn"));
 }
 
-TEST_F(LibraryCommandsTest, WithoutARemoteStoreEveryCallFails) {
+TEST_F(LibraryCommandsTest, WithoutAStoreHostEveryCallFails) {
     IRemoteStorageService& remote = Context().Get<IRemoteStorageService>();
     std::vector<std::string> errors;
     remote.Load("a", [&](bool success, const std::string& error, const std::string&) {
@@ -162,7 +162,8 @@ TEST_F(LibraryCommandsTest, WithoutARemoteStoreEveryCallFails) {
     remote.Delete("d", [&](bool success, const std::string& error) {
         if (!success) errors.push_back(error);
     });
-    EXPECT_THAT(errors, ElementsAre("No remote store", "No remote store", "No remote store", "No remote store"));
+    const std::string noHost = "No file store is set: the settings have no HostName";
+    EXPECT_THAT(errors, ElementsAre(noHost, noHost, noHost, noHost));
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/field/SpriteService.hpp"
 #include "editor/library/IRemoteStorageService.hpp"
-#include "editor/library/InactiveRuntimeSheetsService.hpp"
 #include "editor/library/LevelBlocksCommandsMapping.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsRepository.hpp"
+#include "editor/sheets/RuntimeSheetsService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 #include "editor/shell/ModelsMapping.hpp"
@@ -37,7 +37,7 @@ ShellContext::ShellContext(const std::filesystem::path& persistent, const std::f
     InjectionBinder().Map<IRemoteStorageService>().ToValue(std::shared_ptr<IRemoteStorageService>(remote));
     InjectionBinder().Map<ILevelEditorConfigsService>().ToSingleton<LevelEditorConfigsService>();
     InjectionBinder().Map<ILevelBlocksService>().ToSingleton<LevelBlocksService>();
-    InjectionBinder().Map<IRuntimeSheetsService>().ToSingleton<InactiveRuntimeSheetsService>();
+    InjectionBinder().Map<IRuntimeSheetsService>().ToSingleton<RuntimeSheetsService>();
     InjectionBinder().Map<ILevelsRepository>().ToSingleton<LevelsRepository>();
     Start(nullptr);
 }
@@ -66,7 +66,7 @@ std::string ShellContext::LastReport() {
 
 void FolderRemoteStorage::Load(const std::string& remotePath, TextLoaded callback) {
     const std::optional<std::string> text = reachable ? files::ReadIfExists(_folder / remotePath) : std::nullopt;
-    if (!text) return callback(false, reachable ? "No such file" : "Unreachable", "");
+    if (!text) return callback(false, reachable ? "Not found: No such file" : "Unreachable", "");
     callback(true, "", *text);
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/records/Value.hpp"
+#include "platform/scene/Component.hpp"
+
+namespace hv::devtools {
+
+/// Indented text of a record for a developer to read. Each value is "#<key>: <type> <value>", its members or items
+/// on the lines below it, three blanks deeper; a record has its fields' names as keys, a list its positions. Types are
+/// those of the record's data: Boolean, Int64, UInt64, Double, String, Array and Object.
+class ObjectUtils {
+public:
+    /// "null" for none.
+    static std::string Inspect(const Value* value);
+    static std::string Inspect(const Value& value) { return Inspect(&value); }
+};
+
+/// A scene component that holds nothing and does nothing.
+class TestCompression final : public Component {
+public:
+    void Start() override {}
+    void Update() override {}
+    static void Describe(Fields<TestCompression>& f) {}
+};
+
+}  // namespace hv::devtools

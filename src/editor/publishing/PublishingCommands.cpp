@@ -1,0 +1,192 @@
+#include "editor/publishing/PublishingCommands.hpp"
+
+#include <algorithm>
+
+#include "editor/library/LevelsModel.hpp"
+#include "editor/library/LevelsRepository.hpp"
+#include "editor/publishing/PublishingModel.hpp"
+#include "editor/shell/ILocalStorageService.hpp"
+#include "editor/shell/LevelEditorConfig.hpp"
+#include "editor/shell/OperationReport.hpp"
+#include "framework/log/DebugLogger.hpp"
+#include "platform/core/Console.hpp"
+#include "platform/core/Settings.hpp"
+#include "platform/storage/Folders.hpp"
+
+namespace hv::editor {
+
+PublishingLevel* PublishingModel::FindLevel(const Guid& guid) {
+    const auto found = std::find_if(_levels.begin(), _levels.end(),
+                                    [&](const PublishingLevel& level) { return level.LevelGUID == guid; });
+    return found == _levels.end() ? nullptr : &*found;
+}
+
+std::vector<PublishingLevel> PublishingModel::GetSelectedLevels() const {
+    std::vector<PublishingLevel> selected;
+    std::copy_if(_levels.begin(), _levels.end(), std::back_inserter(selected),
+                 [](const PublishingLevel& level) { return level.IsSelected; });
+    return selected;
+}
+
+void PublishingModel::ClearSelectedLevels() {
+    std::erase_if(_levels, [](const PublishingLevel& level) { return level.IsSelected; });
+}
+
+void PublishingModel::RemoveLevel(const Guid& guid) {
+    std::erase_if(_levels, [&](const PublishingLevel& level) { return level.LevelGUID == guid; });
+}
+
+std::filesystem::path BuiltInDataFolder() {
+    const std::string folder = Settings::Get("editor.data-folder");
+    return folder.empty() ? Folders::Data() : std::filesystem::path(folder);
+}
+
+bool CopyOver(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
+    std::error_code failure;
+    std::filesystem::create_directories(to.parent_path(), failure);
+    if (!failure) std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, failure);
+    if (failure) error = to.string() + ": " + failure.message();
+    return !failure;
+}
+
+int PrepareLevelsToPublishCommand::OrderKey(int blockOrder, int levelOrder) {
+    if (blockOrder == 0) return levelOrder;
+    return levelOrder + LevelsInEpisode * blockOrder - LevelsInFirstEpisode;
+}
+
+void PrepareLevelsToPublishCommand::Execute() {
+    _publishing->ClearAllLevels();
+    StoredLevels dirty = _repository->GetDirtyLevels();
+    // A working copy that could not be read has nothing to publish, and must not replace a good copy.
+    for (const auto& [guid, document] : StoredLevels(dirty)) {
+        if (document) continue;
+        Console::Warning("The working copy of level {} cannot be read and is not published", guid);
+        dirty.erase(guid);
+    }
+    if (dirty.empty()) {
+        Raise<ReportOperationSignal>(
+            OperationReport(OperationResultStatus::Failed, "Publishing", "There is no any dirty levels!"));
+        return;
+    }
+    const BlockPtr sandbox = _levels->FindSandboxBlock();
+    if (!sandbox) {
+        Raise<ReportOperationSignal>(
+            OperationReport(OperationResultStatus::Failed, "Publishing", "The library has no Sandbox block"));
+        return;
+    }
+    const std::vector<LevelPtr> sandboxLevels = _levels->FindBlockLevels(sandbox->GUID);
+    std::vector<std::pair<int, PublishingLevel>> listed;
+    for (const auto& [guid, document] : dirty) {
+        const LevelPtr level = _levels->FindLevel(guid);
+        if (!level) {
+            DebugLogger::LogError("Level not found in levels model: " + guid);
+            continue;
+        }
+        if (std::any_of(sandboxLevels.begin(), sandboxLevels.end(),
+                        [&](const LevelPtr& loose) { return loose->LevelGUID == guid; }))
+            continue;
+        if (!_levels->IsEpisodeBlock(level->BlockGUID)) continue;
+        const BlockPtr block = _levels->FindBlock(level->BlockGUID);
+        listed.emplace_back(OrderKey(block ? block->Order : 0, level->Order), PublishingLevel(guid));
+    }
+    // Two levels with one key keep the order in which the repository lists them.
+    std::vector<size_t> order(listed.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return listed[a].first != listed[b].first ? listed[a].first < listed[b].first : a < b;
+    });
+    for (const size_t i : order) _publishing->AddLevel(listed[i].second);
+    Raise<LevelsPublishingReadySignal>();
+}
+
+void SelectPublishingLevelCommand::Execute(Guid levelGuid, bool state) {
+    PublishingLevel* level = _publishing->FindLevel(levelGuid);
+    if (!level) return;
+    level->SetSelected(state);
+    Raise<PublishingLevelSelectedSignal>(levelGuid, state);
+}
+
+void SelectAllPublishingLevelsCommand::Execute(bool state) {
+    for (const PublishingLevel& level : std::vector<PublishingLevel>(_publishing->Levels())) {
+        if (PublishingLevel* listed = _publishing->FindLevel(level.LevelGUID)) listed->SetSelected(state);
+        Raise<PublishingLevelSelectedSignal>(level.LevelGUID, state);
+    }
+}
+
+void PublishSelectedLevelsCommand::Execute() {
+    Retain();
+    const std::vector<PublishingLevel> selected = _publishing->GetSelectedLevels();
+    if (selected.empty()) {
+        Raise<ReportOperationSignal>(
+            OperationReport(OperationResultStatus::Failed, "Publish", "Configs to publish are not selected"));
+        return Release();
+    }
+    if (!_levels->FindSandboxBlock()) {
+        Raise<ReportOperationSignal>(
+            OperationReport(OperationResultStatus::Failed, "Publish", "The library has no Sandbox block"));
+        return Release();
+    }
+    const std::vector<GameModeDTO> modes = _configs->GetLevelEditorConfig().LevelBlocks.GameModes;
+    auto remaining = std::make_shared<int>(static_cast<int>(selected.size()));
+    const auto finish = [this, life = Life()] {
+        if (!life.IsAlive()) return;
+        _levels->PublishRevision();
+        Raise<SelectedLevelsPublishedSignal>();
+        Release();
+    };
+    for (const PublishingLevel& entry : selected) {
+        const Guid guid = entry.LevelGUID;
+        const auto done = [this, life = Life(), guid, remaining, finish](bool success, const std::string& error) {
+            if (!life.IsAlive()) return;
+            if (success) {
+                _publishing->RemoveLevel(guid);
+            } else {
+                Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "Publish",
+                                                             "The level " + guid + " was not published: " + error));
+            }
+            if (--*remaining <= 0) finish();
+        };
+        const LevelPtr level = _levels->FindLevel(guid);
+        const BlockPtr block = level ? _levels->FindBlock(level->BlockGUID) : nullptr;
+        const auto mode = std::find_if(modes.begin(), modes.end(), [&](const GameModeDTO& candidate) {
+            return block && block->GameMode && candidate.NarrativeName == *block->GameMode;
+        });
+        if (!block) {
+            done(false, "it is not in the library");
+        } else if (mode == modes.end() || mode->LinearProgressName.empty()) {
+            done(false, "the game mode " + block->GameMode.value_or("") + " has no linear folder in the settings");
+        } else {
+            _repository->PublishLevel(guid, mode->LinearProgressName, _levels->CalculateLevelIndex(guid, false), done);
+        }
+    }
+}
+
+void OverrideLinearLevelsInStreamingAssetsCommand::Execute() {
+    Retain();
+    const LevelEditorConfigDTO config = _configs->GetLevelEditorConfig();
+    std::string pattern = config.OldLevelFileNameFormat;
+    for (size_t at; (at = pattern.find("{0}")) != std::string::npos;) pattern.replace(at, 3, "*");
+    _local->GetFiles(config.PublishedLinearLevelsPath, pattern,
+                     [this](bool success, const std::string& error, const std::vector<std::string>& files) {
+                         if (!success) {
+                             DebugLogger::LogError(error);
+                             return;
+                         }
+                         std::string failures;
+                         for (const std::string& file : files) {
+                             const std::filesystem::path path(file);
+                             const std::filesystem::path target =
+                                 BuiltInDataFolder() / path.parent_path().filename() / path.filename();
+                             std::string failure;
+                             if (!CopyOver(path, target, failure)) failures += failure + "\n";
+                         }
+                         if (!failures.empty()) {
+                             Raise<ReportOperationSignal>(
+                                 OperationReport(OperationResultStatus::Failed, "Publish Levels", failures));
+                         }
+                         DebugLogger::Log("Pull published levels complete!");
+                     });
+    Release();
+}
+
+}  // namespace hv::editor

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "editor/framework/Framework.hpp"
+#include "editor/library/LevelsConfigDTO.hpp"
+
+namespace hv::editor {
+
+class ILevelEditorConfigsService;
+class ILevelsRepository;
+class ILocalStorageService;
+class LevelsModel;
+class PublishingModel;
+
+struct PrepareLevelsToPublishSignal final : Signal<> {};
+struct LevelsPublishingReadySignal final : Signal<> {};
+struct SelectPublishingLevelSignal final : Signal<Guid, bool> {};
+struct SelectAllPublishingLevelsSignal final : Signal<bool> {};
+struct PublishingLevelSelectedSignal final : Signal<Guid, bool> {};
+struct PublishSelectedLevelsSignal final : Signal<> {};
+struct SelectedLevelsPublishedSignal final : Signal<> {};
+struct CreateCDNSignal final : Signal<> {};
+
+/// The built-in data folder that the game reads its levels from: the setting `editor.data-folder`, else the one
+/// beside the program.
+std::filesystem::path BuiltInDataFolder();
+
+/// Lists the changed levels of the episode blocks, in the game's order, and opens the publishing pop-up.
+class PrepareLevelsToPublishCommand final : public Command<> {
+public:
+    /// Levels in the first episode block and in each later one.
+    static constexpr int LevelsInFirstEpisode = 20;
+    static constexpr int LevelsInEpisode = 40;
+
+    void Execute() override;
+
+    /// The place of a level in the game's sequence, from its block's order and its own.
+    static int OrderKey(int blockOrder, int levelOrder);
+
+private:
+    Inject<PublishingModel> _publishing{this};
+    Inject<LevelsModel> _levels{this};
+    Inject<ILevelsRepository> _repository{this};
+};
+
+class SelectPublishingLevelCommand final : public Command<Guid, bool> {
+public:
+    void Execute(Guid levelGuid, bool state) override;
+
+private:
+    Inject<PublishingModel> _publishing{this};
+};
+
+class SelectAllPublishingLevelsCommand final : public Command<bool> {
+public:
+    void Execute(bool state) override;
+
+private:
+    Inject<PublishingModel> _publishing{this};
+};
+
+/// Writes every ticked level as its published and linear copy. A level that cannot be written is reported and stays
+/// listed.
+class PublishSelectedLevelsCommand final : public Command<> {
+public:
+    void Execute() override;
+
+private:
+    Inject<PublishingModel> _publishing{this};
+    Inject<LevelsModel> _levels{this};
+    Inject<ILevelsRepository> _repository{this};
+    Inject<ILevelEditorConfigsService> _configs{this};
+};
+
+/// Copies the linear levels into the built-in data folder, each into the subfolder of its game mode.
+class OverrideLinearLevelsInStreamingAssetsCommand final : public Command<> {
+public:
+    void Execute() override;
+
+private:
+    Inject<ILocalStorageService> _local{this};
+    Inject<ILevelEditorConfigsService> _configs{this};
+};
+
+/// Copies a file, replacing what is there; false with the reason when it fails.
+bool CopyOver(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
+
+}  // namespace hv::editor

@@ -1,0 +1,98 @@
+#include "editor/remote/SFTPRemoteStorageService.hpp"
+
+#include <fmt/format.h>
+
+#include "editor/shell/FileSystemUtils.hpp"
+#include "editor/shell/ILocalStorageService.hpp"
+#include "editor/shell/LevelEditorConfig.hpp"
+#include "platform/render/Texture.hpp"
+
+namespace hv::editor {
+
+std::string SFTPRemoteStorageService::ServerPath(const std::string& serverRoot, const std::string& remotePath) {
+    std::string path = remotePath.starts_with('/') ? remotePath : FileSystemUtils::CombinePath(serverRoot, remotePath);
+    if (path.starts_with('/')) return path;
+    return "/~/" + path;
+}
+
+bool SFTPRemoteStorageService::Connect(std::string& error) {
+    const SMTPConfigDTO settings = _configs->GetLevelEditorConfig().SMTP;
+    if (settings.HostName.empty()) {
+        error = "No file store is set: the settings have no HostName";
+        return false;
+    }
+    _serverRoot = settings.ServerRoot;
+    SftpEndpoint endpoint{settings.HostName, settings.Port, settings.UserName,
+                          settings.PrivateKey.empty() ? "" : _local->EmbeddedPath(settings.PrivateKey),
+                          settings.KnownHosts.empty() ? "" : _local->EmbeddedPath(settings.KnownHosts)};
+    const bool isKnown = _endpoint && _endpoint->host == endpoint.host && _endpoint->port == endpoint.port &&
+                         _endpoint->user == endpoint.user && _endpoint->privateKeyFile == endpoint.privateKeyFile &&
+                         _endpoint->knownHostsFile == endpoint.knownHostsFile;
+    if (isKnown) return true;
+
+    // The key stays in its file: the client reads it from there. Reading it here tells a missing key apart.
+    bool isReadable = false;
+    _local->LoadEmbedded(settings.PrivateKey, [&](bool success, const std::string& reason, const std::string&) {
+        isReadable = success;
+        if (!success) error = "Cannot find sftp key : " + reason;
+    });
+    if (!isReadable) return false;
+    _endpoint = std::move(endpoint);
+    return true;
+}
+
+std::string SFTPRemoteStorageService::ErrorOf(const SftpResult& result) {
+    if (result.IsNotFound()) return fmt::format("{}: {}", NotFoundError, result.error);
+    return result.error;
+}
+
+void SFTPRemoteStorageService::Load(const std::string& remotePath, TextLoaded callback) {
+    std::string error;
+    if (!Connect(error)) return callback(false, error, "");
+    Sftp::Download(*_endpoint, ServerPath(_serverRoot, remotePath),
+                   {this, [callback = std::move(callback)](const SftpResult& result) {
+                        callback(result.IsDone(), ErrorOf(result), result.data);
+                    }});
+}
+
+void SFTPRemoteStorageService::Upload(const std::string& remotePath, const std::string& data, Done callback) {
+    std::string error;
+    if (!Connect(error)) return callback(false, error);
+    Sftp::Upload(*_endpoint, ServerPath(_serverRoot, remotePath), data,
+                 {this, [callback = std::move(callback)](const SftpResult& result) {
+                      callback(result.IsDone(), ErrorOf(result));
+                  }});
+}
+
+void SFTPRemoteStorageService::LoadTexture(const std::string& remotePath, TextureLoaded callback) {
+    std::string error;
+    if (!Connect(error)) return callback(false, error, nullptr);
+    const std::string path = ServerPath(_serverRoot, remotePath);
+    Sftp::Download(*_endpoint, path, {this, [path, callback = std::move(callback)](const SftpResult& result) {
+                                          if (!result.IsDone()) return callback(false, ErrorOf(result), nullptr);
+                                          std::shared_ptr<Texture> texture;
+                                          try {
+                                              texture = Texture::Decode(result.data, path);
+                                          } catch (const std::exception& failure) {
+                                              return callback(false, failure.what(), nullptr);
+                                          }
+                                          callback(true, "", texture);
+                                      }});
+}
+
+void SFTPRemoteStorageService::Delete(const std::string& remotePath, Done callback) {
+    std::string error;
+    if (!Connect(error)) return callback(false, error);
+    Sftp::Delete(*_endpoint, ServerPath(_serverRoot, remotePath),
+                 {this, [callback = std::move(callback)](const SftpResult& result) {
+                      callback(result.IsDone(), ErrorOf(result));
+                  }});
+}
+
+void SFTPRemoteStorageService::Dispose() {
+    if (!_endpoint) return;
+    _endpoint.reset();
+    Sftp::Disconnect();
+}
+
+}  // namespace hv::editor

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "editor/library/IRemoteStorageService.hpp"
+#include "platform/core/Tracked.hpp"
+#include "platform/net/Sftp.hpp"
+
+namespace hv::editor {
+
+class ILevelEditorConfigsService;
+class ILocalStorageService;
+struct SMTPConfigDTO;
+
+/// The shared file store on an SSH file server, by the settings' `SMTP` block. The server must be one whose key the
+/// known-hosts file of the settings holds. A missing file's error begins with `NotFoundError`.
+class SFTPRemoteStorageService final : public IRemoteStorageService, public Tracked {
+public:
+    void Load(const std::string& remotePath, TextLoaded callback) override;
+    void Upload(const std::string& remotePath, const std::string& data, Done callback) override;
+    void LoadTexture(const std::string& remotePath, TextureLoaded callback) override;
+    void Delete(const std::string& remotePath, Done callback) override;
+    void Dispose() override;
+
+    using IRemoteStorageService::Load;
+    using IRemoteStorageService::Upload;
+
+    /// The path on the server: the root joined with the path, which stays as it is when rooted. A path that is
+    /// not rooted then lies below the user's home.
+    static std::string ServerPath(const std::string& serverRoot, const std::string& remotePath);
+
+private:
+    /// The endpoint of the settings, or the reason why there is none.
+    bool Connect(std::string& error);
+    static std::string ErrorOf(const SftpResult& result);
+
+    Inject<ILevelEditorConfigsService> _configs{this};
+    Inject<ILocalStorageService> _local{this};
+    std::optional<SftpEndpoint> _endpoint;
+    std::string _serverRoot;
+};
+
+}  // namespace hv::editor

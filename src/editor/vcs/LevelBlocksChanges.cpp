@@ -1,0 +1,112 @@
+#include "editor/vcs/LevelBlocksChanges.hpp"
+
+#include <algorithm>
+
+#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/library/LevelBlocksService.hpp"
+#include "editor/shell/ILocalStorageService.hpp"
+#include "editor/shell/LevelEditorConfig.hpp"
+#include "editor/vcs/VCSModel.hpp"
+#include "framework/util/Ordering.hpp"
+
+namespace hv::editor {
+namespace {
+
+template <class T>
+ChangeSet<VCSEntityChangesDTO<T>> Pair(const std::vector<T>& local, const std::vector<T>& remote) {
+    ChangeSet<VCSEntityChangesDTO<T>> pairs;
+    for (const T& entry : local) {
+        const auto found = std::ranges::find(remote, entry.GUID, &T::GUID);
+        pairs.emplace_back(std::make_shared<VCSEntityChangesDTO<T>>(VCSEntityChangesDTO<T>{
+                               entry, found == remote.end() ? std::nullopt : std::optional<T>(*found)}),
+                           VCSChangesStatus::Remote);
+    }
+    for (const T& entry : remote) {
+        const bool isPaired = std::ranges::any_of(
+            pairs, [&](const auto& pair) { return pair.first->Remote && pair.first->Remote->GUID == entry.GUID; });
+        if (!isPaired)
+            pairs.emplace_back(std::make_shared<VCSEntityChangesDTO<T>>(VCSEntityChangesDTO<T>{std::nullopt, entry}),
+                               VCSChangesStatus::Remote);
+    }
+    return pairs;
+}
+
+template <class T>
+void ApplyAll(const ChangeSet<VCSEntityChangesDTO<T>>& changes, std::vector<T>& local, std::vector<T>& remote) {
+    std::vector<T> pull;
+    std::vector<T> deleteOnDevice;
+    std::vector<T> push;
+    std::vector<T> deleteOnStore;
+    for (const auto& [pair, status] : changes) {
+        if (status == VCSChangesStatus::Remote) {
+            if (pair->Remote) pull.push_back(*pair->Remote);
+            if (pair->Local) deleteOnDevice.push_back(*pair->Local);
+        } else {
+            if (pair->Local) push.push_back(*pair->Local);
+            if (pair->Remote) deleteOnStore.push_back(*pair->Remote);
+        }
+    }
+    const auto erase = [](std::vector<T>& from, const std::vector<T>& listed) {
+        std::erase_if(from,
+                      [&](const T& entry) { return std::ranges::find(listed, entry.GUID, &T::GUID) != listed.end(); });
+    };
+    erase(local, deleteOnDevice);
+    erase(remote, deleteOnStore);
+    local.insert(local.end(), pull.begin(), pull.end());
+    remote.insert(remote.end(), push.begin(), push.end());
+    const auto order = [](const T& entry) { return CurrentOrder(entry); };
+    StableSortBy(local, order);
+    StableSortBy(remote, order);
+}
+
+}  // namespace
+
+void LevelBlocksChanges::RequestChanges(Requested callback) {
+    ILevelBlocksService& service = _service;
+    const bool hasLocalFile = _local.IsLocalFileExists(_local.PersistentPath(LevelBlocksService::ConfigPath(_configs)));
+    service.LoadLocalConfig([&service, hasLocalFile, callback](bool localRead, const std::string& localError,
+                                                               const LevelsConfigDTO& local) {
+        // A device without its library compares a new one; one that cannot be read must not be taken for none.
+        if (!localRead && hasLocalFile)
+            return callback(false, "The library on the device cannot be read: " + localError, {});
+        service.LoadRemoteConfig(
+            [local, callback](bool remoteRead, const std::string& remoteError, const LevelsConfigDTO& remote) {
+                if (!remoteRead && !IRemoteStorageService::IsNotFound(remoteError))
+                    return callback(false, "The library on the store cannot be read: " + remoteError, {});
+                VCSChangesSnapshotDTO changes{local, remote, {}, {}, {}};
+                changes.Blocks = Pair(local.Blocks, remote.Blocks);
+                changes.Levels = Pair(local.Levels, remote.Levels);
+                callback(true, "", changes);
+            });
+    });
+}
+
+void LevelBlocksChanges::Apply(const VCSChangesSnapshotDTO& changes, LevelsConfigDTO& local, LevelsConfigDTO& remote) {
+    ApplyAll(changes.Blocks, local.Blocks, remote.Blocks);
+    ApplyAll(changes.Levels, local.Levels, remote.Levels);
+}
+
+void LevelBlocksChanges::ResolveChanges(const VCSChangesSnapshotDTO& changes, Done callback) {
+    LevelsConfigDTO local = changes.LocalLevelsConfigDTO;
+    LevelsConfigDTO remote = changes.RemoteLevelsConfigDTO;
+    Apply(changes, local, remote);
+
+    ILevelBlocksService& service = _service;
+    ILocalStorageService& storage = _local;
+    const std::string twin = LevelBlocksService::JsonPath(_configs);
+    // The store first: a store that cannot be written leaves the device as it was.
+    service.SaveRemoteConfig(
+        remote, [&service, &storage, twin, local, callback](bool uploaded, const std::string& reason) {
+            if (!uploaded) return callback(false, "The library on the store was not written: " + reason);
+            service.SaveLocalConfig(local, [&storage, twin, local, callback](bool saved, const std::string& error) {
+                if (!saved) return callback(false, "The library on the device was not written: " + error);
+                // The twin follows every write of the library, so that nothing maps file numbers through a stale copy.
+                storage.Save(twin, local.ToJson(), [callback](bool twinSaved, const std::string& why) {
+                    if (!twinSaved) return callback(false, "The library's JSON twin was not written: " + why);
+                    callback(true, "");
+                });
+            });
+        });
+}
+
+}  // namespace hv::editor

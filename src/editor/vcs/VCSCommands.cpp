@@ -1,0 +1,179 @@
+#include "editor/vcs/VCSCommands.hpp"
+
+#include <algorithm>
+
+#include "editor/library/LevelBlocksService.hpp"
+#include "editor/library/LevelsModel.hpp"
+#include "editor/remote/IStorageSyncService.hpp"
+#include "editor/remote/LockCommands.hpp"
+#include "editor/remote/RemoteLocksService.hpp"
+#include "editor/shell/ILocalStorageService.hpp"
+#include "editor/shell/LevelEditorConfig.hpp"
+#include "editor/shell/OperationReport.hpp"
+#include "editor/users/AuthModel.hpp"
+#include "editor/vcs/LevelBlocksChanges.hpp"
+#include "editor/vcs/VCSModel.hpp"
+#include "editor/vcs/VCSSignals.hpp"
+#include "platform/records/Codecs.hpp"
+
+namespace hv::editor {
+namespace {
+
+std::shared_ptr<LevelsModel> ModelOf(const LevelsConfigDTO& config) {
+    auto model = std::make_shared<LevelsModel>();
+    model->ApplyConfigDTO(config);
+    return model;
+}
+
+std::string WorkingCopyPath(const ILevelEditorConfigsService& configs) {
+    return configs.GetLevelEditorConfig().WorkingCopyLevelsPath;
+}
+
+bool HasChangedFile(const VCSModel& model, const Guid& guid) {
+    const FileChanges files = model.GetChangedFiles();
+    return std::ranges::any_of(files, [&](const auto& entry) { return entry.first->GUID == guid; });
+}
+
+/// The level's file follows the level's side.
+void ChooseLevel(VCSModel& model, const LevelChanges& level, VCSChangesStatus status) {
+    model.SetLevelChangesStatus(level, status);
+    model.SetFileChangesStatus(level->GUID(), status);
+}
+
+}  // namespace
+
+void VCSRequestChangesCommand::Execute() {
+    Retain();
+    _model->ClearChanges();
+    LevelBlocksChanges(*_levelBlocks, *_local, *_configs)
+        .RequestChanges([this, life = Life()](bool success, const std::string& error,
+                                              const VCSChangesSnapshotDTO& changes) {
+            if (!life.IsAlive()) return;
+            if (!success) return Abandon(error);
+            _model->SetLocalLevelBlocks(ModelOf(changes.LocalLevelsConfigDTO));
+            _model->SetRemoteLevelBlocks(ModelOf(changes.RemoteLevelsConfigDTO));
+            _model->AddChangedBlocks(changes.Blocks);
+            _model->AddChangedLevels(changes.Levels);
+
+            const std::string folder = WorkingCopyPath(*_configs);
+            _sync->RequestChangedFiles(
+                folder, [this, life, folder](bool found, const std::string& why, const FileChanges& files) {
+                    if (!life.IsAlive()) return;
+                    if (!found) return Abandon(why);
+                    _model->AddChangedFiles(files);
+                    _local->Load(FileSystemUtils::CombinePath(folder, FileSystemUtils::LocalChangesManifestName),
+                                 [this](bool read, const std::string&, const std::string& text) {
+                                     if (!read) return;
+                                     try {
+                                         _model->AddChangedLocalFiles(FromJson<LocalChangesManifestDTO>(text).Files);
+                                     } catch (const std::exception& failure) {
+                                         Raise<ReportOperationSignal>(OperationReport(
+                                             OperationResultStatus::Failed, "VCS Sync Start", failure.what()));
+                                     }
+                                 });
+                    Release();
+                });
+        });
+}
+
+void VCSRequestChangesCommand::Abandon(const std::string& error) {
+    _model->ClearChanges();
+    Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "VCS Sync Start", error));
+    const auto user = _auth->ActiveUser();
+    _locks->UnLock(VCSSyncLock, user ? user->Name : "", [this, life = Life()](bool released, const std::string& why) {
+        if (!life.IsAlive()) return;
+        if (!released)
+            Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "VCS Sync Finish", why));
+        Raise<ContiniousOperationCompletedSignal>();
+        Raise<VCSChangesAbortedSignal>();
+        Fail();
+    });
+}
+
+void VCSCompareChangedFilesWithLevelBlocksCommand::Execute() {
+    for (const auto& [level, status] : _model->GetChangedLevels()) {
+        if (!level->Local || !level->Remote) continue;
+        const bool isInPlace = CurrentOrder(*level->Local) == CurrentOrder(*level->Remote) &&
+                               CurrentBlock(*level->Local) == CurrentBlock(*level->Remote);
+        if (isInPlace && !HasChangedFile(*_model, level->GUID())) _model->RemoveLevel(level->GUID());
+    }
+    Raise<VCSChangesRequestedSignal>();
+}
+
+void VCSSelectLevelChangesCommand::Execute(LevelChanges level, VCSChangesStatus status) {
+    ChooseLevel(*_model, level, status);
+    Raise<VCSLevelChangesSelectedSignal>(level, status);
+}
+
+void VCSCalculateLevelFromBlockDependenciesCommand::Execute(LevelChanges level, VCSChangesStatus status) {
+    const bool isLocal = status == VCSChangesStatus::Local;
+    const std::optional<BlockLevelConfigDTO>& side = isLocal ? level->Local : level->Remote;
+    if (!side) return;
+    const Guid blockGuid = CurrentBlock(*side);
+    for (const auto& [block, blockStatus] : _model->GetChangedBlocks()) {
+        if (block->GUID() != blockGuid) continue;
+        const bool isNewOnThatSide = isLocal ? !block->Remote : !block->Local;
+        if (isNewOnThatSide) Raise<VCSSelectBlockChangesSignal>(block, status);
+        return;
+    }
+}
+
+void VCSSelectBlockChangesCommand::Execute(BlockChanges block, VCSChangesStatus status) {
+    _model->SetBlockChangesStatus(block, status);
+    Raise<VCSBlockChangesSelectedSignal>(block, status);
+}
+
+void VCSSelectAllChangesCommand::Execute(VCSChangesStatus status) {
+    for (const auto& [block, previous] : _model->GetChangedBlocks()) {
+        _model->SetBlockChangesStatus(block, status);
+        Raise<VCSBlockChangesSelectedSignal>(block, status);
+    }
+    for (const auto& [level, previous] : _model->GetChangedLevels()) {
+        ChooseLevel(*_model, level, status);
+        Raise<VCSLevelChangesSelectedSignal>(level, status);
+    }
+}
+
+void VCSAbortChangesCommand::Execute() {
+    _model->ClearChanges();
+    Raise<VCSChangesAbortedSignal>();
+}
+
+void VCSRemoveUnModifiedBlocksCommand::Execute() {
+    for (const auto& [block, status] : _model->GetChangedBlocks()) {
+        if (block->Local && block->Remote && CurrentOrder(*block->Local) == CurrentOrder(*block->Remote))
+            _model->RemoveBlock(block->GUID());
+    }
+}
+
+void VCSResolveChangesCommand::Execute() {
+    Retain();
+    Raise<ContiniousOperationProgressChangedSignal>(std::string("Resolving Blocks Changes"), 10.0F);
+    const auto local = _model->GetLocalLevelsModel();
+    const auto remote = _model->GetRemoteLevelsModel();
+    if (!local || !remote) return Finish(false, "No changes were gathered");
+    VCSChangesSnapshotDTO snapshot{local->GenerateConfigDTO(), remote->GenerateConfigDTO(), _model->GetChangedBlocks(),
+                                   _model->GetChangedLevels(), _model->GetChangedFiles()};
+    LevelBlocksChanges(*_levelBlocks, *_local, *_configs)
+        .ResolveChanges(
+            snapshot, [this, files = snapshot.Files, life = Life()](bool success, const std::string& error) {
+                if (!life.IsAlive()) return;
+                // The files follow the library; with the library unwritten they wait for the next sync.
+                if (!success) return Finish(false, error);
+                Raise<ContiniousOperationProgressChangedSignal>(std::string("Resolving Levels Changes"), 60.0F);
+                _sync->ResolveChangedFiles(WorkingCopyPath(*_configs), files,
+                                           [this, life](bool resolved, const std::string& why) {
+                                               if (!life.IsAlive()) return;
+                                               Raise<VCSChangesResolvedSignal>();
+                                               Finish(resolved, why);
+                                           });
+            });
+}
+
+void VCSResolveChangesCommand::Finish(bool success, const std::string& error) {
+    if (!success) Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "VCS Resolve", error));
+    Raise<ContiniousOperationProgressChangedSignal>(std::string("Update Project"), 80.0F);
+    Release();
+}
+
+}  // namespace hv::editor

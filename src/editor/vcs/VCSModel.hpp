@@ -1,0 +1,107 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "editor/vcs/VCSChanges.hpp"
+#include "framework/injection/Inject.hpp"
+#include "platform/core/Console.hpp"
+
+namespace hv::editor {
+
+class LevelsModel;
+
+/// The pending changes of a sync: blocks, levels and files, each with its chosen side, and the two libraries.
+class VCSModel final : public virtual Injectable {
+public:
+    /// Copies, so that a caller may change the model while going through them.
+    ChangeSet<VCSBlockChangesDTO> GetChangedBlocks() const { return _blocks; }
+    ChangeSet<VCSLevelChangesDTO> GetChangedLevels() const { return _levels; }
+    FileChanges GetChangedFiles() const { return _files; }
+    std::vector<FileDTO> GetChangedLocalFiles() const { return _localChanges; }
+
+    /// Throws std::logic_error for an entry that is there already.
+    void AddChangedBlocks(const ChangeSet<VCSBlockChangesDTO>& changes) { AddAll(_blocks, changes); }
+    void AddChangedLevels(const ChangeSet<VCSLevelChangesDTO>& changes) { AddAll(_levels, changes); }
+    void AddChangedFiles(const FileChanges& changes) { AddAll(_files, changes); }
+    /// No list leaves the one there.
+    void AddChangedLocalFiles(const std::optional<std::vector<FileDTO>>& files) {
+        if (files) _localChanges = *files;
+    }
+
+    /// Adds the entry when it is not there.
+    void SetBlockChangesStatus(const BlockChanges& block, VCSChangesStatus status) { Set(_blocks, block, status); }
+    void SetLevelChangesStatus(const LevelChanges& level, VCSChangesStatus status) { Set(_levels, level, status); }
+    /// Of the first file with the GUID; nothing without one.
+    void SetFileChangesStatus(const Guid& guid, VCSChangesStatus status);
+    std::optional<VCSChangesStatus> BlockStatus(const BlockChanges& block) const { return StatusOf(_blocks, block); }
+    std::optional<VCSChangesStatus> LevelStatus(const LevelChanges& level) const { return StatusOf(_levels, level); }
+
+    void RemoveBlock(const Guid& guid) { RemoveFirst(_blocks, guid); }
+    void RemoveLevel(const Guid& guid) { RemoveFirst(_levels, guid); }
+
+    void SetLocalLevelBlocks(std::shared_ptr<LevelsModel> model) { _localLevelBlocksModel = std::move(model); }
+    void SetRemoteLevelBlocks(std::shared_ptr<LevelsModel> model) { _remoteLevelBlocksModel = std::move(model); }
+    std::shared_ptr<LevelsModel> GetLocalLevelsModel() const { return _localLevelBlocksModel; }
+    std::shared_ptr<LevelsModel> GetRemoteLevelsModel() const { return _remoteLevelBlocksModel; }
+
+    /// Forgets the libraries and every change; the files changed on the device stay.
+    void ClearChanges();
+
+private:
+    template <class T>
+    static void AddAll(ChangeSet<T>& into, const ChangeSet<T>& changes);
+    template <class T>
+    static void Set(ChangeSet<T>& in, const std::shared_ptr<T>& key, VCSChangesStatus status);
+    template <class T>
+    static std::optional<VCSChangesStatus> StatusOf(const ChangeSet<T>& in, const std::shared_ptr<T>& key);
+    template <class T>
+    static void RemoveFirst(ChangeSet<T>& from, const Guid& guid);
+
+    ChangeSet<VCSBlockChangesDTO> _blocks;
+    ChangeSet<VCSLevelChangesDTO> _levels;
+    FileChanges _files;
+    std::vector<FileDTO> _localChanges;
+    std::shared_ptr<LevelsModel> _localLevelBlocksModel;
+    std::shared_ptr<LevelsModel> _remoteLevelBlocksModel;
+};
+
+// The change sets hold few entries: a search from the front is enough.
+template <class T>
+inline void VCSModel::AddAll(ChangeSet<T>& into, const ChangeSet<T>& changes) {
+    for (const auto& [key, status] : changes) {
+        if (StatusOf(into, key)) throw std::logic_error("The change is listed already");
+        into.emplace_back(key, status);
+    }
+}
+
+template <class T>
+inline void VCSModel::Set(ChangeSet<T>& in, const std::shared_ptr<T>& key, VCSChangesStatus status) {
+    if (!key) return Console::Error("A change without its record was chosen");
+    const auto found = std::ranges::find(in, key, &std::pair<std::shared_ptr<T>, VCSChangesStatus>::first);
+    if (found == in.end()) return static_cast<void>(in.emplace_back(key, status));
+    found->second = status;
+}
+
+template <class T>
+inline std::optional<VCSChangesStatus> VCSModel::StatusOf(const ChangeSet<T>& in, const std::shared_ptr<T>& key) {
+    const auto found = std::ranges::find(in, key, &std::pair<std::shared_ptr<T>, VCSChangesStatus>::first);
+    if (found == in.end()) return std::nullopt;
+    return found->second;
+}
+
+template <class T>
+inline void VCSModel::RemoveFirst(ChangeSet<T>& from, const Guid& guid) {
+    const auto found = std::ranges::find_if(from, [&](const auto& entry) { return entry.first->GUID() == guid; });
+    if (found != from.end()) from.erase(found);
+}
+
+/// The current placement of a block or a level: the newest entry of its history.
+int32_t CurrentOrder(const BlockConfigDTO& block);
+int32_t CurrentOrder(const BlockLevelConfigDTO& level);
+Guid CurrentBlock(const BlockLevelConfigDTO& level);
+
+}  // namespace hv::editor

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "editor/framework/Signal.hpp"
+#include "editor/vcs/VCSChanges.hpp"
+
+namespace hv::editor {
+
+struct VCSRequestChangesSignal final : Signal<> {};
+struct VCSChangesRequestedSignal final : Signal<> {};
+struct VCSSelectLevelChangesSignal final : Signal<LevelChanges, VCSChangesStatus> {};
+struct VCSLevelChangesSelectedSignal final : Signal<LevelChanges, VCSChangesStatus> {};
+struct VCSSelectBlockChangesSignal final : Signal<BlockChanges, VCSChangesStatus> {};
+struct VCSBlockChangesSelectedSignal final : Signal<BlockChanges, VCSChangesStatus> {};
+struct VCSSelectAllChangesSignal final : Signal<VCSChangesStatus> {};
+struct VCSAbortChangesSignal final : Signal<> {};
+struct VCSChangesAbortedSignal final : Signal<> {};
+struct VCSResolveChangesSignal final : Signal<> {};
+struct VCSChangesResolvedSignal final : Signal<> {};
+
+}  // namespace hv::editor

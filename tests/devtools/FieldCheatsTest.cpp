@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include "contracts/level/ILastLevelResultManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
+#include "engine/config/LevelConfigService.hpp"
+#include "engine/host/Zirur2Events.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
+
+namespace hv::devtools {
+namespace {
+
+using drive::Step;
+
+/// A level in play, of a run that carries the testers' panels, with the board cheats open.
+struct BoardCheats : testing::Test {
+    BoardCheats() {
+        for (const char* line : {"tap Button - Play/Button", "until window LEVEL_START", "until idle",
+                                 "tap LevelStartWindow/Frame/Content/Play", "until state Game", "until idle", "lesson",
+                                 "until idle", "tap GameCheats - Panel/Activity", "wait 1"})
+            Step(driver, line);
+    }
+    int Moves() { return driver.Do("board")["moves"].AsInt(); }
+    std::string PowerUp() { return drive::TextOf(driver, "PowerUp/Name").value_or("none"); }
+    /// The cells that hold something other than a cube or a blocker.
+    std::vector<std::string> Specials() {
+        std::vector<std::string> types;
+        const Value board = driver.Do("board");
+        for (const Value& cell : board["cells"].Items()) {
+            const Value* type = cell.Find("type");
+            if (type && type->AsString() != "Cell" && type->AsString() != "StaticBlocker")
+                types.push_back(type->AsString());
+        }
+        return types;
+    }
+
+    drive::Driver driver{{.settings = {"devtools.panels=true"}}};
+    drive::StartedGame game{driver, {.reach = 11}};
+};
+
+TEST_F(BoardCheats, ShowTheLevelsThresholdsAndScoreAndHoldTheBoardWhileOpen) {
+    const std::vector<int>& thresholds = engine::Zirur2Events::Instance().LevelConfigService().GetStarsScores();
+    ASSERT_FALSE(thresholds.empty());
+    EXPECT_EQ(drive::TextOf(driver, "Panel/StarScores"), fmt::format("stars score\n{}", fmt::join(thresholds, " | ")));
+    EXPECT_EQ(drive::TextOf(driver, "Panel/Score"), "current score\n0");
+    EXPECT_EQ(drive::TextOf(driver, "Panel/Version"), "version\n1");
+
+    const int moves = Moves();
+    Step(driver, "tap-cell 0 0");
+    Step(driver, "wait 1");
+    EXPECT_EQ(Moves(), moves) << "the open panel holds the board";
+    Step(driver, "tap GameCheats - Panel/Activity");
+    Step(driver, "wait 1");
+    Step(driver, "tap-cell 0 0");
+    Step(driver, "wait 1");
+    EXPECT_EQ(Moves(), moves - 1);
+}
+
+TEST_F(BoardCheats, SkipLeavesOneMoveAndDropPutsTheChosenPowerUpOnTheBoard) {
+    Step(driver, "tap Skip");
+    EXPECT_EQ(Moves(), 1);
+    Step(driver, "tap Previous");
+    EXPECT_EQ(PowerUp(), "RadialBomb") << "previous from the first kind steps forward";
+    Step(driver, "tap Next");
+    Step(driver, "tap Next");
+    EXPECT_EQ(PowerUp(), "LinePowerUp") << "next from the last kind goes round";
+    Step(driver, "tap Next");
+    EXPECT_THAT(Specials(), testing::IsEmpty());
+    Step(driver, "tap Spawn");
+    Step(driver, "wait 2");
+    EXPECT_THAT(Specials(), testing::ElementsAre("Bomb")) << "one cube turned into the radial bomb";
+    EXPECT_EQ(Moves(), 1);
+}
+
+TEST_F(BoardCheats, AWinWithoutAnyScoreRecordsThreeStars) {
+    ASSERT_EQ(driver.Do("board")["score"].AsInt(), 0);
+    Step(driver, "tap Win");
+    Step(driver, "until window LEVEL_COMPLETE");
+    EXPECT_EQ(game.Require<level::ILastLevelResultManager>().Stars(), 3);
+    Step(driver, "tap Next");
+    Step(driver, "until state Main");
+    Step(driver, "until idle");
+    EXPECT_EQ(game.Require<map::IMapProgressManager>().GetPoint(10)->StarsCount, 3) << "as the map keeps it";
+}
+
+}  // namespace
+}  // namespace hv::devtools

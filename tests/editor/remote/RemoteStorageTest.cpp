@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "editor/remote/SFTPRemoteStorageService.hpp"
+#include "editor/shell/LocalStorageService.hpp"
+#include "framework/injection/Injector.hpp"
+#include "platform/records/Fields.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
+#include "tests/editor/document/DocumentFixture.hpp"
+#include "tests/editor/support/StoreFixture.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::editor::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct Outcome {
+    bool success = false;
+    std::string error;
+    std::string text;
+};
+
+struct LockRecord {
+    bool IsLocked = false;
+    std::string Author;
+    static void Describe(Fields<LockRecord>& f) {
+        f("IsLocked", &LockRecord::IsLocked);
+        f("Author", &LockRecord::Author);
+    }
+};
+
+struct OtherRecord {
+    int32_t Count = 0;
+    static void Describe(Fields<OtherRecord>& f) { f("Count", &OtherRecord::Count); }
+};
+
+class RemoteStorageTest : public testing::Test {
+protected:
+    RemoteStorageTest() {
+        configs->config.SMTP = StoreSettings(server);
+        injector.Map<ILevelEditorConfigsService>().ToValue(std::shared_ptr<ILevelEditorConfigsService>(configs));
+        injector.Map<ILocalStorageService>().ToValue(std::shared_ptr<ILocalStorageService>(local));
+        store = injector.Make<SFTPRemoteStorageService>();
+    }
+
+    Outcome Wait(std::optional<Outcome>& outcome) {
+        EXPECT_TRUE(StepUntil(run, [&] { return outcome.has_value(); }));
+        return outcome.value_or(Outcome{});
+    }
+    Outcome Load(const std::string& path) {
+        std::optional<Outcome> outcome;
+        store->Load(path, [&](bool success, const std::string& error, const std::string& text) {
+            outcome = Outcome{success, error, text};
+        });
+        return Wait(outcome);
+    }
+    Outcome Upload(const std::string& path, const std::string& text) {
+        std::optional<Outcome> outcome;
+        store->Upload(path, text, [&](bool success, const std::string& error) { outcome = Outcome{success, error}; });
+        return Wait(outcome);
+    }
+    Outcome Delete(const std::string& path) {
+        std::optional<Outcome> outcome;
+        store->Delete(path, [&](bool success, const std::string& error) { outcome = Outcome{success, error}; });
+        return Wait(outcome);
+    }
+
+    hv::test::TestRun run;
+    hv::test::SftpServer server;
+    ScratchFolder persistent;
+    ScratchFolder shipped;
+    std::shared_ptr<FixedConfigs> configs = std::make_shared<FixedConfigs>();
+    std::shared_ptr<LocalStorageService> local =
+        std::make_shared<LocalStorageService>(persistent.Path(), shipped.Path());
+    Injector injector;
+    std::shared_ptr<SFTPRemoteStorageService> store;
+};
+
+TEST_F(RemoteStorageTest, FilesGoUnderTheRootAndComeBack) {
+    ASSERT_TRUE(Upload("Manifest.json", "a first, longer text").success);
+    ASSERT_TRUE(Upload("Manifest.json", "second").success);
+    EXPECT_EQ(files::ReadIfExists(server.Root() / "Manifest.json"), "second");
+    EXPECT_EQ(Load("Manifest.json").text, "second");
+
+    const std::string rooted = (server.Root().parent_path() / "beside.txt").string();
+    ASSERT_TRUE(Upload(rooted, "beside").success);
+    EXPECT_EQ(files::ReadIfExists(rooted), "beside");
+
+    EXPECT_TRUE(Delete("Manifest.json").success);
+    const Outcome gone = Load("Manifest.json");
+    EXPECT_FALSE(gone.success);
+    EXPECT_TRUE(IRemoteStorageService::IsNotFound(gone.error)) << gone.error;
+    EXPECT_TRUE(gone.text.empty());
+    EXPECT_FALSE(Delete("Manifest.json").success);
+    EXPECT_FALSE(Upload("NoFolder/Manifest.json", "text").success);
+}
+
+TEST_F(RemoteStorageTest, RecordsKeepTheirType) {
+    std::optional<Outcome> uploaded;
+    store->Upload("VCSSyncLock.dat", LockRecord{true, "Ann"},
+                  [&](bool success, const std::string& error) { uploaded = Outcome{success, error}; });
+    ASSERT_TRUE(Wait(uploaded).success);
+
+    std::shared_ptr<LockRecord> lock;
+    std::optional<Outcome> read;
+    store->Load<LockRecord>("VCSSyncLock.dat", [&](bool success, const std::string& error, auto record) {
+        read = Outcome{success, error};
+        lock = record;
+    });
+    ASSERT_TRUE(Wait(read).success);
+    EXPECT_EQ(lock->Author, "Ann");
+
+    std::optional<Outcome> other;
+    store->Load<OtherRecord>("VCSSyncLock.dat", [&](bool success, const std::string& error, auto record) {
+        other = Outcome{success && record, error};
+    });
+    EXPECT_FALSE(Wait(other).success);
+}
+
+TEST_F(RemoteStorageTest, CallsBackToBackAllComplete) {
+    int done = 0;
+    for (const char* name : {"a.json", "b.json", "c.json"})
+        store->Upload(name, std::string(name), [&](bool success, const std::string&) { done += success ? 1 : 100; });
+    EXPECT_TRUE(StepUntil(run, [&] { return done >= 3; }));
+    EXPECT_EQ(done, 3);
+}
+
+TEST_F(RemoteStorageTest, FaultsAreToldAndNotTakenForAMissingFile) {
+    configs->config.SMTP.PrivateKey = "NoSuchKey";
+    const Outcome noKey = Load("a.json");
+    EXPECT_THAT(noKey.error, StartsWith("Cannot find sftp key : "));
+
+    configs->config.SMTP = StoreSettings(server);
+    ASSERT_TRUE(Upload("a.json", "text").success);
+    server.Stop();
+    const Outcome stopped = Load("a.json");
+    EXPECT_FALSE(stopped.success);
+    EXPECT_FALSE(IRemoteStorageService::IsNotFound(stopped.error)) << stopped.error;
+    server.Start();
+    EXPECT_EQ(Load("a.json").text, "text");
+
+    configs->config.SMTP.HostName = "";
+    EXPECT_THAT(Load("a.json").error, HasSubstr("HostName"));
+}
+
+}  // namespace
+}  // namespace hv::editor::test

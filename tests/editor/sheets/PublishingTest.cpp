@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "editor/library/LevelsModel.hpp"
+#include "editor/library/LevelsRepository.hpp"
+#include "editor/library/LibraryCommands.hpp"
+#include "editor/publishing/PublishingCommands.hpp"
+#include "editor/publishing/PublishingModel.hpp"
+#include "editor/publishing/PublishingViews.hpp"
+#include "editor/users/AuthModel.hpp"
+#include "engine/config/LevelConfig.hpp"
+#include "platform/core/Settings.hpp"
+#include "platform/scene/Template.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Resources.hpp"
+#include "tests/editor/sheets/SheetsFixture.hpp"
+#include "tests/editor/shell/EditorFixture.hpp"
+
+namespace hv::editor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string Id(char c) { return std::string(8, c) + "-0000-0000-0000-000000000000"; }
+
+class PublishingTest : public SheetsTest {
+protected:
+    PublishingTest() {
+        Settings::Set("editor.data-folder", data.Path().string());
+        AuthModel& auth = Context().Get<AuthModel>();
+        auth.AddUser(User("user-guid", "designer"));
+        auth.SetUserPermissions("user-guid", static_cast<int32_t>(AuthPermissions::Publish));
+        auth.SetActiveUser("user-guid");
+        Tracked* owner = &_owner;
+        Context().Signals().Get<ContiniousOperationCompletedSignal>().AddListener(owner, [this] { ++completed; });
+    }
+
+    /// Sandbox, two episode blocks and a block of another mode; a working copy for every level, one unreadable.
+    void MakeLibrary() {
+        LevelsModel& library = Context().Get<LevelsModel>();
+        const auto block = [&](char id, const char* name, int order, std::optional<std::string> mode) {
+            auto made = std::make_shared<BlockModel>(Id(id), name, order);
+            made->GameMode = std::move(mode);
+            library.AddBlock(made);
+        };
+        block('0', "Sandbox", 1, std::nullopt);
+        block('1', "Episode_1", 2, "Episode");
+        block('2', "Episode_2", 3, "Episode");
+        block('3', "Daily_1", 4, "Daily");
+        for (const auto& [level, blockId, order] : std::vector<std::tuple<char, char, int>>{{'a', '1', 1},
+                                                                                            {'b', '1', 2},
+                                                                                            {'c', '1', 3},
+                                                                                            {'d', '2', 1},
+                                                                                            {'e', '2', 2},
+                                                                                            {'f', '2', 3},
+                                                                                            {'s', '0', 1},
+                                                                                            {'y', '3', 1}}) {
+            library.AddLevel(std::make_shared<LevelModel>(Id(level), Id(blockId), order));
+        }
+        ILevelsRepository& repository = Context().Get<ILevelsRepository>();
+        for (const char level : std::string("abcdesy")) {
+            // A level of the campaign, with moves of its own.
+            LevelConfigDTO document = LevelConfigDTO::FromJson(*Resources::Read(ResourceKind::Level, "Json/level_0"));
+            document.Moves->Basic = 20 + level;
+            repository.SaveLevel(Id(level), document,
+                                 [](bool saved, const std::string& error) { ASSERT_TRUE(saved) << error; });
+        }
+        files::WriteNow(persistent.Path() / "WorkingCopy" / (Id('f') + ".json"), "not a level");
+        UpdateManifest(Context().Get<ILocalStorageService>(), "WorkingCopy");
+        // Every load of the repository tells the unreadable copy.
+        unreadable.emplace("WorkingCopy");
+        repository.Init(nullptr, [] {});
+    }
+
+    std::vector<Guid> Listed() {
+        std::vector<Guid> guids;
+        for (const PublishingLevel& level : Context().Get<PublishingModel>().Levels()) guids.push_back(level.LevelGUID);
+        return guids;
+    }
+
+    void Prepare() {
+        const int before = completed;
+        Context().Raise<PrepareLevelsToPublishSignal>();
+        ASSERT_TRUE(RunUntil([&] { return completed > before; }));
+    }
+    void Publish() {
+        const int before = completed;
+        Context().Raise<PublishSelectedLevelsSignal>();
+        ASSERT_TRUE(RunUntil([&] { return completed > before; }));
+    }
+
+    ScratchFolder data;
+    int completed = 0;
+    std::optional<hv::test::ExpectLoggedError> unreadable;
+
+private:
+    Tracked _owner;
+};
+
+TEST_F(PublishingTest, TickedEpisodeLevelsBecomeTheGamesLevelFilesAndTheRestStayListed) {
+    MakeLibrary();
+    Prepare();
+    EXPECT_THAT(Listed(), ElementsAre(Id('a'), Id('b'), Id('c'), Id('d'), Id('e')))
+        << "episode levels in the game's order; no sandbox, other mode or unreadable copy";
+
+    Context().Raise<SelectPublishingLevelSignal>(Id('b'), true);
+    Context().Raise<SelectPublishingLevelSignal>(Id('d'), true);
+    Publish();
+    EXPECT_THAT(Listed(), ElementsAre(Id('a'), Id('c'), Id('e')));
+    EXPECT_THAT(Context().Failures(), testing::IsEmpty());
+
+    // Linear files are numbered from 0 within the game mode: b is the second level, d the fourth.
+    const std::string published = files::Read(persistent.Path() / "Published" / (Id('b') + ".json"));
+    EXPECT_EQ(files::Read(persistent.Path() / "Linear" / "Json" / "level_1.json"), published);
+    const std::filesystem::path builtIn = data.Path() / "Json" / "level_3.json";
+    ASSERT_TRUE(std::filesystem::exists(builtIn));
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "Json" / "level_1.json"));
+    const engine::LevelConfig played = engine::LevelConfig::Read(files::Read(builtIn));
+    EXPECT_EQ(played.Moves.Basic, 20 + 'd') << "the game reads the published level";
+
+    // Published levels are no longer changed; nothing else was.
+    Prepare();
+    EXPECT_THAT(Listed(), ElementsAre(Id('a'), Id('c'), Id('e')));
+}
+
+TEST_F(PublishingTest, NothingChangedOrNothingTickedIsReported) {
+    Prepare();
+    EXPECT_THAT(Context().Failures(), ElementsAre("Publishing / There is no any dirty levels!"));
+    Publish();
+    EXPECT_THAT(Context().Failures(), ElementsAre("Publishing / There is no any dirty levels!",
+                                                  "Publish / Configs to publish are not selected"));
+}
+
+TEST_F(PublishingTest, ALevelWhoseGameModeHasNoLinearFolderIsReportedAndStays) {
+    MakeLibrary();
+    Context().Configs().config.LevelBlocks.GameModes = {{.NarrativeName = "Daily", .LinearProgressName = "Daily"}};
+    Prepare();
+    Context().Raise<SelectAllPublishingLevelsSignal>(true);
+    Context().Raise<SelectPublishingLevelSignal>(Id('a'), false);
+    Publish();
+    EXPECT_EQ(Listed().size(), 5u);
+    ASSERT_EQ(Context().Failures().size(), 4u);
+    EXPECT_THAT(Context().Failures()[0], HasSubstr("has no linear folder"));
+    EXPECT_FALSE(std::filesystem::exists(persistent.Path() / "Published" / (Id('b') + ".json")));
+}
+
+TEST_F(PublishingTest, ThePopUpShowsARowPerLevelAndItsTicksDoNotEchoBack) {
+    MakeLibrary();
+    SceneObject& host = SceneObject::Create("EditorHost");
+    host.AddComponent<ViewHost>().context = &Context();
+    SceneObject& popUp = Template::Load("LevelEditor/Publishing/PublishingPopUp").Instantiate(&host);
+    int requests = 0;
+    Tracked owner;
+    Context().Signals().Get<SelectPublishingLevelSignal>().AddListener(&owner, [&](const Guid&, bool) { ++requests; });
+
+    Prepare();
+    UIPublishingPopUpView* view = popUp.GetComponent<UIPublishingPopUpView>();
+    ASSERT_EQ(view->Rows().size(), 5u);
+    EXPECT_EQ(view->Rows()[0]->Title(), "Episode_1 Level 1:1");
+    EXPECT_EQ(view->Rows()[4]->Title(), "Episode_2 Level 2:5");
+
+    Context().Raise<SelectAllPublishingLevelsSignal>(true);
+    EXPECT_TRUE(view->Rows()[3]->IsTicked());
+    EXPECT_EQ(requests, 0) << "a tick set by the model is not asked for again";
+    host.DestroyImmediate();
+}
+
+}  // namespace
+}  // namespace hv::editor::test

@@ -1,0 +1,168 @@
+#include "tests/editor/sheets/SheetsFixture.hpp"
+
+#include "editor/field/SpriteService.hpp"
+#include "editor/library/LevelBlocksService.hpp"
+#include "editor/library/LevelsRepository.hpp"
+#include "editor/sheets/RuntimeSheetsService.hpp"
+#include "editor/sheets/SheetsCommandsMapping.hpp"
+#include "editor/shell/ModelsMapping.hpp"
+#include "editor/shell/PupUpsCommandsMapping.hpp"
+#include "editor/shell/ShellSignals.hpp"
+#include "editor/shell/ViewsMapping.hpp"
+#include "editor/users/AuthCommandsMapping.hpp"
+#include "platform/core/Settings.hpp"
+#include "platform/sheets/Spreadsheets.hpp"
+#include "standins/sheets/SheetBook.hpp"
+
+namespace hv::editor::test {
+namespace {
+
+struct TestServices final : ServicesMappingBase {
+    using ServicesMappingBase::ServicesMappingBase;
+    void Map() override { injectionBinder.Map<ISpriteService>().ToSingleton<SpriteService>(); }
+};
+
+}  // namespace
+
+SheetsContext::SheetsContext(const std::filesystem::path& persistent, std::shared_ptr<IRemoteStorageService> remote)
+    : _storage(std::make_shared<LocalStorageService>(persistent, persistent / "shipped")), _remote(std::move(remote)) {
+    using standins::SheetBook;
+    LevelEditorConfigDTO& config = _configs->config;
+    config.FieldWidth = 9;
+    config.FieldHeight = 9;
+    config.GoalsMaxCount = 4;
+    config.WorkingCopyLevelsPath = "WorkingCopy";
+    config.PublishedLevelsPath = "Published";
+    config.PublishedLinearLevelsPath = "Linear";
+    config.LevelBlocksConfigPath = "Blocks";
+    config.NewLevelFileNameFormat = "{0}.json";
+    config.OldLevelFileNameFormat = "level_{0}.json";
+    config.LevelBlocks.GameModes = {{.NarrativeName = "Episode", .LinearProgressName = "Json"},
+                                    {.NarrativeName = "Daily", .LinearProgressName = "Daily"}};
+    config.DescriptionMechanicsSheet = {SheetBook::DescriptionSheet, SheetBook::DescriptionWorksheet, {}};
+    config.EditorMechanicsSheet = {SheetBook::EditorSheet, SheetBook::EditorWorksheet, {}};
+    config.ProgressionFlowSheet = {SheetBook::FlowSheet, SheetBook::FlowWorksheet, {}};
+    InjectionBinder().Map<ILocalStorageService>().ToValue(std::shared_ptr<ILocalStorageService>(_storage));
+    InjectionBinder().Map<ILevelEditorConfigsService>().ToValue(std::shared_ptr<ILevelEditorConfigsService>(_configs));
+    InjectionBinder().Map<IElementsMetaService>().ToValue(std::shared_ptr<IElementsMetaService>(_catalogue));
+    InjectionBinder().Map<IRemoteStorageService>().ToValue(_remote);
+    InjectionBinder().Map<ILevelBlocksService>().ToSingleton<LevelBlocksService>();
+    InjectionBinder().Map<IRuntimeSheetsService>().ToSingleton<RuntimeSheetsService>();
+    InjectionBinder().Map<ILevelsRepository>().ToSingleton<LevelsRepository>();
+    Start(nullptr);
+}
+
+void SheetsContext::RegisterMappings() {
+    RegisterModelsMapping<ModelsMapping>();
+    RegisterServicesMapping<TestServices>();
+    RegisterViewsMapping<ViewsMapping>();
+    RegisterCommandsMapping<PupUpsCommandsMapping>();
+    RegisterCommandsMapping<SheetsCommandsMapping>();
+    RegisterCommandsMapping<AuthCommandsMapping>();
+    RegisterCommandsMapping<SettingsSyncCommandsMapping>();
+}
+
+std::vector<std::string> SheetsContext::Reports() {
+    std::vector<std::string> lines;
+    for (const OperationReport& report : Get<OperationReportsModel>().Reports()) {
+        lines.push_back((report.Status == OperationResultStatus::Failed ? "FAILED " : "") + report.Description + " / " +
+                        report.Result);
+    }
+    return lines;
+}
+
+std::vector<std::string> SheetsContext::Failures() {
+    std::vector<std::string> lines;
+    for (const std::string& line : Reports()) {
+        if (line.starts_with("FAILED ")) lines.push_back(line.substr(7));
+    }
+    return lines;
+}
+
+namespace {
+
+/// A store that is not there: every call fails, as the store does with no server in the settings.
+class AbsentRemoteStorage final : public IRemoteStorageService {
+public:
+    void Load(const std::string& /*remotePath*/, TextLoaded callback) override { callback(false, Error, {}); }
+    void Upload(const std::string& /*remotePath*/, const std::string& /*data*/, Done callback) override {
+        callback(false, Error);
+    }
+    void LoadTexture(const std::string& /*remotePath*/, TextureLoaded callback) override {
+        callback(false, Error, nullptr);
+    }
+    void Delete(const std::string& /*remotePath*/, Done callback) override { callback(false, Error); }
+    void Dispose() override {}
+
+private:
+    static constexpr const char* Error = "No remote store";
+};
+
+}  // namespace
+
+SheetsTest::SheetsTest() {
+    standIns = std::make_unique<standins::StandInServers>(standins::StandInServers::Options{servers.Path()});
+    Settings::Set("server", standIns->Url());
+    remote = std::make_shared<AbsentRemoteStorage>();
+}
+
+SheetsTest::~SheetsTest() {
+    _context.reset();
+    run.RunFor(0.2);
+}
+
+SheetsContext& SheetsTest::Context() {
+    if (!_context) _context = std::make_unique<SheetsContext>(persistent.Path(), remote);
+    return *_context;
+}
+
+bool SheetsTest::RunUntil(const std::function<bool()>& condition, double seconds) {
+    // The editor's root raises the frame's signal; the chains that wait listen to it.
+    return run.RunUntil(
+        [&] {
+            if (_context) _context->Raise<UpdateSignal>();
+            return condition();
+        },
+        seconds);
+}
+
+std::vector<std::vector<std::string>> SheetsTest::ReadRange(const std::string& sheet, const std::string& range) {
+    const size_t bang = range.find('!');
+    const size_t colon = range.find(':');
+    Ravelstone::Qorm_Search search(sheet, range.substr(0, bang), range.substr(bang + 1, colon - bang - 1),
+                                   range.substr(colon + 1));
+    std::vector<std::vector<std::string>> rows;
+    bool done = false;
+    Ravelstone::SpreadsheetManager::ReadAsync(
+        search, nullptr, [&](bool success, const std::string& error, Ravelstone::SheetPtr table) {
+            done = true;
+            EXPECT_TRUE(success) << error;
+            if (!table) return;
+            for (int row = 1; table->rows.ContainsPrimaryKey(row); ++row) {
+                std::vector<std::string>& line = rows.emplace_back();
+                for (Ravelstone::Qorm_Cell* cell : table->rows.GetValueFromPrimary(row)) line.push_back(cell->value);
+            }
+        });
+    EXPECT_TRUE(RunUntil([&] { return done; }));
+    return rows;
+}
+
+void SheetsTest::SetCells(const std::string& sheet, const std::vector<std::pair<std::string, std::string>>& cells) {
+    Ravelstone::BatchRequestBody batch;
+    std::string worksheet;
+    for (const auto& [ref, value] : cells) {
+        const size_t bang = ref.find('!');
+        worksheet = ref.substr(0, bang);
+        Ravelstone::ValueRange update(value);
+        update.range = ref.substr(bang + 1);
+        batch.Add(std::move(update));
+    }
+    bool done = false;
+    batch.Send(Ravelstone::Qorm_Search(sheet, worksheet), [&](bool success, const std::string& error) {
+        EXPECT_TRUE(success) << error;
+        done = true;
+    });
+    EXPECT_TRUE(RunUntil([&] { return done; }));
+}
+
+}  // namespace hv::editor::test

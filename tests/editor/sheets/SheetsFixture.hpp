@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/field/ElementsMetaService.hpp"
+#include "editor/framework/Framework.hpp"
+#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/shell/LocalStorageService.hpp"
+#include "editor/shell/OperationReport.hpp"
+#include "platform/storage/Folders.hpp"
+#include "standins/StandInServers.hpp"
+#include "tests/editor/document/DocumentFixture.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::editor::test {
+
+/// The sheets, the progression flow, publishing and the settings sync over a scratch profile, a scratch copy of the
+/// built-in data folder and a remote store given by the test.
+class SheetsContext final : public BaseVeliskContext {
+public:
+    SheetsContext(const std::filesystem::path& persistent, std::shared_ptr<IRemoteStorageService> remote);
+    ~SheetsContext() override { TearDown(); }
+
+    template <class T>
+    T& Get() {
+        return InjectionBinder().Require<T>();
+    }
+    template <class S, class... Values>
+    void Raise(Values&&... values) {
+        Signals().Get<S>().Dispatch(std::forward<Values>(values)...);
+    }
+    /// "description / result" of every report, failed ones first marked "FAILED ".
+    std::vector<std::string> Reports();
+    std::vector<std::string> Failures();
+
+    FixedConfigs& Configs() { return *_configs; }
+    ElementsMetaService& Catalogue() { return *_catalogue; }
+
+protected:
+    void RaiseStartSignal() override {}
+    void RegisterMappings() override;
+
+private:
+    std::shared_ptr<FixedConfigs> _configs = std::make_shared<FixedConfigs>();
+    std::shared_ptr<ElementsMetaService> _catalogue = std::make_shared<ElementsMetaService>();
+    std::shared_ptr<LocalStorageService> _storage;
+    std::shared_ptr<IRemoteStorageService> _remote;
+};
+
+/// A run with the stand-in servers on loopback, pointed at by the setting `server`.
+class SheetsTest : public testing::Test {
+protected:
+    SheetsTest();
+    ~SheetsTest() override;
+
+    SheetsContext& Context();
+    /// Runs frames until the condition holds; false after the time limit.
+    bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
+    /// Reads a range of a spreadsheet through the client, as rows of texts.
+    std::vector<std::vector<std::string>> ReadRange(const std::string& sheet, const std::string& range);
+    /// Sets single cells ("Flow!G5" = "12") through a batch update.
+    void SetCells(const std::string& sheet, const std::vector<std::pair<std::string, std::string>>& cells);
+
+    hv::test::TestRun run;
+    ScratchFolder persistent;
+    ScratchFolder servers;
+    std::unique_ptr<standins::StandInServers> standIns;
+    std::shared_ptr<IRemoteStorageService> remote;
+
+private:
+    std::unique_ptr<SheetsContext> _context;
+};
+
+}  // namespace hv::editor::test

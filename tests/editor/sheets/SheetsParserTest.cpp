@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "editor/sheets/SheetsCommands.hpp"
+#include "editor/sheets/SheetsParser.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/sheets/Spreadsheets.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::editor::test {
+namespace {
+
+using Ravelstone::QormSpreadSheet;
+using Ravelstone::RavelstoneUtilities;
+using testing::ElementsAre;
+
+/// A table as a read builds it, from rows that start at A1.
+std::shared_ptr<QormSpreadSheet> Table(std::vector<std::vector<std::string>> rows) {
+    Ravelstone::Qorm_SpreadsheetResponce answer;
+    answer.valueRange = Ravelstone::ValueRange(std::move(rows));
+    answer.valueRange.range = "Sheet!A1:BH2999";
+    auto sheet = std::make_shared<QormSpreadSheet>();
+    sheet->CreateSheet(answer, "A", 1);
+    return sheet;
+}
+
+TEST(SheetColumns, LettersAndNumbersConvertBothWays) {
+    for (const auto& [number, letters] : std::vector<std::pair<int, std::string>>{
+             {1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {53, "BA"}, {60, "BH"}}) {
+        EXPECT_EQ(RavelstoneUtilities::ExcelColumnFromNumber(number), letters);
+        EXPECT_EQ(RavelstoneUtilities::NumberFromExcelColumn(letters), number);
+    }
+    EXPECT_EQ(RavelstoneUtilities::NumberFromExcelColumn("bh"), 60);
+    EXPECT_EQ(RavelstoneUtilities::ExcelColumnFromNumber(0), "");
+    EXPECT_EQ(RavelstoneUtilities::Escape("Flow 2!A1:B2"), "Flow%202%21A1%3AB2");
+    EXPECT_THROW(RavelstoneUtilities::IndexInAlphabet('1'), std::out_of_range);
+}
+
+TEST(SheetTable, TitlesFindCellsAndARepeatedTitleKeepsTheLowerRow) {
+    hv::test::TestRun run;
+    auto sheet = Table({{"MechanicsName", "Size", "Legend"}, {"Bomb", "1x2"}, {"Bomb", "3", "b"}, {"Box", "2"}});
+    EXPECT_EQ(sheet->At("Bomb", "Size").value, "3") << "the title points at the lower row";
+    EXPECT_EQ((*sheet)["B2"].value, "1x2") << "the upper row is still there";
+    EXPECT_EQ((*sheet)["C3"].columnId, "Legend");
+    EXPECT_EQ((*sheet)["C3"].rowId, "Bomb");
+    EXPECT_THROW(sheet->At("Box", "Legend"), std::out_of_range) << "a short row has no cells past its end";
+    EXPECT_TRUE(sheet->IsReady);
+}
+
+TEST(SheetsParser, EachFieldTakesItsTextOrItsFallback) {
+    hv::test::TestRun run;
+    auto sheet = Table(
+        {{"MechanicsName", "Target", "Dynamic", "Gradations", "Size", "LA\nCounter", "Date", "Hard Level", "Bomb"},
+         {"Rocket (vertical) ", "yes", "Yes", "", "1x2", "NO", "05.03.2021", "hard", "Replaces"},
+         {"Box", "YES", "yes", "4", "3", "7", "5.3.2021", "SuperHard", "replaces"},
+         {"Cage", "no", "no", "x", "", ""}});
+    GoogleSheetsParser parser;
+    EXPECT_EQ(parser.TrimRegularId("Rocket (vertical) "), "Rocket");
+    EXPECT_EQ(parser.TrimRegularId(" A) b (c "), "A) b (c");
+    EXPECT_FALSE(parser.IsKeyValid("MechanicsName"));
+    EXPECT_FALSE(parser.IsKeyValid(""));
+
+    const std::string rocket = "Rocket (vertical) ";
+    EXPECT_TRUE(parser.ParseTarget(*sheet, rocket));
+    EXPECT_FALSE(parser.ParseTarget(*sheet, "Box")) << "only lower-case yes";
+    EXPECT_FALSE(parser.ParseDynamic(*sheet, rocket));
+    EXPECT_TRUE(parser.ParseDynamic(*sheet, "Box"));
+    EXPECT_EQ(parser.ParseGradations(*sheet, rocket), 1) << "empty: the fallback";
+    EXPECT_EQ(parser.ParseGradations(*sheet, "Box"), 4);
+    EXPECT_EQ(parser.ParseGradations(*sheet, "Cage"), 1);
+    EXPECT_EQ(parser.ParseSize(*sheet, rocket), (ElementSize{.X = 2, .Y = 1}));
+    EXPECT_EQ(parser.ParseSize(*sheet, "Box"), (ElementSize{.X = 3, .Y = 3}));
+    EXPECT_EQ(parser.ParseSize(*sheet, "Cage"), (ElementSize{.X = 1, .Y = 1}));
+    EXPECT_EQ(parser.ParseLevelAbility(*sheet, rocket), 100);
+    EXPECT_EQ(parser.ParseLevelAbility(*sheet, "Box"), 7);
+    EXPECT_EQ(parser.ParseLevelAbility(*sheet, "Cage"), 0);
+    EXPECT_EQ(parser.ParseDate(*sheet, rocket), DateTime::Of({.year = 2021, .month = 3, .day = 5}));
+    EXPECT_EQ(parser.ParseDate(*sheet, "Box"), Clock::LocalNow()) << "not dd.MM.yyyy: now";
+    EXPECT_EQ(parser.ParseDifficulty(*sheet, rocket), LevelDifficulty::Default);
+    EXPECT_EQ(parser.ParseDifficulty(*sheet, "Box"), LevelDifficulty::SuperHard);
+    EXPECT_EQ(parser.ParseAction(*sheet, rocket, "Bomb", "").second, FieldAction::Undefined);
+    EXPECT_EQ(parser.ParseAction(*sheet, "Box", "Bomb", "").second, FieldAction::Replace);
+    EXPECT_EQ(parser.ParseAction(*sheet, "Box", "Bomb", "Custom").first, "Custom");
+    EXPECT_THAT(parser.ParseGoalCount(*sheet, "Box"), ElementsAre(0, 0, 0, 0));
+}
+
+TEST(FlowRows, UsedMechanicsNameEachKindOnceInTheirOrder) {
+    const LevelConfigDTO level = LevelConfigDTO::FromJson(R"({
+        "FillElements": [[{"Type": 34, "Color": 0, "ChildElement": {"Type": 34}}, {"Type": 47, "Direction": 3}],
+                         [{"Type": 47, "Direction": 1}, {"Type": 0, "Color": 6}]],
+        "LevelOptions": {"DynamicOption": [{"column": 0, "elements": [10]}],
+                         "ColorOption": [{"color": 6, "percent": 10}]}})");
+    std::vector<std::string> mechanics;
+    LevelProgressionFlowBuilder::FillUsedMechanics(level, mechanics);
+    EXPECT_THAT(mechanics, ElementsAre("Bubble", "GeneratorBubble", "SpaceRocketHorReverse", "SpaceRocketHor",
+                                       "SuperCube", "Ball", "Generators"));
+}
+
+}  // namespace
+}  // namespace hv::editor::test

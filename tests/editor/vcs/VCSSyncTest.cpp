@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "editor/library/LevelBlocksService.hpp"
+#include "editor/library/LevelsModel.hpp"
+#include "editor/vcs/VCSModel.hpp"
+#include "editor/vcs/VCSSignals.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Guid.hpp"
+#include "tests/editor/support/StoreContext.hpp"
+
+namespace hv::editor::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class VCSSyncTest : public testing::Test {
+protected:
+    /// Asks for the changes; true when the pop-up's changes came.
+    bool Request(StoreContext& editor) {
+        const auto requested = editor.Count<VCSChangesRequestedSignal>();
+        const auto aborted = editor.Count<VCSChangesAbortedSignal>();
+        editor.Raise<VCSRequestChangesSignal>();
+        Pump(run, {&editor}, [&] { return *requested > 0 || *aborted > 0; });
+        return *requested > 0;
+    }
+    /// Requests, takes one side for everything (or leaves the store's), and resolves.
+    bool Sync(StoreContext& editor, std::optional<VCSChangesStatus> side = std::nullopt) {
+        if (!Request(editor)) return false;
+        if (side) editor.Raise<VCSSelectAllChangesSignal>(*side);
+        editor.Raise<VCSResolveChangesSignal>();
+        return Pump(run, {&editor}, [&] { return !editor.IsBusy(); });
+    }
+    /// A Sandbox block with one level, saved as the device's library.
+    void CreateLevel(StoreContext& editor, const std::string& level) {
+        LevelsModel& library = editor.Get<LevelsModel>();
+        const std::string block = NewGuid();
+        library.AddBlock(std::make_shared<BlockModel>(block, BlockModel::SandboxBlock, 1));
+        library.AddLevel(std::make_shared<LevelModel>(level, block, 1));
+        library.Commit();
+        editor.Get<ILevelBlocksService>().SaveLocalConfig(library.GenerateConfigDTO(), [](bool, const std::string&) {});
+    }
+    std::vector<Guid> LevelsOf(StoreContext& editor) {
+        std::vector<Guid> levels;
+        for (const auto& level : editor.Get<LevelsModel>().Levels()) levels.push_back(level->LevelGUID);
+        return levels;
+    }
+
+    hv::test::TestRun run;
+    hv::test::SftpServer server;
+    const std::string level = NewGuid();
+    const std::string mine = R"({"Moves":{"Basic":12}})";
+};
+
+TEST_F(VCSSyncTest, ALevelResolvedAsLocalReachesTheOtherEditorByteForByte) {
+    StoreContext ann(server, "Ann");
+    StoreContext ben(server, "Ben");
+    CreateLevel(ann, level);
+    ann.SaveWorkingCopy(level, R"({"Moves":{"Basic":25}})");
+    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
+    EXPECT_THAT(ann.Failures(), IsEmpty());
+
+    // Changed again and resolved as Local.
+    const std::string changed = "{\"Moves\":{\"Basic\":31},\n \"Note\":\"\\u00e9t\\u00e9\"}";
+    ann.SaveWorkingCopy(level, changed);
+    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
+
+    ASSERT_TRUE(Sync(ben));
+    EXPECT_THAT(ben.Failures(), IsEmpty());
+    EXPECT_EQ(ben.WorkingCopy(level), changed);
+    EXPECT_THAT(LevelsOf(ben), ElementsAre(level));
+    EXPECT_EQ(files::ReadIfExists(server.Root() / "WorkingCopy" / (level + ".json")), changed);
+}
+
+TEST_F(VCSSyncTest, WhileOneEditorChoosesTheOtherIsRefusedWithItsName) {
+    StoreContext ann(server, "Ann");
+    StoreContext ben(server, "Ben");
+    ASSERT_TRUE(Request(ann));
+
+    EXPECT_FALSE(Request(ben));
+    EXPECT_EQ(ben.LastReport(), "VCS Sync Start / Locked by Ann");
+    EXPECT_FALSE(ben.IsBusy());
+
+    // Closing the pop-up frees the lock, and leaves both sides as they were.
+    ann.Raise<VCSAbortChangesSignal>();
+    ASSERT_TRUE(Pump(run, {&ann}, [&] { return !ann.IsBusy(); }));
+    EXPECT_TRUE(ann.Get<VCSModel>().GetChangedBlocks().empty());
+    EXPECT_TRUE(Request(ben));
+}
+
+TEST_F(VCSSyncTest, AStoreStoppedMidSyncIsReportedAndLosesNoLocalLevel) {
+    StoreContext ann(server, "Ann");
+    CreateLevel(ann, level);
+    ann.SaveWorkingCopy(level, mine);
+    ASSERT_TRUE(Request(ann));
+    // Left at Remote, a level that is only on the device would go; the store is gone before that happens.
+    server.Stop();
+    ann.Raise<VCSResolveChangesSignal>();
+    ASSERT_TRUE(Pump(run, {&ann}, [&] { return !ann.IsBusy(); }));
+
+    EXPECT_THAT(ann.Failures(), Contains(testing::StartsWith("VCS Resolve / ")));
+    EXPECT_EQ(ann.WorkingCopy(level), mine);
+    EXPECT_THAT(LevelsOf(ann), ElementsAre(level));
+}
+
+TEST_F(VCSSyncTest, AStoreThatCannotBeReadIsNoEmptyStore) {
+    StoreContext ann(server, "Ann");
+    CreateLevel(ann, level);
+    ann.SaveWorkingCopy(level, mine);
+    files::WriteNow(server.Root() / "WorkingCopy" / "Manifest.json", "{ not json");
+
+    EXPECT_FALSE(Request(ann));
+    EXPECT_THAT(ann.LastReport(), testing::StartsWith("VCS Sync Start / The manifest"));
+    EXPECT_FALSE(ann.IsBusy());
+    // The lock was given back: a second designer may sync at once.
+    StoreContext ben(server, "Ben");
+    files::WriteNow(server.Root() / "WorkingCopy" / "Manifest.json", R"({"Version":1,"Files":[]})");
+    EXPECT_TRUE(Request(ben));
+    EXPECT_EQ(ann.WorkingCopy(level), mine);
+}
+
+}  // namespace
+}  // namespace hv::editor::test

@@ -1,0 +1,188 @@
+#include "tests/support/platform/SftpServer.hpp"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace hv::test {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* ServerProgram = "/usr/sbin/sshd";
+constexpr const char* KeyProgram = "/usr/bin/ssh-keygen";
+
+pid_t Spawn(std::vector<std::string> arguments, const fs::path& log) {
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions{};
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    pid_t child = 0;
+    const int failure = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0) throw std::runtime_error("Cannot start " + arguments[0]);
+    return child;
+}
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream stream(file);
+    std::stringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+void Run(std::vector<std::string> arguments, const fs::path& log) {
+    const std::string program = arguments[0];
+    const pid_t child = Spawn(std::move(arguments), log);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(program + " failed: " + ReadAll(log));
+}
+
+int FreePort() {
+    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(probe);
+    return ntohs(address.sin_port);
+}
+
+bool Accepts(int port) {
+    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool accepted = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(probe);
+    return accepted;
+}
+
+/// The processes below `root`, found through their parents: the server's sessions.
+std::vector<pid_t> Descendants(pid_t root) {
+    std::multimap<pid_t, pid_t> children;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string stat = ReadAll(entry.path() / "stat");
+        const size_t end = stat.rfind(')');
+        if (end == std::string::npos) continue;
+        std::istringstream rest(stat.substr(end + 2));
+        char state = 0;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        children.emplace(parent, std::stoi(name));
+    }
+    std::vector<pid_t> found;
+    std::vector<pid_t> open{root};
+    while (!open.empty()) {
+        const pid_t parent = open.back();
+        open.pop_back();
+        for (auto [it, last] = children.equal_range(parent); it != last; ++it) {
+            found.push_back(it->second);
+            open.push_back(it->second);
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+SftpServer::SftpServer() {
+    const fs::path& folder = _folder.Path();
+    _root = folder / "root";
+    fs::create_directories(_root);
+    const fs::path log = folder / "keys.log";
+    const fs::path hostKey = folder / "host_key";
+    _privateKey = folder / "user_key";
+    Run({KeyProgram, "-q", "-t", "ed25519", "-N", "", "-C", "host", "-f", hostKey.string()}, log);
+    Run({KeyProgram, "-q", "-t", "ed25519", "-N", "", "-C", "user", "-f", _privateKey.string()}, log);
+    fs::copy_file(fs::path(_privateKey.string() + ".pub"), folder / "authorized_keys");
+
+    const passwd* account = ::getpwuid(::geteuid());
+    if (!account) throw std::runtime_error("This process's user has no name");
+    _user = account->pw_name;
+    _port = FreePort();
+
+    std::istringstream hostPublic(ReadAll(hostKey.string() + ".pub"));
+    std::string type;
+    std::string key;
+    hostPublic >> type >> key;
+    _knownHosts = folder / "known_hosts";
+    std::ofstream(_knownHosts) << "[127.0.0.1]:" << _port << " " << type << " " << key << "\n";
+
+    _config = folder / "sshd_config";
+    std::ofstream(_config) << "ListenAddress 127.0.0.1\n"
+                           << "Port " << _port << "\n"
+                           << "HostKey " << hostKey.string() << "\n"
+                           << "PidFile " << (folder / "sshd.pid").string() << "\n"
+                           << "AuthorizedKeysFile " << (folder / "authorized_keys").string() << "\n"
+                           << "PubkeyAuthentication yes\n"
+                           << "PasswordAuthentication no\n"
+                           << "KbdInteractiveAuthentication no\n"
+                           << "UsePAM no\n"
+                           << "StrictModes no\n"
+                           << "Subsystem sftp internal-sftp\n";
+    // Run as root, the server wants its privilege-separation folder.
+    if (::geteuid() == 0) fs::create_directories("/run/sshd");
+    Start();
+}
+
+SftpServer::~SftpServer() { Stop(); }
+
+SftpEndpoint SftpServer::Endpoint() const {
+    return {"127.0.0.1", _port, _user, _privateKey.string(), _knownHosts.string()};
+}
+
+void SftpServer::Start() {
+    if (_pid > 0) return;
+    _pid = Spawn({ServerProgram, "-D", "-e", "-f", _config.string()}, _folder.Path() / "sshd.log");
+    WaitForPort();
+}
+
+void SftpServer::WaitForPort() const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!Accepts(_port)) {
+        int status = 0;
+        if (::waitpid(_pid, &status, WNOHANG) == _pid)
+            throw std::runtime_error("The SSH server ended at start: " + ReadAll(_folder.Path() / "sshd.log"));
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("The SSH server does not listen: " + ReadAll(_folder.Path() / "sshd.log"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+void SftpServer::Stop() {
+    if (_pid <= 0) return;
+    for (const pid_t session : Descendants(_pid)) ::kill(session, SIGKILL);
+    ::kill(_pid, SIGTERM);
+    int status = 0;
+    ::waitpid(_pid, &status, 0);
+    _pid = 0;
+}
+
+}  // namespace hv::test

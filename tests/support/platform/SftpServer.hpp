@@ -1,0 +1,52 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/net/Sftp.hpp"
+#include "platform/storage/Folders.hpp"
+
+namespace hv::test {
+
+/// The system's own SSH server on a free loopback port, with keys made for this run, serving a scratch folder over
+/// SFTP. It is ended, with every connection it serves, when this object dies or by Stop.
+class SftpServer {
+public:
+    /// Throws std::runtime_error when the server cannot be made or does not start.
+    SftpServer();
+    ~SftpServer();
+    SftpServer(const SftpServer&) = delete;
+    SftpServer& operator=(const SftpServer&) = delete;
+
+    /// The folder the server serves; the client reaches it by its absolute path.
+    const std::filesystem::path& Root() const { return _root; }
+    int Port() const { return _port; }
+    /// The user's key and the known-hosts file that trusts this server's key.
+    const std::filesystem::path& PrivateKeyFile() const { return _privateKey; }
+    const std::filesystem::path& KnownHostsFile() const { return _knownHosts; }
+    /// The login of this process's user.
+    const std::string& UserName() const { return _user; }
+    SftpEndpoint Endpoint() const;
+
+    /// Ends the server and the sessions it has open; the files stay.
+    void Stop();
+    /// Starts it again on the same port with the same keys.
+    void Start();
+    bool IsRunning() const { return _pid > 0; }
+
+private:
+    void WaitForPort() const;
+
+    ScratchFolder _folder;
+    std::filesystem::path _root;
+    std::filesystem::path _privateKey;
+    std::filesystem::path _knownHosts;
+    std::filesystem::path _config;
+    std::string _user;
+    int _port = 0;
+    pid_t _pid = 0;
+};
+
+}  // namespace hv::test
