@@ -12,13 +12,19 @@
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/rewards/IDailyBonusManager.hpp"
 #include "devtools/panels/DebugPanel.hpp"
+#include "devtools/panels/LogTagsPanel.hpp"
+#include "devtools/panels/ManagerSubPanels.hpp"
 #include "devtools/panels/SubPanels.hpp"
 #include "framework/injection/Injector.hpp"
+#include "framework/log/DebugLogger.hpp"
+#include "platform/records/Enum.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
+#include "platform/storage/Folders.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/Dropdown.hpp"
+#include "platform/widgets/controls/Toggle.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "ui/input/InputService.hpp"
@@ -126,6 +132,32 @@ TEST_F(DebugPanel, LeavingTheMapWithThePanelOpenHidesItsPageAndFreesTheMap) {
     EXPECT_FALSE(Scene::FindComponent<DebugPanelView>() == nullptr) << "a new panel on the new map";
 }
 
+TEST_F(DebugPanel, TheLogUploadPanelLeftOpenFreesTheMapToo) {
+    Step(driver, "tap SendLogs - Panel/Activity");
+    Step(driver, "wait 0.5");
+    ASSERT_TRUE(cheats.IsCheating);
+    game.Require<game::IGameStateManager>().SetCurrent(game::GameState::Temporary);
+    Step(driver, "wait 0.5");
+    EXPECT_FALSE(cheats.IsCheating);
+}
+
+TEST_F(DebugPanel, TheLogTagsPanelListsEveryTagAsTheLogHoldsItAndSwitchesIt) {
+    Step(driver, "tap LogTabs - Panel/Activity");
+    Step(driver, "wait 0.5");
+    LogTagsPanelView& panel = *Scene::FindComponent<LogTagsPanelView>();
+    const std::vector<Handle<LogTagItemView>>& items = panel.TagItems();
+    ASSERT_EQ(items.size(), EnumValues<LogTags>().size());
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const LogTags tag = EnumValues<LogTags>()[index];
+        EXPECT_EQ(items[index]->Object().GetComponentInChildren<Toggle>()->IsOn(), DebugLogger::IsTagAllowable(tag))
+            << EnumName(tag);
+    }
+    const bool wasOn = DebugLogger::IsTagAllowable(LogTags::Default);
+    Step(driver, "tap LogTabs - Panel/Panel/Tags/Viewport/Rows/Default");
+    EXPECT_EQ(DebugLogger::IsTagAllowable(LogTags::Default), !wasOn);
+    EXPECT_EQ(items.front()->Object().GetComponentInChildren<Toggle>()->IsOn(), !wasOn);
+}
+
 TEST_F(DebugPanel, EachManagersPageShowsWhatTheManagerHolds) {
     Step(driver, "tap DebugPanel - Panel/Activity");
     Step(driver, "wait 0.5");
@@ -156,6 +188,30 @@ TEST_F(DebugPanel, EachManagersPageShowsWhatTheManagerHolds) {
     auto& bonus = game.Require<rewards::IDailyBonusManager>();
     Panel().FindDescendant("DailyBonus")->FindDescendant("First")->RequireComponent<Button>().Click();
     EXPECT_EQ(MessageOf("DailyBonus"), bonus.ToString());
+}
+
+TEST(DebugPanelAcrossRuns, ThePageChosenComesBackAfterARestartAndTheOpenPanelHoldsTheMap) {
+    const ScratchFolder profile;
+    const auto pages = [] {
+        return Scene::FindComponent<DebugPanelView>()->Object().GetComponentInChildren<Dropdown>(Inactive::Include);
+    };
+    {
+        drive::Driver driver({.profile = profile.Path(), .settings = {"devtools.panels=true"}});
+        const drive::StartedGame game(driver, {.reach = 11});
+        Step(driver, "tap DebugPanel - Panel/Activity");
+        Step(driver, "wait 0.5");
+        Step(driver, "tap Button - Settings");
+        Step(driver, "wait 0.5");
+        EXPECT_FALSE(drive::IsOpen(driver, "SETTINGS")) << "the map takes no tap while the panel is open";
+        Step(driver, "tap Pages");
+        pages()->SetValue(3);
+        pages()->Close();
+    }
+    drive::Driver driver({.profile = profile.Path(), .settings = {"devtools.panels=true"}});
+    const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::Settled});
+    Step(driver, "tap DebugPanel - Panel/Activity");
+    EXPECT_EQ(pages()->GetValue(), 3);
+    EXPECT_TRUE(Scene::FindComponent<ClanSystemDebugView>() != nullptr) << "its page shows";
 }
 
 }  // namespace

@@ -477,6 +477,45 @@ TEST(ClanWindow, TheBestPlayersAreNumberedWithoutGapsOverUnnamedOnesAndAskedForA
     EXPECT_EQ(asked(), 1);
 }
 
+TEST(ClanWindow, TheBestTeamsAreSearchedByNameAndClearingBringsTheRankingBack) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    driver.Do("open CLANS");
+    driver.Do("wait 3");
+    driver.Do("tap LeadersToggle");
+    driver.Do("wait 1");
+    driver.Do("tap Top100ClansToggle");
+    driver.Do("wait 2");
+    auto* page = Popup().FindPage<clans::UIClanPageTop100Clans>();
+    ASSERT_TRUE(page && Shows<clans::UIClanPageTop100Clans>());
+    const int ranked = page->RowCount();
+    EXPECT_GE(ranked, 6) << "the stand-in's teams";
+    const auto searches = [] {
+        return std::ranges::count_if(SentRequests(), [](const std::string& r) { return r.ends_with("/cns/clan/get"); });
+    };
+    SentRequests();
+    driver.Do("tap Top100ClansPage/Search/Input");
+    driver.Do("type No");
+    driver.Do("tap Top100ClansPage/Search/Go");
+    driver.Do("wait 0.2");
+    EXPECT_EQ(ShownHint(game), Hub().Localize("TXT_SEARCH_NOT_ENOUGH_CHARACTERS"));
+    EXPECT_EQ(searches(), 0) << "two characters send nothing";
+    driver.Do("tap Top100ClansPage/Search/Clear");
+    driver.Do("wait 2");
+    EXPECT_NE(TextOf(driver, "Top100ClansPage/Search/Input"), "No") << "the clear empties the field";
+    driver.Do("tap Top100ClansPage/Search/Input");
+    driver.Do("type Nom");
+    driver.Do("tap Top100ClansPage/Search/Go");
+    driver.Do("wait 2");
+    EXPECT_EQ(searches(), 1);
+    EXPECT_EQ(page->RowCount(), 1) << "the Nomads";
+    EXPECT_EQ(TextOf(driver, "Top100ClansPage/Search/Input"), "Nom") << "the field keeps the search";
+    driver.Do("tap Top100ClansPage/Search/Clear");
+    driver.Do("wait 2");
+    EXPECT_EQ(page->RowCount(), ranked) << "the ranking is back";
+    EXPECT_NE(TextOf(driver, "Top100ClansPage/Search/Input"), "Nom");
+}
+
 TEST(ClanWindow, TheTestersChoiceListsThePlayersOfTheDeviceOnlyInDebugMode) {
     Driver driver;
     const StartedGame game(driver, {.reach = TeamsLevel});

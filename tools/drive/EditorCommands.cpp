@@ -2,9 +2,15 @@
 #include "contracts/game/ILevelEditorStateFlowManager.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/library/LevelsModel.hpp"
+#include "editor/remote/LockSignals.hpp"
 #include "editor/shell/LevelEditorContextRoot.hpp"
+#include "editor/users/AuthModel.hpp"
+#include "editor/vcs/VCSModel.hpp"
+#include "editor/vcs/VCSSignals.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/storage/Guid.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace hv::drive {
@@ -51,6 +57,58 @@ void AddEditorCommands(Driver& driver, const DrivenGame& game) {
         signals.Get<editor::SelectLevelSignal>().Dispatch(created);
         driver.UntilIdle();
         return Value::Of({{"level", created}});
+    });
+    // Moves the sandbox's levels into a new block of the episodes, and lets the signed-in designer publish, so that
+    // changed levels can be listed for publishing.
+    driver.Add("editor episode", [&driver] {
+        editor::LevelEditorContextRoot* root = FindEditor();
+        if (!root) throw std::runtime_error("the level editor is not open");
+        auto& library = root->Context()->InjectionBinder().Require<editor::LevelsModel>();
+        auto block = std::make_shared<editor::BlockModel>(NewGuid(), "Episode_1",
+                                                          library.GetNewBlockOrder(std::string("Episode")));
+        block->GameMode = "Episode";
+        library.AddBlock(block);
+        int order = 0;
+        for (const editor::LevelPtr& level : library.FindSandboxLevels()) level->Sort(block->GUID, ++order);
+        library.ClearCaches();
+        auto& auth = root->Context()->InjectionBinder().Require<editor::AuthModel>();
+        if (const std::optional<editor::User> user = auth.ActiveUser())
+            auth.SetUserPermissions(user->GUID, auth.GetUserPermissions(user->GUID) |
+                                                    static_cast<int32_t>(editor::AuthPermissions::Publish));
+        driver.UntilIdle();
+        return Value::Of({{"block", block->GUID}, {"levels", order}});
+    });
+    // The sync's pop-up as a first sync against an empty store shows it: every block and level only on the device.
+    driver.Add("editor vcs changes", [&driver] {
+        editor::LevelEditorContextRoot* root = FindEditor();
+        if (!root) throw std::runtime_error("the level editor is not open");
+        auto& injector = root->Context()->InjectionBinder();
+        const editor::LevelsConfigDTO library = injector.Require<editor::LevelsModel>().GenerateConfigDTO();
+        auto& model = injector.Require<editor::VCSModel>();
+        model.ClearChanges();
+        for (const auto& block : library.Blocks)
+            model.SetBlockChangesStatus(
+                std::make_shared<editor::VCSBlockChangesDTO>(editor::VCSBlockChangesDTO{block, {}}),
+                editor::VCSChangesStatus::Remote);
+        for (const auto& level : library.Levels)
+            model.SetLevelChangesStatus(
+                std::make_shared<editor::VCSLevelChangesDTO>(editor::VCSLevelChangesDTO{level, {}}),
+                editor::VCSChangesStatus::Remote);
+        root->Context()->Signals().Get<editor::VCSChangesRequestedSignal>().Dispatch();
+        driver.UntilIdle();
+        return Value::Of({{"blocks", static_cast<int64_t>(library.Blocks.size())},
+                          {"levels", static_cast<int64_t>(library.Levels.size())}});
+    });
+    // A sorting period of that many minutes, as a granted sorting lock opens it.
+    driver.Add("editor sorting", [&driver](Arguments& arguments) {
+        const auto minutes = static_cast<int>(arguments.Number("minutes", 1, 24 * 60));
+        arguments.End();
+        editor::LevelEditorContextRoot* root = FindEditor();
+        if (!root) throw std::runtime_error("the level editor is not open");
+        const DateTime end = Clock::UtcNow() + std::chrono::minutes(minutes);
+        root->Context()->Signals().Get<editor::SortingBlockLevelsStartedSignal>().Dispatch(end.UnixSeconds());
+        driver.UntilIdle();
+        return Value::Of({{"until", end.ToIso()}});
     });
     // As a tap on a row of the library does: opens the level shown with that number, the first in block order.
     driver.Add("editor open level", [&driver](Arguments& arguments) {

@@ -136,6 +136,24 @@ void ShowCitySheet(std::string_view picture) {
     sheet.Arrange();
 }
 
+void ShowPostcardSheet() {
+    constexpr std::string_view Prefix = "Postcard_";
+    constexpr std::string_view Suffix = "_Preview";
+    constexpr Vec2 Room{1.9f, 1.6f};
+    Sheet sheet;
+    for (const std::string& name : Resources::List(ResourceKind::Sprite, "Map/Postcards/")) {
+        const std::string card = LastPart(name);
+        if (!card.starts_with(Prefix) || !card.ends_with(Suffix)) continue;
+        const Sprite sprite = Sprite::Load(name);
+        const std::string caption = card.substr(Prefix.size(), card.size() - Prefix.size() - Suffix.size());
+        SpriteRenderer& renderer = *sheet.AddTile(caption).GetComponentInChildren<SpriteRenderer>();
+        renderer.sprite = sprite;
+        const Vec2 size = sprite.Bounds().Size();
+        renderer.SetSize(size * std::min(Room.x / size.x, Room.y / size.y));
+    }
+    sheet.Arrange();
+}
+
 void ShowSpriteSheet(std::string_view folder) {
     Sheet sheet;
     for (const std::string& name : Resources::List(ResourceKind::Sprite, folder))

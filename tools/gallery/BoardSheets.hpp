@@ -21,6 +21,8 @@ void ShowViewSheet(const std::vector<std::string>& folders);
 void ShowSpriteSheet(std::string_view folder);
 /// One picture of every city side by side, such as its "Skyline" or its "Board".
 void ShowCitySheet(std::string_view picture);
+/// The small picture of every postcard, under the card's name.
+void ShowPostcardSheet();
 
 /// The board's colours as a player tells them apart: each colour's plain cube and its three hinted ones, and the
 /// power-ups, on a background of the board's. Answers where each picture lies, once a frame has placed the camera.

@@ -128,6 +128,7 @@ std::vector<Page> AllPages() {
         {"board-colours", [](drive::Driver&, const std::string&) { ShowColourSheet(BoardBackgrounds().front()); }},
         {"cities-skylines", [](drive::Driver&, const std::string&) { ShowCitySheet("Skyline"); }},
         {"cities-boards", [](drive::Driver&, const std::string&) { ShowCitySheet("BoardPreview"); }},
+        {"cities-postcards", [](drive::Driver&, const std::string&) { ShowPostcardSheet(); }},
         ViewSheetPage("board-power-ups", {"Zirur2/PowerUps/"}),
         ViewSheetPage("board-elements", {"Zirur2/Elements/"}),
         BankWithWheelPage(),

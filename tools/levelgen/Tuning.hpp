@@ -21,7 +21,7 @@ enum class Player { bot, casual };
 /// How many tries of each player set a committed level's stars again, and the first episode's moves.
 constexpr int StarTries = 9;
 /// The share of the casual player's tries that the first episode lets it win.
-constexpr float CasualFirstEpisodeWins = 0.75f;
+constexpr float CasualFirstEpisodeWins = 2.0f / 3;
 
 struct Play {
     bool isWon = false;

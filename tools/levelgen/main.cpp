@@ -23,8 +23,8 @@ constexpr std::string_view Usage = R"(usage: halvane-levelgen [--from N] [--to N
        halvane-levelgen --stars [--from N] [--to N] [--jobs N] [--out DIR]
        halvane-levelgen --plot FILE.svg [--sheet FILE.png] [--out DIR]
 
-Plans the campaign's levels, tunes each by the bot's plays on the real engine and writes it as DIR/level_N.json
-(N counts from 0; DIR is assets/levels/Json). A level whose file exists is kept, so a run that was stopped goes on
+Plans the campaign's levels, tunes each by the bot's plays on the real engine, sets its stars beside a casual
+player's plays as --stars does, and writes it as DIR/level_N.json (N counts from 0; DIR is assets/levels/Json). A level whose file exists is kept, so a run that was stopped goes on
 where it ended; --force makes the levels again. The same level number always gives the same level.
 
   --from N, --to N  the shown level numbers to make, from 1 (default: all 2620)
@@ -82,10 +82,15 @@ void MakeLevel(const std::string& folder, int index) {
         tuned = Tune(*blueprint);
     }
     if (!tuned) throw std::runtime_error(fmt::format("level {}: the bot wins no play", index + 1));
-    files::Write(FileOf(folder, index), CompactText(tuned->level));
+    // The stars (and a first-episode level's moves) are set beside the casual player at once, from the level as its
+    // file will hold it, as --stars would set them afterwards.
+    const std::string text = CompactText(tuned->level);
+    const Retuned retuned = RetuneForPlayers(engine::LevelConfig::Read(text), index);
+    files::Write(FileOf(folder, index), CompactText(retuned.level));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    fmt::print("level {:4}  {:3.0f}% won  {:2} moves  {:<9} {:<10} {:.1f} s\n", index + 1, tuned->wins * 100,
-               tuned->level.Moves.Basic, blueprint->shape, DifficultyName(blueprint->difficulty), seconds);
+    fmt::print("level {:4}  {:3.0f}% won  {:2} moves  {:<9} {:<10} won {}/{} casually  stars {}  {:.1f} s\n", index + 1,
+               tuned->wins * 100, retuned.level.Moves.Basic, blueprint->shape, DifficultyName(blueprint->difficulty),
+               retuned.casualWins, StarTries, fmt::join(retuned.level.StarsScores, " "), seconds);
     std::fflush(stdout);
 }
 

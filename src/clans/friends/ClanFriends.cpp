@@ -86,9 +86,7 @@ void UIClanTabFriends::OnShow() {
     CSClanManager* hub = Hub();
     if (!hub) return;
     if (IsSocialConnected() && hub->Player()) {
-        hub->GetFacebookFriends(Guarded(this, [this](const std::shared_ptr<CSPlayerListModel>& friends) {
-            if (IsShown()) ShowPage<UIClanPageFriends>(friends);
-        }));
+        OnFacebookInitCallBack();
         return;
     }
     const PlayerPtr& player = hub->Player();
@@ -125,8 +123,18 @@ void UIClanTabFriends::ShowConnection() {
 
 void UIClanTabFriends::LoginCancelled() { ShowConnection(); }
 
+void UIClanTabFriends::OnFacebookInitCallBack() {
+    CSClanManager* hub = Hub();
+    if (!hub) return;
+    hub->GetFacebookFriends(Guarded(this, [this](const std::shared_ptr<CSPlayerListModel>& friends) {
+        if (IsShown()) ShowPage<UIClanPageFriends>(friends);
+    }));
+}
+
 void UIClanTabFriends::OnEnable() {
     UIClanTabLocalized::OnEnable();
+    if (const ClanWindowServices* services = Services(); services && services->social)
+        services->social->OnConnectError.Add(this, &UIClanTabFriends::LoginCancelled);
     CSClanManager* hub = Hub();
     if (!hub) return;
     const Handle<UIClanTabFriends> self(this);
@@ -137,6 +145,8 @@ void UIClanTabFriends::OnEnable() {
 
 void UIClanTabFriends::OnDisable() {
     UIClanTabLocalized::OnDisable();
+    if (const ClanWindowServices* services = Services(); services && services->social)
+        services->social->OnConnectError.Remove(this, &UIClanTabFriends::LoginCancelled);
     if (CSClanManager* hub = Hub()) hub->UnSubscribeCorvellaIDOnConnectError();
 }
 

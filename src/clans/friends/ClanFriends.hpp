@@ -18,6 +18,8 @@ public:
     void OnShow() override;
     void Localize() override;
     void LoginCancelled();
+    /// The social network has signed in: the friends who play.
+    void OnFacebookInitCallBack();
     /// While the tab is enabled, a failed or cancelled sign-in brings back the way to connect.
     void OnEnable() override;
     void OnDisable() override;

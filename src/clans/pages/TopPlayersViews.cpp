@@ -80,7 +80,8 @@ void UIClanTop100PlayerItem::Init(const TopRow& row) {
 
 void UIClanTop100PlayerItem::OnClickViewClan() {
     if (_row.isYours) {
-        if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowMessage(popup->Localize("TXT_YOU"));
+        if (ClanSystemPopup* popup = ClanSystemPopup::Instance())
+            popup->ShowMessage(texts::Localize("TXT_YOU", game::LocalesCategory::Teams));
         return;
     }
     if (_row.clanId == 0) return;

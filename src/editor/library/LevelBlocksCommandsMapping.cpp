@@ -44,6 +44,7 @@ void LevelBlocksCommandsMapping::Map() {
         .InSequence();
     commandBinder.Bind<RequestCompleteLevelsSortingSignal>()
         .To<StartContiniousOperationCommand>()
+        .To<UpdatedBlocksIdsCommand>()
         .To<SaveLevelBlocksCommand>()
         .To<RequestCompleteLevelsSortingCommand>()
         .To<CompleteContiniousOperationCommand>()

@@ -11,6 +11,7 @@
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryEditing.hpp"
 #include "editor/library/LibraryFiles.hpp"
+#include "editor/remote/LockSignals.hpp"
 #include "editor/shell/Confirmation.hpp"
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/tuning/TuningSignals.hpp"
@@ -85,6 +86,11 @@ void UILevelsMediator::OnRegister() {
     Listen<LevelBlocksChangedSignal>(this, [this] {
         Refresh();
         View().SetLoading(false);
+    });
+    Listen<ConfirmationReceivedSignal>(this, [this](const std::string& question, bool yes) {
+        if (!yes) return;
+        if (question == LibraryQuestions::StartSorting) Raise<RequestStartLevelsSortingSignal>();
+        if (question == LibraryQuestions::CompleteSorting) Raise<RequestCompleteLevelsSortingSignal>();
     });
     Listen<SortingBlockLevelsStartedSignal>(this, [this](int64_t) {
         View().SetSortingMode(true);

@@ -22,7 +22,6 @@ struct SelectAllPublishingLevelsSignal final : Signal<bool> {};
 struct PublishingLevelSelectedSignal final : Signal<Guid, bool> {};
 struct PublishSelectedLevelsSignal final : Signal<> {};
 struct SelectedLevelsPublishedSignal final : Signal<> {};
-struct CreateCDNSignal final : Signal<> {};
 
 /// The built-in data folder that the game reads its levels from: the setting `editor.data-folder`, else the one
 /// beside the program.

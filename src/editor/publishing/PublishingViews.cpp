@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "editor/library/ContentDelivery.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/publishing/PublishingCommands.hpp"
 #include "editor/shell/Confirmation.hpp"

@@ -2,6 +2,7 @@
 
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryCommands.hpp"
+#include "editor/publishing/PublishTransfers.hpp"
 #include "editor/publishing/PublishingCommands.hpp"
 #include "editor/sheets/SheetsCommands.hpp"
 #include "editor/shell/LifeCycleCommands.hpp"
@@ -20,6 +21,8 @@ void PupUpsCommandsMapping::Map() {
         .To<RequestAuthPermissionPublishCommand>()
         .To<StartContiniousOperationCommand>()
         .To<AsyncWaitCommand>()
+        .To<PullPublishedLevelsCommand>()
+        .To<PullPublishedLinearLevelsCommand>()
         .To<InitLevelsRepositoryCommand>()
         .To<PrepareLevelsToPublishCommand>()
         .To<CompleteContiniousOperationCommand>()
@@ -33,10 +36,12 @@ void PupUpsCommandsMapping::Map() {
         .To<AsyncWaitCommand>()
         .To<PublishSelectedLevelsCommand>()
         .To<UpdatePublishedLevelsManifestsCommand>()
+        .To<PushPublishedLevelsCommand>()
+        .To<PushPublishedLinearLevelsCommand>()
         .To<OverrideLinearLevelsInStreamingAssetsCommand>()
         .To<CompleteContiniousOperationCommand>()
         .InSequence();
-    // SelectedLevelsPublishedSignal is a plain signal.
+    // SelectedLevelsPublishedSignal is a plain signal; CreateCDNSignal is bound in the content-delivery table.
 
     // The sheet randomiser closes the table; SheetRandomizedSignal is a plain signal.
     commandBinder.Bind<RandomizeSheetSignal>().To<RandomizeSheetCommand>();

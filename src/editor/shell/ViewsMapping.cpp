@@ -8,6 +8,7 @@
 #include "editor/libraryviews/LibraryMediators.hpp"
 #include "editor/linked/LinkedMediators.hpp"
 #include "editor/publishing/PublishingViews.hpp"
+#include "editor/remote/SortingViews.hpp"
 #include "editor/sheets/SheetsViews.hpp"
 #include "editor/shell/ConfirmationPopUp.hpp"
 #include "editor/shell/LevelMetaPanel.hpp"
@@ -17,6 +18,7 @@
 #include "editor/spawn/SpawnMediators.hpp"
 #include "editor/tuning/TuningMediators.hpp"
 #include "editor/users/UserWindows.hpp"
+#include "editor/vcs/VCSViews.hpp"
 
 namespace hv::editor {
 
@@ -47,6 +49,8 @@ class UIPlayButtonMediator final : public ButtonMediator<UIPlayButtonView, PlayL
 void ViewsMapping::Map() {
     // The library's views lead the list.
     BindLibraryViews(mediationBinder);
+    mediationBinder.Bind<SortingTimeoutView, SortingTimeoutMediator>();
+    mediationBinder.Bind<VCSSyncView, VCSSyncMediator>();
     mediationBinder.Bind<HUDToolsView, HUDToolsMediator>();
     mediationBinder.Bind<HUDAssignableElementView, HUDAssignableElementMediator>();
     mediationBinder.Bind<HUDActiveBehaviourView, HUDActiveBehaviourMediator>();
@@ -108,6 +112,9 @@ void ViewsMapping::Map() {
     mediationBinder.Bind<UIActiveConfigurationsView, UIActiveConfigurationsMediator>();
     mediationBinder.Bind<UIAvailableConditionsView, UIAvailableConditionsMediator>();
     mediationBinder.Bind<UIConditionView, UIConditionMediator>();
+    mediationBinder.Bind<UIVCSPopUpView, UIVCSPopUpMediator>();
+    mediationBinder.Bind<UIVCSBlockView, UIVCSBlockMediator>();
+    mediationBinder.Bind<UIVCSLevelView, UIVCSLevelMediator>();
     mediationBinder.Bind<UsersPermissionsPopUpView, UsersPermissionsPopUpMediator>();
     mediationBinder.Bind<UserCredentialsPopUpView, UserCredentialsPopUpMediator>();
     // The settings panels' entries and fields, which their panels drive.

@@ -278,25 +278,37 @@ ValueRange Qorm_Cell::AddCellToBatchUpdate(const std::string& newValue) {
 }
 
 std::string BatchRequestBody::ConvertToJson() const {
-    std::string json = "{\"valueInputOption\":" + std::to_string(static_cast<int>(valueInputOption)) + ",\"data\":[";
-    for (size_t i = 0; i < data.size(); ++i) {
-        const ValueRange& entry = data[i];
-        if (i > 0) json += ',';
-        json += "{\"range\":" + Value(entry.range).ToJson() + ",\"values\":[";
-        const bool single = entry.values.size() == 1 && entry.values[0].size() == 1;
-        for (size_t r = 0; r < entry.values.size(); ++r) {
-            if (r > 0) json += ',';
-            json += '[';
-            for (size_t c = 0; c < entry.values[r].size(); ++c) {
-                if (c > 0) json += ',';
-                const std::string& text = entry.values[r][c];
-                json += single && IsPlainNumber(text) ? text : Value(text).ToJson();
-            }
-            json += ']';
-        }
-        json += "]}";
+    Value::Array entries;
+    for (const ValueRange& entry : data) {
+        Value::Array rows;
+        for (const std::vector<std::string>& row : entry.values)
+            rows.emplace_back(Value::Array(row.begin(), row.end()));
+        entries.push_back(Value::Of({{"range", entry.range}, {"values", Value(std::move(rows))}}));
     }
-    return json + "]}";
+    const Value body =
+        Value::Of({{"valueInputOption", static_cast<int>(valueInputOption)}, {"data", Value(std::move(entries))}});
+    return ConvertStringNumbersToInt(body.ToJson());
+}
+
+std::string BatchRequestBody::ConvertStringNumbersToInt(const std::string& json) {
+    Value body;
+    try {
+        body = Value::ParseJson(json);
+    } catch (const std::exception&) {
+        return json;
+    }
+    Value* entries = body.IsObject() ? body.Find("data") : nullptr;
+    if (!entries || !entries->IsArray()) return json;
+    for (Value& entry : entries->Items()) {
+        Value* values = entry.IsObject() ? entry.Find("values") : nullptr;
+        if (!values || !values->IsArray() || values->Items().size() != 1) continue;
+        Value& row = values->Items()[0];
+        if (!row.IsArray() || row.Items().size() != 1) continue;
+        Value& cell = row.Items()[0];
+        if (cell.IsString() && IsPlainNumber(cell.AsString()))
+            cell = Value(static_cast<int64_t>(std::stoll(cell.AsString())));
+    }
+    return body.ToJson();
 }
 
 void BatchRequestBody::Send(const Qorm_Search& search,
@@ -321,6 +333,7 @@ Qorm_Cell& QormSpreadSheet::At(const std::string& rowTitle, const std::string& c
 
 void QormSpreadSheet::AddRow(const std::vector<std::string>& values, int startColumn, int row, int rowsCount,
                              const std::string& titleColumn, int titleRow) {
+    const int titleColumnNumber = RavelstoneUtilities::NumberFromExcelColumn(titleColumn);
     for (size_t j = 0; j < values.size(); ++j) {
         const int columnNumber = startColumn + static_cast<int>(j);
         ParsingProgress.Raise(columnNumber, static_cast<int>(values.size()), row, rowsCount);
@@ -333,15 +346,25 @@ void QormSpreadSheet::AddRow(const std::vector<std::string>& values, int startCo
         columns.GetValueFromPrimary(letters).push_back(&cell);
         if (letters == titleColumn) rows.LinkSecondaryKey(row, cell.value);
         if (row == titleRow) columns.LinkSecondaryKey(letters, cell.value);
+        // A title that lies before the cell is known now; the others once the table is complete.
+        if (titleRow <= row) {
+            const auto title = Cells.find(letters + std::to_string(titleRow));
+            if (title != Cells.end()) cell.columnId = title->second.value;
+        }
+        if (titleColumnNumber <= columnNumber) {
+            const auto title = Cells.find(titleColumn + std::to_string(row));
+            if (title != Cells.end()) cell.rowId = title->second.value;
+        }
+        if (titleRow > row || titleColumnNumber > columnNumber) _pendingTitles.push_back(&cell);
     }
 }
 
 void QormSpreadSheet::LinkTitles(const std::string& titleColumn, int titleRow) {
-    for (auto& [ref, cell] : Cells) {
-        const auto column = Cells.find(cell.column + std::to_string(titleRow));
-        cell.columnId = column == Cells.end() ? std::string() : column->second.value;
-        const auto row = Cells.find(titleColumn + std::to_string(cell.row));
-        cell.rowId = row == Cells.end() ? std::string() : row->second.value;
+    for (Qorm_Cell* cell : std::exchange(_pendingTitles, {})) {
+        const auto column = Cells.find(cell->column + std::to_string(titleRow));
+        cell->columnId = column == Cells.end() ? std::string() : column->second.value;
+        const auto row = Cells.find(titleColumn + std::to_string(cell->row));
+        cell->rowId = row == Cells.end() ? std::string() : row->second.value;
     }
 }
 
@@ -376,9 +399,14 @@ Routine QormSpreadSheet::Build(std::shared_ptr<QormSpreadSheet> sheet, Qorm_Spre
     sheet->OnProgressChangedEvent.Raise("Load Remote Sheets", 20);
     co_await NextFrame();
     const int rowsCount = static_cast<int>(answer.valueRange.values.size());
+    size_t cells = 0;
+    for (const std::vector<std::string>& values : answer.valueRange.values) cells += values.size();
+    // Room for every cell at once, so that no frame has to move them all.
+    sheet->Cells.reserve(cells);
     int row = start.row;
-    for (const std::vector<std::string>& values : answer.valueRange.values) {
+    for (std::vector<std::string>& values : answer.valueRange.values) {
         sheet->AddRow(values, start.column, row, rowsCount, titleColumn, titleRow);
+        std::vector<std::string>().swap(values);
         ++row;
         co_await NextFrame();
     }

@@ -196,6 +196,9 @@ private:
     void AddRow(const std::vector<std::string>& values, int startColumn, int row, int rowsCount,
                 const std::string& titleColumn, int titleRow);
     void LinkTitles(const std::string& titleColumn, int titleRow);
+
+    /// Cells whose row or column title lies after them, titled once the table is complete.
+    std::vector<Qorm_Cell*> _pendingTitles;
 };
 
 using SheetPtr = std::shared_ptr<QormSpreadSheet>;
@@ -211,6 +214,15 @@ public:
     void Send(const Qorm_Search& search, std::function<void(bool success, const std::string& error)> callback);
     /// The option as its number; a text made only of digits, without a leading zero, goes out as a number.
     std::string ConvertToJson() const;
+    /// In a batch's text, every entry whose only value is a text of digits without a leading zero gets it as a
+    /// number. A text that is no batch is handed back as it is.
+    static std::string ConvertStringNumbersToInt(const std::string& json);
+};
+
+/// Query parameters, joined as "name=value&".
+struct QormString {
+    std::string url;
+    void AddParam(const std::string& name, const std::string& value) { url += name + "=" + value + "&"; }
 };
 
 /// Keeps the access token fresh.

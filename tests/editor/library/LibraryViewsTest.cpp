@@ -2,6 +2,7 @@
 #include "editor/library/ContentDelivery.hpp"
 #include "editor/library/LibraryEditing.hpp"
 #include "editor/libraryviews/LibraryMediators.hpp"
+#include "editor/remote/LockSignals.hpp"
 #include "editor/shell/Confirmation.hpp"
 #include "editor/tuning/TuningSignals.hpp"
 #include "platform/scene/Template.hpp"
@@ -159,6 +160,21 @@ TEST_F(LibraryViewsTest, ASortingPeriodHidesTheCDNBlockAndTheButtonsThatAddThing
     Reload();
     Context().Raise<RegisterCDNSignal>();
     EXPECT_THAT(BlockIds(), ElementsAre("Sandbox", "CDN"));
+    // The switch asks first; only a yes to its own question asks for the period (the lock's own chains are the
+    // store's to test).
+    Context().Commands().Unbind<RequestStartLevelsSortingSignal>();
+    Context().Commands().Unbind<RequestCompleteLevelsSortingSignal>();
+    std::vector<std::string> asked;
+    Tracked owner;
+    Context().Signals().Get<RequestConfirmationSignal>().AddListener(
+        &owner, [&](const std::string& question) { asked.push_back(question); });
+    const auto starts = Count<RequestStartLevelsSortingSignal>();
+    panel->TapSorting();
+    ASSERT_THAT(asked, ElementsAre(LibraryQuestions::StartSorting));
+    Context().Raise<ConfirmationReceivedSignal>(std::string(LibraryQuestions::CompleteSorting), true);
+    EXPECT_EQ(*starts, 0);
+    Context().Raise<ConfirmationReceivedSignal>(asked[0], true);
+    EXPECT_EQ(*starts, 1);
     Context().Raise<SortingBlockLevelsStartedSignal>(int64_t{0});
     EXPECT_TRUE(panel->IsSortingMode());
     EXPECT_FALSE(panel->IsCreateBlockVisible());

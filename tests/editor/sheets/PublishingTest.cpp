@@ -3,6 +3,7 @@
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryCommands.hpp"
+#include "editor/publishing/PublishTransfers.hpp"
 #include "editor/publishing/PublishingCommands.hpp"
 #include "editor/publishing/PublishingModel.hpp"
 #include "editor/publishing/PublishingViews.hpp"
@@ -14,6 +15,7 @@
 #include "platform/storage/Resources.hpp"
 #include "tests/editor/sheets/SheetsFixture.hpp"
 #include "tests/editor/shell/EditorFixture.hpp"
+#include "tests/editor/support/StoreFixture.hpp"
 
 namespace hv::editor::test {
 namespace {
@@ -25,7 +27,11 @@ std::string Id(char c) { return std::string(8, c) + "-0000-0000-0000-00000000000
 
 class PublishingTest : public SheetsTest {
 protected:
-    PublishingTest() {
+    PublishingTest() { Start(); }
+    /// For a derived test that gives its own store first.
+    explicit PublishingTest(bool /*later*/) {}
+
+    void Start() {
         Settings::Set("editor.data-folder", data.Path().string());
         AuthModel& auth = Context().Get<AuthModel>();
         auth.AddUser(User("user-guid", "designer"));
@@ -142,6 +148,48 @@ TEST_F(PublishingTest, ALevelWhoseGameModeHasNoLinearFolderIsReportedAndStays) {
     ASSERT_EQ(Context().Failures().size(), 4u);
     EXPECT_THAT(Context().Failures()[0], HasSubstr("has no linear folder"));
     EXPECT_FALSE(std::filesystem::exists(persistent.Path() / "Published" / (Id('b') + ".json")));
+}
+
+/// The real store: the editor's SFTP client and sync against the system's SSH server on loopback.
+class PublishingToStoreTest : public PublishingTest {
+protected:
+    PublishingToStoreTest() : PublishingTest(true) {
+        remote = nullptr;
+        sync = nullptr;
+        for (const char* folder : {"Published", "Linear", "Linear/Json", "WorkingCopy"})
+            std::filesystem::create_directories(server.Root() / folder);
+        Start();
+        Context().Configs().config.SMTP = StoreSettings(server);
+    }
+
+    hv::test::SftpServer server;
+};
+
+TEST_F(PublishingToStoreTest, PublishedLevelsReachTheStoreAndAnotherDevicePullsThemIntoItsDataFolder) {
+    MakeLibrary();
+    Prepare();
+    Context().Raise<SelectPublishingLevelSignal>(Id('b'), true);
+    Publish();
+    EXPECT_THAT(Context().Failures(), testing::IsEmpty());
+    const std::string published = files::Read(persistent.Path() / "Linear" / "Json" / "level_1.json");
+    ASSERT_TRUE(std::filesystem::exists(server.Root() / "Linear" / "Json" / "level_1.json"));
+    EXPECT_EQ(files::Read(server.Root() / "Linear" / "Json" / "level_1.json"), published);
+    EXPECT_EQ(files::Read(server.Root() / "Published" / (Id('b') + ".json")), published);
+
+    // Another device: its own profile and settings, and an empty data folder.
+    ScratchFolder otherData;
+    Settings::Set("editor.data-folder", otherData.Path().string());
+    files::WriteNow(Folders::Persistent() / "LevelEditorConfig.json", ToJson(Context().Configs().config));
+    std::optional<std::pair<bool, std::string>> outcome;
+    std::vector<std::string> steps;
+    PublishUtils::PullPublishedLevelsToStreamingAssets(
+        [&](const std::string& text, float) { steps.push_back(text); },
+        [&](bool success, const std::string& error) { outcome.emplace(success, error); });
+    ASSERT_TRUE(RunUntil([&] { return outcome.has_value(); }, 60));
+    EXPECT_TRUE(outcome->first) << outcome->second;
+    EXPECT_THAT(steps, ElementsAre("Load editor config", "Request changed files", "Resolve changed files",
+                                   "Collect files to copy"));
+    EXPECT_EQ(files::Read(otherData.Path() / "Json" / "level_1.json"), published);
 }
 
 TEST_F(PublishingTest, ThePopUpShowsARowPerLevelAndItsTicksDoNotEchoBack) {

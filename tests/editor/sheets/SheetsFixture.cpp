@@ -3,6 +3,8 @@
 #include "editor/field/SpriteService.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsRepository.hpp"
+#include "editor/remote/SFTPRemoteStorageService.hpp"
+#include "editor/remote/StorageSyncService.hpp"
 #include "editor/sheets/RuntimeSheetsService.hpp"
 #include "editor/sheets/SheetsCommandsMapping.hpp"
 #include "editor/shell/ModelsMapping.hpp"
@@ -24,7 +26,8 @@ struct TestServices final : ServicesMappingBase {
 
 }  // namespace
 
-SheetsContext::SheetsContext(const std::filesystem::path& persistent, std::shared_ptr<IRemoteStorageService> remote)
+SheetsContext::SheetsContext(const std::filesystem::path& persistent, std::shared_ptr<IRemoteStorageService> remote,
+                             std::shared_ptr<IStorageSyncService> sync)
     : _storage(std::make_shared<LocalStorageService>(persistent, persistent / "shipped")), _remote(std::move(remote)) {
     using standins::SheetBook;
     LevelEditorConfigDTO& config = _configs->config;
@@ -37,6 +40,11 @@ SheetsContext::SheetsContext(const std::filesystem::path& persistent, std::share
     config.LevelBlocksConfigPath = "Blocks";
     config.NewLevelFileNameFormat = "{0}.json";
     config.OldLevelFileNameFormat = "level_{0}.json";
+    config.ElementMetaPath = "ElementsMeta";
+    config.ElementMetaPathFormat = "ElementsMeta/{0}.dat";
+    config.ElementTextureIdFormat = "{0}_{1}_{2}";
+    config.ElementTexturesPathFormat = "ElementsTextures/{0}.png";
+    config.ElementVariantTextureIdFormat = "{0}_{1}_{2}_{3}";
     config.LevelBlocks.GameModes = {{.NarrativeName = "Episode", .LinearProgressName = "Json"},
                                     {.NarrativeName = "Daily", .LinearProgressName = "Daily"}};
     config.DescriptionMechanicsSheet = {SheetBook::DescriptionSheet, SheetBook::DescriptionWorksheet, {}};
@@ -44,11 +52,20 @@ SheetsContext::SheetsContext(const std::filesystem::path& persistent, std::share
     config.ProgressionFlowSheet = {SheetBook::FlowSheet, SheetBook::FlowWorksheet, {}};
     InjectionBinder().Map<ILocalStorageService>().ToValue(std::shared_ptr<ILocalStorageService>(_storage));
     InjectionBinder().Map<ILevelEditorConfigsService>().ToValue(std::shared_ptr<ILevelEditorConfigsService>(_configs));
-    InjectionBinder().Map<IElementsMetaService>().ToValue(std::shared_ptr<IElementsMetaService>(_catalogue));
-    InjectionBinder().Map<IRemoteStorageService>().ToValue(_remote);
+    InjectionBinder().Map<IElementsMetaService>().ToSingleton<ElementsMetaService>();
+    if (_remote) {
+        InjectionBinder().Map<IRemoteStorageService>().ToValue(_remote);
+    } else {
+        InjectionBinder().Map<IRemoteStorageService>().ToSingleton<SFTPRemoteStorageService>();
+    }
     InjectionBinder().Map<ILevelBlocksService>().ToSingleton<LevelBlocksService>();
     InjectionBinder().Map<IRuntimeSheetsService>().ToSingleton<RuntimeSheetsService>();
     InjectionBinder().Map<ILevelsRepository>().ToSingleton<LevelsRepository>();
+    if (sync) {
+        InjectionBinder().Map<IStorageSyncService>().ToValue(std::move(sync));
+    } else {
+        InjectionBinder().Map<IStorageSyncService>().ToSingleton<StorageSyncService>();
+    }
     Start(nullptr);
 }
 
@@ -81,6 +98,17 @@ std::vector<std::string> SheetsContext::Failures() {
 
 namespace {
 
+/// Every folder is in step with the store.
+class InStepSync final : public IStorageSyncService {
+public:
+    void RequestChangedFiles(const std::string& /*directory*/, ChangesFound callback) override {
+        callback(true, "", {});
+    }
+    void ResolveChangedFiles(const std::string& /*directory*/, const FileChanges& /*changes*/, Done complete) override {
+        complete(true, "");
+    }
+};
+
 /// A store that is not there: every call fails, as the store does with no server in the settings.
 class AbsentRemoteStorage final : public IRemoteStorageService {
 public:
@@ -104,6 +132,7 @@ SheetsTest::SheetsTest() {
     standIns = std::make_unique<standins::StandInServers>(standins::StandInServers::Options{servers.Path()});
     Settings::Set("server", standIns->Url());
     remote = std::make_shared<AbsentRemoteStorage>();
+    sync = std::make_shared<InStepSync>();
 }
 
 SheetsTest::~SheetsTest() {
@@ -112,7 +141,7 @@ SheetsTest::~SheetsTest() {
 }
 
 SheetsContext& SheetsTest::Context() {
-    if (!_context) _context = std::make_unique<SheetsContext>(persistent.Path(), remote);
+    if (!_context) _context = std::make_unique<SheetsContext>(persistent.Path(), remote, sync);
     return *_context;
 }
 

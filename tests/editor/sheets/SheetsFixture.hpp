@@ -9,6 +9,7 @@
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/framework/Framework.hpp"
 #include "editor/library/IRemoteStorageService.hpp"
+#include "editor/remote/IStorageSyncService.hpp"
 #include "editor/shell/LocalStorageService.hpp"
 #include "editor/shell/OperationReport.hpp"
 #include "platform/storage/Folders.hpp"
@@ -22,7 +23,9 @@ namespace hv::editor::test {
 /// built-in data folder and a remote store given by the test.
 class SheetsContext final : public BaseVeliskContext {
 public:
-    SheetsContext(const std::filesystem::path& persistent, std::shared_ptr<IRemoteStorageService> remote);
+    /// Without a remote store, the editor's own over SFTP; without a sync, the editor's own over the remote store.
+    SheetsContext(const std::filesystem::path& persistent, std::shared_ptr<IRemoteStorageService> remote,
+                  std::shared_ptr<IStorageSyncService> sync);
     ~SheetsContext() override { TearDown(); }
 
     template <class T>
@@ -38,7 +41,7 @@ public:
     std::vector<std::string> Failures();
 
     FixedConfigs& Configs() { return *_configs; }
-    ElementsMetaService& Catalogue() { return *_catalogue; }
+    IElementsMetaService& Catalogue() { return Get<IElementsMetaService>(); }
 
 protected:
     void RaiseStartSignal() override {}
@@ -46,7 +49,6 @@ protected:
 
 private:
     std::shared_ptr<FixedConfigs> _configs = std::make_shared<FixedConfigs>();
-    std::shared_ptr<ElementsMetaService> _catalogue = std::make_shared<ElementsMetaService>();
     std::shared_ptr<LocalStorageService> _storage;
     std::shared_ptr<IRemoteStorageService> _remote;
 };
@@ -70,6 +72,8 @@ protected:
     ScratchFolder servers;
     std::unique_ptr<standins::StandInServers> standIns;
     std::shared_ptr<IRemoteStorageService> remote;
+    /// Finds every folder in step with the store, unless a test gives another before the context is made.
+    std::shared_ptr<IStorageSyncService> sync;
 
 private:
     std::unique_ptr<SheetsContext> _context;

@@ -1,0 +1,314 @@
+#include "editor/vcs/VCSViews.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "editor/vcs/VCSModel.hpp"
+#include "editor/vcs/VCSSignals.hpp"
+#include "framework/util/Ordering.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/graphics/Image.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+
+namespace hv::editor {
+
+HV_COMPONENT(VCSSyncView);
+HV_COMPONENT(UIVCSStateView);
+HV_COMPONENT(UIVCSEntityView);
+HV_COMPONENT(UIVCSBlockView);
+HV_COMPONENT(UIVCSLevelView);
+HV_COMPONENT(UIVCSCategoryTitleView);
+HV_COMPONENT(UIVCSPopUpView);
+
+std::string NameOf(VCSViewAction action) {
+    switch (action) {
+        case VCSViewAction::Add: return "Add";
+        case VCSViewAction::Delete: return "Delete";
+        case VCSViewAction::Override: return "Override";
+        case VCSViewAction::LocalOverride: return "LocalOverride";
+    }
+    return "";
+}
+
+// --- The sync button ------------------------------------------------------------------------------------------
+
+void VCSSyncView::Describe(Fields<VCSSyncView>& f) {
+    f.Base<EditorView>();
+    f("refreshButton", &VCSSyncView::_refreshButton);
+    f("pendingSprite", &VCSSyncView::_pendingSprite);
+    f("readySprite", &VCSSyncView::_readySprite);
+}
+
+void VCSSyncView::Awake() {
+    if (!_refreshButton) {
+        if (Button* own = Object().GetComponent<Button>()) _refreshButton = Handle<Button>(*own);
+    }
+    EditorView::Awake();
+}
+
+void VCSSyncView::OnEnable() {
+    ViewUtils::Wire(_refreshButton, this, [this] { RefreshSignal.Invoke(); }, true);
+}
+
+void VCSSyncView::OnDisable() { ViewUtils::Wire(_refreshButton, this, {}, false); }
+
+void VCSSyncView::SetPending() {
+    if (_pendingSprite) _pendingSprite->SetActive(true);
+    if (_readySprite) _readySprite->SetActive(false);
+}
+
+void VCSSyncView::SetReady() {
+    if (_pendingSprite) _pendingSprite->SetActive(false);
+    if (_readySprite) _readySprite->SetActive(true);
+}
+
+// --- Rows -----------------------------------------------------------------------------------------------------
+
+void UIVCSStateView::Describe(Fields<UIVCSStateView>& f) {
+    f.Base<HUDSelectableView>();
+    f("backImage", &UIVCSStateView::_backImage);
+    f("statusText", &UIVCSStateView::_statusText);
+    f("addActionColor", &UIVCSStateView::_addActionColor);
+    f("deleteActionColor", &UIVCSStateView::_deleteActionColor);
+    f("overrideActionColor", &UIVCSStateView::_overrideActionColor);
+    f("localOverrideActionColor", &UIVCSStateView::_localOverrideActionColor);
+}
+
+void UIVCSStateView::UpdateView(VCSViewAction action, const std::string& customTitle) {
+    if (_statusText) _statusText->SetText(customTitle.empty() ? NameOf(action) : customTitle);
+    if (!_backImage) return;
+    switch (action) {
+        case VCSViewAction::Add: _backImage->color = _addActionColor; break;
+        case VCSViewAction::Delete: _backImage->color = _deleteActionColor; break;
+        case VCSViewAction::Override: _backImage->color = _overrideActionColor; break;
+        case VCSViewAction::LocalOverride: _backImage->color = _localOverrideActionColor; break;
+    }
+}
+
+std::string UIVCSStateView::Title() const { return _statusText ? _statusText->GetText() : std::string{}; }
+
+void UIVCSEntityView::Describe(Fields<UIVCSEntityView>& f) {
+    f.Base<EditorView>();
+    f("localStateView", &UIVCSEntityView::_localStateView).Required();
+    f("remoteStateView", &UIVCSEntityView::_remoteStateView).Required();
+}
+
+void UIVCSEntityView::OnEnable() {
+    _localStateView->SelectSignal.Add(
+        this, [this](HUDSelectableView&) { UpdateStatusSignal.Invoke(VCSChangesStatus::Local); });
+    _remoteStateView->SelectSignal.Add(
+        this, [this](HUDSelectableView&) { UpdateStatusSignal.Invoke(VCSChangesStatus::Remote); });
+}
+
+void UIVCSEntityView::OnDisable() {
+    if (_localStateView) _localStateView->SelectSignal.RemoveAll(this);
+    if (_remoteStateView) _remoteStateView->SelectSignal.RemoveAll(this);
+}
+
+void UIVCSEntityView::UpdateStatus(VCSChangesStatus status) {
+    _localStateView->SetSelected(status == VCSChangesStatus::Local);
+    _remoteStateView->SetSelected(status == VCSChangesStatus::Remote);
+}
+
+void UIVCSEntityView::UpdateDescriptions(const std::string& localStatus, VCSViewAction localAction,
+                                         const std::string& remoteStatus, VCSViewAction remoteAction) {
+    _localStateView->UpdateView(localAction, localStatus);
+    _remoteStateView->UpdateView(remoteAction, remoteStatus);
+}
+
+std::string UIVCSBlockView::FormatBlockTitle(const std::optional<BlockConfigDTO>& block) {
+    if (!block) return "Not Exists";
+    if (!block->GameMode || block->GameMode->empty()) return block->Name;
+    return fmt::format("{} {}", *block->GameMode, CurrentOrder(*block));
+}
+
+void UIVCSBlockView::Bind(const BlockChanges& blockChanges) {
+    BindedDTO = blockChanges;
+    const std::string local = FormatBlockTitle(blockChanges->Local);
+    const std::string remote = FormatBlockTitle(blockChanges->Remote);
+    if (blockChanges->Local && blockChanges->Remote)
+        return UpdateDescriptions(local, VCSViewAction::Override, remote, VCSViewAction::Override);
+    const auto sideAction = [](bool exists) { return exists ? VCSViewAction::Add : VCSViewAction::Delete; };
+    UpdateDescriptions(local, sideAction(blockChanges->Local.has_value()), remote,
+                       sideAction(blockChanges->Remote.has_value()));
+}
+
+std::string UIVCSLevelView::FormatLevelTitle(const std::optional<BlockLevelConfigDTO>& level,
+                                             const std::optional<BlockConfigDTO>& block) {
+    if (!level || !block) return "Not Exists";
+    const std::string blockPart = !block->GameMode || block->GameMode->empty()
+                                      ? block->Name
+                                      : fmt::format("{}_{}", *block->GameMode, CurrentOrder(*block));
+    return fmt::format("Level {} ({})", CurrentOrder(*level), blockPart);
+}
+
+void UIVCSLevelView::Bind(const LevelChanges& levelChanges, const BlockChanges& localBlock,
+                          const BlockChanges& remoteBlock, bool isChangedLocally) {
+    BindedDTO = levelChanges;
+    const std::string local =
+        FormatLevelTitle(levelChanges->Local, localBlock ? localBlock->Local : std::optional<BlockConfigDTO>{});
+    const std::string remote =
+        FormatLevelTitle(levelChanges->Remote, remoteBlock ? remoteBlock->Remote : std::optional<BlockConfigDTO>{});
+    if (levelChanges->Local && levelChanges->Remote) {
+        return UpdateDescriptions(local, isChangedLocally ? VCSViewAction::LocalOverride : VCSViewAction::Override,
+                                  remote, VCSViewAction::Override);
+    }
+    const auto sideAction = [](bool exists) { return exists ? VCSViewAction::Add : VCSViewAction::Delete; };
+    UpdateDescriptions(local, sideAction(levelChanges->Local.has_value()), remote,
+                       sideAction(levelChanges->Remote.has_value()));
+}
+
+// --- The pop-up -----------------------------------------------------------------------------------------------
+
+void UIVCSPopUpView::Describe(Fields<UIVCSPopUpView>& f) {
+    f.Base<UIAnimatedPopUpView>();
+    f("blockViewFactory", &UIVCSPopUpView::_blockViewFactory).Required();
+    f("levelViewFactory", &UIVCSPopUpView::_levelViewFactory).Required();
+    f("categoryTitleViewFactory", &UIVCSPopUpView::_categoryTitleViewFactory).Required();
+    f("applyAllLocalButton", &UIVCSPopUpView::_applyAllLocalButton);
+    f("applyAllRemoteButton", &UIVCSPopUpView::_applyAllRemoteButton);
+    f("confirmButton", &UIVCSPopUpView::_confirmButton);
+}
+
+void UIVCSPopUpView::OnEnable() {
+    UIAnimatedPopUpView::OnEnable();
+    ViewUtils::Wire(_applyAllLocalButton, this, [this] { SelectAllLocalSignal.Invoke(); }, true);
+    ViewUtils::Wire(_applyAllRemoteButton, this, [this] { SelectAllRemoteSignal.Invoke(); }, true);
+    ViewUtils::Wire(_confirmButton, this, [this] { ConfirmSignal.Invoke(); }, true);
+}
+
+void UIVCSPopUpView::OnDisable() {
+    ViewUtils::Wire(_applyAllLocalButton, this, {}, false);
+    ViewUtils::Wire(_applyAllRemoteButton, this, {}, false);
+    ViewUtils::Wire(_confirmButton, this, {}, false);
+    ReleaseAll();
+    UIAnimatedPopUpView::OnDisable();
+}
+
+void UIVCSPopUpView::ReleaseAll() {
+    for (UIVCSLevelView* row : _levelRows) _levelViewFactory->Release(*row);
+    for (UIVCSBlockView* row : _blockRows) _blockViewFactory->Release(*row);
+    for (UIVCSCategoryTitleView* row : _titleRows) _categoryTitleViewFactory->Release(*row);
+    _levelRows.clear();
+    _blockRows.clear();
+    _titleRows.clear();
+}
+
+void UIVCSPopUpView::HideThen(std::function<void()> done) {
+    _afterHide = std::move(done);
+    Hide();
+}
+
+void UIVCSPopUpView::OnHideEnd() {
+    UIAnimatedPopUpView::OnHideEnd();
+    if (auto done = std::exchange(_afterHide, nullptr)) done();
+}
+
+void UIVCSPopUpView::UpdateView(const ChangeSet<VCSBlockChangesDTO>& changedBlocks,
+                                const ChangeSet<VCSLevelChangesDTO>& changedLevels,
+                                const std::vector<FileDTO>& localChangedFiles) {
+    ReleaseAll();
+    // Levels changed on the device first; within each part the groups and the levels in falling order.
+    const auto placement = [](const VCSLevelChangesDTO& level) -> const BlockLevelConfigDTO& {
+        return level.Local ? *level.Local : *level.Remote;
+    };
+    std::vector<Guid> groupOrder;
+    std::map<Guid, std::vector<std::pair<LevelChanges, VCSChangesStatus>>> groups;
+    for (const auto& entry : changedLevels) {
+        const Guid block = CurrentBlock(placement(*entry.first));
+        if (!groups.contains(block)) groupOrder.push_back(block);
+        groups[block].push_back(entry);
+    }
+    std::vector<std::pair<LevelChanges, VCSChangesStatus>> levels;
+    for (const Guid& block : groupOrder) {
+        auto group = groups[block];
+        StableSortBy(group, [&](const auto& entry) { return CurrentOrder(placement(*entry.first)); });
+        levels.insert(levels.end(), group.begin(), group.end());
+    }
+    const auto isChangedLocally = [&](const LevelChanges& level) {
+        return std::ranges::any_of(localChangedFiles,
+                                   [&](const FileDTO& file) { return file.Path == level->GUID() + ".json"; });
+    };
+    StableSortBy(levels, [&](const auto& entry) { return isChangedLocally(entry.first) ? 1 : 0; });
+    std::ranges::reverse(levels);
+
+    const auto blockOf = [&](const std::optional<BlockLevelConfigDTO>& side) -> BlockChanges {
+        if (!side) return nullptr;
+        const Guid guid = CurrentBlock(*side);
+        const auto found =
+            std::ranges::find_if(changedBlocks, [&](const auto& entry) { return entry.first->GUID() == guid; });
+        return found == changedBlocks.end() ? nullptr : found->first;
+    };
+    int place = 0;
+    for (const auto& [level, status] : levels) {
+        auto* row = _levelViewFactory->Get<UIVCSLevelView>(place++);
+        if (!row) continue;
+        row->Bind(level, blockOf(level->Local), blockOf(level->Remote), isChangedLocally(level));
+        row->UpdateStatus(status);
+        _levelRows.push_back(row);
+    }
+    if (auto* title = _categoryTitleViewFactory->Get<UIVCSCategoryTitleView>(place++)) _titleRows.push_back(title);
+    for (const auto& [block, status] : changedBlocks) {
+        const bool isListed =
+            !block->Local || !block->Remote || CurrentOrder(*block->Local) != CurrentOrder(*block->Remote);
+        if (!isListed) continue;
+        auto* row = _blockViewFactory->Get<UIVCSBlockView>(place++);
+        if (!row) continue;
+        row->Bind(block);
+        row->UpdateStatus(status);
+        _blockRows.push_back(row);
+    }
+}
+
+// --- Mediators ------------------------------------------------------------------------------------------------
+
+void VCSSyncMediator::OnRegister() {
+    View().RefreshSignal.Add(this, [this] { Raise<VCSRequestChangesSignal>(); });
+}
+void VCSSyncMediator::OnRemove() { View().RefreshSignal.RemoveAll(this); }
+
+void UIVCSPopUpMediator::OnRegister() {
+    Listen<VCSChangesRequestedSignal>(this, [this] {
+        View().UpdateView(_model->GetChangedBlocks(), _model->GetChangedLevels(), _model->GetChangedLocalFiles());
+        View().Show();
+    });
+    View().SelectAllLocalSignal.Add(this, [this] { Raise<VCSSelectAllChangesSignal>(VCSChangesStatus::Local); });
+    View().SelectAllRemoteSignal.Add(this, [this] { Raise<VCSSelectAllChangesSignal>(VCSChangesStatus::Remote); });
+    View().ConfirmSignal.Add(this, [this] {
+        View().HideThen([this, life = Life()] {
+            if (life.IsAlive()) Raise<VCSResolveChangesSignal>();
+        });
+    });
+    View().CloseClickedSignal.Add(this, [this] { Raise<VCSAbortChangesSignal>(); });
+}
+
+void UIVCSPopUpMediator::OnRemove() {
+    View().SelectAllLocalSignal.RemoveAll(this);
+    View().SelectAllRemoteSignal.RemoveAll(this);
+    View().ConfirmSignal.RemoveAll(this);
+    View().CloseClickedSignal.RemoveAll(this);
+}
+
+void UIVCSBlockMediator::OnRegister() {
+    View().UpdateStatusSignal.Add(this, [this](VCSChangesStatus status) {
+        if (View().BindedDTO) Raise<VCSSelectBlockChangesSignal>(View().BindedDTO, status);
+    });
+    Listen<VCSBlockChangesSelectedSignal>(this, [this](const BlockChanges& block, VCSChangesStatus status) {
+        if (block && block == View().BindedDTO) View().UpdateStatus(status);
+    });
+}
+void UIVCSBlockMediator::OnRemove() { View().UpdateStatusSignal.RemoveAll(this); }
+
+void UIVCSLevelMediator::OnRegister() {
+    View().UpdateStatusSignal.Add(this, [this](VCSChangesStatus status) {
+        if (View().BindedDTO) Raise<VCSSelectLevelChangesSignal>(View().BindedDTO, status);
+    });
+    Listen<VCSLevelChangesSelectedSignal>(this, [this](const LevelChanges& level, VCSChangesStatus status) {
+        if (level && level == View().BindedDTO) View().UpdateStatus(status);
+    });
+}
+void UIVCSLevelMediator::OnRemove() { View().UpdateStatusSignal.RemoveAll(this); }
+
+}  // namespace hv::editor

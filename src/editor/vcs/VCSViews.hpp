@@ -1,0 +1,169 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editor/framework/Framework.hpp"
+#include "editor/shell/widgets/ViewPoolFactory.hpp"
+#include "editor/shell/widgets/Widgets.hpp"
+#include "editor/vcs/VCSChanges.hpp"
+
+namespace hv::editor {
+
+/// What choosing a side does to a row's entity, shown by the side's colour.
+enum class VCSViewAction : int32_t { Add = 0, Delete = 1, Override = 2, LocalOverride = 3 };
+std::string NameOf(VCSViewAction action);
+
+/// The button that asks for a sync.
+class VCSSyncView final : public EditorView {
+public:
+    Event<> RefreshSignal;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void SetPending();
+    void SetReady();
+
+    static void Describe(Fields<VCSSyncView>& f);
+
+private:
+    Handle<Button> _refreshButton;
+    Handle<SceneObject> _pendingSprite;
+    Handle<SceneObject> _readySprite;
+};
+
+/// One side of a row: its title on the colour of what choosing it does.
+class UIVCSStateView final : public HUDSelectableView {
+public:
+    void UpdateView(VCSViewAction action, const std::string& customTitle);
+    std::string Title() const;
+
+    static void Describe(Fields<UIVCSStateView>& f);
+
+protected:
+    bool ExpectsMediator() const override { return false; }
+
+private:
+    Handle<Image> _backImage;
+    Handle<Text> _statusText;
+    Color _addActionColor = Color::FromRgb(0x6FBF73);
+    Color _deleteActionColor = Color::FromRgb(0xE57373);
+    Color _overrideActionColor = Color::FromRgb(0x64B5F6);
+    Color _localOverrideActionColor = Color::FromRgb(0xFFB74D);
+};
+
+/// A row: the device's side and the store's side of one entity.
+class UIVCSEntityView : public EditorView {
+public:
+    Event<VCSChangesStatus> UpdateStatusSignal;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void UpdateStatus(VCSChangesStatus status);
+    void UpdateDescriptions(const std::string& localStatus, VCSViewAction localAction, const std::string& remoteStatus,
+                            VCSViewAction remoteAction);
+    UIVCSStateView& LocalSide() const { return *_localStateView; }
+    UIVCSStateView& RemoteSide() const { return *_remoteStateView; }
+
+    static void Describe(Fields<UIVCSEntityView>& f);
+
+private:
+    Handle<UIVCSStateView> _localStateView;
+    Handle<UIVCSStateView> _remoteStateView;
+};
+
+class UIVCSBlockView final : public UIVCSEntityView {
+public:
+    void Bind(const BlockChanges& blockChanges);
+    BlockChanges BindedDTO;
+
+    /// "Not Exists" for none; the name for a block without a game mode; else "{mode} {order}".
+    static std::string FormatBlockTitle(const std::optional<BlockConfigDTO>& block);
+    static void Describe(Fields<UIVCSBlockView>& f) { f.Base<UIVCSEntityView>(); }
+};
+
+class UIVCSLevelView final : public UIVCSEntityView {
+public:
+    void Bind(const LevelChanges& levelChanges, const BlockChanges& localBlock, const BlockChanges& remoteBlock,
+              bool isChangedLocally);
+    LevelChanges BindedDTO;
+
+    /// "Not Exists" without the level or its block; else "Level {order} ({block})", the block as its name when it
+    /// has no game mode, else "{mode}_{order}".
+    static std::string FormatLevelTitle(const std::optional<BlockLevelConfigDTO>& level,
+                                        const std::optional<BlockConfigDTO>& block);
+    static void Describe(Fields<UIVCSLevelView>& f) { f.Base<UIVCSEntityView>(); }
+};
+
+/// The rows between the levels and the blocks.
+class UIVCSCategoryTitleView final : public EditorView {
+public:
+    static void Describe(Fields<UIVCSCategoryTitleView>& f) {}
+
+protected:
+    bool ExpectsMediator() const override { return false; }
+};
+
+/// The sync's pop-up: the changed levels, then the changed blocks, each with both sides to choose from.
+class UIVCSPopUpView final : public UIAnimatedPopUpView {
+public:
+    Event<> SelectAllLocalSignal;
+    Event<> SelectAllRemoteSignal;
+    Event<> ConfirmSignal;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void UpdateView(const ChangeSet<VCSBlockChangesDTO>& changedBlocks,
+                    const ChangeSet<VCSLevelChangesDTO>& changedLevels, const std::vector<FileDTO>& localChangedFiles);
+    void ReleaseAll();
+    /// Hides, then calls `done`.
+    void HideThen(std::function<void()> done);
+    void OnHideEnd() override;
+
+    std::vector<UIVCSLevelView*> LevelRows() const { return _levelRows; }
+    std::vector<UIVCSBlockView*> BlockRows() const { return _blockRows; }
+
+    static void Describe(Fields<UIVCSPopUpView>& f);
+
+private:
+    Handle<ViewPoolFactory> _blockViewFactory;
+    Handle<ViewPoolFactory> _levelViewFactory;
+    Handle<ViewPoolFactory> _categoryTitleViewFactory;
+    Handle<Button> _applyAllLocalButton;
+    Handle<Button> _applyAllRemoteButton;
+    Handle<Button> _confirmButton;
+    std::vector<UIVCSLevelView*> _levelRows;
+    std::vector<UIVCSBlockView*> _blockRows;
+    std::vector<UIVCSCategoryTitleView*> _titleRows;
+    std::function<void()> _afterHide;
+};
+
+class VCSSyncMediator final : public Mediator<VCSSyncView> {
+public:
+    void OnRegister() override;
+    void OnRemove() override;
+};
+
+class UIVCSPopUpMediator final : public Mediator<UIVCSPopUpView> {
+public:
+    void OnRegister() override;
+    void OnRemove() override;
+
+private:
+    Inject<class VCSModel> _model{this};
+};
+
+class UIVCSBlockMediator final : public Mediator<UIVCSBlockView> {
+public:
+    void OnRegister() override;
+    void OnRemove() override;
+};
+
+class UIVCSLevelMediator final : public Mediator<UIVCSLevelView> {
+public:
+    void OnRegister() override;
+    void OnRemove() override;
+};
+
+}  // namespace hv::editor

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "editor/remote/StorageSyncService.hpp"
+#include "editor/shell/FileSystemUtils.hpp"
+#include "platform/records/Codecs.hpp"
+#include "platform/storage/Files.hpp"
+#include "tests/editor/support/StoreContext.hpp"
+
+namespace hv::editor::test {
+namespace {
+
+using testing::HasSubstr;
+
+struct Found {
+    bool success = false;
+    std::string error;
+    FileChanges changes;
+};
+
+class StorageSyncTest : public testing::Test {
+protected:
+    IStorageSyncService& Sync() { return editor.Get<IStorageSyncService>(); }
+    Found Request() {
+        std::optional<Found> found;
+        Sync().RequestChangedFiles("WorkingCopy",
+                                   [&](bool success, const std::string& error, const FileChanges& changes) {
+                                       found = Found{success, error, changes};
+                                   });
+        EXPECT_TRUE(Pump(run, {&editor}, [&] { return found.has_value(); }));
+        return found.value_or(Found{});
+    }
+    Found Resolve(const FileChanges& changes) {
+        std::optional<Found> done;
+        Sync().ResolveChangedFiles("WorkingCopy", changes,
+                                   [&](bool success, const std::string& error) { done = Found{success, error, {}}; });
+        EXPECT_TRUE(Pump(run, {&editor}, [&] { return done.has_value(); }));
+        return done.value_or(Found{});
+    }
+    std::filesystem::path Store(const std::string& name) const { return server.Root() / "WorkingCopy" / name; }
+    std::filesystem::path Device(const std::string& name) const { return editor.Profile() / "WorkingCopy" / name; }
+    void WriteStoreManifest(const std::vector<FileDTO>& files) {
+        files::WriteNow(Store("Manifest.json"), ToJson(ManifestDTO{3, files}));
+    }
+
+    hv::test::TestRun run;
+    hv::test::SftpServer server;
+    StoreContext editor{server, "Ann"};
+};
+
+TEST_F(StorageSyncTest, TheFirstSyncOfAFolderUploadsWhatIsKeptAndDropsWhatIsNot) {
+    editor.SaveWorkingCopy("kept", "1");
+    editor.SaveWorkingCopy("dropped", "2");
+    const Found found = Request();
+    ASSERT_TRUE(found.success) << found.error;
+    ASSERT_EQ(found.changes.size(), 2u);
+    for (const auto& [file, status] : found.changes) {
+        EXPECT_EQ(status, VCSChangesStatus::Remote);
+        EXPECT_TRUE(file->localFile && !file->remoteFile);
+    }
+    FileChanges changes = found.changes;
+    for (auto& [file, status] : changes) {
+        if (file->localFile->Path == "kept.json") status = VCSChangesStatus::Local;
+    }
+    ASSERT_TRUE(Resolve(changes).success);
+
+    EXPECT_EQ(files::ReadIfExists(Store("kept.json")), "1");
+    EXPECT_FALSE(std::filesystem::exists(Device("dropped.json")));
+    const auto manifest = FromJson<ManifestDTO>(files::ReadIfExists(Store("Manifest.json")).value_or(""));
+    ASSERT_TRUE(manifest.Files);
+    EXPECT_EQ(manifest.Files->size(), 1u);
+    EXPECT_TRUE(Request().changes.empty());
+}
+
+TEST_F(StorageSyncTest, AManifestEntryMustStayInsideItsFolder) {
+    for (const char* path : {"", "/etc/passwd", "..\\x.json", "../x.json", "a/../../x.json", "a/.."}) {
+        EXPECT_FALSE(StorageSyncService::IsSafeEntryPath(path)) << path;
+        WriteStoreManifest({{path, "AA", 1}});
+        const Found found = Request();
+        EXPECT_FALSE(found.success) << path;
+        EXPECT_THAT(found.error, HasSubstr("outside its folder")) << path;
+    }
+    EXPECT_TRUE(StorageSyncService::IsSafeEntryPath("Levels/a..b.json"));
+
+    const FileChanges unsafe{{std::make_shared<FileStateDTO>(FileStateDTO{"x", std::nullopt, FileDTO{"../x", "AA", 1}}),
+                              VCSChangesStatus::Remote}};
+    EXPECT_THAT(Resolve(unsafe).error, HasSubstr("outside its folder"));
+    EXPECT_FALSE(std::filesystem::exists(server.Root() / "x"));
+}
+
+TEST_F(StorageSyncTest, AFileGoneFromTheStoreFailsTheResolveBeforeAnyUpload) {
+    editor.SaveWorkingCopy("mine", "3");
+    WriteStoreManifest({{"gone.json", "BB", 4}});
+    const std::string deviceManifest = files::ReadIfExists(Device("Manifest.json")).value_or("");
+    FileChanges changes = Request().changes;
+    ASSERT_EQ(changes.size(), 2u);
+    for (auto& [file, status] : changes) status = file->localFile ? VCSChangesStatus::Local : VCSChangesStatus::Remote;
+
+    EXPECT_FALSE(Resolve(changes).success);
+    EXPECT_FALSE(std::filesystem::exists(Store("mine.json")));
+    EXPECT_EQ(files::ReadIfExists(Device("Manifest.json")), deviceManifest);
+}
+
+}  // namespace
+}  // namespace hv::editor::test
