@@ -47,6 +47,7 @@ class UIPlayButtonMediator final : public ButtonMediator<UIPlayButtonView, PlayL
 // UIActiveConfigurationsView, UIAvailableConditionsView, UIConditionView, UIVCSPopUpView, UIVCSBlockView,
 // UIVCSLevelView, UsersPermissionsPopUpView, UserCredentialsPopUpView.
 void ViewsMapping::Map() {
+    // The library's views lead the list.
     BindLibraryViews(mediationBinder);
     mediationBinder.Bind<SortingTimeoutView, SortingTimeoutMediator>();
     mediationBinder.Bind<VCSSyncView, VCSSyncMediator>();

@@ -3,6 +3,7 @@
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/document/LevelFactory.hpp"
 #include "editor/library/LevelsModel.hpp"
+#include "editor/spawn/DynamicModel.hpp"
 #include "engine/config/LevelConfig.hpp"
 #include "tests/editor/document/DocumentFixture.hpp"
 
@@ -138,6 +139,15 @@ TEST_F(ConversionTest, SpecialElementsAreWrittenAsTheGameReadsThemAndComeBackThe
     EXPECT_THAT(CellAt(Field(), 4, 1), IsEmpty());
     EXPECT_EQ(SaveOpenLevel(), first);
     EXPECT_THAT(Context().Failures(), IsEmpty());
+}
+
+TEST_F(ConversionTest, ADropElementThatOnlyTheSpawnRowHoldsStillGetsItsWaysOut) {
+    EXPECT_TRUE(LevelConfigDTO::FromJson(SaveOpenLevel()).LevelOptions->EndGoals->empty());
+    Context().Get<DynamicModel>().GetCell({0, 4})->AddElement(MakeElement("DropElement", ElementColor::None, 1),
+                                                              DynamicCellModel::Layer);
+    const LevelConfigDTO level = LevelConfigDTO::FromJson(SaveOpenLevel());
+    ASSERT_EQ(level.LevelOptions->EndGoals->size(), 9U);
+    EXPECT_EQ(level.LevelOptions->EndGoals->front().y, 8);
 }
 
 TEST_F(ConversionTest, LoadingReadsWhatItCanAndReportsTwoElementsOnOneLayer) {
