@@ -60,6 +60,30 @@ TEST_F(AnalyticsCheats, EachPressSendsOneTestPaymentUntilThePanelIsLetGo) {
     EXPECT_EQ(analytics.payments.size(), 3u) << "no mediator hears the button any more";
 }
 
+TEST_F(AnalyticsCheats, TheFurtherTestHandlersRaiseOnlyTheirOwnEvent) {
+    AnalyticsCheatsView& view = panel.RequireComponent<AnalyticsCheatsView>();
+    std::vector<std::string> raised;
+    struct Listener : Tracked {};
+    Listener listener;
+    const auto listen = [&](OneListener<>& event, std::string name) {
+        event.Add(&listener, [&raised, name] { raised.push_back(name); });
+    };
+    listen(view.OnLevel200, "OnLevel200");
+    listen(view.OnCompleteTutorial, "OnCompleteTutorial");
+    listen(view.OnSecondDeposit, "OnSecondDeposit");
+    listen(view.OnLevel50, "OnLevel50");
+    listen(view.OnLevel7Retention, "OnLevel7Retention");
+    listen(view.OnDay30Retention, "OnDay30Retention");
+
+    view.OnSkipTutorialClicked();
+    view.OnCurrencySub();
+    view.OnCurrencyAdd();
+    view.OnCurrencyRight();
+    EXPECT_THAT(raised,
+                testing::ElementsAre("OnLevel7Retention", "OnLevel50", "OnSecondDeposit", "OnCompleteTutorial"));
+    EXPECT_TRUE(analytics.payments.empty()) << "the mediator listens to none of them";
+}
+
 struct Game final : game::IGameManagerStub {
     const persistence::AppDataDTO& AppData() const override { return appData; }
     persistence::AppDataDTO appData;

@@ -27,6 +27,7 @@
 #include "platform/widgets/controls/Toggle.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
+#include "tests/support/platform/TestRun.hpp"
 #include "ui/input/InputService.hpp"
 
 namespace hv::devtools {
@@ -186,8 +187,30 @@ TEST_F(DebugPanel, EachManagersPageShowsWhatTheManagerHolds) {
 
     // A page's button acts on its manager, and the page follows at once.
     auto& bonus = game.Require<rewards::IDailyBonusManager>();
+    Text& message = Panel().FindDescendant("DailyBonus")->FindDescendant("Message")->RequireComponent<Text>();
+    message.SetText("stale");
     Panel().FindDescendant("DailyBonus")->FindDescendant("First")->RequireComponent<Button>().Click();
-    EXPECT_EQ(MessageOf("DailyBonus"), bonus.ToString());
+    EXPECT_EQ(message.GetText(), bonus.ToString()) << "rewritten by the button, not by the next tick";
+}
+
+TEST(DebugPanelPages, LettingThePanelGoDropsWhatTheInjectorHoldsForItsPageMediators) {
+    const test::TestRun run;
+    Injector injector;
+    HillClimbDebugMediator held;
+    injector.Map<HillClimbDebugMediator>().ToValue(held);
+    SoundManagerDebugMediator other;
+    injector.Map<SoundManagerDebugMediator>().ToValue(other);
+    SceneObject& panel = Template::Load("Windows/BaseHud/Development Panels/DebugPanel - Panel").Instantiate();
+    const auto mediator = injector.Make<DebugPanelMediator>();
+    mediator->SetTarget(Handle<Component>(panel.RequireComponent<DebugPanelView>()));
+    mediator->Mediate();
+    ASSERT_EQ(mediator->SubPanelMediators().size(), 13u);
+    EXPECT_EQ(injector.Get<HillClimbDebugMediator>(), &held) << "mediation leaves the mappings";
+
+    mediator->UnMediate();
+    EXPECT_EQ(injector.Get<HillClimbDebugMediator>(), nullptr);
+    EXPECT_EQ(injector.Get<SoundManagerDebugMediator>(), nullptr);
+    EXPECT_NE(injector.Get<IInjector>(), nullptr) << "nothing else is dropped";
 }
 
 TEST(DebugPanelAcrossRuns, ThePageChosenComesBackAfterARestartAndTheOpenPanelHoldsTheMap) {

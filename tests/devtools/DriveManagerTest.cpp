@@ -9,6 +9,11 @@
 namespace hv::Tessaly {
 namespace {
 
+std::string QueryOf(const standins::ServerRequest& request, const std::string& key) {
+    const std::string* value = request.query.Find(key);
+    return value ? *value : "(none)";
+}
+
 /// The file store of the stand-in servers, with a folder of five files.
 struct Drive : testing::Test {
     Drive() {
@@ -70,6 +75,32 @@ TEST_F(Drive, WithoutARefreshTokenTheReadsAreRefusedButTheReplacementIsStillSent
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0], "Cannot get auth token");
     EXPECT_THAT(answers[1], testing::HasSubstr("401")) << "sent with the token it had, and refused";
+}
+
+TEST_F(Drive, IdsAndTheFolderInTheQueryReachTheStoreAsTheyWereGiven) {
+    int answers = 0;
+    DriveManager::PullTextFile("f?x=1&y#z", [&](bool, const std::string&, const std::string&) { ++answers; });
+    DriveManager::GetFiles("my drive", "a&b'c", nullptr, "", 2,
+                           [&](bool, const std::string&, std::shared_ptr<std::vector<DriveFileDTO>>) { ++answers; });
+    Finish();
+    EXPECT_EQ(answers, 2);
+    int pulls = 0;
+    int listings = 0;
+    for (const standins::ServerRequest& request : servers.Listener().TakeRequests()) {
+        if (request.path.starts_with("/drive/v3/files/")) {
+            ++pulls;
+            EXPECT_EQ(request.path, "/drive/v3/files/f?x=1&y#z") << "the whole id, in the path";
+            EXPECT_FALSE(request.query.contains("x"));
+            EXPECT_EQ(QueryOf(request, "alt"), "media");
+        } else if (request.path == "/drive/v3/files") {
+            ++listings;
+            EXPECT_EQ(QueryOf(request, "driveId"), "my drive");
+            EXPECT_EQ(QueryOf(request, "q"), R"('a&b\'c' in parents and trashed = false)");
+            EXPECT_FALSE(request.query.contains("b'c' in parents and trashed = false"));
+        }
+    }
+    EXPECT_EQ(pulls, 1);
+    EXPECT_EQ(listings, 1);
 }
 
 TEST(DriveQueries, IdsArePercentEncodedAndQuotesInsideTheQueryAreEscaped) {

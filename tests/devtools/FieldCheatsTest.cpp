@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <fmt/format.h>
-
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "engine/config/LevelConfigService.hpp"
@@ -40,9 +38,10 @@ struct BoardCheats : testing::Test {
 };
 
 TEST_F(BoardCheats, ShowTheLevelsThresholdsAndScoreAndHoldTheBoardWhileOpen) {
-    const std::vector<int>& thresholds = engine::Zirur2Events::Instance().LevelConfigService().GetStarsScores();
-    ASSERT_FALSE(thresholds.empty());
-    EXPECT_EQ(drive::TextOf(driver, "Panel/StarScores"), fmt::format("stars score\n{}", fmt::join(thresholds, " | ")));
+    ASSERT_THAT(engine::Zirur2Events::Instance().LevelConfigService().GetStarsScores(),
+                testing::ElementsAre(9000, 22000, 34200))
+        << "the eleventh level's thresholds";
+    EXPECT_EQ(drive::TextOf(driver, "Panel/StarScores"), "stars score\n9000 | 22000 | 34200");
     EXPECT_EQ(drive::TextOf(driver, "Panel/Score"), "current score\n0");
     EXPECT_EQ(drive::TextOf(driver, "Panel/Version"), "version\n1");
 

@@ -62,7 +62,14 @@ struct Picker : testing::Test {
 TEST_F(Picker, TheStartingFolderListsItsFilesAndItsFoldersInRowsOfFour) {
     run.RunFrames(2);
     EXPECT_EQ(Controls("Select a .json File").size(), 1u);
-    EXPECT_EQ(picker->windowDimensions.z, 600);
+    // The window's box is drawn just before its title.
+    int title = 0;
+    while (title < picker->Gui().ControlCount() && picker->Gui().ControlAt(title) != Controls("Select a .json File")[0])
+        ++title;
+    ASSERT_GT(title, 0);
+    const Vec2 window = picker->Gui().ControlAt(title - 1)->GetRectTransform().SizeDelta();
+    EXPECT_EQ(window.x, 600);
+    EXPECT_EQ(window.y, 600);
     EXPECT_EQ(Controls("a.json").size(), 1u) << "the files show at once";
     EXPECT_EQ(Controls("b.json").size(), 1u);
     EXPECT_TRUE(Controls("c.png").empty());
@@ -78,6 +85,37 @@ TEST_F(Picker, TheStartingFolderListsItsFilesAndItsFoldersInRowsOfFour) {
     for (const auto& [y, count] : rows) counts.push_back(count);
     std::ranges::sort(counts, std::greater());
     EXPECT_THAT(counts, testing::ElementsAre(4, 4, 1));
+}
+
+TEST_F(Picker, TitlesButtonsAndSeparatorsDrawInTheirOwnStyles) {
+    const auto fontOf = [&](const std::string& text) {
+        return Controls(text).front()->GetComponentInChildren<Text>()->Style().fontSize;
+    };
+    run.RunFrames(2);
+    const GuiSkin skin = picker->Gui().skin;
+    EXPECT_EQ(fontOf("Files : "), skin.label.fontSize) << "with none set, the skin's label style";
+    EXPECT_EQ(FileSelector::titleStyle().fontSize, skin.label.fontSize) << "and kept";
+
+    GuiStyle title = skin.label;
+    title.fontSize = 37;
+    FileSelector::titleStyle(title);
+    GuiStyle button = skin.button;
+    button.fontSize = 21;
+    FileSelector::buttonStyle(button);
+    GuiStyle separator = skin.label;
+    separator.fontSize = 19;
+    FileSelector::labelStyle(separator);
+    run.RunFrames(2);
+    for (const char* section : {"Path : ", "Directories : ", "Files : ", "Actions", "Selected Files : "})
+        EXPECT_EQ(fontOf(section), 37) << section;
+    EXPECT_EQ(fontOf("a.json"), 21);
+    EXPECT_EQ(fontOf("folder9"), 21);
+    EXPECT_EQ(fontOf("picker"), 21) << "the current folder's name";
+    EXPECT_EQ(fontOf(" > "), 19);
+    EXPECT_EQ(fontOf("Select All"), skin.button.fontSize) << "the plain button style";
+
+    FileSelector::titleStyle(std::nullopt);
+    EXPECT_EQ(FileSelector::titleStyle().fontSize, skin.label.fontSize) << "setting none goes back to the skin";
 }
 
 TEST_F(Picker, ChosenFilesOfTwoFoldersAreHandedOverOnConfirm) {

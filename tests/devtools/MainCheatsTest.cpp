@@ -2,6 +2,7 @@
 
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
+#include "contracts/map/IMapCheatsManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"
 #include "devtools/panels/MainCheats.hpp"
@@ -78,6 +79,21 @@ TEST_F(MainCheats, SkippingTheLessonsPastTheThirdLevelLeavesTheOneOpenLevelAlone
     Step(driver, "tap SkipTutorial");
     EXPECT_EQ(progress.GetPoint(2)->State, map::MapPointStates::Passed);
     EXPECT_EQ(progress.MaxOpenedLevelIndex(), open) << "a second open level is one the progress cannot hold";
+}
+
+TEST_F(MainCheats, TheMapCheatsButtonFreesTheMapAndOpensItsWindowBehindTheLoadingScreen) {
+    auto& cheats = game.Require<map::IMapCheatsManager>();
+    cheats.IsCheating = true;
+    Step(driver, "tap MapCheats");
+    EXPECT_FALSE(cheats.IsCheating) << "the map is no longer held";
+    Step(driver, "wait 0.2");
+    EXPECT_TRUE(drive::Has(driver, "Loading/Word")) << "the map goes behind the loading screen";
+    EXPECT_FALSE(drive::IsOpen(driver, "MAP_CHEATS"));
+    Step(driver, "wait 1.5");
+    Step(driver, "until idle");
+    EXPECT_EQ(driver.Do("state")["state"].AsString(), "Temporary");
+    EXPECT_TRUE(drive::IsOpen(driver, "MAP_CHEATS"));
+    EXPECT_FALSE(drive::Has(driver, "Loading/Word"));
 }
 
 /// A new player, whose first levels are still ahead.
@@ -162,6 +178,23 @@ TEST_F(FullReset, EmptiesTheServersProgressThenTheDeviceAndTheNextStartIsANewPla
 }
 
 TEST_F(FullReset, AsksForARebootAlsoWhenTheServerIsDown) { StartAndReset(true); }
+
+TEST_F(FullReset, TheServersPartAndTheDevicesPartEachAskForARebootOnTheirOwn) {
+    for (const std::string button : {"ResetServer", "ResetClient"}) {
+        SCOPED_TRACE(button);
+        drive::Driver driver({.profile = profile.Path(), .settings = {"devtools.panels=true"}});
+        const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::Settled});
+        ASSERT_TRUE(std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath()));
+        Step(driver, "tap MainCheats - Panel/Activity");
+        Step(driver, "wait 0.5");
+        Step(driver, "tap " + button);
+        Step(driver, "wait 3");
+        EXPECT_EQ(drive::TextOf(driver, "Loading/Word"), "PLEASE REBOOT DEVICE");
+        EXPECT_EQ(std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath()), button == "ResetServer")
+            << "only the device's part deletes the save";
+        driver.Do("close");
+    }
+}
 
 }  // namespace
 }  // namespace hv::devtools

@@ -7,8 +7,10 @@
 
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "framework/injection/Injector.hpp"
+#include "framework/log/DebugLogger.hpp"
 #include "game/startup/ResetProgressCheats.hpp"
 #include "persistence/sync/IdentityManager.hpp"
+#include "platform/core/Console.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/StoredSettings.hpp"
@@ -134,10 +136,23 @@ TEST_F(Resets, ARefusalOfTheServerCountsAsAFailure) {
     server.answers[CrownRush] = "refuse";
     server.answers[Chest] = "refuse";
     server.answers[Tutorials] = "refuse";
+    DebugLogger::SetLoggerEnabled(true);
+    DebugLogger::SetColorEnabled(false);
+    DebugLogger::AddTag(LogTags::Default);
+    std::vector<std::string> lines;
+    const Console::Subscription listening([&](const ConsoleLine& line) { lines.push_back(line.text); });
     resets.ResetProgressServer(Record(), "tester");
     Finish();
     EXPECT_TRUE(journal.empty()) << "no refusal is reported as a reset";
     EXPECT_THAT(results, ElementsAre(false));
+    using testing::Contains;
+    using testing::HasSubstr;
+    const std::string refusal = R"({"s":1})";
+    EXPECT_THAT(lines, Contains(HasSubstr("Error! Cannot reset server progress " + refusal)));
+    EXPECT_THAT(lines, Contains(HasSubstr("Error! Cannot reset Crown Rush server progress")));
+    EXPECT_THAT(lines, Contains(HasSubstr("Error! Cannot reset Treasure Chest server progress " + refusal)));
+    EXPECT_THAT(lines, Contains(HasSubstr("Error! Cannot reset Tutorials server progress " + refusal)));
+    EXPECT_THAT(lines, testing::Not(Contains(HasSubstr("Successful"))));
 }
 
 TEST_F(Resets, WithoutADeviceIdInTheSaveTheServerGivesOneEvenWhenItRefusesTheCreation) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/scene/RectTransform.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "system/loading/LoadingManager.hpp"
 #include "system/windows/MessageWindows.hpp"
@@ -43,6 +44,24 @@ TEST_F(LoadingScreen, EachShowingAndHidingIsReportedOnce) {
         << "the custom tip ends with the hiding";
     manager->Hide(false);
     EXPECT_EQ(journal, "shown hidden shown hidden ");
+}
+
+TEST_F(LoadingScreen, ALongTipStaysOnOneLineInsideTheFrame) {
+    manager->Show(nullptr, false);
+    Text& word = screen->FindDescendant("Word")->RequireComponent<Text>();
+    const Rect frame = screen->GetRectTransform().WorldBounds();
+    for (const char* tip : {"Loading", "PLEASE REBOOT DEVICE", "Récupération de ta progression",
+                            "Dein Fortschritt wird geholt", "進行状況を取得しています", "Загружаем ваш прогресс"}) {
+        manager->SetCustomTip(tip);
+        run.RunFrames(2);
+        ASSERT_EQ(word.GetText(), tip);
+        EXPECT_EQ(word.Block().Lines().size(), 1u) << tip;
+        EXPECT_LE(word.Block().Bounds().width, word.Object().GetRectTransform().Size().x + 0.5F) << tip;
+        const Rect box = word.Object().GetRectTransform().WorldBounds();
+        EXPECT_GE(box.x, frame.x) << tip;
+        EXPECT_LE(box.x + box.width, frame.x + frame.width) << tip;
+    }
+    manager->Hide(false);
 }
 
 }  // namespace

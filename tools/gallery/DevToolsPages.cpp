@@ -59,6 +59,15 @@ std::vector<Page> DevToolsPages() {
     all.push_back(MapPanelPage("send-logs", "SendLogs - Panel/Activity"));
     all.push_back(MapPanelPage("analytics", "AnalyticsCheats - Panel/Activity"));
     all.push_back(MapPanelPage("log-tags", "LogTabs - Panel/Activity"));
+    // The loading screen after the server's part of a reset, asking for a reboot.
+    all.push_back({"devtools-reboot", [](drive::Driver& driver, const std::string&) {
+                       Settings::Set("devtools.panels", "true");
+                       const drive::StartedGame game(driver, {.reach = 11});
+                       driver.Do("tap MainCheats - Panel/Activity");
+                       driver.Do("wait 1.2");
+                       driver.Do("tap ResetServer");
+                       driver.Do("wait 3");
+                   }});
     all.push_back(LevelPanelPage("board-cheats", "GameCheats - Panel/Activity"));
     all.push_back(LevelPanelPage("difficulty", "DDA - Panel/Activity"));
     return all;

@@ -18,6 +18,13 @@ namespace {
 namespace fs = std::filesystem;
 
 PerRun<Handle<SceneObject>> updater;
+/// The pickers' styles, as set or first read in this run.
+struct Styles {
+    std::optional<GuiStyle> _buttonStyle;
+    std::optional<GuiStyle> _labelStyle;
+    std::optional<GuiStyle> _titleStyle;
+};
+PerRun<Styles> styles;
 
 /// The folder to list for a path: itself, or the folder around a file or a missing folder.
 std::optional<fs::path> ListedFolder(const std::string& directoryPath) {
@@ -222,28 +229,57 @@ void FileSelector::DrawFileSelector(ImmediateGui& gui) {
     gui.EndScrollView();
 }
 
+const GuiStyle& FileSelector::buttonStyle(const GuiSkin& skin) {
+    if (!styles->_buttonStyle) styles->_buttonStyle = skin.button;
+    return *styles->_buttonStyle;
+}
+
+void FileSelector::buttonStyle(const std::optional<GuiStyle>& style, const GuiSkin& skin) {
+    styles->_buttonStyle = style.value_or(skin.button);
+}
+
+const GuiStyle& FileSelector::labelStyle(const GuiSkin& skin) {
+    if (!styles->_labelStyle) styles->_labelStyle = skin.label;
+    return *styles->_labelStyle;
+}
+
+void FileSelector::labelStyle(const std::optional<GuiStyle>& style, const GuiSkin& skin) {
+    styles->_labelStyle = style.value_or(skin.label);
+}
+
+const GuiStyle& FileSelector::titleStyle(const GuiSkin& skin) {
+    if (!styles->_titleStyle) styles->_titleStyle = skin.label;
+    return *styles->_titleStyle;
+}
+
+void FileSelector::titleStyle(const std::optional<GuiStyle>& style, const GuiSkin& skin) {
+    styles->_titleStyle = style.value_or(skin.label);
+}
+
 void FileSelector::DrawPath(ImmediateGui& gui) {
-    gui.Label("Path : ");
+    gui.Label("Path : ", 0, &titleStyle(gui.skin));
+    const GuiStyle& button = buttonStyle(gui.skin);
+    const GuiStyle& label = labelStyle(gui.skin);
     const std::vector<std::string> names = GetParentDirectories(path, false);
     const std::vector<std::string> paths = GetParentDirectories(path, true);
     const float limit = windowDimensions.z - 30;
     float running = 0;
     gui.BeginHorizontal();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const float width = gui.MeasureWidth(names[i], gui.skin.button);
+        const float width = gui.MeasureWidth(names[i], button);
         running += width + 11;
         if (running > limit) {
             gui.EndHorizontal();
             gui.BeginHorizontal();
             running = width;
         }
-        if (gui.Button(names[i], width)) {
+        if (gui.Button(names[i], width, &button)) {
             // Going up does not change the chosen folder.
             _pendingNavigation.emplace(paths[i], false);
             break;
         }
-        const float separator = gui.MeasureWidth(" > ", gui.skin.label);
-        gui.Label(" > ", separator);
+        const float separator = gui.MeasureWidth(" > ", label);
+        gui.Label(" > ", separator, &label);
         running += separator + 11;
         if (running > limit) {
             gui.EndHorizontal();
@@ -252,19 +288,19 @@ void FileSelector::DrawPath(ImmediateGui& gui) {
         }
     }
     const std::string own = std::filesystem::path(path).filename().string();
-    GuiStyle current = gui.skin.button;
-    current.background = {0.7F, 0.72F, 0.76F, 1};
-    gui.Label(own, gui.MeasureWidth(own, current), &current);
+    // Drawn as a button, but it does nothing.
+    gui.Label(own, gui.MeasureWidth(own, button), &button);
     gui.EndHorizontal();
 }
 
 void FileSelector::DrawDirectories(ImmediateGui& gui, float buttonWidth) {
-    gui.Label("Directories : ");
+    gui.Label("Directories : ", 0, &titleStyle(gui.skin));
+    const GuiStyle& button = buttonStyle(gui.skin);
     if (directories.empty()) ReloadDirectories();
     gui.BeginHorizontal();
     for (std::size_t i = 0; i < directories.size(); ++i) {
         // Entering a folder reloads the list being drawn: it is done after the pass.
-        if (gui.Button(directories[i].first, buttonWidth)) {
+        if (gui.Button(directories[i].first, buttonWidth, &button)) {
             _pendingNavigation.emplace(directories[i].second, true);
             break;
         }
@@ -278,13 +314,14 @@ void FileSelector::DrawDirectories(ImmediateGui& gui, float buttonWidth) {
 }
 
 void FileSelector::DrawFiles(ImmediateGui& gui, float buttonWidth) {
-    gui.Label("Files : ");
+    gui.Label("Files : ", 0, &titleStyle(gui.skin));
+    const GuiStyle& button = buttonStyle(gui.skin);
     const Color remembered = gui.color;
     gui.BeginHorizontal();
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string& full = files[i].second;
         gui.color = selectedFiles.contains(full) ? Color{0.3F, 0.9F, 0.35F, 1} : remembered;
-        if (gui.Button(files[i].first, buttonWidth)) {
+        if (gui.Button(files[i].first, buttonWidth, &button)) {
             if (!selectedFiles.erase(full)) selectedFiles.insert(full);
         }
         gui.color = remembered;
@@ -309,7 +346,7 @@ void FileSelector::DrawDeselectAllFiles(ImmediateGui& gui) {
 }
 
 void FileSelector::DrawControls(ImmediateGui& gui) {
-    gui.Label("Actions");
+    gui.Label("Actions", 0, &titleStyle(gui.skin));
     gui.BeginHorizontal();
     const bool cancel = gui.Button("Cancel");
     const bool confirm = (!selectedFiles.empty() || !selectedFolder.empty()) && gui.Button("Confirm");
@@ -322,12 +359,12 @@ void FileSelector::DrawControls(ImmediateGui& gui) {
 }
 
 void FileSelector::DrawSelectedFiles(ImmediateGui& gui) {
-    gui.Label("Selected Files : ");
+    gui.Label("Selected Files : ", 0, &titleStyle(gui.skin));
     for (const std::string& file : selectedFiles) gui.TextField(file);
 }
 
 void FileSelector::DrawSelectedFolder(ImmediateGui& gui) {
-    gui.Label("Selected Folder : ");
+    gui.Label("Selected Folder : ", 0, &titleStyle(gui.skin));
     gui.TextField(selectedFolder);
 }
 

@@ -9,10 +9,7 @@
 #include "contracts/devtools/IFilePicker.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/scene/Component.hpp"
-
-namespace hv {
-class ImmediateGui;
-}
+#include "platform/widgets/immediate/ImmediateGui.hpp"
 
 namespace hv::devtools {
 
@@ -54,6 +51,16 @@ public:
     SelectMode Mode = SelectMode::Files;
     std::string path;
     Vec2 scrollPosition{0};
+
+    /// The styles every picker draws with: the path, folder and file buttons and the current folder's name; the path's
+    /// separators; the section titles. Reading one that was never set takes the skin's (button, label, label) and
+    /// keeps it; setting none takes the skin's again.
+    static const GuiStyle& buttonStyle(const GuiSkin& skin = {});
+    static void buttonStyle(const std::optional<GuiStyle>& style, const GuiSkin& skin = {});
+    static const GuiStyle& labelStyle(const GuiSkin& skin = {});
+    static void labelStyle(const std::optional<GuiStyle>& style, const GuiSkin& skin = {});
+    static const GuiStyle& titleStyle(const GuiSkin& skin = {});
+    static void titleStyle(const std::optional<GuiStyle>& style, const GuiSkin& skin = {});
 
     /// The GUI that draws this picker.
     ImmediateGui& Gui() const { return *_gui; }

@@ -41,6 +41,19 @@ void ConsoleLogHandlerManager::InitializeHandler() {
     }
     _subscription.reset();
     // Forwarding the log is off everywhere, so nothing listens after start-up.
+    if (!IsNeedSendLogs()) return;
+    {
+        const std::lock_guard lock(_mutex);
+        _forwardingOn = true;
+    }
+    _forwarding = std::make_unique<Console::Subscription>([this](const ConsoleLine& line) { MessageHandler(line); });
+}
+
+void ConsoleLogHandlerManager::MessageHandler(const ConsoleLine& line) {
+    // Called from inside the log's own pass: the subscription is dropped only where that is safe.
+    const std::lock_guard lock(_mutex);
+    if (!_forwardingOn || line.type != ListenType) return;
+    _forwardingOn = false;
 }
 
 void ConsoleLogHandlerManager::Dispose() {
@@ -48,8 +61,10 @@ void ConsoleLogHandlerManager::Dispose() {
     {
         const std::lock_guard lock(_mutex);
         _listening = false;
+        _forwardingOn = false;
     }
     _subscription.reset();
+    _forwarding.reset();
 }
 
 bool ConsoleLogHandlerManager::IsListening() const {

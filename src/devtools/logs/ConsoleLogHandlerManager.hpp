@@ -27,6 +27,9 @@ public:
     /// Start-up is complete: the manager listens no more.
     void InitializeHandler();
     void Dispose();
+    /// Forwards the log once start-up is complete; it is only listening when `IsNeedSendLogs` is on. It stops at the
+    /// first exception and forwards nothing itself.
+    void MessageHandler(const ConsoleLine& line);
 
     bool IsNeedSendLogs() const { return false; }
     bool IsListening() const;
@@ -44,7 +47,9 @@ private:
 
     mutable std::mutex _mutex;
     std::unique_ptr<Console::Subscription> _subscription;
+    std::unique_ptr<Console::Subscription> _forwarding;
     bool _listening = false;
+    bool _forwardingOn = false;
     bool _hasError = false;
     std::string _condition;
     std::string _stacktrace;

@@ -23,11 +23,22 @@ class AnalyticsCheatsView final : public Component {
 public:
     OneListener<> ChanceActivity;
     OneListener<> OnFirstDepositEvent;
+    // Further test events. No control raises them through the panel and the mediator listens to none.
+    OneListener<> OnLevel200;
+    OneListener<> OnCompleteTutorial;
+    OneListener<> OnSecondDeposit;
+    OneListener<> OnLevel50;
+    OneListener<> OnLevel7Retention;
+    OneListener<> OnDay30Retention;
 
     void ShowCheatPanel();
     void HideCheatPanel();
     void OnActivity() { ChanceActivity.Invoke(); }
     void OnFirstDeposit() { OnFirstDepositEvent.Invoke(); }
+    void OnSkipTutorialClicked() { OnLevel7Retention.Invoke(); }
+    void OnCurrencySub() { OnLevel50.Invoke(); }
+    void OnCurrencyAdd() { OnSecondDeposit.Invoke(); }
+    void OnCurrencyRight() { OnCompleteTutorial.Invoke(); }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -156,9 +156,12 @@ void DebugPanelMediator::MediateSubPanels() {
 }
 
 void DebugPanelMediator::UnMediateSubPanels() {
-    for (const std::shared_ptr<ui::DebugSubPanelMediator<>>& mediator : _subPanelMediators) {
-        mediator->UnMediate();
-        mediator->SetTarget(nullptr);
+    for (std::size_t i = 0; i < _subPanelMediators.size(); ++i) {
+        _subPanelMediators[i]->UnMediate();
+        _subPanelMediators[i]->SetTarget(nullptr);
+        // A page's mediator mapped meanwhile would otherwise outlive the panel in the injector.
+        if (const shell::MediatorClass* mediatorClass = shell::MediatorClasses::Find(_mediatorNames[i]))
+            _injector->Unmap(mediatorClass->Type());
     }
     _subPanelMediators.clear();
     _mediatorNames.clear();
