@@ -312,6 +312,9 @@ TEST(ClanWindow, TheChatsTextsFollowAChangeOfLanguage) {
     driver.Do("tap Send");
     driver.Do("wait 6");
     ASSERT_THAT(Rows("messageItem").back(), HasSubstr("You|"));
+    // The page of teams to join, made at the opening under the chat, is written again too.
+    auto* create = Popup().FindPage<clans::UIClanPageCreateOrJoinClan>();
+    ASSERT_NE(create, nullptr);
     driver.Do("language French");
     EXPECT_EQ(Popup().Caption(), "Équipes");
     auto* members = Chat().Object().FindDescendant("Members")->GetComponent<Text>();
@@ -320,6 +323,11 @@ TEST(ClanWindow, TheChatsTextsFollowAChangeOfLanguage) {
     EXPECT_THAT(own, HasSubstr("Toi|"));
     EXPECT_THAT(own, HasSubstr("il y a 1 min|"));
     EXPECT_THAT(own, HasSubstr("Bonjour|"));
+    std::string joinTexts;
+    for (Text* text : create->Object().GetComponentsInChildren<Text>(Inactive::Include))
+        joinTexts += text->GetText() + "|";
+    EXPECT_THAT(joinTexts, HasSubstr(clans::texts::Localize("BTN_CREATE", game::LocalesCategory::Teams) + "|"));
+    EXPECT_THAT(joinTexts, ::testing::Not(HasSubstr("Create|")));
 }
 
 TEST(ClanWindow, AVisitorsViewOfATeamShowsItsMembersInFullColourWithoutOfferingToRemoveThem) {

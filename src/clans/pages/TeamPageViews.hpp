@@ -85,6 +85,7 @@ class UIClanPageCreateOrJoinClan final : public UIClanPageBase {
 public:
     void OnShow(const ModelPtr& model) override;
     void Localize();
+    void OnLanguageChanged() override { Localize(); }
     void ShowTimeAlert(bool show);
     void FillClanTable(const ModelPtr& model);
     void OnClickSearchClan();
