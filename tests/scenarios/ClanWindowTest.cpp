@@ -14,8 +14,11 @@
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
 #include "platform/net/Http.hpp"
+#include "platform/records/Value.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/ScrollView.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
@@ -234,6 +237,125 @@ TEST(ClanWindow, TwoPlayersChatAndOneHelpsTheOtherWithALifeThatIsCollectedOnTheL
         driver.Do("wait 3");
         EXPECT_THAT(Rows("messageItem").back(), HasSubstr("Here you go"));
     }
+}
+
+/// The clan server's answer to a call as another device would make it, or fails the test.
+Value CallClanServer(Driver& driver, const SharedServer& server, std::string_view path, const Value& body) {
+    std::optional<HttpResponse> answer;
+    Http::Send({.url = server.Url() + persistence::Endpoint{persistence::Server::Game, path}.FullPath(),
+                .method = HttpMethod::POST,
+                .body = body.ToJson()},
+               [&answer](const HttpResponse& response) { answer = response; });
+    for (int wait = 0; wait < 20 && !answer; ++wait) driver.Do("wait 0.1");
+    if (!answer || answer->status != 200) throw std::runtime_error(fmt::format("{} was not answered", path));
+    Value reply = Value::ParseJson(answer->body);
+    if (reply["s"].AsInt() != 0) throw std::runtime_error(fmt::format("{} was refused: {}", path, answer->body));
+    return reply;
+}
+
+TEST(ClanWindow, AskingForLivesWithTenWaitingToBeCollectedSaysTheInboxIsFull) {
+    const SharedServer server;
+    Driver driver(server.Player("ada"));
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    // Asks follow each other without a wait, so that two of them gather ten lives.
+    bool tuned = false;
+    Http::Send(
+        {.url = server.Url() + "/standin/clans/tune", .method = HttpMethod::POST, .body = R"({"askLifeWaitMs": 0})"},
+        [&tuned](const HttpResponse& response) { tuned = response.status == 200; });
+    driver.Do("wait 1");
+    ASSERT_TRUE(tuned);
+    driver.Do("open CLANS");
+    driver.Do("wait 3");
+    JoinTheNomads(driver);
+    const int64_t ada = Hub().Player()->PlayerId;
+    // Five team mates on other devices help with each of Ada's two asks.
+    for (int ask = 0; ask < 2; ++ask) {
+        bool asked = false;
+        ASSERT_TRUE(Hub().AskLives([&asked] { asked = true; }));
+        driver.Do("wait 1");
+        ASSERT_TRUE(asked);
+        for (int donor = 1; donor <= 5; ++donor) {
+            const std::string id = fmt::format("donor-{}", donor);
+            if (ask == 0) {
+                CallClanServer(driver, server, "v1/cns/player/create",
+                               Value::Of({{"id", id}, {"did", donor}, {"pl", Value::Of({{"n", "RG9ub3I="}})}}));
+                CallClanServer(driver, server, "v1/cns/clan/join", Value::Of({{"id", id}, {"cid", Nomads}}));
+            }
+            const Value history = CallClanServer(driver, server, "v1/cns/history/get", Value::Of({{"id", id}}));
+            int64_t open = 0;
+            for (const Value& entry : history["r"]["alf"].Items()) {
+                if (entry["pid"].AsInt64() == ada) open = entry["id"].AsInt64();
+            }
+            ASSERT_NE(open, 0) << "Ada's ask is open";
+            CallClanServer(driver, server, "v1/cns/asklife/vote",
+                           Value::Of({{"id", id}, {"alf", Value::Of({{"id", open}, {"pid", ada}})}}));
+        }
+    }
+    // A poll later both asks are answered in full and Ada may ask again.
+    driver.Do("wait 6");
+    SentRequests();
+    driver.Do("tap AskLives/Ask");
+    driver.Do("wait 0.5");
+    EXPECT_EQ(ShownHint(game), clans::texts::Localize("TXT_INBOX_FULL", game::LocalesCategory::UI));
+    EXPECT_THAT(SentRequests(), ::testing::Not(Contains(HasSubstr("asklife/create"))));
+}
+
+TEST(ClanWindow, TheChatsTextsFollowAChangeOfLanguage) {
+    const SharedServer server;
+    Driver driver(server.Player("ada"));
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    driver.Do("open CLANS");
+    driver.Do("wait 3");
+    JoinTheNomads(driver);
+    driver.Do("tap Input");
+    driver.Do("type Bonjour");
+    driver.Do("tap Send");
+    driver.Do("wait 6");
+    ASSERT_THAT(Rows("messageItem").back(), HasSubstr("You|"));
+    // The page of teams to join, made at the opening under the chat, is written again too.
+    auto* create = Popup().FindPage<clans::UIClanPageCreateOrJoinClan>();
+    ASSERT_NE(create, nullptr);
+    driver.Do("language French");
+    EXPECT_EQ(Popup().Caption(), "Équipes");
+    auto* members = Chat().Object().FindDescendant("Members")->GetComponent<Text>();
+    EXPECT_THAT(members->GetText(), HasSubstr("Membres: "));
+    const std::string own = Rows("messageItem").back();
+    EXPECT_THAT(own, HasSubstr("Toi|"));
+    EXPECT_THAT(own, HasSubstr("il y a 1 min|"));
+    EXPECT_THAT(own, HasSubstr("Bonjour|"));
+    std::string joinTexts;
+    for (Text* text : create->Object().GetComponentsInChildren<Text>(Inactive::Include))
+        joinTexts += text->GetText() + "|";
+    EXPECT_THAT(joinTexts, HasSubstr(clans::texts::Localize("BTN_CREATE", game::LocalesCategory::Teams) + "|"));
+    EXPECT_THAT(joinTexts, ::testing::Not(HasSubstr("Create|")));
+}
+
+TEST(ClanWindow, AVisitorsViewOfATeamShowsItsMembersInFullColourWithoutOfferingToRemoveThem) {
+    const SharedServer server;
+    Driver driver(server.Player("ada"));
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    driver.Do("open CLANS");
+    driver.Do("wait 3");
+    auto nomads = std::make_shared<clans::CSClanModel>();
+    nomads->ClanId = Nomads;
+    ASSERT_TRUE(ClanSystemPopup::ShowClanDetailHook);
+    ClanSystemPopup::ShowClanDetailHook(nomads);
+    driver.Do("wait 3");
+    ASSERT_TRUE(Shows<clans::UIClanPageClanDetail>());
+    int rows = 0;
+    for (auto* row : Popup()
+                         .FindPage<clans::UIClanPageClanDetail>()
+                         ->Object()
+                         .GetComponentsInChildren<clans::UIClanDetailPlayerItem>()) {
+        auto* button = row->Object().GetComponent<Button>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->Interactable()) << "a visitor removes nobody";
+        Look look;
+        button->ChangeLook(look);
+        EXPECT_EQ(look.grey, 0) << "the row is shown as it is";
+        ++rows;
+    }
+    EXPECT_GT(rows, 0);
 }
 
 TEST(ClanWindow, FullLivesRefuseACollectAndAVideoWonThenFillsTheBox) {

@@ -397,10 +397,7 @@ void UIClanPageChat::LoadClan() {
                     if (!_clanModel || !clanHub) return;
                     _askLifeAskLifeButtonPanel->Init(*this);
                     SetPlain(_textClanName, DisplayName(_clanModel->Name));
-                    _textPlayerCount->SetText(
-                        Format("{0}: {1}",
-                               {texts::Localize("TXT_MEMBERS", game::LocalesCategory::Teams),
-                                Format("{0}/{1}", {std::to_string(_clanModel->Size), std::to_string(MAX_CLAN_SIZE)})}));
+                    ShowPlayerCount();
                     if (_imgClanIcon) {
                         if (const Sprite icon = Sprite::Find("Scriptable/" + clanHub->GetClanIcon(_clanModel->Icon)))
                             _imgClanIcon->SetSprite(icon);
@@ -409,6 +406,20 @@ void UIClanPageChat::LoadClan() {
                     UpdateChat();
                 }),
         {}, clan);
+}
+
+void UIClanPageChat::ShowPlayerCount() {
+    if (!_clanModel) return;
+    _textPlayerCount->SetText(
+        Format("{0}: {1}", {texts::Localize("TXT_MEMBERS", game::LocalesCategory::Teams),
+                            Format("{0}/{1}", {std::to_string(_clanModel->Size), std::to_string(MAX_CLAN_SIZE)})}));
+}
+
+void UIClanPageChat::OnLanguageChanged() {
+    // The rows' names and times are in the game's language too, so the rows that show are made again.
+    if (!_clanModel || !_contentGo->ActiveSelf()) return;
+    ShowPlayerCount();
+    if (_rowCount > 0) RebuildList();
 }
 
 void UIClanPageChat::UpdateChat() {

@@ -124,6 +124,7 @@ public:
     void OnShow(const ModelPtr& model) override;
     void Localize() override;
     void OnWindowOpen() override;
+    void OnLanguageChanged() override;
     /// One poll of the team's asks and join requests, then of the lines since the last.
     void UpdateChat();
     void ResetChatUpdateController();
@@ -150,6 +151,7 @@ public:
 
 private:
     void LoadClan();
+    void ShowPlayerCount();
     void OnPolled();
     void ResetChat();
     /// Makes rows for the entries [first, end) of the chat, before the rows already made.

@@ -173,7 +173,7 @@ int UIClanPageMoreLives::RowCount() const {
 
 void UIClanPageMoreLives::OnShow(const ModelPtr&) {
     if (ClanSystemPopup* popup = ClanSystemPopup::Instance())
-        popup->SetCaption(texts::Localize("TITLE_MORE_LIVES", game::LocalesCategory::UI));
+        popup->SetCaptionKey("TITLE_MORE_LIVES", game::LocalesCategory::UI);
     UpdateContent();
 }
 

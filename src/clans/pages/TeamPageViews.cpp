@@ -154,6 +154,7 @@ void ClanWindowBridge::ShowViewTeamButton(const std::string& label, bool, std::f
 // The team tab
 
 void UIClanTabTeam::OnShow() {
+    _captionKey = "TXT_TEAMS";
     Localize();
     if (ClanSystemPopup::ShowTimeAlertOnTeamTab) {
         ClanSystemPopup::ShowTimeAlertOnTeamTab = false;
@@ -162,7 +163,7 @@ void UIClanTabTeam::OnShow() {
     TeamTab::OnShow(Handle<ITeamTabView>(static_cast<ITeamTabView*>(this), Life()));
 }
 
-void UIClanTabTeam::Localize() { UIClanTabBase::SetCaption(Text("TXT_TEAMS")); }
+void UIClanTabTeam::Localize() { UIClanTabBase::SetCaption(Text(_captionKey)); }
 
 void UIClanTabTeam::ShowTimeAlert() { ShowPage<UIClanPageTimeAlert>(); }
 
@@ -174,7 +175,10 @@ void UIClanTabTeam::ShowCreateOrJoin(const std::shared_ptr<CSClanListModel>& cla
     ShowPage<UIClanPageCreateOrJoinClan>(clans);
 }
 
-void UIClanTabTeam::SetCaption(const std::string& key) { UIClanTabBase::SetCaption(Text(key)); }
+void UIClanTabTeam::SetCaption(const std::string& key) {
+    _captionKey = key;
+    Localize();
+}
 
 // ---------------------------------------------------------------------------------------------------------------
 // The list to join
@@ -409,7 +413,7 @@ void UIClanPageClanDetail::OnShow(const ModelPtr& model) {
 }
 
 void UIClanPageClanDetail::ShowClanDetail(const ClanDetailView& view) {
-    if (auto* popup = ClanSystemPopup::Instance()) popup->SetCaption(Text(view.captionKey));
+    if (auto* popup = ClanSystemPopup::Instance()) popup->SetCaptionKey(view.captionKey);
     SetPlain(_clanName, view.name);
     SetPlain(_clanDescription, view.description);
     _membersCount->SetText(view.members);
@@ -521,8 +525,7 @@ void UIClanPageCreateOrEditClan::OnShow(const ModelPtr& model) {
 void UIClanPageCreateOrEditClan::FillContent() {
     _form.FillContent();
     const bool create = _form.IsCreateNewClan();
-    if (auto* popup = ClanSystemPopup::Instance())
-        popup->SetCaption(Text(create ? "TXT_TEAM_CREATE" : "TXT_TEAM_EDIT"));
+    if (auto* popup = ClanSystemPopup::Instance()) popup->SetCaptionKey(create ? "TXT_TEAM_CREATE" : "TXT_TEAM_EDIT");
     SetText(_textCaption, Text(create ? "TXT_CREATE_AND_LEADE" : "TXT_TEAM_EDIT"));
     _inputFieldName->Object().SetActive(create);
     _textName->Object().SetActive(!create);

@@ -54,6 +54,9 @@ public:
     void ShowCreateOrJoin(const std::shared_ptr<CSClanListModel>& clans) override;
     void SetCaption(const std::string& key) override;
     static void Describe(Fields<UIClanTabTeam>& f) { f.Base<UIClanTabBase>(); }
+
+private:
+    std::string _captionKey = "TXT_TEAMS";
 };
 
 /// One team of the list to join.
@@ -82,6 +85,7 @@ class UIClanPageCreateOrJoinClan final : public UIClanPageBase {
 public:
     void OnShow(const ModelPtr& model) override;
     void Localize();
+    void OnLanguageChanged() override { Localize(); }
     void ShowTimeAlert(bool show);
     void FillClanTable(const ModelPtr& model);
     void OnClickSearchClan();

@@ -39,9 +39,15 @@ void ClanSystemWindowMediator::OnMediate() {
                        .social = _social.Get(),
                        .visibleLevel = _player ? _player->Level() : 0};
     popup->Show();
+    _isShown = true;
+}
+
+void ClanSystemWindowMediator::UpdateLocales() {
+    if (ClanSystemPopup* popup = _isShown && Target() ? Target()->Popup() : nullptr) popup->OnLanguageChanged();
 }
 
 void ClanSystemWindowMediator::OnUnMediate() {
+    _isShown = false;
     _clanManager->SetShowMoreLives(false);
     if (ClanSystemPopup* popup = Target() ? Target()->Popup() : nullptr) popup->Closed();
 }

@@ -32,8 +32,11 @@ public:
 protected:
     void OnMediate() override;
     void OnUnMediate() override;
+    void UpdateLocales() override;
 
 private:
+    /// Set from the popup's showing to the window's close; the language is followed only meanwhile.
+    bool _isShown = false;
     Inject<IClanManager> _clanManager{this};
     Inject<map::ILivesManager> _lives{this};
     Inject<economy::IInventoryManager> _inventory{this};

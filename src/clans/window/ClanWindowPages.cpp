@@ -382,7 +382,7 @@ void ClanSystemPopup::PrepareBigPage(bool showTopPanel, bool showButtonBack, boo
 }
 
 void ClanSystemPopup::ShowNoConnection() {
-    SetCaption(Hub() ? Hub()->Localize("TITLE_NOINTERNET_CONNECTION", game::LocalesCategory::UI) : "");
+    SetCaptionKey("TITLE_NOINTERNET_CONNECTION", game::LocalesCategory::UI);
     ShowPage<UIClanPageNoConnection>({}, true, false, true);
 }
 
@@ -411,11 +411,30 @@ void ClanSystemPopup::ShowButtonBack(bool show) {
     if (_buttonBack) _buttonBack->Object().SetActive(show);
 }
 
-void ClanSystemPopup::SetCaptionCommunity() { SetCaption(Localize("TITLE_COMMUNITY", game::LocalesCategory::Teams)); }
+void ClanSystemPopup::SetCaptionCommunity() { SetCaptionKey("TITLE_COMMUNITY", game::LocalesCategory::Teams); }
 
 void ClanSystemPopup::SetCaption(std::string text) {
+    _captionKey.clear();
     _caption = text;
     _textCaption->SetText(std::move(text));
+}
+
+void ClanSystemPopup::SetCaptionKey(std::string key, game::LocalesCategory category) {
+    SetCaption(Localize(key, category));
+    _captionKey = std::move(key);
+    _captionCategory = category;
+}
+
+void ClanSystemPopup::OnLanguageChanged() {
+    if (!_captionKey.empty()) SetCaptionKey(std::string(_captionKey), _captionCategory);
+    const SceneObject& root = Object();
+    for (UIClanTabLocalized* tab : root.GetComponentsInChildren<UIClanTabLocalized>(Inactive::Include)) tab->Localize();
+    for (UIClanPageLocalized* page : root.GetComponentsInChildren<UIClanPageLocalized>(Inactive::Include))
+        page->Localize();
+    for (UIClanLocalizedItem* item : root.GetComponentsInChildren<UIClanLocalizedItem>(Inactive::Include))
+        item->Localize();
+    for (UIClanPageBase* page : root.GetComponentsInChildren<UIClanPageBase>(Inactive::Include))
+        page->OnLanguageChanged();
 }
 
 const std::string& ClanSystemPopup::Caption() const { return _caption; }

@@ -91,6 +91,8 @@ public:
     virtual void OnWindowOpen() {}
     /// The window has closed: let go of what the next opening makes again, such as list rows.
     virtual void OnWindowClose() {}
+    /// The game's language has changed: texts that the page made from what it shows are written again.
+    virtual void OnLanguageChanged() {}
 
     Handle<UIClanTabBase> ParentTab() const { return _parentTab; }
 
@@ -251,6 +253,10 @@ public:
     void ShowButtonBack(bool show);
     void SetCaptionCommunity();
     void SetCaption(std::string text);
+    /// The caption of a text key, which follows the game's language.
+    void SetCaptionKey(std::string key, game::LocalesCategory category = game::LocalesCategory::Teams);
+    /// Writes every text of the window again in the game's language.
+    void OnLanguageChanged();
     const std::string& Caption() const;
     /// A bubble of the game's hints; `text` is already in the player's language.
     void ShowMessage(const std::string& text, float showTime = 1.5F);
@@ -366,6 +372,9 @@ private:
     std::string _spriteItemSelected;
     Color _colorSelectPlayerItem{1, 1, 1, 1};
     std::string _caption;
+    /// The key and category of the caption, when it is a text of the game; empty for a caption made otherwise.
+    std::string _captionKey;
+    game::LocalesCategory _captionCategory = game::LocalesCategory::Teams;
     Lifeline _opening;
 };
 
