@@ -227,9 +227,11 @@ void DailyTaskPanelMediator::OnClick() {
 }
 
 void DailyTaskPanelMediator::AnimateReward() {
+    // Completing the task can take its icon off the HUD, and this mediator with it: hold on to what comes after.
+    ui::IWindowsManager& windows = *_windowsManager;
     _dailyTaskManager->ApplyRewardSilence();
     _dailyTaskManager->UpdateActivity();
-    _windowsManager->Open(ui::WindowId::ACHIEVE_REWARD, std::make_shared<rewards::AnimateAchieveRewardWindowData>());
+    windows.Open(ui::WindowId::ACHIEVE_REWARD, std::make_shared<rewards::AnimateAchieveRewardWindowData>());
 }
 
 void MultiOfferPanelMediator::Mediate() {
