@@ -146,8 +146,9 @@ TEST(MapPlayerStand, ACrateStandsBesideItsPointOnTheSideOfTheMiddleWhereTheWayLe
     const std::vector<Vec3> upright = {point - Vec3(0, 2.3f, 0), point + Vec3(0, 2.3f, 0)};
     EXPECT_LT(KestruneMapNodeManager::ChestBeside(point, upright, 0, CrateSize).x, point.x) << "the middle is left";
     EXPECT_GT(KestruneMapNodeManager::ChestBeside(point, upright, 5, CrateSize).x, point.x) << "the middle is right";
-    const std::vector<Vec3> toTheMiddle = {point - Vec3(2.3f, 0, 0), point + Vec3(0, 2.3f, 0)};
-    EXPECT_GT(KestruneMapNodeManager::ChestBeside(point, toTheMiddle, 0, CrateSize).x, point.x)
+    const Vec3 nearer(1, 0, 0);
+    const std::vector<Vec3> toTheMiddle = {nearer - Vec3(2.3f, 0, 0), nearer + Vec3(0, 2.3f, 0)};
+    EXPECT_GT(KestruneMapNodeManager::ChestBeside(nearer, toTheMiddle, 0, CrateSize).x, nearer.x)
         << "the way towards the middle sends it to the other side";
     const Vec3 edge(2.5f, 0, 0);
     const std::vector<Vec3> blocked = {edge - Vec3(2.3f, 0, 0), edge + Vec3(0, 2.3f, 0)};
