@@ -14,6 +14,7 @@
 #include "platform/core/Application.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/device/CallLog.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -196,7 +197,17 @@ TEST_F(Overlay, ATooEarlyResendShowsNoWindowAndRestartsTheWait) {
     EXPECT_TRUE(Shown<CodeEnteringWindow>());
 }
 
-TEST_F(Overlay, TheCodeFormMakesRoomWhileItsFieldHasTheKeyboard) {
+/// Typing as a window gives it: a phone's keyboard covers part of the screen, a desk's does not.
+struct TypingHost final : KeyboardHost {
+    explicit TypingHost(bool onScreen) : onScreen(onScreen) {}
+    void SetTextInput(bool) override {}
+    bool HasScreenKeyboard() const override { return onScreen; }
+    std::string Clipboard() override { return {}; }
+    void SetClipboard(const std::string&) override {}
+    bool onScreen;
+};
+
+TEST_F(Overlay, TheCodeFormMakesRoomOnlyForAKeyboardThatCoversTheScreen) {
     const auto service = Start();
     service->Show(listener);
     Settle();
@@ -209,17 +220,33 @@ TEST_F(Overlay, TheCodeFormMakesRoomWhileItsFieldHasTheKeyboard) {
     auto& field =
         code->Object().GetComponentsInChildren<CodeInputField>().at(0)->Object().RequireComponent<InputField>();
 
-    field.Focus();
     Settle(2);
-    EXPECT_TRUE(InputManager::Instance().IsKeyboardVisible);
-    EXPECT_EQ(InputManager::Instance().ActiveInputType, InputFieldType::Code);
-    EXPECT_TRUE(form.GetBool("CodeKeyboard"));
-    EXPECT_FALSE(form.GetBool("EmailKeyboard"));
+    EXPECT_TRUE(field.IsFocused()) << "the boxes take typing as soon as they show";
+    EXPECT_FALSE(form.GetBool("CodeKeyboard")) << "with no window no keyboard is drawn: the heading stays";
 
-    field.Unfocus();
-    Settle(2);
-    EXPECT_FALSE(InputManager::Instance().IsKeyboardVisible);
-    EXPECT_FALSE(form.GetBool("CodeKeyboard"));
+    const struct {
+        bool onScreen;
+        const char* host;
+    } hosts[] = {{false, "a desk"}, {true, "a phone"}};
+    for (const auto& [onScreen, host] : hosts) {
+        SCOPED_TRACE(host);
+        TypingHost typing(onScreen);
+        InputFeed::SetKeyboardHost(&typing);
+        field.Unfocus();
+        Settle(2);
+        field.Focus();
+        Settle(2);
+        EXPECT_EQ(InputManager::Instance().IsKeyboardVisible, onScreen);
+        EXPECT_EQ(InputManager::Instance().ActiveInputType, InputFieldType::Code);
+        EXPECT_EQ(form.GetBool("CodeKeyboard"), onScreen) << "the heading gives way only to a covering keyboard";
+        EXPECT_FALSE(form.GetBool("EmailKeyboard"));
+
+        field.Unfocus();
+        Settle(2);
+        EXPECT_FALSE(InputManager::Instance().IsKeyboardVisible);
+        EXPECT_FALSE(form.GetBool("CodeKeyboard"));
+        InputFeed::SetKeyboardHost(nullptr);
+    }
 }
 
 TEST(OverlayIcons, OnlyWebAddressesAreFetched) {

@@ -3,6 +3,7 @@
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
 #include "framework/injection/Injector.hpp"
+#include "platform/render/Sprite.hpp"
 #include "system/icons/IconService.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
@@ -38,6 +39,26 @@ TEST(Icons, EachThingHasItsPictureOrNone) {
     EXPECT_EQ(icons->GetLanguageIcon(SystemLanguage::French, true), nullptr);
     EXPECT_THAT(sprites.asked, testing::ElementsAre("ICON_COIN_BIG", "HILL_CLIMB_LOTOS", "SHOP_BOMB", "BTN_YES at once",
                                                     "BTN_YES_KO at once", "JA_LANGUAGE_GLOW"));
+}
+
+TEST(Icons, EveryDailyTaskHasItsPicturesInTheGame) {
+    test::TestRun run;
+    Sprites sprites;
+    Injector injector;
+    injector.Map<shell::ISpriteManager>().ToValue(sprites);
+    const auto icons = injector.Make<IconService>();
+    using enum events::DailyTaskCondition;
+    for (const auto condition : {CreateRocketPU, CreateBombPU, CreateCompassPU, MixCompassCompass, FirstLevelAttempt,
+                                 MovesLeft, FirstMaxStars}) {
+        sprites.asked.clear();
+        icons->GetDailyTaskMainIcon(condition);
+        icons->GetDailyTaskHUDIcon(condition);
+        icons->GetDailyTaskProgressIcon(condition);
+        icons->GetDailyTaskMapAnimationIcon(condition);
+        ASSERT_EQ(sprites.asked.size(), 4u) << EnumName(condition);
+        for (const std::string& name : sprites.asked)
+            EXPECT_TRUE(Sprite::Find("Scriptable/" + name)) << EnumName(condition) << ": " << name;
+    }
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ float CoverOf(Vec2 stand, Vec2 point) {
     return std::max(0.0f, PointRadius - glm::distance(nearest, point));
 }
 
-/// Where the token stands for the point of that level, by the points before and after it and the info points near
-/// it, which are as large; none without the point.
+/// Where the token stands for the point of that level, by the points before and after it and the info points and
+/// crates near it, which are about as large; none without the point.
 std::optional<Vec3> TokenStand(const IMapNodeManager& nodes, int levelIndex) {
     constexpr float Near = 4;
     const auto point = HVMapNodeExtensions::FindPoint(nodes, levelIndex);
@@ -71,6 +71,11 @@ std::optional<Vec3> TokenStand(const IMapNodeManager& nodes, int levelIndex) {
     for (const auto& info : ChildrenOf<MapInfoPoint>(*nodes.RootNode())) {
         if (glm::distance(MapNodeExtensions::GetPosition(*info), at) < Near)
             neighbours.push_back(MapNodeExtensions::GetPosition(*info));
+    }
+    // A treasure crate beside the point is kept in sight as well.
+    for (const auto& chest : ChildrenOf<MapChest>(*nodes.RootNode())) {
+        if (glm::distance(MapNodeExtensions::GetPosition(*chest), at) < Near)
+            neighbours.push_back(MapNodeExtensions::GetPosition(*chest));
     }
     return MapAnimatePlayerPositionChangeTask::StandBeside(at, neighbours, nodes.EpisodeOrigin().x);
 }

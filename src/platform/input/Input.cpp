@@ -188,7 +188,7 @@ void CoveringBackKey::Catch() {
 
 bool Keyboard::IsVisible() { return state->keyboardVisible; }
 
-bool Keyboard::IsOnScreen() { return state->keyboardVisible && (!state->host || state->host->HasScreenKeyboard()); }
+bool Keyboard::IsOnScreen() { return state->keyboardVisible && state->host && state->host->HasScreenKeyboard(); }
 
 void Keyboard::SetVisible(bool visible) {
     state->keyboardVisible = visible;

@@ -99,7 +99,8 @@ public:
     /// Text entry is on: a field has the focus.
     static bool IsVisible();
     static void SetVisible(bool visible);
-    /// Text entry is on and its keyboard covers part of the screen. Without a window it is taken to, as on a phone.
+    /// Text entry is on and its keyboard covers part of the screen. Without a window no keyboard is drawn, so none
+    /// covers it: the keys come from the run itself.
     static bool IsOnScreen();
     static std::string Clipboard();
     static void SetClipboard(const std::string& text);

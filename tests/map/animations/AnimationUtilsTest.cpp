@@ -8,6 +8,7 @@
 #include "map/animations/AchieveRewardTaskBase.hpp"
 #include "map/animations/IconProgressTasks.hpp"
 #include "map/animations/MapAnimationTasks.hpp"
+#include "map/graph/MapNodeManager.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "tests/support/framework/RunTicked.hpp"
 #include "tests/support/platform/TestRun.hpp"
@@ -97,14 +98,25 @@ TEST(MapPlayerHop, RisesInTheMiddleAndLandsLevel) {
     EXPECT_FLOAT_EQ(hop.Evaluate(1), 0);
 }
 
-/// Whether the token's picture, as its template lifts it over where the token stands, reaches into a disc.
-bool PictureCovers(Vec3 stand, Vec3 centre, float radius) {
-    const Vec2 body = Vec2(stand) + Vec2(0, 1.35f);
-    const Vec2 nearest = glm::clamp(Vec2(centre), body - Vec2(0.85f, 0.95f), body + Vec2(0.85f, 0.95f));
+/// Whether a box of half size `half` at `middle` reaches into a disc.
+bool BoxCovers(Vec2 middle, Vec2 half, Vec3 centre, float radius) {
+    const Vec2 nearest = glm::clamp(Vec2(centre), middle - half, middle + half);
     return glm::distance(nearest, Vec2(centre)) < radius;
 }
 
-TEST(MapPlayerStand, ThePictureCoversNeitherItsPointsNumberNorTheNeighboursPointsOnAWayInAnyDirection) {
+/// Whether the token's picture, as its template lifts it over where the token stands, reaches into a disc.
+bool PictureCovers(Vec3 stand, Vec3 centre, float radius) {
+    return BoxCovers(Vec2(stand) + Vec2(0, 1.35f), Vec2(0.85f, 0.95f), centre, radius);
+}
+
+/// A treasure crate of the map, as large as its template.
+constexpr Vec2 CrateSize{1.4f, 1.4f};
+
+bool CrateCovers(Vec3 stand, Vec3 centre, float radius) {
+    return BoxCovers(Vec2(stand), 0.5f * CrateSize, centre, radius);
+}
+
+TEST(MapPlayerStand, NeitherTheTokenNorACrateCoversItsPointsNumberOrTheNeighboursPointsOnAWayInAnyDirection) {
     // Points of the way are 2.3 apart, and it bends at a point by up to 45 degrees.
     const Vec3 point(1, 4, 0);
     for (int degrees = 0; degrees < 360; degrees += 15) {
@@ -120,8 +132,29 @@ TEST(MapPlayerStand, ThePictureCoversNeitherItsPointsNumberNorTheNeighboursPoint
             EXPECT_FALSE(PictureCovers(stand, next, 0.65f)) << "the next point";
             EXPECT_FALSE(PictureCovers(stand, before, 0.65f)) << "the point before";
             EXPECT_LT(glm::distance(stand, point), 2.0f) << "it stays by its point";
+            const Vec3 crate = KestruneMapNodeManager::ChestBeside(point, neighbours, 0, CrateSize);
+            EXPECT_FALSE(CrateCovers(crate, point, 0.65f)) << "the crate covers its own number";
+            EXPECT_FALSE(CrateCovers(crate, next, 0.65f)) << "the crate covers the next point";
+            EXPECT_FALSE(CrateCovers(crate, before, 0.65f)) << "the crate covers the point before";
+            EXPECT_LT(glm::distance(crate, point), 1.6f) << "the crate stays by its point";
         }
     }
+}
+
+TEST(MapPlayerStand, ACrateStandsBesideItsPointOnTheSideOfTheMiddleWhereTheWayLeavesRoom) {
+    const Vec3 point(2, 0, 0);
+    const std::vector<Vec3> upright = {point - Vec3(0, 2.3f, 0), point + Vec3(0, 2.3f, 0)};
+    EXPECT_LT(KestruneMapNodeManager::ChestBeside(point, upright, 0, CrateSize).x, point.x) << "the middle is left";
+    EXPECT_GT(KestruneMapNodeManager::ChestBeside(point, upright, 5, CrateSize).x, point.x) << "the middle is right";
+    const Vec3 nearer(1, 0, 0);
+    const std::vector<Vec3> toTheMiddle = {nearer - Vec3(2.3f, 0, 0), nearer + Vec3(0, 2.3f, 0)};
+    EXPECT_GT(KestruneMapNodeManager::ChestBeside(nearer, toTheMiddle, 0, CrateSize).x, nearer.x)
+        << "the way towards the middle sends it to the other side";
+    const Vec3 edge(2.5f, 0, 0);
+    const std::vector<Vec3> blocked = {edge - Vec3(2.3f, 0, 0), edge + Vec3(0, 2.3f, 0)};
+    const Vec3 under = KestruneMapNodeManager::ChestBeside(edge, blocked, 0, CrateSize);
+    EXPECT_EQ(under.x, edge.x) << "not out under the buttons of the screen's side";
+    EXPECT_LT(under.y, edge.y);
 }
 
 TEST(MapPlayerStand, StandsOnItsPointWhereTheWayLeavesRoomAboveAndBesideItTowardsTheMiddleOtherwise) {

@@ -104,7 +104,8 @@ struct Host final : KeyboardHost {
 TEST(Keyboard, IsOnScreenOnlyWhereTypingBringsUpAKeyboardThatCoversIt) {
     test::TestRun run;
     Keyboard::SetVisible(true);
-    EXPECT_TRUE(Keyboard::IsOnScreen()) << "without a window it is taken to be a phone's";
+    EXPECT_TRUE(Keyboard::IsVisible());
+    EXPECT_FALSE(Keyboard::IsOnScreen()) << "without a window no keyboard covers the screen";
     for (const bool onScreen : {false, true}) {
         Host host(onScreen);
         InputFeed::SetKeyboardHost(&host);
