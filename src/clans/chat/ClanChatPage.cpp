@@ -396,7 +396,7 @@ void UIClanPageChat::LoadClan() {
                     CSClanManager* clanHub = Hub();
                     if (!_clanModel || !clanHub) return;
                     _askLifeAskLifeButtonPanel->Init(*this);
-                    SetPlain(_textClanName, DisplayName(_clanModel->Name));
+                    SetPlain(_textClanName, _clanModel->Name);
                     _textPlayerCount->SetText(
                         Format("{0}: {1}",
                                {texts::Localize("TXT_MEMBERS", game::LocalesCategory::Teams),
