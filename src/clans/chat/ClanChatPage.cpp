@@ -396,7 +396,7 @@ void UIClanPageChat::LoadClan() {
                     CSClanManager* clanHub = Hub();
                     if (!_clanModel || !clanHub) return;
                     _askLifeAskLifeButtonPanel->Init(*this);
-                    SetPlain(_textClanName, DisplayName(_clanModel->Name));
+                    SetPlain(_textClanName, _clanModel->Name);
                     ShowPlayerCount();
                     if (_imgClanIcon) {
                         if (const Sprite icon = Sprite::Find("Scriptable/" + clanHub->GetClanIcon(_clanModel->Icon)))

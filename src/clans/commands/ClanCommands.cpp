@@ -27,10 +27,9 @@ void ShowNoConnection() {
 
 void ShowMessage(std::string_view key) { Hub()->ShowMessage(Hub()->Localize(key)); }
 
-/// A team's name inside one of our texts: shown as it is, never as markup.
-std::string ShownClanName(const CSClanModel& clan) { return RichText::Escape(DisplayName(clan.Name)); }
-
 }  // namespace
+
+std::string ShownClanName(const CSClanModel& clan) { return RichText::Escape(clan.Name); }
 
 void CSCommandCheckRegistrationInClanSystem::Execute() {
     CSClanManager* hub = Hub();

@@ -10,6 +10,9 @@ namespace hv::clans {
 
 class CSClanManager;
 
+/// A team's name inside one of our texts: shown as the player typed it, never as markup.
+std::string ShownClanName(const CSClanModel& clan);
+
 /// A flow of the team feature, made with its arguments and run once.
 class CSAbstractCommand {
 public:

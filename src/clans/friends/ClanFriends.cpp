@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/window/ClanCommands.hpp"
 #include "clans/window/ClanPlayerIcon.hpp"
@@ -198,7 +199,7 @@ void UIClanFriendItem::Init(int index, const PlayerPtr& player, bool enableSelec
         if (const Sprite selected = Sprite::Find(popup->SpriteItemSelected())) _imageBack->SetSprite(selected);
     }
     _textClanName->Object().SetActive(!player->IsPlayerFree());
-    SetPlain(_textClanName, DisplayName(player->ClanName));
+    SetPlain(_textClanName, player->ClanName);
 }
 
 void UIClanFriendItem::OnClickViewTeam() {
@@ -389,14 +390,13 @@ void UIClanPageInviteFriend::ShowInvite(const CSInviteModel& invite) {
     _textButtonNo->SetText(texts::Localize("BTN_NO", game::LocalesCategory::Teams));
     _createInviteGo->SetActive(true);
     _viewInviteQueueGo->SetActive(false);
-    // The names are the players' own: escaped, inside the game's colour.
-    auto colored = [](const std::string& name) {
-        return "<color=#7A3FC4>" + RichText::Escape(DisplayName(name)) + "</color>";
-    };
+    // The names are the players' own: escaped, inside the game's colour. A player's name travels in Base64, a
+    // team's as it was typed.
+    auto colored = [](const std::string& name) { return "<color=#7A3FC4>" + RichText::Escape(name) + "</color>"; };
     _textInvitePlayer->SetRichText(true);
     _textInvitePlayer->SetText(
         Format(RichText::Escape(texts::Localize("TXT_WANT_TO_INVITE", game::LocalesCategory::Teams)),
-               {colored(invite.PlayerName), colored(invite.ClanName)}));
+               {colored(DisplayName(invite.PlayerName)), colored(invite.ClanName)}));
     const int64_t invited = invite.PlayerId;
     _onClickYes = [invited] {
         CSClanManager* hub = Hub();
@@ -441,7 +441,7 @@ void UIClanPageInviteFriend::ShowQueue() {
     _textInviterLeft->SetText(texts::Localize("TXT_INVITER", game::LocalesCategory::Teams));
     SetPlain(_textInviterRight, DisplayName(invite.PlayerName));
     _textClubNameLeft->SetText(texts::Localize("TXT_TEAM_NAME", game::LocalesCategory::Teams));
-    SetPlain(_textClubNameRight, DisplayName(clan->Name));
+    SetPlain(_textClubNameRight, clan->Name);
     _textDayLeft->SetText(texts::Localize("TXT_NECESSARY_LEVEL", game::LocalesCategory::Teams));
     _textDayRight->SetText(std::to_string(clan->NecessaryLevel));
     _textTypeLeft->SetText(texts::Localize("TXT_TYPE", game::LocalesCategory::Teams));
@@ -481,13 +481,14 @@ void UIClanPageInviteFriend::Accept(const ClanPtr& clan) {
     if (!hub || !hub->Player() || !popup) return;
     if (hub->Player()->IsPlayerFree()) {
         if (clan->IsOpen()) {
-            hub->JoinClan(clan, popup->WhileOpen([clan] { commands::JoinToClan(clan); }),
-                          popup->WhileOpen([](const CSResponseError& error) { commands::FailJoinToClan(error); }));
+            hub->JoinClan(
+                clan, popup->WhileOpen([clan] { commands::JoinToClan(clan); }),
+                popup->WhileOpen([](const CSResponseError& error) { CSCommandFailJoinToClan(error).Execute(); }));
         } else {
             // Any failure of a closed team's request says what it was, as the team's own page does.
             hub->AskToJoinClosedClan(
                 clan, popup->WhileOpen([clan] { commands::JoinToClosedClan(clan); }),
-                popup->WhileOpen([](const CSResponseError& error) { commands::FailJoinToClosedClan(error); }));
+                popup->WhileOpen([](const CSResponseError& error) { CSCommandFailJoinToClosedClan(error).Execute(); }));
         }
         return;
     }
@@ -498,6 +499,7 @@ void UIClanPageInviteFriend::Accept(const ClanPtr& clan) {
     // A closed team is asked only once the player has left the old one.
     const ClanPtr old = std::make_shared<CSClanModel>();
     old->ClanId = hub->Player()->ClanId;
+    old->Name = hub->Player()->ClanName;
     hub->LeaveOwnTeam(popup->WhileOpen([old, clan] {
         commands::LeaveClan(old);
         if (CSClanManager* clanHub = Hub()) {
@@ -505,7 +507,7 @@ void UIClanPageInviteFriend::Accept(const ClanPtr& clan) {
             if (!open) return;
             clanHub->AskToJoinClosedClan(
                 clan, open->WhileOpen([clan] { commands::JoinToClosedClan(clan); }),
-                open->WhileOpen([](const CSResponseError& error) { commands::FailJoinToClosedClan(error); }));
+                open->WhileOpen([](const CSResponseError& error) { CSCommandFailJoinToClosedClan(error).Execute(); }));
         }
     }));
 }

@@ -48,6 +48,8 @@ void CSAnalytics::EnergyAskAvailable(int teamId) { _hub.Analytic().ClanSystemLif
 void CSAnalytics::PrivatJoin(const CSClanModel& clan, bool isAccept) {
     _hub.Analytic().ClanSystemPrivatJoin(clan.ClanId, clan.Stars, TypeToString(clan.Type), MembersCount(clan),
                                          isAccept ? 1 : 0);
+    // The leader's own team is unchanged, so no join event; the first join's reward is still checked.
+    if (isAccept) _hub.TryGiveFirstTeamJoinReward();
 }
 
 void CSAnalytics::LeaveTeam(const CSClanModel& clan, bool isKick) {

@@ -819,7 +819,6 @@ void CSClanManager::AnswerJoinRequest(const CSAskJoinToClosedClanModel& request,
     RequestApproveJoinToClosedClan(
         [this, clan, asking, accept, done](const ModelPtr&) {
             ChatModel->RemoveAskJoinToClosedClanItem(asking);
-            // The leader's own team is unchanged: no join event here.
             Analytics.PrivatJoin(*clan, accept);
             if (done) done();
         },

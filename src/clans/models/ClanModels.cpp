@@ -75,7 +75,7 @@ std::string CSClanModel::MembersToString() const { return fmt::format("{}/{}", S
 
 bool CSClanModel::SortByStarsNames(const CSClanModel& a, const CSClanModel& b) {
     if (a.Stars != b.Stars) return a.Stars > b.Stars;
-    return unicode::Compare(DisplayName(a.Name), DisplayName(b.Name)) < 0;
+    return unicode::Compare(a.Name, b.Name) < 0;
 }
 
 bool CSClanModel::IsContainPlayer(int64_t playerId) const {

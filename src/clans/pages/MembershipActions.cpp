@@ -126,7 +126,7 @@ void MembershipActions::SwitchConfirmed(const ClanPtr& currentClan, const ClanPt
                 hub->Analytics.LeaveTeam(*currentClan, false);
                 if (detail) {
                     hub->ShowMessage(ReplaceAll(hub->Localize("TXT_LEFT_TEAM", game::LocalesCategory::Teams), "{0}",
-                                                RichText::Escape(DisplayName(currentClan->Name))));
+                                                RichText::Escape(currentClan->Name)));
                 }
                 CSCommandJoinToClan(newClan).Execute();
                 ShowTabTeam();

@@ -201,7 +201,7 @@ void UIClanJoinToClanItem::Awake() {
 void UIClanJoinToClanItem::Init(int index, const ClanPtr& clan) {
     _clanModel = clan;
     _textIndex->SetText(std::to_string(index));
-    SetPlain(_textClanName, DisplayName(clan->Name));
+    SetPlain(_textClanName, clan->Name);
     _textMembers->SetText(clan->MembersToString());
     SetBadge(_imgIcon, clan->Icon);
     Localize();
@@ -689,8 +689,8 @@ void UIClanPageJumpToClan::Fill(const ModelPtr& model) {
     if (!jump || !jump->CurrentClan || !jump->NewClan) return;
     _yes = jump->ActionYes;
     _no = jump->ActionNo;
-    const std::string from = RichText::Escape(DisplayName(jump->CurrentClan->Name));
-    const std::string to = RichText::Escape(DisplayName(jump->NewClan->Name));
+    const std::string from = RichText::Escape(jump->CurrentClan->Name);
+    const std::string to = RichText::Escape(jump->NewClan->Name);
     SetTexts(Text("TITLE_SURE"), Text("TXT_WANT_CHANGE_TEAM") + "\n\n" + Text("TXT_TEAM_CURRENT") + ": " + from + "\n" +
                                      Text("TITLE_NEW_TEAM") + ": " + to);
 }
@@ -716,7 +716,7 @@ void UIClanTop100ClansItem::Init(int index, const ClanPtr& clan, bool isYourClan
     _clanModel = clan;
     if (!clan) return;
     SetBadge(_imgIcon, clan->Icon);
-    SetPlain(_textClanName, DisplayName(clan->Name));
+    SetPlain(_textClanName, clan->Name);
     _textStarsCount->SetText(std::to_string(clan->Stars));
     const ClanSystemPopup* popup = ClanSystemPopup::Instance();
     if (isYourClan && _imgBack && popup) {

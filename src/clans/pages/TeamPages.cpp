@@ -113,7 +113,7 @@ ClanDetailView BuildClanDetail(CSClanManager& hub, const ClanPtr& clan, int star
     }
     if (isLeader) hub.CheckClanLanguage(clan);
 
-    view.name = DisplayName(clan->Name);
+    view.name = clan->Name;
     view.description = clan->Description;
     view.members = clan->MembersToString();
     view.stars = CSClanManager::HiddenItemToString(clan->Stars);
@@ -201,7 +201,7 @@ void CreateOrEditClanForm::FillContent() {
         }
         hub->Analytics.WindowOpen("CreateTeam");
     } else {
-        NameText = DisplayName(_clan->Name);
+        NameText = _clan->Name;
         DescriptionText = _clan->Description;
         _state = PanelState::Save;
         hub->Analytics.WindowOpen("EditTeam");
@@ -339,7 +339,7 @@ std::vector<TopRow> TopRankings::Clans(CSClanListModel& list, int ownClanId) {
     for (const ClanPtr& clan : list.List) {
         TopRow row;
         row.index = index++;
-        row.name = DisplayName(clan->Name);
+        row.name = clan->Name;
         row.stars = std::to_string(clan->Stars);
         row.isYours = ownClanId != 0 && clan->ClanId == ownClanId;
         row.clanId = clan->ClanId;
@@ -356,7 +356,7 @@ std::vector<TopRow> TopRankings::Players(const CSPlayerListModel& list, int64_t 
         TopRow row;
         row.index = index++;
         row.name = player->NameToString();
-        row.clanName = DisplayName(player->ClanName);
+        row.clanName = player->ClanName;
         row.stars = CSClanManager::HiddenItemToString(player->Stars);
         row.isYours = player->PlayerId == ownPlayerId;
         row.canViewClan = row.isYours || !player->IsPlayerFree();

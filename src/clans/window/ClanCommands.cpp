@@ -1,5 +1,6 @@
 #include "clans/window/ClanCommands.hpp"
 
+#include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/window/ClanWindowPages.hpp"
 #include "platform/core/Strings.hpp"
@@ -16,7 +17,7 @@ void ShowTeamTab() {
 }
 
 std::string WithName(const std::string& text, const ClanPtr& clan) {
-    return ReplaceAll(text, "{0}", clan ? DisplayName(clan->Name) : std::string());
+    return ReplaceAll(text, "{0}", clan ? ShownClanName(*clan) : std::string());
 }
 
 }  // namespace
@@ -32,29 +33,8 @@ void JoinToClosedClan(const ClanPtr&) {
     ShowTeamTab();
 }
 
-void FailJoinToClan(const CSResponseError& error) {
-    if (error.Code() == 1003) Message(texts::Localize("TXT_TEAM_FULL", game::LocalesCategory::Teams));
-    ShowTeamTab();
-}
-
-void FailJoinToClosedClan(const CSResponseError& error) {
-    if (error.Code() == 1) {
-        Message(texts::Localize("TXT_REQUEST_REVIEW", game::LocalesCategory::Teams));
-    } else if (error.Code() == 1013 || error.Code() == 1010) {
-        Message(texts::Localize("TXT_REQUEST_REJECT", game::LocalesCategory::Teams));
-    }
-}
-
 void LeaveClan(const ClanPtr& clan) {
     Message(WithName(texts::Localize("TXT_LEFT_TEAM", game::LocalesCategory::Teams), clan));
-}
-
-void ResetChatToken() {
-    if (CSClanManager* hub = ClanSystemPopup::Hub(); hub && hub->Player()) {
-        hub->Player()->ChatToken.clear();
-        hub->Player()->ClanId = 0;
-    }
-    ShowTeamTab();
 }
 
 }  // namespace hv::clans::commands

@@ -1,6 +1,7 @@
 #include "clans/window/ClanWindowPages.hpp"
 
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/hub/ClanCharacters.hpp"
 #include "clans/lives/MoreLivesPage.hpp"
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanStatusPages.hpp"
@@ -480,19 +481,7 @@ void ClanSystemPopup::OnClickTest() {
 
 bool ClanSystemPopup::IsActiveBigPanel() const { return _bigPageHolder && _bigPageHolder->ActiveSelf(); }
 
-char32_t ClanSystemPopup::InputValidateChat(char32_t c) {
-    // Letters of the Latin and Cyrillic alphabets, their accented forms, ASCII marks and digits less the double quote
-    // and the backslash, and the double quote and the pictographs.
-    static const std::u32string umlauts = U"ÄäÖöÜüÉéÀàÈèÙùÂâÊêÎîÔôÛûÇçËëÏïŸÿÆæŒœÌìÍíÒòÓóÚúÑñÁáÃãÕõĞğŞş";
-    if (c == U' ' || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')) return c;
-    if ((c >= U'А' && c <= U'я') || c == U'ё') return c;
-    if (umlauts.find(c) != std::u32string::npos) return c;
-    if (c >= 0x21 && c <= 0x7E && c != U'\\') return c;
-    const bool pictograph = (c >= 0x1F300 && c <= 0x1F5FF) || (c >= 0x1F600 && c <= 0x1F64F) ||
-                            (c >= 0x1F680 && c <= 0x1F6FF) || (c >= 0x1F900 && c <= 0x1F9FF) ||
-                            (c >= 0x1FA70 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF);
-    return pictograph ? c : 0;
-}
+char32_t ClanSystemPopup::InputValidateChat(char32_t c) { return ClanCharacters::IsAllowedInChat(c) ? c : 0; }
 
 char32_t ClanSystemPopup::InputValidateClanName(char32_t c) {
     if (c == 0 || (c < 0x80 && std::string_view(CLAN_NAME_FILTER).find(static_cast<char>(c)) != std::string_view::npos))

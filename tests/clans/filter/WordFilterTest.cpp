@@ -14,7 +14,8 @@ using ::testing::IsEmpty;
 
 /// Harmless stand-ins for forbidden words, in two sets, the second of them probed with the Turkish capitals too.
 WordFilter Filter() {
-    return WordFilter({{"w", "v", "two words", "w-x", "\u72d7"}, {"\u0131rk", "iz"}}, /*turkishSet=*/1);
+    return WordFilter({{"w", "v", "two words", "w-x", "\u72d7", "w\u0131r", "wi"}, {"\u0131rk", "iz"}},
+                      /*turkishSet=*/1);
 }
 
 TEST(WordFilter, PhraseListsForbiddenWordsOnceAsTyped) {
@@ -72,8 +73,11 @@ TEST(WordFilter, TurkishCapitalsReachTheTurkishSetWhateverTheDevicesLanguage) {
         EXPECT_FALSE(filter.IsGoodWord("\u0130Z")) << locale;  // İ is i.
         EXPECT_FALSE(filter.IsGoodWord("IZ")) << locale;       // I is i elsewhere.
         EXPECT_TRUE(filter.IsGoodWord("WIRK")) << locale;
-        EXPECT_FALSE(filter.IsGoodWord("VV") && filter.IsGoodWord("V"))
-            << locale;  // The first set never the Turkish way.
+        // The other sets are never probed the Turkish way: there I is i and \u0130 is no i.
+        EXPECT_TRUE(filter.IsGoodWord("WIR")) << locale;
+        EXPECT_FALSE(filter.IsGoodWord("w\u0131r")) << locale;
+        EXPECT_TRUE(filter.IsGoodWord("W\u0130")) << locale;
+        EXPECT_FALSE(filter.IsGoodWord("WI")) << locale;
         EXPECT_THAT(filter.IsGoodPhrase("a IRK b \u0130Z"), ElementsAre("IRK", "\u0130Z")) << locale;
     }
     UErrorCode status = U_ZERO_ERROR;

@@ -141,10 +141,15 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesAndTheLeaderRemovesMembers) {
     ASSERT_EQ(lea.hub.ChatModel->JoinPrivateClanList.size(), 1U);
     const CSAskJoinToClosedClanModel request = lea.hub.ChatModel->JoinPrivateClanList[0];
     EXPECT_EQ(request.PlayerId, max.hub.Player()->PlayerId);
+    ASSERT_TRUE(lea.hub.NeedGiveReward());
+    const int coinsBefore = lea.inventory.coins;
     lea.hub.AnswerJoinRequest(request, true, {});
     Settle();
     EXPECT_TRUE(lea.hub.ChatModel->JoinPrivateClanList.empty());
     EXPECT_EQ(lea.joins, 1) << "only Lea's own creation";
+    // The yes is reported as a join, and with it comes the once-only check of the first join's reward.
+    EXPECT_FALSE(lea.hub.NeedGiveReward());
+    EXPECT_EQ(lea.inventory.coins, coinsBefore + 100);
 
     Register(max);
     EXPECT_EQ(max.hub.TeamID(), clan->ClanId);

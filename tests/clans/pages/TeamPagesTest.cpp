@@ -283,6 +283,55 @@ TEST_F(TeamPages, PlayersFindJoinAndMoveBetweenTeamsAndTheLeaderRemovesThem) {
     EXPECT_EQ(window.shown.back(), "detail " + std::to_string(voyagers->ClanId));
 }
 
+TEST_F(TeamPages, TeamNamesShowAsTypedThoughSomeReadAsBase64) {
+    // Team names travel plain; these three happen to decode to control characters.
+    for (const char* name : {"Mike", "Asia", "Alps"}) ASSERT_TRUE(CryptoHelper::IsBase64(name)) << name;
+    Profile ana("plain-ana", 771);
+    Profile ben("plain-ben", 772);
+    ana.player.nickname = "Ana";
+    ben.player.nickname = "Ben";
+    Register(ana);
+    Register(ben);
+    const ClanPtr mike = CreateTeam(ana, "Mike", OpenType::Open);
+    ASSERT_NE(mike->ClanId, 0);
+
+    const ClanPtr found = Search(ben, "Mik");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->Name, "Mike");
+    ClanDetailPage page;
+    std::optional<ClanDetailView> view;
+    page.OnShow(found, [&](const ClanDetailView& shown) { view = shown; });
+    Settle();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->name, "Mike");
+    MembershipActions::OnClickButtonJoin(found, From::ListItem);
+    Settle();
+    ASSERT_EQ(ben.hub.TeamID(), mike->ClanId);
+    EXPECT_THAT(ben.hints.shown.back(), HasSubstr("Mike"));
+
+    auto asia = std::make_shared<CSClanModel>();
+    asia->Name = "Asia";
+    asia->ClanId = 5;
+    CSClanListModel clans({asia});
+    EXPECT_EQ(TopRankings::Clans(clans, 0).at(0).name, "Asia");
+    auto traveller = std::make_shared<CSPlayerModel>();
+    traveller->Name = CryptoHelper::ToBase64("Ida");
+    traveller->PlayerId = 9;
+    traveller->ClanId = 6;
+    traveller->ClanName = "Alps";
+    const auto players = TopRankings::Players(CSPlayerListModel({traveller}), 0);
+    ASSERT_EQ(players.size(), 1U);
+    EXPECT_EQ(players[0].name, "Ida") << "players' names are Base64 and decoded";
+    EXPECT_EQ(players[0].clanName, "Alps");
+
+    // Inside one of our texts a team's name is literal, never markup.
+    CSClanModel marked;
+    marked.Name = "<b>Mike</b>";
+    EXPECT_EQ(ShownClanName(*mike), "Mike");
+    EXPECT_THAT(ShownClanName(marked), testing::Not(HasSubstr("<b>")));
+    EXPECT_THAT(ShownClanName(marked), HasSubstr("Mike"));
+}
+
 TEST_F(TeamPages, AClosedTeamIsAskedAndEveryFailureSaysWhatItWas) {
     Profile max("closed-max", 741);
     max.player.nickname = "Max";

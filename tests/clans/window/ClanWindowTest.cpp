@@ -44,12 +44,14 @@ TEST(ClanWindow, APopUpCaptionOf29UnitsTakesTheSmallButtonAndOf30TheLargeOne) {
     EXPECT_TRUE(ClanSystemPopup::IsSmallPopUpCaption(cyrillic));
 }
 
-TEST(ClanWindow, AChatLineTakesLettersMarksAndPictographsButNotTheBackslash) {
+TEST(ClanWindow, AChatLineTakesLettersMarksAndTheOfferedPictographsButNotTheBackslash) {
     for (const char32_t allowed : {U'a', U'Z', U' ', U'Ж', U'ё', U'é', U'Ğ', U'!', U'"', U'7', U'~', U'<',
-                                   char32_t{0x1F600}, char32_t{0x2764}}) {
+                                   char32_t{0x1F600}, char32_t{0x2600}, char32_t{0x1F587}}) {
         EXPECT_EQ(ClanSystemPopup::InputValidateChat(allowed), allowed) << static_cast<uint32_t>(allowed);
     }
-    for (const char32_t refused : {U'\\', U'\n', U'\t', U'中', U'あ', U'ß', char32_t{0x7F}}) {
+    // Pictographs that the chat's picker does not offer are refused like any other character outside the filter.
+    for (const char32_t refused : {U'\\', U'\n', U'\t', U'中', U'あ', U'ß', char32_t{0x7F}, char32_t{0x2764},
+                                   char32_t{0x1F680}, char32_t{0x1F914}, char32_t{0x1FA70}}) {
         EXPECT_EQ(ClanSystemPopup::InputValidateChat(refused), U'\0') << static_cast<uint32_t>(refused);
     }
 }
