@@ -5,16 +5,23 @@
 #include "contracts/services/ICorvellaIDManager.hpp"
 #include "contracts/system/IConfirmationWindowService.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
 
 namespace hv::system {
 
 void SocialService::ProcessFBButton(ui::WindowId windowToReopen, Callback OnFailCallback) {
     if (_networkManager->IsInternetAvailable()) {
+        StopWaiting();
         _callback = std::move(OnFailCallback);
-        _corvellaIdManager->ShowOverlay(windowToReopen);
         _corvellaIdManager->OnFailToConnect.Add(this, &SocialService::OnFailToConnect);
+        _corvellaIdManager->OverlayClosed.Add(this, &SocialService::OnOverlayClosed);
+        _corvellaIdManager->OverlayFailed.Add(this, &SocialService::ReportLostConnection);
+        // The button's spinner belongs to no window that could outlive a sign-in that never answers.
+        _waitTask = _manageableTaskScheduler->Execute({this, &SocialService::OnNoAnswer}, SignInWaitSeconds);
+        _corvellaIdManager->ShowOverlay(windowToReopen);
         return;
     }
+    CloseSpinner();
     _analyticManager->CorvellaLogin(EnumName(windowToReopen), "Fail", "none");
     _windowsManager->Close(windowToReopen);
     _confirmationWindowService->OpenNoInternetConnectionWindow(
@@ -22,8 +29,41 @@ void SocialService::ProcessFBButton(ui::WindowId windowToReopen, Callback OnFail
 }
 
 void SocialService::OnFailToConnect() {
-    _corvellaIdManager->OnFailToConnect.Remove(this, &SocialService::OnFailToConnect);
+    StopWaiting();
+    CloseSpinner();
     if (const Callback callback = std::exchange(_callback, {})) callback();
+}
+
+void SocialService::OnOverlayClosed() {
+    StopWaiting();
+    CloseSpinner();
+}
+
+void SocialService::OnNoAnswer() {
+    _waitTask = nullptr;
+    // An overlay that shows speaks for itself, its own failures included; the spinner under it only goes.
+    if (_corvellaIdManager->OverlayIsOpen()) return CloseSpinner();
+    ReportLostConnection();
+}
+
+void SocialService::ReportLostConnection() {
+    StopWaiting();
+    CloseSpinner();
+    _confirmationWindowService->OpenNoInternetConnectionWindow();
+    if (const Callback callback = std::exchange(_callback, {})) callback();
+}
+
+void SocialService::StopWaiting() {
+    _corvellaIdManager->OnFailToConnect.Remove(this, &SocialService::OnFailToConnect);
+    _corvellaIdManager->OverlayClosed.Remove(this, &SocialService::OnOverlayClosed);
+    _corvellaIdManager->OverlayFailed.Remove(this, &SocialService::ReportLostConnection);
+    if (const TaskPtr task = std::exchange(_waitTask, nullptr)) task->Abort();
+}
+
+void SocialService::CloseSpinner() {
+    for (const ui::WindowIdData& window : _windowsManager->WindowIdList()) {
+        if (window.Id == ui::WindowId::SPINNER) return _windowsManager->Close(ui::WindowId::SPINNER);
+    }
 }
 
 }  // namespace hv::system
