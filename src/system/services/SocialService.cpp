@@ -1,5 +1,7 @@
 #include "system/services/SocialService.hpp"
 
+#include <algorithm>
+
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/ICorvellaIDManager.hpp"
@@ -41,6 +43,8 @@ void SocialService::OnOverlayClosed() {
 
 void SocialService::OnNoAnswer() {
     _waitTask = nullptr;
+    // A spinner that has gone left the player nothing to wait for: the game has moved on meanwhile.
+    if (!IsSpinnerOpen()) return StopWaiting();
     // An overlay that shows speaks for itself, its own failures included; the spinner under it only goes.
     if (_corvellaIdManager->OverlayIsOpen()) return CloseSpinner();
     ReportLostConnection();
@@ -60,10 +64,13 @@ void SocialService::StopWaiting() {
     if (const TaskPtr task = std::exchange(_waitTask, nullptr)) task->Abort();
 }
 
+bool SocialService::IsSpinnerOpen() const {
+    return std::ranges::any_of(_windowsManager->WindowIdList(),
+                               [](const ui::WindowIdData& window) { return window.Id == ui::WindowId::SPINNER; });
+}
+
 void SocialService::CloseSpinner() {
-    for (const ui::WindowIdData& window : _windowsManager->WindowIdList()) {
-        if (window.Id == ui::WindowId::SPINNER) return _windowsManager->Close(ui::WindowId::SPINNER);
-    }
+    if (IsSpinnerOpen()) _windowsManager->Close(ui::WindowId::SPINNER);
 }
 
 }  // namespace hv::system

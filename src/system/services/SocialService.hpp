@@ -35,6 +35,7 @@ private:
     void OnNoAnswer();
     void ReportLostConnection();
     void StopWaiting();
+    bool IsSpinnerOpen() const;
     void CloseSpinner();
 
     Inject<ui::IWindowsManager> _windowsManager{this};
