@@ -71,6 +71,8 @@ struct Stock : economy::IInventoryManagerStub {
         return item == GeneralItemId::LineBooster ? 2 : item == GeneralItemId::BombBooster ? 1 : colorBombs;
     }
     const OrderedMap<GeneralItemId, economy::BoosterModel>& Inventory() const override { return models; }
+    // The friends' footer asks whether the account's connect reward is held yet.
+    bool IsContains(GeneralItemId item) const override { return Count(item) > 0; }
     GeneralItemId LowestCountBooster() const override { return GeneralItemId::ColorBombBooster; }
     bool TrySelectBooster(GeneralItemId item, int) override {
         if (Count(item) < 1) return false;

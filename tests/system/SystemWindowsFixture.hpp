@@ -90,6 +90,7 @@ struct Account : services::ICorvellaIDManagerStub {
     bool IsLoggedIn() const override { return loggedIn; }
     std::vector<persistence::RewardItem> ConnectReward() const override { return reward; }
     void ShowOverlay(WindowId) override { ++overlays; }
+    bool OverlayIsOpen() const override { return false; }
     bool loggedIn = false;
     int overlays = 0;
     std::vector<persistence::RewardItem> reward;

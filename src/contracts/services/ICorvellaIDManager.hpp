@@ -42,6 +42,8 @@ public:
     OneListener<> OnLoggedOut;
     /// The overlay closed without a registered account.
     OneListener<> OnFailToConnect;
+    /// The overlay could not open, or lost its connection; OnFailToConnect follows.
+    OneListener<> OverlayFailed;
     /// After each processing of the account that the overlay left.
     OneListener<> OverlayClosed;
     /// At the start of each processing of an account.

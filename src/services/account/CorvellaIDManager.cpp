@@ -206,6 +206,7 @@ void CorvellaIDManager::OnOverlayError(const std::string& reason) {
     _overlayIsOpen = false;
     _needProcessCorvellaAccount = false;
     OnChange.Invoke();
+    OverlayFailed.Invoke();
     OnFailToConnect.Invoke();
 }
 

@@ -1,5 +1,8 @@
 #include "system/windows/PlayerWindows.hpp"
 
+#include "contracts/persistence/network/INetworkManager.hpp"
+#include "contracts/system/IConfirmationWindowService.hpp"
+
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/economy/IRateUsManager.hpp"
 #include "contracts/economy/ItemCount.hpp"
@@ -567,6 +570,9 @@ void FacebookButtonMediator::SetData() {
 
 void FacebookButtonMediator::OnClick() {
     _soundManager->Play(game::AudioNames::TapButtonSound);
+    // The button stands in level windows, which carry their level's flow: offline the notice opens over the window
+    // rather than closing it to open it again without its data.
+    if (!_networkManager->IsInternetAvailable()) return _confirmationWindowService->OpenNoInternetConnectionWindow();
     _windowsManager->Open(WindowId::SPINNER);
     _socialService->ProcessFBButton(_windowsManager->CurrentPopupId(), {});
 }

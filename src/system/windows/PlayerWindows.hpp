@@ -24,7 +24,8 @@ class IIconService;
 }
 namespace hv::persistence {
 class ILocalDataManager;
-}
+class INetworkManager;
+}  // namespace hv::persistence
 namespace hv::services {
 class IBOAnalyticManager;
 class ICorvellaIDManager;
@@ -44,6 +45,8 @@ class IForceUpdateManager;
 }
 
 namespace hv::system {
+
+class IConfirmationWindowService;
 
 class ISocialService;
 
@@ -373,6 +376,8 @@ private:
     Inject<ISocialService> _socialService{this};
     Inject<ui::IWindowsManager> _windowsManager{this};
     Inject<shell::IApplication> _application{this};
+    Inject<persistence::INetworkManager> _networkManager{this};
+    Inject<IConfirmationWindowService> _confirmationWindowService{this};
 };
 
 }  // namespace hv::system
