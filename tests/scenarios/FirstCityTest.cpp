@@ -114,13 +114,20 @@ protected:
     }
 
     /// Waits for the window, doing on the way what the map asks of the player: a lesson, a new postcard, the choice
-    /// of the next city. After a new postcard the map leaves the next level's start to the player's Play.
+    /// of the next city, the team tournament's welcome. After a new postcard the map leaves the next level's start to
+    /// the player's Play.
     void UntilWindowThroughLessons(const std::string& id) {
         for (int look = 0; look < 240 && !IsOpen(*driver, id); ++look) {
             if (IsOpen(*driver, "NEW_POSTCARD")) TakeNewPostcard();
             if (IsOpen(*driver, "CHANGE_EPISODE")) {
                 Do("wait 1");
                 Do("tap One");
+            }
+            if (IsOpen(*driver, "TOPTEAM_WELCOME")) {
+                // The team tournament greets a player without a team; one who does not want to join closes it.
+                Do("wait 1");
+                Do("tap Frame/Close");
+                Do("wait 1");
             }
             Do("lesson");
             Do("wait 0.5");
