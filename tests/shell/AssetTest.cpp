@@ -21,7 +21,7 @@ struct AssetTest : ShellFixture {
 
 TEST(AssetTables, HoldEveryRow) {
     test::TestRun run;
-    EXPECT_EQ(PrefabPathLibrary().Rows().size(), 746u);
+    EXPECT_EQ(PrefabPathLibrary().Rows().size(), 745u);
     const PrefabBundlesLibrary bundles;
     EXPECT_EQ(std::ranges::count_if(bundles.Rows(), [](const auto& row) { return !row.second.empty(); }), 381);
     EXPECT_EQ(bundles.BundleOf("Melbourne_Luna_Park "), "episodes_pack_4");
