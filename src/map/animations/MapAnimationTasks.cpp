@@ -34,20 +34,6 @@ std::vector<std::shared_ptr<MapNode>> ChildrenOf(const MapNode& parent) {
 MapPoint& PointOf(const MapNode& node) { return static_cast<MapPoint&>(*node.Model); }
 MapInfoPoint& InfoPointOf(const MapNode& node) { return static_cast<MapInfoPoint&>(*node.Model); }
 
-/// Where the token stands for the point of that level, by the points before and after it, the info points near it
-/// and the crates near it; none without the point.
-std::optional<Vec3> TokenStand(const IMapNodeManager& nodes, int levelIndex) {
-    constexpr float Near = 4;
-    const auto point = HVMapNodeExtensions::FindPoint(nodes, levelIndex);
-    if (!point || !nodes.RootNode()) return std::nullopt;
-    const Vec3 at = MapNodeExtensions::GetPosition(*point);
-    std::vector<MapBounds> crates;
-    for (const auto& chest : ChildrenOf<MapChest>(*nodes.RootNode())) {
-        if (glm::distance(MapNodeExtensions::GetPosition(*chest), at) < Near) crates.push_back(chest->Bounds);
-    }
-    return MapStands::TokenAt(nodes, levelIndex, crates);
-}
-
 }  // namespace
 
 void SetPlayerState(IMapNodeRenderManager& renderManager, const std::shared_ptr<MapNode>& node, MapPlayer& player,
@@ -210,8 +196,8 @@ void MapAnimatePlayerPositionChangeTask::OnTimerStartedCallback() {
     if (!_player) return;
     SetPlayerState(*_renderManager, _playerNode, *_player, MapPlayer::ViewStates::Fly, false);
     // The way starts where the token stands, whatever index the caller thought.
-    std::optional<Vec3> from = TokenStand(*_nodeManager, _player->LevelIndex);
-    std::optional<Vec3> to = TokenStand(*_nodeManager, _newLevelIndex);
+    std::optional<Vec3> from = MapStands::TokenAt(*_nodeManager, _player->LevelIndex);
+    std::optional<Vec3> to = MapStands::TokenAt(*_nodeManager, _newLevelIndex);
     if (!from) from = to;
     if (!to) to = from;
     _hasWay = from.has_value();
@@ -251,7 +237,7 @@ bool MapAnimatePlayerPositionChangeAction::Do() {
     const auto player = node ? std::dynamic_pointer_cast<MapPlayer>(node->Model) : nullptr;
     if (!player) return true;
     player->State = MapPlayer::ViewStates::Fly;
-    const std::optional<Vec3> stand = TokenStand(*_nodeManager, _newLevelIndex);
+    const std::optional<Vec3> stand = MapStands::TokenAt(*_nodeManager, _newLevelIndex);
     if (!stand) return true;
     player->LevelIndex = _newLevelIndex;
     MapNodeExtensions::SetPosition(*node, *stand);

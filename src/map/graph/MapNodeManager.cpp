@@ -227,6 +227,15 @@ void KestruneMapNodeManager::GenerateChests() {
         }
         for (const auto& node : added) _nodeRenderManager->UpdateNode(node);
         _mapPoolManager->RetrieveNodeView(typeid(MapChestView), view);
+        // A token at rest steps aside for a crate laid beside it; a hop ends by the crates anyway.
+        const auto playerNode = GetPlayerNode();
+        auto* player = playerNode ? dynamic_cast<MapPlayer*>(playerNode->Model.get()) : nullptr;
+        if (!added.empty() && player && player->State != MapPlayer::ViewStates::Fly) {
+            if (const auto stand = MapStands::TokenAt(*this, player->LevelIndex)) {
+                MapNodeExtensions::SetPosition(*playerNode, *stand);
+                _nodeRenderManager->UpdateNode(playerNode);
+            }
+        }
     });
     OnChestGeneratedEvent.Invoke();
 }

@@ -171,10 +171,14 @@ std::optional<MapWay> WayAround(const IMapNodeManager& nodes, int levelIndex, in
 
 }  // namespace
 
-std::optional<Vec3> MapStands::TokenAt(const IMapNodeManager& nodes, int levelIndex,
-                                       std::span<const MapBounds> crates) {
+std::optional<Vec3> MapStands::TokenAt(const IMapNodeManager& nodes, int levelIndex) {
     const auto way = WayAround(nodes, levelIndex, levelIndex - 1, levelIndex + 1);
     if (!way) return std::nullopt;
+    std::vector<MapBounds> crates;
+    for (const auto& chest : ChildrenOf<MapChest>(*nodes.RootNode())) {
+        if (glm::distance(MapNodeExtensions::GetPosition(*chest), way->points[way->at]) < Near)
+            crates.push_back(chest->Bounds);
+    }
     return TokenOn(way->points, way->at, way->infoPoints, nodes.EpisodeOrigin().x, crates);
 }
 

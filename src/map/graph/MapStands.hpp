@@ -39,9 +39,8 @@ struct MapStands {
     static Vec3 CrateOn(std::span<const Vec3> way, size_t at, std::span<const Vec3> infoPoints, float middleX,
                         Vec2 size);
 
-    /// The token's stand for the point of that level on the map, by the crates of `crates`; none without the point.
-    static std::optional<Vec3> TokenAt(const IMapNodeManager& nodes, int levelIndex,
-                                       std::span<const MapBounds> crates = {});
+    /// The token's stand for the point of that level on the map, by the crates on it; none without the point.
+    static std::optional<Vec3> TokenAt(const IMapNodeManager& nodes, int levelIndex);
 
     /// Where a crate of that size stands for the point of that level on the map; none without the point.
     static std::optional<Vec3> CrateAt(const IMapNodeManager& nodes, int levelIndex, Vec2 size);
