@@ -457,8 +457,9 @@ void UIClanPageChat::OnPolled() {
                         }),
                 {}, _clanModel);
         }
-        ResetChatUpdateController();
     }
+    // The next poll goes by the load that this answer reported.
+    ResetChatUpdateController();
     _isLoading = false;
 }
 

@@ -20,6 +20,7 @@
 
 namespace hv::clans {
 
+HV_COMPONENT(UIClanTabLeaders);
 HV_COMPONENT(UIClanTabFriends);
 HV_COMPONENT(UIClanFriendItem);
 HV_COMPONENT(UIClanPageFriends);
@@ -77,7 +78,35 @@ void SetPlain(const Handle<Text>& label, std::string text) {
 
 }  // namespace
 
-// --- The tab
+// --- The leaders' tab
+
+void UIClanTabLeaders::Describe(Fields<UIClanTabLeaders>& f) {
+    f.Base<UIClanTabBase>();
+    f("strip", &UIClanTabLeaders::_friendsClansPlayrsHolder).Required();
+}
+
+void UIClanTabLeaders::Start() {
+    const ClanWindowServices* services = Services();
+    _social = services ? services->social : nullptr;
+    if (_social) _social->OnFriendsLoad.Add(this, &UIClanTabLeaders::ReOpenClanTabFriends);
+}
+
+void UIClanTabLeaders::OnDestroy() {
+    if (_social) _social->OnFriendsLoad.Remove(this, &UIClanTabLeaders::ReOpenClanTabFriends);
+    _social = nullptr;
+}
+
+void UIClanTabLeaders::OnShow() {
+    Init();
+    _friendsClansPlayrsHolder->Show(ClanTabId::Friends);
+}
+
+void UIClanTabLeaders::ReOpenClanTabFriends() {
+    if (!_friendsClansPlayrsHolder || !Object().ActiveInHierarchy()) return;
+    _friendsClansPlayrsHolder->Show(ClanTabId::Friends);
+}
+
+// --- The friends tab
 
 void UIClanTabFriends::Localize() { SetCaption(texts::Localize("TXT_FRIENDS", game::LocalesCategory::Teams)); }
 
