@@ -9,6 +9,7 @@
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanStatusPages.hpp"
+#include "clans/window/ClanViewHelpers.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/render/Sprite.hpp"
@@ -28,6 +29,9 @@ HV_COMPONENT(UIClanPageInviteFriend);
 
 namespace {
 
+using views::Guarded;
+using views::SetPlain;
+
 CSClanManager* Hub() { return ClanSystemPopup::Hub(); }
 
 const ClanWindowServices* Services() {
@@ -42,15 +46,6 @@ bool IsSocialConnected() {
 
 void Message(const std::string& text) {
     if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowMessage(text);
-}
-
-template <class Owner, class F>
-auto Guarded(Owner* owner, F function) {
-    const ClanSystemPopup* popup = ClanSystemPopup::Instance();
-    const Liveness opening = popup ? popup->WhileOpenLife() : Liveness::Forever();
-    return [life = owner->Life(), opening, function = std::move(function)](auto&&... args) {
-        if (life.IsAlive() && opening.IsAlive()) function(std::forward<decltype(args)>(args)...);
-    };
 }
 
 std::string Format(std::string text, std::initializer_list<std::string> values) {
@@ -68,12 +63,6 @@ void Lift(SceneObject& popUp) {
     if (!popup) return;
     popUp.SetParent(&popup->Object(), Keep::World);
     popUp.SetAsLastSibling();
-}
-
-void SetPlain(const Handle<Text>& label, std::string text) {
-    if (!label) return;
-    label->SetRichText(false);
-    label->SetText(std::move(text));
 }
 
 }  // namespace
@@ -477,10 +466,7 @@ void UIClanPageInviteFriend::ShowQueue() {
     _textTypeRight->SetText(clan->IsOpen() ? texts::Localize("TXT_OPEN", game::LocalesCategory::Teams)
                                            : texts::Localize("TXT_CLOSED", game::LocalesCategory::Teams));
     _textBottom->SetText(texts::Localize("TXT_WANT_JOIN_TEAM", game::LocalesCategory::Teams));
-    if (_imtClanIcon && Hub()) {
-        if (const Sprite icon = Sprite::Find("Scriptable/" + Hub()->GetClanIcon(clan->Icon)))
-            _imtClanIcon->SetSprite(icon);
-    }
+    views::SetBadge(_imtClanIcon, clan->Icon);
     _onClickYes = [this, clan] {
         const ClanWindowServices* services = Services();
         if (services && services->visibleLevel < clan->NecessaryLevel) {

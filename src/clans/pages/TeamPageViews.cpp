@@ -9,6 +9,7 @@
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanStatusPages.hpp"
+#include "clans/window/ClanViewHelpers.hpp"
 #include "framework/util/StringExtensions.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/render/Sprite.hpp"
@@ -39,36 +40,13 @@ HV_COMPONENT(UIClanTabTop100Clans);
 
 namespace {
 
+using views::Guarded;
+using views::SetBadge;
+using views::SetPlain;
+using views::SetText;
+using views::Text;
+
 CSClanManager* Hub() { return ClanSystemPopup::Hub(); }
-
-std::string Text(std::string_view key) { return texts::Localize(key, game::LocalesCategory::Teams); }
-
-void SetText(const Handle<hv::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-/// Another player's text, shown as it stands.
-void SetPlain(const Handle<hv::Text>& label, const std::string& text) {
-    if (!label) return;
-    label->SetRichText(false);
-    label->SetText(text);
-}
-
-void SetBadge(const Handle<Image>& image, int icon) {
-    CSClanManager* hub = Hub();
-    if (!image || !hub) return;
-    if (const Sprite sprite = Sprite::Find("Scriptable/" + hub->GetClanIcon(icon))) image->SetSprite(sprite);
-}
-
-/// Runs only while `owner` and this opening of the window last.
-template <class F>
-auto Guarded(const Tracked& owner, F function) {
-    const ClanSystemPopup* popup = ClanSystemPopup::Instance();
-    const Liveness opening = popup ? popup->WhileOpenLife() : Liveness::Forever();
-    return [life = owner.Life(), opening, function = std::move(function)](auto&&... args) {
-        if (life.IsAlive() && opening.IsAlive()) function(std::forward<decltype(args)>(args)...);
-    };
-}
 
 // The window's hooks for the pages that live here, and the hub's way to the open window.
 const bool hooked = [] {
