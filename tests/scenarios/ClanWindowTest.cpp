@@ -67,6 +67,23 @@ clans::UIClanPageChat& Chat() {
     return *chat;
 }
 
+/// A game at the teams' level with the team window open and settled, on the driver's own servers or on those that
+/// `options` name.
+struct TeamWindow {
+    explicit TeamWindow(const DriverOptions& options = {}) : driver(options), game(driver, {.reach = TeamsLevel}) {
+        driver.Do("open CLANS");
+        driver.Do("wait 3");
+    }
+    Driver driver;
+    const StartedGame game;
+};
+
+/// Ada's team window, on a server of the test's own.
+struct AdasTeamWindow {
+    const SharedServer server;
+    TeamWindow window{server.Player("ada")};
+};
+
 void JoinTheNomads(Driver& driver) {
     auto nomads = std::make_shared<clans::CSClanModel>();
     nomads->ClanId = Nomads;
@@ -308,11 +325,9 @@ TEST(ClanWindow, AskingForLivesWithTenWaitingToBeCollectedSaysTheInboxIsFull) {
 }
 
 TEST(ClanWindow, TheChatPollsAtThePaceItsServerAsksForAndNotUnderABigPage) {
-    const SharedServer server;
-    Driver driver(server.Player("ada"));
-    const StartedGame game(driver, {.reach = TeamsLevel});
-    driver.Do("open CLANS");
-    driver.Do("wait 3");
+    AdasTeamWindow ada;
+    Driver& driver = ada.window.driver;
+    const SharedServer& server = ada.server;
     JoinTheNomads(driver);
     const auto polls = [] {
         return std::ranges::count_if(SentRequests(), [](const std::string& r) { return r.ends_with("message/get"); });
@@ -347,11 +362,8 @@ TEST(ClanWindow, TheChatPollsAtThePaceItsServerAsksForAndNotUnderABigPage) {
 }
 
 TEST(ClanWindow, TheChatsTextsFollowAChangeOfLanguage) {
-    const SharedServer server;
-    Driver driver(server.Player("ada"));
-    const StartedGame game(driver, {.reach = TeamsLevel});
-    driver.Do("open CLANS");
-    driver.Do("wait 3");
+    AdasTeamWindow ada;
+    Driver& driver = ada.window.driver;
     JoinTheNomads(driver);
     driver.Do("tap Input");
     driver.Do("type Bonjour");
@@ -377,11 +389,8 @@ TEST(ClanWindow, TheChatsTextsFollowAChangeOfLanguage) {
 }
 
 TEST(ClanWindow, AVisitorsViewOfATeamShowsItsMembersInFullColourWithoutOfferingToRemoveThem) {
-    const SharedServer server;
-    Driver driver(server.Player("ada"));
-    const StartedGame game(driver, {.reach = TeamsLevel});
-    driver.Do("open CLANS");
-    driver.Do("wait 3");
+    AdasTeamWindow ada;
+    Driver& driver = ada.window.driver;
     auto nomads = std::make_shared<clans::CSClanModel>();
     nomads->ClanId = Nomads;
     ASSERT_TRUE(ClanSystemPopup::ShowClanDetailHook);
@@ -504,10 +513,9 @@ TEST(ClanWindow, PopUpButtonsCloseWhenAListScrollsAndAClickOnAClosingOneRunsNoth
 }
 
 TEST(ClanWindow, AnInvitationIntoAClosedTeamSaysWhatItsRequestMetAndAnUnreadableAnswerIsNoReview) {
-    Driver driver;
-    const StartedGame game(driver, {.reach = TeamsLevel});
-    driver.Do("open CLANS");
-    driver.Do("wait 3");
+    TeamWindow window;
+    Driver& driver = window.driver;
+    const StartedGame& game = window.game;
     const std::string review = Hub().Localize("TXT_REQUEST_REVIEW");
     const std::string sent = Hub().Localize("TXT_REQUEST_SENT");
 
@@ -536,10 +544,8 @@ TEST(ClanWindow, AnInvitationIntoAClosedTeamSaysWhatItsRequestMetAndAnUnreadable
 }
 
 TEST(ClanWindow, ALongChatShowsItsNewestRowsAndMakesOlderOnesAsThePlayerScrollsUpToThem) {
-    Driver driver;
-    const StartedGame game(driver, {.reach = TeamsLevel});
-    driver.Do("open CLANS");
-    driver.Do("wait 3");
+    TeamWindow window;
+    Driver& driver = window.driver;
     JoinTheNomads(driver);
     std::vector<clans::CSChatMessageModel> lines;
     for (int i = 0; i < 100; ++i) lines.push_back({{1, 1'700'000'000'000 + i * 60'000LL}, "line " + std::to_string(i)});
@@ -560,11 +566,8 @@ TEST(ClanWindow, ALongChatShowsItsNewestRowsAndMakesOlderOnesAsThePlayerScrollsU
 }
 
 TEST(ClanWindow, FriendsAreRankedByStarsWithThePlayerAmongThemAndWithoutAConnectionTheTabSaysHowToGetThem) {
-    const SharedServer server;
-    Driver driver(server.Player("ada"));
-    const StartedGame game(driver, {.reach = TeamsLevel});
-    driver.Do("open CLANS");
-    driver.Do("wait 3");
+    AdasTeamWindow ada;
+    Driver& driver = ada.window.driver;
     JoinTheNomads(driver);
     driver.Do("tap LeadersToggle");
     driver.Do("wait 2");
@@ -603,11 +606,8 @@ TEST(ClanWindow, FriendsAreRankedByStarsWithThePlayerAmongThemAndWithoutAConnect
 }
 
 TEST(ClanWindow, TheBestPlayersAreNumberedWithoutGapsOverUnnamedOnesAndAskedForAtMostEveryTenSeconds) {
-    const SharedServer server;
-    Driver driver(server.Player("ada"));
-    const StartedGame game(driver, {.reach = TeamsLevel});
-    driver.Do("open CLANS");
-    driver.Do("wait 3");
+    AdasTeamWindow ada;
+    Driver& driver = ada.window.driver;
     JoinTheNomads(driver);
     driver.Do("tap LeadersToggle");
     driver.Do("wait 1");
@@ -646,10 +646,9 @@ TEST(ClanWindow, TheBestPlayersAreNumberedWithoutGapsOverUnnamedOnesAndAskedForA
 }
 
 TEST(ClanWindow, TheBestTeamsAreSearchedByNameAndClearingBringsTheRankingBack) {
-    Driver driver;
-    const StartedGame game(driver, {.reach = TeamsLevel});
-    driver.Do("open CLANS");
-    driver.Do("wait 3");
+    TeamWindow window;
+    Driver& driver = window.driver;
+    const StartedGame& game = window.game;
     driver.Do("tap LeadersToggle");
     driver.Do("wait 1");
     driver.Do("tap Top100ClansToggle");
@@ -685,10 +684,8 @@ TEST(ClanWindow, TheBestTeamsAreSearchedByNameAndClearingBringsTheRankingBack) {
 }
 
 TEST(ClanWindow, TheTestersChoiceListsThePlayersOfTheDeviceOnlyInDebugMode) {
-    Driver driver;
-    const StartedGame game(driver, {.reach = TeamsLevel});
-    driver.Do("open CLANS");
-    driver.Do("wait 3");
+    TeamWindow window;
+    Driver& driver = window.driver;
     Popup().OnClickTest();
     driver.Do("wait 1");
     EXPECT_FALSE(Shows<clans::UIClanPageSelectPlayer>()) << "outside debug mode nothing opens";
@@ -716,10 +713,8 @@ std::string SpriteOf(const std::string& path) {
 }
 
 TEST(ClanWindow, TheCreatePageOpensOnTheBadgesAndTheBadgeChosenShowsOnThePage) {
-    Driver driver;
-    const StartedGame game(driver, {.reach = TeamsLevel});
-    driver.Do("open CLANS");
-    driver.Do("wait 3");
+    TeamWindow window;
+    Driver& driver = window.driver;
     clans::ClanWindowBridge::Get().ShowCreateOrEditClan(clans::CSClanModel::GetDefaultClan());
     driver.Do("wait 1");
     auto* page = Popup().FindPage<clans::UIClanPageCreateOrEditClan>();
@@ -748,10 +743,8 @@ TEST(ClanWindow, TheCreatePageOpensOnTheBadgesAndTheBadgeChosenShowsOnThePage) {
 }
 
 TEST(ClanWindow, TheNamePageEmptiesItsFieldOnClearAndCloseReturnsToTheTabs) {
-    Driver driver;
-    const StartedGame game(driver, {.reach = TeamsLevel});
-    driver.Do("open CLANS");
-    driver.Do("wait 3");
+    TeamWindow window;
+    Driver& driver = window.driver;
     clans::ClanWindowBridge::Get().ShowChoosePlayerName();
     driver.Do("wait 0.5");
     ASSERT_TRUE(Shows<clans::UIClanPageChoosePlayerName>());
@@ -772,10 +765,9 @@ TEST(ClanWindow, TheNamePageEmptiesItsFieldOnClearAndCloseReturnsToTheTabs) {
 }
 
 TEST(ClanWindow, TheLeadersTabOpensOnTheFriendsAndReturnsToThemWhenTheFriendsHaveLoaded) {
-    Driver driver;
-    const StartedGame game(driver, {.reach = TeamsLevel});
-    driver.Do("open CLANS");
-    driver.Do("wait 3");
+    TeamWindow window;
+    Driver& driver = window.driver;
+    const StartedGame& game = window.game;
     driver.Do("tap LeadersToggle");
     driver.Do("wait 1");
     EXPECT_TRUE(Shows<clans::UIClanPageFacebookConnection>());

@@ -117,13 +117,8 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesAndTheLeaderRemovesMembers) {
     Profile max("max-user", 202);
     Register(lea);
     Register(max);
-    auto clan = std::make_shared<CSClanModel>();
-    clan->Name = "Hideout";
-    clan->Type = OpenType::Closed;
-    lea.inventory.coins = 100;
-    lea.hub.CreateClan(clan, {});
-    Settle();
-    ASSERT_NE(clan->ClanId, 0);
+    const ClanPtr clan = CreateTeam(lea, "Hideout", OpenType::Closed);
+    ASSERT_TRUE(clan);
 
     const ClanPtr found = Find(max, "hideout");
     ASSERT_TRUE(found);
@@ -167,13 +162,7 @@ TEST_F(ClanManager, ALifeGivenOrCollectedIsCreditedWhenItsRowAndTheWindowHaveGon
     Profile ben("ben-late", 302);
     Register(ana);
     Register(ben);
-    auto clan = std::make_shared<CSClanModel>();
-    clan->Name = "Latecomers";
-    clan->Type = OpenType::Open;
-    ana.inventory.coins = 100;
-    ana.hub.CreateClan(clan, {});
-    Settle();
-    ASSERT_NE(clan->ClanId, 0);
+    ASSERT_TRUE(CreateTeam(ana, "Latecomers", OpenType::Open));
     ben.hub.JoinClan(Find(ben, "latecomers"), {});
     Settle();
     ASSERT_TRUE(ana.hub.AskLives({}));

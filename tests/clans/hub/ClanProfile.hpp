@@ -259,6 +259,16 @@ protected:
         Settle();
         ASSERT_TRUE(done);
     }
+    /// A team that `leader` creates with the coins that it costs; none when the server refused it.
+    ClanPtr CreateTeam(Profile& leader, const std::string& name, OpenType type) {
+        auto clan = std::make_shared<CSClanModel>();
+        clan->Name = name;
+        clan->Type = type;
+        leader.inventory.coins = CSClanManager::CREATE_CLAN_PRICE;
+        leader.hub.CreateClan(clan, {});
+        Settle();
+        return clan->ClanId != 0 ? clan : nullptr;
+    }
     ClanPtr Find(Profile& profile, const std::string& key) {
         ClanPtr found;
         CSClanManager::SearchParams params;
