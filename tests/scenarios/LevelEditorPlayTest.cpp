@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "editor/document/ActiveLevelModel.hpp"
+#include "editor/document/LevelSignals.hpp"
 #include "editor/field/FieldModel.hpp"
 #include "editor/shell/LevelEditorContextRoot.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -25,8 +26,8 @@ std::string OpenLevel() {
 }
 
 // The designer makes a level, paints three red cubes, saves it and plays it on the board; once it is won the editor
-// opens again with that level and those cubes.
-TEST(LevelEditorPlay, ALevelMadeInTheEditorIsPlayedOnTheBoardAndIsStillOpenAfterwards) {
+// opens again with no level open, and the level picked again from the library holds those cubes.
+TEST(LevelEditorPlay, ALevelMadeInTheEditorIsPlayedOnTheBoardAndTheEditorComesBackWithItInTheLibrary) {
     Driver driver;
     const StartedGame game(driver);
     Step(driver, "editor");
@@ -52,9 +53,13 @@ TEST(LevelEditorPlay, ALevelMadeInTheEditorIsPlayedOnTheBoardAndIsStillOpenAfter
     Step(driver, "tap LevelCompleteWindow/Frame/Content/Next");
     Step(driver, "until state LevelEditor");
     EXPECT_EQ(driver.Do("editor")["editor"].AsString(), "open");
-    EXPECT_EQ(OpenLevel(), level);
+    EXPECT_EQ(OpenLevel(), "");
     editor::BaseVeliskContext* context = OpenEditor();
     ASSERT_NE(context, nullptr);
+    // As a tap on its row in the library does.
+    context->Signals().Get<editor::SelectLevelSignal>().Dispatch(level);
+    Step(driver, "until idle");
+    ASSERT_EQ(OpenLevel(), level);
     const editor::CellModel* painted = context->InjectionBinder().Require<editor::FieldModel>().GetCell({0, 2});
     ASSERT_NE(painted, nullptr);
     EXPECT_TRUE(painted->IsElementExists("Cell", editor::ElementColor::Red));
