@@ -3,6 +3,7 @@
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/field/FieldModel.hpp"
+#include "editor/field/FieldSignals.hpp"
 #include "editor/shell/LevelEditorContextRoot.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
@@ -63,6 +64,35 @@ TEST(LevelEditorPlay, ALevelMadeInTheEditorIsPlayedOnTheBoardAndTheEditorComesBa
     const editor::CellModel* painted = context->InjectionBinder().Require<editor::FieldModel>().GetCell({0, 2});
     ASSERT_NE(painted, nullptr);
     EXPECT_TRUE(painted->IsElementExists("Cell", editor::ElementColor::Red));
+    Step(driver, "editor leave");
+}
+
+// Crates change colour, and the settings list only cubes as counted by colour: their goal is written in any colour,
+// and the board counts every crate of the level towards it until the level is won.
+TEST(LevelEditorPlay, AGoalOfAKindThatChangesColourIsCountedInAnyColourOnTheBoard) {
+    Driver driver;
+    const StartedGame game(driver);
+    Step(driver, "editor");
+    driver.Do("editor new level");
+    Step(driver, "wait 2.5");
+    Step(driver, "until idle");
+    editor::BaseVeliskContext* context = OpenEditor();
+    ASSERT_NE(context, nullptr);
+    context->Signals().Get<editor::ChangeActiveElementSignal>().Dispatch(std::string("ColoredCrate"));
+    for (const char* cell : {"Cell[0]", "Cell[4]"}) Step(driver, std::string("tap FieldView/Grid/") + cell);
+    Step(driver, "tap TopBar/Save");
+    Step(driver, "wait 2.5");
+    Step(driver, "until idle");
+    Step(driver, "tap TopBar/Play");
+    Step(driver, "until state Game");
+    Step(driver, "until idle");
+    const Value board = driver.Do("board");
+    ASSERT_EQ(board["goals"].Items().size(), 1U) << board.ToJson();
+    EXPECT_EQ(board["goals"].Items()[0]["type"].AsString(), "ColoredCrate") << board.ToJson();
+    EXPECT_EQ(board["goals"].Items()[0]["left"].AsInt(), 2);
+    EXPECT_EQ(driver.Do("bot")["window"].AsString(), "LEVEL_COMPLETE");
+    Step(driver, "tap LevelCompleteWindow/Frame/Content/Next");
+    Step(driver, "until state LevelEditor");
     Step(driver, "editor leave");
 }
 
