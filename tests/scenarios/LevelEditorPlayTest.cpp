@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "editor/document/ActiveLevelModel.hpp"
+#include "editor/document/LevelSignals.hpp"
 #include "editor/field/FieldModel.hpp"
+#include "editor/field/FieldSignals.hpp"
 #include "editor/shell/LevelEditorContextRoot.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
@@ -25,8 +27,8 @@ std::string OpenLevel() {
 }
 
 // The designer makes a level, paints three red cubes, saves it and plays it on the board; once it is won the editor
-// opens again with that level and those cubes.
-TEST(LevelEditorPlay, ALevelMadeInTheEditorIsPlayedOnTheBoardAndIsStillOpenAfterwards) {
+// opens again with no level open, and the level picked again from the library holds those cubes.
+TEST(LevelEditorPlay, ALevelMadeInTheEditorIsPlayedOnTheBoardAndTheEditorComesBackWithItInTheLibrary) {
     Driver driver;
     const StartedGame game(driver);
     Step(driver, "editor");
@@ -52,12 +54,45 @@ TEST(LevelEditorPlay, ALevelMadeInTheEditorIsPlayedOnTheBoardAndIsStillOpenAfter
     Step(driver, "tap LevelCompleteWindow/Frame/Content/Next");
     Step(driver, "until state LevelEditor");
     EXPECT_EQ(driver.Do("editor")["editor"].AsString(), "open");
-    EXPECT_EQ(OpenLevel(), level);
+    EXPECT_EQ(OpenLevel(), "");
     editor::BaseVeliskContext* context = OpenEditor();
     ASSERT_NE(context, nullptr);
+    // As a tap on its row in the library does.
+    context->Signals().Get<editor::SelectLevelSignal>().Dispatch(level);
+    Step(driver, "until idle");
+    ASSERT_EQ(OpenLevel(), level);
     const editor::CellModel* painted = context->InjectionBinder().Require<editor::FieldModel>().GetCell({0, 2});
     ASSERT_NE(painted, nullptr);
     EXPECT_TRUE(painted->IsElementExists("Cell", editor::ElementColor::Red));
+    Step(driver, "editor leave");
+}
+
+// Crates change colour, and the settings list only cubes as counted by colour: their goal is written in any colour,
+// and the board counts every crate of the level towards it until the level is won.
+TEST(LevelEditorPlay, AGoalOfAKindThatChangesColourIsCountedInAnyColourOnTheBoard) {
+    Driver driver;
+    const StartedGame game(driver);
+    Step(driver, "editor");
+    driver.Do("editor new level");
+    Step(driver, "wait 2.5");
+    Step(driver, "until idle");
+    editor::BaseVeliskContext* context = OpenEditor();
+    ASSERT_NE(context, nullptr);
+    context->Signals().Get<editor::ChangeActiveElementSignal>().Dispatch(std::string("ColoredCrate"));
+    for (const char* cell : {"Cell[0]", "Cell[4]"}) Step(driver, std::string("tap FieldView/Grid/") + cell);
+    Step(driver, "tap TopBar/Save");
+    Step(driver, "wait 2.5");
+    Step(driver, "until idle");
+    Step(driver, "tap TopBar/Play");
+    Step(driver, "until state Game");
+    Step(driver, "until idle");
+    const Value board = driver.Do("board");
+    ASSERT_EQ(board["goals"].Items().size(), 1U) << board.ToJson();
+    EXPECT_EQ(board["goals"].Items()[0]["type"].AsString(), "ColoredCrate") << board.ToJson();
+    EXPECT_EQ(board["goals"].Items()[0]["left"].AsInt(), 2);
+    EXPECT_EQ(driver.Do("bot")["window"].AsString(), "LEVEL_COMPLETE");
+    Step(driver, "tap LevelCompleteWindow/Frame/Content/Next");
+    Step(driver, "until state LevelEditor");
     Step(driver, "editor leave");
 }
 

@@ -143,7 +143,24 @@ void ShowField(drive::Driver&, const std::string&) {
     context.Signals().Get<ChangeActiveElementColorSignal>().Dispatch(ElementColor::Green);
 }
 
+PerRun<std::unique_ptr<FieldContext>> catalogue;
+
 }  // namespace
+
+std::optional<Sprite> CataloguePicture(const std::string& id, ElementColor color) {
+    if (!*catalogue) {
+        *catalogue = std::make_unique<FieldContext>();
+        FieldContext& context = **catalogue;
+        context.Start(nullptr);
+        context.InjectionBinder().Require<ILevelEditorConfigsService>().Load({});
+        context.InjectionBinder().Require<IElementsMetaService>().LoadAll({}, {});
+        context.InjectionBinder().Require<ISpriteService>().LoadAll({}, {});
+    }
+    const ElementMetaPtr element =
+        (*catalogue)->InjectionBinder().Require<IElementsMetaService>().GetElementByDeveloperId(id);
+    if (!element) return std::nullopt;
+    return element->GetSprite(color, -1, 0);
+}
 
 std::vector<Page> EditorFieldPages() {
     return {

@@ -1,9 +1,12 @@
 #include "tools/gallery/EditorSettingsPages.hpp"
 
+#include <tuple>
+
 #include "editor/goals/GoalsViews.hpp"
 #include "editor/tuning/TuningViews.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
+#include "tools/gallery/EditorFieldPages.hpp"
 
 namespace hv::gallery {
 namespace {
@@ -40,16 +43,26 @@ void ShowSettings(drive::Driver& driver, const std::string&) {
     for (const auto& [id, percent] : {std::pair{"LineHor", 50}, std::pair{"LineVert", 50}}) {
         editor::PowerUpSetting setting;
         setting.SetProperty(editor::PowerUpSetting::Percent, percent);
-        powerUps.TakeSetting().UpdateView(nullptr, id, setting, powerUps.Rows(), powerUps.RowTemplate());
+        const std::optional<Sprite> icon = CataloguePicture(id, ElementColor::None);
+        powerUps.TakeSetting().UpdateView(icon ? &*icon : nullptr, id, setting, powerUps.Rows(),
+                                          powerUps.RowTemplate());
     }
     sheet.GetComponentInChildren<editor::HUDOptionsView>()->HideLoading();
 
     auto& goals = *sheet.GetComponentInChildren<editor::HUDActiveGoalsView>();
-    goals.Add("Cell", ElementColor::Red, 20, nullptr);
-    goals.Add("Bubble", ElementColor::None, 12, nullptr);
+    for (const auto& [id, color, count] :
+         {std::tuple{"Cell", ElementColor::Red, 20}, std::tuple{"Bubble", ElementColor::None, 12}}) {
+        const std::optional<Sprite> icon = CataloguePicture(id, color);
+        goals.Add(id, color, count, icon ? &*icon : nullptr);
+    }
     auto& popUp = *sheet.GetComponentInChildren<editor::UIAvailableGoalsPopUpView>();
-    for (const char* id : {"Cell", "Bubble", "Cage", "Chocolate"}) popUp.Add(id, ElementColor::None, nullptr);
-    popUp.Select("Cell", ElementColor::None);
+    for (const auto& [id, color] : {std::pair{"Cell", ElementColor::Red}, std::pair{"Cell", ElementColor::Blue},
+                                    std::pair{"Bubble", ElementColor::None}, std::pair{"Cage", ElementColor::None},
+                                    std::pair{"Chocolate", ElementColor::None}}) {
+        const std::optional<Sprite> icon = CataloguePicture(id, color);
+        popUp.Add(id, color, icon ? &*icon : nullptr);
+    }
+    popUp.Select("Cell", ElementColor::Red);
     popUp.Select("Bubble", ElementColor::None);
     popUp.Show();
     driver.Do("wait 0.2");

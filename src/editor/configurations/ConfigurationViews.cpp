@@ -152,7 +152,7 @@ void UIAlternativeLevelAbilityView::Describe(Fields<UIAlternativeLevelAbilityVie
 // --- Configurations ----------------------------------------------------------------------------------------------
 
 void UIConfigurationView::UpdateView(const Configuration& configuration) {
-    _bindedIndex = configuration.Index;
+    _bindedConfiguration = configuration;
     if (_enabled) _enabled->SetIsOnWithoutNotify(configuration.Enabled);
     Dim(_content, configuration.Enabled, DisabledConfigurationOpacity);
     if (_index) _index->SetText(std::to_string(configuration.Index));
@@ -165,15 +165,15 @@ void UIConfigurationView::Wire(bool on) {
     if (_enabled) {
         _enabled->onValueChanged.RemoveAll(this);
         if (on)
-            _enabled->onValueChanged.Add(this,
-                                         [this](bool state) { ChangeActivitySignal.Invoke(_bindedIndex, state); });
+            _enabled->onValueChanged.Add(
+                this, [this](bool state) { ChangeActivitySignal.Invoke(_bindedConfiguration.Index, state); });
     }
-    ViewUtils::Wire(_removeButton, this, [this] { RemoveSignal.Invoke(_bindedIndex); }, on);
+    ViewUtils::Wire(_removeButton, this, [this] { RemoveSignal.Invoke(_bindedConfiguration.Index); }, on);
     if (_shares) {
         _shares->ColorPercentageChangedSignal.RemoveAll(this);
         if (on)
             _shares->ColorPercentageChangedSignal.Add(this, [this](ElementColor color, int32_t percent) {
-                ChangeColorPercentageSignal.Invoke(_bindedIndex, color, percent);
+                ChangeColorPercentageSignal.Invoke(_bindedConfiguration.Index, color, percent);
             });
     }
 }

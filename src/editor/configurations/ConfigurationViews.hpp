@@ -108,7 +108,9 @@ public:
     Event<int32_t, ElementColor, int32_t> ChangeColorPercentageSignal;
 
     void UpdateView(const Configuration& configuration);
-    int32_t BindedIndex() const { return _bindedIndex; }
+    /// The configuration last shown.
+    const Configuration& BindedConfiguration() const { return _bindedConfiguration; }
+    int32_t BindedIndex() const { return _bindedConfiguration.Index; }
     float Opacity() const;
     HUDColorsPercentageView* Shares() const { return _shares.Get(); }
 
@@ -128,7 +130,7 @@ private:
     Handle<HUDColorsPercentageView> _shares;
     Handle<Button> _removeButton;
     Handle<CanvasGroup> _content;
-    int32_t _bindedIndex = 0;
+    Configuration _bindedConfiguration;
 };
 
 /// A list of configurations with an add button; it raises again what its rows raise.

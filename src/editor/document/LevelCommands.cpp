@@ -181,15 +181,4 @@ void UpdateLevelDateCommand::Execute(DateTime date) {
 
 void UpdateLevelAttemptsCommand::Execute(int attempts) { _active->Attempts = attempts; }
 
-void ReopenPlayedLevelCommand::Execute() {
-    const LevelEditorBridge& bridge = LevelEditorBridge::Instance();
-    if (bridge.ConfigName.empty()) return;
-    const std::string& format = _configs->GetLevelEditorConfig().NewLevelFileNameFormat;
-    for (const LevelPtr& level : _levels->Levels()) {
-        if (FileName(format, level->LevelGUID) != bridge.ConfigName) continue;
-        if (_repository->GetWorkingCopyLevel(level->LevelGUID)) Raise<SelectLevelSignal>(level->LevelGUID);
-        return;
-    }
-}
-
 }  // namespace hv::editor

@@ -103,18 +103,6 @@ private:
     Inject<ActiveLevelModel> _active{this};
 };
 
-/// Opens again, when the editor comes back from a test play, the level that was played, if the library still holds
-/// it and its working copy.
-class ReopenPlayedLevelCommand final : public Command<> {
-public:
-    void Execute() override;
-
-private:
-    Inject<LevelsModel> _levels{this};
-    Inject<ILevelsRepository> _repository{this};
-    Inject<ILevelEditorConfigsService> _configs{this};
-};
-
 /// A step kept for the save chain's checks of drop elements; it checks nothing yet and no table binds it.
 class ValidateSaveDropDownElementsCommand final : public Command<> {
 public:

@@ -413,7 +413,7 @@ void HUDLayersView::Awake() {
 
 void HUDLayersView::SetVisibleLayers(int32_t layers) {
     _visible = layers;
-    const auto found = std::ranges::find(_sprites, layers, &LayersSprite::Layers);
+    const auto found = std::ranges::find(_sprites, layers, &SpritesSettings::Layers);
     // A level without a picture of its own keeps the last one shown.
     if (found != _sprites.end() && _image) _image->SetSprite(found->Picture);
 }

@@ -259,11 +259,11 @@ private:
 };
 
 /// One picture for each level of the layers button.
-struct LayersSprite {
+struct SpritesSettings {
     int32_t Layers = 0;
     Sprite Picture;
 };
-HV_RECORD(LayersSprite, (), (Layers, Picture))
+HV_RECORD(SpritesSettings, (), (Layers, Picture))
 
 /// The face of the layers button: None 0, JustBasicElements 2, ElementsWithFirstAdditionalLayer 3, AllLayers 7.
 class HUDLayersView final : public EditorView {
@@ -283,7 +283,7 @@ public:
 private:
     Handle<Image> _image;
     Handle<Button> _button;
-    std::vector<LayersSprite> _sprites;
+    std::vector<SpritesSettings> _sprites;
     int32_t _visible = 7;
 };
 

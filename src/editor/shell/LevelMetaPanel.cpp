@@ -136,12 +136,13 @@ void HUDLevelMetaView::OnDateEdited(const std::string& text) {
 }
 
 void HUDLevelMetaMediator::OnRegister() {
+    // The attempts to play with outlive a load, so the field shows those that a test play will use.
     Listen<LevelLoadedSignal>(this, [this](const Guid& guid) {
         const LevelPtr level = _levels->FindLevel(guid);
         if (!level) return;
         const int index = _levels->CalculateLevelIndex(level->LevelGUID, false);
         View().UpdateView(fmt::format("LEVEL {}.{}", level->Order, index + 1), _activeLevel->LevelDifficulty,
-                          _activeLevel->ModifyDate, _activeLevel->Version, 0);
+                          _activeLevel->ModifyDate, _activeLevel->Version, _activeLevel->Attempts);
     });
     Listen<LevelDifficultyChangedSignal>(this,
                                          [this](LevelDifficulty difficulty) { View().UpdateDifficulty(difficulty); });

@@ -32,7 +32,6 @@ void LifeCycleCommandsMapping::Map() {
         .To<CheckActiveCDNCommand>()
         .To<LevelEditorReadyCommand>()
         .To<CompleteContiniousOperationCommand>()
-        .To<ReopenPlayedLevelCommand>()
         .InSequence();
     // LevelEditorReadySignal, UpdateSignal and the three signals of long operations are plain signals of the context.
     commandBinder.Bind<DisposeSignal>().To<DisposeRemoteStorageCommand>().InSequence();

@@ -45,6 +45,8 @@ bool Matches(std::string_view name, std::string_view pattern) {
     return !name.empty() && name.front() == pattern.front() && Matches(name.substr(1), pattern.substr(1));
 }
 
+constexpr const char* NotInPackages = "Files inside a package are not read on this platform";
+
 std::string Lines(std::initializer_list<std::string_view> lines) {
     std::string text;
     for (const std::string_view line : lines) {
@@ -136,20 +138,39 @@ void LocalStorageService::Load(const std::string& file, const StorageText& done)
 }
 
 void LocalStorageService::LoadTexture(const std::string& file, const StorageImage& done) {
-    const std::string path = PersistentPath(file);
-    std::shared_ptr<Texture> image;
-    try {
-        image = Texture::Decode(FileSystemUtils::ReadText(path), path);
-    } catch (const std::exception& failure) {
-        return done(false, Lines({"Report", path, failure.what()}), nullptr);
-    }
-    done(true, "", image);
+    LoadTextureFromFileSystem(_persistentDataPath, file, done);
 }
 
 void LocalStorageService::LoadEmbedded(const std::string& file, const StorageText& done) {
-    const std::string path = CombinePath(_streamingAssetsPath, file);
-    if (IsFileInArchive(_streamingAssetsPath, file))
-        return done(false, path + "Files inside a package are not read on this platform", "");
+    if (IsFileInArchive(_streamingAssetsPath, file)) return LoadTextFromArchive(_streamingAssetsPath, file, done);
+    LoadTextFromFileSystem(_streamingAssetsPath, file, done);
+}
+
+void LocalStorageService::LoadEmbeddedTexture(const std::string& file, const StorageImage& done) {
+    if (IsFileInArchive(_streamingAssetsPath, file)) return LoadTextureFromArchive(_streamingAssetsPath, file, done);
+    LoadTextureFromFileSystem(_streamingAssetsPath, file, done);
+}
+
+void LocalStorageService::LoadBinary(const std::string& file, bool embedded, const std::string& type,
+                                     const StorageValue& done) {
+    if (embedded) {
+        if (IsFileInArchive(_streamingAssetsPath, file))
+            return LoadBinaryFromArchive(_streamingAssetsPath, file, type, done);
+        return LoadBinaryFromFileSystem(_streamingAssetsPath, file, type, done);
+    }
+    const std::string path = PersistentPath(file);
+    Value record;
+    try {
+        record = binary_records::Decode(type, FileSystemUtils::ReadText(path));
+    } catch (const std::exception& failure) {
+        return done(false, Lines({failure.what(), path}), nullptr);
+    }
+    done(true, "", &record);
+}
+
+void LocalStorageService::LoadTextFromFileSystem(const std::string& root, const std::string& file,
+                                                 const StorageText& done) {
+    const std::string path = CombinePath(root, file);
     std::string text;
     try {
         text = FileSystemUtils::ReadText(path);
@@ -159,10 +180,9 @@ void LocalStorageService::LoadEmbedded(const std::string& file, const StorageTex
     done(true, "", text);
 }
 
-void LocalStorageService::LoadEmbeddedTexture(const std::string& file, const StorageImage& done) {
-    const std::string path = CombinePath(_streamingAssetsPath, file);
-    if (IsFileInArchive(_streamingAssetsPath, file))
-        return done(false, path + "Files inside a package are not read on this platform", nullptr);
+void LocalStorageService::LoadTextureFromFileSystem(const std::string& root, const std::string& file,
+                                                    const StorageImage& done) {
+    const std::string path = CombinePath(root, file);
     std::shared_ptr<Texture> image;
     try {
         image = Texture::Decode(FileSystemUtils::ReadText(path), path);
@@ -172,19 +192,32 @@ void LocalStorageService::LoadEmbeddedTexture(const std::string& file, const Sto
     done(true, "", image);
 }
 
-void LocalStorageService::LoadBinary(const std::string& file, bool embedded, const std::string& type,
-                                     const StorageValue& done) {
-    const std::string& root = embedded ? _streamingAssetsPath : _persistentDataPath;
+void LocalStorageService::LoadBinaryFromFileSystem(const std::string& root, const std::string& file,
+                                                   const std::string& type, const StorageValue& done) {
     const std::string path = CombinePath(root, file);
-    if (embedded && IsFileInArchive(root, file))
-        return done(false, path + "Files inside a package are not read on this platform", nullptr);
     Value record;
     try {
         record = binary_records::Decode(type, FileSystemUtils::ReadText(path));
     } catch (const std::exception& failure) {
-        return done(false, embedded ? Lines({"Report", path, failure.what()}) : Lines({failure.what(), path}), nullptr);
+        return done(false, Lines({"Report", path, failure.what()}), nullptr);
     }
     done(true, "", &record);
+}
+
+// The game ships its files unpacked on every platform it runs on, so no shipped file lies inside a package.
+void LocalStorageService::LoadTextFromArchive(const std::string& root, const std::string& file,
+                                              const StorageText& done) {
+    done(false, CombinePath(root, file) + NotInPackages, "");
+}
+
+void LocalStorageService::LoadTextureFromArchive(const std::string& root, const std::string& file,
+                                                 const StorageImage& done) {
+    done(false, CombinePath(root, file) + NotInPackages, nullptr);
+}
+
+void LocalStorageService::LoadBinaryFromArchive(const std::string& root, const std::string& file,
+                                                const std::string& /*type*/, const StorageValue& done) {
+    done(false, CombinePath(root, file) + NotInPackages, nullptr);
 }
 
 void LocalStorageService::Save(const std::string& file, const std::string& text, const StorageDone& done) {

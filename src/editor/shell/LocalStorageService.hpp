@@ -42,6 +42,14 @@ protected:
 
 private:
     static bool IsFileInArchive(const std::string& root, const std::string& file);
+    static void LoadTextFromFileSystem(const std::string& root, const std::string& file, const StorageText& done);
+    static void LoadTextureFromFileSystem(const std::string& root, const std::string& file, const StorageImage& done);
+    static void LoadBinaryFromFileSystem(const std::string& root, const std::string& file, const std::string& type,
+                                         const StorageValue& done);
+    static void LoadTextFromArchive(const std::string& root, const std::string& file, const StorageText& done);
+    static void LoadTextureFromArchive(const std::string& root, const std::string& file, const StorageImage& done);
+    static void LoadBinaryFromArchive(const std::string& root, const std::string& file, const std::string& type,
+                                      const StorageValue& done);
 
     std::string _persistentDataPath;
     std::string _streamingAssetsPath;

@@ -111,14 +111,26 @@ void HUDStarsScoreView::Describe(Fields<HUDStarsScoreView>& f) {
     f("stars", &HUDStarsScoreView::_stars).Required();
 }
 
+void HUDStarScoreView::Awake() {
+    NumberFieldView::Awake();
+    ValueChangedSignal.Add(this, [this](int32_t score) { ScoreChangedSignal.Invoke(BindedStar, score); });
+}
+
 void HUDStarsScoreView::Awake() {
     EditorView::Awake();
-    for (size_t i = 0; i < _stars.size(); ++i) {
-        HUDStarScoreView& star = *_stars[i];
-        star.BindedStar = static_cast<int32_t>(i) + 1;
-        star.ValueChangedSignal.Add(
-            this, [this, &star](int32_t score) { ChangeStarsScoreSignal.Invoke({star.BindedStar, score}); });
-    }
+    for (size_t i = 0; i < _stars.size(); ++i) _stars[i]->BindedStar = static_cast<int32_t>(i) + 1;
+}
+
+void HUDStarsScoreView::OnEnable() {
+    EditorView::OnEnable();
+    for (const Handle<HUDStarScoreView>& star : _stars)
+        star->ScoreChangedSignal.Add(
+            this, [this](int32_t bound, int32_t score) { ChangeStarsScoreSignal.Invoke({bound, score}); });
+}
+
+void HUDStarsScoreView::OnDisable() {
+    for (const Handle<HUDStarScoreView>& star : _stars) star->ScoreChangedSignal.RemoveAll(this);
+    EditorView::OnDisable();
 }
 
 void HUDStarsScoreView::Fill(const std::vector<int32_t>& scores) {

@@ -113,7 +113,13 @@ private:
 /// The score of one star.
 class HUDStarScoreView final : public NumberFieldView {
 public:
+    /// An accepted edit: the star and its new score.
+    Event<int32_t, int32_t> ScoreChangedSignal;
     int32_t BindedStar = 0;
+
+    void Awake() override;
+    /// The score last shown or taken.
+    int32_t BindedScore() const { return Value(); }
 
     static void Describe(Fields<HUDStarScoreView>& f);
 };
@@ -123,11 +129,14 @@ class HUDStarsScoreView final : public EditorView {
 public:
     Event<std::pair<int32_t, int32_t>> ChangeStarsScoreSignal;
 
-    void Awake() override;
     /// Field i shows star i + 1.
     void Fill(const std::vector<int32_t>& scores);
     void SetStar(int32_t star, int32_t score);
     const std::vector<Handle<HUDStarScoreView>>& Stars() const { return _stars; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     static void Describe(Fields<HUDStarsScoreView>& f);
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelSignals.hpp"
+#include "editor/library/LevelsModel.hpp"
 #include "editor/shell/ConfirmationPopUp.hpp"
 #include "editor/shell/LevelMetaPanel.hpp"
 #include "editor/shell/OperationViews.hpp"
@@ -231,6 +233,16 @@ TEST_F(EditorTest, TheMetaPanelPutsBackWhatCannotBeReadAndAsksForTheNextDifficul
     panel.FindDescendant("Difficulty")->RequireComponent<Button>().onClick.Invoke();
     EXPECT_THAT(heard.lines, ElementsAre("attempts 5", "date 1/15/2027", "difficulty Hard"));
     EXPECT_EQ(panel.FindDescendant("LevelName")->RequireComponent<Text>().GetText(), "LEVEL 3.12");
+
+    // Another level opens: the attempts that a test play will use stay, and the field shows them.
+    Context().Get<ActiveLevelModel>().Attempts = 5;
+    auto& library = Context().Get<LevelsModel>();
+    library.AddBlock(std::make_shared<BlockModel>("sandbox", "Sandbox", 1));
+    const LevelPtr level = library.AddLevel("other");
+    ASSERT_TRUE(level);
+    Context().Raise<LevelLoadedSignal>(Guid("other"));
+    EXPECT_EQ(type("Attempts", "x"), "5");
+    EXPECT_EQ(panel.FindDescendant("LevelName")->RequireComponent<Text>().GetText(), "LEVEL 1.1");
 }
 
 }  // namespace
