@@ -7,6 +7,7 @@
 #include "editor/library/BinaryRecord.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/net/Sftp.hpp"
 #include "platform/storage/Files.hpp"
 #include "tests/editor/support/StoreContext.hpp"
 
@@ -128,6 +129,8 @@ TEST_F(RemoteLocksTest, TwoDesignersRacingForALockGetItOnce) {
         EXPECT_EQ(loser.error, "Locked by " + holder);
         EXPECT_EQ(loser.endTime, winner.endTime);
 
+        // The refused one's temporary file is removed after its answer.
+        ASSERT_TRUE(Pump(run, {&editor, &other}, [] { return Sftp::PendingCount() == 0; }));
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(server.Root()))
             if (entry.path().filename().string().starts_with("VCSSyncLock")) names.push_back(entry.path().filename());

@@ -102,5 +102,13 @@ TEST_F(StorageSyncTest, AFileGoneFromTheStoreFailsTheResolveBeforeAnyUpload) {
     EXPECT_EQ(files::ReadIfExists(Device("Manifest.json")), deviceManifest);
 }
 
+// The manifests are the resolve's last writes: one the store does not take fails the resolve, which says so.
+TEST_F(StorageSyncTest, AManifestTheStoreRefusesFailsTheResolve) {
+    std::filesystem::remove_all(server.Root() / "WorkingCopy");
+    const Found resolved = Resolve({});
+    EXPECT_FALSE(resolved.success);
+    EXPECT_THAT(resolved.error, HasSubstr("The manifest on the store was not written"));
+}
+
 }  // namespace
 }  // namespace hv::editor::test

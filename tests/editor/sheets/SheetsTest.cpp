@@ -302,6 +302,16 @@ TEST_F(SheetsServiceTest, APullFromTheToolSavesOnlyChangedEpisodeLevelsAndShowsT
     EXPECT_EQ(repository.GetWorkingCopyLevel(G1)->Moves->Basic, 10);
     EXPECT_EQ(repository.GetWorkingCopyLevel(Loose)->Moves->Basic, 10) << "sandbox levels have no row";
     EXPECT_EQ(reloads, 1) << "the open level changed: it is shown afresh once";
+
+    // A level that cannot be written is reported.
+    std::filesystem::remove_all(persistent.Path() / "WorkingCopy");
+    files::WriteNow(persistent.Path() / "WorkingCopy", "a file where the folder should be");
+    const hv::test::ExpectLoggedError manifest("cannot be written");
+    SetCells(SheetBook::FlowSheet, {{"Flow!G3", "40"}});
+    Context().Raise<PullProgressionFlowSignal>();
+    ASSERT_TRUE(RunUntil([&] { return completed == 3; }));
+    ASSERT_EQ(Context().Failures().size(), 1u);
+    EXPECT_THAT(Context().Failures()[0], HasSubstr(std::string("Pull Level Progression Mapping / ") + G2));
 }
 
 }  // namespace
