@@ -164,7 +164,8 @@ bool TapIfThere(Driver& driver, std::string_view pathEnd) {
     }
 }
 
-/// The stand-in advert, while one plays over the game: a player watches it to its end and closes it. Whether one did.
+}  // namespace
+
 bool CloseAdvert(Driver& driver) {
     constexpr double AdvertSeconds = 5;
     const SceneObject* learnMore = nullptr;
@@ -178,6 +179,8 @@ bool CloseAdvert(Driver& driver) {
     TapIfThere(driver, close);
     return true;
 }
+
+namespace {
 
 /// Runs frames until the game is at rest, or as far as it comes: the next step goes on from there. Whether it came to
 /// rest.
