@@ -81,7 +81,12 @@ void SettleOnTheMap(Driver& driver) {
             driver.Do("wait 2");
             driver.Execute("tap DailyTaskWindow/Frame/Content/Body/Continue");
             driver.Do("wait 3");
-        } else if (shows("TREASURE_CHEST") || shows("CROWN_RUSH") || shows("FIRST_ATTEMPT")) {
+        } else if (shows("FIRST_ATTEMPT")) {
+            // The crowns of first tries: once its chests have moved, the player goes on, or claims the city's chest.
+            driver.Do("wait 3");
+            driver.Execute("tap FirstAttemptEventWindow/Frame/Content/Continue");
+            driver.Do("wait 2");
+        } else if (shows("TREASURE_CHEST") || shows("CROWN_RUSH")) {
             // A running event introduces itself; the player reads it and goes on.
             driver.Do("wait 2");
             driver.Do("back");

@@ -224,6 +224,10 @@ void Step(Driver& driver, const DrivenGame& game) {
         // Its button comes alive after a few seconds.
         driver.Frames().RunFor(5);
         TapIfThere(driver, "Claim");
+    } else if (shows(WindowId::FIRST_ATTEMPT)) {
+        // The crowns of first tries: once its chests have moved, Continue, or Claim for the city's chest.
+        Settle(driver);
+        TapIfThere(driver, "FirstAttemptEventWindow/Frame/Content/Continue");
     } else if (shows(WindowId::REWARDS)) {
         // A chest that an event paid out: opened, then taken.
         Settle(driver);
