@@ -108,7 +108,8 @@ std::string NameOf(const testing::TestParamInfo<const char*>& info) {
                                        : "Fail";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, EventFault, testing::Values("server down", "server stall", "server fail 500"), NameOf);
+INSTANTIATE_TEST_SUITE_P(Faults, EventFault,
+                         testing::Values("server down", "server stall", "server fail 500", "server garbage"), NameOf);
 
 }  // namespace
 }  // namespace hv::drive

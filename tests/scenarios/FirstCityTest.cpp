@@ -117,11 +117,26 @@ protected:
     /// of the next city, the team tournament's welcome. After a new postcard the map leaves the next level's start to
     /// the player's Play.
     void UntilWindowThroughLessons(const std::string& id) {
-        for (int look = 0; look < 240 && !IsOpen(*driver, id); ++look) {
+        // A chest that a window in front pays out is taken first.
+        for (int look = 0; look < 240 && (!IsOpen(*driver, id) || IsOpen(*driver, "REWARDS")); ++look) {
             if (IsOpen(*driver, "NEW_POSTCARD")) TakeNewPostcard();
             if (IsOpen(*driver, "CHANGE_EPISODE")) {
                 Do("wait 1");
                 Do("tap One");
+            }
+            if (IsOpen(*driver, "FIRST_ATTEMPT")) {
+                // The crowns won at the first try have filled a chest: the player looks and goes on.
+                Do("wait 3");
+                Do("tap FirstAttemptEventWindow/Frame/Content/Continue");
+                Do("wait 1");
+            }
+            if (IsOpen(*driver, "REWARDS")) {
+                // The chest that the crowns won: opened, and what it holds taken.
+                Do("wait 2");
+                driver->Execute("tap Open");
+                Do("wait 4");
+                driver->Execute("tap Claim");
+                Do("wait 3");
             }
             if (IsOpen(*driver, "TOPTEAM_WELCOME")) {
                 // The team tournament greets a player without a team; one who does not want to join closes it.
@@ -258,8 +273,9 @@ TEST_F(FirstCity, ANewPlayerTapsThroughTheFirstCityIntoTheSecondWithALossAQuitAn
         }
     }
 
-    // The first city is done: the mascot says so, and the second city opens below the first with its first point.
-    Do("until window EPISODE_COMPLETED");
+    // The first city is done: its first-try chest, then the mascot says so, and the second city opens below the first
+    // with its first point.
+    UntilWindowThroughLessons("EPISODE_COMPLETED");
     // The chain of pop-ups waits for the window, so the map is not at rest.
     Do("wait 1");
     Do("tap Continue");

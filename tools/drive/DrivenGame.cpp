@@ -56,6 +56,8 @@ void EnterTheFirstLevel(Driver& driver) {
 void SettleOnTheMap(Driver& driver) {
     for (int popUps = 0; popUps < 8; ++popUps) {
         if (driver.Execute("until idle")["ok"].AsBool()) return;
+        // An advert after a won level plays over the map wherever the servers answer at all.
+        if (CloseAdvert(driver)) continue;
         const std::string windows = driver.Do("state")["windows"].ToJson();
         const auto shows = [&](std::string_view id) { return windows.find(id) != std::string::npos; };
         if (shows("DAILY_BONUS_EVENT")) {
@@ -79,12 +81,14 @@ void SettleOnTheMap(Driver& driver) {
             driver.Do("wait 2");
             driver.Execute("tap DailyTaskWindow/Frame/Content/Body/Continue");
             driver.Do("wait 3");
-        } else if (shows("TREASURE_CHEST") || shows("CROWN_RUSH") || shows("FIRST_ATTEMPT")) {
+        } else if (shows("FIRST_ATTEMPT")) {
+            // The crowns of first tries: once its chests have moved, the player goes on, or claims the city's chest.
+            driver.Do("wait 3");
+            driver.Execute("tap FirstAttemptEventWindow/Frame/Content/Continue");
+            driver.Do("wait 2");
+        } else if (shows("TREASURE_CHEST") || shows("CROWN_RUSH")) {
             // A running event introduces itself; the player reads it and goes on.
             driver.Do("wait 2");
-            driver.Do("back");
-        } else if (windows != "[]") {
-            // Whatever else holds the map's start up: the player closes it as the back key would.
             driver.Do("back");
         } else if (shows("TOPSCORES_")) {
             // The golden-ticket league greets a player past its level, or shows an ended event's results; their
@@ -92,6 +96,9 @@ void SettleOnTheMap(Driver& driver) {
             driver.Do("wait 1.5");
             driver.Do("back");
             driver.Do("wait 3");
+        } else if (windows != "[]") {
+            // Whatever else holds the map's start up: the player closes it as the back key would.
+            driver.Do("back");
         } else {
             break;
         }

@@ -58,8 +58,12 @@ public:
 };
 
 /// Runs until the map is at rest, doing as a player would with what its start shows first: claiming the day's bonus
-/// of a returning player, and closing the pack that, from the twelfth level on, each start may offer.
+/// of a returning player, watching an advert to its end, and closing the pack that, from the twelfth level on, each
+/// start may offer.
 void SettleOnTheMap(Driver& driver);
+
+/// The stand-in advert, while one plays over the game: a player watches it to its end and closes it. Whether one did.
+bool CloseAdvert(Driver& driver);
 
 /// A new player's first start: the mascot's welcome on the map, and its button into the first level, until the board
 /// is at rest.

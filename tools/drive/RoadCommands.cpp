@@ -164,7 +164,8 @@ bool TapIfThere(Driver& driver, std::string_view pathEnd) {
     }
 }
 
-/// The stand-in advert, while one plays over the game: a player watches it to its end and closes it. Whether one did.
+}  // namespace
+
 bool CloseAdvert(Driver& driver) {
     constexpr double AdvertSeconds = 5;
     const SceneObject* learnMore = nullptr;
@@ -178,6 +179,8 @@ bool CloseAdvert(Driver& driver) {
     TapIfThere(driver, close);
     return true;
 }
+
+namespace {
 
 /// Runs frames until the game is at rest, or as far as it comes: the next step goes on from there. Whether it came to
 /// rest.
@@ -221,6 +224,10 @@ void Step(Driver& driver, const DrivenGame& game) {
         // Its button comes alive after a few seconds.
         driver.Frames().RunFor(5);
         TapIfThere(driver, "Claim");
+    } else if (shows(WindowId::FIRST_ATTEMPT)) {
+        // The crowns of first tries: once its chests have moved, Continue, or Claim for the city's chest.
+        Settle(driver);
+        TapIfThere(driver, "FirstAttemptEventWindow/Frame/Content/Continue");
     } else if (shows(WindowId::REWARDS)) {
         // A chest that an event paid out: opened, then taken.
         Settle(driver);

@@ -79,6 +79,7 @@ shell::AsyncSpritePtr TopScoresLeaderBoardMediatorBase::SpriteOf(const std::stri
 void TopScoresLeaderBoardMediatorBase::ShowStart() {
     GameWindowMediatorBase::ShowStart();
     _isDisposing = false;
+    _isLoadFailed = false;
     if (_socialService)
         _socialService->AvatarLoadComplete.Add(this, &TopScoresLeaderBoardMediatorBase::OnAvatarLoadedCallback);
     if (const auto data = LeaderBoardData()) data->SetWindow(WindowId());
@@ -149,6 +150,7 @@ void TopScoresLeaderBoardMediatorBase::OnReloadDataAbortedCallback(Task&) {
 
 void TopScoresLeaderBoardMediatorBase::ShowFailure() {
     if (auto* view = ListView()) view->SetTimeAlertEnabled(false);
+    _isLoadFailed = true;
     if (!_hintManager) return;
     tutorials::HintData hint;
     hint.type = tutorials::HintType::Message;
@@ -286,7 +288,9 @@ void TopScoresLeaderBoardMediatorBase::CloseByIconClick() {
 }
 
 void TopScoresLeaderBoardMediatorBase::Back(bool byEscapeClick) {
-    if (!_isFullyLoaded) return;
+    // While the league loads the back key waits for it; once it has failed there is nothing to wait for, and a
+    // window that the key could not leave would hold the map's pop-ups for ever.
+    if (!_isFullyLoaded && !_isLoadFailed) return;
     // The back key closes as the icon does, and so turns the step down.
     CloseByIconClick();
 }

@@ -113,6 +113,8 @@ private:
 
     TaskPtr _getLeagueTask;
     bool _isFullyLoaded = false;
+    /// The league could not be loaded: nothing is left to wait for, so the back key closes.
+    bool _isLoadFailed = false;
 };
 
 /// The base of a golden-ticket leaderboard window of view `TView` and data `TData`; each such window keeps its own

@@ -1,0 +1,88 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "contracts/events/IFirstAttemptManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+// The first-attempt crowns of the first city, played to its last level: each level won at the first try adds a crown,
+// the last level offers the largest chest that the crowns reached, and the next city starts with none.
+namespace hv::drive {
+namespace {
+
+/// The first city has this many levels.
+constexpr int FirstCityLevels = 20;
+
+/// Coins in the chest of each crown.
+constexpr int ChestCoins = 100;
+
+/// Chests at one, two, three and four crowns, so that the few levels played here reach them; the chest of N crowns
+/// holds N times `ChestCoins`.
+void LowThresholds() {
+    const std::filesystem::path folder(persistence::LocalPathConstants::JSON());
+    std::filesystem::create_directories(folder);
+    std::string chests;
+    for (int chest = 0; chest < 4; ++chest) {
+        const int type = chest == 3 ? 19 : 12 + chest;
+        chests += (chest ? "," : "") + fmt::format(R"({{"Id": {0}, "Type": {1}, "CrownCountDefault": {0},
+            "CrownCountForFirstLocation": {0}, "RewardItemsForFirstLocation": [{{"Id": 11, "Quantity": {2}}}],
+            "RewardItemsDefault": [{{"Id": 11, "Quantity": {2}}}]}})",
+                                                   chest + 1, type, ChestCoins * (chest + 1));
+    }
+    files::WriteNow(
+        folder / "FirstAttemptConfig.json",
+        R"({"Enabled": true, "FirstLocationLevels": 20, "StartLevelIndexHint": 5, "Chests": [)" + chests + "]}");
+}
+
+events::IFirstAttemptManager& Crowns(const DrivenGame& game) { return game.Require<events::IFirstAttemptManager>(); }
+
+TEST(FirstAttemptCrowns, FirstTryWinsFillTheCitysChestsItsLastLevelPaysTheLargestAndTheNextCityStartsAtNone) {
+    const ScratchFolder profile;
+    {
+        Driver driver(DriverOptions{.profile = profile.Path()});
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = FirstCityLevels - 3});
+        EXPECT_TRUE(Crowns(game).IsEnable()) << "the event runs as the game is shipped";
+        // The configuration that the server sent takes effect at the next start.
+        LowThresholds();
+    }
+    Driver driver(DriverOptions{.profile = profile.Path()});
+    driver.Do("ads watch");
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+    ASSERT_TRUE(Crowns(game).IsEnable());
+    ASSERT_EQ(Crowns(game).TotalProgress(), FirstCityLevels);
+    const int before = Crowns(game).Progress();
+
+    // The last levels of the city; each one won at the first try is a crown. The road answers the first-attempt
+    // window that a reached chest opens after a level.
+    int crowns = before;
+    int coins = 0;
+    for (int level = FirstCityLevels - 3; level <= FirstCityLevels; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        coins = Coins(driver);
+        Step(driver, "road 1");
+        const auto point = game.Require<map::IMapProgressManager>().FindPoint(level - 1);
+        ASSERT_TRUE(point && point->State == map::MapPointStates::Passed);
+        if (point->FirstCompletionAttempts == 1) ++crowns;
+        if (level < FirstCityLevels) EXPECT_EQ(Crowns(game).Progress(), crowns);
+    }
+    ASSERT_GT(crowns, 0) << "the bot won no level at the first try";
+
+    // The city's last level offered the largest chest reached, which paid once, and the next city has begun.
+    for (int look = 0; look < 10 && Crowns(game).TotalProgress() == FirstCityLevels; ++look) {
+        if (IsOpen(driver, "CHANGE_EPISODE")) driver.Execute("tap One");
+        SettleOnTheMap(driver);
+    }
+    SettleOnTheMap(driver);
+    EXPECT_EQ(Coins(driver), coins + ChestCoins * std::min(crowns, 4)) << "the chest of " << crowns << " crowns";
+    EXPECT_NE(Crowns(game).TotalProgress(), FirstCityLevels) << "the next city";
+    EXPECT_EQ(Crowns(game).Progress(), 0);
+    EXPECT_EQ(Crowns(game).ReachedChest(), nullptr);
+    EXPECT_FALSE(Crowns(game).IsRewardPending());
+}
+
+}  // namespace
+}  // namespace hv::drive
