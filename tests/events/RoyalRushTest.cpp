@@ -237,11 +237,11 @@ TEST(TeamEventWindows, ScrollPositionsAndPrizeIndexes) {
     EXPECT_FLOAT_EQ(VerticalPositionOf(4, 4), 0);
     const std::optional<std::vector<economy::RewardPair>> prize =
         std::vector<economy::RewardPair>{{GeneralItemId::Coin, 5}};
-    EXPECT_EQ(TopTeamPrizeIndex(prize, 1), 0);
-    EXPECT_EQ(TopTeamPrizeIndex(prize, 2), 1);
-    EXPECT_EQ(TopTeamPrizeIndex(prize, 7), 2);
-    EXPECT_EQ(TopTeamPrizeIndex(std::nullopt, 1), -1);
-    EXPECT_EQ(TopTeamPrizeIndex(std::vector<economy::RewardPair>(), 1), -1);
+    EXPECT_EQ(GetPrizeIndex(prize, 1), 0);
+    EXPECT_EQ(GetPrizeIndex(prize, 2), 1);
+    EXPECT_EQ(GetPrizeIndex(prize, 7), 2);
+    EXPECT_EQ(GetPrizeIndex(std::nullopt, 1), -1);
+    EXPECT_EQ(GetPrizeIndex(std::vector<economy::RewardPair>(), 1), -1);
     EXPECT_EQ(TopTeamRewardHintText("Prize:", std::vector<economy::RewardPair>{{GeneralItemId::Coin, 50},
                                                                                {GeneralItemId::BombBooster, 2}}),
               "Prize:  <size=50> <sprite=7>x50  <sprite=1>x2  </size>");

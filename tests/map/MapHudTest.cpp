@@ -444,5 +444,45 @@ TEST(CrossPromo, OnlyTheMakersLinksNameAGame) {
     EXPECT_EQ(CrossPromoPanelMediator::ProjectName("https://example.org/app"), "");
 }
 
+struct CrossPromoStrip : shell::ShellFixture {
+    CrossPromoStrip() {
+        Start();
+        PutTemplate("Test/PromoIcon", R"({"CrossPromoIconInnerView": {"iconButton": "Button"},
+            "children": [{"name": "Button", "Image": {}, "Button": {}}]})");
+        strip = &Template::FromJson(R"({"CrossPromoIconView": {"iconTemplate": "Test/PromoIcon"}})")
+                     .Instantiate()
+                     .GetComponent<CrossPromoIconView>()
+                     ->Object();
+    }
+    CrossPromoIconView& View() const { return *strip->GetComponent<CrossPromoIconView>(); }
+    void Tap(int icon) { strip->GetComponentsInChildren<Button>().at(icon)->Click(); }
+
+    SceneObject* strip = nullptr;
+};
+
+TEST_F(CrossPromoStrip, ATapGivesTheLinkAndARemovalTakesTheFirstIconOfItsName) {
+    std::vector<std::string> links;
+    View().OnIconClicked.Add(this, [&](const std::string& link) { links.push_back(link); });
+    View().CreateIcon({.name = "lumenfarm", .link = "first"}, nullptr);
+    View().CreateIcon({.name = "lumenfarm", .link = "second"}, nullptr);
+    View().CreateIcon({.name = "tidebound", .link = "third"}, nullptr);
+    Tap(1);
+    EXPECT_EQ(links, std::vector<std::string>{"second"}) << "the link, never the name";
+
+    View().RemoveIcon("quillquest");
+    EXPECT_EQ(View().IconCount(), 3u);
+    View().RemoveIcon("lumenfarm");
+    run.RunFrames(1);
+    ASSERT_EQ(View().IconCount(), 2u);
+    Tap(0);
+    EXPECT_EQ(links.back(), "second") << "the first of the two has gone";
+
+    View().Dispose();
+    run.RunFrames(1);
+    EXPECT_EQ(View().IconCount(), 0u);
+    View().OnIconClicked.Invoke("late");
+    EXPECT_EQ(links.size(), 2u) << "no handler outlives the strip's disposal";
+}
+
 }  // namespace
 }  // namespace hv::map::test

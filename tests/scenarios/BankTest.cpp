@@ -75,11 +75,13 @@ TEST(Bank, ABundleBoughtOnTheStoreSheetArrivesWholeAndSurvivesARestart) {
         driver.Do("tap Buttons/Cancel");
         driver.Do("until window BANK_PURCHASE_COMPLETE");
         EXPECT_THAT(Texts(driver), testing::HasSubstr("Oops!"));
-        driver.Do("back");  // the bank below does not leave its purchase behind
+        // The back key answers the outcome as its Continue does, and the bank below stays.
+        driver.Do("back");
         driver.Do("until idle");
-        EXPECT_THAT(Texts(driver), testing::HasSubstr("Oops!"));
-        driver.Do("tap Continue");
-        driver.Do("until idle");
+        EXPECT_THAT(Texts(driver), testing::Not(testing::HasSubstr("Oops!")));
+        const Value windows = driver.Do("state")["windows"];
+        ASSERT_EQ(windows.Items().size(), 1u) << windows.ToJson();
+        EXPECT_EQ(windows.Items()[0].AsString(), "BANK");
         EXPECT_EQ(Owned::Of(game).coins, before.coins);
         EXPECT_EQ(Owned::Of(game).boosters, before.boosters);
 

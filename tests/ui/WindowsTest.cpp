@@ -255,8 +255,28 @@ TEST_F(Windows, EscapeIsPassedOnOnlyWhenNoPopUpCanTakeIt) {
     PressEscape();
     EXPECT_EQ(Settle(), "BAKE(true) OPEN(SETTINGS) SHOW(SETTINGS) ") << "nothing during the animation";
 
+    Manager().BackDisabled = true;
+    PressEscape();
+    EXPECT_EQ(Settle(), "ESCAPE ") << "back is disabled for the pop-up";
+    Manager().BackDisabled = false;
+}
+
+TEST_F(Windows, TheBackKeyClosesADialogBeforeThePopUpBeneathIt) {
+    Manager().Open(SETTINGS);
+    Settle();
     Manager().Open(CONFIRMATION);
     Settle();
+    EXPECT_EQ(Manager().BackKeyWindowId(), CONFIRMATION);
+
+    PressEscape();
+    const std::string first = Settle();
+    EXPECT_NE(first.find("CLOSE(CONFIRMATION)"), std::string::npos) << first;
+    EXPECT_EQ(first.find("ESCAPE"), std::string::npos) << "the HUD beneath hears nothing";
+    EXPECT_EQ(Manager().CurrentPopupId(), SETTINGS) << "the pop-up beneath stays";
+    EXPECT_FALSE(Manager().BackDisabled);
+
+    PressEscape();
+    EXPECT_NE(Settle().find("CLOSE(SETTINGS)"), std::string::npos);
     PressEscape();
     EXPECT_EQ(Settle(), "ESCAPE ");
 }

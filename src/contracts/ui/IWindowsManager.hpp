@@ -58,6 +58,9 @@ public:
     virtual bool Back(WindowType windowType) = 0;
     /// Whether the back key would reach a window of that kind.
     virtual bool BackByEscape(WindowType windowType) const = 0;
+    /// The window that the back key acts on: the current dialog, else the current pop-up while back is allowed, else
+    /// the current window of the WINDOW kind while back is allowed; UNDEFINED when there is none.
+    virtual WindowId BackKeyWindowId() const = 0;
 
     virtual WindowBackgroundType GetBackType(WindowId id) const = 0;
     /// A pop-up's PopupAnimation as a number.

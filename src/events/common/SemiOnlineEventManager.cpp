@@ -107,16 +107,25 @@ void SemiOnlineEventManager::RecalculateActivity(bool isRestore) {
         else
             Restart();
     }
-    UpdateEventsAvailabilities();
+    if (IsActive()) {
+        AddEventsAvailabilities();
+    } else {
+        RemoveEventsAvailabilities();
+    }
     RaiseOnChange();
 }
 
-void SemiOnlineEventManager::UpdateEventsAvailabilities() {
-    const services::Locations location = AnalyticsLocationId();
+bool SemiOnlineEventManager::IsListedAsAvailable() const {
     const auto& locations = _gameManager->EventsAvailabilities();
-    const bool isListed = std::ranges::find(locations, location) != locations.end();
-    if (IsActive() && !isListed) _gameManager->AddEventAvailability(location);
-    if (!IsActive() && isListed) _gameManager->RemoveEventAvailability(location);
+    return std::ranges::find(locations, AnalyticsLocationId()) != locations.end();
+}
+
+void SemiOnlineEventManager::AddEventsAvailabilities() {
+    if (!IsListedAsAvailable()) _gameManager->AddEventAvailability(AnalyticsLocationId());
+}
+
+void SemiOnlineEventManager::RemoveEventsAvailabilities() {
+    if (IsListedAsAvailable()) _gameManager->RemoveEventAvailability(AnalyticsLocationId());
 }
 
 void SemiOnlineEventManager::Restore() {

@@ -119,7 +119,10 @@ protected:
     int _serverEventId = -1;
 
 private:
-    void UpdateEventsAvailabilities();
+    /// The game's list of running events, for the analytics, names this one while it is active.
+    void AddEventsAvailabilities();
+    void RemoveEventsAvailabilities();
+    bool IsListedAsAvailable() const;
 
     int64_t _eventExpireTS = 0;
     bool _isPendingReportProgressToServer = false;

@@ -245,11 +245,11 @@ void HillClimbMapMediator::InitHillClimbPlayerIcon(shell::PrefabResult& result) 
     _playerIconLoad.reset();
     const Handle<HillClimbMapView> view = Target();
     if (view && !result.IsError() && result.Asset<Template>()) {
-        std::vector<Vec3> positions;
-        for (const auto& point : _mapPoints) positions.push_back(point->Target()->PlayerIconPosition());
+        HillClimbMapPlayerIconData data;
+        for (const auto& point : _mapPoints) data.pointsPosition.push_back(point->Target()->PlayerIconPosition());
         SceneObject& icon = result.Instantiate();
         view->AttachPlayerIcon(icon);
-        _playerIcon = std::make_shared<HillClimbMapPlayerIconMediator>(std::move(positions));
+        _playerIcon = std::make_shared<HillClimbMapPlayerIconMediator>(std::move(data));
         _injector->Inject(*_playerIcon);
         _playerIcon->SetTarget(Handle<Component>(icon.RequireComponent<HillClimbMapPlayerIconView>()));
         _playerIcon->Mediate();
@@ -331,5 +331,23 @@ void HillClimbMapMediator::UnMediate() {
     _hillClimbManager->OnChange.Remove(this, &HillClimbMapMediator::SetChestState);
     if (const Handle<HillClimbMapView> view = Target()) view->ClickOnChest().RemoveAll(this);
 }
+
+void HillClimbSantaView::OnStateEnter(Animator& animator) {
+    if (_defaultCountShown == 0) _maxCycleToShow = Random::Range(1, 4);
+    if (_defaultCountShown < _maxCycleToShow) {
+        ++_defaultCountShown;
+        animator.SetInteger(IntParameterName, 0);
+        return;
+    }
+    _defaultCountShown = _maxCycleToShow = 0;
+    // A decoration of one idle only ever plays that one.
+    animator.SetInteger(IntParameterName, _stateCount > 1 ? Random::Range(1, _stateCount) : 0);
+}
+
+void HillClimbSantaView::Describe(Fields<HillClimbSantaView>& f) {
+    f.Base<StateBehaviour>();
+    f("stateCount", &HillClimbSantaView::_stateCount);
+}
+HV_COMPONENT(HillClimbSantaView);
 
 }  // namespace hv::events

@@ -8,12 +8,12 @@
 #include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "framework/events/OneListener.hpp"
+#include "platform/animation/Animator.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/tween/Tween.hpp"
 #include "shell/mediation/IMediator.hpp"
 
 namespace hv {
-class Animator;
 class Button;
 class IInjector;
 class Text;
@@ -135,14 +135,36 @@ private:
     Inject<tutorials::IHintManager> _hintManager{this};
 };
 
+/// Beside a decoration's animator: each time its idle is entered it plays the default idle one to three times, and
+/// then one of the others at random.
+class HillClimbSantaView final : public StateBehaviour {
+public:
+    static constexpr char IntParameterName[] = "IdleStateIndex";
+
+    void OnStateEnter(Animator& animator) override;
+
+    static void Describe(Fields<HillClimbSantaView>& f);
+
+private:
+    /// The idles, the default among them.
+    int _stateCount = 1;
+    int _defaultCountShown = 0;
+    int _maxCycleToShow = 0;
+};
+
+/// Where the marker may stand: the marker's spot of each point, in climbing order.
+struct HillClimbMapPlayerIconData {
+    std::vector<Vec3> pointsPosition;
+};
+
 class HillClimbMapPlayerIconMediator final : public shell::MediatorOf<HillClimbMapPlayerIconView> {
 public:
     static constexpr char IdleAnimationName[] = "Idle";
     static constexpr char FlyAnimationName[] = "Fly";
     static constexpr float JumpDuration = 0.7f;
 
-    explicit HillClimbMapPlayerIconMediator(std::vector<Vec3> pointsPosition)
-        : _pointsPosition(std::move(pointsPosition)) {}
+    explicit HillClimbMapPlayerIconMediator(HillClimbMapPlayerIconData data)
+        : _pointsPosition(std::move(data.pointsPosition)) {}
 
     void Mediate() override;
     void UnMediate() override;

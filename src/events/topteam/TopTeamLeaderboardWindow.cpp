@@ -63,7 +63,7 @@ std::string BadgeName(int icon) { return fmt::format("TEAM_BADGE_{}", std::clamp
 
 }  // namespace
 
-int TopTeamPrizeIndex(const std::optional<std::vector<economy::RewardPair>>& prize, int place) {
+int GetPrizeIndex(const std::optional<std::vector<economy::RewardPair>>& prize, int place) {
     if (!prize || prize->empty()) return -1;
     return place == 1 ? 0 : place == 2 ? 1 : 2;
 }
@@ -424,7 +424,7 @@ void TopTeamLeaderboardWindowMediator::SetTournamentData() {
                                                             : clan.Position == 2 ? "PLACE_SILVER"
                                                                                  : "PLACE_BRONZE");
         entity.Back = _spriteManager->GetSprite(clan.IsOwn ? "TOURNAMENT_TEAM_GOLD_BG" : "TOURNAMENT_TEAM_BLUE_BG");
-        entity.PrizeIconIndex = TopTeamPrizeIndex(PrizeOf(clan.Position), clan.Position);
+        entity.PrizeIconIndex = GetPrizeIndex(PrizeOf(clan.Position), clan.Position);
         entity.IsPromote = teams.NumClansLeagueUp && *teams.NumClansLeagueUp >= clan.Position;
         entity.IsDemote =
             teams.NumClansLeagueDown && clan.Position > manager.MaxLeagueSize() - *teams.NumClansLeagueDown;
@@ -484,7 +484,7 @@ void TopTeamLeaderboardWindowMediator::OnTimerUpdateCallback() {
 
 int TopTeamLeaderboardWindowMediator::MyPrizeIndex() const {
     const auto& own = MyTeam();
-    return own ? TopTeamPrizeIndex(PrizeOf(own->Position), own->Position) : -1;
+    return own ? GetPrizeIndex(PrizeOf(own->Position), own->Position) : -1;
 }
 
 void TopTeamLeaderboardWindowMediator::InitResultsPanel() {

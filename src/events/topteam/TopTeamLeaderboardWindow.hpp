@@ -57,7 +57,7 @@ struct TopTeamPlayerLeaderboardEntity {
 };
 
 /// The chest of a place: 0 for the first, 1 for the second, 2 for every other place with a prize, -1 without one.
-int TopTeamPrizeIndex(const std::optional<std::vector<economy::RewardPair>>& prize, int place);
+int GetPrizeIndex(const std::optional<std::vector<economy::RewardPair>>& prize, int place);
 /// The rich text of a place's prize hint: the title, then each item's picture and count.
 std::string TopTeamRewardHintText(const std::string& title,
                                   const std::optional<std::vector<economy::RewardPair>>& prize);

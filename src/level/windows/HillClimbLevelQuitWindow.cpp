@@ -18,6 +18,67 @@ namespace hv::level {
 
 HV_COMPONENT(HillClimbLevelQuitWindowView);
 
+void HillClimbLevelQuitWindowView::SetHead(HillClimbLevelTargetsView& head) {
+    const bool connected = _isConnected;
+    if (connected) Connect(false);
+    _head = head;
+    if (connected) Connect(true);
+}
+
+void HillClimbLevelQuitWindowView::SetBody(LevelQuitBodyView& body) {
+    const bool connected = _isConnected;
+    if (connected) Connect(false);
+    _body = body;
+    if (connected) Connect(true);
+}
+
+void HillClimbLevelQuitWindowView::Connect(bool on) {
+    _isConnected = on;
+    const auto wire = [&](const Handle<Button>& button, void (HillClimbLevelQuitWindowView::*handler)()) {
+        if (!button) return;
+        if (on) {
+            button->onClick.Add(this, handler);
+        } else {
+            button->onClick.Remove(this, handler);
+        }
+    };
+    if (_head) wire(_head->CloseButton(), &HillClimbLevelQuitWindowView::OnClose);
+    if (_body) {
+        wire(_body->PlayButton(), &HillClimbLevelQuitWindowView::OnPlay);
+        wire(_body->QuitButton(), &HillClimbLevelQuitWindowView::OnQuit);
+    }
+}
+
+void HillClimbLevelQuitWindowView::OnEnable() {
+    BaseLevelWindowView::OnEnable();
+    Connect(true);
+}
+
+void HillClimbLevelQuitWindowView::OnDisable() {
+    Connect(false);
+    BaseLevelWindowView::OnDisable();
+}
+
+void HillClimbLevelQuitWindowView::SetLivesText(std::string text) {
+    if (_head) _head->SetLivesText(std::move(text));
+}
+
+void HillClimbLevelQuitWindowView::SetQuitText(const std::string& text) {
+    if (_body) _body->SetQuitText(text);
+}
+
+void HillClimbLevelQuitWindowView::SetPlayText(const std::string& text) {
+    if (_body) _body->SetPlayText(text);
+}
+
+void HillClimbLevelQuitWindowView::SetBodyText(const std::string& text) {
+    if (_body) _body->SetBodyText(text);
+}
+
+Handle<SceneObject> HillClimbLevelQuitWindowView::GetCharacterContainer() const {
+    return _body ? _body->CharacterContainer() : nullptr;
+}
+
 ui::WindowDataPtr HillClimbLevelQuitWindowMediator::SampleData(IInjector& injector) {
     ChooseSampleLevel(injector);
     return nullptr;
@@ -29,27 +90,26 @@ void HillClimbLevelQuitWindowMediator::Mediate() {
     const Handle<HillClimbLevelQuitWindowView> view = Target();
     if (!view) return;
     _zirur2Bridge->SetIsZirur2Block(true);
-    _head = view->Object().GetComponentInChildren<HillClimbLevelTargetsView>(Inactive::Include);
-    _body = view->Object().GetComponentInChildren<LevelQuitBodyView>(Inactive::Include);
-    if (_head) {
+    // Head and body come with the window's template.
+    if (auto* head = view->Object().GetComponentInChildren<HillClimbLevelTargetsView>(Inactive::Include)) {
         auto targets = std::make_shared<LevelTargetsVO>();
         targets->Level = _hillClimbManager->Level() + 1;
         targets->Targets = MakeTargets(
             *_zirur2Bridge, true, [](const engine::LevelGoalInfo& goal) { return goal.CountGoal; },
             _injector->Get<game::IIconService>());
-        _levelTargetsMediator = MediatePart<HillClimbLevelTargetsMediator>(*_injector, *_head, targets);
+        _levelTargetsMediator = MediatePart<HillClimbLevelTargetsMediator>(*_injector, *head, targets);
+        view->SetHead(*head);
         // Written once: the window does not follow later changes of the lives.
-        _head->SetLivesText(std::to_string(_hillClimbLivesManager->LivesCount()));
-        if (_head->CloseButton()) {
-            _head->CloseButton()->onClick.Add(this, &HillClimbLevelQuitWindowMediator::CloseByIconClick);
-        }
+        view->SetLivesText(std::to_string(_hillClimbLivesManager->LivesCount()));
     }
-    if (_body) {
-        _body->SetProgressEventActive(false);
-        _body->PlayButton()->onClick.Add(this, &HillClimbLevelQuitWindowMediator::OnPlayClick);
-        _body->QuitButton()->onClick.Add(this, &HillClimbLevelQuitWindowMediator::OnQuitClick);
-        PlaceMascot({_body->CharacterContainer(), {0, -380, 0}, 1.0f, CharacterAnimationType::Idle});
+    if (auto* body = view->Object().GetComponentInChildren<LevelQuitBodyView>(Inactive::Include)) {
+        body->SetProgressEventActive(false);
+        view->SetBody(*body);
+        PlaceMascot({view->GetCharacterContainer(), {0, -380, 0}, 1.0f, CharacterAnimationType::Idle});
     }
+    view->CloseClickedSignal.Add(this, &HillClimbLevelQuitWindowMediator::CloseByIconClick);
+    view->PlayClickedSignal.Add(this, &HillClimbLevelQuitWindowMediator::OnPlayClick);
+    view->QuitClickedSignal.Add(this, &HillClimbLevelQuitWindowMediator::OnQuitClick);
     UpdateLocales();
     ShowWarning();
 }
@@ -66,10 +126,10 @@ void HillClimbLevelQuitWindowMediator::ShowWarning() {
 }
 
 void HillClimbLevelQuitWindowMediator::UpdateLocales() {
-    if (_body) {
-        _body->SetQuitText(Localize("BTN_QUIT"));
-        _body->SetPlayText(Localize("BTN_PLAYON"));
-        _body->SetBodyText(Localize("TXT_LEVEL_QUIT"));
+    if (const Handle<HillClimbLevelQuitWindowView> view = Target()) {
+        view->SetQuitText(Localize("BTN_QUIT"));
+        view->SetPlayText(Localize("BTN_PLAYON"));
+        view->SetBodyText(Localize("TXT_LEVEL_QUIT"));
     }
     if (_levelTargetsMediator) _levelTargetsMediator->UpdateLocales();
 }
@@ -96,11 +156,11 @@ void HillClimbLevelQuitWindowMediator::HideEnd() {
 
 void HillClimbLevelQuitWindowMediator::UnMediate() {
     _hintManager->HideNotification();
-    if (_body) {
-        _body->PlayButton()->onClick.RemoveAll(this);
-        _body->QuitButton()->onClick.RemoveAll(this);
+    if (const Handle<HillClimbLevelQuitWindowView> view = Target()) {
+        view->CloseClickedSignal.RemoveAll(this);
+        view->PlayClickedSignal.RemoveAll(this);
+        view->QuitClickedSignal.RemoveAll(this);
     }
-    if (_head && _head->CloseButton()) _head->CloseButton()->onClick.RemoveAll(this);
     UnMediatePart(_levelTargetsMediator);
     LoseWarningBaseWindowMediator::UnMediate();
 }

@@ -22,7 +22,38 @@ class Zirur2Manager;
 /// The Hill Climb head and the quit body: giving up sends the climb back to its first step, so the warning says so.
 class HillClimbLevelQuitWindowView final : public ui::BaseLevelWindowView {
 public:
+    OneListener<> CloseClickedSignal;
+    OneListener<> PlayClickedSignal;
+    OneListener<> QuitClickedSignal;
+
+    /// The head's close button then raises `CloseClickedSignal`.
+    void SetHead(HillClimbLevelTargetsView& head);
+    /// Its Play on and Quit then raise `PlayClickedSignal` and `QuitClickedSignal`.
+    void SetBody(LevelQuitBodyView& body);
+    const Handle<HillClimbLevelTargetsView>& Head() const { return _head; }
+    const Handle<LevelQuitBodyView>& Body() const { return _body; }
+
+    /// Each does nothing before its head or body is set.
+    void SetLivesText(std::string text);
+    void SetQuitText(const std::string& text);
+    void SetPlayText(const std::string& text);
+    void SetBodyText(const std::string& text);
+    Handle<SceneObject> GetCharacterContainer() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
     static void Describe(Fields<HillClimbLevelQuitWindowView>& f) { f.Base<BaseLevelWindowView>(); }
+
+private:
+    void Connect(bool on);
+    void OnClose() { CloseClickedSignal.Invoke(); }
+    void OnPlay() { PlayClickedSignal.Invoke(); }
+    void OnQuit() { QuitClickedSignal.Invoke(); }
+
+    Handle<HillClimbLevelTargetsView> _head;
+    Handle<LevelQuitBodyView> _body;
+    bool _isConnected = false;
 };
 
 class HillClimbLevelQuitWindowMediator final : public LoseWarningBaseWindowMediator<HillClimbLevelQuitWindowView> {
@@ -48,8 +79,6 @@ private:
     Inject<events::IHillClimbLivesManager> _hillClimbLivesManager{this};
     Inject<map::IMapAnimationManager> _mapAnimationManager{this};
     Inject<IManageableTaskScheduler> _manageableTaskScheduler{this};
-    Handle<HillClimbLevelTargetsView> _head;
-    Handle<LevelQuitBodyView> _body;
     std::shared_ptr<HillClimbLevelTargetsMediator> _levelTargetsMediator;
     bool _isQuiting = false;
 };

@@ -57,16 +57,9 @@ void HillClimbLevelStartMediator::Mediate() {
     view->CloseClickedSignal.Add(this, &HillClimbLevelStartMediator::OnClose);
     view->ClickedSignal.Add(this, &HillClimbLevelStartMediator::OnPlayClick);
 
-    if (auto* head = view->Object().GetComponentInChildren<HillClimbLevelTargetsView>(Inactive::Include)) {
-        auto targets = std::make_shared<LevelTargetsVO>();
-        targets->Level = _hillClimbManager->Level() + 1;
-        targets->Targets = MakeTargets(
-            *_zirur2Bridge, false, [](const engine::LevelGoalInfo& goal) { return goal.TargetGoal; },
-            _injector->Get<game::IIconService>());
-        _levelTargetsMediator = MediatePart<HillClimbLevelTargetsMediator>(*_injector, *head, targets);
-        view->SetHead(*head);
-        UpdateHead();
-    }
+    // The head comes with the window's template.
+    if (auto* head = view->Object().GetComponentInChildren<HillClimbLevelTargetsView>(Inactive::Include))
+        HeadLoadComplete(*head);
     _loadPrefabHelpManager->LoadPrefab(
         _skinManager->GetValidSkin("IMAGE - HILLCLIMBTOPSTARTLEVEL"),
         {this,
@@ -77,6 +70,18 @@ void HillClimbLevelStartMediator::Mediate() {
          }},
         shell::PrefabPriority::Normal);
     PlaceMascot({view->CharacterContainer(), {0, -380, 0}, 1.0f, CharacterAnimationType::LevelStart});
+}
+
+void HillClimbLevelStartMediator::HeadLoadComplete(HillClimbLevelTargetsView& head) {
+    auto targets = std::make_shared<LevelTargetsVO>();
+    targets->Level = _hillClimbManager->Level() + 1;
+    // The full count of each goal: nothing is collected before the level starts.
+    targets->Targets = MakeTargets(
+        *_zirur2Bridge, false, [](const engine::LevelGoalInfo& goal) { return goal.TargetGoal; },
+        _injector->Get<game::IIconService>());
+    _levelTargetsMediator = MediatePart<HillClimbLevelTargetsMediator>(*_injector, head, targets);
+    Target()->SetHead(head);
+    UpdateHead();
 }
 
 void HillClimbLevelStartMediator::UpdateLocales() {

@@ -38,6 +38,7 @@ public:
 
 private:
     void UpdateLocales() override;
+    void HeadLoadComplete(HillClimbLevelTargetsView& head);
     void UpdateHead();
     void OnClose() { Close(true); }
 

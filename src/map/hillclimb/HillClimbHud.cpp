@@ -190,7 +190,8 @@ void HillClimbHUDMediator::OnBackButtonClick() {
 }
 
 void HillClimbHUDMediator::OnEscape() {
-    if (!_gameManager->StateIsBusy()) LoadMainState();
+    // With back disabled over an open window, the key must not leave the climb beneath it.
+    if (!_gameManager->StateIsBusy() && _windowsManager->TotalOpened() == 0) LoadMainState();
 }
 
 void HillClimbHUDMediator::LoadMainState() {

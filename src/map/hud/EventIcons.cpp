@@ -390,29 +390,42 @@ void TopTeamPanelMediator::OnClickReact() {
     RunPopUps(_popUpSequences->IconClickTopTeam(std::make_shared<ui::SequenceData>()), *_taskScheduler);
 }
 
-void CrossPromoIconView::AddIcon(const std::string& projectName, const shell::AsyncSpritePtr& sprite,
-                                 const std::string& link) {
-    if (_icons.contains(projectName) || !_iconTemplate) return;
-    SceneObject& icon = _iconTemplate.Instantiate(_container ? &*_container : &Object());
-    if (auto* image = icon.GetComponentInChildren<shell::ImageOverride>(Inactive::Include); image && sprite)
-        image->SetAsyncSprite(sprite);
-    if (auto* button = icon.GetComponentInChildren<Button>(Inactive::Include))
-        button->onClick.Add(this, [this, link] { OnIconClicked.Invoke(link); });
-    _icons.emplace(projectName, icon);
+void CrossPromoIconView::CreateIcon(const rewards::CrossPromoData& data, const shell::AsyncSpritePtr& sprite) {
+    if (!_iconTemplate) return;
+    SceneObject& object = _iconTemplate.Instantiate(_container ? &*_container : &Object());
+    auto* icon = object.GetComponent<ui::CrossPromoIconInnerView>();
+    if (!icon) {
+        DebugLogger::LogError("The cross-promotion icon has no icon view", LogTags::Random);
+        object.Destroy();
+        return;
+    }
+    _icons.emplace_back(*icon);
+    icon->Initialize(data.name, data.link);
+    icon->SetSpriteIcon(sprite);
+    icon->OnIconClick.Add(this, [this](const std::string& link) { OnIconClicked.Invoke(link); });
+    object.SetActive(true);
 }
 
 void CrossPromoIconView::RemoveIcon(const std::string& projectName) {
-    const auto found = _icons.find(projectName);
+    const auto found =
+        std::ranges::find_if(_icons, [&](const auto& icon) { return icon && icon->Name() == projectName; });
     if (found == _icons.end()) return;
-    if (found->second) found->second->Destroy();
+    const Handle<ui::CrossPromoIconInnerView> icon = *found;
     _icons.erase(found);
+    DestroyIcon(*icon);
 }
 
 void CrossPromoIconView::Dispose() {
-    for (auto& [name, icon] : _icons) {
-        if (icon) icon->Destroy();
+    for (const Handle<ui::CrossPromoIconInnerView>& icon : std::exchange(_icons, {})) {
+        if (icon) DestroyIcon(*icon);
     }
-    _icons.clear();
+    OnIconClicked.RemoveAll();
+}
+
+void CrossPromoIconView::DestroyIcon(ui::CrossPromoIconInnerView& icon) {
+    icon.OnIconClick.RemoveAll(this);
+    icon.Dispose();
+    icon.Object().Destroy();
 }
 
 void CrossPromoIconView::Describe(Fields<CrossPromoIconView>& f) {
@@ -456,7 +469,8 @@ void CrossPromoPanelMediator::UpdateView() {
         } else if (showFrom < now && showTo > now) {
             std::string upper = project;
             std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return std::toupper(c); });
-            view->AddIcon(project, _spriteManager->GetSprite(upper), link);
+            view->CreateIcon({.name = project, .link = link, .showFrom = showFrom, .showTo = showTo},
+                             _spriteManager->GetSprite(upper));
             _icons[link] = true;
         }
     }

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "contracts/rewards/ICrossPromoManager.hpp"
 #include "platform/scene/Template.hpp"
 #include "ui/hud/IconViews.hpp"
 
@@ -198,8 +200,11 @@ private:
 /// A strip of the maker's other games, each shown within its own dates.
 class CrossPromoIconView final : public Component {
 public:
-    void AddIcon(const std::string& projectName, const shell::AsyncSpritePtr& sprite, const std::string& link);
+    /// One more icon, after the others; `data.name` is what `RemoveIcon` finds it by.
+    void CreateIcon(const rewards::CrossPromoData& data, const shell::AsyncSpritePtr& sprite);
+    /// The first icon of that name, if there is one.
     void RemoveIcon(const std::string& projectName);
+    /// Every icon goes, and so does every handler of `OnIconClicked`.
     void Dispose();
     size_t IconCount() const { return _icons.size(); }
 
@@ -209,9 +214,12 @@ public:
     static void Describe(Fields<CrossPromoIconView>& f);
 
 private:
+    void DestroyIcon(ui::CrossPromoIconInnerView& icon);
+
     Handle<SceneObject> _container;
     Template _iconTemplate;
-    std::map<std::string, Handle<SceneObject>> _icons;
+    /// In the order in which they were made.
+    std::vector<Handle<ui::CrossPromoIconInnerView>> _icons;
 };
 
 class CrossPromoPanelMediator final : public ui::HudMediator<CrossPromoIconView> {

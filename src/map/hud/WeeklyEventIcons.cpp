@@ -51,7 +51,7 @@ void CrownRushPanelMediator::OnClickReact() {
     _windowsManager->Open(ui::WindowId::CROWN_RUSH, window);
 }
 
-Component* TreasureChestPanelMediator::InnerView(SceneObject& content) const {
+Component* TreasureChestPanelMediator::InnerViewType(SceneObject& content) const {
     return content.GetComponentInChildren<ui::TreasureChestIconInnerView>(Inactive::Include);
 }
 

@@ -44,7 +44,7 @@ public:
 
 private:
     std::string ResourceId() const override { return "ICONINNER - TREASURECHEST"; }
-    Component* InnerView(SceneObject& content) const override;
+    Component* InnerViewType(SceneObject& content) const override;
     void OnClickReact() override;
     int64_t TimeLeft() const override;
 

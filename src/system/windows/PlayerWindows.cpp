@@ -283,6 +283,8 @@ void RateUsWindowMediator::EnableSupport(Task&) {
 }
 
 void RateUsWindowMediator::OnEscapePressed() {
+    // A dialog over the window takes the key first.
+    if (const WindowId top = _windowsManager->BackKeyWindowId(); top != WindowId::UNDEFINED && top != Id()) return;
     if (const auto data = Data(); data && data->Router) data->Router->OnCloseClicked();
 }
 

@@ -16,6 +16,7 @@ HV_COMPONENT(BaseUIIconView);
 HV_COMPONENT(DailyTaskIconInnerView);
 HV_COMPONENT(RoyalRushIconInnerView);
 HV_COMPONENT(AdsIconInnerView);
+HV_COMPONENT(CrossPromoIconInnerView);
 HV_COMPONENT(TopScoresIconInnerView);
 HV_COMPONENT(TreasureChestIconInnerView);
 
@@ -79,6 +80,27 @@ void BaseUIIconView::Describe(Fields<BaseUIIconView>& f) {
     f("timerPanel", &BaseUIIconView::_timerPanel);
     f("timer", &BaseUIIconView::_timer);
     f("iconButton", &BaseUIIconView::_iconButton).Required();
+}
+
+void CrossPromoIconInnerView::Initialize(std::string projectName, std::string link) {
+    _name = std::move(projectName);
+    _link = std::move(link);
+    OnClick().Add(this, &CrossPromoIconInnerView::IconClicked);
+}
+
+void CrossPromoIconInnerView::Dispose() {
+    OnClick().Remove(this, &CrossPromoIconInnerView::IconClicked);
+    OnIconClick.RemoveAll();
+    Clear();
+}
+
+void CrossPromoIconInnerView::SetSpriteIcon(const shell::AsyncSpritePtr& sprite) {
+    if (_image && sprite) _image->SetAsyncSprite(sprite);
+}
+
+void CrossPromoIconInnerView::Describe(Fields<CrossPromoIconInnerView>& f) {
+    f.Base<BaseUIIconView>();
+    f("image", &CrossPromoIconInnerView::_image);
 }
 
 void DailyTaskIconInnerView::SetSpriteIcon(const shell::AsyncSpritePtr& sprite) {
@@ -180,7 +202,7 @@ void TreasureChestIconInnerView::Describe(Fields<TreasureChestIconInnerView>& f)
     f("gold", &TreasureChestIconInnerView::_gold);
 }
 
-Component* BaseIconPanelMediator::InnerView(SceneObject& content) const {
+Component* BaseIconPanelMediator::InnerViewType(SceneObject& content) const {
     return content.GetComponentInChildren<BaseUIIconView>(Inactive::Include);
 }
 
@@ -193,7 +215,7 @@ void BaseIconPanelMediator::Mediate() {
         return;
     }
     SceneObject& content = prefab->Instantiate();
-    view->SetContent(content, InnerView(content));
+    view->SetContent(content, InnerViewType(content));
 }
 
 void BaseIconPanelMediator::UnMediate() {

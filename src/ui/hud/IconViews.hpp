@@ -114,6 +114,29 @@ private:
     Handle<Text> _ratingText;
 };
 
+/// One of the maker's other games in the map's strip: its picture, and a tap that gives the game's link.
+class CrossPromoIconInnerView final : public BaseUIIconView {
+public:
+    /// From then on a tap on the icon raises `OnIconClick` with the link.
+    void Initialize(std::string projectName, std::string link);
+    /// Forgets every handler of the icon and of its taps.
+    void Dispose();
+    void SetSpriteIcon(const shell::AsyncSpritePtr& sprite);
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    OneListener<const std::string&> OnIconClick;
+
+    static void Describe(Fields<CrossPromoIconInnerView>& f);
+
+private:
+    void IconClicked() { OnIconClick.Invoke(_link); }
+
+    Handle<shell::ImageOverride> _image;
+    std::string _link;
+    std::string _name;
+};
+
 /// A video offer on the map: what it grants, how many, and the button that asks for it.
 class AdsIconInnerView final : public BaseUIIconView {
 public:
@@ -177,7 +200,7 @@ protected:
     /// The template of the content.
     virtual std::string ResourceId() const = 0;
     /// Finds the content's view on its object; the icon frame unless the content has its own.
-    virtual Component* InnerView(SceneObject& content) const;
+    virtual Component* InnerViewType(SceneObject& content) const;
     virtual void OnClick();
     virtual void OnClickReact() {}
     virtual void UpdateTimer();

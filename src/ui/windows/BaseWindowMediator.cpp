@@ -134,7 +134,7 @@ void BaseWindowMediator::BackgroundClick() {
 }
 
 void BaseWindowMediator::EscapeClick() {
-    if (_id == _windowsManager->CurrentPopupId()) Back(true);
+    if (_id == _windowsManager->BackKeyWindowId()) Back(true);
 }
 
 void BaseWindowMediator::LinkUIKey(UILinkKey key, Component& component) {

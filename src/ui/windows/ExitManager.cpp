@@ -14,8 +14,9 @@ void ExitManager::Initialize() {
 void ExitManager::Dispose() { _timer->TICK.Remove(this, &ExitManager::TickHandler); }
 
 void ExitManager::TickHandler() {
-    if (!IsAccessToExit || !Input::IsBackPressed() || _windowsManager->PopupController().IsAnimationPlay()) return;
-    (_windowsManager->BackByEscape(WindowType::POPUP) ? BACK_PRESSED : ESCAPE_PRESSED).Invoke();
+    // While any window shows or hides, the key could reach the one that is leaving: it is ignored.
+    if (!IsAccessToExit || !Input::IsBackPressed() || _windowsManager->IsAnimationPlay()) return;
+    (_windowsManager->BackKeyWindowId() != WindowId::UNDEFINED ? BACK_PRESSED : ESCAPE_PRESSED).Invoke();
 }
 
 }  // namespace hv::ui

@@ -10,15 +10,15 @@ namespace hv::ui {
 
 class IWindowsManager;
 
-/// Turns the back key into one of two signals. While a pop-up animates it gives neither.
+/// Turns the back key into one of two signals. While a window animates it gives neither.
 class ExitManager final : public Manager {
 public:
     void Initialize() override;
     void Dispose() override;
 
-    /// A pop-up is current and may go back.
+    /// A window takes the key: the top-most current one, a dialog before a pop-up (`BackKeyWindowId`).
     OneListener<> BACK_PRESSED;
-    /// There is none, or back is disabled. The HUDs listen to this.
+    /// No window takes it: none is open, or back is disabled and no dialog is open. The HUDs listen to this.
     OneListener<> ESCAPE_PRESSED;
     bool IsAccessToExit = true;
 

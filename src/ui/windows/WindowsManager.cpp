@@ -2,6 +2,8 @@
 
 #include "shell/layers/UILayers.hpp"
 #include "shell/mediation/WindowMediatorManager.hpp"
+#include "ui/widgets/UIUtils.hpp"
+#include "ui/windows/BaseWindowView.hpp"
 #include "ui/windows/WindowMediatorConfiguration.hpp"
 
 namespace hv::ui {
@@ -74,7 +76,8 @@ void WindowsManager::CloseAll() {
 }
 
 void WindowsManager::Back(WindowId id) {
-    if (BackDisabled) return;
+    // A displayed dialog disables back for what lies beneath it, not for a dialog that shows a way out.
+    if (BackDisabled && !IsClosableDialog(id)) return;
     if (WindowLayerController* controller = GetLayerControllerById(id)) controller->Back();
 }
 
@@ -87,6 +90,25 @@ bool WindowsManager::Back(WindowType windowType) {
 
 bool WindowsManager::BackByEscape(WindowType windowType) const {
     return !BackDisabled && Controller(windowType).CurrentWindow();
+}
+
+WindowId WindowsManager::BackKeyWindowId() const {
+    // The dialogs are drawn over the pop-ups, and those over the windows: the key goes to the top-most first.
+    for (const WindowType kind : {WindowType::DIALOG, WindowType::POPUP, WindowType::WINDOW}) {
+        const WindowLayerController& controller = Controller(kind);
+        if (!controller.CurrentWindow()) continue;
+        if (kind != WindowType::DIALOG && BackDisabled) return WindowId::UNDEFINED;
+        return controller.CurrentWindowId();
+    }
+    return WindowId::UNDEFINED;
+}
+
+bool WindowsManager::IsClosableDialog(WindowId id) const {
+    const WindowLayerController& dialogs = Controller(WindowType::DIALOG);
+    const BaseWindowMediator* dialog = dialogs.CurrentWindow();
+    if (id == WindowId::UNDEFINED || !dialog || dialogs.CurrentWindowId() != id) return false;
+    const Handle<BaseWindowView> view = dialog->View();
+    return view && (UIUtils::IsActive(view->CloseButton()) || view->BackButtonEnabled());
 }
 
 WindowBackgroundType WindowsManager::GetBackType(WindowId id) const {

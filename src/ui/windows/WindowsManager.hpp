@@ -30,6 +30,7 @@ public:
     void Back(WindowId id) override;
     bool Back(WindowType windowType) override;
     bool BackByEscape(WindowType windowType) const override;
+    WindowId BackKeyWindowId() const override;
 
     WindowBackgroundType GetBackType(WindowId id) const override;
     int GetAnimation(WindowId id) const override;
@@ -51,6 +52,8 @@ private:
     /// Null for UNDEFINED, for a window that cannot be opened, and once the game has quit.
     WindowLayerController* GetLayerControllerById(WindowId id) const;
     int Sum(int (WindowLayerController::*count)() const) const;
+    /// The current dialog, with its close or back button on show.
+    bool IsClosableDialog(WindowId id) const;
     void ForwardEvents(WindowLayerController& controller);
     void OnPopupDisplayed(WindowId id);
     void OnPopupHide();

@@ -11,7 +11,9 @@
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "map/hillclimb/HillClimbLivesManager.hpp"
+#include "platform/animation/Animator.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/scene/Template.hpp"
 #include "stubs/IAnalyticManager.hpp"
 #include "stubs/IGameStateManager.hpp"
 #include "stubs/IHVLocalizationManager.hpp"
@@ -342,6 +344,31 @@ TEST_F(HillClimb, RemainingHoursRoundUpOnlyBelowTheFirstHour) {
         }
         EXPECT_EQ(manager.GetRemainingHours(), hours) << seconds;
     }
+}
+
+TEST(HillClimbMap, ADecorationPlaysItsDefaultIdleOneToThreeTimesBetweenTwoOthers) {
+    hv::test::TestRun run;
+    SceneObject& decoration =
+        Template::FromJson(R"({"Animator": {}, "HillClimbSantaView": {"states": ["Idle"], "stateCount": 3}})")
+            .Instantiate();
+    auto& animator = *decoration.GetComponent<Animator>();
+    auto& idles = *decoration.GetComponent<HillClimbSantaView>();
+    int defaults = 0;
+    int others = 0;
+    for (int entry = 0; entry < 200; ++entry) {
+        idles.OnStateEnter(animator);
+        const int index = animator.GetInteger(HillClimbSantaView::IntParameterName);
+        if (index == 0) {
+            ++defaults;
+            ASSERT_LE(defaults, 3) << "entry " << entry;
+            continue;
+        }
+        ASSERT_TRUE(index == 1 || index == 2) << index;
+        ASSERT_GE(defaults, 1) << "entry " << entry;
+        defaults = 0;
+        ++others;
+    }
+    EXPECT_GT(others, 30);
 }
 
 TEST(HillClimbMap, TheChestsHintWritesEachRewardAsItsPictureAndCount) {

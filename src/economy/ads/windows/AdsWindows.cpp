@@ -156,19 +156,12 @@ void AdsOfferWindowMediator::UpdateLocales() {
 void AdsOfferWindowMediator::ShowStart() {
     ui::GameWindowMediator<AdsOfferWindowView, AdsOfferWindowData>::ShowStart();
     Target()->CONFIRM_CLICK.Add(this, &AdsOfferWindowMediator::OnConfirm);
-    // A dialog is never the current pop-up, so the back key reaches it only through these two.
-    _exitManager->BACK_PRESSED.Add(this, &AdsOfferWindowMediator::OnBackKey);
-    _exitManager->ESCAPE_PRESSED.Add(this, &AdsOfferWindowMediator::OnBackKey);
 }
 
 void AdsOfferWindowMediator::HideStart() {
     ui::GameWindowMediator<AdsOfferWindowView, AdsOfferWindowData>::HideStart();
     if (Target()) Target()->CONFIRM_CLICK.Remove(this, &AdsOfferWindowMediator::OnConfirm);
-    _exitManager->BACK_PRESSED.Remove(this, &AdsOfferWindowMediator::OnBackKey);
-    _exitManager->ESCAPE_PRESSED.Remove(this, &AdsOfferWindowMediator::OnBackKey);
 }
-
-void AdsOfferWindowMediator::OnBackKey() { CloseByIconClick(); }
 
 void AdsOfferWindowMediator::OnConfirm() {
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);

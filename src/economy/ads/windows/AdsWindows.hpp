@@ -87,7 +87,6 @@ private:
     void UpdateLocales() override;
     void BackgroundClick() override;
     void OnConfirm();
-    void OnBackKey();
     IAdsOfferRouter* Router() const;
 
     Inject<IAdsManager> _ads{this};

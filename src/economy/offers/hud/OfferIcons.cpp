@@ -50,7 +50,7 @@ void AdsFreeIconInnerView::Awake() {
 
 void AdsFreeIconInnerView::Describe(Fields<AdsFreeIconInnerView>& f) { f("image", &AdsFreeIconInnerView::_image); }
 
-Component* PromoPackPanelMediator::InnerView(SceneObject& content) const {
+Component* PromoPackPanelMediator::InnerViewType(SceneObject& content) const {
     return content.GetComponentInChildren<PromoPackIconInnerView>(Inactive::Include);
 }
 
@@ -101,7 +101,7 @@ void PromoPackPanelMediator::Open() {
     _windowsManager->Open(pack && pack->IsStarterPack() ? ui::WindowId::STARTER_PACK : ui::WindowId::PROMO_PACK);
 }
 
-Component* AdsFreePanelMediator::InnerView(SceneObject& content) const {
+Component* AdsFreePanelMediator::InnerViewType(SceneObject& content) const {
     return content.GetComponentInChildren<AdsFreeIconInnerView>(Inactive::Include);
 }
 

@@ -61,7 +61,7 @@ public:
 
 private:
     std::string ResourceId() const override { return "ICONINNER - PROMOPACK"; }
-    Component* InnerView(SceneObject& content) const override;
+    Component* InnerViewType(SceneObject& content) const override;
     void UpdateTimer() override;
     int64_t TimeLeft() const override;
     void OnClickReact() override;
@@ -79,7 +79,7 @@ private:
 class AdsFreePanelMediator final : public ui::BaseIconPanelMediator {
 private:
     std::string ResourceId() const override { return "ICONINNER - ADSFREE"; }
-    Component* InnerView(SceneObject& content) const override;
+    Component* InnerViewType(SceneObject& content) const override;
     void OnClickReact() override;
 
     Inject<ui::IWindowsManager> _windowsManager{this};

@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+
+#include "contracts/economy/ICoinsShopManager.hpp"
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/economy/Routers.hpp"
+#include "contracts/events/IHillClimbLivesManager.hpp"
+#include "contracts/events/IHillClimbManager.hpp"
+#include "contracts/level/IZirur2Manager.hpp"
+#include "contracts/map/ILivesManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
+#include "platform/storage/Folders.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+// The climb as a player meets it: ten levels won in a row up to the top, and the back key over its windows.
+namespace hv::drive {
+namespace {
+
+using economy::GeneralItemId;
+using events::HillClimbSkin;
+
+constexpr const char* HillClimbIcon = "IconInner - HillClimb";
+
+bool Shows(Driver& driver, std::string_view part) {
+    const Value nodes = driver.Do("nodes");
+    return std::ranges::any_of(nodes["nodes"].Items(),
+                               [&](const Value& node) { return TextOf(node, "path").find(part) != std::string::npos; });
+}
+
+void Enter(Driver& driver) {
+    Step(driver, std::string("tap ") + HillClimbIcon);
+    Step(driver, "until state HillClimb");
+    Step(driver, "until idle");
+}
+
+/// Waits for the window, closing the advert that a won level may bring first as a player would.
+void UntilPastTheAdvert(Driver& driver, std::string_view window) {
+    for (int second = 0; second < 30 && !IsOpen(driver, window); ++second) {
+        const Value nodes = driver.Do("nodes");
+        for (const Value& node : nodes["nodes"].Items()) {
+            if (node["tappable"].AsBool() && TextOf(node, "path").ends_with("AdVideo/Close")) {
+                driver.Do("tap AdVideo/Close");
+                break;
+            }
+        }
+        driver.Do("wait 1");
+    }
+    Step(driver, "until window " + std::string(window));
+}
+
+/// Back on the world map: whatever it shows first the player closes; the rating's question takes no back key.
+void SettleBackOnTheMap(Driver& driver) {
+    SettleOnTheMap(driver);
+    for (int press = 0; press < 6 && !OpenWindows(driver).empty(); ++press) {
+        driver.Do(IsOpen(driver, "RATE_US") ? "tap RateUsWindow/Frame/Close" : "back");
+        driver.Do("wait 1");
+    }
+    Step(driver, "until idle");
+}
+
+/// The counts of the reward's items that are counted, coins among them with `coins`; unlimited lives are a time.
+std::map<GeneralItemId, int> Owned(const DrivenGame& game, bool coins = true) {
+    const auto& inventory = game.Require<economy::IInventoryManager>();
+    std::map<GeneralItemId, int> owned;
+    for (const persistence::RewardItem& item : game.Require<events::IHillClimbManager>().RewardItems()) {
+        if (item.Id == GeneralItemId::InfinityLives || (item.Id == GeneralItemId::Coin && !coins)) continue;
+        owned[item.Id] = item.Id == GeneralItemId::Coin ? inventory.Coins() : inventory.Count(item.Id);
+    }
+    return owned;
+}
+
+TEST(HillClimbPlay, TenWinsReachTheTopWhichPaysOnceShowsItsChestAndEndsOnTheWorldMap) {
+    const ScratchFolder profile;
+    std::map<GeneralItemId, int> before, after;
+    {
+        Driver driver(DriverOptions{.profile = profile.Path()});
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 35});
+        auto& climb = game.Require<events::IHillClimbManager>();
+        ASSERT_TRUE(climb.IsEventActive()) << "a profile at the event's level finds it running";
+        before = Owned(game);
+        ASSERT_FALSE(before.empty()) << "the top has a reward";
+        Enter(driver);
+        EXPECT_FALSE(IsOpen(driver, "HILL_CLIMB_LEVEL_START")) << "entering from the world map opens no level start";
+
+        for (int win = 1; win <= 10; ++win) {
+            SCOPED_TRACE("win " + std::to_string(win));
+            // After a win the climb opens the next level's start by itself.
+            if (win == 1) Step(driver, "tap Button - Play/Button");
+            UntilPastTheAdvert(driver, "HILL_CLIMB_LEVEL_START");
+            Step(driver, "wait 1");
+            Step(driver, "tap HillClimbLevelStartWindow/Frame/Content/Play");
+            Step(driver, "until state Game");
+            Step(driver, "wait 3");
+            game.Require<level::IZirur2Manager>().WinLevel(false);
+            Step(driver, "until window HILL_CLIMB_LEVEL_COMPLETE");
+            Step(driver, "wait 1");
+            Step(driver, "tap HillClimbLevelCompleteWindow/Frame/Content/Next");
+            if (win < 10) {
+                Step(driver, "until state HillClimb");
+                EXPECT_EQ(climb.Level(), win);
+                EXPECT_EQ(Owned(game), before) << "only the top pays";
+            }
+        }
+        UntilPastTheAdvert(driver, "REWARDS");
+        EXPECT_TRUE(climb.IsRewardReceived());
+        EXPECT_EQ(climb.Level(), 9) << "the ladder shows its last step as passed";
+        const std::string chest =
+            climb.Skin() == HillClimbSkin::Atlantis ? "TreasureChest_HillClimbAtlantis" : "TreasureChest_HillClimb";
+        Step(driver, "wait 2");
+        const std::string tree = ToJson(driver.Do("tree"));
+        EXPECT_NE(tree.find(chest), std::string::npos) << "the themed chest";
+        if (climb.Skin() != HillClimbSkin::Atlantis) {
+            EXPECT_EQ(tree.find("TreasureChest_HillClimbAtlantis"), std::string::npos);
+        }
+        for (int tap = 0; tap < 10 && IsOpen(driver, "REWARDS"); ++tap) {
+            const Value nodes = driver.Do("nodes");
+            for (const Value& node : nodes["nodes"].Items()) {
+                const std::string path = TextOf(node, "path");
+                if (node["tappable"].AsBool() &&
+                    (path.ends_with("Controls/Open") || path.ends_with("Controls/Claim"))) {
+                    driver.Do("tap " + path);
+                    break;
+                }
+            }
+            driver.Do("wait 1");
+        }
+        Step(driver, "until state Main");
+        SettleBackOnTheMap(driver);
+        after = Owned(game);
+        for (const persistence::RewardItem& item : climb.RewardItems()) {
+            if (!after.contains(item.Id)) continue;
+            EXPECT_EQ(after[item.Id], before[item.Id] + item.Quantity) << "item " << static_cast<int>(item.Id);
+        }
+        EXPECT_TRUE(game.Require<map::ILivesManager>().IsUnlimitedLives()) << "the reward's unlimited lives";
+
+        // Back in the climb in the same run: the chest stands open and nothing is left to play.
+        Enter(driver);
+        Step(driver, "wait 2");
+        EXPECT_FALSE(Shows(driver, "Button - Play")) << "no Play at the top";
+        const std::string chestTree = ToJson(driver.Do("tree HillClimb/Chest"));
+        EXPECT_THAT(chestTree, testing::HasSubstr("\"  Open [")) << "the open chest";
+        EXPECT_THAT(chestTree, testing::HasSubstr("Closed (inactive)"));
+        EXPECT_FALSE(IsOpen(driver, "HILL_CLIMB_LEVEL_START"));
+        Step(driver, "back");
+        Step(driver, "until state Main");
+        SettleBackOnTheMap(driver);
+        EXPECT_EQ(Owned(game), after) << "the top pays once";
+    }
+    Driver driver(DriverOptions{.profile = profile.Path()});
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+    EXPECT_TRUE(game.Require<events::IHillClimbManager>().IsRewardReceived());
+    EXPECT_FALSE(game.Require<events::IHillClimbManager>().IsIconAvailable());
+    EXPECT_FALSE(Shows(driver, HillClimbIcon)) << "after a restart the icon is gone";
+    // The start may pay the day's bonus in coins: the climb's boosters tell whether the top paid again.
+    std::map<GeneralItemId, int> boosters = after;
+    boosters.erase(GeneralItemId::Coin);
+    EXPECT_EQ(Owned(game, false), boosters) << "nothing is paid again after the restart";
+}
+
+TEST(HillClimbPlay, TheBackKeyClosesTheTopWindowFirstAndLeavesTheClimbOnlyWhenNoneIsOpen) {
+    Driver driver;
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 35});
+    Enter(driver);
+    // A purchase turned down on the store's sheet: its outcome is a dialog over the bank.
+    Step(driver, "tap Coins - Panel");
+    Step(driver, "until window BANK");
+    dynamic_cast<economy::IBankRouter&>(game.Require<economy::IBankIconClickRouter>()).OnBuyClicked("bundle4");
+    Step(driver, "until window SPINNER");
+    Step(driver, "wait 0.5");
+    Step(driver, "tap Buttons/Cancel");
+    Step(driver, "until window BANK_PURCHASE_COMPLETE");
+    Step(driver, "wait 1");
+
+    const auto windows = [&] { return driver.Do("state")["windows"].ToJson(); };
+    const auto state = [&] { return TextOf(driver.Do("state"), "state"); };
+    Step(driver, "back");
+    Step(driver, "wait 1");
+    Step(driver, "until idle");
+    EXPECT_EQ(windows().find("BANK_PURCHASE_COMPLETE"), std::string::npos) << "the dialog goes first";
+    EXPECT_NE(windows().find("BANK"), std::string::npos) << "the bank beneath stays: " << windows();
+    EXPECT_EQ(state(), "HillClimb");
+
+    // Each press closes what is on top (leaving the bank may offer a video first), never the climb beneath.
+    for (int press = 0; press < 5 && windows() != "[]"; ++press) {
+        Step(driver, "back");
+        Step(driver, "wait 1");
+        Step(driver, "until idle");
+        EXPECT_EQ(state(), "HillClimb") << "press " << press << " with " << windows();
+    }
+    EXPECT_EQ(windows(), "[]");
+
+    Step(driver, "back");
+    Step(driver, "until state Main");
+}
+
+TEST(HillClimbPlay, WithoutLivesPlayOffersMoreLivesWhoseRefillCostsTheShopPriceAndFillsThem) {
+    Driver driver;
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 35});
+    Enter(driver);
+    auto& lives = game.Require<events::IHillClimbLivesManager>();
+    const int mapLives = driver.Do("state")["lives"].AsInt();
+    lives.AddLives(-lives.LivesCount());
+    ASSERT_TRUE(lives.IsNoLives());
+    auto& inventory = game.Require<economy::IInventoryManager>();
+    const int price = game.Require<economy::ICoinsShopManager>().GetItemPrice(GeneralItemId::HillClimbLives);
+    ASSERT_GT(price, 0) << "the shop sells the climb's lives";
+    if (inventory.Coins() < price) inventory.AddCoins(price, true);
+    const int coins = inventory.Coins();
+
+    Step(driver, "tap Button - Play/Button");
+    Step(driver, "until window HILL_CLIMB_LEVEL_START");
+    Step(driver, "wait 1");
+    Step(driver, "tap HillClimbLevelStartWindow/Frame/Content/Play");
+    Step(driver, "until window MORE_HILL_CLIMB_LIVES");
+    EXPECT_NE(TextOf(driver.Do("state"), "state"), "Game") << "no level starts without a life";
+    Step(driver, "wait 1");
+    Step(driver, "tap MoreHillClimbLivesWindow/Frame/Content/Refill");
+    Step(driver, "wait 1");
+    EXPECT_EQ(inventory.Coins(), coins - price);
+    EXPECT_TRUE(lives.IsFullLives());
+    EXPECT_EQ(driver.Do("state")["lives"].AsInt(), mapLives) << "the world map's lives are not the climb's";
+}
+
+}  // namespace
+}  // namespace hv::drive
