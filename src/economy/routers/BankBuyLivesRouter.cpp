@@ -13,10 +13,7 @@ using ui::WindowId;
 void BankBuyLivesRouter::Navigate() {
     if (LivesItemId == GeneralItemId::None) throw std::invalid_argument("LivesItemId need to be set!");
     AbstractRouter::Navigate();
-    if (_coinsShopManager->TryBuyItem(LivesItemId)) {
-        ShowRootWindow();
-        return Finish(true);
-    }
+    if (TryRefill(true)) return;
     CloseRootWindow();
     ShowWindow(WindowId::BANK, BankWindowFor(*this));
 }
@@ -25,11 +22,7 @@ void BankBuyLivesRouter::OnBuyClicked(const std::string& productId) {
     if (!IsRunning() || _commonBuyRouter->IsRunning()) return;
     CloseWindow(WindowId::BANK);
     BuyInBank(this, *_commonBuyRouter, productId, BankTransactionLocations::NoMoreLives, [this](bool bought) {
-        if (_coinsShopManager->TryBuyItem(LivesItemId)) {
-            ShowRootWindow();
-            return Finish(bought);
-        }
-        ShowWindow(WindowId::BANK, BankWindowFor(*this));
+        if (!TryRefill(bought)) ShowWindow(WindowId::BANK, BankWindowFor(*this));
     });
 }
 
@@ -37,27 +30,27 @@ void BankBuyLivesRouter::OnWheelOfFortuneClicked() {
     if (!IsRunning() || _wheelRouter->IsRunning()) return;
     CloseWindow(WindowId::BANK);
     SpinFromBank(this, *_wheelRouter, BankTransactionLocations::NoMoreLives, [this](bool spun) {
-        if (spun && _coinsShopManager->TryBuyItem(LivesItemId)) {
-            ShowRootWindow();
-            return Finish(true);
-        }
-        ShowWindow(WindowId::BANK, BankWindowFor(*this));
+        if (!spun || !TryRefill(true)) ShowWindow(WindowId::BANK, BankWindowFor(*this));
     });
 }
 
 void BankBuyLivesRouter::OnCloseClicked(bool needShowBankExitPlacement) {
     if (!IsRunning()) return;
-    if (_commonBuyRouter->isBoughtSomething || !needShowBankExitPlacement || _adsRouter->IsRunning()) {
-        // Leaving without the exit offer closes the bank too.
-        CloseWindow(WindowId::BANK);
-        ShowRootWindow();
-        return Finish(false);
-    }
-    OfferOnBankExit(this, *_adsRouter, [this](bool) {
-        CloseWindow(WindowId::BANK);
-        ShowRootWindow();
-        Finish(false);
-    });
+    if (_commonBuyRouter->isBoughtSomething || !needShowBankExitPlacement || _adsRouter->IsRunning()) return Leave();
+    OfferOnBankExit(this, *_adsRouter, [this](bool) { Leave(); });
+}
+
+bool BankBuyLivesRouter::TryRefill(bool result) {
+    if (!_coinsShopManager->TryBuyItem(LivesItemId)) return false;
+    ShowRootWindow();
+    Finish(result);
+    return true;
+}
+
+void BankBuyLivesRouter::Leave() {
+    CloseWindow(WindowId::BANK);
+    ShowRootWindow();
+    Finish(false);
 }
 
 void BankBuyLivesRouter::Finish(bool result) {

@@ -24,6 +24,10 @@ protected:
     void RaiseOnDone(bool result) override;
 
 private:
+    /// Buys the lives with the coins there are; on success the flow ends with `result`.
+    bool TryRefill(bool result);
+    /// Closes the bank without the lives.
+    void Leave();
     void Finish(bool result);
 
     Inject<ICoinsShopManager> _coinsShopManager{this};

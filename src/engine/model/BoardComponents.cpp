@@ -1,4 +1,4 @@
-#include "engine/model/GameComponents.hpp"
+#include "engine/model/BoardComponents.hpp"
 
 #include "engine/host/LogChannel.hpp"
 #include "framework/log/Log.hpp"
