@@ -14,10 +14,15 @@ using drive::Step;
 /// A level in play, of a run that carries the testers' panels, with the board cheats open.
 struct BoardCheats : testing::Test {
     BoardCheats() {
-        for (const char* line : {"tap Button - Play/Button", "until window LEVEL_START", "until idle",
-                                 "tap LevelStartWindow/Frame/Content/Play", "until state Game", "until idle", "lesson",
-                                 "until idle", "tap GameCheats - Panel/Activity", "wait 1"})
+        for (const char* line :
+             {"tap Button - Play/Button", "until window LEVEL_START", "until idle",
+              "tap LevelStartWindow/Frame/Content/Play", "until state Game", "until idle", "lesson", "until idle"})
             Step(driver, line);
+        // A first try warns what losing it would cost, in a bubble that the first tap takes away.
+        driver.Execute("tap Bubble - PreLevelFromUnderTopHUD/Container/TapArea");
+        Step(driver, "wait 1");
+        Step(driver, "tap GameCheats - Panel/Activity");
+        Step(driver, "wait 1");
     }
     int Moves() { return driver.Do("board")["moves"].AsInt(); }
     std::string PowerUp() { return drive::TextOf(driver, "PowerUp/Name").value_or("none"); }

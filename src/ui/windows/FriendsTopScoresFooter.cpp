@@ -47,8 +47,11 @@ void FriendsTopScoresFooter::LoadInto(IInjector& injector, BaseLevelWindowView& 
     if (!prefabs) return;
     const std::string name = skins ? skins->GetPrefabSkin(TemplateName) : std::string(TemplateName);
     prefabs->Get(name, false)
-        ->WhenDone({this, [this, injector = &injector,
-                           target = Handle<BaseLevelWindowView>(window)](shell::PrefabResult& result) {
+        ->WhenDone({this, [this, injector = &injector, target = Handle<BaseLevelWindowView>(window),
+                           opening = _opening](shell::PrefabResult& result) {
+                        // A window that has gone meanwhile keeps its view for its next opening, which loads a
+                        // footer of its own.
+                        if (opening != _opening) return;
                         if (!target || !target->HasFooter() || !result.Asset<Template>() || _mediator) return;
                         SceneObject& footer = result.Instantiate();
                         if (Component* view = Mediate(*injector, footer)) {
@@ -61,6 +64,7 @@ void FriendsTopScoresFooter::LoadInto(IInjector& injector, BaseLevelWindowView& 
 }
 
 void FriendsTopScoresFooter::UnMediate() {
+    ++_opening;
     if (const shell::MediatorPtr mediator = std::exchange(_mediator, nullptr)) {
         mediator->UnMediate();
         mediator->SetTarget(nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "shell/mediation/IMediator.hpp"
@@ -38,6 +39,8 @@ private:
     shell::MediatorPtr _mediator;
     /// The footer loaded for the window, which goes with the panel.
     Handle<SceneObject> _footer;
+    /// Counts the window's closings, so that a footer that arrives after its window has gone is not added.
+    uint64_t _opening = 0;
 };
 
 }  // namespace hv::ui
