@@ -170,8 +170,10 @@ TEST(FirstEpisode, ACasualPlayerWinsMostTriesAndTheStarsAreEarned) {
             if (const Play play = PlayOnce(level, seed); play.isWon) bot.push_back(play.score);
         }
         const std::vector<int>& stars = level.StarsScores;
-        EXPECT_GT(2 * std::ssize(casual), StarTries)
+        // Most tries, with a try to spare.
+        EXPECT_GE(std::ssize(casual), CasualFirstEpisodeTries)
             << "level " << index + 1 << ": the casual player won " << casual.size() << " of " << StarTries;
+        static_assert(2 * (CasualFirstEpisodeTries - 1) > StarTries);
         ASSERT_FALSE(casual.empty() || bot.empty()) << "level " << index + 1;
         // The second star parts the casual player's wins: its typical one earns it, its weaker ones do not.
         EXPECT_LE(stars[1], MedianOf(casual)) << "level " << index + 1;

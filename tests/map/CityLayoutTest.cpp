@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "contracts/map/MapMetaRecords.hpp"
+#include "map/graph/MapStands.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/storage/Resources.hpp"
 
@@ -147,6 +148,57 @@ TEST(CityLayout, PointsAndSceneryKeepOutOfTheHudsSideColumnsAndOutOfTheWaterWhic
         for (const auto& [name, area] : things)
             EXPECT_FALSE(area.Overlaps(*river)) << city.Id << ": " << name << " stands in the water";
     }
+}
+
+/// A map node's box from its template's size, lifted by its first child's position where that is its picture.
+struct TemplateBox {
+    Vec2 lift{0};
+    Vec2 size{0};
+};
+
+TemplateBox BoxOf(const std::string& name, std::string_view view) {
+    const auto node = Resources::ReadJson(ResourceKind::Template, "UIElements/Map/Common/" + name);
+    EXPECT_TRUE(node) << "no template " << name;
+    if (!node) return {};
+    const auto at = [](const Value& list, size_t index) { return list.Items().at(index).AsFloat(); };
+    TemplateBox box;
+    box.size = Vec2(at((*node)[view]["size"], 0), at((*node)[view]["size"], 1));
+    if (const Value* position = (*node)["children"].Items().front().Find("position"))
+        box.lift = Vec2(at(*position, 0), at(*position, 1));
+    return box;
+}
+
+Vec3 CentreOf(const MapBoundsMeta& bounds) { return {bounds.Center.X, bounds.Center.Y, 0}; }
+
+// A crate stands by the point of a level ahead of the player, or by the player's own; whichever of those points the
+// token stands on, neither hides the other.
+TEST(CityLayout, OnEveryPointOfEveryCityTheTokenAndATreasureCrateAheadOfItStandApart) {
+    const TemplateBox crateBox = BoxOf("MapChestView", "MapChestView");
+    const TemplateBox token = BoxOf("MapPlayerView", "MapPlayerView");
+    ASSERT_GT(crateBox.size.x, 0);
+    ASSERT_GT(token.size.y, 0);
+    int checked = 0;
+    for (int number = 1; number <= Cities; ++number) {
+        const MapEpisodeMeta city = City(number);
+        std::vector<Vec3> way;
+        for (const MapPointMeta& point : city.Points) way.push_back(CentreOf(point.Bounds));
+        std::vector<Vec3> infoPoints;
+        for (const MapInfoPointMeta& info : city.InfoPoints) infoPoints.push_back(CentreOf(info.Bounds));
+        for (size_t crateAt = 0; crateAt < way.size(); ++crateAt) {
+            const Vec3 centre = MapStands::CrateOn(way, crateAt, infoPoints, 0, crateBox.size);
+            const MapBounds crate = MapBounds::FromCenterSize(centre, Vec3(crateBox.size, 0));
+            for (size_t tokenAt = 0; tokenAt <= crateAt; ++tokenAt) {
+                const Vec3 stand = MapStands::TokenOn(way, tokenAt, infoPoints, 0, std::span(&crate, 1));
+                const Vec2 gap =
+                    glm::abs(Vec2(stand) + token.lift - Vec2(centre)) - 0.5f * (token.size + crateBox.size);
+                EXPECT_TRUE(gap.x >= 0 || gap.y >= 0)
+                    << city.Id << ": the token at point " << tokenAt + 1 << " covers the crate of point " << crateAt + 1
+                    << " by " << -gap.x << " x " << -gap.y;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 2620);
 }
 
 }  // namespace

@@ -238,6 +238,10 @@ Retuned RetuneForPlayers(LevelConfig level, int index) {
             if (!isEased) break;
         }
         level.Moves.Basic = std::max(level.Moves.Basic, given);
+        // The tries count at the end of the bonus round, as the player sees them: a casual player's taps at the
+        // given moves can part from the taps it made with moves to spare, so the moves rise until they still win.
+        const auto wins = [&] { return std::ranges::count_if(playAll(Player::casual, true), &Play::isWon); };
+        while (level.Moves.Basic < MostMoves && wins() < CasualFirstEpisodeTries) ++level.Moves.Basic;
     }
 
     const std::vector<Play> bot = playAll(Player::bot, true);

@@ -20,8 +20,9 @@ enum class Player { bot, casual };
 
 /// How many tries of each player set a committed level's stars again, and the first episode's moves.
 constexpr int StarTries = 9;
-/// The share of the casual player's tries that the first episode lets it win.
+/// The share of the casual player's tries that the first episode lets it win, and how many of its tries that is.
 constexpr float CasualFirstEpisodeWins = 2.0f / 3;
+constexpr int CasualFirstEpisodeTries = StarTries * 2 / 3;
 
 struct Play {
     bool isWon = false;

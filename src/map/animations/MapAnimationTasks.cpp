@@ -1,12 +1,8 @@
 #include "map/animations/MapAnimationTasks.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
-#include <span>
-#include <tuple>
 #include <typeindex>
 
 #include "contracts/events/IFirstAttemptManager.hpp"
@@ -21,6 +17,7 @@
 #include "framework/tasks/TaskCompositions.hpp"
 #include "map/graph/IMapNodeRenderManager.hpp"
 #include "map/graph/MapNodeViews.hpp"
+#include "map/graph/MapStands.hpp"
 
 namespace hv::map {
 namespace {
@@ -37,68 +34,7 @@ std::vector<std::shared_ptr<MapNode>> ChildrenOf(const MapNode& parent) {
 MapPoint& PointOf(const MapNode& node) { return static_cast<MapPoint&>(*node.Model); }
 MapInfoPoint& InfoPointOf(const MapNode& node) { return static_cast<MapInfoPoint&>(*node.Model); }
 
-// The token's picture as its template lifts it above where the token stands, and the disc of a point, which holds
-// its number.
-constexpr Vec2 TokenBodyLift{0, 1.35f};
-constexpr Vec2 TokenBodyHalfSize{0.85f, 0.95f};
-constexpr float PointRadius = 0.65f;
-/// Off to a side, the picture stands above the point with the number still in sight; beside it, clear of the point's
-/// disc and about level with it.
-constexpr Vec2 AsideOffset{1.2f, 0};
-constexpr Vec2 BesideOffset{PointRadius + TokenBodyHalfSize.x + 0.05f, -1.0f};
-/// How far from the middle of the map the picture may reach before the buttons down the screen's sides cover it.
-constexpr float ClearHalfWidth = 3.4f;
-
-/// How far the picture of a token standing at `stand` reaches into the disc of the point at `point`; 0 when clear.
-float CoverOf(Vec2 stand, Vec2 point) {
-    const Vec2 body = stand + TokenBodyLift;
-    const Vec2 nearest = glm::clamp(point, body - TokenBodyHalfSize, body + TokenBodyHalfSize);
-    return std::max(0.0f, PointRadius - glm::distance(nearest, point));
-}
-
-/// Where the token stands for the point of that level, by the points before and after it and the info points and
-/// crates near it, which are about as large; none without the point.
-std::optional<Vec3> TokenStand(const IMapNodeManager& nodes, int levelIndex) {
-    constexpr float Near = 4;
-    const auto point = HVMapNodeExtensions::FindPoint(nodes, levelIndex);
-    if (!point || !nodes.RootNode()) return std::nullopt;
-    const Vec3 at = MapNodeExtensions::GetPosition(*point);
-    std::vector<Vec3> neighbours;
-    for (const int neighbour : {levelIndex - 1, levelIndex + 1}) {
-        if (const auto node = HVMapNodeExtensions::FindPoint(nodes, neighbour))
-            neighbours.push_back(MapNodeExtensions::GetPosition(*node));
-    }
-    for (const auto& info : ChildrenOf<MapInfoPoint>(*nodes.RootNode())) {
-        if (glm::distance(MapNodeExtensions::GetPosition(*info), at) < Near)
-            neighbours.push_back(MapNodeExtensions::GetPosition(*info));
-    }
-    // A treasure crate beside the point is kept in sight as well.
-    for (const auto& chest : ChildrenOf<MapChest>(*nodes.RootNode())) {
-        if (glm::distance(MapNodeExtensions::GetPosition(*chest), at) < Near)
-            neighbours.push_back(MapNodeExtensions::GetPosition(*chest));
-    }
-    return MapAnimatePlayerPositionChangeTask::StandBeside(at, neighbours, nodes.EpisodeOrigin().x);
-}
-
 }  // namespace
-
-// The first of up, up and aside, and beside the point that leaves the neighbours in sight and stays clear of the
-// screen's sides, each on the side towards the middle before the other; else the one that hides the least.
-Vec3 MapAnimatePlayerPositionChangeTask::StandBeside(Vec3 point, std::span<const Vec3> neighbours, float middleX) {
-    const Vec2 side(middleX < point.x ? -1.0f : 1.0f, 1.0f);
-    const std::array<Vec2, 5> offsets = {Vec2(0), side * AsideOffset, Vec2(-1, 1) * side * AsideOffset,
-                                         side * BesideOffset, Vec2(-1, 1) * side * BesideOffset};
-    Vec2 best = offsets[0];
-    float bestCover = std::numeric_limits<float>::max();
-    for (const Vec2 offset : offsets) {
-        float cover = 0;
-        for (const Vec3& neighbour : neighbours) cover += CoverOf(Vec2(point) + offset, Vec2(neighbour));
-        cover += std::max(0.0f, std::abs(point.x + offset.x - middleX) + TokenBodyHalfSize.x - ClearHalfWidth);
-        if (cover < bestCover) std::tie(best, bestCover) = std::pair(offset, cover);
-        if (cover == 0) break;
-    }
-    return point + Vec3(best, 0);
-}
 
 void SetPlayerState(IMapNodeRenderManager& renderManager, const std::shared_ptr<MapNode>& node, MapPlayer& player,
                     MapPlayer::ViewStates state, bool refresh) {
@@ -260,8 +196,8 @@ void MapAnimatePlayerPositionChangeTask::OnTimerStartedCallback() {
     if (!_player) return;
     SetPlayerState(*_renderManager, _playerNode, *_player, MapPlayer::ViewStates::Fly, false);
     // The way starts where the token stands, whatever index the caller thought.
-    std::optional<Vec3> from = TokenStand(*_nodeManager, _player->LevelIndex);
-    std::optional<Vec3> to = TokenStand(*_nodeManager, _newLevelIndex);
+    std::optional<Vec3> from = MapStands::TokenAt(*_nodeManager, _player->LevelIndex);
+    std::optional<Vec3> to = MapStands::TokenAt(*_nodeManager, _newLevelIndex);
     if (!from) from = to;
     if (!to) to = from;
     _hasWay = from.has_value();
@@ -301,7 +237,7 @@ bool MapAnimatePlayerPositionChangeAction::Do() {
     const auto player = node ? std::dynamic_pointer_cast<MapPlayer>(node->Model) : nullptr;
     if (!player) return true;
     player->State = MapPlayer::ViewStates::Fly;
-    const std::optional<Vec3> stand = TokenStand(*_nodeManager, _newLevelIndex);
+    const std::optional<Vec3> stand = MapStands::TokenAt(*_nodeManager, _newLevelIndex);
     if (!stand) return true;
     player->LevelIndex = _newLevelIndex;
     MapNodeExtensions::SetPosition(*node, *stand);

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -137,10 +136,6 @@ public:
 
     /// Up from the straight way in the middle of the hop.
     static Curve HopCurve();
-    /// Where the token stands for a point at `point` with its neighbours on the way and the info points near it at
-    /// `neighbours`: on the point, its picture lifted above it, unless that would hide a neighbour, when it stands
-    /// off to a side of the point, the side of `middleX` unless only the other leaves the neighbours in sight.
-    static Vec3 StandBeside(Vec3 point, std::span<const Vec3> neighbours, float middleX);
 
 private:
     void OnTimerStartedCallback() override;

@@ -1,10 +1,6 @@
 #include "map/graph/MapNodeManager.hpp"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <limits>
-#include <tuple>
 
 #include "contracts/events/IFirstAttemptManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
@@ -20,6 +16,7 @@
 #include "framework/tasks/TaskCompositions.hpp"
 #include "map/graph/IMapNodeRenderManager.hpp"
 #include "map/graph/MapNodeViews.hpp"
+#include "map/graph/MapStands.hpp"
 #include "platform/core/Random.hpp"
 
 namespace hv::map {
@@ -223,58 +220,24 @@ void KestruneMapNodeManager::GenerateChests() {
             const std::shared_ptr<MapNode> episodeNode = HVMapNodeExtensions::FindEpisode(*this, episode->Id);
             if (!episodeNode) continue;
             const Vec3 size = view.Bounds().Size();
-            std::vector<Vec3> neighbours;
-            for (const int neighbour : {level, level + 2}) {
-                if (const auto node = HVMapNodeExtensions::FindPoint(*this, neighbour))
-                    neighbours.push_back(node->Bounds.Center);
-            }
-            const Vec3 center = ChestBeside(point->Bounds.Center, neighbours, EpisodeOrigin().x, Vec2(size));
+            const Vec3 center = MapStands::CrateAt(*this, level + 1, Vec2(size)).value_or(point->Bounds.Center);
             episodeNode->ChildNodes.push_back(
                 std::make_shared<MapNode>("Chest", MapBounds::FromCenterSize(center, size), chest));
             added.push_back(episodeNode->ChildNodes.back());
         }
         for (const auto& node : added) _nodeRenderManager->UpdateNode(node);
         _mapPoolManager->RetrieveNodeView(typeid(MapChestView), view);
+        // A token at rest steps aside for a crate laid beside it; a hop ends by the crates anyway.
+        const auto playerNode = GetPlayerNode();
+        auto* player = playerNode ? dynamic_cast<MapPlayer*>(playerNode->Model.get()) : nullptr;
+        if (!added.empty() && player && player->State != MapPlayer::ViewStates::Fly) {
+            if (const auto stand = MapStands::TokenAt(*this, player->LevelIndex)) {
+                MapNodeExtensions::SetPosition(*playerNode, *stand);
+                _nodeRenderManager->UpdateNode(playerNode);
+            }
+        }
     });
     OnChestGeneratedEvent.Invoke();
-}
-
-namespace {
-
-// A point's disc, which holds its number, and how far from the middle of the map a crate may reach before the
-// buttons down the screen's sides cover it.
-constexpr float PointRadius = 0.65f;
-constexpr float ClearHalfWidth = 3.4f;
-constexpr float Gap = 0.05f;
-
-/// How far a box at `center` of half size `half` reaches into the disc of a point at `point`; 0 when clear.
-float CoverOf(Vec2 center, Vec2 half, Vec2 point) {
-    const Vec2 nearest = glm::clamp(point, center - half, center + half);
-    return std::max(0.0f, PointRadius - glm::distance(nearest, point));
-}
-
-}  // namespace
-
-// Beside the point towards the middle, then away from it, then under and over it; the first that leaves every
-// neighbour in sight and stays clear of the screen's sides, else the one that hides the least.
-Vec3 KestruneMapNodeManager::ChestBeside(Vec3 point, std::span<const Vec3> neighbours, float middleX, Vec2 size) {
-    const Vec2 half = 0.5f * size;
-    const float side = middleX < point.x ? -1.0f : 1.0f;
-    const float across = PointRadius + half.x + Gap;
-    const float upright = PointRadius + half.y + Gap;
-    const std::array<Vec2, 4> offsets = {Vec2(side * across, 0), Vec2(-side * across, 0), Vec2(0, -upright),
-                                         Vec2(0, upright)};
-    Vec2 best = offsets[0];
-    float bestCover = std::numeric_limits<float>::max();
-    for (const Vec2 offset : offsets) {
-        const Vec2 center = Vec2(point) + offset;
-        float cover = 0;
-        for (const Vec3& neighbour : neighbours) cover += CoverOf(center, half, Vec2(neighbour));
-        cover += std::max(0.0f, std::abs(center.x - middleX) + half.x - ClearHalfWidth);
-        if (cover < bestCover) std::tie(best, bestCover) = std::pair(offset, cover);
-        if (cover == 0) break;
-    }
-    return point + Vec3(best, 0);
 }
 
 void KestruneMapNodeManager::GenerateRoyalRushHead() {

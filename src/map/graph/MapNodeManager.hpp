@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "contracts/map/IMapNodeManager.hpp"
 #include "map/graph/IMapNodeRenderManager.hpp"
 
@@ -64,10 +62,6 @@ public:
     MapRuntimeModelsFactory& RuntimeModelsFactory() override { return _factory; }
     void AddEpisode(const std::string& id) override;
     void GenerateChests() override;
-    /// Where a crate of that size stands for the point at `point` with its neighbours on the way at `neighbours`:
-    /// beside the point, clear of its number and of the neighbours, on the side of `middleX` unless only another
-    /// side leaves them in sight, and within reach of the screen's sides.
-    static Vec3 ChestBeside(Vec3 point, std::span<const Vec3> neighbours, float middleX, Vec2 size);
     void GenerateRoyalRushHead() override;
     void ClearRoyalRushHead() override;
     /// A developer's sequence that puts the head up and takes it down four times.

@@ -532,7 +532,7 @@ void PostcardDetailsWindowMediator::OnPictureLoaded(const std::string& name, con
 void PostcardDetailsWindowMediator::ShowShareFailed() {
     if (!_shareHintManager) return;
     _shareHintManager->HideNotification();
-    _shareHintManager->Notify({.type = tutorials::HintType::FloatingMessage,
+    _shareHintManager->Notify({.type = tutorials::HintType::Message,
                                .messageKey = "TXT_SHARE_FAILED",
                                .showTime = 3,
                                .position = tutorials::PopupPosition::Center});

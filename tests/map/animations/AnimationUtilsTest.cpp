@@ -8,7 +8,7 @@
 #include "map/animations/AchieveRewardTaskBase.hpp"
 #include "map/animations/IconProgressTasks.hpp"
 #include "map/animations/MapAnimationTasks.hpp"
-#include "map/graph/MapNodeManager.hpp"
+#include "map/graph/MapStands.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "tests/support/framework/RunTicked.hpp"
 #include "tests/support/platform/TestRun.hpp"
@@ -125,14 +125,14 @@ TEST(MapPlayerStand, NeitherTheTokenNorACrateCoversItsPointsNumberOrTheNeighbour
             const Vec3 next = point + 2.3f * Vec3(std::cos(angle), std::sin(angle), 0);
             const Vec3 before = point - 2.3f * Vec3(std::cos(angle + bend), std::sin(angle + bend), 0);
             const std::vector<Vec3> neighbours = {before, next};
-            const Vec3 stand = MapAnimatePlayerPositionChangeTask::StandBeside(point, neighbours, 0);
+            const Vec3 stand = MapStands::TokenBeside(point, neighbours, 0);
             SCOPED_TRACE(testing::Message() << "the way leaves at " << degrees << " degrees and bends by " << bend
                                             << ", the token stands at " << stand.x << " " << stand.y);
             EXPECT_FALSE(PictureCovers(stand, point, 0.4f)) << "its own number";
             EXPECT_FALSE(PictureCovers(stand, next, 0.65f)) << "the next point";
             EXPECT_FALSE(PictureCovers(stand, before, 0.65f)) << "the point before";
             EXPECT_LT(glm::distance(stand, point), 2.0f) << "it stays by its point";
-            const Vec3 crate = KestruneMapNodeManager::ChestBeside(point, neighbours, 0, CrateSize);
+            const Vec3 crate = MapStands::CrateBeside(point, neighbours, 0, CrateSize);
             EXPECT_FALSE(CrateCovers(crate, point, 0.65f)) << "the crate covers its own number";
             EXPECT_FALSE(CrateCovers(crate, next, 0.65f)) << "the crate covers the next point";
             EXPECT_FALSE(CrateCovers(crate, before, 0.65f)) << "the crate covers the point before";
@@ -144,15 +144,15 @@ TEST(MapPlayerStand, NeitherTheTokenNorACrateCoversItsPointsNumberOrTheNeighbour
 TEST(MapPlayerStand, ACrateStandsBesideItsPointOnTheSideOfTheMiddleWhereTheWayLeavesRoom) {
     const Vec3 point(2, 0, 0);
     const std::vector<Vec3> upright = {point - Vec3(0, 2.3f, 0), point + Vec3(0, 2.3f, 0)};
-    EXPECT_LT(KestruneMapNodeManager::ChestBeside(point, upright, 0, CrateSize).x, point.x) << "the middle is left";
-    EXPECT_GT(KestruneMapNodeManager::ChestBeside(point, upright, 5, CrateSize).x, point.x) << "the middle is right";
+    EXPECT_LT(MapStands::CrateBeside(point, upright, 0, CrateSize).x, point.x) << "the middle is left";
+    EXPECT_GT(MapStands::CrateBeside(point, upright, 5, CrateSize).x, point.x) << "the middle is right";
     const Vec3 nearer(1, 0, 0);
     const std::vector<Vec3> toTheMiddle = {nearer - Vec3(2.3f, 0, 0), nearer + Vec3(0, 2.3f, 0)};
-    EXPECT_GT(KestruneMapNodeManager::ChestBeside(nearer, toTheMiddle, 0, CrateSize).x, nearer.x)
+    EXPECT_GT(MapStands::CrateBeside(nearer, toTheMiddle, 0, CrateSize).x, nearer.x)
         << "the way towards the middle sends it to the other side";
     const Vec3 edge(2.5f, 0, 0);
     const std::vector<Vec3> blocked = {edge - Vec3(2.3f, 0, 0), edge + Vec3(0, 2.3f, 0)};
-    const Vec3 under = KestruneMapNodeManager::ChestBeside(edge, blocked, 0, CrateSize);
+    const Vec3 under = MapStands::CrateBeside(edge, blocked, 0, CrateSize);
     EXPECT_EQ(under.x, edge.x) << "not out under the buttons of the screen's side";
     EXPECT_LT(under.y, edge.y);
 }
@@ -160,19 +160,18 @@ TEST(MapPlayerStand, ACrateStandsBesideItsPointOnTheSideOfTheMiddleWhereTheWayLe
 TEST(MapPlayerStand, StandsOnItsPointWhereTheWayLeavesRoomAboveAndBesideItTowardsTheMiddleOtherwise) {
     const Vec3 point(2, 0, 0);
     const std::vector<Vec3> sideways = {point - Vec3(2.3f, 0, 0), point + Vec3(2.3f, 0, 0)};
-    EXPECT_EQ(MapAnimatePlayerPositionChangeTask::StandBeside(point, sideways, 0), point);
-    EXPECT_EQ(MapAnimatePlayerPositionChangeTask::StandBeside(point, {}, 0), point) << "a lone point";
+    EXPECT_EQ(MapStands::TokenBeside(point, sideways, 0), point);
+    EXPECT_EQ(MapStands::TokenBeside(point, {}, 0), point) << "a lone point";
     const std::vector<Vec3> upright = {point - Vec3(0, 2.3f, 0), point + Vec3(0, 2.3f, 0)};
-    EXPECT_LT(MapAnimatePlayerPositionChangeTask::StandBeside(point, upright, 0).x, point.x) << "the middle is left";
-    EXPECT_GT(MapAnimatePlayerPositionChangeTask::StandBeside(point, upright, 5).x, point.x) << "the middle is right";
+    EXPECT_LT(MapStands::TokenBeside(point, upright, 0).x, point.x) << "the middle is left";
+    EXPECT_GT(MapStands::TokenBeside(point, upright, 5).x, point.x) << "the middle is right";
     const Vec3 nearer(1, 0, 0);
     const std::vector<Vec3> bending = {nearer + Vec3(0, 2.3f, 0), nearer + Vec3(-1.7f, 1.9f, 0)};
-    EXPECT_GT(MapAnimatePlayerPositionChangeTask::StandBeside(nearer, bending, 0).x, nearer.x)
+    EXPECT_GT(MapStands::TokenBeside(nearer, bending, 0).x, nearer.x)
         << "the side away from the middle when the way bends over the near one";
     const Vec3 edge(3, 0, 0);
     const std::vector<Vec3> under = {edge - Vec3(0, 2.3f, 0), edge + Vec3(-0.4f, 2.3f, 0)};
-    EXPECT_LT(MapAnimatePlayerPositionChangeTask::StandBeside(edge, under, 0).x, edge.x)
-        << "not out under the buttons at the screen's side";
+    EXPECT_LT(MapStands::TokenBeside(edge, under, 0).x, edge.x) << "not out under the buttons at the screen's side";
 }
 
 TEST_F(Clocked, AFlightEndsOnItsEndStateAndACurvePastOneDoesNotOvershoot) {
