@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <time.h>
+
 #include <cstdlib>
 #include <new>
 
@@ -37,5 +39,11 @@ void ReportCount(benchmark::State& state, const char* name, double count, double
 }
 
 bool IsAnyBudgetExceeded() { return isExceeded; }
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 }  // namespace hv::bench

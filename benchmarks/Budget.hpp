@@ -15,4 +15,7 @@ std::int64_t Allocations();
 void ReportCount(benchmark::State& state, const char* name, double count, double limit);
 bool IsAnyBudgetExceeded();
 
+/// The processor time that this thread has used, in seconds.
+double ThreadCpuSeconds();
+
 }  // namespace hv::bench

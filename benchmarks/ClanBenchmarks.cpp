@@ -1,11 +1,19 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
+#include "benchmarks/Budget.hpp"
 #include "clans/filter/WordFilter.hpp"
 #include "clans/models/ClanModels.hpp"
 #include "platform/text/Unicode.hpp"
 
 namespace hv::bench {
 namespace {
+
+/// A line of 255 characters checked against every table, in microseconds of processor time.
+constexpr double FilterBudgetUs = 50;
+/// A poll's page merged into the chat, in milliseconds of processor time.
+constexpr double MergeBudgetMs = 1;
 
 /// A chat line of 255 characters, of short words in several scripts, some with capitals.
 std::string LongChatLine() {
@@ -23,7 +31,12 @@ std::string LongChatLine() {
 void FilterLongChatLine(benchmark::State& state) {
     const clans::WordFilter& filter = clans::WordFilter::BuiltIn();
     const std::string line = LongChatLine();
+    // The first look at a script fills its case tables once for the run; a player's line meets them filled.
+    benchmark::DoNotOptimize(filter.IsGoodPhrase(line));
+    const double start = ThreadCpuSeconds();
     for (auto _ : state) benchmark::DoNotOptimize(filter.IsGoodPhrase(line));
+    const double spent = ThreadCpuSeconds() - start;
+    ReportCount(state, "line_us", spent / static_cast<double>(state.iterations()) * 1e6, FilterBudgetUs);
 }
 BENCHMARK(FilterLongChatLine)->Unit(benchmark::kMicrosecond);
 
@@ -35,13 +48,17 @@ void MergeChatPage(benchmark::State& state) {
     chat.Merge(history);
     std::vector<clans::CSChatMessageModel> page;
     for (int i = 0; i < 100; ++i) page.push_back({{i % 7, 2'000'000 + i * 1000LL}, fmt::format("new line {}", i)});
+    double slowest = 0;
     for (auto _ : state) {
         state.PauseTiming();
         clans::CSChatModel copy = chat;
         state.ResumeTiming();
+        const double start = ThreadCpuSeconds();
         copy.Merge(page);
+        slowest = std::max(slowest, ThreadCpuSeconds() - start);
         benchmark::DoNotOptimize(copy.MessageList.size());
     }
+    ReportCount(state, "slowest_ms", slowest * 1000, MergeBudgetMs);
 }
 BENCHMARK(MergeChatPage)->Unit(benchmark::kMicrosecond);
 

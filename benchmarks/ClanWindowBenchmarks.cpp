@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "benchmarks/Budget.hpp"
 #include "clans/chat/ClanChatPage.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -16,6 +19,10 @@ constexpr int ChatLines = 1000;
 constexpr int Nomads = 1;
 /// A level at which teams are open to the player.
 constexpr int TeamsLevel = 25;
+/// Opening the chat, from its rows to the frame that draws them, in milliseconds of processor time.
+constexpr double OpenBudgetMs = 16;
+/// One frame of the chat scrolling, in milliseconds of processor time.
+constexpr double ScrollBudgetMs = 1;
 
 /// A game whose player is in a team with a chat of 1,000 lines, with the team window open on it.
 struct ChatOfAThousandLines {
@@ -49,12 +56,16 @@ struct ChatOfAThousandLines {
 void ChatOfAThousandLinesOpens(benchmark::State& state) {
     ChatOfAThousandLines run;
     if (!run.chat || !run.chat->ClanModel()) return state.SkipWithError("the chat did not load");
+    double slowest = 0;
     for (auto _ : state) {
+        const double start = ThreadCpuSeconds();
         run.chat->RebuildList();
         run.driver.Frames().Step();
+        slowest = std::max(slowest, ThreadCpuSeconds() - start);
     }
     state.counters["entries"] = run.chat->RowCount();
     state.counters["rows"] = run.chat->MadeRowCount();
+    ReportCount(state, "slowest_ms", slowest * 1000, OpenBudgetMs);
 }
 BENCHMARK(ChatOfAThousandLinesOpens)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -66,11 +77,14 @@ void ChatOfAThousandLinesScrolls(benchmark::State& state) {
     run.driver.Frames().RunFrames(3);
     auto* scroll = run.chat->Object().FindDescendant("Lines")->GetComponent<ScrollView>();
     float position = 0;
+    const double start = ThreadCpuSeconds();
     for (auto _ : state) {
         position = position >= 1 ? 0 : position + 0.01F;
         scroll->SetVerticalPosition(position);
         run.driver.Frames().Step();
     }
+    const double spent = ThreadCpuSeconds() - start;
+    ReportCount(state, "frame_ms", spent / static_cast<double>(state.iterations()) * 1000, ScrollBudgetMs);
 }
 BENCHMARK(ChatOfAThousandLinesScrolls)->Unit(benchmark::kMillisecond)->Iterations(200);
 

@@ -157,6 +157,14 @@ TEST_F(DebugPanel, TheLogTagsPanelListsEveryTagAsTheLogHoldsItAndSwitchesIt) {
     Step(driver, "tap LogTabs - Panel/Panel/Tags/Viewport/Rows/Default");
     EXPECT_EQ(DebugLogger::IsTagAllowable(LogTags::Default), !wasOn);
     EXPECT_EQ(items.front()->Object().GetComponentInChildren<Toggle>()->IsOn(), !wasOn);
+
+    // The switch for all, whatever the panel showed when it opened.
+    for (const bool all : {true, false}) {
+        if (panel.SelectAllItem()->GetToggle().IsOn() != all) Step(driver, "tap LogTabs - Panel/Panel/All");
+        for (const LogTags tag : EnumValues<LogTags>())
+            EXPECT_EQ(DebugLogger::IsTagAllowable(tag), all) << EnumName(tag);
+        EXPECT_EQ(items.back()->Object().GetComponentInChildren<Toggle>()->IsOn(), all);
+    }
 }
 
 TEST_F(DebugPanel, EachManagersPageShowsWhatTheManagerHolds) {

@@ -17,7 +17,8 @@ std::string QueryOf(const standins::ServerRequest& request, const std::string& k
 /// The file store of the stand-in servers, with a folder of five files.
 struct Drive : testing::Test {
     Drive() {
-        Settings::Set("files.refresh-token", "refresh-me");
+        // Refresh tokens hold slashes, which the form carries percent-encoded.
+        Settings::Set("files.refresh-token", "1//refresh-me");
         Settings::Set("server.files", servers.Url());
         servers.Listener().RecordRequests();
     }

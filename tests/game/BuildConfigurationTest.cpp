@@ -8,6 +8,7 @@
 #include "contracts/editor/LevelEditorBridge.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "game/startup/BuildConfiguration.hpp"
+#include "persistence/sync/IdentityManager.hpp"
 #include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/StoredSettings.hpp"
@@ -16,6 +17,7 @@
 #include "services/backoffice/BOAnalyticManager.hpp"
 #include "tests/support/platform/TestFiles.hpp"
 #include "tests/support/platform/TestRun.hpp"
+#include "tutorials/level/GameTutorialManager.hpp"
 
 namespace hv::game {
 namespace {
@@ -82,6 +84,7 @@ TEST_F(BuildConfigurationTest, SavingPutsTheSwitchesIntoTheRunningGame) {
     service.LoadConfigurations();
     service.IsLevelEditorPermanentStart = true;
     service.PlayerCategoryType = BankDebugType::NonPayed;
+    service.ForceTutorial = true;
     service.UpdateAnalyticsServer(AnalyticType::Backoffice, game::ServerType::PROD);
     // The account SDK follows the back office at once; the rest waits for the save.
     EXPECT_TRUE(backoffice::CorvellaSettings::Instance().IsProduction());
@@ -91,15 +94,20 @@ TEST_F(BuildConfigurationTest, SavingPutsTheSwitchesIntoTheRunningGame) {
     EXPECT_EQ(services::BOAnalyticManager::BACKOFFICE_APP_ID(), "Halvane");
     EXPECT_TRUE(services::AFAndroid::IS_DEBUG_PROD());
     EXPECT_EQ(services::BankAnalyticsManager::DebugType(), services::BankDebugType::NonPayed);
+    EXPECT_EQ(persistence::IdentityManager::PlayerDebugCategory(), services::BankDebugType::NonPayed);
+    EXPECT_TRUE(tutorials::GameTutorialManager::IsCheatForceTutorial());
 
     service.IsLevelEditorPermanentStart = false;
     service.PlayerCategoryType = BankDebugType::None;
+    service.ForceTutorial = false;
     service.UpdateAnalyticsServer(AnalyticType::Backoffice, game::ServerType::DEV);
     service.UpdateAnalyticsServer(AnalyticType::AppsFlyer, game::ServerType::DEV);
     service.SaveConfigurations();
     EXPECT_EQ(services::BOAnalyticManager::BACKOFFICE_APP_ID(), "HalvaneQA");
     EXPECT_FALSE(services::AFAndroid::IS_DEBUG_PROD());
     EXPECT_FALSE(backoffice::CorvellaSettings::Instance().IsProduction());
+    EXPECT_EQ(persistence::IdentityManager::PlayerDebugCategory(), services::BankDebugType::None);
+    EXPECT_FALSE(tutorials::GameTutorialManager::IsCheatForceTutorial());
 
     // Loading takes the stored back-office environment for the account SDK as well.
     service.UpdateAnalyticsServer(AnalyticType::Backoffice, game::ServerType::PROD);

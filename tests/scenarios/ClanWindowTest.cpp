@@ -15,11 +15,14 @@
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/services/ISocialServiceConnection.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/controls/InputField.hpp"
 #include "platform/widgets/controls/ScrollView.hpp"
+#include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tests/scenarios/SharedServer.hpp"
@@ -253,17 +256,21 @@ Value CallClanServer(Driver& driver, const SharedServer& server, std::string_vie
     return reply;
 }
 
+/// Sets the team servers' tuning: the chat's reported load, the wait between two asks for lives.
+void TuneTheTeamServers(Driver& driver, const SharedServer& server, const std::string& body) {
+    bool tuned = false;
+    Http::Send({.url = server.Url() + "/standin/clans/tune", .method = HttpMethod::POST, .body = body},
+               [&tuned](const HttpResponse& response) { tuned = response.status == 200; });
+    for (int wait = 0; wait < 20 && !tuned; ++wait) driver.Do("wait 0.1");
+    if (!tuned) throw std::runtime_error("the team servers were not tuned");
+}
+
 TEST(ClanWindow, AskingForLivesWithTenWaitingToBeCollectedSaysTheInboxIsFull) {
     const SharedServer server;
     Driver driver(server.Player("ada"));
     const StartedGame game(driver, {.reach = TeamsLevel});
     // Asks follow each other without a wait, so that two of them gather ten lives.
-    bool tuned = false;
-    Http::Send(
-        {.url = server.Url() + "/standin/clans/tune", .method = HttpMethod::POST, .body = R"({"askLifeWaitMs": 0})"},
-        [&tuned](const HttpResponse& response) { tuned = response.status == 200; });
-    driver.Do("wait 1");
-    ASSERT_TRUE(tuned);
+    TuneTheTeamServers(driver, server, R"({"askLifeWaitMs": 0})");
     driver.Do("open CLANS");
     driver.Do("wait 3");
     JoinTheNomads(driver);
@@ -298,6 +305,45 @@ TEST(ClanWindow, AskingForLivesWithTenWaitingToBeCollectedSaysTheInboxIsFull) {
     driver.Do("wait 0.5");
     EXPECT_EQ(ShownHint(game), clans::texts::Localize("TXT_INBOX_FULL", game::LocalesCategory::UI));
     EXPECT_THAT(SentRequests(), ::testing::Not(Contains(HasSubstr("asklife/create"))));
+}
+
+TEST(ClanWindow, TheChatPollsAtThePaceItsServerAsksForAndNotUnderABigPage) {
+    const SharedServer server;
+    Driver driver(server.Player("ada"));
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    driver.Do("open CLANS");
+    driver.Do("wait 3");
+    JoinTheNomads(driver);
+    const auto polls = [] {
+        return std::ranges::count_if(SentRequests(), [](const std::string& r) { return r.ends_with("message/get"); });
+    };
+    ASSERT_TRUE(Chat().NextPollIn());
+    EXPECT_LE(*Chat().NextPollIn(), 5.0);
+
+    // A big page over the chat holds the polls back; the chat takes them up again once it shows.
+    Popup().ShowPage<clans::UIClanPageTimeAlert>({}, true, false, false);
+    polls();
+    driver.Do("wait 12");
+    EXPECT_EQ(polls(), 0);
+    Popup().ShowTabTeam();
+    driver.Do("wait 1");
+    EXPECT_EQ(polls(), 1);
+
+    // The chat server comes to its full load: after the next answer, which says so though it brings no new line,
+    // the chat polls every 30 seconds.
+    TuneTheTeamServers(driver, server, R"({"cpu": 1})");
+    polls();
+    long asked = 0;
+    for (int wait = 0; wait < 120 && asked == 0; ++wait) {
+        driver.Do("wait 0.1");
+        asked = polls();
+    }
+    ASSERT_EQ(asked, 1) << "a poll within a cached answer's life asks nothing";
+    driver.Do("wait 0.5");
+    ASSERT_TRUE(Chat().NextPollIn());
+    EXPECT_GT(*Chat().NextPollIn(), 25.0);
+    driver.Do("wait 20");
+    EXPECT_EQ(polls(), 0);
 }
 
 TEST(ClanWindow, TheChatsTextsFollowAChangeOfLanguage) {
@@ -660,6 +706,103 @@ TEST(ClanWindow, TheTestersChoiceListsThePlayersOfTheDeviceOnlyInDebugMode) {
     driver.Do("tap SelectPlayerPage/Content/List/Viewport/Rows/item");
     driver.Do("wait 1");
     EXPECT_FALSE(Shows<clans::UIClanPageSelectPlayer>()) << "choosing a player returns to the team tab";
+}
+
+/// The sprite that an image of the window shows.
+std::string SpriteOf(const std::string& path) {
+    SceneObject* found = Popup().Object().Resolve(path);
+    if (!found) throw std::runtime_error("no " + path);
+    return found->RequireComponent<Image>().ShownSprite().Name();
+}
+
+TEST(ClanWindow, TheCreatePageOpensOnTheBadgesAndTheBadgeChosenShowsOnThePage) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    driver.Do("open CLANS");
+    driver.Do("wait 3");
+    clans::ClanWindowBridge::Get().ShowCreateOrEditClan(clans::CSClanModel::GetDefaultClan());
+    driver.Do("wait 1");
+    auto* page = Popup().FindPage<clans::UIClanPageCreateOrEditClan>();
+    ASSERT_TRUE(page && Shows<clans::UIClanPageCreateOrEditClan>());
+    clans::UIClanSelectClanIcon* chooser = page->SelectClanIcon();
+    ASSERT_TRUE(chooser);
+    EXPECT_TRUE(chooser->IsShown()) << "every opening offers the badges";
+    EXPECT_EQ(TextOf(driver, "SelectBadge/Card/Caption"), Hub().Localize("TXT_SELECT_BADGE"));
+
+    driver.Do("tap SelectBadge/Card/Badges/B5");
+    driver.Do("wait 0.3");
+    EXPECT_FALSE(chooser->IsShown()) << "a choice closes the badges";
+    EXPECT_EQ(page->ClanModel()->Icon, 4);
+    EXPECT_THAT(SpriteOf("CreateOrEditPage/Card/Badge"), HasSubstr("BADGE_ICON_05"));
+    EXPECT_THAT(SpriteOf("SelectBadge/Card/Current"), HasSubstr("BADGE_ICON_05"));
+
+    // Change offers them again; the close button keeps the badge.
+    EXPECT_EQ(TextOf(driver, "ChangeBadge/Label"), Hub().Localize("BTN_CHANGE"));
+    driver.Do("tap ChangeBadge");
+    driver.Do("wait 0.3");
+    EXPECT_TRUE(chooser->IsShown());
+    driver.Do("tap SelectBadge/Card/Close");
+    driver.Do("wait 0.3");
+    EXPECT_FALSE(chooser->IsShown());
+    EXPECT_EQ(page->ClanModel()->Icon, 4);
+}
+
+TEST(ClanWindow, TheNamePageEmptiesItsFieldOnClearAndCloseReturnsToTheTabs) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    driver.Do("open CLANS");
+    driver.Do("wait 3");
+    clans::ClanWindowBridge::Get().ShowChoosePlayerName();
+    driver.Do("wait 0.5");
+    ASSERT_TRUE(Shows<clans::UIClanPageChoosePlayerName>());
+    driver.Do("tap ChoosePlayerNamePage/Card/Input");
+    driver.Do("type Wanderer");
+    auto& input = Popup().Object().Resolve("ChoosePlayerNamePage/Card/Input")->RequireComponent<InputField>();
+    ASSERT_EQ(input.GetText(), "Wanderer");
+    SentRequests();
+    driver.Do("tap ChoosePlayerNamePage/Card/Clear");
+    driver.Do("wait 0.2");
+    EXPECT_EQ(input.GetText(), "");
+    EXPECT_TRUE(Shows<clans::UIClanPageChoosePlayerName>()) << "the page stays for another name";
+    driver.Do("tap ChoosePlayerNamePage/Card/Close");
+    driver.Do("wait 0.5");
+    EXPECT_FALSE(Shows<clans::UIClanPageChoosePlayerName>());
+    EXPECT_FALSE(Popup().IsActiveBigPanel()) << "back to the tabs";
+    EXPECT_THAT(SentRequests(), ::testing::Not(Contains(HasSubstr("player/edit")))) << "no name was sent";
+}
+
+TEST(ClanWindow, TheLeadersTabOpensOnTheFriendsAndReturnsToThemWhenTheFriendsHaveLoaded) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    driver.Do("open CLANS");
+    driver.Do("wait 3");
+    driver.Do("tap LeadersToggle");
+    driver.Do("wait 1");
+    EXPECT_TRUE(Shows<clans::UIClanPageFacebookConnection>());
+    driver.Do("tap Top100ClansToggle");
+    driver.Do("wait 2");
+    ASSERT_TRUE(Shows<clans::UIClanPageTop100Clans>());
+
+    // The social network has loaded the friends, as after a sign-in: the strip turns to them.
+    auto& social = game.Require<services::ISocialServiceConnection>();
+    social.OnFriendsLoad.Invoke();
+    driver.Do("wait 1");
+    EXPECT_FALSE(Shows<clans::UIClanPageTop100Clans>());
+    EXPECT_TRUE(Shows<clans::UIClanPageFacebookConnection>());
+
+    // With the team tab in front, the leaders' tab stays behind; shown again, it opens on the friends.
+    driver.Do("tap Top100ClansToggle");
+    driver.Do("wait 1");
+    driver.Do("tap TeamToggle");
+    driver.Do("wait 1");
+    social.OnFriendsLoad.Invoke();
+    driver.Do("wait 1");
+    EXPECT_TRUE(Shows<clans::UIClanPageCreateOrJoinClan>());
+    EXPECT_FALSE(Shows<clans::UIClanPageFacebookConnection>());
+    driver.Do("tap LeadersToggle");
+    driver.Do("wait 1");
+    EXPECT_TRUE(Shows<clans::UIClanPageFacebookConnection>());
+    EXPECT_FALSE(Shows<clans::UIClanPageTop100Clans>());
 }
 
 }  // namespace

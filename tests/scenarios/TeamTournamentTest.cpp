@@ -62,9 +62,15 @@ void SwitchTheTournamentOn() {
 
 int Coins(const DrivenGame& game) { return game.Require<economy::IInventoryManager>().Coins(); }
 
-TEST(TeamTournament, ATeamOfThreePlayersCountsItsStarsRanksAmongTheTeamsAndPaysEachMemberOnce) {
-    const SharedServer server;
+/// The three members' team, Wolves, made by the first of them with the tournament switched on for each; the team's
+/// id and each member's player id at the team server.
+struct Wolves {
     int team = 0;
+    std::vector<int64_t> players;
+};
+
+Wolves MakeTheWolves(const SharedServer& server) {
+    Wolves made;
     {
         Driver driver(server.Player(Members[0]));
         const StartedGame game(driver, {.reach = TeamsLevel});
@@ -74,28 +80,38 @@ TEST(TeamTournament, ATeamOfThreePlayersCountsItsStarsRanksAmongTheTeamsAndPaysE
             auto wolves = std::make_shared<clans::CSClanModel>();
             wolves->Name = "Wolves";
             wolves->Type = clans::OpenType::Open;
-            bool made = false;
-            Hub().CreateClan(wolves, [&made] { made = true; });
+            bool created = false;
+            Hub().CreateClan(wolves, [&created] { created = true; });
             driver.Do("wait 2");
-            ASSERT_TRUE(made);
-            team = Hub().TeamID();
+            ASSERT_TRUE(created);
+            made.team = Hub().TeamID();
+            made.players.push_back(Hub().Player()->PlayerId);
         });
     }
-    ASSERT_NE(team, 0);
+    if (made.team == 0) return made;
     for (size_t member = 1; member < Members.size(); ++member) {
         Driver driver(server.Player(Members[member]));
         const StartedGame game(driver, {.reach = TeamsLevel});
         SwitchTheTournamentOn();
         WithTheTeamWindow(driver, [&] {
             auto wolves = std::make_shared<clans::CSClanModel>();
-            wolves->ClanId = team;
+            wolves->ClanId = made.team;
             wolves->Type = clans::OpenType::Open;
             bool joined = false;
             Hub().JoinClan(wolves, [&joined] { joined = true; });
             driver.Do("wait 2");
             ASSERT_TRUE(joined) << Members[member];
+            made.players.push_back(Hub().Player()->PlayerId);
         });
     }
+    return made;
+}
+
+TEST(TeamTournament, ATeamOfThreePlayersCountsItsStarsRanksAmongTheTeamsAndPaysEachMemberOnce) {
+    const SharedServer server;
+    const Wolves wolves = MakeTheWolves(server);
+    ASSERT_EQ(wolves.players.size(), Members.size());
+    const int team = wolves.team;
 
     // Each member wins a level on a device of their own: with three in the team, the stars count for it.
     int teamStars = 0;
@@ -150,6 +166,31 @@ TEST(TeamTournament, ATeamOfThreePlayersCountsItsStarsRanksAmongTheTeamsAndPaysE
         driver.Do("wait 5");
         EXPECT_EQ(Coins(game), coins) << "no second prize";
     }
+}
+
+TEST(TeamTournament, ALeaderWhoRemovesAMemberKeepsTheLevelsWonForTheTeam) {
+    const SharedServer server;
+    const Wolves wolves = MakeTheWolves(server);
+    ASSERT_EQ(wolves.players.size(), Members.size());
+    Driver driver(server.Player(Members[0]));
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+    driver.Do("wait 5");
+    events::ITopTeamManager& tournament = Tournament(game);
+    ASSERT_TRUE(tournament.IsActive());
+    ASSERT_TRUE(tournament.TeamHasEnoughPlayers());
+    Step(driver, "road 1");
+    driver.Do("wait 3");
+    ASSERT_TRUE(tournament.HasCompletedEventLevel());
+    WithTheTeamWindow(driver, [&] {
+        bool removed = false;
+        Hub().RemoveMember(wolves.players.back(), [&removed] { removed = true; });
+        driver.Do("wait 2");
+        ASSERT_TRUE(removed);
+    });
+    EXPECT_EQ(Hub().TeamID(), wolves.team);
+    // The leader's team is the same: what the leader won for it still counts, and no prize is given up.
+    EXPECT_TRUE(tournament.HasCompletedEventLevel());
+    EXPECT_TRUE(tournament.HasTeam());
 }
 
 }  // namespace

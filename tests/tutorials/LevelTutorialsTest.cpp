@@ -184,6 +184,25 @@ TEST(EveryLesson, IsToldAgainOnTheNextAttemptAfterALoss) {
     EXPECT_TRUE(lesson.world.manager.IsTutorialComplete(1));
 }
 
+TEST(EveryLesson, IsToldAgainOnAReplayOnlyWhileTutorialsAreForced) {
+    Lesson lesson(2);
+    GameTutorialManager& manager = lesson.world.manager;
+    manager.ApplySaveDTO(GameTutorialSaveDTO{{1}});
+    lesson.world.player.level = 9;  // The second level, replayed from far ahead.
+    manager.StartTutorial();
+    EXPECT_FALSE(manager.RunningScript()) << "a replay tells nothing";
+
+    GameTutorialManager::IsCheatForceTutorial() = true;
+    EXPECT_EQ(manager.CurrentTutorialID(), 1);
+    EXPECT_FALSE(manager.IsTutorialComplete(1)) << "told in an earlier game, it is due again";
+    const int taps = lesson.taps;
+    ASSERT_TRUE(lesson.Follow());
+    EXPECT_GT(lesson.taps, taps) << "the whole lesson on the replay";
+    EXPECT_TRUE(manager.IsTutorialComplete(1));
+    lesson.world.bridge.selected = 7;  // The eighth level has no lesson to force.
+    EXPECT_EQ(manager.CurrentTutorialID(), -1);
+}
+
 TEST(EveryLesson, GoesOnWithoutAPowerUpThatDoesNotComeAndFailsWhereTheBoardDoesNotFitIt) {
     {
         // The rocket lesson on the first level's board: its group of two makes no rocket. The lesson gives the

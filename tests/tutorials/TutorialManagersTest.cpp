@@ -238,6 +238,20 @@ TEST_F(Tutorials, TheMapsLessonsFallDueInTheirOrder) {
     EXPECT_THAT(world.map.CompletedTutorials, testing::ElementsAre(StarChest, PowerUps, Postcard));
 }
 
+TEST_F(Tutorials, ForcedTutorialsTellTheMapsToldLessonsOnceMoreInTheRun) {
+    world.player.level = 5;
+    world.AddButton(UILinkKey::BaseHudRightPanel_StarChest);
+    world.map.ApplySaveDTO(TutorialSaveDTO{{static_cast<int>(StarChest), static_cast<int>(PowerUps)}});
+    EXPECT_EQ(world.map.GetCurrentTutorial(), None);
+    GameTutorialManager::IsCheatForceTutorial() = true;
+    EXPECT_EQ(world.map.GetCurrentTutorial(), StarChest);
+    world.map.CompleteTutorial(StarChest);
+    EXPECT_EQ(world.map.GetCurrentTutorial(), PowerUps) << "a lesson told in this run is not due again";
+    world.map.CompleteTutorial(PowerUps);
+    EXPECT_EQ(world.map.GetCurrentTutorial(), None);
+    EXPECT_THAT(world.map.CompletedTutorials, testing::ElementsAre(StarChest, PowerUps)) << "the save is unchanged";
+}
+
 TEST_F(Tutorials, TheStarChestLessonLiftsTheChestAndIsNotToldTwice) {
     world.player.level = 2;
     world.AddButton(UILinkKey::BaseHudRightPanel_StarChest);

@@ -1,4 +1,7 @@
 #include "tools/assets/Builder.hpp"
+#include "tools/assets/Bundle.hpp"
+#include "tools/assets/ParallelFor.hpp"
+#include "tools/assets/Strings.hpp"
 
 namespace hv::pipeline {
 namespace {

@@ -1,4 +1,5 @@
 #include "tools/assets/Cache.hpp"
+#include "tools/assets/Bytes.hpp"
 
 namespace hv::pipeline {
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "tools/assets/Support.hpp"
+#include <functional>
+
+#include "tools/assets/Files.hpp"
 
 namespace hv::pipeline {
 

@@ -1,4 +1,6 @@
 #include "tools/assets/Fonts.hpp"
+#include "tools/assets/Bytes.hpp"
+#include "tools/assets/Strings.hpp"
 
 #include <fontconfig/fontconfig.h>
 #include <glib.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/assets/Support.hpp"
+#include "tools/assets/Files.hpp"
 
 namespace hv::pipeline {
 

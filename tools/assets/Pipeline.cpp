@@ -6,7 +6,10 @@
 #include <set>
 
 #include "tools/assets/Builder.hpp"
+#include "tools/assets/Bundle.hpp"
+#include "tools/assets/Bytes.hpp"
 #include "tools/assets/Fonts.hpp"
+#include "tools/assets/Strings.hpp"
 #include "tools/assets/art/ArtFolder.hpp"
 #include "tools/assets/art/Atlas.hpp"
 #include "tools/assets/art/NotoSet.hpp"

@@ -3,6 +3,7 @@
 
 #include "tools/assets/Fonts.hpp"
 #include "tools/assets/Pipeline.hpp"
+#include "tools/assets/Strings.hpp"
 #include "tools/assets/art/ArtFolder.hpp"
 #include "tools/assets/art/Atlas.hpp"
 #include "tools/assets/art/Expander.hpp"

@@ -225,11 +225,25 @@ void ShowTeamDetailLeader(drive::Driver& driver, const std::string&) {
     driver.Do("wait 2");
 }
 
+/// The badges offered as the create page opens, the fifth chosen before.
+void ShowSelectBadge(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    clans::CSCommandShowCreateOrEditClan().Execute();
+    driver.Do("wait 1");
+    driver.Do("tap SelectBadge/Card/Badges/B5");
+    driver.Do("wait 0.5");
+    driver.Do("tap ChangeBadge");
+    driver.Do("wait 0.5");
+}
+
 void ShowCreateTeam(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
     OpenTeams(driver);
     clans::CSCommandShowCreateOrEditClan().Execute();
     driver.Do("wait 1");
+    driver.Do("tap SelectBadge/Card/Badges/B3");
+    driver.Do("wait 0.5");
     driver.Do("tap NameInput");
     driver.Do("type Skylarks");
     driver.Do("wait 0.5");
@@ -245,6 +259,8 @@ void ShowEditTeam(drive::Driver& driver, const std::string&) {
     driver.Do("wait 2");
     clans::ClanWindowBridge::Get().ShowCreateOrEditClan(clan);
     driver.Do("wait 1");
+    driver.Do("tap SelectBadge/Card/Close");
+    driver.Do("wait 0.5");
 }
 
 void ShowChooseName(drive::Driver& driver, const std::string&) {
@@ -337,6 +353,7 @@ std::vector<Page> ClanPages() {
         {"clans-team-info", ShowTeamInfo},
         {"clans-team-detail", ShowTeamDetail},
         {"clans-team-detail-leader", ShowTeamDetailLeader},
+        {"clans-select-badge", ShowSelectBadge},
         {"clans-create-team", ShowCreateTeam},
         {"clans-edit-team", ShowEditTeam},
         {"clans-choose-name", ShowChooseName},

@@ -41,6 +41,12 @@ public:
         callback(false, Error, nullptr);
     }
     void Delete(const std::string& /*remotePath*/, Done callback) override { callback(false, Error); }
+    void Create(const std::string& /*remotePath*/, const std::string& /*data*/, Done callback) override {
+        callback(false, Error);
+    }
+    void Rename(const std::string& /*remotePath*/, const std::string& /*newPath*/, Done callback) override {
+        callback(false, Error);
+    }
     void Dispose() override {}
 
 private:

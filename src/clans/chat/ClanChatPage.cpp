@@ -4,6 +4,7 @@
 
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/window/ClanRows.hpp"
+#include "clans/window/ClanViewHelpers.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/RectTransform.hpp"
@@ -24,19 +25,15 @@ HV_COMPONENT(UIClanPageChat);
 
 namespace {
 
+using views::Guarded;
+using views::SetPlain;
+
 constexpr float DonateRemoveSeconds = 2;
 
 CSClanManager* Hub() { return ClanSystemPopup::Hub(); }
 
 void Message(const std::string& text, float seconds = 1.5F) {
     if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowMessage(text, seconds);
-}
-
-/// Another player's text, shown as it stands.
-void SetPlain(const Handle<Text>& label, std::string text) {
-    if (!label) return;
-    label->SetRichText(false);
-    label->SetText(std::move(text));
 }
 
 std::string Format(std::string text, std::initializer_list<std::string> values) {
@@ -48,16 +45,6 @@ std::string Format(std::string text, std::initializer_list<std::string> values) 
         }
     }
     return text;
-}
-
-/// Runs only while this opening of the window and `owner` both last.
-template <class Owner, class F>
-auto Guarded(Owner* owner, F function) {
-    const ClanSystemPopup* popup = ClanSystemPopup::Instance();
-    const Liveness opening = popup ? popup->WhileOpenLife() : Liveness::Forever();
-    return [life = owner->Life(), opening, function = std::move(function)](auto&&... args) {
-        if (life.IsAlive() && opening.IsAlive()) function(std::forward<decltype(args)>(args)...);
-    };
 }
 
 }  // namespace
@@ -389,23 +376,19 @@ void UIClanPageChat::LoadClan() {
     _state = ChatState::Update;
     auto clan = std::make_shared<CSClanModel>();
     clan->ClanId = hub->Player()->ClanId;
-    hub->RequestClanDetail(
-        Guarded(this,
-                [this](const ModelPtr& model) {
-                    _clanModel = std::dynamic_pointer_cast<CSClanModel>(model);
-                    CSClanManager* clanHub = Hub();
-                    if (!_clanModel || !clanHub) return;
-                    _askLifeAskLifeButtonPanel->Init(*this);
-                    SetPlain(_textClanName, _clanModel->Name);
-                    ShowPlayerCount();
-                    if (_imgClanIcon) {
-                        if (const Sprite icon = Sprite::Find("Scriptable/" + clanHub->GetClanIcon(_clanModel->Icon)))
-                            _imgClanIcon->SetSprite(icon);
-                    }
-                    clanHub->CheckClanLanguage(_clanModel);
-                    UpdateChat();
-                }),
-        {}, clan);
+    hub->RequestClanDetail(Guarded(this,
+                                   [this](const ModelPtr& model) {
+                                       _clanModel = std::dynamic_pointer_cast<CSClanModel>(model);
+                                       CSClanManager* clanHub = Hub();
+                                       if (!_clanModel || !clanHub) return;
+                                       _askLifeAskLifeButtonPanel->Init(*this);
+                                       SetPlain(_textClanName, _clanModel->Name);
+                                       ShowPlayerCount();
+                                       views::SetBadge(_imgClanIcon, _clanModel->Icon);
+                                       clanHub->CheckClanLanguage(_clanModel);
+                                       UpdateChat();
+                                   }),
+                           {}, clan);
 }
 
 void UIClanPageChat::ShowPlayerCount() {
@@ -457,8 +440,9 @@ void UIClanPageChat::OnPolled() {
                         }),
                 {}, _clanModel);
         }
-        ResetChatUpdateController();
     }
+    // The next poll goes by the load that this answer reported.
+    ResetChatUpdateController();
     _isLoading = false;
 }
 

@@ -9,6 +9,7 @@
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanStatusPages.hpp"
+#include "clans/window/ClanViewHelpers.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/render/Sprite.hpp"
@@ -20,12 +21,16 @@
 
 namespace hv::clans {
 
+HV_COMPONENT(UIClanTabLeaders);
 HV_COMPONENT(UIClanTabFriends);
 HV_COMPONENT(UIClanFriendItem);
 HV_COMPONENT(UIClanPageFriends);
 HV_COMPONENT(UIClanPageInviteFriend);
 
 namespace {
+
+using views::Guarded;
+using views::SetPlain;
 
 CSClanManager* Hub() { return ClanSystemPopup::Hub(); }
 
@@ -41,15 +46,6 @@ bool IsSocialConnected() {
 
 void Message(const std::string& text) {
     if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowMessage(text);
-}
-
-template <class Owner, class F>
-auto Guarded(Owner* owner, F function) {
-    const ClanSystemPopup* popup = ClanSystemPopup::Instance();
-    const Liveness opening = popup ? popup->WhileOpenLife() : Liveness::Forever();
-    return [life = owner->Life(), opening, function = std::move(function)](auto&&... args) {
-        if (life.IsAlive() && opening.IsAlive()) function(std::forward<decltype(args)>(args)...);
-    };
 }
 
 std::string Format(std::string text, std::initializer_list<std::string> values) {
@@ -69,15 +65,37 @@ void Lift(SceneObject& popUp) {
     popUp.SetAsLastSibling();
 }
 
-void SetPlain(const Handle<Text>& label, std::string text) {
-    if (!label) return;
-    label->SetRichText(false);
-    label->SetText(std::move(text));
-}
-
 }  // namespace
 
-// --- The tab
+// --- The leaders' tab
+
+void UIClanTabLeaders::Describe(Fields<UIClanTabLeaders>& f) {
+    f.Base<UIClanTabBase>();
+    f("strip", &UIClanTabLeaders::_friendsClansPlayrsHolder).Required();
+}
+
+void UIClanTabLeaders::Start() {
+    const ClanWindowServices* services = Services();
+    _social = services ? services->social : nullptr;
+    if (_social) _social->OnFriendsLoad.Add(this, &UIClanTabLeaders::ReOpenClanTabFriends);
+}
+
+void UIClanTabLeaders::OnDestroy() {
+    if (_social) _social->OnFriendsLoad.Remove(this, &UIClanTabLeaders::ReOpenClanTabFriends);
+    _social = nullptr;
+}
+
+void UIClanTabLeaders::OnShow() {
+    Init();
+    _friendsClansPlayrsHolder->Show(ClanTabId::Friends);
+}
+
+void UIClanTabLeaders::ReOpenClanTabFriends() {
+    if (!_friendsClansPlayrsHolder || !Object().ActiveInHierarchy()) return;
+    _friendsClansPlayrsHolder->Show(ClanTabId::Friends);
+}
+
+// --- The friends tab
 
 void UIClanTabFriends::Localize() { SetCaption(texts::Localize("TXT_FRIENDS", game::LocalesCategory::Teams)); }
 
@@ -448,10 +466,7 @@ void UIClanPageInviteFriend::ShowQueue() {
     _textTypeRight->SetText(clan->IsOpen() ? texts::Localize("TXT_OPEN", game::LocalesCategory::Teams)
                                            : texts::Localize("TXT_CLOSED", game::LocalesCategory::Teams));
     _textBottom->SetText(texts::Localize("TXT_WANT_JOIN_TEAM", game::LocalesCategory::Teams));
-    if (_imtClanIcon && Hub()) {
-        if (const Sprite icon = Sprite::Find("Scriptable/" + Hub()->GetClanIcon(clan->Icon)))
-            _imtClanIcon->SetSprite(icon);
-    }
+    views::SetBadge(_imtClanIcon, clan->Icon);
     _onClickYes = [this, clan] {
         const ClanWindowServices* services = Services();
         if (services && services->visibleLevel < clan->NecessaryLevel) {

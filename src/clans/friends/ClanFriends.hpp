@@ -12,6 +12,22 @@ namespace hv::clans {
 
 class UIClanPlayerIcon;
 
+/// The leaders' tab: its strip of friends, best teams and best players opens on the friends, and opens on them
+/// again when the social network has loaded the friends (after a sign-in) while the tab shows.
+class UIClanTabLeaders final : public UIClanTabBase {
+public:
+    void OnShow() override;
+    void ReOpenClanTabFriends();
+    void Start() override;
+    void OnDestroy() override;
+    static void Describe(Fields<UIClanTabLeaders>& f);
+
+private:
+    Handle<UIClanTabHolderBase> _friendsClansPlayrsHolder;
+    /// The connection whose friends-loaded event the tab listens to.
+    services::ISocialServiceConnection* _social = nullptr;
+};
+
 /// The friends tab of the leaders' strip: the player's social friends who play, or the way to connect.
 class UIClanTabFriends final : public UIClanTabLocalized {
 public:

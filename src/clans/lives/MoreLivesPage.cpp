@@ -2,6 +2,7 @@
 
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/window/ClanRows.hpp"
+#include "clans/window/ClanViewHelpers.hpp"
 #include "contracts/clans/ClanWindowData.hpp"
 #include "contracts/economy/AdsIds.hpp"
 #include "contracts/economy/GeneralItemId.hpp"
@@ -22,6 +23,8 @@ HV_COMPONENT(UIClanPageMoreLives);
 
 namespace {
 
+using views::Guarded;
+
 CSClanManager* Hub() { return ClanSystemPopup::Hub(); }
 
 const ClanWindowServices* Services() {
@@ -37,15 +40,6 @@ map::ILivesManager* Lives() {
 economy::IAdsManager* Ads() {
     const ClanWindowServices* services = Services();
     return services ? services->ads : nullptr;
-}
-
-template <class Owner, class F>
-auto Guarded(Owner* owner, F function) {
-    const ClanSystemPopup* popup = ClanSystemPopup::Instance();
-    const Liveness opening = popup ? popup->WhileOpenLife() : Liveness::Forever();
-    return [life = owner->Life(), opening, function = std::move(function)](auto&&... args) {
-        if (life.IsAlive() && opening.IsAlive()) function(std::forward<decltype(args)>(args)...);
-    };
 }
 
 CSDonateLifeModel BoxLife() { return {.AskLifeId = -1, .DonatePlayerId = -1, .DonatePlayerName = "ADS"}; }

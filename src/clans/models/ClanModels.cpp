@@ -62,7 +62,7 @@ std::string CSPlayerModel::ToString() const {
 bool CSPlayerModel::SortByStarsNamesLevels(const CSPlayerModel& a, const CSPlayerModel& b) {
     if (a.Stars != b.Stars) return a.Stars > b.Stars;
     if (a.Level != b.Level) return a.Level > b.Level;
-    return a.Name < b.Name;
+    return DisplayName(a.Name) < DisplayName(b.Name);
 }
 
 bool CSPlayerModel::SortByDaysNames(const CSPlayerModel& a, const CSPlayerModel& b) {

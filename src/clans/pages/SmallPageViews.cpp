@@ -7,6 +7,7 @@
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanStatusPages.hpp"
+#include "clans/window/ClanViewHelpers.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -23,20 +24,11 @@ HV_COMPONENT(UIClanPageSelectPlayer);
 
 namespace {
 
+using views::SetPlain;
+using views::SetText;
+using views::Text;
+
 CSClanManager* Hub() { return ClanSystemPopup::Hub(); }
-
-std::string Text(std::string_view key) { return texts::Localize(key, game::LocalesCategory::Teams); }
-
-void SetText(const Handle<hv::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-/// A player's own text, shown as it stands.
-void SetPlain(const Handle<hv::Text>& label, const std::string& text) {
-    if (!label) return;
-    label->SetRichText(false);
-    label->SetText(text);
-}
 
 const bool hooked = [] {
     ClanSystemPopup::ShowSelectPlayerHook = [] {

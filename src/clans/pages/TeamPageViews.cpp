@@ -9,6 +9,7 @@
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanStatusPages.hpp"
+#include "clans/window/ClanViewHelpers.hpp"
 #include "framework/util/StringExtensions.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/render/Sprite.hpp"
@@ -26,6 +27,7 @@ HV_COMPONENT(UIClanJoinToClanItem);
 HV_COMPONENT(UIClanPageCreateOrJoinClan);
 HV_COMPONENT(UIClanDetailPlayerItem);
 HV_COMPONENT(UIClanPageClanDetail);
+HV_COMPONENT(UIClanSelectClanIcon);
 HV_COMPONENT(UIClanPageCreateOrEditClan);
 HV_COMPONENT(UIClanPageInfo);
 HV_COMPONENT(UIClanPageChoosePlayerName);
@@ -38,36 +40,13 @@ HV_COMPONENT(UIClanTabTop100Clans);
 
 namespace {
 
+using views::Guarded;
+using views::SetBadge;
+using views::SetPlain;
+using views::SetText;
+using views::Text;
+
 CSClanManager* Hub() { return ClanSystemPopup::Hub(); }
-
-std::string Text(std::string_view key) { return texts::Localize(key, game::LocalesCategory::Teams); }
-
-void SetText(const Handle<hv::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-/// Another player's text, shown as it stands.
-void SetPlain(const Handle<hv::Text>& label, const std::string& text) {
-    if (!label) return;
-    label->SetRichText(false);
-    label->SetText(text);
-}
-
-void SetBadge(const Handle<Image>& image, int icon) {
-    CSClanManager* hub = Hub();
-    if (!image || !hub) return;
-    if (const Sprite sprite = Sprite::Find("Scriptable/" + hub->GetClanIcon(icon))) image->SetSprite(sprite);
-}
-
-/// Runs only while `owner` and this opening of the window last.
-template <class F>
-auto Guarded(const Tracked& owner, F function) {
-    const ClanSystemPopup* popup = ClanSystemPopup::Instance();
-    const Liveness opening = popup ? popup->WhileOpenLife() : Liveness::Forever();
-    return [life = owner.Life(), opening, function = std::move(function)](auto&&... args) {
-        if (life.IsAlive() && opening.IsAlive()) function(std::forward<decltype(args)>(args)...);
-    };
-}
 
 // The window's hooks for the pages that live here, and the hub's way to the open window.
 const bool hooked = [] {
@@ -447,6 +426,50 @@ void UIClanPageClanDetail::OnClickButtonEdit() {
 // ---------------------------------------------------------------------------------------------------------------
 // Creating or editing
 
+void UIClanSelectClanIcon::Describe(Fields<UIClanSelectClanIcon>& f) {
+    f("caption", &UIClanSelectClanIcon::_caption);
+    f("badges", &UIClanSelectClanIcon::_badges).Required();
+    f("close", &UIClanSelectClanIcon::_buttonClose);
+    f("shade", &UIClanSelectClanIcon::_buttonShade);
+}
+
+void UIClanSelectClanIcon::Awake() {
+    int index = 0;
+    for (SceneObject* badge : _badges->Children()) {
+        if (index >= BadgeCount) break;
+        if (auto* button = badge->GetComponent<Button>()) {
+            button->onClick.Add(this, [this, index] { OnClickSelectIcon(index); });
+        }
+        ++index;
+    }
+    if (_buttonClose) _buttonClose->onClick.Add(this, &UIClanSelectClanIcon::OnClickClose);
+    if (_buttonShade) _buttonShade->onClick.Add(this, &UIClanSelectClanIcon::OnClickClose);
+}
+
+void UIClanSelectClanIcon::Localize() { SetText(_caption, Text("TXT_SELECT_BADGE")); }
+
+void UIClanSelectClanIcon::Show(bool show) {
+    if (show) Localize();
+    Object().SetActive(show);
+}
+
+bool UIClanSelectClanIcon::IsShown() const { return Object().ActiveSelf(); }
+
+void UIClanSelectClanIcon::OnClickClose() { Show(false); }
+
+void UIClanSelectClanIcon::OnClickSelectIcon(int index) {
+    if (_pageCreateOrEditClan) _pageCreateOrEditClan->OnClickBadgeIcon(index);
+    Show(false);
+}
+
+void UIClanSelectClanIcon::MarkSelected(int index) {
+    int at = 0;
+    for (SceneObject* badge : _badges->Children()) {
+        if (SceneObject* ring = badge->Find("Selected")) ring->SetActive(at == index);
+        ++at;
+    }
+}
+
 void UIClanPageCreateOrEditClan::Describe(Fields<UIClanPageCreateOrEditClan>& f) {
     f.Base<UIClanPageBase>();
     f("caption", &UIClanPageCreateOrEditClan::_textCaption);
@@ -469,7 +492,11 @@ void UIClanPageCreateOrEditClan::Describe(Fields<UIClanPageCreateOrEditClan>& f)
     f("typeButton", &UIClanPageCreateOrEditClan::_buttonType).Required();
     f("levelUp", &UIClanPageCreateOrEditClan::_buttonLevelUp).Required();
     f("levelDown", &UIClanPageCreateOrEditClan::_buttonLevelDown).Required();
-    f("badges", &UIClanPageCreateOrEditClan::_badges);
+    f("changeLabel", &UIClanPageCreateOrEditClan::_textButtonChange);
+    f("changeBadge", &UIClanPageCreateOrEditClan::_buttonChangeIcon).Required();
+    f("badgeButton", &UIClanPageCreateOrEditClan::_buttonClanIcon);
+    f("icon2", &UIClanPageCreateOrEditClan::_imageClanIcon2);
+    f("selectBadge", &UIClanPageCreateOrEditClan::_selectClanIcon).Required();
 }
 
 void UIClanPageCreateOrEditClan::Awake() {
@@ -477,6 +504,9 @@ void UIClanPageCreateOrEditClan::Awake() {
     _buttonType->onClick.Add(this, &UIClanPageCreateOrEditClan::OnClickChangeClanType);
     _buttonLevelUp->onClick.Add(this, &UIClanPageCreateOrEditClan::OnClickLevelUp);
     _buttonLevelDown->onClick.Add(this, &UIClanPageCreateOrEditClan::OnClickLevelDown);
+    _buttonChangeIcon->onClick.Add(this, &UIClanPageCreateOrEditClan::OnClickChangeBadge);
+    if (_buttonClanIcon) _buttonClanIcon->onClick.Add(this, &UIClanPageCreateOrEditClan::OnClickChangeIcon);
+    _selectClanIcon->SetPage(*this);
     _inputFieldName->validator = [](const std::string&, int, char32_t c) -> char32_t {
         auto* popup = ClanSystemPopup::Instance();
         return popup ? popup->InputValidateClanName(c) : c;
@@ -491,15 +521,6 @@ void UIClanPageCreateOrEditClan::Awake() {
     });
     _inputFieldDescription->onValueChanged.Add(
         this, [this](const std::string& text) { _form.OnChangedClanDescription(text); });
-    if (_badges) {
-        int index = 0;
-        for (SceneObject* badge : _badges->Children()) {
-            if (auto* button = badge->GetComponent<Button>()) {
-                button->onClick.Add(this, [this, index] { OnClickBadgeIcon(index); });
-            }
-            ++index;
-        }
-    }
 }
 
 void UIClanPageCreateOrEditClan::Localize() {
@@ -508,6 +529,7 @@ void UIClanPageCreateOrEditClan::Localize() {
     SetText(_textBadgeCaption, Text("TXT_BADGE"));
     SetText(_textTypeCaption, Text("TXT_TYPE"));
     SetText(_textNecessaryLevelCaption, Text("TXT_NECESSARY_LEVEL"));
+    SetText(_textButtonChange, Text("BTN_CHANGE"));
     if (auto* placeholder = _inputFieldName->Placeholder()) {
         if (auto* text = placeholder->GetComponent<hv::Text>()) text->SetText(Text("TXT_TEAM_NAME"));
     }
@@ -517,9 +539,17 @@ void UIClanPageCreateOrEditClan::Localize() {
 }
 
 void UIClanPageCreateOrEditClan::OnShow(const ModelPtr& model) {
-    Localize();
     _form = {};
-    if (!_form.OnShow(model, Guarded(*this, [this] { FillContent(); }))) return;
+    if (!std::dynamic_pointer_cast<CSClanModel>(model)) return;
+    Localize();
+    // Every opening starts with the badges offered.
+    _selectClanIcon->Show(true);
+    _selectClanIcon->MarkSelected(-1);
+    // Until the player is known, neither name row nor the Change button shows.
+    _inputFieldName->Object().SetActive(false);
+    _textName->Object().SetActive(false);
+    _buttonChangeIcon->Object().SetActive(false);
+    _form.OnShow(model, Guarded(*this, [this] { FillContent(); }));
 }
 
 void UIClanPageCreateOrEditClan::FillContent() {
@@ -529,6 +559,7 @@ void UIClanPageCreateOrEditClan::FillContent() {
     SetText(_textCaption, Text(create ? "TXT_CREATE_AND_LEADE" : "TXT_TEAM_EDIT"));
     _inputFieldName->Object().SetActive(create);
     _textName->Object().SetActive(!create);
+    _buttonChangeIcon->Object().SetActive(create);
     SetPlain(_textName, _form.NameText);
     _inputFieldName->SetTextWithoutNotify(create ? _form.NameText : "");
     _inputFieldDescription->SetTextWithoutNotify(_form.DescriptionText);
@@ -539,6 +570,8 @@ void UIClanPageCreateOrEditClan::UpdateViews() {
     const ClanPtr& clan = _form.ClanModel();
     if (!clan) return;
     SetBadge(_imageClanIcon, clan->Icon);
+    SetBadge(_imageClanIcon2, clan->Icon);
+    _selectClanIcon->MarkSelected(clan->Icon);
     _textClanType->SetText(Text(clan->TypeToString()));
     _textNecessaryLevel->SetText(std::to_string(clan->NecessaryLevel));
     using S = CreateOrEditClanForm::PanelState;
@@ -563,6 +596,10 @@ void UIClanPageCreateOrEditClan::OnEndEditClanName(const std::string& text) {
     }
     UpdateViews();
 }
+
+void UIClanPageCreateOrEditClan::OnClickChangeBadge() { _selectClanIcon->Show(true); }
+
+void UIClanPageCreateOrEditClan::OnClickChangeIcon() { _selectClanIcon->Show(true); }
 
 void UIClanPageCreateOrEditClan::OnClickBadgeIcon(int index) {
     _form.OnClickBadgeIcon(index);
@@ -603,10 +640,14 @@ void UIClanPageChoosePlayerName::Describe(Fields<UIClanPageChoosePlayerName>& f)
     f("buttonLabel", &UIClanPageChoosePlayerName::_textButton);
     f("input", &UIClanPageChoosePlayerName::_inputFieldName).Required();
     f("enter", &UIClanPageChoosePlayerName::_buttonEnter).Required();
+    f("clear", &UIClanPageChoosePlayerName::_buttonClear);
+    f("close", &UIClanPageChoosePlayerName::_buttonClose);
 }
 
 void UIClanPageChoosePlayerName::Awake() {
     _buttonEnter->onClick.Add(this, &UIClanPageChoosePlayerName::OnClickEnter);
+    if (_buttonClear) _buttonClear->onClick.Add(this, &UIClanPageChoosePlayerName::OnClickClear);
+    if (_buttonClose) _buttonClose->onClick.Add(this, [this] { OnClickClose(); });
     _inputFieldName->onSubmit.Add(this, [this](const std::string&) { OnClickEnter(); });
 }
 
@@ -621,7 +662,14 @@ void UIClanPageChoosePlayerName::Localize() {
 
 void UIClanPageChoosePlayerName::OnShow(const ModelPtr&) {
     Localize();
-    _inputFieldName->SetTextWithoutNotify("");
+    Clear();
+    _inputFieldName->Focus();
+}
+
+void UIClanPageChoosePlayerName::Clear() { _inputFieldName->SetTextWithoutNotify(""); }
+
+void UIClanPageChoosePlayerName::OnClickClear() {
+    Clear();
     _inputFieldName->Focus();
 }
 

@@ -175,13 +175,46 @@ private:
     ClanDetailPage _page;
 };
 
+class UIClanPageCreateOrEditClan;
+
+/// The pop-up over the create-or-edit page that offers the nine badges: a tap on one chooses it and closes the
+/// pop-up, the close button only closes it.
+class UIClanSelectClanIcon final : public Component {
+public:
+    static constexpr int BadgeCount = 9;
+
+    /// The page that hears the choice.
+    void SetPage(UIClanPageCreateOrEditClan& page) { _pageCreateOrEditClan = page; }
+    void Localize();
+    void Show(bool show);
+    bool IsShown() const;
+    void OnClickClose();
+    void OnClickSelectIcon(int index);
+    /// The badge shown as chosen, from 0 to 8, or -1 for none.
+    void MarkSelected(int index);
+    void Awake() override;
+    static void Describe(Fields<UIClanSelectClanIcon>& f);
+
+private:
+    Handle<Text> _caption;
+    Handle<SceneObject> _badges;
+    Handle<Button> _buttonClose;
+    Handle<Button> _buttonShade;
+    Handle<UIClanPageCreateOrEditClan> _pageCreateOrEditClan;
+};
+
 /// Creating a team, or the leader's editing of one.
 class UIClanPageCreateOrEditClan final : public UIClanPageLocalized {
 public:
     void OnShow(const ModelPtr& model) override;
     void Localize() override;
     void FillContent();
+    /// Both open the badge chooser: the Change button of a team being created, and a tap on the badge.
+    void OnClickChangeBadge();
+    void OnClickChangeIcon();
     void OnClickBadgeIcon(int index);
+    UIClanSelectClanIcon* SelectClanIcon() const { return _selectClanIcon.Get(); }
+    const ClanPtr& ClanModel() const { return _form.ClanModel(); }
     void OnClickChangeClanType();
     void OnClickLevelUp() { ChangeLevel(true); }
     void OnClickLevelDown() { ChangeLevel(false); }
@@ -214,7 +247,11 @@ private:
     Handle<Button> _buttonType;
     Handle<Button> _buttonLevelUp;
     Handle<Button> _buttonLevelDown;
-    Handle<SceneObject> _badges;
+    Handle<Text> _textButtonChange;
+    Handle<Button> _buttonChangeIcon;
+    Handle<Button> _buttonClanIcon;
+    Handle<Image> _imageClanIcon2;
+    Handle<UIClanSelectClanIcon> _selectClanIcon;
     CreateOrEditClanForm _form;
 };
 
@@ -234,6 +271,9 @@ class UIClanPageChoosePlayerName final : public UIClanPageLocalized {
 public:
     void OnShow(const ModelPtr&) override;
     void Localize() override;
+    /// Empties the name field.
+    void Clear();
+    void OnClickClear();
     void OnClickEnter();
     void Awake() override;
     static void Describe(Fields<UIClanPageChoosePlayerName>& f);
@@ -244,6 +284,8 @@ private:
     Handle<Text> _textButton;
     Handle<InputField> _inputFieldName;
     Handle<Button> _buttonEnter;
+    Handle<Button> _buttonClear;
+    Handle<Button> _buttonClose;
 };
 
 /// A question with Yes and No: leaving, removing a member, or moving to another team.

@@ -6,6 +6,7 @@
 #include "clans/window/ClanPlayerIcon.hpp"
 #include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanStatusPages.hpp"
+#include "clans/window/ClanViewHelpers.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -20,14 +21,9 @@ HV_COMPONENT(UIClanTabTop100Playrs);
 
 namespace {
 
-CSClanManager* Hub() { return ClanSystemPopup::Hub(); }
+using views::SetPlain;
 
-/// Another player's text, shown as it stands.
-void SetPlain(const Handle<hv::Text>& label, const std::string& text) {
-    if (!label) return;
-    label->SetRichText(false);
-    label->SetText(text);
-}
+CSClanManager* Hub() { return ClanSystemPopup::Hub(); }
 
 }  // namespace
 

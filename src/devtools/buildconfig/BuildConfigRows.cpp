@@ -60,7 +60,7 @@ void ServerComponentView::SetData(const std::vector<game::ServerEntity>* entitie
     for (const game::ServerEntity& entity : *entities) {
         auto& row = _poolFactory.Instantiate(_root ? &*_root : &Object()).RequireComponent<ServerItemView>();
         row.SetData(&entity, _group);
-        row.OnSelect.Add(this, [this](game::ServerType type) { OnSelect.Invoke(type); });
+        row.OnSelect.Add(this, &ServerComponentView::OnSelectListener);
         _views.emplace_back(row);
     }
 }
@@ -104,7 +104,7 @@ void AdsComponentView::SetData(const std::vector<game::AdsEntity>* entities) {
     for (const game::AdsEntity& entity : *entities) {
         auto& row = _poolFactory.Instantiate(_root ? &*_root : &Object()).RequireComponent<AdsItemView>();
         row.SetData(&entity, _group);
-        row.OnSelect.Add(this, [this](game::BankDebugType type) { OnSelect.Invoke(type); });
+        row.OnSelect.Add(this, &AdsComponentView::OnSelectListener);
         _views.emplace_back(row);
     }
 }
@@ -138,7 +138,7 @@ void AnalyticsItemView::TrySetServerComponent(ServerComponentView* component) {
     if (!component) return;
     _serverComponent = *component;
     component->Object().SetParent(_serversContainer ? &*_serversContainer : &Object(), Keep::Local);
-    component->OnSelect.Add(this, [this](game::ServerType server) { OnSelect.Invoke(server, _analyticType); });
+    component->OnSelect.Add(this, &AnalyticsItemView::OnSelectListener);
 }
 
 void AnalyticsItemView::OnDisable() {
@@ -159,8 +159,7 @@ void AnalyticComponentView::AddData(const game::AnalyticEntity* entity, ServerCo
     auto& row = _poolFactory.Instantiate(_root ? &*_root : &Object()).RequireComponent<AnalyticsItemView>();
     row.TrySetEntity(entity);
     row.TrySetServerComponent(serverComponentView);
-    row.OnSelect.Add(
-        this, [this](game::ServerType server, game::AnalyticType analytic) { OnSelect.Invoke(server, analytic); });
+    row.OnSelect.Add(this, &AnalyticComponentView::OnSelectListener);
     _views.emplace_back(row);
 }
 
@@ -175,6 +174,17 @@ void AnalyticComponentView::Describe(Fields<AnalyticComponentView>& f) {
     f("facebookStatusText", &AnalyticComponentView::_facebookStatusText);
     f("poolFactory", &AnalyticComponentView::_poolFactory).Required();
     f("root", &AnalyticComponentView::_root);
+}
+
+void ServerComponentView::OnSelectListener(game::ServerType type) { OnSelect.Invoke(type); }
+
+void AdsComponentView::OnSelectListener(game::BankDebugType type) { OnSelect.Invoke(type); }
+
+// An environment chosen inside the row becomes a pair of environment and back end.
+void AnalyticsItemView::OnSelectListener(game::ServerType server) { OnSelect.Invoke(server, _analyticType); }
+
+void AnalyticComponentView::OnSelectListener(game::ServerType server, game::AnalyticType analytic) {
+    OnSelect.Invoke(server, analytic);
 }
 
 }  // namespace hv::devtools

@@ -49,6 +49,8 @@ public:
     static void Describe(Fields<ServerComponentView>& f);
 
 private:
+    void OnSelectListener(game::ServerType type);
+
     Handle<ToggleGroup> _group;
     Template _poolFactory;
     Handle<SceneObject> _root;
@@ -89,6 +91,8 @@ public:
     static void Describe(Fields<AdsComponentView>& f);
 
 private:
+    void OnSelectListener(game::BankDebugType type);
+
     Handle<ToggleGroup> _group;
     Template _poolFactory;
     Handle<SceneObject> _root;
@@ -110,6 +114,8 @@ public:
     static void Describe(Fields<AnalyticsItemView>& f);
 
 private:
+    void OnSelectListener(game::ServerType server);
+
     Handle<Text> _titleText;
     Handle<SceneObject> _serversContainer;
     game::AnalyticType _analyticType = game::AnalyticType::Backoffice;
@@ -128,6 +134,8 @@ public:
     static void Describe(Fields<AnalyticComponentView>& f);
 
 private:
+    void OnSelectListener(game::ServerType server, game::AnalyticType analytic);
+
     Handle<Text> _facebookStatusText;
     Template _poolFactory;
     Handle<SceneObject> _root;

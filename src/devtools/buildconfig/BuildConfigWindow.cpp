@@ -73,9 +73,7 @@ void PreloadBuildConfigurationView::SetAnalyticsData(const std::vector<game::Ana
         _analyticsView->AddData(&entity, servers);
     }
     _analyticsView->OnSelect.RemoveAll(this);
-    _analyticsView->OnSelect.Add(this, [this](game::ServerType server, game::AnalyticType analytic) {
-        OnAnalyticDataChanged.Invoke(server, analytic);
-    });
+    _analyticsView->OnSelect.Add(this, &PreloadBuildConfigurationView::OnAnalyticsDataChanged);
 }
 
 void PreloadBuildConfigurationView::SetServerData(const std::vector<game::ServerEntity>& entities) {
@@ -83,13 +81,23 @@ void PreloadBuildConfigurationView::SetServerData(const std::vector<game::Server
     if (!servers) return;
     _serverComponentView = *servers;
     servers->SetData(&entities);
-    servers->OnSelect.Add(this, [this](game::ServerType server) { OnServerChanged.Invoke(server); });
+    servers->OnSelect.Add(this, &PreloadBuildConfigurationView::OnServersChanged);
 }
 
 void PreloadBuildConfigurationView::SetAdsData(const std::vector<game::AdsEntity>& entities) {
     if (!_adsComponentView) return;
     _adsComponentView->SetData(&entities);
-    _adsComponentView->OnSelect.Add(this, [this](game::BankDebugType type) { OnPlayerCategoryChanged.Invoke(type); });
+    _adsComponentView->OnSelect.Add(this, &PreloadBuildConfigurationView::OnPlayersCategoryChanged);
+}
+
+void PreloadBuildConfigurationView::OnAnalyticsDataChanged(game::ServerType server, game::AnalyticType analytic) {
+    OnAnalyticDataChanged.Invoke(server, analytic);
+}
+
+void PreloadBuildConfigurationView::OnServersChanged(game::ServerType server) { OnServerChanged.Invoke(server); }
+
+void PreloadBuildConfigurationView::OnPlayersCategoryChanged(game::BankDebugType category) {
+    OnPlayerCategoryChanged.Invoke(category);
 }
 
 void PreloadBuildConfigurationView::OnEnable() {
@@ -161,41 +169,18 @@ std::vector<LogTags> PreloadBuildConfigurationWindowMediator::MainLogs() const {
 void PreloadBuildConfigurationWindowMediator::Mediate() {
     GameWindowMediatorBase::Mediate();
     PreloadBuildConfigurationView& view = *Target();
-    game::IPreloadBuildConfigurationService& service = *_buildConfigurationService;
-    view.OnStartClicked.Add(this, &PreloadBuildConfigurationWindowMediator::OnStartClickedCallback);
-    view.OnTimeCheatChanged.Add(this, [&service](bool value) {
-        Log("Time cheat : " + BoolText(value));
-        service.TimeCheat = value;
-    });
-    view.OnServerChanged.Add(this, [&service](game::ServerType server) {
-        Log(" New server type: " + std::string(EnumName(server)));
-        service.ServerType = server;
-    });
-    view.OnPlayerCategoryChanged.Add(this, [this, &service](game::BankDebugType category) {
-        // A row switched off with none left on clears the category.
-        const game::BankDebugType chosen =
-            Target()->IsAnyPlayerCategorySelected() ? category : game::BankDebugType::None;
-        Log(" New player category: " + std::string(EnumName(chosen)));
-        service.PlayerCategoryType = chosen;
-    });
-    view.OnAnalyticDataChanged.Add(this, [&service](game::ServerType server, game::AnalyticType analytic) {
-        Log("New server type: " + std::string(EnumName(server)) + " for " + std::string(EnumName(analytic)));
-        service.UpdateAnalyticsServer(analytic, server);
-    });
-    view.OnLevelEditorPermanentStartChanged.Add(
-        this, [&service](bool value) { service.IsLevelEditorPermanentStart = value; });
-    view.OnForceTutorialsChanged.Add(this, [&service](bool value) {
-        Log("Force game tutorials : " + BoolText(value));
-        service.ForceTutorial = value;
-    });
-    view.OnResetProgressChanged.Add(this, [&service](bool value) {
-        Log("Reset progress : " + BoolText(value));
-        service.ClearProgress = value;
-    });
-    view.OnClearBundlesCacheChanged.Add(this, [&service](bool value) {
-        Log("Clear bundles cache : " + BoolText(value));
-        service.ClearBundlesCache = value;
-    });
+    const game::IPreloadBuildConfigurationService& service = *_buildConfigurationService;
+    using Self = PreloadBuildConfigurationWindowMediator;
+    view.OnStartClicked.Add(this, &Self::OnStartClicked);
+    view.OnTimeCheatChanged.Add(this, &Self::OnTimeCheat);
+    view.OnServerChanged.Add(this, &Self::OnServerChanged);
+    view.OnPlayerCategoryChanged.Add(this, &Self::OnPlayerCategoryChanged);
+    view.OnAnalyticDataChanged.Add(this, &Self::OnAnalyticData);
+    view.OnLevelEditorPermanentStartChanged.Add(this, &Self::OnLevelEditorPermanentStartChanged);
+    view.OnForceTutorialsChanged.Add(this, &Self::OnForceTutorialsChanged);
+    view.OnResetProgressChanged.Add(this, &Self::OnResetProgressChanged);
+    view.OnClearBundlesCacheChanged.Add(this, &Self::OnClearBundlesCacheChanged);
+    view.DisableProgressSendingChanged.Add(this, &Self::DisableProgressSending);
 
     LogTagsPanelView& main = view.GetLogTagsPanelView();
     main.SetIsAllSelected(service.IsAllLogsSelected());
@@ -229,6 +214,50 @@ void PreloadBuildConfigurationWindowMediator::UnMediate() {
             panel->RemoveTagsItems();
         }
     }
+}
+
+void PreloadBuildConfigurationWindowMediator::OnTimeCheat(bool value) {
+    Log("Time cheat : " + BoolText(value));
+    _buildConfigurationService->TimeCheat = value;
+}
+
+void PreloadBuildConfigurationWindowMediator::OnForceTutorialsChanged(bool value) {
+    Log("Force game tutorials : " + BoolText(value));
+    _buildConfigurationService->ForceTutorial = value;
+}
+
+void PreloadBuildConfigurationWindowMediator::OnLevelEditorPermanentStartChanged(bool value) {
+    _buildConfigurationService->IsLevelEditorPermanentStart = value;
+}
+
+void PreloadBuildConfigurationWindowMediator::OnResetProgressChanged(bool value) {
+    Log("Reset progress : " + BoolText(value));
+    _buildConfigurationService->ClearProgress = value;
+}
+
+void PreloadBuildConfigurationWindowMediator::OnClearBundlesCacheChanged(bool value) {
+    Log("Clear bundles cache : " + BoolText(value));
+    _buildConfigurationService->ClearBundlesCache = value;
+}
+
+// The toggle is read by the start button.
+void PreloadBuildConfigurationWindowMediator::DisableProgressSending(bool) {}
+
+void PreloadBuildConfigurationWindowMediator::OnServerChanged(game::ServerType server) {
+    Log(" New server type: " + std::string(EnumName(server)));
+    _buildConfigurationService->ServerType = server;
+}
+
+void PreloadBuildConfigurationWindowMediator::OnPlayerCategoryChanged(game::BankDebugType category) {
+    // A row switched off with none left on clears the category.
+    const game::BankDebugType chosen = Target()->IsAnyPlayerCategorySelected() ? category : game::BankDebugType::None;
+    Log(" New player category: " + std::string(EnumName(chosen)));
+    _buildConfigurationService->PlayerCategoryType = chosen;
+}
+
+void PreloadBuildConfigurationWindowMediator::OnAnalyticData(game::ServerType server, game::AnalyticType analytic) {
+    Log("New server type: " + std::string(EnumName(server)) + " for " + std::string(EnumName(analytic)));
+    _buildConfigurationService->UpdateAnalyticsServer(analytic, server);
 }
 
 void PreloadBuildConfigurationWindowMediator::InitData() {
@@ -280,7 +309,7 @@ void PreloadBuildConfigurationWindowMediator::SelectAllAdditional(bool value) {
     for (const LogTags tag : EnumValues<LogTags>()) value ? AddLogTag(tag) : RemoveLogTag(tag);
 }
 
-void PreloadBuildConfigurationWindowMediator::OnStartClickedCallback() {
+void PreloadBuildConfigurationWindowMediator::OnStartClicked() {
     PreloadBuildConfigurationView& view = *Target();
     view.OnStartClicked.RemoveAll(this);  // Only the first press acts.
     Log("Try to save build new configuration");
@@ -295,14 +324,17 @@ void PreloadBuildConfigurationWindowMediator::OnStartClickedCallback() {
     // The server's answer may come after the window is gone: the completion holds the data, not the mediator.
     std::shared_ptr<game::PreloadBuildConfigurationData> data = Data();
     std::weak_ptr<IMediator> self = weak_from_this();
-    const auto complete = [data, self] {
+    TryClearProgress([data, self] {
         if (data && data->OnComplete) data->OnComplete();
         if (const auto mediator = std::dynamic_pointer_cast<PreloadBuildConfigurationWindowMediator>(self.lock()))
             mediator->Close(false);
-    };
-    if (!service.ClearProgress) return complete();
+    });
+}
+
+void PreloadBuildConfigurationWindowMediator::TryClearProgress(std::function<void()> callback) {
+    if (!_buildConfigurationService->ClearProgress) return callback();
     _resets->ResetProgressClient();
-    _resets->ResetProgressServer([complete](bool) { complete(); });
+    _resets->ResetProgressServer([callback = std::move(callback)](bool) { callback(); });
 }
 
 void PreloadBuildConfigurationWindowMediator::TrySetDisabledRequests() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,11 @@ public:
     void SetServerData(const std::vector<game::ServerEntity>& entities);
     void SetAdsData(const std::vector<game::AdsEntity>& entities);
 
+    /// The handlers of the rows: each raises the event above of its kind.
+    void OnAnalyticsDataChanged(game::ServerType server, game::AnalyticType analytic);
+    void OnServersChanged(game::ServerType server);
+    void OnPlayersCategoryChanged(game::BankDebugType category);
+
     void OnEnable() override;
     void OnDisable() override;
     static void Describe(Fields<PreloadBuildConfigurationView>& f);
@@ -101,9 +107,19 @@ private:
     void UpdateTags(const std::string& tagName);
     void SelectAll(bool value);
     void SelectAllAdditional(bool value);
-    void OnStartClickedCallback();
+    void OnStartClicked();
+    void OnTimeCheat(bool value);
+    void OnForceTutorialsChanged(bool value);
+    void OnLevelEditorPermanentStartChanged(bool value);
+    void OnResetProgressChanged(bool value);
+    void OnClearBundlesCacheChanged(bool value);
+    void DisableProgressSending(bool value);
+    void OnServerChanged(game::ServerType server);
+    void OnPlayerCategoryChanged(game::BankDebugType category);
+    void OnAnalyticData(game::ServerType server, game::AnalyticType analytic);
     void TrySetDisabledRequests();
     void TryClearBundles();
+    void TryClearProgress(std::function<void()> callback);
 
     Inject<game::IPreloadBuildConfigurationService> _buildConfigurationService{this};
     Inject<IResetProgressCheats> _resets{this};

@@ -9,6 +9,7 @@
 #include "platform/core/Settings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/net/Http.hpp"
+#include "platform/net/TokenRefresh.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/render/Bitmap.hpp"
 #include "platform/scene/Routine.hpp"
@@ -156,38 +157,30 @@ void DriveManager::CheckQueue() {
 void GoogleAuthHelper::CheckForRefreshOfTokenAsync(Completion callback) {
     TessalyConfig* config = DriveManager::Config();
     if (!config) return callback(false, "There is no configuration of the file store");
-    if (Clock::LocalNow() <= config->gdr.nextRefreshTime) return callback(true, "");
-    HttpRequest request;
-    request.url = AuthHost() + "/oauth2/v4/token";
-    request.SetForm({{"client_id", config->CLIENT_ID},
-                     {"client_secret", config->CLIENT_SECRET},
-                     {"refresh_token", config->gdr.refresh_token},
-                     {"grant_type", "refresh_token"},
-                     {"scope", ""}});
+    if (!TokenRefresh::IsDue(config->gdr.nextRefreshTime)) return callback(true, "");
+    HttpRequest request = TokenRefresh::Request(AuthHost() + "/oauth2/v4/token",
+                                                {config->CLIENT_ID, config->CLIENT_SECRET, config->gdr.refresh_token});
     Send(std::move(request), [callback](const HttpResponse& response) {
         if (Failed(response)) return callback(false, response.error.empty() ? ErrorOf(response) : response.error);
-        const Value body = [&] {
-            try {
-                return Value::ParseJson(response.body);
-            } catch (const std::exception&) {
-                return Value();
-            }
-        }();
-        const std::optional<GoogleDataResponse> token = Parse<GoogleDataResponse>(response.body);
-        if (!token || !body.Find("access_token")) return callback(false, "The token answer holds no access_token");
+        const std::optional<FreshToken> token = TokenRefresh::ReadAnswer(response.body);
+        if (!token) return callback(false, "The token answer holds no access_token");
         TessalyConfig* config = DriveManager::Config();
         if (!config) return callback(false, "There is no configuration of the file store");
-        config->gdr.access_token = token->access_token;
-        config->gdr.nextRefreshTime = Clock::LocalNow() + std::chrono::seconds(token->expires_in);
+        config->gdr.access_token = token->accessToken;
+        config->gdr.nextRefreshTime = token->nextRefreshTime;
         callback(true, "");
     });
+}
+
+void DriveManager::CheckTokenRefresh(Completion callback) {
+    GoogleAuthHelper::CheckForRefreshOfTokenAsync(std::move(callback));
 }
 
 void DriveManager::GetFiles(std::string driveId, std::string folderId, std::shared_ptr<std::vector<DriveFileDTO>> files,
                             std::string pageToken, int filesCount, FilesCompletion callback) {
     if (!files) files = std::make_shared<std::vector<DriveFileDTO>>();
     DelayedCall([=] {
-        GoogleAuthHelper::CheckForRefreshOfTokenAsync([=](bool ok, const std::string&) {
+        CheckTokenRefresh([=](bool ok, const std::string&) {
             if (!ok) return callback(false, "Cannot get auth token", nullptr);
             std::string url = ApiHost() + "/drive/v3/files?driveId=" + Escape(driveId) +
                               "&corpora=drive&includeTeamDriveItems=True&supportsAllDrives=True";
@@ -212,7 +205,7 @@ void DriveManager::GetFiles(std::string driveId, std::string folderId, std::shar
 
 void DriveManager::PullTextFile(std::string fileId, TextCompletion callback) {
     DelayedCall([=] {
-        GoogleAuthHelper::CheckForRefreshOfTokenAsync([=](bool ok, const std::string&) {
+        CheckTokenRefresh([=](bool ok, const std::string&) {
             if (!ok) return callback(false, "Cannot get auth token", "");
             Send(Authorized(HttpMethod::GET,
                             ApiHost() + "/drive/v3/files/" + Escape(fileId) + "?supportsTeamDrives=True&alt=media"),
@@ -226,7 +219,7 @@ void DriveManager::PullTextFile(std::string fileId, TextCompletion callback) {
 
 void DriveManager::PullTexture(std::string fileId, TextureCompletion callback) {
     DelayedCall([=] {
-        GoogleAuthHelper::CheckForRefreshOfTokenAsync([=](bool ok, const std::string&) {
+        CheckTokenRefresh([=](bool ok, const std::string&) {
             if (!ok) return callback(false, "Cannot get auth token", nullptr);
             Send(Authorized(HttpMethod::GET,
                             ApiHost() + "/drive/v3/files/" + Escape(fileId) + "?supportsTeamDrives=True&alt=media"),
@@ -245,7 +238,7 @@ void DriveManager::PullTexture(std::string fileId, TextureCompletion callback) {
 
 void DriveManager::PushTextFile(std::string file, std::string text, std::string folderId, Completion callback) {
     DelayedCall([=] {
-        GoogleAuthHelper::CheckForRefreshOfTokenAsync([=](bool ok, const std::string&) {
+        CheckTokenRefresh([=](bool ok, const std::string&) {
             if (!ok) return callback(false, "Cannot get auth token");
             HttpRequest request = Authorized(HttpMethod::POST, ApiHost() + "/upload/drive/v3/files?uploadType=media");
             request.headers["Content-Type"] = "application/json";
@@ -265,7 +258,7 @@ void DriveManager::PushTextFile(std::string file, std::string text, std::string 
 void DriveManager::UpdateFileMetadata(std::string file, std::string fileId, std::string folderId, Completion callback) {
     DelayedCall([=] {
         // The token's outcome is not looked at: a rejected token comes back as a failed request.
-        GoogleAuthHelper::CheckForRefreshOfTokenAsync([=](bool, const std::string&) {
+        CheckTokenRefresh([=](bool, const std::string&) {
             HttpRequest request =
                 Authorized(HttpMethod::PATCH, ApiHost() + "/drive/v3/files/" + Escape(fileId) +
                                                   "?addParents=" + Escape(folderId) + "&supportsAllDrives=True");
@@ -282,7 +275,7 @@ void DriveManager::UpdateFileMetadata(std::string file, std::string fileId, std:
 
 void DriveManager::UpdateTextFile(std::string fileId, std::string text, Completion callback) {
     DelayedCall([=] {
-        GoogleAuthHelper::CheckForRefreshOfTokenAsync([=](bool, const std::string&) {
+        CheckTokenRefresh([=](bool, const std::string&) {
             HttpRequest request = Authorized(HttpMethod::PATCH, ApiHost() + "/upload/drive/v3/files/" + Escape(fileId) +
                                                                     "?uploadType=media&supportsAllDrives=True");
             request.headers["Content-Type"] = "application/json";

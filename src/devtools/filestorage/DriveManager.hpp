@@ -106,6 +106,7 @@ public:
     static std::string EscapeQuoted(std::string_view text);
 
 private:
+    static void CheckTokenRefresh(Completion callback);
     static void UpdateFileMetadata(std::string file, std::string fileId, std::string folderId, Completion callback);
     static void DelayedCall(std::function<void()> action);
 };

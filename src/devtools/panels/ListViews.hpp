@@ -28,11 +28,7 @@ public:
     using Base = BaseView<std::vector<TItemModel>>;
 
     /// Once, before the list is first used: the prototype goes under the list, switched off.
-    void Init() {
-        if (!_episodePrototype) return;
-        _episodePrototype->SetParent(&this->Object(), Keep::Local);
-        _episodePrototype->SetActive(false);
-    }
+    void Init() { SaveEpisodePrototype(); }
 
     void SetModel(std::optional<std::vector<TItemModel>> model) override {
         Base::SetModel(model);
@@ -56,6 +52,11 @@ protected:
     }
 
 private:
+    void SaveEpisodePrototype() {
+        if (!_episodePrototype) return;
+        _episodePrototype->SetParent(&this->Object(), Keep::Local);
+        _episodePrototype->SetActive(false);
+    }
     void EqualizeItemsCount(int modelsCount) {
         while (static_cast<int>(_items.size()) > modelsCount) DestroyItemView(static_cast<int>(_items.size()) - 1);
         while (static_cast<int>(_items.size()) < modelsCount) CreateItemView();

@@ -37,8 +37,7 @@ void LogTagsPanelView::SetIsAllSelected(bool value) {
 
 void LogTagsPanelView::InitializeItems(const std::vector<LogTags>& tags) {
     if (selectAllItem) {
-        selectAllItem->OnToggle.Add(
-            this, [this](const std::string&) { OnSelectAll.Invoke(selectAllItem->GetToggle().IsOn()); });
+        selectAllItem->OnToggle.Add(this, &LogTagsPanelView::SelectAll);
     }
     AddTagsItems(tags);
 }
@@ -50,10 +49,14 @@ void LogTagsPanelView::AddTagsItems(const std::vector<LogTags>& tags) {
         LogTagItemView& item = object.RequireComponent<LogTagItemView>();
         item.SetLabel(std::string(EnumName(tag)));
         item.GetToggle().SetIsOnWithoutNotify(DebugLogger::IsTagAllowable(tag));
-        item.OnToggle.Add(this, [this](const std::string& name) { OnTagsChanged.Invoke(name); });
+        item.OnToggle.Add(this, &LogTagsPanelView::ChangeTagAvailability);
         _tagItems.emplace_back(item);
     }
 }
+
+void LogTagsPanelView::ChangeTagAvailability(const std::string& tagName) { OnTagsChanged.Invoke(tagName); }
+
+void LogTagsPanelView::SelectAll(const std::string&) { OnSelectAll.Invoke(selectAllItem->GetToggle().IsOn()); }
 
 void LogTagsPanelView::SetToggleValues(bool value) {
     for (const Handle<LogTagItemView>& item : _tagItems) {

@@ -46,6 +46,7 @@ public:
     void SetToggleValues(bool value);
     void RemoveTagsItems();
     const std::vector<Handle<LogTagItemView>>& TagItems() const { return _tagItems; }
+    const Handle<LogTagItemView>& SelectAllItem() const { return selectAllItem; }
     void Show();
     void Hide();
 
@@ -56,6 +57,9 @@ public:
 private:
     void Play(std::string_view state);
     void AddTagsItems(const std::vector<LogTags>& tags);
+    void ChangeTagAvailability(const std::string& tagName);
+    /// The select-all item's state, whatever its name.
+    void SelectAll(const std::string& ignored);
 
     Handle<Button> activityButton;
     Handle<Animator> animator;

@@ -46,14 +46,28 @@ using economy::GeneralItemId;
 struct ResetWatch : Tracked {
     IResetProgressCheats* resets = nullptr;
     game::ILoadingManager* loading = nullptr;
-    bool isClientReset = false;
-    bool isServerReset = false;
+    bool isBothClientProgressReset = false;
+    bool isBothServerProgressReset = false;
 
     void Release() {
         resets->OnClientProgressResetEvent.RemoveAll(this);
         resets->OnServerProgressResetEvent.RemoveAll(this);
     }
-    void ShowRebootText() const { loading->SetCustomTip(MainCheatsMediator::RebootText); }
+    /// The loading screen stays up: the tester restarts the game.
+    void ResetEngine() const { loading->SetCustomTip(MainCheatsMediator::RebootText); }
+
+    void OnResetClientProgressCompletedCallback() {
+        Release();
+        ResetEngine();
+    }
+    // The client part runs only once the server part has answered, also when none of its requests succeeded and so
+    // no server report ever comes: the client's report alone ends the full reset.
+    void OnResetAllClientProgressCompletedCallback() {
+        isBothClientProgressReset = true;
+        Release();
+        ResetEngine();
+    }
+    void OnResetAllServerProgressCompletedCallback() { isBothServerProgressReset = true; }
 };
 
 }  // namespace
@@ -285,10 +299,8 @@ void MainCheatsMediator::ResetClientProgress() {
     services::ISocialManager* social = &*_socialManager;
     LockEngine([watch, social] {
         social->Disconnect();
-        watch->resets->OnClientProgressResetEvent.Add(watch.get(), [watch] {
-            watch->Release();
-            watch->ShowRebootText();
-        });
+        watch->resets->OnClientProgressResetEvent.Add(watch.get(),
+                                                      [watch] { watch->OnResetClientProgressCompletedCallback(); });
         watch->resets->ResetProgressClient();
     });
 }
@@ -299,6 +311,7 @@ void MainCheatsMediator::ResetServerProgress() {
     services::ISocialManager* social = &*_socialManager;
     LockEngine([resets, loading, social] {
         social->Disconnect();
+        // Whatever the result: the server's progress may be half reset, and the game holds the old one.
         resets->ResetProgressServer([loading](bool) { loading->SetCustomTip(RebootText); });
     });
 }
@@ -310,14 +323,10 @@ void MainCheatsMediator::ResetAllProgress() {
     services::ISocialManager* social = &*_socialManager;
     LockEngine([watch, social] {
         if (social->IsConnected()) social->Disconnect();
-        // The client part runs only once the server part has answered, also when none of its requests
-        // succeeded and so no server report ever comes: the client's report alone ends the reset.
-        watch->resets->OnServerProgressResetEvent.Add(watch.get(), [watch] { watch->isServerReset = true; });
-        watch->resets->OnClientProgressResetEvent.Add(watch.get(), [watch] {
-            watch->isClientReset = true;
-            watch->Release();
-            watch->ShowRebootText();
-        });
+        watch->resets->OnClientProgressResetEvent.Add(watch.get(),
+                                                      [watch] { watch->OnResetAllClientProgressCompletedCallback(); });
+        watch->resets->OnServerProgressResetEvent.Add(watch.get(),
+                                                      [watch] { watch->OnResetAllServerProgressCompletedCallback(); });
         watch->resets->ResetProgressAll();
     });
 }

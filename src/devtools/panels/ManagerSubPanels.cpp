@@ -76,18 +76,18 @@ void TextDebugView::Describe(Fields<TextDebugView>& f) {
 void PromoPackDebugMediator::Show() {
     DebugSubPanelMediator::Show();
     PromoPackDebugView& view = *Target();
-    view.OnFirstClicked.Add(this, &PromoPackDebugMediator::OnClickBuyPromo);
-    view.OnSecondClicked.Add(this, &PromoPackDebugMediator::OnClickBuy);
-    view.OnThirdClicked.Add(this, &PromoPackDebugMediator::OnClickTimeLeft);
-    view.OnFourthClicked.Add(this, &PromoPackDebugMediator::ResetPromo);
+    view.OnBuyPromoClickedEvent().Add(this, &PromoPackDebugMediator::OnClickBuyPromo);
+    view.OnBuyClickedEvent().Add(this, &PromoPackDebugMediator::OnClickBuy);
+    view.OnTimeLeftClickedEvent().Add(this, &PromoPackDebugMediator::OnClickTimeLeft);
+    view.OnResetPromoClickedEvent().Add(this, &PromoPackDebugMediator::ResetPromo);
     _timer->ONE_SECOND_TICK.Add(this, &PromoPackDebugMediator::OnSecondTick);
 }
 
 void PromoPackDebugMediator::Hide() {
     DebugSubPanelMediator::Hide();
     if (const Handle<PromoPackDebugView> view = Target()) {
-        for (OneListener<>* event :
-             {&view->OnFirstClicked, &view->OnSecondClicked, &view->OnThirdClicked, &view->OnFourthClicked}) {
+        for (OneListener<>* event : {&view->OnBuyPromoClickedEvent(), &view->OnBuyClickedEvent(),
+                                     &view->OnTimeLeftClickedEvent(), &view->OnResetPromoClickedEvent()}) {
             event->RemoveAll(this);
         }
     }
@@ -127,7 +127,7 @@ void PromoPackDebugMediator::ResetPromo() {
 
 void MapProgressDebugMediator::Show() {
     DebugSubPanelMediator::Show();
-    _timer->ONE_SECOND_TICK.Add(this, [this] { Target()->SetText(_mapProgressManager->ToString()); });
+    _timer->ONE_SECOND_TICK.Add(this, &MapProgressDebugMediator::OnSecondTickCallback);
 }
 
 void MapProgressDebugMediator::Hide() {
@@ -135,9 +135,11 @@ void MapProgressDebugMediator::Hide() {
     _timer->ONE_SECOND_TICK.RemoveAll(this);
 }
 
+void MapProgressDebugMediator::OnSecondTickCallback() { Target()->SetText(_mapProgressManager->ToString()); }
+
 void InputServiceDebugMediator::Show() {
     DebugSubPanelMediator::Show();
-    _timer->TICK.Add(this, [this] { Target()->SetText(_inputService->ToString()); });
+    _timer->TICK.Add(this, &InputServiceDebugMediator::OnSecondTickCallback);
 }
 
 void InputServiceDebugMediator::Hide() {
@@ -145,77 +147,96 @@ void InputServiceDebugMediator::Hide() {
     _timer->TICK.RemoveAll(this);
 }
 
+void InputServiceDebugMediator::OnSecondTickCallback() { Target()->SetText(_inputService->ToString()); }
+
 void ClanSystemDebugMediator::Show() {
     DebugSubPanelMediator::Show();
-    _timer->TICK.Add(this, [this] { Target()->SetText(_clanManager->TextSummary()); });
-    Target()->OnFirstClicked.Add(this, [this] { _clanManager->ClearLog(); });
+    _timer->TICK.Add(this, &ClanSystemDebugMediator::OnTick);
+    Target()->OnClear().Add(this, &ClanSystemDebugMediator::OnClickClearLog);
 }
 
 void ClanSystemDebugMediator::Hide() {
     DebugSubPanelMediator::Hide();
     _timer->TICK.RemoveAll(this);
-    if (const Handle<ClanSystemDebugView> view = Target()) view->OnFirstClicked.RemoveAll(this);
+    if (const Handle<ClanSystemDebugView> view = Target()) view->OnClear().RemoveAll(this);
 }
+
+void ClanSystemDebugMediator::OnTick() { Target()->SetText(_clanManager->TextSummary()); }
+
+void ClanSystemDebugMediator::OnClickClearLog() { _clanManager->ClearLog(); }
 
 void MultiOfferDebugMediator::Show() {
     DebugSubPanelMediator::Show();
     MultiOfferDebugView& view = *Target();
-    view.OnFirstClicked.Add(this, [this] { _multiOfferManager->CheatRequestActivity(); });
-    view.OnSecondClicked.Add(this, [this] { _multiOfferManager->CheatSetTimerToNow(); });
-    view.OnThirdClicked.Add(this, [this] { _multiOfferManager->CheatAddDayInstall(); });
-    _timer->ONE_SECOND_TICK.Add(this, [this] { Target()->SetText(_multiOfferManager->ToString()); });
+    view.OnRequestActivityEvent().Add(this, &MultiOfferDebugMediator::OnRequestActivityCallback);
+    view.OnResetTimerEvent().Add(this, &MultiOfferDebugMediator::OnResetTimerCallback);
+    view.OnAddDayInstallEvent().Add(this, &MultiOfferDebugMediator::OnAddDayInstallCallback);
+    _timer->ONE_SECOND_TICK.Add(this, &MultiOfferDebugMediator::OnSecondTick);
 }
 
 void MultiOfferDebugMediator::Hide() {
     DebugSubPanelMediator::Hide();
     if (const Handle<MultiOfferDebugView> view = Target()) {
-        for (OneListener<>* event : {&view->OnFirstClicked, &view->OnSecondClicked, &view->OnThirdClicked}) {
+        for (OneListener<>* event :
+             {&view->OnRequestActivityEvent(), &view->OnResetTimerEvent(), &view->OnAddDayInstallEvent()}) {
             event->RemoveAll(this);
         }
     }
     _timer->ONE_SECOND_TICK.RemoveAll(this);
 }
 
+// The summary follows at the next whole second.
+void MultiOfferDebugMediator::OnRequestActivityCallback() { _multiOfferManager->CheatRequestActivity(); }
+void MultiOfferDebugMediator::OnResetTimerCallback() { _multiOfferManager->CheatSetTimerToNow(); }
+void MultiOfferDebugMediator::OnAddDayInstallCallback() { _multiOfferManager->CheatAddDayInstall(); }
+void MultiOfferDebugMediator::OnSecondTick() { Target()->SetText(_multiOfferManager->ToString()); }
+
 // ---- Daily task and daily bonus: a summary on a timer and at once after their buttons ----
 
 void DailyTaskDebugMediator::Show() {
     DebugSubPanelMediator::Show();
     DailyTaskDebugView& view = *Target();
-    view.OnFirstClicked.Add(this, [this] {
-        _dailyTaskManager->OnCheatComplete();
-        UpdateView();
-    });
-    view.OnSecondClicked.Add(this, [this] {
-        _dailyTaskManager->OnCheatResetProgress();
-        UpdateView();
-    });
+    view.COMPLETE().Add(this, &DailyTaskDebugMediator::OnCompleteCallback);
+    view.RESET().Add(this, &DailyTaskDebugMediator::OnResetCallback);
     _timer->ONE_SECOND_TICK.Add(this, &DailyTaskDebugMediator::UpdateView);
 }
 
 void DailyTaskDebugMediator::Hide() {
     DebugSubPanelMediator::Hide();
     if (const Handle<DailyTaskDebugView> view = Target()) {
-        view->OnFirstClicked.RemoveAll(this);
-        view->OnSecondClicked.RemoveAll(this);
+        view->COMPLETE().RemoveAll(this);
+        view->RESET().RemoveAll(this);
     }
     _timer->ONE_SECOND_TICK.RemoveAll(this);
+}
+
+void DailyTaskDebugMediator::OnCompleteCallback() {
+    _dailyTaskManager->OnCheatComplete();
+    UpdateView();
+}
+
+void DailyTaskDebugMediator::OnResetCallback() {
+    _dailyTaskManager->OnCheatResetProgress();
+    UpdateView();
 }
 
 void DailyTaskDebugMediator::UpdateView() { Target()->SetText(_dailyTaskManager->TextSummary()); }
 
 void DailyBonusDebugMediator::Show() {
     DebugSubPanelMediator::Show();
-    Target()->OnFirstClicked.Add(this, [this] {
-        _dailyBonusManager->OnCheatResetProgress();
-        UpdateView();
-    });
+    Target()->RESET().Add(this, &DailyBonusDebugMediator::OnResetCallback);
     _timer->ONE_SECOND_TICK.Add(this, &DailyBonusDebugMediator::UpdateView);
 }
 
 void DailyBonusDebugMediator::Hide() {
     DebugSubPanelMediator::Hide();
-    if (const Handle<DailyBonusDebugView> view = Target()) view->OnFirstClicked.RemoveAll(this);
+    if (const Handle<DailyBonusDebugView> view = Target()) view->RESET().RemoveAll(this);
     _timer->ONE_SECOND_TICK.RemoveAll(this);
+}
+
+void DailyBonusDebugMediator::OnResetCallback() {
+    _dailyBonusManager->OnCheatResetProgress();
+    UpdateView();
 }
 
 void DailyBonusDebugMediator::UpdateView() { Target()->SetText(_dailyBonusManager->ToString()); }

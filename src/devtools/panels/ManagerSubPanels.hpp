@@ -51,6 +51,7 @@ public:
     void OnDisable() override;
     static void Describe(Fields<TextDebugView>& f);
 
+protected:
     OneListener<> OnFirstClicked;
     OneListener<> OnSecondClicked;
     OneListener<> OnThirdClicked;
@@ -67,15 +68,56 @@ private:
         static void Describe(Fields<Name>& f) { f.Base<TextDebugView>(); } \
     }
 
-HV_TEXT_DEBUG_VIEW(PromoPackDebugView);
 HV_TEXT_DEBUG_VIEW(MapProgressDebugView);
 HV_TEXT_DEBUG_VIEW(InputServiceDebugView);
-HV_TEXT_DEBUG_VIEW(ClanSystemDebugView);
-HV_TEXT_DEBUG_VIEW(MultiOfferDebugView);
-HV_TEXT_DEBUG_VIEW(DailyTaskDebugView);
-HV_TEXT_DEBUG_VIEW(DailyBonusDebugView);
 
 #undef HV_TEXT_DEBUG_VIEW
+
+// The pages with buttons name their events; the buttons of their templates are the first, second and so on.
+
+class PromoPackDebugView final : public TextDebugView {
+public:
+    OneListener<>& OnBuyPromoClickedEvent() { return OnFirstClicked; }
+    OneListener<>& OnBuyClickedEvent() { return OnSecondClicked; }
+    OneListener<>& OnTimeLeftClickedEvent() { return OnThirdClicked; }
+    OneListener<>& OnResetPromoClickedEvent() { return OnFourthClicked; }
+    void OnClickBuyPromo() { OnFirstClicked.Invoke(); }
+    void OnClickBuy() { OnSecondClicked.Invoke(); }
+    void OnClickTimeLeft() { OnThirdClicked.Invoke(); }
+    void OnClickReset() { OnFourthClicked.Invoke(); }
+    static void Describe(Fields<PromoPackDebugView>& f) { f.Base<TextDebugView>(); }
+};
+
+class ClanSystemDebugView final : public TextDebugView {
+public:
+    OneListener<>& OnClear() { return OnFirstClicked; }
+    void OnClickClearLog() { OnFirstClicked.Invoke(); }
+    static void Describe(Fields<ClanSystemDebugView>& f) { f.Base<TextDebugView>(); }
+};
+
+class MultiOfferDebugView final : public TextDebugView {
+public:
+    OneListener<>& OnRequestActivityEvent() { return OnFirstClicked; }
+    OneListener<>& OnResetTimerEvent() { return OnSecondClicked; }
+    OneListener<>& OnAddDayInstallEvent() { return OnThirdClicked; }
+    void OnRequestActivityClickedCallback() { OnFirstClicked.Invoke(); }
+    void OnResetClickedCallback() { OnSecondClicked.Invoke(); }
+    void OnAddDayInstallClickedCallback() { OnThirdClicked.Invoke(); }
+    static void Describe(Fields<MultiOfferDebugView>& f) { f.Base<TextDebugView>(); }
+};
+
+class DailyTaskDebugView final : public TextDebugView {
+public:
+    OneListener<>& COMPLETE() { return OnFirstClicked; }
+    OneListener<>& RESET() { return OnSecondClicked; }
+    static void Describe(Fields<DailyTaskDebugView>& f) { f.Base<TextDebugView>(); }
+};
+
+class DailyBonusDebugView final : public TextDebugView {
+public:
+    OneListener<>& RESET() { return OnFirstClicked; }
+    static void Describe(Fields<DailyBonusDebugView>& f) { f.Base<TextDebugView>(); }
+};
 
 /// Buy buttons, the time left and a reset of the promo pack.
 class PromoPackDebugMediator final : public ui::DebugSubPanelMediator<PromoPackDebugView> {
@@ -104,6 +146,8 @@ public:
     void Hide() override;
 
 private:
+    void OnSecondTickCallback();
+
     Inject<map::IMapProgressManager> _mapProgressManager{this};
     Inject<ITimer> _timer{this};
 };
@@ -114,6 +158,9 @@ public:
     void Hide() override;
 
 private:
+    /// Every frame, whatever its name says.
+    void OnSecondTickCallback();
+
     Inject<ui::InputService> _inputService{this};
     Inject<ITimer> _timer{this};
 };
@@ -124,6 +171,9 @@ public:
     void Hide() override;
 
 private:
+    void OnTick();
+    void OnClickClearLog();
+
     Inject<clans::IClanManager> _clanManager{this};
     Inject<ITimer> _timer{this};
 };
@@ -134,6 +184,11 @@ public:
     void Hide() override;
 
 private:
+    void OnRequestActivityCallback();
+    void OnResetTimerCallback();
+    void OnAddDayInstallCallback();
+    void OnSecondTick();
+
     Inject<economy::IKestruneMultiOfferManager> _multiOfferManager{this};
     Inject<ITimer> _timer{this};
 };
@@ -144,6 +199,8 @@ public:
     void Hide() override;
 
 private:
+    void OnCompleteCallback();
+    void OnResetCallback();
     void UpdateView();
 
     Inject<events::IDailyTaskManager> _dailyTaskManager{this};
@@ -156,6 +213,7 @@ public:
     void Hide() override;
 
 private:
+    void OnResetCallback();
     void UpdateView();
 
     Inject<rewards::IDailyBonusManager> _dailyBonusManager{this};

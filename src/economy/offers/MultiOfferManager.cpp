@@ -98,7 +98,7 @@ std::string MultiOfferSaveDTO::ToString() const {
 
 bool KestruneMultiOfferManager::IsPayer() const { return _bankAnalytics->MaxPurchasePrice() > 0; }
 
-int KestruneMultiOfferManager::InstallAgeHours() const {
+int KestruneMultiOfferManager::DayInstallDelta() const {
     return static_cast<int>(static_cast<float>(Now() - _player->DayInstall) * (1.0f / 3600.0f));
 }
 
@@ -106,7 +106,7 @@ bool KestruneMultiOfferManager::IsExpired() const { return Now() >= _expireTimeS
 
 bool KestruneMultiOfferManager::IsAvailable() const {
     return _config.IsEnabled() &&
-           (IsPayer() || (InstallAgeHours() >= _config.ActivateDayInstall() && _isStarterPack4Showed));
+           (IsPayer() || (DayInstallDelta() >= _config.ActivateDayInstall() && _isStarterPack4Showed));
 }
 
 bool KestruneMultiOfferManager::IsActive() const {
@@ -422,8 +422,8 @@ std::string KestruneMultiOfferManager::ToString() const {
     text += fmt::format(
         "MaxPurchase: {}\nMode: {}\nIsValidDayInstall: {}\nDayInstallDelta: {}\nStartedPack4 showed: "
         "{}\nCan be shown in current session : {}\n\nIf you pressed a ActivatePack, restart app! ",
-        _bankAnalytics->MaxPurchasePrice(), EnumName(_mode), yesNo(InstallAgeHours() >= _config.ActivateDayInstall()),
-        InstallAgeHours(), yesNo(_isStarterPack4Showed), yesNo(IsIconAvailable()));
+        _bankAnalytics->MaxPurchasePrice(), EnumName(_mode), yesNo(DayInstallDelta() >= _config.ActivateDayInstall()),
+        DayInstallDelta(), yesNo(_isStarterPack4Showed), yesNo(IsIconAvailable()));
     return text;
 }
 

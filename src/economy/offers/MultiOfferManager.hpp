@@ -138,7 +138,8 @@ protected:
 
 private:
     bool IsPayer() const;
-    int InstallAgeHours() const;
+    /// The whole hours since the player installed the game.
+    int DayInstallDelta() const;
     bool IsExpired() const;
     static int FlagOf(const MultiOfferPack& pack, const std::string& id);
     const MultiOfferItem* FindItem(const std::string& id) const;

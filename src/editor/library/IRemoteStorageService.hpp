@@ -28,6 +28,9 @@ public:
     /// every other failure is a fault of the store or of the way to it.
     static constexpr std::string_view NotFoundError = "Not found";
     static bool IsNotFound(std::string_view error) { return error.starts_with(NotFoundError); }
+    /// The error text of a create or a rename onto a name that a file already has begins with this.
+    static constexpr std::string_view ExistsError = "Exists";
+    static bool IsExisting(std::string_view error) { return error.starts_with(ExistsError); }
 
     ~IRemoteStorageService() override = default;
 
@@ -37,6 +40,12 @@ public:
     virtual void Upload(const std::string& remotePath, const std::string& data, Done callback) = 0;
     virtual void LoadTexture(const std::string& remotePath, TextureLoaded callback) = 0;
     virtual void Delete(const std::string& remotePath, Done callback) = 0;
+    /// Writes a new file, and only if no file has its name: of several callers racing for one name exactly one
+    /// succeeds, and the others fail with `ExistsError`, leaving the store as it was.
+    virtual void Create(const std::string& remotePath, const std::string& data, Done callback) = 0;
+    /// Gives a file another name: fails with `NotFoundError` without the file and with `ExistsError` when the new
+    /// name is taken.
+    virtual void Rename(const std::string& remotePath, const std::string& newPath, Done callback) = 0;
     /// Disconnects, if connected.
     virtual void Dispose() = 0;
 

@@ -32,7 +32,7 @@ BlockModel::BlockModel(const BlockConfigDTO& config) : GUID(config.GUID), Name(c
 }
 
 void BlockModel::Commit() {
-    CommitTo(_changes, [&] { return BlockChangesSnapshot{NewGuid(), Order}; });
+    CommitTo(_changes, [&] { return ChangesSnapshot{NewGuid(), Order}; });
 }
 
 void BlockModel::ClearHistory() {
@@ -64,7 +64,7 @@ LevelModel::LevelModel(const BlockLevelConfigDTO& config)
 }
 
 void LevelModel::Commit() {
-    CommitTo(_changes, [&] { return LevelChangesSnapshot{NewGuid(), BlockGUID, Order}; });
+    CommitTo(_changes, [&] { return ChangesSnapshot{NewGuid(), BlockGUID, Order}; });
 }
 
 void LevelModel::ClearHistory() {

@@ -13,22 +13,15 @@
 
 namespace hv::editor {
 
-/// One committed position of a block.
-struct BlockChangesSnapshot {
-    Guid Revision;
-    int32_t Order = 0;
-};
-
-/// One committed position of a level.
-struct LevelChangesSnapshot {
-    Guid Revision;
-    Guid BlockGUID;
-    int32_t Order = 0;
-};
-
 /// One block of the library. Its order is a working value until the next commit.
 class BlockModel {
 public:
+    /// One committed position of the block.
+    struct ChangesSnapshot {
+        Guid Revision;
+        int32_t Order = 0;
+    };
+
     static constexpr const char* SandboxBlock = "Sandbox";
     static constexpr const char* CDNBlock = "CDN";
     static constexpr const char* EpisodeGameMode = "Episode";
@@ -50,7 +43,7 @@ public:
 
     const Guid& Revision() const { return _changes.back().Revision; }
     /// Newest first.
-    std::vector<BlockChangesSnapshot> Changes() const { return {_changes.rbegin(), _changes.rend()}; }
+    std::vector<ChangesSnapshot> Changes() const { return {_changes.rbegin(), _changes.rend()}; }
     BlockConfigDTO GenerateConfigDTO() const;
 
     Guid GUID;
@@ -60,12 +53,19 @@ public:
 
 private:
     /// Oldest first; the back is the top.
-    std::vector<BlockChangesSnapshot> _changes;
+    std::vector<ChangesSnapshot> _changes;
 };
 
 /// One level of the library: which block it lies in and where.
 class LevelModel {
 public:
+    /// One committed position of the level.
+    struct ChangesSnapshot {
+        Guid Revision;
+        Guid BlockGUID;
+        int32_t Order = 0;
+    };
+
     LevelModel(Guid levelGuid, Guid blockGuid, int32_t order, std::optional<Guid> symLinkGuid = std::nullopt);
     /// Takes the position of the record's newest snapshot. Throws DataError for a record without snapshots.
     explicit LevelModel(const BlockLevelConfigDTO& config);
@@ -78,7 +78,7 @@ public:
     void ClearHistory();
 
     const Guid& Revision() const { return _changes.back().Revision; }
-    std::vector<LevelChangesSnapshot> Changes() const { return {_changes.rbegin(), _changes.rend()}; }
+    std::vector<ChangesSnapshot> Changes() const { return {_changes.rbegin(), _changes.rend()}; }
     BlockLevelConfigDTO GenerateConfigDTO() const;
 
     Guid LevelGUID;
@@ -87,7 +87,7 @@ public:
     int32_t Order = 0;
 
 private:
-    std::vector<LevelChangesSnapshot> _changes;
+    std::vector<ChangesSnapshot> _changes;
 };
 
 using BlockPtr = std::shared_ptr<BlockModel>;

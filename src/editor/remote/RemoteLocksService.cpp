@@ -4,6 +4,7 @@
 
 #include "editor/library/IRemoteStorageService.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/storage/Guid.hpp"
 
 namespace hv::editor {
 namespace {
@@ -17,6 +18,10 @@ std::optional<RemoteLockDTO> Decode(const std::string& bytes) {
     }
 }
 
+bool IsHeld(const std::optional<RemoteLockDTO>& record) {
+    return record && record->IsLocked && Clock::UtcNow() < record->LockTime;
+}
+
 }  // namespace
 
 void RemoteLockDTO::Describe(Fields<RemoteLockDTO>& f) {
@@ -25,21 +30,68 @@ void RemoteLockDTO::Describe(Fields<RemoteLockDTO>& f) {
     f("LockTime", &RemoteLockDTO::LockTime);
 }
 
+struct RemoteLocksService::Taking {
+    std::string file;
+    std::string author;
+    TimeSpan duration;
+    Locked callback;
+    int attempts = 0;
+};
+
 void RemoteLocksService::Lock(const std::string& lockName, const std::string& author, TimeSpan duration,
                               Locked callback) {
-    const std::string file = lockName + LockFormat;
-    _remote->Load(file, [this, file, author, duration, callback, life = Life()](bool success, const std::string& error,
-                                                                                const std::string& bytes) {
-        if (!life.IsAlive()) return;
-        // Only a missing file or one that holds no lock is free: a store that cannot be read may hide a held lock.
-        if (!success && !IRemoteStorageService::IsNotFound(error)) return callback(false, error, {});
-        const std::optional<RemoteLockDTO> held = success ? Decode(bytes) : std::nullopt;
-        if (held && held->IsLocked && Clock::UtcNow() < held->LockTime)
-            return callback(false, "Locked by " + held->Author, held->LockTime);
+    TryLock(std::make_shared<Taking>(Taking{lockName + LockFormat, author, duration, std::move(callback)}));
+}
 
-        const RemoteLockDTO lock{true, author, Clock::UtcNow() + duration};
-        _remote->Upload(file, lock, [callback, lock, life](bool uploaded, const std::string& why) {
-            if (life.IsAlive()) callback(uploaded, uploaded ? "" : why, lock.LockTime);
+void RemoteLocksService::TryLock(const std::shared_ptr<Taking>& taking) {
+    if (++taking->attempts > MostAttempts)
+        return taking->callback(false, "Other users keep changing the lock " + taking->file + "; try again", {});
+
+    const RemoteLockDTO lock{true, taking->author, Clock::UtcNow() + taking->duration};
+    _remote->Create(
+        taking->file, BinaryRecord<RemoteLockDTO>::Write(lock),
+        [this, taking, lock, life = Life()](bool created, const std::string& why) {
+            if (!life.IsAlive()) return;
+            if (created) return taking->callback(true, "", lock.LockTime);
+            if (!IRemoteStorageService::IsExisting(why)) return taking->callback(false, why, {});
+
+            // A record is in the way: a held lock refuses, anything else is moved aside and the name tried again.
+            _remote->Load(
+                taking->file, [this, taking, life](bool success, const std::string& error, const std::string& bytes) {
+                    if (!life.IsAlive()) return;
+                    if (!success && IRemoteStorageService::IsNotFound(error)) return TryLock(taking);
+                    // A store that cannot be read may hide a held lock.
+                    if (!success) return taking->callback(false, error, {});
+                    if (const std::optional<RemoteLockDTO> held = Decode(bytes); IsHeld(held))
+                        return taking->callback(false, "Locked by " + held->Author, held->LockTime);
+                    MoveAside(taking->file, bytes, [this, taking, life](bool moved, const std::string& failure) {
+                        if (!life.IsAlive()) return;
+                        if (!moved) return taking->callback(false, failure, {});
+                        TryLock(taking);
+                    });
+                });
+        });
+}
+
+void RemoteLocksService::MoveAside(const std::string& file, const std::string& seen, Done done) {
+    const std::string aside = file + ".aside-" + NewGuid();
+    _remote->Rename(file, aside, [this, file, seen, aside, done, life = Life()](bool moved, const std::string& why) {
+        if (!life.IsAlive()) return;
+        // Another caller moved it first.
+        if (!moved && IRemoteStorageService::IsNotFound(why)) return done(true, "");
+        if (!moved) return done(false, why);
+        _remote->Load(aside, [this, file, seen, aside, done, life](bool success, const std::string& error,
+                                                                   const std::string& bytes) {
+            if (!life.IsAlive()) return;
+            if (!success) return done(false, error);
+            // The record that was read is gone from the name; the moved copy is no one's.
+            if (bytes == seen) return _remote->Delete(aside, [done](bool, const std::string&) { done(true, ""); });
+            // Another user's new lock had taken its place: it goes back. If a third took the free name meanwhile,
+            // that one holds the lock now and the next attempt meets it.
+            _remote->Rename(aside, file, [done](bool restored, const std::string& failure) {
+                if (restored || IRemoteStorageService::IsExisting(failure)) return done(true, "");
+                done(false, failure);
+            });
         });
     });
 }
@@ -50,12 +102,11 @@ void RemoteLocksService::UnLock(const std::string& lockName, const std::string& 
                                                                       const std::string& bytes) {
         if (!life.IsAlive()) return;
         if (!success && !IRemoteStorageService::IsNotFound(error)) return callback(false, error);
-        std::optional<RemoteLockDTO> held = success ? Decode(bytes) : std::nullopt;
+        const std::optional<RemoteLockDTO> held = success ? Decode(bytes) : std::nullopt;
         // Nothing to release, or another user's lock: that one is not ours to free.
         if (!held || !held->IsLocked || held->Author != author) return callback(true, "");
-        held->IsLocked = false;
-        _remote->Upload(file, *held, [callback, life](bool uploaded, const std::string& why) {
-            if (life.IsAlive()) callback(uploaded, uploaded ? "" : why);
+        MoveAside(file, bytes, [callback, life](bool released, const std::string& why) {
+            if (life.IsAlive()) callback(released, why);
         });
     });
 }

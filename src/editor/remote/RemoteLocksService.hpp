@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "framework/injection/Inject.hpp"
@@ -34,17 +35,30 @@ public:
     /// Takes the lock for `duration` unless it is held, by anyone, and has not run out. `endTime` is when the lock
     /// taken, or the one in the way, runs out.
     virtual void Lock(const std::string& lockName, const std::string& author, TimeSpan duration, Locked callback) = 0;
-    /// Releases the lock if `author` holds it; a lock of another author, or none, is left as it is and counts as
-    /// released.
+    /// Releases the lock if `author` holds it, removing its record; a lock of another author, or none, is left as it
+    /// is and counts as released.
     virtual void UnLock(const std::string& lockName, const std::string& author, Done callback) = 0;
 };
 
+/// A held lock is a record under the lock's name; a free one has no file there (or a record that is released or
+/// has run out, as earlier versions left them). Taking writes a new file that the store refuses to put over an
+/// existing one, so two users taking a free lock at once cannot both get it. A record in the way that holds no
+/// lock is first moved aside to a name of its own, which only one caller can do; what was moved is checked to be
+/// the record that was read, and put back when another user's new lock took its place in between.
 class RemoteLocksService final : public IRemoteLocksService, public Tracked {
 public:
+    /// How often taking a lock tries again when other users change the record under it.
+    static constexpr int MostAttempts = 5;
+
     void Lock(const std::string& lockName, const std::string& author, TimeSpan duration, Locked callback) override;
     void UnLock(const std::string& lockName, const std::string& author, Done callback) override;
 
 private:
+    struct Taking;
+    void TryLock(const std::shared_ptr<Taking>& taking);
+    /// Takes the record `seen` from the lock's name; `done` hears whether the name may be tried again.
+    void MoveAside(const std::string& file, const std::string& seen, Done done);
+
     Inject<IRemoteStorageService> _remote{this};
 };
 

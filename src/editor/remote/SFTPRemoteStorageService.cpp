@@ -43,6 +43,7 @@ bool SFTPRemoteStorageService::Connect(std::string& error) {
 
 std::string SFTPRemoteStorageService::ErrorOf(const SftpResult& result) {
     if (result.IsNotFound()) return fmt::format("{}: {}", NotFoundError, result.error);
+    if (result.IsExisting()) return fmt::format("{}: {}", ExistsError, result.error);
     return result.error;
 }
 
@@ -84,6 +85,24 @@ void SFTPRemoteStorageService::Delete(const std::string& remotePath, Done callba
     std::string error;
     if (!Connect(error)) return callback(false, error);
     Sftp::Delete(*_endpoint, ServerPath(_serverRoot, remotePath),
+                 {this, [callback = std::move(callback)](const SftpResult& result) {
+                      callback(result.IsDone(), ErrorOf(result));
+                  }});
+}
+
+void SFTPRemoteStorageService::Create(const std::string& remotePath, const std::string& data, Done callback) {
+    std::string error;
+    if (!Connect(error)) return callback(false, error);
+    Sftp::Create(*_endpoint, ServerPath(_serverRoot, remotePath), data,
+                 {this, [callback = std::move(callback)](const SftpResult& result) {
+                      callback(result.IsDone(), ErrorOf(result));
+                  }});
+}
+
+void SFTPRemoteStorageService::Rename(const std::string& remotePath, const std::string& newPath, Done callback) {
+    std::string error;
+    if (!Connect(error)) return callback(false, error);
+    Sftp::Rename(*_endpoint, ServerPath(_serverRoot, remotePath), ServerPath(_serverRoot, newPath),
                  {this, [callback = std::move(callback)](const SftpResult& result) {
                       callback(result.IsDone(), ErrorOf(result));
                   }});

@@ -21,6 +21,8 @@ public:
     void Upload(const std::string& remotePath, const std::string& data, Done callback) override;
     void LoadTexture(const std::string& remotePath, TextureLoaded callback) override;
     void Delete(const std::string& remotePath, Done callback) override;
+    void Create(const std::string& remotePath, const std::string& data, Done callback) override;
+    void Rename(const std::string& remotePath, const std::string& newPath, Done callback) override;
     void Dispose() override;
 
     using IRemoteStorageService::Load;

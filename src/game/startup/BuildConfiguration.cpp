@@ -11,6 +11,7 @@
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "game/startup/ResetProgressCheats.hpp"
+#include "persistence/sync/IdentityManager.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/records/Codecs.hpp"
@@ -19,6 +20,7 @@
 #include "services/analytics/AFAnalyticManager.hpp"
 #include "services/analytics/BankAnalyticsManager.hpp"
 #include "services/backoffice/BOAnalyticManager.hpp"
+#include "tutorials/level/GameTutorialManager.hpp"
 
 namespace hv::game {
 namespace {
@@ -131,7 +133,10 @@ void PreloadBuildConfigurationService::SaveToProject() {
     if (const auto id = appIds.find(server(AnalyticType::Backoffice)); id != appIds.end())
         services::BOAnalyticManager::BACKOFFICE_APP_ID() = id->second;
     services::AFAndroid::IS_DEBUG_PROD() = server(AnalyticType::AppsFlyer) == ServerType::PROD;
-    services::BankAnalyticsManager::DebugType() = static_cast<services::BankDebugType>(PlayerCategoryType);
+    tutorials::GameTutorialManager::IsCheatForceTutorial() = ForceTutorial;
+    const auto category = static_cast<services::BankDebugType>(PlayerCategoryType);
+    persistence::IdentityManager::PlayerDebugCategory() = category;
+    services::BankAnalyticsManager::DebugType() = category;
 }
 
 void PreloadBuildConfigurationService::UpdateAnalyticsServer(AnalyticType analyticType, game::ServerType serverType) {

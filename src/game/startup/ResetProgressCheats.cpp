@@ -119,8 +119,12 @@ void ResetProgressCheats::ServerReset(Completion onDone, Completion onNoDeviceId
                             std::move(onNoDeviceId), id);
 }
 
+bool ResetProgressCheats::IsSaveExists() {
+    return std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath());
+}
+
 int64_t ResetProgressCheats::GetDidFromSave() {
-    if (!std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath())) return -1;
+    if (!IsSaveExists()) return -1;
     const persistence::ManagerSavesDTO saves = _saveManager->Load();
     const persistence::SaveRecord record = saves.Find("IdentityManager");
     if (!record) return -1;
@@ -165,19 +169,31 @@ void ResetProgressCheats::ResetServerProgressRequest(const std::string& id, int6
              } else {
                  LogFailure("Error! Cannot reset server progress " + text);
              }
-             ResetSubProgress(persistence::ServerConstants::CROWNRUSH_LEVEL.Url(),
-                              ToJson(WithIds<wire::CrownRushLevelRequestDTO>(id, did)),
-                              "Crown Rush Server Progress Cleared Successful!",
-                              "Error! Cannot reset Crown Rush server progress ", false, subRequestsCallback);
-             ResetSubProgress(persistence::ServerConstants::TR_CHEST_LEVEL.Url(),
-                              ToJson(WithIds<wire::TreasureChestLevelRequest>(id, did)),
-                              "Treasure Chest Server Progress Cleared Successful!",
-                              "Error! Cannot reset Treasure Chest server progress ", true, subRequestsCallback);
-             ResetSubProgress(persistence::ServerConstants::TOP_SCORES_SET_TUTORIAL_PROGRESS.Url(),
-                              ToJson(WithIds<wire::ReportServerDictionaryRequestDTO>(id, did)),
-                              "Tutorials Server Progress Cleared Successful!",
-                              "Error! Cannot reset Tutorials server progress ", true, subRequestsCallback);
+             ResetCrownRushProgress(id, did, subRequestsCallback);
+             ResetTreasureChestProgress(id, did, subRequestsCallback);
+             ResetTutorialsProgress(id, did, subRequestsCallback);
          });
+}
+
+void ResetProgressCheats::ResetCrownRushProgress(const std::string& id, int64_t did, Completion callback) {
+    ResetSubProgress(persistence::ServerConstants::CROWNRUSH_LEVEL.Url(),
+                     ToJson(WithIds<wire::CrownRushLevelRequestDTO>(id, did)),
+                     "Crown Rush Server Progress Cleared Successful!",
+                     "Error! Cannot reset Crown Rush server progress ", false, std::move(callback));
+}
+
+void ResetProgressCheats::ResetTreasureChestProgress(const std::string& id, int64_t did, Completion callback) {
+    ResetSubProgress(persistence::ServerConstants::TR_CHEST_LEVEL.Url(),
+                     ToJson(WithIds<wire::TreasureChestLevelRequest>(id, did)),
+                     "Treasure Chest Server Progress Cleared Successful!",
+                     "Error! Cannot reset Treasure Chest server progress ", true, std::move(callback));
+}
+
+void ResetProgressCheats::ResetTutorialsProgress(const std::string& id, int64_t did, Completion callback) {
+    ResetSubProgress(persistence::ServerConstants::TOP_SCORES_SET_TUTORIAL_PROGRESS.Url(),
+                     ToJson(WithIds<wire::ReportServerDictionaryRequestDTO>(id, did)),
+                     "Tutorials Server Progress Cleared Successful!", "Error! Cannot reset Tutorials server progress ",
+                     true, std::move(callback));
 }
 
 void ResetProgressCheats::ResetSubProgress(std::string url, std::string body, std::string success, std::string failure,

@@ -30,6 +30,8 @@ public:
     void ResetProgressServer(Completion onDone = {}, std::string id = {}) override;
     void ResetProgressAll() override;
 
+    /// Whether the local save file exists.
+    static bool IsSaveExists();
     /// The device id kept in the save, or -1.
     int64_t GetDidFromSave();
 
@@ -39,6 +41,9 @@ private:
     void ServerReset(Completion onDone, Completion onNoDeviceId, std::string id);
     void GetDidFromServerRequest(std::function<void(int64_t)> onDid, Completion onFailure, const std::string& id);
     void ResetServerProgressRequest(const std::string& id, int64_t did, Completion onDone);
+    void ResetCrownRushProgress(const std::string& id, int64_t did, Completion callback);
+    void ResetTreasureChestProgress(const std::string& id, int64_t did, Completion callback);
+    void ResetTutorialsProgress(const std::string& id, int64_t did, Completion callback);
     void ResetSubProgress(std::string url, std::string body, std::string success, std::string failure, bool withError,
                           Completion onDone);
     void Post(std::string url, std::string body, std::function<void(bool ok, const std::string& text)> onAnswer);

@@ -1,9 +1,21 @@
 #include "persistence/sync/IdentityManager.hpp"
 
 #include <fmt/format.h>
+#include "platform/core/PerRun.hpp"
 #include "platform/device/Device.hpp"
 
 namespace hv::persistence {
+
+namespace {
+
+struct CategorySetting {
+    services::BankDebugType value = services::BankDebugType::None;
+};
+PerRun<CategorySetting> playerDebugCategory;
+
+}  // namespace
+
+services::BankDebugType& IdentityManager::PlayerDebugCategory() { return playerDebugCategory->value; }
 
 std::string IdentitySaveDTO::ToString() const {
     return fmt::format(" - Identity Save - \nplayer id      : {}\ndevice id      : {}\nchosen account : {}\n", PlayerId,

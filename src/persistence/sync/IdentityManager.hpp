@@ -4,6 +4,7 @@
 #include <string>
 
 #include "contracts/persistence/IIdentityManager.hpp"
+#include "contracts/services/IBankAnalyticsManager.hpp"
 
 namespace hv::persistence {
 
@@ -20,6 +21,9 @@ HV_RECORD(IdentitySaveDTO, (), (PlayerId, DeviceId, ChosenAccount, IsPlayerBroad
 
 class IdentityManager final : public IIdentityManager {
 public:
+    /// The player category that testers chose in the build configuration; `None` at the start of a run.
+    static services::BankDebugType& PlayerDebugCategory();
+
     std::string PlayerId() const override;
     int64_t DeviceId() const override { return _deviceId; }
     void SetDeviceId(int64_t deviceId) override;

@@ -48,14 +48,16 @@ std::string TemporaryName(const std::string& path) {
     return fmt::format("{}.upload-{:016x}", path, random());
 }
 
-enum class Kind { Download, Upload, Delete };
+enum class Kind { Download, Upload, Delete, Create, Rename };
 
 class SftpTransfer final {
 public:
-    SftpTransfer(Kind kind, SftpEndpoint endpoint, std::string path, std::string data, Sftp::Handler onDone)
+    SftpTransfer(Kind kind, SftpEndpoint endpoint, std::string path, std::string data, Sftp::Handler onDone,
+                 std::string target = {})
         : _kind(kind),
           _endpoint(std::move(endpoint)),
           _path(std::move(path)),
+          _target(std::move(target)),
           _sent(std::move(data)),
           _onDone(std::move(onDone)) {}
     ~SftpTransfer() { Release(); }
@@ -69,8 +71,11 @@ public:
     void Start(CURLM* multi, bool isApart) {
         if (_endpoint.host.empty()) return Refuse("No server is set for the file store");
         if (_endpoint.knownHostsFile.empty()) return Refuse("No known-hosts file is set, so no server is trusted");
-        if (!_path.starts_with('/')) return Refuse("Not an absolute path on the server: " + _path);
-        if (_path.find_first_of("\r\n") != std::string::npos) return Refuse("A path holds a line break");
+        for (const std::string* path : {&_path, &_target}) {
+            if (path == &_target && _kind != Kind::Rename) break;
+            if (!path->starts_with('/')) return Refuse("Not an absolute path on the server: " + *path);
+            if (path->find_first_of("\r\n") != std::string::npos) return Refuse("A path holds a line break");
+        }
 
         _multi = multi;
         _easy = curl_easy_init();
@@ -102,15 +107,16 @@ public:
                 SetOption(CURLOPT_WRITEFUNCTION, &SftpTransfer::Receive);
                 break;
             case Kind::Upload:
+            case Kind::Create:
                 _temporary = TemporaryName(_path);
                 SetOption(CURLOPT_URL, Url(_temporary).c_str());
                 SetOption(CURLOPT_UPLOAD, 1L);
                 SetOption(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(_sent.size()));
                 SetOption(CURLOPT_READDATA, this);
                 SetOption(CURLOPT_READFUNCTION, &SftpTransfer::Send);
-                // The server refuses to rename onto a file that exists, so the old one goes first; a missing one is
-                // no fault. Neither runs unless every byte arrived.
-                AddCommand("*rm " + QuotedPath(_path));
+                // The server refuses to rename onto a file that exists, so for an upload the old one goes first; a
+                // missing one is no fault. Neither runs unless every byte arrived.
+                if (_kind == Kind::Upload) AddCommand("*rm " + QuotedPath(_path));
                 AddCommand("rename " + QuotedPath(_temporary) + " " + QuotedPath(_path));
                 SetOption(CURLOPT_POSTQUOTE, _commands);
                 break;
@@ -118,6 +124,12 @@ public:
                 SetOption(CURLOPT_URL, Url("/").c_str());
                 SetOption(CURLOPT_NOBODY, 1L);
                 AddCommand("rm " + QuotedPath(_path));
+                SetOption(CURLOPT_QUOTE, _commands);
+                break;
+            case Kind::Rename:
+                SetOption(CURLOPT_URL, Url("/").c_str());
+                SetOption(CURLOPT_NOBODY, 1L);
+                AddCommand("rename " + QuotedPath(_path) + " " + QuotedPath(_target));
                 SetOption(CURLOPT_QUOTE, _commands);
                 break;
         }
@@ -138,7 +150,9 @@ public:
             _result.outcome = SftpOutcome::Done;
             if (_kind == Kind::Download) _result.data = std::move(_received);
         } else {
-            _result.outcome = IsNotFound() ? SftpOutcome::NotFound : SftpOutcome::Failed;
+            _result.outcome = IsNotFound()   ? SftpOutcome::NotFound
+                              : IsExisting() ? SftpOutcome::Exists
+                                             : SftpOutcome::Failed;
             _result.error = ErrorText();
         }
         Release();
@@ -155,7 +169,11 @@ public:
 
     /// What a failed upload left behind on the server, to be removed; empty when nothing is to go.
     std::string LeftOver() const {
-        if (_kind != Kind::Upload || _result.IsDone() || !_code || *_code == CURLE_QUOTE_ERROR) return {};
+        if (_result.IsDone() || !_code) return {};
+        // A create whose rename was refused left its whole temporary file; an upload whose rename failed after the
+        // old file went holds the only copy in it, which stays.
+        if (_kind == Kind::Create) return _hasSent || *_code == CURLE_QUOTE_ERROR ? _temporary : std::string{};
+        if (_kind != Kind::Upload || *_code == CURLE_QUOTE_ERROR) return {};
         return _hasSent ? _temporary : std::string{};
     }
     const SftpEndpoint& Endpoint() const { return _endpoint; }
@@ -188,8 +206,14 @@ private:
 
     bool IsNotFound() const {
         if (*_code == CURLE_REMOTE_FILE_NOT_FOUND) return true;
-        return _kind == Kind::Delete && *_code == CURLE_QUOTE_ERROR &&
+        return (_kind == Kind::Delete || _kind == Kind::Rename) && *_code == CURLE_QUOTE_ERROR &&
                std::string_view(_reason.data()).find("No such file") != std::string_view::npos;
+    }
+
+    /// The server answers a rename onto a taken name with its generic failure, and a missing source apart.
+    bool IsExisting() const {
+        return (_kind == Kind::Create || _kind == Kind::Rename) && *_code == CURLE_QUOTE_ERROR &&
+               std::string_view(_reason.data()).find("Operation failed") != std::string_view::npos;
     }
 
     std::string ErrorText() const {
@@ -234,6 +258,8 @@ private:
     const Kind _kind;
     const SftpEndpoint _endpoint;
     const std::string _path;
+    /// The new name of a rename.
+    const std::string _target;
     const std::string _sent;
     const Sftp::Handler _onDone;
     std::string _temporary;
@@ -341,6 +367,14 @@ void Sftp::Upload(const SftpEndpoint& endpoint, const std::string& path, std::st
 
 void Sftp::Delete(const SftpEndpoint& endpoint, const std::string& path, Handler onDone) {
     client->Start(std::make_shared<SftpTransfer>(Kind::Delete, endpoint, path, "", std::move(onDone)));
+}
+
+void Sftp::Create(const SftpEndpoint& endpoint, const std::string& path, std::string data, Handler onDone) {
+    client->Start(std::make_shared<SftpTransfer>(Kind::Create, endpoint, path, std::move(data), std::move(onDone)));
+}
+
+void Sftp::Rename(const SftpEndpoint& endpoint, const std::string& from, const std::string& to, Handler onDone) {
+    client->Start(std::make_shared<SftpTransfer>(Kind::Rename, endpoint, from, "", std::move(onDone), to));
 }
 
 size_t Sftp::PendingCount() { return client.IfCreated() ? client->transfers.size() : 0; }

@@ -22,6 +22,8 @@ enum class SftpOutcome {
     Done,
     /// The file or a folder of its path is not on the server.
     NotFound,
+    /// A file already has the name that a create or a rename was to give.
+    Exists,
     /// Anything else: no connection, a refused key, an unknown server, a time-out, a refused write.
     Failed,
 };
@@ -35,6 +37,7 @@ struct SftpResult {
 
     bool IsDone() const { return outcome == SftpOutcome::Done; }
     bool IsNotFound() const { return outcome == SftpOutcome::NotFound; }
+    bool IsExisting() const { return outcome == SftpOutcome::Exists; }
 };
 
 /// The SSH file-transfer client. Transfers run on a multi handle polled in the frame's HTTP phase, so every
@@ -53,6 +56,12 @@ public:
     /// so that a failed transfer leaves the old file as it was. Folders are never made.
     static void Upload(const SftpEndpoint& endpoint, const std::string& path, std::string data, Handler onDone);
     static void Delete(const SftpEndpoint& endpoint, const std::string& path, Handler onDone);
+    /// Writes a new file: the bytes go beside it under a temporary name, which is then renamed to `path`. The
+    /// server refuses to rename onto a file that exists, so of several callers racing for one name exactly one
+    /// gets it; the others hear `Exists` and the server is left as it was.
+    static void Create(const SftpEndpoint& endpoint, const std::string& path, std::string data, Handler onDone);
+    /// Gives the file `from` the name `to`: `NotFound` when there is no `from`, `Exists` when `to` is taken.
+    static void Rename(const SftpEndpoint& endpoint, const std::string& from, const std::string& to, Handler onDone);
 
     /// Transfers whose end has not been reported yet.
     static size_t PendingCount();

@@ -11,6 +11,7 @@
 #include "platform/core/Settings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/net/Http.hpp"
+#include "platform/net/TokenRefresh.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/sheets/Task.hpp"
 #include "platform/storage/Resources.hpp"
@@ -64,37 +65,23 @@ HttpRequest JsonRequest(HttpMethod method, std::string url, std::string body) {
 }
 
 HttpRequest RefreshRequest(const RavelstoneConfig& config) {
-    HttpRequest request;
-    request.url = SpreadsheetManager::TokenUrl();
-    request.SetForm({{"client_id", config.CLIENT_ID},
-                     {"client_secret", config.CLIENT_SECRET},
-                     {"refresh_token", config.gdr.refresh_token},
-                     {"grant_type", "refresh_token"},
-                     {"scope", ""}});
-    return request;
+    return TokenRefresh::Request(SpreadsheetManager::TokenUrl(),
+                                 {config.CLIENT_ID, config.CLIENT_SECRET, config.gdr.refresh_token});
 }
 
 /// Takes the new token from the endpoint's answer; false when it holds none.
 bool StoreToken(const std::string& body) {
     RavelstoneConfig* config = SpreadsheetManager::Config();
-    if (!config) return false;
-    try {
-        const Value answer = Value::ParseJson(body);
-        const Value* token = answer.Find("access_token");
-        if (!token || !token->IsString()) return false;
-        const Value* expires = answer.Find("expires_in");
-        config->gdr.access_token = token->AsString();
-        config->gdr.nextRefreshTime =
-            Clock::LocalNow() + std::chrono::seconds(expires && expires->IsInteger() ? expires->AsInt64() : 0);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    const std::optional<FreshToken> token = TokenRefresh::ReadAnswer(body);
+    if (!config || !token) return false;
+    config->gdr.access_token = token->accessToken;
+    config->gdr.nextRefreshTime = token->nextRefreshTime;
+    return true;
 }
 
 bool RefreshDue() {
     const RavelstoneConfig* config = SpreadsheetManager::Config();
-    return config && Clock::LocalNow() > config->gdr.nextRefreshTime;
+    return config && TokenRefresh::IsDue(config->gdr.nextRefreshTime);
 }
 
 void RefreshOnce(GoogleAuthrisationHelper::Done done) {

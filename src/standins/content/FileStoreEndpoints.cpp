@@ -3,27 +3,13 @@
 #include "platform/core/Settings.hpp"
 #include "platform/records/Value.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/server/TokenGrant.hpp"
 
 namespace hv::standins {
 namespace {
 
-constexpr int TokenSeconds = 3600;
-
-std::string FieldOf(const std::string& form, const std::string& name) {
-    // The form's values are the client's credentials, percent-encoded; they are compared, never stored.
-    for (std::size_t at = 0; at <= form.size();) {
-        const std::size_t end = std::min(form.find('&', at), form.size());
-        const std::string pair = form.substr(at, end - at);
-        if (pair.starts_with(name + "=")) return pair.substr(name.size() + 1);
-        at = end + 1;
-    }
-    return {};
-}
-
 bool Authorized(Database& database, const ServerRequest& request) {
-    const std::string* authorization = request.headers.Find("Authorization");
-    if (!authorization || !authorization->starts_with("Bearer ")) return false;
-    return !database.One("SELECT token FROM drive_tokens WHERE token = ?", {authorization->substr(7)}).IsNull();
+    return HasGrantedToken(database, "drive", request);
 }
 
 ServerAnswer Unauthorized() { return {401, R"({"error": {"code": 401, "message": "Invalid Credentials"}})"}; }
@@ -50,22 +36,10 @@ std::optional<std::string> ParentOf(const std::string& q) {
 /// folders, listed a page at a time, read, uploaded and replaced.
 void AddFileStoreEndpoints(Router& router, ServerState& state) {
     Database& database = state.database;
-    database.Run("CREATE TABLE IF NOT EXISTS drive_tokens (token TEXT PRIMARY KEY)");
     database.Run("CREATE TABLE IF NOT EXISTS drive_files (id TEXT PRIMARY KEY, name TEXT, parent TEXT, content TEXT)");
 
-    router.Add(HttpMethod::POST, "/oauth2/v4/token", [&database](const ServerRequest& request) -> ServerAnswer {
-        const std::string expected = Settings::Get("files.refresh-token");
-        if (FieldOf(request.body, "grant_type") != "refresh_token" || expected.empty() ||
-            FieldOf(request.body, "refresh_token") != expected) {
-            return {400, R"({"error": "invalid_grant"})"};
-        }
-        const int count = database.One("SELECT COUNT(*) FROM drive_tokens").AsInt();
-        const std::string token = "token-" + std::to_string(count + 1);
-        database.Run("INSERT INTO drive_tokens VALUES (?)", {token});
-        return {
-            .body =
-                Value::Of({{"access_token", token}, {"expires_in", TokenSeconds}, {"token_type", "Bearer"}}).ToJson()};
-    });
+    AddTokenEndpoint(router, database, "/oauth2/v4/token", "drive",
+                     [] { return Settings::Get("files.refresh-token"); });
 
     router.Add(HttpMethod::GET, "/drive/v3/files", [&database](const ServerRequest& request) -> ServerAnswer {
         if (!Authorized(database, request)) return Unauthorized();

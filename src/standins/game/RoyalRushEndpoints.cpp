@@ -4,6 +4,7 @@
 #include "framework/util/CryptoHelper.hpp"
 #include "framework/util/Ordering.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/game/EventRounds.hpp"
 #include "standins/game/GeneratedPlayers.hpp"
 
 // The royal rush's server. A rush lasts two days and the next follows at once; its id counts the rushes since 1970.
@@ -14,17 +15,9 @@ namespace {
 
 using namespace persistence;
 
-constexpr int64_t Period = int64_t{2} * 24 * 60 * 60;
+constexpr EventRounds Rushes{int64_t{2} * 24 * 60 * 60};
 constexpr int GroupSize = 20;
 constexpr int PrizePlaces = 10;
-
-int64_t CurrentEvent() { return ServerState::Now() / Period; }
-int64_t SecondsLeft() { return (CurrentEvent() + 1) * Period - ServerState::Now(); }
-
-double Elapsed(int64_t event) {
-    const double into = static_cast<double>(ServerState::Now() - event * Period) / static_cast<double>(Period);
-    return std::clamp(into, 0.0, 1.0);
-}
 
 struct Score {
     int items = 0;
@@ -56,7 +49,7 @@ std::vector<RoyalRushPlayerDTO> GroupOf(Database& database, int64_t event, int64
         const uint64_t seed = GeneratedPlayers::Mix(static_cast<uint64_t>(event), index + 100);
         const int pace = 10 * (2 + GeneratedPlayers::Below(seed, 25));
         rows.push_back({"rr" + std::to_string(seed % 1000000), CryptoHelper::ToBase64(GeneratedPlayers::Name(seed)), 0,
-                        group, static_cast<int>(pace * Elapsed(event)), false});
+                        group, static_cast<int>(pace * Rushes.Elapsed(event)), false});
     }
     StableSortBy(rows, [](const RoyalRushPlayerDTO& row) { return -row.ItemsCount; });
     for (size_t place = 0; place < rows.size(); ++place) rows[place].Position = static_cast<int>(place) + 1;
@@ -81,15 +74,15 @@ void AddRoyalRushEndpoints(Router& router, ServerState& state) {
         std::map<int64_t, bool> pending;
         for (const auto& row :
              database.Run("SELECT event, dispatched FROM royalrush_ledger WHERE did = ? AND event < ?",
-                          {account.DeviceId(), CurrentEvent()}))
+                          {account.DeviceId(), Rushes.Current()}))
             pending[row[0].AsInt64()] = row[1].AsInt64() != 0;
-        const int64_t left = SecondsLeft();
+        const int64_t left = Rushes.SecondsLeft();
         return RoyalRushGetEventsAvailabilityResposeDTO{
-            {}, {{CurrentEvent(), left, left, PrizePlaces, GroupSize, 1, pending}}};
+            {}, {{Rushes.Current(), left, left, PrizePlaces, GroupSize, 1, pending}}};
     });
     router.Post<RoyalRushItemsPutRequestDTO>(ROYAL_RUSH_ITEMS_PUT, [&](const auto& request) {
         const Account account = accounts.Of(request);
-        if (request.EventId != CurrentEvent()) throw Refusal("The royal rush is over");
+        if (request.EventId != Rushes.Current()) throw Refusal("The royal rush is over");
         const RoyalRushResultDTO& result = request.Result;
         if (result.ItemsCount < 0 || result.Stars < 0) throw Refusal("No negative points");
         database.Run(
@@ -111,8 +104,8 @@ void AddRoyalRushEndpoints(Router& router, ServerState& state) {
     });
     router.Post<RoyalRushLeaderboardGetRequestDTO>(ROYAL_RUSH_GET_LEADERBOARD, [&](const auto& request) {
         const Account account = accounts.Of(request);
-        if (request.EventId <= 0 || request.EventId > CurrentEvent()) throw Refusal("No such royal rush");
-        if (request.EventId == CurrentEvent())  // Joining a running rush.
+        if (request.EventId <= 0 || request.EventId > Rushes.Current()) throw Refusal("No such royal rush");
+        if (request.EventId == Rushes.Current())  // Joining a running rush.
             database.Run("INSERT OR IGNORE INTO royalrush_scores VALUES (?, ?, 0, 0, 0)",
                          {request.EventId, account.DeviceId()});
         return RoyalRushLeaderboardGetResponseDTO{{}, GroupOf(database, request.EventId, account.DeviceId())};
@@ -121,7 +114,7 @@ void AddRoyalRushEndpoints(Router& router, ServerState& state) {
         const Account account = accounts.Of(request);
         for (const int64_t event : request.Rewards)
             database.Run("UPDATE royalrush_ledger SET dispatched = 1 WHERE did = ? AND event = ? AND event < ?",
-                         {account.DeviceId(), event, CurrentEvent()});
+                         {account.DeviceId(), event, Rushes.Current()});
     });
 }
 

@@ -3,6 +3,7 @@
 #include "contracts/persistence/wire/TeamEventRecords.hpp"
 #include "framework/util/Ordering.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/game/EventRounds.hpp"
 #include "standins/game/GeneratedPlayers.hpp"
 
 // The team tournament's server. A tournament lasts three days and the next follows at once; its id counts the
@@ -14,15 +15,12 @@ namespace {
 
 using namespace persistence;
 
-constexpr int64_t Period = int64_t{3} * 24 * 60 * 60;
+constexpr EventRounds Tournaments{int64_t{3} * 24 * 60 * 60};
 constexpr int GroupSize = 20;
 constexpr int MovesUp = 3;
 constexpr int MovesDown = 3;
 constexpr int FirstLeague = 1;
 constexpr int LastLeague = 6;
-
-int64_t CurrentEvent() { return ServerState::Now() / Period; }
-int64_t EndOf(int64_t event) { return (event + 1) * Period; }
 
 struct Clan {
     int64_t id = 0;
@@ -50,7 +48,7 @@ Clan AtEvent(Database& database, int64_t event, Clan clan) {
         database.One("SELECT league FROM topteam_event_leagues WHERE event = ? AND clan = ?", {event, clan.id});
     if (!kept.IsNull()) {
         clan.league = std::clamp(static_cast<int>(kept.AsInt64()), FirstLeague, LastLeague);
-    } else if (event == CurrentEvent()) {
+    } else if (event == Tournaments.Current()) {
         database.Run("INSERT OR IGNORE INTO topteam_event_leagues VALUES (?, ?, ?)", {event, clan.id, clan.league});
     }
     return clan;
@@ -59,12 +57,6 @@ Clan AtEvent(Database& database, int64_t event, Clan clan) {
 int StarsOf(Database& database, int64_t event, int64_t clan) {
     const Value sum = database.One("SELECT SUM(items) FROM topteam_items WHERE event = ? AND clan = ?", {event, clan});
     return sum.IsNull() ? 0 : static_cast<int>(sum.AsInt64());
-}
-
-/// The share of the tournament that has passed, from 0 to 1.
-double Elapsed(int64_t event) {
-    const double into = static_cast<double>(ServerState::Now() - event * Period) / static_cast<double>(Period);
-    return std::clamp(into, 0.0, 1.0);
 }
 
 /// The most stars that a generated team reaches by a tournament's end, when a test or the developer has set it.
@@ -95,8 +87,8 @@ std::vector<ClanDTO> GroupOf(Database& database, int64_t event, const Clan& own)
         const uint64_t seed = GeneratedPlayers::Mix(static_cast<uint64_t>(event) * 8 + own.league, index);
         const int pace = most ? GeneratedPlayers::Below(seed, *most + 1) : 20 + GeneratedPlayers::Below(seed, 120);
         group.push_back({"g" + std::to_string(seed % 1000000), GeneratedPlayers::Name(seed) + " Club",
-                         GeneratedPlayers::Below(seed + 9, 12), own.league, 0, static_cast<int>(pace * Elapsed(event)),
-                         false, 0});
+                         GeneratedPlayers::Below(seed + 9, 12), own.league, 0,
+                         static_cast<int>(pace * Tournaments.Elapsed(event)), false, 0});
     }
     StableSortBy(group, [](const ClanDTO& clan) { return -clan.ItemsCount; });
     for (size_t place = 0; place < group.size(); ++place) group[place].Position = static_cast<int>(place) + 1;
@@ -180,15 +172,15 @@ void AddTopTeamEndpoints(Router& router, ServerState& state) {
 
     router.Post<TopTeamGetEventsAvailabilityRequestDTO>(TOP_TEAM_EVENT_ACTIVE, [&](const auto& request) {
         accounts.Of(request);
-        const int64_t event = CurrentEvent();
-        return TopTeamGetEventsAvailabilityResposeDTO{{}, {{event, EndOf(event) - ServerState::Now(), 0}}};
+        const int64_t event = Tournaments.Current();
+        return TopTeamGetEventsAvailabilityResposeDTO{{}, {{event, Tournaments.SecondsLeft(), 0}}};
     });
     router.Post<TopTeamTournamentGetRequestDTO>(TOP_TEAM_TOURNAMENT_GET, [&](const auto& request) {
         const Account account = accounts.Of(request);
         const auto clan = ClanOf(database, account.DeviceId());
         if (!clan) throw Refusal("The player is in no team");
-        if (request.EventId > CurrentEvent() || request.EventId <= 0) throw Refusal("No such tournament");
-        if (request.EventId == CurrentEvent())
+        if (request.EventId > Tournaments.Current() || request.EventId <= 0) throw Refusal("No such tournament");
+        if (request.EventId == Tournaments.Current())
             database.Run("INSERT OR IGNORE INTO topteam_ledger VALUES (?, ?, ?, 0)",
                          {request.EventId, account.DeviceId(), clan->id});
         return TopTeamTournamentGetResponseDTO{
@@ -205,7 +197,7 @@ void AddTopTeamEndpoints(Router& router, ServerState& state) {
         const Account account = accounts.Of(request);
         const auto clan = ClanOf(database, account.DeviceId());
         if (!clan) throw Refusal("The player is in no team");
-        if (request.EventId != CurrentEvent()) throw Refusal("The tournament is over");
+        if (request.EventId != Tournaments.Current()) throw Refusal("The tournament is over");
         if (request.ItemsCount < 0) throw Refusal("No negative stars");
         AtEvent(database, request.EventId, *clan);
         database.Run(
@@ -219,14 +211,14 @@ void AddTopTeamEndpoints(Router& router, ServerState& state) {
         const Account account = accounts.Of(request);
         std::map<int64_t, bool> rewards;
         for (const auto& row : database.Run("SELECT event, dispatched FROM topteam_ledger WHERE did = ? AND event < ?",
-                                            {account.DeviceId(), CurrentEvent()}))
+                                            {account.DeviceId(), Tournaments.Current()}))
             rewards[row[0].AsInt64()] = row[1].AsInt64() != 0;
         return TopTeamGetRewardStatusResposeDTO{{}, rewards};
     });
     router.Post<TopTeamRewardsSetRequestDTO>(TOP_TEAM_REWARD_STATUS_SET, [&](const auto& request) {
         const Account account = accounts.Of(request);
         for (const int64_t event : request.Rewards) {
-            if (event >= CurrentEvent()) continue;  // A running tournament has no result yet.
+            if (event >= Tournaments.Current()) continue;  // A running tournament has no result yet.
             database.Run("UPDATE topteam_ledger SET dispatched = 1 WHERE did = ? AND event = ?",
                          {account.DeviceId(), event});
             if (const auto clan = ClanOf(database, account.DeviceId()))

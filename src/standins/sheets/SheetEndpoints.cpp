@@ -9,23 +9,13 @@
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/server/TokenGrant.hpp"
 #include "standins/sheets/SheetBook.hpp"
 
 namespace hv::standins {
 namespace {
 
-constexpr int TokenSeconds = 3600;
 constexpr char Prefix[] = "/sheets/v4/spreadsheets/";
-
-std::string FieldOf(const std::string& form, const std::string& name) {
-    for (std::size_t at = 0; at <= form.size();) {
-        const std::size_t end = std::min(form.find('&', at), form.size());
-        const std::string pair = form.substr(at, end - at);
-        if (pair.starts_with(name + "=")) return pair.substr(name.size() + 1);
-        at = end + 1;
-    }
-    return {};
-}
 
 ServerAnswer ErrorAnswer(int status, const std::string& message) {
     const std::string state = status == 401 ? "UNAUTHENTICATED" : status == 404 ? "NOT_FOUND" : "INVALID_ARGUMENT";
@@ -34,9 +24,7 @@ ServerAnswer ErrorAnswer(int status, const std::string& message) {
 }
 
 bool Authorized(Database& database, const ServerRequest& request) {
-    const std::string* authorization = request.headers.Find("Authorization");
-    if (!authorization || !authorization->starts_with("Bearer ")) return false;
-    return !database.One("SELECT token FROM sheet_tokens WHERE token = ?", {authorization->substr(7)}).IsNull();
+    return HasGrantedToken(database, "sheet", request);
 }
 
 std::string TextOf(const Value& value) {
@@ -107,23 +95,11 @@ ServerAnswer BatchUpdate(SheetBook& book, const std::string& sheet, const std::s
 /// three spreadsheets of the editor are made from the shipped element catalogue on first use.
 void AddSheetEndpoints(Router& router, ServerState& state) {
     Database& database = state.database;
-    database.Run("CREATE TABLE IF NOT EXISTS sheet_tokens (token TEXT PRIMARY KEY)");
     auto book = std::make_shared<SheetBook>(database);
     book->SeedIfEmpty(Folders::Data() / "editor" / "ElementsMeta");
 
-    router.Add(HttpMethod::POST, "/sheets/oauth2/v4/token", [&database](const ServerRequest& request) -> ServerAnswer {
-        const std::string expected = Settings::Get("sheets.refresh-token", SheetBook::PlaceholderRefreshToken);
-        if (FieldOf(request.body, "grant_type") != "refresh_token" || expected.empty() ||
-            FieldOf(request.body, "refresh_token") != expected) {
-            return {400, R"({"error": "invalid_grant"})"};
-        }
-        const int count = database.One("SELECT COUNT(*) FROM sheet_tokens").AsInt();
-        const std::string token = "sheet-token-" + std::to_string(count + 1);
-        database.Run("INSERT INTO sheet_tokens VALUES (?)", {token});
-        return {
-            .body =
-                Value::Of({{"access_token", token}, {"expires_in", TokenSeconds}, {"token_type", "Bearer"}}).ToJson()};
-    });
+    AddTokenEndpoint(router, database, "/sheets/oauth2/v4/token", "sheet",
+                     [] { return Settings::Get("sheets.refresh-token", SheetBook::PlaceholderRefreshToken); });
 
     router.Add(HttpMethod::GET, Prefix, [&database, book](const ServerRequest& request) -> ServerAnswer {
         if (!Authorized(database, request)) return ErrorAnswer(401, "Request had invalid authentication credentials.");

@@ -11,6 +11,7 @@
 #include "contracts/services/IZirur2AnalyticsManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/actions/ActionManager.hpp"
+#include "platform/core/PerRun.hpp"
 #include "platform/records/Fields.hpp"
 #include "tutorials/level/LevelTutorialScripts.hpp"
 #include "tutorials/steps/BoardSteps.hpp"
@@ -18,9 +19,24 @@
 
 namespace hv::tutorials {
 
+namespace {
+
+struct ForceSetting {
+    bool value = false;
+};
+PerRun<ForceSetting> forceTutorial;
+
+}  // namespace
+
+bool& GameTutorialManager::IsCheatForceTutorial() { return forceTutorial->value; }
+
 int GameTutorialManager::CurrentTutorialID() const {
     const int level = _playerManager->Level();
-    return level == _zirur2Bridge->Zirur2SelectedIndex() ? level : -1;
+    const int selected = _zirur2Bridge->Zirur2SelectedIndex();
+    if (level == selected) return level;
+    // Forced, a level behind the frontier tells its script again; one without a script has no tutorial to tell.
+    if (IsCheatForceTutorial() && selected >= 0 && HasLevelTutorial(selected)) return selected;
+    return -1;
 }
 
 void GameTutorialManager::DisableCell(int x, int y) { GreyCell(*_tutorialCleanupManager, x, y); }
@@ -33,6 +49,7 @@ void GameTutorialManager::DisableAllCells() {
 
 void GameTutorialManager::StartTutorial() {
     _tutorialID = CurrentTutorialID();
+    std::erase(_toldThisStart, _tutorialID);
     ActionPtr script = CreateLevelTutorial(_tutorialID);
     if (!script) {
         _tutorialID = -1;
@@ -54,6 +71,7 @@ void GameTutorialManager::OnComplete(bool isComplete) {
     if (isComplete) {
         const int id = CurrentTutorialID();
         if (std::ranges::find(_completedTutorials, id) == _completedTutorials.end()) _completedTutorials.push_back(id);
+        if (std::ranges::find(_toldThisStart, id) == _toldThisStart.end()) _toldThisStart.push_back(id);
     }
     _windowsManager->BackDisabled = false;
     TutorialCompleted.Invoke();
@@ -61,7 +79,8 @@ void GameTutorialManager::OnComplete(bool isComplete) {
 }
 
 bool GameTutorialManager::IsTutorialComplete(int levelIndex) const {
-    return CurrentTutorialID() < 1 || std::ranges::find(_completedTutorials, levelIndex) != _completedTutorials.end();
+    const std::vector<int>& told = IsCheatForceTutorial() ? _toldThisStart : _completedTutorials;
+    return CurrentTutorialID() < 1 || std::ranges::find(told, levelIndex) != told.end();
 }
 
 void GameTutorialManager::RemoveTutorialFromComplete(int levelIndex) {
@@ -77,6 +96,7 @@ void GameTutorialManager::ShowAdsBanner(bool isShow) {
 
 void GameTutorialManager::Reset() {
     _completedTutorials.clear();
+    _toldThisStart.clear();
     _tutorialID = 0;
 }
 

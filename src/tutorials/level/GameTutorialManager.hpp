@@ -42,6 +42,10 @@ HV_RECORD(GameTutorialSaveDTO, (), (CompletedTutorials))
 /// remembers which were told.
 class GameTutorialManager final : public IGameTutorialManager, public Tracked {
 public:
+    /// The testers' switch of the build configuration: every level with a script tells it again on each start, told
+    /// before or not, and the map's lessons come again once in the run. Off at the start of a run.
+    static bool& IsCheatForceTutorial();
+
     int CurrentTutorialID() const override;
     void DisableCell(int x, int y) override;
     void DisableAllCells() override;
@@ -72,6 +76,8 @@ private:
     Inject<game::IGameStateManager> _gameStateManager{this};
 
     std::vector<int> _completedTutorials;
+    /// While tutorials are forced: the scripts told to their end since their level last started.
+    std::vector<int> _toldThisStart;
     int _tutorialID = 0;
     ActionPtr _script;
 };

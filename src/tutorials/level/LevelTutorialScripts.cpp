@@ -1,5 +1,6 @@
 #include "tutorials/level/LevelTutorialScripts.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "contracts/game/IHVLocalizationManager.hpp"
@@ -491,6 +492,10 @@ const std::vector<int>& LevelsWithTutorial() {
         return numbers;
     }();
     return levels;
+}
+
+bool HasLevelTutorial(int tutorialId) {
+    return std::ranges::any_of(Scripts, [tutorialId](const Script& script) { return script.level == tutorialId + 1; });
 }
 
 std::shared_ptr<LevelTutorial> CreateLevelTutorial(int tutorialId) {

@@ -42,5 +42,7 @@ private:
 const std::vector<int>& LevelsWithTutorial();
 /// The script of the level with that index, or null for none.
 std::shared_ptr<LevelTutorial> CreateLevelTutorial(int tutorialId);
+/// Whether the level of that index has a script.
+bool HasLevelTutorial(int tutorialId);
 
 }  // namespace hv::tutorials

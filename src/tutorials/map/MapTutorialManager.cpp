@@ -15,6 +15,7 @@
 #include "framework/log/DebugLogger.hpp"
 #include "platform/records/Fields.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "tutorials/level/GameTutorialManager.hpp"
 #include "tutorials/steps/TutorialAction.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/scene/Cameras.hpp"
@@ -22,11 +23,16 @@
 namespace hv::tutorials {
 
 bool MapTutorialManager::IsComplete(TutorialIDS id) const {
-    return std::ranges::find(CompletedTutorials, id) != CompletedTutorials.end();
+    const std::vector<TutorialIDS>& completed =
+        GameTutorialManager::IsCheatForceTutorial() ? _completedThisRun : CompletedTutorials;
+    return std::ranges::find(completed, id) != completed.end();
 }
 
 void MapTutorialManager::CompleteTutorial(TutorialIDS tutorialId) {
-    if (!IsComplete(tutorialId)) CompletedTutorials.push_back(tutorialId);
+    if (std::ranges::find(CompletedTutorials, tutorialId) == CompletedTutorials.end())
+        CompletedTutorials.push_back(tutorialId);
+    if (std::ranges::find(_completedThisRun, tutorialId) == _completedThisRun.end())
+        _completedThisRun.push_back(tutorialId);
 }
 
 TutorialIDS MapTutorialManager::GetCurrentTutorial() const {
@@ -138,8 +144,11 @@ void MapTutorialManager::ApplySaveDTO(const persistence::SaveRecord& save) {
     Reset();
     if (!record) return;
     for (const int id : record->CompletedTutorials) {
-        if (id > static_cast<int>(TutorialIDS::None) && id <= static_cast<int>(TutorialIDS::Team))
-            CompleteTutorial(static_cast<TutorialIDS>(id));
+        // Told in an earlier run: forced tutorials tell it again.
+        const auto told = static_cast<TutorialIDS>(id);
+        if (id > static_cast<int>(TutorialIDS::None) && id <= static_cast<int>(TutorialIDS::Team) &&
+            std::ranges::find(CompletedTutorials, told) == CompletedTutorials.end())
+            CompletedTutorials.push_back(told);
     }
 }
 

@@ -47,7 +47,10 @@ public:
     void StartTutorial(TutorialIDS tutorialId) override;
     void StopTutorial(TutorialIDS tutorialId) override;
 
-    void Reset() override { CompletedTutorials.clear(); }
+    void Reset() override {
+        CompletedTutorials.clear();
+        _completedThisRun.clear();
+    }
     persistence::SaveRecord GetSaveDTO() override;
     void ApplySaveDTO(const persistence::SaveRecord& save) override;
 
@@ -57,6 +60,9 @@ public:
     std::vector<TutorialIDS> CompletedTutorials;
 
 private:
+    /// While tutorials are forced, what was told earlier counts for nothing: only this run's lessons are complete.
+    std::vector<TutorialIDS> _completedThisRun;
+
     bool IsComplete(TutorialIDS id) const;
     void Record();
     /// Back and the camera as they were before the lesson.

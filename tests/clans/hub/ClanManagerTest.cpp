@@ -162,6 +162,58 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesAndTheLeaderRemovesMembers) {
     EXPECT_EQ(max.hub.TeamID(), 0);
 }
 
+TEST_F(ClanManager, ALifeGivenOrCollectedIsCreditedWhenItsRowAndTheWindowHaveGone) {
+    Profile ana("ana-late", 301);
+    Profile ben("ben-late", 302);
+    Register(ana);
+    Register(ben);
+    auto clan = std::make_shared<CSClanModel>();
+    clan->Name = "Latecomers";
+    clan->Type = OpenType::Open;
+    ana.inventory.coins = 100;
+    ana.hub.CreateClan(clan, {});
+    Settle();
+    ASSERT_NE(clan->ClanId, 0);
+    ben.hub.JoinClan(Find(ben, "latecomers"), {});
+    Settle();
+    ASSERT_TRUE(ana.hub.AskLives({}));
+    Settle();
+    ben.hub.PollChat({});
+    Settle();
+    ASSERT_EQ(ben.hub.ChatModel->AskLifeList.size(), 1U);
+
+    // The row that was tapped is gone, and the window has closed, before the server's answer comes.
+    bool rowTouched = false;
+    auto row = std::make_unique<Tracked>();
+    const auto rowCallback = [&rowTouched, alive = Handle<Tracked>(row.get())] {
+        if (alive) rowTouched = true;
+    };
+    const int coins = ben.inventory.coins;
+    ben.hub.DonateLife(ben.hub.ChatModel->AskLifeList[0], rowCallback);
+    row.reset();
+    ben.hub.RequestManager.Clear();
+    Settle();
+    EXPECT_EQ(ben.inventory.coins, coins + CSClanManager::PRICE_DONATE_ENERGY);
+    EXPECT_FALSE(rowTouched);
+
+    std::vector<CSDonateLifeModel> lives;
+    ana.hub.RequestLifeList(
+        [&](const ModelPtr& model) { lives = std::dynamic_pointer_cast<CSDonateLifeListModel>(model)->List; }, {},
+        ana.hub.Player());
+    Settle();
+    ASSERT_EQ(lives.size(), 1U);
+    ana.lives.count = 3;
+    row = std::make_unique<Tracked>();
+    ASSERT_TRUE(ana.hub.CollectLife(lives[0], [&rowTouched, alive = Handle<Tracked>(row.get())] {
+        if (alive) rowTouched = true;
+    }));
+    row.reset();
+    ana.hub.RequestManager.Clear();
+    Settle();
+    EXPECT_EQ(ana.lives.count, 4);
+    EXPECT_FALSE(rowTouched);
+}
+
 TEST_F(ClanManager, KeepsTheGamesNicknameOnTheServerInBase64) {
     Profile ana("nick-user", 501);
     ana.player.nickname = "Ana\u00efs Weltenbummlerin";
@@ -267,6 +319,23 @@ TEST(ClanNames, ACutNeverBreaksABase64NameOrACharacter) {
     EXPECT_EQ(CutUtf16("aaaaaaaaaaaaaa\U0001F600", 15), "aaaaaaaaaaaaaa");  // No half of a pair.
     EXPECT_EQ(DisplayName("Wolf"), "Wolf");
     EXPECT_EQ(DisplayName(CryptoHelper::ToBase64("Mira")), "Mira");
+}
+
+TEST(ClanNames, PlayersGoByStarsThenLevelThenTheNamesAsShown) {
+    const auto player = [](int stars, int level, std::string_view name) {
+        CSPlayerModel model;
+        model.Stars = stars;
+        model.Level = level;
+        model.Name = CryptoHelper::ToBase64(name);
+        return model;
+    };
+    // A Cyrillic name's Base64 starts with a digit, which sorts before every letter: ties must go by the name shown.
+    std::vector<CSPlayerModel> players = {player(5, 2, "b"), player(5, 2, "a"),    player(5, 3, "z"),
+                                          player(9, 0, "q"), player(1, 1, "Анна"), player(1, 1, "Zoe")};
+    std::ranges::sort(players, CSPlayerModel::SortByStarsNamesLevels);
+    std::vector<std::string> shown;
+    for (const CSPlayerModel& one : players) shown.push_back(one.NameToString());
+    EXPECT_THAT(shown, ElementsAre("q", "z", "a", "b", "Zoe", "Анна"));
 }
 
 }  // namespace

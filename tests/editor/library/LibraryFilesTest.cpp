@@ -95,6 +95,45 @@ TEST_F(LibraryFilesTest, ImportGoesOnPastFilesThatAreNoLevelsAndStopsWithoutFile
     EXPECT_EQ(Rows("Hard").size(), 1U);
 }
 
+// A level whose working copy cannot be written is named in the import's report; its document stays with the open
+// library, so that a later save can still write it, and the import goes on.
+TEST_F(LibraryFilesTest, ImportReportsEachLevelItCouldNotWrite) {
+    picker->files = CampaignFiles({1, 2});
+    std::filesystem::remove_all(persistent.Path() / "WorkingCopy");
+    Write("WorkingCopy", "a file where the folder should be");
+    hv::test::ExpectLoggedError manifest("cannot be written");
+    const auto closed = Count<ContiniousOperationCompletedSignal>();
+    Import("Hard", 40);
+
+    EXPECT_EQ(*closed, 1);
+    ASSERT_EQ(Context().Failures().size(), 1U);
+    EXPECT_THAT(Context().Failures()[0], HasSubstr("Import Levels / "));
+    EXPECT_THAT(Context().Failures()[0], HasSubstr("level_1.json: "));
+    EXPECT_THAT(Context().Failures()[0], HasSubstr("level_2.json: "));
+    ASSERT_EQ(Rows("Hard").size(), 1U);
+    const std::vector<LevelPtr> levels = Library().FindBlockLevels(Library().Blocks()[0]->GUID);
+    ASSERT_EQ(levels.size(), 2U);
+    const auto kept = Context().Get<ILevelsRepository>().GetWorkingCopyLevel(levels[1]->LevelGUID);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->ToJson(), LevelConfigDTO::FromJson(Read("Import/level_2.json")).ToJson());
+}
+
+// The pop-up offers the settings' game modes, the first chosen; settings without one offer no import at all.
+TEST_F(LibraryFilesTest, ImportOffersTheSettingsModesAndNoneWithoutThem) {
+    const auto requested = Count<ImportLinearLevelsRequestedSignal>();
+    Context().Raise<RequestImportLinearLevelsSignal>();
+    EXPECT_EQ(*requested, 1);
+    const ImportLevelsModel& model = Context().Get<ImportLevelsModel>();
+    EXPECT_THAT(model.AvailableModes, ElementsAre("Episode", "Hard"));
+    EXPECT_EQ(model.SelectedMode, "Episode");
+    EXPECT_EQ(model.LevelsInBlockCount, 20);
+
+    Context().Configs().config.LevelBlocks.GameModes.clear();
+    Context().Raise<RequestImportLinearLevelsSignal>();
+    EXPECT_EQ(*requested, 1);
+    EXPECT_THAT(Context().Failures(), ElementsAre("Import Levels / The settings name no game mode"));
+}
+
 TEST_F(LibraryFilesTest, ACountOfNoneLeavesTheFirstBlockEmptyAndANegativeOneTakesAll) {
     picker->files = CampaignFiles({1, 2});
     Import("Hard", 0);
@@ -180,6 +219,18 @@ TEST_F(LibraryFilesTest, ReplacementOverwritesTheMappedLevelsAndReportsThoseItCa
     Context().Raise<RequestReplaceLevelsSignal>();
     EXPECT_THAT(picker->asked, IsEmpty());
     EXPECT_EQ(Context().Failures().back(), "Replace Levels / Level Blocks file not loaded.");
+
+    // Nor with a twin that is no library: the overlay closes and no working copy changes.
+    Write("Blocks/LevelBlocksDump.json", "{\"b\": [");
+    const auto closed = Count<ContiniousOperationCompletedSignal>();
+    const std::string before = Read("WorkingCopy/" + a[0]->LevelGUID + ".json");
+    changed.clear();
+    Context().Raise<RequestReplaceLevelsSignal>();
+    EXPECT_THAT(picker->asked, IsEmpty());
+    EXPECT_EQ(*closed, 1);
+    EXPECT_THAT(changed, IsEmpty());
+    EXPECT_THAT(Context().Failures().back(), testing::StartsWith("Replace Levels / Level Blocks file not loaded. "));
+    EXPECT_EQ(Read("WorkingCopy/" + a[0]->LevelGUID + ".json"), before);
 }
 
 }  // namespace

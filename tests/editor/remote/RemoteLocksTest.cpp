@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 
 #include "editor/library/BinaryRecord.hpp"
@@ -76,17 +77,23 @@ TEST_F(RemoteLocksTest, OnlyTheHolderReleasesALock) {
     EXPECT_FALSE(Lock("Ann").success);
 
     EXPECT_TRUE(UnLock("Ben").success);
-    const RemoteLockDTO released = Stored();
-    EXPECT_FALSE(released.IsLocked);
-    EXPECT_EQ(released.Author, held.Author);
-    EXPECT_EQ(released.LockTime, held.LockTime);
+    EXPECT_FALSE(std::filesystem::exists(server.Root() / "VCSSyncLock.dat"));
     EXPECT_TRUE(Lock("Ann").success);
+    EXPECT_EQ(Stored().Author, "Ann");
+    EXPECT_NE(Stored().LockTime, held.LockTime);
 }
 
 TEST_F(RemoteLocksTest, OnlyAMissingOrUnreadableRecordIsFree) {
     EXPECT_TRUE(UnLock("Ann").success);
     files::WriteNow(server.Root() / "VCSSyncLock.dat", "no lock in here");
     EXPECT_TRUE(Lock("Ann").success);
+    EXPECT_EQ(Stored().Author, "Ann");
+    // A released record, as earlier versions left one, is free whatever its time.
+    files::WriteNow(server.Root() / "VCSSyncLock.dat",
+                    BinaryRecord<RemoteLockDTO>::Write({false, "Ben", Clock::UtcNow() + 60min}));
+    EXPECT_TRUE(Lock("Ann").success);
+    EXPECT_TRUE(Stored().IsLocked);
+    EXPECT_EQ(Stored().Author, "Ann");
 
     // A store that cannot be asked may hide a held lock.
     server.Stop();
@@ -96,6 +103,43 @@ TEST_F(RemoteLocksTest, OnlyAMissingOrUnreadableRecordIsFree) {
     EXPECT_FALSE(UnLock("Ann").success);
     server.Start();
     EXPECT_EQ(Stored().Author, "Ann");
+}
+
+// Two designers asking in the same frame: the store lets exactly one of them have the lock, whether the name is
+// free or holds a lock that ran out, and moving records aside leaves nothing else behind.
+TEST_F(RemoteLocksTest, TwoDesignersRacingForALockGetItOnce) {
+    StoreContext other{server, "Ben"};
+    for (const bool isRunOut : {false, true}) {
+        if (isRunOut)
+            files::WriteNow(server.Root() / "VCSSyncLock.dat",
+                            BinaryRecord<RemoteLockDTO>::Write({true, "Cid", Clock::UtcNow() - 1min}));
+        std::optional<Answer> ann, ben;
+        editor.Get<IRemoteLocksService>().Lock(
+            "VCSSyncLock", "Ann", 15min, [&](bool ok, const std::string& e, DateTime t) { ann = Answer{ok, e, t}; });
+        other.Get<IRemoteLocksService>().Lock(
+            "VCSSyncLock", "Ben", 15min, [&](bool ok, const std::string& e, DateTime t) { ben = Answer{ok, e, t}; });
+        ASSERT_TRUE(Pump(run, {&editor, &other}, [&] { return ann && ben; }));
+
+        EXPECT_NE(ann->success, ben->success) << ann->error << " / " << ben->error;
+        const Answer& winner = ann->success ? *ann : *ben;
+        const Answer& loser = ann->success ? *ben : *ann;
+        const std::string holder = ann->success ? "Ann" : "Ben";
+        EXPECT_EQ(Stored().Author, holder);
+        EXPECT_EQ(loser.error, "Locked by " + holder);
+        EXPECT_EQ(loser.endTime, winner.endTime);
+
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(server.Root()))
+            if (entry.path().filename().string().starts_with("VCSSyncLock")) names.push_back(entry.path().filename());
+        EXPECT_THAT(names, testing::ElementsAre("VCSSyncLock.dat"));
+        std::optional<Answer> released;
+        (ann->success ? editor : other)
+            .Get<IRemoteLocksService>()
+            .UnLock("VCSSyncLock", holder, [&](bool ok, const std::string& e) { released = Answer{ok, e}; });
+        ASSERT_TRUE(Pump(run, {&editor, &other}, [&] { return released.has_value(); }));
+        EXPECT_TRUE(released->success) << released->error;
+        EXPECT_FALSE(std::filesystem::exists(server.Root() / "VCSSyncLock.dat"));
+    }
 }
 
 }  // namespace

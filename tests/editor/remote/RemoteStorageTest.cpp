@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "editor/remote/SFTPRemoteStorageService.hpp"
@@ -63,6 +64,17 @@ protected:
         store->Upload(path, text, [&](bool success, const std::string& error) { outcome = Outcome{success, error}; });
         return Wait(outcome);
     }
+    Outcome Create(const std::string& path, const std::string& text) {
+        std::optional<Outcome> outcome;
+        store->Create(path, text, [&](bool success, const std::string& error) { outcome = Outcome{success, error}; });
+        return Wait(outcome);
+    }
+    Outcome Rename(const std::string& path, const std::string& newPath) {
+        std::optional<Outcome> outcome;
+        store->Rename(path, newPath,
+                      [&](bool success, const std::string& error) { outcome = Outcome{success, error}; });
+        return Wait(outcome);
+    }
     Outcome Delete(const std::string& path) {
         std::optional<Outcome> outcome;
         store->Delete(path, [&](bool success, const std::string& error) { outcome = Outcome{success, error}; });
@@ -97,6 +109,29 @@ TEST_F(RemoteStorageTest, FilesGoUnderTheRootAndComeBack) {
     EXPECT_TRUE(gone.text.empty());
     EXPECT_FALSE(Delete("Manifest.json").success);
     EXPECT_FALSE(Upload("NoFolder/Manifest.json", "text").success);
+}
+
+// A create or a rename never replaces a file: the server refuses the name, which is told apart, and nothing of the
+// refused call stays behind.
+TEST_F(RemoteStorageTest, CreateAndRenameNeverReplaceAFile) {
+    ASSERT_TRUE(Create("Lock.dat", "first").success);
+    const Outcome taken = Create("Lock.dat", "second");
+    EXPECT_FALSE(taken.success);
+    EXPECT_TRUE(IRemoteStorageService::IsExisting(taken.error)) << taken.error;
+    EXPECT_TRUE(StepUntil(run, [] { return Sftp::PendingCount() == 0; }));
+    EXPECT_EQ(files::ReadIfExists(server.Root() / "Lock.dat"), "first");
+
+    ASSERT_TRUE(Create("Other.dat", "other").success);
+    const Outcome onto = Rename("Other.dat", "Lock.dat");
+    EXPECT_TRUE(IRemoteStorageService::IsExisting(onto.error)) << onto.error;
+    EXPECT_TRUE(Rename("Lock.dat", "Aside.dat").success);
+    EXPECT_TRUE(IRemoteStorageService::IsNotFound(Rename("Lock.dat", "Aside2.dat").error));
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(server.Root()))
+        if (entry.is_regular_file()) names.push_back(entry.path().filename());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("Aside.dat", "Other.dat"));
+    EXPECT_EQ(files::ReadIfExists(server.Root() / "Aside.dat"), "first");
 }
 
 TEST_F(RemoteStorageTest, RecordsKeepTheirType) {

@@ -88,7 +88,7 @@ TEST_F(SortingLockTest, AtExpiryTheLibraryIsSavedAndTheLockFreedWithoutAQuestion
     Clock::Skip(10min + 1s);
     ASSERT_TRUE(Pump(run, {&ann}, [&] { return *completed > 0; }));
     EXPECT_FALSE(timer.IsActive());
-    EXPECT_FALSE(Stored().IsLocked);
+    EXPECT_FALSE(std::filesystem::exists(server.Root() / "LevelBlocksSortingLock.dat")) << "the lock is released";
     EXPECT_TRUE(std::filesystem::exists(ann.Profile() / "Blocks" / "LevelsConfig.dat"));
     EXPECT_EQ(*questions, 0);
 }

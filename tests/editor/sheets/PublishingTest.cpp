@@ -13,6 +13,7 @@
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Resources.hpp"
+#include "platform/widgets/events/PointerEvents.hpp"
 #include "tests/editor/sheets/SheetsFixture.hpp"
 #include "tests/editor/shell/EditorFixture.hpp"
 #include "tests/editor/support/StoreFixture.hpp"
@@ -210,6 +211,26 @@ TEST_F(PublishingTest, ThePopUpShowsARowPerLevelAndItsTicksDoNotEchoBack) {
     Context().Raise<SelectAllPublishingLevelsSignal>(true);
     EXPECT_TRUE(view->Rows()[3]->IsTicked());
     EXPECT_EQ(requests, 0) << "a tick set by the model is not asked for again";
+    host.DestroyImmediate();
+}
+
+// The settings' publish button is the editor's publish button: its view has its mediator, and a click, which every
+// handler of the button hears, still asks for the levels to publish.
+TEST_F(PublishingTest, ThePublishButtonIsTheEditorsSelectablePublishButton) {
+    MakeLibrary();
+    SceneObject& host = SceneObject::Create("EditorHost");
+    host.AddComponent<ViewHost>().context = &Context();
+    SceneObject& settings = Template::Load("LevelEditor/Publishing/PublishSettings").Instantiate(&host);
+    SceneObject* button = settings.Find("Publish");
+    ASSERT_NE(button, nullptr);
+    const UIPublishButtonView* view = button->GetComponent<UIPublishButtonView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(Context().Mediation().MediatorOf(*view), nullptr);
+
+    const int before = completed;
+    for (IClickHandler* handler : button->GetComponents<IClickHandler>()) handler->OnPointerClick(PointerEvent{});
+    ASSERT_TRUE(RunUntil([&] { return completed > before; }));
+    EXPECT_EQ(Listed().size(), 5u);
     host.DestroyImmediate();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
+#include "platform/widgets/events/PointerEvents.hpp"
 #include "standins/sheets/SheetBook.hpp"
 #include "tests/editor/sheets/SheetsFixture.hpp"
 #include "tests/editor/shell/EditorFixture.hpp"
@@ -90,6 +91,30 @@ TEST_F(SheetsPanelsTest, TheMappingPanelShowsEveryColumnFamilyAndAsksBeforeItPul
     Context().Raise<ConfirmationReceivedSignal>(std::string("Do you really want to pull Level Progression Mapping?"),
                                                 true);
     EXPECT_THAT(heard, ElementsAre("Do you really want to pull Level Progression Mapping?", "pull"));
+}
+
+// The settings' flow buttons ask their own question, apart from the mapping panel's, and only a yes to it pulls or
+// pushes.
+TEST_F(SheetsPanelsTest, TheFlowButtonsAskTheirOwnQuestionBeforeTheyPullOrPush) {
+    SceneObject& row = Show("LevelEditor/Sheets/FlowButtons");
+    auto* pull = row.Resolve("Pull")->GetComponent<UIPullProgressionFlowButtonView>();
+    auto* push = row.Resolve("Push")->GetComponent<UIPushProgressionFlowButtonView>();
+    ASSERT_NE(pull, nullptr);
+    ASSERT_NE(push, nullptr);
+    EXPECT_NE(pull->ConfirmationReason(), "Do you really want to pull Level Progression Mapping?");
+    std::vector<std::string> heard;
+    Tracked owner;
+    Context().Signals().Get<RequestConfirmationSignal>().AddListener(
+        &owner, [&](const std::string& question) { heard.push_back(question); });
+    Context().Signals().Get<PullProgressionFlowSignal>().AddListener(&owner, [&] { heard.push_back("pull"); });
+    Context().Signals().Get<PushProgressionFlowSignal>().AddListener(&owner, [&] { heard.push_back("push"); });
+
+    pull->OnPointerClick(PointerEvent{});
+    Context().Raise<ConfirmationReceivedSignal>(push->ConfirmationReason(), true);
+    Context().Raise<ConfirmationReceivedSignal>(pull->ConfirmationReason(), true);
+    push->OnPointerClick(PointerEvent{});
+    Context().Raise<ConfirmationReceivedSignal>(push->ConfirmationReason(), false);
+    EXPECT_THAT(heard, ElementsAre(pull->ConfirmationReason(), "pull", push->ConfirmationReason()));
 }
 
 TEST_F(SheetsPanelsTest, ASettingsSyncRebuildsAndStoresTheCatalogueThenDeclaresTheEditorReady) {

@@ -246,6 +246,13 @@ TEST_F(SheetsServiceTest, TheRandomiserShufflesARunOfRowsIntoAnotherColumnAndTel
     Context().Raise<RandomizeSheetSignal>(RandomizeSheetDTO{"Flow", "B", "P", 5, 5});
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_FALSE(heard[0].first);
+
+    // A batch that the service refuses is told as such, never as a success.
+    heard.clear();
+    Context().Raise<RandomizeSheetSignal>(RandomizeSheetDTO{"Flow", "B", "ABCD", 10, 12});
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
+    EXPECT_FALSE(heard[0].first);
+    EXPECT_THAT(heard[0].second, HasSubstr("400"));
 }
 
 TEST_F(SheetsServiceTest, APullFromTheToolSavesOnlyChangedEpisodeLevelsAndShowsTheOpenOneAgainOnce) {
@@ -290,6 +297,7 @@ TEST_F(SheetsServiceTest, APullFromTheToolSavesOnlyChangedEpisodeLevelsAndShowsT
 
     EXPECT_THAT(Context().Reports(),
                 ElementsAre("Push GUIDS to Sheet / Successful", "Push GUIDS to Sheet / Successful"));
+    EXPECT_THAT(Context().Failures(), testing::IsEmpty()) << "the pushes of the GUIDs went through";
     EXPECT_EQ(repository.GetWorkingCopyLevel(G2)->Moves->Basic, 25);
     EXPECT_EQ(repository.GetWorkingCopyLevel(G1)->Moves->Basic, 10);
     EXPECT_EQ(repository.GetWorkingCopyLevel(Loose)->Moves->Basic, 10) << "sandbox levels have no row";

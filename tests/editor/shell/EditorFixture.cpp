@@ -92,6 +92,21 @@ void FolderRemoteStorage::Delete(const std::string& remotePath, Done callback) {
     callback(true, "");
 }
 
+void FolderRemoteStorage::Create(const std::string& remotePath, const std::string& data, Done callback) {
+    if (!reachable) return callback(false, "Unreachable");
+    if (std::filesystem::exists(_folder / remotePath)) return callback(false, "Exists: the name is taken");
+    files::WriteNow(_folder / remotePath, data);
+    callback(true, "");
+}
+
+void FolderRemoteStorage::Rename(const std::string& remotePath, const std::string& newPath, Done callback) {
+    if (!reachable) return callback(false, "Unreachable");
+    if (!std::filesystem::exists(_folder / remotePath)) return callback(false, "Not found: No such file");
+    if (std::filesystem::exists(_folder / newPath)) return callback(false, "Exists: the name is taken");
+    std::filesystem::rename(_folder / remotePath, _folder / newPath);
+    callback(true, "");
+}
+
 EditorTest::~EditorTest() { Reopen(); }
 
 void EditorTest::Reopen() {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "editor/library/LevelBlocksService.hpp"
@@ -107,6 +108,24 @@ TEST_F(VCSSyncTest, AStoreStoppedMidSyncIsReportedAndLosesNoLocalLevel) {
 
     EXPECT_THAT(ann.Failures(), Contains(testing::StartsWith("VCS Resolve / ")));
     EXPECT_EQ(ann.WorkingCopy(level), mine);
+    EXPECT_THAT(LevelsOf(ann), ElementsAre(level));
+}
+
+// The store's library is written first; when the store refuses it, the level files wait for the next sync, so a
+// level that is only on the device (left at Remote) is not deleted for a library that never arrived.
+TEST_F(VCSSyncTest, ALibraryTheStoreRefusesLeavesTheFilesAsTheyWere) {
+    StoreContext ann(server, "Ann");
+    CreateLevel(ann, level);
+    ann.SaveWorkingCopy(level, mine);
+    ASSERT_TRUE(Request(ann));
+    std::filesystem::remove_all(server.Root() / "Blocks");
+    files::WriteNow(server.Root() / "Blocks", "a file where the folder should be");
+    ann.Raise<VCSResolveChangesSignal>();
+    ASSERT_TRUE(Pump(run, {&ann}, [&] { return !ann.IsBusy(); }));
+
+    EXPECT_THAT(ann.Failures(), Contains(testing::StartsWith("VCS Resolve / ")));
+    EXPECT_EQ(ann.WorkingCopy(level), mine);
+    EXPECT_FALSE(std::filesystem::exists(server.Root() / "WorkingCopy" / "Manifest.json"));
     EXPECT_THAT(LevelsOf(ann), ElementsAre(level));
 }
 

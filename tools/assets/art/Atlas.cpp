@@ -1,5 +1,6 @@
 #include "tools/assets/art/Atlas.hpp"
 
+#include "tools/assets/ParallelFor.hpp"
 #include "tools/assets/art/Surface.hpp"
 
 #include <cmath>

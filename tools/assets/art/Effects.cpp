@@ -1,5 +1,6 @@
 #include "tools/assets/art/Effects.hpp"
 
+#include "tools/assets/Strings.hpp"
 #include "tools/assets/art/Expression.hpp"
 #include "tools/assets/art/Functions.hpp"
 

@@ -1,5 +1,6 @@
 #include "tools/assets/art/Expander.hpp"
 
+#include "tools/assets/Strings.hpp"
 #include "tools/assets/art/NotoSet.hpp"
 
 #include <cmath>

@@ -1,5 +1,7 @@
 #include "tools/assets/art/Functions.hpp"
 
+#include "tools/assets/Bytes.hpp"
+#include "tools/assets/Strings.hpp"
 #include "tools/assets/art/Expression.hpp"
 
 #include <cmath>

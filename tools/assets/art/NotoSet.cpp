@@ -1,4 +1,5 @@
 #include "tools/assets/art/NotoSet.hpp"
+#include "tools/assets/Strings.hpp"
 
 namespace hv::pipeline {
 

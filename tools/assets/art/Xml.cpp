@@ -1,4 +1,5 @@
 #include "tools/assets/art/Xml.hpp"
+#include "tools/assets/Strings.hpp"
 
 #include <glib.h>
 

@@ -1,4 +1,6 @@
 #include "tools/assets/audio/Recipe.hpp"
+#include "tools/assets/Bytes.hpp"
+#include "tools/assets/Strings.hpp"
 
 #include <cmath>
 

@@ -199,28 +199,27 @@ float ImmediateGui::MeasureWidth(std::string_view text, const GuiStyle& style) c
 bool ImmediateGui::Button(std::string_view text, float width, const GuiStyle* style) {
     const GuiStyle& used = style ? *style : skin.button;
     if (width <= 0) width = MeasureWidth(text, used);
-    Widget& widget = Take(Kind::Button);
-    Place(widget, Local(_cursor, _origin, _scroll), {width, used.height});
-    Paint(*widget.object, used, color, text, TextAlign::Center);
-    Advance(width, used.height);
-    return std::exchange(widget.clicked, false);
+    return std::exchange(Flow(Kind::Button, text, width, used, color, TextAlign::Center).clicked, false);
 }
 
 void ImmediateGui::Label(std::string_view text, float width, const GuiStyle* style) {
     const GuiStyle& used = style ? *style : skin.label;
     if (width <= 0) width = MeasureWidth(text, used);
-    Widget& widget = Take(Kind::Label);
-    Place(widget, Local(_cursor, _origin, _scroll), {width, used.height});
-    Paint(*widget.object, used, color, text, TextAlign::Left);
-    Advance(width, used.height);
+    Flow(Kind::Label, text, width, used, color, TextAlign::Left);
 }
 
 void ImmediateGui::TextField(std::string_view text) {
-    Widget& widget = Take(Kind::Field);
     const float width = _inRow ? MeasureWidth(text, skin.textField) : _contentWidth;
-    Place(widget, Local(_cursor, _origin, _scroll), {width, skin.textField.height});
-    Paint(*widget.object, skin.textField, Color::White(), text, TextAlign::Left);
-    Advance(width, skin.textField.height);
+    Flow(Kind::Field, text, width, skin.textField, Color::White(), TextAlign::Left);
+}
+
+ImmediateGui::Widget& ImmediateGui::Flow(Kind kind, std::string_view text, float width, const GuiStyle& style,
+                                         Color tint, TextAlign align) {
+    Widget& widget = Take(kind);
+    Place(widget, Local(_cursor, _origin, _scroll), {width, style.height});
+    Paint(*widget.object, style, tint, text, align);
+    Advance(width, style.height);
+    return widget;
 }
 
 SceneObject* ImmediateGui::ControlAt(int index) const {

@@ -83,6 +83,8 @@ private:
     Widget& Take(Kind kind);
     SceneObject& Place(Widget& widget, Vec2 at, Vec2 size);
     void Advance(float width, float height);
+    /// Draws a control at the cursor and moves the cursor past it.
+    Widget& Flow(Kind kind, std::string_view text, float width, const GuiStyle& style, Color tint, TextAlign align);
     static void Paint(SceneObject& object, const GuiStyle& style, Color tint, std::string_view text, TextAlign align);
 
     std::vector<Widget> _widgets;

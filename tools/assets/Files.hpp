@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -45,23 +44,5 @@ void WriteFile(const fs::path& path, std::string_view bytes);
 
 /// Every file under `folder` with this extension (any, if empty), sorted. A missing folder is empty.
 std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension = {});
-
-/// MD5 as 32 hexadecimal digits.
-std::string Hash(std::string_view bytes);
-
-std::string Lower(std::string_view text);
-std::string Trim(std::string_view text);
-
-/// The trimmed, non-empty pieces between any of the separators.
-std::vector<std::string> Split(std::string_view text, std::string_view separators);
-
-void AppendLittleEndian(std::string& bytes, std::uint32_t value, int width);
-
-/// The bundle format: "HVB1", a count, then each path and its contents after their 32-bit lengths.
-std::string Pack(const FileSet& files);
-FileSet Unpack(std::string_view bytes);
-
-/// Calls `body` for 0 to count - 1 on all cores, and rethrows the failure with the lowest index.
-void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& body);
 
 }  // namespace hv::pipeline

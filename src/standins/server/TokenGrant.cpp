@@ -1,0 +1,78 @@
+#include "standins/server/TokenGrant.hpp"
+
+#include <algorithm>
+
+#include "platform/records/Value.hpp"
+
+namespace hv::standins {
+namespace {
+
+constexpr int TokenSeconds = 3600;
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string Decoded(std::string_view text) {
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int high = i + 2 < text.size() && text[i] == '%' ? HexDigit(text[i + 1]) : -1;
+        const int low = high >= 0 ? HexDigit(text[i + 2]) : -1;
+        if (low >= 0) {
+            decoded += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            decoded += text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return decoded;
+}
+
+}  // namespace
+
+std::string FormField(const std::string& form, const std::string& name) {
+    for (std::size_t at = 0; at <= form.size();) {
+        const std::size_t end = std::min(form.find('&', at), form.size());
+        const std::string_view pair = std::string_view(form).substr(at, end - at);
+        const std::size_t equals = pair.find('=');
+        if (equals != std::string_view::npos && Decoded(pair.substr(0, equals)) == name)
+            return Decoded(pair.substr(equals + 1));
+        at = end + 1;
+    }
+    return {};
+}
+
+void AddTokenEndpoint(Router& router, Database& database, std::string path, std::string prefix,
+                      std::function<std::string()> acceptedRefreshToken) {
+    database.Run("CREATE TABLE IF NOT EXISTS granted_tokens (token TEXT PRIMARY KEY, prefix TEXT)");
+    router.Add(
+        HttpMethod::POST, std::move(path),
+        [&database, prefix = std::move(prefix),
+         accepted = std::move(acceptedRefreshToken)](const ServerRequest& request) -> ServerAnswer {
+            // The credentials are compared, never stored or written out.
+            const std::string expected = accepted();
+            if (FormField(request.body, "grant_type") != "refresh_token" || expected.empty() ||
+                FormField(request.body, "refresh_token") != expected) {
+                return {400, R"({"error": "invalid_grant"})"};
+            }
+            const int count = database.One("SELECT COUNT(*) FROM granted_tokens WHERE prefix = ?", {prefix}).AsInt();
+            const std::string token = prefix + "-token-" + std::to_string(count + 1);
+            database.Run("INSERT INTO granted_tokens VALUES (?, ?)", {token, prefix});
+            return {.body = Value::Of({{"access_token", token}, {"expires_in", TokenSeconds}, {"token_type", "Bearer"}})
+                                .ToJson()};
+        });
+}
+
+bool HasGrantedToken(Database& database, const std::string& prefix, const ServerRequest& request) {
+    const std::string* authorization = request.headers.Find("Authorization");
+    if (!authorization || !authorization->starts_with("Bearer ")) return false;
+    return !database
+                .One("SELECT token FROM granted_tokens WHERE token = ? AND prefix = ?",
+                     {authorization->substr(7), prefix})
+                .IsNull();
+}
+
+}  // namespace hv::standins

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "standins/server/Database.hpp"
+#include "standins/server/Router.hpp"
+
+namespace hv::standins {
+
+/// The token endpoint of a service's refresh-token grant: a POST of the form fields "grant_type" = "refresh_token"
+/// and "refresh_token" gets a new access token, "<prefix>-token-<n>", valid for an hour. The refresh token that is
+/// accepted is asked for at each request, from a setting; while it is empty, no token is given. The tokens are kept
+/// in the servers' database under the prefix, so that each service takes only its own.
+void AddTokenEndpoint(Router& router, Database& database, std::string path, std::string prefix,
+                      std::function<std::string()> acceptedRefreshToken);
+
+/// Whether the request carries "Authorization: Bearer" with a token that the endpoint of that prefix gave.
+bool HasGrantedToken(Database& database, const std::string& prefix, const ServerRequest& request);
+
+/// The value of a field of an "application/x-www-form-urlencoded" body, decoded; empty when it is missing.
+std::string FormField(const std::string& form, const std::string& name);
+
+}  // namespace hv::standins
