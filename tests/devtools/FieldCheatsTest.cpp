@@ -39,9 +39,9 @@ struct BoardCheats : testing::Test {
 
 TEST_F(BoardCheats, ShowTheLevelsThresholdsAndScoreAndHoldTheBoardWhileOpen) {
     ASSERT_THAT(engine::Zirur2Events::Instance().LevelConfigService().GetStarsScores(),
-                testing::ElementsAre(9000, 22000, 34200))
+                testing::ElementsAre(9000, 23500, 35700))
         << "the eleventh level's thresholds";
-    EXPECT_EQ(drive::TextOf(driver, "Panel/StarScores"), "stars score\n9000 | 22000 | 34200");
+    EXPECT_EQ(drive::TextOf(driver, "Panel/StarScores"), "stars score\n9000 | 23500 | 35700");
     EXPECT_EQ(drive::TextOf(driver, "Panel/Score"), "current score\n0");
     EXPECT_EQ(drive::TextOf(driver, "Panel/Version"), "version\n1");
 
