@@ -181,8 +181,10 @@ TEST(CityLayout, OnEveryPointOfEveryCityTheTokenAndATreasureCrateAheadOfItStandA
     for (int number = 1; number <= Cities; ++number) {
         const MapEpisodeMeta city = City(number);
         std::vector<Vec3> way;
+        way.reserve(city.Points.size());
         for (const MapPointMeta& point : city.Points) way.push_back(CentreOf(point.Bounds));
         std::vector<Vec3> infoPoints;
+        infoPoints.reserve(city.InfoPoints.size());
         for (const MapInfoPointMeta& info : city.InfoPoints) infoPoints.push_back(CentreOf(info.Bounds));
         for (size_t crateAt = 0; crateAt < way.size(); ++crateAt) {
             const Vec3 centre = MapStands::CrateOn(way, crateAt, infoPoints, 0, crateBox.size);

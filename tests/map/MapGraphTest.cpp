@@ -10,12 +10,15 @@
 #include "map/graph/MapNodeMediators.hpp"
 #include "map/graph/MapNodeRenderManager.hpp"
 #include "map/graph/MapNodeViews.hpp"
+#include "map/graph/MapStands.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Display.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/text/WorldText.hpp"
+#include "stubs/IPlayerManager.hpp"
+#include "stubs/ITreasureChestManager.hpp"
 #include "tests/map/MapWorld.hpp"
 
 namespace hv::map::test {
@@ -228,6 +231,55 @@ TEST_F(MapScene, TapsFindPointsByBoxAndInfoPointsByOutlineInTableOrder) {
 
     const MapRay onBackdrop{{-4, 3, -100}};
     EXPECT_TRUE(renderer.FindClickedNodes(onBackdrop).empty()) << "an episode is not clickable";
+}
+
+struct Chests final : events::ITreasureChestManagerStub {
+    OrderedMap<rewards::ChestType, int> GetChestsLevels() const override { return levels; }
+    OrderedMap<rewards::ChestType, int> levels;
+};
+
+struct PlayerAt final : services::IPlayerManagerStub {
+    int Level() const override { return level; }
+    int level = 0;
+};
+
+bool Overlap(const MapBounds& a, const MapBounds& b) {
+    const Vec3 gap = glm::abs(a.Center - b.Center) - (a.Extents + b.Extents);
+    return gap.x < 0 && gap.y < 0;
+}
+
+TEST_F(MapScene, ATokenAtRestStepsAsideForACrateLaidOnItsPointAndAParkedTokenStaysParked) {
+    Chests chests;
+    PlayerAt player;
+    world.injector.Map<events::ITreasureChestManager>().ToValue(chests);
+    world.injector.Map<services::IPlayerManager>().ToValue(player);
+    world.injector.Inject(builder);
+    world.progress.CheckEmbeddedEpisodes();
+    map.Load();
+    const auto token = builder.GetPlayerNode();
+    ASSERT_TRUE(token);
+    auto& model = static_cast<MapPlayer&>(*token->Model);
+    // The token rests on a point of the straight way, and a crate comes for that very point.
+    constexpr int At = 6;
+    model.LevelIndex = At;
+    model.State = MapPlayer::ViewStates::Idle;
+    const auto stand = MapStands::TokenAt(builder, At);
+    ASSERT_TRUE(stand);
+    MapNodeExtensions::SetPosition(*token, *stand);
+    player.level = At - 1;
+    chests.levels = {{rewards::ChestType::TreasureWood, At - 1}};
+    builder.GenerateChests();
+    const auto crate = HVMapNodeExtensions::FindChestNode(builder, At - 1);
+    ASSERT_TRUE(crate);
+    EXPECT_FALSE(Overlap(MapStands::TokenPicture(MapNodeExtensions::GetPosition(*token)), crate->Bounds));
+    const Vec3 point = MapNodeExtensions::GetPosition(*HVMapNodeExtensions::FindPoint(builder, At));
+    EXPECT_LT(glm::distance(MapNodeExtensions::GetPosition(*token), point), 2.0f) << "it stays by its point";
+
+    MapNodeExtensions::SetPosition(*token, Vec3(KestruneMapNodeManager::ParkedX, 0, 0));
+    chests.levels = {{rewards::ChestType::TreasureSilver, At + 4}};
+    builder.GenerateChests();
+    ASSERT_TRUE(HVMapNodeExtensions::FindChestNode(builder, At + 4));
+    EXPECT_EQ(MapNodeExtensions::GetPosition(*token).x, KestruneMapNodeManager::ParkedX);
 }
 
 TEST(MapHitTest, TheEvenOddRuleDecidesWhatLiesInsideAnOutline) {

@@ -227,10 +227,12 @@ void KestruneMapNodeManager::GenerateChests() {
         }
         for (const auto& node : added) _nodeRenderManager->UpdateNode(node);
         _mapPoolManager->RetrieveNodeView(typeid(MapChestView), view);
-        // A token at rest steps aside for a crate laid beside it; a hop ends by the crates anyway.
+        // A token at rest steps aside for a crate laid beside it; a hop ends by the crates anyway, and a token still
+        // parked off the map keeps waiting for its first stand.
         const auto playerNode = GetPlayerNode();
         auto* player = playerNode ? dynamic_cast<MapPlayer*>(playerNode->Model.get()) : nullptr;
-        if (!added.empty() && player && player->State != MapPlayer::ViewStates::Fly) {
+        if (!added.empty() && player && player->State != MapPlayer::ViewStates::Fly &&
+            playerNode->Bounds.Center.x != ParkedX) {
             if (const auto stand = MapStands::TokenAt(*this, player->LevelIndex)) {
                 MapNodeExtensions::SetPosition(*playerNode, *stand);
                 _nodeRenderManager->UpdateNode(playerNode);

@@ -133,7 +133,8 @@ Vec3 MapStands::CrateOn(std::span<const Vec3> way, size_t at, std::span<const Ve
     if (at + 1 < way.size()) neighbours.push_back(way[at + 1]);
     // A crate of a level that is behind the player is gone, so the token stands on its point or on one before it.
     std::vector<TokenPlace> tokens;
-    for (size_t before = at + 1; before-- > 0 && at - before < PointsInReach;) {
+    for (size_t back = 0; back < PointsInReach && back <= at; ++back) {
+        const size_t before = at - back;
         if (glm::distance(way[before], way[at]) < TokenReach)
             tokens.push_back({way[before], NeighboursOn(way, before, infoPoints)});
     }
