@@ -38,4 +38,8 @@ void ReportCount(benchmark::State& state, const char* name, double count, double
 
 bool IsAnyBudgetExceeded() { return isExceeded; }
 
+double MillisecondsSince(std::clock_t start) {
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
 }  // namespace hv::bench
