@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 namespace benchmark {
 class State;
@@ -17,5 +18,8 @@ bool IsAnyBudgetExceeded();
 
 /// The processor time that this thread has used, in seconds.
 double ThreadCpuSeconds();
+
+/// The processor's time since `start`, a reading of std::clock, in milliseconds.
+double MillisecondsSince(std::clock_t start);
 
 }  // namespace hv::bench

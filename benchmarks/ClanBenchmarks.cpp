@@ -44,9 +44,11 @@ BENCHMARK(FilterLongChatLine)->Unit(benchmark::kMicrosecond);
 void MergeChatPage(benchmark::State& state) {
     clans::CSChatModel chat;
     std::vector<clans::CSChatMessageModel> history;
+    history.reserve(1000);
     for (int i = 0; i < 1000; ++i) history.push_back({{i % 7, 1'000'000 + i * 1000LL}, fmt::format("line {}", i)});
     chat.Merge(history);
     std::vector<clans::CSChatMessageModel> page;
+    page.reserve(100);
     for (int i = 0; i < 100; ++i) page.push_back({{i % 7, 2'000'000 + i * 1000LL}, fmt::format("new line {}", i)});
     double slowest = 0;
     for (auto _ : state) {

@@ -38,6 +38,7 @@ struct ChatOfAThousandLines {
         driver.Do("wait 3");
         chat = clans::ClanSystemPopup::Instance()->FindPage<clans::UIClanPageChat>();
         std::vector<clans::CSChatMessageModel> lines;
+        lines.reserve(ChatLines);
         for (int i = 0; i < ChatLines; ++i) {
             lines.push_back({{1 + i % 12, 1'700'000'000'000 + i * 60'000LL},
                              fmt::format("Line {} of the team's chat, about the levels and the lives of the day", i)});

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <functional>
 
 #include "benchmarks/Budget.hpp"
 #include "editor/document/LevelSignals.hpp"
@@ -12,9 +13,9 @@
 namespace hv::bench {
 namespace {
 
-/// From the editor's root template to the end of its first frame, its start chain run: the processor's time of the
-/// slowest opening, which has to stay under 300 ms.
-void EditorOpen(benchmark::State& state) {
+/// Times the editor from its root template to the end of `open`, which says what went wrong or returns null, and
+/// fails when the slowest opening passes 300 ms.
+void TimeOpening(benchmark::State& state, const std::function<const char*(SceneObject& editor, Runtime& run)>& open) {
     Runtime run;
     const Template root = Template::Load("LEVELEDITORROOT");
     double slowest = 0;
@@ -22,28 +23,31 @@ void EditorOpen(benchmark::State& state) {
         const std::clock_t start = std::clock();
         SceneObject& editor = root.Instantiate();
         run.Step();
-        slowest = std::max(slowest, 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+        const char* failure = open(editor, run);
+        slowest = std::max(slowest, MillisecondsSince(start));
         state.PauseTiming();
-        if (!editor.RequireComponent<editor::LevelEditorContextRoot>().Context())
-            state.SkipWithError("the editor did not start");
+        if (failure) state.SkipWithError(failure);
         editor.DestroyImmediate();
         run.Step();
         state.ResumeTiming();
     }
     ReportCount(state, "slowestMs", slowest, 300);
 }
+
+/// From the editor's root template to the end of its first frame, its start chain run: the processor's time of the
+/// slowest opening.
+void EditorOpen(benchmark::State& state) {
+    TimeOpening(state, [](SceneObject& editor, Runtime&) -> const char* {
+        return editor.RequireComponent<editor::LevelEditorContextRoot>().Context() ? nullptr
+                                                                                   : "the editor did not start";
+    });
+}
 BENCHMARK(EditorOpen)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 /// The same, then a new level made and loaded into every panel, as the designer's first step: to the level's
 /// loaded signal.
 void EditorOpenOnALevel(benchmark::State& state) {
-    Runtime run;
-    const Template root = Template::Load("LEVELEDITORROOT");
-    double slowest = 0;
-    for (auto _ : state) {
-        const std::clock_t start = std::clock();
-        SceneObject& editor = root.Instantiate();
-        run.Step();
+    TimeOpening(state, [](SceneObject& editor, Runtime& run) -> const char* {
         editor::VeliskContext* context = editor.RequireComponent<editor::LevelEditorContextRoot>().Context();
         struct Loaded : Tracked {
             bool done = false;
@@ -51,14 +55,8 @@ void EditorOpenOnALevel(benchmark::State& state) {
         context->Signals().Get<editor::LevelLoadedSignal>().AddOnce(&loaded, [&] { loaded.done = true; });
         context->Signals().Get<editor::CreateLevelSignal>().Dispatch();
         for (int frame = 0; frame < 600 && !loaded.done; ++frame) run.Step();
-        slowest = std::max(slowest, 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
-        state.PauseTiming();
-        if (!loaded.done) state.SkipWithError("no level was loaded");
-        editor.DestroyImmediate();
-        run.Step();
-        state.ResumeTiming();
-    }
-    ReportCount(state, "slowestMs", slowest, 300);
+        return loaded.done ? nullptr : "no level was loaded";
+    });
 }
 BENCHMARK(EditorOpenOnALevel)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

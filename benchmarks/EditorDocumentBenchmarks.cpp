@@ -96,8 +96,9 @@ void EditorSaveLevel(benchmark::State& state) {
     const ScratchFolder folder;
     DocumentContext context(folder.Path());
     const std::optional<std::string> text = Resources::Read(ResourceKind::Level, "Json/level_1500");
+    if (!text) return state.SkipWithError("level 1500 is missing");
     context.Signals().Get<LoadLevelComponentsSignal>().Dispatch(
-        std::make_shared<LevelConfigDTO>(LevelConfigDTO::FromJson(text.value())));
+        std::make_shared<LevelConfigDTO>(LevelConfigDTO::FromJson(*text)));
     ILevelsRepository& repository = context.InjectionBinder().Require<ILevelsRepository>();
     const Guid guid = "0e000000-0000-0000-0000-00000000000e";
     for (auto _ : state) {

@@ -35,7 +35,7 @@ void SheetTableBuild(benchmark::State& state) {
         while (!sheet->IsReady) {
             const std::clock_t start = std::clock();
             run.Step();
-            slowest = std::max(slowest, 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+            slowest = std::max(slowest, MillisecondsSince(start));
         }
         benchmark::DoNotOptimize(sheet->At("300001", "Title60"));
         // The routine lets go of the table in the frame after it is ready; its owner decides when it goes.

@@ -78,11 +78,13 @@ public:
 
     SDL_Window* Native() const { return _window.get(); }
 
-    std::optional<Vec2i> WindowPixels() const override {
+    /// A window always has its pixels.
+    Vec2i Pixels() const {
         Vec2i pixels;
         SDL_GL_GetDrawableSize(_window.get(), &pixels.x, &pixels.y);
         return pixels;
     }
+    std::optional<Vec2i> WindowPixels() const override { return Pixels(); }
 
     void Present() override { SDL_GL_SwapWindow(_window.get()); }
 
@@ -101,7 +103,7 @@ public:
         auto surface = std::make_unique<WindowSurface>(title, Screen::Size());
         _surface = surface.get();
         Display::Current().Open(std::move(surface));
-        Screen::SetSize(*_surface->WindowPixels());
+        Screen::SetSize(_surface->Pixels());
         Screen::Changed().Add(this, &Desktop::FollowScreen);
         InputFeed::SetKeyboardHost(&_input);
         Application::SetDrawing(true);
@@ -133,7 +135,7 @@ private:
 
     void OnWindowEvent(const SDL_WindowEvent& event) {
         switch (event.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED: return Screen::SetSize(*_surface->WindowPixels());
+            case SDL_WINDOWEVENT_SIZE_CHANGED: return Screen::SetSize(_surface->Pixels());
             case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocused(true);
             case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SetFocused(false);
             case SDL_WINDOWEVENT_MINIMIZED: return Application::SetPaused(true);
@@ -145,7 +147,7 @@ private:
 
     /// The game has changed the screen itself, as it does to turn it.
     void FollowScreen() {
-        const Vec2i pixels = *_surface->WindowPixels();
+        const Vec2i pixels = _surface->Pixels();
         if (pixels == Screen::Size()) return;
         const Vec2i size = FittedToDesktop(Screen::Size() * WindowSize() / glm::max(pixels, Vec2i(1)));
         SDL_SetWindowSize(_surface->Native(), size.x, size.y);
