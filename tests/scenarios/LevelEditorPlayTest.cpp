@@ -26,6 +26,14 @@ std::string OpenLevel() {
     return active.HasLevel() ? active.LevelGUID : "";
 }
 
+/// Saves the open level and plays it from the top bar; what the board shows once it has settled.
+Value SaveAndPlay(Driver& driver) {
+    for (const char* line :
+         {"tap TopBar/Save", "wait 2.5", "until idle", "tap TopBar/Play", "until state Game", "until idle"})
+        Step(driver, line);
+    return driver.Do("board");
+}
+
 // The designer makes a level, paints three red cubes, saves it and plays it on the board; once it is won the editor
 // opens again with no level open, and the level picked again from the library holds those cubes.
 TEST(LevelEditorPlay, ALevelMadeInTheEditorIsPlayedOnTheBoardAndTheEditorComesBackWithItInTheLibrary) {
@@ -39,13 +47,7 @@ TEST(LevelEditorPlay, ALevelMadeInTheEditorIsPlayedOnTheBoardAndTheEditorComesBa
 
     Step(driver, "tap Colors/Swatches/Swatch[5]");
     for (const char* cell : {"Cell[0]", "Cell[1]", "Cell[2]"}) Step(driver, std::string("tap FieldView/Grid/") + cell);
-    Step(driver, "tap TopBar/Save");
-    Step(driver, "wait 2.5");
-    Step(driver, "until idle");
-    Step(driver, "tap TopBar/Play");
-    Step(driver, "until state Game");
-    Step(driver, "until idle");
-    const Value board = driver.Do("board");
+    const Value board = SaveAndPlay(driver);
     ASSERT_EQ(board["goals"].Items().size(), 1U) << board.ToJson();
     EXPECT_EQ(board["goals"].Items()[0]["color"].AsString(), "Red");
     EXPECT_EQ(board["goals"].Items()[0]["left"].AsInt(), 3);
@@ -80,13 +82,7 @@ TEST(LevelEditorPlay, AGoalOfAKindThatChangesColourIsCountedInAnyColourOnTheBoar
     ASSERT_NE(context, nullptr);
     context->Signals().Get<editor::ChangeActiveElementSignal>().Dispatch(std::string("ColoredCrate"));
     for (const char* cell : {"Cell[0]", "Cell[4]"}) Step(driver, std::string("tap FieldView/Grid/") + cell);
-    Step(driver, "tap TopBar/Save");
-    Step(driver, "wait 2.5");
-    Step(driver, "until idle");
-    Step(driver, "tap TopBar/Play");
-    Step(driver, "until state Game");
-    Step(driver, "until idle");
-    const Value board = driver.Do("board");
+    const Value board = SaveAndPlay(driver);
     ASSERT_EQ(board["goals"].Items().size(), 1U) << board.ToJson();
     EXPECT_EQ(board["goals"].Items()[0]["type"].AsString(), "ColoredCrate") << board.ToJson();
     EXPECT_EQ(board["goals"].Items()[0]["left"].AsInt(), 2);

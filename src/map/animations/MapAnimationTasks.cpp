@@ -16,20 +16,12 @@
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
 #include "map/graph/IMapNodeRenderManager.hpp"
+#include "map/graph/MapNodeQueries.hpp"
 #include "map/graph/MapNodeViews.hpp"
 #include "map/graph/MapStands.hpp"
 
 namespace hv::map {
 namespace {
-
-template <class Model>
-std::vector<std::shared_ptr<MapNode>> ChildrenOf(const MapNode& parent) {
-    std::vector<std::shared_ptr<MapNode>> nodes;
-    MapNodeExtensions::FindChildrenWideRecursive(
-        parent, [](const MapNode& node) { return IsExactly<Model>(node.Model); }, 0, nodes);
-    std::ranges::reverse(nodes);
-    return nodes;
-}
 
 MapPoint& PointOf(const MapNode& node) { return static_cast<MapPoint&>(*node.Model); }
 MapInfoPoint& InfoPointOf(const MapNode& node) { return static_cast<MapInfoPoint&>(*node.Model); }

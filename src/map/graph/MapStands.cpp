@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "contracts/map/IMapNodeManager.hpp"
+#include "map/graph/MapNodeQueries.hpp"
 
 namespace hv::map {
 namespace {
@@ -65,15 +66,6 @@ Vec2 LeastCovering(const std::array<Vec2, Count>& offsets, const Cover& coverAt)
         if (cover == Amount{}) break;
     }
     return best;
-}
-
-template <class Model>
-std::vector<std::shared_ptr<MapNode>> ChildrenOf(const MapNode& parent) {
-    std::vector<std::shared_ptr<MapNode>> nodes;
-    MapNodeExtensions::FindChildrenWideRecursive(
-        parent, [](const MapNode& node) { return IsExactly<Model>(node.Model); }, 0, nodes);
-    std::ranges::reverse(nodes);
-    return nodes;
 }
 
 }  // namespace
