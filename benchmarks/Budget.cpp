@@ -3,8 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include <time.h>
-
 #include <cstdlib>
 #include <new>
 
@@ -39,15 +37,5 @@ void ReportCount(benchmark::State& state, const char* name, double count, double
 }
 
 bool IsAnyBudgetExceeded() { return isExceeded; }
-
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double MillisecondsSince(std::clock_t start) {
-    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-}
 
 }  // namespace hv::bench

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <ctime>
 
 namespace benchmark {
 class State;
@@ -15,11 +14,5 @@ std::int64_t Allocations();
 /// Shows a count beside the benchmark's time, and fails the benchmark and the program when it is above `limit`.
 void ReportCount(benchmark::State& state, const char* name, double count, double limit);
 bool IsAnyBudgetExceeded();
-
-/// The processor time that this thread has used, in seconds.
-double ThreadCpuSeconds();
-
-/// The processor's time since `start`, a reading of std::clock, in milliseconds.
-double MillisecondsSince(std::clock_t start);
 
 }  // namespace hv::bench

@@ -7,6 +7,7 @@
 #include "benchmarks/Budget.hpp"
 #include "clans/chat/ClanChatPage.hpp"
 #include "clans/hub/CSClanManager.hpp"
+#include "platform/core/RealClock.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/controls/ScrollView.hpp"
 #include "tools/drive/DrivenGame.hpp"
@@ -59,10 +60,10 @@ void ChatOfAThousandLinesOpens(benchmark::State& state) {
     if (!run.chat || !run.chat->ClanModel()) return state.SkipWithError("the chat did not load");
     double slowest = 0;
     for (auto _ : state) {
-        const double start = ThreadCpuSeconds();
+        const double start = RealClock::ThreadSeconds();
         run.chat->RebuildList();
         run.driver.Frames().Step();
-        slowest = std::max(slowest, ThreadCpuSeconds() - start);
+        slowest = std::max(slowest, RealClock::ThreadSeconds() - start);
     }
     state.counters["entries"] = run.chat->RowCount();
     state.counters["rows"] = run.chat->MadeRowCount();
@@ -78,13 +79,13 @@ void ChatOfAThousandLinesScrolls(benchmark::State& state) {
     run.driver.Frames().RunFrames(3);
     auto* scroll = run.chat->Object().FindDescendant("Lines")->GetComponent<ScrollView>();
     float position = 0;
-    const double start = ThreadCpuSeconds();
+    const double start = RealClock::ThreadSeconds();
     for (auto _ : state) {
         position = position >= 1 ? 0 : position + 0.01F;
         scroll->SetVerticalPosition(position);
         run.driver.Frames().Step();
     }
-    const double spent = ThreadCpuSeconds() - start;
+    const double spent = RealClock::ThreadSeconds() - start;
     ReportCount(state, "frame_ms", spent / static_cast<double>(state.iterations()) * 1000, ScrollBudgetMs);
 }
 BENCHMARK(ChatOfAThousandLinesScrolls)->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 #include "benchmarks/Budget.hpp"
 #include "contracts/events/ICrownRushManager.hpp"
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
 #include "contracts/events/ITreasureChestManager.hpp"
+#include "platform/core/RealClock.hpp"
 #include "platform/storage/Folders.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
@@ -17,18 +16,6 @@ namespace {
 /// Every event that a player of this level meets.
 constexpr int EventLevel = 25;
 constexpr double Week = 7 * 24 * 3600.0;
-
-double ProcessorSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double WallSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 /// How many of the events that their files switch on do not run for the player.
 int StoppedEvents(const drive::DrivenGame& game) {
@@ -49,10 +36,10 @@ void StartToMapWithEvents(benchmark::State& state) {
     }
     double most = 0;
     for (auto _ : state) {
-        const double start = ProcessorSeconds();
+        const double start = RealClock::ThreadSeconds();
         drive::Driver driver(drive::DriverOptions{.profile = profile.Path()});
         const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::None});
-        const double spent = ProcessorSeconds() - start;
+        const double spent = RealClock::ThreadSeconds() - start;
         most = std::max(most, spent);
         if (StoppedEvents(game) != 0) return state.SkipWithError("an event stopped running");
     }
@@ -69,12 +56,12 @@ void WeekOfEvents(benchmark::State& state) {
     if (StoppedEvents(game) != 0) return state.SkipWithError("not every event runs");
     double slowest = 0;
     for (auto _ : state) {
-        const double start = WallSeconds();
+        const double start = RealClock::WallSeconds();
         for (int hour = 0; hour < 7 * 24; ++hour) {
             driver.Do("skip 3600");
             driver.Do("wait 1");
         }
-        slowest = std::max(slowest, WallSeconds() - start);
+        slowest = std::max(slowest, RealClock::WallSeconds() - start);
         if (StoppedEvents(game) != 0) return state.SkipWithError("an event did not come back after its end");
     }
     const double speed = Week / slowest;
