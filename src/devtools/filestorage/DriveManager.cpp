@@ -1,7 +1,5 @@
 #include "devtools/filestorage/DriveManager.hpp"
 
-#include <fmt/format.h>
-
 #include <filesystem>
 
 #include "platform/core/Console.hpp"
@@ -118,17 +116,7 @@ bool DriveManager::IsQueueProcessing() { return state->isQueueProcessing; }
 
 std::size_t DriveManager::QueuedActions() { return state->requestsQueue.size(); }
 
-std::string DriveManager::Escape(std::string_view text) {
-    std::string escaped;
-    for (const unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            escaped += static_cast<char>(c);
-        } else {
-            escaped += fmt::format("%{:02X}", c);
-        }
-    }
-    return escaped;
-}
+std::string DriveManager::Escape(std::string_view text) { return EscapeUrl(text); }
 
 std::string DriveManager::EscapeQuoted(std::string_view text) {
     std::string quoted;
