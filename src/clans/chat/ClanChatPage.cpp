@@ -478,7 +478,7 @@ void UIClanPageChat::RebuildList() {
     SetType(ContentType::Content);
     _panelEmptyChatGo->SetActive(_rowCount == 0);
     _state = ChatState::Idle;
-    scrollCount = 2;
+    _scrollCount = 2;
     // The list takes its new layout and its scroll before a look at where it stands.
     _settleFrames = 4;
     ResetChatUpdateController();
@@ -534,9 +534,12 @@ std::optional<double> UIClanPageChat::NextPollIn() const {
 }
 
 void UIClanPageChat::Update() {
-    if (scrollCount > 0 && --scrollCount == 0 && _forceUpdateScroll) {
-        _forceUpdateScroll = false;
-        _chatScroll->SetVerticalPosition(0);
+    if (_scrollCount > 0) {
+        --_scrollCount;
+        if (_scrollCount == 0 && _forceUpdateScroll) {
+            _forceUpdateScroll = false;
+            _chatScroll->SetVerticalPosition(0);
+        }
     }
     if (_heightBeforeOlder) {
         // The older rows have their layout: the rows that were at the top stay where the player saw them.
@@ -562,20 +565,18 @@ void UIClanPageChat::Update() {
 }
 
 void UIClanPageChat::OnEndEditMessageText(const std::string& typed) {
-    // The field's own text, which emptying the field would change under the reference.
-    const std::string text = typed;
-    _inputFieldMessage->SetTextWithoutNotify("");
     CSClanManager* hub = Hub();
-    if (text.empty() || !hub) return;
-    if (!hub->SendChatLine(text,
-                           Guarded(this,
-                                   [this] {
-                                       _forceUpdateScroll = true;
-                                       RebuildList();
-                                   }),
-                           Guarded(this, [this](const CSResponseError&) { ResetChat(); }))) {
-        return;
-    }
+    const bool isSent = !typed.empty() && hub &&
+                        hub->SendChatLine(typed,
+                                          Guarded(this,
+                                                  [this] {
+                                                      _forceUpdateScroll = true;
+                                                      RebuildList();
+                                                  }),
+                                          Guarded(this, [this](const CSResponseError&) { ResetChat(); }));
+    // Emptied only once the line is sent, for the text may be the field's own.
+    _inputFieldMessage->SetTextWithoutNotify("");
+    if (!isSent) return;
     // The line shows at once as the player's own, until the server gives it back.
     _forceUpdateScroll = true;
     RebuildList();

@@ -188,7 +188,7 @@ private:
         bool Enable = false;
     } _chatUpdateController;
     ChatState _state = ChatState::Idle;
-    int scrollCount = 0;
+    int _scrollCount = 0;
     int _rowCount = 0;
     /// The oldest entry that has a row.
     int _firstMade = 0;
