@@ -11,13 +11,12 @@
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
+#include "events/teamcommon/WindowHelpers.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
-#include "framework/util/CryptoHelper.hpp"
 #include "platform/render/Texture.hpp"
-#include "platform/text/Unicode.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 
 namespace hv::events {
@@ -26,18 +25,6 @@ using persistence::TopScoresLeagueDTO;
 using persistence::TopScoresPlayerDTO;
 
 namespace {
-
-/// Malformed UTF-8 becomes U+FFFD.
-std::string ValidText(std::string_view text) { return unicode::Encode(unicode::Decode(text)); }
-
-std::optional<std::string> DecodeBase64(std::string_view text) {
-    if (!CryptoHelper::IsBase64(text)) return std::nullopt;
-    try {
-        return CryptoHelper::FromBase64(text);
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
-    }
-}
 
 Sprite SpriteOfPhoto(const std::string& photo, const std::string& id) {
     if (photo.empty()) return {};
@@ -51,7 +38,7 @@ Sprite SpriteOfPhoto(const std::string& photo, const std::string& id) {
 }  // namespace
 
 std::string ConvertPlayerName(const TopScoresPlayerDTO& player) {
-    std::string name = ValidText(DecodeBase64(player.PlayerNameBase64).value_or(player.PlayerNameBase64));
+    std::string name = DisplayName(player.PlayerNameBase64);
     if (name.empty()) return "Player " + std::to_string(player.Position);
     return name;
 }
@@ -176,7 +163,7 @@ LeaderBoardEntityPtr TopScoresLeaderBoardMediatorBase::GetEntity(const TopScores
         row->Position = player.Position;
         row->TicketsCount = player.TicketsCount;
         row->PositionBadgeAsyncSprite = SpriteOf(TopScoresHelper::PositionToBadge(player.Position));
-        row->Name = player.IsCurrentUser ? ValidText(_playerManager->Name()) : ConvertPlayerName(player);
+        row->Name = player.IsCurrentUser ? PlainText(_playerManager->Name()) : ConvertPlayerName(player);
         row->LeagueAsyncSprite = SpriteOf(TopScoresHelper::LeagueIdToIcon(league.LeagueTypeId.value_or(0)));
         if (player.Position <= maxRewarded)
             row->RewardAsyncSprite = SpriteOf(TopScoresHelper::PositionToRewardIcon(player.Position));
@@ -224,12 +211,12 @@ void TopScoresLeaderBoardMediatorBase::OnAvatarLoadedCallback(const std::string&
     row.IconSprite = SpriteOfPhoto(photo, id);
     const services::UserServiceData* user = _socialService->GetUserData();
     if (user && row.IsSelected) {
-        row.Name = ValidText(user->userName);
+        row.Name = PlainText(user->userName);
         row.IconSprite = SpriteOfPhoto(user->photo, id);
     } else {
         for (const services::UserServiceData& friendData : _socialService->FriendsData()) {
             if (std::to_string(friendData.ID) != id) continue;
-            row.Name = ValidText(friendData.userName);
+            row.Name = PlainText(friendData.userName);
             row.IconSprite = SpriteOfPhoto(friendData.photo, id);
             break;
         }

@@ -12,17 +12,9 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/time/TimeHelper.hpp"
 
-#include <algorithm>
-
 namespace hv::game {
 
 using ui::WindowId;
-
-namespace {
-
-/// Whole hours left, and 1 for any part of the last hour.
-
-}  // namespace
 
 // ---- Shared ----
 
