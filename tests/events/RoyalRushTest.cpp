@@ -193,9 +193,11 @@ TEST_F(RoyalRush, PlayersBelowLevelTwoOrWithAnotherEpisodeAheadNeverAsk) {
 }
 
 TEST_F(RoyalRush, PlacesGiveChestsOnlyWhereThereIsAPrize) {
-    EXPECT_EQ(manager.GetChestIconName(1), "ICON_BOX_01");
-    EXPECT_EQ(manager.GetChestIconName(20), "ICON_BOX_04");
-    EXPECT_EQ(manager.GetChestIconName(7), "");
+    ASSERT_TRUE(manager.GetChestIcon(1));
+    EXPECT_EQ(manager.GetChestIcon(1)->Name(), "ICON_BOX_01");
+    ASSERT_TRUE(manager.GetChestIcon(20));
+    EXPECT_EQ(manager.GetChestIcon(20)->Name(), "ICON_BOX_04");
+    EXPECT_EQ(manager.GetChestIcon(7), nullptr);
     EXPECT_FALSE(manager.PositionPrize(7));
 }
 

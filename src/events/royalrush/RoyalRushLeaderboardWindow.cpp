@@ -55,8 +55,7 @@ std::vector<RoyalRushPlayerLeaderboardEntity> RoyalRushRows(
             entity.FrameImage = sprite(row.Position == 1   ? "TOP_FIRST"
                                        : row.Position == 2 ? "TOP_SECOND"
                                                            : "TOP_THIRD");
-        if (const std::string chest = manager.GetChestIconName(row.Position); !chest.empty())
-            entity.PrizeImage = sprite(chest);
+        entity.PrizeImage = manager.GetChestIcon(row.Position);
         entity.Name = DisplayName(row.Name);
         if (entity.Name.empty()) entity.Name = fmt::format("Player {}", row.Position);
         for (const persistence::RewardItem& item :
