@@ -176,12 +176,7 @@ void RoyalRushLeaderboardWindowView::SetActivePlayersData(const std::vector<Roya
 
 void RoyalRushLeaderboardWindowView::UpdateScrollPlayerPosition() {
     _coroutineScroll.Kill();
-    if (!_playerView || !_scrollRect) return;
-    _coroutineScroll = Tweens::NewSequence().AppendInterval(2.0f).AppendCallback(Callback(this, [this] {
-        if (!_playerView || !_scrollRect || !_content) return;
-        _scrollRect->SetVerticalPosition(VerticalPositionOf(_playerView->SiblingIndex(), _content->ChildCount() - 1));
-    }));
-    _coroutineScroll.SetOwner(*this);
+    _coroutineScroll = ScrollToRowLater(*this, _scrollRect, _content, _playerView, 2.0f);
 }
 
 void RoyalRushLeaderboardWindowView::ClearAllHints() {
@@ -237,7 +232,7 @@ const std::optional<std::vector<persistence::RoyalRushPlayerDTO>>& RoyalRushLead
 }
 
 int64_t RoyalRushLeaderboardWindowMediator::TimeLeft() const {
-    return _isSample ? SampleSecondsLeft : SecondsLeft(*_royalRushManager);
+    return WindowSecondsLeft(*_royalRushManager, _isSample);
 }
 
 void RoyalRushLeaderboardWindowMediator::Mediate() {
