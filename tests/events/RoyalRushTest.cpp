@@ -6,6 +6,7 @@
 #include "events/royalrush/RoyalRushManager.hpp"
 #include "events/teamcommon/WindowHelpers.hpp"
 #include "events/topteam/TopTeamLeaderboardWindow.hpp"
+#include "framework/time/TimeHelper.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "tests/events/TeamEventsHarness.hpp"
 
@@ -163,6 +164,39 @@ TEST_F(RoyalRush, TheFinalPlacesPrizeIsClaimedOnceEvenWhenItsMarkFails) {
     EXPECT_EQ(inventory.granted, granted);
     EXPECT_TRUE(
         state.database.Run("SELECT 1 FROM royalrush_ledger WHERE event = ? AND dispatched = 0", {ended}).empty());
+}
+
+TEST_F(RoyalRush, ThePrizeFollowsTheFinalLeaderboardThatIsFetchedWhenItBecomesPending) {
+    manager.RequestActivity();
+    Settle();
+    WinStep(3);
+    ASSERT_TRUE(manager.IsActive());
+    Skip(manager.EventExpireTS() - TimeHelper::UtcTimestamp() - 1);
+    // The server's final leaderboard puts the player second.
+    network.answers["royalrush/leaderboard/get"] = R"({"Players": [
+        {"Id": "x", "Name": "", "Position": 1, "GroupID": 3, "ItemsCount": 90, "IsOwn": false},
+        {"Id": "player-1", "Name": "", "Position": 2, "GroupID": 3, "ItemsCount": 13, "IsOwn": true}]})";
+    EndTheRush();
+    ASSERT_TRUE(manager.IsPendingEventRewards());
+    EXPECT_EQ(manager.LeaderboradPlace(), 2);
+    EXPECT_EQ(manager.ChestType(), rewards::ChestType::RoyalRush_2);
+    manager.DispatchReward();
+    Settle();
+    EXPECT_EQ(inventory.granted, (std::map<GeneralItemId, int>{{GeneralItemId::Coin, 300}}));
+}
+
+TEST_F(RoyalRush, AnEventWithoutAPendingListHasNothingPendingAndRunsAsLongAfterItsArrivalAsItSays) {
+    network.Sent();
+    network.answers["royalrush/status/get"] =
+        R"({"Events": [{"EventId": 9, "SecondsLeft": 100, "TimeToGetReward": 100}]})";
+    int64_t pending = -1;
+    dao.GetEventRewards([&pending](int64_t id) { pending = id; });
+    Settle();
+    EXPECT_EQ(pending, 0);
+    EXPECT_EQ(std::ranges::count(network.Sent(), "royalrush/status/get"), 1) << "asked once, not for ever";
+    EXPECT_TRUE(dao.HasNewEvent());
+    Clock::Skip(std::chrono::seconds(101));
+    EXPECT_FALSE(dao.HasNewEvent());
 }
 
 TEST_F(RoyalRush, AfterTheClaimTheNextRushStartsFromItsFirstStep) {

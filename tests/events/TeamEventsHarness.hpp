@@ -67,6 +67,10 @@ struct RoutedNetwork : persistence::INetworkManager {
             } else if (mode == Mode::Garbage) {
                 data.StatusCode = 200;
                 data.Json = "<html>";
+            } else if (const auto canned = answers.find(request.path.substr(request.path.find("/v1/") + 4));
+                       canned != answers.end()) {
+                data.StatusCode = 200;
+                data.Json = canned->second;
             } else {
                 const standins::ServerAnswer answer = router.Answer({request.method, request.path, {}, request.body});
                 data.StatusCode = answer.status;
@@ -93,6 +97,8 @@ struct RoutedNetwork : persistence::INetworkManager {
     };
     standins::Router& router;
     Mode mode = Mode::Up;
+    /// Bodies that stand in for the server's answers, by the path after "v1/".
+    std::map<std::string, std::string> answers;
     std::deque<Pending> queue;
     std::vector<std::string> paths;
 };

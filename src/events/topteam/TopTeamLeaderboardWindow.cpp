@@ -425,6 +425,7 @@ void TopTeamLeaderboardWindowMediator::ShowFailure() {
     _isFailed = true;
     _topTeamManager->OnChange.RemoveAll(this);
     Target()->SetTimeAlertEnabled(false);
+    if (_hintManager->IsBusy()) return CloseByIconClick();  // The hint would be dropped and never hide.
     tutorials::HintData hint;
     hint.type = tutorials::HintType::Message;
     hint.position = tutorials::PopupPosition::Center;
@@ -433,7 +434,7 @@ void TopTeamLeaderboardWindowMediator::ShowFailure() {
     hint.showTime = 3;
     hint.OnHide = Callback(this, [this] { CloseByIconClick(); });
     _hintManager->Notify(hint);
-    // A hint that is dropped, because another shows, never hides: the window closes on its own then.
+    // A hint whose template fails to load never hides either: the window closes on its own then.
     _failureClose =
         Tweens::NewSequence().AppendInterval(3.2f).AppendCallback(Callback(this, [this] { CloseByIconClick(); }));
     _failureClose.SetOwner(*this);
