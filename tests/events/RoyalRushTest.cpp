@@ -170,12 +170,14 @@ TEST_F(RoyalRush, ThePrizeFollowsTheFinalLeaderboardThatIsFetchedWhenItBecomesPe
     manager.RequestActivity();
     Settle();
     WinStep(3);
-    ASSERT_TRUE(manager.IsActive());
-    Skip(manager.EventExpireTS() - TimeHelper::UtcTimestamp() - 1);
-    // The server's final leaderboard puts the player second.
-    network.answers["royalrush/leaderboard/get"] = R"({"Players": [
-        {"Id": "x", "Name": "", "Position": 1, "GroupID": 3, "ItemsCount": 90, "IsOwn": false},
-        {"Id": "player-1", "Name": "", "Position": 2, "GroupID": 3, "ItemsCount": 13, "IsOwn": true}]})";
+    ASSERT_EQ(manager.LeaderboradPlace(), 20) << "the leaderboard cached while it ran";
+    // Once the rush has ended, the server's final leaderboard puts the player second.
+    network.answer = [this](const std::string& path) -> std::optional<std::string> {
+        if (path != "royalrush/leaderboard/get" || !manager.IsPendingEventRewards()) return std::nullopt;
+        return R"({"Players": [
+            {"Id": "x", "Name": "", "Position": 1, "GroupID": 3, "ItemsCount": 90, "IsOwn": false},
+            {"Id": "player-1", "Name": "", "Position": 2, "GroupID": 3, "ItemsCount": 13, "IsOwn": true}]})";
+    };
     EndTheRush();
     ASSERT_TRUE(manager.IsPendingEventRewards());
     EXPECT_EQ(manager.LeaderboradPlace(), 2);
@@ -187,8 +189,10 @@ TEST_F(RoyalRush, ThePrizeFollowsTheFinalLeaderboardThatIsFetchedWhenItBecomesPe
 
 TEST_F(RoyalRush, AnEventWithoutAPendingListHasNothingPendingAndRunsAsLongAfterItsArrivalAsItSays) {
     network.Sent();
-    network.answers["royalrush/status/get"] =
-        R"({"Events": [{"EventId": 9, "SecondsLeft": 100, "TimeToGetReward": 100}]})";
+    network.answer = [](const std::string& path) -> std::optional<std::string> {
+        if (path != "royalrush/status/get") return std::nullopt;
+        return R"({"Events": [{"EventId": 9, "SecondsLeft": 100, "TimeToGetReward": 100}]})";
+    };
     int64_t pending = -1;
     dao.GetEventRewards([&pending](int64_t id) { pending = id; });
     Settle();
@@ -282,6 +286,7 @@ TEST(TeamEventWindows, ScrollPositionsAndPrizeIndexes) {
                                                                                {GeneralItemId::BombBooster, 2}}),
               "Prize:  <size=50> <sprite=7>x50  <sprite=1>x2  </size>");
     EXPECT_EQ(TopTeamRewardHintText("Prize:", std::nullopt), "Prize:");
+    EXPECT_EQ(PlainText("<b>Owls\xff"), "<b>Owls\xEF\xBF\xBD") << "a team's name as it stands";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "contracts/economy/ProductMovementDTO.hpp"
@@ -67,10 +69,10 @@ struct RoutedNetwork : persistence::INetworkManager {
             } else if (mode == Mode::Garbage) {
                 data.StatusCode = 200;
                 data.Json = "<html>";
-            } else if (const auto canned = answers.find(request.path.substr(request.path.find("/v1/") + 4));
-                       canned != answers.end()) {
+            } else if (const auto canned =
+                           answer ? answer(request.path.substr(request.path.find("/v1/") + 4)) : std::nullopt) {
                 data.StatusCode = 200;
-                data.Json = canned->second;
+                data.Json = *canned;
             } else {
                 const standins::ServerAnswer answer = router.Answer({request.method, request.path, {}, request.body});
                 data.StatusCode = answer.status;
@@ -97,8 +99,8 @@ struct RoutedNetwork : persistence::INetworkManager {
     };
     standins::Router& router;
     Mode mode = Mode::Up;
-    /// Bodies that stand in for the server's answers, by the path after "v1/".
-    std::map<std::string, std::string> answers;
+    /// When set, a body that stands in for the server's answer to a path after "v1/", or none to ask the server.
+    std::function<std::optional<std::string>(const std::string& path)> answer;
     std::deque<Pending> queue;
     std::vector<std::string> paths;
 };

@@ -181,17 +181,17 @@ TEST_F(TopTeam, ThePrizeFollowsTheFinalStandingsThatAreFetchedWhenItBecomesPendi
     manager.RequestActivity();
     Settle();
     Win(400);
-    ASSERT_EQ(manager.LeaderboradPlace(), 1);
-    Skip(manager.EventExpireTS() - TimeHelper::UtcTimestamp() - 1);
     ASSERT_EQ(manager.LeaderboradPlace(), 1) << "the standings cached while it ran";
-    // The server's final standings put the team second.
-    network.answers["topteam/tournament/get"] = R"({"TopTeams": {"NumClansLeagueDown": 5, "NumClansLeagueUp": 3,
-        "GroupId": 4, "Clans": [
+    // Once the tournament has ended, the server's final standings put the team second.
+    network.answer = [this](const std::string& path) -> std::optional<std::string> {
+        if (path != "topteam/tournament/get" || !manager.IsPendingEventRewards()) return std::nullopt;
+        return R"({"TopTeams": {"NumClansLeagueDown": 5, "NumClansLeagueUp": 3, "GroupId": 4, "Clans": [
             {"ClanId": "7000", "ClanName": "Wolves", "Icon": 2, "League": 1, "Position": 2, "ItemsCount": 400,
              "IsOwn": true, "ClubPower": 0},
             {"ClanId": "1", "ClanName": "Owls", "Icon": 1, "League": 1, "Position": 1, "ItemsCount": 500,
              "IsOwn": false, "ClubPower": 0}]}})";
-    Skip(2);
+    };
+    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(60 * 60);
     ASSERT_TRUE(manager.IsPendingEventRewards());
     EXPECT_EQ(manager.LeaderboradPlace(), 2);
     EXPECT_EQ(manager.PendingChestType(), rewards::ChestType::TopScores_2);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "contracts/events/ITopTeamManager.hpp"
 #include "contracts/events/TeamEventWindowData.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
@@ -19,7 +20,6 @@ protected:
         data->Sequence = std::make_shared<ui::SequenceData>();
         data->Sequence->ABORTED = Callback([this] { ++aborted; });
         game.Require<ui::IWindowsManager>().ForceOpen(WindowId::TOPTEAM_LEADERBOARD, data);
-        drive::Step(driver, "until window TOPTEAM_LEADERBOARD");
     }
 
     drive::Driver driver;
@@ -28,14 +28,17 @@ protected:
 };
 
 TEST_F(TopTeamLeaderboard, StandingsThatFailShowTheFailureAndCloseTheWindowAlsoWhenTheHintIsDropped) {
+    game.Require<ITopTeamManager>().RequestActivity();
     driver.Do("wait 2");
+    ASSERT_TRUE(game.Require<ITopTeamManager>().IsActive());
     driver.Do("server fail 500");
     Open();
+    drive::Step(driver, "until window TOPTEAM_LEADERBOARD");
     driver.Do("wait 5");
     EXPECT_FALSE(drive::IsOpen(driver, "TOPTEAM_LEADERBOARD")) << "it does not wait for standings that never come";
     EXPECT_EQ(aborted, 1);
 
-    // Another hint is showing, so the failure hint is dropped and never hides.
+    // Another hint is showing, so the failure hint would be dropped and never hide.
     tutorials::HintData other;
     other.messageKey = "TITLE_FAILED_GENERAL";
     other.showTime = 0;

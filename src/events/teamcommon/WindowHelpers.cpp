@@ -65,12 +65,8 @@ std::string CountdownText(int64_t secondsLeft) {
 }
 
 std::string DisplayName(const std::string& sent) {
-    if (!sent.empty() && CryptoHelper::IsBase64(sent)) {
-        try {
-            return ValidUtf8(CryptoHelper::FromBase64(sent));
-        } catch (const std::invalid_argument&) {
-        }
-    }
+    // What is the Base64 form of a text always decodes.
+    if (!sent.empty() && CryptoHelper::IsBase64(sent)) return ValidUtf8(CryptoHelper::FromBase64(sent));
     return ValidUtf8(sent);
 }
 
