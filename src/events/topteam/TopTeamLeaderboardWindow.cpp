@@ -373,7 +373,8 @@ void TopTeamLeaderboardWindowMediator::UpdateWindow() {
         const bool membersFailed = manager.IsReceivedTeamMembers() && !Players();
         if (groupFailed || membersFailed) return ShowFailure();
     }
-    if (!teams || !MyTeam() || !Players()) return;
+    const auto& players = Players();
+    if (!teams || !teams->Clans || !MyTeam() || !players) return;
 
     _isFilled = true;
     TopTeamLeaderboardWindowView& view = *Target();
@@ -389,8 +390,8 @@ void TopTeamLeaderboardWindowMediator::UpdateWindow() {
     view.OnRewardItemClick.Add(this, &TopTeamLeaderboardWindowMediator::ShowHint);
     view.OnLeaderboardSwitch.Add(this, &TopTeamLeaderboardWindowMediator::OnLeaderboardTabSwitch);
     view.OnMyTeamSwitch.Add(this, &TopTeamLeaderboardWindowMediator::OnTeamTabSwitch);
-    SetTournamentData();
-    SetMyTeamData();
+    SetTournamentData(*teams, *teams->Clans);
+    SetMyTeamData(*players);
     UpdateLocales();
     InitTimer();
     InitResultsPanel();
@@ -440,11 +441,11 @@ void TopTeamLeaderboardWindowMediator::ShowFailure() {
     _failureClose.SetOwner(*this);
 }
 
-void TopTeamLeaderboardWindowMediator::SetTournamentData() {
+void TopTeamLeaderboardWindowMediator::SetTournamentData(const persistence::TopTeamsDTO& teams,
+                                                         const std::vector<persistence::ClanDTO>& clans) {
     const ITopTeamManager& manager = *_topTeamManager;
-    const auto& teams = *Teams();
     _teamData.clear();
-    for (const persistence::ClanDTO& clan : *teams.Clans) {
+    for (const persistence::ClanDTO& clan : clans) {
         TopTeamTeamLeaderboardEntity entity;
         entity.TeamId = clan.ClanId;
         entity.Scores = clan.ItemsCount;
@@ -465,10 +466,9 @@ void TopTeamLeaderboardWindowMediator::SetTournamentData() {
     Target()->SetTeamData(_teamData);
 }
 
-void TopTeamLeaderboardWindowMediator::SetMyTeamData() {
+void TopTeamLeaderboardWindowMediator::SetMyTeamData(const persistence::TeamDTO& team) {
     _activePlayersData.clear();
     _inactivePlayersData.clear();
-    const auto& team = *Players();
     for (const persistence::TopTeamPlayerDTO& player :
          team.Players.value_or(std::vector<persistence::TopTeamPlayerDTO>())) {
         TopTeamPlayerLeaderboardEntity entity;
@@ -563,7 +563,7 @@ void TopTeamLeaderboardWindowMediator::ShowHint(int place) {
     _hintManager->Notify(hint);
 }
 
-void TopTeamLeaderboardWindowMediator::CloseThen(Callback then) {
+void TopTeamLeaderboardWindowMediator::CloseThen(const Callback& then) {
     if (_isClosed) return;
     _isClosed = true;
     ui::GameWindowMediatorBase::Close(false);

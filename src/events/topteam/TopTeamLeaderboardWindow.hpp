@@ -206,14 +206,14 @@ private:
     void OnLeaderboardTabSwitch(bool on);
     void OnTeamTabSwitch(bool on);
     void ShowFailure();
-    void SetTournamentData();
-    void SetMyTeamData();
+    void SetTournamentData(const persistence::TopTeamsDTO& teams, const std::vector<persistence::ClanDTO>& clans);
+    void SetMyTeamData(const persistence::TeamDTO& team);
     void InitTimer();
     void OnTimerUpdateCallback();
     void InitResultsPanel();
     void ShowHint(int place);
     void OnAvatarLoadedCallback(const std::string& sprite, const std::string& id);
-    void CloseThen(Callback then);
+    void CloseThen(const Callback& then);
     int MyPrizeIndex() const;
     // The manager's standings, or the sample's.
     const std::optional<persistence::TopTeamsDTO>& Teams() const;
