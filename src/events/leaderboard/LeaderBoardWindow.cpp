@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "contracts/events/IKestruneTopScoresManager.hpp"
+#include "contracts/events/ITopScoresManager.hpp"
 #include "contracts/events/ManagerHelper.hpp"
 #include "contracts/events/TopScoresHelper.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"

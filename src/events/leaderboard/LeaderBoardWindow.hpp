@@ -17,7 +17,7 @@ class IManageableTaskScheduler;
 class ITimer;
 }  // namespace hv
 namespace hv::events {
-class IKestruneTopScoresManager;
+class ITopScoresManager;
 }
 namespace hv::services {
 class IAnalyticManager;
@@ -87,7 +87,7 @@ protected:
     std::shared_ptr<AbstractTopScoresLeaderBoardWindowData> LeaderBoardData() const;
     bool _isDisposing = false;
 
-    Inject<IKestruneTopScoresManager> _topScoresManager{this};
+    Inject<ITopScoresManager> _topScoresManager{this};
     Inject<shell::ISpriteManager> _spriteManager{this};
     Inject<ITimer> _timer{this};
     Inject<IManageableTaskScheduler> _taskScheduler{this};
