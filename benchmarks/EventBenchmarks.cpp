@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 #include "benchmarks/Budget.hpp"
 #include "contracts/events/ICrownRushManager.hpp"
 #include "contracts/events/IDailyTaskManager.hpp"
@@ -18,18 +16,6 @@ namespace {
 constexpr int EventLevel = 25;
 constexpr double Week = 7 * 24 * 3600.0;
 
-double ProcessorSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double WallSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 /// How many of the events that their files switch on do not run for the player.
 int StoppedEvents(const drive::DrivenGame& game) {
     const auto& firstAttempt = game.Require<events::IFirstAttemptManager>();
@@ -45,16 +31,16 @@ void StartToMapWithEvents(benchmark::State& state) {
     {
         drive::Driver driver(drive::DriverOptions{.profile = profile.Path()});
         const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::Settled, .reach = EventLevel});
-        if (StoppedEvents(game) != 0) return state.SkipWithError("not every event runs");
+        if (StoppedEvents(game) != 0) return Fail(state, "not every event runs");
     }
     double most = 0;
     for (auto _ : state) {
-        const double start = ProcessorSeconds();
+        const double start = ThreadCpuSeconds();
         drive::Driver driver(drive::DriverOptions{.profile = profile.Path()});
         const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::None});
-        const double spent = ProcessorSeconds() - start;
+        const double spent = ThreadCpuSeconds() - start;
         most = std::max(most, spent);
-        if (StoppedEvents(game) != 0) return state.SkipWithError("an event stopped running");
+        if (StoppedEvents(game) != 0) return Fail(state, "an event stopped running");
     }
     ReportCount(state, "processor_s", most, 1.0);
 }
@@ -66,7 +52,7 @@ void WeekOfEvents(benchmark::State& state) {
     const ScratchFolder profile;
     drive::Driver driver(drive::DriverOptions{.profile = profile.Path()});
     const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::Settled, .reach = EventLevel});
-    if (StoppedEvents(game) != 0) return state.SkipWithError("not every event runs");
+    if (StoppedEvents(game) != 0) return Fail(state, "not every event runs");
     double slowest = 0;
     for (auto _ : state) {
         const double start = WallSeconds();
@@ -75,11 +61,9 @@ void WeekOfEvents(benchmark::State& state) {
             driver.Do("wait 1");
         }
         slowest = std::max(slowest, WallSeconds() - start);
-        if (StoppedEvents(game) != 0) return state.SkipWithError("an event did not come back after its end");
+        if (StoppedEvents(game) != 0) return Fail(state, "an event did not come back after its end");
     }
-    const double speed = Week / slowest;
-    state.counters["times_real_time"] = speed;
-    if (speed < 300) state.SkipWithError("the week ran slower than 300 times real time");
+    ReportRate(state, "times_real_time", Week / slowest, 300);
 }
 BENCHMARK(WeekOfEvents)->Unit(benchmark::kSecond)->Iterations(1);
 

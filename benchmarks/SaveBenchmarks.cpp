@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/Budget.hpp"
 #include "contracts/map/MapProgressRecords.hpp"
 #include "persistence/save/SaveFormat.hpp"
 #include "platform/storage/FileWriter.hpp"
@@ -36,8 +37,10 @@ std::vector<map::MapEpisodeProgress> WholeMapPassed() {
 void SaveWrite(benchmark::State& state) {
     const std::vector<map::MapEpisodeProgress> episodes = WholeMapPassed();
     size_t size = 0;
+    const double start = ThreadCpuSeconds();
     for (auto _ : state)
         size = persistence::SaveFormat::Write({.SavesDict = {{"MapProgressManager", episodes}}}).size();
+    ReportCount(state, "write_ms", MillisecondsEach(state, start), 5);
     state.counters["bytes"] = static_cast<double>(size);
 }
 BENCHMARK(SaveWrite)->Unit(benchmark::kMillisecond);
