@@ -57,7 +57,7 @@ struct ChatOfAThousandLines {
 /// Making the rows of a chat of 1,000 lines, and the frame that lays them out and draws them.
 void ChatOfAThousandLinesOpens(benchmark::State& state) {
     ChatOfAThousandLines run;
-    if (!run.chat || !run.chat->ClanModel()) return state.SkipWithError("the chat did not load");
+    if (!run.chat || !run.chat->ClanModel()) return Fail(state, "the chat did not load");
     double slowest = 0;
     for (auto _ : state) {
         const double start = RealClock::ThreadSeconds();
@@ -74,7 +74,7 @@ BENCHMARK(ChatOfAThousandLinesOpens)->Unit(benchmark::kMillisecond)->Iterations(
 /// One frame of a chat of 1,000 lines that scrolls.
 void ChatOfAThousandLinesScrolls(benchmark::State& state) {
     ChatOfAThousandLines run;
-    if (!run.chat || !run.chat->ClanModel()) return state.SkipWithError("the chat did not load");
+    if (!run.chat || !run.chat->ClanModel()) return Fail(state, "the chat did not load");
     run.chat->RebuildList();
     run.driver.Frames().RunFrames(3);
     auto* scroll = run.chat->Object().FindDescendant("Lines")->GetComponent<ScrollView>();

@@ -26,7 +26,7 @@ void TimeOpening(benchmark::State& state, const std::function<const char*(SceneO
         const char* failure = open(editor, run);
         slowest = std::max(slowest, (RealClock::ProcessSeconds() - start) * 1000);
         state.PauseTiming();
-        if (failure) state.SkipWithError(failure);
+        if (failure) Fail(state, failure);
         editor.DestroyImmediate();
         run.Step();
         state.ResumeTiming();

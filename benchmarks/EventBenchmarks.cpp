@@ -32,7 +32,7 @@ void StartToMapWithEvents(benchmark::State& state) {
     {
         drive::Driver driver(drive::DriverOptions{.profile = profile.Path()});
         const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::Settled, .reach = EventLevel});
-        if (StoppedEvents(game) != 0) return state.SkipWithError("not every event runs");
+        if (StoppedEvents(game) != 0) return Fail(state, "not every event runs");
     }
     double most = 0;
     for (auto _ : state) {
@@ -41,7 +41,7 @@ void StartToMapWithEvents(benchmark::State& state) {
         const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::None});
         const double spent = RealClock::ThreadSeconds() - start;
         most = std::max(most, spent);
-        if (StoppedEvents(game) != 0) return state.SkipWithError("an event stopped running");
+        if (StoppedEvents(game) != 0) return Fail(state, "an event stopped running");
     }
     ReportCount(state, "processor_s", most, 1.0);
 }
@@ -53,7 +53,7 @@ void WeekOfEvents(benchmark::State& state) {
     const ScratchFolder profile;
     drive::Driver driver(drive::DriverOptions{.profile = profile.Path()});
     const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::Settled, .reach = EventLevel});
-    if (StoppedEvents(game) != 0) return state.SkipWithError("not every event runs");
+    if (StoppedEvents(game) != 0) return Fail(state, "not every event runs");
     double slowest = 0;
     for (auto _ : state) {
         const double start = RealClock::WallSeconds();
@@ -64,9 +64,7 @@ void WeekOfEvents(benchmark::State& state) {
         slowest = std::max(slowest, RealClock::WallSeconds() - start);
         if (StoppedEvents(game) != 0) return state.SkipWithError("an event did not come back after its end");
     }
-    const double speed = Week / slowest;
-    state.counters["times_real_time"] = speed;
-    if (speed < 300) state.SkipWithError("the week ran slower than 300 times real time");
+    ReportRate(state, "times_real_time", Week / slowest, 300);
 }
 BENCHMARK(WeekOfEvents)->Unit(benchmark::kSecond)->Iterations(1);
 
