@@ -49,6 +49,7 @@ struct Windows final : ui::IWindowsManagerStub {
     int TotalOpened() const override { return openCount; }
     std::vector<WindowId> Ids() const {
         std::vector<WindowId> ids;
+        ids.reserve(opened.size());
         for (const auto& [id, data] : opened) ids.push_back(id);
         return ids;
     }

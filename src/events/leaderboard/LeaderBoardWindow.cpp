@@ -83,7 +83,7 @@ void TopScoresLeaderBoardMediatorBase::ShowEnd() {
     TopScoresLeagueCache& cache = Cache();
     AbstractTopScoresLeaderBoardWindowView* view = ListView();
     if (!view) return;
-    if (cache.Serves(EventId(), TimeHelper::UtcTimestamp())) {
+    if (cache.CachedLeagueDTO && cache.Serves(EventId(), TimeHelper::UtcTimestamp())) {
         view->SetTimeAlertEnabled(false);
         // A fresh list from the cached league, so that the move plays from the place of the last showing.
         if (const LeaderBoardEntityPtr entity = GetEntity(*cache.CachedLeagueDTO)) {
@@ -116,7 +116,8 @@ void TopScoresLeaderBoardMediatorBase::OnReloadDataCompleteCallback(Task& task) 
     const auto& league = static_cast<persistence::TopScoresGetLeagueServerTask&>(task).League;
     DropTask();
     // A failed request, an incomplete league, or one without exactly one row of the player, shows the failure.
-    const LeaderBoardEntityPtr entity = league && league->IsValid() ? GetEntity(*league) : nullptr;
+    if (!league || !league->IsValid()) return ShowFailure();
+    const LeaderBoardEntityPtr entity = GetEntity(*league);
     if (!entity) return ShowFailure();
     TopScoresLeagueCache& cache = Cache();
     cache.CachedLeagueDTO = *league;
