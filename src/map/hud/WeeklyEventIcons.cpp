@@ -18,13 +18,13 @@ namespace hv::map {
 namespace {
 
 /// A lesson that runs, or the chosen level's lesson that is still to come, keeps the window that it points into: an
-/// event's icon does not take that window away.
+/// event's icon does not take that window away. A level without a lesson of its own has none to come.
 bool IsLessonRunning(const Inject<tutorials::IMapTutorialManager>& lessons,
                      const Inject<tutorials::IGameTutorialManager>& levelLessons) {
     if (lessons && lessons->GetCurrentTutorial() != tutorials::TutorialIDS::None) return true;
     if (!levelLessons) return false;
     const int level = levelLessons->CurrentTutorialID();
-    return level >= 0 && !levelLessons->IsTutorialComplete(level);
+    return level >= 0 && levelLessons->HasTutorial(level) && !levelLessons->IsTutorialComplete(level);
 }
 
 }  // namespace

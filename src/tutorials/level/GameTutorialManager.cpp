@@ -83,6 +83,8 @@ bool GameTutorialManager::IsTutorialComplete(int levelIndex) const {
     return CurrentTutorialID() < 1 || std::ranges::find(told, levelIndex) != told.end();
 }
 
+bool GameTutorialManager::HasTutorial(int levelIndex) const { return HasLevelTutorial(levelIndex); }
+
 void GameTutorialManager::RemoveTutorialFromComplete(int levelIndex) {
     if (const auto found = std::ranges::find(_completedTutorials, levelIndex); found != _completedTutorials.end()) {
         _completedTutorials.erase(found);

@@ -51,6 +51,7 @@ public:
     void DisableAllCells() override;
     void StartTutorial() override;
     bool IsTutorialComplete(int levelIndex) const override;
+    bool HasTutorial(int levelIndex) const override;
     void RemoveTutorialFromComplete(int levelIndex) override;
 
     void Reset() override;
