@@ -7,6 +7,7 @@
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
+#include "shell/assets/PrefabResult.hpp"
 #include "tests/shell/ShellFixture.hpp"
 
 namespace hv::events {
@@ -18,7 +19,7 @@ struct HillClimbMapLook : shell::ShellFixture {
 
 TEST_F(HillClimbMapLook, EachThemedMapHasTwoFiguresThatBreatheOneToThreeTimesBetweenTheirTricks) {
     for (const char* map :
-         {"UIElements/HillClimbMainBundle/HillClimb", "UIElements/HillClimbMainBundle/HillClimbAtlantis"}) {
+         {"UIElements/HillClimbMainBundle/HillClimb", "UIElements/HillClimbMainBundle/Atlantis/HillClimbAtlantis"}) {
         SCOPED_TRACE(map);
         SceneObject& root = Template::Load(map).Instantiate();
         const std::vector<HillClimbSantaView*> figures = root.GetComponentsInChildren<HillClimbSantaView>();
@@ -52,6 +53,19 @@ TEST_F(HillClimbMapLook, EachThemedMapHasTwoFiguresThatBreatheOneToThreeTimesBet
             EXPECT_GE(tricks, 5) << "a figure does its tricks now and then";
         }
         root.Destroy();
+    }
+}
+
+// The Atlantis theme finds each of its templates, and the default one, by the names that the skin gives them.
+TEST_F(HillClimbMapLook, TheAtlantisThemeHasEachOfItsTemplatesUnderItsThemedName) {
+    for (const char* name :
+         {"HILLCLIMB", "ICONINNER - HILLCLIMB", "IMAGE - HILLCLIMBDECOR", "IMAGE - HILLCLIMBLIVES",
+          "IMAGE - HILLCLIMBLIVESBIGICON", "HILLCLIMBRULESDECOR", "IMAGE - HILLCLIMBTOPSTARTLEVEL"}) {
+        for (const std::string& themed : {std::string(name), std::string(name) + "ATLANTIS"}) {
+            const shell::PrefabResultPtr result = Prefabs().Get(themed, true);
+            ASSERT_NE(result, nullptr) << themed;
+            EXPECT_FALSE(result->IsError()) << themed << ": " << result->Error();
+        }
     }
 }
 
