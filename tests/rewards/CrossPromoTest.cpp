@@ -15,7 +15,9 @@ struct CrossPromo : testing::Test, test::RewardWorld {
     CrossPromoManager manager;
 };
 
-TEST_F(CrossPromo, OnlyThisGamesEntriesAreKeptByTheirExactName) {
+TEST_F(CrossPromo, OnlyThisGamesEntriesAreKeptByTheirExactNameAndTheIconIsToldOfThem) {
+    std::vector<TypeId> told;
+    manager.OnIconAvailabilityChangedEvent.Add([&](TypeId type) { told.push_back(type); });
     manager.Init();
     network.Answer(200, fmt::format(R"({{"android": [
         {{"name": "Halvane", "link": "a", "showFrom": {0}, "showTo": {1}}},
@@ -25,6 +27,7 @@ TEST_F(CrossPromo, OnlyThisGamesEntriesAreKeptByTheirExactName) {
     ASSERT_EQ(manager.Data().size(), 1u);
     EXPECT_EQ(manager.Data()[0].link, "a");
     EXPECT_TRUE(manager.IsIconAvailable());
+    EXPECT_EQ(told, std::vector{TypeId::Of<ICrossPromoManager>()}) << "a map that is up shows the new list";
 }
 
 TEST_F(CrossPromo, AnEntryIsShownStrictlyInsideItsWindow) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -72,6 +73,29 @@ std::map<GeneralItemId, int> Owned(const DrivenGame& game, bool coins = true) {
     return owned;
 }
 
+/// Where the climb's marker stands on the screen; nothing while there is none.
+std::optional<Box> MarkerBox(Driver& driver) {
+    const std::vector<Box> boxes = BoxesOf(driver.Do("tree")["tree"].ToJson(), "MapPlayerIcon: ");
+    if (boxes.empty()) return std::nullopt;
+    return boxes.front();
+}
+
+float Distance(const Box& a, const Box& b) {
+    return std::hypot((a.left + a.right - b.left - b.right) / 2, (a.top + a.bottom - b.top - b.bottom) / 2);
+}
+
+/// Plays the climb's next level from its start window and wins it, up to the tap on the complete window's Next.
+void WinTheNextLevel(Driver& driver, const DrivenGame& game) {
+    Step(driver, "wait 1");
+    Step(driver, "tap HillClimbLevelStartWindow/Frame/Content/Play");
+    Step(driver, "until state Game");
+    Step(driver, "wait 3");
+    game.Require<level::IZirur2Manager>().WinLevel(false);
+    Step(driver, "until window HILL_CLIMB_LEVEL_COMPLETE");
+    Step(driver, "wait 1");
+    Step(driver, "tap HillClimbLevelCompleteWindow/Frame/Content/Next");
+}
+
 TEST(HillClimbPlay, TenWinsReachTheTopWhichPaysOnceShowsItsChestAndEndsOnTheWorldMap) {
     const ScratchFolder profile;
     std::map<GeneralItemId, int> before, after;
@@ -90,14 +114,7 @@ TEST(HillClimbPlay, TenWinsReachTheTopWhichPaysOnceShowsItsChestAndEndsOnTheWorl
             // After a win the climb opens the next level's start by itself.
             if (win == 1) Step(driver, "tap Button - Play/Button");
             UntilPastTheAdvert(driver, "HILL_CLIMB_LEVEL_START");
-            Step(driver, "wait 1");
-            Step(driver, "tap HillClimbLevelStartWindow/Frame/Content/Play");
-            Step(driver, "until state Game");
-            Step(driver, "wait 3");
-            game.Require<level::IZirur2Manager>().WinLevel(false);
-            Step(driver, "until window HILL_CLIMB_LEVEL_COMPLETE");
-            Step(driver, "wait 1");
-            Step(driver, "tap HillClimbLevelCompleteWindow/Frame/Content/Next");
+            WinTheNextLevel(driver, game);
             if (win < 10) {
                 Step(driver, "until state HillClimb");
                 EXPECT_EQ(climb.Level(), win);
@@ -158,6 +175,52 @@ TEST(HillClimbPlay, TenWinsReachTheTopWhichPaysOnceShowsItsChestAndEndsOnTheWorl
     std::map<GeneralItemId, int> boosters = after;
     boosters.erase(GeneralItemId::Coin);
     EXPECT_EQ(Owned(game, false), boosters) << "nothing is paid again after the restart";
+}
+
+// Back from a won level the climb shows an advert first, then the marker jumps to the next point in 0.7 s, and only
+// once it has landed does the next level's start open.
+TEST(HillClimbPlay, AfterAWinComeTheAdvertThenTheMarkersJumpThenTheNextLevelsStart) {
+    Driver driver;
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 35});
+    Enter(driver);
+    const std::optional<Box> start = MarkerBox(driver);
+    ASSERT_TRUE(start) << "the marker stands on the first point";
+    Step(driver, "tap Button - Play/Button");
+    Step(driver, "until window HILL_CLIMB_LEVEL_START");
+    WinTheNextLevel(driver, game);
+    Step(driver, "until state HillClimb");
+
+    constexpr double Beat = 0.05;
+    std::vector<std::pair<double, Box>> marker;
+    double advertClosed = -1;
+    double levelStart = -1;
+    for (double time = 0; time < 40 && levelStart < 0; time += Beat) {
+        const Value nodes = driver.Do("nodes");
+        for (const Value& node : nodes["nodes"].Items()) {
+            if (node["tappable"].AsBool() && TextOf(node, "path").ends_with("AdVideo/Close")) {
+                ASSERT_TRUE(marker.empty() || Distance(marker.back().second, *start) < 12)
+                    << "the marker waits for the advert";
+                driver.Do("tap AdVideo/Close");
+                advertClosed = time;
+                break;
+            }
+        }
+        if (const std::optional<Box> box = MarkerBox(driver)) marker.emplace_back(time, *box);
+        if (IsOpen(driver, "HILL_CLIMB_LEVEL_START")) levelStart = time;
+        driver.Do("wait " + std::to_string(Beat));
+    }
+    ASSERT_GE(advertClosed, 0) << "an advert after the win";
+    ASSERT_GE(levelStart, 0) << "the next level's start";
+    ASSERT_FALSE(marker.empty());
+    // The marker bobs a little where it stands; a jump is what takes it further.
+    const Box landed = marker.back().second;
+    EXPECT_GT(Distance(landed, *start), 40) << "the marker stands on the next point";
+    const auto left = std::ranges::find_if(marker, [&](const auto& at) { return Distance(at.second, *start) > 12; });
+    const auto arrived = std::ranges::find_if(marker, [&](const auto& at) { return Distance(at.second, landed) < 12; });
+    ASSERT_NE(left, marker.end());
+    EXPECT_GT(left->first, advertClosed) << "the jump follows the advert";
+    EXPECT_NEAR(arrived->first - left->first, 0.7, 0.15) << "a jump of 0.7 s";
+    EXPECT_GT(levelStart, arrived->first) << "the start opens once the marker has landed";
 }
 
 TEST(HillClimbPlay, TheBackKeyClosesTheTopWindowFirstAndLeavesTheClimbOnlyWhenNoneIsOpen) {

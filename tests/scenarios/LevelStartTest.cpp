@@ -40,5 +40,31 @@ TEST_F(LevelStart, TheBoardTakesNoTapBeforeItsGoalsAndTheirLessonFindsItsGroup) 
     EXPECT_EQ(told["taps"].AsInt(), 2) << "the group, then the compass that it made";
 }
 
+// The treasure chest and the crown rush stand in the start window's own column; their windows open in its place and
+// give it back when they close.
+TEST(LevelStartIcons, AChestOrCrownIconOpensItsWindowAndTheLevelStartComesBack) {
+    Driver driver;
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 35});
+    const struct {
+        const char* icon;
+        const char* window;
+    } cases[] = {{"IconInner - TreasureChest", "TREASURE_CHEST"}, {"IconInner - CrownRush", "CROWN_RUSH"}};
+    Step(driver, "tap Button - Play/Button");
+    Step(driver, "until window LEVEL_START");
+    Step(driver, "until idle");
+    for (const auto& [icon, window] : cases) {
+        SCOPED_TRACE(window);
+        Step(driver, std::string("tap ") + icon);
+        Step(driver, std::string("until window ") + window);
+        EXPECT_FALSE(IsOpen(driver, "LEVEL_START")) << "the event's window stands in its place";
+        Step(driver, "until idle");
+        Step(driver, "back");
+        Step(driver, "until window LEVEL_START");
+        Step(driver, "until idle");
+        EXPECT_FALSE(IsOpen(driver, window));
+        EXPECT_EQ(TextOf(driver.Do("state"), "state"), "Main") << "no level started on the way";
+    }
+}
+
 }  // namespace
 }  // namespace hv::drive

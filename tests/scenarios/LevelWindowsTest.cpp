@@ -12,6 +12,7 @@
 #include "contracts/level/ILevelTasks.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/level/LevelWindowData.hpp"
+#include "contracts/services/IPlayerManager.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
 #include "framework/tasks/Task.hpp"
 #include "level/host/Zirur2Manager.hpp"
@@ -584,6 +585,36 @@ TEST_F(LevelWindows, TheHillClimbStartViewTalksToItsHeadOnceItHasOne) {
     EXPECT_EQ(plays, 1) << "Play counts only while the view is enabled";
     view.Object().Destroy();
     head.Object().Destroy();
+}
+
+// The logo over a won board: a tap in its first three quarters of a second does nothing, a later one skips the board's
+// fireworks for a player past level 0, and either way the logo goes once it has shown.
+TEST_F(LevelWindows, ALogoTapCountsOnlyAfterItsFirstMomentsAndOnlyForAPlayerPastLevelZero) {
+    auto& session = game.Require<level::Zirur2Manager>();
+    auto& player = game.Require<services::IPlayerManager>();
+    for (const int level : {12, 0}) {
+        SCOPED_TRACE("player level " + std::to_string(level));
+        player.CheatSetLevel(level, true);
+        session.NeedToSkip = false;
+        journal.clear();
+        game.Require<ui::IWindowsManager>().ForceOpen(WindowId::GAME_LOGO, nullptr);
+        Step(driver, "wait 0.3");
+        ASSERT_TRUE(IsOpen(driver, "GAME_LOGO"));
+        Step(driver, "tap GameLogoWindow/Frame/Content/Tap");
+        Step(driver, "wait 0.1");
+        EXPECT_TRUE(IsOpen(driver, "GAME_LOGO")) << "too soon to count";
+        EXPECT_FALSE(session.NeedToSkip);
+
+        Step(driver, "wait 0.5");
+        ASSERT_TRUE(IsOpen(driver, "GAME_LOGO")) << "the logo stays long enough to be tapped";
+        Step(driver, "tap GameLogoWindow/Frame/Content/Tap");
+        Step(driver, "wait 0.4");
+        EXPECT_EQ(session.NeedToSkip, level > 0);
+        EXPECT_EQ(journal, level > 0 ? Journal{"hint TXT_SKIP_FINALIZATION"} : Journal{}) << "the hint says so";
+        Step(driver, "wait 1");
+        EXPECT_FALSE(IsOpen(driver, "GAME_LOGO")) << "it goes once it has shown";
+    }
+    session.NeedToSkip = false;
 }
 
 }  // namespace

@@ -115,14 +115,15 @@ void HillClimbLevelQuitWindowMediator::Mediate() {
 }
 
 void HillClimbLevelQuitWindowMediator::ShowWarning() {
-    // Said over the window without taking its taps, so that Quit and Play on answer at once.
+    // Said over the window without taking its taps, so that Quit and Play on answer at once, and above its title.
     if (!_hillClimbManager->IsLoseWarningAvailable()) return;
     const std::optional<WarningData> warning = _hillClimbManager->LoseWarningData();
     if (!warning) return;
     _hintManager->Notify({.type = tutorials::HintType::FloatingMessage,
                           .messageKey = warning->Message,
                           .showTime = WarningSeconds,
-                          .localeCategory = _hillClimbManager->LocalesCategory()});
+                          .localeCategory = _hillClimbManager->LocalesCategory(),
+                          .height = LoseWarning::WarningHeight});
 }
 
 void HillClimbLevelQuitWindowMediator::UpdateLocales() {

@@ -14,6 +14,7 @@
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/assets/IPrefabManager.hpp"
+#include "shell/sprites/ImageOverride.hpp"
 
 namespace hv::level {
 namespace {
@@ -70,10 +71,19 @@ void LevelTargetsView::PlayDecreaseLifeAnimation() {
     if (_decreaseLifeAnimator) _decreaseLifeAnimator->SetTrigger("Decrease Life");
 }
 
+void LevelTargetsView::SetLivesIcon(const shell::AsyncSpritePtr& sprite) {
+    if (!_livesIcon) return;
+    if (!_hasOwnLivesIcon) _ownLivesIcon = _livesIcon->GetSprite();
+    _hasOwnLivesIcon = true;
+    _livesIcon->SetAsyncSprite(sprite);
+    if (!sprite) _livesIcon->SetSprite(_ownLivesIcon);
+}
+
 void LevelTargetsView::Describe(Fields<LevelTargetsView>& f) {
     f("title", &LevelTargetsView::_title);
     f("closeButton", &LevelTargetsView::_closeButton);
     f("livesValue", &LevelTargetsView::_livesValue);
+    f("livesIcon", &LevelTargetsView::_livesIcon);
     f("unlimLivesIcon", &LevelTargetsView::_unlimLivesIcon);
     f("decreaseLifeAnimator", &LevelTargetsView::_decreaseLifeAnimator);
     f("targetElementViews", &LevelTargetsView::_targetElementViews).Required();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "contracts/shell/AsyncSpritePtr.hpp"
 #include "contracts/ui/HudData.hpp"
 #include "engine/host/LevelGoalInfo.hpp"
 #include "framework/injection/Injector.hpp"
@@ -20,6 +21,7 @@ class IHVLocalizationManager;
 class IIconService;
 }  // namespace hv::game
 namespace hv::shell {
+class ImageOverride;
 class IPrefabManager;
 class PrefabResult;
 }  // namespace hv::shell
@@ -48,6 +50,9 @@ public:
     void SetTitle(std::string text);
     /// The number while lives are limited, the unlimited mark otherwise.
     void SetLivesText(std::string text, bool isUnlimitedLives);
+    /// The picture under the lives' count, such as the Hill Climb's life in place of the heart; null brings back the
+    /// template's own.
+    void SetLivesIcon(const shell::AsyncSpritePtr& sprite);
     void SetCloseButtonActive(bool isActive);
     void PlayDecreaseLifeAnimation();
     const std::vector<Handle<TargetElementView>>& TargetElementViews() const { return _targetElementViews; }
@@ -59,6 +64,9 @@ private:
     Handle<Text> _title;
     Handle<Button> _closeButton;
     Handle<Text> _livesValue;
+    Handle<shell::ImageOverride> _livesIcon;
+    Sprite _ownLivesIcon;
+    bool _hasOwnLivesIcon = false;
     Handle<SceneObject> _unlimLivesIcon;
     Handle<Animator> _decreaseLifeAnimator;
     std::vector<Handle<TargetElementView>> _targetElementViews;

@@ -10,6 +10,7 @@
 #include "contracts/economy/Routers.hpp"
 #include "contracts/events/IHillClimbLivesManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
+#include "contracts/events/IHillClimbSkinManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/game/IIconService.hpp"
 #include "contracts/game/ISoundManager.hpp"
@@ -281,8 +282,10 @@ void NoMoreMovesWindowMediator::UpdateHead() {
     head->SetCloseButtonActive(true);
     if (isHillClimb) {
         head->SetLivesText(fmt::format("{}", _hillClimbLivesManager->LivesCount()), false);
+        head->SetLivesIcon(_hillClimbSkinManager->LiveIcon());
     } else {
         head->SetLivesText(fmt::format("{}", _livesManager->LivesCount()), _livesManager->IsUnlimitedLives());
+        head->SetLivesIcon(nullptr);
     }
 }
 

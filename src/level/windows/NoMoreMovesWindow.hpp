@@ -21,6 +21,7 @@ class IInventoryManager;
 namespace hv::events {
 class IHillClimbLivesManager;
 class IHillClimbManager;
+class IHillClimbSkinManager;
 class IRoyalRushManager;
 }  // namespace hv::events
 namespace hv::map {
@@ -158,6 +159,7 @@ private:
     Inject<economy::IExtraMovesManager> _extraMovesManager{this};
     Inject<economy::IInventoryManager> _inventoryManager{this};
     Inject<events::IHillClimbManager> _hillClimbManager{this};
+    Inject<events::IHillClimbSkinManager> _hillClimbSkinManager{this};
     Inject<events::IRoyalRushManager> _royalRushManager{this};
     Inject<Zirur2Manager> _zirur2Manager{this};
     Inject<map::ILivesManager> _livesManager{this};

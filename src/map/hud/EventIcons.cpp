@@ -455,7 +455,7 @@ void CrossPromoPanelMediator::UpdateView() {
     const Handle<CrossPromoIconView> view = Target();
     if (!view) return;
     const int64_t now = LocalNowTimestamp();
-    for (const auto& [link, shown] : std::map<std::string, bool>(_icons)) {
+    for (const auto& [link, shown] : OrderedMap<std::string, bool>(_icons)) {
         const std::string project = ProjectName(link);
         if (project.empty()) {
             DebugLogger::Log("Can't parse icon name from link: " + link, LogTags::Random, LogColor::Red);

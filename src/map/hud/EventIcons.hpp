@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "contracts/rewards/ICrossPromoManager.hpp"
+#include "platform/core/OrderedMap.hpp"
 #include "platform/scene/Template.hpp"
 #include "ui/hud/IconViews.hpp"
 
@@ -240,9 +240,9 @@ private:
     Inject<game::IGameManager> _gameManager{this};
     Inject<ITimer> _timer{this};
 
-    /// Keyed by link; whether its icon shows.
-    std::map<std::string, std::pair<int64_t, int64_t>> _dates;
-    std::map<std::string, bool> _icons;
+    /// Keyed by link, in the list's order; whether its icon shows.
+    OrderedMap<std::string, std::pair<int64_t, int64_t>> _dates;
+    OrderedMap<std::string, bool> _icons;
 };
 
 }  // namespace hv::map

@@ -123,7 +123,8 @@ void MainHUDRightPanelMediator::Mediate() {
         "BUTTON - BASEUIICON - SMALL", UILinkKey::BaseHudRightPanel_MultiOffer, 2);
     Bind<ui::DailyTaskIconInnerView, DailyTaskPanelMediator, events::IDailyTaskManager>(
         "BUTTON - DAILYTASK", UILinkKey::BaseHudRightPanel_DailyTask, 3);
-    // No icon takes the fifth place.
+    Bind<CrossPromoIconView, CrossPromoPanelMediator, rewards::ICrossPromoManager>(
+        "BUTTON - CROSSPROMO", UILinkKey::BaseHudRightPanel_CrossPromo, 4);
     Bind<economy::IAdsFreeManager>("AdsFreePanelMediator", "BUTTON - ADSFREE", UILinkKey::BaseHudRightPanel_AdsFree, 5);
 }
 

@@ -18,7 +18,7 @@ namespace hv::map {
 namespace {
 
 /// A lesson that runs, or the chosen level's lesson that is still to come, keeps the window that it points into: an
-/// event's icon does not take that window away.
+/// event's icon does not take that window away. A level without a lesson of its own has none to come.
 bool IsLessonRunning(const Inject<tutorials::IMapTutorialManager>& lessons,
                      const Inject<tutorials::IGameTutorialManager>& levelLessons) {
     if (lessons && lessons->GetCurrentTutorial() != tutorials::TutorialIDS::None) return true;

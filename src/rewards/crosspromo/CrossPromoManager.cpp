@@ -33,6 +33,8 @@ void CrossPromoManager::OnLoaded(const persistence::ExtendedResponseData& respon
     std::ranges::copy_if(config->android, std::back_inserter(_data),
                          [](const CrossPromoData& entry) { return entry.name == ConfigProjectName; });
     OnChange.Invoke();
+    // The map may already be up, its strip bound to the list from the save.
+    OnIconAvailabilityChangedEvent.Invoke(TypeId::Of<ICrossPromoManager>());
 }
 
 bool CrossPromoManager::IsAvailable(const CrossPromoData& entry) {
