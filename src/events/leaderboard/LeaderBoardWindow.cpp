@@ -5,6 +5,7 @@
 #include "contracts/events/ITopScoresManager.hpp"
 #include "contracts/events/ManagerHelper.hpp"
 #include "contracts/events/TopScoresHelper.hpp"
+#include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
@@ -164,7 +165,7 @@ LeaderBoardEntityPtr TopScoresLeaderBoardMediatorBase::GetEntity(const TopScores
         row->Position = player.Position;
         row->TicketsCount = player.TicketsCount;
         row->PositionBadgeAsyncSprite = SpriteOf(TopScoresHelper::PositionToBadge(player.Position));
-        row->Name = player.IsCurrentUser ? PlainText(_playerManager->Name()) : ConvertPlayerName(player);
+        row->Name = player.IsCurrentUser ? OwnName() : ConvertPlayerName(player);
         row->LeagueAsyncSprite = SpriteOf(TopScoresHelper::LeagueIdToIcon(league.LeagueTypeId.value_or(0)));
         if (player.Position <= maxRewarded)
             row->RewardAsyncSprite = SpriteOf(TopScoresHelper::PositionToRewardIcon(player.Position));
@@ -172,6 +173,11 @@ LeaderBoardEntityPtr TopScoresLeaderBoardMediatorBase::GetEntity(const TopScores
         entity->Players.push_back(std::move(row));
     }
     return entity;
+}
+
+std::string TopScoresLeaderBoardMediatorBase::OwnName() const {
+    if (_playerManager->IsNameDefault()) return _localization->Localize("TXT_YOU", game::LocalesCategory::Teams);
+    return PlainText(_playerManager->Name());
 }
 
 int TopScoresLeaderBoardMediatorBase::GetPlayerPreviousPosition(const TopScoresLeagueDTO&) {

@@ -19,6 +19,9 @@ class ITimer;
 namespace hv::events {
 class ITopScoresManager;
 }
+namespace hv::game {
+class IHVLocalizationManager;
+}
 namespace hv::services {
 class IAnalyticManager;
 class IPlayerManager;
@@ -95,9 +98,12 @@ protected:
     Inject<services::ISocialServiceConnection> _socialService{this};
     Inject<services::IAnalyticManager> _analyticManager{this};
     Inject<services::IPlayerManager> _playerManager{this};
+    Inject<game::IHVLocalizationManager> _localization{this};
 
 private:
     void ReloadData();
+    /// The player's own name, or "You" in the player's language while none has been chosen.
+    std::string OwnName() const;
     void OnReloadDataCompleteCallback(Task& task);
     void OnReloadDataAbortedCallback(Task& task);
     void ShowFailure();
