@@ -324,6 +324,38 @@ TEST(ClanWindow, AskingForLivesWithTenWaitingToBeCollectedSaysTheInboxIsFull) {
     EXPECT_THAT(SentRequests(), ::testing::Not(Contains(HasSubstr("asklife/create"))));
 }
 
+TEST(ClanWindow, ALeaderWhoAdmitsAPlayerSeesTheNewMemberCountedAndNamedOnTheirAskForLives) {
+    const SharedServer server;
+    TeamWindow window(server.Player("ada"));
+    auto lanterns = std::make_shared<clans::CSClanModel>();
+    lanterns->Name = "Lighthouse";
+    lanterns->Type = clans::OpenType::Closed;
+    bool created = false;
+    Hub().CreateClan(lanterns, [&created] { created = true; });
+    window.driver.Do("wait 2");
+    ASSERT_TRUE(created);
+    Popup().ShowTabTeam();
+    window.driver.Do("wait 3");
+    const int64_t team = Hub().Player()->ClanId;
+
+    // Bea, on another device, asks to join; the leader's chat shows the request within a poll.
+    CallClanServer(window.driver, server, "v1/cns/player/create",
+                   Value::Of({{"id", "bea"}, {"did", 2}, {"pl", Value::Of({{"n", "QmVh"}})}}));
+    CallClanServer(window.driver, server, "v1/cns/clan/private/membership/ask",
+                   Value::Of({{"id", "bea"}, {"cid", team}}));
+    window.driver.Do("wait 6");
+    ASSERT_EQ(Rows("JoinToClosedClanItem").size(), 1U);
+    window.driver.Do("tap JoinToClosedClanItem/Yes");
+    window.driver.Do("wait 2");
+    EXPECT_EQ(Chat().Object().FindDescendant("Members")->RequireComponent<Text>().GetText(), "Members: 2/50");
+
+    CallClanServer(window.driver, server, "v1/cns/asklife/create", Value::Of({{"id", "bea"}, {"cid", team}}));
+    window.driver.Do("wait 6");
+    const std::vector<std::string> asks = Rows("askLifeItem");
+    ASSERT_EQ(asks.size(), 1U);
+    EXPECT_THAT(asks[0], HasSubstr("Bea|")) << "named, though the page had the members before Bea came";
+}
+
 TEST(ClanWindow, TheChatPollsAtThePaceItsServerAsksForAndNotUnderABigPage) {
     AdasTeamWindow ada;
     Driver& driver = ada.window.driver;
