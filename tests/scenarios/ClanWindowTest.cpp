@@ -110,6 +110,16 @@ std::string ShownHint(const DrivenGame& game) {
     return hints.DisplayedHint() ? hints.DisplayedHint()->Data().additionalText.value_or("") : std::string();
 }
 
+/// The message of the bubble on screen, as the player reads it, or empty.
+std::string BubbleMessage(Driver& driver) {
+    const Value answer = driver.Do("nodes");
+    for (const Value& node : answer["nodes"].Items()) {
+        if (node["path"].AsString().ends_with("Container/Title") && node["text"].IsString())
+            return node["text"].AsString();
+    }
+    return {};
+}
+
 /// Lanterns, the stand-in's closed team, as an invitation into it says.
 std::shared_ptr<clans::CSInviteQueueModel> InvitationToTheLanterns() {
     auto queue = std::make_shared<clans::CSInviteQueueModel>();
@@ -320,7 +330,9 @@ TEST(ClanWindow, AskingForLivesWithTenWaitingToBeCollectedSaysTheInboxIsFull) {
     SentRequests();
     driver.Do("tap AskLives/Ask");
     driver.Do("wait 0.5");
-    EXPECT_EQ(ShownHint(game), clans::texts::Localize("TXT_INBOX_FULL", game::LocalesCategory::UI));
+    const std::string full = clans::texts::Localize("TXT_INBOX_FULL", game::LocalesCategory::UI);
+    EXPECT_EQ(ShownHint(game), full);
+    EXPECT_EQ(BubbleMessage(driver), full) << "the bubble's message, not the small note below it";
     EXPECT_THAT(SentRequests(), ::testing::Not(Contains(HasSubstr("asklife/create"))));
 }
 
