@@ -368,6 +368,28 @@ TEST(ClanWindow, ALeaderWhoAdmitsAPlayerSeesTheNewMemberCountedAndNamedOnTheirAs
     EXPECT_THAT(asks[0], HasSubstr("Bea|")) << "named, though the page had the members before Bea came";
 }
 
+TEST(ClanWindow, TheMoveQuestionShowsBothTeamsOnCardsOfTheirOwn) {
+    const TeamWindow window;
+    auto jump = std::make_shared<clans::CSJumpToClanModel>();
+    jump->CurrentClan = std::make_shared<clans::CSClanModel>();
+    jump->CurrentClan->Name = "Nomads";
+    jump->NewClan = std::make_shared<clans::CSClanModel>();
+    jump->NewClan->Name = "<b>Globetrotters</b>";
+    clans::ClanWindowBridge::Get().ShowJumpToClan(jump);
+    auto* page = Popup().FindPage<clans::UIClanPageJumpToClan>();
+    ASSERT_NE(page, nullptr);
+    const auto card = [page](const char* name) {
+        const SceneObject* found = page->Object().FindDescendant(name);
+        if (!found) throw std::runtime_error(std::string("no card ") + name);
+        std::vector<std::string> texts;
+        for (const Text* text : found->GetComponentsInChildren<Text>()) texts.push_back(text->GetText());
+        return texts;
+    };
+    EXPECT_THAT(card("Current"), ::testing::ElementsAre(Popup().Localize("TXT_TEAM_CURRENT"), "Nomads"));
+    EXPECT_THAT(card("New"), ::testing::ElementsAre(Popup().Localize("TITLE_NEW_TEAM"), "<b>Globetrotters</b>"))
+        << "a team's name stands as it was typed";
+}
+
 TEST(ClanWindow, TheChatPollsAtThePaceItsServerAsksForAndNotUnderABigPage) {
     AdasTeamWindow ada;
     Driver& driver = ada.window.driver;
