@@ -292,8 +292,10 @@ void ShowMoveTeam(drive::Driver& driver, const std::string&) {
     auto jump = std::make_shared<clans::CSJumpToClanModel>();
     jump->CurrentClan = SeedTeam(Nomads, 0);
     jump->CurrentClan->Name = "Nomads";
+    jump->CurrentClan->SetIcon(2);
     jump->NewClan = SeedTeam(5, 0);
     jump->NewClan->Name = "Globetrotters";
+    jump->NewClan->SetIcon(6);
     clans::ClanWindowBridge::Get().ShowJumpToClan(jump);
     driver.Do("wait 0.5");
 }
