@@ -14,6 +14,7 @@
 #include "stubs/IDailyTaskManager.hpp"
 #include "stubs/IFirstAttemptManager.hpp"
 #include "stubs/IGameManager.hpp"
+#include "stubs/IGameStateManager.hpp"
 #include "stubs/IGameTutorialManager.hpp"
 #include "stubs/IHVLocalizationManager.hpp"
 #include "stubs/IIconService.hpp"
@@ -441,10 +442,14 @@ struct LevelLessons final : tutorials::IGameTutorialManagerStub {
 };
 
 TEST_F(MapHud, ALevelStartsTreasureChestIconOpensItsWindowUnlessTheLevelHasALessonToCome) {
+    struct OnTheMap final : game::IGameStateManagerStub {
+        const game::GameState* Current() const override { return &game::GameState::Main; }
+    } states;
     Treasure treasure;
     LevelLessons lessons;
     context->Injector().Map<events::ITreasureChestManager>().ToValue(treasure);
     context->Injector().Map<tutorials::IGameTutorialManager>().ToValue(lessons);
+    context->Injector().Map<game::IGameStateManager>().ToValue(states);
     PutTemplate("Test/Window", R"({"Rect": {}, "children": [
         {"name": "Icons", "include": "Windows/LevelWindows/LevelItems - General/EventIcons"}]})");
     SceneObject& window = Template::Load("Test/Window").Instantiate();
