@@ -34,6 +34,9 @@ TEST(WindowCommands, LanguageSwitchesAsTheSettingsDoAndRefusesAnUnknownOne) {
     EXPECT_EQ(driver.Do("language french")["language"].AsString(), "French");
     EXPECT_EQ(game.Require<game::ISettings>().Language(), SystemLanguage::French);
     EXPECT_THAT(test::ErrorOf([&] { driver.Do("language Klingon"); }), testing::HasSubstr("no language"));
+    // A device's language that the game has no texts in would only show English.
+    EXPECT_THAT(test::ErrorOf([&] { driver.Do("language Arabic"); }), testing::HasSubstr("no texts in Arabic"));
+    EXPECT_EQ(game.Require<game::ISettings>().Language(), SystemLanguage::French);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 #include <malloc.h>
+#include <algorithm>
 
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
+#include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/ILoadingTasks.hpp"
 #include "contracts/game/IMainStateFlowManager.hpp"
 #include "contracts/game/ISettings.hpp"
@@ -152,6 +154,10 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
         const std::string name = arguments.Rest("NAME");
         const std::optional<SystemLanguage> language = ParseEnum<SystemLanguage>(name);
         if (!language) throw std::runtime_error("there is no language \"" + name + "\"");
+        // The settings offer only the languages that the game has texts in; another would show English.
+        if (const auto available = game.Require<game::IHVLocalizationManager>().AvailableLanguages();
+            std::ranges::find(available, *language) == available.end())
+            throw std::runtime_error("the game has no texts in " + name);
         game.Require<game::ISettings>().SetLanguage(*language);
         driver.Frames().RunFor(0.1);
         return Value::Of({{"language", EnumName(*language)}});

@@ -1,7 +1,9 @@
 #include "tools/gallery/Gallery.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "game/startup/Privacy.hpp"
@@ -11,6 +13,7 @@
 #include "platform/records/Enum.hpp"
 #include "platform/text/WorldText.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "system/language/HVLocalizationManager.hpp"
 #include "tools/drive/Nodes.hpp"
 #include "tools/drive/Stage.hpp"
 #include "ui/language/TextTable.hpp"
@@ -35,7 +38,14 @@ void CheckTexts() {
 
 SystemLanguage LanguageNamed(const std::string& name) {
     const auto language = ParseEnum<SystemLanguage>(name);
-    if (!language) throw UsageError(fmt::format("\"{}\" is not a language of the game", name));
+    const std::vector<SystemLanguage> game = system::HVLocalizationManager::GameLanguages();
+    // A device's language without texts of its own would be drawn in English, which no page should pass for.
+    if (!language || std::ranges::find(game, *language) == game.end()) {
+        std::vector<std::string> names;
+        for (const SystemLanguage known : game) names.emplace_back(EnumName(known));
+        throw UsageError(
+            fmt::format("\"{}\" is not a language of the game, which has {}", name, fmt::join(names, ", ")));
+    }
     return *language;
 }
 

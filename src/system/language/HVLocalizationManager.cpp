@@ -55,7 +55,7 @@ void HVLocalizationManager::SetDefaultLanguage() {
     SetLanguage(SystemLanguage::English);
 }
 
-std::vector<SystemLanguage> HVLocalizationManager::AvailableLanguages() const {
+std::vector<SystemLanguage> HVLocalizationManager::GameLanguages() {
     using enum SystemLanguage;
     return {English,           Russian, French,  German, Italian, Spanish, ChineseTraditional,
             ChineseSimplified, Korean,  Japanese};

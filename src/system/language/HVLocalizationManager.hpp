@@ -14,7 +14,9 @@ public:
     std::string LanguageCode() const override;
     std::string Localize(std::string_view key, game::LocalesCategory category) const override;
     void SetDefaultLanguage() override;
-    std::vector<SystemLanguage> AvailableLanguages() const override;
+    std::vector<SystemLanguage> AvailableLanguages() const override { return GameLanguages(); }
+    /// The languages that the game has texts in.
+    static std::vector<SystemLanguage> GameLanguages();
 
 private:
     /// Tells those below the game that follow the language: durations, and the forms of characters.
