@@ -16,7 +16,7 @@ namespace {
 using economy::GeneralItemId;
 using testing::Contains;
 
-constexpr int64_t Day = 24 * 60 * 60;
+constexpr int64_t Day = int64_t{24} * 60 * 60;
 
 struct RoyalRush : TeamEventsWorld, testing::Test {
     RoyalRush() {
@@ -42,7 +42,7 @@ struct RoyalRush : TeamEventsWorld, testing::Test {
     }
 
     void EndTheRush() {
-        for (int hour = 0; hour < 60 && !manager.IsPendingEventRewards(); ++hour) Skip(60 * 60);
+        for (int hour = 0; hour < 60 && !manager.IsPendingEventRewards(); ++hour) Skip(int64_t{60} * 60);
     }
 
     int ServerPoints() {

@@ -257,7 +257,7 @@ struct TeamEventsWorld {
     }
 
     /// Midday of a tournament's first day: the stand-in's team tournaments last three days.
-    static constexpr int64_t StartOfTournament = int64_t{6905} * 3 * 24 * 60 * 60 + 12 * 60 * 60;
+    static constexpr int64_t StartOfTournament = int64_t{6905} * 3 * 24 * 60 * 60 + int64_t{12} * 60 * 60;
 
     hv::test::TestRun run;
     ScratchFolder folder;

@@ -14,7 +14,7 @@ using economy::GeneralItemId;
 using testing::Contains;
 using testing::Not;
 
-constexpr int64_t Day = 24 * 60 * 60;
+constexpr int64_t Day = int64_t{24} * 60 * 60;
 
 struct TopTeam : TeamEventsWorld, testing::Test {
     TopTeam() {
@@ -116,7 +116,7 @@ TEST_F(TopTeam, AfterTheEndThePrizeOfTheFinalPlaceIsGrantedOnceAndTheNextTournam
     manager.RequestActivity();
     Settle();
     Win(400);  // Far ahead of the generated teams.
-    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(60 * 60);
+    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(int64_t{60} * 60);
     ASSERT_TRUE(manager.IsPendingEventRewards());
     const int64_t ended = manager.PendingRewardEventId();
     ASSERT_TRUE(manager.MyTeamDto());
@@ -147,7 +147,7 @@ TEST_F(TopTeam, APrizeWhoseMarkFailedIsNeitherOfferedNorGrantedAgainAndTheMarkIs
     manager.RequestActivity();
     Settle();
     Win(400);
-    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(60 * 60);
+    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(int64_t{60} * 60);
     ASSERT_TRUE(manager.IsPendingEventRewards());
     const int64_t ended = manager.PendingRewardEventId();
     network.mode = RoutedNetwork::Mode::Fail;
@@ -191,7 +191,7 @@ TEST_F(TopTeam, ThePrizeFollowsTheFinalStandingsThatAreFetchedWhenItBecomesPendi
             {"ClanId": "1", "ClanName": "Owls", "Icon": 1, "League": 1, "Position": 1, "ItemsCount": 500,
              "IsOwn": false, "ClubPower": 0}]}})";
     };
-    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(60 * 60);
+    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(int64_t{60} * 60);
     ASSERT_TRUE(manager.IsPendingEventRewards());
     EXPECT_EQ(manager.LeaderboradPlace(), 2);
     EXPECT_EQ(manager.PendingChestType(), rewards::ChestType::TopScores_2);
@@ -205,7 +205,7 @@ TEST_F(TopTeam, LeavingTheTeamWithAPendingPrizeGivesItUp) {
     manager.RequestActivity();
     Settle();
     Win(1);
-    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(60 * 60);
+    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(int64_t{60} * 60);
     ASSERT_TRUE(manager.IsPendingEventRewards());
     team.teamId = 0;
     team.LeaveTeam.Invoke();

@@ -140,21 +140,8 @@ void RoyalRushManager::OnLevelUp() {
 
 void RoyalRushManager::RequestActivity() {
     _dao->ClearCache();
-    DebugLogger::Log(
-        fmt::format("RREVENT expired: {}, currentTS: {}, expireTS: {}", IsExpired(), Now(), _eventExpireTS),
-        LogTags::Events);
-    if (!IsAvailable()) return;
-    if (IsActive()) {
-        TryGetLeaderboards();
-        TryAddTicketsToServer();
-        return;
-    }
-    if (!IsExpired()) return;
-    if (_pendingRewardEventId != 0) {
-        if (_eventId > 0) TryGetLeaderboards();
-        return;
-    }
-    if (_eventId > 0 && _levelIndex == 0) {
+    if (!IsOverWithNothingPending("RREVENT", LogTags::Events)) return;
+    if (_eventId > 0 && _levelIndex == 0) {  // Nothing was won in the ended rush: it has no prize to ask for.
         ResetEvent();
         RaiseOnChange();
     }

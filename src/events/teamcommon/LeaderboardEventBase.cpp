@@ -1,5 +1,7 @@
 #include "events/teamcommon/LeaderboardEventBase.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -16,6 +18,23 @@ int64_t LeaderboardEventBase::Now() { return TimeHelper::UtcTimestamp(); }
 
 void LeaderboardEventBase::Abort(TaskPtr& task) {
     if (task) std::exchange(task, nullptr)->Abort();
+}
+
+bool LeaderboardEventBase::IsOverWithNothingPending(std::string_view logName, LogTags tag) {
+    DebugLogger::Log(
+        fmt::format("{} expired: {}, currentTS: {}, expireTS: {}", logName, IsExpired(), Now(), _eventExpireTS), tag);
+    if (!IsAvailable()) return false;
+    if (IsActive()) {
+        TryGetLeaderboards();
+        TryAddTicketsToServer();
+        return false;
+    }
+    if (!IsExpired()) return false;
+    if (_pendingRewardEventId != 0) {
+        if (_eventId > 0) TryGetLeaderboards();
+        return false;
+    }
+    return true;
 }
 
 void LeaderboardEventBase::MarkAvailable() {

@@ -8,6 +8,7 @@
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/services/Locations.hpp"
 #include "framework/injection/Inject.hpp"
+#include "framework/log/DebugLogger.hpp"
 #include "framework/tasks/Task.hpp"
 
 namespace hv {
@@ -46,9 +47,18 @@ protected:
 
     /// Asks the server which event runs; the planned tasks call it.
     virtual void RequestActivity() = 0;
+    virtual bool IsAvailable() const = 0;
+    virtual bool IsActive() const = 0;
+    virtual void TryGetLeaderboards() = 0;
     virtual void TryAddTicketsToServer() = 0;
     virtual void ResetEvent() = 0;
     virtual void RaiseOnChange() = 0;
+
+    /// The start of asking for activity that both events share: the log line, nothing for an event that is not
+    /// available or that runs on (one that runs gets fresh standings and sends its points), and for an ended event
+    /// whose prize waits only its standings. True when the event is over with nothing waiting, so that the caller asks
+    /// the server what follows.
+    bool IsOverWithNothingPending(std::string_view logName, LogTags tag);
 
     bool IsGranted(int64_t eventId) const { return _grantedRewardEventIds.contains(eventId); }
     /// Lists the event among those available, once, and tells the analytics.

@@ -1,7 +1,5 @@
 #include "events/topteam/TopTeamManager.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "contracts/clans/IClanManager.hpp"
@@ -125,21 +123,7 @@ void TopTeamManager::Init() {
 
 void TopTeamManager::RequestActivity() {
     _dao->ClearCache();
-    DebugLogger::Log(
-        fmt::format("TTEVENT expired: {}, currentTS: {}, expireTS: {}", IsExpired(), Now(), _eventExpireTS),
-        LogTags::TopTeam);
-    if (!IsAvailable()) return;
-    if (IsActive()) {
-        TryGetLeaderboards();
-        TryAddTicketsToServer();
-        return;
-    }
-    if (!IsExpired()) return;
-    if (_pendingRewardEventId != 0) {
-        if (_eventId >= 1) TryGetLeaderboards();
-        return;
-    }
-    TryGetRewardsStatusFromServer();
+    if (IsOverWithNothingPending("TTEVENT", LogTags::TopTeam)) TryGetRewardsStatusFromServer();
 }
 
 void TopTeamManager::TryGetRewardsStatusFromServer() {
