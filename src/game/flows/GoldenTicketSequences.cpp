@@ -110,14 +110,9 @@ bool InitialTopScoresHierarchyPopUpsOpenTask::OnSequenceCompleted(WindowId windo
 }
 
 bool InitialTopScoresHierarchyPopUpsOpenTask::OnSequenceAborted(WindowId windowId) {
-    switch (windowId) {
-        case WindowId::LEVEL_START:
-        case WindowId::TOPSCORES_WELCOME:
-        case WindowId::TOPSCORES_RESULTS:
-        case WindowId::CHOOSE_PLAYER_NAME: return true;
-        // A window turned away before it had shown leaves no name: the chain goes on rather than wait for ever.
-        default: return true;
-    }
+    // Every window of the chain goes on when turned away; one turned away before it had shown leaves no name, and the
+    // chain goes on rather than wait for ever.
+    return true;
 }
 
 // ---- After a level ----
@@ -174,9 +169,6 @@ bool RegularTopScoresHierarchyPopUpsOpenTask::OnSequenceAborted(WindowId windowI
             if (!IsInternet()) return true;
             ShowLeaderBoard();
             return false;
-        case WindowId::LEVEL_START:
-        case WindowId::TOPSCORES_LEADERBOARD:
-        case WindowId::TOPSCORES_RESULTS: return true;
         default: return true;
     }
 }
