@@ -99,7 +99,7 @@ void TopScoresLeaderBoardMediatorBase::ShowEnd() {
     if (cache.Serves(EventId(), TimeHelper::UtcTimestamp())) {
         view->SetTimeAlertEnabled(false);
         // A fresh list from the cached league, so that the move plays from the place of the last showing.
-        if (const LeaderBoardEntityPtr entity = GetEntity(*cache.CachedLeagueDTO)) {
+        if (const LeaderBoardEntityPtr entity = cache.CachedLeagueDTO ? GetEntity(*cache.CachedLeagueDTO) : nullptr) {
             SetTargetData(entity, SetDataMode::Set);
             ReloadSocialData();
             ReportWindowOpenAnalytics();
@@ -132,7 +132,7 @@ void TopScoresLeaderBoardMediatorBase::OnReloadDataCompleteCallback(Task& task) 
     const LeaderBoardEntityPtr entity = league && league->IsValid() ? GetEntity(*league) : nullptr;
     if (!entity) return ShowFailure();
     TopScoresLeagueCache& cache = Cache();
-    cache.CachedLeagueDTO = *league;
+    cache.CachedLeagueDTO = league;
     cache.CachedEntity = entity;
     cache.CacheEventId = EventId();
     cache.CacheExpireTimeStamp = DateOptions::ConvertToIntTimestamp(TimeHelper::UtcNow()) +

@@ -264,7 +264,8 @@ void RoyalRushLeaderboardWindowMediator::Mediate() {
 }
 
 void RoyalRushLeaderboardWindowMediator::UpdateWindow() {
-    if (!Rows() || _isClosed) return;
+    const auto& rows = Rows();
+    if (!rows || _isClosed) return;
     _royalRushManager->OnChange.RemoveAll(this);
     _analyticManager->RoyalRushWindowOpen(IsResultState() ? RoyalRushLocations::RoyalRushFinish
                                                           : RoyalRushLocations::RoyalRushLeaderboard);
@@ -289,7 +290,7 @@ void RoyalRushLeaderboardWindowMediator::UpdateWindow() {
         ui::GameWindowMediatorBase::Close(false);
         if (data && data->InfoClick) data->InfoClick();
     });
-    _activePlayersData = RoyalRushRows(*Rows(), *_royalRushManager,
+    _activePlayersData = RoyalRushRows(*rows, *_royalRushManager,
                                        [this](const std::string& name) { return _spriteManager->GetSprite(name); });
     for (auto& row : _activePlayersData) {
         for (auto& reward : row.RewardItems) reward.Icon = _iconService->GetGeneralItemIcon(reward.Item.Id);

@@ -215,8 +215,9 @@ void RoyalRushManager::UpdateFromServer() {
 void RoyalRushManager::TryGetLeaderboards() {
     if (_pendingRewardEventId <= 0 && _eventId <= 0) return;
     _dao->GetPosition([this](std::optional<persistence::RoyalRushPositionDTO> position) { OnPositionGet(position); });
-    _dao->GetLeaderBoard(
-        [this](std::optional<std::vector<persistence::RoyalRushPlayerDTO>> rows) { OnLeaderboardGet(rows); });
+    _dao->GetLeaderBoard([this](std::optional<std::vector<persistence::RoyalRushPlayerDTO>> rows) {
+        OnLeaderboardGet(std::move(rows));
+    });
 }
 
 void RoyalRushManager::OnPositionGet(std::optional<persistence::RoyalRushPositionDTO> position) {

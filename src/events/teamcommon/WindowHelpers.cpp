@@ -67,6 +67,8 @@ std::string DisplayName(const std::string& sent) {
         try {
             return ValidUtf8(CryptoHelper::FromBase64(sent));
         } catch (const std::invalid_argument&) {
+            // Only Base64 in form: the name shows as sent.
+            return ValidUtf8(sent);
         }
     }
     return ValidUtf8(sent);

@@ -410,7 +410,9 @@ void TopTeamLeaderboardWindowMediator::ShowFailure() {
 
 void TopTeamLeaderboardWindowMediator::SetTournamentData() {
     const ITopTeamManager& manager = *_topTeamManager;
-    const auto& teams = *Teams();
+    const auto& loaded = Teams();
+    if (!loaded || !loaded->Clans) return;
+    const persistence::TopTeamsDTO& teams = *loaded;
     _teamData.clear();
     for (const persistence::ClanDTO& clan : *teams.Clans) {
         TopTeamTeamLeaderboardEntity entity;
@@ -436,7 +438,9 @@ void TopTeamLeaderboardWindowMediator::SetTournamentData() {
 void TopTeamLeaderboardWindowMediator::SetMyTeamData() {
     _activePlayersData.clear();
     _inactivePlayersData.clear();
-    const auto& team = *Players();
+    const auto& loaded = Players();
+    if (!loaded) return;
+    const persistence::TeamDTO& team = *loaded;
     for (const persistence::TopTeamPlayerDTO& player :
          team.Players.value_or(std::vector<persistence::TopTeamPlayerDTO>())) {
         TopTeamPlayerLeaderboardEntity entity;

@@ -210,8 +210,9 @@ void TopTeamManager::UpdateFromServer() {
 void TopTeamManager::TryGetLeaderboards() {
     if (!(_pendingRewardEventId > 0 || (_eventId >= 1 && !IsExpired()))) return;
     _isReceivedTeamMembers = false;
-    _dao->GetTeamLeaderBoard([this](std::optional<persistence::TopTeamsDTO> teams) { OnTeamsLeaderBoardGet(teams); });
-    _dao->GetLeague([this](std::optional<persistence::TeamDTO> team) { OnGetMyTeamLeaderboard(team); });
+    _dao->GetTeamLeaderBoard(
+        [this](std::optional<persistence::TopTeamsDTO> teams) { OnTeamsLeaderBoardGet(std::move(teams)); });
+    _dao->GetLeague([this](std::optional<persistence::TeamDTO> team) { OnGetMyTeamLeaderboard(std::move(team)); });
 }
 
 void TopTeamManager::OnTeamsLeaderBoardGet(std::optional<persistence::TopTeamsDTO> teams) {
