@@ -1,5 +1,8 @@
 #include "tools/drive/DrivenGame.hpp"
 
+#include <functional>
+#include <string_view>
+
 #include "game/composition/HalvaneStartBehaviour.hpp"
 #include "game/startup/Privacy.hpp"
 
@@ -53,6 +56,44 @@ void EnterTheFirstLevel(Driver& driver) {
     driver.Do("until idle");
 }
 
+namespace {
+
+/// Plays through the window of an event or a prize that holds the map's start up; false when none is open.
+bool AnswerEventWindow(Driver& driver, const std::function<bool(std::string_view)>& shows) {
+    if (shows("REWARDS")) {
+        // A chest that an event paid out: the player opens it and takes what is inside.
+        driver.Execute("tap Open");
+        driver.Do("wait 4");
+        driver.Execute("tap Claim");
+        driver.Do("wait 5");
+    } else if (shows("DAYLY_TASK")) {
+        // The day's task: its reward when it is reached, else the player reads it and goes on.
+        driver.Do("wait 2");
+        driver.Execute("tap DailyTaskWindow/Frame/Content/Body/Continue");
+        driver.Do("wait 3");
+    } else if (shows("FIRST_ATTEMPT")) {
+        // The crowns of first tries: once its chests have moved, the player goes on, or claims the city's chest.
+        driver.Do("wait 3");
+        driver.Execute("tap FirstAttemptEventWindow/Frame/Content/Continue");
+        driver.Do("wait 2");
+    } else if (shows("TREASURE_CHEST") || shows("CROWN_RUSH")) {
+        // A running event introduces itself; the player reads it and goes on.
+        driver.Do("wait 2");
+        driver.Do("back");
+    } else if (shows("TOPSCORES_")) {
+        // The golden-ticket league greets a player past its level, or shows an ended event's results; their
+        // back key waits for what they load.
+        driver.Do("wait 1.5");
+        driver.Do("back");
+        driver.Do("wait 3");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void SettleOnTheMap(Driver& driver) {
     for (int popUps = 0; popUps < 8; ++popUps) {
         if (driver.Execute("until idle")["ok"].AsBool()) return;
@@ -68,40 +109,15 @@ void SettleOnTheMap(Driver& driver) {
                  wait < 30 && driver.Do("state")["windows"].ToJson().find("DAILY_BONUS_EVENT") != std::string::npos;
                  ++wait)
                 driver.Do("wait 0.5");
-        } else if (shows("STARTER_PACK") || shows("PROMO_PACK") || shows("MULTI_OFFER") || shows("HILL_CLIMB_RULES")) {
-            driver.Do("back");
-        } else if (shows("REWARDS")) {
-            // A chest that an event paid out: the player opens it and takes what is inside.
-            driver.Execute("tap Open");
-            driver.Do("wait 4");
-            driver.Execute("tap Claim");
-            driver.Do("wait 5");
-        } else if (shows("DAYLY_TASK")) {
-            // The day's task: its reward when it is reached, else the player reads it and goes on.
-            driver.Do("wait 2");
-            driver.Execute("tap DailyTaskWindow/Frame/Content/Body/Continue");
-            driver.Do("wait 3");
-        } else if (shows("FIRST_ATTEMPT")) {
-            // The crowns of first tries: once its chests have moved, the player goes on, or claims the city's chest.
-            driver.Do("wait 3");
-            driver.Execute("tap FirstAttemptEventWindow/Frame/Content/Continue");
-            driver.Do("wait 2");
-        } else if (shows("TREASURE_CHEST") || shows("CROWN_RUSH")) {
-            // A running event introduces itself; the player reads it and goes on.
-            driver.Do("wait 2");
-            driver.Do("back");
-        } else if (shows("TOPSCORES_")) {
-            // The golden-ticket league greets a player past its level, or shows an ended event's results; their
-            // back key waits for what they load.
-            driver.Do("wait 1.5");
-            driver.Do("back");
-            driver.Do("wait 3");
-        } else if (windows != "[]") {
-            // Whatever else holds the map's start up: the player closes it as the back key would.
-            driver.Do("back");
-        } else {
-            break;
+            continue;
         }
+        // Offers and the climb's rules close at once, before whatever lies under them.
+        const bool closesAtOnce =
+            shows("STARTER_PACK") || shows("PROMO_PACK") || shows("MULTI_OFFER") || shows("HILL_CLIMB_RULES");
+        if (!closesAtOnce && AnswerEventWindow(driver, shows)) continue;
+        if (windows == "[]") break;
+        // Whatever else holds the map's start up: the player closes it as the back key would.
+        driver.Do("back");
     }
     driver.Do("until idle");
 }

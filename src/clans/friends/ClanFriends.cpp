@@ -185,7 +185,7 @@ void UIClanFriendItem::Describe(Fields<UIClanFriendItem>& f) {
 void UIClanFriendItem::Awake() { _button->onClick.Add(this, &UIClanFriendItem::OnClickViewTeam); }
 
 std::string UIClanFriendItem::NameOf(const CSPlayerModel& player, bool isOwn) {
-    const std::string name = DisplayName(player.Name);
+    std::string name = DisplayName(player.Name);
     if (isOwn && name.find(DEFAULT_PLAYER_NAME) != std::string::npos)
         return texts::Localize("TXT_YOU", game::LocalesCategory::Teams);
     return name;

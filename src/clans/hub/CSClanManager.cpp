@@ -1,5 +1,7 @@
 #include "clans/hub/CSClanManager.hpp"
 
+#include <utility>
+
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/filter/WordFilter.hpp"
 #include "contracts/clans/ClanWindowData.hpp"
@@ -691,7 +693,7 @@ ModelPtr CSClanManager::BuildResult(RequestKind kind, const Value& reply, const 
 // ---------------------------------------------------------------------------------------------------------------
 // Flows
 
-void CSClanManager::CheckRegistration(std::function<void()> done, FailAction fail) {
+void CSClanManager::CheckRegistration(const std::function<void()>& done, const FailAction& fail) {
     auto player = std::make_shared<CSPlayerModel>(UserId(), DeviceId());
     PlayerPool.AddPlayer(player);
     RequestRegisterOrCheckPlayer(
@@ -729,7 +731,7 @@ void CSClanManager::ApplyCreatedClan(const ClanPtr& clan, const CSClanModel& cre
     JoinTeam.Invoke();
 }
 
-void CSClanManager::CreateClan(const ClanPtr& clan, std::function<void()> done, FailAction fail) {
+void CSClanManager::CreateClan(const ClanPtr& clan, const std::function<void()>& done, const FailAction& fail) {
     if (!_player || !CanPayForCreateClan()) {
         if (fail) fail({CSResponseError::EType::none, "Not enough coins"});
         return;
@@ -759,16 +761,16 @@ void CSClanManager::ApplyJoin(const CSClanModel& clan) {
     Analytics.JoinTeam(clan);
 }
 
-void CSClanManager::JoinClan(const ClanPtr& clan, std::function<void()> done, FailAction fail) {
+void CSClanManager::JoinClan(const ClanPtr& clan, const std::function<void()>& done, FailAction fail) {
     RequestJoinToClan(
         [this, clan, done](const ModelPtr&) {
             ApplyJoin(*clan);
             if (done) done();
         },
-        fail, clan);
+        std::move(fail), clan);
 }
 
-void CSClanManager::JumpToClan(const ClanPtr& clan, std::function<void()> done, FailAction fail) {
+void CSClanManager::JumpToClan(const ClanPtr& clan, const std::function<void()>& done, FailAction fail) {
     if (!_player || _player->IsPlayerFree()) return;
     CSClanModel old;
     old.ClanId = _player->ClanId;
@@ -780,28 +782,30 @@ void CSClanManager::JumpToClan(const ClanPtr& clan, std::function<void()> done, 
             ApplyJoin(*clan);
             if (done) done();
         },
-        fail, clan->ClanId);
+        std::move(fail), clan->ClanId);
 }
 
 void CSClanManager::CheckClanLanguage(const ClanPtr& clan) {
-    if (!clan || !_player || !clan->PlayerList || clan->Language == CurrentLanguage()) return;
-    const auto owner = std::ranges::find_if(*clan->PlayerList, [](const PlayerPtr& p) { return p->IsOwner; });
-    if (owner == clan->PlayerList->end() || (*owner)->PlayerId != _player->PlayerId) return;
+    if (!clan || !_player || clan->Language == CurrentLanguage()) return;
+    const auto& players = clan->PlayerList;
+    if (!players) return;
+    const auto owner = std::ranges::find_if(*players, [](const PlayerPtr& p) { return p->IsOwner; });
+    if (owner == players->end() || (*owner)->PlayerId != _player->PlayerId) return;
     clan->Language = CurrentLanguage();
     CSCommandEditClan(clan, false, false).Execute();
 }
 
-void CSClanManager::AskToJoinClosedClan(const ClanPtr& clan, std::function<void()> done, FailAction fail) {
+void CSClanManager::AskToJoinClosedClan(const ClanPtr& clan, const std::function<void()>& done, FailAction fail) {
     RequestJoinToClosedClan(
         [this, clan, done](const ModelPtr&) {
             Analytics.RequestToJoin(*clan);
             if (done) done();
         },
-        fail, clan);
+        std::move(fail), clan);
 }
 
 void CSClanManager::AnswerJoinRequest(const CSAskJoinToClosedClanModel& request, bool accept,
-                                      std::function<void()> done, FailAction fail) {
+                                      const std::function<void()>& done, FailAction fail) {
     if (!_player) return;
     auto clan = std::make_shared<CSClanModel>();
     clan->ClanId = _player->ClanId;
@@ -814,10 +818,10 @@ void CSClanManager::AnswerJoinRequest(const CSAskJoinToClosedClanModel& request,
             Analytics.PrivatJoin(*clan, accept);
             if (done) done();
         },
-        fail, _player, clan, asking, accept);
+        std::move(fail), _player, clan, asking, accept);
 }
 
-void CSClanManager::LeaveOwnTeam(std::function<void()> done, FailAction fail) {
+void CSClanManager::LeaveOwnTeam(const std::function<void()>& done, FailAction fail) {
     if (!_player || _player->ClanId == 0) return;
     auto clan = std::make_shared<CSClanModel>();
     clan->ClanId = _player->ClanId;
@@ -829,10 +833,10 @@ void CSClanManager::LeaveOwnTeam(std::function<void()> done, FailAction fail) {
             Analytics.LeaveTeam(*clan, false);
             if (done) done();
         },
-        fail, clan);
+        std::move(fail), clan);
 }
 
-void CSClanManager::RemoveMember(int64_t playerId, std::function<void()> done, FailAction fail) {
+void CSClanManager::RemoveMember(int64_t playerId, const std::function<void()>& done, FailAction fail) {
     if (!_player) return;
     auto clan = std::make_shared<CSClanModel>();
     clan->ClanId = _player->ClanId;
@@ -843,7 +847,7 @@ void CSClanManager::RemoveMember(int64_t playerId, std::function<void()> done, F
             Analytics.LeaveTeam(*clan, true);
             if (done) done();
         },
-        fail, _player->ClanId, playerId);
+        std::move(fail), _player->ClanId, playerId);
 }
 
 CSClanModel CSClanManager::OwnClan() const {
@@ -856,7 +860,7 @@ CSClanModel CSClanManager::OwnClan() const {
     return clan;
 }
 
-bool CSClanManager::AskLives(std::function<void()> done, FailAction fail) {
+bool CSClanManager::AskLives(const std::function<void()>& done, FailAction fail) {
     // Without a registered player there is no team to ask.
     if (!_player || _player->IsPlayerFree()) return false;
     RequestAskLife(
@@ -872,11 +876,11 @@ bool CSClanManager::AskLives(std::function<void()> done, FailAction fail) {
                 {});
             if (done) done();
         },
-        fail, _player, _player->ClanId);
+        std::move(fail), _player, _player->ClanId);
     return true;
 }
 
-void CSClanManager::DonateLife(const CSAskLifeModel& ask, std::function<void()> done, FailAction fail) {
+void CSClanManager::DonateLife(const CSAskLifeModel& ask, const std::function<void()>& done, FailAction fail) {
     if (!_player) return;
     const int64_t donor = _player->PlayerId;
     const int64_t id = ask.Id;
@@ -891,10 +895,11 @@ void CSClanManager::DonateLife(const CSAskLifeModel& ask, std::function<void()> 
             Analytics.EnergySend(OwnClan());
             if (done) done();
         },
-        fail, _player, ask);
+        std::move(fail), _player, ask);
 }
 
-bool CSClanManager::CollectLife(const CSDonateLifeModel& life, std::function<void()> done, FailAction fail) {
+bool CSClanManager::CollectLife(const CSDonateLifeModel& life, const std::function<void()>& done,
+                                const FailAction& fail) {
     if (!_player) return false;
     if (_lives->IsUnlimitedLives() || _lives->LivesCount() + _collectsInFlight >= _lives->MaxLivesCount()) {
         ShowHintMessage(Localize("TXT_MAX_LIVES", game::LocalesCategory::Teams));
@@ -917,7 +922,7 @@ bool CSClanManager::CollectLife(const CSDonateLifeModel& life, std::function<voi
     return true;
 }
 
-void CSClanManager::PollChat(std::function<void()> done, FailAction fail) {
+void CSClanManager::PollChat(const std::function<void()>& done, const FailAction& fail) {
     if (!_player || _player->IsPlayerFree()) return;
     auto textHistory = [this, done, fail] {
         RequestGetTextChatHistory(
@@ -958,7 +963,7 @@ void CSClanManager::PollChat(std::function<void()> done, FailAction fail) {
         fail);
 }
 
-bool CSClanManager::SendChatLine(const std::string& text, std::function<void()> done, FailAction fail) {
+bool CSClanManager::SendChatLine(const std::string& text, const std::function<void()>& done, const FailAction& fail) {
     if (!_player || text.empty() || CheckBadWords(text)) return false;
     ChatModel->AddFakeMessage(_player->PlayerId, GetCurrentServerTime(), text);
     auto send = [this, text, done, fail] {

@@ -186,7 +186,7 @@ public:
     /// Buys the team's creation at the coin shop's price.
     void PayForClanCreation();
     /// Runs `success` when the coins suffice, else opens the bank over the team window.
-    void CheckCoinsForClanCreation(std::function<void()> success);
+    void CheckCoinsForClanCreation(const std::function<void()>& success);
     /// Closes the team window for the bank, which returns to the team being composed.
     void ShowBankWindow();
     /// The game's nickname, plain.
@@ -277,13 +277,13 @@ public:
 
     // The flows of the clan window, as commands run them.
     /// Registers the player (idempotent on the server) and fetches the player's team.
-    void CheckRegistration(std::function<void()> done, FailAction fail = {});
+    void CheckRegistration(const std::function<void()>& done, const FailAction& fail = {});
     /// Pays the shop price after the server has made the team.
-    void CreateClan(const ClanPtr& clan, std::function<void()> done, FailAction fail = {});
-    void JoinClan(const ClanPtr& clan, std::function<void()> done, FailAction fail = {});
-    void AskToJoinClosedClan(const ClanPtr& clan, std::function<void()> done, FailAction fail = {});
+    void CreateClan(const ClanPtr& clan, const std::function<void()>& done, const FailAction& fail = {});
+    void JoinClan(const ClanPtr& clan, const std::function<void()>& done, FailAction fail = {});
+    void AskToJoinClosedClan(const ClanPtr& clan, const std::function<void()>& done, FailAction fail = {});
     /// Moves the player from the own team to an open one in one request.
-    void JumpToClan(const ClanPtr& clan, std::function<void()> done, FailAction fail = {});
+    void JumpToClan(const ClanPtr& clan, const std::function<void()>& done, FailAction fail = {});
     /// After the server has made the team: pays, and makes it the player's.
     void ApplyCreatedClan(const ClanPtr& clan, const CSClanModel& created);
     /// After the server has taken the player into an open team.
@@ -293,20 +293,20 @@ public:
     /// The leader's team follows the leader's language.
     void CheckClanLanguage(const ClanPtr& clan);
     /// The leader's answer to a join request; it changes the leader's own team in nothing.
-    void AnswerJoinRequest(const CSAskJoinToClosedClanModel& request, bool accept, std::function<void()> done,
+    void AnswerJoinRequest(const CSAskJoinToClosedClanModel& request, bool accept, const std::function<void()>& done,
                            FailAction fail = {});
-    void LeaveOwnTeam(std::function<void()> done, FailAction fail = {});
-    void RemoveMember(int64_t playerId, std::function<void()> done, FailAction fail = {});
+    void LeaveOwnTeam(const std::function<void()>& done, FailAction fail = {});
+    void RemoveMember(int64_t playerId, const std::function<void()>& done, FailAction fail = {});
     /// Asks the team for lives; false when the player has no team.
-    bool AskLives(std::function<void()> done, FailAction fail = {});
+    bool AskLives(const std::function<void()>& done, FailAction fail = {});
     /// Gives one life to a team mate's ask and earns coins for it, even if the page has closed meanwhile.
-    void DonateLife(const CSAskLifeModel& ask, std::function<void()> done, FailAction fail = {});
+    void DonateLife(const CSAskLifeModel& ask, const std::function<void()>& done, FailAction fail = {});
     /// Takes a donated life; refused while lives, with those being collected, are full.
-    bool CollectLife(const CSDonateLifeModel& life, std::function<void()> done, FailAction fail = {});
+    bool CollectLife(const CSDonateLifeModel& life, const std::function<void()>& done, const FailAction& fail = {});
     /// One poll of the chat: the clan server's asks and join requests, then the chat server's lines since the last.
-    void PollChat(std::function<void()> done, FailAction fail = {});
+    void PollChat(const std::function<void()>& done, const FailAction& fail = {});
     /// Sends a chat line unless it holds forbidden words; false when refused.
-    bool SendChatLine(const std::string& text, std::function<void()> done, FailAction fail = {});
+    bool SendChatLine(const std::string& text, const std::function<void()>& done, const FailAction& fail = {});
 
     // ClanTransportHost
     bool ShowNoConnectionPage() override {

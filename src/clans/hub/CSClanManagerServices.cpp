@@ -202,7 +202,7 @@ void CSClanManager::PayForClanCreation() {
     }
 }
 
-void CSClanManager::CheckCoinsForClanCreation(std::function<void()> success) {
+void CSClanManager::CheckCoinsForClanCreation(const std::function<void()>& success) {
     const bool enough =
         _coinsShop.Get() ? _coinsShop->EnoughtMoney(economy::GeneralItemId::CreateClan) : CanPayForCreateClan();
     if (enough || !_bankIconRouter.Get() || _bankIconRouter->IsRunning()) {

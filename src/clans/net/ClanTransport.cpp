@@ -121,15 +121,15 @@ void CSRequestManager::OnReply(const std::shared_ptr<PooledRequest>& request, co
     }
     const Value* code = reply && reply->IsObject() ? reply->Find("s") : nullptr;
     const int s = code && code->IsNumber() ? code->AsInt() : 0;
+    const Value* said = reply && reply->IsObject() ? reply->Find("m") : nullptr;
+    const std::string message = said && said->IsString() ? said->AsString() : "";
     if (status > 299) {
         // An error page is no success, even without a body.
-        const std::string message = reply ? (*reply)["m"].IsString() ? (*reply)["m"].AsString() : "" : "";
         return param.ExecuteFailCallback(
             Failure(s != 0 ? s : 1998, message.empty() ? fmt::format("HTTP {}", status) : message));
     }
     if (s != 0) {
-        const Value& m = (*reply)["m"];
-        return param.ExecuteFailCallback(Failure(s, m.IsString() ? m.AsString() : ""));
+        return param.ExecuteFailCallback(Failure(s, message));
     }
     request->IsActive = false;
     try {

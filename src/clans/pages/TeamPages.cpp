@@ -104,8 +104,9 @@ ClanDetailView BuildClanDetail(CSClanManager& hub, const ClanPtr& clan, int star
     const PlayerPtr& own = hub.Player();
     bool isMember = false;
     bool isLeader = false;
-    if (own && clan->PlayerList) {
-        for (const PlayerPtr& member : *clan->PlayerList) {
+    auto& players = clan->PlayerList;
+    if (own && players) {
+        for (const PlayerPtr& member : *players) {
             if (member->PlayerId != own->PlayerId) continue;
             isMember = true;
             isLeader = member->IsOwner;
@@ -125,12 +126,12 @@ ClanDetailView BuildClanDetail(CSClanManager& hub, const ClanPtr& clan, int star
                             : (isMember ? ClanDetailView::Buttons::Leave : ClanDetailView::Buttons::Join);
     hub.Analytics.WindowOpen(isMember ? "YourTeam" : "TeamInfo");
 
-    if (!clan->PlayerList) return view;
-    std::ranges::sort(*clan->PlayerList,
+    if (!players) return view;
+    std::ranges::sort(*players,
                       [](const PlayerPtr& a, const PlayerPtr& b) { return CSPlayerModel::SortByDaysNames(*a, *b); });
     const bool isYourClan = own && clan->ClanId == own->ClanId;
     int index = 1;
-    for (const PlayerPtr& member : *clan->PlayerList) {
+    for (const PlayerPtr& member : *players) {
         ClanDetailRow row;
         row.index = index++;
         row.player = member;
@@ -168,7 +169,7 @@ void ClanDetailPage::OnShow(const ModelPtr& model, std::function<void(const Clan
 // ---------------------------------------------------------------------------------------------------------------
 // Creating or editing a team
 
-bool CreateOrEditClanForm::OnShow(const ModelPtr& model, std::function<void()> fill) {
+bool CreateOrEditClanForm::OnShow(const ModelPtr& model, const std::function<void()>& fill) {
     const auto clan = std::dynamic_pointer_cast<CSClanModel>(model);
     if (!clan) return false;
     _clan = clan;

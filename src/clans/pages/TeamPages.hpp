@@ -87,7 +87,7 @@ public:
     enum class PanelState { CreateEnable = 0, CreateDisabled = 1, Save = 2 };
 
     /// False for a model that is not a team. `fill` runs once the player is known.
-    bool OnShow(const ModelPtr& model, std::function<void()> fill);
+    bool OnShow(const ModelPtr& model, const std::function<void()>& fill);
     /// Takes the team being composed, or makes this one it; the name and description to show.
     void FillContent();
     static PanelState ButtonStateFor(std::string_view name);

@@ -2,9 +2,9 @@
 
 #include "clans/hub/CSClanManager.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
-#include "platform/render/Texture.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/graphics/Image.hpp"
+#include "shell/sprites/PhotoSprite.hpp"
 
 namespace hv::clans {
 
@@ -15,16 +15,6 @@ namespace {
 services::ISocialServiceConnection* Social() {
     const ClanSystemPopup* popup = ClanSystemPopup::Instance();
     return popup ? popup->Services.social : nullptr;
-}
-
-/// The picture in the bytes that the social connection gives, or none when they are no picture.
-Sprite SpriteOfPhoto(const std::string& photo, const std::string& id) {
-    if (photo.empty()) return {};
-    try {
-        return Sprite::FromTexture(Texture::Decode(photo, "clan-avatar-" + id));
-    } catch (const std::exception&) {
-        return {};
-    }
 }
 
 }  // namespace
@@ -52,7 +42,7 @@ void UIClanPlayerIcon::Init(int64_t fbId, bool) {
 
 void UIClanPlayerIcon::OnIconLoadCallback(const std::string& photo, const std::string& fbId) {
     if (fbId != std::to_string(_fbId)) return;
-    const Sprite sprite = SpriteOfPhoto(photo, fbId);
+    const Sprite sprite = shell::PhotoSprite(photo, "clan-avatar-" + fbId);
     if (!sprite) return;
     if (CSClanManager* hub = ClanSystemPopup::Hub()) hub->PlayerIconHolder.Add(_fbId, sprite);
     ShowFacebookIcon(sprite);

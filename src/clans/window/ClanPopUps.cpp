@@ -235,6 +235,7 @@ void UIClanHintHolder::Update() {
 }
 
 void UIClanHintHolder::OnTimer() {
+    if (!_timer) return;
     switch (_state) {
         case EState::HideToVisible:
             SetAlpha(1);

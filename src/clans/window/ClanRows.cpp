@@ -8,7 +8,8 @@ namespace hv::clans {
 
 void ClearChildren(SceneObject* root) {
     if (!root) return;
-    const std::vector<SceneObject*> children = root->Children();
+    // A copy of the list, which destroying a child changes.
+    const std::vector<SceneObject*> children(root->Children().begin(), root->Children().end());
     for (SceneObject* child : children) {
         if (child->Name().find("template") != std::string::npos) {
             child->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "editor/library/LevelsConfigDTO.hpp"
 #include "editor/remote/IStorageSyncService.hpp"
@@ -14,7 +15,12 @@ struct VCSEntityChangesDTO {
     std::optional<T> Local;
     std::optional<T> Remote;
 
-    const Guid& GUID() const { return Local ? Local->GUID : Remote->GUID; }
+    /// Throws for an entry with neither side, which no comparison makes.
+    const Guid& GUID() const {
+        if (Local) return Local->GUID;
+        if (Remote) return Remote->GUID;
+        throw std::logic_error("A change has neither a local nor a remote side");
+    }
 };
 
 using VCSBlockChangesDTO = VCSEntityChangesDTO<BlockConfigDTO>;

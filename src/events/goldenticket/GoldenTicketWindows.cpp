@@ -258,6 +258,7 @@ void TopScoresRulesWindowView::SetCupTicketsTitles(const std::vector<std::string
 
 std::vector<std::string> TopScoresRulesWindowView::CupTicketsTexts() const {
     std::vector<std::string> texts;
+    texts.reserve(_cupTicketsTexts.size());
     for (const auto& label : _cupTicketsTexts) texts.push_back(TextOf(label));
     return texts;
 }

@@ -204,7 +204,7 @@ void HillClimbMapPlayerIconMediator::Jump(Vec3 to, std::function<void()> callbac
                                                  if (weak) weak->PlayAnimation(IdleAnimationName);
                                              }))
                     .AppendInterval(0.5f)
-                    .AppendCallback(Callback(this, [callback] {
+                    .AppendCallback(Callback(this, [callback = std::move(callback)] {
                         if (callback) callback();
                     }));
     _sequence.SetIgnoreTimeScale(true).SetOwner(*this);

@@ -48,7 +48,7 @@ std::string HillClimbSkinManager::GetSkinLocalizeKey(const std::string& defaultK
 std::string HillClimbSkinManager::GetLocalizationFor(const std::string& key, game::LocalesCategory category) const {
     if (!_localization) return key;
     const std::string themed = GetSkinLocalizeKey(key);
-    const std::string text = _localization->Localize(themed, category);
+    std::string text = _localization->Localize(themed, category);
     if (text.empty() || text == themed) return _localization->Localize(key, category);
     return text;
 }

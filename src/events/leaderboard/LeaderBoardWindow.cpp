@@ -87,7 +87,7 @@ void TopScoresLeaderBoardMediatorBase::ShowEnd() {
     if (cache.CachedLeagueDTO && cache.Serves(EventId(), TimeHelper::UtcTimestamp())) {
         view->SetTimeAlertEnabled(false);
         // A fresh list from the cached league, so that the move plays from the place of the last showing.
-        if (const LeaderBoardEntityPtr entity = GetEntity(*cache.CachedLeagueDTO)) {
+        if (const LeaderBoardEntityPtr entity = cache.CachedLeagueDTO ? GetEntity(*cache.CachedLeagueDTO) : nullptr) {
             SetTargetData(entity, SetDataMode::Set);
             ReloadSocialData();
             ReportWindowOpenAnalytics();
@@ -121,7 +121,7 @@ void TopScoresLeaderBoardMediatorBase::OnReloadDataCompleteCallback(Task& task) 
     const LeaderBoardEntityPtr entity = GetEntity(*league);
     if (!entity) return ShowFailure();
     TopScoresLeagueCache& cache = Cache();
-    cache.CachedLeagueDTO = *league;
+    cache.CachedLeagueDTO = league;
     cache.CachedEntity = entity;
     cache.CacheEventId = EventId();
     cache.CacheExpireTimeStamp = DateOptions::ConvertToIntTimestamp(TimeHelper::UtcNow()) +

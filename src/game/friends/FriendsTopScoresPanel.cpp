@@ -8,7 +8,6 @@
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/util/Ordering.hpp"
 #include "game/flows/MapFlowTasks.hpp"
-#include "platform/render/Texture.hpp"
 #include "platform/scene/ComponentPoolFactory.hpp"
 #include "platform/text/Unicode.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -17,6 +16,7 @@
 #include "shell/mediation/MediatorClass.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/ImageOverride.hpp"
+#include "shell/sprites/PhotoSprite.hpp"
 #include "system/windows/PlayerWindows.hpp"
 
 namespace hv::game {
@@ -61,12 +61,11 @@ void FriendScoreItemView::SetData(const persistence::FriendScoreItemDTO& user, i
 
 void FriendScoreItemView::SetIcon(const std::string& photo) {
     if (!_iconImage || photo.empty()) return;
-    try {
-        _iconImage->SetSprite(Sprite::FromTexture(Texture::Decode(photo, "friend-" + _userData.Id)));
-        _hasIcon = true;
-    } catch (const std::exception&) {
-        // A picture that does not decode leaves the default one.
-    }
+    // A picture that does not decode leaves the default one.
+    const Sprite sprite = shell::PhotoSprite(photo, "friend-" + _userData.Id);
+    if (!sprite) return;
+    _iconImage->SetSprite(sprite);
+    _hasIcon = true;
 }
 
 std::string FriendScoreItemView::PlaceText() const { return Read(_placeLabel); }
@@ -150,7 +149,10 @@ void FriendsTopScoresMediator::FillFriends() {
     const auto& scores = _socialServiceConnection->FriendsScore();
     if (!scores || scores->Scores.empty() || !Target()) return;
     _socialServiceConnection->TryAddUserToScore();
-    std::vector<persistence::FriendScoreItemDTO> list = _socialServiceConnection->FriendsScore()->Scores;
+    // The player's own score may have joined the list.
+    const auto& withPlayer = _socialServiceConnection->FriendsScore();
+    if (!withPlayer) return;
+    std::vector<persistence::FriendScoreItemDTO> list = withPlayer->Scores;
     StableSortBy(list, [](const persistence::FriendScoreItemDTO& entry) { return -static_cast<int64_t>(entry.Score); });
     Target()->SetData(list);
     _socialServiceConnection->AvatarLoadComplete.Add(this, &FriendsTopScoresMediator::OnAvatarLoad);
