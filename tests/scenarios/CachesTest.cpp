@@ -95,6 +95,17 @@ TEST(Caches, ComeBackToWhatTheMapHoldsAfterEachLevel) {
     EXPECT_GE(held.documents + 8, again.documents);
 }
 
+TEST(Caches, TheMapAtRestKeepsNoneOfTheFilesItsCitiesWereBuiltFrom) {
+    const ScratchFolder profile;
+    Driver driver({.profile = profile.Path()});
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 400});
+    ASSERT_EQ(driver.Do("state")["mapFlow"], "Idle");
+    driver.Do("wait 1");
+    // Eleven cities' views stand on the map; the files that they and the start's windows were read from have gone.
+    EXPECT_LE(Resources::KeptDocuments(), 4u);
+    EXPECT_GT(Scene::ObjectCount(), 1000);
+}
+
 TEST(Caches, KeepNoCardOfTheBankThatArrivesAfterItsWindowHasGone) {
     const ScratchFolder profile;
     Driver driver({.profile = profile.Path()});

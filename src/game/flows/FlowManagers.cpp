@@ -265,6 +265,8 @@ void MainStateFlowManager::CheckTutorials() {
 }
 
 void MainStateFlowManager::HierarchyPopUpsOpen() {
+    // The map is built: the files that its cities' views were read from can go while its pop-ups show.
+    if (_spriteManager) _spriteManager->ReleaseUnused();
     TaskPtr popUps;
     if (_gameStateManager->IsPreviousState(GameState::Initialization)) {
         popUps = _mapFlowTasks->LaunchPopUps();
@@ -279,6 +281,8 @@ void MainStateFlowManager::HierarchyPopUpsOpen() {
 
 void MainStateFlowManager::Idle() {
     if (_mapAnimationManager) _mapAnimationManager->IsAnimating = false;
+    // And so can what the pop-ups read.
+    if (_spriteManager) _spriteManager->ReleaseUnused();
 }
 
 void MainStateFlowManager::UnloadMap() {

@@ -12,8 +12,9 @@ namespace hv {
 namespace {
 
 struct Expansion {
-    /// Tells whether the resource has been replaced since.
-    std::shared_ptr<const Value> document;
+    /// Tells whether the resource has been replaced since. It does not keep the document: once expanded, the parsed
+    /// file can go from the resources' cache.
+    std::weak_ptr<const Value> document;
     std::shared_ptr<const Value> root;
 };
 
@@ -56,7 +57,7 @@ const Value& Template::Root() const {
     const std::shared_ptr<const Value> document = *this ? Resources::ReadJson(ResourceKind::Template, _name) : nullptr;
     if (!document) ThrowNoTemplate(_name);
     Expansion& expansion = (*expansions)[_name];
-    if (expansion.document != document) {
+    if (expansion.document.lock() != document) {
         expansion = {document, std::make_shared<const Value>(TemplateExpander::Expand(*document, _name))};
     }
     _root = expansion.root;

@@ -4,6 +4,7 @@
 
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "platform/core/Console.hpp"
+#include "platform/core/Memory.hpp"
 #include "platform/storage/Resources.hpp"
 #include "shell/assets/AssetLoaders.hpp"
 #include "shell/assets/AsyncWWWBundleLoader.hpp"
@@ -125,6 +126,7 @@ void PrefabManager::UnloadUnusedAssets() {
     Resources::ReleaseUnusedDocuments();
     Sprite::ReleaseUnused();
     AudioClip::ReleaseUnused();
+    Memory::ReturnFreePages();
 }
 
 void PrefabManager::UnloadIfUnused(const std::string& prefabName) {

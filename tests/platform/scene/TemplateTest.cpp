@@ -69,6 +69,24 @@ TEST_F(TemplateTest, IncludesTakeParametersOverridesAndChildren) {
     EXPECT_EQ(root.Find("Panel/Content")->GetRectTransform().WorldBounds(), (Rect{-190, -60, 360, 140}));
 }
 
+TEST_F(TemplateTest, AnExpandedTreeKeepsNotItsFileAndFollowsTheFileWhenItChanges) {
+    const auto title = [](const Template& frame) {
+        return frame.Instantiate().Find("Title")->RequireComponent<Signpost>().text;
+    };
+    const Template frame = Template::Load("test/Frame");
+    EXPECT_EQ(title(frame), "To red town");
+    const size_t read = Resources::KeptDocuments();
+    Resources::ReleaseUnusedDocuments();
+    EXPECT_EQ(Resources::KeptDocuments(), read - 1) << "the parsed file is not kept for the tree made from it";
+    EXPECT_EQ(title(frame), "To red town");
+    EXPECT_EQ(title(Template::Load("test/Frame")), "To red town");
+
+    Resources::Put(
+        ResourceKind::Template, "test/Frame",
+        R"({"params": {"title": "Elsewhere"}, "children": [{"name": "Title", "Signpost": {"text": "$title"}}]})");
+    EXPECT_EQ(title(Template::Load("test/Frame")), "Elsewhere");
+}
+
 TEST_F(TemplateTest, ACloneRefersToItsOwnNodesAndToTheSameOutsiders) {
     SceneObject& original = Template::Load("test/Frame").Instantiate();
     auto& outsider = Template::FromJson(R"({"Signpost": {"text": "far"}})").Instantiate<Signpost>();
