@@ -165,6 +165,23 @@ std::string TextOf(const Value& value) {
     return value.ToJson();
 }
 
+/// "ZZZ" is the last column that a sheet can have; longer letters would not even fit a column number.
+constexpr size_t MaxColumnLetters = 3;
+
+/// Whether each cell of a range in A1 notation ("Sheet!B2:D9") names a column that a sheet can have.
+bool IsWithinColumns(std::string_view range) {
+    const size_t bang = range.find('!');
+    std::string_view cells = bang == std::string_view::npos ? range : range.substr(bang + 1);
+    while (!cells.empty()) {
+        const size_t colon = cells.find(':');
+        const std::string_view cell = cells.substr(0, colon);
+        const auto letters = std::ranges::count_if(cell, [](unsigned char c) { return std::isalpha(c) != 0; });
+        if (static_cast<size_t>(letters) > MaxColumnLetters) return false;
+        cells = colon == std::string_view::npos ? std::string_view() : cells.substr(colon + 1);
+    }
+    return true;
+}
+
 bool IsPlainNumber(const std::string& text) {
     if (text.empty() || text.size() > 18) return false;
     if (!std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) return false;
@@ -176,6 +193,8 @@ bool IsPlainNumber(const std::string& text) {
 // Column letters
 
 int RavelstoneUtilities::NumberFromExcelColumn(std::string_view letters) {
+    if (letters.size() > MaxColumnLetters)
+        throw DataError(fmt::format("The column \"{}\" lies past the last column of a sheet", letters));
     int number = 0;
     for (const char c : letters) number = number * 26 + (std::toupper(static_cast<unsigned char>(c)) - 64);
     return number;
@@ -212,6 +231,8 @@ ValueRange ValueRange::FromJson(std::string_view json) {
     if (!answer.IsObject()) throw DataError("A value range is an object");
     ValueRange range;
     if (const Value* text = answer.Find("range"); text && text->IsString()) range.range = text->AsString();
+    if (!IsWithinColumns(range.range))
+        throw DataError(fmt::format("The range {} lies past the last column of a sheet", range.range));
     const Value* rows = answer.Find("values");
     if (!rows || rows->IsNull()) return range;
     if (!rows->IsArray()) throw DataError("The values of a range are rows");

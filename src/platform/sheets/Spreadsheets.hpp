@@ -61,7 +61,7 @@ HV_RECORD(RavelstoneConfig, (),
 
 /// Column letters and numbers.
 struct RavelstoneUtilities {
-    /// "A" is 1, "AA" 27; letter case does not count.
+    /// "A" is 1, "AA" 27; letter case does not count. Throws DataError past "ZZZ", the last column of a sheet.
     static int NumberFromExcelColumn(std::string_view letters);
     /// 1 is "A"; zero or less gives "".
     static std::string ExcelColumnFromNumber(int number);
@@ -117,7 +117,8 @@ struct ValueRange {
     std::string range;
     std::vector<std::vector<std::string>> values;
 
-    /// Reads an answer; numbers and flags become their texts, other members are ignored. Throws DataError.
+    /// Reads an answer; numbers and flags become their texts, other members are ignored. Throws DataError, also for
+    /// a range past the last column of a sheet.
     static ValueRange FromJson(std::string_view json);
     std::string ToJson() const;
 };

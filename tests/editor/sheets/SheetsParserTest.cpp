@@ -11,6 +11,7 @@ namespace {
 
 using Ravelstone::QormSpreadSheet;
 using Ravelstone::RavelstoneUtilities;
+using Ravelstone::ValueRange;
 using testing::ElementsAre;
 
 /// A table as a read builds it, from rows that start at A1.
@@ -33,6 +34,18 @@ TEST(SheetColumns, LettersAndNumbersConvertBothWays) {
     EXPECT_EQ(RavelstoneUtilities::ExcelColumnFromNumber(0), "");
     EXPECT_EQ(RavelstoneUtilities::Escape("Flow 2!A1:B2"), "Flow%202%21A1%3AB2");
     EXPECT_THROW(RavelstoneUtilities::IndexInAlphabet('1'), std::out_of_range);
+    EXPECT_EQ(RavelstoneUtilities::NumberFromExcelColumn("ZZZ"), 18278);
+    EXPECT_THROW(RavelstoneUtilities::NumberFromExcelColumn("MechanicsA"), DataError);
+}
+
+// An answer whose range names no column of a sheet, such as one without its sheet's name, is refused whole rather
+// than read into cells numbered past the end.
+TEST(SheetColumns, AnAnswerWhoseRangeLiesPastTheLastColumnIsRefused) {
+    EXPECT_EQ(ValueRange::FromJson(R"({"range": "Flow 2!A1:ZZZ9", "values": [["a"]]})").values.size(), 1u);
+    for (const char* range : {"Mechanics A1:D4", "Sheet!AAAA1:B2", "Sheet!A1:ABCD2"}) {
+        EXPECT_THROW(ValueRange::FromJson(fmt::format(R"({{"range": "{}", "values": [["a"]]}})", range)), DataError)
+            << range;
+    }
 }
 
 TEST(SheetTable, TitlesFindCellsAndARepeatedTitleKeepsTheLowerRow) {
