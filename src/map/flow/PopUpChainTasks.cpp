@@ -4,6 +4,7 @@
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
 #include "contracts/events/ITreasureChestManager.hpp"
+#include "contracts/game/IGameStateManager.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/system/SystemWindowData.hpp"
@@ -120,6 +121,7 @@ void FirstAttemptHierarchyPopUpsOpenSequenceTask::OnClaim() {
 
 bool EventIconClickHierarchy::Do() {
     if (_reopenWindow == WindowId::UNDEFINED) return true;
+    _openedIn = _gameStates ? _gameStates->Current() : nullptr;
     _windowsManager->Close(_reopenWindow);
     _windowsManager->Open(EventWindow(), EventWindowData());
     _windowsManager->CLOSE.Add(this, &EventIconClickHierarchy::OnClose);
@@ -130,7 +132,9 @@ bool EventIconClickHierarchy::Do() {
 void EventIconClickHierarchy::OnClose(WindowId id) {
     if (id != EventWindow()) return;
     _windowsManager->CLOSE.Remove(this, &EventIconClickHierarchy::OnClose);
-    _windowsManager->Open(_reopenWindow, _reopenWindowData);
+    // A level's window does not come back over the map once the level has been left meanwhile.
+    if (!_openedIn || !_gameStates || _gameStates->IsCurrent(*_openedIn))
+        _windowsManager->Open(_reopenWindow, _reopenWindowData);
     Complete();
 }
 

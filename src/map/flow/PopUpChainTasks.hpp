@@ -4,6 +4,11 @@
 #include "map/flow/AfterLevelTasks.hpp"
 #include "map/flow/PopUpsHierarchy.hpp"
 
+namespace hv::game {
+class GameState;
+class IGameStateManager;
+}  // namespace hv::game
+
 namespace hv::map {
 
 /// The pop-ups once the map has opened after start-up.
@@ -98,12 +103,15 @@ protected:
     virtual ui::WindowDataPtr EventWindowData() = 0;
 
     Inject<ui::IWindowsManager> _windowsManager{this};
+    Inject<game::IGameStateManager> _gameStates{this};
 
 private:
     void OnClose(ui::WindowId id);
 
     ui::WindowId _reopenWindow;
     ui::WindowDataPtr _reopenWindowData;
+    /// The game's state under the covered window; it is not brought back into another.
+    const game::GameState* _openedIn = nullptr;
 };
 
 class CrownRushIconClickHierarchy final : public EventIconClickHierarchy {
