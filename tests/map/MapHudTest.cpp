@@ -433,6 +433,11 @@ TEST_F(MapHud, ALevelWindowsIconsShowTheTreasureChestBeingPlayedForAndItsTimeLef
     EXPECT_FALSE(links.HasKey(ui::UILinkKey::BaseHudRightPanel_TreasureChest));
 }
 
+struct States final : game::IGameStateManagerStub {
+    const game::GameState* Current() const override { return current; }
+    const game::GameState* current = &game::GameState::Game;
+};
+
 /// The frontier level, untold until it is played; with or without a lesson of its own.
 struct LevelLessons final : tutorials::IGameTutorialManagerStub {
     int CurrentTutorialID() const override { return 24; }
@@ -469,6 +474,17 @@ TEST_F(MapHud, ALevelStartsTreasureChestIconOpensItsWindowUnlessTheLevelHasALess
     EXPECT_EQ(windows.opened, std::vector{WindowId::TREASURE_CHEST});
     windows.CLOSE.Invoke(WindowId::TREASURE_CHEST);
     EXPECT_EQ(windows.opened.back(), WindowId::LEVEL_START) << "and the level start comes back";
+
+    // The level is left while the chest's window is open: its window does not come back over the map.
+    States states;
+    context->Injector().Map<game::IGameStateManager>().ToValue(states);
+    windows.opened.clear();
+    Tap(icon);
+    run.RunFor(0.1);
+    ASSERT_EQ(windows.opened, std::vector{WindowId::TREASURE_CHEST});
+    states.current = &game::GameState::Main;
+    windows.CLOSE.Invoke(WindowId::TREASURE_CHEST);
+    EXPECT_EQ(windows.opened, std::vector{WindowId::TREASURE_CHEST});
     column.Unbind();
 }
 
