@@ -447,9 +447,7 @@ struct LevelLessons final : tutorials::IGameTutorialManagerStub {
 };
 
 TEST_F(MapHud, ALevelStartsTreasureChestIconOpensItsWindowUnlessTheLevelHasALessonToCome) {
-    struct OnTheMap final : game::IGameStateManagerStub {
-        const game::GameState* Current() const override { return &game::GameState::Main; }
-    } states;
+    States states;
     Treasure treasure;
     LevelLessons lessons;
     context->Injector().Map<events::ITreasureChestManager>().ToValue(treasure);
@@ -476,8 +474,6 @@ TEST_F(MapHud, ALevelStartsTreasureChestIconOpensItsWindowUnlessTheLevelHasALess
     EXPECT_EQ(windows.opened.back(), WindowId::LEVEL_START) << "and the level start comes back";
 
     // The level is left while the chest's window is open: its window does not come back over the map.
-    States states;
-    context->Injector().Map<game::IGameStateManager>().ToValue(states);
     windows.opened.clear();
     Tap(icon);
     run.RunFor(0.1);
