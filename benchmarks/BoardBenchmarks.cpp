@@ -6,6 +6,7 @@
 #include "framework/log/Log.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/core/RealClock.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -21,6 +22,10 @@ constexpr Vec2i LeftCompass{4, 4};
 /// From the tap to the refill: the merge, the wave and the bursts.
 constexpr int BlastFrames = 270;
 constexpr int MostDrawCalls = 30;
+/// A frame's processor time, drawing aside.
+constexpr double MostFrameMs = 1;
+/// Game time against processor time of a level played headless.
+constexpr double LeastTimesRealTime = 300;
 
 /// A full board of four colours, two of which are goals.
 LevelConfig FullBoard() {
@@ -59,8 +64,9 @@ void BoardFrame(benchmark::State& state) {
     }
     Application::SetDrawing(false);
     board->Settle();
-    if (tools::BoardSnapshot::Take().score == 0) state.SkipWithError("the compasses did not go off");
+    if (tools::BoardSnapshot::Take().score == 0) Fail(state, "the compasses did not go off");
 
+    double spent = 0;
     for (int frame = 0; auto _ : state) {
         if (frame++ % BlastFrames == 0) {
             state.PauseTiming();
@@ -68,8 +74,11 @@ void BoardFrame(benchmark::State& state) {
             board = StartBlast(run);
             state.ResumeTiming();
         }
+        const double start = RealClock::ThreadSeconds();
         run.Step();
+        spent += RealClock::ThreadSeconds() - start;
     }
+    ReportCount(state, "frame_ms", spent / static_cast<double>(state.iterations()) * 1000, MostFrameMs);
     ReportCount(state, "drawCalls", drawCalls, MostDrawCalls);
 }
 BENCHMARK(BoardFrame)->Unit(benchmark::kMillisecond);
@@ -79,12 +88,13 @@ void HeadlessLevel(benchmark::State& state) {
     Runtime run;
     const LevelConfig level = FullBoard();
     double gameSeconds = 0;
+    const double start = RealClock::ThreadSeconds();
     for (auto _ : state) {
         tools::HeadlessBoard board(run, level);
         board.PlayWithBot();
         gameSeconds += static_cast<double>(board.Frames()) * Runtime::DefaultFrameTime;
     }
-    state.counters["timesRealTime"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    ReportRate(state, "timesRealTime", gameSeconds / (RealClock::ThreadSeconds() - start), LeastTimesRealTime);
 }
 BENCHMARK(HeadlessLevel)->Unit(benchmark::kMillisecond);
 

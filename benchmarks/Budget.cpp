@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include <time.h>
-
 #include <cstdlib>
 #include <new>
+
+#include "platform/core/RealClock.hpp"
 
 namespace {
 
@@ -33,21 +33,23 @@ std::int64_t Allocations() { return allocations; }
 
 void ReportCount(benchmark::State& state, const char* name, double count, double limit) {
     state.counters[name] = count;
-    if (count <= limit) return;
+    if (count > limit) Fail(state, fmt::format("{} is {}, above its limit of {}", name, count, limit));
+}
+
+void ReportRate(benchmark::State& state, const char* name, double rate, double least) {
+    state.counters[name] = rate;
+    if (rate < least) Fail(state, fmt::format("{} is {}, below its least of {}", name, rate, least));
+}
+
+void Fail(benchmark::State& state, const std::string& why) {
     isExceeded = true;
-    state.SkipWithError(fmt::format("{} is {}, above its limit of {}", name, count, limit).c_str());
+    state.SkipWithError(why.c_str());
 }
 
 bool IsAnyBudgetExceeded() { return isExceeded; }
 
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double MillisecondsSince(std::clock_t start) {
-    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+double MillisecondsEach(const benchmark::State& state, double start) {
+    return (RealClock::ThreadSeconds() - start) / static_cast<double>(state.iterations()) * 1000;
 }
 
 }  // namespace hv::bench

@@ -5,6 +5,7 @@
 #include "benchmarks/Budget.hpp"
 #include "clans/filter/WordFilter.hpp"
 #include "clans/models/ClanModels.hpp"
+#include "platform/core/RealClock.hpp"
 #include "platform/text/Unicode.hpp"
 
 namespace hv::bench {
@@ -33,9 +34,9 @@ void FilterLongChatLine(benchmark::State& state) {
     const std::string line = LongChatLine();
     // The first look at a script fills its case tables once for the run; a player's line meets them filled.
     benchmark::DoNotOptimize(filter.IsGoodPhrase(line));
-    const double start = ThreadCpuSeconds();
+    const double start = RealClock::ThreadSeconds();
     for (auto _ : state) benchmark::DoNotOptimize(filter.IsGoodPhrase(line));
-    const double spent = ThreadCpuSeconds() - start;
+    const double spent = RealClock::ThreadSeconds() - start;
     ReportCount(state, "line_us", spent / static_cast<double>(state.iterations()) * 1e6, FilterBudgetUs);
 }
 BENCHMARK(FilterLongChatLine)->Unit(benchmark::kMicrosecond);
@@ -55,9 +56,9 @@ void MergeChatPage(benchmark::State& state) {
         state.PauseTiming();
         clans::CSChatModel copy = chat;
         state.ResumeTiming();
-        const double start = ThreadCpuSeconds();
+        const double start = RealClock::ThreadSeconds();
         copy.Merge(page);
-        slowest = std::max(slowest, ThreadCpuSeconds() - start);
+        slowest = std::max(slowest, RealClock::ThreadSeconds() - start);
         benchmark::DoNotOptimize(copy.MessageList.size());
     }
     ReportCount(state, "slowest_ms", slowest * 1000, MergeBudgetMs);

@@ -7,6 +7,7 @@
 #include "benchmarks/Budget.hpp"
 #include "clans/chat/ClanChatPage.hpp"
 #include "clans/hub/CSClanManager.hpp"
+#include "platform/core/RealClock.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/controls/ScrollView.hpp"
 #include "tools/drive/DrivenGame.hpp"
@@ -56,13 +57,13 @@ struct ChatOfAThousandLines {
 /// Making the rows of a chat of 1,000 lines, and the frame that lays them out and draws them.
 void ChatOfAThousandLinesOpens(benchmark::State& state) {
     ChatOfAThousandLines run;
-    if (!run.chat || !run.chat->ClanModel()) return state.SkipWithError("the chat did not load");
+    if (!run.chat || !run.chat->ClanModel()) return Fail(state, "the chat did not load");
     double slowest = 0;
     for (auto _ : state) {
-        const double start = ThreadCpuSeconds();
+        const double start = RealClock::ThreadSeconds();
         run.chat->RebuildList();
         run.driver.Frames().Step();
-        slowest = std::max(slowest, ThreadCpuSeconds() - start);
+        slowest = std::max(slowest, RealClock::ThreadSeconds() - start);
     }
     state.counters["entries"] = run.chat->RowCount();
     state.counters["rows"] = run.chat->MadeRowCount();
@@ -73,18 +74,18 @@ BENCHMARK(ChatOfAThousandLinesOpens)->Unit(benchmark::kMillisecond)->Iterations(
 /// One frame of a chat of 1,000 lines that scrolls.
 void ChatOfAThousandLinesScrolls(benchmark::State& state) {
     ChatOfAThousandLines run;
-    if (!run.chat || !run.chat->ClanModel()) return state.SkipWithError("the chat did not load");
+    if (!run.chat || !run.chat->ClanModel()) return Fail(state, "the chat did not load");
     run.chat->RebuildList();
     run.driver.Frames().RunFrames(3);
     auto* scroll = run.chat->Object().FindDescendant("Lines")->GetComponent<ScrollView>();
     float position = 0;
-    const double start = ThreadCpuSeconds();
+    const double start = RealClock::ThreadSeconds();
     for (auto _ : state) {
         position = position >= 1 ? 0 : position + 0.01F;
         scroll->SetVerticalPosition(position);
         run.driver.Frames().Step();
     }
-    const double spent = ThreadCpuSeconds() - start;
+    const double spent = RealClock::ThreadSeconds() - start;
     ReportCount(state, "frame_ms", spent / static_cast<double>(state.iterations()) * 1000, ScrollBudgetMs);
 }
 BENCHMARK(ChatOfAThousandLinesScrolls)->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -3,6 +3,7 @@
 #include "benchmarks/Budget.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/core/RealClock.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -18,6 +19,8 @@ constexpr Vec2i ScreenSize{540, 960};
 constexpr float SpritePixels = 16;
 constexpr int WarmUpFrames = 5;
 constexpr int MostDrawCalls = 3;
+/// A frame of 2,000 sprites without drawing, in processor time; more sprites may take proportionally longer.
+constexpr double MostFrameMsFor2000 = 0.3;
 
 /// One unit of the world is one pixel.
 void AddCamera() {
@@ -45,15 +48,19 @@ void AddTweenedCubes(int count) {
     }
 }
 
-void RunSteadyFrames(benchmark::State& state, Runtime& runtime) {
+/// Runs the frames that the benchmark times, and returns this thread's processor time a frame, in milliseconds.
+double RunSteadyFrames(benchmark::State& state, Runtime& runtime) {
     runtime.RunFrames(WarmUpFrames);
     Graphics::Finish();
     const std::int64_t before = Allocations();
+    const double start = RealClock::ThreadSeconds();
     for (auto _ : state) {
         runtime.Step();
         Graphics::Finish();
     }
+    const double frameMs = MillisecondsEach(state, start);
     ReportCount(state, "allocations", static_cast<double>(Allocations() - before), 0);
+    return frameMs;
 }
 
 void Sprites2000(benchmark::State& state) {
@@ -70,8 +77,9 @@ BENCHMARK(Sprites2000)->Unit(benchmark::kMillisecond);
 void SpritesWithoutDrawing(benchmark::State& state) {
     Runtime runtime;
     AddCamera();
-    AddTweenedCubes(static_cast<int>(state.range(0)));
-    RunSteadyFrames(state, runtime);
+    const auto sprites = static_cast<double>(state.range(0));
+    AddTweenedCubes(static_cast<int>(sprites));
+    ReportCount(state, "frame_ms", RunSteadyFrames(state, runtime), MostFrameMsFor2000 * sprites / 2000);
 }
 BENCHMARK(SpritesWithoutDrawing)->Arg(2000)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 

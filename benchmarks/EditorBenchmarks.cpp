@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <functional>
 
 #include "benchmarks/Budget.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/shell/LevelEditorContextRoot.hpp"
+#include "platform/core/RealClock.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
@@ -20,13 +20,13 @@ void TimeOpening(benchmark::State& state, const std::function<const char*(SceneO
     const Template root = Template::Load("LEVELEDITORROOT");
     double slowest = 0;
     for (auto _ : state) {
-        const std::clock_t start = std::clock();
+        const double start = RealClock::ProcessSeconds();
         SceneObject& editor = root.Instantiate();
         run.Step();
         const char* failure = open(editor, run);
-        slowest = std::max(slowest, MillisecondsSince(start));
+        slowest = std::max(slowest, (RealClock::ProcessSeconds() - start) * 1000);
         state.PauseTiming();
-        if (failure) state.SkipWithError(failure);
+        if (failure) Fail(state, failure);
         editor.DestroyImmediate();
         run.Step();
         state.ResumeTiming();

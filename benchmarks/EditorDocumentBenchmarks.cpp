@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/Budget.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelCommandsMapping.hpp"
 #include "editor/document/LevelFactory.hpp"
@@ -12,6 +13,7 @@
 #include "editor/shell/LocalStorageService.hpp"
 #include "editor/shell/ModelsMapping.hpp"
 #include "editor/shell/PupUpsCommandsMapping.hpp"
+#include "platform/core/RealClock.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/Resources.hpp"
@@ -96,16 +98,18 @@ void EditorSaveLevel(benchmark::State& state) {
     const ScratchFolder folder;
     DocumentContext context(folder.Path());
     const std::optional<std::string> text = Resources::Read(ResourceKind::Level, "Json/level_1500");
-    if (!text) return state.SkipWithError("level 1500 is missing");
+    if (!text) return Fail(state, "level 1500 is missing");
     context.Signals().Get<LoadLevelComponentsSignal>().Dispatch(
         std::make_shared<LevelConfigDTO>(LevelConfigDTO::FromJson(*text)));
     ILevelsRepository& repository = context.InjectionBinder().Require<ILevelsRepository>();
     const Guid guid = "0e000000-0000-0000-0000-00000000000e";
+    const double start = RealClock::ThreadSeconds();
     for (auto _ : state) {
         auto document = std::make_shared<LevelConfigDTO>(LevelConfigFactory::CreateDefaultConfig());
         context.Signals().Get<SaveLevelComponentsSignal>().Dispatch(document);
         repository.SaveLevel(guid, *document, [](bool, const std::string&) {});
     }
+    ReportCount(state, "save_ms", MillisecondsEach(state, start), 5);
 }
 BENCHMARK(EditorSaveLevel)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
+#include "benchmarks/Budget.hpp"
 #include "editor/field/ActiveToolCommands.hpp"
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/field/FieldCommandsMapping.hpp"
@@ -10,6 +9,7 @@
 #include "editor/shell/LocalStorageService.hpp"
 #include "editor/shell/ModelsMapping.hpp"
 #include "editor/shell/PupUpsCommandsMapping.hpp"
+#include "platform/core/RealClock.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "platform/storage/Folders.hpp"
 
@@ -57,19 +57,21 @@ void EditorPaintStroke(benchmark::State& state) {
     signals.Get<ChangeActiveElementSignal>().Dispatch("Cell");
     signals.Get<ChangeActiveElementColorSignal>().Dispatch(ElementColor::Red);
     int cells = 0;
+    double spent = 0;
     for (auto _ : state) {
         state.PauseTiming();
         field.SetSize(9, 9);
         state.ResumeTiming();
+        const double start = RealClock::ThreadSeconds();
         signals.Get<ChangeFieldEditStateSignal>().Dispatch(true);
         for (int x = 0; x < field.SizeX; ++x) {
             for (int y = 0; y < field.SizeY; ++y) signals.Get<CellTapSignal>().Dispatch(FieldPoint{x, y});
         }
         signals.Get<ChangeFieldEditStateSignal>().Dispatch(false);
+        spent += RealClock::ThreadSeconds() - start;
         cells += field.SizeX * field.SizeY;
     }
-    state.counters["per cell"] =
-        benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportCount(state, "cell_ms", cells > 0 ? spent / cells * 1000 : 0, 1);
 }
 BENCHMARK(EditorPaintStroke)->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "benchmarks/Budget.hpp"
+#include "platform/core/RealClock.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "platform/sheets/Spreadsheets.hpp"
 
@@ -33,9 +33,9 @@ void SheetTableBuild(benchmark::State& state) {
         auto sheet = std::make_shared<Ravelstone::QormSpreadSheet>();
         sheet->CreateSheetAsync(answer, "A", 1);
         while (!sheet->IsReady) {
-            const std::clock_t start = std::clock();
+            const double start = RealClock::ProcessSeconds();
             run.Step();
-            slowest = std::max(slowest, MillisecondsSince(start));
+            slowest = std::max(slowest, (RealClock::ProcessSeconds() - start) * 1000);
         }
         benchmark::DoNotOptimize(sheet->At("300001", "Title60"));
         // The routine lets go of the table in the frame after it is ready; its owner decides when it goes.

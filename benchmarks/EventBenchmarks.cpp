@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 #include "benchmarks/Budget.hpp"
 #include "contracts/events/ICrownRushManager.hpp"
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
 #include "contracts/events/ITreasureChestManager.hpp"
+#include "platform/core/RealClock.hpp"
 #include "platform/storage/Folders.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
@@ -17,18 +16,6 @@ namespace {
 /// Every event that a player of this level meets.
 constexpr int EventLevel = 25;
 constexpr double Week = 7 * 24 * 3600.0;
-
-double ProcessorSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double WallSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 /// How many of the events that their files switch on do not run for the player.
 int StoppedEvents(const drive::DrivenGame& game) {
@@ -45,16 +32,16 @@ void StartToMapWithEvents(benchmark::State& state) {
     {
         drive::Driver driver(drive::DriverOptions{.profile = profile.Path()});
         const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::Settled, .reach = EventLevel});
-        if (StoppedEvents(game) != 0) return state.SkipWithError("not every event runs");
+        if (StoppedEvents(game) != 0) return Fail(state, "not every event runs");
     }
     double most = 0;
     for (auto _ : state) {
-        const double start = ProcessorSeconds();
+        const double start = RealClock::ThreadSeconds();
         drive::Driver driver(drive::DriverOptions{.profile = profile.Path()});
         const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::None});
-        const double spent = ProcessorSeconds() - start;
+        const double spent = RealClock::ThreadSeconds() - start;
         most = std::max(most, spent);
-        if (StoppedEvents(game) != 0) return state.SkipWithError("an event stopped running");
+        if (StoppedEvents(game) != 0) return Fail(state, "an event stopped running");
     }
     ReportCount(state, "processor_s", most, 1.0);
 }
@@ -66,20 +53,18 @@ void WeekOfEvents(benchmark::State& state) {
     const ScratchFolder profile;
     drive::Driver driver(drive::DriverOptions{.profile = profile.Path()});
     const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::Settled, .reach = EventLevel});
-    if (StoppedEvents(game) != 0) return state.SkipWithError("not every event runs");
+    if (StoppedEvents(game) != 0) return Fail(state, "not every event runs");
     double slowest = 0;
     for (auto _ : state) {
-        const double start = WallSeconds();
+        const double start = RealClock::WallSeconds();
         for (int hour = 0; hour < 7 * 24; ++hour) {
             driver.Do("skip 3600");
             driver.Do("wait 1");
         }
-        slowest = std::max(slowest, WallSeconds() - start);
+        slowest = std::max(slowest, RealClock::WallSeconds() - start);
         if (StoppedEvents(game) != 0) return state.SkipWithError("an event did not come back after its end");
     }
-    const double speed = Week / slowest;
-    state.counters["times_real_time"] = speed;
-    if (speed < 300) state.SkipWithError("the week ran slower than 300 times real time");
+    ReportRate(state, "times_real_time", Week / slowest, 300);
 }
 BENCHMARK(WeekOfEvents)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 
 #include "benchmarks/Budget.hpp"
 #include "events/goldenticket/GoldenTicketWindows.hpp"
 #include "platform/core/Application.hpp"
+#include "platform/core/RealClock.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
@@ -21,12 +21,6 @@ constexpr char WindowTemplate[] = "Windows/GoldenTicketWindows/GTLeaderboardWind
 constexpr int Rows = 50;
 /// The player's place, pinned to the top edge while the list shows its end.
 constexpr int OwnPlace = 3;
-
-double ProcessSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 events::LeaderBoardEntityPtr League() {
     auto league = std::make_shared<events::TopScoresLeaderBoardEntity>();
@@ -65,9 +59,9 @@ void LeaderBoardOpen(benchmark::State& state) {
     Open(run, canvas).Object().DestroyImmediate();
     double slowest = 0;
     for (auto _ : state) {
-        const double start = ProcessSeconds();
+        const double start = RealClock::ProcessSeconds();
         TopScoresLeaderBoardWindowView& view = Open(run, canvas);
-        slowest = std::max(slowest, ProcessSeconds() - start);
+        slowest = std::max(slowest, RealClock::ProcessSeconds() - start);
         state.PauseTiming();
         view.Object().DestroyImmediate();
         run.Step();
@@ -88,13 +82,13 @@ void LeaderBoardScroll(benchmark::State& state) {
     double total = 0;
     int64_t frames = 0;
     for (auto _ : state) {
-        const double start = ProcessSeconds();
+        const double start = RealClock::ProcessSeconds();
         position += step;
         if (position <= 0 || position >= 1) step = -step;
         view.Scroll().SetVerticalPosition(position);
         view.OnTick();
         run.Step();
-        total += ProcessSeconds() - start;
+        total += RealClock::ProcessSeconds() - start;
         ++frames;
     }
     ReportCount(state, "frame_ms", frames ? total / static_cast<double>(frames) * 1000 : 0, 1);

@@ -19,6 +19,7 @@
 #include "map/graph/MapNodeRenderManager.hpp"
 #include "map/graph/MapNodeViews.hpp"
 #include "map/graph/MapView.hpp"
+#include "platform/core/RealClock.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -64,8 +65,7 @@ void MapScroll(benchmark::State& state) {
     standins::InstallStandIns();
     PutLongMap();
     const Handle<game::HalvaneStartBehaviour> root = game::HalvaneStartBehaviour::Launch();
-    if (!run.RunUntil([&] { return root->Initialized(); }, Patience))
-        return state.SkipWithError("the game did not start");
+    if (!run.RunUntil([&] { return root->Initialized(); }, Patience)) return Fail(state, "the game did not start");
     IContext& context = *root->GetContext();
     dynamic_cast<game::IInitializeManager&>(context.Require<map::IMapPoolManager>()).Init();
     dynamic_cast<game::IInitializeManager&>(context.Require<map::IMapNodeRenderManager>()).Init();
@@ -80,18 +80,20 @@ void MapScroll(benchmark::State& state) {
     context.Require<map::IMapLoadableManager>().Load();
     mediator->Mediate();
     const auto point = map::HVMapNodeExtensions::FindPoint(context.Require<map::IMapNodeManager>(), level - 1);
-    if (!point) return state.SkipWithError("the level is not on the map");
+    if (!point) return Fail(state, "the level is not on the map");
     map::MapCameraView& camera = *scene.FindDescendant("MapCamera")->GetComponent<map::MapCameraView>();
     const Vec3 centre = point->Bounds.Center;
     run.RunFrames(10);
 
     int frame = 0;
+    const double start = RealClock::ThreadSeconds();
     for (auto _ : state) {
         // Half a unit a frame, over and back across six units: views come and go at both edges of the screen.
         const float offset = static_cast<float>(std::abs((frame++ % 24) - 12) - 6) * 0.5f;
         camera.UpdatePosition(Vec3(centre.x, centre.y + offset, camera.Position().z));
         run.Step();
     }
+    ReportCount(state, "frame_ms", MillisecondsEach(state, start), 1);
     const auto& renderer = dynamic_cast<map::MapNodeRenderManager&>(context.Require<map::IMapNodeRenderManager>());
     const auto shown = std::ranges::count_if(
         renderer.BoundNodes(), [&](const auto& node) { return renderer.GetViewByNode(*node).IsActive(); });

@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/Budget.hpp"
 #include "contracts/map/MapProgressRecords.hpp"
 #include "persistence/save/SaveFormat.hpp"
+#include "platform/core/RealClock.hpp"
 #include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
@@ -36,8 +38,10 @@ std::vector<map::MapEpisodeProgress> WholeMapPassed() {
 void SaveWrite(benchmark::State& state) {
     const std::vector<map::MapEpisodeProgress> episodes = WholeMapPassed();
     size_t size = 0;
+    const double start = RealClock::ThreadSeconds();
     for (auto _ : state)
         size = persistence::SaveFormat::Write({.SavesDict = {{"MapProgressManager", episodes}}}).size();
+    ReportCount(state, "write_ms", MillisecondsEach(state, start), 5);
     state.counters["bytes"] = static_cast<double>(size);
 }
 BENCHMARK(SaveWrite)->Unit(benchmark::kMillisecond);

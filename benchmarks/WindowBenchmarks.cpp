@@ -32,8 +32,7 @@ void WindowOpen(benchmark::State& state) {
                        R"({"include": "kit/Window", "GameWindowView": {}})");
     }
     const Handle<game::HalvaneStartBehaviour> root = game::HalvaneStartBehaviour::Launch();
-    if (!run.RunUntil([&] { return root->Initialized(); }, Patience))
-        return state.SkipWithError("the game did not start");
+    if (!run.RunUntil([&] { return root->Initialized(); }, Patience)) return Fail(state, "the game did not start");
 
     auto& windows = root->GetContext()->Require<ui::IWindowsManager>();
     const auto open = [&] {

@@ -260,5 +260,19 @@ TEST_F(FirstAttempts, ACityWonBeforeTheFirstThresholdGivesNoChestAndHillClimbAdd
     EXPECT_EQ(event.EventExpireTS(), now + 1);
 }
 
+TEST_F(FirstAttempts, WithoutAConfigurationOrChestsTheEventIsUnavailable) {
+    FirstAttemptConfig empty = FourChests();
+    empty.Chests.clear();
+    event.SetConfig(empty);
+    FirstAttemptManager unconfigured;
+    for (const FirstAttemptManager* manager : {&event, &unconfigured}) {
+        EXPECT_FALSE(manager->IsAvailable());
+        EXPECT_FALSE(manager->IsIconActive());
+    }
+    Win(114, true);
+    EXPECT_EQ(event.Progress(), 0);
+    EXPECT_FALSE(event.IsRewardPending());
+}
+
 }  // namespace
 }  // namespace hv::events

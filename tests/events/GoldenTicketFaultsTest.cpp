@@ -2,7 +2,12 @@
 
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/events/IKestruneTopScoresManager.hpp"
+#include "contracts/persistence/IIdentityManager.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/persistence/wire/TopScoresRecords.hpp"
 #include "events/goldenticket/TopScoresManager.hpp"
+#include "platform/records/Codecs.hpp"
+#include "standins/StandInServers.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 
 // A short round of the golden-ticket league under every fault of the servers, at each step of an event's life: its
@@ -23,6 +28,21 @@ protected:
         ASSERT_TRUE(state["ok"].AsBool()) << state.ToJson();
         EXPECT_EQ(state["state"].AsString(), "Main");
     }
+    /// The player's tickets in the event as the server holds them.
+    int ServerTickets(int64_t eventId) const {
+        persistence::TopScoresGetLeagueRequestDTO request;
+        static_cast<persistence::RequestDTOBase&>(request) = game.Require<persistence::IIdentityManager>().RequestIds();
+        request.EventId = eventId;
+        auto* server = standins::StandInServers::Embedded();
+        if (!server) throw std::logic_error("no stand-in server");
+        const auto answer = server->Answer(
+            {"POST", persistence::ServerConstants::TOP_SCORES_GET_LEAGUES.FullPath(), {}, ToJson(request)});
+        const auto league = FromJson<persistence::TopScoresGetLeagueResponseDTO>(answer.body).League;
+        if (!league || !league->Players) return 0;
+        for (const auto& player : *league->Players)
+            if (player.IsCurrentUser) return player.TicketsCount;
+        return 0;
+    }
     /// Back up, and the league asks again as it does when the connection returns.
     void Recover() {
         drive::Step(driver, "server up");
@@ -38,6 +58,7 @@ TEST_P(GoldenTicketUnderFault, KeepsProgressAndGrantsOnce) {
     drive::Step(driver, "wait 2");
     ASSERT_TRUE(TopScores().IsActive());
     const int64_t eventId = TopScores().EventId();
+    const int held = ServerTickets(eventId);
 
     // Report.
     drive::Step(driver, Fault());
@@ -47,6 +68,8 @@ TEST_P(GoldenTicketUnderFault, KeepsProgressAndGrantsOnce) {
     EXPECT_EQ(TopScores().TicketsToReport(), 40) << "the tickets wait for the server";
     Recover();
     EXPECT_EQ(TopScores().TicketsToReport(), 0);
+    drive::Step(driver, "wait 30");
+    EXPECT_EQ(ServerTickets(eventId), held + 40) << "the tickets won offline arrive once";
 
     // End and entry of the next event.
     drive::Step(driver, Fault());

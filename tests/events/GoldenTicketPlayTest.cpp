@@ -60,6 +60,7 @@ protected:
 
     drive::Driver driver;
     const drive::StartedGame game{driver, {.reach = 23}};
+    const std::vector<Handle<TopScoresLeaderBoardPlayerView>> NoRows;
 };
 
 TEST_F(GoldenTicketPlay, ANewProfileFindsTheEventRunningAndSeesItsRivalsAmongFiftyRows) {
@@ -93,6 +94,23 @@ TEST_F(GoldenTicketPlay, ANewProfileFindsTheEventRunningAndSeesItsRivalsAmongFif
     drive::Step(driver, "wait 16");
     ASSERT_TRUE(OpenLeaderBoard());
     EXPECT_EQ(LeagueRequests(), 1);
+}
+
+TEST_F(GoldenTicketPlay, APlayerWithoutANameFindsTheirOwnRowAsYouInTheirLanguage) {
+    driver.Do("wait 2");
+    const auto ownRowText = [&] {
+        TopScoresLeaderBoardWindowView* view = OpenLeaderBoard();
+        std::string text = view ? "no own row" : "no window";
+        for (const auto& row : view ? view->Rows() : NoRows) {
+            if (row->Data()->IsSelected) text = row->NameText();
+        }
+        drive::Step(driver, "back");
+        drive::Step(driver, "wait 16");  // Past the window's cache, so that the rows are made again.
+        return text;
+    };
+    EXPECT_EQ(ownRowText(), "You");
+    drive::Step(driver, "language Japanese");
+    EXPECT_EQ(ownRowText(), "あなた");
 }
 
 }  // namespace

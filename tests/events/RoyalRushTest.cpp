@@ -6,6 +6,7 @@
 #include "events/royalrush/RoyalRushManager.hpp"
 #include "events/teamcommon/WindowHelpers.hpp"
 #include "events/topteam/TopTeamLeaderboardWindow.hpp"
+#include "framework/time/TimeHelper.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "tests/events/TeamEventsHarness.hpp"
 
@@ -165,6 +166,43 @@ TEST_F(RoyalRush, TheFinalPlacesPrizeIsClaimedOnceEvenWhenItsMarkFails) {
         state.database.Run("SELECT 1 FROM royalrush_ledger WHERE event = ? AND dispatched = 0", {ended}).empty());
 }
 
+TEST_F(RoyalRush, ThePrizeFollowsTheFinalLeaderboardThatIsFetchedWhenItBecomesPending) {
+    manager.RequestActivity();
+    Settle();
+    WinStep(3);
+    ASSERT_EQ(manager.LeaderboradPlace(), 20) << "the leaderboard cached while it ran";
+    // Once the rush has ended, the server's final leaderboard puts the player second.
+    network.answer = [this](const std::string& path) -> std::optional<std::string> {
+        if (path != "royalrush/leaderboard/get" || !manager.IsPendingEventRewards()) return std::nullopt;
+        return R"({"Players": [
+            {"Id": "x", "Name": "", "Position": 1, "GroupID": 3, "ItemsCount": 90, "IsOwn": false},
+            {"Id": "player-1", "Name": "", "Position": 2, "GroupID": 3, "ItemsCount": 13, "IsOwn": true}]})";
+    };
+    EndTheRush();
+    ASSERT_TRUE(manager.IsPendingEventRewards());
+    EXPECT_EQ(manager.LeaderboradPlace(), 2);
+    EXPECT_EQ(manager.ChestType(), rewards::ChestType::RoyalRush_2);
+    manager.DispatchReward();
+    Settle();
+    EXPECT_EQ(inventory.granted, (std::map<GeneralItemId, int>{{GeneralItemId::Coin, 300}}));
+}
+
+TEST_F(RoyalRush, AnEventWithoutAPendingListHasNothingPendingAndRunsAsLongAfterItsArrivalAsItSays) {
+    network.Sent();
+    network.answer = [](const std::string& path) -> std::optional<std::string> {
+        if (path != "royalrush/status/get") return std::nullopt;
+        return R"({"Events": [{"EventId": 9, "SecondsLeft": 100, "TimeToGetReward": 100}]})";
+    };
+    int64_t pending = -1;
+    dao.GetEventRewards([&pending](int64_t id) { pending = id; });
+    Settle();
+    EXPECT_EQ(pending, 0);
+    EXPECT_EQ(std::ranges::count(network.Sent(), "royalrush/status/get"), 1) << "asked once, not for ever";
+    EXPECT_TRUE(dao.HasNewEvent());
+    Clock::Skip(std::chrono::seconds(101));
+    EXPECT_FALSE(dao.HasNewEvent());
+}
+
 TEST_F(RoyalRush, AfterTheClaimTheNextRushStartsFromItsFirstStep) {
     manager.RequestActivity();
     Settle();
@@ -193,9 +231,11 @@ TEST_F(RoyalRush, PlayersBelowLevelTwoOrWithAnotherEpisodeAheadNeverAsk) {
 }
 
 TEST_F(RoyalRush, PlacesGiveChestsOnlyWhereThereIsAPrize) {
-    EXPECT_EQ(manager.GetChestIconName(1), "ICON_BOX_01");
-    EXPECT_EQ(manager.GetChestIconName(20), "ICON_BOX_04");
-    EXPECT_EQ(manager.GetChestIconName(7), "");
+    ASSERT_TRUE(manager.GetChestIcon(1));
+    EXPECT_EQ(manager.GetChestIcon(1)->Name(), "ICON_BOX_01");
+    ASSERT_TRUE(manager.GetChestIcon(20));
+    EXPECT_EQ(manager.GetChestIcon(20)->Name(), "ICON_BOX_04");
+    EXPECT_EQ(manager.GetChestIcon(7), nullptr);
     EXPECT_FALSE(manager.PositionPrize(7));
 }
 
@@ -246,6 +286,7 @@ TEST(TeamEventWindows, ScrollPositionsAndPrizeIndexes) {
                                                                                {GeneralItemId::BombBooster, 2}}),
               "Prize:  <size=50> <sprite=7>x50  <sprite=1>x2  </size>");
     EXPECT_EQ(TopTeamRewardHintText("Prize:", std::nullopt), "Prize:");
+    EXPECT_EQ(PlainText("<b>Owls\xff"), "<b>Owls\xEF\xBF\xBD") << "a team's name as it stands";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "contracts/economy/ProductMovementDTO.hpp"
@@ -13,6 +15,7 @@
 #include "framework/time/TimerManager.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/storage/Folders.hpp"
+#include "shell/sprites/AsyncSprite.hpp"
 #include "standins/Endpoints.hpp"
 #include "stubs/IAnalyticManager.hpp"
 #include "stubs/IClanManager.hpp"
@@ -66,6 +69,10 @@ struct RoutedNetwork : persistence::INetworkManager {
             } else if (mode == Mode::Garbage) {
                 data.StatusCode = 200;
                 data.Json = "<html>";
+            } else if (const auto canned =
+                           answer ? answer(request.path.substr(request.path.find("/v1/") + 4)) : std::nullopt) {
+                data.StatusCode = 200;
+                data.Json = *canned;
             } else {
                 const standins::ServerAnswer answer = router.Answer({request.method, request.path, {}, request.body});
                 data.StatusCode = answer.status;
@@ -92,6 +99,8 @@ struct RoutedNetwork : persistence::INetworkManager {
     };
     standins::Router& router;
     Mode mode = Mode::Up;
+    /// When set, a body that stands in for the server's answer to a path after "v1/", or none to ask the server.
+    std::function<std::optional<std::string>(const std::string& path)> answer;
     std::deque<Pending> queue;
     std::vector<std::string> paths;
 };
@@ -166,6 +175,32 @@ struct States : game::IGameStateManagerStub {
     const game::GameState* Current() const override { return &game::GameState::Main; }
 };
 
+/// A sprite that only has its name.
+struct NamedSprite : shell::IAsyncSprite {
+    explicit NamedSprite(std::string name) : name(std::move(name)) {}
+    const std::string& Name() const override { return name; }
+    bool IsLoaded() const override { return false; }
+    bool IsLoading() const override { return false; }
+    bool IsError() const override { return false; }
+    bool IsDisposed() const override { return false; }
+    Sprite GetSprite() override { return {}; }
+    void Reload(bool) override {}
+    void Dispose() override {}
+    void AddHold() override {}
+    void ReleaseHold() override {}
+    std::string name;
+};
+
+/// Hands out sprites that carry their names.
+struct Sprites : shell::ISpriteManager {
+    shell::AsyncSpritePtr GetSprite(const std::string& name, const std::string&, bool) override {
+        return std::make_shared<NamedSprite>(name);
+    }
+    shell::PrefabResultPtr GetPrefabResult(const std::string&, bool) override { return nullptr; }
+    void ReleaseIfUnused(const std::string&) override {}
+    void ReleaseUnused() override {}
+};
+
 /// Servers, clock, scheduler and the services that both events need. A test binds its manager and DAO.
 struct TeamEventsWorld {
     TeamEventsWorld() : state(folder.Path()) {
@@ -189,6 +224,7 @@ struct TeamEventsWorld {
         injector.Map<game::IGameStateManager>().ToValue(states);
         injector.Map<events::IServerDictionaryManager>().ToValue(dictionary);
         injector.Map<persistence::ILocalDataManager>().ToValue(localData);
+        injector.Map<shell::ISpriteManager>().ToValue(sprites);
         injector.Map<TaskScheduler>().ToValue(scheduler);
         injector.Map<IManageableTaskScheduler>().ToValue(manageable);
         injector.Inject(manageable);
@@ -244,6 +280,7 @@ struct TeamEventsWorld {
     Map mapManager;
     Nodes nodes;
     States states;
+    Sprites sprites;
     hv::test::FakeDictionary dictionary;
     hv::test::FakeLocalData localData;
     Injector injector;

@@ -176,6 +176,30 @@ TEST_F(TopTeam, APrizeWhoseMarkFailedIsNeitherOfferedNorGrantedAgainAndTheMarkIs
     EXPECT_TRUE(state.database.Run("SELECT 1 FROM topteam_ledger WHERE event = ? AND dispatched = 0", {ended}).empty());
 }
 
+TEST_F(TopTeam, ThePrizeFollowsTheFinalStandingsThatAreFetchedWhenItBecomesPending) {
+    JoinTeam(7000, 3);
+    manager.RequestActivity();
+    Settle();
+    Win(400);
+    ASSERT_EQ(manager.LeaderboradPlace(), 1) << "the standings cached while it ran";
+    // Once the tournament has ended, the server's final standings put the team second.
+    network.answer = [this](const std::string& path) -> std::optional<std::string> {
+        if (path != "topteam/tournament/get" || !manager.IsPendingEventRewards()) return std::nullopt;
+        return R"({"TopTeams": {"NumClansLeagueDown": 5, "NumClansLeagueUp": 3, "GroupId": 4, "Clans": [
+            {"ClanId": "7000", "ClanName": "Wolves", "Icon": 2, "League": 1, "Position": 2, "ItemsCount": 400,
+             "IsOwn": true, "ClubPower": 0},
+            {"ClanId": "1", "ClanName": "Owls", "Icon": 1, "League": 1, "Position": 1, "ItemsCount": 500,
+             "IsOwn": false, "ClubPower": 0}]}})";
+    };
+    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(60 * 60);
+    ASSERT_TRUE(manager.IsPendingEventRewards());
+    EXPECT_EQ(manager.LeaderboradPlace(), 2);
+    EXPECT_EQ(manager.PendingChestType(), rewards::ChestType::TopScores_2);
+    manager.DispatchReward();
+    Settle();
+    EXPECT_EQ(inventory.granted, (std::map<GeneralItemId, int>{{GeneralItemId::Coin, 150}, {GeneralItemId{4}, 1}}));
+}
+
 TEST_F(TopTeam, LeavingTheTeamWithAPendingPrizeGivesItUp) {
     JoinTeam(7000, 3);
     manager.RequestActivity();

@@ -272,6 +272,18 @@ TEST_F(CrownRush, ALevelFromOutsideIsKeptToTheLevelsThatExist) {
     EXPECT_TRUE(crown.BoostersToSpawn().empty()) << "a crown level without an entry puts nothing on the board";
 }
 
+TEST_F(CrownRush, WithoutAConfigurationOrCrownLevelsTheEventIsUnavailable) {
+    persistence::CrownRushJson noLevels = Crowns();
+    noLevels.AllLevels.clear();
+    crown.SetConfig(noLevels);
+    EXPECT_FALSE(crown.IsAvailable());
+    EXPECT_FALSE(crown.IsActive());
+    crown.ReportWin(1);
+    EXPECT_EQ(crown.CurrentLevel(), 0);
+    EXPECT_TRUE(crown.BoostersToSpawn().empty());
+    EXPECT_FALSE(KestruneCrownRushManager().IsAvailable()) << "no configuration";
+}
+
 TEST_F(CrownRush, AnEventThatIsOverCountsNothingAndTheLocalSaveShowsNoChange) {
     crown.ReportWin(1);
     const persistence::SaveRecord saved = crown.GetSaveDTO();

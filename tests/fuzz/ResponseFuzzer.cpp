@@ -5,9 +5,11 @@
 #include "contracts/persistence/config/CDNManifestDTO.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/config/RewardConfigs.hpp"
+#include "contracts/persistence/wire/ABTestRecords.hpp"
 #include "contracts/persistence/wire/EventRecords.hpp"
 #include "contracts/persistence/wire/PostcardStorageDTO.hpp"
 #include "contracts/persistence/wire/ProgressRecords.hpp"
+#include "contracts/persistence/wire/TeamEventRecords.hpp"
 #include "contracts/persistence/wire/TopScoresRecords.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
 
@@ -49,5 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               CheckPersonalRewardResponse, TopScoresGetLeagueResponseDTO, TopScoresGetRewardsStatusResponseDTO,
               TopScoresGetEventsAvailabilityResposeDTO, TopScoresAddTicketsResponseDTO, PostcardStorageDTO,
               CDNManifestDTO, ResetRewardVO, ConfigJson>(body);
+    DecodeAll<GetCrownRushResponseDTO, GetTreasureChestResponse, TopScoresReportRewardsStatusResponseDTO,
+              ABTestCheckResponse, TopTeamGetEventsAvailabilityResposeDTO, TopTeamTournamentGetResponseDTO,
+              ClientLeaguesPlayersTopTeamGetResponseDTO, TopTeamGetRewardStatusResposeDTO,
+              RoyalRushGetEventsAvailabilityResposeDTO, RoyalRushLeaderboardGetResponseDTO,
+              RoyalRushPositionGetResponseDTO>(body);
     return 0;
 }

@@ -1,8 +1,17 @@
 // Whatever a save file holds, reading it gives records or a DataError, and what was read can be written again.
 #include <cstdlib>
 
+#include "clans/hub/CSClanManager.hpp"
 #include "contracts/map/MapProgressRecords.hpp"
 #include "contracts/services/Zirur2AnalyticsDTO.hpp"
+#include "events/crownrush/KestruneCrownRushManager.hpp"
+#include "events/dailytask/DailyTaskManager.hpp"
+#include "events/firstattempt/FirstAttemptManager.hpp"
+#include "events/goldenticket/TopScoresManager.hpp"
+#include "events/hillclimb/HillClimbManager.hpp"
+#include "events/royalrush/RoyalRushManager.hpp"
+#include "events/topteam/TopTeamManager.hpp"
+#include "events/treasurechest/KestruneTreasureChestManager.hpp"
 #include "persistence/abtest/ABTestManager.hpp"
 #include "persistence/save/SaveFormat.hpp"
 #include "persistence/sync/IdentityManager.hpp"
@@ -11,6 +20,7 @@ namespace {
 
 using namespace hv;
 using namespace hv::persistence;
+using namespace hv::events;
 
 /// Each record is also tried as every type, since the fuzzer would take long to spell a tag.
 template <class... Records>
@@ -44,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (SaveFormat::Read(SaveFormat::Write(save)).SavesDict.size() != save.SavesDict.size()) std::abort();
     for (const auto& [name, record] : save.SavesDict) {
-        Decode<IdentitySaveDTO, ABTestSaveDTO, services::Zirur2AnalyticsDTO, map::MapEpisodeProgress>(record);
+        Decode<IdentitySaveDTO, ABTestSaveDTO, services::Zirur2AnalyticsDTO, map::MapEpisodeProgress, TopTeamSaveDTO,
+               RoyalRushSaveDTO, TreasureChestSaveDTO, CrownRushSaveDTO, HillClimbSaveDTO, TopScoresSaveDTO,
+               FirstAttemptSaveDTO, DailyTaskSaveDTO, clans::ClanSystemSaveDTO>(record);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "contracts/rewards/RewardWindowData.hpp"
 #include "framework/actions/ActionManager.hpp"
 #include "framework/context/Context.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
@@ -20,23 +21,26 @@ namespace {
 
 using ui::WindowId;
 
-/// An ended tournament whose prize waits, at a place that earns nothing.
+/// An ended tournament whose prize waits; by default at a place that earns nothing.
 struct EndedTournament final : events::ITopTeamManagerStub {
     bool IsPendingEventRewards() const override { return pending; }
     bool HasTeam() const override { return true; }
     bool TeamHasEnoughPlayers() const override { return true; }
-    bool IsIntroduced() const override { return true; }
+    bool IsIntroduced() const override { return introduced; }
     bool IsActive() const override { return false; }
     bool IsAvailable() const override { return true; }
     bool IsIconAvailable() const override { return true; }
     bool HasCompletedEventLevel() const override { return true; }
-    std::optional<std::vector<economy::RewardPair>> PendingReward() const override { return std::nullopt; }
-    rewards::ChestType PendingChestType() const override { return rewards::ChestType::Unknown; }
+    std::optional<std::vector<economy::RewardPair>> PendingReward() const override { return prize; }
+    rewards::ChestType PendingChestType() const override { return chest; }
     void DispatchReward() override {
         ++dispatched;
         pending = false;
     }
     bool pending = true;
+    bool introduced = true;
+    std::optional<std::vector<economy::RewardPair>> prize;
+    rewards::ChestType chest = rewards::ChestType::Unknown;
     int dispatched = 0;
 };
 
@@ -121,6 +125,48 @@ TEST_F(TeamEventSequences, ALeagueChangeWithoutAPrizeSettlesTheResultAndHandsBac
         EXPECT_EQ(aborted, 1);
         EXPECT_EQ(completed, 0);
         EXPECT_EQ(windows.opened.size(), 2u) << "no rewards window without a prize";
+        EXPECT_EQ(sequence->State(), TaskState::Completed);
+    }
+}
+
+TEST_F(TeamEventSequences, AfterTheLeagueChangeAPrizeIsShownAndHandedOutOnceAndTheHierarchyHearsOnce) {
+    const std::vector<economy::RewardPair> coins{{economy::GeneralItemId::Coin, 150}};
+    const struct {
+        std::optional<std::vector<economy::RewardPair>> prize;
+        rewards::ChestType chest;
+        bool fromTheIcon;
+        bool shown;
+    } cases[] = {
+        {coins, rewards::ChestType::TopScores_2, false, true}, {coins, rewards::ChestType::TopScores_2, true, true},
+        {coins, rewards::ChestType::Unknown, false, false},  // At launch a chest without a look is not shown.
+        {coins, rewards::ChestType::Unknown, true, true},      {std::nullopt, rewards::ChestType::Unknown, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.fromTheIcon ? "icon, " : "launch, ") << static_cast<int>(c.chest));
+        topTeam.pending = true;
+        topTeam.introduced = false;
+        topTeam.prize = c.prize;
+        topTeam.chest = c.chest;
+        topTeam.dispatched = aborted = completed = 0;
+        windows.opened.clear();
+        const TaskPtr sequence = c.fromTheIcon ? TaskPtr(Start<IconClickTopTeamHierarchyPopUpsOpenTask>())
+                                               : TaskPtr(Start<InitialTopTeamHierarchyPopUpsOpenTask>());
+        Report(WindowId::TOPTEAM_LEADERBOARD, true);
+        Report(WindowId::TOPTEAM_LEAGUE_CHANGE, true);
+        EXPECT_EQ(topTeam.dispatched, 1);
+        const bool rewardsOpened = windows.opened.back().first == WindowId::REWARDS;
+        EXPECT_EQ(rewardsOpened, c.shown);
+        if (rewardsOpened) {
+            const auto data = std::dynamic_pointer_cast<rewards::RewardsWindowData>(windows.opened.back().second);
+            ASSERT_TRUE(data);
+            EXPECT_EQ(data->Type, c.chest);
+            EXPECT_EQ(data->Rewards.size(), 1u);
+            EXPECT_TRUE(data->IgnoreRewardDispatch) << "the manager grants, the window only shows";
+            data->RaiseOnSequenceCompleted();  // Closed after the chest has opened.
+            hv::test::RunTicked(run, tick, 2);
+        }
+        EXPECT_EQ(aborted + completed, 1);
+        EXPECT_EQ(topTeam.dispatched, 1);
         EXPECT_EQ(sequence->State(), TaskState::Completed);
     }
 }

@@ -14,6 +14,7 @@
 #include "stubs/IDailyTaskManager.hpp"
 #include "stubs/IFirstAttemptManager.hpp"
 #include "stubs/IGameManager.hpp"
+#include "stubs/IGameTutorialManager.hpp"
 #include "stubs/IHVLocalizationManager.hpp"
 #include "stubs/IIconService.hpp"
 #include "stubs/IInitialFlowManager.hpp"
@@ -53,7 +54,9 @@ struct Windows final : ui::IWindowsManagerStub {
     }
     bool IsAvailable(WindowId id) const override { return id != WindowId::CLANS || hasTeams; }
     int TotalOpened() const override { return shown; }
+    void Close(WindowId id) override { closed.push_back(id); }
     std::vector<WindowId> opened;
+    std::vector<WindowId> closed;
     /// For each opening, whether it came with data.
     std::vector<bool> withData;
     bool hasTeams = true;
@@ -427,6 +430,41 @@ TEST_F(MapHud, ALevelWindowsIconsShowTheTreasureChestBeingPlayedForAndItsTimeLef
 
     column.Unbind();
     EXPECT_FALSE(links.HasKey(ui::UILinkKey::BaseHudRightPanel_TreasureChest));
+}
+
+/// The frontier level, untold until it is played; with or without a lesson of its own.
+struct LevelLessons final : tutorials::IGameTutorialManagerStub {
+    int CurrentTutorialID() const override { return 24; }
+    bool IsTutorialComplete(int) const override { return false; }
+    bool HasTutorial(int) const override { return hasLesson; }
+    bool hasLesson = false;
+};
+
+TEST_F(MapHud, ALevelStartsTreasureChestIconOpensItsWindowUnlessTheLevelHasALessonToCome) {
+    Treasure treasure;
+    LevelLessons lessons;
+    context->Injector().Map<events::ITreasureChestManager>().ToValue(treasure);
+    context->Injector().Map<tutorials::IGameTutorialManager>().ToValue(lessons);
+    PutTemplate("Test/Window", R"({"Rect": {}, "children": [
+        {"name": "Icons", "include": "Windows/LevelWindows/LevelItems - General/EventIcons"}]})");
+    SceneObject& window = Template::Load("Test/Window").Instantiate();
+    ui::WindowIconColumn column;
+    column.Bind(context->Injector(), window, WindowId::LEVEL_START, std::make_shared<ui::WindowData>());
+    auto& icon = *links.GetComponent<ui::BaseUIIconView>(ui::UILinkKey::BaseHudRightPanel_TreasureChest);
+
+    lessons.hasLesson = true;
+    Tap(icon);
+    run.RunFor(0.1);
+    EXPECT_TRUE(windows.opened.empty()) << "the lesson keeps its window";
+
+    lessons.hasLesson = false;
+    Tap(icon);
+    run.RunFor(0.1);
+    EXPECT_EQ(windows.closed, std::vector{WindowId::LEVEL_START});
+    EXPECT_EQ(windows.opened, std::vector{WindowId::TREASURE_CHEST});
+    windows.CLOSE.Invoke(WindowId::TREASURE_CHEST);
+    EXPECT_EQ(windows.opened.back(), WindowId::LEVEL_START) << "and the level start comes back";
+    column.Unbind();
 }
 
 TEST(DailyTaskFill, SmallProgressOnLongTasksStaysVisible) {

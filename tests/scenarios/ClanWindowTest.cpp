@@ -110,6 +110,16 @@ std::string ShownHint(const DrivenGame& game) {
     return hints.DisplayedHint() ? hints.DisplayedHint()->Data().additionalText.value_or("") : std::string();
 }
 
+/// The message of the bubble on screen, as the player reads it, or empty.
+std::string BubbleMessage(Driver& driver) {
+    const Value answer = driver.Do("nodes");
+    for (const Value& node : answer["nodes"].Items()) {
+        if (node["path"].AsString().ends_with("Container/Title") && node["text"].IsString())
+            return node["text"].AsString();
+    }
+    return {};
+}
+
 /// Lanterns, the stand-in's closed team, as an invitation into it says.
 std::shared_ptr<clans::CSInviteQueueModel> InvitationToTheLanterns() {
     auto queue = std::make_shared<clans::CSInviteQueueModel>();
@@ -320,8 +330,64 @@ TEST(ClanWindow, AskingForLivesWithTenWaitingToBeCollectedSaysTheInboxIsFull) {
     SentRequests();
     driver.Do("tap AskLives/Ask");
     driver.Do("wait 0.5");
-    EXPECT_EQ(ShownHint(game), clans::texts::Localize("TXT_INBOX_FULL", game::LocalesCategory::UI));
+    const std::string full = clans::texts::Localize("TXT_INBOX_FULL", game::LocalesCategory::UI);
+    EXPECT_EQ(ShownHint(game), full);
+    EXPECT_EQ(BubbleMessage(driver), full) << "the bubble's message, not the small note below it";
     EXPECT_THAT(SentRequests(), ::testing::Not(Contains(HasSubstr("asklife/create"))));
+}
+
+TEST(ClanWindow, ALeaderWhoAdmitsAPlayerSeesTheNewMemberCountedAndNamedOnTheirAskForLives) {
+    const SharedServer server;
+    TeamWindow window(server.Player("ada"));
+    auto lanterns = std::make_shared<clans::CSClanModel>();
+    lanterns->Name = "Lighthouse";
+    lanterns->Type = clans::OpenType::Closed;
+    bool created = false;
+    Hub().CreateClan(lanterns, [&created] { created = true; });
+    window.driver.Do("wait 2");
+    ASSERT_TRUE(created);
+    Popup().ShowTabTeam();
+    window.driver.Do("wait 3");
+    const int64_t team = Hub().Player()->ClanId;
+
+    // Bea, on another device, asks to join; the leader's chat shows the request within a poll.
+    CallClanServer(window.driver, server, "v1/cns/player/create",
+                   Value::Of({{"id", "bea"}, {"did", 2}, {"pl", Value::Of({{"n", "QmVh"}})}}));
+    CallClanServer(window.driver, server, "v1/cns/clan/private/membership/ask",
+                   Value::Of({{"id", "bea"}, {"cid", team}}));
+    window.driver.Do("wait 6");
+    ASSERT_EQ(Rows("JoinToClosedClanItem").size(), 1U);
+    window.driver.Do("tap JoinToClosedClanItem/Yes");
+    window.driver.Do("wait 2");
+    EXPECT_EQ(Chat().Object().FindDescendant("Members")->RequireComponent<Text>().GetText(), "Members: 2/50");
+
+    CallClanServer(window.driver, server, "v1/cns/asklife/create", Value::Of({{"id", "bea"}, {"cid", team}}));
+    window.driver.Do("wait 6");
+    const std::vector<std::string> asks = Rows("askLifeItem");
+    ASSERT_EQ(asks.size(), 1U);
+    EXPECT_THAT(asks[0], HasSubstr("Bea|")) << "named, though the page had the members before Bea came";
+}
+
+TEST(ClanWindow, TheMoveQuestionShowsBothTeamsOnCardsOfTheirOwn) {
+    const TeamWindow window;
+    auto jump = std::make_shared<clans::CSJumpToClanModel>();
+    jump->CurrentClan = std::make_shared<clans::CSClanModel>();
+    jump->CurrentClan->Name = "Nomads";
+    jump->NewClan = std::make_shared<clans::CSClanModel>();
+    jump->NewClan->Name = "<b>Globetrotters</b>";
+    clans::ClanWindowBridge::Get().ShowJumpToClan(jump);
+    auto* page = Popup().FindPage<clans::UIClanPageJumpToClan>();
+    ASSERT_NE(page, nullptr);
+    const auto card = [page](const char* name) {
+        const SceneObject* found = page->Object().FindDescendant(name);
+        if (!found) throw std::runtime_error(std::string("no card ") + name);
+        std::vector<std::string> texts;
+        for (const Text* text : found->GetComponentsInChildren<Text>()) texts.push_back(text->GetText());
+        return texts;
+    };
+    EXPECT_THAT(card("Current"), ::testing::ElementsAre(Popup().Localize("TXT_TEAM_CURRENT"), "Nomads"));
+    EXPECT_THAT(card("New"), ::testing::ElementsAre(Popup().Localize("TITLE_NEW_TEAM"), "<b>Globetrotters</b>"))
+        << "a team's name stands as it was typed";
 }
 
 TEST(ClanWindow, TheChatPollsAtThePaceItsServerAsksForAndNotUnderABigPage) {

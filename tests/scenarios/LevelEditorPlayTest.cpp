@@ -48,6 +48,8 @@ TEST(LevelEditorPlay, ALevelMadeInTheEditorIsPlayedOnTheBoardAndTheEditorComesBa
     Step(driver, "tap Colors/Swatches/Swatch[5]");
     for (const char* cell : {"Cell[0]", "Cell[1]", "Cell[2]"}) Step(driver, std::string("tap FieldView/Grid/") + cell);
     const Value board = SaveAndPlay(driver);
+    // The new player's first level is the one played, but its lesson was written for another board.
+    EXPECT_EQ(driver.Do("lesson")["taps"].AsInt(), 0) << "no lesson runs on a level that the editor plays";
     ASSERT_EQ(board["goals"].Items().size(), 1U) << board.ToJson();
     EXPECT_EQ(board["goals"].Items()[0]["color"].AsString(), "Red");
     EXPECT_EQ(board["goals"].Items()[0]["left"].AsInt(), 3);

@@ -4,6 +4,7 @@
 #include "framework/tasks/TaskCompositions.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/storage/Resources.hpp"
 #include "shell/tasks/LoadingTasks.hpp"
 #include "tests/shell/ShellFixture.hpp"
 
@@ -26,6 +27,21 @@ TEST(AssetTables, HoldEveryRow) {
     EXPECT_EQ(std::ranges::count_if(bundles.Rows(), [](const auto& row) { return !row.second.empty(); }), 381);
     EXPECT_EQ(bundles.BundleOf("Melbourne_Luna_Park "), "episodes_pack_4");
     EXPECT_EQ(bundles.BundleOf("melbourne_luna_park"), "");
+}
+
+// A template that the table places elsewhere in its own folder is never found by its name. (Those that code loads by
+// their path, such as the device's own views, lie outside the folders of the table.)
+TEST(AssetTables, RouteEveryBuiltInTemplateToAPathThatHoldsOne) {
+    test::TestRun run;
+    const PrefabPathLibrary paths;
+    std::vector<std::string> astray;
+    for (const std::string& name : Resources::List(ResourceKind::Template)) {
+        const std::string* path = paths.Find(name.substr(name.rfind('/') + 1));
+        const std::string_view folder = std::string_view(name).substr(0, name.find('/') + 1);
+        if (path && path->starts_with(folder) && !Resources::Exists(ResourceKind::Template, *path))
+            astray.push_back(name + " is asked for as " + *path);
+    }
+    EXPECT_THAT(astray, testing::IsEmpty());
 }
 
 /// Lowers "I" to a dotless letter, as Turkish does.

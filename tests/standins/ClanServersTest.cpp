@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/persistence/wire/ProgressRecords.hpp"
+#include "contracts/persistence/wire/UserRecords.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/net/Http.hpp"
@@ -191,6 +193,25 @@ TEST_F(ClanServers, GiveLivesByTheirRules) {
     EXPECT_EQ(Status(Ask("v1/cns/asklife/bonus/use", "asker", use)), 1019);
     EXPECT_EQ(Status(Ask("v1/cns/asklife/bonus/use", "d1", use)), 1018);
     EXPECT_EQ(Ask("v1/cns/asklife/bonus/get", "asker")["r"].Items().size(), 4U);
+}
+
+TEST_F(ClanServers, TakeAPlayersLevelAndStarsFromTheGameServer) {
+    using namespace persistence;
+    const std::string id = "traveller";
+    const auto created = FromJson<CreateUserResponseDTO>(
+        Post(ServerConstants::USER_CREATE_V2, Value::ParseJson(ToJson(RequestDTOBase{id}))).ToJson());
+    const RequestDTOBase player{id, created.DeviceId};
+    CompleteLevelRequestDTO passed{{player, InventoryDTO{}}, {}};
+    for (const int stars : {3, 2, 1}) {
+        passed.CompletedLevels.push_back({.LevelNumber = int(passed.CompletedLevels.size()), .StarsCount = stars});
+    }
+    Post(ServerConstants::COMPLETE_LEVEL, Value::ParseJson(ToJson(passed)));
+
+    Register(id);
+    const int64_t cid = CreateClan(id, "Wayfarers", 1);
+    const Value me = Clan(id, cid)["pls"].Items().at(0);
+    EXPECT_EQ(me["lvl"].AsInt(), 3) << me.ToJson();
+    EXPECT_EQ(me["st"].AsInt(), 6) << "a team ranks its members by the stars that they won";
 }
 
 TEST_F(ClanServers, RankPlayersAndFindFriends) {

@@ -214,6 +214,12 @@ void Step(Driver& driver, const DrivenGame& game) {
     } else if (shows(WindowId::LEVEL_RETRY)) {
         Settle(driver);
         TapIfThere(driver, "Retry");
+    } else if (shows(WindowId::REWARDS)) {
+        // A chest that an event paid out, over the window that paid it, as the city's end: opened, then taken.
+        Settle(driver);
+        TapIfThere(driver, "Open");
+        driver.Frames().RunFor(4);
+        TapIfThere(driver, "Claim");
     } else if (shows(WindowId::WELCOME_MESSAGE) || shows(WindowId::EPISODE_COMPLETED)) {
         waitAndTap("Continue");
     } else if (shows(WindowId::NEW_POSTCARD)) {
@@ -228,12 +234,6 @@ void Step(Driver& driver, const DrivenGame& game) {
         // The crowns of first tries: once its chests have moved, Continue, or Claim for the city's chest.
         Settle(driver);
         TapIfThere(driver, "FirstAttemptEventWindow/Frame/Content/Continue");
-    } else if (shows(WindowId::REWARDS)) {
-        // A chest that an event paid out: opened, then taken.
-        Settle(driver);
-        TapIfThere(driver, "Open");
-        driver.Frames().RunFor(4);
-        TapIfThere(driver, "Claim");
     } else if (shows(WindowId::DAYLY_TASK)) {
         // The day's task, with its reward once it is reached.
         Settle(driver);

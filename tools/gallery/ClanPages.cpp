@@ -40,17 +40,38 @@ void OpenTeams(drive::Driver& driver) {
     driver.Do("wait 3");
 }
 
+/// A team of the stand-in by its id, as a list row knows it.
+std::shared_ptr<clans::CSClanModel> SeedTeam(int id, int stars) {
+    auto clan = std::make_shared<clans::CSClanModel>();
+    clan->ClanId = id;
+    clan->Stars = stars;
+    clan->Type = clans::OpenType::Open;
+    return clan;
+}
+
+/// Joins the Nomads and waits for the team server's answer.
+void JoinNomads(drive::Driver& driver) {
+    bool joined = false;
+    Hub().JoinClan(SeedTeam(Nomads, 0), [&joined] { joined = true; });
+    driver.Do("wait 2");
+    if (!joined) throw std::runtime_error("the player did not join the Nomads");
+}
+
+/// Creates the player's own team, the Skylarks, and waits for the team server.
+std::shared_ptr<clans::CSClanModel> CreateSkylarks(drive::Driver& driver) {
+    auto clan = clans::CSClanModel::GetDefaultClan();
+    clan->Name = "Skylarks";
+    clan->Description = "Daily travellers, we help with lives.";
+    Hub().CreateClan(clan, {});
+    driver.Do("wait 2");
+    return clan;
+}
+
 /// A member of the Nomads, with the team's chat open and a line of the player's own sent.
 void ShowChat(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
     OpenTeams(driver);
-    auto nomads = std::make_shared<clans::CSClanModel>();
-    nomads->ClanId = Nomads;
-    nomads->Type = clans::OpenType::Open;
-    bool joined = false;
-    Hub().JoinClan(nomads, [&joined] { joined = true; });
-    driver.Do("wait 2");
-    if (!joined) throw std::runtime_error("the player did not join the Nomads");
+    JoinNomads(driver);
     Popup().ShowTabTeam();
     driver.Do("wait 3");
     driver.Do("tap Input");
@@ -122,11 +143,7 @@ void ShowPopUps(drive::Driver& driver, const std::string&) {
 /// The Nomads' member at the teams' level, with the window open on the leaders' tab.
 void OpenLeaders(drive::Driver& driver) {
     OpenTeams(driver);
-    auto nomads = std::make_shared<clans::CSClanModel>();
-    nomads->ClanId = Nomads;
-    nomads->Type = clans::OpenType::Open;
-    Hub().JoinClan(nomads, {});
-    driver.Do("wait 2");
+    JoinNomads(driver);
     Popup().ShowTabTeam();
     driver.Do("wait 1");
     driver.Do("tap LeadersToggle");
@@ -182,15 +199,6 @@ void ShowInvitationReceived(drive::Driver& driver, const std::string&) {
 
 // The pages of finding, joining, creating and leading a team.
 
-/// A team of the stand-in by its id, as a list row knows it.
-std::shared_ptr<clans::CSClanModel> SeedTeam(int id, int stars) {
-    auto clan = std::make_shared<clans::CSClanModel>();
-    clan->ClanId = id;
-    clan->Stars = stars;
-    clan->Type = clans::OpenType::Open;
-    return clan;
-}
-
 /// A player without a team: the team tab lists the open teams to join.
 void ShowTeamList(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
@@ -216,11 +224,7 @@ void ShowTeamDetail(drive::Driver& driver, const std::string&) {
 void ShowTeamDetailLeader(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
     OpenTeams(driver);
-    auto clan = clans::CSClanModel::GetDefaultClan();
-    clan->Name = "Skylarks";
-    clan->Description = "Daily travellers, we help with lives.";
-    Hub().CreateClan(clan, {});
-    driver.Do("wait 2");
+    const auto clan = CreateSkylarks(driver);
     clans::ClanWindowBridge::Get().ShowClanDetail(SeedTeam(clan->ClanId, 0));
     driver.Do("wait 2");
 }
@@ -252,11 +256,7 @@ void ShowCreateTeam(drive::Driver& driver, const std::string&) {
 void ShowEditTeam(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
     OpenTeams(driver);
-    auto clan = clans::CSClanModel::GetDefaultClan();
-    clan->Name = "Skylarks";
-    clan->Description = "Daily travellers, we help with lives.";
-    Hub().CreateClan(clan, {});
-    driver.Do("wait 2");
+    const auto clan = CreateSkylarks(driver);
     clans::ClanWindowBridge::Get().ShowCreateOrEditClan(clan);
     driver.Do("wait 1");
     driver.Do("tap SelectBadge/Card/Close");
@@ -292,30 +292,27 @@ void ShowMoveTeam(drive::Driver& driver, const std::string&) {
     auto jump = std::make_shared<clans::CSJumpToClanModel>();
     jump->CurrentClan = SeedTeam(Nomads, 0);
     jump->CurrentClan->Name = "Nomads";
+    jump->CurrentClan->SetIcon(2);
     jump->NewClan = SeedTeam(5, 0);
     jump->NewClan->Name = "Globetrotters";
+    jump->NewClan->SetIcon(6);
     clans::ClanWindowBridge::Get().ShowJumpToClan(jump);
     driver.Do("wait 0.5");
 }
 
-/// The best teams and the best players, in the leaders tab.
-void ShowTopTeams(drive::Driver& driver, const std::string&) {
+/// One list of the leaders tab, chosen by its toggle.
+void ShowLeaderList(drive::Driver& driver, const std::string& toggle) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
     OpenTeams(driver);
     driver.Do("tap LeadersToggle");
     driver.Do("wait 1");
-    driver.Do("tap Top100ClansToggle");
+    driver.Do("tap " + toggle);
     driver.Do("wait 2");
 }
 
-void ShowTopPlayers(drive::Driver& driver, const std::string&) {
-    const drive::StartedGame game(driver, {.reach = TeamsLevel});
-    OpenTeams(driver);
-    driver.Do("tap LeadersToggle");
-    driver.Do("wait 1");
-    driver.Do("tap Top100PlayersToggle");
-    driver.Do("wait 2");
-}
+/// The best teams and the best players, in the leaders tab.
+void ShowTopTeams(drive::Driver& driver, const std::string&) { ShowLeaderList(driver, "Top100ClansToggle"); }
+void ShowTopPlayers(drive::Driver& driver, const std::string&) { ShowLeaderList(driver, "Top100PlayersToggle"); }
 
 /// The team lesson, over the team tab.
 void ShowTutorial(drive::Driver& driver, const std::string&) {

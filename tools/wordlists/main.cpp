@@ -5,8 +5,8 @@
 // Every entry is trimmed and lower-cased (Turkish with the Turkish rules); empty entries and repeats are dropped, so
 // that every entry can match the lower-cased text that the filter looks up.
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 #include <unicode/ustring.h>
-#include <unicode/utf8.h>
 
 #include <filesystem>
 #include <fstream>
@@ -138,16 +138,22 @@ std::vector<std::string> WordForms(const fs::path& file) {
     return words;
 }
 
-std::string Lower(const std::string& text, const char* locale) {
+/// The entry trimmed of white space and lower-cased after the locale's rules; an entry that is not UTF-8 fails.
+std::string Normalised(const std::string& text, const char* locale) {
     UErrorCode status = U_ZERO_ERROR;
     std::u16string wide(text.size() + 1, u'\0');
     int32_t length = 0;
     u_strFromUTF8(wide.data(), static_cast<int32_t>(wide.size()), &length, text.data(),
                   static_cast<int32_t>(text.size()), &status);
     wide.resize(static_cast<std::size_t>(length));
-    std::u16string lower(wide.size() * 3 + 1, u'\0');
-    length = u_strToLower(lower.data(), static_cast<int32_t>(lower.size()), wide.data(),
-                          static_cast<int32_t>(wide.size()), locale, &status);
+    const icu::UnicodeString view(false, wide.data(), static_cast<int32_t>(wide.size()));
+    int32_t start = 0;
+    int32_t end = view.length();
+    while (start < end && u_isUWhiteSpace(view.char32At(start))) start = view.moveIndex32(start, 1);
+    while (end > start && u_isUWhiteSpace(view.char32At(view.moveIndex32(end, -1)))) end = view.moveIndex32(end, -1);
+    std::u16string lower(static_cast<std::size_t>(end - start) * 3 + 1, u'\0');
+    length = u_strToLower(lower.data(), static_cast<int32_t>(lower.size()), wide.data() + start, end - start, locale,
+                          &status);
     lower.resize(static_cast<std::size_t>(length));
     std::string result(lower.size() * 3 + 1, '\0');
     u_strToUTF8(result.data(), static_cast<int32_t>(result.size()), &length, lower.data(),
@@ -157,32 +163,12 @@ std::string Lower(const std::string& text, const char* locale) {
     return result;
 }
 
-std::string Trim(const std::string& text) {
-    int32_t start = 0;
-    int32_t end = static_cast<int32_t>(text.size());
-    while (start < end) {
-        int32_t at = start;
-        UChar32 c = 0;
-        U8_NEXT(text.data(), at, end, c);
-        if (!u_isUWhiteSpace(c)) break;
-        start = at;
-    }
-    while (end > start) {
-        int32_t at = end;
-        UChar32 c = 0;
-        U8_PREV(text.data(), start, at, c);
-        if (!u_isUWhiteSpace(c)) break;
-        end = at;
-    }
-    return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
-}
-
 struct Table {
     const char* code;
     const char* locale = "";
     std::vector<std::string> words;
     /// Everyday words that a list holds, which a player must be able to write.
-    std::set<std::string> everyday = {};
+    std::set<std::string> everyday;
 };
 
 void Append(std::vector<std::string>& to, const std::vector<std::string>& words) {
@@ -347,7 +333,7 @@ int main(int argc, char** argv) {
         for (const Table& table : Tables(argv[1])) {
             std::set<std::string> entries;
             for (const std::string& word : table.words) {
-                std::string entry = Lower(Trim(word), table.locale);
+                std::string entry = Normalised(word, table.locale);
                 if (!entry.empty() && !table.everyday.contains(entry)) entries.insert(std::move(entry));
             }
             out << "constexpr std::string_view " << table.code << "[] = {\n";

@@ -171,7 +171,9 @@ void UIClanChatJoinToClosedClanItem::Awake() {
     _buttonNo->onClick.Add(this, &UIClanChatJoinToClosedClanItem::OnClickNo);
 }
 
-void UIClanChatJoinToClosedClanItem::Init(const CSAskJoinToClosedClanModel& ask, const ClanPtr& clan) {
+void UIClanChatJoinToClosedClanItem::Init(UIClanPageChat& page, const CSAskJoinToClosedClanModel& ask,
+                                          const ClanPtr& clan) {
+    _parentPage = page;
     _askJoinModel = ask;
     _clanModel = clan;
     Localize();
@@ -190,7 +192,12 @@ void UIClanChatJoinToClosedClanItem::Answer(bool accept) {
     Object().SetActive(false);
     if (!accept) Message(texts::Localize("TXT_REQUEST_REJECT", game::LocalesCategory::Teams));
     hub->ChatModel->RemoveAskJoinToClosedClanItem(_askJoinModel.PlayerId);
-    hub->AnswerJoinRequest(_askJoinModel, accept, Guarded(this, [this] { Object().Destroy(); }),
+    hub->AnswerJoinRequest(_askJoinModel, accept,
+                           Guarded(this,
+                                   [this, accept] {
+                                       if (accept && _parentPage) _parentPage->RefreshMembers();
+                                       Object().Destroy();
+                                   }),
                            Guarded(this, [this](const CSResponseError&) {
                                Message(texts::Localize("TXT_TEAM_FULL", game::LocalesCategory::Teams));
                                Object().Destroy();
@@ -426,24 +433,31 @@ void UIClanPageChat::OnPolled() {
             RebuildList();
         } else {
             for (const int64_t id : present) hub->PlayerNameHolder.AddRequestedId(id);
-            hub->RequestClanDetailLight(
-                Guarded(this,
-                        [this](const ModelPtr& model) {
-                            CSClanManager* clanHub = Hub();
-                            if (const auto list = std::dynamic_pointer_cast<CSPlayerListModel>(model);
-                                list && clanHub) {
-                                for (const PlayerPtr& player : list->List) {
-                                    clanHub->PlayerNameHolder.Add(player->PlayerId, player->Name);
-                                }
-                            }
-                            RebuildList();
-                        }),
-                {}, _clanModel);
+            RefreshMembers();
         }
     }
     // The next poll goes by the load that this answer reported.
     ResetChatUpdateController();
     _isLoading = false;
+}
+
+void UIClanPageChat::RefreshMembers() {
+    CSClanManager* hub = Hub();
+    if (!hub || !_clanModel) return;
+    hub->RequestClanDetailLight(Guarded(this,
+                                        [this](const ModelPtr& model) {
+                                            CSClanManager* clanHub = Hub();
+                                            const auto list = std::dynamic_pointer_cast<CSPlayerListModel>(model);
+                                            if (list && clanHub && _clanModel) {
+                                                for (const PlayerPtr& player : list->List) {
+                                                    clanHub->PlayerNameHolder.Add(player->PlayerId, player->Name);
+                                                }
+                                                _clanModel->Size = static_cast<int>(list->List.size());
+                                                ShowPlayerCount();
+                                            }
+                                            RebuildList();
+                                        }),
+                                {}, _clanModel);
 }
 
 void UIClanPageChat::ResetChat() {
@@ -478,7 +492,7 @@ void UIClanPageChat::RebuildList() {
     SetType(ContentType::Content);
     _panelEmptyChatGo->SetActive(_rowCount == 0);
     _state = ChatState::Idle;
-    scrollCount = 2;
+    _scrollCount = 2;
     // The list takes its new layout and its scroll before a look at where it stands.
     _settleFrames = 4;
     ResetChatUpdateController();
@@ -503,12 +517,16 @@ void UIClanPageChat::MakeRows(int first, int end) {
         } else if (entry < lines + fakes + asks) {
             const CSAskLifeModel& ask = chat->AskLifeList[entry - lines - fakes];
             row = &MakeRow(_templateAskLife, _root.Get(), "askLifeItem");
-            row->RequireComponent<UIClanChatAskLifeItem>().Init(*this, ask, _clanModel,
-                                                                _clanModel->GetPlayerName(ask.PlayerId).value_or(""));
+            // A member who joined after the page had the team's members is known by the chat's names.
+            const auto& names = hub->PlayerNameHolder.Entries();
+            const auto named = names.find(ask.PlayerId);
+            std::string owner =
+                _clanModel->GetPlayerName(ask.PlayerId).value_or(named == names.end() ? std::string() : named->second);
+            row->RequireComponent<UIClanChatAskLifeItem>().Init(*this, ask, _clanModel, std::move(owner));
         } else {
             const CSAskJoinToClosedClanModel& ask = chat->JoinPrivateClanList[entry - lines - fakes - asks];
             row = &MakeRow(_templateJoinToClosedClan, _root.Get(), "JoinToClosedClanItem");
-            row->RequireComponent<UIClanChatJoinToClosedClanItem>().Init(ask, _clanModel);
+            row->RequireComponent<UIClanChatJoinToClosedClanItem>().Init(*this, ask, _clanModel);
         }
         row->SetSiblingIndex(place);
     }
@@ -534,9 +552,12 @@ std::optional<double> UIClanPageChat::NextPollIn() const {
 }
 
 void UIClanPageChat::Update() {
-    if (scrollCount > 0 && --scrollCount == 0 && _forceUpdateScroll) {
-        _forceUpdateScroll = false;
-        _chatScroll->SetVerticalPosition(0);
+    if (_scrollCount > 0) {
+        --_scrollCount;
+        if (_scrollCount == 0 && _forceUpdateScroll) {
+            _forceUpdateScroll = false;
+            _chatScroll->SetVerticalPosition(0);
+        }
     }
     if (_heightBeforeOlder) {
         // The older rows have their layout: the rows that were at the top stay where the player saw them.
@@ -562,20 +583,18 @@ void UIClanPageChat::Update() {
 }
 
 void UIClanPageChat::OnEndEditMessageText(const std::string& typed) {
-    // The field's own text, which emptying the field would change under the reference.
-    const std::string text = typed;
-    _inputFieldMessage->SetTextWithoutNotify("");
     CSClanManager* hub = Hub();
-    if (text.empty() || !hub) return;
-    if (!hub->SendChatLine(text,
-                           Guarded(this,
-                                   [this] {
-                                       _forceUpdateScroll = true;
-                                       RebuildList();
-                                   }),
-                           Guarded(this, [this](const CSResponseError&) { ResetChat(); }))) {
-        return;
-    }
+    const bool isSent = !typed.empty() && hub &&
+                        hub->SendChatLine(typed,
+                                          Guarded(this,
+                                                  [this] {
+                                                      _forceUpdateScroll = true;
+                                                      RebuildList();
+                                                  }),
+                                          Guarded(this, [this](const CSResponseError&) { ResetChat(); }));
+    // Emptied only once the line is sent, for the text may be the field's own.
+    _inputFieldMessage->SetTextWithoutNotify("");
+    if (!isSent) return;
     // The line shows at once as the player's own, until the server gives it back.
     _forceUpdateScroll = true;
     RebuildList();

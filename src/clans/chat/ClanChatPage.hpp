@@ -66,7 +66,7 @@ private:
 /// An outside player's request to join the closed team, for the leader.
 class UIClanChatJoinToClosedClanItem final : public UIClanLocalizedItem {
 public:
-    void Init(const CSAskJoinToClosedClanModel& ask, const ClanPtr& clan);
+    void Init(UIClanPageChat& page, const CSAskJoinToClosedClanModel& ask, const ClanPtr& clan);
     void Localize() override;
     void OnClickYes() { Answer(true); }
     void OnClickNo() { Answer(false); }
@@ -85,6 +85,7 @@ private:
     Handle<Text> _textButtonNo;
     CSAskJoinToClosedClanModel _askJoinModel;
     ClanPtr _clanModel;
+    Handle<UIClanPageChat> _parentPage;
 };
 
 /// The button that asks the team for lives, with the wait until the next ask.
@@ -132,6 +133,8 @@ public:
     void OnClicksShowClanDetail();
     /// Makes the rows again from the hub's chat, while the team is loaded.
     void RebuildList();
+    /// Asks the server who the members are now, so that one who joined since the page opened is named and counted.
+    void RefreshMembers();
     void SetType(ContentType type);
     const ClanPtr& ClanModel() const { return _clanModel; }
     /// The chat's entries, rows made or not.
@@ -188,7 +191,7 @@ private:
         bool Enable = false;
     } _chatUpdateController;
     ChatState _state = ChatState::Idle;
-    int scrollCount = 0;
+    int _scrollCount = 0;
     int _rowCount = 0;
     /// The oldest entry that has a row.
     int _firstMade = 0;

@@ -44,16 +44,6 @@ CSClanManager* instance = nullptr;
 
 constexpr Color CLR_BAD_WORDS_IN_CHAT{0.76171875F, 0.0F, 0.0390625F, 1.0F};
 
-int64_t Int(const Value& record, std::string_view name) {
-    const Value& value = record[name];
-    return value.IsNumber() ? value.AsInt64() : 0;
-}
-
-std::string Text(const Value& record, std::string_view name) {
-    const Value& value = record[name];
-    return value.IsString() ? value.AsString() : std::string();
-}
-
 /// The member that a result needs; a reply without it fails the call with 1998.
 const Value& Required(const Value& record, std::string_view name) {
     const Value* member = record.Find(name);
@@ -569,17 +559,17 @@ ModelPtr CSClanManager::BuildResult(RequestKind kind, const Value& reply, const 
             const auto player = std::dynamic_pointer_cast<CSPlayerModel>(objectData);
             if (!player) return nullptr;
             const Value& info = Required(reply, "info");
-            player->PlayerId = Int(info, "pid");
-            player->ClanId = static_cast<int>(Int(info, "cid"));
-            player->ClanSize = static_cast<int>(Int(info, "clan_size"));
+            player->PlayerId = IntMember(info, "pid");
+            player->ClanId = static_cast<int>(IntMember(info, "cid"));
+            player->ClanSize = static_cast<int>(IntMember(info, "clan_size"));
             CacheTeam(player->ClanId, player->ClanSize);
-            SetPlayerName(*player, Text(info, "pn"));
+            SetPlayerName(*player, TextMember(info, "pn"));
             return player;
         }
         case RequestKind::EditPlayer: {
             const auto player = std::dynamic_pointer_cast<CSPlayerModel>(objectData);
             if (!player) return nullptr;
-            SetPlayerName(*player, Text(Required(reply, "r"), "n"));
+            SetPlayerName(*player, TextMember(Required(reply, "r"), "n"));
             return player;
         }
         case RequestKind::CreateClan: {
@@ -602,13 +592,13 @@ ModelPtr CSClanManager::BuildResult(RequestKind kind, const Value& reply, const 
             int stars = 0;
             for (const Value& entry : RequiredList(data, "pls")) {
                 auto member = std::make_shared<CSPlayerModel>();
-                member->PlayerId = Int(entry, "pid");
-                member->Stars = static_cast<int>(Int(entry, "st"));
-                member->Helps = static_cast<int>(Int(entry, "hc"));
-                member->Level = static_cast<int>(Int(entry, "lvl"));
+                member->PlayerId = IntMember(entry, "pid");
+                member->Stars = static_cast<int>(IntMember(entry, "st"));
+                member->Helps = static_cast<int>(IntMember(entry, "hc"));
+                member->Level = static_cast<int>(IntMember(entry, "lvl"));
                 member->IsOwner = entry["own"].IsBool() && entry["own"].AsBool();
-                member->FbId = Int(entry, "fbid");
-                SetPlayerName(*member, Text(entry, "n"));
+                member->FbId = IntMember(entry, "fbid");
+                SetPlayerName(*member, TextMember(entry, "n"));
                 stars += member->Stars;
                 PlayerNameHolder.Add(member->PlayerId, member->Name);
                 if (_player && member->PlayerId == _player->PlayerId) {
@@ -634,20 +624,20 @@ ModelPtr CSClanManager::BuildResult(RequestKind kind, const Value& reply, const 
             std::vector<PlayerPtr> players;
             for (const Value& entry : RequiredList(reply, "r")) {
                 auto player = std::make_shared<CSPlayerModel>();
-                player->PlayerId = Int(entry, "pid");
-                player->ClanId = static_cast<int>(Int(entry, "cid"));
-                player->ClanName = Text(entry, "cn");
-                player->Stars = static_cast<int>(Int(entry, "st"));
-                player->Level = static_cast<int>(Int(entry, "cl"));
-                player->FbId = Int(entry, "fbid");
+                player->PlayerId = IntMember(entry, "pid");
+                player->ClanId = static_cast<int>(IntMember(entry, "cid"));
+                player->ClanName = TextMember(entry, "cn");
+                player->Stars = static_cast<int>(IntMember(entry, "st"));
+                player->Level = static_cast<int>(IntMember(entry, "cl"));
+                player->FbId = IntMember(entry, "fbid");
                 if (kind == RequestKind::Top100Players) {
-                    SetPlayerName(*player, Text(entry, "pn"));
+                    SetPlayerName(*player, TextMember(entry, "pn"));
                     // Players who never chose a name are left out, without a gap in the numbering.
                     if (player->IsNameEmpty()) continue;
                     players.push_back(std::move(player));
                     if (players.size() == 100) break;
                 } else {
-                    player->Name = Text(entry, kind == RequestKind::ClansDetailLight ? "n" : "pn");
+                    player->Name = TextMember(entry, kind == RequestKind::ClansDetailLight ? "n" : "pn");
                     if (kind == RequestKind::FacebookFriends && player->Name == DEFAULT_PLAYER_NAME) continue;
                     players.push_back(std::move(player));
                 }
@@ -660,22 +650,24 @@ ModelPtr CSClanManager::BuildResult(RequestKind kind, const Value& reply, const 
             return std::make_shared<CSPlayerListModel>(std::move(players));
         }
         case RequestKind::ChatHistory: return CSChatModel::FromHistory(Required(reply, "r"));
-        case RequestKind::GetChatToken: return std::make_shared<CSChatTokenModel>(Text(Required(reply, "r"), "tkn"));
+        case RequestKind::GetChatToken:
+            return std::make_shared<CSChatTokenModel>(TextMember(Required(reply, "r"), "tkn"));
         case RequestKind::AskLiveTimeOut: return std::make_shared<CSAskLifeTimeModel>(Required(reply, "r").AsInt64());
         case RequestKind::LifeList: {
             std::vector<CSDonateLifeModel> lives;
             for (const Value& entry : RequiredList(reply, "r")) {
-                lives.push_back({Int(entry, "id"), Int(entry, "pid"), Text(entry, "n")});
+                lives.push_back({IntMember(entry, "id"), IntMember(entry, "pid"), TextMember(entry, "n")});
             }
             return std::make_shared<CSDonateLifeListModel>(std::move(lives));
         }
         case RequestKind::GetInviteQueue: {
             auto queue = std::make_shared<CSInviteQueueModel>();
             for (const Value& entry : RequiredList(reply, "r")) {
-                if (_player && Int(entry, "cid") == _player->ClanId) continue;
-                queue->Invites.push_back({static_cast<int>(Int(entry, "cid")), Text(entry, "cn"), Text(entry, "pn"),
-                                          static_cast<int>(Int(entry, "it")), static_cast<int>(Int(entry, "rl")), 0,
-                                          static_cast<OpenType>(std::clamp<int64_t>(Int(entry, "ct"), 0, 2))});
+                if (_player && IntMember(entry, "cid") == _player->ClanId) continue;
+                queue->Invites.push_back({static_cast<int>(IntMember(entry, "cid")), TextMember(entry, "cn"),
+                                          TextMember(entry, "pn"), static_cast<int>(IntMember(entry, "it")),
+                                          static_cast<int>(IntMember(entry, "rl")), 0,
+                                          static_cast<OpenType>(std::clamp<int64_t>(IntMember(entry, "ct"), 0, 2))});
             }
             return queue;
         }
@@ -685,7 +677,7 @@ ModelPtr CSClanManager::BuildResult(RequestKind kind, const Value& reply, const 
             std::vector<CSChatMessageModel> lines;
             int64_t newest = 0;
             for (const Value& entry : list->Items()) {
-                lines.push_back({{Int(entry, "pid"), Int(entry, "t")}, Text(entry, "m")});
+                lines.push_back({{IntMember(entry, "pid"), IntMember(entry, "t")}, TextMember(entry, "m")});
                 newest = std::max(newest, lines.back().Time);
             }
             const Value& load = reply["_cpu"];

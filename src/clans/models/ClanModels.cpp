@@ -10,19 +10,15 @@
 
 namespace hv::clans {
 
-namespace {
-
-int64_t Int(const Value& record, std::string_view name) {
+int64_t IntMember(const Value& record, std::string_view name) {
     const Value& value = record[name];
     return value.IsNumber() ? value.AsInt64() : 0;
 }
 
-std::string Text(const Value& record, std::string_view name) {
+std::string TextMember(const Value& record, std::string_view name) {
     const Value& value = record[name];
     return value.IsString() ? value.AsString() : std::string();
 }
-
-}  // namespace
 
 std::string DisplayName(std::string_view name) {
     return CryptoHelper::IsBase64(name) ? CryptoHelper::FromBase64(name) : std::string(name);
@@ -92,16 +88,16 @@ std::optional<std::string> CSClanModel::GetPlayerName(int64_t playerId) const {
 
 std::shared_ptr<CSClanModel> CSClanModel::FromRecord(const Value& record) {
     auto clan = std::make_shared<CSClanModel>();
-    clan->ClanId = static_cast<int>(Int(record, "id"));
-    clan->SetIcon(static_cast<int>(Int(record, "it")));
-    clan->Size = static_cast<int>(Int(record, "sz"));
-    clan->Stars = static_cast<int>(Int(record, "st"));
-    clan->Type = static_cast<OpenType>(std::clamp<int64_t>(Int(record, "ct"), 0, 2));
-    clan->Language = static_cast<int>(Int(record, "lt"));
-    clan->NecessaryLevel = static_cast<int>(Int(record, "rl"));
+    clan->ClanId = static_cast<int>(IntMember(record, "id"));
+    clan->SetIcon(static_cast<int>(IntMember(record, "it")));
+    clan->Size = static_cast<int>(IntMember(record, "sz"));
+    clan->Stars = static_cast<int>(IntMember(record, "st"));
+    clan->Type = static_cast<OpenType>(std::clamp<int64_t>(IntMember(record, "ct"), 0, 2));
+    clan->Language = static_cast<int>(IntMember(record, "lt"));
+    clan->NecessaryLevel = static_cast<int>(IntMember(record, "rl"));
     // Top lists call the name "cn".
-    clan->Name = CutUtf16(record.Find("n") ? Text(record, "n") : Text(record, "cn"), CLAN_NAME_MAXSIZE);
-    clan->Description = CutUtf16(Text(record, "dsc"), CLAN_DESCRIPTION_MAXSIZE);
+    clan->Name = CutUtf16(record.Find("n") ? TextMember(record, "n") : TextMember(record, "cn"), CLAN_NAME_MAXSIZE);
+    clan->Description = CutUtf16(TextMember(record, "dsc"), CLAN_DESCRIPTION_MAXSIZE);
     return clan;
 }
 
@@ -130,13 +126,13 @@ bool CSAskLifeModel::Update(const CSAskLifeModel& other) {
 std::shared_ptr<CSChatModel> CSChatModel::FromHistory(const Value& record) {
     auto chat = std::make_shared<CSChatModel>();
     chat->IsDirty = false;
-    chat->AskLifeServerTime = Int(record, "ct");
+    chat->AskLifeServerTime = IntMember(record, "ct");
     if (const Value* asks = record.Find("alf"); asks && asks->IsArray()) {
         for (const Value& ask : asks->Items()) {
             CSAskLifeModel model;
-            model.Id = Int(ask, "id");
-            model.PlayerId = Int(ask, "pid");
-            model.Time = Int(ask, "tm");
+            model.Id = IntMember(ask, "id");
+            model.PlayerId = IntMember(ask, "pid");
+            model.Time = IntMember(ask, "tm");
             if (const Value* helpers = ask.Find("vrs"); helpers && helpers->IsArray()) {
                 for (const Value& helper : helpers->Items()) model.HelperList.push_back(helper.AsInt64());
             }
@@ -145,7 +141,7 @@ std::shared_ptr<CSChatModel> CSChatModel::FromHistory(const Value& record) {
     }
     if (const Value* joins = record.Find("cds"); joins && joins->IsArray()) {
         for (const Value& join : joins->Items())
-            chat->JoinPrivateClanList.push_back({Int(join, "pid"), Text(join, "n")});
+            chat->JoinPrivateClanList.push_back({IntMember(join, "pid"), TextMember(join, "n")});
     }
     return chat;
 }

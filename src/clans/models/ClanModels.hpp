@@ -30,6 +30,9 @@ std::string DisplayName(std::string_view name);
 std::string CutUtf16(std::string_view text, std::size_t units);
 /// A name cut to 15 characters. A Base64 name is cut in its decoded form and encoded again.
 std::string CutName(std::string_view name);
+/// A member of a team server's record, read leniently: 0 or an empty text when it is absent or of another kind.
+int64_t IntMember(const Value& record, std::string_view name);
+std::string TextMember(const Value& record, std::string_view name);
 
 inline constexpr char DEFAULT_PLAYER_NAME[] = "TempPlayerName";
 inline constexpr int MAX_SIZE_PLAYER_NAME = 15;

@@ -34,6 +34,7 @@ HV_COMPONENT(UIClanPageChoosePlayerName);
 HV_COMPONENT(UIClanPageLeaveClanConfirm);
 HV_COMPONENT(UIClanPageKickPlayerConfirm);
 HV_COMPONENT(UIClanPageJumpToClan);
+HV_COMPONENT(UIClanShortInfo);
 HV_COMPONENT(UIClanTop100ClansItem);
 HV_COMPONENT(UIClanPageTop100Clans);
 HV_COMPONENT(UIClanTabTop100Clans);
@@ -732,15 +733,32 @@ void UIClanPageKickPlayerConfirm::Fill(const ModelPtr& model) {
     SetTexts(Text("TITLE_REMOVE_MEMBER"), ReplaceAll(Text("TXT_REMOVE_PLAYER"), "{player}", name));
 }
 
+void UIClanShortInfo::Describe(Fields<UIClanShortInfo>& f) {
+    f("header", &UIClanShortInfo::_textHeader).Required();
+    f("name", &UIClanShortInfo::_textClanName).Required();
+    f("icon", &UIClanShortInfo::_imageClanIcon).Required();
+}
+
+void UIClanShortInfo::Init(const CSClanModel& clan, const std::string& header) {
+    _textHeader->SetText(header);
+    SetPlain(_textClanName, clan.Name);
+    SetBadge(_imageClanIcon, clan.Icon);
+}
+
+void UIClanPageJumpToClan::Describe(Fields<UIClanPageJumpToClan>& f) {
+    f.Base<UIClanPageConfirm>();
+    f("oldClan", &UIClanPageJumpToClan::_oldClanShortInfo).Required();
+    f("newClan", &UIClanPageJumpToClan::_newClanShortInfo).Required();
+}
+
 void UIClanPageJumpToClan::Fill(const ModelPtr& model) {
     const auto jump = std::dynamic_pointer_cast<CSJumpToClanModel>(model);
     if (!jump || !jump->CurrentClan || !jump->NewClan) return;
     _yes = jump->ActionYes;
     _no = jump->ActionNo;
-    const std::string from = RichText::Escape(jump->CurrentClan->Name);
-    const std::string to = RichText::Escape(jump->NewClan->Name);
-    SetTexts(Text("TITLE_SURE"), Text("TXT_WANT_CHANGE_TEAM") + "\n\n" + Text("TXT_TEAM_CURRENT") + ": " + from + "\n" +
-                                     Text("TITLE_NEW_TEAM") + ": " + to);
+    SetTexts(Text("TITLE_SURE"), Text("TXT_WANT_CHANGE_TEAM"));
+    _oldClanShortInfo->Init(*jump->CurrentClan, Text("TXT_TEAM_CURRENT"));
+    _newClanShortInfo->Init(*jump->NewClan, Text("TITLE_NEW_TEAM"));
 }
 
 // ---------------------------------------------------------------------------------------------------------------

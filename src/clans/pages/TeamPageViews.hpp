@@ -326,12 +326,28 @@ public:
     static void Describe(Fields<UIClanPageKickPlayerConfirm>& f) { f.Base<UIClanPageConfirm>(); }
 };
 
+/// A short card of a team: what it is to the player, its badge and its name.
+class UIClanShortInfo final : public Component {
+public:
+    void Init(const CSClanModel& clan, const std::string& header);
+    static void Describe(Fields<UIClanShortInfo>& f);
+
+private:
+    Handle<Text> _textHeader;
+    Handle<Text> _textClanName;
+    Handle<Image> _imageClanIcon;
+};
+
 class UIClanPageJumpToClan final : public UIClanPageConfirm {
 protected:
     void Fill(const ModelPtr& model) override;
 
 public:
-    static void Describe(Fields<UIClanPageJumpToClan>& f) { f.Base<UIClanPageConfirm>(); }
+    static void Describe(Fields<UIClanPageJumpToClan>& f);
+
+private:
+    Handle<UIClanShortInfo> _oldClanShortInfo;
+    Handle<UIClanShortInfo> _newClanShortInfo;
 };
 
 /// One of the best teams: place, badge, name and stars; a tap offers the team's page.

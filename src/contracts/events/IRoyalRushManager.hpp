@@ -9,6 +9,7 @@
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "contracts/persistence/wire/TeamEventRecords.hpp"
 #include "contracts/rewards/ChestType.hpp"
+#include "contracts/shell/AsyncSpritePtr.hpp"
 #include "contracts/ui/IHUDIconPresentedManager.hpp"
 
 namespace hv::events {
@@ -51,8 +52,8 @@ public:
     /// The prize of the own place, or none.
     virtual std::optional<std::vector<persistence::RewardItem>> Rewards() const = 0;
     virtual rewards::ChestType ChestType() const = 0;
-    /// The name of the chest picture of a place, empty when the place has no prize.
-    virtual std::string GetChestIconName(int position) const = 0;
+    /// The chest picture of a place, none when the place has no prize.
+    virtual shell::AsyncSpritePtr GetChestIcon(int position) const = 0;
     virtual void DispatchReward() = 0;
     virtual void TryGetLeaderboards() = 0;
 

@@ -34,6 +34,11 @@ public:
         using enum rewards::ChestType;
         return chestId == 1 ? TreasureWood : chestId == 2 ? TreasureSilver : chestId == 3 ? TreasureGold : Unknown;
     }
+    /// The reverse: 1 to 3 for the three chests, 0 for any other look.
+    static int ConvertChestTypeToChestId(rewards::ChestType type) {
+        const int id = static_cast<int>(type);
+        return id >= 1 && id <= 3 ? id : 0;
+    }
 
     bool HasPendingRewards() const { return !PendingRewards.empty(); }
     /// Granted already, and waiting to be shown. Whoever shows them removes them.

@@ -18,7 +18,7 @@ public:
     virtual void StartTutorial() = 0;
     /// Whether the HUD may let the player leave or change the level. The first level counts as told throughout.
     virtual bool IsTutorialComplete(int levelIndex) const = 0;
-    /// Whether that level has a tutorial of its own to tell.
+    /// Whether that level has a tutorial to tell at all.
     virtual bool HasTutorial(int levelIndex) const = 0;
     /// The tutorial of that level is told again the next time it is played.
     virtual void RemoveTutorialFromComplete(int levelIndex) = 0;

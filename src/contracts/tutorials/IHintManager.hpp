@@ -38,6 +38,8 @@ class IHintManager : public virtual Injectable {
 public:
     virtual void Notify(HintData hint) = 0;
     virtual void HideNotification() = 0;
+    /// A hint is showing or on its way, so that one notified now would be dropped.
+    virtual bool IsBusy() const = 0;
 };
 
 }  // namespace hv::tutorials

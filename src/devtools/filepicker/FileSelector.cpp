@@ -29,9 +29,9 @@ PerRun<Styles> styles;
 /// The folder to list for a path: itself, or the folder around a file or a missing folder.
 std::optional<fs::path> ListedFolder(const std::string& directoryPath) {
     std::error_code error;
-    const fs::path path(directoryPath);
+    fs::path path(directoryPath);
     if (fs::is_directory(path, error)) return path;
-    const fs::path parent = path.parent_path();
+    fs::path parent = path.parent_path();
     if (parent.empty() || !fs::is_directory(parent, error)) return std::nullopt;
     return parent;
 }
@@ -200,9 +200,8 @@ void FileSelector::OnGui(ImmediateGui& gui) {
     gui.BeginWindow(windowDimensions, "Select a " + extension + " File");
     DrawFileSelector(gui);
     gui.EndWindow();
-    if (_pendingNavigation) {
-        auto [to, choose] = std::move(*std::exchange(_pendingNavigation, std::nullopt));
-        Navigate(std::move(to), choose);
+    if (auto pending = std::exchange(_pendingNavigation, std::nullopt)) {
+        Navigate(std::move(pending->first), pending->second);
     }
 }
 
@@ -230,8 +229,9 @@ void FileSelector::DrawFileSelector(ImmediateGui& gui) {
 }
 
 const GuiStyle& FileSelector::buttonStyle(const GuiSkin& skin) {
-    if (!styles->_buttonStyle) styles->_buttonStyle = skin.button;
-    return *styles->_buttonStyle;
+    std::optional<GuiStyle>& style = styles->_buttonStyle;
+    if (!style) style = skin.button;
+    return *style;
 }
 
 void FileSelector::buttonStyle(const std::optional<GuiStyle>& style, const GuiSkin& skin) {
@@ -239,8 +239,9 @@ void FileSelector::buttonStyle(const std::optional<GuiStyle>& style, const GuiSk
 }
 
 const GuiStyle& FileSelector::labelStyle(const GuiSkin& skin) {
-    if (!styles->_labelStyle) styles->_labelStyle = skin.label;
-    return *styles->_labelStyle;
+    std::optional<GuiStyle>& style = styles->_labelStyle;
+    if (!style) style = skin.label;
+    return *style;
 }
 
 void FileSelector::labelStyle(const std::optional<GuiStyle>& style, const GuiSkin& skin) {
@@ -248,8 +249,9 @@ void FileSelector::labelStyle(const std::optional<GuiStyle>& style, const GuiSki
 }
 
 const GuiStyle& FileSelector::titleStyle(const GuiSkin& skin) {
-    if (!styles->_titleStyle) styles->_titleStyle = skin.label;
-    return *styles->_titleStyle;
+    std::optional<GuiStyle>& style = styles->_titleStyle;
+    if (!style) style = skin.label;
+    return *style;
 }
 
 void FileSelector::titleStyle(const std::optional<GuiStyle>& style, const GuiSkin& skin) {

@@ -1,7 +1,5 @@
 #include "devtools/filestorage/DriveManager.hpp"
 
-#include <fmt/format.h>
-
 #include <filesystem>
 
 #include "platform/core/Console.hpp"
@@ -100,7 +98,8 @@ Routine ExecuteDelayed(std::function<void()> action) {
 }  // namespace
 
 TessalyConfig* DriveManager::Config() {
-    if (!state->config) {
+    std::optional<TessalyConfig>& loaded = state->config;
+    if (!loaded) {
         const std::optional<std::string> text = Resources::Read(ResourceKind::Config, "TSLY_Config");
         if (!text) return nullptr;
         std::optional<TessalyConfig> config = Parse<TessalyConfig>(*text);
@@ -109,26 +108,16 @@ TessalyConfig* DriveManager::Config() {
         config->CLIENT_ID = Settings::Get("files.client-id", config->CLIENT_ID);
         config->CLIENT_SECRET = Settings::Get("files.client-secret", config->CLIENT_SECRET);
         config->gdr.refresh_token = Settings::Get("files.refresh-token", config->gdr.refresh_token);
-        state->config = std::move(config);
+        loaded = std::move(*config);
     }
-    return &*state->config;
+    return &*loaded;
 }
 
 bool DriveManager::IsQueueProcessing() { return state->isQueueProcessing; }
 
 std::size_t DriveManager::QueuedActions() { return state->requestsQueue.size(); }
 
-std::string DriveManager::Escape(std::string_view text) {
-    std::string escaped;
-    for (const unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            escaped += static_cast<char>(c);
-        } else {
-            escaped += fmt::format("%{:02X}", c);
-        }
-    }
-    return escaped;
-}
+std::string DriveManager::Escape(std::string_view text) { return EscapeUrl(text); }
 
 std::string DriveManager::EscapeQuoted(std::string_view text) {
     std::string quoted;
@@ -160,7 +149,7 @@ void GoogleAuthHelper::CheckForRefreshOfTokenAsync(Completion callback) {
     if (!TokenRefresh::IsDue(config->gdr.nextRefreshTime)) return callback(true, "");
     HttpRequest request = TokenRefresh::Request(AuthHost() + "/oauth2/v4/token",
                                                 {config->CLIENT_ID, config->CLIENT_SECRET, config->gdr.refresh_token});
-    Send(std::move(request), [callback](const HttpResponse& response) {
+    Send(std::move(request), [callback = std::move(callback)](const HttpResponse& response) {
         if (Failed(response)) return callback(false, response.error.empty() ? ErrorOf(response) : response.error);
         const std::optional<FreshToken> token = TokenRefresh::ReadAnswer(response.body);
         if (!token) return callback(false, "The token answer holds no access_token");
@@ -176,8 +165,9 @@ void DriveManager::CheckTokenRefresh(Completion callback) {
     GoogleAuthHelper::CheckForRefreshOfTokenAsync(std::move(callback));
 }
 
-void DriveManager::GetFiles(std::string driveId, std::string folderId, std::shared_ptr<std::vector<DriveFileDTO>> files,
-                            std::string pageToken, int filesCount, FilesCompletion callback) {
+void DriveManager::GetFiles(const std::string& driveId, const std::string& folderId,
+                            std::shared_ptr<std::vector<DriveFileDTO>> files, const std::string& pageToken,
+                            int filesCount, const FilesCompletion& callback) {
     if (!files) files = std::make_shared<std::vector<DriveFileDTO>>();
     DelayedCall([=] {
         CheckTokenRefresh([=](bool ok, const std::string&) {
@@ -203,7 +193,7 @@ void DriveManager::GetFiles(std::string driveId, std::string folderId, std::shar
     });
 }
 
-void DriveManager::PullTextFile(std::string fileId, TextCompletion callback) {
+void DriveManager::PullTextFile(const std::string& fileId, const TextCompletion& callback) {
     DelayedCall([=] {
         CheckTokenRefresh([=](bool ok, const std::string&) {
             if (!ok) return callback(false, "Cannot get auth token", "");
@@ -217,7 +207,7 @@ void DriveManager::PullTextFile(std::string fileId, TextCompletion callback) {
     });
 }
 
-void DriveManager::PullTexture(std::string fileId, TextureCompletion callback) {
+void DriveManager::PullTexture(const std::string& fileId, const TextureCompletion& callback) {
     DelayedCall([=] {
         CheckTokenRefresh([=](bool ok, const std::string&) {
             if (!ok) return callback(false, "Cannot get auth token", nullptr);
@@ -236,7 +226,8 @@ void DriveManager::PullTexture(std::string fileId, TextureCompletion callback) {
     });
 }
 
-void DriveManager::PushTextFile(std::string file, std::string text, std::string folderId, Completion callback) {
+void DriveManager::PushTextFile(const std::string& file, const std::string& text, const std::string& folderId,
+                                const Completion& callback) {
     DelayedCall([=] {
         CheckTokenRefresh([=](bool ok, const std::string&) {
             if (!ok) return callback(false, "Cannot get auth token");
@@ -255,7 +246,8 @@ void DriveManager::PushTextFile(std::string file, std::string text, std::string 
     });
 }
 
-void DriveManager::UpdateFileMetadata(std::string file, std::string fileId, std::string folderId, Completion callback) {
+void DriveManager::UpdateFileMetadata(const std::string& file, const std::string& fileId, const std::string& folderId,
+                                      const Completion& callback) {
     DelayedCall([=] {
         // The token's outcome is not looked at: a rejected token comes back as a failed request.
         CheckTokenRefresh([=](bool, const std::string&) {
@@ -273,7 +265,7 @@ void DriveManager::UpdateFileMetadata(std::string file, std::string fileId, std:
     });
 }
 
-void DriveManager::UpdateTextFile(std::string fileId, std::string text, Completion callback) {
+void DriveManager::UpdateTextFile(const std::string& fileId, const std::string& text, const Completion& callback) {
     DelayedCall([=] {
         CheckTokenRefresh([=](bool, const std::string&) {
             HttpRequest request = Authorized(HttpMethod::PATCH, ApiHost() + "/upload/drive/v3/files/" + Escape(fileId) +

@@ -86,12 +86,14 @@ class DriveManager {
 public:
     static constexpr float RequestsQuotaDelay = 0.1F;
 
-    static void GetFiles(std::string driveId, std::string folderId, std::shared_ptr<std::vector<DriveFileDTO>> files,
-                         std::string pageToken, int filesCount, FilesCompletion callback);
-    static void PullTextFile(std::string fileId, TextCompletion callback);
-    static void PullTexture(std::string fileId, TextureCompletion callback);
-    static void PushTextFile(std::string file, std::string text, std::string folderId, Completion callback);
-    static void UpdateTextFile(std::string fileId, std::string text, Completion callback);
+    static void GetFiles(const std::string& driveId, const std::string& folderId,
+                         std::shared_ptr<std::vector<DriveFileDTO>> files, const std::string& pageToken, int filesCount,
+                         const FilesCompletion& callback);
+    static void PullTextFile(const std::string& fileId, const TextCompletion& callback);
+    static void PullTexture(const std::string& fileId, const TextureCompletion& callback);
+    static void PushTextFile(const std::string& file, const std::string& text, const std::string& folderId,
+                             const Completion& callback);
+    static void UpdateTextFile(const std::string& fileId, const std::string& text, const Completion& callback);
 
     /// Null when "TSLY_Config" is missing or malformed.
     static TessalyConfig* Config();
@@ -107,7 +109,8 @@ public:
 
 private:
     static void CheckTokenRefresh(Completion callback);
-    static void UpdateFileMetadata(std::string file, std::string fileId, std::string folderId, Completion callback);
+    static void UpdateFileMetadata(const std::string& file, const std::string& fileId, const std::string& folderId,
+                                   const Completion& callback);
     static void DelayedCall(std::function<void()> action);
 };
 

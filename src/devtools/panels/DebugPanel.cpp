@@ -66,6 +66,7 @@ void DebugPanelView::OnEnable() {
     if (!_activePanelComboBox) return;
     _activePanelComboBox->onValueChanged.Add(this, [this](int value) { OnActivePanelChanged.Invoke(value); });
     std::vector<std::string> options;
+    options.reserve(_subViews.size());
     for (const Handle<ui::DebugSubPanelView>& view : _subViews) options.push_back(view ? Label(*view) : std::string());
     _activePanelComboBox->SetOptions(std::move(options));
 }

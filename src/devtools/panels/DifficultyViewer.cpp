@@ -65,16 +65,16 @@ std::string DDAViewHelper::GenerateConditionString(const DDAColorConditionEntity
     const auto more = [](int number) { return fmt::format(" <b>></b> <color=orange>{}</color>", number); };
     switch (entity.Condition) {
         case ColorConditions::Moves:
-            if (value(0)) line += less(*value(0));
+            if (const auto moves = value(0)) line += less(*moves);
             break;
         case ColorConditions::Goals:
-            if (value(0)) line += fmt::format(" <b>></b> <color=orange>{} %</color>", *value(0));
+            if (const auto goals = value(0)) line += fmt::format(" <b>></b> <color=orange>{} %</color>", *goals);
             break;
         case ColorConditions::Cubes: {
             // The board applies the condition above the first count and returns to its mix below the second.
             std::vector<std::string> parts;
-            if (value(0)) parts.push_back(more(*value(0)));
-            if (value(1)) parts.push_back(less(*value(1)));
+            if (const auto above = value(0)) parts.push_back(more(*above));
+            if (const auto below = value(1)) parts.push_back(less(*below));
             for (std::size_t i = 0; i < parts.size(); ++i) line += (i > 0 ? " and" : "") + parts[i];
             break;
         }
@@ -121,7 +121,7 @@ Color DDAColorOptionView::ElementColorToVantorColor(engine::ElementColors color)
 Color DDAColorOptionView::ParseHex(std::string_view text) {
     if (text.size() != 9 || text.front() != '#') return {0, 0, 0, 0};
     float channels[4];
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         unsigned value = 0;
         const char* begin = text.data() + 1 + 2 * i;
         const auto [end, error] = std::from_chars(begin, begin + 2, value, 16);
@@ -192,7 +192,7 @@ void DDAActiveColorConditionView::Describe(Fields<DDAActiveColorConditionView>& 
     f("root", &DDAActiveColorConditionView::_root);
 }
 
-void DDAHUDView::UpdateView(DynamicDifficultyAdjustmentsHUDEntity entity) {
+void DDAHUDView::UpdateView(const DynamicDifficultyAdjustmentsHUDEntity& entity) {
     for (const Handle<Text>& text : _configIndexText) {
         if (text) text->SetText(std::to_string(entity.ConfigIndex));
     }
@@ -210,24 +210,24 @@ void DDAHUDView::UpdateView(DynamicDifficultyAdjustmentsHUDEntity entity) {
 }
 
 void DDAHUDView::ShowCheatPanel() {
-    if (animator) animator->Object().SetActive(true);
+    if (_animator) _animator->Object().SetActive(true);
     Play("Show");
 }
 
 void DDAHUDView::HideCheatPanel() { Play("Hide"); }
 
 void DDAHUDView::Play(std::string_view state) {
-    if (!animator || !animator->Object().ActiveInHierarchy()) return;
-    animator->Rebind();
-    animator->Play(state);
+    if (!_animator || !_animator->Object().ActiveInHierarchy()) return;
+    _animator->Rebind();
+    _animator->Play(state);
 }
 
 void DDAHUDView::OnEnable() {
-    if (activityButton) activityButton->onClick.Add(this, [this] { OnActivityButtonClicked.Invoke(); });
+    if (_activityButton) _activityButton->onClick.Add(this, [this] { OnActivityButtonClicked.Invoke(); });
 }
 
 void DDAHUDView::OnDisable() {
-    if (activityButton) activityButton->onClick.RemoveAll(this);
+    if (_activityButton) _activityButton->onClick.RemoveAll(this);
 }
 
 void DDAHUDView::Describe(Fields<DDAHUDView>& f) {
@@ -237,8 +237,8 @@ void DDAHUDView::Describe(Fields<DDAHUDView>& f) {
     f("alternativeConfigAttempts", &DDAHUDView::_alternativeConfigAttempts);
     f("colorOptionView", &DDAHUDView::_colorOptionView);
     f("activeColorConditionView", &DDAHUDView::_activeColorConditionView);
-    f("activityButton", &DDAHUDView::activityButton);
-    f("animator", &DDAHUDView::animator);
+    f("activityButton", &DDAHUDView::_activityButton);
+    f("animator", &DDAHUDView::_animator);
 }
 
 void DDAHUDMediator::Mediate() {

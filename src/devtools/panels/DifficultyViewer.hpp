@@ -137,7 +137,7 @@ class DDAHUDView final : public Component {
 public:
     OneListener<> OnActivityButtonClicked;
 
-    void UpdateView(DynamicDifficultyAdjustmentsHUDEntity entity);
+    void UpdateView(const DynamicDifficultyAdjustmentsHUDEntity& entity);
     void ShowCheatPanel();
     void HideCheatPanel();
 
@@ -154,8 +154,8 @@ private:
     Handle<DDAAlternativeAttemptGroupView> _alternativeConfigAttempts;
     Handle<DDAColorOptionGroupView> _colorOptionView;
     Handle<DDAActiveColorConditionView> _activeColorConditionView;
-    Handle<Button> activityButton;
-    Handle<Animator> animator;
+    Handle<Button> _activityButton;
+    Handle<Animator> _animator;
 };
 
 class DDAHUDMediator final : public ui::HudMediator<DDAHUDView> {

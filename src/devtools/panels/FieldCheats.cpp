@@ -31,62 +31,63 @@ void Write(const Handle<Text>& label, const std::string& text) {
 }  // namespace
 
 void FieldCheatsView::ShowCheatPanel() {
-    if (animator) animator->Object().SetActive(true);
+    if (_animator) _animator->Object().SetActive(true);
     Play("Show");
 }
 
 void FieldCheatsView::HideCheatPanel() { Play("Hide"); }
 
 void FieldCheatsView::Play(std::string_view state) {
-    if (!animator || !animator->Object().ActiveInHierarchy()) return;
-    animator->Rebind();
-    animator->Play(state);
+    if (!_animator || !_animator->Object().ActiveInHierarchy()) return;
+    _animator->Rebind();
+    _animator->Play(state);
 }
 
-void FieldCheatsView::SetPowerUpName(const std::string& text) { powerUpName->SetText(text); }
-void FieldCheatsView::SetLevelVersion(const std::string& text) { Write(levelVersion, text); }
-void FieldCheatsView::SetLevelDate(const std::string& text) { Write(levelDate, text); }
-void FieldCheatsView::SetLevelStarScores(const std::string& text) { Write(levelStarScores, text); }
-void FieldCheatsView::SetLevelCurrentScore(const std::string& text) { Write(levelCurrentScore, text); }
+void FieldCheatsView::SetPowerUpName(const std::string& text) { _powerUpName->SetText(text); }
+void FieldCheatsView::SetLevelVersion(const std::string& text) { Write(_levelVersion, text); }
+void FieldCheatsView::SetLevelDate(const std::string& text) { Write(_levelDate, text); }
+void FieldCheatsView::SetLevelStarScores(const std::string& text) { Write(_levelStarScores, text); }
+void FieldCheatsView::SetLevelCurrentScore(const std::string& text) { Write(_levelCurrentScore, text); }
 
 void FieldCheatsView::OnEnable() {
     const auto connect = [this](const Handle<Button>& button, OneListener<>& event) {
         if (button) button->onClick.Add(this, [&event] { event.Invoke(); });
     };
-    connect(activityButton, OnActivityButtonClicked);
-    connect(levelEditorButton, OnLevelEditorClicked);
-    connect(winButton, OnWinClicked);
-    connect(loseButton, OnLoseClicked);
-    connect(skipButton, OnSkipClicked);
-    connect(shuffleButton, OnShuffleClicked);
-    connect(nextPowerUp, OnNextPowerUpClicked);
-    connect(previousPowerUpButton, OnPreviousPowerUpClicked);
-    connect(spawnPowerUpButton, OnSpawnPowerUpClicked);
+    connect(_activityButton, OnActivityButtonClicked);
+    connect(_levelEditorButton, OnLevelEditorClicked);
+    connect(_winButton, OnWinClicked);
+    connect(_loseButton, OnLoseClicked);
+    connect(_skipButton, OnSkipClicked);
+    connect(_shuffleButton, OnShuffleClicked);
+    connect(_nextPowerUp, OnNextPowerUpClicked);
+    connect(_previousPowerUpButton, OnPreviousPowerUpClicked);
+    connect(_spawnPowerUpButton, OnSpawnPowerUpClicked);
 }
 
 void FieldCheatsView::OnDisable() {
-    for (const Handle<Button>* button : {&activityButton, &levelEditorButton, &winButton, &loseButton, &skipButton,
-                                         &shuffleButton, &nextPowerUp, &previousPowerUpButton, &spawnPowerUpButton}) {
+    for (const Handle<Button>* button :
+         {&_activityButton, &_levelEditorButton, &_winButton, &_loseButton, &_skipButton, &_shuffleButton,
+          &_nextPowerUp, &_previousPowerUpButton, &_spawnPowerUpButton}) {
         if (*button) (*button)->onClick.RemoveAll(this);
     }
 }
 
 void FieldCheatsView::Describe(Fields<FieldCheatsView>& f) {
-    f("animator", &FieldCheatsView::animator);
-    f("activityButton", &FieldCheatsView::activityButton);
-    f("levelEditorButton", &FieldCheatsView::levelEditorButton);
-    f("winButton", &FieldCheatsView::winButton);
-    f("loseButton", &FieldCheatsView::loseButton);
-    f("skipButton", &FieldCheatsView::skipButton);
-    f("shuffleButton", &FieldCheatsView::shuffleButton);
-    f("nextPowerUp", &FieldCheatsView::nextPowerUp);
-    f("previousPowerUpButton", &FieldCheatsView::previousPowerUpButton);
-    f("spawnPowerUpButton", &FieldCheatsView::spawnPowerUpButton);
-    f("powerUpName", &FieldCheatsView::powerUpName).Required();
-    f("levelVersion", &FieldCheatsView::levelVersion);
-    f("levelDate", &FieldCheatsView::levelDate);
-    f("levelStarScores", &FieldCheatsView::levelStarScores);
-    f("levelCurrentScore", &FieldCheatsView::levelCurrentScore);
+    f("animator", &FieldCheatsView::_animator);
+    f("activityButton", &FieldCheatsView::_activityButton);
+    f("levelEditorButton", &FieldCheatsView::_levelEditorButton);
+    f("winButton", &FieldCheatsView::_winButton);
+    f("loseButton", &FieldCheatsView::_loseButton);
+    f("skipButton", &FieldCheatsView::_skipButton);
+    f("shuffleButton", &FieldCheatsView::_shuffleButton);
+    f("nextPowerUp", &FieldCheatsView::_nextPowerUp);
+    f("previousPowerUpButton", &FieldCheatsView::_previousPowerUpButton);
+    f("spawnPowerUpButton", &FieldCheatsView::_spawnPowerUpButton);
+    f("powerUpName", &FieldCheatsView::_powerUpName).Required();
+    f("levelVersion", &FieldCheatsView::_levelVersion);
+    f("levelDate", &FieldCheatsView::_levelDate);
+    f("levelStarScores", &FieldCheatsView::_levelStarScores);
+    f("levelCurrentScore", &FieldCheatsView::_levelCurrentScore);
 }
 
 void FieldCheatsMediator::Mediate() {

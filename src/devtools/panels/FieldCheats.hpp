@@ -52,10 +52,10 @@ public:
 private:
     void Play(std::string_view state);
 
-    Handle<Animator> animator;
-    Handle<Button> activityButton, levelEditorButton, winButton, loseButton, skipButton, shuffleButton, nextPowerUp,
-        previousPowerUpButton, spawnPowerUpButton;
-    Handle<Text> powerUpName, levelVersion, levelDate, levelStarScores, levelCurrentScore;
+    Handle<Animator> _animator;
+    Handle<Button> _activityButton, _levelEditorButton, _winButton, _loseButton, _skipButton, _shuffleButton,
+        _nextPowerUp, _previousPowerUpButton, _spawnPowerUpButton;
+    Handle<Text> _powerUpName, _levelVersion, _levelDate, _levelStarScores, _levelCurrentScore;
 };
 
 class FieldCheatsMediator final : public ui::HudMediator<FieldCheatsView> {

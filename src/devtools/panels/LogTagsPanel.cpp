@@ -32,19 +32,19 @@ void LogTagItemView::Describe(Fields<LogTagItemView>& f) {
 }
 
 void LogTagsPanelView::SetIsAllSelected(bool value) {
-    if (selectAllItem) selectAllItem->GetToggle().SetIsOnWithoutNotify(value);
+    if (_selectAllItem) _selectAllItem->GetToggle().SetIsOnWithoutNotify(value);
 }
 
 void LogTagsPanelView::InitializeItems(const std::vector<LogTags>& tags) {
-    if (selectAllItem) {
-        selectAllItem->OnToggle.Add(this, &LogTagsPanelView::SelectAll);
+    if (_selectAllItem) {
+        _selectAllItem->OnToggle.Add(this, &LogTagsPanelView::SelectAll);
     }
     AddTagsItems(tags);
 }
 
 void LogTagsPanelView::AddTagsItems(const std::vector<LogTags>& tags) {
     for (const LogTags tag : tags) {
-        SceneObject& object = itemTemplate.Instantiate(&*itemsParent);
+        SceneObject& object = _itemTemplate.Instantiate(&*_itemsParent);
         object.SetName(std::string(EnumName(tag)));
         LogTagItemView& item = object.RequireComponent<LogTagItemView>();
         item.SetLabel(std::string(EnumName(tag)));
@@ -56,7 +56,7 @@ void LogTagsPanelView::AddTagsItems(const std::vector<LogTags>& tags) {
 
 void LogTagsPanelView::ChangeTagAvailability(const std::string& tagName) { OnTagsChanged.Invoke(tagName); }
 
-void LogTagsPanelView::SelectAll(const std::string&) { OnSelectAll.Invoke(selectAllItem->GetToggle().IsOn()); }
+void LogTagsPanelView::SelectAll(const std::string&) { OnSelectAll.Invoke(_selectAllItem->GetToggle().IsOn()); }
 
 void LogTagsPanelView::SetToggleValues(bool value) {
     for (const Handle<LogTagItemView>& item : _tagItems) {
@@ -69,36 +69,36 @@ void LogTagsPanelView::RemoveTagsItems() {
         if (item) item->Object().Destroy();
     }
     _tagItems.clear();
-    if (selectAllItem) selectAllItem->OnToggle.RemoveAll(this);
+    if (_selectAllItem) _selectAllItem->OnToggle.RemoveAll(this);
 }
 
 void LogTagsPanelView::Show() {
-    if (animator) animator->Object().SetActive(true);
+    if (_animator) _animator->Object().SetActive(true);
     Play("Show");
 }
 
 void LogTagsPanelView::Hide() { Play("Hide"); }
 
 void LogTagsPanelView::Play(std::string_view state) {
-    if (!animator || !animator->Object().ActiveInHierarchy()) return;
-    animator->Rebind();
-    animator->Play(state);
+    if (!_animator || !_animator->Object().ActiveInHierarchy()) return;
+    _animator->Rebind();
+    _animator->Play(state);
 }
 
 void LogTagsPanelView::OnEnable() {
-    if (activityButton) activityButton->onClick.Add(this, [this] { OnActivityChanged.Invoke(); });
+    if (_activityButton) _activityButton->onClick.Add(this, [this] { OnActivityChanged.Invoke(); });
 }
 
 void LogTagsPanelView::OnDisable() {
-    if (activityButton) activityButton->onClick.RemoveAll(this);
+    if (_activityButton) _activityButton->onClick.RemoveAll(this);
 }
 
 void LogTagsPanelView::Describe(Fields<LogTagsPanelView>& f) {
-    f("activityButton", &LogTagsPanelView::activityButton);
-    f("animator", &LogTagsPanelView::animator);
-    f("itemTemplate", &LogTagsPanelView::itemTemplate).Required();
-    f("itemsParent", &LogTagsPanelView::itemsParent).Required();
-    f("selectAllItem", &LogTagsPanelView::selectAllItem);
+    f("activityButton", &LogTagsPanelView::_activityButton);
+    f("animator", &LogTagsPanelView::_animator);
+    f("itemTemplate", &LogTagsPanelView::_itemTemplate).Required();
+    f("itemsParent", &LogTagsPanelView::_itemsParent).Required();
+    f("selectAllItem", &LogTagsPanelView::_selectAllItem);
 }
 
 void LogTagsPanelMediator::Mediate() {

@@ -46,7 +46,7 @@ public:
     void SetToggleValues(bool value);
     void RemoveTagsItems();
     const std::vector<Handle<LogTagItemView>>& TagItems() const { return _tagItems; }
-    const Handle<LogTagItemView>& SelectAllItem() const { return selectAllItem; }
+    const Handle<LogTagItemView>& SelectAllItem() const { return _selectAllItem; }
     void Show();
     void Hide();
 
@@ -61,11 +61,11 @@ private:
     /// The select-all item's state, whatever its name.
     void SelectAll(const std::string& ignored);
 
-    Handle<Button> activityButton;
-    Handle<Animator> animator;
-    Template itemTemplate;
-    Handle<SceneObject> itemsParent;
-    Handle<LogTagItemView> selectAllItem;
+    Handle<Button> _activityButton;
+    Handle<Animator> _animator;
+    Template _itemTemplate;
+    Handle<SceneObject> _itemsParent;
+    Handle<LogTagItemView> _selectAllItem;
     std::vector<Handle<LogTagItemView>> _tagItems;
 };
 

@@ -252,12 +252,12 @@ void MapCheatsMediator::UpdateView() {
     Target()->SetModel(unopened, opened, next);
 }
 
-void MapCheatsMediator::OpenEpisode(map::MapEpisodeMeta episode) {
+void MapCheatsMediator::OpenEpisode(const map::MapEpisodeMeta& episode) {
     _mapCheatsManager->OpenEpisode(episode);
     UpdateView();
 }
 
-void MapCheatsMediator::ChangePoint(map::MapPointProgress point) {
+void MapCheatsMediator::ChangePoint(const map::MapPointProgress& point) {
     _mapCheatsManager->ChangeLevel(point);
     UpdateView();
 }

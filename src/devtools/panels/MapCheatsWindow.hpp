@@ -136,8 +136,8 @@ public:
 
 private:
     void UpdateView();
-    void OpenEpisode(map::MapEpisodeMeta episode);
-    void ChangePoint(map::MapPointProgress point);
+    void OpenEpisode(const map::MapEpisodeMeta& episode);
+    void ChangePoint(const map::MapPointProgress& point);
     void LevelToOpenClickedCallback();
 
     Inject<map::IMapMetaManager> _mapMetaManager{this};

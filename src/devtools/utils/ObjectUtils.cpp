@@ -7,8 +7,6 @@
 
 namespace hv::devtools {
 
-HV_COMPONENT(TestCompression);
-
 namespace {
 
 std::string_view TypeName(const Value& value) {

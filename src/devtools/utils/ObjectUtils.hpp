@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/records/Value.hpp"
-#include "platform/scene/Component.hpp"
 
 namespace hv::devtools {
 
@@ -15,14 +14,6 @@ public:
     /// "null" for none.
     static std::string Inspect(const Value* value);
     static std::string Inspect(const Value& value) { return Inspect(&value); }
-};
-
-/// A scene component that holds nothing and does nothing.
-class TestCompression final : public Component {
-public:
-    void Start() override {}
-    void Update() override {}
-    static void Describe(Fields<TestCompression>& f) {}
 };
 
 }  // namespace hv::devtools

@@ -23,6 +23,10 @@ void NumberFieldView::SetValue(int32_t value) {
 void NumberFieldView::EndEdit(const std::string& text) {
     if (_writing) return;
     if (const std::optional<int32_t> value = Parse(text)) {
+        // The field shows the number as it was taken ("0150" reads 150); what the listeners write comes after.
+        _writing = true;
+        _field->SetTextWithoutNotify(Format(*value));
+        _writing = false;
         ValueChangedSignal.Invoke(*value);
         return;
     }

@@ -17,6 +17,9 @@ namespace hv::events {
 /// of each type is in flight. A call made while its type is busy is dropped, callback and all.
 class KestruneDAOBase : public virtual Injectable, public Tracked {
 public:
+    /// Sends the server dictionary, which holds the ids of the events entered.
+    void SetEventActivity();
+
     /// A request that has not come back by then ends as failed, so that its type is free again.
     static constexpr std::chrono::seconds RequestDeadline{90};
 

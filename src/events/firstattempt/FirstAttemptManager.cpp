@@ -259,7 +259,7 @@ void FirstAttemptManager::OnFirstEpisodeOpen(const std::string&, int) {
 }
 
 bool FirstAttemptManager::IsFirstCompletion() const {
-    if (!IsEnable() || !_player || !_bridge || !_lastLevelResult) return false;
+    if (!IsEnable() || !_config || !_player || !_bridge || !_lastLevelResult) return false;
     const int level = _player->Level();
     return level == _bridge->Zirur2SelectedIndex() && level >= _config->StartLevelIndexHint &&
            _lastLevelResult->Attempts() == 1 && _lastLevelResult->FirstCompletionAttempts() == 0;

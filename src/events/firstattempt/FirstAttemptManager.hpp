@@ -74,7 +74,8 @@ public:
     void ReportLose(int) override {}
     void ReportIntroduce() override {}
 
-    bool IsEnable() const override { return _config && _config->Enabled; }
+    /// Without chests there is nothing to fill.
+    bool IsEnable() const override { return _config && _config->Enabled && !_config->Chests.empty(); }
     bool IsIconActive() const override { return IsEnable() && (!_isCompleted || _isRewardPending); }
     int Progress() const override { return _currentProgress; }
     int ProgressForChest() const override;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "contracts/events/IKestruneTopScoresManager.hpp"
+#include "contracts/events/ITopScoresManager.hpp"
 #include "contracts/events/ManagerHelper.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "framework/injection/Injector.hpp"
@@ -35,7 +35,7 @@ std::string Countdown(int64_t expireTS) {
                                    HoursToDays);
 }
 
-void ReportOpen(services::IAnalyticManager& analytics, const IKestruneTopScoresManager& topScores,
+void ReportOpen(services::IAnalyticManager& analytics, const ITopScoresManager& topScores,
                 services::TopScoresLocations location) {
     services::LeaderboardWindowInfo info;
     info.eventId = static_cast<int32_t>(topScores.EventId());
@@ -158,7 +158,7 @@ void TopScoresResultsWindowView::OnDisable() {
 
 std::shared_ptr<TopScoresResultsWindowData> TopScoresResultsWindowMediator::SampleData(IInjector& injector) {
     auto data = std::make_shared<TopScoresResultsWindowData>();
-    if (auto* topScores = injector.Get<IKestruneTopScoresManager>())
+    if (auto* topScores = injector.Get<ITopScoresManager>())
         data->EventId = std::max(topScores->PendingRewardEventId(), topScores->EventId());
     return data;
 }

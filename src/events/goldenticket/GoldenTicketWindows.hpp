@@ -167,7 +167,7 @@ protected:
 private:
     void OnContinueClickedCallback();
 
-    Inject<IKestruneTopScoresManager> _topScoresManager{this};
+    Inject<ITopScoresManager> _topScoresManager{this};
     Inject<services::IAnalyticManager> _analyticManager{this};
     bool _isFullyLoaded = false;
 };
@@ -218,7 +218,7 @@ private:
     void OnContinueClickedCallback();
     void OnTimerUpdateCallback();
 
-    Inject<IKestruneTopScoresManager> _topScoresManager{this};
+    Inject<ITopScoresManager> _topScoresManager{this};
     Inject<ITimer> _timer{this};
     Inject<services::IAnalyticManager> _analyticManager{this};
 };

@@ -16,7 +16,7 @@ void TopScoresDAO::GetEventActivity(std::function<void(int64_t, int64_t)> callba
 
 bool TopScoresDAO::IsEventActivityReceived() const { return IsIdle<TopScoresGetEventActivityServerTask>(); }
 
-void TopScoresDAO::SetEventActivity() { HandleTask<ReportServerDictionaryRequestTask>({}); }
+void TopScoresDAO::SetEventActivity() { KestruneDAOBase::SetEventActivity(); }
 
 void TopScoresDAO::AddTickets(int64_t eventId, int count, std::function<void(int, int)> callback) {
     HandleTask<TopScoresAddTicketsServerTask>(

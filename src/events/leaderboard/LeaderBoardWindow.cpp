@@ -2,22 +2,22 @@
 
 #include <algorithm>
 
-#include "contracts/events/IKestruneTopScoresManager.hpp"
+#include "contracts/events/ITopScoresManager.hpp"
 #include "contracts/events/ManagerHelper.hpp"
 #include "contracts/events/TopScoresHelper.hpp"
+#include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
+#include "events/teamcommon/WindowHelpers.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
-#include "framework/util/CryptoHelper.hpp"
 #include "platform/render/Texture.hpp"
-#include "platform/text/Unicode.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 
 namespace hv::events {
@@ -26,18 +26,6 @@ using persistence::TopScoresLeagueDTO;
 using persistence::TopScoresPlayerDTO;
 
 namespace {
-
-/// Malformed UTF-8 becomes U+FFFD.
-std::string ValidText(std::string_view text) { return unicode::Encode(unicode::Decode(text)); }
-
-std::optional<std::string> DecodeBase64(std::string_view text) {
-    if (!CryptoHelper::IsBase64(text)) return std::nullopt;
-    try {
-        return CryptoHelper::FromBase64(text);
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
-    }
-}
 
 Sprite SpriteOfPhoto(const std::string& photo, const std::string& id) {
     if (photo.empty()) return {};
@@ -51,7 +39,7 @@ Sprite SpriteOfPhoto(const std::string& photo, const std::string& id) {
 }  // namespace
 
 std::string ConvertPlayerName(const TopScoresPlayerDTO& player) {
-    std::string name = ValidText(DecodeBase64(player.PlayerNameBase64).value_or(player.PlayerNameBase64));
+    std::string name = DisplayName(player.PlayerNameBase64);
     if (name.empty()) return "Player " + std::to_string(player.Position);
     return name;
 }
@@ -96,7 +84,7 @@ void TopScoresLeaderBoardMediatorBase::ShowEnd() {
     TopScoresLeagueCache& cache = Cache();
     AbstractTopScoresLeaderBoardWindowView* view = ListView();
     if (!view) return;
-    if (cache.Serves(EventId(), TimeHelper::UtcTimestamp())) {
+    if (cache.CachedLeagueDTO && cache.Serves(EventId(), TimeHelper::UtcTimestamp())) {
         view->SetTimeAlertEnabled(false);
         // A fresh list from the cached league, so that the move plays from the place of the last showing.
         if (const LeaderBoardEntityPtr entity = GetEntity(*cache.CachedLeagueDTO)) {
@@ -129,7 +117,8 @@ void TopScoresLeaderBoardMediatorBase::OnReloadDataCompleteCallback(Task& task) 
     const auto& league = static_cast<persistence::TopScoresGetLeagueServerTask&>(task).League;
     DropTask();
     // A failed request, an incomplete league, or one without exactly one row of the player, shows the failure.
-    const LeaderBoardEntityPtr entity = league && league->IsValid() ? GetEntity(*league) : nullptr;
+    if (!league || !league->IsValid()) return ShowFailure();
+    const LeaderBoardEntityPtr entity = GetEntity(*league);
     if (!entity) return ShowFailure();
     TopScoresLeagueCache& cache = Cache();
     cache.CachedLeagueDTO = *league;
@@ -176,7 +165,7 @@ LeaderBoardEntityPtr TopScoresLeaderBoardMediatorBase::GetEntity(const TopScores
         row->Position = player.Position;
         row->TicketsCount = player.TicketsCount;
         row->PositionBadgeAsyncSprite = SpriteOf(TopScoresHelper::PositionToBadge(player.Position));
-        row->Name = player.IsCurrentUser ? ValidText(_playerManager->Name()) : ConvertPlayerName(player);
+        row->Name = player.IsCurrentUser ? OwnName() : ConvertPlayerName(player);
         row->LeagueAsyncSprite = SpriteOf(TopScoresHelper::LeagueIdToIcon(league.LeagueTypeId.value_or(0)));
         if (player.Position <= maxRewarded)
             row->RewardAsyncSprite = SpriteOf(TopScoresHelper::PositionToRewardIcon(player.Position));
@@ -184,6 +173,11 @@ LeaderBoardEntityPtr TopScoresLeaderBoardMediatorBase::GetEntity(const TopScores
         entity->Players.push_back(std::move(row));
     }
     return entity;
+}
+
+std::string TopScoresLeaderBoardMediatorBase::OwnName() const {
+    if (_playerManager->IsNameDefault()) return _localization->Localize("TXT_YOU", game::LocalesCategory::Teams);
+    return PlainText(_playerManager->Name());
 }
 
 int TopScoresLeaderBoardMediatorBase::GetPlayerPreviousPosition(const TopScoresLeagueDTO&) {
@@ -224,12 +218,12 @@ void TopScoresLeaderBoardMediatorBase::OnAvatarLoadedCallback(const std::string&
     row.IconSprite = SpriteOfPhoto(photo, id);
     const services::UserServiceData* user = _socialService->GetUserData();
     if (user && row.IsSelected) {
-        row.Name = ValidText(user->userName);
+        row.Name = PlainText(user->userName);
         row.IconSprite = SpriteOfPhoto(user->photo, id);
     } else {
         for (const services::UserServiceData& friendData : _socialService->FriendsData()) {
             if (std::to_string(friendData.ID) != id) continue;
-            row.Name = ValidText(friendData.userName);
+            row.Name = PlainText(friendData.userName);
             row.IconSprite = SpriteOfPhoto(friendData.photo, id);
             break;
         }

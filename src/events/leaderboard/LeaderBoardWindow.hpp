@@ -17,7 +17,10 @@ class IManageableTaskScheduler;
 class ITimer;
 }  // namespace hv
 namespace hv::events {
-class IKestruneTopScoresManager;
+class ITopScoresManager;
+}
+namespace hv::game {
+class IHVLocalizationManager;
 }
 namespace hv::services {
 class IAnalyticManager;
@@ -87,7 +90,7 @@ protected:
     std::shared_ptr<AbstractTopScoresLeaderBoardWindowData> LeaderBoardData() const;
     bool _isDisposing = false;
 
-    Inject<IKestruneTopScoresManager> _topScoresManager{this};
+    Inject<ITopScoresManager> _topScoresManager{this};
     Inject<shell::ISpriteManager> _spriteManager{this};
     Inject<ITimer> _timer{this};
     Inject<IManageableTaskScheduler> _taskScheduler{this};
@@ -95,9 +98,12 @@ protected:
     Inject<services::ISocialServiceConnection> _socialService{this};
     Inject<services::IAnalyticManager> _analyticManager{this};
     Inject<services::IPlayerManager> _playerManager{this};
+    Inject<game::IHVLocalizationManager> _localization{this};
 
 private:
     void ReloadData();
+    /// The player's own name, or "You" in the player's language while none has been chosen.
+    std::string OwnName() const;
     void OnReloadDataCompleteCallback(Task& task);
     void OnReloadDataAbortedCallback(Task& task);
     void ShowFailure();

@@ -1,7 +1,6 @@
 #include "events/royalrush/RoyalRushDAO.hpp"
 
 #include "contracts/events/IRoyalRushManager.hpp"
-#include "contracts/persistence/requests/ProgressRequestTasks.hpp"
 #include "events/royalrush/RoyalRushRequests.hpp"
 #include "framework/time/TimeHelper.hpp"
 
@@ -84,10 +83,6 @@ void RoyalRushDAO::SetRewardsDispatched(int64_t eventId, std::function<void(bool
             if (callback) callback(task.IsAccepted);
         },
         std::vector<int64_t>{eventId});
-}
-
-void RoyalRushDAO::SetEventActivity() {
-    _scheduler->ExecuteImmediately(std::make_shared<persistence::ReportServerDictionaryRequestTask>(*_injector));
 }
 
 bool RoyalRushDAO::HasNewEvent() const {

@@ -27,7 +27,6 @@ public:
     void GetEventRewards(std::function<void(int64_t)> callback);
     /// With whether the server took the mark.
     void SetRewardsDispatched(int64_t eventId, std::function<void(bool)> callback);
-    void SetEventActivity();
     /// A current event is known and has not ended.
     bool HasNewEvent() const;
     bool IsEventActivityReceived();

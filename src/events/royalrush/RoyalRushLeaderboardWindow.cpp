@@ -55,8 +55,7 @@ std::vector<RoyalRushPlayerLeaderboardEntity> RoyalRushRows(
             entity.FrameImage = sprite(row.Position == 1   ? "TOP_FIRST"
                                        : row.Position == 2 ? "TOP_SECOND"
                                                            : "TOP_THIRD");
-        if (const std::string chest = manager.GetChestIconName(row.Position); !chest.empty())
-            entity.PrizeImage = sprite(chest);
+        entity.PrizeImage = manager.GetChestIcon(row.Position);
         entity.Name = DisplayName(row.Name);
         if (entity.Name.empty()) entity.Name = fmt::format("Player {}", row.Position);
         for (const persistence::RewardItem& item :
@@ -177,12 +176,7 @@ void RoyalRushLeaderboardWindowView::SetActivePlayersData(const std::vector<Roya
 
 void RoyalRushLeaderboardWindowView::UpdateScrollPlayerPosition() {
     _coroutineScroll.Kill();
-    if (!_playerView || !_scrollRect) return;
-    _coroutineScroll = Tweens::NewSequence().AppendInterval(2.0f).AppendCallback(Callback(this, [this] {
-        if (!_playerView || !_scrollRect || !_content) return;
-        _scrollRect->SetVerticalPosition(VerticalPositionOf(_playerView->SiblingIndex(), _content->ChildCount() - 1));
-    }));
-    _coroutineScroll.SetOwner(*this);
+    _coroutineScroll = ScrollToRowLater(*this, _scrollRect, _content, _playerView, 2.0f);
 }
 
 void RoyalRushLeaderboardWindowView::ClearAllHints() {
@@ -238,7 +232,7 @@ const std::optional<std::vector<persistence::RoyalRushPlayerDTO>>& RoyalRushLead
 }
 
 int64_t RoyalRushLeaderboardWindowMediator::TimeLeft() const {
-    return _isSample ? SampleSecondsLeft : SecondsLeft(*_royalRushManager);
+    return WindowSecondsLeft(*_royalRushManager, _isSample);
 }
 
 void RoyalRushLeaderboardWindowMediator::Mediate() {
@@ -264,7 +258,8 @@ void RoyalRushLeaderboardWindowMediator::Mediate() {
 }
 
 void RoyalRushLeaderboardWindowMediator::UpdateWindow() {
-    if (!Rows() || _isClosed) return;
+    const auto& rows = Rows();
+    if (!rows || _isClosed) return;
     _royalRushManager->OnChange.RemoveAll(this);
     _analyticManager->RoyalRushWindowOpen(IsResultState() ? RoyalRushLocations::RoyalRushFinish
                                                           : RoyalRushLocations::RoyalRushLeaderboard);
@@ -289,7 +284,7 @@ void RoyalRushLeaderboardWindowMediator::UpdateWindow() {
         ui::GameWindowMediatorBase::Close(false);
         if (data && data->InfoClick) data->InfoClick();
     });
-    _activePlayersData = RoyalRushRows(*Rows(), *_royalRushManager,
+    _activePlayersData = RoyalRushRows(*rows, *_royalRushManager,
                                        [this](const std::string& name) { return _spriteManager->GetSprite(name); });
     for (auto& row : _activePlayersData) {
         for (auto& reward : row.RewardItems) reward.Icon = _iconService->GetGeneralItemIcon(reward.Item.Id);

@@ -26,6 +26,7 @@
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/Ordering.hpp"
+#include "shell/sprites/AsyncSprite.hpp"
 
 namespace hv::events {
 namespace {
@@ -99,10 +100,10 @@ rewards::ChestType RoyalRushManager::ChestType() const {
     }
 }
 
-std::string RoyalRushManager::GetChestIconName(int position) const {
-    if (!PositionPrize(position)) return {};
-    if (position >= 1 && position <= 3) return fmt::format("ICON_BOX_0{}", position);
-    return "ICON_BOX_04";
+shell::AsyncSpritePtr RoyalRushManager::GetChestIcon(int position) const {
+    if (!PositionPrize(position)) return nullptr;
+    return _spriteManager->GetSprite(position >= 1 && position <= 3 ? fmt::format("ICON_BOX_0{}", position)
+                                                                    : "ICON_BOX_04");
 }
 
 bool RoyalRushManager::IsMainState() const { return _gameStateManager->IsCurrent(game::GameState::Main); }
@@ -215,8 +216,9 @@ void RoyalRushManager::UpdateFromServer() {
 void RoyalRushManager::TryGetLeaderboards() {
     if (_pendingRewardEventId <= 0 && _eventId <= 0) return;
     _dao->GetPosition([this](std::optional<persistence::RoyalRushPositionDTO> position) { OnPositionGet(position); });
-    _dao->GetLeaderBoard(
-        [this](std::optional<std::vector<persistence::RoyalRushPlayerDTO>> rows) { OnLeaderboardGet(rows); });
+    _dao->GetLeaderBoard([this](std::optional<std::vector<persistence::RoyalRushPlayerDTO>> rows) {
+        OnLeaderboardGet(std::move(rows));
+    });
 }
 
 void RoyalRushManager::OnPositionGet(std::optional<persistence::RoyalRushPositionDTO> position) {
@@ -242,7 +244,7 @@ void RoyalRushManager::OnLeaderboardGet(std::optional<std::vector<persistence::R
             _leaderboardPlaceCached = 0;
         }
     }
-    ScheduleRefresh(_getLeaderboardTask);
+    SchedduleRequestTeamsLeaderBoard();
     RaiseOnChange();
 }
 
@@ -302,19 +304,7 @@ void RoyalRushManager::ReportIntroduce() {
 void RoyalRushManager::DispatchReward() {
     if (!IsPendingEventRewards()) return;  // A running or settled rush has no prize to hand out.
     if (_me) {
-        const int64_t eventId = _eventId;
-        if (auto prize = PositionPrize(_me->Position); prize && !IsGranted(eventId)) {
-            _grantedRewardEventIds.insert(eventId);  // Before the items, so that nothing grants them twice.
-            for (const persistence::RewardItem& item : *prize) {
-                _inventoryManager->Add(
-                    item.Id, item.Quantity, false,
-                    economy::ProductMovementDTO::Rewarded(economy::ProductMovementDTO::TriggerSourceId::RoyalRush,
-                                                          std::to_string(eventId))
-                        .Of(item.Id, item.Quantity));
-            }
-            _analyticManager->RewardCollect(*prize, Locations::RoyalRush, "", economy::AdsPlacementId::None, 0);
-            RaiseOnChange();
-        }
+        if (const auto prize = PositionPrize(_me->Position)) GrantReward(_eventId, *prize);
     } else if (!_leaderboard) {
         return;
     }

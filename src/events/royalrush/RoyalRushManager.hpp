@@ -36,6 +36,9 @@ namespace hv::services {
 class IAnalyticManager;
 class IPlayerManager;
 }  // namespace hv::services
+namespace hv::shell {
+class ISpriteManager;
+}
 
 namespace hv::events {
 
@@ -87,7 +90,9 @@ HV_RECORD(RoyalRushSaveDTO, (),
 /// group's leaderboard and the prize of the final place.
 class RoyalRushManager : public IRoyalRushManager, public LeaderboardEventBase {
 public:
-    RoyalRushManager() : LeaderboardEventBase(services::Locations::RoyalRush, KestruneEvents::RoyalRush) {}
+    RoyalRushManager()
+        : LeaderboardEventBase(services::Locations::RoyalRush, KestruneEvents::RoyalRush,
+                               economy::ProductMovementDTO::TriggerSourceId::RoyalRush) {}
 
     // IEventManager
     int64_t EventExpireTS() const override { return _eventExpireTS; }
@@ -124,7 +129,7 @@ public:
     std::optional<std::vector<persistence::RewardItem>> PositionPrize(int position) const override;
     std::optional<std::vector<persistence::RewardItem>> Rewards() const override;
     rewards::ChestType ChestType() const override;
-    std::string GetChestIconName(int position) const override;
+    shell::AsyncSpritePtr GetChestIcon(int position) const override;
     void DispatchReward() override;
     void TryGetLeaderboards() override;
 
@@ -155,6 +160,8 @@ private:
     void OnLeaderboardGet(std::optional<std::vector<persistence::RoyalRushPlayerDTO>> rows);
     void TryAddTicketsToServer() override;
     void TrySetRewardsDispatched();
+    /// Plans the next refresh of the leaderboard and the points.
+    void SchedduleRequestTeamsLeaderBoard() { ScheduleRefresh(_getLeaderboardTask); }
     bool HasOpenMapLevel() const;
     bool IsMainState() const;
 
@@ -167,9 +174,9 @@ private:
     Inject<services::IPlayerManager> _playerManager{this};
     Inject<game::IGameStateManager> _gameStateManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
-    Inject<economy::IInventoryManager> _inventoryManager{this};
     Inject<persistence::ILocalDataManager> _localDataManager{this};
     Inject<IServerDictionaryManager> _serverDictionary{this};
+    Inject<shell::ISpriteManager> _spriteManager{this};
 
     int _leaderboardPlaceCached = 0;
     int _ticketsCachedForAnalytics = 0;

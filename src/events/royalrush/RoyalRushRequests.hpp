@@ -5,6 +5,7 @@
 
 #include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
 #include "contracts/persistence/wire/TeamEventRecords.hpp"
+#include "events/teamcommon/EventRequestTasks.hpp"
 
 // The royal rush's five requests. None is replayed after a failure; each keeps its result for the caller.
 namespace hv::events {
@@ -24,19 +25,17 @@ private:
 };
 
 class RoyalRushGetLeaderboardServerTask final
-    : public persistence::AbstractServerRequestTask<persistence::RoyalRushLeaderboardGetRequestDTO,
-                                                    persistence::RoyalRushLeaderboardGetResponseDTO> {
+    : public EventServerTask<persistence::RoyalRushLeaderboardGetRequestDTO,
+                             persistence::RoyalRushLeaderboardGetResponseDTO,
+                             persistence::ServerConstants::ROYAL_RUSH_GET_LEADERBOARD> {
 public:
-    RoyalRushGetLeaderboardServerTask(IInjector& injector, int64_t eventId)
-        : AbstractServerRequestTask(injector), _eventId(eventId) {}
+    using EventServerTask::EventServerTask;
     std::optional<persistence::RoyalRushLeaderboardGetResponseDTO> Leaderboard;
 
 private:
-    RequestContent Content() override;
     void OnSuccessCallback(const persistence::RoyalRushLeaderboardGetResponseDTO& response) override {
         Leaderboard = response;
     }
-    int64_t _eventId;
 };
 
 class RoyalRushItemsPutServerTask final
@@ -61,33 +60,23 @@ private:
 };
 
 class RoyalRushPositionGetServerTask final
-    : public persistence::AbstractServerRequestTask<persistence::RoyalRushPositionGetRequestDTO,
-                                                    persistence::RoyalRushPositionGetResponseDTO> {
+    : public EventServerTask<persistence::RoyalRushPositionGetRequestDTO, persistence::RoyalRushPositionGetResponseDTO,
+                             persistence::ServerConstants::ROYAL_RUSH_POSITION_GET> {
 public:
-    RoyalRushPositionGetServerTask(IInjector& injector, int64_t eventId)
-        : AbstractServerRequestTask(injector), _eventId(eventId) {}
+    using EventServerTask::EventServerTask;
     std::optional<persistence::RoyalRushPositionGetResponseDTO> Position;
 
 private:
-    RequestContent Content() override;
     void OnSuccessCallback(const persistence::RoyalRushPositionGetResponseDTO& response) override {
         Position = response;
     }
-    int64_t _eventId;
 };
 
 class RoyalRushRewardStatusSetServerTask final
-    : public persistence::AbstractServerRequestTask<persistence::RoyalRushRewardsSetRequestDTO,
-                                                    persistence::ResponseDTOBase> {
+    : public RewardsSetServerTask<persistence::RoyalRushRewardsSetRequestDTO,
+                                  persistence::ServerConstants::ROYAL_RUSH_REWARD_STATUS_SET> {
 public:
-    RoyalRushRewardStatusSetServerTask(IInjector& injector, std::vector<int64_t> eventIds)
-        : AbstractServerRequestTask(injector), _eventIds(std::move(eventIds)) {}
-    bool IsAccepted = false;
-
-private:
-    RequestContent Content() override;
-    void OnSuccessCallback(const persistence::ResponseDTOBase&) override { IsAccepted = true; }
-    std::vector<int64_t> _eventIds;
+    using RewardsSetServerTask::RewardsSetServerTask;
 };
 
 }  // namespace hv::events

@@ -1,9 +1,6 @@
 #include "events/royalrush/RoyalRushWindows.hpp"
 
 #include "contracts/services/IAnalyticManager.hpp"
-#include "events/teamcommon/WindowHelpers.hpp"
-#include "framework/time/ITimer.hpp"
-#include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 
@@ -19,33 +16,9 @@ HV_WINDOW(RoyalRushWelcomeWindowMediator);
 
 // ---- ROYALRUSH_RULES ----
 
-void RoyalRushRulesWindowView::OnEnable() {
-    GameWindowView::OnEnable();
-    _continueButton->onClick.Add(this, [this] { ContinueClick.Invoke(); });
-    if (_returnButton) _returnButton->onClick.Add(this, [this] { ReturnClick.Invoke(); });
-}
-void RoyalRushRulesWindowView::OnDisable() {
-    _continueButton->onClick.RemoveAll(this);
-    if (_returnButton) _returnButton->onClick.RemoveAll(this);
-    GameWindowView::OnDisable();
-}
-void RoyalRushRulesWindowView::Describe(Fields<RoyalRushRulesWindowView>& f) {
-    f.Base<GameWindowView>();
-    f("continueText", &RoyalRushRulesWindowView::_continueText);
-    f("explanationTexts", &RoyalRushRulesWindowView::_explanationTexts);
-    f("continueButton", &RoyalRushRulesWindowView::_continueButton).Required();
-    f("returnButton", &RoyalRushRulesWindowView::_returnButton);
-}
-
 void RoyalRushRulesWindowMediator::Mediate() {
-    ui::GameWindowMediatorBase::Mediate();
+    EventRulesWindowMediator::Mediate();
     if (const auto data = Data()) data->SetWindow(ui::WindowId::ROYALRUSH_RULES);
-    Target()->ContinueClick.Add(this, [this] {
-        if (const auto data = Data(); data && data->ContinueClick) data->ContinueClick();
-    });
-    Target()->ReturnClick.Add(this, [this] {
-        if (const auto data = Data(); data && data->BackClick) data->BackClick();
-    });
     _analyticManager->RoyalRushWindowOpen(RoyalRushLocations::RoyalRushRules);
 }
 
@@ -58,42 +31,21 @@ void RoyalRushRulesWindowMediator::UpdateLocales() {
     SetLabel(view._continueText, Localize("BTN_CONTINUE"));
 }
 
-void RoyalRushRulesWindowMediator::Close(bool byIconClick) {
-    ui::GameWindowMediatorBase::Close(byIconClick);
-    if (const auto data = Data(); data && byIconClick) data->RaiseOnSequenceAborted();
-}
-
-void RoyalRushRulesWindowMediator::UnMediate() {
-    if (Target()) {
-        Target()->ContinueClick.RemoveAll(this);
-        Target()->ReturnClick.RemoveAll(this);
-    }
-    ui::GameWindowMediatorBase::UnMediate();
-}
-
 // ---- ROYALRUSH_WELCOME ----
 
-void RoyalRushWelcomeWindowView::EnableDescription(bool on) {
-    if (_description) _description->Object().SetActive(on);
-}
 void RoyalRushWelcomeWindowView::OnEnable() {
-    GameWindowView::OnEnable();
-    _continueButton->onClick.Add(this, [this] { ContinueClick.Invoke(); });
+    EventWelcomeWindowView::OnEnable();
     if (_infoButton) _infoButton->onClick.Add(this, [this] { InfoClick.Invoke(); });
 }
+
 void RoyalRushWelcomeWindowView::OnDisable() {
-    _continueButton->onClick.RemoveAll(this);
     if (_infoButton) _infoButton->onClick.RemoveAll(this);
-    GameWindowView::OnDisable();
+    EventWelcomeWindowView::OnDisable();
 }
+
 void RoyalRushWelcomeWindowView::Describe(Fields<RoyalRushWelcomeWindowView>& f) {
-    f.Base<GameWindowView>();
+    f.Base<EventWelcomeWindowView>();
     f("infoButton", &RoyalRushWelcomeWindowView::_infoButton);
-    f("timerText", &RoyalRushWelcomeWindowView::_timerText);
-    f("description", &RoyalRushWelcomeWindowView::_description);
-    f("continueText", &RoyalRushWelcomeWindowView::_continue);
-    f("timerObject", &RoyalRushWelcomeWindowView::_timerObject);
-    f("continueButton", &RoyalRushWelcomeWindowView::_continueButton).Required();
 }
 
 RoyalRushWelcomeWindowState RoyalRushWelcomeWindowMediator::State() const {
@@ -101,29 +53,19 @@ RoyalRushWelcomeWindowState RoyalRushWelcomeWindowMediator::State() const {
     return data ? data->State : RoyalRushWelcomeWindowState::Welcome;
 }
 
-int64_t RoyalRushWelcomeWindowMediator::TimeLeft() const {
-    const auto data = Data();
-    return data && data->IsSample ? SampleSecondsLeft : SecondsLeft(*_royalRushManager);
-}
-
 void RoyalRushWelcomeWindowMediator::Mediate() {
-    ui::GameWindowMediatorBase::Mediate();
-    if (const auto data = Data()) data->SetWindow(ui::WindowId::ROYALRUSH_WELCOME);
-    OnTimerUpdateCallback();
-    if (_isClosed) return;
-    Target()->ContinueClick.Add(this, [this] {
-        Close(false);
-        if (const auto data = Data()) data->RaiseOnSequenceCompleted();
-    });
-    _timer->ONE_SECOND_TICK.Add(this, &RoyalRushWelcomeWindowMediator::OnTimerUpdateCallback);
-    Target()->InfoClick.Add(this, [this] {
-        Close(false);
-        if (const auto data = Data(); data && data->InfoClick) data->InfoClick();
-    });
+    if (!StartCountdown(ui::WindowId::ROYALRUSH_WELCOME)) return;
+    Target()->InfoClick.Add(this, &RoyalRushWelcomeWindowMediator::OnInfoClick);
     _analyticManager->RoyalRushWindowOpen(State() == RoyalRushWelcomeWindowState::PassLevels
                                               ? RoyalRushLocations::RoyalRushPassLevels
                                               : RoyalRushLocations::RoyalRushIntro);
     Target()->EnableDescription(true);
+}
+
+void RoyalRushWelcomeWindowMediator::OnInfoClick() {
+    const auto data = Data();
+    Close(false);
+    if (data && data->InfoClick) data->InfoClick();
 }
 
 void RoyalRushWelcomeWindowMediator::UpdateLocales() {
@@ -138,29 +80,9 @@ void RoyalRushWelcomeWindowMediator::UpdateLocales() {
     SetLabel(view._continue, Localize("BTN_PLAY"));
 }
 
-void RoyalRushWelcomeWindowMediator::OnTimerUpdateCallback() {
-    if (_isClosed) return;
-    SetLabel(Target()->_timerText, CountdownText(TimeLeft()));
-    if (TimeLeft() <= 0) {
-        _timer->ONE_SECOND_TICK.RemoveAll(this);
-        Close(true);
-    }
-}
-
-void RoyalRushWelcomeWindowMediator::Close(bool byIconClick) {
-    if (_isClosed) return;
-    _isClosed = true;
-    ui::GameWindowMediatorBase::Close(byIconClick);
-    if (const auto data = Data(); data && byIconClick) data->RaiseOnSequenceAborted();
-}
-
 void RoyalRushWelcomeWindowMediator::UnMediate() {
-    ui::GameWindowMediatorBase::UnMediate();
-    if (Target()) {
-        Target()->InfoClick.RemoveAll(this);
-        Target()->ContinueClick.RemoveAll(this);
-    }
-    _timer->ONE_SECOND_TICK.RemoveAll(this);
+    if (Target()) Target()->InfoClick.RemoveAll(this);
+    EventWelcomeWindowMediator::UnMediate();
 }
 
 }  // namespace hv::events

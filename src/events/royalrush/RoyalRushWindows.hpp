@@ -1,16 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/events/TeamEventWindowData.hpp"
-#include "ui/windows/GameWindowMediator.hpp"
+#include "events/teamcommon/EventWindows.hpp"
 
-namespace hv {
-class Button;
-class ITimer;
-class Text;
-}  // namespace hv
 namespace hv::services {
 class IAnalyticManager;
 }
@@ -19,30 +12,19 @@ namespace hv::events {
 
 // ---- ROYALRUSH_RULES ----
 
-class RoyalRushRulesWindowView final : public ui::GameWindowView {
+class RoyalRushRulesWindowView final : public EventRulesWindowView {
 public:
-    Handle<Text> _continueText;
-    std::vector<Handle<Text>> _explanationTexts;
-    Handle<Button> _continueButton;
-    Handle<Button> _returnButton;
-    OneListener<> ContinueClick;
-    OneListener<> ReturnClick;
-
-    void OnEnable() override;
-    void OnDisable() override;
-    static void Describe(Fields<RoyalRushRulesWindowView>& f);
+    static void Describe(Fields<RoyalRushRulesWindowView>& f) { f.Base<EventRulesWindowView>(); }
 };
 
 /// How the royal rush works.
 class RoyalRushRulesWindowMediator final
-    : public ui::GameWindowMediator<RoyalRushRulesWindowView, RoyalRushRulesWindowData> {
+    : public EventRulesWindowMediator<RoyalRushRulesWindowView, RoyalRushRulesWindowData> {
 public:
     static std::shared_ptr<RoyalRushRulesWindowData> SampleData(IInjector&) {
         return std::make_shared<RoyalRushRulesWindowData>();
     }
     void Mediate() override;
-    void UnMediate() override;
-    void Close(bool byIconClick = false) override;
 
 private:
     void UpdateLocales() override;
@@ -52,18 +34,11 @@ private:
 
 // ---- ROYALRUSH_WELCOME ----
 
-class RoyalRushWelcomeWindowView final : public ui::GameWindowView {
+class RoyalRushWelcomeWindowView final : public EventWelcomeWindowView {
 public:
     Handle<Button> _infoButton;
-    Handle<Text> _timerText;
-    Handle<Text> _description;
-    Handle<Text> _continue;
-    Handle<SceneObject> _timerObject;
-    Handle<Button> _continueButton;
-    OneListener<> ContinueClick;
     OneListener<> InfoClick;
 
-    void EnableDescription(bool on);
     void OnEnable() override;
     void OnDisable() override;
     static void Describe(Fields<RoyalRushWelcomeWindowView>& f);
@@ -71,7 +46,7 @@ public:
 
 /// The royal rush announced to a player with levels left, or started for one who has passed them all.
 class RoyalRushWelcomeWindowMediator final
-    : public ui::GameWindowMediator<RoyalRushWelcomeWindowView, RoyalRushWelcomeWindowData> {
+    : public EventWelcomeWindowMediator<RoyalRushWelcomeWindowView, RoyalRushWelcomeWindowData> {
 public:
     static std::shared_ptr<RoyalRushWelcomeWindowData> SampleData(IInjector&) {
         auto data = std::make_shared<RoyalRushWelcomeWindowData>(RoyalRushWelcomeWindowState::Welcome, Callback());
@@ -80,18 +55,15 @@ public:
     }
     void Mediate() override;
     void UnMediate() override;
-    void Close(bool byIconClick = false) override;
 
 private:
     void UpdateLocales() override;
-    void OnTimerUpdateCallback();
+    const IEventManager& Event() const override { return *_royalRushManager; }
+    void OnInfoClick();
     RoyalRushWelcomeWindowState State() const;
-    int64_t TimeLeft() const;
 
     Inject<IRoyalRushManager> _royalRushManager{this};
-    Inject<ITimer> _timer{this};
     Inject<services::IAnalyticManager> _analyticManager{this};
-    bool _isClosed = false;
 };
 
 }  // namespace hv::events

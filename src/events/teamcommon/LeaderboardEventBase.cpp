@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "framework/tasks/FlowTasks.hpp"
@@ -44,6 +45,16 @@ void LeaderboardEventBase::ScheduleRefresh(TaskPtr& task) {
     task = std::make_shared<PlannedTask>(std::min(now + RefreshSeconds, _eventExpireTS),
                                          Callback(this, [this] { RequestActivity(); }));
     _taskScheduler->ExecuteImmediately(task);
+}
+
+void LeaderboardEventBase::GrantReward(int64_t eventId, const std::vector<persistence::RewardItem>& prize) {
+    if (IsGranted(eventId)) return;
+    _grantedRewardEventIds.insert(eventId);  // Before the items, so that nothing grants them twice.
+    const auto movement = economy::ProductMovementDTO::Rewarded(_rewardSource, std::to_string(eventId));
+    for (const persistence::RewardItem& item : prize)
+        _inventoryManager->Add(item.Id, item.Quantity, false, movement.Of(item.Id, item.Quantity));
+    _analyticManager->RewardCollect(prize, _location, "", economy::AdsPlacementId::None, 0);
+    RaiseOnChange();
 }
 
 void LeaderboardEventBase::SettleReward(int64_t eventId, bool hasNewEvent) {

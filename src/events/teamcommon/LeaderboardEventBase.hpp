@@ -3,13 +3,18 @@
 #include <cstdint>
 #include <set>
 
+#include "contracts/economy/ProductMovementDTO.hpp"
 #include "contracts/events/IEventManager.hpp"
+#include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/services/Locations.hpp"
 #include "framework/injection/Inject.hpp"
 #include "framework/tasks/Task.hpp"
 
 namespace hv {
 class IManageableTaskScheduler;
+}
+namespace hv::economy {
+class IInventoryManager;
 }
 namespace hv::game {
 class IGameManager;
@@ -32,8 +37,9 @@ protected:
     /// A refresh of the standings comes at most this many seconds after the last.
     static constexpr int64_t RefreshSeconds = 60;
 
-    LeaderboardEventBase(services::Locations location, KestruneEvents analyticsEvent)
-        : _location(location), _analyticsEvent(analyticsEvent) {}
+    LeaderboardEventBase(services::Locations location, KestruneEvents analyticsEvent,
+                         economy::ProductMovementDTO::TriggerSourceId rewardSource)
+        : _location(location), _analyticsEvent(analyticsEvent), _rewardSource(rewardSource) {}
 
     static int64_t Now();
     static void Abort(TaskPtr& task);
@@ -52,6 +58,8 @@ protected:
     void ScheduleRequestActivity();
     /// Plans the next refresh in `task`, within a minute and no later than the event's end.
     void ScheduleRefresh(TaskPtr& task);
+    /// Puts the prize of `eventId` into the inventory, unless it was granted before, and tells the analytics.
+    void GrantReward(int64_t eventId, const std::vector<persistence::RewardItem>& prize);
     /// The prize of `eventId` is settled: handed out here even when the server's mark failed, since the id is
     /// remembered and the mark is sent again whenever the server still lists it. With a new event known, it starts.
     void SettleReward(int64_t eventId, bool hasNewEvent);
@@ -60,6 +68,7 @@ protected:
     Inject<game::IGameManager> _gameManager{this};
     Inject<services::IAnalyticManager> _analyticManager{this};
     Inject<IManageableTaskScheduler> _taskScheduler{this};
+    Inject<economy::IInventoryManager> _inventoryManager{this};
 
     int64_t _eventId = 0;
     int64_t _eventExpireTS = 0;
@@ -71,6 +80,7 @@ protected:
 private:
     services::Locations _location;
     KestruneEvents _analyticsEvent;
+    economy::ProductMovementDTO::TriggerSourceId _rewardSource;
     TaskPtr _activityTask;
 };
 

@@ -4,6 +4,8 @@
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/tween/Tweens.hpp"
+#include "platform/widgets/controls/ScrollView.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 
 namespace hv::events {
@@ -63,12 +65,8 @@ std::string CountdownText(int64_t secondsLeft) {
 }
 
 std::string DisplayName(const std::string& sent) {
-    if (!sent.empty() && CryptoHelper::IsBase64(sent)) {
-        try {
-            return ValidUtf8(CryptoHelper::FromBase64(sent));
-        } catch (const std::invalid_argument&) {
-        }
-    }
+    // What is the Base64 form of a text always decodes.
+    if (!sent.empty() && CryptoHelper::IsBase64(sent)) return ValidUtf8(CryptoHelper::FromBase64(sent));
     return ValidUtf8(sent);
 }
 
@@ -77,6 +75,17 @@ std::string PlainText(const std::string& sent) { return ValidUtf8(sent); }
 float VerticalPositionOf(int siblingIndex, int lastSiblingIndex) {
     if (lastSiblingIndex <= 0) return 1;
     return 1 - static_cast<float>(siblingIndex) / static_cast<float>(lastSiblingIndex);
+}
+
+Sequence ScrollToRowLater(Component& owner, Handle<ScrollView> scroll, Handle<SceneObject> content,
+                          Handle<SceneObject> row, float delay) {
+    if (!row || !scroll) return {};
+    Sequence routine = Tweens::NewSequence().AppendInterval(delay).AppendCallback(Callback(&owner, [=] {
+        if (row && scroll && content)
+            scroll->SetVerticalPosition(VerticalPositionOf(row->SiblingIndex(), content->ChildCount() - 1));
+    }));
+    routine.SetOwner(owner);
+    return routine;
 }
 
 }  // namespace hv::events

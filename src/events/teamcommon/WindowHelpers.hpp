@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "platform/core/Tracked.hpp"
+#include "platform/tween/Tween.hpp"
 
 namespace hv {
+class Component;
 class SceneObject;
 class ScrollView;
 class Text;
@@ -29,6 +31,10 @@ std::string CountdownText(const IEventManager& manager);
 std::string CountdownText(int64_t secondsLeft);
 /// What the sample windows count down from.
 inline constexpr int64_t SampleSecondsLeft = 47 * 60 * 60 + 59 * 60 + 30;
+/// The seconds left that an event's window shows: the sample's, or the event's.
+inline int64_t WindowSecondsLeft(const IEventManager& manager, bool isSample) {
+    return isSample ? SampleSecondsLeft : SecondsLeft(manager);
+}
 
 /// A name from the server: the UTF-8 text of its Base64 form, or the text as sent; invalid UTF-8 is replaced.
 std::string DisplayName(const std::string& sent);
@@ -37,5 +43,9 @@ std::string PlainText(const std::string& sent);
 
 /// Where a scroll view's vertical position brings a row: 1 at the top, 0 at the bottom; the top for the only row.
 float VerticalPositionOf(int siblingIndex, int lastSiblingIndex);
+/// After a delay, once the list has been laid out, scrolls so that `row`, a child of `content`, is in view. The
+/// routine belongs to `owner`; nothing scrolls without a row.
+Sequence ScrollToRowLater(Component& owner, Handle<ScrollView> scroll, Handle<SceneObject> content,
+                          Handle<SceneObject> row, float delay);
 
 }  // namespace hv::events

@@ -1,7 +1,6 @@
 #include "events/topteam/TopTeamDao.hpp"
 
 #include "contracts/events/ITopTeamManager.hpp"
-#include "contracts/persistence/requests/ProgressRequestTasks.hpp"
 #include "events/topteam/TopTeamRequests.hpp"
 #include "framework/time/TimeHelper.hpp"
 
@@ -41,10 +40,6 @@ void TopTeamDao::GetTeamLeaderBoard(std::function<void(std::optional<persistence
 }
 
 bool TopTeamDao::IsEventActivityReceived() { return IsIdle<TopTeamGetEventActivityServerTask>(); }
-
-void TopTeamDao::SetEventActivity() {
-    _scheduler->ExecuteImmediately(std::make_shared<persistence::ReportServerDictionaryRequestTask>(*_injector));
-}
 
 void TopTeamDao::AddTickets(int64_t eventId, int count, std::function<void(int)> callback) {
     HandleTask<TopTeamItemsPutStatusServerTask>(

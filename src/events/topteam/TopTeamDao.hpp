@@ -21,8 +21,6 @@ public:
     /// With none when the answer has no list of teams.
     void GetTeamLeaderBoard(std::function<void(std::optional<persistence::TopTeamsDTO>)> callback);
     bool IsEventActivityReceived();
-    /// Sends the server dictionary.
-    void SetEventActivity();
     /// With the stars not delivered.
     void AddTickets(int64_t eventId, int count, std::function<void(int)> callback);
     /// With the smallest id whose reward is not handed out, or 0.

@@ -9,6 +9,7 @@
 #include "events/topteam/TopTeamWindows.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
+#include "platform/animation/Animator.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -23,6 +24,7 @@ using economy::GeneralItemId;
 using game::LocalesCategory;
 using services::TopTeamLocations;
 
+HV_COMPONENT(TopTeamLeaderBoardTeamRewardItemView);
 HV_COMPONENT(TopTeamLeaderBoardTeamView);
 HV_COMPONENT(TopTeamLeaderBoardPlayerView);
 HV_COMPONENT(TopTeamLeaderboardWindowView);
@@ -79,6 +81,28 @@ std::string TopTeamRewardHintText(const std::string& title,
 
 // ---- Rows ----
 
+void TopTeamLeaderBoardTeamRewardItemView::SetActive(bool active) { Object().SetActive(active); }
+
+void TopTeamLeaderBoardTeamRewardItemView::Text(std::string text) { SetLabel(_text, std::move(text)); }
+
+void TopTeamLeaderBoardTeamRewardItemView::OnEnable() {
+    if (_chestView) _chestView->Play("Idle");
+    if (_button)
+        _button->onClick.Add(this, [this] {
+            if (OnClick) OnClick();
+        });
+}
+
+void TopTeamLeaderBoardTeamRewardItemView::OnDisable() {
+    if (_button) _button->onClick.RemoveAll(this);
+}
+
+void TopTeamLeaderBoardTeamRewardItemView::Describe(Fields<TopTeamLeaderBoardTeamRewardItemView>& f) {
+    f("text", &TopTeamLeaderBoardTeamRewardItemView::_text);
+    f("button", &TopTeamLeaderBoardTeamRewardItemView::_button).Required();
+    f("chestView", &TopTeamLeaderBoardTeamRewardItemView::_chestView);
+}
+
 void TopTeamLeaderBoardTeamView::SetData(const TopTeamTeamLeaderboardEntity& entity) {
     if (entity.TeamId.empty()) return;
     _place = entity.Position;
@@ -95,23 +119,20 @@ void TopTeamLeaderBoardTeamView::SetData(const TopTeamTeamLeaderboardEntity& ent
         if (entity.PositionBack) _positionBack->SetAsyncSprite(entity.PositionBack);
     }
     for (size_t index = 0; index < _prizes.size(); ++index) {
-        if (_prizes[index]) _prizes[index]->Object().SetActive(static_cast<int>(index) == entity.PrizeIconIndex);
+        if (!_prizes[index]) continue;
+        TopTeamLeaderBoardTeamRewardItemView& prize = *_prizes[index];
+        prize.SetActive(static_cast<int>(index) == entity.PrizeIconIndex);
+        prize.Text({});
+        prize.OnClick = Callback(this, [this] { OnShowHint.Invoke(_place); });
     }
     SetShown(_upArrow, entity.IsPromote);
     SetShown(_downArrow, entity.IsDemote);
 }
 
-void TopTeamLeaderBoardTeamView::Clear() { OnShowHint.RemoveAll(); }
-
-void TopTeamLeaderBoardTeamView::OnEnable() {
-    for (const Handle<Button>& prize : _prizes) {
-        if (prize) prize->onClick.Add(this, [this] { OnShowHint.Invoke(_place); });
-    }
-}
-
-void TopTeamLeaderBoardTeamView::OnDisable() {
-    for (const Handle<Button>& prize : _prizes) {
-        if (prize) prize->onClick.RemoveAll(this);
+void TopTeamLeaderBoardTeamView::Clear() {
+    OnShowHint.RemoveAll();
+    for (const auto& prize : _prizes) {
+        if (prize) prize->OnClick = {};
     }
 }
 
@@ -156,7 +177,7 @@ void TopTeamLeaderboardWindowView::SetCloseButtonShown(bool shown) {
     if (CloseButton()) CloseButton()->Object().SetActive(shown);
 }
 
-void TopTeamLeaderboardWindowView::SetTeamData(const std::vector<TopTeamTeamLeaderboardEntity>& teams) {
+void TopTeamLeaderboardWindowView::ReleaseAllTeamViews() {
     for (const auto& view : _teamViews) {
         if (view) {
             view->Clear();
@@ -164,6 +185,18 @@ void TopTeamLeaderboardWindowView::SetTeamData(const std::vector<TopTeamTeamLead
         }
     }
     _teamViews.clear();
+}
+
+void TopTeamLeaderboardWindowView::ReleaseAllPlayerViews() {
+    for (const auto& view : _playersViews) {
+        if (view) view->Destroy();
+    }
+    _playersViews.clear();
+    _playerView = {};
+}
+
+void TopTeamLeaderboardWindowView::SetTeamData(const std::vector<TopTeamTeamLeaderboardEntity>& teams) {
+    ReleaseAllTeamViews();
     if (!_teamContent || !_teamRow) return;
     for (const TopTeamTeamLeaderboardEntity& team : teams) {
         auto& row = _teamRow.Instantiate<TopTeamLeaderBoardTeamView>(_teamContent.Get());
@@ -175,11 +208,7 @@ void TopTeamLeaderboardWindowView::SetTeamData(const std::vector<TopTeamTeamLead
 
 void TopTeamLeaderboardWindowView::SetMyTeamData(const std::vector<TopTeamPlayerLeaderboardEntity>& active,
                                                  const std::vector<TopTeamPlayerLeaderboardEntity>& leavers) {
-    for (const auto& view : _playersViews) {
-        if (view) view->Destroy();
-    }
-    _playersViews.clear();
-    _playerView = {};
+    ReleaseAllPlayerViews();
     if (!_playerContent || !_playerRow) return;
     const auto add = [this](const TopTeamPlayerLeaderboardEntity& player) {
         auto& row = _playerRow.Instantiate<TopTeamLeaderBoardPlayerView>(_playerContent.Get());
@@ -199,13 +228,7 @@ void TopTeamLeaderboardWindowView::SetMyTeamData(const std::vector<TopTeamPlayer
 
 void TopTeamLeaderboardWindowView::ScrollToOwn() {
     _coroutineScroll.Kill();
-    if (!_playerView || !_scrollRect) return;
-    _coroutineScroll = Tweens::NewSequence().AppendInterval(2.0f).AppendCallback(Callback(this, [this] {
-        if (!_playerView || !_scrollRect || !_playerContent) return;
-        _scrollRect->SetVerticalPosition(
-            VerticalPositionOf(_playerView->SiblingIndex(), _playerContent->ChildCount() - 1));
-    }));
-    _coroutineScroll.SetOwner(*this);
+    _coroutineScroll = ScrollToRowLater(*this, _scrollRect, _playerContent, _playerView, 2.0f);
 }
 
 void TopTeamLeaderboardWindowView::ShowTab(bool tournament) {
@@ -216,8 +239,8 @@ void TopTeamLeaderboardWindowView::ShowTab(bool tournament) {
 }
 
 void TopTeamLeaderboardWindowView::Clear() {
-    SetTeamData({});
-    SetMyTeamData({}, {});
+    ReleaseAllTeamViews();
+    ReleaseAllPlayerViews();
     _coroutineScroll.Kill();
 }
 
@@ -299,9 +322,7 @@ std::optional<std::vector<economy::RewardPair>> TopTeamLeaderboardWindowMediator
     if (place < 1 || place > 10) return std::nullopt;
     return std::vector<economy::RewardPair>{{GeneralItemId::Coin, 220 - place * 20}};
 }
-int64_t TopTeamLeaderboardWindowMediator::TimeLeft() const {
-    return _isSample ? SampleSecondsLeft : SecondsLeft(*_topTeamManager);
-}
+int64_t TopTeamLeaderboardWindowMediator::TimeLeft() const { return WindowSecondsLeft(*_topTeamManager, _isSample); }
 
 void TopTeamLeaderboardWindowMediator::MakeSample() {
     static constexpr const char* Teams[] = {"Wolves",   "Harbour Owls", "Red Kites", "Night Foxes", "Tea Club",
@@ -352,7 +373,8 @@ void TopTeamLeaderboardWindowMediator::UpdateWindow() {
         const bool membersFailed = manager.IsReceivedTeamMembers() && !Players();
         if (groupFailed || membersFailed) return ShowFailure();
     }
-    if (!teams || !MyTeam() || !Players()) return;
+    const auto& players = Players();
+    if (!teams || !teams->Clans || !MyTeam() || !players) return;
 
     _isFilled = true;
     TopTeamLeaderboardWindowView& view = *Target();
@@ -362,38 +384,49 @@ void TopTeamLeaderboardWindowMediator::UpdateWindow() {
         *_analyticManager, manager,
         manager.IsPendingEventRewards() ? TopTeamLocations::TopTeamFinish : TopTeamLocations::TopTeamLeaderboard);
     _socialService->AvatarLoadComplete.Add(this, &TopTeamLeaderboardWindowMediator::OnAvatarLoadedCallback);
-    view.ClaimClick.Add(this, [this] {
-        CloseThen(Callback());
-        if (const auto data = Data()) data->RaiseOnSequenceCompleted();
-    });
-    view.InfoClick.Add(this, [this] {
-        const auto data = Data();
-        CloseThen(data ? data->InfoClick : Callback());
-    });
-    view.OnLeagueIconClick.Add(this, [this] {
-        const auto data = Data();
-        CloseThen(data ? data->LeaderboardLeagueClick : Callback());
-    });
+    view.ClaimClick.Add(this, &TopTeamLeaderboardWindowMediator::OnClaimClick);
+    view.InfoClick.Add(this, &TopTeamLeaderboardWindowMediator::OnInfoClick);
+    view.OnLeagueIconClick.Add(this, &TopTeamLeaderboardWindowMediator::OnLeaderBoardClick);
     view.OnRewardItemClick.Add(this, &TopTeamLeaderboardWindowMediator::ShowHint);
-    view.OnLeaderboardSwitch.Add(this, [this](bool on) {
-        if (on && !_topTeamManager->IsPendingEventRewards())
-            ReportTopTeamWindow(*_analyticManager, *_topTeamManager, TopTeamLocations::TopTeamLeaderboard);
-    });
-    view.OnMyTeamSwitch.Add(this, [this](bool on) {
-        if (on && !_topTeamManager->IsPendingEventRewards())
-            ReportTopTeamWindow(*_analyticManager, *_topTeamManager, TopTeamLocations::TopTeamLeaderboard_MyClub);
-    });
-    SetTournamentData();
-    SetMyTeamData();
+    view.OnLeaderboardSwitch.Add(this, &TopTeamLeaderboardWindowMediator::OnLeaderboardTabSwitch);
+    view.OnMyTeamSwitch.Add(this, &TopTeamLeaderboardWindowMediator::OnTeamTabSwitch);
+    SetTournamentData(*teams, *teams->Clans);
+    SetMyTeamData(*players);
     UpdateLocales();
     InitTimer();
     InitResultsPanel();
+}
+
+void TopTeamLeaderboardWindowMediator::OnClaimClick() {
+    CloseThen(Callback());
+    if (const auto data = Data()) data->RaiseOnSequenceCompleted();
+}
+
+void TopTeamLeaderboardWindowMediator::OnInfoClick() {
+    const auto data = Data();
+    CloseThen(data ? data->InfoClick : Callback());
+}
+
+void TopTeamLeaderboardWindowMediator::OnLeaderBoardClick() {
+    const auto data = Data();
+    CloseThen(data ? data->LeaderboardLeagueClick : Callback());
+}
+
+void TopTeamLeaderboardWindowMediator::OnLeaderboardTabSwitch(bool on) {
+    if (on && !_topTeamManager->IsPendingEventRewards())
+        ReportTopTeamWindow(*_analyticManager, *_topTeamManager, TopTeamLocations::TopTeamLeaderboard);
+}
+
+void TopTeamLeaderboardWindowMediator::OnTeamTabSwitch(bool on) {
+    if (on && !_topTeamManager->IsPendingEventRewards())
+        ReportTopTeamWindow(*_analyticManager, *_topTeamManager, TopTeamLocations::TopTeamLeaderboard_MyClub);
 }
 
 void TopTeamLeaderboardWindowMediator::ShowFailure() {
     _isFailed = true;
     _topTeamManager->OnChange.RemoveAll(this);
     Target()->SetTimeAlertEnabled(false);
+    if (_hintManager->IsBusy()) return CloseByIconClick();  // The hint would be dropped and never hide.
     tutorials::HintData hint;
     hint.type = tutorials::HintType::Message;
     hint.position = tutorials::PopupPosition::Center;
@@ -402,17 +435,17 @@ void TopTeamLeaderboardWindowMediator::ShowFailure() {
     hint.showTime = 3;
     hint.OnHide = Callback(this, [this] { CloseByIconClick(); });
     _hintManager->Notify(hint);
-    // A hint that is dropped, because another shows, never hides: the window closes on its own then.
+    // A hint whose template fails to load never hides either: the window closes on its own then.
     _failureClose =
         Tweens::NewSequence().AppendInterval(3.2f).AppendCallback(Callback(this, [this] { CloseByIconClick(); }));
     _failureClose.SetOwner(*this);
 }
 
-void TopTeamLeaderboardWindowMediator::SetTournamentData() {
+void TopTeamLeaderboardWindowMediator::SetTournamentData(const persistence::TopTeamsDTO& teams,
+                                                         const std::vector<persistence::ClanDTO>& clans) {
     const ITopTeamManager& manager = *_topTeamManager;
-    const auto& teams = *Teams();
     _teamData.clear();
-    for (const persistence::ClanDTO& clan : *teams.Clans) {
+    for (const persistence::ClanDTO& clan : clans) {
         TopTeamTeamLeaderboardEntity entity;
         entity.TeamId = clan.ClanId;
         entity.Scores = clan.ItemsCount;
@@ -433,10 +466,9 @@ void TopTeamLeaderboardWindowMediator::SetTournamentData() {
     Target()->SetTeamData(_teamData);
 }
 
-void TopTeamLeaderboardWindowMediator::SetMyTeamData() {
+void TopTeamLeaderboardWindowMediator::SetMyTeamData(const persistence::TeamDTO& team) {
     _activePlayersData.clear();
     _inactivePlayersData.clear();
-    const auto& team = *Players();
     for (const persistence::TopTeamPlayerDTO& player :
          team.Players.value_or(std::vector<persistence::TopTeamPlayerDTO>())) {
         TopTeamPlayerLeaderboardEntity entity;
@@ -531,7 +563,7 @@ void TopTeamLeaderboardWindowMediator::ShowHint(int place) {
     _hintManager->Notify(hint);
 }
 
-void TopTeamLeaderboardWindowMediator::CloseThen(Callback then) {
+void TopTeamLeaderboardWindowMediator::CloseThen(const Callback& then) {
     if (_isClosed) return;
     _isClosed = true;
     ui::GameWindowMediatorBase::Close(false);

@@ -10,6 +10,7 @@
 #include "ui/windows/GameWindowMediator.hpp"
 
 namespace hv {
+class Animator;
 class Button;
 class ITimer;
 class ScrollView;
@@ -62,13 +63,29 @@ int GetPrizeIndex(const std::optional<std::vector<economy::RewardPair>>& prize, 
 std::string TopTeamRewardHintText(const std::string& title,
                                   const std::optional<std::vector<economy::RewardPair>>& prize);
 
+/// The chest of a team row's place, which shows the place's prize when tapped.
+class TopTeamLeaderBoardTeamRewardItemView final : public Component {
+public:
+    /// Runs on a tap, when set.
+    Callback OnClick;
+    void SetActive(bool active);
+    void Text(std::string text);
+    void OnEnable() override;
+    void OnDisable() override;
+    static void Describe(Fields<TopTeamLeaderBoardTeamRewardItemView>& f);
+
+private:
+    Handle<hv::Text> _text;
+    Handle<Button> _button;
+    /// Its animator, whose "Idle" state draws the eye while the chest is shown.
+    Handle<Animator> _chestView;
+};
+
 class TopTeamLeaderBoardTeamView final : public Component {
 public:
     OneListener<int> OnShowHint;
     void SetData(const TopTeamTeamLeaderboardEntity& entity);
     void Clear();
-    void OnEnable() override;
-    void OnDisable() override;
     static void Describe(Fields<TopTeamLeaderBoardTeamView>& f);
 
 private:
@@ -80,7 +97,7 @@ private:
     Handle<SceneObject> _upArrow;
     Handle<SceneObject> _downArrow;
     Handle<shell::ImageOverride> _bgImage;
-    std::vector<Handle<Button>> _prizes;
+    std::vector<Handle<TopTeamLeaderBoardTeamRewardItemView>> _prizes;
     int _place = 0;
 };
 
@@ -149,6 +166,9 @@ public:
     void SetMyTeamData(const std::vector<TopTeamPlayerLeaderboardEntity>& active,
                        const std::vector<TopTeamPlayerLeaderboardEntity>& leavers);
     void ShowTab(bool tournament);
+    /// Return every row of one list.
+    void ReleaseAllTeamViews();
+    void ReleaseAllPlayerViews();
     void Clear();
     void OnEnable() override;
     void OnDisable() override;
@@ -180,15 +200,20 @@ public:
 private:
     void UpdateLocales() override;
     void UpdateWindow();
+    void OnClaimClick();
+    void OnInfoClick();
+    void OnLeaderBoardClick();
+    void OnLeaderboardTabSwitch(bool on);
+    void OnTeamTabSwitch(bool on);
     void ShowFailure();
-    void SetTournamentData();
-    void SetMyTeamData();
+    void SetTournamentData(const persistence::TopTeamsDTO& teams, const std::vector<persistence::ClanDTO>& clans);
+    void SetMyTeamData(const persistence::TeamDTO& team);
     void InitTimer();
     void OnTimerUpdateCallback();
     void InitResultsPanel();
     void ShowHint(int place);
     void OnAvatarLoadedCallback(const std::string& sprite, const std::string& id);
-    void CloseThen(Callback then);
+    void CloseThen(const Callback& then);
     int MyPrizeIndex() const;
     // The manager's standings, or the sample's.
     const std::optional<persistence::TopTeamsDTO>& Teams() const;

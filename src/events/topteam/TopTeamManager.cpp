@@ -210,8 +210,9 @@ void TopTeamManager::UpdateFromServer() {
 void TopTeamManager::TryGetLeaderboards() {
     if (!(_pendingRewardEventId > 0 || (_eventId >= 1 && !IsExpired()))) return;
     _isReceivedTeamMembers = false;
-    _dao->GetTeamLeaderBoard([this](std::optional<persistence::TopTeamsDTO> teams) { OnTeamsLeaderBoardGet(teams); });
-    _dao->GetLeague([this](std::optional<persistence::TeamDTO> team) { OnGetMyTeamLeaderboard(team); });
+    _dao->GetTeamLeaderBoard(
+        [this](std::optional<persistence::TopTeamsDTO> teams) { OnTeamsLeaderBoardGet(std::move(teams)); });
+    _dao->GetLeague([this](std::optional<persistence::TeamDTO> team) { OnGetMyTeamLeaderboard(std::move(team)); });
 }
 
 void TopTeamManager::OnTeamsLeaderBoardGet(std::optional<persistence::TopTeamsDTO> teams) {
@@ -225,7 +226,7 @@ void TopTeamManager::OnTeamsLeaderBoardGet(std::optional<persistence::TopTeamsDT
         StableSortBy(clans, &persistence::ClanDTO::Position);
         if (_myTeam && _myTeam->ItemsCount > 0) _hasCompletedEventLevel = true;
     }
-    ScheduleRefresh(_groupRefreshTask);
+    SchedduleRequestTeamsLeaderBoard();
     RaiseOnChange();
 }
 
@@ -233,7 +234,7 @@ void TopTeamManager::OnGetMyTeamLeaderboard(std::optional<persistence::TeamDTO> 
     _isReceivedTeamMembers = true;
     _team = std::move(team);
     if (_team && _team->Players) StableSortBy(*_team->Players, &persistence::TopTeamPlayerDTO::Position);
-    ScheduleRefresh(_teamRefreshTask);
+    SchedduleRequestMyTeamLeaderBoard();
     RaiseOnChange();
 }
 
@@ -287,20 +288,10 @@ void TopTeamManager::DispatchReward() {
         return;
     }
     if (!IsPendingEventRewards()) return;  // A running or settled tournament has no prize to hand out.
-    const int64_t eventId = _pendingRewardEventId;
-    const auto prize = GetMyTeamPrizeAmount();
-    if (prize && !IsGranted(eventId)) {
-        _grantedRewardEventIds.insert(eventId);  // Before the items, so that nothing grants them twice.
+    if (const auto prize = GetMyTeamPrizeAmount()) {
         std::vector<persistence::RewardItem> items;
-        for (const economy::RewardPair& pair : *prize) {
-            _inventoryManager->Add(pair.id, pair.count, false,
-                                   economy::ProductMovementDTO::Rewarded(
-                                       economy::ProductMovementDTO::TriggerSourceId::TopTeam, std::to_string(_eventId))
-                                       .Of(pair.id, pair.count));
-            items.push_back({pair.id, pair.count});
-        }
-        _analyticManager->RewardCollect(items, Locations::TopTeam, "", economy::AdsPlacementId::None, 0);
-        RaiseOnChange();
+        for (const economy::RewardPair& pair : *prize) items.push_back({pair.id, pair.count});
+        GrantReward(_pendingRewardEventId, items);
     }
     TrySetRewardsDispatched();
 }

@@ -78,7 +78,9 @@ HV_RECORD(TopTeamSaveDTO, (),
 /// of the own team, and the result prize of an ended event.
 class TopTeamManager : public ITopTeamManager, public LeaderboardEventBase {
 public:
-    TopTeamManager() : LeaderboardEventBase(services::Locations::TopTeam, KestruneEvents::TopTeam) {}
+    TopTeamManager()
+        : LeaderboardEventBase(services::Locations::TopTeam, KestruneEvents::TopTeam,
+                               economy::ProductMovementDTO::TriggerSourceId::TopTeam) {}
 
     // IEventManager
     int64_t EventExpireTS() const override { return _eventExpireTS; }
@@ -146,6 +148,9 @@ private:
     void TrySetRewardsDispatched();
     void OnTeamsLeaderBoardGet(std::optional<persistence::TopTeamsDTO> teams);
     void OnGetMyTeamLeaderboard(std::optional<persistence::TeamDTO> team);
+    /// Plan the next refresh of the group's and of the own team's standings.
+    void SchedduleRequestTeamsLeaderBoard() { ScheduleRefresh(_groupRefreshTask); }
+    void SchedduleRequestMyTeamLeaderBoard() { ScheduleRefresh(_teamRefreshTask); }
     void OnJoinTeam();
     void OnLeaveTeam();
 
@@ -156,7 +161,6 @@ private:
     Inject<IServerDictionaryManager> _serverDictionary{this};
     Inject<persistence::INetworkManager> _networkManager{this};
     Inject<clans::IClanManager> _clanManager{this};
-    Inject<economy::IInventoryManager> _inventoryManager{this};
 
     TopTeamConfig _config;
     bool _hasCompletedEventLevel = false;

@@ -13,23 +13,6 @@ void TopTeamGetEventActivityServerTask::OnSuccessCallback(
     Events = response.Events;
 }
 
-auto TopTeamGetTournamentServerTask::Content() -> RequestContent {
-    return {.URI = Endpoints::TOP_TEAM_TOURNAMENT_GET, .requestDTO = {Ids(), _eventId}};
-}
-
-void TopTeamGetTournamentServerTask::OnSuccessCallback(const persistence::TopTeamTournamentGetResponseDTO& response) {
-    TopTeamsDto = response.TopTeams;
-}
-
-auto TopTeamGetLeagueServerTask::Content() -> RequestContent {
-    return {.URI = Endpoints::TOP_TEAM_LEAGUE_GET, .requestDTO = {Ids(), _eventId}};
-}
-
-void TopTeamGetLeagueServerTask::OnSuccessCallback(
-    const persistence::ClientLeaguesPlayersTopTeamGetResponseDTO& response) {
-    TeamDto = response.Team;
-}
-
 auto TopTeamItemsPutStatusServerTask::Content() -> RequestContent {
     return {.URI = Endpoints::TOP_TEAM_ITEMS_PUT, .requestDTO = {Ids(), _eventId, _count}};
 }
@@ -47,10 +30,6 @@ void TopTeamGetRewardStatusServerTask::OnSuccessCallback(
             return;
         }
     }
-}
-
-auto TopTeamSetRewardStatusServerTask::Content() -> RequestContent {
-    return {.URI = Endpoints::TOP_TEAM_REWARD_STATUS_SET, .requestDTO = {Ids(), _eventIds}};
 }
 
 }  // namespace hv::events

@@ -5,6 +5,7 @@
 
 #include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
 #include "contracts/persistence/wire/TeamEventRecords.hpp"
+#include "events/teamcommon/EventRequestTasks.hpp"
 
 // The team tournament's six requests. None is replayed after a failure; each keeps its result for the caller.
 namespace hv::events {
@@ -23,31 +24,29 @@ private:
 };
 
 class TopTeamGetTournamentServerTask final
-    : public persistence::AbstractServerRequestTask<persistence::TopTeamTournamentGetRequestDTO,
-                                                    persistence::TopTeamTournamentGetResponseDTO> {
+    : public EventServerTask<persistence::TopTeamTournamentGetRequestDTO, persistence::TopTeamTournamentGetResponseDTO,
+                             persistence::ServerConstants::TOP_TEAM_TOURNAMENT_GET> {
 public:
-    TopTeamGetTournamentServerTask(IInjector& injector, int64_t eventId)
-        : AbstractServerRequestTask(injector), _eventId(eventId) {}
+    using EventServerTask::EventServerTask;
     std::optional<persistence::TopTeamsDTO> TopTeamsDto;
 
 private:
-    RequestContent Content() override;
-    void OnSuccessCallback(const persistence::TopTeamTournamentGetResponseDTO& response) override;
-    int64_t _eventId;
+    void OnSuccessCallback(const persistence::TopTeamTournamentGetResponseDTO& response) override {
+        TopTeamsDto = response.TopTeams;
+    }
 };
 
-class TopTeamGetLeagueServerTask final
-    : public persistence::AbstractServerRequestTask<persistence::TopTeamLeagueGetRequestDTO,
-                                                    persistence::ClientLeaguesPlayersTopTeamGetResponseDTO> {
+class TopTeamGetLeagueServerTask final : public EventServerTask<persistence::TopTeamLeagueGetRequestDTO,
+                                                                persistence::ClientLeaguesPlayersTopTeamGetResponseDTO,
+                                                                persistence::ServerConstants::TOP_TEAM_LEAGUE_GET> {
 public:
-    TopTeamGetLeagueServerTask(IInjector& injector, int64_t eventId)
-        : AbstractServerRequestTask(injector), _eventId(eventId) {}
+    using EventServerTask::EventServerTask;
     std::optional<persistence::TeamDTO> TeamDto;
 
 private:
-    RequestContent Content() override;
-    void OnSuccessCallback(const persistence::ClientLeaguesPlayersTopTeamGetResponseDTO& response) override;
-    int64_t _eventId;
+    void OnSuccessCallback(const persistence::ClientLeaguesPlayersTopTeamGetResponseDTO& response) override {
+        TeamDto = response.Team;
+    }
 };
 
 class TopTeamItemsPutStatusServerTask final
@@ -80,18 +79,10 @@ private:
 };
 
 class TopTeamSetRewardStatusServerTask final
-    : public persistence::AbstractServerRequestTask<persistence::TopTeamRewardsSetRequestDTO,
-                                                    persistence::ResponseDTOBase> {
+    : public RewardsSetServerTask<persistence::TopTeamRewardsSetRequestDTO,
+                                  persistence::ServerConstants::TOP_TEAM_REWARD_STATUS_SET> {
 public:
-    TopTeamSetRewardStatusServerTask(IInjector& injector, std::vector<int64_t> eventIds)
-        : AbstractServerRequestTask(injector), _eventIds(std::move(eventIds)) {}
-    /// The server has the mark.
-    bool IsAccepted = false;
-
-private:
-    RequestContent Content() override;
-    void OnSuccessCallback(const persistence::ResponseDTOBase&) override { IsAccepted = true; }
-    std::vector<int64_t> _eventIds;
+    using RewardsSetServerTask::RewardsSetServerTask;
 };
 
 }  // namespace hv::events

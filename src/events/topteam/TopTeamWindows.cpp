@@ -68,25 +68,10 @@ void LeagueView::Describe(Fields<LeagueView>& f) {
 void TopTeamWelcomeWindowView::EnableWarning(bool on) {
     if (_warning) _warning->Object().SetActive(on);
 }
-void TopTeamWelcomeWindowView::EnableDescription(bool on) {
-    if (_description) _description->Object().SetActive(on);
-}
-void TopTeamWelcomeWindowView::OnEnable() {
-    GameWindowView::OnEnable();
-    _continueButton->onClick.Add(this, &TopTeamWelcomeWindowView::OnContinue);
-}
-void TopTeamWelcomeWindowView::OnDisable() {
-    _continueButton->onClick.RemoveAll(this);
-    GameWindowView::OnDisable();
-}
+
 void TopTeamWelcomeWindowView::Describe(Fields<TopTeamWelcomeWindowView>& f) {
-    f.Base<GameWindowView>();
-    f("timerText", &TopTeamWelcomeWindowView::_timerText);
-    f("description", &TopTeamWelcomeWindowView::_description);
+    f.Base<EventWelcomeWindowView>();
     f("warning", &TopTeamWelcomeWindowView::_warning);
-    f("continueText", &TopTeamWelcomeWindowView::_continue);
-    f("timerObject", &TopTeamWelcomeWindowView::_timerObject);
-    f("continueButton", &TopTeamWelcomeWindowView::_continueButton).Required();
 }
 
 TopTeamWelcomeWindowState TopTeamWelcomeWindowMediator::State() const {
@@ -94,18 +79,8 @@ TopTeamWelcomeWindowState TopTeamWelcomeWindowMediator::State() const {
     return data ? data->State : TopTeamWelcomeWindowState::PassLevels;
 }
 
-int64_t TopTeamWelcomeWindowMediator::TimeLeft() const {
-    const auto data = Data();
-    return data && data->IsSample ? SampleSecondsLeft : SecondsLeft(*_topTeamManager);
-}
-
 void TopTeamWelcomeWindowMediator::Mediate() {
-    ui::GameWindowMediatorBase::Mediate();
-    if (const auto data = Data()) data->SetWindow(ui::WindowId::TOPTEAM_WELCOME);
-    OnTimerUpdateCallback();
-    if (_isClosed) return;
-    Target()->ContinueClick.Add(this, &TopTeamWelcomeWindowMediator::OnContinueClick);
-    _timer->ONE_SECOND_TICK.Add(this, &TopTeamWelcomeWindowMediator::OnTimerUpdateCallback);
+    if (!StartCountdown(ui::WindowId::TOPTEAM_WELCOME)) return;
     switch (State()) {
         case TopTeamWelcomeWindowState::PassLevels:
             ReportTopTeamWindow(*_analyticManager, *_topTeamManager, TopTeamLocations::TopTeamNewTournament);
@@ -142,54 +117,23 @@ void TopTeamWelcomeWindowMediator::UpdateLocales() {
     }
 }
 
-void TopTeamWelcomeWindowMediator::OnTimerUpdateCallback() {
-    if (_isClosed) return;
-    SetLabel(Target()->_timerText, CountdownText(TimeLeft()));
-    if (TimeLeft() <= 0) Close(true);
-}
-
-void TopTeamWelcomeWindowMediator::OnContinueClick() {
-    Close(false);
-    if (const auto data = Data()) data->RaiseOnSequenceCompleted();
-}
-
-void TopTeamWelcomeWindowMediator::Close(bool byIconClick) {
-    if (_isClosed) return;
-    _isClosed = true;
-    _timer->ONE_SECOND_TICK.RemoveAll(this);
-    ui::GameWindowMediatorBase::Close(byIconClick);
-    if (const auto data = Data(); data && byIconClick) data->RaiseOnSequenceAborted();
-}
-
-void TopTeamWelcomeWindowMediator::UnMediate() {
-    if (Target()) Target()->ContinueClick.RemoveAll(this);
-    _timer->ONE_SECOND_TICK.RemoveAll(this);
-    ui::GameWindowMediatorBase::UnMediate();
-}
-
 // ---- TOPTEAM_RULES ----
 
 void TopTeamRulesWindowView::OnEnable() {
-    GameWindowView::OnEnable();
-    _continueButton->onClick.Add(this, [this] { ContinueClick.Invoke(); });
-    if (_returnButton) _returnButton->onClick.Add(this, [this] { ReturnClick.Invoke(); });
+    EventRulesWindowView::OnEnable();
     if (_infoButton) _infoButton->onClick.Add(this, [this] { InfoClick.Invoke(); });
 }
+
 void TopTeamRulesWindowView::OnDisable() {
-    _continueButton->onClick.RemoveAll(this);
-    if (_returnButton) _returnButton->onClick.RemoveAll(this);
     if (_infoButton) _infoButton->onClick.RemoveAll(this);
-    GameWindowView::OnDisable();
+    EventRulesWindowView::OnDisable();
 }
+
 void TopTeamRulesWindowView::Describe(Fields<TopTeamRulesWindowView>& f) {
-    f.Base<GameWindowView>();
+    f.Base<EventRulesWindowView>();
     f("leagueName", &TopTeamRulesWindowView::_leagueName);
     f("leagueIcon", &TopTeamRulesWindowView::_leagueIcon);
-    f("continueText", &TopTeamRulesWindowView::_continueText);
-    f("explanationTexts", &TopTeamRulesWindowView::_explanationTexts);
-    f("continueButton", &TopTeamRulesWindowView::_continueButton).Required();
     f("infoButton", &TopTeamRulesWindowView::_infoButton);
-    f("returnButton", &TopTeamRulesWindowView::_returnButton);
 }
 
 int TopTeamRulesWindowMediator::League() const {
@@ -198,15 +142,8 @@ int TopTeamRulesWindowMediator::League() const {
 }
 
 void TopTeamRulesWindowMediator::Mediate() {
-    ui::GameWindowMediatorBase::Mediate();
-    const auto data = Data();
-    if (data) data->SetWindow(ui::WindowId::TOPTEAM_RULES);
-    Target()->ContinueClick.Add(this, [this] {
-        if (const auto data = Data(); data && data->ContinueClick) data->ContinueClick();
-    });
-    Target()->ReturnClick.Add(this, [this] {
-        if (const auto data = Data(); data && data->BackClick) data->BackClick();
-    });
+    EventRulesWindowMediator::Mediate();
+    if (const auto data = Data()) data->SetWindow(ui::WindowId::TOPTEAM_RULES);
     Target()->InfoClick.Add(this, [this] {
         if (const auto data = Data(); data && data->InfoClick) data->InfoClick();
     });
@@ -225,18 +162,9 @@ void TopTeamRulesWindowMediator::UpdateLocales() {
     SetLabel(view._continueText, Localize("BTN_CONTINUE"));
 }
 
-void TopTeamRulesWindowMediator::Close(bool byIconClick) {
-    ui::GameWindowMediatorBase::Close(byIconClick);
-    if (const auto data = Data(); data && byIconClick) data->RaiseOnSequenceAborted();
-}
-
 void TopTeamRulesWindowMediator::UnMediate() {
-    if (Target()) {
-        Target()->ContinueClick.RemoveAll(this);
-        Target()->ReturnClick.RemoveAll(this);
-        Target()->InfoClick.RemoveAll(this);
-    }
-    ui::GameWindowMediatorBase::UnMediate();
+    if (Target()) Target()->InfoClick.RemoveAll(this);
+    EventRulesWindowMediator::UnMediate();
 }
 
 // ---- TOPTEAM_LEAGUE_RULES ----
@@ -269,39 +197,23 @@ void TopTeamLeagueRulesWindowView::Clear() {
     }
 }
 
-void TopTeamLeagueRulesWindowView::OnEnable() {
-    GameWindowView::OnEnable();
-    _continueButton->onClick.Add(this, [this] { ContinueClick.Invoke(); });
-    if (_returnButton) _returnButton->onClick.Add(this, [this] { ReturnClick.Invoke(); });
-}
 void TopTeamLeagueRulesWindowView::OnDisable() {
     _coroutineScroll.Kill();
-    _continueButton->onClick.RemoveAll(this);
-    if (_returnButton) _returnButton->onClick.RemoveAll(this);
-    GameWindowView::OnDisable();
+    EventRulesWindowView::OnDisable();
 }
+
 void TopTeamLeagueRulesWindowView::Describe(Fields<TopTeamLeagueRulesWindowView>& f) {
-    f.Base<GameWindowView>();
+    f.Base<EventRulesWindowView>();
     f("pool", &TopTeamLeagueRulesWindowView::_pool).Required();
     f("leagueRow", &TopTeamLeagueRulesWindowView::_leagueRow).Required();
-    f("continueText", &TopTeamLeagueRulesWindowView::_continueText);
-    f("explanationTexts", &TopTeamLeagueRulesWindowView::_explanationTexts);
-    f("continueButton", &TopTeamLeagueRulesWindowView::_continueButton).Required();
-    f("returnButton", &TopTeamLeagueRulesWindowView::_returnButton);
     f("scrollbar", &TopTeamLeagueRulesWindowView::_scrollbar);
     f("textRules", &TopTeamLeagueRulesWindowView::_textRules);
 }
 
 void TopTeamLeagueRulesWindowMediator::Mediate() {
-    ui::GameWindowMediatorBase::Mediate();
+    EventRulesWindowMediator::Mediate();
     // Recorded as the tournament's rules, so that the sequences treat both rules windows alike.
     if (const auto data = Data()) data->SetWindow(ui::WindowId::TOPTEAM_RULES);
-    Target()->ContinueClick.Add(this, [this] {
-        if (const auto data = Data(); data && data->ContinueClick) data->ContinueClick();
-    });
-    Target()->ReturnClick.Add(this, [this] {
-        if (const auto data = Data(); data && data->BackClick) data->BackClick();
-    });
     ReportTopTeamWindow(*_analyticManager, *_topTeamManager, TopTeamLocations::LeagueRules);
     FillLeagues();
 }
@@ -328,18 +240,13 @@ void TopTeamLeagueRulesWindowMediator::UpdateLocales() {
     if (IsMediated()) FillLeagues();
 }
 
-void TopTeamLeagueRulesWindowMediator::Close(bool byIconClick) {
-    ui::GameWindowMediatorBase::Close(byIconClick);
-    if (const auto data = Data(); data && byIconClick) data->RaiseOnSequenceAborted();
-}
-
 void TopTeamLeagueRulesWindowMediator::UnMediate() {
     if (Target()) {
         Target()->ContinueClick.RemoveAll(this);
         Target()->ReturnClick.RemoveAll(this);
         Target()->Clear();
     }
-    ui::GameWindowMediatorBase::UnMediate();
+    EventRulesWindowMediator::UnMediate();
 }
 
 // ---- TOPTEAM_LEAGUE_CHANGE ----

@@ -6,9 +6,9 @@
 #include "contracts/events/TeamEventWindowData.hpp"
 #include "contracts/services/Locations.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
+#include "events/teamcommon/EventWindows.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/tween/Tween.hpp"
-#include "ui/windows/GameWindowMediator.hpp"
 
 namespace hv {
 class Animator;
@@ -56,29 +56,17 @@ private:
 
 // ---- TOPTEAM_WELCOME ----
 
-class TopTeamWelcomeWindowView final : public ui::GameWindowView {
+class TopTeamWelcomeWindowView final : public EventWelcomeWindowView {
 public:
-    Handle<Text> _timerText;
-    Handle<Text> _description;
     Handle<Text> _warning;
-    Handle<Text> _continue;
-    Handle<SceneObject> _timerObject;
-    Handle<Button> _continueButton;
-    OneListener<> ContinueClick;
 
     void EnableWarning(bool on);
-    void EnableDescription(bool on);
-    void OnEnable() override;
-    void OnDisable() override;
     static void Describe(Fields<TopTeamWelcomeWindowView>& f);
-
-private:
-    void OnContinue() { ContinueClick.Invoke(); }
 };
 
 /// The start of a tournament: play on, join a team, or find more members.
 class TopTeamWelcomeWindowMediator final
-    : public ui::GameWindowMediator<TopTeamWelcomeWindowView, TopTeamWelcomeWindowData> {
+    : public EventWelcomeWindowMediator<TopTeamWelcomeWindowView, TopTeamWelcomeWindowData> {
 public:
     static std::shared_ptr<TopTeamWelcomeWindowData> SampleData(IInjector&) {
         auto data = std::make_shared<TopTeamWelcomeWindowData>(TopTeamWelcomeWindowState::PassLevels);
@@ -86,35 +74,23 @@ public:
         return data;
     }
     void Mediate() override;
-    void UnMediate() override;
-    void Close(bool byIconClick = false) override;
 
 private:
     void UpdateLocales() override;
-    void OnTimerUpdateCallback();
-    void OnContinueClick();
+    const IEventManager& Event() const override { return *_topTeamManager; }
     TopTeamWelcomeWindowState State() const;
-    int64_t TimeLeft() const;
 
     Inject<ITopTeamManager> _topTeamManager{this};
-    Inject<ITimer> _timer{this};
     Inject<services::IAnalyticManager> _analyticManager{this};
-    bool _isClosed = false;
 };
 
 // ---- TOPTEAM_RULES ----
 
-class TopTeamRulesWindowView final : public ui::GameWindowView {
+class TopTeamRulesWindowView final : public EventRulesWindowView {
 public:
     Handle<Text> _leagueName;
     Handle<shell::ImageOverride> _leagueIcon;
-    Handle<Text> _continueText;
-    std::vector<Handle<Text>> _explanationTexts;
-    Handle<Button> _continueButton;
     Handle<Button> _infoButton;
-    Handle<Button> _returnButton;
-    OneListener<> ContinueClick;
-    OneListener<> ReturnClick;
     OneListener<> InfoClick;
 
     void OnEnable() override;
@@ -123,14 +99,14 @@ public:
 };
 
 /// The tournament's rules, with the team's league.
-class TopTeamRulesWindowMediator final : public ui::GameWindowMediator<TopTeamRulesWindowView, TopTeamRulesWindowData> {
+class TopTeamRulesWindowMediator final
+    : public EventRulesWindowMediator<TopTeamRulesWindowView, TopTeamRulesWindowData> {
 public:
     static std::shared_ptr<TopTeamRulesWindowData> SampleData(IInjector&) {
         return std::make_shared<TopTeamRulesWindowData>();
     }
     void Mediate() override;
     void UnMediate() override;
-    void Close(bool byIconClick = false) override;
 
 private:
     void UpdateLocales() override;
@@ -143,22 +119,15 @@ private:
 
 // ---- TOPTEAM_LEAGUE_RULES ----
 
-class TopTeamLeagueRulesWindowView final : public ui::GameWindowView {
+class TopTeamLeagueRulesWindowView final : public EventRulesWindowView {
 public:
     Handle<SceneObject> _pool;
     Template _leagueRow;
-    Handle<Text> _continueText;
-    std::vector<Handle<Text>> _explanationTexts;
-    Handle<Button> _continueButton;
-    Handle<Button> _returnButton;
     Handle<ScrollView> _scrollbar;
     Handle<Text> _textRules;
-    OneListener<> ContinueClick;
-    OneListener<> ReturnClick;
 
     void SetLeagues(const std::vector<LeagueEntity>& leagues);
     void Clear();
-    void OnEnable() override;
     void OnDisable() override;
     static void Describe(Fields<TopTeamLeagueRulesWindowView>& f);
 
@@ -168,14 +137,13 @@ private:
 
 /// The six leagues, with the team's marked, and how teams move between them.
 class TopTeamLeagueRulesWindowMediator final
-    : public ui::GameWindowMediator<TopTeamLeagueRulesWindowView, TopTeamLeagueRulesWindowData> {
+    : public EventRulesWindowMediator<TopTeamLeagueRulesWindowView, TopTeamLeagueRulesWindowData> {
 public:
     static std::shared_ptr<TopTeamLeagueRulesWindowData> SampleData(IInjector&) {
         return std::make_shared<TopTeamLeagueRulesWindowData>();
     }
     void Mediate() override;
     void UnMediate() override;
-    void Close(bool byIconClick = false) override;
 
 private:
     void UpdateLocales() override;

@@ -50,9 +50,8 @@ void KestruneTreasureChestManager::Init() {
 
 void KestruneTreasureChestManager::OnChestClicked(const std::shared_ptr<map::MapChest>& chest) {
     if (!chest || _gameManager->StateIsBusy() || !_windows) return;
-    const int type = static_cast<int>(chest->Type);
     _windows->Open(ui::WindowId::TREASURE_CHEST,
-                   std::make_shared<rewards::TreasureChestWindowData>(type >= 1 && type <= 3 ? type : 0));
+                   std::make_shared<rewards::TreasureChestWindowData>(ConvertChestTypeToChestId(chest->Type)));
 }
 
 void KestruneTreasureChestManager::RebuildChestsLevels() {

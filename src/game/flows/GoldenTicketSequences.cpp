@@ -12,17 +12,9 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/time/TimeHelper.hpp"
 
-#include <algorithm>
-
 namespace hv::game {
 
 using ui::WindowId;
-
-namespace {
-
-/// Whole hours left, and 1 for any part of the last hour.
-
-}  // namespace
 
 // ---- Shared ----
 
@@ -109,15 +101,10 @@ bool InitialTopScoresHierarchyPopUpsOpenTask::OnSequenceCompleted(WindowId windo
     }
 }
 
-bool InitialTopScoresHierarchyPopUpsOpenTask::OnSequenceAborted(WindowId windowId) {
-    switch (windowId) {
-        case WindowId::LEVEL_START:
-        case WindowId::TOPSCORES_WELCOME:
-        case WindowId::TOPSCORES_RESULTS:
-        case WindowId::CHOOSE_PLAYER_NAME: return true;
-        // A window turned away before it had shown leaves no name: the chain goes on rather than wait for ever.
-        default: return true;
-    }
+bool InitialTopScoresHierarchyPopUpsOpenTask::OnSequenceAborted(WindowId) {
+    // Any window turned away goes on with the chain; one turned away before it had shown leaves no name, and the
+    // chain goes on rather than wait for ever.
+    return true;
 }
 
 // ---- After a level ----
@@ -167,18 +154,13 @@ bool RegularTopScoresHierarchyPopUpsOpenTask::OnSequenceCompleted(WindowId windo
 }
 
 bool RegularTopScoresHierarchyPopUpsOpenTask::OnSequenceAborted(WindowId windowId) {
+    // The level start, the league, the results and any other window turned away go on with the chain.
+    if (windowId != WindowId::TOPSCORES_RULES) return true;
     auto& topScores = *_topScoresManager;
-    switch (windowId) {
-        case WindowId::TOPSCORES_RULES:
-            if (!topScores.IsIntroduced()) topScores.ReportIntroduce();
-            if (!IsInternet()) return true;
-            ShowLeaderBoard();
-            return false;
-        case WindowId::LEVEL_START:
-        case WindowId::TOPSCORES_LEADERBOARD:
-        case WindowId::TOPSCORES_RESULTS: return true;
-        default: return true;
-    }
+    if (!topScores.IsIntroduced()) topScores.ReportIntroduce();
+    if (!IsInternet()) return true;
+    ShowLeaderBoard();
+    return false;
 }
 
 // ---- The HUD icon ----

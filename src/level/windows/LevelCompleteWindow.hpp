@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/events/IKestruneTopScoresManager.hpp"
+#include "contracts/events/ITopScoresManager.hpp"
 #include "level/windows/LevelTargets.hpp"
 #include "ui/hud/WindowIconColumn.hpp"
 #include "ui/windows/FriendsTopScoresFooter.hpp"
@@ -85,7 +85,7 @@ private:
 
     Inject<services::ITutorialAnalyticsManager> _tutorialAnalytics{this};
     Inject<ILastLevelResultManager> _lastLevelResultManager{this};
-    Inject<events::IKestruneTopScoresManager> _topScoresManager{this};
+    Inject<events::ITopScoresManager> _topScoresManager{this};
     Inject<services::IPlayerManager> _playerManager{this};
     Inject<Zirur2Manager> _zirur2Manager{this};
     Inject<IZirur2Bridge> _zirur2Bridge{this};

@@ -6,7 +6,7 @@
 
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/economy/ItemSprites.hpp"
-#include "contracts/events/IKestruneTopScoresManager.hpp"
+#include "contracts/events/ITopScoresManager.hpp"
 #include "contracts/game/ICamerasManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/level/ILastLevelResultManager.hpp"

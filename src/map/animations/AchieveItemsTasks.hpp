@@ -11,7 +11,7 @@ namespace hv::economy {
 class IInventoryManager;
 }
 namespace hv::events {
-class IKestruneTopScoresManager;
+class ITopScoresManager;
 }
 namespace hv::game {
 class ICamerasManager;
@@ -92,7 +92,7 @@ private:
     void OnTicketArrived();
 
     Inject<game::ICamerasManager> _camerasManager{this};
-    Inject<events::IKestruneTopScoresManager> _topScoresManager{this};
+    Inject<events::ITopScoresManager> _topScoresManager{this};
     Inject<IMapNodeManager> _mapNodeManager{this};
     Inject<level::ILastLevelResultManager> _lastLevelResultManager{this};
     Inject<ui::UILinkStorageManager> _uiLinkStorageManager{this};

@@ -4,6 +4,7 @@
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
 #include "contracts/events/ITreasureChestManager.hpp"
+#include "contracts/game/IGameStateManager.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/system/SystemWindowData.hpp"
@@ -120,6 +121,7 @@ void FirstAttemptHierarchyPopUpsOpenSequenceTask::OnClaim() {
 
 bool EventIconClickHierarchy::Do() {
     if (_reopenWindow == WindowId::UNDEFINED) return true;
+    _coveredIn = _gameStateManager->Current();
     _windowsManager->Close(_reopenWindow);
     _windowsManager->Open(EventWindow(), EventWindowData());
     _windowsManager->CLOSE.Add(this, &EventIconClickHierarchy::OnClose);
@@ -130,7 +132,10 @@ bool EventIconClickHierarchy::Do() {
 void EventIconClickHierarchy::OnClose(WindowId id) {
     if (id != EventWindow()) return;
     _windowsManager->CLOSE.Remove(this, &EventIconClickHierarchy::OnClose);
-    _windowsManager->Open(_reopenWindow, _reopenWindowData);
+    // A level's window stays closed once the level has been left meanwhile: its Next, still under the finger as the
+    // event's window came in, has already taken the player to the map.
+    if (!_coveredIn || _gameStateManager->IsCurrent(*_coveredIn))
+        _windowsManager->Open(_reopenWindow, _reopenWindowData);
     Complete();
 }
 

@@ -4,6 +4,11 @@
 #include "map/flow/AfterLevelTasks.hpp"
 #include "map/flow/PopUpsHierarchy.hpp"
 
+namespace hv::game {
+class GameState;
+class IGameStateManager;
+}  // namespace hv::game
+
 namespace hv::map {
 
 /// The pop-ups once the map has opened after start-up.
@@ -102,8 +107,11 @@ protected:
 private:
     void OnClose(ui::WindowId id);
 
+    Inject<game::IGameStateManager> _gameStateManager{this};
     ui::WindowId _reopenWindow;
     ui::WindowDataPtr _reopenWindowData;
+    /// The state that the covered window belongs to, one of the game's states.
+    const game::GameState* _coveredIn = nullptr;
 };
 
 class CrownRushIconClickHierarchy final : public EventIconClickHierarchy {

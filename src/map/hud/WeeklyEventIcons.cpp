@@ -23,6 +23,7 @@ bool IsLessonRunning(const Inject<tutorials::IMapTutorialManager>& lessons,
                      const Inject<tutorials::IGameTutorialManager>& levelLessons) {
     if (lessons && lessons->GetCurrentTutorial() != tutorials::TutorialIDS::None) return true;
     if (!levelLessons) return false;
+    // The frontier level counts as untold until it is played, whether or not it has a lesson.
     const int level = levelLessons->CurrentTutorialID();
     return level >= 0 && levelLessons->HasTutorial(level) && !levelLessons->IsTutorialComplete(level);
 }

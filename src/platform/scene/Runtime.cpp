@@ -2,27 +2,17 @@
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
 
 #include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/core/RealClock.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/scene/Frame.hpp"
 #include "platform/scene/SceneState.hpp"
 
 namespace hv {
-namespace {
-
-double ThreadProcessorSeconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-}  // namespace
-
 Runtime::Runtime(uint64_t seed) {
     Random::Seed(seed);
     SceneState::Get();
@@ -37,14 +27,14 @@ Runtime::~Runtime() {
 void Runtime::Step(double elapsed) {
     const bool isMeasured = static_cast<bool>(_onStepped);
     const auto start = isMeasured ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
-    const double startProcessor = isMeasured ? ThreadProcessorSeconds() : 0;
+    const double startProcessor = isMeasured ? RealClock::ThreadSeconds() : 0;
     Time::BeginFrame(elapsed);
     for (int phase = 0; phase <= static_cast<int>(FramePhase::EndOfFrame); ++phase)
         Frame::Run(static_cast<FramePhase>(phase));
     SceneState::Get().FinishFrame();
     if (isMeasured && _onStepped) {
         _onStepped({std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-                    ThreadProcessorSeconds() - startProcessor});
+                    RealClock::ThreadSeconds() - startProcessor});
     }
 }
 

@@ -203,17 +203,7 @@ int RavelstoneUtilities::GetIndexInAlphabet(std::string_view text) {
     return IndexInAlphabet(text[0]) * 26 + IndexInAlphabet(text[1]) + 27;
 }
 
-std::string RavelstoneUtilities::Escape(std::string_view text) {
-    std::string escaped;
-    for (const unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            escaped += static_cast<char>(c);
-        } else {
-            escaped += fmt::format("%{:02X}", c);
-        }
-    }
-    return escaped;
-}
+std::string RavelstoneUtilities::Escape(std::string_view text) { return EscapeUrl(text); }
 
 // Records
 

@@ -152,10 +152,12 @@ ClanPlayer ClanStore::Caller(const Value& request) const {
         state.database.Run("SELECT pid, name, cid, level, stars, fbid FROM cns_players WHERE uid = ?", {id.AsString()});
     if (rows.empty()) throw ClanRefusal(NotRegistered, "The player is not registered");
     ClanPlayer player = FromRow(rows[0]);
-    // A real player's level is the game server's.
+    // A real player's level and stars are the game server's.
     if (const auto account = state.accounts.FindByPlayer(id.AsString())) {
         player.level = account->CurrentLevel();
-        state.database.Run("UPDATE cns_players SET level = ? WHERE pid = ?", {player.level, player.pid});
+        player.stars = account->Stars();
+        state.database.Run("UPDATE cns_players SET level = ?, stars = ? WHERE pid = ?",
+                           {player.level, player.stars, player.pid});
     }
     return player;
 }

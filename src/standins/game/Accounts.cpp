@@ -25,6 +25,11 @@ int Account::CurrentLevel() const {
     return _database.One("SELECT ifnull(max(level) + 1, 0) FROM levels WHERE did = ?", {_deviceId}).AsInt();
 }
 
+int Account::Stars() const {
+    return _database.One("SELECT ifnull(sum(json_extract(json, '$.stc')), 0) FROM levels WHERE did = ?", {_deviceId})
+        .AsInt();
+}
+
 Value Account::LoadValue(std::string_view name) const {
     const Value json = _database.One("SELECT json FROM documents WHERE did = ? AND name = ?", {_deviceId, name});
     return json.IsNull() ? Value() : Value::ParseJson(json.AsString());

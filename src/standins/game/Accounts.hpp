@@ -23,6 +23,8 @@ public:
     std::string PlayerId() const;
     /// The index after the highest passed level.
     int CurrentLevel() const;
+    /// The stars of every passed level.
+    int Stars() const;
 
     /// A default record when nothing has been saved under the name.
     template <class T>

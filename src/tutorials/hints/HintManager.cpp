@@ -41,8 +41,10 @@ void HintManager::Dispose() {
     Manager::Dispose();
 }
 
+bool HintManager::IsBusy() const { return _displayedHint.mediator || _showedCount >= MostAccepted; }
+
 void HintManager::Notify(HintData hint) {
-    if (_displayedHint.mediator || _showedCount >= MostAccepted) return;
+    if (IsBusy()) return;
     _queue.push_back(std::move(hint));
     WorkOffQueue();
 }

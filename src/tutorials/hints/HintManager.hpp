@@ -33,6 +33,7 @@ public:
 
     void Notify(HintData hint) override;
     void HideNotification() override;
+    bool IsBusy() const override;
 
     /// The template of each type of hint.
     static std::string TemplateOf(HintType type);

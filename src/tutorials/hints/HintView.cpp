@@ -78,8 +78,14 @@ void HintMediator::Mediate() {
     view->closeClick.Add(this, &HintMediator::OnCloseClick);
     if (!_data.AsyncSprites.empty()) view->SetIconAsyncSprites(_data.AsyncSprites);
     view->StartShow();
-    view->SetTitleLabel(_hvLocalizationManager->Localize(_data.messageKey, _data.localeCategory));
-    view->SetAdditionalText(_data.additionalText.value_or(""));
+    if (_data.messageKey.empty()) {
+        // A hint of a text alone, one already in the player's language, shows it as its message, not as a note.
+        view->SetTitleLabel(_data.additionalText.value_or(""));
+        view->SetAdditionalText("");
+    } else {
+        view->SetTitleLabel(_hvLocalizationManager->Localize(_data.messageKey, _data.localeCategory));
+        view->SetAdditionalText(_data.additionalText.value_or(""));
+    }
     view->HIDE_ANIMATION_END.Add(this, &HintMediator::OnViewHidden);
     if (SceneObject* container = view->Container(); container && container->FindRectTransform()) {
         if (const std::optional<float> height = _data.height ? _data.height : HeightOf(_data.position)) {

@@ -4,6 +4,7 @@
 
 #include "contracts/economy/IAdsFreeManager.hpp"
 #include "contracts/economy/IAdsManager.hpp"
+#include "contracts/editor/LevelEditorBridge.hpp"
 #include "contracts/game/GameState.hpp"
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
@@ -31,6 +32,8 @@ PerRun<ForceSetting> forceTutorial;
 bool& GameTutorialManager::IsCheatForceTutorial() { return forceTutorial->value; }
 
 int GameTutorialManager::CurrentTutorialID() const {
+    // A level that the editor plays is the designer's own, whose board no lesson's script was written for.
+    if (editor::LevelEditorBridge::Instance().IsEditorPlaying) return -1;
     const int level = _playerManager->Level();
     const int selected = _zirur2Bridge->Zirur2SelectedIndex();
     if (level == selected) return level;

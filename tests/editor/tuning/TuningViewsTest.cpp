@@ -94,9 +94,11 @@ TEST_F(TuningViewsTest, StarFieldsTellTheirStarAndRefuseWhatIsNoWholeNumber) {
     Type(*stars.Stars()[1], "abc");
     EXPECT_EQ(stars.Stars()[1]->Field().GetText(), "20000");
     Type(*stars.Stars()[0], "-5");
+    Type(*stars.Stars()[2], "015000");
+    EXPECT_EQ(stars.Stars()[2]->Field().GetText(), "15000") << "the number as it was taken";
     stars.SetStar(3, 7);
     EXPECT_EQ(stars.Stars()[2]->Field().GetText(), "7");
-    EXPECT_THAT(edits, ElementsAre(std::pair{1, -5}));
+    EXPECT_THAT(edits, ElementsAre(std::pair{1, -5}, std::pair{3, 15000}));
 }
 
 TEST_F(TuningViewsTest, TheLoadingVeilStaysWhileTheColumnIsLocked) {

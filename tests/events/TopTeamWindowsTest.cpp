@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "contracts/events/ITopTeamManager.hpp"
+#include "contracts/events/TeamEventWindowData.hpp"
+#include "contracts/tutorials/IHintManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
+
+namespace hv::events {
+namespace {
+
+using ui::WindowId;
+
+/// A new profile past the tournament's level, on the map, with the stand-in servers of its own run.
+class TopTeamLeaderboard : public testing::Test {
+protected:
+    /// Opens the leaderboard as a step of a sequence whose aborts are counted.
+    void Open() {
+        auto data = std::make_shared<TopTeamLeaderboardWindowData>();
+        data->Sequence = std::make_shared<ui::SequenceData>();
+        data->Sequence->ABORTED = Callback([this] { ++aborted; });
+        game.Require<ui::IWindowsManager>().ForceOpen(WindowId::TOPTEAM_LEADERBOARD, data);
+    }
+
+    drive::Driver driver;
+    const drive::StartedGame game{driver, {.reach = 23}};
+    int aborted = 0;
+};
+
+TEST_F(TopTeamLeaderboard, StandingsThatFailShowTheFailureAndCloseTheWindowAlsoWhenTheHintIsDropped) {
+    game.Require<ITopTeamManager>().RequestActivity();
+    driver.Do("wait 2");
+    ASSERT_TRUE(game.Require<ITopTeamManager>().IsActive());
+    driver.Do("server fail 500");
+    Open();
+    drive::Step(driver, "until window TOPTEAM_LEADERBOARD");
+    driver.Do("wait 5");
+    EXPECT_FALSE(drive::IsOpen(driver, "TOPTEAM_LEADERBOARD")) << "it does not wait for standings that never come";
+    EXPECT_EQ(aborted, 1);
+
+    // Another hint is showing, so the failure hint would be dropped and never hide.
+    tutorials::HintData other;
+    other.messageKey = "TITLE_FAILED_GENERAL";
+    other.showTime = 0;
+    game.Require<tutorials::IHintManager>().Notify(other);
+    Open();
+    driver.Do("wait 1");
+    EXPECT_FALSE(drive::IsOpen(driver, "TOPTEAM_LEADERBOARD")) << "it closes at once";
+    EXPECT_EQ(aborted, 2);
+}
+
+}  // namespace
+}  // namespace hv::events
