@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "contracts/game/GameState.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "map/hud/EventIcons.hpp"
@@ -14,6 +15,7 @@
 #include "stubs/IDailyTaskManager.hpp"
 #include "stubs/IFirstAttemptManager.hpp"
 #include "stubs/IGameManager.hpp"
+#include "stubs/IGameStateManager.hpp"
 #include "stubs/IGameTutorialManager.hpp"
 #include "stubs/IHVLocalizationManager.hpp"
 #include "stubs/IIconService.hpp"
@@ -440,9 +442,16 @@ struct LevelLessons final : tutorials::IGameTutorialManagerStub {
     bool hasLesson = false;
 };
 
+/// The map, under a level's window.
+struct OnTheMap final : game::IGameStateManagerStub {
+    const game::GameState* Current() const override { return &game::GameState::Main; }
+};
+
 TEST_F(MapHud, ALevelStartsTreasureChestIconOpensItsWindowUnlessTheLevelHasALessonToCome) {
     Treasure treasure;
     LevelLessons lessons;
+    OnTheMap states;
+    context->Injector().Map<game::IGameStateManager>().ToValue(states);
     context->Injector().Map<events::ITreasureChestManager>().ToValue(treasure);
     context->Injector().Map<tutorials::IGameTutorialManager>().ToValue(lessons);
     PutTemplate("Test/Window", R"({"Rect": {}, "children": [
