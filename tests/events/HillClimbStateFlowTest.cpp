@@ -40,7 +40,7 @@ struct Loads final : shell::ILoadPrefabHelpManager {
     void Deliver(const std::string& name, bool fails = false) {
         const auto load = std::ranges::find(pending, name, &std::pair<std::string, PrefabCallback>::first);
         ASSERT_NE(load, pending.end()) << name;
-        const std::pair<std::string, PrefabCallback> taken = *load;
+        const std::pair<std::string, PrefabCallback> taken = std::move(*load);
         pending.erase(load);
         const shell::PrefabResultPtr prefab = prefabs->Get(fails ? "NO SUCH TEMPLATE" : name, true);
         taken.second(*prefab);

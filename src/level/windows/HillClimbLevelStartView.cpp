@@ -30,14 +30,19 @@ void HillClimbLevelTargetsView::SetLivesText(std::string text) {
 
 void HillClimbLevelTargetsView::ShowLivesText() {
     if (!_livesText || !_hasLivesText) return;
+    if (!_livesColor) _livesColor = _livesText->color;
     _livesText->SetText(_heldLivesText);
-    if (_heldLivesText == "0") _livesText->color = NoLivesColor;
+    // Lives that come back take the label's own colour again.
+    _livesText->color = _heldLivesText == "0" ? NoLivesColor : *_livesColor;
 }
 
 void HillClimbLevelTargetsView::AddLivesIcon(SceneObject& icon) {
     icon.SetParent(_livesContainer ? &*_livesContainer : &Object(), Keep::Local);
     icon.SetSiblingIndex(icon.Parent()->ChildCount() - 1);
-    if (Text* text = icon.GetComponentInChildren<Text>(Inactive::Include)) _livesText = text;
+    if (Text* text = icon.GetComponentInChildren<Text>(Inactive::Include)) {
+        _livesText = text;
+        _livesColor.reset();
+    }
     ShowLivesText();
 }
 

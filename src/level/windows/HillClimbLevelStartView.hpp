@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/events/OneListener.hpp"
 #include "level/windows/BoosterItem.hpp"
 #include "level/windows/LevelTargets.hpp"
@@ -46,6 +48,8 @@ private:
     std::vector<Handle<TargetElementView>> _targetElementViews;
     std::string _heldLivesText;
     bool _hasLivesText = false;
+    /// The label's own colour, taken when it first shows a count.
+    std::optional<Color> _livesColor;
 };
 
 /// Fills the Hill Climb head: its title follows the language, its goals come from the record, and the lives icon of
