@@ -447,17 +447,10 @@ struct LevelLessons final : tutorials::IGameTutorialManagerStub {
     bool hasLesson = false;
 };
 
-/// The map, under a level's window.
-struct OnTheMap final : game::IGameStateManagerStub {
-    const game::GameState* Current() const override { return &game::GameState::Main; }
-};
-
 TEST_F(MapHud, ALevelStartsTreasureChestIconOpensItsWindowUnlessTheLevelHasALessonToCome) {
     States states;
     Treasure treasure;
     LevelLessons lessons;
-    OnTheMap states;
-    context->Injector().Map<game::IGameStateManager>().ToValue(states);
     context->Injector().Map<events::ITreasureChestManager>().ToValue(treasure);
     context->Injector().Map<tutorials::IGameTutorialManager>().ToValue(lessons);
     context->Injector().Map<game::IGameStateManager>().ToValue(states);
