@@ -22,9 +22,7 @@ namespace {
 bool IsLessonRunning(const Inject<tutorials::IMapTutorialManager>& lessons,
                      const Inject<tutorials::IGameTutorialManager>& levelLessons) {
     if (lessons && lessons->GetCurrentTutorial() != tutorials::TutorialIDS::None) return true;
-    if (!levelLessons) return false;
-    const int level = levelLessons->CurrentTutorialID();
-    return level >= 0 && !levelLessons->IsTutorialComplete(level);
+    return levelLessons && levelLessons->HasTutorialToTell();
 }
 
 }  // namespace
