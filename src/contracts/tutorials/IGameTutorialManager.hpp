@@ -16,8 +16,6 @@ public:
     virtual void DisableAllCells() = 0;
     /// Runs the chosen level's tutorial; without one it completes inside the call.
     virtual void StartTutorial() = 0;
-    /// Whether the chosen level has a tutorial that is being told or is still to be told.
-    virtual bool HasTutorialToTell() const = 0;
     /// Whether the HUD may let the player leave or change the level. The first level counts as told throughout.
     virtual bool IsTutorialComplete(int levelIndex) const = 0;
     /// The tutorial of that level is told again the next time it is played.

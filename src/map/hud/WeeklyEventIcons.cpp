@@ -22,7 +22,9 @@ namespace {
 bool IsLessonRunning(const Inject<tutorials::IMapTutorialManager>& lessons,
                      const Inject<tutorials::IGameTutorialManager>& levelLessons) {
     if (lessons && lessons->GetCurrentTutorial() != tutorials::TutorialIDS::None) return true;
-    return levelLessons && levelLessons->HasTutorialToTell();
+    if (!levelLessons) return false;
+    const int level = levelLessons->CurrentTutorialID();
+    return level >= 0 && !levelLessons->IsTutorialComplete(level);
 }
 
 }  // namespace

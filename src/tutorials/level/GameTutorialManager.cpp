@@ -83,11 +83,6 @@ bool GameTutorialManager::IsTutorialComplete(int levelIndex) const {
     return CurrentTutorialID() < 1 || std::ranges::find(told, levelIndex) != told.end();
 }
 
-bool GameTutorialManager::HasTutorialToTell() const {
-    const int level = CurrentTutorialID();
-    return level >= 0 && HasLevelTutorial(level) && !IsTutorialComplete(level);
-}
-
 void GameTutorialManager::RemoveTutorialFromComplete(int levelIndex) {
     if (const auto found = std::ranges::find(_completedTutorials, levelIndex); found != _completedTutorials.end()) {
         _completedTutorials.erase(found);

@@ -50,7 +50,6 @@ public:
     void DisableCell(int x, int y) override;
     void DisableAllCells() override;
     void StartTutorial() override;
-    bool HasTutorialToTell() const override;
     bool IsTutorialComplete(int levelIndex) const override;
     void RemoveTutorialFromComplete(int levelIndex) override;
 
