@@ -8,8 +8,11 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "events/goldenticket/GoldenTicketWindows.hpp"
 #include "framework/util/CryptoHelper.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/widgets/graphics/Image.hpp"
 #include "standins/StandInServers.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
+#include "tools/drive/Nodes.hpp"
 #include "ui/windows/WindowLayerController.hpp"
 
 namespace hv::events {
@@ -111,6 +114,20 @@ TEST_F(GoldenTicketPlay, APlayerWithoutANameFindsTheirOwnRowAsYouInTheirLanguage
     EXPECT_EQ(ownRowText(), "You");
     drive::Step(driver, "language Japanese");
     EXPECT_EQ(ownRowText(), "あなた");
+}
+
+TEST_F(GoldenTicketPlay, AFirstWinShowsTheCupOfItsTicketsOnTheCompleteWindow) {
+    driver.Do("wait 2");
+    drive::Step(driver, "tap Button - Play/Button");
+    drive::Step(driver, "until window LEVEL_START");
+    drive::Step(driver, "tap Play");
+    drive::Step(driver, "until state Game");
+    drive::Step(driver, "until idle");
+    ASSERT_EQ(driver.Do("bot")["window"].AsString(), "LEVEL_COMPLETE");
+    drive::Step(driver, "wait 2");
+    const Sprite cup = drive::FindObject("Tickets/Cup").RequireComponent<Image>().GetSprite();
+    ASSERT_TRUE(static_cast<bool>(cup)) << "a cup without a picture is drawn as a white square";
+    EXPECT_EQ(cup.Name(), "Scriptable/CUP_GOLD") << "the first try wins the gold cup";
 }
 
 }  // namespace

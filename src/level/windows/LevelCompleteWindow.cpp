@@ -90,10 +90,10 @@ ui::WindowDataPtr LevelCompleteWindowMediator::SampleData(IInjector& injector) {
 
 Sprite LevelCompleteWindowMediator::TopScoreCupToSprite(events::TopScoresCup cup) {
     switch (cup) {
-        case events::TopScoresCup::GoldenCup: return Sprite::Find("CUP_GOLD");
-        case events::TopScoresCup::SilverCup: return Sprite::Find("CUP_SILVER");
-        case events::TopScoresCup::BronzeCup: return Sprite::Find("CUP_BRONZE");
-        case events::TopScoresCup::CrystalCup: return Sprite::Find("CUP_CRYSTAL");
+        case events::TopScoresCup::GoldenCup: return Sprite::Find("Scriptable/CUP_GOLD");
+        case events::TopScoresCup::SilverCup: return Sprite::Find("Scriptable/CUP_SILVER");
+        case events::TopScoresCup::BronzeCup: return Sprite::Find("Scriptable/CUP_BRONZE");
+        case events::TopScoresCup::CrystalCup: return Sprite::Find("Scriptable/CUP_CRYSTAL");
     }
     return {};
 }
