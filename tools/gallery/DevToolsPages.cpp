@@ -8,7 +8,7 @@ namespace hv::gallery {
 namespace {
 
 /// The map of a player a few levels in, with the debug panel open on one of its pages.
-Page DebugPanelPage(std::string name, int page) {
+Page DebugPanelPage(const std::string& name, int page) {
     return {"devtools-debug-" + name, [page](drive::Driver& driver, const std::string&) {
                 Settings::Set("devtools.panels", "true");
                 const drive::StartedGame game(driver, {.reach = 11});
@@ -20,7 +20,7 @@ Page DebugPanelPage(std::string name, int page) {
 }
 
 /// One of the other panels on the map, open.
-Page MapPanelPage(std::string name, std::string activity) {
+Page MapPanelPage(const std::string& name, const std::string& activity) {
     return {"devtools-" + name, [activity](drive::Driver& driver, const std::string&) {
                 Settings::Set("devtools.panels", "true");
                 const drive::StartedGame game(driver, {.reach = 11});
@@ -31,7 +31,7 @@ Page MapPanelPage(std::string name, std::string activity) {
 }
 
 /// A level a few moves in, with one of the board's panels open.
-Page LevelPanelPage(std::string name, std::string activity) {
+Page LevelPanelPage(const std::string& name, const std::string& activity) {
     return {"devtools-" + name, [activity](drive::Driver& driver, const std::string&) {
                 Settings::Set("devtools.panels", "true");
                 const drive::StartedGame game(driver, {.reach = 12});
@@ -53,6 +53,7 @@ std::vector<Page> DevToolsPages() {
                            "sounds",     "top-scores",   "multi-offer",   "hill-climb",  "daily-task",
                            "ads",        "royal-rush",   "daily-bonus"};
     std::vector<Page> all;
+    all.reserve(std::size(pages));
     for (int page = 0; page < static_cast<int>(std::size(pages)); ++page)
         all.push_back(DebugPanelPage(pages[page], page));
     all.push_back(MapPanelPage("main-cheats", "MainCheats - Panel/Activity"));

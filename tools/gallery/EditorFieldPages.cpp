@@ -89,7 +89,7 @@ public:
 
 PerRun<std::unique_ptr<FieldContext>> shown;
 
-void Paint(FieldContext& context, const std::string& id, ElementColor color, std::vector<FieldPoint> cells) {
+void Paint(FieldContext& context, const std::string& id, ElementColor color, const std::vector<FieldPoint>& cells) {
     SignalHub& signals = context.Signals();
     signals.Get<ChangeActiveElementSignal>().Dispatch(id);
     signals.Get<ChangeActiveElementColorSignal>().Dispatch(color);

@@ -56,6 +56,7 @@ void TopScoresGetLeagueServerTask::OnSuccessCallback(const TopScoresGetLeagueRes
 
 void TopScoresGetLeagueServerTask::Pad(TopScoresLeagueDTO& league, int64_t eventId,
                                        const std::vector<OrderedMap<std::string, int>>& tables) {
+    if (!league.Players) return;
     std::vector<TopScoresPlayerDTO>& players = *league.Players;
     if (!tables.empty()) {
         // The low half of the id, as a signed number, picks the table; a negative one counts from the end.

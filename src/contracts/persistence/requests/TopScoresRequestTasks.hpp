@@ -62,7 +62,7 @@ public:
     std::optional<TopScoresLeagueDTO> League;
 
     /// Pads `league` from `tables`, the table being chosen by the event id, and ranks it. Without tables the league
-    /// is only ranked.
+    /// is only ranked; a league without players is left as it is.
     static void Pad(TopScoresLeagueDTO& league, int64_t eventId,
                     const std::vector<OrderedMap<std::string, int>>& tables);
 
