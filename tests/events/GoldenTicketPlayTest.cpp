@@ -2,6 +2,7 @@
 
 #include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "contracts/events/TopScoresWindowData.hpp"
+#include "contracts/persistence/IIdentityManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/wire/TopScoresRecords.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
@@ -36,12 +37,30 @@ protected:
         nickname.DeviceId = deviceId;
         nickname.Name = CryptoHelper::ToBase64(name);
         server->Answer({"POST", TOP_SCORES_SET_NICKNAME.FullPath(), {}, ToJson(nickname)});
+        AddTickets(nickname, tickets);
+    }
+
+    /// Tickets of the running event for a profile of the same server, the player's own among them.
+    void AddTickets(const persistence::RequestDTOBase& ids, int tickets) {
+        auto* server = standins::StandInServers::Embedded();
+        ASSERT_TRUE(server);
         persistence::TopScoresAddTicketsRequestDTO add;
-        static_cast<persistence::RequestDTOBase&>(add) = nickname;
+        static_cast<persistence::RequestDTOBase&>(add) = ids;
         add.EventId = TopScores().EventId();
         add.TicketsCount = tickets;
         const auto answer = server->Answer({"POST", TOP_SCORES_INSERT_PROGRESS.FullPath(), {}, ToJson(add)});
         ASSERT_EQ(answer.status, 200) << answer.body;
+    }
+
+    /// The results window over the running event's league, which it shows as it would the final one.
+    TopScoresResultsWindowView* OpenResults() {
+        auto data = std::make_shared<TopScoresResultsWindowData>();
+        data->EventId = TopScores().EventId();
+        game.Require<ui::IWindowsManager>().ForceOpen(WindowId::TOPSCORES_RESULTS, data);
+        drive::Step(driver, "until window TOPSCORES_RESULTS");
+        driver.Do("wait 1.5");
+        auto* window = ui::CurrentWindow(game.Require<ui::IWindowsManager>().PopupController());
+        return window ? window->View().As<TopScoresResultsWindowView>().Get() : nullptr;
     }
 
     TopScoresLeaderBoardWindowView* OpenLeaderBoard() {
@@ -128,6 +147,26 @@ TEST_F(GoldenTicketPlay, AFirstWinShowsTheCupOfItsTicketsOnTheCompleteWindow) {
     const Sprite cup = drive::FindObject("Tickets/Cup").RequireComponent<Image>().GetSprite();
     ASSERT_TRUE(static_cast<bool>(cup)) << "a cup without a picture is drawn as a white square";
     EXPECT_EQ(cup.Name(), "Scriptable/CUP_GOLD") << "the first try wins the gold cup";
+}
+
+TEST_F(GoldenTicketPlay, TheResultsShowTheOwnRowAtTheTopInTheMiddleAndLast) {
+    driver.Do("wait 2");
+    AddTickets(game.Require<persistence::IIdentityManager>().RequestIds(), 5000);
+    int64_t rival = 900100;
+    for (const auto& [more, place] : std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {41, 43}, {7, 50}}) {
+        for (int i = 0; i < more; ++i) AddTickets({"rival" + std::to_string(rival), rival++}, 6000);
+        TopScoresResultsWindowView* view = OpenResults();
+        ASSERT_TRUE(view);
+        TopScoresLeaderBoardPlayerView* row = view->RowAt(place);
+        ASSERT_TRUE(row) << place;
+        EXPECT_TRUE(row->Data()->IsSelected) << place;
+        EXPECT_EQ(view->ShownChestIndex(), std::min(place, 4) - 1);
+        // At either end of the list the own row rests in full view, and no row may be hidden for a pinned copy.
+        for (const auto& shown : view->Rows())
+            EXPECT_EQ(shown->Alpha(), 1) << "a blank slot at place " << shown->Data()->Position << " of " << place;
+        drive::Step(driver, "back");
+        drive::Step(driver, "wait 16");
+    }
 }
 
 }  // namespace

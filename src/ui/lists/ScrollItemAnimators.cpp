@@ -133,7 +133,9 @@ void UIScrollItemViewAnchoredAnimator::SetState(State state) {
             const bool isAbove = _realView->Object().Position().y > _topAnchor->Position().y;
             return MoveFakeView(_scrollRect->Viewport().Object(), isAbove ? *_topAnchor : *_bottomAnchor, LiftedScale);
         }
-        case State::Follow: return _fakeView->SetOverrideSorting(true);
+        // The copy already lies over the rows as the viewport's last child; a sorting place of its own would draw it
+        // behind the window that holds the list.
+        case State::Follow: return;
     }
 }
 
