@@ -45,6 +45,30 @@ TEST(Language, TheMapsCityNamesFollowAChangeOfLanguage) {
     }
 }
 
+/// Every text that the driver sees.
+std::vector<std::string> Texts(Driver& driver) {
+    std::vector<std::string> texts;
+    const Value nodes = driver.Do("nodes");
+    for (const Value& node : nodes["nodes"].Items()) {
+        if (const Value* text = node.Find("text"); text && text->IsString()) texts.push_back(text->AsString());
+    }
+    return texts;
+}
+
+// The starter pack wrote its title only when it opened, so a switch made while it stood open left it in English.
+TEST(Language, AnOpenPackWindowFollowsAChangeOfLanguage) {
+    Driver driver;
+    const StartedGame game(driver);
+    driver.Do("open STARTER_PACK");
+    driver.Do("until window STARTER_PACK");
+    driver.Do("until idle");
+    ASSERT_THAT(Texts(driver), testing::Contains("Starter pack"));
+    driver.Do("language German");
+    driver.Do("until idle");
+    EXPECT_THAT(Texts(driver), testing::Contains("Starterpaket"));
+    EXPECT_THAT(Texts(driver), testing::Not(testing::Contains("Starter pack")));
+}
+
 // Korean needs the fonts' bundle. Under a stall its download window used to stand at 0% for minutes, with no way out,
 // while each of three attempts waited out a size probe and the server's silence; it now fails within a minute.
 TEST(Language, AFontDownloadThatTheServerLeavesUnansweredFailsWithinAMinute) {

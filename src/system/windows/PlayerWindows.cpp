@@ -227,10 +227,13 @@ std::string RateUsWindowMediator::StoreLink() {
 void RateUsWindowMediator::Mediate() {
     ui::GameWindowMediatorBase::Mediate();
     _supportClickEnabled = true;
-    Target()->SetDescriptionText(Localize("TITLE_RATE_US"));
-    Target()->SetTitleLabel(Localize("TXT_RATE_US"));
     _characterSpawnTask = _manageableTaskScheduler->Execute({this, &RateUsWindowMediator::SpawnCharacter}, 0.5f);
     _rateUsManager->SaveRateUsOpenTime();
+}
+
+void RateUsWindowMediator::UpdateLocales() {
+    Target()->SetDescriptionText(Localize("TITLE_RATE_US"));
+    Target()->SetTitleLabel(Localize("TXT_RATE_US"));
 }
 
 void RateUsWindowMediator::ShowStart() {

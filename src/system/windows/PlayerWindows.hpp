@@ -139,6 +139,9 @@ public:
     void HideEnd() override;
     void CloseByIconClick() override {}
 
+protected:
+    void UpdateLocales() override;
+
 private:
     void SpawnCharacter(Task&);
     void OnRateUpClick();

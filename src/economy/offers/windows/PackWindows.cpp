@@ -132,12 +132,17 @@ void PromoPackWindowView::Describe(Fields<PromoPackWindowView>& f) {
 
 template <class TView, class TData>
 void PackWindowMediator<TView, TData>::Mediate() {
+    // The pack is known before the base writes the texts, which it does again at each change of language.
+    _pack = _promoPacks->Pack();
     Base::Mediate();
     if (const auto data = this->Data()) data->SetWindow(this->Id());
-    _pack = _promoPacks->Pack();
-    if (_pack) Fill(*this->Target(), *_pack);
     this->PlaceMascot({this->Target()->CharacterContainer(), MascotPosition, MascotScale,
                        level::CharacterAnimationType::Idle2_promo});
+}
+
+template <class TView, class TData>
+void PackWindowMediator<TView, TData>::UpdateLocales() {
+    if (_pack) Fill(*this->Target(), *_pack);
 }
 
 template <class TView, class TData>

@@ -112,6 +112,8 @@ public:
 protected:
     using Base = ui::GameWindowMediator<TView, TData>;
 
+    void UpdateLocales() override;
+    /// Writes the pack into the view, its texts in the current language.
     virtual void Fill(TView& view, const BankProductItem& pack) = 0;
     virtual BankTransactionLocations Location() const = 0;
     virtual void OnSecondTick() = 0;
