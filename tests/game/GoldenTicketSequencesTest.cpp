@@ -3,20 +3,12 @@
 
 #include "contracts/events/TopScoresWindowData.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
-#include "framework/actions/ActionManager.hpp"
-#include "framework/context/Context.hpp"
-#include "framework/tasks/TaskScheduler.hpp"
-#include "framework/tasks/ThreadEnvironment.hpp"
-#include "framework/time/TimerManager.hpp"
 #include "game/flows/GoldenTicketSequences.hpp"
 #include "stubs/IAnalyticManager.hpp"
 #include "stubs/IKestruneTopScoresManager.hpp"
 #include "stubs/IPlayerManager.hpp"
 #include "stubs/IWindowsManager.hpp"
-#include "stubs/IZirur2Bridge.hpp"
-#include "tests/support/FakeNetwork.hpp"
-#include "tests/support/framework/RunTicked.hpp"
-#include "tests/support/platform/TestRun.hpp"
+#include "tests/game/PopUpSequenceHarness.hpp"
 
 namespace hv::game {
 namespace {
@@ -57,71 +49,36 @@ struct Windows final : ui::IWindowsManagerStub {
     int openCount = 0;
 };
 
-struct Bridge final : level::IZirur2BridgeStub {
-    void OpenMaxLevelStart() override { ++levelStarts; }
-    int levelStarts = 0;
-};
-
 struct Player final : services::IPlayerManagerStub {
     bool IsNameDefault() const override { return false; }
 };
 
 struct Analytics final : services::IAnalyticManagerStub {};
 
-struct GoldenTicketSequences : testing::Test {
+struct GoldenTicketSequences : test::PopUpSequenceHarness {
     GoldenTicketSequences() {
-        context.Install(TypeOf<ActionManager>());
-        context.Initialize();
         IInjector& injector = context.Injector();
         injector.Map<events::IKestruneTopScoresManager>().ToValue(league);
         injector.Map<ui::IWindowsManager>().ToValue(windows);
-        injector.Map<level::IZirur2Bridge>().ToValue(bridge);
-        injector.Map<persistence::INetworkManager>().ToValue(network);
         injector.Map<services::IPlayerManager>().ToValue(player);
         injector.Map<services::IAnalyticManager>().ToValue(analytics);
-        root->ABORTED = [this] { ++aborted; };
-        root->COMPLETED = [this] { ++completed; };
     }
 
     template <class Sequence>
     TaskPtr Start() {
-        std::shared_ptr<Sequence> sequence;
         if constexpr (std::is_same_v<Sequence, IconClickTopScoresHierarchyPopUpsOpenTask>) {
-            sequence = std::make_shared<Sequence>();
+            return Run<Sequence>();
         } else {
-            sequence = std::make_shared<Sequence>(root);
+            return Run<Sequence>(root);
         }
-        context.Injector().Inject(*sequence);
-        scheduler.RunTask(sequence);
-        Settle();
-        return sequence;
     }
 
-    /// The window last opened reports as its main button (`complete`) or its close icon would.
-    void Report(WindowId id, bool complete) {
-        ASSERT_FALSE(windows.opened.empty());
-        const auto data = std::dynamic_pointer_cast<ui::SequenceWindowData>(windows.opened.back().second);
-        ASSERT_TRUE(data);
-        data->SetWindow(id);
-        complete ? data->RaiseOnSequenceCompleted() : data->RaiseOnSequenceAborted();
-        Settle();
-    }
-    void Settle() { hv::test::RunTicked(run, tick, 2); }
+    void Report(WindowId id, bool complete) { PopUpSequenceHarness::Report(windows.opened, id, complete); }
 
-    hv::test::TestRun run;
-    TickManager tick;
-    TimerManager timer{tick};
-    TaskScheduler scheduler{timer, ThreadEnvironment()};
     League league;
     Windows windows;
-    Bridge bridge;
-    hv::test::FakeNetwork network;
     Player player;
     Analytics analytics;
-    Context context;
-    std::shared_ptr<ui::SequenceData> root = std::make_shared<ui::SequenceData>();
-    int aborted = 0;
-    int completed = 0;
 };
 
 TEST_F(GoldenTicketSequences, AfterALevelTheResultsOpenedFromTheRulesShowThePrizeAndHandBackOnce) {

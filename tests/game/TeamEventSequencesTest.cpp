@@ -2,19 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "contracts/rewards/RewardWindowData.hpp"
-#include "framework/actions/ActionManager.hpp"
-#include "framework/context/Context.hpp"
-#include "framework/tasks/TaskScheduler.hpp"
-#include "framework/tasks/ThreadEnvironment.hpp"
-#include "framework/time/TimerManager.hpp"
 #include "game/flows/TeamEventSequences.hpp"
 #include "stubs/IConfirmationWindowService.hpp"
 #include "stubs/ITopTeamManager.hpp"
 #include "stubs/IWindowsManager.hpp"
-#include "stubs/IZirur2Bridge.hpp"
-#include "tests/support/FakeNetwork.hpp"
-#include "tests/support/framework/RunTicked.hpp"
-#include "tests/support/platform/TestRun.hpp"
+#include "tests/game/PopUpSequenceHarness.hpp"
 
 namespace hv::game {
 namespace {
@@ -51,59 +43,27 @@ struct Windows final : ui::IWindowsManagerStub {
     std::vector<std::pair<WindowId, ui::WindowDataPtr>> opened;
 };
 
-struct Bridge final : level::IZirur2BridgeStub {
-    void OpenMaxLevelStart() override { ++levelStarts; }
-    int levelStarts = 0;
-};
-
 struct Confirmation final : system::IConfirmationWindowServiceStub {};
 
-struct TeamEventSequences : testing::Test {
+struct TeamEventSequences : test::PopUpSequenceHarness {
     TeamEventSequences() {
-        context.Install(TypeOf<ActionManager>());
-        context.Initialize();
         IInjector& injector = context.Injector();
         injector.Map<events::ITopTeamManager>().ToValue(topTeam);
         injector.Map<ui::IWindowsManager>().ToValue(windows);
-        injector.Map<level::IZirur2Bridge>().ToValue(bridge);
-        injector.Map<persistence::INetworkManager>().ToValue(network);
         injector.Map<system::IConfirmationWindowService>().ToValue(confirmation);
-        root->ABORTED = [this] { ++aborted; };
-        root->COMPLETED = [this] { ++completed; };
     }
 
     template <class Sequence>
     std::shared_ptr<Sequence> Start() {
-        auto sequence = std::make_shared<Sequence>(root);
-        context.Injector().Inject(*sequence);
-        scheduler.RunTask(sequence);
-        hv::test::RunTicked(run, tick, 2);
-        return sequence;
+        return Run<Sequence>(root);
     }
 
     /// The window last opened reports as its own button would.
-    void Report(WindowId id, bool complete) {
-        ASSERT_FALSE(windows.opened.empty());
-        const auto data = std::dynamic_pointer_cast<ui::SequenceWindowData>(windows.opened.back().second);
-        ASSERT_TRUE(data);
-        data->SetWindow(id);
-        complete ? data->RaiseOnSequenceCompleted() : data->RaiseOnSequenceAborted();
-        hv::test::RunTicked(run, tick, 2);
-    }
+    void Report(WindowId id, bool complete) { PopUpSequenceHarness::Report(windows.opened, id, complete); }
 
-    hv::test::TestRun run;
-    TickManager tick;
-    TimerManager timer{tick};
-    TaskScheduler scheduler{timer, ThreadEnvironment()};
     EndedTournament topTeam;
     Windows windows;
-    Bridge bridge;
-    hv::test::FakeNetwork network;
     Confirmation confirmation;
-    Context context;
-    std::shared_ptr<ui::SequenceData> root = std::make_shared<ui::SequenceData>();
-    int aborted = 0;
-    int completed = 0;
 };
 
 TEST_F(TeamEventSequences, ALeagueChangeWithoutAPrizeSettlesTheResultAndHandsBackOnce) {
