@@ -49,9 +49,7 @@ TEST(Language, TheMapsCityNamesFollowAChangeOfLanguage) {
 std::vector<std::string> Texts(Driver& driver) {
     std::vector<std::string> texts;
     const Value nodes = driver.Do("nodes");
-    for (const Value& node : nodes["nodes"].Items()) {
-        if (const Value* text = node.Find("text"); text && text->IsString()) texts.push_back(text->AsString());
-    }
+    for (const Value& node : nodes["nodes"].Items()) texts.push_back(TextOf(node));
     return texts;
 }
 
