@@ -26,6 +26,7 @@ namespace {
 
 constexpr const char* ServerProgram = "/usr/sbin/sshd";
 constexpr const char* KeyProgram = "/usr/bin/ssh-keygen";
+constexpr int PortAttempts = 5;
 
 pid_t Spawn(std::vector<std::string> arguments, const fs::path& log) {
     std::vector<char*> argv;
@@ -68,17 +69,6 @@ int FreePort() {
     ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
     ::close(probe);
     return ntohs(address.sin_port);
-}
-
-bool Accepts(int port) {
-    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool accepted = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(probe);
-    return accepted;
 }
 
 /// The processes below `root`, found through their parents: the server's sessions.
@@ -126,16 +116,29 @@ SftpServer::SftpServer() {
     const passwd* account = ::getpwuid(::geteuid());
     if (!account) throw std::runtime_error("This process's user has no name");
     _user = account->pw_name;
-    _port = FreePort();
+    _knownHosts = folder / "known_hosts";
+    _config = folder / "sshd_config";
+    // Run as root, the server wants its privilege-separation folder.
+    if (::geteuid() == 0) fs::create_directories("/run/sshd");
 
+    // A port found free may be taken by another process before the server binds it, as when many tests start
+    // servers at once; then the server gives up, and another port is tried.
+    for (int attempt = 1;; ++attempt) {
+        UsePort(FreePort(), hostKey);
+        if (TryStart()) return;
+        if (attempt == PortAttempts) throw std::runtime_error("The SSH server found no free port: " + Log());
+    }
+}
+
+void SftpServer::UsePort(int port, const fs::path& hostKey) {
+    _port = port;
     std::istringstream hostPublic(ReadAll(hostKey.string() + ".pub"));
     std::string type;
     std::string key;
     hostPublic >> type >> key;
-    _knownHosts = folder / "known_hosts";
     std::ofstream(_knownHosts) << "[127.0.0.1]:" << _port << " " << type << " " << key << "\n";
 
-    _config = folder / "sshd_config";
+    const fs::path& folder = _folder.Path();
     std::ofstream(_config) << "ListenAddress 127.0.0.1\n"
                            << "Port " << _port << "\n"
                            << "HostKey " << hostKey.string() << "\n"
@@ -147,9 +150,6 @@ SftpServer::SftpServer() {
                            << "UsePAM no\n"
                            << "StrictModes no\n"
                            << "Subsystem sftp internal-sftp\n";
-    // Run as root, the server wants its privilege-separation folder.
-    if (::geteuid() == 0) fs::create_directories("/run/sshd");
-    Start();
 }
 
 SftpServer::~SftpServer() { Stop(); }
@@ -160,21 +160,37 @@ SftpEndpoint SftpServer::Endpoint() const {
 
 void SftpServer::Start() {
     if (_pid > 0) return;
-    _pid = Spawn({ServerProgram, "-D", "-e", "-f", _config.string()}, _folder.Path() / "sshd.log");
-    WaitForPort();
-}
-
-void SftpServer::WaitForPort() const {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!Accepts(_port)) {
-        int status = 0;
-        if (::waitpid(_pid, &status, WNOHANG) == _pid)
-            throw std::runtime_error("The SSH server ended at start: " + ReadAll(_folder.Path() / "sshd.log"));
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("The SSH server does not listen: " + ReadAll(_folder.Path() / "sshd.log"));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The port may be held for a moment by whoever took it while the server was down.
+    for (int attempt = 1; !TryStart(); ++attempt) {
+        if (attempt == PortAttempts) throw std::runtime_error("The SSH server cannot have its port again: " + Log());
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
 }
+
+bool SftpServer::TryStart() {
+    const fs::path log = _folder.Path() / "sshd.log";
+    const size_t logStart = fs::exists(log) ? static_cast<size_t>(fs::file_size(log)) : 0;
+    _pid = Spawn({ServerProgram, "-D", "-e", "-f", _config.string()}, log);
+    // Only the server's own word tells that it listens: another process may answer on a port it failed to bind.
+    const std::string listening = "Server listening on 127.0.0.1 port " + std::to_string(_port);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Log().find(listening, logStart) == std::string::npos) {
+        int status = 0;
+        if (::waitpid(_pid, &status, WNOHANG) == _pid) {
+            _pid = 0;
+            if (Log().find("Address already in use", logStart) != std::string::npos) return false;
+            throw std::runtime_error("The SSH server ended at start: " + Log());
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            Stop();
+            throw std::runtime_error("The SSH server does not listen: " + Log());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+std::string SftpServer::Log() const { return ReadAll(_folder.Path() / "sshd.log"); }
 
 void SftpServer::Stop() {
     if (_pid <= 0) return;

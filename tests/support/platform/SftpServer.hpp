@@ -37,7 +37,11 @@ public:
     bool IsRunning() const { return _pid > 0; }
 
 private:
-    void WaitForPort() const;
+    /// Writes the server's settings and the known-hosts line for this port.
+    void UsePort(int port, const std::filesystem::path& hostKey);
+    /// False when the port was taken; throws on any other failure to start.
+    bool TryStart();
+    std::string Log() const;
 
     ScratchFolder _folder;
     std::filesystem::path _root;
