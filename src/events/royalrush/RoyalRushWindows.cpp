@@ -1,6 +1,7 @@
 #include "events/royalrush/RoyalRushWindows.hpp"
 
 #include "contracts/services/IAnalyticManager.hpp"
+#include "events/teamcommon/OptionalLabels.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "contracts/events/IEventManager.hpp"
-#include "events/teamcommon/WindowHelpers.hpp"
+#include "events/teamcommon/Countdown.hpp"
+#include "events/teamcommon/OptionalLabels.hpp"
 #include "framework/time/ITimer.hpp"
 #include "ui/windows/GameWindowMediator.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "contracts/events/ManagerHelper.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
-#include "events/teamcommon/WindowHelpers.hpp"
+#include "events/teamcommon/OptionalLabels.hpp"
 #include "framework/time/ITimer.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/SceneObject.hpp"
