@@ -17,8 +17,8 @@
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
-#include "platform/render/Texture.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
+#include "shell/sprites/PhotoSprite.hpp"
 
 namespace hv::events {
 
@@ -28,12 +28,7 @@ using persistence::TopScoresPlayerDTO;
 namespace {
 
 Sprite SpriteOfPhoto(const std::string& photo, const std::string& id) {
-    if (photo.empty()) return {};
-    try {
-        return Sprite::FromTexture(Texture::Decode(photo, "avatar-" + id));
-    } catch (const std::exception&) {
-        return {};
-    }
+    return shell::PhotoSprite(photo, "avatar-" + id);
 }
 
 }  // namespace
