@@ -54,7 +54,7 @@ void FriendScoreItemView::SetData(const persistence::FriendScoreItemDTO& user, i
     if (_nameUserLabel) {
         // Friends choose their names: plain text, with malformed bytes replaced.
         _nameUserLabel->SetRichText(false);
-        _nameUserLabel->SetText(unicode::Encode(unicode::Decode(user.Name)));
+        _nameUserLabel->SetText(unicode::Wellformed(user.Name));
     }
     if (_crownImage) _crownImage->Object().SetActive(true);
 }
