@@ -43,8 +43,6 @@ void ReportOpen(services::IAnalyticManager& analytics, const ITopScoresManager& 
     analytics.TopScoreWindowOpen(location, info);
 }
 
-std::string TextOf(const Handle<Text>& label) { return label ? label->GetText() : std::string(); }
-
 }  // namespace
 
 // ---- Leaderboard ----
@@ -56,7 +54,7 @@ void TopScoresLeaderBoardWindowView::Describe(Fields<TopScoresLeaderBoardWindowV
 }
 
 void TopScoresLeaderBoardWindowView::SetTimerText(std::string text) { ui::SetText(_timerText, std::move(text)); }
-std::string TopScoresLeaderBoardWindowView::TimerText() const { return TextOf(_timerText); }
+std::string TopScoresLeaderBoardWindowView::TimerText() const { return ui::TextOf(_timerText); }
 
 std::shared_ptr<TopScoresLeaderBoardWindowData> TopScoresLeaderBoardWindowMediator::SampleData(IInjector&) {
     return std::make_shared<TopScoresLeaderBoardWindowData>();
@@ -259,7 +257,7 @@ void TopScoresRulesWindowView::SetCupTicketsTitles(const std::vector<std::string
 std::vector<std::string> TopScoresRulesWindowView::CupTicketsTexts() const {
     std::vector<std::string> texts;
     texts.reserve(_cupTicketsTexts.size());
-    for (const auto& label : _cupTicketsTexts) texts.push_back(TextOf(label));
+    for (const auto& label : _cupTicketsTexts) texts.push_back(ui::TextOf(label));
     return texts;
 }
 
@@ -338,7 +336,7 @@ void TopScoresWelcomeWindowView::Describe(Fields<TopScoresWelcomeWindowView>& f)
 }
 
 void TopScoresWelcomeWindowView::SetTimerText(std::string text) { ui::SetText(_timerText, std::move(text)); }
-std::string TopScoresWelcomeWindowView::TimerText() const { return TextOf(_timerText); }
+std::string TopScoresWelcomeWindowView::TimerText() const { return ui::TextOf(_timerText); }
 void TopScoresWelcomeWindowView::SetWelcomeText(std::string text) { ui::SetText(_welcomeText, std::move(text)); }
 void TopScoresWelcomeWindowView::SetContinueButtonText(std::string text) {
     ui::SetButtonLabel(_continueButton, std::move(text));
