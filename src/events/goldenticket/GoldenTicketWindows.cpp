@@ -6,6 +6,7 @@
 #include "contracts/events/ManagerHelper.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "framework/injection/Injector.hpp"
+#include "framework/time/Countdown.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -28,11 +29,8 @@ using game::LocalesCategory;
 
 namespace {
 
-constexpr int HoursToDays = 72;
-
 std::string Countdown(int64_t expireTS) {
-    return TimeHelper::FormatTimer(static_cast<double>(std::max<int64_t>(0, expireTS - TimeHelper::UtcTimestamp())),
-                                   HoursToDays);
+    return FormatCountdown(static_cast<double>(std::max<int64_t>(0, expireTS - TimeHelper::UtcTimestamp())));
 }
 
 void ReportOpen(services::IAnalyticManager& analytics, const ITopScoresManager& topScores,
