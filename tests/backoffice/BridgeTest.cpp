@@ -9,6 +9,7 @@
 #include "platform/core/Console.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/device/Store.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "standins/StandIns.hpp"
 #include "standins/device/StandInAds.hpp"
 #include "tests/support/platform/TestRun.hpp"
@@ -81,6 +82,26 @@ TEST_F(Bridges, BackOfficeReadsItsInitialisationTextLeniently) {
     BackOffice component;
     for (const char* text : {" TRUE ", "1", "", "false"}) component.receiveInitialize(text);
     EXPECT_THAT(results, ElementsAre(true, false, false, false));
+}
+
+TEST_F(Bridges, APluginsMessagesHaveOneReceiverOfAKindUntilItGoes) {
+    BackOffice::InitSDK();
+    run.Step();
+    SceneObject* first = Scene::Find(BackOffice::ObjectName);
+    ASSERT_NE(first, nullptr);
+    SceneObject::Create("Second").AddComponent<BackOffice>();
+    run.Step();
+    EXPECT_THAT(log, testing::Contains("[BackOffice][Awake] Warning! Duplicate object for BackOffice!"));
+    EXPECT_EQ(Scene::Find("Second"), nullptr) << "the second destroys itself";
+    EXPECT_EQ(Scene::Find(BackOffice::ObjectName), first);
+
+    first->Destroy();
+    run.Step();
+    log.clear();
+    SceneObject::Create("Third").AddComponent<BackOffice>();
+    run.Step();
+    EXPECT_NE(Scene::Find("Third"), nullptr) << "with the first gone, the next one receives";
+    EXPECT_THAT(log, testing::Not(testing::Contains(testing::HasSubstr("Duplicate"))));
 }
 
 TEST_F(Bridges, FaqNeedsItsOwnStartAndTokensStayOutOfTheCallLog) {

@@ -2,6 +2,7 @@
 
 #include "framework/context/Binding.hpp"
 #include "framework/log/Assert.hpp"
+#include "framework/time/Countdown.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/ClientVersionUtilites.hpp"
 #include "framework/util/CryptoHelper.hpp"
@@ -39,6 +40,7 @@ TEST(TimeHelper, WritesDurationsInTheCurrentLanguage) {
                  {TimeHelper::Format(NAN, true, false, false, false), "0s"},
                  {TimeHelper::Format(INFINITY, true, false, false, false), "0s"},
                  {TimeHelper::FormatTimer(90061, 48), "25:01:01"},
+                 {FormatCountdown(259'199), "71:59:59"},
                  {TimeHelper::FormatDynamicTimer(3605), "1h 00m 05s"},
                  {TimeHelper::FormatDynamicTimer(90061, 2), "1d 01h"},
                  {TimeFormatter::ToTimeString(7min + 3s), "07:03"},
@@ -48,7 +50,8 @@ TEST(TimeHelper, WritesDurationsInTheCurrentLanguage) {
     TimeHelper::LocalizeFormats([](std::string_view key) { return key == "TXT_DAYS" ? "Tage" : ToUpperAscii(key); });
     ExpectTexts({{TimeHelper::Format(90061, false, true, false, true), "1D 1H 1M"},
                  {TimeHelper::Format(-1, false, true, false, true), "0S"},
-                 {TimeHelper::FormatTimer(90061, 24), "1 Tage"}});
+                 {TimeHelper::FormatTimer(90061, 24), "1 Tage"},
+                 {FormatCountdown(259'200), "3 Tage"}});
 }
 
 TEST(TimeHelper, TimeLeftIgnoresChangesOfTheDevicesClock) {

@@ -2,6 +2,7 @@
 
 #include "contracts/backoffice/CorvellaSettings.hpp"
 #include "contracts/backoffice/LevelAttemptInfo.hpp"
+#include "contracts/backoffice/SoleReceiver.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Strings.hpp"
@@ -54,18 +55,10 @@ HV_COMPONENT(BackOffice);
 
 void BackOffice::Describe(Fields<BackOffice>& f) { f.Method("receiveInitialize", &BackOffice::receiveInitialize); }
 
-void BackOffice::Awake() {
-    if (!state->instance) {
-        state->instance = this;
-        return;
-    }
-    if (state->instance.Get() == this) return;
-    Console::Info("[BackOffice][Awake] Warning! Duplicate object for BackOffice!");
-    Object().Destroy();
-}
+void BackOffice::Awake() { ClaimSoleReceiver(state->instance, *this, "BackOffice"); }
 
 void BackOffice::OnDestroy() {
-    if (state.IfCreated() && state->instance.Get() == this) state->instance = nullptr;
+    if (state.IfCreated()) ReleaseSoleReceiver(state->instance, *this);
 }
 
 bool BackOffice::IsOpen() { return state->isOpen; }

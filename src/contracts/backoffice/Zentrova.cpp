@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "contracts/backoffice/SoleReceiver.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Strings.hpp"
@@ -83,18 +84,10 @@ void Zentrova::Describe(Fields<Zentrova>& f) {
     f.Method("failedRequestMotivatedRewardsEvent", &Zentrova::failedRequestMotivatedRewardsEvent);
 }
 
-void Zentrova::Awake() {
-    if (!state->instance) {
-        state->instance = this;
-        return;
-    }
-    if (state->instance.Get() == this) return;
-    Console::Info("[Zentrova][Awake] Warning! Duplicate object for Zentrova!");
-    Object().Destroy();
-}
+void Zentrova::Awake() { ClaimSoleReceiver(state->instance, *this, "Zentrova"); }
 
 void Zentrova::OnDestroy() {
-    if (state.IfCreated() && state->instance.Get() == this) state->instance = nullptr;
+    if (state.IfCreated()) ReleaseSoleReceiver(state->instance, *this);
 }
 
 bool Zentrova::IsOpen() { return state->isOpen; }

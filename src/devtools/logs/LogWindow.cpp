@@ -5,6 +5,7 @@
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/Toggle.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::devtools {
 
@@ -20,19 +21,14 @@ namespace {
 
 PerRun<Handle<LogWindowActivator>> recorded;
 
-std::string Read(const Handle<Text>& label) { return label ? label->GetText() : std::string(); }
-void Write(const Handle<Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 }  // namespace
 
-std::string LogWindowRowView::KeyLabel() const { return Read(_key); }
-void LogWindowRowView::SetKeyLabel(const std::string& text) { Write(_key, text); }
-std::string LogWindowRowView::TypeLabel() const { return Read(_type); }
-void LogWindowRowView::SetTypeLabel(const std::string& text) { Write(_type, text); }
-std::string LogWindowRowView::ValueLabel() const { return Read(_value); }
-void LogWindowRowView::SetValueLabel(const std::string& text) { Write(_value, text); }
+std::string LogWindowRowView::KeyLabel() const { return ui::TextOf(_key); }
+void LogWindowRowView::SetKeyLabel(const std::string& text) { ui::SetText(_key, text); }
+std::string LogWindowRowView::TypeLabel() const { return ui::TextOf(_type); }
+void LogWindowRowView::SetTypeLabel(const std::string& text) { ui::SetText(_type, text); }
+std::string LogWindowRowView::ValueLabel() const { return ui::TextOf(_value); }
+void LogWindowRowView::SetValueLabel(const std::string& text) { ui::SetText(_value, text); }
 void LogWindowRowView::Show() { Object().SetActive(true); }
 void LogWindowRowView::Hide() { Object().SetActive(false); }
 void LogWindowRowView::SetParent(SceneObject& parent) { Object().SetParent(&parent, Keep::Local); }
@@ -93,8 +89,8 @@ void LogWindowRightItemView::Describe(Fields<LogWindowRightItemView>& f) {
     f("button", &LogWindowRightItemView::_button);
 }
 
-std::string LogWindowPartPathView::NodeLabel() const { return Read(_nodeLabel); }
-void LogWindowPartPathView::SetNodeLabel(const std::string& text) { Write(_nodeLabel, text); }
+std::string LogWindowPartPathView::NodeLabel() const { return ui::TextOf(_nodeLabel); }
+void LogWindowPartPathView::SetNodeLabel(const std::string& text) { ui::SetText(_nodeLabel, text); }
 
 void LogWindowPartPathView::Set(const LogWindowPartPathData& data) {
     SetNodeLabel(data.NodeLabel);

@@ -11,19 +11,6 @@ namespace hv::devtools {
 HV_COMPONENT(SendLogsView);
 HV_MEDIATOR(SendLogsMediator);
 
-void SendLogsView::ShowCheatPanel() {
-    if (_animator) _animator->Object().SetActive(true);
-    Play("Show");
-}
-
-void SendLogsView::HideCheatPanel() { Play("Hide"); }
-
-void SendLogsView::Play(std::string_view state) {
-    if (!_animator || !_animator->Object().ActiveInHierarchy()) return;
-    _animator->Rebind();
-    _animator->Play(state);
-}
-
 void SendLogsView::OnEnable() {
     if (_button) _button->onClick.Add(this, [this] { OnActivityButtonClicked.Invoke(); });
     if (_sendButton) _sendButton->onClick.Add(this, [this] { OnSendButtonClicked.Invoke(); });
@@ -35,7 +22,7 @@ void SendLogsView::OnDisable() {
 }
 
 void SendLogsView::Describe(Fields<SendLogsView>& f) {
-    f("animator", &SendLogsView::_animator);
+    f.Base<CheatPanelView>();
     f("button", &SendLogsView::_button);
     f("sendButton", &SendLogsView::_sendButton);
 }
@@ -59,11 +46,7 @@ void SendLogsMediator::UnMediate() {
 void SendLogsMediator::OnChangeActivity() {
     _isActive = !_isActive;
     _mapCheatsManager->IsCheating = _isActive;
-    if (_isActive) {
-        Target()->ShowCheatPanel();
-    } else {
-        Target()->HideCheatPanel();
-    }
+    Target()->SetCheatPanelShown(_isActive);
 }
 
 void SendLogsMediator::OnSend() { _dropBoxManager->SendLogsToServer(); }

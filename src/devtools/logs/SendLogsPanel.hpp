@@ -1,10 +1,10 @@
 #pragma once
 
+#include "devtools/panels/CheatPanelView.hpp"
 #include "framework/events/OneListener.hpp"
 #include "ui/hud/BaseHudMediator.hpp"
 
 namespace hv {
-class Animator;
 class Button;
 }  // namespace hv
 namespace hv::map {
@@ -16,22 +16,16 @@ namespace hv::devtools {
 class IDropBoxManager;
 
 /// The testers' button that sends the developer log, on a panel that slides in from the left edge.
-class SendLogsView final : public Component {
+class SendLogsView final : public CheatPanelView {
 public:
     OneListener<> OnActivityButtonClicked;
     OneListener<> OnSendButtonClicked;
-
-    void ShowCheatPanel();
-    void HideCheatPanel();
 
     void OnEnable() override;
     void OnDisable() override;
     static void Describe(Fields<SendLogsView>& f);
 
 private:
-    void Play(std::string_view state);
-
-    Handle<Animator> _animator;
     Handle<Button> _button;
     Handle<Button> _sendButton;
 };

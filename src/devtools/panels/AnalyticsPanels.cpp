@@ -16,19 +16,6 @@ HV_COMPONENT(VersionView);
 HV_MEDIATOR(AnalyticCheatsMediator);
 HV_MEDIATOR(VersionMediator);
 
-void AnalyticsCheatsView::ShowCheatPanel() {
-    if (_animator) _animator->Object().SetActive(true);
-    Play("Show");
-}
-
-void AnalyticsCheatsView::HideCheatPanel() { Play("Hide"); }
-
-void AnalyticsCheatsView::Play(std::string_view state) {
-    if (!_animator || !_animator->Object().ActiveInHierarchy()) return;
-    _animator->Rebind();
-    _animator->Play(state);
-}
-
 void AnalyticsCheatsView::OnEnable() {
     if (_button) _button->onClick.Add(this, &AnalyticsCheatsView::OnActivity);
     if (_firstDeposit) _firstDeposit->onClick.Add(this, &AnalyticsCheatsView::OnFirstDeposit);
@@ -40,7 +27,7 @@ void AnalyticsCheatsView::OnDisable() {
 }
 
 void AnalyticsCheatsView::Describe(Fields<AnalyticsCheatsView>& f) {
-    f("animator", &AnalyticsCheatsView::_animator);
+    f.Base<CheatPanelView>();
     f("button", &AnalyticsCheatsView::_button);
     f("firstDeposit", &AnalyticsCheatsView::_firstDeposit);
 }
@@ -60,11 +47,7 @@ void AnalyticCheatsMediator::UnMediate() {
 
 void AnalyticCheatsMediator::OnChangeActivity() {
     _isActive = !_isActive;
-    if (_isActive) {
-        Target()->ShowCheatPanel();
-    } else {
-        Target()->HideCheatPanel();
-    }
+    Target()->SetCheatPanelShown(_isActive);
 }
 
 void AnalyticCheatsMediator::OnFirstDeposit() {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "devtools/panels/CheatPanelView.hpp"
 #include "framework/events/OneListener.hpp"
 #include "ui/hud/BaseHudMediator.hpp"
 
 namespace hv {
-class Animator;
 class Button;
 class Text;
 }  // namespace hv
@@ -19,7 +19,7 @@ class IAnalyticManager;
 namespace hv::devtools {
 
 /// Sends one test purchase through every analytics service, without the store.
-class AnalyticsCheatsView final : public Component {
+class AnalyticsCheatsView final : public CheatPanelView {
 public:
     OneListener<> ChanceActivity;
     OneListener<> OnFirstDepositEvent;
@@ -31,8 +31,6 @@ public:
     OneListener<> OnLevel7Retention;
     OneListener<> OnDay30Retention;
 
-    void ShowCheatPanel();
-    void HideCheatPanel();
     void OnActivity() { ChanceActivity.Invoke(); }
     void OnFirstDeposit() { OnFirstDepositEvent.Invoke(); }
     void OnSkipTutorialClicked() { OnLevel7Retention.Invoke(); }
@@ -45,9 +43,6 @@ public:
     static void Describe(Fields<AnalyticsCheatsView>& f);
 
 private:
-    void Play(std::string_view state);
-
-    Handle<Animator> _animator;
     Handle<Button> _button;
     Handle<Button> _firstDeposit;
 };

@@ -19,20 +19,6 @@ namespace hv::devtools {
 HV_COMPONENT(DebugPanelView);
 HV_MEDIATOR(DebugPanelMediator);
 
-void DebugPanelView::ShowCheatPanel() {
-    // The panel rests switched off until its first opening.
-    if (_animator) _animator->Object().SetActive(true);
-    Play("Show");
-}
-
-void DebugPanelView::HideCheatPanel() { Play("Hide"); }
-
-void DebugPanelView::Play(std::string_view state) {
-    if (!_animator || !_animator->Object().ActiveInHierarchy()) return;
-    _animator->Rebind();
-    _animator->Play(state);
-}
-
 void DebugPanelView::SetDropdownMenuIndex(int index) {
     if (_activePanelComboBox) _activePanelComboBox->SetValue(index);
 }
@@ -77,7 +63,7 @@ void DebugPanelView::OnDisable() {
 }
 
 void DebugPanelView::Describe(Fields<DebugPanelView>& f) {
-    f("animator", &DebugPanelView::_animator);
+    f.Base<CheatPanelView>();
     f("button", &DebugPanelView::_button);
     f("activePanelComboBox", &DebugPanelView::_activePanelComboBox);
     f("subViews", &DebugPanelView::_subViews);
@@ -185,11 +171,7 @@ void DebugPanelMediator::OnChangeActivity() {
     if (!view) return;
     const int count = static_cast<int>(view->SubViews().size());
     view->SetDropdownMenuIndex(index >= 0 && index < count ? index : 0);
-    if (_isActive) {
-        view->ShowCheatPanel();
-    } else {
-        view->HideCheatPanel();
-    }
+    view->SetCheatPanelShown(_isActive);
 }
 
 void DebugPanelMediator::OnActivePanelChanged(int index) {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "devtools/panels/CheatPanelView.hpp"
 #include "framework/events/OneListener.hpp"
 #include "ui/devpanels/DebugSubPanel.hpp"
 #include "ui/hud/BaseHudMediator.hpp"
 
 namespace hv {
-class Animator;
 class Button;
 class Dropdown;
 class IInjector;
@@ -21,15 +21,13 @@ class IMapCheatsManager;
 namespace hv::devtools {
 
 /// The testers' panel that shows one page at a time, chosen in a drop-down, over the map.
-class DebugPanelView final : public Component {
+class DebugPanelView final : public CheatPanelView {
 public:
     OneListener<> OnActivityButtonClicked;
     OneListener<int> OnActivePanelChanged;
 
     /// Every page below the panel, inactive ones too, in the order of the drop-down.
     const std::vector<Handle<ui::DebugSubPanelView>>& SubViews() const { return _subViews; }
-    void ShowCheatPanel();
-    void HideCheatPanel();
     void SetDropdownMenuIndex(int index);
     /// "screenshot0.png", or the first of "screenshot1.png" onward that is free, in the current folder.
     static std::string NextScreenshotName();
@@ -44,9 +42,6 @@ public:
     static void Describe(Fields<DebugPanelView>& f);
 
 private:
-    void Play(std::string_view state);
-
-    Handle<Animator> _animator;
     Handle<Button> _button;
     Handle<Dropdown> _activePanelComboBox;
     std::vector<Handle<ui::DebugSubPanelView>> _subViews;

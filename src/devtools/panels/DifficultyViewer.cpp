@@ -209,19 +209,6 @@ void DDAHUDView::UpdateView(const DynamicDifficultyAdjustmentsHUDEntity& entity)
     if (_activeColorConditionView) _activeColorConditionView->UpdateView(entity.ActiveColorCondition);
 }
 
-void DDAHUDView::ShowCheatPanel() {
-    if (_animator) _animator->Object().SetActive(true);
-    Play("Show");
-}
-
-void DDAHUDView::HideCheatPanel() { Play("Hide"); }
-
-void DDAHUDView::Play(std::string_view state) {
-    if (!_animator || !_animator->Object().ActiveInHierarchy()) return;
-    _animator->Rebind();
-    _animator->Play(state);
-}
-
 void DDAHUDView::OnEnable() {
     if (_activityButton) _activityButton->onClick.Add(this, [this] { OnActivityButtonClicked.Invoke(); });
 }
@@ -231,6 +218,7 @@ void DDAHUDView::OnDisable() {
 }
 
 void DDAHUDView::Describe(Fields<DDAHUDView>& f) {
+    f.Base<CheatPanelView>();
     f("configIndexText", &DDAHUDView::_configIndexText);
     f("attemptText", &DDAHUDView::_attemptText);
     f("activeConditionShortText", &DDAHUDView::_activeConditionShortText);
@@ -238,7 +226,6 @@ void DDAHUDView::Describe(Fields<DDAHUDView>& f) {
     f("colorOptionView", &DDAHUDView::_colorOptionView);
     f("activeColorConditionView", &DDAHUDView::_activeColorConditionView);
     f("activityButton", &DDAHUDView::_activityButton);
-    f("animator", &DDAHUDView::_animator);
 }
 
 void DDAHUDMediator::Mediate() {
@@ -261,11 +248,7 @@ void DDAHUDMediator::UnMediate() {
 void DDAHUDMediator::ChangeActivity() {
     _isActive = !_isActive;
     _zirur2Bridge->SetIsInputBlock(_isActive);
-    if (_isActive) {
-        Target()->ShowCheatPanel();
-    } else {
-        Target()->HideCheatPanel();
-    }
+    Target()->SetCheatPanelShown(_isActive);
 }
 
 void DDAHUDMediator::OnStateChangedCallback(game::GameFlowStates state) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/panels/CheatPanelView.hpp"
 #include "engine/config/LevelCommonOptions.hpp"
 #include "engine/model/ElementTypes.hpp"
 #include "framework/events/OneListener.hpp"
@@ -12,7 +13,6 @@
 #include "ui/hud/BaseHudMediator.hpp"
 
 namespace hv {
-class Animator;
 class Button;
 class Image;
 class Text;
@@ -133,21 +133,17 @@ private:
 };
 
 /// The testers' view of how the difficulty adjustment has set up the level being played.
-class DDAHUDView final : public Component {
+class DDAHUDView final : public CheatPanelView {
 public:
     OneListener<> OnActivityButtonClicked;
 
     void UpdateView(const DynamicDifficultyAdjustmentsHUDEntity& entity);
-    void ShowCheatPanel();
-    void HideCheatPanel();
 
     void OnEnable() override;
     void OnDisable() override;
     static void Describe(Fields<DDAHUDView>& f);
 
 private:
-    void Play(std::string_view state);
-
     std::vector<Handle<Text>> _configIndexText;
     std::vector<Handle<Text>> _attemptText;
     Handle<Text> _activeConditionShortText;
@@ -155,7 +151,6 @@ private:
     Handle<DDAColorOptionGroupView> _colorOptionView;
     Handle<DDAActiveColorConditionView> _activeColorConditionView;
     Handle<Button> _activityButton;
-    Handle<Animator> _animator;
 };
 
 class DDAHUDMediator final : public ui::HudMediator<DDAHUDView> {

@@ -30,19 +30,6 @@ void Write(const Handle<Text>& label, const std::string& text) {
 
 }  // namespace
 
-void FieldCheatsView::ShowCheatPanel() {
-    if (_animator) _animator->Object().SetActive(true);
-    Play("Show");
-}
-
-void FieldCheatsView::HideCheatPanel() { Play("Hide"); }
-
-void FieldCheatsView::Play(std::string_view state) {
-    if (!_animator || !_animator->Object().ActiveInHierarchy()) return;
-    _animator->Rebind();
-    _animator->Play(state);
-}
-
 void FieldCheatsView::SetPowerUpName(const std::string& text) { _powerUpName->SetText(text); }
 void FieldCheatsView::SetLevelVersion(const std::string& text) { Write(_levelVersion, text); }
 void FieldCheatsView::SetLevelDate(const std::string& text) { Write(_levelDate, text); }
@@ -73,7 +60,7 @@ void FieldCheatsView::OnDisable() {
 }
 
 void FieldCheatsView::Describe(Fields<FieldCheatsView>& f) {
-    f("animator", &FieldCheatsView::_animator);
+    f.Base<CheatPanelView>();
     f("activityButton", &FieldCheatsView::_activityButton);
     f("levelEditorButton", &FieldCheatsView::_levelEditorButton);
     f("winButton", &FieldCheatsView::_winButton);

@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
+#include "devtools/panels/CheatPanelView.hpp"
 #include "engine/model/BoardEnums.hpp"
 #include "framework/events/OneListener.hpp"
 #include "ui/hud/BaseHudMediator.hpp"
 
 namespace hv {
-class Animator;
 class Button;
 class IManageableTaskScheduler;
 class Text;
@@ -25,7 +25,7 @@ class IZirur2Manager;
 namespace hv::devtools {
 
 /// The testers' cheats on the board of the level being played.
-class FieldCheatsView final : public Component {
+class FieldCheatsView final : public CheatPanelView {
 public:
     OneListener<> OnActivityButtonClicked;
     OneListener<> OnLevelEditorClicked;
@@ -37,8 +37,6 @@ public:
     OneListener<> OnPreviousPowerUpClicked;
     OneListener<> OnSpawnPowerUpClicked;
 
-    void ShowCheatPanel();
-    void HideCheatPanel();
     void SetPowerUpName(const std::string& text);
     void SetLevelVersion(const std::string& text);
     void SetLevelDate(const std::string& text);
@@ -50,9 +48,6 @@ public:
     static void Describe(Fields<FieldCheatsView>& f);
 
 private:
-    void Play(std::string_view state);
-
-    Handle<Animator> _animator;
     Handle<Button> _activityButton, _levelEditorButton, _winButton, _loseButton, _skipButton, _shuffleButton,
         _nextPowerUp, _previousPowerUpButton, _spawnPowerUpButton;
     Handle<Text> _powerUpName, _levelVersion, _levelDate, _levelStarScores, _levelCurrentScore;

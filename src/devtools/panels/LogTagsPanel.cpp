@@ -72,19 +72,6 @@ void LogTagsPanelView::RemoveTagsItems() {
     if (_selectAllItem) _selectAllItem->OnToggle.RemoveAll(this);
 }
 
-void LogTagsPanelView::Show() {
-    if (_animator) _animator->Object().SetActive(true);
-    Play("Show");
-}
-
-void LogTagsPanelView::Hide() { Play("Hide"); }
-
-void LogTagsPanelView::Play(std::string_view state) {
-    if (!_animator || !_animator->Object().ActiveInHierarchy()) return;
-    _animator->Rebind();
-    _animator->Play(state);
-}
-
 void LogTagsPanelView::OnEnable() {
     if (_activityButton) _activityButton->onClick.Add(this, [this] { OnActivityChanged.Invoke(); });
 }
@@ -94,8 +81,8 @@ void LogTagsPanelView::OnDisable() {
 }
 
 void LogTagsPanelView::Describe(Fields<LogTagsPanelView>& f) {
+    f.Base<CheatPanelView>();
     f("activityButton", &LogTagsPanelView::_activityButton);
-    f("animator", &LogTagsPanelView::_animator);
     f("itemTemplate", &LogTagsPanelView::_itemTemplate).Required();
     f("itemsParent", &LogTagsPanelView::_itemsParent).Required();
     f("selectAllItem", &LogTagsPanelView::_selectAllItem);
@@ -126,11 +113,7 @@ void LogTagsPanelMediator::UnMediate() {
 
 void LogTagsPanelMediator::OnActivityChanged() {
     _isActive = !_isActive;
-    if (_isActive) {
-        Target()->Show();
-    } else {
-        Target()->Hide();
-    }
+    Target()->SetCheatPanelShown(_isActive);
 }
 
 void LogTagsPanelMediator::UpdateTags(const std::string& tagName) {

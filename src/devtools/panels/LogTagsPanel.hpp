@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "devtools/panels/CheatPanelView.hpp"
 #include "framework/events/OneListener.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "platform/scene/Template.hpp"
 #include "ui/hud/BaseHudMediator.hpp"
 
 namespace hv {
-class Animator;
 class Button;
 class Text;
 class Toggle;
@@ -35,7 +35,7 @@ public:
 };
 
 /// The developer log's tags, each with a switch, and one switch for all of them.
-class LogTagsPanelView final : public Component {
+class LogTagsPanelView final : public CheatPanelView {
 public:
     OneListener<> OnActivityChanged;
     OneListener<bool> OnSelectAll;
@@ -47,22 +47,18 @@ public:
     void RemoveTagsItems();
     const std::vector<Handle<LogTagItemView>>& TagItems() const { return _tagItems; }
     const Handle<LogTagItemView>& SelectAllItem() const { return _selectAllItem; }
-    void Show();
-    void Hide();
 
     void OnEnable() override;
     void OnDisable() override;
     static void Describe(Fields<LogTagsPanelView>& f);
 
 private:
-    void Play(std::string_view state);
     void AddTagsItems(const std::vector<LogTags>& tags);
     void ChangeTagAvailability(const std::string& tagName);
     /// The select-all item's state, whatever its name.
     void SelectAll(const std::string& ignored);
 
     Handle<Button> _activityButton;
-    Handle<Animator> _animator;
     Template _itemTemplate;
     Handle<SceneObject> _itemsParent;
     Handle<LogTagItemView> _selectAllItem;

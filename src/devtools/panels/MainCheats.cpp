@@ -72,19 +72,6 @@ struct ResetWatch : Tracked {
 
 }  // namespace
 
-void MainCheatsView::ShowCheatPanel() {
-    if (_animator) _animator->Object().SetActive(true);
-    Play("Show");
-}
-
-void MainCheatsView::HideCheatPanel() { Play("Hide"); }
-
-void MainCheatsView::Play(std::string_view state) {
-    if (!_animator || !_animator->Object().ActiveInHierarchy()) return;
-    _animator->Rebind();
-    _animator->Play(state);
-}
-
 void MainCheatsView::SetCurrencyName(const std::string& text) {
     if (_currencyName) _currencyName->SetText(text);
 }
@@ -120,7 +107,7 @@ void MainCheatsView::OnDisable() {
 }
 
 void MainCheatsView::Describe(Fields<MainCheatsView>& f) {
-    f("animator", &MainCheatsView::_animator);
+    f.Base<CheatPanelView>();
     f("button", &MainCheatsView::_button);
     f("currencyLeft", &MainCheatsView::_currencyLeft);
     f("currencyRight", &MainCheatsView::_currencyRight);
@@ -188,11 +175,7 @@ void MainCheatsMediator::UnMediate() {
 void MainCheatsMediator::OnChangeActivity() {
     _isActive = !_isActive;
     _mapCheatsManager->IsCheating = _isActive || _fallbackMapAnimationState;
-    if (_isActive) {
-        Target()->ShowCheatPanel();
-    } else {
-        Target()->HideCheatPanel();
-    }
+    Target()->SetCheatPanelShown(_isActive);
 }
 
 void MainCheatsMediator::OnCurrencyLeft() {

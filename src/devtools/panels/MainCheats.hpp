@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "contracts/economy/GeneralItemId.hpp"
+#include "devtools/panels/CheatPanelView.hpp"
 #include "framework/events/OneListener.hpp"
 #include "ui/hud/BaseHudMediator.hpp"
 
 namespace hv {
-class Animator;
 class Button;
 class IInjector;
 class IManageableTaskScheduler;
@@ -52,7 +52,7 @@ struct CheatCurrency {
 
 /// The testers' everyday tools on the map: currencies, skipping the first lessons, the map cheats window, the resets
 /// of progress and a mail with the build's details.
-class MainCheatsView final : public Component {
+class MainCheatsView final : public CheatPanelView {
 public:
     OneListener<> OnCurrencyLeftEvent;
     OneListener<> OnCurrencyRightEvent;
@@ -67,8 +67,6 @@ public:
     OneListener<> OnTimeCheatClickedEvent;
     OneListener<> OnBuildInfoClickEvent;
 
-    void ShowCheatPanel();
-    void HideCheatPanel();
     void SetCurrencyName(const std::string& text);
     void SetTimeCheatText(const std::string& text);
     Handle<Text> ServerName() const { return _serverName; }
@@ -78,9 +76,6 @@ public:
     static void Describe(Fields<MainCheatsView>& f);
 
 private:
-    void Play(std::string_view state);
-
-    Handle<Animator> _animator;
     Handle<Button> _button;
     Handle<Button> _currencyLeft;
     Handle<Button> _currencyRight;

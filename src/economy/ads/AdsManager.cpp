@@ -22,6 +22,7 @@
 #include "economy/ads/AdsProviders.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/time/Countdown.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/Ordering.hpp"
@@ -70,7 +71,7 @@ std::string AdsSaveDTO::ToString() const {
     std::string text = " - Ads Save - \n";
     for (const AdsPlacement& placement : Placements) text += placement.ToString() + "\n";
     text += " - LastTimeRewardedVideoWatched :  " +
-            TimeHelper::FormatTimer(static_cast<double>(LastTimeRewardedVideoWatchedTimestamp - Now()), 72) + "\n";
+            FormatCountdown(static_cast<double>(LastTimeRewardedVideoWatchedTimestamp - Now())) + "\n";
     text += " - ExtraMovesSkippedCumulative :  " + std::to_string(ExtraMovesSkippedCumulative);
     return text;
 }

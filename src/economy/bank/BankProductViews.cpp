@@ -2,6 +2,7 @@
 
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/ISpriteDataBaseManager.hpp"
+#include "framework/time/Countdown.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/Helper.hpp"
@@ -218,7 +219,7 @@ void BankProductBundleMediator::AddStuffLines(const Template& line) {
 void BankProductBundleMediator::OnTick() {
     if (const Handle<BankProductBundleView> view = Target()) {
         const int64_t left = _product.ExpireTimeStamp - TimeHelper::UtcTimestamp();
-        view->SetTimerText(TimeHelper::FormatTimer(static_cast<double>(left), 72));
+        view->SetTimerText(FormatCountdown(static_cast<double>(left)));
     }
 }
 

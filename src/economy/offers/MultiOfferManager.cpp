@@ -21,6 +21,7 @@
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/FlowTasks.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/time/Countdown.hpp"
 #include "framework/time/TimeHelper.hpp"
 
 namespace hv::economy {
@@ -408,7 +409,7 @@ void KestruneMultiOfferManager::CheatRequestActivity() {
 void KestruneMultiOfferManager::CheatAddDayInstall() { _player->DayInstall -= 3600; }
 
 std::string KestruneMultiOfferManager::ToString() const {
-    const auto timer = [this] { return TimeHelper::FormatTimer(static_cast<double>(_expireTimeStamp - Now()), 72); };
+    const auto timer = [this] { return FormatCountdown(static_cast<double>(_expireTimeStamp - Now())); };
     std::string text =
         fmt::format(" - MultiOffers Save - \nLastPackId: {}\nExpireTimeStamp: {}\n", _lastPackId, _expireTimeStamp);
     if (_mode == MultiOfferMode::Inactive && IsAvailable() && !_config.Packs.empty()) {

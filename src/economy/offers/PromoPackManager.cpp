@@ -8,6 +8,7 @@
 #include "contracts/persistence/wire/ProgressGroups.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
+#include "framework/time/Countdown.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/Ordering.hpp"
@@ -249,7 +250,7 @@ std::string PromoPackManager::ToString() const {
     if (!pack) return "Pack is empty";
     return fmt::format("Pack: {}\nType: {}\nIsEnableShowUI: {}\nCircle: {}\nTime: {}, {:.2f}h", pack->Title,
                        EnumName(pack->Type), IsEnableShowUI() ? "True" : "False", _showCircles,
-                       TimeHelper::FormatTimer(TotalSeconds(TimeLeft()), 72), TotalSeconds(TimeLeft()) / 3600);
+                       FormatCountdown(TotalSeconds(TimeLeft())), TotalSeconds(TimeLeft()) / 3600);
 }
 
 }  // namespace hv::economy

@@ -8,8 +8,8 @@
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
+#include "framework/time/Countdown.hpp"
 #include "framework/time/ITimer.hpp"
-#include "framework/time/TimeHelper.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -26,12 +26,6 @@ HV_COMPONENT(CrownRushWindowView);
 HV_WINDOW(CrownRushWindowMediator);
 
 using game::LocalesCategory;
-
-namespace {
-
-constexpr int HoursToDays = 72;
-
-}  // namespace
 
 void CrownRushBagView::Describe(Fields<CrownRushBagView>& f) {
     f("icon", &CrownRushBagView::_icon);
@@ -189,8 +183,7 @@ void CrownRushWindowMediator::UpdateLocales() {
         entity.TitleLabel = Localize("TITLE_CROWM_RUSH", LocalesCategory::GameEvents);
         entity.DescriptionText = Localize("TXT_CROWN_RUSH_RULES", LocalesCategory::GameEvents);
         entity.TimerEnabled = _crownRushManager->IsActive();
-        entity.TimerText =
-            TimeHelper::FormatTimer(static_cast<double>(ManagerHelper::ExpireTime(*_crownRushManager)), HoursToDays);
+        entity.TimerText = FormatCountdown(static_cast<double>(ManagerHelper::ExpireTime(*_crownRushManager)));
         entity.ContinueButtonText = Localize("BTN_CONTINUE");
         view->SetData(entity);
     }
@@ -233,7 +226,7 @@ void CrownRushWindowMediator::UpdateTimerText() {
     const Handle<CrownRushWindowView> view = Target();
     if (!view) return;
     const int64_t left = ManagerHelper::ExpireTime(*_crownRushManager);
-    view->SetTimerText(TimeHelper::FormatTimer(static_cast<double>(left), HoursToDays));
+    view->SetTimerText(FormatCountdown(static_cast<double>(left)));
     // A countdown that reaches zero closes the window as its close icon would.
     if (left <= 0 && _crownRushManager->EventExpireTS() > 0) Close(true);
 }

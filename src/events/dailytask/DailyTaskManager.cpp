@@ -15,6 +15,7 @@
 #include "contracts/services/IPlayerManager.hpp"
 #include "framework/tasks/FlowTasks.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/time/Countdown.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/records/Enum.hpp"
 
@@ -295,10 +296,9 @@ void DailyTaskManager::OnCheatResetProgress() {
 }
 
 std::string DailyTaskManager::TextSummary() const {
-    constexpr int HoursToDays = 72;
     return " - DailyTask -\n"
            "ExpireEventTimestamp: " +
-           TimeHelper::FormatTimer(static_cast<double>(_expireTime - LocalNow()), HoursToDays) +
+           FormatCountdown(static_cast<double>(_expireTime - LocalNow())) +
            "\n"
            "ActiveTaskId: " +
            std::to_string(_activeTaskId) + "\nCurrentProgress: " + std::to_string(_progress) + " of " +

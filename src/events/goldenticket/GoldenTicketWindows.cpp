@@ -6,6 +6,7 @@
 #include "contracts/events/ManagerHelper.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "framework/injection/Injector.hpp"
+#include "framework/time/Countdown.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -28,11 +29,8 @@ using game::LocalesCategory;
 
 namespace {
 
-constexpr int HoursToDays = 72;
-
 std::string Countdown(int64_t expireTS) {
-    return TimeHelper::FormatTimer(static_cast<double>(std::max<int64_t>(0, expireTS - TimeHelper::UtcTimestamp())),
-                                   HoursToDays);
+    return FormatCountdown(static_cast<double>(std::max<int64_t>(0, expireTS - TimeHelper::UtcTimestamp())));
 }
 
 void ReportOpen(services::IAnalyticManager& analytics, const ITopScoresManager& topScores,
@@ -42,8 +40,6 @@ void ReportOpen(services::IAnalyticManager& analytics, const ITopScoresManager& 
     info.timeHours = ManagerHelper::ExpireTimeInHours(topScores);
     analytics.TopScoreWindowOpen(location, info);
 }
-
-std::string TextOf(const Handle<Text>& label) { return label ? label->GetText() : std::string(); }
 
 }  // namespace
 
@@ -56,7 +52,7 @@ void TopScoresLeaderBoardWindowView::Describe(Fields<TopScoresLeaderBoardWindowV
 }
 
 void TopScoresLeaderBoardWindowView::SetTimerText(std::string text) { ui::SetText(_timerText, std::move(text)); }
-std::string TopScoresLeaderBoardWindowView::TimerText() const { return TextOf(_timerText); }
+std::string TopScoresLeaderBoardWindowView::TimerText() const { return ui::TextOf(_timerText); }
 
 std::shared_ptr<TopScoresLeaderBoardWindowData> TopScoresLeaderBoardWindowMediator::SampleData(IInjector&) {
     return std::make_shared<TopScoresLeaderBoardWindowData>();
@@ -259,7 +255,7 @@ void TopScoresRulesWindowView::SetCupTicketsTitles(const std::vector<std::string
 std::vector<std::string> TopScoresRulesWindowView::CupTicketsTexts() const {
     std::vector<std::string> texts;
     texts.reserve(_cupTicketsTexts.size());
-    for (const auto& label : _cupTicketsTexts) texts.push_back(TextOf(label));
+    for (const auto& label : _cupTicketsTexts) texts.push_back(ui::TextOf(label));
     return texts;
 }
 
@@ -338,7 +334,7 @@ void TopScoresWelcomeWindowView::Describe(Fields<TopScoresWelcomeWindowView>& f)
 }
 
 void TopScoresWelcomeWindowView::SetTimerText(std::string text) { ui::SetText(_timerText, std::move(text)); }
-std::string TopScoresWelcomeWindowView::TimerText() const { return TextOf(_timerText); }
+std::string TopScoresWelcomeWindowView::TimerText() const { return ui::TextOf(_timerText); }
 void TopScoresWelcomeWindowView::SetWelcomeText(std::string text) { ui::SetText(_welcomeText, std::move(text)); }
 void TopScoresWelcomeWindowView::SetContinueButtonText(std::string text) {
     ui::SetButtonLabel(_continueButton, std::move(text));

@@ -17,16 +17,6 @@ namespace hv::events {
 HV_COMPONENT(TopScoresLeaderBoardPlayerView);
 HV_COMPONENT(AbstractTopScoresLeaderBoardWindowView);
 
-namespace {
-
-void Write(const Handle<Text>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
-
-std::string Read(const Handle<Text>& label) { return label ? label->GetText() : std::string(); }
-
-}  // namespace
-
 // ---- A row ----
 
 void TopScoresLeaderBoardPlayerView::Describe(Fields<TopScoresLeaderBoardPlayerView>& f) {
@@ -47,7 +37,7 @@ void TopScoresLeaderBoardPlayerView::SetData(const PlayerEntityPtr& entity) {
     _data = entity;
     if (_selectedBackImage) _selectedBackImage->SetActive(entity->IsSelected);
     if (_defaultBackImage) _defaultBackImage->SetActive(!entity->IsSelected);
-    Write(_positionText, std::to_string(entity->Position));
+    ui::SetText(_positionText, std::to_string(entity->Position));
     if (_playerNameText) {
         // Other players choose their names: they are shown as typed, never read as markup.
         _playerNameText->SetRichText(false);
@@ -64,12 +54,12 @@ void TopScoresLeaderBoardPlayerView::SetData(const PlayerEntityPtr& entity) {
         _rewardImage->Object().SetActive(entity->RewardAsyncSprite != nullptr);
         if (entity->RewardAsyncSprite) _rewardImage->SetAsyncSprite(entity->RewardAsyncSprite);
     }
-    Write(_ticketsCountText, std::to_string(entity->TicketsCount));
+    ui::SetText(_ticketsCountText, std::to_string(entity->TicketsCount));
 }
 
-std::string TopScoresLeaderBoardPlayerView::PositionText() const { return Read(_positionText); }
-std::string TopScoresLeaderBoardPlayerView::NameText() const { return Read(_playerNameText); }
-std::string TopScoresLeaderBoardPlayerView::TicketsText() const { return Read(_ticketsCountText); }
+std::string TopScoresLeaderBoardPlayerView::PositionText() const { return ui::TextOf(_positionText); }
+std::string TopScoresLeaderBoardPlayerView::NameText() const { return ui::TextOf(_playerNameText); }
+std::string TopScoresLeaderBoardPlayerView::TicketsText() const { return ui::TextOf(_ticketsCountText); }
 
 void TopScoresLeaderBoardPlayerView::OnEnable() {
     if (_button) _button->onClick.Add(this, &TopScoresLeaderBoardPlayerView::OnClick);
@@ -104,7 +94,7 @@ RectTransform* AbstractTopScoresLeaderBoardWindowView::TopPlayerAnchor() const {
 RectTransform* AbstractTopScoresLeaderBoardWindowView::BottomPlayerAnchor() const { return _bottomAnchor.Get(); }
 
 void AbstractTopScoresLeaderBoardWindowView::SetPositionText(std::string text) {
-    Write(_positionText, std::move(text));
+    ui::SetText(_positionText, std::move(text));
 }
 
 void AbstractTopScoresLeaderBoardWindowView::SetRulesButtonText(std::string text) {

@@ -12,13 +12,13 @@
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
-#include "events/teamcommon/WindowHelpers.hpp"
+#include "events/teamcommon/ServerTexts.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
-#include "platform/render/Texture.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
+#include "shell/sprites/PhotoSprite.hpp"
 
 namespace hv::events {
 
@@ -28,12 +28,7 @@ using persistence::TopScoresPlayerDTO;
 namespace {
 
 Sprite SpriteOfPhoto(const std::string& photo, const std::string& id) {
-    if (photo.empty()) return {};
-    try {
-        return Sprite::FromTexture(Texture::Decode(photo, "avatar-" + id));
-    } catch (const std::exception&) {
-        return {};
-    }
+    return shell::PhotoSprite(photo, "avatar-" + id);
 }
 
 }  // namespace

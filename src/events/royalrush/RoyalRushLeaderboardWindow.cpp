@@ -5,7 +5,9 @@
 #include "contracts/game/IIconService.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
-#include "events/teamcommon/WindowHelpers.hpp"
+#include "events/teamcommon/Countdown.hpp"
+#include "events/teamcommon/ScrollToRow.hpp"
+#include "events/teamcommon/ServerTexts.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/animation/Animator.hpp"
@@ -16,6 +18,7 @@
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/ImageOverride.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::events {
 
@@ -72,12 +75,12 @@ std::vector<RoyalRushPlayerLeaderboardEntity> RoyalRushRows(
 
 void RoyalRushLeaderBoardPlayerView::SetData(const RoyalRushPlayerLeaderboardEntity& entity) {
     _data = entity;
-    SetLabel(_scores, std::to_string(entity.Scores));
+    ui::SetText(_scores, std::to_string(entity.Scores));
     if (_name) {
         _name->SetRichText(false);  // Other players' names are never markup.
         _name->SetText(entity.Name);
     }
-    SetLabel(_position, std::to_string(entity.Position));
+    ui::SetText(_position, std::to_string(entity.Position));
     // The medals of the first three places carry their numbers.
     if (_position) _position->Object().SetActive(entity.FrameImage == nullptr);
     if (_icon && entity.Icon) _icon->SetAsyncSprite(entity.Icon);
@@ -103,7 +106,7 @@ void RoyalRushLeaderBoardPlayerView::OnRewardClick() {
             if (auto* text = item.GetComponentInChildren<Text>()) text->SetText(ItemCountText(reward.Item));
         }
     }
-    SetShown(_rewardHint, true);
+    ui::SetActive(_rewardHint, true);
     _tween = Tweens::NewSequence()
                  .AppendInterval(1.0f)
                  .AppendCallback(Callback(this,
@@ -120,7 +123,7 @@ void RoyalRushLeaderBoardPlayerView::ClearHint() {
     if (_hintItems) {
         for (SceneObject* item : _hintItems->Children()) item->Destroy();
     }
-    SetShown(_rewardHint, false);
+    ui::SetActive(_rewardHint, false);
 }
 
 void RoyalRushLeaderBoardPlayerView::Clear() {
@@ -154,7 +157,7 @@ void RoyalRushLeaderBoardPlayerView::Describe(Fields<RoyalRushLeaderBoardPlayerV
 
 // ---- View ----
 
-void RoyalRushLeaderboardWindowView::EnableTimer(bool on) { SetShown(_timerObject, on); }
+void RoyalRushLeaderboardWindowView::EnableTimer(bool on) { ui::SetActive(_timerObject, on); }
 
 void RoyalRushLeaderboardWindowView::SetResultState(bool isResult) {
     if (_infoButton) _infoButton->Object().SetActive(!isResult);
@@ -294,7 +297,7 @@ void RoyalRushLeaderboardWindowMediator::UpdateWindow() {
     _timer->ONE_SECOND_TICK.RemoveAll(this);
     if (TimeLeft() <= 0) {
         view.EnableTimer(false);
-        SetLabel(view._timerText, Localize("TXT_RESULTS", LocalesCategory::GameEvents));
+        ui::SetText(view._timerText, Localize("TXT_RESULTS", LocalesCategory::GameEvents));
     } else {
         UpdateTimer();
         view.EnableTimer(true);
@@ -306,12 +309,12 @@ void RoyalRushLeaderboardWindowMediator::UpdateWindow() {
 void RoyalRushLeaderboardWindowMediator::UpdateTimer() {
     RoyalRushLeaderboardWindowView& view = *Target();
     if (TimeLeft() > 0) {
-        SetLabel(view._timerText, CountdownText(TimeLeft()));
+        ui::SetText(view._timerText, CountdownText(TimeLeft()));
         return;
     }
     // The rush is over: the final standings replace the running ones.
     _timer->ONE_SECOND_TICK.RemoveAll(this);
-    SetLabel(view._timerText, Localize("TXT_RESULTS", LocalesCategory::GameEvents));
+    ui::SetText(view._timerText, Localize("TXT_RESULTS", LocalesCategory::GameEvents));
     _royalRushManager->OnChange.Add(this, &RoyalRushLeaderboardWindowMediator::UpdateWindow);
     _royalRushManager->TryGetLeaderboards();
 }
@@ -330,7 +333,7 @@ void RoyalRushLeaderboardWindowMediator::OnAvatarLoaded(const std::string& sprit
 void RoyalRushLeaderboardWindowMediator::UpdateLocales() {
     RoyalRushLeaderboardWindowView& view = *Target();
     view.SetTitleLabel(Localize("TITLE_ROYAL_RUSH", LocalesCategory::GameEvents));
-    SetLabel(view._claimText, Localize(IsResultState() ? "BTN_CLAIM" : "BTN_CONTINUE"));
+    ui::SetText(view._claimText, Localize(IsResultState() ? "BTN_CLAIM" : "BTN_CONTINUE"));
 }
 
 void RoyalRushLeaderboardWindowMediator::CloseByIconClick() {

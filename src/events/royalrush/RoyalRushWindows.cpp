@@ -3,6 +3,7 @@
 #include "contracts/services/IAnalyticManager.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::events {
 
@@ -25,10 +26,10 @@ void RoyalRushRulesWindowMediator::Mediate() {
 void RoyalRushRulesWindowMediator::UpdateLocales() {
     RoyalRushRulesWindowView& view = *Target();
     view.SetTitleLabel(Localize("TITLE_ROYAL_RUSH_RULES", LocalesCategory::GameEvents));
-    SetLabels(view._explanationTexts, {Localize("TXT_ROYAL_RUSH_RULES_1", LocalesCategory::GameEvents),
-                                       Localize("TXT_ROYAL_RUSH_RULES_2", LocalesCategory::GameEvents),
-                                       Localize("TXT_ROYAL_RUSH_RULES_3", LocalesCategory::GameEvents)});
-    SetLabel(view._continueText, Localize("BTN_CONTINUE"));
+    ui::SetTexts(view._explanationTexts, {Localize("TXT_ROYAL_RUSH_RULES_1", LocalesCategory::GameEvents),
+                                          Localize("TXT_ROYAL_RUSH_RULES_2", LocalesCategory::GameEvents),
+                                          Localize("TXT_ROYAL_RUSH_RULES_3", LocalesCategory::GameEvents)});
+    ui::SetText(view._continueText, Localize("BTN_CONTINUE"));
 }
 
 // ---- ROYALRUSH_WELCOME ----
@@ -72,12 +73,12 @@ void RoyalRushWelcomeWindowMediator::UpdateLocales() {
     RoyalRushWelcomeWindowView& view = *Target();
     view.SetTitleLabel(Localize("TITLE_ROYAL_RUSH", LocalesCategory::GameEvents));
     if (State() == RoyalRushWelcomeWindowState::PassLevels) {
-        SetLabel(view._description, Localize("TXT_ROYAL_RUSH_ANNOUNCEMENT", LocalesCategory::GameEvents));
+        ui::SetText(view._description, Localize("TXT_ROYAL_RUSH_ANNOUNCEMENT", LocalesCategory::GameEvents));
     } else {
-        SetLabel(view._description, Localize("TXT_ROYAL_RUSH_START_1", LocalesCategory::GameEvents) + "\n \n" +
-                                        Localize("TXT_ROYAL_RUSH_START_2", LocalesCategory::GameEvents));
+        ui::SetText(view._description, Localize("TXT_ROYAL_RUSH_START_1", LocalesCategory::GameEvents) + "\n \n" +
+                                           Localize("TXT_ROYAL_RUSH_START_2", LocalesCategory::GameEvents));
     }
-    SetLabel(view._continue, Localize("BTN_PLAY"));
+    ui::SetText(view._continue, Localize("BTN_PLAY"));
 }
 
 void RoyalRushWelcomeWindowMediator::UnMediate() {

@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "contracts/events/IEventManager.hpp"
-#include "events/teamcommon/WindowHelpers.hpp"
+#include "events/teamcommon/Countdown.hpp"
 #include "framework/time/ITimer.hpp"
 #include "ui/windows/GameWindowMediator.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv {
 class Button;
@@ -132,7 +133,7 @@ int64_t EventWelcomeWindowMediator<TView, TData>::TimeLeft() const {
 template <class TView, class TData>
 void EventWelcomeWindowMediator<TView, TData>::OnTimerUpdateCallback() {
     if (_isClosed) return;
-    SetLabel(this->Target()->_timerText, CountdownText(TimeLeft()));
+    ui::SetText(this->Target()->_timerText, CountdownText(TimeLeft()));
     if (TimeLeft() <= 0) Close(true);
 }
 

@@ -5,7 +5,9 @@
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
-#include "events/teamcommon/WindowHelpers.hpp"
+#include "events/teamcommon/Countdown.hpp"
+#include "events/teamcommon/ScrollToRow.hpp"
+#include "events/teamcommon/ServerTexts.hpp"
 #include "events/topteam/TopTeamWindows.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
@@ -17,6 +19,7 @@
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/ImageOverride.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::events {
 
@@ -83,7 +86,7 @@ std::string TopTeamRewardHintText(const std::string& title,
 
 void TopTeamLeaderBoardTeamRewardItemView::SetActive(bool active) { Object().SetActive(active); }
 
-void TopTeamLeaderBoardTeamRewardItemView::Text(std::string text) { SetLabel(_text, std::move(text)); }
+void TopTeamLeaderBoardTeamRewardItemView::Text(std::string text) { ui::SetText(_text, std::move(text)); }
 
 void TopTeamLeaderBoardTeamRewardItemView::OnEnable() {
     if (_chestView) _chestView->Play("Idle");
@@ -106,12 +109,12 @@ void TopTeamLeaderBoardTeamRewardItemView::Describe(Fields<TopTeamLeaderBoardTea
 void TopTeamLeaderBoardTeamView::SetData(const TopTeamTeamLeaderboardEntity& entity) {
     if (entity.TeamId.empty()) return;
     _place = entity.Position;
-    SetLabel(_scores, std::to_string(entity.Scores));
+    ui::SetText(_scores, std::to_string(entity.Scores));
     if (_name) {
         _name->SetRichText(false);  // Other players' names are never markup.
         _name->SetText(entity.Name);
     }
-    SetLabel(_position, std::to_string(entity.Position));
+    ui::SetText(_position, std::to_string(entity.Position));
     if (_icon && entity.Icon) _icon->SetAsyncSprite(entity.Icon);
     if (_bgImage && entity.Back) _bgImage->SetAsyncSprite(entity.Back);
     if (_positionBack) {
@@ -125,8 +128,8 @@ void TopTeamLeaderBoardTeamView::SetData(const TopTeamTeamLeaderboardEntity& ent
         prize.Text({});
         prize.OnClick = Callback(this, [this] { OnShowHint.Invoke(_place); });
     }
-    SetShown(_upArrow, entity.IsPromote);
-    SetShown(_downArrow, entity.IsDemote);
+    ui::SetActive(_upArrow, entity.IsPromote);
+    ui::SetActive(_downArrow, entity.IsDemote);
 }
 
 void TopTeamLeaderBoardTeamView::Clear() {
@@ -149,12 +152,12 @@ void TopTeamLeaderBoardTeamView::Describe(Fields<TopTeamLeaderBoardTeamView>& f)
 }
 
 void TopTeamLeaderBoardPlayerView::SetData(const TopTeamPlayerLeaderboardEntity& entity) {
-    SetLabel(_scores, std::to_string(entity.Scores));
+    ui::SetText(_scores, std::to_string(entity.Scores));
     if (_name) {
         _name->SetRichText(false);
         _name->SetText(entity.Name);
     }
-    SetLabel(_position, std::to_string(entity.Position));
+    ui::SetText(_position, std::to_string(entity.Position));
     if (_icon && entity.Icon) _icon->SetAsyncSprite(entity.Icon);  // Else the picture that it has stays.
     if (_bgImage && entity.Back) _bgImage->SetAsyncSprite(entity.Back);
 }
@@ -234,8 +237,8 @@ void TopTeamLeaderboardWindowView::ScrollToOwn() {
 void TopTeamLeaderboardWindowView::ShowTab(bool tournament) {
     if (_teamScroll) _teamScroll->Object().SetActive(tournament);
     if (_scrollRect) _scrollRect->Object().SetActive(!tournament);
-    SetShown(_tournamentTabOn, tournament);
-    SetShown(_myTeamTabOn, !tournament);
+    ui::SetActive(_tournamentTabOn, tournament);
+    ui::SetActive(_myTeamTabOn, !tournament);
 }
 
 void TopTeamLeaderboardWindowView::Clear() {
@@ -501,16 +504,16 @@ void TopTeamLeaderboardWindowMediator::OnAvatarLoadedCallback(const std::string&
 void TopTeamLeaderboardWindowMediator::InitTimer() {
     TopTeamLeaderboardWindowView& view = *Target();
     if (TimeLeft() <= 0) {
-        SetShown(view._timerObject, false);
+        ui::SetActive(view._timerObject, false);
         return;
     }
-    SetLabel(view._timerText, CountdownText(TimeLeft()));
-    SetShown(view._timerObject, true);
+    ui::SetText(view._timerText, CountdownText(TimeLeft()));
+    ui::SetActive(view._timerObject, true);
     _timer->ONE_SECOND_TICK.Add(this, &TopTeamLeaderboardWindowMediator::OnTimerUpdateCallback);
 }
 
 void TopTeamLeaderboardWindowMediator::OnTimerUpdateCallback() {
-    SetLabel(Target()->_timerText, CountdownText(TimeLeft()));
+    ui::SetText(Target()->_timerText, CountdownText(TimeLeft()));
     if (TimeLeft() <= 0) CloseByIconClick();
 }
 
@@ -522,36 +525,39 @@ int TopTeamLeaderboardWindowMediator::MyPrizeIndex() const {
 void TopTeamLeaderboardWindowMediator::InitResultsPanel() {
     TopTeamLeaderboardWindowView& view = *Target();
     const bool pending = _topTeamManager->IsPendingEventRewards();
-    SetShown(view._claimPanel, pending);
-    SetShown(view._resultsPanel, pending);
+    ui::SetActive(view._claimPanel, pending);
+    ui::SetActive(view._resultsPanel, pending);
     if (view._infoButton) view._infoButton->Object().SetActive(!pending);
-    SetShown(view._leaguePanel, !pending);
+    ui::SetActive(view._leaguePanel, !pending);
     const auto& own = MyTeam();
     const auto& teams = Teams();
     if (view._winTeamIcon && own) view._winTeamIcon->SetAsyncSprite(_spriteManager->GetSprite(BadgeName(own->Icon)));
     const int place = own ? own->Position : 0;
-    SetShown(view._arrowUp, own && place < 4);
-    SetShown(view._arrowDown, own && teams && teams->NumClansLeagueDown &&
-                                  place > _topTeamManager->MaxLeagueSize() - *teams->NumClansLeagueDown);
+    ui::SetActive(view._arrowUp, own && place < 4);
+    ui::SetActive(view._arrowDown, own && teams && teams->NumClansLeagueDown &&
+                                       place > _topTeamManager->MaxLeagueSize() - *teams->NumClansLeagueDown);
     const int prize = MyPrizeIndex();
     for (size_t index = 0; index < view._prizes.size(); ++index)
-        SetShown(view._prizes[index], static_cast<int>(index) == prize);
+        ui::SetActive(view._prizes[index], static_cast<int>(index) == prize);
 }
 
 void TopTeamLeaderboardWindowMediator::UpdateLocales() {
     TopTeamLeaderboardWindowView& view = *Target();
     view.SetTitleLabel(Localize("TITLE_TEAM_TOURNAMENT", LocalesCategory::GameEvents));
     for (const auto& label : view._tournamentTexts)
-        SetLabel(label, Localize("TXT_ TOURNAMENT", LocalesCategory::GameEvents));
-    for (const auto& label : view._myTeamTexts) SetLabel(label, Localize("TXT_MY_TEAM", LocalesCategory::GameEvents));
-    SetLabel(view._doNotParicipateText, Localize("TXT_NOT_PARTICIPATE", LocalesCategory::GameEvents));
-    SetLabel(view._claimText, Localize(_topTeamManager->IsPendingEventRewards() ? "BTN_CLAIM" : "BTN_CONTINUE"));
-    SetLabel(view._resultsText, Localize("TXT_RESULTS", LocalesCategory::GameEvents));
+        ui::SetText(label, Localize("TXT_ TOURNAMENT", LocalesCategory::GameEvents));
+    for (const auto& label : view._myTeamTexts)
+        ui::SetText(label, Localize("TXT_MY_TEAM", LocalesCategory::GameEvents));
+    ui::SetText(view._doNotParicipateText, Localize("TXT_NOT_PARTICIPATE", LocalesCategory::GameEvents));
+    ui::SetText(view._claimText, Localize(_topTeamManager->IsPendingEventRewards() ? "BTN_CLAIM" : "BTN_CONTINUE"));
+    ui::SetText(view._resultsText, Localize("TXT_RESULTS", LocalesCategory::GameEvents));
     if (const auto& own = MyTeam()) {
-        SetLabel(view._leagueText, Localize(TopTeamUtil::GetLeagueTextByID(own->League), LocalesCategory::GameEvents));
+        ui::SetText(view._leagueText,
+                    Localize(TopTeamUtil::GetLeagueTextByID(own->League), LocalesCategory::GameEvents));
         if (view._leagueIcon)
             view._leagueIcon->SetAsyncSprite(_spriteManager->GetSprite(TopTeamUtil::GetLeagueIconByID(own->League)));
-        SetLabel(view._noRewardText, MyPrizeIndex() < 0 ? Localize("TXT_NO_REWARD", LocalesCategory::GameEvents) : "");
+        ui::SetText(view._noRewardText,
+                    MyPrizeIndex() < 0 ? Localize("TXT_NO_REWARD", LocalesCategory::GameEvents) : "");
     }
 }
 

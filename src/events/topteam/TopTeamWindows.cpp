@@ -2,7 +2,6 @@
 
 #include "contracts/events/ManagerHelper.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
-#include "events/teamcommon/WindowHelpers.hpp"
 #include "framework/time/ITimer.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -12,6 +11,7 @@
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/ImageOverride.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::events {
 
@@ -48,10 +48,10 @@ void ReportTopTeamWindow(services::IAnalyticManager& analytics, const ITopTeamMa
 void LeagueView::SetData(const LeagueEntity& entity) {
     if (entity.ID == 0) return;
     if (_icon && entity.Icon) _icon->SetAsyncSprite(entity.Icon);
-    SetLabel(_leagueType, entity.YourLeagueText);
-    SetLabel(_leagueName, entity.Name);
-    SetLabel(_name, entity.Name);
-    SetShown(_toggle, entity.IsOn);
+    ui::SetText(_leagueType, entity.YourLeagueText);
+    ui::SetText(_leagueName, entity.Name);
+    ui::SetText(_name, entity.Name);
+    ui::SetActive(_toggle, entity.IsOn);
     if (_leagueType) _leagueType->Object().SetActive(entity.IsOn);
 }
 
@@ -100,19 +100,19 @@ void TopTeamWelcomeWindowMediator::Mediate() {
 void TopTeamWelcomeWindowMediator::UpdateLocales() {
     TopTeamWelcomeWindowView& view = *Target();
     view.SetTitleLabel(Localize("TITLE_TEAM_TOURNAMENT", LocalesCategory::GameEvents));
-    SetLabel(view._warning, Localize("TXT_MORE_THAN_10", LocalesCategory::GameEvents));
+    ui::SetText(view._warning, Localize("TXT_MORE_THAN_10", LocalesCategory::GameEvents));
     switch (State()) {
         case TopTeamWelcomeWindowState::PassLevels:
-            SetLabel(view._description, Localize("TXT_TEAM_TOURNAMENT_START", LocalesCategory::GameEvents));
-            SetLabel(view._continue, Localize("BTN_GO", LocalesCategory::GameEvents));
+            ui::SetText(view._description, Localize("TXT_TEAM_TOURNAMENT_START", LocalesCategory::GameEvents));
+            ui::SetText(view._continue, Localize("BTN_GO", LocalesCategory::GameEvents));
             break;
         case TopTeamWelcomeWindowState::JoinTeam:
-            SetLabel(view._description, Localize("TXT_TEAM_TOURNAMENT_JOIN", LocalesCategory::GameEvents));
-            SetLabel(view._continue, Localize("BTN_JOIN", LocalesCategory::Teams));
+            ui::SetText(view._description, Localize("TXT_TEAM_TOURNAMENT_JOIN", LocalesCategory::GameEvents));
+            ui::SetText(view._continue, Localize("BTN_JOIN", LocalesCategory::Teams));
             break;
         case TopTeamWelcomeWindowState::NotEnoughPlayers:
-            SetLabel(view._description, Localize("TXT_TEAM_TOURNAMENT_START", LocalesCategory::GameEvents));
-            SetLabel(view._continue, Localize("BTN_CONTINUE"));
+            ui::SetText(view._description, Localize("TXT_TEAM_TOURNAMENT_START", LocalesCategory::GameEvents));
+            ui::SetText(view._continue, Localize("BTN_CONTINUE"));
             break;
     }
 }
@@ -155,11 +155,11 @@ void TopTeamRulesWindowMediator::Mediate() {
 void TopTeamRulesWindowMediator::UpdateLocales() {
     TopTeamRulesWindowView& view = *Target();
     view.SetTitleLabel(Localize("TITLE_TEAM_TOURNAMENT_RULES", LocalesCategory::GameEvents));
-    SetLabel(view._leagueName, Localize(TopTeamUtil::GetLeagueTextByID(League()), LocalesCategory::GameEvents));
-    SetLabels(view._explanationTexts, {Localize("TXT_TEAM_TOURNAMENT_RULES_1", LocalesCategory::GameEvents),
-                                       Localize("TXT_TEAM_TOURNAMENT_RULES_2", LocalesCategory::GameEvents),
-                                       Localize("TXT_TEAM_TOURNAMENT_RULES_3", LocalesCategory::GameEvents)});
-    SetLabel(view._continueText, Localize("BTN_CONTINUE"));
+    ui::SetText(view._leagueName, Localize(TopTeamUtil::GetLeagueTextByID(League()), LocalesCategory::GameEvents));
+    ui::SetTexts(view._explanationTexts, {Localize("TXT_TEAM_TOURNAMENT_RULES_1", LocalesCategory::GameEvents),
+                                          Localize("TXT_TEAM_TOURNAMENT_RULES_2", LocalesCategory::GameEvents),
+                                          Localize("TXT_TEAM_TOURNAMENT_RULES_3", LocalesCategory::GameEvents)});
+    ui::SetText(view._continueText, Localize("BTN_CONTINUE"));
 }
 
 void TopTeamRulesWindowMediator::UnMediate() {
@@ -232,11 +232,11 @@ void TopTeamLeagueRulesWindowMediator::FillLeagues() {
 void TopTeamLeagueRulesWindowMediator::UpdateLocales() {
     TopTeamLeagueRulesWindowView& view = *Target();
     view.SetTitleLabel(Localize("TITLE_LEAGUE_RULES", LocalesCategory::GameEvents));
-    SetLabels(view._explanationTexts, {Localize("TXT_LEAGUE_RULES_1", LocalesCategory::GameEvents),
-                                       Localize("TXT_LEAGUE_RULES_2", LocalesCategory::GameEvents),
-                                       Localize("TXT_LEAGUE_RULES_3", LocalesCategory::GameEvents)});
-    SetLabel(view._textRules, Localize("TXT_LEAGUE_DOWN_RULES", LocalesCategory::GameEvents));
-    SetLabel(view._continueText, Localize("BTN_CONTINUE"));
+    ui::SetTexts(view._explanationTexts, {Localize("TXT_LEAGUE_RULES_1", LocalesCategory::GameEvents),
+                                          Localize("TXT_LEAGUE_RULES_2", LocalesCategory::GameEvents),
+                                          Localize("TXT_LEAGUE_RULES_3", LocalesCategory::GameEvents)});
+    ui::SetText(view._textRules, Localize("TXT_LEAGUE_DOWN_RULES", LocalesCategory::GameEvents));
+    ui::SetText(view._continueText, Localize("BTN_CONTINUE"));
     if (IsMediated()) FillLeagues();
 }
 
@@ -251,13 +251,13 @@ void TopTeamLeagueRulesWindowMediator::UnMediate() {
 
 // ---- TOPTEAM_LEAGUE_CHANGE ----
 
-void TopTeamLeagueChangeWindowView::SetShineState(bool on) { SetShown(_shineContainer, on); }
+void TopTeamLeagueChangeWindowView::SetShineState(bool on) { ui::SetActive(_shineContainer, on); }
 void TopTeamLeagueChangeWindowView::ShowAnimation(std::string_view name) {
     if (_animator) _animator->Play(name);
 }
 void TopTeamLeagueChangeWindowView::SetArrowsState(bool up, bool down) {
-    SetShown(_arrowUp, up);
-    SetShown(_arrowDown, down);
+    ui::SetActive(_arrowUp, up);
+    ui::SetActive(_arrowDown, down);
 }
 void TopTeamLeagueChangeWindowView::OnEnable() {
     GameWindowView::OnEnable();
@@ -337,9 +337,9 @@ void TopTeamLeagueChangeWindowMediator::UpdateLocales() {
     if (promoted) title = "TITLE_LEAGUE_UP", description = "TXT_LEAGUE_UP", greeting = "TXT_CONGRATULATIONS";
     if (demoted) title = "TITLE_LEAGUE_DOWN", description = "TXT_LEAGUE_DOWN", greeting = "TXT_OH_NO";
     view.SetTitleLabel(Localize(title, LocalesCategory::GameEvents));
-    SetLabel(view._descriptionText, Localize(description, LocalesCategory::GameEvents));
-    SetLabel(view._congratulateText, Localize(greeting, LocalesCategory::GameEvents));
-    SetLabel(view._continueText, Localize("BTN_CONTINUE"));
+    ui::SetText(view._descriptionText, Localize(description, LocalesCategory::GameEvents));
+    ui::SetText(view._congratulateText, Localize(greeting, LocalesCategory::GameEvents));
+    ui::SetText(view._continueText, Localize("BTN_CONTINUE"));
 }
 
 void TopTeamLeagueChangeWindowMediator::Close(bool byIconClick) {

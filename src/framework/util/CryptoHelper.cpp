@@ -38,7 +38,7 @@ std::string CryptoHelper::ToBase64(std::string_view text) { return crypto::ToBas
 std::string CryptoHelper::FromBase64(std::string_view text) {
     const std::optional<std::string> bytes = crypto::FromBase64(text);
     if (!bytes) throw std::invalid_argument("The text is not Base64");
-    return unicode::Encode(unicode::Decode(*bytes));
+    return unicode::Wellformed(*bytes);
 }
 
 bool CryptoHelper::IsBase64(std::string_view text) {

@@ -49,6 +49,6 @@ bool TextsUtilites::IsCharUnicodeWhiteSpace(char32_t character) {
     return unicode::IsWhiteSpace(character) && character != U'\u2029';
 }
 
-bool TextsUtilites::IsValidUtf8(std::string_view bytes) { return unicode::Encode(unicode::Decode(bytes)) == bytes; }
+bool TextsUtilites::IsValidUtf8(std::string_view bytes) { return unicode::Wellformed(bytes) == bytes; }
 
 }  // namespace hv

@@ -18,21 +18,13 @@
 #include "shell/sprites/ImageOverride.hpp"
 #include "shell/sprites/PhotoSprite.hpp"
 #include "system/windows/PlayerWindows.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::game {
 
 HV_COMPONENT(FriendScoreItemView);
 HV_COMPONENT(FriendsTopScoresView);
 HV_MEDIATOR(FriendsTopScoresMediator);
-
-namespace {
-
-void Write(const Handle<Text>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
-std::string Read(const Handle<Text>& label) { return label ? label->GetText() : std::string(); }
-
-}  // namespace
 
 // ---- One entry ----
 
@@ -49,12 +41,12 @@ void FriendScoreItemView::SetData(const persistence::FriendScoreItemDTO& user, i
     _iAm = iAm;
     _userData = user;
     _hasIcon = false;
-    Write(_placeLabel, std::to_string(place));
-    Write(_scoreLabel, std::to_string(user.Score));
+    ui::SetText(_placeLabel, std::to_string(place));
+    ui::SetText(_scoreLabel, std::to_string(user.Score));
     if (_nameUserLabel) {
         // Friends choose their names: plain text, with malformed bytes replaced.
         _nameUserLabel->SetRichText(false);
-        _nameUserLabel->SetText(unicode::Encode(unicode::Decode(user.Name)));
+        _nameUserLabel->SetText(unicode::Wellformed(user.Name));
     }
     if (_crownImage) _crownImage->Object().SetActive(true);
 }
@@ -68,9 +60,9 @@ void FriendScoreItemView::SetIcon(const std::string& photo) {
     _hasIcon = true;
 }
 
-std::string FriendScoreItemView::PlaceText() const { return Read(_placeLabel); }
-std::string FriendScoreItemView::NameText() const { return Read(_nameUserLabel); }
-std::string FriendScoreItemView::ScoreText() const { return Read(_scoreLabel); }
+std::string FriendScoreItemView::PlaceText() const { return ui::TextOf(_placeLabel); }
+std::string FriendScoreItemView::NameText() const { return ui::TextOf(_nameUserLabel); }
+std::string FriendScoreItemView::ScoreText() const { return ui::TextOf(_scoreLabel); }
 
 // ---- The panel ----
 

@@ -25,6 +25,7 @@
 #include "contracts/ui/SequenceWindowData.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/time/Countdown.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/core/Console.hpp"
@@ -50,8 +51,6 @@ HV_MEDIATOR(TopTeamPanelMediator);
 HV_MEDIATOR(CrossPromoPanelMediator);
 
 namespace {
-
-constexpr int HoursToDays = 72;
 
 /// Seconds from the game clock to an event's end.
 int64_t SecondsUntil(int64_t expireTimestamp) { return expireTimestamp - TimeHelper::UtcTimestamp(); }
@@ -181,7 +180,7 @@ void DailyTaskPanelMediator::UpdateTimer() {
     const Handle<ui::DailyTaskIconInnerView> view = Target();
     if (!view) return;
     view->SetTimerPanelEnabled(true);
-    view->SetTimerText(TimeHelper::FormatTimer(static_cast<double>(TimeLeft()), HoursToDays));
+    view->SetTimerText(FormatCountdown(static_cast<double>(TimeLeft())));
 }
 
 void DailyTaskPanelMediator::OnTimerDoneCallback() {
@@ -331,7 +330,7 @@ void RoyalRushPanelMediator::UpdateTimer() {
     const Handle<ui::RoyalRushIconInnerView> view = Target();
     if (!view) return;
     view->SetTimerPanelEnabled(true);
-    view->SetTimerText(TimeHelper::FormatTimer(static_cast<double>(TimeLeft()), HoursToDays));
+    view->SetTimerText(FormatCountdown(static_cast<double>(TimeLeft())));
     if (TimeLeft() <= 0 || _royalRushManager->IsPendingEventRewards()) ShowResults();
 }
 

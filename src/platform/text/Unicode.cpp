@@ -69,6 +69,8 @@ std::string Encode(std::u32string_view text) {
     return result;
 }
 
+std::string Wellformed(std::string_view text) { return Encode(Decode(text)); }
+
 std::size_t Length(std::string_view text) {
     std::size_t length = 0;
     for (std::size_t offset = 0; offset < text.size(); ++length) {

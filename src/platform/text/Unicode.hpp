@@ -9,6 +9,8 @@ namespace hv::unicode {
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view text);
 std::string Encode(char32_t character);
+/// The text as it stands, with each malformed sequence replaced by U+FFFD.
+std::string Wellformed(std::string_view text);
 /// Reads the character that starts at byte `offset`, which must lie inside the text, and moves `offset` past it.
 char32_t Next(std::string_view text, std::size_t& offset);
 

@@ -5,6 +5,7 @@
 #include "contracts/game/IIconService.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
+#include "framework/time/Countdown.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/animation/Animator.hpp"
@@ -45,8 +46,6 @@ constexpr ConditionTexts Conditions[] = {
     {DailyTaskCondition::MovesLeft, "TITLE_DAILY_TASK_MOVES", "TXT_DAILY_TASK_MOVES"},
     {DailyTaskCondition::FirstMaxStars, "TITLE_DAILY_TASK_3_STARS", "TXT_DAILY_TASK_3_STARS"},
 };
-
-constexpr int HoursToDays = 72;
 
 std::string ProgressLine(int progress, int total) { return std::to_string(progress) + "/" + std::to_string(total); }
 
@@ -147,7 +146,7 @@ int64_t DailyTaskWindowMediator::TimeLeft() const {
 void DailyTaskWindowMediator::Mediate() {
     ui::GameWindowMediatorBase::Mediate();
     if (TimeLeft() <= 0) return;
-    Target()->SetTimerText(TimeHelper::FormatTimer(static_cast<double>(TimeLeft()), HoursToDays));
+    Target()->SetTimerText(FormatCountdown(static_cast<double>(TimeLeft())));
     Target()->SetTimerEnabled(true);
 }
 
@@ -201,7 +200,7 @@ void DailyTaskWindowMediator::UpdateProgress() {
 
 void DailyTaskWindowMediator::UpdateTimer() {
     if (_isTimerAvailable) {
-        Target()->SetTimerText(TimeHelper::FormatTimer(static_cast<double>(TimeLeft()), HoursToDays));
+        Target()->SetTimerText(FormatCountdown(static_cast<double>(TimeLeft())));
         Target()->SetTimerEnabled(TimeLeft() > 0);
     }
     // A new day brings a new task, which this window does not show.

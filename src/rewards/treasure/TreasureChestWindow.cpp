@@ -5,6 +5,7 @@
 #include "contracts/events/ITreasureChestManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "framework/injection/Injector.hpp"
+#include "framework/time/Countdown.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/animation/Animator.hpp"
@@ -30,7 +31,6 @@ using game::LocalesCategory;
 namespace {
 
 constexpr Color Grey{0.55f, 0.55f, 0.55f, 1};
-constexpr int HoursToDays = 72;
 
 /// Pages wrap round: below the wood chest lies the gold one, above the gold one the wood one.
 ChestType ChestTypeOfIndex(int index) {
@@ -209,7 +209,7 @@ void TreasureChestWindowMediator::UpdatePageData() {
 
 void TreasureChestWindowMediator::UpdateTimerText() {
     const int left = TimeHelper::ExpireTimeInSeconds(_treasureChestManager->EventExpireTS());
-    Target()->SetTimerText(TimeHelper::FormatTimer(left, HoursToDays));
+    Target()->SetTimerText(FormatCountdown(left));
 }
 
 std::vector<PrizeEntity> TreasureChestWindowMediator::GetPrizes(int chestId) const {

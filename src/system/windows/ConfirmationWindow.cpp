@@ -12,6 +12,7 @@
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/ImageOverride.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::system {
 
@@ -36,11 +37,6 @@ std::string QuestionTemplateOf(SystemLanguage language) {
         case SystemLanguage::ChineseTraditional: return "DOWNLOAD_QUESTION_ZH_TW";
         default: return {};
     }
-}
-
-void SetLabel(const Handle<Button>& button, std::string text) {
-    if (!button) return;
-    if (Text* label = button->Object().GetComponentInChildren<Text>()) label->SetText(std::move(text));
 }
 
 }  // namespace
@@ -92,9 +88,11 @@ void ConfirmationWindowView::SetConfirmText(std::string value) {
     if (_confirmationText) _confirmationText->SetText(std::move(value));
 }
 
-void ConfirmationWindowView::SetConfirmButtontext(std::string value) { SetLabel(_confirmButton, std::move(value)); }
-void ConfirmationWindowView::SetYesButtontext(std::string value) { SetLabel(_yesButton, std::move(value)); }
-void ConfirmationWindowView::SetNoButtontext(std::string value) { SetLabel(_noButton, std::move(value)); }
+void ConfirmationWindowView::SetConfirmButtontext(std::string value) {
+    ui::SetButtonLabel(_confirmButton, std::move(value));
+}
+void ConfirmationWindowView::SetYesButtontext(std::string value) { ui::SetButtonLabel(_yesButton, std::move(value)); }
+void ConfirmationWindowView::SetNoButtontext(std::string value) { ui::SetButtonLabel(_noButton, std::move(value)); }
 
 void ConfirmationWindowView::ShowPicture(const Handle<shell::ImageOverride>& picture, const Handle<Text>& text,
                                          shell::AsyncSpritePtr sprite) {

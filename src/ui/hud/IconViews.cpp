@@ -2,8 +2,8 @@
 
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
+#include "framework/time/Countdown.hpp"
 #include "framework/time/ITimer.hpp"
-#include "framework/time/TimeHelper.hpp"
 #include "platform/core/Console.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/sprites/ImageOverride.hpp"
@@ -23,7 +23,6 @@ HV_COMPONENT(TreasureChestIconInnerView);
 namespace {
 
 /// The countdown switches to whole days from this many hours on.
-constexpr int HoursToDays = 72;
 
 void Play(const Handle<Animator>& animator, const std::string& state) {
     if (animator && animator->Object().ActiveInHierarchy()) animator->Play(state);
@@ -261,7 +260,7 @@ void BaseIconPanelMediator::UpdateTimer() {
     const Handle<BaseUIIconView> view = Target();
     if (!view) return;
     view->SetTimerPanelEnabled(true);
-    view->SetTimerText(TimeHelper::FormatTimer(static_cast<double>(TimeLeft()), HoursToDays));
+    view->SetTimerText(FormatCountdown(static_cast<double>(TimeLeft())));
 }
 
 void BaseIconPanelMediator::OnTimerDoneCallback() {

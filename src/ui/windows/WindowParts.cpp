@@ -9,6 +9,12 @@ void SetText(const Handle<Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));
 }
 
+void SetTexts(const std::vector<Handle<Text>>& labels, const std::vector<std::string>& texts) {
+    for (size_t index = 0; index < labels.size() && index < texts.size(); ++index) SetText(labels[index], texts[index]);
+}
+
+std::string TextOf(const Handle<Text>& text) { return text ? text->GetText() : std::string(); }
+
 void SetButtonLabel(const Handle<Button>& button, std::string text) {
     if (!button) return;
     if (Text* label = button->Object().GetComponentInChildren<Text>()) label->SetText(std::move(text));

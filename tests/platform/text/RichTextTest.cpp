@@ -64,5 +64,17 @@ TEST(Unicode, CountsAndCutsByCharacters) {
     EXPECT_EQ(unicode::Encode(unicode::Decode("🦊\xe6\x97")), "🦊\uFFFD");
 }
 
+TEST(Unicode, WellformedReplacesWhatIsNoUtf8AndKeepsTheRest) {
+    const struct {
+        std::string sent, kept;
+    } cases[] = {{"aж日🦊", "aж日🦊"},
+                 {"Bad\xff", "Bad\uFFFD"},
+                 {"\xc0\x80", "\uFFFD\uFFFD"},            // an overlong zero
+                 {"\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},  // a surrogate
+                 {"\xf4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+                 {"\xe6\x97!", "\uFFFD!"}};
+    for (const auto& [sent, kept] : cases) EXPECT_EQ(unicode::Wellformed(sent), kept) << sent;
+}
+
 }  // namespace
 }  // namespace hv

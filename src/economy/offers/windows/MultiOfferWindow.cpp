@@ -9,6 +9,7 @@
 #include "contracts/system/IConfirmationWindowService.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/time/Countdown.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -302,7 +303,7 @@ MultiOfferEntity MultiOfferWindowMediator::GetEntity() {
 
 void MultiOfferWindowMediator::UpdateTimer() {
     Target()->SetTimer(
-        TimeHelper::FormatTimer(static_cast<double>(_multiOffer->ExpireTimeStamp() - TimeHelper::UtcTimestamp()), 72));
+        FormatCountdown(static_cast<double>(_multiOffer->ExpireTimeStamp() - TimeHelper::UtcTimestamp())));
 }
 
 void MultiOfferWindowMediator::ShowStart() {

@@ -7,6 +7,7 @@
 #include "economy/bank/BankProductViews.hpp"
 #include "economy/offers/PromoPackManager.hpp"
 #include "framework/injection/Injector.hpp"
+#include "framework/time/Countdown.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -30,7 +31,7 @@ constexpr Vec3 MascotPosition{0, -170, 0};
 constexpr float MascotScale = -0.65f;
 
 std::string TimerText(int64_t expireTimeStamp) {
-    return TimeHelper::FormatTimer(static_cast<double>(expireTimeStamp - TimeHelper::UtcTimestamp()), 72);
+    return FormatCountdown(static_cast<double>(expireTimeStamp - TimeHelper::UtcTimestamp()));
 }
 
 }  // namespace
