@@ -89,6 +89,9 @@ TEST_F(MainCheats, TheMapCheatsButtonFreesTheMapAndOpensItsWindowBehindTheLoadin
     Step(driver, "wait 0.2");
     EXPECT_TRUE(drive::Has(driver, "Loading/Word")) << "the map goes behind the loading screen";
     EXPECT_FALSE(drive::IsOpen(driver, "MAP_CHEATS"));
+    // The window is there before the loading screen goes, so that no empty screen shows between the two.
+    for (int frame = 0; frame < 200 && drive::Has(driver, "Loading/Word"); ++frame) Step(driver, "wait 0.02");
+    EXPECT_TRUE(drive::IsOpen(driver, "MAP_CHEATS")) << "open as the loading screen goes";
     Step(driver, "wait 1.5");
     Step(driver, "until idle");
     EXPECT_EQ(driver.Do("state")["state"].AsString(), "Temporary");

@@ -135,6 +135,18 @@ TEST_F(GoldenTicketPlay, APlayerWithoutANameFindsTheirOwnRowAsYouInTheirLanguage
     EXPECT_EQ(ownRowText(), "あなた");
 }
 
+TEST_F(GoldenTicketPlay, WinsWhileTheLeagueIsClosedMoveTheOwnRowOnFromThePlaceLastShown) {
+    driver.Do("wait 2");
+    ASSERT_NE(OpenLeaderBoard(), nullptr);
+    const int shown = TopScores().PlayerPosition();
+    drive::Step(driver, "back");
+    for (int win = 0; win < 2; ++win) {
+        TopScores().ReportWin(22);
+        drive::Step(driver, "wait 2");
+    }
+    EXPECT_EQ(TopScores().PreviousPlayerPosition(), shown);
+}
+
 TEST_F(GoldenTicketPlay, AFirstWinShowsTheCupOfItsTicketsOnTheCompleteWindow) {
     driver.Do("wait 2");
     drive::Step(driver, "tap Button - Play/Button");

@@ -143,7 +143,8 @@ TEST_F(RewardWindows, TreasurePagesStopAtTheFirstAndLastChestWithGreyArrows) {
     auto& window = dynamic_cast<TreasureChestWindowMediator&>(*Current());
     auto& view = *window.View().As<TreasureChestWindowView>();
     const auto texts = [&] { return Texts(); };
-    EXPECT_THAT(texts(), testing::AllOf(testing::HasSubstr("Beat level 22 to win"), testing::HasSubstr("1h")));
+    // The silver chest's level 20 is granted by the win of the point numbered 21, past which the map sets it.
+    EXPECT_THAT(texts(), testing::AllOf(testing::HasSubstr("Beat level 21 to win"), testing::HasSubstr("1h")));
 
     Tap("PreviousArrow");
     driver.Do("wait 1");

@@ -257,8 +257,10 @@ void MainCheatsMediator::OnMapCheats() {
             .Add(std::make_shared<shell::ShowLoadingAsyncTask>(*injector))
             .Add(std::make_shared<TimerAsyncTaskBase>(0.5F))
             .Add([states] { states->SetCurrent(game::GameState::Temporary); })
-            .Add(std::make_shared<shell::HideLoadingAsyncTask>(*injector))
+            // The window opens while the loading screen still covers the unloaded map, which would otherwise show
+            // as an empty screen until the window came.
             .Add([injector] { injector->Require<ui::IWindowsManager>().Open(ui::WindowId::MAP_CHEATS); })
+            .Add(std::make_shared<shell::HideLoadingAsyncTask>(*injector))
             .Build();
     _taskScheduler->ExecuteImmediately(sequence);
 }

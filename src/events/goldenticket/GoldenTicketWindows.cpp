@@ -10,6 +10,7 @@
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/controls/ScrollView.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "ui/windows/WindowParts.hpp"
@@ -120,6 +121,7 @@ bool TopScoresResultsWindowView::CollectButtonEnabled() const {
 void TopScoresResultsWindowView::SetCollectButtonEnabled(bool isEnabled) {
     SceneObject& container = _collectContainer ? *_collectContainer : _collectButton->Object();
     if (container.ActiveSelf() != isEnabled) container.SetActive(isEnabled);
+    _listOverCollect.Fit(&Scroll().Object(), &container, isEnabled);
 }
 
 void TopScoresResultsWindowView::SetChestEnabled(bool isEnabled) {

@@ -6,6 +6,7 @@
 
 #include "contracts/events/TopScoresWindowData.hpp"
 #include "events/leaderboard/LeaderBoardWindow.hpp"
+#include "events/leaderboard/ListOverButton.hpp"
 
 namespace hv {
 class Button;
@@ -91,6 +92,7 @@ private:
     Handle<Text> _resultsLabel;
     Handle<SceneObject> _collectContainer;
     Handle<RectTransform> _bottomAnchorCollect;
+    ListOverButton _listOverCollect;
 };
 
 /// The final league of an ended event, with the chest of the player's place; Collect grants it.

@@ -526,6 +526,9 @@ void TopTeamLeaderboardWindowMediator::InitResultsPanel() {
     TopTeamLeaderboardWindowView& view = *Target();
     const bool pending = _topTeamManager->IsPendingEventRewards();
     ui::SetActive(view._claimPanel, pending);
+    SceneObject* claim = view._claimPanel.Get();
+    if (view._teamScroll) view._teamListOverClaim.Fit(&view._teamScroll->Object(), claim, pending);
+    if (view._scrollRect) view._playerListOverClaim.Fit(&view._scrollRect->Object(), claim, pending);
     ui::SetActive(view._resultsPanel, pending);
     if (view._infoButton) view._infoButton->Object().SetActive(!pending);
     ui::SetActive(view._leaguePanel, !pending);

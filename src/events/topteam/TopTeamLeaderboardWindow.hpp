@@ -5,6 +5,7 @@
 #include "contracts/events/ITopTeamManager.hpp"
 #include "contracts/events/TeamEventWindowData.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
+#include "events/leaderboard/ListOverButton.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/tween/Tween.hpp"
 #include "ui/windows/GameWindowMediator.hpp"
@@ -143,6 +144,8 @@ public:
     Handle<SceneObject> _arrowDown;
     std::vector<Handle<SceneObject>> _prizes;
     Handle<SceneObject> _claimPanel;
+    ListOverButton _teamListOverClaim;
+    ListOverButton _playerListOverClaim;
     Handle<Button> _claimButton;
     Handle<Text> _claimText;
     // Tabs

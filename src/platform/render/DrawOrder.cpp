@@ -15,7 +15,7 @@ bool IsA(const Component& component) {
 }
 
 void Append(DrawOrder::Group& group, Renderer& renderer, std::optional<int> members = {}) {
-    group.entries.push_back({renderer.Place(), static_cast<int>(group.entries.size()), &renderer, members});
+    group.entries.push_back({renderer.DrawPlace(), static_cast<int>(group.entries.size()), &renderer, members});
 }
 
 bool IsBehind(const DrawOrder::Entry& a, const DrawOrder::Entry& b) {
@@ -31,7 +31,7 @@ void DrawOrder::Refresh() {
         for (const SceneObject* object : Scene::Roots()) Collect(*object, root);
     }
     for (Group& group : std::span(_groups).first(_groupCount)) {
-        for (Entry& entry : group.entries) entry.place = entry.renderer->Place();
+        for (Entry& entry : group.entries) entry.place = entry.renderer->DrawPlace();
         if (!std::ranges::is_sorted(group.entries, IsBehind)) std::ranges::sort(group.entries, IsBehind);
     }
 }

@@ -20,6 +20,8 @@ public:
     int SortingOrder() const { return _place.order; }
     void SetSortingOrder(int order) { _place.order = order; }
     SortingPlace Place() const { return _place; }
+    /// Where it is drawn: its place, unless something around it raises it further.
+    virtual SortingPlace DrawPlace() const { return _place; }
 
     MaskInteraction maskInteraction = MaskInteraction::None;
 

@@ -238,9 +238,10 @@ void TreasureChestWindowMediator::UpdateDescription() {
     const auto levels = _treasureChestManager->GetChestsLevels();
     const int* level = levels.Find(ITreasureChestManager::ConvertChestIdToChestType(_pageIndex));
     if (_treasureChestManager->ReceivedChests() < _pageIndex) {
-        // The configuration counts levels from zero, two before the one that the map shows as its number.
+        // A chest's level counts from zero, one before the number that the map shows on the point whose win grants
+        // it.
         Target()->SetDescriptionText(ReplaceAll(Localize("TXT_TREASURE_CHEST_BEAT_LEVEL"), "{levelNumber}",
-                                                std::to_string((level ? *level : 0) + 2)));
+                                                std::to_string((level ? *level : 0) + 1)));
     } else {
         Target()->SetDescriptionText(Localize("TXT_TREASURE_CHEST_CONGRATULATION"));
     }

@@ -44,13 +44,6 @@ std::vector<Database::Row> Ranking(Database& database, int64_t eventId, int64_t 
         {std::string(NicknameDocument), eventId, GroupSize, group});
 }
 
-int PositionOf(Database& database, int64_t eventId, int64_t deviceId) {
-    const auto rows = Ranking(database, eventId, GroupOf(database, eventId, deviceId));
-    const auto found =
-        std::ranges::find_if(rows, [&](const Database::Row& row) { return row[0].AsInt64() == deviceId; });
-    return found == rows.end() ? 0 : static_cast<int>(found - rows.begin()) + 1;
-}
-
 /// The stored nickname is a JSON text of Base64.
 std::string NameOf(const Value& json) {
     if (json.IsNull()) return {};
@@ -94,7 +87,10 @@ void AddGoldenTicketEndpoints(Router& router, ServerState& state) {
         Join(database, request.EventId, deviceId);
         database.Run("UPDATE tsevent_players SET tickets = tickets + ?, reached = ? WHERE event = ? AND did = ?",
                      {request.TicketsCount, ServerState::Now(), request.EventId, deviceId});
-        return TopScoresAddTicketsResponseDTO{{}, PositionOf(database, request.EventId, deviceId)};
+        // The game pads a group with generated players, which this server does not know, so a place counted among
+        // real players alone is not the one that the game shows; a game that took it would start the league's
+        // next move of its own row from the wrong place. The answer names none, and the league tells the place.
+        return TopScoresAddTicketsResponseDTO{{}, 0};
     });
     router.Post<TopScoresGetLeagueRequestDTO>(TOP_SCORES_GET_LEAGUES, [&](const auto& request) {
         const int64_t deviceId = accounts.Of(request).DeviceId();

@@ -84,6 +84,29 @@ TEST(Canvas, DrawingAndHitTestingAgreeOnOrderMasksAndMirroring) {
     EXPECT_EQ(hits(), "Red,,,Blue,,");
 }
 
+TEST(Canvas, ANestedCanvasThatTakesAPlaceOfItsOwnStaysInFrontOfWhatHoldsIt) {
+    // A window with a row that lifts itself, a window over part of it, and a backdrop that keeps behind its own
+    // window's content by an order of its layer.
+    TestCanvas ui(R"(
+        {"name": "Window", "Rect": {"size": [400, 400]}, "Canvas": {"overrideSorting": true,
+          "sortingLayer": "UI_WINDOWS", "order": 5}, "Image": {"color": "#0000ff"}, "children": [
+            {"name": "Row", "Rect": {"size": [200, 100]}, "Canvas": {}, "Image": {"color": "#ff0000"}}]},
+        {"name": "Cover", "Rect": {"at": [100, 0], "size": [100, 100]}, "Canvas": {"overrideSorting": true,
+          "sortingLayer": "UI_WINDOWS", "order": 6}, "Image": {"color": "#00ff00"}},
+        {"name": "Popup", "Rect": {"at": [0, 400], "size": [100, 100]}, "Canvas": {"overrideSorting": true,
+          "sortingLayer": "UI_POPUP"}, "Image": {}, "children": [
+            {"name": "Backdrop", "Rect": {"size": [300, 100]}, "Canvas": {"overrideSorting": true,
+              "sortingLayer": "UI_POPUP", "order": -10}, "Image": {"color": "#00ff00"}}]})");
+    const std::initializer_list<Vec2i> points = {{0, 0}, {125, 0}, {0, 400}, {125, 400}};
+    EXPECT_EQ(ColorsAt(points), "rgwg");
+    EXPECT_EQ(ui.HitAt({0, 0}), "Row");
+
+    ui.Get<Canvas>("Row").SetOverrideSorting(true);
+    EXPECT_EQ(ColorsAt(points), "rgwg");
+    EXPECT_EQ(ui.HitAt({0, 0}), "Row");
+    EXPECT_EQ(ui.HitAt({125, 0}), "Cover");
+}
+
 TEST(Canvas, GroupsReachIntoNestedCanvasesUnlessTheyAreIgnored) {
     TestCanvas ui(R"({"name": "Outer", "Rect": {}, "CanvasGroup": {"alpha": 0, "blocksRaycasts": false}, "children": [
         {"name": "Inner", "Rect": {}, "Canvas": {"overrideSorting": true}, "Image": {}, "CanvasGroup": {}}]})");

@@ -1,5 +1,6 @@
 #include "platform/widgets/canvas/Canvas.hpp"
 
+#include <algorithm>
 #include <ranges>
 
 #include "platform/core/Application.hpp"
@@ -95,6 +96,21 @@ void Canvas::FitToCamera() {
     const Vec2 center = camera->Object().Position();
     if (object.LocalScale() != scale) object.SetLocalScale(scale);
     if (Vec2(object.Position()) != center) object.SetPosition(center);
+}
+
+SortingPlace Canvas::DrawPlace() const {
+    if (!_overridesSorting) return Place();
+    const Canvas* outer = nullptr;
+    for (const SceneObject* above = Object().Parent(); above; above = above->Parent()) {
+        if (const auto* canvas = above->GetComponent<Canvas>()) {
+            outer = canvas;
+            if (canvas->_overridesSorting) break;
+        }
+    }
+    if (!outer) return Place();
+    const SortingPlace around = outer->DrawPlace();
+    if (Place().layer >= around.layer) return Place();
+    return {around.layer, std::max(around.order, Place().order)};
 }
 
 bool Canvas::IsSeenBy(const Camera& camera) const { return (_overridesSorting || IsRoot()) && GetCamera() == &camera; }

@@ -39,6 +39,10 @@ public:
     /// Brings a root canvas in line with its camera and the screen.
     void FitToCamera();
 
+    /// A nested canvas with a place of its own keeps its order within the layer of the canvas that holds it, or a
+    /// layer further to the front; one in a layer further back would vanish behind what holds it, so it is raised
+    /// into that layer, no further back than the canvas that holds it, and is drawn after it.
+    SortingPlace DrawPlace() const override;
     bool IsSeenBy(const Camera& camera) const override;
     void Draw(Painter& painter) override;
     void OnEnable() override;

@@ -119,7 +119,7 @@ std::vector<const CanvasTree::Sheet*> CanvasTree::SortedSheets() {
         if (sheet.camera && sheet.camera->IsActiveAndEnabled()) sorted.push_back(&sheet);
     }
     std::ranges::sort(sorted, {}, [](const Sheet* sheet) {
-        return std::tuple(sheet->camera->Depth(), sheet->canvas->Place(), sheet);
+        return std::tuple(sheet->camera->Depth(), sheet->canvas->DrawPlace(), sheet);
     });
     return sorted;
 }
