@@ -235,7 +235,6 @@ std::shared_ptr<DownloadData> DownloadWindowMediator::SampleData(IInjector&) {
 
 void DownloadWindowMediator::OnMediate() {
     if (const auto data = Data()) data->DisableBack = true;
-    Target()->SetTitleLabel(Localize("TXT_DOWNLOADING"));
     if (const auto data = Data()) {
         if (const std::optional<float> preview = data->PreviewProgress) {
             OnUpdate(*preview);
@@ -246,6 +245,8 @@ void DownloadWindowMediator::OnMediate() {
     _fontManager->BundleLoad({this, &DownloadWindowMediator::OnUpdate}, {this, &DownloadWindowMediator::OnComplete},
                              false);
 }
+
+void DownloadWindowMediator::UpdateLocales() { Target()->SetTitleLabel(Localize("TXT_DOWNLOADING")); }
 
 void DownloadWindowMediator::OnUpdate(float value) {
     if (!Target()) return;

@@ -129,6 +129,7 @@ public:
 
 protected:
     void OnMediate() override;
+    void UpdateLocales() override;
 
 private:
     void OnUpdate(float value);
