@@ -57,7 +57,7 @@ std::vector<std::string> Texts(Driver& driver) {
 
 // Each of these windows wrote some of its texts only when it opened or showed, so a switch of language made while it
 // stood open left them in English: a label of its own, a part's (the retry button, a booster's offer, the footer's
-// Connect, a cross-promotion's Play), or the mascot's words.
+// Connect, a cross-promotion's Play, a bank card's title), or the mascot's words.
 TEST(Language, OpenWindowsFollowAChangeOfLanguage) {
     const struct {
         const char* window;
@@ -65,6 +65,10 @@ TEST(Language, OpenWindowsFollowAChangeOfLanguage) {
         std::vector<std::pair<std::string, std::string>> texts;  // In English, and in German.
     } cases[] = {
         {"STARTER_PACK", {}, {{"Starter pack", "Starterpaket"}}},
+        {"BANK", {}, {{"Day trip", "Tagesausflug"}, {"Weekend away", "Wochenendtrip"}}},
+        {"MULTI_OFFER",
+         {},
+         {{"Get all three for a bonus", "Hol dir alle drei und sichere dir einen Bonus"}, {"Watch", "Ansehen"}}},
         {"LEVEL_START", 12, {{"Free", "Gratis"}, {"Connect", "Verbinden"}}},
         {"LEVEL_RETRY", 12, {{"Retry", "Nochmal"}, {"Connect", "Verbinden"}}},
         {"MORE_GAMES", {}, {{"Play", "Spielen"}}},
