@@ -2,10 +2,12 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "contracts/game/IHVLocalizationManager.hpp"
@@ -53,18 +55,50 @@ std::vector<std::string> Texts(Driver& driver) {
     return texts;
 }
 
-// The starter pack wrote its title only when it opened, so a switch made while it stood open left it in English.
-TEST(Language, AnOpenPackWindowFollowsAChangeOfLanguage) {
-    Driver driver;
-    const StartedGame game(driver);
-    driver.Do("open STARTER_PACK");
-    driver.Do("until window STARTER_PACK");
-    driver.Do("until idle");
-    ASSERT_THAT(Texts(driver), testing::Contains("Starter pack"));
-    driver.Do("language German");
-    driver.Do("until idle");
-    EXPECT_THAT(Texts(driver), testing::Contains("Starterpaket"));
-    EXPECT_THAT(Texts(driver), testing::Not(testing::Contains("Starter pack")));
+// Each of these windows wrote some of its texts only when it opened or showed, so a switch of language made while it
+// stood open left them in English: a label of its own, a part's (the retry button, a booster's offer, the footer's
+// Connect, a cross-promotion's Play, a bank card's title), or the mascot's words.
+TEST(Language, OpenWindowsFollowAChangeOfLanguage) {
+    const struct {
+        const char* window;
+        std::optional<int> level;
+        std::vector<std::pair<std::string, std::string>> texts;  // In English, and in German.
+    } cases[] = {
+        {"STARTER_PACK", {}, {{"Starter pack", "Starterpaket"}}},
+        {"BANK", {}, {{"Day trip", "Tagesausflug"}, {"Weekend away", "Wochenendtrip"}}},
+        {"MULTI_OFFER",
+         {},
+         {{"Get all three for a bonus", "Hol dir alle drei und sichere dir einen Bonus"}, {"Watch", "Ansehen"}}},
+        {"LEVEL_START", 12, {{"Free", "Gratis"}, {"Connect", "Verbinden"}}},
+        {"LEVEL_RETRY", 12, {{"Retry", "Nochmal"}, {"Connect", "Verbinden"}}},
+        {"MORE_GAMES", {}, {{"Play", "Spielen"}}},
+        {"FIRST_ATTEMPT", {}, {{"First Try", "Erster Versuch"}, {"Continue", "Weiter"}}},
+        {"DAYLY_TASK", 40, {{"Continue", "Weiter"}}},
+        {"DAILY_BONUS_EVENT", {}, {{"Daily Bonus", "Tagesbonus"}, {"Day", "Tag"}, {"Claim", "Abholen"}}},
+        {"IDFA_PERMISSION", {}, {{"Better offers", "Bessere Angebote"}}},
+        {"WELCOME_MESSAGE", {}, {{"Fenn the fox", "Fenn der Fuchs"}, {"Let's go!", "Los geht's!"}}},
+        {"INFO_POINT_RIGHT", {}, {{"Fenn the fox", "Fenn der Fuchs"}, {"Close", "Schließen"}}},
+        {"NEW_POSTCARD", {}, {{"Tap to collect", "Tippen zum Sammeln"}, {"Rome", "Rom"}}},
+        {"CONFIRMATION", {}, {{"No connection", "Keine Verbindung"}, {"Continue", "Weiter"}}},
+        {"CHOOSE_PLAYER_NAME", {}, {{"Your name", "Dein Name"}, {"Type your name", "Gib deinen Namen ein"}}},
+        {"DOWNLOAD", {}, {{"Downloading", "Lädt herunter"}}},
+    };
+    for (const auto& [window, level, texts] : cases) {
+        Driver driver;
+        const StartedGame game(driver, {.reach = level});
+        driver.Do(fmt::format("open {}", window));
+        driver.Do(fmt::format("until window {}", window));
+        driver.Do("until idle");
+        const std::vector<std::string> english = Texts(driver);
+        for (const auto& [before, after] : texts) ASSERT_THAT(english, testing::Contains(before)) << window;
+        driver.Do("language German");
+        driver.Do("until idle");
+        const std::vector<std::string> german = Texts(driver);
+        for (const auto& [before, after] : texts) {
+            EXPECT_THAT(german, testing::Contains(after)) << window;
+            EXPECT_THAT(german, testing::Not(testing::Contains(before))) << window;
+        }
+    }
 }
 
 // Korean needs the fonts' bundle. Under a stall its download window used to stand at 0% for minutes, with no way out,

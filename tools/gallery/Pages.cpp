@@ -85,6 +85,9 @@ bool ShowsTheGoldenTicketLeague(ui::WindowId id) {
 }
 constexpr int GoldenTicketLevel = 23;
 
+/// The day's task is set at a start from its first level on; this level's start has one.
+constexpr int DailyTaskLevel = 40;
+
 Page WindowPage(ui::WindowId id) {
     return {"window-" + EnumName(id), [id](drive::Driver& driver, const std::string&) {
                 // Opened during start-up, a window would lie under the consent dialog and the loading screen.
@@ -94,6 +97,10 @@ Page WindowPage(ui::WindowId id) {
                 if (ShowsPastTheFirstLevels(id)) {
                     driver.Do(fmt::format("reach {}", SampleLevel));
                     driver.Do("until idle");
+                }
+                if (id == ui::WindowId::DAYLY_TASK) {
+                    driver.Do(fmt::format("reach {}", DailyTaskLevel));
+                    drive::SettleOnTheMap(driver);
                 }
                 if (ShowsTheGoldenTicketLeague(id)) {
                     driver.Do(fmt::format("reach {}", GoldenTicketLevel));

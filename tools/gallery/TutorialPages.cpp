@@ -1,5 +1,7 @@
 #include "tools/gallery/TutorialPages.hpp"
 
+#include "contracts/events/IDailyTaskManager.hpp"
+#include "contracts/game/IIconService.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
@@ -25,6 +27,21 @@ Page HintPage(std::string name, tutorials::HintType type, tutorials::PopupPositi
             }};
 }
 
+/// The warning before a level is given up with the day's task at stake: its picture, the count that would be lost and
+/// the message beside them.
+void ShowPreLoseWarning(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver);
+    tutorials::HintData hint;
+    hint.type = tutorials::HintType::DailyTaskPreLose;
+    hint.messageKey = "TXT_DAILY_TASK_FAIL";
+    hint.showTime = 0;
+    hint.AsyncSprites = {
+        game.Require<game::IIconService>().GetDailyTaskMainIcon(events::DailyTaskCondition::CreateRocketPU)};
+    hint.additionalText = "x3";
+    game.Require<tutorials::IHintManager>().Notify(std::move(hint));
+    driver.Do("wait 0.6");
+}
+
 }  // namespace
 
 std::vector<Page> TutorialPages() {
@@ -37,6 +54,7 @@ std::vector<Page> TutorialPages() {
         HintPage("hint-floating", FloatingMessage, Center),
         HintPage("hint-processing", ProcessingSpinner, Bottom),
         HintPage("hint-pre-level", PreLevel, Top),
+        {"hint-pre-lose", ShowPreLoseWarning},
     };
 }
 

@@ -165,9 +165,8 @@ std::string GetBundleBack(const std::string& productId) {
 void BankProductBundleMediator::Mediate() {
     const Handle<BankProductBundleView> view = Target();
     if (!view) return;
-    view->SetTitleText(_product.IsStarterPack()
-                           ? _hvLocalizationManager->Localize("TITLE_SPECIAL_PROMO", game::LocalesCategory::Bank)
-                           : _hvLocalizationManager->Localize(_product.Title, game::LocalesCategory::Bank));
+    _hvLocalizationManager->OnChange.Add(this, &BankProductBundleMediator::UpdateLocales);
+    UpdateLocales();
     _prefabHelpManager->LoadPrefab("BANKITEM - BOOST",
                                    {this, [this](shell::PrefabResult& line) { AddStuffLines(line.Asset<Template>()); }},
                                    shell::PrefabPriority::Normal);
@@ -202,6 +201,14 @@ void BankProductBundleMediator::Mediate() {
     }
 }
 
+void BankProductBundleMediator::UpdateLocales() {
+    const Handle<BankProductBundleView> view = Target();
+    if (!view) return;
+    view->SetTitleText(_product.IsStarterPack()
+                           ? _hvLocalizationManager->Localize("TITLE_SPECIAL_PROMO", game::LocalesCategory::Bank)
+                           : _hvLocalizationManager->Localize(_product.Title, game::LocalesCategory::Bank));
+}
+
 void BankProductBundleMediator::AddStuffLines(const Template& line) {
     const Handle<BankProductBundleView> view = Target();
     if (!view || !line) return;
@@ -224,6 +231,7 @@ void BankProductBundleMediator::OnTick() {
 }
 
 void BankProductBundleMediator::UnMediate() {
+    _hvLocalizationManager->OnChange.Remove(this, &BankProductBundleMediator::UpdateLocales);
     if (_timed) _timer->ONE_SECOND_TICK.Remove(this, &BankProductBundleMediator::OnTick);
 }
 

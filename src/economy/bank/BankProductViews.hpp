@@ -127,6 +127,7 @@ public:
 
 private:
     void OnTick();
+    void UpdateLocales();
     void AddStuffLines(const Template& line);
 
     Inject<game::IHVLocalizationManager> _hvLocalizationManager{this};

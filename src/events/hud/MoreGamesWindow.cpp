@@ -88,8 +88,14 @@ void MoreGamesItemMediator::Mediate() {
     const Handle<MoreGamesItemView> view = Target();
     if (!view || !Data()) return;
     Load(Data()->spriteName + "_low", true);
-    view->SetPlayButtonText(_hvLocalizationManager->Localize("BTN_PLAY", game::LocalesCategory::UI));
+    _hvLocalizationManager->OnChange.Add(this, &MoreGamesItemMediator::UpdateLocales);
+    UpdateLocales();
     view->Play().Add(this, &MoreGamesItemMediator::PlayGame);
+}
+
+void MoreGamesItemMediator::UpdateLocales() {
+    if (const Handle<MoreGamesItemView> view = Target())
+        view->SetPlayButtonText(_hvLocalizationManager->Localize("BTN_PLAY", game::LocalesCategory::UI));
 }
 
 void MoreGamesItemMediator::Load(const std::string& name, bool thenFull) {
@@ -125,6 +131,7 @@ void MoreGamesItemMediator::PlayGame() {
 
 void MoreGamesItemMediator::UnMediate() {
     _isMediated = false;
+    _hvLocalizationManager->OnChange.Remove(this, &MoreGamesItemMediator::UpdateLocales);
     if (_request) std::exchange(_request, nullptr)->Abort();
     if (const Handle<MoreGamesItemView> view = Target()) view->Play().RemoveAll(this);
 }

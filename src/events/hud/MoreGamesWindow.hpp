@@ -91,6 +91,7 @@ public:
     static std::string PictureUri(const std::string& name);
 
 private:
+    void UpdateLocales();
     void Load(const std::string& name, bool thenFull);
     void OnLoaded(const HttpResponse& response, const std::string& uri, bool thenFull);
     void PlayGame();

@@ -124,6 +124,7 @@ HV_COMPONENT(BoosterItemView);
 void BoosterItemMediator::Mediate() {
     const auto& view = Target();
     _inventoryManager->OnChange.Add(this, &BoosterItemMediator::OnInventoryChange);
+    _localization->OnChange.Add(this, &BoosterItemMediator::UpdateLocales);
     view->ActiveButton()->onClick.Add(this, &BoosterItemMediator::Clicked);
     if (view->LockedButton()) view->LockedButton()->onClick.Add(this, &BoosterItemMediator::LockedClick);
     if (view->AdsButton()) view->AdsButton()->onClick.Add(this, &BoosterItemMediator::AdsClicked);
@@ -143,6 +144,7 @@ void BoosterItemMediator::UnMediate() {
     }
     _timer->ONE_SECOND_TICK.RemoveAll(this);
     _inventoryManager->OnChange.RemoveAll(this);
+    _localization->OnChange.RemoveAll(this);
     _adsRouter->OnDoneEvent.RemoveAll(this);
     for (const BoosterArt& art : Arts) _uiLinkStorageManager->Unlink(art.Link);
 }
@@ -188,15 +190,16 @@ void BoosterItemMediator::ApplyState() {
             _inventoryManager->TrySelectBooster(Data()->Item, 1);
             if (art) view->PlayAnimation(art->SelectedAnimation);
             break;
-        case Ads: {
-            const auto rewards = _adsManager->GetPendingRewards(economy::AdsPlacementId::LevelStart);
-            const int quantity = rewards.empty() ? 0 : rewards.front().Quantity;
-            view->SetAdsTexts(_localization->Localize("TXT_FREE", game::LocalesCategory::UI),
-                              fmt::format("+{}", quantity));
-            break;
-        }
+        case Ads: UpdateLocales(); break;
         default: break;
     }
+}
+
+void BoosterItemMediator::UpdateLocales() {
+    if (_boosterItemState != Ads || !Target()) return;
+    const auto rewards = _adsManager->GetPendingRewards(economy::AdsPlacementId::LevelStart);
+    const int quantity = rewards.empty() ? 0 : rewards.front().Quantity;
+    Target()->SetAdsTexts(_localization->Localize("TXT_FREE", game::LocalesCategory::UI), fmt::format("+{}", quantity));
 }
 
 void BoosterItemMediator::Clicked() {

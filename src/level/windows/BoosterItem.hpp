@@ -111,6 +111,7 @@ public:
 private:
     BoosterItemState ComputeState();
     void ApplyState();
+    void UpdateLocales();
     void OnInventoryChange();
     void OnSecondsTick();
     void UpdateCount();

@@ -46,14 +46,14 @@ void LevelCompleteBodyView::EnableStart(int starsCount) {
     }
 }
 
-void LevelCompleteBodyView::SetTopScoresData(std::string titleText, const Sprite& sprite, int ticketsCount) {
+void LevelCompleteBodyView::SetTopScoresData(const Sprite& sprite, int ticketsCount) {
     Show(_scoreContainer, false);
     Show(_topScoresContainer, true);
-    SetText(_topScoresTitleText, std::move(titleText));
     if (_topScoresCupImage) _topScoresCupImage->SetSprite(sprite);
     SetText(_topScoresTicketsCountText, fmt::format("{}", ticketsCount));
 }
 
+void LevelCompleteBodyView::SetTopScoresTitle(std::string text) { SetText(_topScoresTitleText, std::move(text)); }
 void LevelCompleteBodyView::SetBodyText(std::string text) { SetText(_yourScoresText, std::move(text)); }
 void LevelCompleteBodyView::SetScoreText(std::string text) { SetText(_scoresText, std::move(text)); }
 void LevelCompleteBodyView::SetNextText(std::string text) { SetText(_buttonLabel, std::move(text)); }
@@ -111,7 +111,7 @@ void LevelCompleteWindowMediator::Mediate() {
     if (_playerManager->Level() > 1) _friendsTopScores.LoadInto(*_injector, *Target());
     body->EnableStart(_lastLevelResultManager->Result().StarsInThisTry);
     if (_topScoresManager->IsLevelRewardWarningAvailable()) {
-        body->SetTopScoresData(Localize("TXT_YOU_GET"), TopScoreCupToSprite(_topScoresManager->CompletedCup()),
+        body->SetTopScoresData(TopScoreCupToSprite(_topScoresManager->CompletedCup()),
                                _topScoresManager->CompletedCupTicketsCount());
     }
 }
@@ -123,6 +123,7 @@ void LevelCompleteWindowMediator::UpdateLocales() {
     body->SetBodyText(Localize("TXT_SCORE"));
     body->SetScoreText(fmt::format("{}", _lastLevelResultManager->Result().Score));
     body->SetNextText(Localize("BTN_NEXT"));
+    body->SetTopScoresTitle(Localize("TXT_YOU_GET"));
 }
 
 void LevelCompleteWindowMediator::ShowStart() {

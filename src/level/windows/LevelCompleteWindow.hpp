@@ -28,7 +28,8 @@ public:
     void EnableStart(int starsCount);
     void DisableStars();
     /// A golden-ticket reward takes the place of the score.
-    void SetTopScoresData(std::string titleText, const Sprite& sprite, int ticketsCount);
+    void SetTopScoresData(const Sprite& sprite, int ticketsCount);
+    void SetTopScoresTitle(std::string text);
     void SetBodyText(std::string text);
     void SetScoreText(std::string text);
     void SetNextText(std::string text);

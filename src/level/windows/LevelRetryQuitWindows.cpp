@@ -76,11 +76,17 @@ void LevelRetryBodyMediator::Mediate() {
             }
         }
     }
-    Target()->SetRetryText(_localization->Localize("BTN_RETRY", game::LocalesCategory::UI));
+    _localization->OnChange.Add(this, &LevelRetryBodyMediator::UpdateLocales);
+    UpdateLocales();
     _uiLinkStorageManager->Link(ui::UILinkKey::LevelStart_Body, *Target());
 }
 
+void LevelRetryBodyMediator::UpdateLocales() {
+    Target()->SetRetryText(_localization->Localize("BTN_RETRY", game::LocalesCategory::UI));
+}
+
 void LevelRetryBodyMediator::UnMediate() {
+    _localization->OnChange.Remove(this, &LevelRetryBodyMediator::UpdateLocales);
     for (auto& mediator : _boosterItemMediators) UnMediatePart(mediator);
     _boosterItemMediators.clear();
     for (const auto& slot : _slots) {

@@ -61,6 +61,8 @@ public:
     }
 
 private:
+    void UpdateLocales();
+
     Inject<IInjector> _injector{this};
     Inject<map::ILivesManager> _livesManager{this};
     Inject<shell::IPrefabManager> _prefabManager{this};

@@ -82,6 +82,8 @@ void DayItemView::SetPointer(bool isShown, const std::string& text) {
     SetText(_pointerText, text);
 }
 
+void DayItemView::SetPointerText(const std::string& text) { SetText(_pointerText, text); }
+
 void DailyBonusGiftView::Describe(Fields<DailyBonusGiftView>& f) {
     f("boxImage", &DailyBonusGiftView::_boxImage);
     f("boxAnimator", &DailyBonusGiftView::_boxAnimator);
@@ -178,6 +180,11 @@ void DailyBonusItemView::SetData(const DailyBonusItem& item) {
             SetRewards(item.Rewards, true);
             break;
     }
+}
+
+void DailyBonusItemView::SetTexts(const DailyBonusItem& item) {
+    for (DayItemView* badge : {_purpleDay.Get(), _yellowDay.Get()}) badge->SetTexts(item.DayNumberText, item.DayText);
+    (item.State == DailyBonusState::Collected ? _purpleDay : _yellowDay)->SetPointerText(item.RewardPointerText);
 }
 
 void DailyBonusItemView::AnimateGiftIn(bool isImmediate) {
@@ -283,6 +290,12 @@ void DailyBonusWindowView::SetEntities(const std::vector<DailyBonusItem>& items)
         top = row;
     }
     if (top) top->SetSeparatorActive(false);
+}
+
+void DailyBonusWindowView::SetEntityTexts(const std::vector<DailyBonusItem>& items) {
+    for (const DailyBonusItem& item : items) {
+        if (DailyBonusItemView* row = RowOf(item.ID)) row->SetTexts(item);
+    }
 }
 
 DailyBonusItemView* DailyBonusWindowView::RowOf(int id) const {
@@ -394,8 +407,6 @@ DailyBonusRewardVO DailyBonusWindowMediator::RewardOf(const persistence::RewardI
 void DailyBonusWindowMediator::ShowStart() {
     ui::GameWindowMediatorBase::ShowStart();
     DailyBonusWindowView& view = *Target();
-    view.SetClaimButtonText(Localize("BTN_CLAIM"));
-    view.SetTitleLabel(Localize("TITLE_DAILY_BONUS"));
     const std::string dayText = Localize("TXT_DAY");
 
     _items.clear();
@@ -435,6 +446,21 @@ void DailyBonusWindowMediator::ShowStart() {
     } else {
         view.SetScrollToItemPosition(_dailyBonusManager->CurrentDay());
     }
+}
+
+void DailyBonusWindowMediator::UpdateLocales() {
+    DailyBonusWindowView& view = *Target();
+    view.SetClaimButtonText(Localize("BTN_CLAIM"));
+    view.SetTitleLabel(Localize("TITLE_DAILY_BONUS"));
+    const std::string dayText = Localize("TXT_DAY");
+    for (DailyBonusItem& item : _items) {
+        item.DayText = dayText;
+        // A claimed day says so; the one pointer on a day still closed names tomorrow.
+        if (!item.RewardPointerText.empty())
+            item.RewardPointerText =
+                Localize(item.State == DailyBonusState::Collected ? "TXT_REWARD_RECEIVED" : "TXT_GET_TOMORROW");
+    }
+    view.SetEntityTexts(_items);
 }
 
 void DailyBonusWindowMediator::OnClaimClicked() {

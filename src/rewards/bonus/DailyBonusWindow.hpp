@@ -78,6 +78,8 @@ class DayItemView final : public Component {
 public:
     void SetTexts(const std::string& number, const std::string& day);
     void SetPointer(bool isShown, const std::string& text);
+    /// The pointer's text alone, shown or not.
+    void SetPointerText(const std::string& text);
     SceneObject* Pointer() const { return _pointer.Get(); }
     SceneObject* Skin() const { return _skin.Get(); }
     SceneObject* CheckMark() const { return _checkMark.Get(); }
@@ -116,6 +118,8 @@ public:
     OneListener<> OnAnimationsComplete;
 
     void SetData(const DailyBonusItem& item);
+    /// Writes the day's texts again, leaving what shows and its animations as they are.
+    void SetTexts(const DailyBonusItem& item);
     void UpdateToCompleted(const DailyBonusItem& item);
     void UpdateToNext(const DailyBonusItem& item);
     void AnimateGiftIn(bool isImmediate);
@@ -152,6 +156,7 @@ public:
     OneListener<> OnViewUpdated;
 
     void SetEntities(const std::vector<DailyBonusItem>& items);
+    void SetEntityTexts(const std::vector<DailyBonusItem>& items);
     /// The streak's first day: the boxes appear from the top while the list slides down to day 1.
     void StartScroll(Callback callback);
     void SetScrollToItemPosition(int id);
@@ -190,6 +195,7 @@ public:
 protected:
     void OnMediate() override;
     void OnUnMediate() override;
+    void UpdateLocales() override;
 
 private:
     DailyBonusRewardVO RewardOf(const persistence::RewardItem& item);

@@ -155,20 +155,25 @@ void DailyTaskWindowMediator::ShowStart() {
     DailyTaskWindowView& view = *Target();
     view.SetTimerEnabled(TimeLeft() > 0);
     _condition = _dailyTaskManager->Condition();
-    const auto* texts = std::ranges::find(Conditions, _condition, &ConditionTexts::condition);
-    if (texts != std::end(Conditions)) {
-        view.SetTitleLabel(Localize(texts->title, LocalesCategory::GameEvents));
-        view.SetDescriptionText(Localize(texts->description, LocalesCategory::GameEvents));
-    }
+    UpdateLocales();
     UpdateProgress();
-    view.SetContinueButtonText(Localize("BTN_CONTINUE"));
-    view.SetClaimText(Localize("BTN_CLAIM"));
     view.SetMainTaskImage(_iconService->GetDailyTaskMainIcon(_condition));
     view.SetTaskProgressImage(_iconService->GetDailyTaskProgressIcon(_condition));
     const persistence::RewardItem reward = _dailyTaskManager->Reward();
     view.SetRewardText(RewardText(reward));
     view.SetRewardImage(_iconService->GetGeneralItemIcon(reward.Id));
     UpdateTimer();
+}
+
+void DailyTaskWindowMediator::UpdateLocales() {
+    DailyTaskWindowView& view = *Target();
+    const auto* texts = std::ranges::find(Conditions, _condition, &ConditionTexts::condition);
+    if (texts != std::end(Conditions)) {
+        view.SetTitleLabel(Localize(texts->title, LocalesCategory::GameEvents));
+        view.SetDescriptionText(Localize(texts->description, LocalesCategory::GameEvents));
+    }
+    view.SetContinueButtonText(Localize("BTN_CONTINUE"));
+    view.SetClaimText(Localize("BTN_CLAIM"));
 }
 
 void DailyTaskWindowMediator::ShowEnd() {

@@ -97,6 +97,9 @@ public:
 
     bool IsAnimating() const { return _isAnimating; }
 
+protected:
+    void UpdateLocales() override;
+
 private:
     int64_t TimeLeft() const;
     void UpdateProgress();

@@ -1,5 +1,7 @@
 #include "rewards/infopoint/InfoPointWindow.hpp"
 
+#include <algorithm>
+
 #include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/map/MapMetaRecords.hpp"
 #include "contracts/map/MapProgressRecords.hpp"
@@ -98,15 +100,36 @@ void InfoPointWindowMediatorBase::ShowStart() {
 
 void InfoPointWindowMediatorBase::UpdateView() {
     InfoPointWindowView& view = InfoView();
-    view.SetCharacterNameText(Localize("TXT_CHARACTER_NAME"));
-    view.SetNextButtonText(Localize("BTN_NEXT"));
-    view.SetCloseButtonText(Localize("BTN_CLOSE"));
+    UpdateTexts();
     // Views are pooled: the last fact may have left Next hidden, and while a chunk is typed it goes on at any moment.
     view.SetNextButtonAvailable(true);
     _messageQueue = ui::DiscreteText::MessageSplit(GetFactText(), -1);
+    _chunkCount = _messageQueue.size();
     SpawnMascot(_characterManager, view.CharacterContainer(), {17, -378, 0}, 0.8f, level::CharacterAnimationType::Idle);
     DefineCharacterPose();
     UpdateDiscreteText();
+}
+
+void InfoPointWindowMediatorBase::UpdateTexts() {
+    InfoPointWindowView& view = InfoView();
+    view.SetCharacterNameText(Localize("TXT_CHARACTER_NAME"));
+    view.SetNextButtonText(Localize("BTN_NEXT"));
+    view.SetCloseButtonText(Localize("BTN_CLOSE"));
+}
+
+void InfoPointWindowMediatorBase::UpdateLocales() {
+    UpdateTexts();
+    if (!_discreteText) return;  // Nothing told yet.
+    std::deque<std::string> chunks = ui::DiscreteText::MessageSplit(GetFactText(), -1);
+    if (chunks.empty()) return;
+    const std::size_t told = _chunkCount - std::min(_messageQueue.size(), _chunkCount);
+    const std::size_t current = std::min(told == 0 ? 0 : told - 1, chunks.size() - 1);
+    const bool finished = _discreteText->IsFinished();
+    _discreteText.emplace(chunks[current]);
+    if (finished) _discreteText->Finish();
+    _chunkCount = chunks.size();
+    _messageQueue.assign(chunks.begin() + static_cast<std::ptrdiff_t>(current) + 1, chunks.end());
+    InfoView().SetMessageText(_discreteText->Text());
 }
 
 void InfoPointWindowMediatorBase::DefineCharacterPose() {

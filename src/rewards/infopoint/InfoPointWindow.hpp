@@ -76,6 +76,10 @@ protected:
     virtual void SubscribeOnEvents();
     virtual void SendWindowOpenAnalytics();
     virtual void UpdateView();
+    /// The window's labels, which do not change from one chunk of the fact to the next.
+    virtual void UpdateTexts();
+    /// The labels, and the chunk being told again in the new language, as far on in the fact as it was.
+    void UpdateLocales() override;
     virtual void DefineCharacterPose();
     virtual std::string GetFactText();
     void BackgroundClick() override;
@@ -102,6 +106,7 @@ private:
     }
 
     std::deque<std::string> _messageQueue;
+    std::size_t _chunkCount = 0;
     std::optional<ui::DiscreteText> _discreteText;
     /// Backdrop, back key and buttons answer only once the window has settled.
     bool _isSettled = false;

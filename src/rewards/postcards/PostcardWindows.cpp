@@ -567,12 +567,17 @@ void NewPostcardWindowMediator::Mediate() {
 
 void NewPostcardWindowMediator::UpdateView() {
     InfoPointWindowMediatorBase::UpdateView();
-    Target()->tapToCollectText->SetText(Localize("TXT_TAP_TO_COLLECT"));
-    Target()->postcardAchievedText->SetText(Localize("TXT_INFO_POINT_DISCOVER"));
     const auto data = Data();
     if (Target()->postcardImage && data)
         Target()->postcardImage->SetAsyncSprite(
             _spriteManager->GetSprite(PostcardSpriteName(data->Meta.FullCardResourceId)));
+}
+
+void NewPostcardWindowMediator::UpdateTexts() {
+    InfoPointWindowMediatorBase::UpdateTexts();
+    Target()->tapToCollectText->SetText(Localize("TXT_TAP_TO_COLLECT"));
+    Target()->postcardAchievedText->SetText(Localize("TXT_INFO_POINT_DISCOVER"));
+    const auto data = Data();
     const std::string city = data ? NamesOf(*_mapMetaManager, data->Meta.InfoPointId).city : "";
     if (Target()->cityText)
         Target()->cityText->SetText(city.empty() ? "" : Localize(city, game::LocalesCategory::City));

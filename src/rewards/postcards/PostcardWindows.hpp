@@ -284,6 +284,7 @@ public:
 protected:
     std::string GetFactText() override { return Localize("TXT_INFO_POINT_DISCOVER"); }
     void UpdateView() override;
+    void UpdateTexts() override;
     void SendWindowOpenAnalytics() override {}
     void SubscribeOnEvents() override;
 

@@ -350,12 +350,8 @@ void FirstAttemptWindowMediator::ShowStart() {
     if (event.IsPendingChestChangeEffect()) progress = std::clamp(progress - 1, 0, std::max(total, 0));
     Target()->SetProgress(Fill(progress, total));
     Target()->SetProgressText(fmt::format("{}/{}", progress, total));
-    Target()->SetContinueText(Localize("BTN_CONTINUE"));
-    Target()->SetClaimText(Localize("BTN_CLAIM"));
-    Target()->SetDescriptionText(Localize("TXT_FIRST_ATTEMP_EVENT_BETTER_CHEST", game::LocalesCategory::GameEvents));
-    Target()->SetTitleLabel(Localize("TITLE_FIRST_ATTEMP_EVENT", game::LocalesCategory::GameEvents));
-    Target()->SetBigChestText(Localize("TXT_FIRST_ATTEMP_EVENT_GET_CHEST", game::LocalesCategory::GameEvents));
-    Target()->SetCactusHintText(Localize("TXT_FIRST_ATTEMP_EVENT_NO_CROWNS", game::LocalesCategory::GameEvents));
+    _isClaiming = false;
+    UpdateLocales();
 
     std::vector<FirstAttemptChestEntity> chests;
     for (const FirstAttemptChest& chest : event.Chests()) {
@@ -374,6 +370,16 @@ void FirstAttemptWindowMediator::ShowStart() {
     Target()->SetCactusActive(!event.IsFirstChestReached());
     if (event.IsFirstChestReached()) SetBigChest(event.ReachedChest());
     if (event.IsPendingChestChangeEffect()) AnimateChestReached();
+}
+
+void FirstAttemptWindowMediator::UpdateLocales() {
+    FirstAttemptWindowView& view = *Target();
+    view.SetContinueText(Localize(_isClaiming ? "BTN_CLAIM" : "BTN_CONTINUE"));
+    view.SetClaimText(Localize("BTN_CLAIM"));
+    view.SetDescriptionText(Localize("TXT_FIRST_ATTEMP_EVENT_BETTER_CHEST", game::LocalesCategory::GameEvents));
+    view.SetTitleLabel(Localize("TITLE_FIRST_ATTEMP_EVENT", game::LocalesCategory::GameEvents));
+    view.SetBigChestText(Localize("TXT_FIRST_ATTEMP_EVENT_GET_CHEST", game::LocalesCategory::GameEvents));
+    view.SetCactusHintText(Localize("TXT_FIRST_ATTEMP_EVENT_NO_CROWNS", game::LocalesCategory::GameEvents));
 }
 
 void FirstAttemptWindowMediator::AnimateChestReached() {
@@ -426,6 +432,7 @@ void FirstAttemptWindowMediator::ShowEnd() {
         Target()->SetProgress(
             total > 0 ? static_cast<float>(_firstAttemptManager->Progress()) / static_cast<float>(total) : 0);
         Target()->SetProgressText(fmt::format("{}/{}", _firstAttemptManager->Progress(), total));
+        _isClaiming = true;
         Target()->SetContinueText(Localize("BTN_CLAIM"));
     }
 }

@@ -213,6 +213,9 @@ public:
     void Close(bool byIconClick = false) override;
     void UnMediate() override;
 
+protected:
+    void UpdateLocales() override;
+
 private:
     void OnContinue();
     void AnimateChestReached();
@@ -224,6 +227,7 @@ private:
     Inject<level::IZirur2Bridge> _zirur2Bridge{this};
     Inject<map::IMapProgressManager> _mapProgressManager{this};
     bool _isAnimatingProgress = false;
+    bool _isClaiming = false;  // A reward waits, so Continue reads Claim.
     Sequence _animation;
 };
 

@@ -155,14 +155,8 @@ void ConfirmationWindowMediator::SetContent() {
     if (!data) return;
     ConfirmationWindowView& view = *Target();
     view.Reset();
-    view.SetTitleLabel(data->Title.empty() ? std::string() : Localize(data->Title));
-    std::string message = data->MessageKey.empty() ? std::string() : Localize(data->MessageKey);
-    // A question such as the download's names its parameter in the text.
-    if (const size_t at = message.find("{0}"); at != std::string::npos) message.replace(at, 3, data->Parameter1);
-    view.SetConfirmText(std::move(message));
-    view.SetConfirmButtontext(data->ButtonText.empty() ? std::string() : Localize(data->ButtonText));
-    view.SetYesButtontext(Localize("BTN_YES", LocalesCategory::Teams));
-    view.SetNoButtontext(Localize("BTN_NO", LocalesCategory::Teams));
+    _isQuestionPictured = false;
+    UpdateLocales();
 
     const SystemLanguage language = _hvLocalizationManager->Language();
     if (_fontManager && _fontManager->IsLanguageNeedUI(language)) {
@@ -183,6 +177,20 @@ void ConfirmationWindowMediator::SetContent() {
         _confirmItem = _prefabManager->Get("ITEM - CONFIRMATION", false);
         _confirmItem->WhenDone({this, &ConfirmationWindowMediator::OnItemLoaded});
     }
+}
+
+void ConfirmationWindowMediator::UpdateLocales() {
+    const std::shared_ptr<ConfirmationWindowData> data = Data();
+    if (!data || !Target()) return;
+    ConfirmationWindowView& view = *Target();
+    view.SetTitleLabel(data->Title.empty() ? std::string() : Localize(data->Title));
+    std::string message = data->MessageKey.empty() ? std::string() : Localize(data->MessageKey);
+    // A question such as the download's names its parameter in the text.
+    if (const size_t at = message.find("{0}"); at != std::string::npos) message.replace(at, 3, data->Parameter1);
+    view.SetConfirmText(_isQuestionPictured ? std::string() : std::move(message));
+    view.SetConfirmButtontext(data->ButtonText.empty() ? std::string() : Localize(data->ButtonText));
+    view.SetYesButtontext(Localize("BTN_YES", LocalesCategory::Teams));
+    view.SetNoButtontext(Localize("BTN_NO", LocalesCategory::Teams));
 }
 
 SceneObject* ConfirmationWindowMediator::Place(shell::PrefabResult& result, SceneObject* parent) {
@@ -237,6 +245,7 @@ void ConfirmationWindowMediator::OnQuestionLoaded(shell::PrefabResult& result) {
     SceneObject* instance = Place(result, Target()->CustomPanel());
     if (!instance) return;
     if (auto* question = instance->GetComponent<DownloadQuestionLocalization>()) question->Init(data->Parameter1);
+    _isQuestionPictured = true;
     Target()->SetConfirmText({});
 }
 

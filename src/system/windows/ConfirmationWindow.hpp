@@ -115,6 +115,7 @@ public:
 
 protected:
     void BackgroundClick() override;
+    void UpdateLocales() override;
 
 private:
     void OnConfirm();
@@ -134,6 +135,7 @@ private:
     shell::PrefabResultPtr _confirmItem;
     shell::PrefabResultPtr _confirmItemWithText;
     std::vector<Handle<SceneObject>> _instances;
+    bool _isQuestionPictured = false;  // The question's picture in place of its message.
 };
 
 /// The same window on the overlay layer.

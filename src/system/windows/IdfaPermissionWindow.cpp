@@ -37,6 +37,10 @@ void IdfaPermissionWindowMediator::ShowStart() {
     IdfaPermissionWindowView& view = *Target();
     view.OnConfirmClick.Add(this, &IdfaPermissionWindowMediator::OnOkClick);
     _callback = Outcome::Denied;
+}
+
+void IdfaPermissionWindowMediator::UpdateLocales() {
+    IdfaPermissionWindowView& view = *Target();
     view.SetTitleLabel(Localize("TITLE_IDFA_CUSTOM_IOS"));
     view.SetDescriptionText(Localize("TXT_IDFA_CUSTOM_IOS"));
     view.SetConfirmButtonText(Localize("BTN_IDFA_ALLOW"));

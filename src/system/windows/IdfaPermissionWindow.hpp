@@ -36,6 +36,9 @@ public:
     void ShowStart() override;
     void HideStart() override;
 
+protected:
+    void UpdateLocales() override;
+
 private:
     enum class Outcome { None, Confirm, Denied };
     void OnOkClick();

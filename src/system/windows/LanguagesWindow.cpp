@@ -1,5 +1,6 @@
 #include "system/windows/LanguagesWindow.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "contracts/game/IFontManager.hpp"
@@ -64,13 +65,17 @@ void LanguagesWindowItemView::Describe(Fields<LanguagesWindowItemView>& f) {
 
 void LanguagesWindowItemView::SetData(const LanguageEntity& data) {
     _language = data.Language;
+    SetName(data);
+    SetIsOn(data.IsOn);
+}
+
+void LanguagesWindowItemView::SetName(const LanguageEntity& data) {
     // A language's name is written in that language, and drawn whole in its fonts, whichever language the game is in.
     const std::string code = ui::Localization::LanguageToIso6391(data.Language);
     for (const Handle<Text>& text : {_text, _unactiveText}) {
         if (text) text->SetLanguage(code);
         SetText(text, data.Name);
     }
-    SetIsOn(data.IsOn);
     ConfigurateSpriteViews(data);
 }
 
@@ -145,9 +150,7 @@ void LanguagesWindowView::Update() {
     _title->Object().SetActive(true);
 }
 
-void LanguagesWindowMediator::ShowStart() {
-    ui::GameWindowMediatorBase::ShowStart();
-    UpdateTitle();
+std::vector<LanguageEntity> LanguagesWindowMediator::Entities() const {
     const SystemLanguage current = _hvLocalizationManager->Language();
     std::vector<LanguageEntity> entities;
     for (const SystemLanguage language : _hvLocalizationManager->AvailableLanguages()) {
@@ -161,17 +164,28 @@ void LanguagesWindowMediator::ShowStart() {
             entity.SpriteUnactive = _iconService->GetLanguageIcon(language, false);
         }
     }
-    Target()->SetData(entities);
-    Target()->OnSelect.Add(this, &LanguagesWindowMediator::TargetOnOnSelect);
-    _hvLocalizationManager->OnChange.Add(this, &LanguagesWindowMediator::UpdateTitle);
+    return entities;
 }
 
-void LanguagesWindowMediator::UpdateTitle() {
-    if (Target()) Target()->SetTitleLabel(Localize("TITLE_CHOOSE_LANGUAGE"));
+void LanguagesWindowMediator::ShowStart() {
+    ui::GameWindowMediatorBase::ShowStart();
+    Target()->SetData(Entities());
+    Target()->OnSelect.Add(this, &LanguagesWindowMediator::TargetOnOnSelect);
+}
+
+void LanguagesWindowMediator::UpdateLocales() {
+    if (!Target()) return;
+    Target()->SetTitleLabel(Localize("TITLE_CHOOSE_LANGUAGE"));
+    // A row's toggle may be what changed the language: the rows stay, and only their names are written again.
+    const std::vector<LanguageEntity> entities = Entities();
+    for (const Handle<LanguagesWindowItemView>& row : Target()->Rows()) {
+        const auto entity =
+            std::ranges::find(entities, row ? row->Language() : SystemLanguage{}, &LanguageEntity::Language);
+        if (row && entity != entities.end()) row->SetName(*entity);
+    }
 }
 
 void LanguagesWindowMediator::HideEnd() {
-    _hvLocalizationManager->OnChange.Remove(this, &LanguagesWindowMediator::UpdateTitle);
     if (Target()) {
         Target()->OnSelect.Remove(this, &LanguagesWindowMediator::TargetOnOnSelect);
         Target()->Clear();
@@ -235,7 +249,6 @@ std::shared_ptr<DownloadData> DownloadWindowMediator::SampleData(IInjector&) {
 
 void DownloadWindowMediator::OnMediate() {
     if (const auto data = Data()) data->DisableBack = true;
-    Target()->SetTitleLabel(Localize("TXT_DOWNLOADING"));
     if (const auto data = Data()) {
         if (const std::optional<float> preview = data->PreviewProgress) {
             OnUpdate(*preview);
@@ -246,6 +259,8 @@ void DownloadWindowMediator::OnMediate() {
     _fontManager->BundleLoad({this, &DownloadWindowMediator::OnUpdate}, {this, &DownloadWindowMediator::OnComplete},
                              false);
 }
+
+void DownloadWindowMediator::UpdateLocales() { Target()->SetTitleLabel(Localize("TXT_DOWNLOADING")); }
 
 void DownloadWindowMediator::OnUpdate(float value) {
     if (!Target()) return;

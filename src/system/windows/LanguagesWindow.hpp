@@ -42,6 +42,8 @@ struct LanguageEntity {
 class LanguagesWindowItemView final : public Component {
 public:
     void SetData(const LanguageEntity& data);
+    /// The language's name, as text or pictures, leaving the tick as it is.
+    void SetName(const LanguageEntity& data);
     void SetIsOn(bool isOn);
     void SetToggleGroup(ToggleGroup& group);
     void ConfigurateSpriteViews(const LanguageEntity& data);
@@ -97,7 +99,9 @@ public:
 private:
     void TargetOnOnSelect(SystemLanguage language);
     void OnComplete(bool result);
-    void UpdateTitle();
+    /// The title, and each row's name as the current language's texts and fonts have it.
+    void UpdateLocales() override;
+    std::vector<LanguageEntity> Entities() const;
     /// Ticks the current language's row again, raising nothing.
     void ShowCurrent();
 
@@ -129,6 +133,7 @@ public:
 
 protected:
     void OnMediate() override;
+    void UpdateLocales() override;
 
 private:
     void OnUpdate(float value);

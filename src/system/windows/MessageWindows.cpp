@@ -184,10 +184,12 @@ std::string DiscreteMessageMediatorBase::Localize(std::string_view key) const {
 void DiscreteMessageMediatorBase::Mediate() {
     BaseWindowMediator::Mediate();
     MessageView().CONTINUE.Add(this, &DiscreteMessageMediatorBase::OnContinue);
+    _localizationManager->OnChange.Add(this, &DiscreteMessageMediatorBase::UpdateLocales);
 }
 
 void DiscreteMessageMediatorBase::UnMediate() {
     BaseWindowMediator::UnMediate();
+    _localizationManager->OnChange.Remove(this, &DiscreteMessageMediatorBase::UpdateLocales);
     if (View()) MessageView().CONTINUE.Remove(this, &DiscreteMessageMediatorBase::OnContinue);
 }
 
@@ -195,11 +197,17 @@ void DiscreteMessageMediatorBase::ShowStart() {
     BaseWindowMediator::ShowStart();
     _timer->TICK.Add(this, &DiscreteMessageMediatorBase::OnTick);
     DiscreteMessageView& view = MessageView();
+    UpdateLocales();
+    SpawnMascot(_characterManager, view.CharacterContainer(), {17, -378, 0}, 0.8f, level::CharacterAnimationType::Idle);
+    view.SetContinueButtonInteractable(true);
+}
+
+void DiscreteMessageMediatorBase::UpdateLocales() {
+    if (!View()) return;
+    DiscreteMessageView& view = MessageView();
     view.SetCharacterNameText(Localize("TXT_CHARACTER_NAME"));
     view.SetPlayButtonText(Localize("BTN_NEXT"));
     _messageQueue = DiscreteText::MessageSplit(GetDiscreteMessageText(), GetCharactersCountInPage());
-    SpawnMascot(_characterManager, view.CharacterContainer(), {17, -378, 0}, 0.8f, level::CharacterAnimationType::Idle);
-    view.SetContinueButtonInteractable(true);
     _discreteText.reset();
     if (!_messageQueue.empty()) {
         _discreteText.emplace(_messageQueue.front());

@@ -141,6 +141,8 @@ protected:
 
 private:
     void OnTick();
+    /// The name, the button and the message, the message typed again from its start in the current language.
+    void UpdateLocales();
 
     Inject<ITimer> _timer{this};
     Inject<level::ICharacterManager> _characterManager{this};

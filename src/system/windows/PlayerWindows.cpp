@@ -119,6 +119,8 @@ std::shared_ptr<ChooseNameWindowData> ChooseNameWindowMediator::SampleData(IInje
     return std::make_shared<ChooseNameWindowData>(persistence::NamesSource::Settings);
 }
 
+void ChooseNameWindowMediator::UpdateLocales() { Target()->SetLocalizations(*_hvLocalizationManager); }
+
 void ChooseNameWindowMediator::ShowStart() {
     ui::GameWindowMediatorBase::ShowStart();
     if (const auto data = Data()) data->SetWindow(WindowId::CHOOSE_PLAYER_NAME);
@@ -126,7 +128,6 @@ void ChooseNameWindowMediator::ShowStart() {
     view.OnClickYesSignal.Add(this, &ChooseNameWindowMediator::OnClickYesSignal);
     view.OnClickNoSignal.Add(this, &ChooseNameWindowMediator::OnClickNoSignal);
     view.ClearInputText();
-    view.SetLocalizations(*_hvLocalizationManager);
     view.SetFocusOnTextInput();
 }
 
@@ -551,20 +552,26 @@ void FacebookButtonMediator::Mediate() {
     Target()->CLICK.Add(this, &FacebookButtonMediator::OnClick);
     _socialManager->OnChange.Add(this, &FacebookButtonMediator::SetData);
     _application->FOCUS.Add(this, &FacebookButtonMediator::FocusChangedCallback);
+    _localizationManager->OnChange.Add(this, &FacebookButtonMediator::UpdateLocales);
     SetData();
+}
+
+void FacebookButtonMediator::UpdateLocales() {
+    if (Target()) Target()->SetButtonText(_localizationManager->Localize("BTN_CORVELLA_ID", LocalesCategory::UI));
 }
 
 void FacebookButtonMediator::UnMediate() {
     if (Target()) Target()->CLICK.Remove(this, &FacebookButtonMediator::OnClick);
     _socialManager->OnChange.Remove(this, &FacebookButtonMediator::SetData);
     _application->FOCUS.Remove(this, &FacebookButtonMediator::FocusChangedCallback);
+    _localizationManager->OnChange.Remove(this, &FacebookButtonMediator::UpdateLocales);
 }
 
 void FacebookButtonMediator::SetData() {
     CloseSpinner();
     FacebookButtonView& view = *Target();
     const bool isLoggedIn = _corvellaIdManager->IsLoggedIn();
-    view.SetButtonText(_localizationManager->Localize("BTN_CORVELLA_ID", LocalesCategory::UI));
+    UpdateLocales();
     view.GetButton()->Object().SetActive(!isLoggedIn);
     const std::vector<persistence::RewardItem> reward = _corvellaIdManager->ConnectReward();
     view.SetCoins(reward.empty() ? std::string() : std::to_string(reward.front().Quantity));

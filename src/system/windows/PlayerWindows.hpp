@@ -88,6 +88,7 @@ public:
 
 protected:
     void BackgroundClick() override;
+    void UpdateLocales() override;
 
 private:
     void OnClickYesSignal();
@@ -367,6 +368,7 @@ public:
 
 private:
     void SetData();
+    void UpdateLocales();
     void OnClick();
     void FocusChangedCallback(bool isFocused);
     void CloseSpinner();

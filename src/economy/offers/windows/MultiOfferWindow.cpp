@@ -83,6 +83,14 @@ void MultiOfferPackView::SetData(const MultiOfferPackEntity& data) {
 
 void MultiOfferPackView::SetTitle(const std::string& title) { SetText(_titleText, title); }
 
+void MultiOfferPackView::SetTexts(const MultiOfferPackEntity& data) {
+    _data.Title = data.Title;
+    _data.SpecialPrice = data.SpecialPrice;
+    SetTitle(data.Title);
+    SetText(_buttonText, data.SpecialPrice);
+    SetText(_buttonWatchText, data.SpecialPrice);
+}
+
 void MultiOfferPackView::SetAnimation(AnimationType type, const Callback& callback) {
     const Callback done([callback] {
         if (callback) callback();
@@ -165,6 +173,8 @@ void MultiOfferWindowView::SetData(const MultiOfferEntity& entity) {
     SetProgress(entity.PurchaseProgressCurrent, entity.PurchaseProgressTotal);
 }
 
+void MultiOfferWindowView::SetExtraBonusText(const std::string& text) { SetText(_extraBonusText, text); }
+
 void MultiOfferWindowView::SetProgress(int current, int total) {
     SetText(_progressBarText, fmt::format("{}/{}", current, total));
     if (_progressBarSlider)
@@ -240,7 +250,35 @@ void MultiOfferWindowMediator::Mediate() {
     ui::GameWindowMediator<MultiOfferWindowView, MultiOfferWindowData>::Mediate();
 }
 
-void MultiOfferWindowMediator::UpdateLocales() { Target()->SetTitleLabel(Localize("TITLE_MULTI_OFFER")); }
+void MultiOfferWindowMediator::UpdateLocales() {
+    MultiOfferWindowView& view = *Target();
+    view.SetTitleLabel(Localize("TITLE_MULTI_OFFER"));
+    // Before the first show there are no cards yet, and the bonus line waits for them.
+    if (view.Cards().empty()) return;
+    view.SetExtraBonusText(Localize("TXT_MULTI_OFFER"));
+    for (const Handle<MultiOfferPackView>& card : view.Cards()) {
+        if (!card) continue;
+        MultiOfferPackEntity pack = card->Data();
+        LocalizePack(pack);
+        card->SetTexts(pack);
+    }
+}
+
+void MultiOfferWindowMediator::LocalizePack(MultiOfferPackEntity& pack) {
+    switch (pack.Type) {
+        case MultiOfferItemState::Done: pack.Title = Localize("TXT_DONE"); break;
+        case MultiOfferItemState::Buy: break;  // Its texts are the store's prices.
+        case MultiOfferItemState::Free:
+            if (pack.IsRewardedVideoAvailable) {
+                pack.Title = Localize("TXT_EXIT_BANK_VIDEO_AD");
+                pack.SpecialPrice = Localize("BTN_WATCH");
+            } else {
+                pack.Title = Localize("TXT_FREE");
+                pack.SpecialPrice = Localize("BTN_CLAIM");
+            }
+            break;
+    }
+}
 
 shell::AsyncSpritePtr MultiOfferWindowMediator::IconOf(GeneralItemId item, int iconCode) {
     if (item == GeneralItemId::Coin) return _icons->GetMultiOfferIcon(iconCode == 2 ? 2 : 1);
@@ -249,7 +287,7 @@ shell::AsyncSpritePtr MultiOfferWindowMediator::IconOf(GeneralItemId item, int i
 
 void MultiOfferWindowMediator::SetupByType(MultiOfferPackEntity& pack, const MultiOfferItem& item) {
     switch (pack.Type) {
-        case MultiOfferItemState::Done: pack.Title = Localize("TXT_DONE"); break;
+        case MultiOfferItemState::Done: break;
         case MultiOfferItemState::Buy:
             if (const std::optional<DataPrice> price = _multiOffer->GetDataPrice(pack.Id)) {
                 pack.Price = price->Price;
@@ -260,16 +298,10 @@ void MultiOfferWindowMediator::SetupByType(MultiOfferPackEntity& pack, const Mul
         case MultiOfferItemState::Free:
             pack.IsRewardedVideoAvailable = _ads->IsPlacementAvailable(AdsPlacementId::MultyOffer) &&
                                             !_ads->GetPendingRewards(AdsPlacementId::MultyOffer).empty();
-            if (pack.IsRewardedVideoAvailable) {
-                _ads->SendAvailabilityAnalytics(AdsPlacementId::MultyOffer);
-                pack.Title = Localize("TXT_EXIT_BANK_VIDEO_AD");
-                pack.SpecialPrice = Localize("BTN_WATCH");
-            } else {
-                pack.Title = Localize("TXT_FREE");
-                pack.SpecialPrice = Localize("BTN_CLAIM");
-            }
+            if (pack.IsRewardedVideoAvailable) _ads->SendAvailabilityAnalytics(AdsPlacementId::MultyOffer);
             break;
     }
+    LocalizePack(pack);
 }
 
 void MultiOfferWindowMediator::TryChangeRewardFromPlacement(MultiOfferPackEntity& pack) {

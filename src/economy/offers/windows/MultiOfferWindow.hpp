@@ -83,6 +83,8 @@ public:
     /// Plays one of the card's turns, and calls back at its end.
     void SetAnimation(AnimationType type, const Callback& callback = {});
     void SetTitle(const std::string& title);
+    /// The card's title and button, as the item gives them now; its rewards and state stay as they are.
+    void SetTexts(const MultiOfferPackEntity& data);
     const std::string& Id() const { return _id; }
     const MultiOfferPackEntity& Data() const { return _data; }
 
@@ -115,6 +117,8 @@ public:
     static constexpr const char* DEFAULT_TIME = "00:00:00";
 
     void SetData(const MultiOfferEntity& entity);
+    void SetExtraBonusText(const std::string& text);
+    const std::vector<Handle<MultiOfferPackView>>& Cards() const { return _packViews; }
     void SetProgress(int current, int total);
     void SetTimer(const std::string& text);
     /// The time is up: the timer shows zero and goes.
@@ -165,6 +169,8 @@ private:
     void UpdateLocales() override;
     MultiOfferEntity GetEntity();
     void SetupByType(MultiOfferPackEntity& pack, const MultiOfferItem& item);
+    /// The texts of a card of its kind, in the current language.
+    void LocalizePack(MultiOfferPackEntity& pack);
     void TryChangeRewardFromPlacement(MultiOfferPackEntity& pack);
     shell::AsyncSpritePtr IconOf(GeneralItemId item, int iconCode);
     void UpdateTimer();
