@@ -5,6 +5,7 @@
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/lives/MoreLivesPage.hpp"
 #include "clans/pages/MembershipActions.hpp"
+#include "clans/window/ClanCommands.hpp"
 #include "clans/window/ClanPlayerIcon.hpp"
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanRows.hpp"
@@ -12,6 +13,7 @@
 #include "clans/window/ClanViewHelpers.hpp"
 #include "framework/util/StringExtensions.hpp"
 #include "platform/core/Strings.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/text/RichText.hpp"
@@ -270,6 +272,27 @@ void UIClanPageCreateOrJoinClan::OnClickSearchClan() {
 }
 
 void UIClanPageCreateOrJoinClan::OnClickClearSearch() { _inputField->SetText(""); }
+
+std::optional<double> UIClanPageCreateOrJoinClan::NextJoinCheckIn() const {
+    if (!_nextJoinCheck) return std::nullopt;
+    return *_nextJoinCheck - Time::UnscaledNow();
+}
+
+void UIClanPageCreateOrJoinClan::Update() {
+    // A player who waits for a closed team's leader learns the answer here, as a member learns news in the chat.
+    CSClanManager* hub = Hub();
+    if (!hub || !hub->AwaitsJoinAnswer()) {
+        _nextJoinCheck.reset();
+        return;
+    }
+    const double now = Time::UnscaledNow();
+    const double wait = hub->RequestManager.ChatUpdateTimeoutSeconds();
+    if (!_nextJoinCheck) _nextJoinCheck = now + wait;
+    const ClanSystemPopup* popup = ClanSystemPopup::Instance();
+    if (now < *_nextJoinCheck || (popup && popup->IsActiveBigPanel())) return;
+    _nextJoinCheck = now + wait;
+    hub->CheckJoinAnswer(Guarded(*this, [](const ClanPtr& clan) { commands::JoinToClan(clan); }));
+}
 
 void UIClanPageCreateOrJoinClan::OnClickCreateClan() { CSCommandShowCreateOrEditClan().Execute(); }
 
