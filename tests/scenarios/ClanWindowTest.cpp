@@ -389,9 +389,21 @@ TEST(ClanWindow, APlayerWhoWaitsForAClosedTeamIsTakenInOnTheLeadersYesWithoutReo
     driver.Do("wait 1");
     EXPECT_FALSE(list()->NextJoinCheckIn()) << "nothing to wait for before a request";
 
+    const auto asked = [&list] {
+        const SceneObject* line = list()->Object().FindDescendant("Asked");
+        return line && line->ActiveInHierarchy();
+    };
+    EXPECT_FALSE(asked());
+
+    // Bea found the team by a search, and asks it from the result.
+    driver.Do("tap CreateOrJoinPage/Search/Input");
+    driver.Do("type Light");
     clans::MembershipActions::TryJoinToClan(lighthouse, clans::MembershipActions::From::ListItem);
     driver.Do("wait 3");
     ASSERT_TRUE(Shows<clans::UIClanPageCreateOrJoinClan>());
+    EXPECT_EQ(list()->Object().FindDescendant("Input")->RequireComponent<InputField>().GetText(), "")
+        << "the open teams shown again are no search's result";
+    EXPECT_TRUE(asked()) << "the page says that the request waits";
     ASSERT_TRUE(list()->NextJoinCheckIn());
     EXPECT_LE(*list()->NextJoinCheckIn(), 5.0) << "at the chat's pace";
     // While the leader has not answered, the player stays on the list.

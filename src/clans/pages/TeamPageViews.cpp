@@ -215,6 +215,7 @@ void UIClanPageCreateOrJoinClan::Describe(Fields<UIClanPageCreateOrJoinClan>& f)
     f("root", &UIClanPageCreateOrJoinClan::_root).Required();
     f("content", &UIClanPageCreateOrJoinClan::_content).Required();
     f("timeAlert", &UIClanPageCreateOrJoinClan::_timeAlert).Required();
+    f("asked", &UIClanPageCreateOrJoinClan::_textAsked);
 }
 
 void UIClanPageCreateOrJoinClan::Awake() {
@@ -226,6 +227,8 @@ void UIClanPageCreateOrJoinClan::Awake() {
 
 void UIClanPageCreateOrJoinClan::OnShow(const ModelPtr& model) {
     _page.OnShow();
+    // The list shown is not a search's, so the field holds none.
+    _inputField->SetText("");
     Localize();
     if (!model) return;
     FillClanTable(model);
@@ -235,6 +238,7 @@ void UIClanPageCreateOrJoinClan::Localize() {
     SetText(_textCaption, Text("TXT_TEAM_CREATE"));
     SetText(_textButtonCreate, Text("BTN_CREATE"));
     SetText(_textInputFieldCaption, Text("TXT_TAP_SEARCH"));
+    SetText(_textAsked, Text("TXT_REQUEST_REVIEW"));
 }
 
 void UIClanPageCreateOrJoinClan::ShowTimeAlert(bool show) {
@@ -281,7 +285,9 @@ std::optional<double> UIClanPageCreateOrJoinClan::NextJoinCheckIn() const {
 void UIClanPageCreateOrJoinClan::Update() {
     // A player who waits for a closed team's leader learns the answer here, as a member learns news in the chat.
     CSClanManager* hub = Hub();
-    if (!hub || !hub->AwaitsJoinAnswer()) {
+    const bool awaits = hub && hub->AwaitsJoinAnswer();
+    if (_textAsked) _textAsked->Object().SetActive(awaits);
+    if (!awaits) {
         _nextJoinCheck.reset();
         return;
     }

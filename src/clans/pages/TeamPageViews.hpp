@@ -112,6 +112,8 @@ private:
     Handle<SceneObject> _root;
     Handle<SceneObject> _content;
     Handle<SceneObject> _timeAlert;
+    /// Says that a request to a closed team waits for its leader.
+    Handle<Text> _textAsked;
     ClanListPage _page;
     /// When the next check for a leader's answer is due, at the chat's pace.
     std::optional<double> _nextJoinCheck;
