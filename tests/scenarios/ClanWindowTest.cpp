@@ -422,6 +422,19 @@ TEST(ClanWindow, APlayerWhoWaitsForAClosedTeamIsTakenInOnTheLeadersYesWithoutReo
     EXPECT_EQ(Chat().Object().FindDescendant("Members")->RequireComponent<Text>().GetText(), "Members: 2/50");
 }
 
+TEST(ClanWindow, RandomPlayThatMeetsTheTeamWindowJoinsOrFoundsATeam) {
+    for (const uint64_t seed : {3, 4, 5}) {
+        SCOPED_TRACE(seed);
+        const SharedServer server;
+        DriverOptions options = server.Player("monkey");
+        options.seed = seed;
+        TeamWindow window(options);
+        ASSERT_FALSE(Hub().PlayerHasTeam());
+        window.driver.Do("monkey 600");
+        EXPECT_TRUE(Hub().PlayerHasTeam()) << "a player who keeps meeting the team window ends up in a team";
+    }
+}
+
 TEST(ClanWindow, TheMoveQuestionShowsBothTeamsOnCardsOfTheirOwn) {
     const TeamWindow window;
     auto jump = std::make_shared<clans::CSJumpToClanModel>();
