@@ -263,6 +263,8 @@ TEST(ClanWindow, TwoPlayersChatAndOneHelpsTheOtherWithALifeThatIsCollectedOnTheL
         driver.Do("wait 2");
         EXPECT_EQ(lives.LivesCount(), before + 1);
         EXPECT_EQ(page->RowCount(), 0);
+        EXPECT_TRUE(page->Object().FindDescendant("Empty")->ActiveInHierarchy())
+            << "with the last life collected the page says how to get more";
         // The chat shows Bruno's answer.
         Popup().ShowTabTeam();
         driver.Do("wait 3");
@@ -571,7 +573,7 @@ TEST(ClanWindow, FullLivesRefuseACollectAndAVideoWonThenFillsTheBox) {
     driver.Do("wait 1");
     EXPECT_EQ(ads.GetAdLives(), 0);
     EXPECT_TRUE(lives.IsFullLives());
-    EXPECT_EQ(page->State(), clans::UIClanPageMoreLives::PageState::Content);
+    EXPECT_EQ(page->State(), clans::UIClanPageMoreLives::PageState::EmptyList) << "nothing is left to collect";
 }
 
 TEST(ClanWindow, WithoutARegisteredPlayerAskingForLivesCountsAsHavingNoTeam) {
