@@ -6,6 +6,7 @@
 #include "clans/friends/ClanFriends.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/lives/MoreLivesPage.hpp"
+#include "clans/pages/MembershipActions.hpp"
 #include "clans/pages/SmallPageViews.hpp"
 #include "clans/pages/TeamPageViews.hpp"
 #include "clans/pages/TopPlayersViews.hpp"
@@ -262,6 +263,8 @@ TEST(ClanWindow, TwoPlayersChatAndOneHelpsTheOtherWithALifeThatIsCollectedOnTheL
         driver.Do("wait 2");
         EXPECT_EQ(lives.LivesCount(), before + 1);
         EXPECT_EQ(page->RowCount(), 0);
+        EXPECT_TRUE(page->Object().FindDescendant("Empty")->ActiveInHierarchy())
+            << "with the last life collected the page says how to get more";
         // The chat shows Bruno's answer.
         Popup().ShowTabTeam();
         driver.Do("wait 3");
@@ -366,6 +369,72 @@ TEST(ClanWindow, ALeaderWhoAdmitsAPlayerSeesTheNewMemberCountedAndNamedOnTheirAs
     const std::vector<std::string> asks = Rows("askLifeItem");
     ASSERT_EQ(asks.size(), 1U);
     EXPECT_THAT(asks[0], HasSubstr("Bea|")) << "named, though the page had the members before Bea came";
+}
+
+TEST(ClanWindow, APlayerWhoWaitsForAClosedTeamIsTakenInOnTheLeadersYesWithoutReopeningTheWindow) {
+    const SharedServer server;
+    TeamWindow window(server.Player("bea"));
+    Driver& driver = window.driver;
+    // Ada leads a closed team from another device.
+    CallClanServer(driver, server, "v1/cns/player/create",
+                   Value::Of({{"id", "ada"}, {"did", 1}, {"pl", Value::Of({{"n", "QWRh"}})}}));
+    const Value created =
+        CallClanServer(driver, server, "v1/cns/clan/create",
+                       Value::Of({{"id", "ada"}, {"cln", Value::Of({{"n", "Lighthouse"}, {"ct", 2}})}}));
+    auto lighthouse = std::make_shared<clans::CSClanModel>();
+    lighthouse->ClanId = static_cast<int>(created["id"].AsInt64());
+    lighthouse->Name = "Lighthouse";
+    lighthouse->Type = clans::OpenType::Closed;
+    lighthouse->Size = 1;
+    ASSERT_TRUE(Shows<clans::UIClanPageCreateOrJoinClan>());
+    const auto list = [] { return Popup().FindPage<clans::UIClanPageCreateOrJoinClan>(); };
+    driver.Do("wait 1");
+    EXPECT_FALSE(list()->NextJoinCheckIn()) << "nothing to wait for before a request";
+
+    const auto asked = [&list] {
+        const SceneObject* line = list()->Object().FindDescendant("Asked");
+        return line && line->ActiveInHierarchy();
+    };
+    EXPECT_FALSE(asked());
+
+    // Bea found the team by a search, and asks it from the result.
+    driver.Do("tap CreateOrJoinPage/Search/Input");
+    driver.Do("type Light");
+    clans::MembershipActions::TryJoinToClan(lighthouse, clans::MembershipActions::From::ListItem);
+    driver.Do("wait 3");
+    ASSERT_TRUE(Shows<clans::UIClanPageCreateOrJoinClan>());
+    EXPECT_EQ(list()->Object().FindDescendant("Input")->RequireComponent<InputField>().GetText(), "")
+        << "the open teams shown again are no search's result";
+    EXPECT_TRUE(asked()) << "the page says that the request waits";
+    ASSERT_TRUE(list()->NextJoinCheckIn());
+    EXPECT_LE(*list()->NextJoinCheckIn(), 5.0) << "at the chat's pace";
+    // While the leader has not answered, the player stays on the list.
+    driver.Do("wait 6");
+    EXPECT_TRUE(Shows<clans::UIClanPageCreateOrJoinClan>());
+    EXPECT_EQ(Hub().TeamID(), 0);
+
+    CallClanServer(
+        driver, server, "v1/cns/clan/private/membership/consider",
+        Value::Of({{"id", "ada"}, {"cid", lighthouse->ClanId}, {"cpid", Hub().Player()->PlayerId}, {"accept", true}}));
+    driver.Do("wait 6");
+    EXPECT_TRUE(Shows<clans::UIClanPageChat>());
+    EXPECT_EQ(Hub().TeamID(), lighthouse->ClanId);
+    EXPECT_EQ(Hub().CachedClanID, lighthouse->ClanId) << "kept for the next start";
+    EXPECT_FALSE(Hub().AwaitsJoinAnswer());
+    EXPECT_EQ(Chat().Object().FindDescendant("Members")->RequireComponent<Text>().GetText(), "Members: 2/50");
+}
+
+TEST(ClanWindow, RandomPlayThatMeetsTheTeamWindowJoinsOrFoundsATeam) {
+    for (const uint64_t seed : {3, 4, 5}) {
+        SCOPED_TRACE(seed);
+        const SharedServer server;
+        DriverOptions options = server.Player("monkey");
+        options.seed = seed;
+        TeamWindow window(options);
+        ASSERT_FALSE(Hub().PlayerHasTeam());
+        window.driver.Do("monkey 600");
+        EXPECT_TRUE(Hub().PlayerHasTeam()) << "a player who keeps meeting the team window ends up in a team";
+    }
 }
 
 TEST(ClanWindow, TheMoveQuestionShowsBothTeamsOnCardsOfTheirOwn) {
@@ -504,7 +573,7 @@ TEST(ClanWindow, FullLivesRefuseACollectAndAVideoWonThenFillsTheBox) {
     driver.Do("wait 1");
     EXPECT_EQ(ads.GetAdLives(), 0);
     EXPECT_TRUE(lives.IsFullLives());
-    EXPECT_EQ(page->State(), clans::UIClanPageMoreLives::PageState::Content);
+    EXPECT_EQ(page->State(), clans::UIClanPageMoreLives::PageState::EmptyList) << "nothing is left to collect";
 }
 
 TEST(ClanWindow, WithoutARegisteredPlayerAskingForLivesCountsAsHavingNoTeam) {

@@ -21,6 +21,7 @@
 #include "standins/StandIns.hpp"
 #include "tools/drive/BasicCommands.hpp"
 #include "tools/drive/ServerCommands.hpp"
+#include "tools/drive/TeamCommands.hpp"
 
 namespace hv::drive {
 namespace {
@@ -118,6 +119,7 @@ Driver::Driver(const DriverOptions& options) : _runtime(options.seed), _monkeyRa
     standins::InstallStandIns();
     AddBasicCommands(*this);
     AddServerCommands(*this);
+    AddTeamCommands(*this);
 }
 
 void Driver::AddBusyCheck(std::string name, std::function<bool()> isBusy, double patience) {

@@ -179,6 +179,7 @@ void CSClanManager::CacheTeam(int clanId, int teamSize) {
 
 void CSClanManager::SetPlayer(PlayerPtr player) {
     Clear();
+    _askedClosedClans.clear();
     _player = std::move(player);
     CacheTeam(_player->ClanId, _player->ClanSize);
     PlayerPool.AddPlayer(_player);
@@ -418,7 +419,18 @@ void CSClanManager::RequestJoinToClosedClan(SuccessAction success, FailAction fa
     HV_NEEDS_PLAYER;
     Record record = OwnHeader();
     record.Set("cid", clan->ClanId);
-    Send(RequestKind::JoinToClosedClan, std::move(record), std::move(success), std::move(fail));
+    // A request sent now, or one that still waits from before, may be answered while the player looks on.
+    auto remember = [this, clan] { _askedClosedClans[clan->ClanId] = clan; };
+    Send(
+        RequestKind::JoinToClosedClan, std::move(record),
+        [remember, success = std::move(success)](const ModelPtr& model) {
+            remember();
+            if (success) success(model);
+        },
+        [remember, fail = std::move(fail)](const CSResponseError& error) {
+            if (error.Type == CSResponseError::EType::player_request_membership_again) remember();
+            if (fail) fail(error);
+        });
 }
 
 void CSClanManager::RequestApproveJoinToClosedClan(SuccessAction success, FailAction fail, const PlayerPtr& player,
@@ -715,6 +727,7 @@ void CSClanManager::CheckRegistration(const std::function<void()>& done, const F
 
 void CSClanManager::ApplyCreatedClan(const ClanPtr& clan, const CSClanModel& created) {
     if (!_player) return;
+    _askedClosedClans.clear();
     PayForClanCreation();
     clan->ClanId = created.ClanId;
     clan->Size = std::max(created.Size, 1);
@@ -752,6 +765,7 @@ void CSClanManager::CreateClan(const ClanPtr& clan, const std::function<void()>&
 void CSClanManager::ApplyJoin(const CSClanModel& clan) {
     RequestManager.Clear();
     ChatModel->Clear();
+    _askedClosedClans.clear();
     if (!_player) return;
     _player->ChatToken.clear();
     _player->ClanId = clan.ClanId;
@@ -802,6 +816,31 @@ void CSClanManager::AskToJoinClosedClan(const ClanPtr& clan, const std::function
             if (done) done();
         },
         std::move(fail), clan);
+}
+
+bool CSClanManager::AwaitsJoinAnswer() const {
+    return !_askedClosedClans.empty() && _player && _player->IsRegistered() && _player->IsPlayerFree();
+}
+
+void CSClanManager::CheckJoinAnswer(const std::function<void(const ClanPtr&)>& admitted) {
+    if (!AwaitsJoinAnswer()) return;
+    RequestGetPlayerInfo(
+        [this, admitted](const ModelPtr& model) {
+            const auto info = std::dynamic_pointer_cast<CSPlayerModel>(model);
+            if (!info || !info->IsPlayerInClan() || !AwaitsJoinAnswer()) return;
+            const auto asked = _askedClosedClans.find(info->ClanId);
+            auto clan = std::make_shared<CSClanModel>();
+            if (asked != _askedClosedClans.end()) *clan = *asked->second;
+            clan->ClanId = info->ClanId;
+            clan->Type = OpenType::Closed;
+            // The join counts the player on top of the members that the team had.
+            clan->Size = std::max(info->ClanSize - 1, 0);
+            _askedClosedClans.clear();
+            ApplyJoin(*clan);
+            CacheTeam(_player->ClanId, _player->ClanSize);
+            if (admitted) admitted(clan);
+        },
+        {}, _player->HeaderCopy());
 }
 
 void CSClanManager::AnswerJoinRequest(const CSAskJoinToClosedClanModel& request, bool accept,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -282,6 +283,11 @@ public:
     void CreateClan(const ClanPtr& clan, const std::function<void()>& done, const FailAction& fail = {});
     void JoinClan(const ClanPtr& clan, const std::function<void()>& done, FailAction fail = {});
     void AskToJoinClosedClan(const ClanPtr& clan, const std::function<void()>& done, FailAction fail = {});
+    /// Whether the player, in no team, has asked a closed team in this run and its leader may still let them in.
+    bool AwaitsJoinAnswer() const;
+    /// Asks the server whether a leader has let the player in meanwhile; if one has, the team becomes the player's
+    /// as at a join, and `admitted` gets it.
+    void CheckJoinAnswer(const std::function<void(const ClanPtr&)>& admitted);
     /// Moves the player from the own team to an open one in one request.
     void JumpToClan(const ClanPtr& clan, const std::function<void()>& done, FailAction fail = {});
     /// After the server has made the team: pays, and makes it the player's.
@@ -379,6 +385,8 @@ private:
     Inject<services::ISocialManager> _socialManager{this};
 
     PlayerPtr _player;
+    /// The closed teams asked in this run, by id, until the player is in a team.
+    std::map<int, ClanPtr> _askedClosedClans;
     bool _showMoreLives = false;
     std::shared_ptr<CSPlayerListModel> _cachedFriends;
     /// Collects sent and not yet answered, which the full-lives test counts.

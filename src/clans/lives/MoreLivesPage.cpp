@@ -95,6 +95,7 @@ void UIClanDonateLifeItem::OnClickCollect() {
     if (IsBoxRow()) {
         if (economy::IAdsManager* ads = Ads()) ads->UseAdsLife();
         Object().Destroy();
+        _parentPage->OnRowGone();
         return;
     }
     // The hub counts this collect until it is answered, so that quick taps on several rows cannot overfill the
@@ -104,8 +105,11 @@ void UIClanDonateLifeItem::OnClickCollect() {
                              if (CSClanManager* clanHub = Hub())
                                  clanHub->ShowHintMessage(std::string(LIFE_AMOUNT) +
                                                           texts::Localize("TXT_LIFE", game::LocalesCategory::UI));
-                             if (_parentPage) _parentPage->FillTopPanelContent();
                              Object().Destroy();
+                             if (_parentPage) {
+                                 _parentPage->FillTopPanelContent();
+                                 _parentPage->OnRowGone();
+                             }
                          }));
     if (!sent) _buttonCollect->SetInteractable(true);
 }
@@ -243,6 +247,11 @@ void UIClanPageMoreLives::AddRow(const CSDonateLifeModel& model, bool isAds) {
 }
 
 void UIClanPageMoreLives::ClearRows() { ClearChildren(_root.Get()); }
+
+void UIClanPageMoreLives::OnRowGone() {
+    // The last life collected leaves the page saying how to get more, as it says when it opens on none.
+    if (_currentState == PageState::Content && RowCount() == 0) SetState(PageState::EmptyList);
+}
 
 void UIClanPageMoreLives::FillTopPanelContent() {
     const ClanWindowServices* services = Services();

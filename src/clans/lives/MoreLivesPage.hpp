@@ -64,6 +64,8 @@ public:
     const Sprite& SpriteButtonDisabled() const { return _spriteButtonDisable; }
     bool LivesFull() const;
     int RowCount() const;
+    /// After a row has been collected.
+    void OnRowGone();
 
     void Awake() override;
     void Update() override;

@@ -5,6 +5,7 @@
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/lives/MoreLivesPage.hpp"
 #include "clans/pages/MembershipActions.hpp"
+#include "clans/window/ClanCommands.hpp"
 #include "clans/window/ClanPlayerIcon.hpp"
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanRows.hpp"
@@ -12,6 +13,7 @@
 #include "clans/window/ClanViewHelpers.hpp"
 #include "framework/util/StringExtensions.hpp"
 #include "platform/core/Strings.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/text/RichText.hpp"
@@ -213,6 +215,7 @@ void UIClanPageCreateOrJoinClan::Describe(Fields<UIClanPageCreateOrJoinClan>& f)
     f("root", &UIClanPageCreateOrJoinClan::_root).Required();
     f("content", &UIClanPageCreateOrJoinClan::_content).Required();
     f("timeAlert", &UIClanPageCreateOrJoinClan::_timeAlert).Required();
+    f("asked", &UIClanPageCreateOrJoinClan::_textAsked);
 }
 
 void UIClanPageCreateOrJoinClan::Awake() {
@@ -224,6 +227,8 @@ void UIClanPageCreateOrJoinClan::Awake() {
 
 void UIClanPageCreateOrJoinClan::OnShow(const ModelPtr& model) {
     _page.OnShow();
+    // The list shown is not a search's, so the field holds none.
+    _inputField->SetText("");
     Localize();
     if (!model) return;
     FillClanTable(model);
@@ -233,6 +238,7 @@ void UIClanPageCreateOrJoinClan::Localize() {
     SetText(_textCaption, Text("TXT_TEAM_CREATE"));
     SetText(_textButtonCreate, Text("BTN_CREATE"));
     SetText(_textInputFieldCaption, Text("TXT_TAP_SEARCH"));
+    SetText(_textAsked, Text("TXT_REQUEST_REVIEW"));
 }
 
 void UIClanPageCreateOrJoinClan::ShowTimeAlert(bool show) {
@@ -270,6 +276,29 @@ void UIClanPageCreateOrJoinClan::OnClickSearchClan() {
 }
 
 void UIClanPageCreateOrJoinClan::OnClickClearSearch() { _inputField->SetText(""); }
+
+std::optional<double> UIClanPageCreateOrJoinClan::NextJoinCheckIn() const {
+    if (!_nextJoinCheck) return std::nullopt;
+    return *_nextJoinCheck - Time::UnscaledNow();
+}
+
+void UIClanPageCreateOrJoinClan::Update() {
+    // A player who waits for a closed team's leader learns the answer here, as a member learns news in the chat.
+    CSClanManager* hub = Hub();
+    const bool awaits = hub && hub->AwaitsJoinAnswer();
+    if (_textAsked) _textAsked->Object().SetActive(awaits);
+    if (!awaits) {
+        _nextJoinCheck.reset();
+        return;
+    }
+    const double now = Time::UnscaledNow();
+    const double wait = hub->RequestManager.ChatUpdateTimeoutSeconds();
+    if (!_nextJoinCheck) _nextJoinCheck = now + wait;
+    const ClanSystemPopup* popup = ClanSystemPopup::Instance();
+    if (now < *_nextJoinCheck || (popup && popup->IsActiveBigPanel())) return;
+    _nextJoinCheck = now + wait;
+    hub->CheckJoinAnswer(Guarded(*this, [](const ClanPtr& clan) { commands::JoinToClan(clan); }));
+}
 
 void UIClanPageCreateOrJoinClan::OnClickCreateClan() { CSCommandShowCreateOrEditClan().Execute(); }
 

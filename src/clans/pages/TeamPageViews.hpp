@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // The views of the team window's pages for finding, joining, creating and leading a team. What they do lies in
 // TeamPages.hpp and MembershipActions.hpp; these only show it.
 
@@ -91,7 +93,10 @@ public:
     void OnClickSearchClan();
     void OnClickClearSearch();
     void OnClickCreateClan();
+    /// Seconds until the page next asks whether a closed team has let the player in, while a request waits.
+    std::optional<double> NextJoinCheckIn() const;
     void Awake() override;
+    void Update() override;
     static void Describe(Fields<UIClanPageCreateOrJoinClan>& f);
 
 private:
@@ -107,7 +112,11 @@ private:
     Handle<SceneObject> _root;
     Handle<SceneObject> _content;
     Handle<SceneObject> _timeAlert;
+    /// Says that a request to a closed team waits for its leader.
+    Handle<Text> _textAsked;
     ClanListPage _page;
+    /// When the next check for a leader's answer is due, at the chat's pace.
+    std::optional<double> _nextJoinCheck;
 };
 
 /// One member of a team's page.
