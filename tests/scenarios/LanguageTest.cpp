@@ -63,6 +63,8 @@ TEST(Language, OpenWindowsFollowAChangeOfLanguage) {
         const char* window;
         std::optional<int> level;
         std::vector<std::pair<std::string, std::string>> texts;  // In English, and in German.
+        /// What brings the window, when its sample data cannot: opened as it is otherwise.
+        std::vector<std::string> steps;
     } cases[] = {
         {"STARTER_PACK", {}, {{"Starter pack", "Starterpaket"}}},
         {"BANK", {}, {{"Day trip", "Tagesausflug"}, {"Weekend away", "Wochenendtrip"}}},
@@ -82,11 +84,17 @@ TEST(Language, OpenWindowsFollowAChangeOfLanguage) {
         {"CONFIRMATION", {}, {{"No connection", "Keine Verbindung"}, {"Continue", "Weiter"}}},
         {"CHOOSE_PLAYER_NAME", {}, {{"Your name", "Dein Name"}, {"Type your name", "Gib deinen Namen ein"}}},
         {"DOWNLOAD", {}, {{"Downloading", "Lädt herunter"}}},
+        // The cup that a level won during the golden-ticket league brings.
+        {"LEVEL_COMPLETE",
+         23,
+         {{"You get", "Du bekommst"}},
+         {"wait 2", "until idle", "tap Play", "until idle", "tap Play", "until state Game", "until idle", "bot"}},
     };
-    for (const auto& [window, level, texts] : cases) {
+    for (const auto& [window, level, texts, steps] : cases) {
         Driver driver;
         const StartedGame game(driver, {.reach = level});
-        driver.Do(fmt::format("open {}", window));
+        for (const std::string& step : steps) driver.Do(step);
+        if (steps.empty()) driver.Do(fmt::format("open {}", window));
         driver.Do(fmt::format("until window {}", window));
         driver.Do("until idle");
         const std::vector<std::string> english = Texts(driver);
