@@ -384,12 +384,18 @@ TEST_F(MapHud, ThePlayButtonShowsTheLevelToPlayEvenWhileTheNextCityIsStillToOpen
     }
 }
 
-TEST_F(MapHud, ThePlayButtonShowsNoLevelDuringTheRoyalRush) {
+TEST_F(MapHud, ThePlayButtonShowsNoLevelAndNoBlankBadgeDuringTheRoyalRush) {
     LivesFrom(5, {});
     Open();
+    const SceneObject& badge = *Play().Object().FindDescendant("Pin");
+    EXPECT_TRUE(badge.ActiveInHierarchy());
     royalRush.active = true;
     royalRush.OnChange.Invoke();
     EXPECT_EQ(Play().LevelText(), "");
+    EXPECT_FALSE(badge.ActiveInHierarchy());
+    royalRush.active = false;
+    royalRush.OnChange.Invoke();
+    EXPECT_TRUE(badge.ActiveInHierarchy()) << "it comes back with the number";
 }
 
 TEST_F(MapHud, TheDailyTaskIconComesWithItsTaskAndFillsAVisibleSliver) {

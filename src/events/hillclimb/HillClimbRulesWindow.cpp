@@ -20,10 +20,12 @@ namespace hv::events {
 HV_COMPONENT(HillClimbRulesWindowView);
 
 void HillClimbRulesWindowView::OnEnable() {
+    GameWindowView::OnEnable();
     if (_continueButton) _continueButton->onClick.Add(this, &HillClimbRulesWindowView::OnContinue);
 }
 
 void HillClimbRulesWindowView::OnDisable() {
+    GameWindowView::OnDisable();
     if (_continueButton) _continueButton->onClick.Remove(this, &HillClimbRulesWindowView::OnContinue);
 }
 

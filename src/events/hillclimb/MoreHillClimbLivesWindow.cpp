@@ -38,11 +38,13 @@ constexpr Color NoLivesColor{0.93f, 0.21f, 0.26f, 1};
 }  // namespace
 
 void MoreHillClimbLivesView::OnEnable() {
+    GameWindowView::OnEnable();
     if (_refillButton) _refillButton->onClick.Add(this, &MoreHillClimbLivesView::OnRefill);
     if (_playButton) _playButton->onClick.Add(this, &MoreHillClimbLivesView::OnPlay);
 }
 
 void MoreHillClimbLivesView::OnDisable() {
+    GameWindowView::OnDisable();
     if (_refillButton) _refillButton->onClick.Remove(this, &MoreHillClimbLivesView::OnRefill);
     if (_playButton) _playButton->onClick.Remove(this, &MoreHillClimbLivesView::OnPlay);
 }

@@ -118,9 +118,15 @@ void PlayPanelView::SetBack(const shell::AsyncSpritePtr& sprite) {
     if (_back && sprite) _back->SetAsyncSprite(sprite);
 }
 
+void PlayPanelView::SetLevelText(const std::string& text) {
+    _levelNumeber->SetText(text);
+    if (_pin && _pin->ActiveSelf() == text.empty()) _pin->SetActive(!text.empty());
+}
+
 void PlayPanelView::Describe(Fields<PlayPanelView>& f) {
     f("button", &PlayPanelView::_button).Required();
     f("levelNumeber", &PlayPanelView::_levelNumeber).Required();
+    f("pin", &PlayPanelView::_pin);
     f("back", &PlayPanelView::_back);
     f("animator", &PlayPanelView::_animator);
     f("buttonPunchDirections", &PlayPanelView::_buttonPunchDirections);

@@ -149,13 +149,15 @@ public:
     Vec3 RewardScale() const { return Vec3(1); }
     void AchieveReward();
     void SetBack(const shell::AsyncSpritePtr& sprite);
-    void SetLevelText(const std::string& text) { _levelNumeber->SetText(text); }
+    /// An empty text takes the badge that holds the number away, rather than leave it blank.
+    void SetLevelText(const std::string& text);
     const std::string& LevelText() const { return _levelNumeber->GetText(); }
 
     static void Describe(Fields<PlayPanelView>& f);
 
 private:
     Handle<Text> _levelNumeber;
+    Handle<SceneObject> _pin;
     Handle<shell::ImageOverride> _back;
     Handle<Animator> _animator;
     Vec3 _buttonPunchDirections{0.2f};
