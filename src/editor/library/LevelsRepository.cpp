@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "editor/shell/FileSystemUtils.hpp"
+#include "editor/shell/FolderManifest.hpp"
 #include "editor/shell/ILocalStorageService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/OperationReport.hpp"

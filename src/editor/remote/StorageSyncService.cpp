@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "editor/library/IRemoteStorageService.hpp"
+#include "editor/shell/FileSystemUtils.hpp"
 #include "editor/shell/ILocalStorageService.hpp"
 #include "editor/users/AuthModel.hpp"
 #include "platform/core/Console.hpp"

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "editor/shell/FileSystemUtils.hpp"
+#include "editor/shell/FolderManifest.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/render/Bitmap.hpp"

@@ -8,6 +8,7 @@
 #include "editor/remote/LockCommands.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
 #include "editor/shell/ILocalStorageService.hpp"
+#include "editor/shell/FileSystemUtils.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/OperationReport.hpp"
 #include "editor/users/AuthModel.hpp"
