@@ -108,7 +108,12 @@ TEST_F(RemoteStorageTest, FilesGoUnderTheRootAndComeBack) {
     EXPECT_TRUE(IRemoteStorageService::IsNotFound(gone.error)) << gone.error;
     EXPECT_TRUE(gone.text.empty());
     EXPECT_FALSE(Delete("Manifest.json").success);
-    EXPECT_FALSE(Upload("NoFolder/Manifest.json", "text").success);
+    // The store's folders are made when it is set up, and the error names the one that is missing.
+    const Outcome noFolder = Upload("NoFolder/Manifest.json", "text");
+    EXPECT_FALSE(noFolder.success);
+    EXPECT_TRUE(IRemoteStorageService::IsNotFound(noFolder.error)) << noFolder.error;
+    EXPECT_THAT(noFolder.error, HasSubstr("the store has no folder \"" + (server.Root() / "NoFolder").string() + "\""))
+        << noFolder.error;
 }
 
 // A create or a rename never replaces a file: the server refuses the name, which is told apart, and nothing of the
