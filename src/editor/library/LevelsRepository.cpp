@@ -89,7 +89,9 @@ void LevelsRepository::LoadFolder(const std::string& folder, StoredLevels& into,
                          });
         }
         ++finished;
-        if (finished < total && progress) progress("Load levels", static_cast<float>(finished * 100 / total));
+        // Whole percents.
+        const size_t percent = finished * 100 / total;
+        if (finished < total && progress) progress("Load levels", static_cast<float>(percent));
     }
 }
 
