@@ -149,13 +149,13 @@ TEST_F(RemoteStorageTest, RecordsKeepTheirType) {
     std::optional<Outcome> read;
     store->Load<LockRecord>("VCSSyncLock.dat", [&](bool success, const std::string& error, auto record) {
         read = Outcome{success, error};
-        lock = record;
+        lock = std::move(record);
     });
     ASSERT_TRUE(Wait(read).success);
     EXPECT_EQ(lock->Author, "Ann");
 
     std::optional<Outcome> other;
-    store->Load<OtherRecord>("VCSSyncLock.dat", [&](bool success, const std::string& error, auto record) {
+    store->Load<OtherRecord>("VCSSyncLock.dat", [&](bool success, const std::string& error, const auto& record) {
         other = Outcome{success && record, error};
     });
     EXPECT_FALSE(Wait(other).success);
