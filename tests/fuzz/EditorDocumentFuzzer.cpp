@@ -10,7 +10,7 @@
 #include "editor/library/LevelsModel.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
 #include "editor/sheets/SheetsParser.hpp"
-#include "editor/shell/FileSystemUtils.hpp"
+#include "editor/shell/FolderManifest.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "platform/core/Console.hpp"
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/common/Optionals.hpp"
 #include "editor/configurations/ConfigurationsSignals.hpp"
 #include "editor/shell/OperationReport.hpp"
 
@@ -134,11 +135,6 @@ private:
     std::function<void(const std::string&)> _refuse;
 };
 
-template <class T>
-bool HasEntry(const OptionalList<T>& list, size_t at) {
-    return list && at < list->size();
-}
-
 }  // namespace
 
 void LoadAlternativeConfigurationsFromConfigCommand::Execute(LevelDocument document) {
@@ -146,36 +142,36 @@ void LoadAlternativeConfigurationsFromConfigCommand::Execute(LevelDocument docum
         Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, LoadLevel, text));
     });
     AlternativeConfiguration* main = _model->FirstConfiguration();
-    const bool hasOptions = document && document->LevelOptions;
-    if (main != nullptr && hasOptions) {
-        const LevelOptionsConfigDTO& options = *document->LevelOptions;
-        for (Configuration& configuration : Read(options.ColorConfig)) main->AddConfiguration(std::move(configuration));
-        for (Condition& condition : conditions.Read(options.ColorConditions)) main->AddCondition(std::move(condition));
+    const LevelOptionsConfigDTO* options = document ? IfPresent(document->LevelOptions) : nullptr;
+    if (main != nullptr && options != nullptr) {
+        for (Configuration& configuration : Read(options->ColorConfig))
+            main->AddConfiguration(std::move(configuration));
+        for (Condition& condition : conditions.Read(options->ColorConditions)) main->AddCondition(std::move(condition));
     }
-    if (!hasOptions || !document->LevelOptions->AlternativeColorConfigIndexes) {
+    const std::vector<int32_t>* attempts = options ? IfPresent(options->AlternativeColorConfigIndexes) : nullptr;
+    if (attempts == nullptr) {
         Raise<AlternativeConfigurationChangedSignal>();
         return;
     }
-    const LevelOptionsConfigDTO& options = *document->LevelOptions;
-    const std::vector<int32_t>& attempts = *options.AlternativeColorConfigIndexes;
-    for (size_t j = 0; j < attempts.size(); ++j) {
-        const bool whole = HasEntry(options.AlternativeColorOptions, j) &&
-                           HasEntry(options.AlternativeLevelAbilityColors, j) &&
-                           HasEntry(options.AlternativeAbility, j) && HasEntry(options.AlternativeColorConfigs, j) &&
-                           HasEntry(options.AlternativeColorConditions, j);
-        if (!whole) {
+    for (size_t j = 0; j < attempts->size(); ++j) {
+        const auto* shares = EntryOf(options->AlternativeColorOptions, j);
+        const auto* abilityShares = EntryOf(options->AlternativeLevelAbilityColors, j);
+        const auto* boosters = EntryOf(options->AlternativeAbility, j);
+        const auto* configurations = EntryOf(options->AlternativeColorConfigs, j);
+        const auto* colorConditions = EntryOf(options->AlternativeColorConditions, j);
+        if (!shares || !abilityShares || !boosters || !configurations || !colorConditions) {
             Raise<ReportOperationSignal>(OperationReport(
                 OperationResultStatus::Failed, LoadLevel,
                 "Alternative configuration " + std::to_string(j + 1) + " is missing from the alternative lists"));
             continue;
         }
         AlternativeConfiguration alternative;
-        alternative.ReplaceAttemptsToActivate(attempts[j]);
-        ReadShares((*options.AlternativeColorOptions)[j], alternative.Generators);
-        ReadShares((*options.AlternativeLevelAbilityColors)[j], alternative.LevelAbility);
-        alternative.BoostersCount = (*options.AlternativeAbility)[j];
-        alternative.ConfigurationsList = Read((*options.AlternativeColorConfigs)[j]);
-        alternative.ConditionsList = conditions.Read((*options.AlternativeColorConditions)[j]);
+        alternative.ReplaceAttemptsToActivate((*attempts)[j]);
+        ReadShares(*shares, alternative.Generators);
+        ReadShares(*abilityShares, alternative.LevelAbility);
+        alternative.BoostersCount = *boosters;
+        alternative.ConfigurationsList = Read(*configurations);
+        alternative.ConditionsList = conditions.Read(*colorConditions);
         _model->AddConfiguration(std::move(alternative));
     }
     Raise<AlternativeConfigurationChangedSignal>();
@@ -184,8 +180,7 @@ void LoadAlternativeConfigurationsFromConfigCommand::Execute(LevelDocument docum
 void SaveAlternativeConfigurationsToConfigCommand::Execute(LevelDocument document) {
     _model->ChangeActiveIndex(_model->SortConfigurations(_model->ActiveIndex()));
     const std::vector<AlternativeConfiguration>& list = _model->Configurations();
-    if (!document->LevelOptions) document->LevelOptions.emplace();
-    LevelOptionsConfigDTO& options = *document->LevelOptions;
+    LevelOptionsConfigDTO& options = EnsurePresent(document->LevelOptions);
 
     std::vector<int32_t> attempts;
     for (size_t j = 1; j < list.size(); ++j) attempts.push_back(list[j].AttemptsToActivate);
@@ -195,18 +190,18 @@ void SaveAlternativeConfigurationsToConfigCommand::Execute(LevelDocument documen
     options.ColorConditions = Write(list.front().ConditionsList);
     if (list.size() == 1) return;
 
-    options.AlternativeColorOptions.emplace();
-    options.AlternativeAbility.emplace();
-    options.AlternativeLevelAbilityColors.emplace();
-    options.AlternativeColorConfigs.emplace();
-    options.AlternativeColorConditions.emplace();
+    auto& colorOptions = options.AlternativeColorOptions.emplace();
+    auto& ability = options.AlternativeAbility.emplace();
+    auto& abilityColors = options.AlternativeLevelAbilityColors.emplace();
+    auto& colorConfigs = options.AlternativeColorConfigs.emplace();
+    auto& colorConditions = options.AlternativeColorConditions.emplace();
     for (size_t j = 1; j < list.size(); ++j) {
         const AlternativeConfiguration& alternative = list[j];
-        options.AlternativeColorOptions->push_back(SharesAboveZero(alternative.Generators));
-        options.AlternativeAbility->push_back(alternative.BoostersCount);
-        options.AlternativeLevelAbilityColors->push_back(SharesAboveZero(alternative.LevelAbility));
-        options.AlternativeColorConfigs->push_back(Write(alternative.ConfigurationsList));
-        options.AlternativeColorConditions->push_back(Write(alternative.ConditionsList));
+        colorOptions.push_back(SharesAboveZero(alternative.Generators));
+        ability.push_back(alternative.BoostersCount);
+        abilityColors.push_back(SharesAboveZero(alternative.LevelAbility));
+        colorConfigs.push_back(Write(alternative.ConfigurationsList));
+        colorConditions.push_back(Write(alternative.ConditionsList));
     }
 }
 

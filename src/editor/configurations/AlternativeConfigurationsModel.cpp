@@ -36,6 +36,7 @@ AlternativeConfiguration* AlternativeConfigurationsModel::At(int32_t position) {
 
 std::vector<int32_t> AlternativeConfigurationsModel::AvailableConfigurationAttempts() const {
     std::vector<int32_t> attempts;
+    attempts.reserve(_configurations.size());
     for (const AlternativeConfiguration& configuration : _configurations)
         attempts.push_back(configuration.AttemptsToActivate);
     return attempts;

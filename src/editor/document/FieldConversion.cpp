@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "editor/common/Optionals.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/FieldSignals.hpp"
@@ -22,11 +23,11 @@ bool StandsForNoElement(ElementType type) {
 void LoadFieldFromConfigCommand::Execute(LevelDocument document) {
     _field->SetSize(0, 0);
     _field->SetSize(document->Rows(), document->Columns());
-    if (!document->FillElements) return;
-    const ElementGrid& grid = *document->FillElements;
+    const ElementGrid* grid = IfPresent(document->FillElements);
+    if (grid == nullptr) return;
     for (int x = 0; x < document->Rows(); ++x) {
         for (int y = 0; y < document->Columns(); ++y) {
-            const ElementPtr head = y < static_cast<int>(grid[x].size()) ? grid[x][y] : nullptr;
+            const ElementPtr head = y < static_cast<int>((*grid)[x].size()) ? (*grid)[x][y] : nullptr;
             Raise<LoadCellStateFromConfigSignal>(head, FieldPoint{x, y});
             Raise<LoadElementFromConfigSignal>(head, FieldPoint{x, y});
         }

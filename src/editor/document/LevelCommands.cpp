@@ -1,6 +1,7 @@
 #include "editor/document/LevelCommands.hpp"
 
 #include "contracts/editor/LevelEditorBridge.hpp"
+#include "editor/common/Optionals.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelFactory.hpp"
 #include "editor/goals/GoalsModel.hpp"
@@ -72,12 +73,12 @@ void LoadLevelCommand::Execute(Guid guid) {
         Raise<ReportOperationSignal>(Failed("Load level", "Failed to load config from storage"));
         return;
     }
-    if (level->LevelOptions) {
-        if (level->LevelOptions->FileChangeData) {
-            _active->Version = level->LevelOptions->FileChangeData->Version;
-            _active->ModifyDate = level->LevelOptions->FileChangeData->Date;
+    if (const LevelOptionsConfigDTO* options = IfPresent(level->LevelOptions)) {
+        if (const MetaConfigDTO* change = IfPresent(options->FileChangeData)) {
+            _active->Version = change->Version;
+            _active->ModifyDate = change->Date;
         }
-        _active->LevelDifficulty = level->LevelOptions->LevelDifficulty;
+        _active->LevelDifficulty = options->LevelDifficulty;
     }
     Raise<LoadLevelComponentsSignal>(std::make_shared<LevelConfigDTO>(level->Clone()));
     Raise<LevelLoadedSignal>(guid);
@@ -103,11 +104,11 @@ void SaveLevelCommand::Execute() {
         Raise<ContiniousOperationCompletedSignal>();
         return Fail();
     }
-    LevelOptionsConfigDTO& options = *document->LevelOptions;
+    LevelOptionsConfigDTO& options = EnsurePresent(document->LevelOptions);
     options.LevelDifficulty = _active->LevelDifficulty;
-    if (!options.FileChangeData) options.FileChangeData.emplace();
-    options.FileChangeData->Date = _active->ModifyDate;
-    options.FileChangeData->Version = _active->Version;
+    MetaConfigDTO& change = EnsurePresent(options.FileChangeData);
+    change.Date = _active->ModifyDate;
+    change.Version = _active->Version;
     const Guid guid = _active->LevelGUID;
     _repository->SaveLevel(guid, *document, [this, life = Life(), guid](bool success, const std::string& error) {
         if (!life.IsAlive()) return;

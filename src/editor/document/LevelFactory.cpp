@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/common/Optionals.hpp"
 #include "editor/library/IRuntimeSheetsService.hpp"
 #include "platform/core/Time.hpp"
 
@@ -61,9 +62,8 @@ LevelConfigDTOBuilder::LevelConfigDTOBuilder() : _target(&_own) { EnsureOptions(
 
 LevelConfigDTOBuilder::LevelConfigDTOBuilder(LevelConfigDTO& target) : _target(&target) { EnsureOptions(); }
 
-void LevelConfigDTOBuilder::EnsureOptions() {
-    if (!_target->LevelOptions) _target->LevelOptions.emplace();
-    if (!_target->LevelOptions->FileChangeData) _target->LevelOptions->FileChangeData.emplace();
+MetaConfigDTO& LevelConfigDTOBuilder::EnsureOptions() {
+    return EnsurePresent(EnsurePresent(_target->LevelOptions).FileChangeData);
 }
 
 LevelConfigDTOBuilder& LevelConfigDTOBuilder::AddMoves(int moves) {
@@ -77,28 +77,28 @@ LevelConfigDTOBuilder& LevelConfigDTOBuilder::AddStarsScores(std::vector<int32_t
 }
 
 LevelConfigDTOBuilder& LevelConfigDTOBuilder::AddVersion(int version) {
-    _target->LevelOptions->FileChangeData->Version = version;
+    EnsureOptions().Version = version;
     return *this;
 }
 
 LevelConfigDTOBuilder& LevelConfigDTOBuilder::AddDate(DateTime date) {
-    _target->LevelOptions->FileChangeData->Date = date;
+    EnsureOptions().Date = date;
     return *this;
 }
 
 LevelConfigDTOBuilder& LevelConfigDTOBuilder::FromProgressionFlowDTO(const LevelProgressionFlowDTO& flow) {
     _target->StarsScores = flow.StarsScore;
-    if (!_target->Moves) _target->Moves.emplace();
-    _target->Moves->Basic = flow.Moves;
-    LevelOptionsConfigDTO& options = *_target->LevelOptions;
+    EnsurePresent(_target->Moves).Basic = flow.Moves;
+    LevelOptionsConfigDTO& options = EnsurePresent(_target->LevelOptions);
     options.LevelDifficulty = flow.Difficulty;
-    if (_target->Goals) {
-        const size_t shared = std::min(flow.Goals.size(), _target->Goals->size());
-        for (size_t i = 0; i < shared; ++i) (*_target->Goals)[i].Count = flow.Goals[i].Count;
+    if (std::vector<LevelGoalConfigDTO>* goals = IfPresent(_target->Goals)) {
+        const size_t shared = std::min(flow.Goals.size(), goals->size());
+        for (size_t i = 0; i < shared; ++i) (*goals)[i].Count = flow.Goals[i].Count;
     }
     options.Ability = flow.LevelAbilityBoostersToActivate;
-    options.FileChangeData->Version = flow.Version;
-    options.FileChangeData->Date = flow.Date;
+    MetaConfigDTO& change = EnsurePresent(options.FileChangeData);
+    change.Version = flow.Version;
+    change.Date = flow.Date;
     return *this;
 }
 

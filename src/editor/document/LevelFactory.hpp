@@ -42,7 +42,8 @@ public:
     LevelConfigDTO& Build() { return *_target; }
 
 private:
-    void EnsureOptions();
+    /// The document's change data, made with its options when they are absent.
+    MetaConfigDTO& EnsureOptions();
 
     LevelConfigDTO _own;
     LevelConfigDTO* _target;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/common/Optionals.hpp"
 #include "editor/document/FieldConversion.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/field/FieldModel.hpp"
@@ -18,15 +19,9 @@ int LayerOf(const IElementsMetaService& meta, const std::string& id) {
     return found ? found->LayerId() : -1;
 }
 
-ElementGrid& GridOf(const LevelDocument& document) {
-    if (!document->FillElements) document->FillElements.emplace();
-    return *document->FillElements;
-}
+ElementGrid& GridOf(const LevelDocument& document) { return EnsurePresent(document->FillElements); }
 
-LevelOptionsConfigDTO& OptionsOf(const LevelDocument& document) {
-    if (!document->LevelOptions) document->LevelOptions.emplace();
-    return *document->LevelOptions;
-}
+LevelOptionsConfigDTO& OptionsOf(const LevelDocument& document) { return EnsurePresent(document->LevelOptions); }
 
 }  // namespace
 

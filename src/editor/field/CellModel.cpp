@@ -53,6 +53,7 @@ bool CellModelBase::IsElementsExists(const std::vector<std::string>& ids) const 
 
 std::vector<int32_t> CellModelBase::Layers() const {
     std::vector<int32_t> layers;
+    layers.reserve(_elements.size());
     for (const auto& [layer, _] : _elements) layers.push_back(layer);
     return layers;
 }

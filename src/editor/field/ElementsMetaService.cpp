@@ -140,12 +140,15 @@ void ElementsMetaService::ReadFiles(const std::shared_ptr<LoadRun>& run, bool em
             handled();
             continue;
         }
-        _storage->Load(file, [this, handled](bool success, const std::string& /*error*/, const std::string& bytes) {
-            // An unreadable record is passed over; the rest of the catalogue still loads.
-            if (success) {
+        _storage->Load(file, [this, handled, file](bool success, const std::string& error, const std::string& bytes) {
+            // An unreadable record is passed over and named in the log; the rest of the catalogue still loads.
+            if (!success) {
+                Console::Warning("The element record {} cannot be read: {}", file, error);
+            } else {
                 try {
                     RegisterElement(std::make_shared<ElementMeta>(ElementMeta::FromValue(Value::ParseCbor(bytes))));
-                } catch (const std::exception&) {
+                } catch (const std::exception& failure) {
+                    Console::Warning("The element record {} is passed over: {}", file, failure.what());
                 }
             }
             handled();

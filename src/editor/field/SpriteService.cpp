@@ -142,8 +142,8 @@ void SpriteService::PreloadSprite(const std::string& name, std::function<void()>
 
 void SpriteService::LoadRemote(const std::string& name, const std::string& path,
                                const std::function<void()>& callback) {
-    _remote->LoadTexture(path, [this, life = _alive.Life(), name, path, callback](bool success, const std::string&,
-                                                                                  std::shared_ptr<Texture> image) {
+    _remote->LoadTexture(path, [this, life = _alive.Life(), name, path, callback](
+                                   bool success, const std::string&, const std::shared_ptr<Texture>& image) {
         if (!life.IsAlive()) return;
         if (!success || !image) {
             LoadShipped(name, path, callback);
@@ -199,8 +199,8 @@ void SpriteService::Pack(const ProgressCallback& progress) {
     const SpriteAtlas atlas = BuildAtlas(pictures, AtlasMaxSize, AtlasPadding);
     _atlas = atlas.texture;
     for (size_t i = 0; i < names.size(); ++i) {
-        if (atlas.areas[i]) {
-            _sprites[names[i]] = Sprite::FromTexture(_atlas, *atlas.areas[i]);
+        if (const auto& area = atlas.areas[i]) {
+            _sprites[names[i]] = Sprite::FromTexture(_atlas, *area);
         } else {
             Console::Warning("[SpriteService] The picture {} does not fit in the atlas", names[i]);
         }

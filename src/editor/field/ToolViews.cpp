@@ -128,7 +128,7 @@ void HUDElementsView::AddElementView(const ElementMeta& meta) {
 
 void HUDElementsView::ConfigureView(HUDElementView& view, const ElementMeta& meta) {
     view.UpdateView(meta);
-    const std::string id = meta.DeveloperId();
+    const std::string& id = meta.DeveloperId();
     view.SelectSignal.Add(this, [this, id] { ActiveElementChangedSignal.Invoke(id); });
 }
 
@@ -177,7 +177,7 @@ void HUDMultiCellElementsView::AddElement(const ElementMeta& meta) {
         view = &_entry.Instantiate<HUDElementView>(_content.Get());
     }
     view->UpdateView(meta);
-    const std::string id = meta.DeveloperId();
+    const std::string& id = meta.DeveloperId();
     view->SelectSignal.Add(this, [this, id] { ElementPickedSignal.Invoke(id); });
     _views[id] = view;
 }
@@ -234,6 +234,7 @@ void HUDAvailableElementsView::AddElementView(const ElementMeta& meta) {
 
 void HUDAvailableElementsView::Filled() {
     std::vector<const CustomViewBinding*> bindings;
+    bindings.reserve(_customViews.size());
     for (const CustomViewBinding& binding : _customViews) bindings.push_back(&binding);
     std::ranges::sort(bindings,
                       [](const CustomViewBinding* a, const CustomViewBinding* b) { return a->Order < b->Order; });
@@ -315,6 +316,7 @@ void HUDActiveToolColorView::Build(const ElementMeta* meta) {
     _swatches.clear();
     const std::vector<ElementColor> colors = meta ? meta->AvailableColors() : std::vector<ElementColor>{};
     if (_warning) _warning->SetActive(colors.empty());
+    if (!meta) return;
     for (const ElementColor color : colors) {
         HUDColorView* swatch = nullptr;
         if (!_free.empty()) {

@@ -215,7 +215,8 @@ protected:
 private:
     template <class... Args>
     void Listen(std::tuple<Args...>* /*unused*/) {
-        _hub.Get<S>().AddListener(this, [this](Args... args) { RunWith(std::make_shared<const Values>(args...)); });
+        _hub.Get<S>().AddListener(this,
+                                  [this](const Args&... args) { RunWith(std::make_shared<const Values>(args...)); });
     }
 };
 

@@ -53,7 +53,8 @@ public:
         _once.RemoveAll();
     }
 
-    void Dispatch(Args... args) {
+    // By value: a listener may change what the caller passed, and every later listener still hears the same values.
+    void Dispatch(Args... args) {  // NOLINT(performance-unnecessary-value-param)
         _listeners.Invoke(args...);
         if (_once.Count() == 0) return;
         OneListener<Args...> once = std::move(_once);

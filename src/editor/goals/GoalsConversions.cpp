@@ -1,5 +1,6 @@
 #include "editor/goals/GoalsConversions.hpp"
 
+#include "editor/common/Optionals.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/goals/GoalsSignals.hpp"
 #include "editor/shell/OperationReport.hpp"
@@ -8,8 +9,8 @@ namespace hv::editor {
 
 void LoadGoalsFromConfigCommand::Execute(LevelDocument document) {
     _goals->Clear();
-    if (document && document->Goals) {
-        for (const LevelGoalConfigDTO& entry : *document->Goals) {
+    if (const auto* goals = document ? IfPresent(document->Goals) : nullptr) {
+        for (const LevelGoalConfigDTO& entry : *goals) {
             const LevelGoalElementDTO element = entry.Element.value_or(LevelGoalElementDTO{});
             const std::string id(NameOf(element.Type));
             if (id.empty()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/common/Optionals.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/field/ActiveToolModel.hpp"
 #include "editor/field/FieldModel.hpp"
@@ -95,8 +96,8 @@ void RemoveLogGoalCommand::Execute(std::string id, ElementColor color, int32_t /
 }
 
 void LoadAvailableGoalsFromFieldCommand::Execute(LevelDocument document) {
-    if (document && document->FillElements) {
-        for (const auto& row : *document->FillElements)
+    if (const ElementGrid* grid = document ? IfPresent(document->FillElements) : nullptr) {
+        for (const auto& row : *grid)
             for (const ElementPtr& cell : row)
                 for (const ElementPtr& element : LevelConfigExtensions::ForeachChildren(cell))
                     Raise<RootAppendGoalSignal>(std::string(NameOf(element->Type)), element->Color, true);
@@ -105,8 +106,9 @@ void LoadAvailableGoalsFromFieldCommand::Execute(LevelDocument document) {
 }
 
 void LoadAvailableGoalsFromDynamicsCommand::Execute(LevelDocument document) {
-    if (document && document->LevelOptions && document->LevelOptions->DynamicOption) {
-        for (const DynamicOptionConfigDTO& option : *document->LevelOptions->DynamicOption) {
+    const LevelOptionsConfigDTO* options = document ? IfPresent(document->LevelOptions) : nullptr;
+    if (options && options->DynamicOption) {
+        for (const DynamicOptionConfigDTO& option : *options->DynamicOption) {
             if (!option.elements) continue;
             for (const ElementType type : *option.elements) {
                 const std::string id(NameOf(type));

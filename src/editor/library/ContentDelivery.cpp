@@ -33,7 +33,7 @@ void RegisterCDNCommand::Execute() {
 
 void ReleaseCDNCommand::Execute() {
     for (const LevelPtr& link : _levels->FindCDNLevels())
-        if (link->SymLinkLevelGUID) Raise<RemoveLevelFromCDNSignal>(*link->SymLinkLevelGUID);
+        if (const std::optional<Guid>& target = link->SymLinkLevelGUID) Raise<RemoveLevelFromCDNSignal>(*target);
     _model->Release();
     Raise<CDNReleasedSignal>();
 }
@@ -71,7 +71,8 @@ void ExportCDNCommand::Execute() {
         }
         std::string problems;
         for (const LevelPtr& link : links) {
-            const LevelPtr level = link->SymLinkLevelGUID ? _levels->FindLevel(*link->SymLinkLevelGUID) : nullptr;
+            const std::optional<Guid>& linked = link->SymLinkLevelGUID;
+            const LevelPtr level = linked ? _levels->FindLevel(*linked) : nullptr;
             if (!level) continue;
             const int index = _levels->CalculateLevelIndex(level->LevelGUID, false);
             const std::string source =

@@ -73,7 +73,7 @@ public:
     using Done = std::function<void(bool success, const std::string& error)>;
     using RowsDone = std::function<void(bool success, const std::string& error, Rows rows)>;
 
-    virtual ~IRuntimeSheetsService() = default;
+    ~IRuntimeSheetsService() override = default;
 
     /// Fills the element catalogue from the mechanics sheets, only when both were read; `complete` is called once.
     virtual void LoadAll(Progress progressChanged, Done complete) = 0;

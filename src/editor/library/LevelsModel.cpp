@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/common/Optionals.hpp"
 #include "framework/util/Ordering.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/storage/Guid.hpp"
@@ -164,7 +165,7 @@ std::vector<LevelPtr> LevelsModel::FindCDNLevels() const {
 
 bool LevelsModel::IsCDNLevel(const Guid& levelGuid) const {
     for (const LevelPtr& link : FindCDNLevels()) {
-        if (link->SymLinkLevelGUID && *link->SymLinkLevelGUID == levelGuid) return true;
+        if (link->SymLinkLevelGUID == levelGuid) return true;
     }
     return false;
 }
@@ -189,7 +190,7 @@ void LevelsModel::SortBlocks(const std::vector<GameModeName>& modes) {
     }
     const auto rank = [&](const BlockPtr& block) {
         for (size_t i = 0; i < modes.size(); ++i) {
-            if (block->GameMode && modes[i].NarrativeName == *block->GameMode) return static_cast<int>(i);
+            if (block->GameMode == modes[i].NarrativeName) return static_cast<int>(i);
         }
         return -1;
     };
@@ -237,7 +238,7 @@ std::vector<std::vector<BlockPtr>> LevelsModel::BlocksByGameMode() const {
     return groups;
 }
 
-void LevelsModel::RebuildLevelIndexes() {
+const std::unordered_map<Guid, int>& LevelsModel::RebuildLevelIndexes() {
     auto& cache = _levelIndexesCache.emplace();
     const BlockPtr cdn = FindCDNBlock();
     for (const std::vector<BlockPtr>& group : BlocksByGameMode()) {
@@ -252,9 +253,10 @@ void LevelsModel::RebuildLevelIndexes() {
             }
         }
     }
+    return cache;
 }
 
-void LevelsModel::RebuildBlockIndexes() {
+const std::unordered_map<Guid, int>& LevelsModel::RebuildBlockIndexes() {
     auto& cache = _blockIndexesCache.emplace();
     for (const std::vector<BlockPtr>& group : BlocksByGameMode()) {
         int counter = 1;
@@ -264,20 +266,23 @@ void LevelsModel::RebuildBlockIndexes() {
             ++counter;
         }
     }
+    return cache;
 }
 
 int LevelsModel::CalculateLevelIndex(const Guid& levelGuid, bool force) {
-    if (!_levelIndexesCache || force || !_levelIndexesCache->contains(levelGuid)) RebuildLevelIndexes();
-    const auto found = _levelIndexesCache->find(levelGuid);
-    if (found != _levelIndexesCache->end()) return found->second;
+    const std::unordered_map<Guid, int>* cached = IfPresent(_levelIndexesCache);
+    const std::unordered_map<Guid, int>& indexes =
+        cached && !force && cached->contains(levelGuid) ? *cached : RebuildLevelIndexes();
+    if (const auto found = indexes.find(levelGuid); found != indexes.end()) return found->second;
     LookupFailed(levelGuid);
     return 0;
 }
 
 int LevelsModel::CalculateBlockIndex(const Guid& blockGuid, bool force) {
-    if (!_blockIndexesCache || force || !_blockIndexesCache->contains(blockGuid)) RebuildBlockIndexes();
-    const auto found = _blockIndexesCache->find(blockGuid);
-    if (found != _blockIndexesCache->end()) return found->second;
+    const std::unordered_map<Guid, int>* cached = IfPresent(_blockIndexesCache);
+    const std::unordered_map<Guid, int>& indexes =
+        cached && !force && cached->contains(blockGuid) ? *cached : RebuildBlockIndexes();
+    if (const auto found = indexes.find(blockGuid); found != indexes.end()) return found->second;
     LookupFailed(blockGuid);
     return 0;
 }

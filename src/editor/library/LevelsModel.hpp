@@ -149,8 +149,9 @@ public:
     void Dispose();
 
 private:
-    void RebuildLevelIndexes();
-    void RebuildBlockIndexes();
+    /// Each makes its cache anew and hands it back.
+    const std::unordered_map<Guid, int>& RebuildLevelIndexes();
+    const std::unordered_map<Guid, int>& RebuildBlockIndexes();
     /// Every game mode's blocks in ascending order, the modes in the order of their first block.
     std::vector<std::vector<BlockPtr>> BlocksByGameMode() const;
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "editor/shell/FileSystemUtils.hpp"
+#include "editor/shell/FolderManifest.hpp"
 #include "editor/shell/ILocalStorageService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/OperationReport.hpp"
@@ -88,7 +89,9 @@ void LevelsRepository::LoadFolder(const std::string& folder, StoredLevels& into,
                          });
         }
         ++finished;
-        if (finished < total && progress) progress("Load levels", static_cast<float>(finished * 100 / total));
+        // Whole percents.
+        const size_t percent = finished * 100 / total;
+        if (finished < total && progress) progress("Load levels", static_cast<float>(percent));
     }
 }
 

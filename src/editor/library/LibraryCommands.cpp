@@ -8,6 +8,7 @@
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/shell/FileSystemUtils.hpp"
+#include "editor/shell/FolderManifest.hpp"
 #include "editor/shell/ILocalStorageService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/OperationReport.hpp"

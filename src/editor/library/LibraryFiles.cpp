@@ -248,7 +248,9 @@ void ReplaceLevelsCommand::Replace(std::vector<std::string> paths, const LevelsC
             continue;
         }
         const int number = std::stoi(match.str());
-        const auto [blockNumber, levelNumber] = MapFileNumber(number);
+        const std::pair<int, int> place = MapFileNumber(number);
+        const int blockNumber = place.first;
+        const int levelNumber = place.second;
         const auto block = std::find_if(dump.Blocks.begin(), dump.Blocks.end(), [&](const BlockConfigDTO& b) {
             return !b.Changes.empty() && b.Changes.front().Order == blockNumber;
         });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "editor/common/Optionals.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/document/LevelSignals.hpp"
@@ -177,7 +178,7 @@ void UIBlockMediator::OnRemove() {
 Guid UILevelMediator::EffectiveGuid() const {
     const LevelPtr& level = View().Model;
     if (!level) return {};
-    return level->SymLinkLevelGUID ? *level->SymLinkLevelGUID : level->LevelGUID;
+    return level->SymLinkLevelGUID.value_or(level->LevelGUID);
 }
 
 void UILevelMediator::Refresh() {
@@ -186,8 +187,9 @@ void UILevelMediator::Refresh() {
     const Guid effective = EffectiveGuid();
     View().UpdateIndex(LevelIndexText(*_levels, *level));
     View().ClearGoals();
-    if (const StoredLevel document = _repository->GetWorkingCopyLevel(effective); document && document->Goals) {
-        for (const LevelGoalConfigDTO& goal : *document->Goals) {
+    const StoredLevel document = _repository->GetWorkingCopyLevel(effective);
+    if (const auto* goals = document ? IfPresent(document->Goals) : nullptr) {
+        for (const LevelGoalConfigDTO& goal : *goals) {
             if (!goal.Element) continue;
             const ElementMetaPtr meta = _catalogue->GetElementByDeveloperId(std::string(NameOf(goal.Element->Type)));
             View().AddGoal(meta, goal.Element->Color, goal.Count, LevelConfigExtensions::GetGoalVariant(*goal.Element));

@@ -1,5 +1,6 @@
 #include "editor/libraryviews/LibraryViews.hpp"
 
+#include "editor/tuning/NumberEntry.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
@@ -178,8 +179,9 @@ void UIBlockView::OnDisable() {
 }
 
 void UIBlockView::Update() {
-    if (!_pendingOrder) return;
-    const BlockLevelOrderDTO dto = *std::exchange(_pendingOrder, std::nullopt);
+    const std::optional<BlockLevelOrderDTO> pending = std::exchange(_pendingOrder, std::nullopt);
+    if (!pending) return;
+    const BlockLevelOrderDTO& dto = *pending;
     Console::Info("[LevelBlocks] Level Ordered : {} -> {}", dto.FromOrder, dto.ToOrder);
     OrderLevelSignal.Invoke(dto);
 }
@@ -301,8 +303,9 @@ void UILevelsView::TapSorting() {
 }
 
 void UILevelsView::Update() {
-    if (!_pendingOrder) return;
-    const PendingBlockOrder order = *std::exchange(_pendingOrder, std::nullopt);
+    const std::optional<PendingBlockOrder> pending = std::exchange(_pendingOrder, std::nullopt);
+    if (!pending) return;
+    const PendingBlockOrder& order = *pending;
     OrderBlockSignal.Invoke(order.guid, order.from, order.to);
 }
 
@@ -415,12 +418,7 @@ void UIGameModesPopUpView::Listen(bool on) {
 
 void UIGameModesPopUpView::EnterCount(const std::string& text) {
     // A whole decimal number, with its sign; other text changes nothing.
-    try {
-        size_t used = 0;
-        const int value = std::stoi(text, &used, 10);
-        if (used == text.size()) OnCount(value);
-    } catch (const std::exception&) {
-    }
+    if (const std::optional<int32_t> value = ParseWholeNumber(text)) OnCount(*value);
 }
 
 void UIGameModesPopUpView::OnShowEnd() { Listen(true); }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "editor/common/Optionals.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/linked/LinkedElements.hpp"
 #include "editor/linked/LinkedSignals.hpp"
@@ -269,8 +270,9 @@ void LoadLogsFromConfigCommand::Execute(LevelDocument document) {
 // --- Saving -------------------------------------------------------------------------------------------------------
 
 void SaveTeleportElementsToConfigCommand::Execute(LevelDocument document) {
-    if (!_field->IsElementExists(TeleportModel::DeveloperId, ElementColor::None) || !document->FillElements) return;
-    ElementGrid& grid = *document->FillElements;
+    ElementGrid* filled = IfPresent(document->FillElements);
+    if (!_field->IsElementExists(TeleportModel::DeveloperId, ElementColor::None) || filled == nullptr) return;
+    ElementGrid& grid = *filled;
     ForEachEntry(*document, TeleportModel::DeveloperId, [&](FieldPoint cell, const ElementPtr& entrance) {
         if (!_model->IsIn(cell)) return;
         const FieldPoint exitCell = _model->GetOutForIn(cell);
@@ -314,9 +316,9 @@ void SaveColorGroupsToConfigCommand::Execute(LevelDocument document) {
 }
 
 void SaveDetonatorWallsToConfigCommand::Execute(LevelDocument document) {
-    if (!_field->IsElementExists(DetonatorWallsModel::WallDeveloperId, ElementColor::None) || !document->FillElements)
-        return;
-    ElementGrid& grid = *document->FillElements;
+    ElementGrid* filled = IfPresent(document->FillElements);
+    if (!_field->IsElementExists(DetonatorWallsModel::WallDeveloperId, ElementColor::None) || filled == nullptr) return;
+    ElementGrid& grid = *filled;
     for (const auto& [number, wall] : _model->Walls()) {
         for (const FieldPoint cell : wall.Coords()) {
             const ElementPtr entry = EntryAt(*document, cell, DetonatorWallsModel::WallDeveloperId);
@@ -377,16 +379,16 @@ void SaveLogElementsToConfigCommand::Execute(LevelDocument document) {
 
 void SaveGroupSettingsToConfigCommand::Execute(LevelDocument document) {
     if (!_model->IsAnyGroupsExists()) return;
-    if (!document->LevelOptions) document->LevelOptions.emplace();
+    LevelOptionsConfigDTO& options = EnsurePresent(document->LevelOptions);
     OrderedMap<int32_t, GroupDTO> groups;
     for (const auto& [number, group] : _model->Groups()) {
         GroupDTO dto;
         dto.type = group.Colors();
-        dto.cm.emplace();
-        for (const FieldPoint cell : group.Positions()) dto.cm->push_back(GroupPositionDTO{cell.y, cell.x});
+        auto& positions = dto.cm.emplace();
+        for (const FieldPoint cell : group.Positions()) positions.push_back(GroupPositionDTO{cell.y, cell.x});
         groups[number] = std::move(dto);
     }
-    document->LevelOptions->GroupColor = std::move(groups);
+    options.GroupColor = std::move(groups);
 }
 
 }  // namespace hv::editor

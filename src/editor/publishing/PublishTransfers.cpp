@@ -109,10 +109,10 @@ Routine Dispose(std::shared_ptr<PublishUtilsContext> context) {
 void PublishUtils::PullPublishedLevelsToStreamingAssets(Progress progressCallback, Done doneCallback) {
     auto context = std::make_shared<PublishUtilsContext>();
     *running = context;
-    const auto progress = [progressCallback](const std::string& text, float percent) {
+    const auto progress = [progressCallback = std::move(progressCallback)](const std::string& text, float percent) {
         if (progressCallback) progressCallback(text, percent);
     };
-    const auto finish = [context, doneCallback](bool success, const std::string& error) {
+    const auto finish = [context, doneCallback = std::move(doneCallback)](bool success, const std::string& error) {
         if (!success) DebugLogger::LogError(error);
         if (doneCallback) doneCallback(success, error);
         Ravelstone::ThirdPary::Task::Create(Dispose(context));

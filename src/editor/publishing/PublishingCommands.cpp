@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/publishing/PublishingModel.hpp"
@@ -141,15 +143,16 @@ void PublishSelectedLevelsCommand::Execute() {
             if (success) {
                 _publishing->RemoveLevel(guid);
             } else {
-                Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "Publish",
-                                                             "The level " + guid + " was not published: " + error));
+                Raise<ReportOperationSignal>(
+                    OperationReport(OperationResultStatus::Failed, "Publish",
+                                    fmt::format("The level {} was not published: {}", guid, error)));
             }
             if (--*remaining <= 0) finish();
         };
         const LevelPtr level = _levels->FindLevel(guid);
         const BlockPtr block = level ? _levels->FindBlock(level->BlockGUID) : nullptr;
         const auto mode = std::find_if(modes.begin(), modes.end(), [&](const GameModeDTO& candidate) {
-            return block && block->GameMode && candidate.NarrativeName == *block->GameMode;
+            return block && block->GameMode == candidate.NarrativeName;
         });
         if (!block) {
             done(false, "it is not in the library");

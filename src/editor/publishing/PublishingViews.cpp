@@ -72,7 +72,7 @@ void UIPublishingLevelView::SetSelected(bool state) {
 
 void UIPublishingLevelView::UpdateMeta(const std::string& gameMode, int blockIndex, int levelOrder, int index) {
     _indexText->SetText(fmt::format("{0}_{1} Level {2}:{3}", gameMode, blockIndex, levelOrder, index + 1));
-    const int rows = static_cast<int>(Object().Parent() ? Object().Parent()->ChildCount() : 1);
+    const int rows = Object().Parent() ? Object().Parent()->ChildCount() : 1;
     Object().SetSiblingIndex(std::min(index, rows - 1));
 }
 
@@ -96,8 +96,9 @@ void UIPublishingLevelMediator::OnRemove() {
 }
 
 void UIPublishingLevelMediator::Refresh() {
-    if (!View().Model()) return;
-    const Guid& guid = View().Model()->LevelGUID;
+    const std::optional<PublishingLevel>& entry = View().Model();
+    if (!entry) return;
+    const Guid& guid = entry->LevelGUID;
     const LevelPtr level = _levels->FindLevel(guid);
     const BlockPtr block = level ? _levels->FindBlock(level->BlockGUID) : nullptr;
     if (!level || !block) return;

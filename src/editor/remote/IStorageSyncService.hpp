@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/shell/FileSystemUtils.hpp"
+#include "editor/shell/FolderManifest.hpp"
 #include "framework/injection/Inject.hpp"
 
 namespace hv::editor {

@@ -75,25 +75,27 @@ void RemoteLocksService::TryLock(const std::shared_ptr<Taking>& taking) {
 
 void RemoteLocksService::MoveAside(const std::string& file, const std::string& seen, Done done) {
     const std::string aside = file + ".aside-" + NewGuid();
-    _remote->Rename(file, aside, [this, file, seen, aside, done, life = Life()](bool moved, const std::string& why) {
-        if (!life.IsAlive()) return;
-        // Another caller moved it first.
-        if (!moved && IRemoteStorageService::IsNotFound(why)) return done(true, "");
-        if (!moved) return done(false, why);
-        _remote->Load(aside, [this, file, seen, aside, done, life](bool success, const std::string& error,
-                                                                   const std::string& bytes) {
+    _remote->Rename(
+        file, aside,
+        [this, file, seen, aside, done = std::move(done), life = Life()](bool moved, const std::string& why) {
             if (!life.IsAlive()) return;
-            if (!success) return done(false, error);
-            // The record that was read is gone from the name; the moved copy is no one's.
-            if (bytes == seen) return _remote->Delete(aside, [done](bool, const std::string&) { done(true, ""); });
-            // Another user's new lock had taken its place: it goes back. If a third took the free name meanwhile,
-            // that one holds the lock now and the next attempt meets it.
-            _remote->Rename(aside, file, [done](bool restored, const std::string& failure) {
-                if (restored || IRemoteStorageService::IsExisting(failure)) return done(true, "");
-                done(false, failure);
+            // Another caller moved it first.
+            if (!moved && IRemoteStorageService::IsNotFound(why)) return done(true, "");
+            if (!moved) return done(false, why);
+            _remote->Load(aside, [this, file, seen, aside, done, life](bool success, const std::string& error,
+                                                                       const std::string& bytes) {
+                if (!life.IsAlive()) return;
+                if (!success) return done(false, error);
+                // The record that was read is gone from the name; the moved copy is no one's.
+                if (bytes == seen) return _remote->Delete(aside, [done](bool, const std::string&) { done(true, ""); });
+                // Another user's new lock had taken its place: it goes back. If a third took the free name meanwhile,
+                // that one holds the lock now and the next attempt meets it.
+                _remote->Rename(aside, file, [done](bool restored, const std::string& failure) {
+                    if (restored || IRemoteStorageService::IsExisting(failure)) return done(true, "");
+                    done(false, failure);
+                });
             });
         });
-    });
 }
 
 void RemoteLocksService::UnLock(const std::string& lockName, const std::string& author, Done callback) {

@@ -1,7 +1,10 @@
 #include "editor/remote/SFTPRemoteStorageService.hpp"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
+#include "editor/common/Optionals.hpp"
 #include "editor/shell/FileSystemUtils.hpp"
 #include "editor/shell/ILocalStorageService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
@@ -15,11 +18,11 @@ std::string SFTPRemoteStorageService::ServerPath(const std::string& serverRoot, 
     return "/~/" + path;
 }
 
-bool SFTPRemoteStorageService::Connect(std::string& error) {
+const SftpEndpoint* SFTPRemoteStorageService::Connect(std::string& error) {
     const SMTPConfigDTO settings = _configs->GetLevelEditorConfig().SMTP;
     if (settings.HostName.empty()) {
         error = "No file store is set: the settings have no HostName";
-        return false;
+        return nullptr;
     }
     _serverRoot = settings.ServerRoot;
     SftpEndpoint endpoint{settings.HostName, settings.Port, settings.UserName,
@@ -28,7 +31,7 @@ bool SFTPRemoteStorageService::Connect(std::string& error) {
     const bool isKnown = _endpoint && _endpoint->host == endpoint.host && _endpoint->port == endpoint.port &&
                          _endpoint->user == endpoint.user && _endpoint->privateKeyFile == endpoint.privateKeyFile &&
                          _endpoint->knownHostsFile == endpoint.knownHostsFile;
-    if (isKnown) return true;
+    if (isKnown) return IfPresent(_endpoint);
 
     // The key stays in its file: the client reads it from there. Reading it here tells a missing key apart.
     bool isReadable = false;
@@ -36,9 +39,8 @@ bool SFTPRemoteStorageService::Connect(std::string& error) {
         isReadable = success;
         if (!success) error = "Cannot find sftp key : " + reason;
     });
-    if (!isReadable) return false;
-    _endpoint = std::move(endpoint);
-    return true;
+    if (!isReadable) return nullptr;
+    return &_endpoint.emplace(std::move(endpoint));
 }
 
 std::string SFTPRemoteStorageService::ErrorOf(const SftpResult& result) {
@@ -47,10 +49,18 @@ std::string SFTPRemoteStorageService::ErrorOf(const SftpResult& result) {
     return result.error;
 }
 
+std::string SFTPRemoteStorageService::WriteErrorOf(const SftpResult& result, const std::string& serverPath) {
+    // The store's folders are made when it is set up; a write never makes one, so name the one that is missing.
+    if (!result.IsNotFound()) return ErrorOf(result);
+    const std::string folder = std::filesystem::path(serverPath).parent_path().string();
+    return fmt::format("{}: the store has no folder \"{}\" ({})", NotFoundError, folder, result.error);
+}
+
 void SFTPRemoteStorageService::Load(const std::string& remotePath, TextLoaded callback) {
     std::string error;
-    if (!Connect(error)) return callback(false, error, "");
-    Sftp::Download(*_endpoint, ServerPath(_serverRoot, remotePath),
+    const SftpEndpoint* endpoint = Connect(error);
+    if (endpoint == nullptr) return callback(false, error, "");
+    Sftp::Download(*endpoint, ServerPath(_serverRoot, remotePath),
                    {this, [callback = std::move(callback)](const SftpResult& result) {
                         callback(result.IsDone(), ErrorOf(result), result.data);
                     }});
@@ -58,33 +68,36 @@ void SFTPRemoteStorageService::Load(const std::string& remotePath, TextLoaded ca
 
 void SFTPRemoteStorageService::Upload(const std::string& remotePath, const std::string& data, Done callback) {
     std::string error;
-    if (!Connect(error)) return callback(false, error);
-    Sftp::Upload(*_endpoint, ServerPath(_serverRoot, remotePath), data,
-                 {this, [callback = std::move(callback)](const SftpResult& result) {
-                      callback(result.IsDone(), ErrorOf(result));
-                  }});
+    const SftpEndpoint* endpoint = Connect(error);
+    if (endpoint == nullptr) return callback(false, error);
+    const std::string path = ServerPath(_serverRoot, remotePath);
+    Sftp::Upload(*endpoint, path, data, {this, [path, callback = std::move(callback)](const SftpResult& result) {
+                                             callback(result.IsDone(), WriteErrorOf(result, path));
+                                         }});
 }
 
 void SFTPRemoteStorageService::LoadTexture(const std::string& remotePath, TextureLoaded callback) {
     std::string error;
-    if (!Connect(error)) return callback(false, error, nullptr);
+    const SftpEndpoint* endpoint = Connect(error);
+    if (endpoint == nullptr) return callback(false, error, nullptr);
     const std::string path = ServerPath(_serverRoot, remotePath);
-    Sftp::Download(*_endpoint, path, {this, [path, callback = std::move(callback)](const SftpResult& result) {
-                                          if (!result.IsDone()) return callback(false, ErrorOf(result), nullptr);
-                                          std::shared_ptr<Texture> texture;
-                                          try {
-                                              texture = Texture::Decode(result.data, path);
-                                          } catch (const std::exception& failure) {
-                                              return callback(false, failure.what(), nullptr);
-                                          }
-                                          callback(true, "", texture);
-                                      }});
+    Sftp::Download(*endpoint, path, {this, [path, callback = std::move(callback)](const SftpResult& result) {
+                                         if (!result.IsDone()) return callback(false, ErrorOf(result), nullptr);
+                                         std::shared_ptr<Texture> texture;
+                                         try {
+                                             texture = Texture::Decode(result.data, path);
+                                         } catch (const std::exception& failure) {
+                                             return callback(false, failure.what(), nullptr);
+                                         }
+                                         callback(true, "", texture);
+                                     }});
 }
 
 void SFTPRemoteStorageService::Delete(const std::string& remotePath, Done callback) {
     std::string error;
-    if (!Connect(error)) return callback(false, error);
-    Sftp::Delete(*_endpoint, ServerPath(_serverRoot, remotePath),
+    const SftpEndpoint* endpoint = Connect(error);
+    if (endpoint == nullptr) return callback(false, error);
+    Sftp::Delete(*endpoint, ServerPath(_serverRoot, remotePath),
                  {this, [callback = std::move(callback)](const SftpResult& result) {
                       callback(result.IsDone(), ErrorOf(result));
                   }});
@@ -92,17 +105,19 @@ void SFTPRemoteStorageService::Delete(const std::string& remotePath, Done callba
 
 void SFTPRemoteStorageService::Create(const std::string& remotePath, const std::string& data, Done callback) {
     std::string error;
-    if (!Connect(error)) return callback(false, error);
-    Sftp::Create(*_endpoint, ServerPath(_serverRoot, remotePath), data,
-                 {this, [callback = std::move(callback)](const SftpResult& result) {
-                      callback(result.IsDone(), ErrorOf(result));
-                  }});
+    const SftpEndpoint* endpoint = Connect(error);
+    if (endpoint == nullptr) return callback(false, error);
+    const std::string path = ServerPath(_serverRoot, remotePath);
+    Sftp::Create(*endpoint, path, data, {this, [path, callback = std::move(callback)](const SftpResult& result) {
+                                             callback(result.IsDone(), WriteErrorOf(result, path));
+                                         }});
 }
 
 void SFTPRemoteStorageService::Rename(const std::string& remotePath, const std::string& newPath, Done callback) {
     std::string error;
-    if (!Connect(error)) return callback(false, error);
-    Sftp::Rename(*_endpoint, ServerPath(_serverRoot, remotePath), ServerPath(_serverRoot, newPath),
+    const SftpEndpoint* endpoint = Connect(error);
+    if (endpoint == nullptr) return callback(false, error);
+    Sftp::Rename(*endpoint, ServerPath(_serverRoot, remotePath), ServerPath(_serverRoot, newPath),
                  {this, [callback = std::move(callback)](const SftpResult& result) {
                       callback(result.IsDone(), ErrorOf(result));
                   }});

@@ -33,9 +33,11 @@ public:
     static std::string ServerPath(const std::string& serverRoot, const std::string& remotePath);
 
 private:
-    /// The endpoint of the settings, or the reason why there is none.
-    bool Connect(std::string& error);
+    /// The endpoint of the settings, made again when they changed; null, with the reason, when there is none.
+    const SftpEndpoint* Connect(std::string& error);
     static std::string ErrorOf(const SftpResult& result);
+    /// The error of an upload or a create, which names the folder when the store has none of that name.
+    static std::string WriteErrorOf(const SftpResult& result, const std::string& serverPath);
 
     Inject<ILevelEditorConfigsService> _configs{this};
     Inject<ILocalStorageService> _local{this};

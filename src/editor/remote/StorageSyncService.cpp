@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "editor/library/IRemoteStorageService.hpp"
+#include "editor/shell/FileSystemUtils.hpp"
 #include "editor/shell/ILocalStorageService.hpp"
 #include "editor/users/AuthModel.hpp"
 #include "platform/core/Console.hpp"
@@ -109,18 +110,17 @@ void StorageSyncService::LoadManifests(const std::string& directory, ManifestsLo
         });
         if (!isRead) return callback(false, error, {}, {});
     }
-    _remote->Load(
-        path, [callback, path, local, life = Life()](bool success, const std::string& reason, const std::string& text) {
-            if (!life.IsAlive()) return;
-            if (!success && IRemoteStorageService::IsNotFound(reason))
-                return callback(true, "", local, FreshManifest());
-            if (!success)
-                return callback(false, "The manifest " + path + " on the store cannot be read: " + reason, {}, {});
-            std::string error;
-            auto remote = ParseManifest(text, path + " on the store", error);
-            if (!remote) return callback(false, error, {}, {});
-            callback(true, "", local, std::move(*remote));
-        });
+    _remote->Load(path, [callback = std::move(callback), path, local, life = Life()](
+                            bool success, const std::string& reason, const std::string& text) {
+        if (!life.IsAlive()) return;
+        if (!success && IRemoteStorageService::IsNotFound(reason)) return callback(true, "", local, FreshManifest());
+        if (!success)
+            return callback(false, "The manifest " + path + " on the store cannot be read: " + reason, {}, {});
+        std::string error;
+        auto remote = ParseManifest(text, path + " on the store", error);
+        if (!remote) return callback(false, error, {}, {});
+        callback(true, "", local, std::move(*remote));
+    });
 }
 
 void StorageSyncService::RequestChangedFiles(const std::string& directory, ChangesFound callback) {
@@ -159,12 +159,12 @@ void StorageSyncService::ResolveChangedFiles(const std::string& directory, const
     std::vector<FileDTO> uploads;
     std::vector<FileDTO> remoteDeletions;
     for (const auto& [state, status] : changes) {
-        if (status == VCSChangesStatus::Remote && state->remoteFile) downloads.push_back(*state->remoteFile);
-        if (status == VCSChangesStatus::Remote && !state->remoteFile && state->localFile)
-            localDeletions.push_back(*state->localFile);
-        if (status == VCSChangesStatus::Local && state->localFile) uploads.push_back(*state->localFile);
-        if (status == VCSChangesStatus::Local && !state->localFile && state->remoteFile)
-            remoteDeletions.push_back(*state->remoteFile);
+        const std::optional<FileDTO>& local = state->localFile;
+        const std::optional<FileDTO>& remote = state->remoteFile;
+        if (status == VCSChangesStatus::Remote && remote) downloads.push_back(*remote);
+        if (status == VCSChangesStatus::Remote && !remote && local) localDeletions.push_back(*local);
+        if (status == VCSChangesStatus::Local && local) uploads.push_back(*local);
+        if (status == VCSChangesStatus::Local && !local && remote) remoteDeletions.push_back(*remote);
     }
     for (const auto& list : {downloads, localDeletions, uploads, remoteDeletions}) {
         for (const FileDTO& file : list) {

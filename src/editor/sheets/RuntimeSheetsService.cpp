@@ -38,6 +38,8 @@ std::optional<std::string> Filled(QormSpreadSheet& sheet, const std::string& row
         const std::string& value = sheet.At(row, column).value;
         if (!value.empty()) return value;
     } catch (const std::out_of_range&) {
+        // The sheet has no such row or column.
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -114,7 +116,7 @@ void RuntimeSheetsService::PullDescriptionMechanics(const Progress& progress, co
         [progress](const std::string&, float percent) {
             if (progress) progress("Parse Description Mechanics", percent);
         },
-        [this, life = _life.Life(), progress, complete](bool success, const std::string& error, Sheet sheet) {
+        [this, life = _life.Life(), progress, complete](bool success, const std::string& error, const Sheet& sheet) {
             if (!life.IsAlive()) return;
             if (!success) {
                 Console::Error("Cannot pull description mechanics sheet: {}", error);
@@ -158,7 +160,7 @@ void RuntimeSheetsService::PullEditorMechanics(std::vector<ElementMetaPtr> eleme
             if (progress) progress("Parse \nEditor Mechanics", percent);
         },
         [this, life = _life.Life(), elements = std::move(elements), progress, complete](
-            bool success, const std::string& error, Sheet sheet) {
+            bool success, const std::string& error, const Sheet& sheet) {
             if (!life.IsAlive()) return;
             if (!success) {
                 Console::Error("Cannot pull editor mechanics sheet: {}", error);
@@ -208,10 +210,11 @@ Qorm_Search RuntimeSheetsService::FlowSearch() const {
 
 void RuntimeSheetsService::ReadFlow(const Progress& progress,
                                     std::function<void(bool, const std::string&, Sheet)> then) {
-    SpreadsheetManager::ReadAsync(FlowSearch(), progress,
-                                  [life = _life.Life(), then](bool success, const std::string& error, Sheet sheet) {
-                                      if (life.IsAlive()) then(success, error, std::move(sheet));
-                                  });
+    SpreadsheetManager::ReadAsync(
+        FlowSearch(), progress,
+        [life = _life.Life(), then = std::move(then)](bool success, const std::string& error, Sheet sheet) {
+            if (life.IsAlive()) then(success, error, std::move(sheet));
+        });
 }
 
 void RuntimeSheetsService::PullProgressionFlow(Rows levels, const OrderedMap<std::string, bool>& propertiesToUpdate,
@@ -393,7 +396,7 @@ void RuntimeSheetsService::PushProgressionFlow(Rows levels, const OrderedMap<std
 void RuntimeSheetsService::PushLevelGUIDs(Rows levels, Progress progressChanged, RowsDone done) {
     const Qorm_Search search = FlowSearch();
     ReadFlow(progressChanged, [this, search, levels = std::move(levels), progressChanged, done](
-                                  bool success, const std::string& error, Sheet sheet) mutable {
+                                  bool success, const std::string& error, const Sheet& sheet) mutable {
         if (!success) {
             Console::Error("Cannot push progression flow sheet: {}", error);
             return done(false, "Cannot push progression flow sheet: " + error, std::move(levels));
@@ -445,34 +448,34 @@ void RuntimeSheetsService::RandomizeSheet(const RandomizeSheetDTO& request, Done
     }
     Qorm_Search search(_configs->GetLevelEditorConfig().ProgressionFlowSheet.SheetId, request.WorksheetName, "A1",
                        "Z1000");
-    SpreadsheetManager::Read(
-        search, [search, request, done, life = _life.Life()](bool success, const std::string& error, Sheet sheet) {
+    SpreadsheetManager::Read(search, [search, request, done, life = _life.Life()](
+                                         bool success, const std::string& error, const Sheet& sheet) {
+        if (!life.IsAlive()) return;
+        if (!success) return done(false, error);
+        const auto shuffle = [search, request, done, life](const Sheet& sheet) {
             if (!life.IsAlive()) return;
-            if (!success) return done(false, error);
-            const auto shuffle = [search, request, done, life](const Sheet& sheet) {
-                if (!life.IsAlive()) return;
-                std::vector<int> rows(static_cast<size_t>(request.MaxIndex - request.MinIndex));
-                std::iota(rows.begin(), rows.end(), request.MinIndex);
-                std::mt19937 random(static_cast<uint32_t>(Clock::UtcNow().Ticks));
-                std::shuffle(rows.begin(), rows.end(), random);
-                auto batch = std::make_shared<BatchRequestBody>();
-                for (size_t k = 0; k < rows.size(); ++k) {
-                    const std::string source = request.SourceColumn + std::to_string(rows[k]);
-                    const auto cell = sheet->Cells.find(source);
-                    if (cell == sheet->Cells.end()) return done(false, "The cell " + source + " is empty");
-                    Ravelstone::ValueRange update(cell->second.value);
-                    update.range = request.DestColumn + std::to_string(k + 2);
-                    batch->Add(std::move(update));
-                }
-                batch->Send(search, [life, batch, done](bool sent, const std::string& sendError) {
-                    if (life.IsAlive()) done(sent, sendError);
-                });
-            };
-            if (sheet->IsReady) return shuffle(sheet);
-            sheet->OnReadyEvent.Add([weak = std::weak_ptr(sheet), shuffle] {
-                if (const Sheet built = weak.lock()) shuffle(built);
+            std::vector<int> rows(static_cast<size_t>(request.MaxIndex - request.MinIndex));
+            std::iota(rows.begin(), rows.end(), request.MinIndex);
+            std::mt19937 random(static_cast<uint32_t>(Clock::UtcNow().Ticks));
+            std::shuffle(rows.begin(), rows.end(), random);
+            auto batch = std::make_shared<BatchRequestBody>();
+            for (size_t k = 0; k < rows.size(); ++k) {
+                const std::string source = request.SourceColumn + std::to_string(rows[k]);
+                const auto cell = sheet->Cells.find(source);
+                if (cell == sheet->Cells.end()) return done(false, "The cell " + source + " is empty");
+                Ravelstone::ValueRange update(cell->second.value);
+                update.range = request.DestColumn + std::to_string(k + 2);
+                batch->Add(std::move(update));
+            }
+            batch->Send(search, [life, batch, done](bool sent, const std::string& sendError) {
+                if (life.IsAlive()) done(sent, sendError);
             });
+        };
+        if (sheet->IsReady) return shuffle(sheet);
+        sheet->OnReadyEvent.Add([weak = std::weak_ptr(sheet), shuffle] {
+            if (const Sheet built = weak.lock()) shuffle(built);
         });
+    });
 }
 
 }  // namespace hv::editor

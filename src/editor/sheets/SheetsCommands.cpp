@@ -65,7 +65,7 @@ LevelProgressionFlowBuilder& LevelProgressionFlowBuilder::FromLevelConfigDTO(con
 void LevelProgressionFlowBuilder::AddElement(std::vector<std::string>& mechanics, ElementType type, ElementColor color,
                                              Direction direction) {
     switch (type) {
-        case ElementType::GeneratorBubble: AddOnce(mechanics, "Bubble"); break;
+        case ElementType::GeneratorBubble:
         case ElementType::Soap: AddOnce(mechanics, "Bubble"); break;
         case ElementType::Pump: AddOnce(mechanics, "Ball"); break;
         case ElementType::PopcornGenerator: AddOnce(mechanics, "Popcorn"); break;
@@ -141,7 +141,7 @@ void PushLevelGUIDsToSheetCommand::Execute() {
     }
     _sheets->PushLevelGUIDs(
         std::move(rows), nullptr,
-        [this, life = Life()](bool success, const std::string& error, IRuntimeSheetsService::Rows) {
+        [this, life = Life()](bool success, const std::string& error, const IRuntimeSheetsService::Rows&) {
             if (!life.IsAlive()) return;
             Raise<ReportOperationSignal>(
                 success ? OperationReport(OperationResultStatus::Success, "Push GUIDS to Sheet", "Successful")
@@ -155,7 +155,7 @@ void PullLevelProgressionMappingCommand::Execute() {
     _sheets->PullProgressionFlow(
         EpisodeFlowRows(*_levels, *_repository, true), _mapping->Properties(),
         Forwarding(Life(), SignalOf<ContiniousOperationProgressChangedSignal>()),
-        [this, life = Life()](bool success, const std::string& error, IRuntimeSheetsService::Rows rows) {
+        [this, life = Life()](bool success, const std::string& error, const IRuntimeSheetsService::Rows& rows) {
             if (!life.IsAlive()) return;
             if (!success) {
                 Raise<ReportOperationSignal>(
@@ -191,7 +191,7 @@ void PushLevelProgressionMappingCommand::Execute() {
     _sheets->PushProgressionFlow(
         EpisodeFlowRows(*_levels, *_repository, false), _mapping->Properties(),
         Forwarding(Life(), SignalOf<ContiniousOperationProgressChangedSignal>()),
-        [this, life = Life()](bool success, const std::string& error, IRuntimeSheetsService::Rows) {
+        [this, life = Life()](bool success, const std::string& error, const IRuntimeSheetsService::Rows&) {
             if (!life.IsAlive()) return;
             Raise<ReportOperationSignal>(
                 success

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "editor/shell/FileSystemUtils.hpp"
+#include "editor/shell/FolderManifest.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/render/Bitmap.hpp"
@@ -60,7 +61,7 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
 
 LocalStorageService::LocalStorageService() : LocalStorageService(Folders::Persistent(), ShippedFolder()) {}
 
-LocalStorageService::LocalStorageService(fs::path persistentDataPath, fs::path streamingAssetsPath)
+LocalStorageService::LocalStorageService(const fs::path& persistentDataPath, const fs::path& streamingAssetsPath)
     : _persistentDataPath(persistentDataPath.string()), _streamingAssetsPath(streamingAssetsPath.string()) {}
 
 fs::path LocalStorageService::ShippedFolder() { return Folders::Data() / "editor"; }

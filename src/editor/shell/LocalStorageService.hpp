@@ -11,7 +11,8 @@ class LocalStorageService final : public ILocalStorageService {
 public:
     /// The game's folders: the profile's persistent one, and the shipped files of the editor beside the program.
     LocalStorageService();
-    LocalStorageService(std::filesystem::path persistentDataPath, std::filesystem::path streamingAssetsPath);
+    LocalStorageService(const std::filesystem::path& persistentDataPath,
+                        const std::filesystem::path& streamingAssetsPath);
 
     /// Where the editor's shipped files lie in a build.
     static std::filesystem::path ShippedFolder();

@@ -27,25 +27,25 @@ void NetworkService::Send(std::string uri, bool post, const std::string& text, F
         request.headers["Content-Type"] = "application/x-www-form-urlencoded";
         request.body = text;
     }
-    auto call = std::make_shared<std::shared_ptr<HttpCall>>();
-    *call = Http::Send(std::move(request),
-                       {this, [this, uri, call, finished = std::move(finished)](const HttpResponse& response) {
-                            // An aborted request was replaced or dropped: its caller hears nothing.
-                            if (response.state == HttpState::Aborted) return;
-                            if (const auto live = _activeRequests.find(uri);
-                                live != _activeRequests.end() && live->second == *call)
-                                _activeRequests.erase(live);
-                            if (!response.IsSuccess())
-                                return finished(false, response.error.empty() ? response.body : response.error, "");
-                            finished(true, "", response.body);
-                        }});
-    if (*call && !(*call)->IsDone()) _activeRequests[uri] = *call;
+    // The call's own handler knows it only weakly: a strong hold would keep every finished call alive.
+    auto call = std::make_shared<std::weak_ptr<HttpCall>>();
+    const std::shared_ptr<HttpCall> sent =
+        Http::Send(std::move(request),
+                   {this, [this, uri, call, finished = std::move(finished)](const HttpResponse& response) {
+                        // An aborted request was replaced or dropped: its caller hears nothing.
+                        if (response.state == HttpState::Aborted) return;
+                        if (const auto live = _activeRequests.find(uri);
+                            live != _activeRequests.end() && live->second == call->lock())
+                            _activeRequests.erase(live);
+                        if (!response.IsSuccess())
+                            return finished(false, response.error.empty() ? response.body : response.error, "");
+                        finished(true, "", response.body);
+                    }});
+    *call = sent;
+    if (sent && !sent->IsDone()) _activeRequests[uri] = sent;
 }
 
-void NetworkService::LoadText(const std::string& uri, const StorageText& done) {
-    Send(uri, false, "",
-         [done](bool success, const std::string& error, const std::string& body) { done(success, error, body); });
-}
+void NetworkService::LoadText(const std::string& uri, const StorageText& done) { Send(uri, false, "", done); }
 
 void NetworkService::LoadTexture(const std::string& uri, const StorageImage& done) {
     Send(uri, false, "", [done, uri](bool success, const std::string& error, const std::string& body) {

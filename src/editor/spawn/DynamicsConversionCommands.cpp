@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/common/Optionals.hpp"
 #include "editor/shell/OperationReport.hpp"
 #include "editor/spawn/DynamicSettingsSignals.hpp"
 #include "editor/spawn/SpawnSignals.hpp"
@@ -35,9 +36,9 @@ std::string NumberOf(ElementType type) { return std::to_string(static_cast<int32
 void LoadDynamicsFromConfigCommand::Execute(LevelDocument document) {
     _model->SetSize(0, 0);
     _model->SetSize(1, _field->SizeY);
-    const OptionalList<DynamicOptionConfigDTO> none;
-    const OptionalList<DynamicOptionConfigDTO>& options =
-        document && document->LevelOptions ? document->LevelOptions->DynamicOption : none;
+    const LevelOptionsConfigDTO* levelOptions = document ? IfPresent(document->LevelOptions) : nullptr;
+    const std::vector<DynamicOptionConfigDTO>* options =
+        levelOptions ? IfPresent(levelOptions->DynamicOption) : nullptr;
     const size_t listed = options ? options->size() : 0;
     for (size_t b = 0; b < listed && b < static_cast<size_t>(_field->SizeY); ++b) {
         const DynamicOptionConfigDTO& option = (*options)[b];
@@ -91,18 +92,18 @@ void SaveDynamicsToConfigCommand::Execute(LevelDocument document) {
         }
         options.push_back(std::move(option));
     }
-    if (!document->LevelOptions) document->LevelOptions.emplace();
-    document->LevelOptions->DynamicOption = std::move(options);
+    EnsurePresent(document->LevelOptions).DynamicOption = std::move(options);
 }
 
 void LoadDynamicSettingsFromConfigCommand::Execute(LevelDocument document) {
     _model->Clear();
-    const bool hasSettings = document && document->LevelOptions && document->LevelOptions->ObstacleSettings;
-    if (!hasSettings) {
+    const LevelOptionsConfigDTO* options = document ? IfPresent(document->LevelOptions) : nullptr;
+    const std::vector<DynamicSettingConfigDTO>* settings = options ? IfPresent(options->ObstacleSettings) : nullptr;
+    if (settings == nullptr) {
         Raise<DynamicSettingsChangedSignal>();
         return;
     }
-    for (const DynamicSettingConfigDTO& entry : *document->LevelOptions->ObstacleSettings) {
+    for (const DynamicSettingConfigDTO& entry : *settings) {
         const std::string id(NameOf(entry.type));
         if (id.empty() || _model->IsExists(id)) {
             Raise<ReportOperationSignal>(
@@ -139,8 +140,7 @@ void SaveDynamicSettingsToConfigCommand::Execute(LevelDocument document) {
         entry.totalCount = WholeNumber(setting->GetProperty(DynamicSettingFactory::Total));
         entries.push_back(entry);
     }
-    if (!document->LevelOptions) document->LevelOptions.emplace();
-    document->LevelOptions->ObstacleSettings = std::move(entries);
+    EnsurePresent(document->LevelOptions).ObstacleSettings = std::move(entries);
 }
 
 }  // namespace hv::editor

@@ -1,5 +1,6 @@
 #include "editor/tuning/TuningConversions.hpp"
 
+#include "editor/common/Optionals.hpp"
 #include "editor/shell/OperationReport.hpp"
 #include "editor/tuning/TuningSignals.hpp"
 
@@ -26,7 +27,7 @@ std::vector<ColorOptionConfigDTO> SavedShares(const ColorShares& shares) {
 
 void LoadMovesFromConfigCommand::Execute(LevelDocument document) {
     _options->SetMoves(0);
-    if (document && document->Moves) _options->SetMoves(document->Moves->Basic);
+    if (const MovesConfigDTO* moves = document ? IfPresent(document->Moves) : nullptr) _options->SetMoves(moves->Basic);
     Raise<MovesLoadedSignal>();
 }
 
@@ -39,8 +40,8 @@ void SaveMovesToConfigCommand::Execute(LevelDocument document) {
 
 void LoadStarsScoreFromConfigCommand::Execute(LevelDocument document) {
     _options->ClearStarsScore();
-    if (document && document->StarsScores && document->StarsScores->size() == 3)
-        _options->SetStarsScore(*document->StarsScores);
+    const std::vector<int32_t>* scores = document ? IfPresent(document->StarsScores) : nullptr;
+    if (scores && scores->size() == 3) _options->SetStarsScore(*scores);
     Raise<StarsScoreLoadedSignal>();
 }
 
@@ -50,8 +51,8 @@ void SaveStarsScoreToConfigCommand::Execute(LevelDocument document) {
 
 void LoadGeneratorsFromConfigCommand::Execute(LevelDocument document) {
     _generators->ClearColors();
-    if (document && document->LevelOptions && document->LevelOptions->ColorOption)
-        LoadShares(*_generators, *document->LevelOptions->ColorOption);
+    const LevelOptionsConfigDTO* options = document ? IfPresent(document->LevelOptions) : nullptr;
+    if (options && options->ColorOption) LoadShares(*_generators, *options->ColorOption);
     Raise<GeneratorsLoadedSignal>();
 }
 
@@ -61,7 +62,7 @@ void SaveGeneratorsToConfigCommand::Execute(LevelDocument document) {
 
 void LoadLevelAbilityFromConfigCommand::Execute(LevelDocument document) {
     _ability->ClearColors();
-    const LevelOptionsConfigDTO* options = document && document->LevelOptions ? &*document->LevelOptions : nullptr;
+    const LevelOptionsConfigDTO* options = document ? IfPresent(document->LevelOptions) : nullptr;
     if (options && options->LevelAbilityColors && !options->LevelAbilityColors->empty()) {
         LoadShares(*_ability, *options->LevelAbilityColors);
         _ability->SetBoostersCount(options->Ability);
@@ -81,8 +82,8 @@ void SaveLevelAbilityToConfigCommand::Execute(LevelDocument document) {
 void LoadPowerUpSettingsFromConfigCommand::Execute(LevelDocument document) {
     _settings->Clear();
     std::vector<PowerUpConfigDTO> records;
-    if (document && document->LevelOptions && document->LevelOptions->PowerUp)
-        records = *document->LevelOptions->PowerUp;
+    const LevelOptionsConfigDTO* options = document ? IfPresent(document->LevelOptions) : nullptr;
+    if (options && options->PowerUp) records = *options->PowerUp;
     if (records.empty())
         records = {{ElementType::LineHor, PowerUpSettingsModel::DefaultLinePowerUpChance},
                    {ElementType::LineVert, PowerUpSettingsModel::DefaultLinePowerUpChance}};

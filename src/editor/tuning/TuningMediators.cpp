@@ -80,7 +80,7 @@ void HUDLevelAbilityMediator::Redraw() {
 }
 
 void HUDOptionsMediator::OnRegister() {
-    View().ShowLoading();
+    View().ShowLoading(HUDOptionsView::NoLevelCaption);
     // A load that ends within its own request has told its end already: the veil stays off.
     Listen<LoadLevelSignal>(this, [this](const Guid& guid) {
         if (guid != std::exchange(_loaded, {})) View().ShowLoading();

@@ -150,18 +150,23 @@ void HUDStarsScoreView::SetStar(int32_t star, int32_t score) {
 void HUDOptionsView::Describe(Fields<HUDOptionsView>& f) {
     f.Base<EditorView>();
     f("loading", &HUDOptionsView::_loading).Required();
+    f("caption", &HUDOptionsView::_caption);
 }
 
-void HUDOptionsView::ShowLoading() {
-    if (!_isEditLocked) _loading->SetActive(true);
+void HUDOptionsView::ShowLoading(std::string_view caption) {
+    if (_isEditLocked) return;
+    if (_caption) _caption->SetText(std::string(caption));
+    _loading->SetActive(true);
 }
+
+std::string HUDOptionsView::Caption() const { return _caption ? _caption->GetText() : std::string(); }
 
 void HUDOptionsView::HideLoading() {
     if (!_isEditLocked) _loading->SetActive(false);
 }
 
 void HUDOptionsView::LockEdit() {
-    ShowLoading();
+    ShowLoading(SortingCaption);
     _isEditLocked = true;
 }
 

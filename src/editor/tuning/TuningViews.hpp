@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -147,17 +148,25 @@ private:
 /// The options column: covered by a loading veil while a level loads, and locked while the level blocks are sorted.
 class HUDOptionsView final : public EditorView {
 public:
-    void ShowLoading();
+    /// What the veil says: a level loads, no level is open, or the blocks are being sorted.
+    static constexpr std::string_view LoadingCaption = "Loading...";
+    static constexpr std::string_view NoLevelCaption = "No level is open";
+    static constexpr std::string_view SortingCaption = "Sorting the levels";
+
+    void ShowLoading(std::string_view caption = LoadingCaption);
     void HideLoading();
     void LockEdit();
     void UnLockEdit();
     bool IsEditLocked() const { return _isEditLocked; }
     bool IsLoadingShown() const;
+    /// The veil's text, empty without a caption.
+    std::string Caption() const;
 
     static void Describe(Fields<HUDOptionsView>& f);
 
 private:
     Handle<SceneObject> _loading;
+    Handle<Text> _caption;
     bool _isEditLocked = false;
 };
 

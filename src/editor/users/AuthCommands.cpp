@@ -113,7 +113,9 @@ void LoadRemoteAuthSnapshotCommand::Execute() {
                                                                      const std::shared_ptr<AuthSnapshotDTO>& snapshot) {
         if (!life.IsAlive()) return;
         if (!success || !snapshot) {
-            Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "Remote Auth", error));
+            // A store that holds no users yet is no fault: the device's own users stay.
+            if (!IRemoteStorageService::IsNotFound(error))
+                Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "Remote Auth", error));
             return Release();
         }
         snapshot->ActiveUserGUID = StoredActiveUser();

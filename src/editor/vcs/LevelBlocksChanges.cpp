@@ -12,6 +12,12 @@
 namespace hv::editor {
 namespace {
 
+/// Whether one side of a pair is the entry.
+template <class T>
+bool IsSameEntry(const std::optional<T>& side, const T& entry) {
+    return side && side->GUID == entry.GUID;
+}
+
 template <class T>
 ChangeSet<VCSEntityChangesDTO<T>> Pair(const std::vector<T>& local, const std::vector<T>& remote) {
     ChangeSet<VCSEntityChangesDTO<T>> pairs;
@@ -22,8 +28,8 @@ ChangeSet<VCSEntityChangesDTO<T>> Pair(const std::vector<T>& local, const std::v
                            VCSChangesStatus::Remote);
     }
     for (const T& entry : remote) {
-        const bool isPaired = std::ranges::any_of(
-            pairs, [&](const auto& pair) { return pair.first->Remote && pair.first->Remote->GUID == entry.GUID; });
+        const bool isPaired =
+            std::ranges::any_of(pairs, [&](const auto& pair) { return IsSameEntry(pair.first->Remote, entry); });
         if (!isPaired)
             pairs.emplace_back(std::make_shared<VCSEntityChangesDTO<T>>(VCSEntityChangesDTO<T>{std::nullopt, entry}),
                                VCSChangesStatus::Remote);
@@ -38,12 +44,13 @@ void ApplyAll(const ChangeSet<VCSEntityChangesDTO<T>>& changes, std::vector<T>& 
     std::vector<T> push;
     std::vector<T> deleteOnStore;
     for (const auto& [pair, status] : changes) {
+        const VCSEntityChangesDTO<T>& sides = *pair;
         if (status == VCSChangesStatus::Remote) {
-            if (pair->Remote) pull.push_back(*pair->Remote);
-            if (pair->Local) deleteOnDevice.push_back(*pair->Local);
+            if (sides.Remote) pull.push_back(*sides.Remote);
+            if (sides.Local) deleteOnDevice.push_back(*sides.Local);
         } else {
-            if (pair->Local) push.push_back(*pair->Local);
-            if (pair->Remote) deleteOnStore.push_back(*pair->Remote);
+            if (sides.Local) push.push_back(*sides.Local);
+            if (sides.Remote) deleteOnStore.push_back(*sides.Remote);
         }
     }
     const auto erase = [](std::vector<T>& from, const std::vector<T>& listed) {
@@ -64,8 +71,8 @@ void ApplyAll(const ChangeSet<VCSEntityChangesDTO<T>>& changes, std::vector<T>& 
 void LevelBlocksChanges::RequestChanges(Requested callback) {
     ILevelBlocksService& service = _service;
     const bool hasLocalFile = _local.IsLocalFileExists(_local.PersistentPath(LevelBlocksService::ConfigPath(_configs)));
-    service.LoadLocalConfig([&service, hasLocalFile, callback](bool localRead, const std::string& localError,
-                                                               const LevelsConfigDTO& local) {
+    service.LoadLocalConfig([&service, hasLocalFile, callback = std::move(callback)](
+                                bool localRead, const std::string& localError, const LevelsConfigDTO& local) {
         // A device without its library compares a new one; one that cannot be read must not be taken for none.
         if (!localRead && hasLocalFile)
             return callback(false, "The library on the device cannot be read: " + localError, {});
@@ -95,18 +102,18 @@ void LevelBlocksChanges::ResolveChanges(const VCSChangesSnapshotDTO& changes, Do
     ILocalStorageService& storage = _local;
     const std::string twin = LevelBlocksService::JsonPath(_configs);
     // The store first: a store that cannot be written leaves the device as it was.
-    service.SaveRemoteConfig(
-        remote, [&service, &storage, twin, local, callback](bool uploaded, const std::string& reason) {
-            if (!uploaded) return callback(false, "The library on the store was not written: " + reason);
-            service.SaveLocalConfig(local, [&storage, twin, local, callback](bool saved, const std::string& error) {
-                if (!saved) return callback(false, "The library on the device was not written: " + error);
-                // The twin follows every write of the library, so that nothing maps file numbers through a stale copy.
-                storage.Save(twin, local.ToJson(), [callback](bool twinSaved, const std::string& why) {
-                    if (!twinSaved) return callback(false, "The library's JSON twin was not written: " + why);
-                    callback(true, "");
-                });
+    service.SaveRemoteConfig(remote, [&service, &storage, twin, local, callback = std::move(callback)](
+                                         bool uploaded, const std::string& reason) {
+        if (!uploaded) return callback(false, "The library on the store was not written: " + reason);
+        service.SaveLocalConfig(local, [&storage, twin, local, callback](bool saved, const std::string& error) {
+            if (!saved) return callback(false, "The library on the device was not written: " + error);
+            // The twin follows every write of the library, so that nothing maps file numbers through a stale copy.
+            storage.Save(twin, local.ToJson(), [callback](bool twinSaved, const std::string& why) {
+                if (!twinSaved) return callback(false, "The library's JSON twin was not written: " + why);
+                callback(true, "");
             });
         });
+    });
 }
 
 }  // namespace hv::editor

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "editor/common/Optionals.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/remote/IStorageSyncService.hpp"
 #include "editor/remote/LockCommands.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
+#include "editor/shell/FileSystemUtils.hpp"
 #include "editor/shell/ILocalStorageService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/OperationReport.hpp"
@@ -92,9 +94,11 @@ void VCSRequestChangesCommand::Abandon(const std::string& error) {
 
 void VCSCompareChangedFilesWithLevelBlocksCommand::Execute() {
     for (const auto& [level, status] : _model->GetChangedLevels()) {
-        if (!level->Local || !level->Remote) continue;
-        const bool isInPlace = CurrentOrder(*level->Local) == CurrentOrder(*level->Remote) &&
-                               CurrentBlock(*level->Local) == CurrentBlock(*level->Remote);
+        const BlockLevelConfigDTO* local = IfPresent(level->Local);
+        const BlockLevelConfigDTO* remote = IfPresent(level->Remote);
+        if (!local || !remote) continue;
+        const bool isInPlace =
+            CurrentOrder(*local) == CurrentOrder(*remote) && CurrentBlock(*local) == CurrentBlock(*remote);
         if (isInPlace && !HasChangedFile(*_model, level->GUID())) _model->RemoveLevel(level->GUID());
     }
     Raise<VCSChangesRequestedSignal>();
@@ -141,8 +145,9 @@ void VCSAbortChangesCommand::Execute() {
 
 void VCSRemoveUnModifiedBlocksCommand::Execute() {
     for (const auto& [block, status] : _model->GetChangedBlocks()) {
-        if (block->Local && block->Remote && CurrentOrder(*block->Local) == CurrentOrder(*block->Remote))
-            _model->RemoveBlock(block->GUID());
+        const BlockConfigDTO* local = IfPresent(block->Local);
+        const BlockConfigDTO* remote = IfPresent(block->Remote);
+        if (local && remote && CurrentOrder(*local) == CurrentOrder(*remote)) _model->RemoveBlock(block->GUID());
     }
 }
 

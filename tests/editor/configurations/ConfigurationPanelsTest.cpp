@@ -94,8 +94,9 @@ TEST(AvailableConfigurationsTest, MainConfigurationsComeFirstAndAConditionAddsOn
     main.AddCondition(condition);
     model.AddConfiguration(main);
 
-    std::vector<int32_t> indexes;
     std::vector<Configuration> available = AvailableConfigurations(model);
+    std::vector<int32_t> indexes;
+    indexes.reserve(available.size());
     for (const Configuration& configuration : available) indexes.push_back(configuration.Index);
     EXPECT_THAT(indexes, ElementsAre(1, 2, 3));
     EXPECT_EQ(available[0].Generators.GetPercentage(ElementColor::Red), 0);

@@ -7,6 +7,7 @@
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/shell/FileSystemUtils.hpp"
+#include "editor/shell/FolderManifest.hpp"
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/spawn/DynamicModel.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"

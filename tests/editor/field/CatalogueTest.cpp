@@ -22,6 +22,7 @@ ElementMetaPtr Meta(const std::string& developerId, const std::string& group = "
 
 std::vector<std::string> Ids(const std::vector<ElementMetaPtr>& metas) {
     std::vector<std::string> ids;
+    ids.reserve(metas.size());
     for (const ElementMetaPtr& meta : metas) ids.push_back(meta->DeveloperId());
     return ids;
 }

@@ -62,7 +62,7 @@ protected:
 };
 
 UIFieldCellView& CellAt(UIFieldView& field, FieldPoint at) {
-    return *field.CellViews()[static_cast<size_t>(at.x * 9 + at.y)];
+    return *field.CellViews()[(static_cast<size_t>(at.x) * 9) + static_cast<size_t>(at.y)];
 }
 
 TEST_F(FieldViewTest, ADragOverTheCellsPaintsEachOnceAndALargeKindDimsWhatItCovers) {

@@ -18,7 +18,7 @@ protected:
         library.AddBlock(block);
         return block;
     }
-    LevelPtr Level(const BlockPtr& block, int order, std::optional<Guid> link = std::nullopt) {
+    LevelPtr Level(const BlockPtr& block, int order, const std::optional<Guid>& link = std::nullopt) {
         auto level = std::make_shared<LevelModel>(block->Name + "-" + std::to_string(order), block->GUID, order, link);
         library.AddLevel(level);
         return level;

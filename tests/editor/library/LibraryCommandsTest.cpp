@@ -3,7 +3,7 @@
 #include "editor/document/LevelFactory.hpp"
 #include "editor/library/IRemoteStorageService.hpp"
 #include "editor/library/LibraryCommands.hpp"
-#include "editor/shell/FileSystemUtils.hpp"
+#include "editor/shell/FolderManifest.hpp"
 #include "platform/storage/Files.hpp"
 #include "tests/editor/document/DocumentFixture.hpp"
 

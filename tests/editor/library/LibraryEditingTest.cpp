@@ -12,12 +12,14 @@ using testing::IsEmpty;
 
 std::vector<std::string> Names(const std::vector<BlockPtr>& blocks) {
     std::vector<std::string> names;
+    names.reserve(blocks.size());
     for (const BlockPtr& block : blocks) names.push_back(block->Name + ":" + std::to_string(block->Order));
     return names;
 }
 
 std::vector<int> Orders(const std::vector<LevelPtr>& levels) {
     std::vector<int> orders;
+    orders.reserve(levels.size());
     for (const LevelPtr& level : levels) orders.push_back(level->Order);
     return orders;
 }

@@ -15,6 +15,7 @@ using testing::ElementsAre;
 
 std::vector<int> IndexesOf(const auto& map) {
     std::vector<int> indexes;
+    indexes.reserve(map.size());
     for (const auto& [index, value] : map) indexes.push_back(index);
     return indexes;
 }

@@ -108,7 +108,12 @@ TEST_F(RemoteStorageTest, FilesGoUnderTheRootAndComeBack) {
     EXPECT_TRUE(IRemoteStorageService::IsNotFound(gone.error)) << gone.error;
     EXPECT_TRUE(gone.text.empty());
     EXPECT_FALSE(Delete("Manifest.json").success);
-    EXPECT_FALSE(Upload("NoFolder/Manifest.json", "text").success);
+    // The store's folders are made when it is set up, and the error names the one that is missing.
+    const Outcome noFolder = Upload("NoFolder/Manifest.json", "text");
+    EXPECT_FALSE(noFolder.success);
+    EXPECT_TRUE(IRemoteStorageService::IsNotFound(noFolder.error)) << noFolder.error;
+    EXPECT_THAT(noFolder.error, HasSubstr("the store has no folder \"" + (server.Root() / "NoFolder").string() + "\""))
+        << noFolder.error;
 }
 
 // A create or a rename never replaces a file: the server refuses the name, which is told apart, and nothing of the
@@ -144,13 +149,13 @@ TEST_F(RemoteStorageTest, RecordsKeepTheirType) {
     std::optional<Outcome> read;
     store->Load<LockRecord>("VCSSyncLock.dat", [&](bool success, const std::string& error, auto record) {
         read = Outcome{success, error};
-        lock = record;
+        lock = std::move(record);
     });
     ASSERT_TRUE(Wait(read).success);
     EXPECT_EQ(lock->Author, "Ann");
 
     std::optional<Outcome> other;
-    store->Load<OtherRecord>("VCSSyncLock.dat", [&](bool success, const std::string& error, auto record) {
+    store->Load<OtherRecord>("VCSSyncLock.dat", [&](bool success, const std::string& error, const auto& record) {
         other = Outcome{success && record, error};
     });
     EXPECT_FALSE(Wait(other).success);

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "editor/remote/StorageSyncService.hpp"
-#include "editor/shell/FileSystemUtils.hpp"
+#include "editor/shell/FolderManifest.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/storage/Files.hpp"
 #include "tests/editor/support/StoreContext.hpp"

@@ -79,7 +79,7 @@ void FolderRemoteStorage::Upload(const std::string& remotePath, const std::strin
 void FolderRemoteStorage::LoadTexture(const std::string& remotePath, TextureLoaded callback) {
     ++textureReads;
     const std::optional<std::string> bytes = reachable ? files::ReadIfExists(_folder / remotePath) : std::nullopt;
-    if (!bytes) return callback(false, reachable ? "No such file" : "Unreachable", nullptr);
+    if (!bytes) return callback(false, reachable ? "Not found: No such file" : "Unreachable", nullptr);
     try {
         callback(true, "", Texture::Decode(*bytes, remotePath));
     } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "editor/shell/FileSystemUtils.hpp"
+#include "editor/shell/FolderManifest.hpp"
 #include "editor/shell/LocalStorageService.hpp"
 #include "editor/users/AuthModel.hpp"
 #include "platform/records/Codecs.hpp"

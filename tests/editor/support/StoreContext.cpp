@@ -8,7 +8,7 @@
 #include "editor/remote/SFTPRemoteStorageService.hpp"
 #include "editor/remote/StorageSyncService.hpp"
 #include "editor/sheets/RuntimeSheetsService.hpp"
-#include "editor/shell/FileSystemUtils.hpp"
+#include "editor/shell/FolderManifest.hpp"
 #include "editor/shell/ModelsMapping.hpp"
 #include "editor/shell/PupUpsCommandsMapping.hpp"
 #include "editor/shell/ShellSignals.hpp"

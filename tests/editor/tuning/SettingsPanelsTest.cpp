@@ -97,6 +97,9 @@ TEST_F(SettingsPanelsTest, MovesStarsAndTheAbilityCountTakeWholeNumbersAsTyped) 
 TEST_F(SettingsPanelsTest, TheVeilCoversTheColumnWhileALevelLoadsAndWhileBlocksAreSorted) {
     auto& column = Open<HUDOptionsView>("LevelEditor/Tuning/Options");
     EXPECT_TRUE(column.IsLoadingShown());
+    EXPECT_EQ(column.Caption(), HUDOptionsView::NoLevelCaption) << "nothing loads before a level is chosen";
+    hub.Get<LoadLevelSignal>().Dispatch(Guid{"a"});
+    EXPECT_EQ(column.Caption(), HUDOptionsView::LoadingCaption);
     hub.Get<LevelLoadedSignal>().Dispatch(Guid{});
     EXPECT_FALSE(column.IsLoadingShown());
 
@@ -104,6 +107,7 @@ TEST_F(SettingsPanelsTest, TheVeilCoversTheColumnWhileALevelLoadsAndWhileBlocksA
     hub.Get<LoadLevelSignal>().Dispatch(Guid{});
     hub.Get<LevelLoadedSignal>().Dispatch(Guid{});
     EXPECT_TRUE(column.IsLoadingShown());
+    EXPECT_EQ(column.Caption(), HUDOptionsView::SortingCaption);
     hub.Get<SortingBlockLevelsCompletedSignal>().Dispatch();
     EXPECT_FALSE(column.IsLoadingShown());
 }

@@ -183,8 +183,14 @@ namespace hv::editor::test {
 namespace {
 
 TEST_F(AuthTest, TheSharedUsersReplaceTheLocalOnesWheneverTheStoreCanBeRead) {
+    const auto toldRemoteAuth = [this] {
+        return std::ranges::any_of(Context().Reports(),
+                                   [](const OperationReport& report) { return report.Description == "Remote Auth"; });
+    };
     Open();
     SignIn("root", "mupz4");
+    // A store that holds no users yet is no failure.
+    EXPECT_FALSE(toldRemoteAuth());
     struct Answering : Tracked {
     } answering;
     Context().Signals().Get<RequestUserCredentialsSignal>().AddOnce(&answering, [&] {

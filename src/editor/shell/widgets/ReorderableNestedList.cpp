@@ -22,7 +22,7 @@ HV_COMPONENT(UIReorderableNestedListElementView);
 // --- The list ---------------------------------------------------------------------------------------------------
 
 void UIReorderableNestedListView::Describe(Fields<UIReorderableNestedListView>& f) {
-    f("contentLayout", &UIReorderableNestedListView::ContentLayout);
+    f("contentLayout", &UIReorderableNestedListView::_contentLayout);
     f("draggableArea", &UIReorderableNestedListView::_draggableArea);
     f("isDraggable", &UIReorderableNestedListView::IsDraggable);
     f("cloneDraggedObject", &UIReorderableNestedListView::CloneDraggedObject);
@@ -34,7 +34,7 @@ void UIReorderableNestedListView::Describe(Fields<UIReorderableNestedListView>& 
 }
 
 void UIReorderableNestedListView::Awake() {
-    if (!ContentLayout) {
+    if (!_contentLayout) {
         Console::Error("You need to have a child LayoutGroup content set for the list: {}", Object().Name());
         return;
     }
@@ -49,11 +49,13 @@ void UIReorderableNestedListView::Awake() {
                        Object().Name());
         return;
     }
-    _listContent = &ContentLayout->Object().GetOrAddComponent<UIReorderableNestedListContentView>();
+    _listContent = &_contentLayout->Object().GetOrAddComponent<UIReorderableNestedListContentView>();
     _listContent->Init(*this);
 }
 
-SceneObject* UIReorderableNestedListView::Content() const { return ContentLayout ? &ContentLayout->Object() : nullptr; }
+SceneObject* UIReorderableNestedListView::Content() const {
+    return _contentLayout ? &_contentLayout->Object() : nullptr;
+}
 
 SceneObject* UIReorderableNestedListView::DraggableArea() const {
     return _draggableArea ? _draggableArea.Get() : &Object();
@@ -172,13 +174,14 @@ void UIReorderableNestedListElementView::RefreshSizes() {
 }
 
 void UIReorderableNestedListElementView::OnDrag(const PointerEvent& event) {
-    if (!_isDragging || !_draggingObject) return;
+    if (!_isDragging || !_draggingObject || !_sourceListView) return;
+    const UIReorderableNestedListView& source = *_sourceListView;
     SceneObject& dragged = *_draggingObject;
-    const Vec2 world =
-        Canvas::ScreenToWorld(_sourceListView ? *_sourceListView->DraggableArea() : Object(), event.position);
+    SceneObject* area = source.DraggableArea();
+    const Vec2 world = Canvas::ScreenToWorld(area ? *area : Object(), event.position);
     const Vec3 at = dragged.Position();
-    dragged.SetPosition(Vec3(_sourceListView->draggableAxis.x > 0 ? world.x : at.x,
-                             _sourceListView->draggableAxis.y > 0 ? world.y : at.y, at.z));
+    dragged.SetPosition(
+        Vec3(source.draggableAxis.x > 0 ? world.x : at.x, source.draggableAxis.y > 0 ? world.y : at.y, at.z));
 
     const std::vector<SceneObject*> hits = EventSystem::RaycastAll(event.position);
     if (!hits.empty()) {

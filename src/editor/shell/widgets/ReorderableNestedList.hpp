@@ -62,7 +62,7 @@ public:
     static void Describe(Fields<UIReorderableNestedListView>& f);
 
 private:
-    Handle<LayoutGroup> ContentLayout;
+    Handle<LayoutGroup> _contentLayout;
     Handle<SceneObject> _draggableArea;
     UIReorderableNestedListContentView* _listContent = nullptr;
 };

@@ -33,10 +33,9 @@ SceneObject* ViewPoolFactory::Take(int siblingIndex, bool (*fits)(SceneObject&))
     _pool.pop_front();
     if (!fits(object)) return nullptr;
     SceneObject* content = Content();
-    if (isNew)
-        object.SetParent(content, Keep::Local);
-    else if (_poolStorage && _poolStorage.Get() != content && object.Parent() != content)
-        object.SetParent(content, Keep::Local);
+    // A new one was made in the storage, a returned one may still lie there.
+    const bool isStored = _poolStorage && _poolStorage.Get() != content && object.Parent() != content;
+    if (isNew || isStored) object.SetParent(content, Keep::Local);
     _instances.insert(&object);
     if (!object.ActiveSelf()) object.SetActive(true);
     if (object.SiblingIndex() != siblingIndex) object.SetSiblingIndex(siblingIndex);

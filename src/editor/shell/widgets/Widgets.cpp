@@ -380,7 +380,7 @@ void HUDPopUpActivatorView::OnDisable() {
 
 void HUDDraggableContainerView::Describe(Fields<HUDDraggableContainerView>& f) {
     f.Base<EditorView>();
-    f("lock", &HUDDraggableContainerView::hudLockView);
+    f("lock", &HUDDraggableContainerView::_hudLockView);
 }
 
 Vec3 HUDDraggableContainerView::StoredPosition() const {
@@ -397,11 +397,11 @@ Vec3 HUDDraggableContainerView::StoredPosition() const {
 }
 
 void HUDDraggableContainerView::OnEnable() {
-    if (!hudLockView) hudLockView = Object().GetComponentInChildren<HUDLockView>(Inactive::Include);
+    if (!_hudLockView) _hudLockView = Object().GetComponentInChildren<HUDLockView>(Inactive::Include);
     Object().SetPosition(StoredPosition());
 }
 
-bool HUDDraggableContainerView::IsLocked() { return hudLockView && hudLockView->Enabled(); }
+bool HUDDraggableContainerView::IsLocked() { return _hudLockView && _hudLockView->Enabled(); }
 
 Vec2 HUDDraggableContainerView::PointerWorld(const PointerEvent& event) {
     if (!_uiCamera) _uiCamera = Camera::Find("UICamera");

@@ -282,7 +282,7 @@ private:
     bool IsLocked();
     Vec2 PointerWorld(const PointerEvent& event);
 
-    Handle<HUDLockView> hudLockView;
+    Handle<HUDLockView> _hudLockView;
     Handle<Camera> _uiCamera;
     Vec2 _dragDelta{0};
     bool _dragging = false;
