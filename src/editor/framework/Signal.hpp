@@ -53,7 +53,7 @@ public:
         _once.RemoveAll();
     }
 
-    void Dispatch(Args... args) {
+    void Dispatch(const Args&... args) {
         _listeners.Invoke(args...);
         if (_once.Count() == 0) return;
         OneListener<Args...> once = std::move(_once);
