@@ -21,6 +21,17 @@ using namespace hv::editor;
 using Ravelstone::QormSpreadSheet;
 using Ravelstone::ValueRange;
 
+/// Whether a reader takes what the fuzzer made. A DataError is how a reader refuses bad input, which is no finding.
+template <class Read>
+bool Accepted(const Read& read) {
+    try {
+        read();
+        return true;
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
 /// A level document, as it is opened: read, written and read again to the same text.
 void ReadLevel(std::string_view text) {
     const LevelConfigDTO level = LevelConfigDTO::FromJson(text);
@@ -38,16 +49,14 @@ void ReadLevel(std::string_view text) {
 /// The library's entries become the editor's models, which give the same entries back.
 void OpenLibrary(const LevelsConfigDTO& library) {
     for (const BlockConfigDTO& block : library.Blocks) {
-        try {
+        Accepted([&] {
             if (ToJson(BlockModel(block).GenerateConfigDTO()) != ToJson(block)) std::abort();
-        } catch (const DataError&) {
-        }
+        });
     }
     for (const BlockLevelConfigDTO& level : library.Levels) {
-        try {
+        Accepted([&] {
             if (ToJson(LevelModel(level).GenerateConfigDTO()) != ToJson(level)) std::abort();
-        } catch (const DataError&) {
-        }
+        });
     }
 }
 
@@ -59,23 +68,16 @@ void ReadLibrary(std::string_view bytes) {
 
 void ReadJsonFiles(std::string_view text) {
     const auto attempt = [&]<class T>(T*) {
-        try {
+        Accepted([&] {
             const std::string written = ToJson(FromJson<T>(text));
             if (ToJson(FromJson<T>(written)) != written) std::abort();
-        } catch (const DataError&) {
-        }
+        });
     };
     attempt(static_cast<ManifestDTO*>(nullptr));
     attempt(static_cast<LocalChangesManifestDTO*>(nullptr));
     attempt(static_cast<LevelEditorConfigDTO*>(nullptr));
-    try {
-        OpenLibrary(FromJson<LevelsConfigDTO>(text));
-    } catch (const DataError&) {
-    }
-    try {
-        BinaryRecord<RemoteLockDTO>::Read(text);
-    } catch (const DataError&) {
-    }
+    Accepted([&] { OpenLibrary(FromJson<LevelsConfigDTO>(text)); });
+    Accepted([&] { BinaryRecord<RemoteLockDTO>::Read(text); });
 }
 
 /// The questions of the catalogue's and the progression flow's reads, for every row and column title.
@@ -128,14 +130,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    try {
+    Accepted([&] {
         switch (data[0] % 4) {
             case 0: ReadLevel(text); break;
             case 1: ReadLibrary(text); break;
             case 2: ReadJsonFiles(text); break;
             default: ReadSheet(text); break;
         }
-    } catch (const DataError&) {
-    }
+    });
     return 0;
 }

@@ -683,6 +683,7 @@ TEST(ClanWindow, ALongChatShowsItsNewestRowsAndMakesOlderOnesAsThePlayerScrollsU
     Driver& driver = window.driver;
     JoinTheNomads(driver);
     std::vector<clans::CSChatMessageModel> lines;
+    lines.reserve(100);
     for (int i = 0; i < 100; ++i) lines.push_back({{1, 1'700'000'000'000 + i * 60'000LL}, "line " + std::to_string(i)});
     Hub().ChatModel->Merge(lines);
     auto* scroll = Chat().Object().FindDescendant("Lines")->GetComponent<ScrollView>();

@@ -57,7 +57,9 @@ TEST_P(WindowShape, TheMapSeesAPhonesWholeViewWithTheCitysBackdropBesideItAndThe
         return shot.At(std::clamp(static_cast<int>(at.x), 0, size.x - 1), size.y - 1 - static_cast<int>(screenY));
     };
     int compared = 0;
-    for (float x = MapWidth / 2 + 0.05f; x < seen.x + seen.width; x += 0.37f) {
+    constexpr float FirstX = MapWidth / 2 + 0.05f, Stride = 0.37f;
+    for (int step = 0; FirstX + static_cast<float>(step) * Stride < seen.x + seen.width; ++step) {
+        const float x = FirstX + static_cast<float>(step) * Stride;
         for (const float side : {-1.f, 1.f}) {
             const float mirror = MirroredIntoTheGround(side * x);
             if (std::abs(mirror) < BareFrom || std::abs(mirror) > MapWidth / 2) continue;

@@ -323,6 +323,7 @@ TEST(ClanNames, PlayersGoByStarsThenLevelThenTheNamesAsShown) {
                                           player(9, 0, "q"), player(1, 1, "Анна"), player(1, 1, "Zoe")};
     std::ranges::sort(players, CSPlayerModel::SortByStarsNamesLevels);
     std::vector<std::string> shown;
+    shown.reserve(players.size());
     for (const CSPlayerModel& one : players) shown.push_back(one.NameToString());
     EXPECT_THAT(shown, ElementsAre("q", "z", "a", "b", "Zoe", "Анна"));
 }

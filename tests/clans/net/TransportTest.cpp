@@ -50,7 +50,8 @@ struct Outcome {
 class Transport : public testing::Test {
 protected:
     void Send(RequestKind kind, Outcome& outcome, ModelPtr objectData = {}) {
-        manager.SendRequest(kind, {{}, Value::Of({{"id", "p"}}), outcome.Success(), outcome.Fail(), objectData});
+        manager.SendRequest(kind,
+                            {{}, Value::Of({{"id", "p"}}), outcome.Success(), outcome.Fail(), std::move(objectData)});
     }
 
     test::TestRun run;

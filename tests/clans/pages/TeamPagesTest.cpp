@@ -495,6 +495,7 @@ TEST(ClanLists, TheListToJoinKeepsOpenTeamsThePlayerMayJoinBestFirst) {
                                 clan("Also", 500, 0, OpenType::Open)});
     auto names = [](const std::vector<ClanPtr>& clans) {
         std::vector<std::string> out;
+        out.reserve(clans.size());
         for (const ClanPtr& c : clans) out.push_back(c->Name);
         return out;
     };

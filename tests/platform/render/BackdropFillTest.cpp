@@ -21,7 +21,7 @@ struct Backdrop {
         stage.run.Step();
         stage.Shoot();
     }
-    int Copies() const { return static_cast<int>(backdrop->Object().ChildCount()); }
+    int Copies() const { return backdrop->Object().ChildCount(); }
 
     Stage stage;
     SpriteRenderer* backdrop = nullptr;
