@@ -11,8 +11,10 @@
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/time/TimeHelper.hpp"
+#include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/Slider.hpp"
+#include "platform/widgets/graphics/Text.hpp"
 #include "rewards/bonus/DailyBonusWindow.hpp"
 #include "rewards/bonus/WelcomeBackManager.hpp"
 #include "rewards/daily/DailyTaskWindow.hpp"
@@ -85,6 +87,19 @@ struct OneCrown : events::IFirstAttemptManagerStub {
     events::FirstAttemptChest chest;
 };
 
+/// A city whose crowns have passed every chest, the largest of them at 16.
+struct EveryChest : events::IFirstAttemptManagerStub {
+    EveryChest() { last.CrownCount = 16; }
+    std::string CurrentCity() const override { return "TXT_CITY_AMSTERDAM"; }
+    bool IsPendingProgressEffect() const override { return false; }
+    int Progress() const override { return 19; }
+    int ProgressForChest() const override { return 3; }
+    events::ChestProgressData NextChestProgressData() const override { return {}; }
+    const events::FirstAttemptChest* NextChest() const override { return &last; }
+    const events::FirstAttemptChest* ReachedChest() const override { return &last; }
+    events::FirstAttemptChest last;
+};
+
 class RewardWindows : public testing::Test {
 protected:
     IInjector& Injector() const { return game.FindContext()->Injector(); }
@@ -135,6 +150,20 @@ TEST_F(RewardWindows, TheFirstAttemptBarShowsASliverForOneCrownAndTheReachedChes
     EXPECT_THAT(Texts(), testing::HasSubstr("200"));
     driver.Do("wait 2");
     EXPECT_THAT(Texts(), testing::Not(testing::HasSubstr("200"))) << "the hint goes by itself";
+}
+
+TEST_F(RewardWindows, TheFirstAttemptButtonStandsFullOnceEveryChestIsReached) {
+    EveryChest crowns;
+    Injector().Map<events::IFirstAttemptManager>().ToValue(crowns);
+    SceneObject& button = Template::Load("Windows/BaseHud/BaseHud - Elements/Button - FirstAttempt").Instantiate();
+    FirstAttemptPanelMediator mediator;
+    Injector().Inject(mediator);
+    mediator.SetTarget(Handle<Component>(button.GetComponentInChildren<FirstAttemptPanelView>()));
+    mediator.Mediate();
+    const SceneObject* label = button.FindDescendant("Progress")->FindDescendant("Label");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->RequireComponent<Text>().GetText(), "16/16") << "not the crowns past the last chest against 0";
+    mediator.UnMediate();
 }
 
 TEST_F(RewardWindows, TreasurePagesStopAtTheFirstAndLastChestWithGreyArrows) {

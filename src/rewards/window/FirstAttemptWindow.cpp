@@ -93,8 +93,14 @@ void FirstAttemptPanelMediator::UnMediate() {
 void FirstAttemptPanelMediator::UpdateView() {
     if (!Target()) return;
     Target()->SetText(_localization->Localize(_firstAttemptManager->CurrentCity(), game::LocalesCategory::City));
-    const events::ChestProgressData next = _firstAttemptManager->NextChestProgressData();
+    events::ChestProgressData next = _firstAttemptManager->NextChestProgressData();
     int value = _firstAttemptManager->ProgressForChest();
+    // With every chest reached there is no span left to fill: the bar stands full at the largest chest, rather
+    // than count crowns past it against nothing.
+    if (const events::FirstAttemptChest* last = _firstAttemptManager->NextChest(); next.Total <= 0 && last) {
+        next.Total = last->CrownCount;
+        value = std::min(_firstAttemptManager->Progress(), last->CrownCount);
+    }
     // The crown still has to fly to the icon.
     if (_firstAttemptManager->IsPendingProgressEffect()) value = std::clamp(value - 1, 0, std::max(next.Total, 0));
     Target()->SetProgress(next.Total > 0 ? static_cast<float>(value) / static_cast<float>(next.Total) : 0);
