@@ -371,6 +371,7 @@ bool UIConditionView::IsInteractable() const { return !_content || _content->int
 
 std::vector<std::string> UIConditionView::Titles() const {
     std::vector<std::string> titles;
+    titles.reserve(_fields.size() + _kinds.size());
     for (const UIConditionPropertyView* field : _fields) titles.push_back(field->Title() + " " + field->ShownText());
     for (const UIConditionKindView* view : _kinds)
         if (view->ValueField() != nullptr)

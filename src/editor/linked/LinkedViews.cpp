@@ -260,8 +260,9 @@ void HUDSpaceRocketsView::Describe(Fields<HUDSpaceRocketsView>& f) {
 void HUDSpaceRocketsView::OnEnable() {
     HUDGenericListView::OnEnable();
     for (size_t i = 0; i < _kinds.size() && i < SpaceRocketsModel::DeveloperIds.size(); ++i) {
-        const std::string_view id = SpaceRocketsModel::DeveloperIds[i];
-        Listen(_kinds[i].Get(), this, [this, id] { SelectAvailableRocketSignal.Invoke(std::string(id)); }, true);
+        Listen(
+            _kinds[i].Get(), this,
+            [this, i] { SelectAvailableRocketSignal.Invoke(std::string(SpaceRocketsModel::DeveloperIds[i])); }, true);
     }
 }
 

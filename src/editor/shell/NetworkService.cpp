@@ -58,7 +58,8 @@ void NetworkService::LoadTexture(const std::string& uri, const StorageImage& don
         }
         done(true, "", image);
     });
-}
+    // The analyzer loses the handler in the request that owns it, and frees it with the request.
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void NetworkService::UploadText(const std::string& uri, const std::string& text, const StorageDone& done) {
     Send(uri, true, text,

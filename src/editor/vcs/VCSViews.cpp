@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "editor/common/Optionals.hpp"
 #include "editor/vcs/VCSModel.hpp"
 #include "editor/vcs/VCSSignals.hpp"
 #include "framework/util/Ordering.hpp"
@@ -251,8 +252,9 @@ void UIVCSPopUpView::UpdateView(const ChangeSet<VCSBlockChangesDTO>& changedBloc
     }
     if (auto* title = _categoryTitleViewFactory->Get<UIVCSCategoryTitleView>(place++)) _titleRows.push_back(title);
     for (const auto& [block, status] : changedBlocks) {
-        const bool isListed =
-            !block->Local || !block->Remote || CurrentOrder(*block->Local) != CurrentOrder(*block->Remote);
+        const BlockConfigDTO* local = IfPresent(block->Local);
+        const BlockConfigDTO* remote = IfPresent(block->Remote);
+        const bool isListed = !local || !remote || CurrentOrder(*local) != CurrentOrder(*remote);
         if (!isListed) continue;
         auto* row = _blockViewFactory->Get<UIVCSBlockView>(place++);
         if (!row) continue;

@@ -39,7 +39,8 @@ public:
 
     bool IsEmpty() const { return !_handlers || _handlers->empty(); }
 
-    void Invoke(Args... args) const {
+    // By value: a handler may change what the caller passed, and every later handler still hears the same values.
+    void Invoke(Args... args) const {  // NOLINT(performance-unnecessary-value-param)
         if (const std::shared_ptr<List> handlers = _handlers) {
             for (const Handler& handler : *handlers) handler(args...);
         }

@@ -169,7 +169,7 @@ std::vector<std::vector<std::string>> SheetsTest::ReadRange(const std::string& s
     std::vector<std::vector<std::string>> rows;
     bool done = false;
     Ravelstone::SpreadsheetManager::ReadAsync(
-        search, nullptr, [&](bool success, const std::string& error, Ravelstone::SheetPtr table) {
+        search, nullptr, [&](bool success, const std::string& error, const Ravelstone::SheetPtr& table) {
             done = true;
             EXPECT_TRUE(success) << error;
             if (!table) return;

@@ -72,10 +72,10 @@ protected:
         return result;
     }
     IRuntimeSheetsService::Rows Push(IRuntimeSheetsService::Rows rows, const OrderedMap<std::string, bool>& what) {
-        return Wait([&](auto done) { Sheets().PushProgressionFlow(rows, what, nullptr, done); });
+        return Wait([&](auto done) { Sheets().PushProgressionFlow(rows, what, nullptr, std::move(done)); });
     }
     IRuntimeSheetsService::Rows Pull(IRuntimeSheetsService::Rows rows, const OrderedMap<std::string, bool>& what) {
-        return Wait([&](auto done) { Sheets().PullProgressionFlow(rows, what, nullptr, done); });
+        return Wait([&](auto done) { Sheets().PullProgressionFlow(rows, what, nullptr, std::move(done)); });
     }
     /// The flow's cell of a level row and a column title, read afresh.
     std::string FlowCell(int sheetRow, const std::string& title) {
@@ -122,12 +122,12 @@ TEST_F(SheetsServiceTest, FailedReadsAndBatchesAreToldToTheirCaller) {
     const hv::test::ExpectLoggedError logged("Error loading data from google sheets");
     std::vector<std::string> heard;
     SpreadsheetManager::ReadAsync(Qorm_Search("no-such-sheet", "Flow"), nullptr,
-                                  [&](bool success, const std::string& error, SheetPtr sheet) {
+                                  [&](bool success, const std::string& error, const SheetPtr& sheet) {
                                       heard.push_back(std::string(success ? "read" : "async failed: ") + error);
                                       EXPECT_EQ(sheet, nullptr);
                                   });
     SpreadsheetManager::Read(Qorm_Search(SheetBook::FlowSheet, "No Such Tab"),
-                             [&](bool success, const std::string& error, SheetPtr) {
+                             [&](bool success, const std::string& error, const SheetPtr&) {
                                  heard.push_back(std::string(success ? "read" : "failed: ") + error);
                              });
     BatchRequestBody batch;
@@ -184,7 +184,7 @@ TEST_F(SheetsServiceTest, WhenTheMatrixCannotBeReadNothingIsRegistered) {
 
 TEST_F(SheetsServiceTest, PushWritesTheRowsAndAPullTakesBackOnlyWhatChangedInTheSheet) {
     IRuntimeSheetsService::Rows rows = {Row(G1, 1, 20, 100), Row(G2, 2, 30, 7)};
-    Wait([&](auto done) { Sheets().PushLevelGUIDs(rows, nullptr, done); });
+    Wait([&](auto done) { Sheets().PushLevelGUIDs(rows, nullptr, std::move(done)); });
     EXPECT_EQ(FlowCell(2, "GUID"), G1) << "a blank GUID cell beside the number is written";
     EXPECT_EQ(FlowCell(3, "GUID"), G2);
 

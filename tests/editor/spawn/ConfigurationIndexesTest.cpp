@@ -36,6 +36,7 @@ protected:
 
     std::vector<int32_t> Indexes() {
         std::vector<int32_t> indexes;
+        indexes.reserve(static_cast<size_t>(row->SizeY));
         for (int column = 0; column < row->SizeY; ++column) indexes.push_back(row->GetCell({0, column})->ConfigIndex);
         return indexes;
     }

@@ -65,6 +65,8 @@ void EditorAnimator::Play(std::string_view state, std::function<void()> done) {
             object.SetLocalScale(0.92f);
         }
         Tweens::Scale(object, show ? 1.0f : 0.96f, _seconds).SetEase(show ? Ease::OutBack : Ease::InQuad);
+        // The analyzer loses the completion in the tween, which owns it and frees it when it ends or is killed.
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
         Tweens::Fade(object, show ? 1.0f : 0.0f, _seconds).OnComplete({this, [this, finish] {
                                                                            if (!IsPlaying()) return;
                                                                            finish();
@@ -77,6 +79,8 @@ void EditorAnimator::Play(std::string_view state, std::function<void()> done) {
     const float away = *_restX + (_motion == Motion::SlideLeft ? -width : width);
     if (show) object.SetLocalPosition(Vec3(away, object.LocalPosition().y, object.LocalPosition().z));
     group.alpha = 1;
+    // As above: the tween owns its completion.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     Tweens::LocalMoveX(object, show ? *_restX : away, _seconds).OnComplete({this, [this, finish] {
                                                                                 if (!IsPlaying()) return;
                                                                                 finish();
