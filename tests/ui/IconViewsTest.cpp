@@ -57,7 +57,7 @@ struct IconBase : shell::ShellFixture {
         frame = &Template::Load("Test/Frame").Instantiate();
         view = frame->GetComponent<BaseUIIconView>();
     }
-    void Open(std::shared_ptr<BasePanelData> data = nullptr) {
+    void Open(const std::shared_ptr<BasePanelData>& data = nullptr) {
         icon = std::make_shared<EventIcon>();
         icon->left = left;
         icon->timed = timed;
