@@ -66,7 +66,7 @@ TEST_F(AnalyticsCheats, TheFurtherTestHandlersRaiseOnlyTheirOwnEvent) {
     struct Listener : Tracked {};
     Listener listener;
     const auto listen = [&](OneListener<>& event, std::string name) {
-        event.Add(&listener, [&raised, name] { raised.push_back(name); });
+        event.Add(&listener, [&raised, name = std::move(name)] { raised.push_back(name); });
     };
     listen(view.OnLevel200, "OnLevel200");
     listen(view.OnCompleteTutorial, "OnCompleteTutorial");

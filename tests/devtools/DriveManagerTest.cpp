@@ -43,12 +43,13 @@ TEST_F(Drive, AFolderOfThreePagesIsListedOnceInPageOrderWithOneTokenRefresh) {
 
     int calls = 0;
     std::vector<std::string> names;
-    DriveManager::GetFiles("drive", "folder'1", nullptr, "", 2,
-                           [&](bool ok, const std::string& error, std::shared_ptr<std::vector<DriveFileDTO>> files) {
-                               ++calls;
-                               ASSERT_TRUE(ok) << error;
-                               for (const DriveFileDTO& file : *files) names.push_back(file.name);
-                           });
+    DriveManager::GetFiles(
+        "drive", "folder'1", nullptr, "", 2,
+        [&](bool ok, const std::string& error, const std::shared_ptr<std::vector<DriveFileDTO>>& files) {
+            ++calls;
+            ASSERT_TRUE(ok) << error;
+            for (const DriveFileDTO& file : *files) names.push_back(file.name);
+        });
     Finish();
     EXPECT_EQ(calls, 1);
     EXPECT_THAT(names, testing::ElementsAre("level1.json", "level2.json", "level3.json", "level4.json", "level5.json"));
@@ -81,8 +82,9 @@ TEST_F(Drive, WithoutARefreshTokenTheReadsAreRefusedButTheReplacementIsStillSent
 TEST_F(Drive, IdsAndTheFolderInTheQueryReachTheStoreAsTheyWereGiven) {
     int answers = 0;
     DriveManager::PullTextFile("f?x=1&y#z", [&](bool, const std::string&, const std::string&) { ++answers; });
-    DriveManager::GetFiles("my drive", "a&b'c", nullptr, "", 2,
-                           [&](bool, const std::string&, std::shared_ptr<std::vector<DriveFileDTO>>) { ++answers; });
+    DriveManager::GetFiles(
+        "my drive", "a&b'c", nullptr, "", 2,
+        [&](bool, const std::string&, const std::shared_ptr<std::vector<DriveFileDTO>>&) { ++answers; });
     Finish();
     EXPECT_EQ(answers, 2);
     int pulls = 0;

@@ -82,6 +82,7 @@ TEST_F(Picker, TheStartingFolderListsItsFilesAndItsFoldersInRowsOfFour) {
         ++rows[button.front()->GetRectTransform().AnchoredPosition().y];
     }
     std::vector<int> counts;
+    counts.reserve(rows.size());
     for (const auto& [y, count] : rows) counts.push_back(count);
     std::ranges::sort(counts, std::greater());
     EXPECT_THAT(counts, testing::ElementsAre(4, 4, 1));

@@ -169,6 +169,7 @@ struct FullReset : testing::Test {
 TEST_F(FullReset, EmptiesTheServersProgressThenTheDeviceAndTheNextStartIsANewPlayer) {
     StartAndReset(false);
     std::vector<std::string> paths;
+    paths.reserve(requests.size());
     for (const std::string& request : requests) paths.push_back(request.substr(request.rfind("/v1/") + 4));
     EXPECT_THAT(paths, testing::ElementsAre("progress/all/replace", "reward/crownrush/userlevel/set",
                                             "reward/treasurechest/userlevel/set", "tutorial/put"));

@@ -151,7 +151,7 @@ protected:
         league.RequestActivity();
         dictionary.values[TopScoresManager::ActiveEventKey] = static_cast<int>(eventId);
         Dao::Answer(dao.rewards, TopScoresRewardsMap{});
-        Dao::Answer(dao.activity, eventId, int64_t{24 * 3600});
+        Dao::Answer(dao.activity, eventId, int64_t{24} * 3600);
         ASSERT_TRUE(league.IsActive());
     }
 

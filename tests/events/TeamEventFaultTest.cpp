@@ -106,7 +106,7 @@ TEST_P(TeamEventFaults, EventsGoOnLoseNothingAndGrantEachPrizeOnce) {
 
     // The royal rush ends after two days and the tournament after three: both are over after the third.
     At(Step::End, [&] {
-        for (int hour = 0; hour < 80; ++hour) Skip(60 * 60);
+        for (int hour = 0; hour < 80; ++hour) Skip(int64_t{60} * 60);
     });
     RequestAll();
     ASSERT_TRUE(topTeam.IsPendingEventRewards());

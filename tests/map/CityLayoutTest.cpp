@@ -78,7 +78,7 @@ MapEpisodeMeta City(int number) {
 /// A city's backdrop: in the game's own folder, or in its download.
 std::shared_ptr<const Value> Backdrop(const std::string& asset) {
     Resources::MountAllBundles();
-    for (const std::string& name : {"UIElements/Map/Episodes/" + asset, "Episodes/" + asset + "/" + asset}) {
+    for (const std::string& name : {"UIElements/Map/Episodes/" + asset, fmt::format("Episodes/{0}/{0}", asset)}) {
         if (auto backdrop = Resources::ReadJson(ResourceKind::Template, name)) return backdrop;
     }
     ADD_FAILURE() << "no backdrop " << asset;
@@ -118,6 +118,7 @@ TEST(CityLayout, PointsAndSceneryKeepOutOfTheHudsSideColumnsAndOutOfTheWaterWhic
     for (int number = 1; number <= Cities; ++number) {
         const MapEpisodeMeta city = City(number);
         std::vector<std::pair<std::string, Area>> things;
+        things.reserve(city.Points.size() + city.InfoPoints.size());
         for (const MapPointMeta& point : city.Points)
             things.emplace_back(fmt::format("point {}", point.LevelNumber), PointArea(point.Bounds));
         for (const MapInfoPointMeta& info : city.InfoPoints) things.emplace_back(info.Id, PointArea(info.Bounds));

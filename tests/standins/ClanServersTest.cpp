@@ -24,7 +24,7 @@ class ClanServers : public testing::Test {
 protected:
     ClanServers() { StandInServers::StartEmbedded(); }
 
-    Value Post(const Endpoint& endpoint, Value body) {
+    Value Post(const Endpoint& endpoint, const Value& body) {
         const auto call =
             Http::Send({endpoint, HttpMethod::POST, {{"Content-Type", "application/json"}}, body.ToJson()});
         run.Step();
@@ -34,9 +34,9 @@ protected:
     Value Ask(std::string_view path, const std::string& id, Value body = Value::Object{}) {
         body.Set("id", id);
         body.Set("did", 7);
-        return Post(Endpoint{Server::Game, path}, std::move(body));
+        return Post(Endpoint{Server::Game, path}, body);
     }
-    Value Chat(std::string_view path, Value body) { return Post(Endpoint{Server::Chat, path}, std::move(body)); }
+    Value Chat(std::string_view path, const Value& body) { return Post(Endpoint{Server::Chat, path}, body); }
     static int Status(const Value& reply) { return reply["s"].AsInt(); }
 
     int64_t Register(const std::string& id, const std::string& name = "TempPlayerName") {

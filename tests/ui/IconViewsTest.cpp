@@ -57,7 +57,7 @@ struct IconBase : shell::ShellFixture {
         frame = &Template::Load("Test/Frame").Instantiate();
         view = frame->GetComponent<BaseUIIconView>();
     }
-    void Open(std::shared_ptr<BasePanelData> data = nullptr) {
+    void Open(const std::shared_ptr<BasePanelData>& data = nullptr) {
         icon = std::make_shared<EventIcon>();
         icon->left = left;
         icon->timed = timed;
@@ -91,7 +91,7 @@ TEST_F(IconBase, TheCountdownReadsAClockUnderThreeDaysAndHidesAtTheEnd) {
     icon->left = 300;
     Second();
     EXPECT_EQ(view->TimerText(), "0:05:00");
-    icon->left = 72 * 3600;
+    icon->left = int64_t{72} * 3600;
     Second();
     EXPECT_TRUE(view->TimerText().starts_with("3 ")) << view->TimerText();
 

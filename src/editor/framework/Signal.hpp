@@ -3,6 +3,7 @@
 #include <memory>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "framework/events/OneListener.hpp"
 #include "framework/injection/Inject.hpp"
@@ -53,13 +54,14 @@ public:
         _once.RemoveAll();
     }
 
-    // By value: a listener may change what the caller passed, and every later listener still hears the same values.
-    void Dispatch(Args... args) {  // NOLINT(performance-unnecessary-value-param)
+    /// Takes its own copy of the values, so that the one-time listeners hear what the others heard even when one of
+    /// those changes what the caller passed.
+    void Dispatch(Args... args) {
         _listeners.Invoke(args...);
         if (_once.Count() == 0) return;
         OneListener<Args...> once = std::move(_once);
         _once = {};
-        once.Invoke(args...);
+        once.Invoke(std::forward<Args>(args)...);
     }
 
     int ListenerCount() const { return _listeners.Count() + _once.Count(); }

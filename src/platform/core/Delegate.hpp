@@ -107,7 +107,7 @@ private:
         if constexpr (std::is_invocable_v<F&, Args...>) {
             return function;
         } else {
-            return [function = std::move(function)](Args...) mutable -> R { return static_cast<R>(function()); };
+            return [function = std::move(function)](const Args&...) mutable -> R { return static_cast<R>(function()); };
         }
     }
 
