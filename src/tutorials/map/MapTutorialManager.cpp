@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contracts/clans/IClanManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/rewards/IPostcardManager.hpp"
@@ -61,6 +62,14 @@ TutorialIDS MapTutorialManager::GetCurrentTutorial() const {
 void MapTutorialManager::StartTutorial(TutorialIDS) {
     // The tutorial that is due now: callers ask for it just before they start it.
     _currentTutorialId = GetCurrentTutorial();
+    // The team lesson asks the player to join a team: for one who is in a team already, that is done, and the lesson
+    // counts as told without a word, as a step ends at once whose wait is already met.
+    if (_currentTutorialId == TutorialIDS::Team && _clanManager && _clanManager->PlayerHasTeam()) {
+        CompleteTutorial(TutorialIDS::Team);
+        OnChange.Invoke();
+        OnTutorialComplete.Invoke(TutorialIDS::Team);
+        return;
+    }
     ActionPtr script = CreateMapTutorial(_currentTutorialId);
     if (!script) {
         OnTutorialComplete.Invoke(_currentTutorialId);
