@@ -78,7 +78,9 @@ void MapTutorialManager::StartTutorial(TutorialIDS) {
     _currentTutorialAction = script;
     _isRecorded = false;
     if (_tutorialCameraComponent) _tutorialCameraComponent->SetIsActive(true);
-    _windowsManager->BackDisabled = true;
+    // The booster lesson runs over the level-start window; the others take the back key once the map is bare.
+    if (_currentTutorialId == TutorialIDS::PowerUps || _windowsManager->TotalOpened() == 0)
+        _windowsManager->BackDisabled = true;
     script->COMPLETE.Add(this, &MapTutorialManager::OnScriptComplete);
     _socialServiceConnection->OnConnect.Add(this, &MapTutorialManager::OnConnect);
     _actionManager->AddAction(script);
