@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
@@ -67,6 +68,23 @@ TEST(MapLesson, AQuitWindowOpenWhenAFullChestsLessonFallsDueIsLeftFirstAndTheLes
     EXPECT_GT(driver.Do("lesson")["taps"].AsInt(), 0);
     EXPECT_EQ(lessons.GetCurrentTutorial(), TutorialIDS::None);
     EXPECT_EQ(chest.StarChestsOpen(), 1);
+}
+
+TEST(MapLesson, TheTeamLessonsJoinWindowPromisesItsBonusOnlyWhileItIsStillToCome) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = 25});
+    driver.Do("open CLAN_JOIN_TUTORIAL");
+    driver.Do("until window CLAN_JOIN_TUTORIAL");
+    EXPECT_TRUE(Shows(driver, "Join bonus: 100 coins"));
+    driver.Do("back");
+    driver.Do("until idle");
+
+    // A player who has had a team was paid the bonus then.
+    game.Require<economy::IInventoryManager>().Add(economy::GeneralItemId::TeamJoinReward, 1, false);
+    driver.Do("open CLAN_JOIN_TUTORIAL");
+    driver.Do("until window CLAN_JOIN_TUTORIAL");
+    EXPECT_FALSE(Shows(driver, "Join bonus"));
+    EXPECT_TRUE(Shows(driver, "Travel together with friends!"));
 }
 
 }  // namespace
