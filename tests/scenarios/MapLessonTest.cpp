@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/game/IGameStateManager.hpp"
+#include "contracts/rewards/IStarChestManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tutorials/map/MapTutorialManager.hpp"
 
@@ -37,6 +41,50 @@ TEST(MapLesson, TheBoosterLessonEndsWithTheStartWindowThatWasClosedAsItOpened) {
     EXPECT_TRUE(Shows(driver, "Tutorial - Popup"));
     EXPECT_GT(driver.Do("lesson")["taps"].AsInt(), 0);
     EXPECT_EQ(lessons.GetCurrentTutorial(), TutorialIDS::None);
+}
+
+TEST(MapLesson, AQuitWindowOpenWhenAFullChestsLessonFallsDueIsLeftFirstAndTheLessonFollows) {
+    Driver driver;
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 12});
+    auto& lessons = dynamic_cast<tutorials::MapTutorialManager&>(game.Require<tutorials::IMapTutorialManager>());
+    const auto& chest = game.Require<rewards::IStarChestManager>();
+    ASSERT_TRUE(chest.ReadyToOpen());
+    ASSERT_EQ(chest.StarChestsOpen(), 0);
+    std::erase(lessons.CompletedTutorials, TutorialIDS::StarChestOpen);
+    driver.Do("back");
+    driver.Do("until window QUIT");
+    // The map is drawn again under the open window, as progress from the server draws it, and its flow finds the
+    // lesson due.
+    auto& states = game.Require<game::IGameStateManager>();
+    states.SetCurrent(game::GameState::Temporary);
+    states.SetCurrent(game::GameState::Main);
+    driver.Do("wait 5");
+    EXPECT_FALSE(Shows(driver, "Tutorial - Popup")) << "no lesson dims a window that it did not open";
+    driver.Do("back");
+    driver.Do("wait 1");
+    EXPECT_NE(game.Require<ui::IWindowsManager>().CurrentPopupId(), ui::WindowId::QUIT) << "back leaves the window";
+    driver.Do("wait 3");
+    EXPECT_TRUE(Shows(driver, "Tutorial - Popup"));
+    EXPECT_GT(driver.Do("lesson")["taps"].AsInt(), 0);
+    EXPECT_EQ(lessons.GetCurrentTutorial(), TutorialIDS::None);
+    EXPECT_EQ(chest.StarChestsOpen(), 1);
+}
+
+TEST(MapLesson, TheTeamLessonsJoinWindowPromisesItsBonusOnlyWhileItIsStillToCome) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = 25});
+    driver.Do("open CLAN_JOIN_TUTORIAL");
+    driver.Do("until window CLAN_JOIN_TUTORIAL");
+    EXPECT_TRUE(Shows(driver, "Join bonus: 100 coins"));
+    driver.Do("back");
+    driver.Do("until idle");
+
+    // A player who has had a team was paid the bonus then.
+    game.Require<economy::IInventoryManager>().Add(economy::GeneralItemId::TeamJoinReward, 1, false);
+    driver.Do("open CLAN_JOIN_TUTORIAL");
+    driver.Do("until window CLAN_JOIN_TUTORIAL");
+    EXPECT_FALSE(Shows(driver, "Join bonus"));
+    EXPECT_TRUE(Shows(driver, "Travel together with friends!"));
 }
 
 }  // namespace

@@ -311,5 +311,25 @@ TEST_F(Tutorials, AConnectionDuringTheTeamLessonRecordsItAndTheFlowStillHearsIts
     EXPECT_THAT(world.funnel.reported, testing::ElementsAre(61, 62, 63, 64));
 }
 
+TEST_F(Tutorials, AMemberOfATeamIsNotAskedToJoinOneAndTheTeamLessonCountsAsTold) {
+    world.player.level = 25;
+    for (const TutorialIDS id : {StarChest, PowerUps, Postcard}) world.map.CompleteTutorial(id);
+    world.AddButton(UILinkKey::BaseHudBottomPanel_Team);
+    world.clans.hasTeam = true;
+    std::vector<TutorialIDS> told;
+    world.map.OnTutorialComplete.Add(this, [&](TutorialIDS id) { told.push_back(id); });
+    int saves = 0;
+    world.map.OnChange.Add(this, [&] { ++saves; });
+
+    world.map.StartTutorial(world.map.GetCurrentTutorial());
+    EXPECT_FALSE(world.map.RunningScript());
+    EXPECT_THAT(told, testing::ElementsAre(Team)) << "the map's flow goes on at once";
+    EXPECT_THAT(world.windows.opened, testing::IsEmpty()) << "no join window, no team window";
+    EXPECT_FALSE(world.windows.BackDisabled);
+    EXPECT_EQ(saves, 1);
+    world.clans.hasTeam = false;
+    EXPECT_EQ(world.map.GetCurrentTutorial(), None) << "told once: leaving the team later brings it no more";
+}
+
 }  // namespace
 }  // namespace hv::tutorials

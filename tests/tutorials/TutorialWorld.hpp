@@ -16,6 +16,7 @@
 #include "shell/layers/UILayers.hpp"
 #include "shell/startup/BaseGameContext.hpp"
 #include "stubs/IAdsFreeManager.hpp"
+#include "stubs/IClanManager.hpp"
 #include "stubs/IFadeManager.hpp"
 #include "stubs/IGameStateManager.hpp"
 #include "stubs/IHVLocalizationManager.hpp"
@@ -119,6 +120,10 @@ struct Postcards final : rewards::IPostcardManagerStub {
     bool IsIconAvailable() const override { return true; }
 };
 struct Social final : services::ISocialServiceConnectionStub {};
+struct Clans final : clans::IClanManagerStub {
+    bool PlayerHasTeam() const override { return hasTeam; }
+    bool hasTeam = false;
+};
 
 /// Declare it after the run.
 struct TutorialWorld : Tracked {
@@ -143,6 +148,7 @@ struct TutorialWorld : Tracked {
         injector.Map<rewards::IStarChestManager>().ToValue(starChest);
         injector.Map<rewards::IPostcardManager>().ToValue(postcards);
         injector.Map<services::ISocialServiceConnection>().ToValue(social);
+        injector.Map<clans::IClanManager>().ToValue(clans);
         injector.Map<persistence::ILocalDataManager>().ToValue(localData);
         injector.Map<shell::IUILayers>().ToValue(layers);
         injector.Map<ui::UILinkStorageManager>().ToValue(links);
@@ -193,6 +199,7 @@ struct TutorialWorld : Tracked {
     StarChest starChest;
     Postcards postcards;
     Social social;
+    Clans clans;
     hv::test::FakeLocalData localData;
     Layers layers;
     ui::UILinkStorageManager links;

@@ -183,7 +183,10 @@ void ClanJoinTeamTutorialWindowView::Describe(Fields<ClanJoinTeamTutorialWindowV
 }
 
 void ClanJoinTeamTutorialWindowView::SetContentTitle(std::string text) { SetText(_contentTitle, std::move(text)); }
-void ClanJoinTeamTutorialWindowView::SetRewardText(std::string text) { SetText(_rewardText, std::move(text)); }
+void ClanJoinTeamTutorialWindowView::SetRewardText(std::string text) {
+    if (_rewardText) _rewardText->Object().SetActive(!text.empty());
+    SetText(_rewardText, std::move(text));
+}
 void ClanJoinTeamTutorialWindowView::SetJoinText(std::string text) { SetButtonLabel(_joinButton, std::move(text)); }
 
 void ClanJoinTeamTutorialWindowView::SetContentTexts(const std::vector<std::string>& texts) {
@@ -223,9 +226,13 @@ void ClanJoinTeamTutorialWindowMediator::UpdateLocales() {
     view.SetContentTexts({Localize("TXT_TEAM_FREE_LIVES", LocalesCategory::Tutorial),
                           Localize("TXT_TEAM_FREE_GOLS", LocalesCategory::Tutorial),
                           Localize("TXT_TEAM_CHAT", LocalesCategory::Tutorial)});
-    std::string reward = Localize("TXT_TEAM_JOIN_BONUS", LocalesCategory::Tutorial);
-    if (const size_t at = reward.find("{0}"); at != std::string::npos)
-        reward.replace(at, 3, std::to_string(_clanManager->RewardForTeamJoin().Quantity));
+    // The bonus comes with a player's first team only: one who has had a team is promised none.
+    std::string reward;
+    if (_clanManager->NeedGiveReward()) {
+        reward = Localize("TXT_TEAM_JOIN_BONUS", LocalesCategory::Tutorial);
+        if (const size_t at = reward.find("{0}"); at != std::string::npos)
+            reward.replace(at, 3, std::to_string(_clanManager->RewardForTeamJoin().Quantity));
+    }
     view.SetRewardText(std::move(reward));
     view.SetJoinText(Localize("BTN_JOIN", LocalesCategory::Teams));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contracts/clans/IClanManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/rewards/IPostcardManager.hpp"
@@ -61,6 +62,14 @@ TutorialIDS MapTutorialManager::GetCurrentTutorial() const {
 void MapTutorialManager::StartTutorial(TutorialIDS) {
     // The tutorial that is due now: callers ask for it just before they start it.
     _currentTutorialId = GetCurrentTutorial();
+    // The team lesson asks the player to join a team: for one who is in a team already, that is done, and the lesson
+    // counts as told without a word, as a step ends at once whose wait is already met.
+    if (_currentTutorialId == TutorialIDS::Team && _clanManager && _clanManager->PlayerHasTeam()) {
+        CompleteTutorial(TutorialIDS::Team);
+        OnChange.Invoke();
+        OnTutorialComplete.Invoke(TutorialIDS::Team);
+        return;
+    }
     ActionPtr script = CreateMapTutorial(_currentTutorialId);
     if (!script) {
         OnTutorialComplete.Invoke(_currentTutorialId);
@@ -69,7 +78,9 @@ void MapTutorialManager::StartTutorial(TutorialIDS) {
     _currentTutorialAction = script;
     _isRecorded = false;
     if (_tutorialCameraComponent) _tutorialCameraComponent->SetIsActive(true);
-    _windowsManager->BackDisabled = true;
+    // The booster lesson runs over the level-start window; the others take the back key once the map is bare.
+    if (_currentTutorialId == TutorialIDS::PowerUps || _windowsManager->TotalOpened() == 0)
+        _windowsManager->BackDisabled = true;
     script->COMPLETE.Add(this, &MapTutorialManager::OnScriptComplete);
     _socialServiceConnection->OnConnect.Add(this, &MapTutorialManager::OnConnect);
     _actionManager->AddAction(script);

@@ -9,6 +9,9 @@
 namespace hv {
 class ActionManager;
 }
+namespace hv::clans {
+class IClanManager;
+}
 namespace hv::persistence {
 class ILocalDataManager;
 }
@@ -82,6 +85,7 @@ private:
     Inject<ActionManager> _actionManager{this};
     Inject<ITutorialCleanupManager> _tutorialCleanupManager{this};
     Inject<system::IFadeManager> _fadeManager{this};
+    Inject<clans::IClanManager> _clanManager{this};
 
     ActionPtr _currentTutorialAction;
     TutorialIDS _currentTutorialId = TutorialIDS::None;

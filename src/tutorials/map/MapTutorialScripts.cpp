@@ -58,8 +58,17 @@ public:
     void OpenWindow(WindowId id, ui::WindowDataPtr data) { Add<TutorialOpenWindowAction>(id, std::move(data), true); }
     void DisableBack(bool disable) { Add<TutorialDIsableBack>(disable); }
 
+    /// A lesson of the map's own begins over the bare map: a window that was open when it fell due, such as the quit
+    /// window, is left by the player first, with the back key, which the lesson takes away only then. Dimmed under
+    /// the lesson's blocker, such a window would take no tap, and it would hold back the window that the lesson opens.
+    void OverTheBareMap() {
+        WaitForAllWindowsClose();
+        DisableBack(true);
+    }
+
     /// The two star-chest lessons begin alike: the button alone lit, an arrow at it and a pop-up.
     void PointAtStarChest(std::string_view key, bool buttonShown) {
+        OverTheBareMap();
         WaitForKey(BaseHudRightPanel_StarChest);
         EnableButton(false, BaseHudRightPanel_StarChest);
         Blocker(true, {BaseHudRightPanel_StarChest}, -1);
@@ -110,6 +119,7 @@ void PowerUpsLevelStartTutorial(MapTutorial::Steps& s) {
 }
 
 void PostcardsTutorial(MapTutorial::Steps& s) {
+    s.OverTheBareMap();
     s.WaitForKey(BaseHudLeftPanel_PostCards);
     s.EnableButton(false, BaseHudLeftPanel_PostCards);
     s.Blocker(true, {BaseHudLeftPanel_PostCards}, -1);
@@ -130,6 +140,7 @@ void PostcardsTutorial(MapTutorial::Steps& s) {
 }
 
 void TeamsTutorial(MapTutorial::Steps& s) {
+    s.OverTheBareMap();
     s.WaitForKey(BaseHudBottomPanel_Team);
     s.Report(Funnel::TeamTutorial_1);
     s.OpenWindow(WindowId::CLAN_JOIN_TUTORIAL, std::make_shared<clans::ClanJoinTeamTutorialWindowData>());
