@@ -72,7 +72,7 @@ struct OneCrown : events::IFirstAttemptManagerStub {
     int Progress() const override { return 1; }
     int TotalProgress() const override { return 20; }
     bool IsPendingChestChangeEffect() const override { return false; }
-    bool IsRewardPending() const override { return false; }
+    bool IsRewardPending() const override { return pending; }
     events::FirstAttemptChestType MaxChestType() const override { return events::FirstAttemptChestType::Small; }
     events::ChestProgressData NextChestProgressData() const override {
         return {20, events::FirstAttemptChestType::Small};
@@ -85,6 +85,7 @@ struct OneCrown : events::IFirstAttemptManagerStub {
         return {{GeneralItemId::Coin, 200}, {GeneralItemId::BombBooster, 1}};
     }
     events::FirstAttemptChest chest;
+    bool pending = false;
 };
 
 /// A city whose crowns have passed every chest, the largest of them at 16.
@@ -164,6 +165,19 @@ TEST_F(RewardWindows, TheFirstAttemptButtonStandsFullOnceEveryChestIsReached) {
     ASSERT_TRUE(label);
     EXPECT_EQ(label->RequireComponent<Text>().GetText(), "16/16") << "not the crowns past the last chest against 0";
     mediator.UnMediate();
+}
+
+TEST_F(RewardWindows, TheFirstAttemptChestAsksToFinishTheCityUntilItWaitsForItsClaim) {
+    Injector().Map<events::IFirstAttemptManager>().ToValue(crowns);
+    for (const bool pending : {false, true}) {
+        crowns.pending = pending;
+        Open(WindowId::FIRST_ATTEMPT, nullptr);
+        const std::string texts = Texts();
+        EXPECT_EQ(texts.find("Finish the city") != std::string::npos, !pending) << texts;
+        EXPECT_EQ(texts.find("The city is done: claim your chest!") != std::string::npos, pending) << texts;
+        Require<ui::IWindowsManager>().CloseAll();
+        driver.Do("until idle");
+    }
 }
 
 TEST_F(RewardWindows, TreasurePagesStopAtTheFirstAndLastChestWithGreyArrows) {

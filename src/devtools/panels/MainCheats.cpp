@@ -42,7 +42,8 @@ namespace {
 
 using economy::GeneralItemId;
 
-/// Watches the resets' events for one reset, after the panel that started it may be gone.
+/// Watches the resets' events for one reset, after the panel that started it may be gone. Its handlers on those events
+/// own it: `Release` drops them, and the watch with them.
 struct ResetWatch : Tracked {
     IResetProgressCheats* resets = nullptr;
     game::ILoadingManager* loading = nullptr;
@@ -265,14 +266,14 @@ void MainCheatsMediator::OnMapCheats() {
     _taskScheduler->ExecuteImmediately(sequence);
 }
 
-void MainCheatsMediator::LockEngine(std::function<void()> onDoneCallback) {
+void MainCheatsMediator::LockEngine(TaskAction then) {
     _runtimeSaveManager->TrackingChangesEnabled = false;
     if (_isActive) OnChangeActivity();
     game::IGameStateManager* states = &*_gameStateManager;
     const TaskPtr sequence = TaskSequenceBuilder()
                                  .Add(std::make_shared<shell::ShowLoadingAsyncTask>(*_injector))
                                  .Add([states] { states->SetCurrent(game::GameState::Temporary); })
-                                 .Add([onDoneCallback = std::move(onDoneCallback)] { onDoneCallback(); })
+                                 .Add(std::move(then))
                                  .Build();
     _taskScheduler->ExecuteImmediately(sequence);
 }

@@ -7,6 +7,7 @@
 #include "contracts/economy/GeneralItemId.hpp"
 #include "devtools/panels/CheatPanelView.hpp"
 #include "framework/events/OneListener.hpp"
+#include "framework/tasks/Task.hpp"
 #include "ui/hud/BaseHudMediator.hpp"
 
 namespace hv {
@@ -126,7 +127,7 @@ public:
 private:
     void UpdateCurrency();
     void ChangeCurrency(int amount);
-    void LockEngine(std::function<void()> onDoneCallback);
+    void LockEngine(TaskAction then);
 
     Inject<services::IPlayerManager> _playerManager{this};
     Inject<persistence::ICDNManager> _cdnManager{this};

@@ -384,7 +384,10 @@ void FirstAttemptWindowMediator::UpdateLocales() {
     view.SetClaimText(Localize("BTN_CLAIM"));
     view.SetDescriptionText(Localize("TXT_FIRST_ATTEMP_EVENT_BETTER_CHEST", game::LocalesCategory::GameEvents));
     view.SetTitleLabel(Localize("TITLE_FIRST_ATTEMP_EVENT", game::LocalesCategory::GameEvents));
-    view.SetBigChestText(Localize("TXT_FIRST_ATTEMP_EVENT_GET_CHEST", game::LocalesCategory::GameEvents));
+    // Once the city is done, the chest waits only for its Claim.
+    view.SetBigChestText(Localize(_firstAttemptManager->IsRewardPending() ? "TXT_FIRST_ATTEMP_EVENT_TAKE_CHEST"
+                                                                          : "TXT_FIRST_ATTEMP_EVENT_GET_CHEST",
+                                  game::LocalesCategory::GameEvents));
     view.SetCactusHintText(Localize("TXT_FIRST_ATTEMP_EVENT_NO_CROWNS", game::LocalesCategory::GameEvents));
 }
 
