@@ -65,6 +65,21 @@ void Lift(SceneObject& popUp) {
     popUp.SetAsLastSibling();
 }
 
+/// Opens the details of the team with that id.
+void ShowClanDetail(int clanId) {
+    auto clan = std::make_shared<CSClanModel>();
+    clan->ClanId = clanId;
+    if (ClanSystemPopup::ShowClanDetailHook) ClanSystemPopup::ShowClanDetailHook(clan);
+}
+
+/// Opens the page that invites that player into the local player's team.
+void ShowInvitePage(ClanSystemPopup& popup, const CSPlayerModel& host, const CSPlayerModel& invited) {
+    auto model = std::make_shared<CSInviteFriendModel>();
+    model->Invite = {
+        .ClanId = host.ClanId, .ClanName = host.ClanName, .PlayerName = invited.Name, .PlayerId = invited.PlayerId};
+    popup.ShowPage<UIClanPageInviteFriend>(model, true, true, true);
+}
+
 }  // namespace
 
 // --- The leaders' tab
@@ -236,13 +251,7 @@ void UIClanFriendItem::ShowPopUpViewClan() {
     const std::string caption = texts::Localize("BTN_VIEW_TEAM", game::LocalesCategory::Teams);
     auto& button = popup->GetButtonPopUpTemplate(caption).Instantiate<UIClanPopUpButton>(_buttonPopUpRoot.Get());
     const int clanId = _playerModel->ClanId;
-    button.Init(
-        [clanId] {
-            auto clan = std::make_shared<CSClanModel>();
-            clan->ClanId = clanId;
-            if (ClanSystemPopup::ShowClanDetailHook) ClanSystemPopup::ShowClanDetailHook(clan);
-        },
-        "BTN_VIEW_TEAM", UIClanPopUpButton::BackgroundType::Green, true);
+    button.Init([clanId] { ShowClanDetail(clanId); }, "BTN_VIEW_TEAM", UIClanPopUpButton::BackgroundType::Green, true);
     Lift(button.Object());
     button.Object().SetActive(true);
 }
@@ -259,12 +268,7 @@ void UIClanFriendItem::ShowPopUpInvite() {
             CSClanManager* hub = Hub();
             if (!open || !hub || !hub->Player()) return;
             if (!hub->HasConnection()) return open->ShowNoConnection();
-            auto model = std::make_shared<CSInviteFriendModel>();
-            model->Invite = {.ClanId = hub->Player()->ClanId,
-                             .ClanName = hub->Player()->ClanName,
-                             .PlayerName = invited->Name,
-                             .PlayerId = invited->PlayerId};
-            open->ShowPage<UIClanPageInviteFriend>(model, true, true, true);
+            ShowInvitePage(*open, *hub->Player(), *invited);
         },
         "TXT_INVITE", UIClanPopUpButton::BackgroundType::Green, true);
     Lift(button.Object());
@@ -282,20 +286,13 @@ void UIClanFriendItem::ShowPopUpViewClanAndInvite() {
                       CSClanManager* hub = Hub();
                       if (!open || !hub) return;
                       if (!hub->HasConnection()) return open->ShowNoConnection();
-                      auto clan = std::make_shared<CSClanModel>();
-                      clan->ClanId = invited->ClanId;
-                      if (ClanSystemPopup::ShowClanDetailHook) ClanSystemPopup::ShowClanDetailHook(clan);
+                      ShowClanDetail(invited->ClanId);
                   }},
                  {texts::Localize("TXT_INVITE", game::LocalesCategory::Teams), [invited] {
                       ClanSystemPopup* open = ClanSystemPopup::Instance();
                       CSClanManager* hub = Hub();
                       if (!open || !hub || !hub->Player()) return;
-                      auto model = std::make_shared<CSInviteFriendModel>();
-                      model->Invite = {.ClanId = hub->Player()->ClanId,
-                                       .ClanName = hub->Player()->ClanName,
-                                       .PlayerName = invited->Name,
-                                       .PlayerId = invited->PlayerId};
-                      open->ShowPage<UIClanPageInviteFriend>(model, true, true, true);
+                      ShowInvitePage(*open, *hub->Player(), *invited);
                   }});
     Lift(buttons.Object());
     buttons.Object().SetActive(true);

@@ -21,7 +21,7 @@ std::string TextMember(const Value& record, std::string_view name) {
 }
 
 std::string DisplayName(std::string_view name) {
-    return CryptoHelper::IsBase64(name) ? CryptoHelper::FromBase64(name) : std::string(name);
+    return CryptoHelper::IsBase64(name) ? CryptoHelper::FromBase64(name) : unicode::Wellformed(name);
 }
 
 std::string CutUtf16(std::string_view text, std::size_t units) {

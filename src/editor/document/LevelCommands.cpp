@@ -166,19 +166,14 @@ void UpdateLevelDifficultyCommand::Execute(LevelDifficulty difficulty) {
     const LevelDifficulty value = next > static_cast<int>(LevelDifficulty::SuperHard) || next < 0
                                       ? LevelDifficulty::Default
                                       : static_cast<LevelDifficulty>(next);
-    _active->LevelDifficulty = value;
-    Raise<LevelDifficultyChangedSignal>(value);
+    SetAndRaise<LevelDifficultyChangedSignal>(_active->LevelDifficulty, value);
 }
 
 void UpdateLevelVersionCommand::Execute(int version) {
-    _active->Version = version;
-    Raise<LevelVersionUpdatedSignal>(version);
+    SetAndRaise<LevelVersionUpdatedSignal>(_active->Version, version);
 }
 
-void UpdateLevelDateCommand::Execute(DateTime date) {
-    _active->ModifyDate = date;
-    Raise<LevelDateUpdatedSignal>(date);
-}
+void UpdateLevelDateCommand::Execute(DateTime date) { SetAndRaise<LevelDateUpdatedSignal>(_active->ModifyDate, date); }
 
 void UpdateLevelAttemptsCommand::Execute(int attempts) { _active->Attempts = attempts; }
 

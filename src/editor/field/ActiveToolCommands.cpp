@@ -21,18 +21,15 @@ void ChangeActiveElementCommand::Execute(std::string id) {
 }
 
 void ChangeActiveElementColorCommand::Execute(ElementColor color) {
-    _tool->ActiveElementColor = color;
-    Raise<ActiveElementColorChangedSignal>(color);
+    SetAndRaise<ActiveElementColorChangedSignal>(_tool->ActiveElementColor, color);
 }
 
 void ChangeActiveCellStateCommand::Execute(CellState state) {
-    _tool->ActiveCellState = state;
-    Raise<ActiveCellStateChangedSignal>(state);
+    SetAndRaise<ActiveCellStateChangedSignal>(_tool->ActiveCellState, state);
 }
 
 void ChangeEditorBehaviourCommand::Execute(EditorBehaviour behaviour) {
-    _tool->ActiveBehaviour = behaviour;
-    Raise<EditorBehaviourChangedSignal>(behaviour);
+    SetAndRaise<EditorBehaviourChangedSignal>(_tool->ActiveBehaviour, behaviour);
     if (behaviour == EditorBehaviour::ChangeCell) Raise<ChangeActiveElementSignal>(std::string());
 }
 

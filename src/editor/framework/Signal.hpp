@@ -101,6 +101,12 @@ protected:
     void Raise(Values&&... values) {
         _hub->Get<S>().Dispatch(std::forward<Values>(values)...);
     }
+    /// Stores a new value in a model's field and raises the signal that tells of it.
+    template <class S, class Field, class Value>
+    void SetAndRaise(Field& field, const Value& value) {
+        field = value;
+        Raise<S>(value);
+    }
 
     template <class S>
     S& SignalOf() {

@@ -54,26 +54,24 @@ private:
     Inject<DetonatorWallsModel> _model{this};
 };
 
-/// Joins a painted wall piece to the active wall; with no active wall the piece is taken off again.
-class AppendWallElementCommand final : public Command<FieldPoint, std::string, ElementColor, bool> {
-public:
-    void Execute(FieldPoint coord, std::string id, ElementColor color, bool force) override;
-
-private:
+/// A command on an element just placed on the field, which joins a wall or is taken off again.
+class PlacedWallPartCommand : public Command<FieldPoint, std::string, ElementColor, bool> {
+protected:
     Inject<DetonatorWallsModel> _model{this};
     Inject<FieldModel> _field{this};
     Inject<IElementsMetaService> _catalogue{this};
 };
 
-/// Gives a placed detonator to the wall under it, if that wall has none yet; otherwise takes it off again.
-class AppendDetonatorElementCommand final : public Command<FieldPoint, std::string, ElementColor, bool> {
+/// Joins a painted wall piece to the active wall; with no active wall the piece is taken off again.
+class AppendWallElementCommand final : public PlacedWallPartCommand {
 public:
     void Execute(FieldPoint coord, std::string id, ElementColor color, bool force) override;
+};
 
-private:
-    Inject<DetonatorWallsModel> _model{this};
-    Inject<FieldModel> _field{this};
-    Inject<IElementsMetaService> _catalogue{this};
+/// Gives a placed detonator to the wall under it, if that wall has none yet; otherwise takes it off again.
+class AppendDetonatorElementCommand final : public PlacedWallPartCommand {
+public:
+    void Execute(FieldPoint coord, std::string id, ElementColor color, bool force) override;
 };
 
 /// A detonator recoloured on a wall cell keeps its wall's colour.

@@ -8,8 +8,8 @@
 #include "contracts/economy/Routers.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
+#include "framework/time/Countdown.hpp"
 #include "framework/time/ITimer.hpp"
-#include "framework/time/TimeHelper.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Image.hpp"
@@ -269,7 +269,7 @@ void BoosterItemMediator::OnSecondsTick() {
     const auto& inventory = _inventoryManager->Inventory();
     const auto* model = inventory.Find(Data()->Item);
     const int seconds = model ? model->UnlimitedTimeSec() : 0;
-    Target()->SetTimerText(TimeHelper::FormatTimer(seconds, 72));
+    Target()->SetTimerText(FormatCountdown(seconds));
 }
 
 }  // namespace hv::level

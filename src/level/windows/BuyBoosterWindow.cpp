@@ -9,18 +9,16 @@
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::level {
 namespace {
 
 using economy::GeneralItemId;
+using ui::SetText;
 
 void ShowObject(const Handle<SceneObject>& object, bool active) {
     if (object && object->ActiveSelf() != active) object->SetActive(active);
-}
-
-void SetText(const Handle<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
 }
 
 /// The kit's drawing of a booster whose shop picture the game lacks.

@@ -18,16 +18,15 @@
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::level {
 namespace {
 
+using ui::SetText;
+
 void Show(const Handle<SceneObject>& object, bool active) {
     if (object && object->ActiveSelf() != active) object->SetActive(active);
-}
-
-void SetText(const Handle<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
 }
 
 }  // namespace

@@ -26,18 +26,16 @@
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/tasks/LoadingTasks.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::level {
 namespace {
 
+using ui::SetText;
 using ui::WindowId;
 
 void Show(const Handle<SceneObject>& object, bool active) {
     if (object && object->ActiveSelf() != active) object->SetActive(active);
-}
-
-void SetText(const Handle<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
 }
 
 int CountLeft(const engine::LevelGoalInfo& goal) { return goal.CountGoal; }

@@ -28,21 +28,19 @@
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/sprites/ImageOverride.hpp"
+#include "ui/windows/WindowParts.hpp"
 
 namespace hv::level {
 namespace {
 
 using economy::AdsPlacementId;
+using ui::SetText;
 using ui::WindowId;
 
 constexpr char OneTimeOfferPanel[] = "BOTTOMPANEL - ONETIMEOFFER";
 
 void ShowObject(const Handle<SceneObject>& object, bool active) {
     if (object && object->ActiveSelf() != active) object->SetActive(active);
-}
-
-void SetText(const Handle<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
 }
 
 }  // namespace

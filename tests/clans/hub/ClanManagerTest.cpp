@@ -306,8 +306,18 @@ TEST(ClanNames, ACutNeverBreaksABase64NameOrACharacter) {
     player.SetName("");
     EXPECT_EQ(player.Name, "Globetrotter of");
     EXPECT_EQ(CutUtf16("aaaaaaaaaaaaaa\U0001F600", 15), "aaaaaaaaaaaaaa");  // No half of a pair.
-    EXPECT_EQ(DisplayName("Wolf"), "Wolf");
-    EXPECT_EQ(DisplayName(CryptoHelper::ToBase64("Mira")), "Mira");
+}
+
+TEST(ClanNames, ANameReadsAlikeSentPlainOrInBase64) {
+    const struct {
+        std::string sent;
+        std::string shown;
+    } cases[] = {
+        {"Wolf", "Wolf"},
+        {CryptoHelper::ToBase64("Mira"), "Mira"},
+        {"Bad\xff", "Bad\uFFFD"},
+    };
+    for (const auto& one : cases) EXPECT_EQ(DisplayName(one.sent), one.shown) << one.sent;
 }
 
 TEST(ClanNames, PlayersGoByStarsThenLevelThenTheNamesAsShown) {
