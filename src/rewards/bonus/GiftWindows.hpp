@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "contracts/clans/ClanWindowData.hpp"
 #include "contracts/level/ICharacterManager.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
@@ -147,7 +148,8 @@ private:
     Handle<Text> _rewardText;
 };
 
-struct ClanJoinTeamTutorialWindowData : ui::WindowData {};
+/// The team lesson opens this window with the clans' own data, which carries nothing.
+using ClanJoinTeamTutorialWindowData = clans::ClanJoinTeamTutorialWindowData;
 
 /// What teams give, before the tutorial points at the team button; both buttons only close it.
 class ClanJoinTeamTutorialWindowMediator final
