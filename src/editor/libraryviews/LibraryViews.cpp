@@ -410,15 +410,29 @@ void UIGameModesPopUpView::Listen(bool on) {
     if (on) {
         _confirmButton->onClick.Add(this, [this] { OnConfirm(); });
         _countInputField->onEndEdit.Add(this, [this](const std::string& text) { EnterCount(text); });
+        _countInputField->onFocusChanged.Add(this, [this](bool focused) {
+            // A tap puts the caret before or after the digits shown, so a typed "2" could join the "0" as "20":
+            // the field empties as it takes the focus, and what is typed is the whole number.
+            if (!focused) return;
+            _shownCount = _countInputField->GetText();
+            _countInputField->SetTextWithoutNotify("");
+        });
     } else {
         if (_confirmButton) _confirmButton->onClick.RemoveAll(this);
-        if (_countInputField) _countInputField->onEndEdit.RemoveAll(this);
+        if (_countInputField) {
+            _countInputField->onEndEdit.RemoveAll(this);
+            _countInputField->onFocusChanged.RemoveAll(this);
+        }
     }
 }
 
 void UIGameModesPopUpView::EnterCount(const std::string& text) {
     // A whole decimal number, with its sign; other text changes nothing.
-    if (const std::optional<int32_t> value = ParseWholeNumber(text)) OnCount(*value);
+    if (const std::optional<int32_t> value = ParseWholeNumber(text)) {
+        OnCount(*value);
+    } else if (_countInputField && !_shownCount.empty()) {
+        _countInputField->SetTextWithoutNotify(_shownCount);
+    }
 }
 
 void UIGameModesPopUpView::OnShowEnd() { Listen(true); }

@@ -241,6 +241,8 @@ private:
     Handle<InputField> _countInputField;
     Handle<Button> _confirmButton;
     std::map<std::string, UIBlockGameModeView*> _bindedViews;
+    /// What the count field showed before it was emptied for typing; it comes back when nothing usable is typed.
+    std::string _shownCount;
     bool _listening = false;
 };
 

@@ -7,7 +7,9 @@
 #include "editor/remote/LockSignals.hpp"
 #include "editor/shell/Confirmation.hpp"
 #include "editor/tuning/TuningSignals.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/scene/Template.hpp"
+#include "platform/widgets/controls/InputField.hpp"
 #include "tests/editor/library/LibraryFixture.hpp"
 #include "tests/editor/support/MediatingRoot.hpp"
 
@@ -214,6 +216,33 @@ TEST_F(LibraryViewsTest, TheCreateBlockPopUpOffersTheModesAndKeepsTheLastCount) 
     EXPECT_EQ(popUp.CountText(), "2");
     popUp.Confirm();
     ASSERT_EQ(Library().Blocks().front()->GameMode, "Hard");
+    EXPECT_EQ(Library().FindBlockLevels(Library().Blocks().front()->GUID).size(), 2U);
+}
+
+TEST_F(LibraryViewsTest, TheTypedCountReplacesTheOneShownWhereverTheCaretLands) {
+    Reload();
+    auto& popUp = *Template::Load("LevelEditor/Library/CreateBlockPopUp")
+                       .Instantiate(&root)
+                       .GetComponent<UICreateBlockPopUpView>();
+    Context().Raise<RequestCreateBlockSignal>();
+    popUp.OnShowEnd();
+    auto& field = popUp.Object().FindDescendant("Count")->RequireComponent<InputField>();
+    ASSERT_EQ(field.GetText(), "0");
+
+    // A tap left of the digit puts the caret before it.
+    field.Focus();
+    field.SetCaretPosition(0);
+    field.OnKey(KeyStroke{.text = "2"});
+    field.Unfocus();
+    EXPECT_EQ(Context().Get<CreateBlockModel>().InitialLevelsCount, 2);
+    EXPECT_EQ(field.GetText(), "2");
+
+    // Leaving the field with nothing in it keeps the count and shows it again.
+    field.Focus();
+    field.Unfocus();
+    EXPECT_EQ(field.GetText(), "2");
+
+    popUp.Confirm();
     EXPECT_EQ(Library().FindBlockLevels(Library().Blocks().front()->GUID).size(), 2U);
 }
 
