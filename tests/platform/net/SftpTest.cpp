@@ -61,14 +61,16 @@ TEST_F(SftpTest, AMissingFileIsToldFromOtherFailures) {
     const SftpResult missing = Download(At("none.json"));
     EXPECT_TRUE(missing.IsNotFound()) << missing.error;
     EXPECT_TRUE(missing.data.empty());
-    EXPECT_TRUE(Delete(At("none.json")).IsNotFound());
+    const SftpResult deleted = Delete(At("none.json"));
+    EXPECT_TRUE(deleted.IsNotFound()) << deleted.error;
 
     const SftpResult noFolder = Upload(At("no/folder.json"), "text");
     EXPECT_FALSE(noFolder.IsDone());
+    EXPECT_THAT(Names(), testing::IsEmpty());
 
     server.Stop();
     const SftpResult stopped = Download(At("none.json"));
-    EXPECT_EQ(stopped.outcome, SftpOutcome::Failed);
+    EXPECT_EQ(stopped.outcome, SftpOutcome::Failed) << stopped.error;
     EXPECT_FALSE(stopped.error.empty());
 }
 

@@ -101,6 +101,13 @@ std::vector<pid_t> Descendants(pid_t root) {
     return found;
 }
 
+/// Whether the process still runs: a zombie has already closed its sockets.
+bool IsAlive(pid_t process) {
+    const std::string stat = ReadAll(fs::path("/proc") / std::to_string(process) / "stat");
+    const size_t end = stat.rfind(')');
+    return end != std::string::npos && end + 2 < stat.size() && stat[end + 2] != 'Z' && stat[end + 2] != 'X';
+}
+
 }  // namespace
 
 SftpServer::SftpServer() {
@@ -195,11 +202,19 @@ std::string SftpServer::Log() const { return ReadAll(_folder.Path() / "sshd.log"
 
 void SftpServer::Stop() {
     if (_pid <= 0) return;
-    for (const pid_t session : Descendants(_pid)) ::kill(session, SIGKILL);
+    // A signalled process lives on for a moment; the sessions must have let go of their connections on return, or a
+    // client could still be answered by the server it was told is down.
+    const std::vector<pid_t> sessions = Descendants(_pid);
+    for (const pid_t session : sessions) ::kill(session, SIGKILL);
     ::kill(_pid, SIGTERM);
     int status = 0;
     ::waitpid(_pid, &status, 0);
     _pid = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (const pid_t session : sessions) {
+        while (IsAlive(session) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 }  // namespace hv::test
