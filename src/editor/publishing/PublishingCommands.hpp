@@ -89,7 +89,7 @@ bool CopyOver(const std::filesystem::path& from, const std::filesystem::path& to
 
 /// Puts a linear level file among the game's built-in levels of `folder` ("Json" for the episodes), under the name
 /// the game reads it by (the level's resource extension in place of ".json"), replacing the one there. The running
-/// game plays it from then on, and every later start of the game does, without a build; false with the reason
+/// game reads it from then on, and every later start of the game does, without a build; false with the reason
 /// when it cannot be written.
 bool InstallBuiltInLevel(const std::filesystem::path& file, const std::string& folder, std::string& error);
 
