@@ -139,8 +139,7 @@ void PublishUtils::PullPublishedLevelsToStreamingAssets(Progress progressCallbac
                             for (const std::string& file : files) {
                                 const std::filesystem::path path(file);
                                 std::string failure;
-                                if (!CopyOver(path, BuiltInDataFolder() / "Json" / path.filename(), failure))
-                                    failures += failure + "\n";
+                                if (!InstallBuiltInLevel(path, "Json", failure)) failures += failure + "\n";
                             }
                             if (!failures.empty()) return finish(false, failures);
                             DebugLogger::Log("Pull published levels complete!");

@@ -13,7 +13,9 @@
 #include "framework/log/DebugLogger.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Settings.hpp"
+#include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
+#include "platform/storage/Resources.hpp"
 
 namespace hv::editor {
 
@@ -40,7 +42,7 @@ void PublishingModel::RemoveLevel(const Guid& guid) {
 
 std::filesystem::path BuiltInDataFolder() {
     const std::string folder = Settings::Get("editor.data-folder");
-    return folder.empty() ? Folders::Data() : std::filesystem::path(folder);
+    return folder.empty() ? Folders::Data() / "resources" : std::filesystem::path(folder);
 }
 
 bool CopyOver(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
@@ -49,6 +51,20 @@ bool CopyOver(const std::filesystem::path& from, const std::filesystem::path& to
     if (!failure) std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, failure);
     if (failure) error = to.string() + ": " + failure.message();
     return !failure;
+}
+
+bool InstallBuiltInLevel(const std::filesystem::path& file, const std::string& folder, std::string& error) {
+    const std::string name = folder + "/" + file.stem().string();
+    const std::filesystem::path target = BuiltInDataFolder() / (name + ".level");
+    if (!CopyOver(file, target, error)) return false;
+    // The game knows its built-in files by the names it found at start: a new one, or a changed one, is told.
+    std::optional<std::string> text = files::ReadIfExists(target);
+    if (!text) {
+        error = target.string() + ": cannot be read back";
+        return false;
+    }
+    Resources::Put(ResourceKind::Level, name, std::move(*text));
+    return true;
 }
 
 int PrepareLevelsToPublishCommand::OrderKey(int blockOrder, int levelOrder) {
@@ -178,10 +194,9 @@ void OverrideLinearLevelsInStreamingAssetsCommand::Execute() {
                          std::string failures;
                          for (const std::string& file : files) {
                              const std::filesystem::path path(file);
-                             const std::filesystem::path target =
-                                 BuiltInDataFolder() / path.parent_path().filename() / path.filename();
                              std::string failure;
-                             if (!CopyOver(path, target, failure)) failures += failure + "\n";
+                             if (!InstallBuiltInLevel(path, path.parent_path().filename().string(), failure))
+                                 failures += failure + "\n";
                          }
                          if (!failures.empty()) {
                              Raise<ReportOperationSignal>(

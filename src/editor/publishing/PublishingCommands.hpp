@@ -23,8 +23,8 @@ struct PublishingLevelSelectedSignal final : Signal<Guid, bool> {};
 struct PublishSelectedLevelsSignal final : Signal<> {};
 struct SelectedLevelsPublishedSignal final : Signal<> {};
 
-/// The built-in data folder that the game reads its levels from: the setting `editor.data-folder`, else the one
-/// beside the program.
+/// The built-in data folder that the game reads its levels from: the setting `editor.data-folder`, else the
+/// game's built-in resources beside the program.
 std::filesystem::path BuiltInDataFolder();
 
 /// Lists the changed levels of the episode blocks, in the game's order, and opens the publishing pop-up.
@@ -86,5 +86,11 @@ private:
 
 /// Copies a file, replacing what is there; false with the reason when it fails.
 bool CopyOver(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
+
+/// Puts a linear level file among the game's built-in levels of `folder` ("Json" for the episodes), under the name
+/// the game reads it by (the level's resource extension in place of ".json"), replacing the one there. The running
+/// game reads it from then on, and every later start of the game does, without a build; false with the reason
+/// when it cannot be written.
+bool InstallBuiltInLevel(const std::filesystem::path& file, const std::string& folder, std::string& error);
 
 }  // namespace hv::editor

@@ -40,7 +40,17 @@ struct RemoteLocksService::Taking {
 
 void RemoteLocksService::Lock(const std::string& lockName, const std::string& author, TimeSpan duration,
                               Locked callback) {
-    TryLock(std::make_shared<Taking>(Taking{lockName + LockFormat, author, duration, std::move(callback)}));
+    Locked taken = [this, lockName, author, callback = std::move(callback), life = Life()](
+                       bool success, const std::string& error, DateTime endTime) {
+        if (success && life.IsAlive()) _held[lockName] = author;
+        callback(success, error, endTime);
+    };
+    TryLock(std::make_shared<Taking>(Taking{lockName + LockFormat, author, duration, std::move(taken)}));
+}
+
+std::optional<std::string> RemoteLocksService::HeldBy(const std::string& lockName) const {
+    const auto held = _held.find(lockName);
+    return held == _held.end() ? std::nullopt : std::optional<std::string>(held->second);
 }
 
 void RemoteLocksService::TryLock(const std::shared_ptr<Taking>& taking) {
@@ -98,8 +108,12 @@ void RemoteLocksService::MoveAside(const std::string& file, const std::string& s
         });
 }
 
-void RemoteLocksService::UnLock(const std::string& lockName, const std::string& author, Done callback) {
+void RemoteLocksService::UnLock(const std::string& lockName, const std::string& author, Done given) {
     const std::string file = lockName + LockFormat;
+    Done callback = [this, lockName, given = std::move(given), life = Life()](bool success, const std::string& error) {
+        if (success && life.IsAlive()) _held.erase(lockName);
+        given(success, error);
+    };
     _remote->Load(file, [this, file, author, callback, life = Life()](bool success, const std::string& error,
                                                                       const std::string& bytes) {
         if (!life.IsAlive()) return;

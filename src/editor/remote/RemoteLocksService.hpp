@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/injection/Inject.hpp"
@@ -38,6 +40,8 @@ public:
     /// Releases the lock if `author` holds it, removing its record; a lock of another author, or none, is left as it
     /// is and counts as released.
     virtual void UnLock(const std::string& lockName, const std::string& author, Done callback) = 0;
+    /// The author under whom this service took the lock, while it has not released it.
+    virtual std::optional<std::string> HeldBy(const std::string& lockName) const = 0;
 };
 
 /// A held lock is a record under the lock's name; a free one has no file there (or a record that is released or
@@ -52,6 +56,7 @@ public:
 
     void Lock(const std::string& lockName, const std::string& author, TimeSpan duration, Locked callback) override;
     void UnLock(const std::string& lockName, const std::string& author, Done callback) override;
+    std::optional<std::string> HeldBy(const std::string& lockName) const override;
 
 private:
     struct Taking;
@@ -60,6 +65,8 @@ private:
     void MoveAside(const std::string& file, const std::string& seen, Done done);
 
     Inject<IRemoteStorageService> _remote{this};
+    /// The locks taken here and not released yet, by name, with their authors.
+    std::map<std::string, std::string> _held;
 };
 
 }  // namespace hv::editor

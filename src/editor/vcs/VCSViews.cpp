@@ -6,6 +6,11 @@
 #include <fmt/format.h>
 
 #include "editor/common/Optionals.hpp"
+#include "editor/remote/LockCommands.hpp"
+#include "editor/remote/LockRelease.hpp"
+#include "editor/remote/RemoteLocksService.hpp"
+#include "editor/shell/ILocalStorageService.hpp"
+#include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/vcs/VCSModel.hpp"
 #include "editor/vcs/VCSSignals.hpp"
 #include "framework/util/Ordering.hpp"
@@ -291,6 +296,18 @@ void UIVCSPopUpMediator::OnRemove() {
     View().SelectAllRemoteSignal.RemoveAll(this);
     View().ConfirmSignal.RemoveAll(this);
     View().CloseClickedSignal.RemoveAll(this);
+    ReleaseSyncLock();
+}
+
+void UIVCSPopUpMediator::ReleaseSyncLock() {
+    const std::optional<std::string> author = _locks ? _locks->HeldBy(VCSSyncLock) : std::nullopt;
+    if (!author) return;
+    // The release reaches the store on its own, after the editor's files are gone: it takes their full paths.
+    LevelEditorConfigDTO settings = _configs->GetLevelEditorConfig();
+    for (std::string* file : {&settings.SMTP.PrivateKey, &settings.SMTP.KnownHosts}) {
+        if (!file->empty()) *file = _storage->EmbeddedPath(*file);
+    }
+    LockRelease::Start(settings, VCSSyncLock, *author);
 }
 
 void UIVCSBlockMediator::OnRegister() {

@@ -145,13 +145,20 @@ public:
     void OnRemove() override;
 };
 
+/// Going away while the sync's lock is held (the editor left, the game ended) gives the lock back, as Close does;
+/// the release outlives the editor.
 class UIVCSPopUpMediator final : public Mediator<UIVCSPopUpView> {
 public:
     void OnRegister() override;
     void OnRemove() override;
 
 private:
+    void ReleaseSyncLock();
+
     Inject<class VCSModel> _model{this};
+    Inject<class IRemoteLocksService> _locks{this};
+    Inject<class ILevelEditorConfigsService> _configs{this};
+    Inject<class ILocalStorageService> _storage{this};
 };
 
 class UIVCSBlockMediator final : public Mediator<UIVCSBlockView> {

@@ -119,9 +119,12 @@ TEST_F(PublishingTest, TickedEpisodeLevelsBecomeTheGamesLevelFilesAndTheRestStay
     // Linear files are numbered from 0 within the game mode: b is the second level, d the fourth.
     const std::string published = files::Read(persistent.Path() / "Published" / (Id('b') + ".json"));
     EXPECT_EQ(files::Read(persistent.Path() / "Linear" / "Json" / "level_1.json"), published);
-    const std::filesystem::path builtIn = data.Path() / "Json" / "level_3.json";
+    // They join the game's built-in levels, under the names the game reads them by, and the running game takes
+    // them at once.
+    const std::filesystem::path builtIn = data.Path() / "Json" / "level_3.level";
     ASSERT_TRUE(std::filesystem::exists(builtIn));
-    EXPECT_TRUE(std::filesystem::exists(data.Path() / "Json" / "level_1.json"));
+    EXPECT_EQ(files::Read(data.Path() / "Json" / "level_1.level"), published);
+    EXPECT_EQ(Resources::Read(ResourceKind::Level, "Json/level_3"), files::Read(builtIn));
     const engine::LevelConfig played = engine::LevelConfig::Read(files::Read(builtIn));
     EXPECT_EQ(played.Moves.Basic, 20 + 'd') << "the game reads the published level";
 
@@ -190,7 +193,7 @@ TEST_F(PublishingToStoreTest, PublishedLevelsReachTheStoreAndAnotherDevicePullsT
     EXPECT_TRUE(outcome->first) << outcome->second;
     EXPECT_THAT(steps, ElementsAre("Load editor config", "Request changed files", "Resolve changed files",
                                    "Collect files to copy"));
-    EXPECT_EQ(files::Read(otherData.Path() / "Json" / "level_1.json"), published);
+    EXPECT_EQ(files::Read(otherData.Path() / "Json" / "level_1.level"), published);
 }
 
 TEST_F(PublishingTest, ThePopUpShowsARowPerLevelAndItsTicksDoNotEchoBack) {
