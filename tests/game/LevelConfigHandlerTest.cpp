@@ -54,6 +54,16 @@ TEST_F(LevelConfigHandlerTest, KeepsTheLastLevelForTheSameIndexAndType) {
                                                   "Json/level_5"));
 }
 
+TEST_F(LevelConfigHandlerTest, ALevelIsReadAgainOnceTheResourcesChanged) {
+    const auto first = handler.Get(5, Zirur2GameType::Normal);
+    Resources::Put(ResourceKind::Level, "Json/level_5", files.files["Json/level_5"]);
+    const auto second = handler.Get(5, Zirur2GameType::Normal);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(handler.Get(5, Zirur2GameType::Normal), second);
+    EXPECT_THAT(files.reads, testing::ElementsAre("Json/level_5", "Json/level_5"));
+}
+
 TEST_F(LevelConfigHandlerTest, AMissingOrBrokenLevelGivesNothingAndIsReadAgain) {
     EXPECT_EQ(handler.Get(7, Zirur2GameType::Normal), nullptr);
     EXPECT_EQ(handler.Get(7, Zirur2GameType::Normal), nullptr);

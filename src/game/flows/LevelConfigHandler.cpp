@@ -9,6 +9,7 @@
 #include "engine/config/LevelConfig.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "platform/records/Value.hpp"
+#include "platform/storage/Resources.hpp"
 
 namespace hv::game {
 namespace {
@@ -20,7 +21,7 @@ constexpr int FallbackLevelsCount = 30;
 
 std::shared_ptr<engine::LevelConfig> LevelConfigHandler::Get(int levelIndex, level::Zirur2GameType gameType) {
     if (_config && levelIndex == _loadedLevelIndex && gameType != level::Zirur2GameType::Debug &&
-        gameType == _loadedConfigType)
+        gameType == _loadedConfigType && _loadedResourcesVersion == Resources::Version())
         return _config;
     _config = Load(levelIndex, gameType);
     return _config;
@@ -43,6 +44,7 @@ std::shared_ptr<engine::LevelConfig> LevelConfigHandler::Load(int levelIndex, le
             auto config = std::make_shared<engine::LevelConfig>(engine::LevelConfig::Read(text));
             _loadedConfigType = gameType;
             _loadedLevelIndex = levelIndex;
+            _loadedResourcesVersion = Resources::Version();
             return config;
         } catch (const DataError& error) {
             DebugLogger::LogError(std::string("Config deserialization error! ") + error.what(), LogTags::Configs,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "contracts/game/ILevelConfigHandler.hpp"
@@ -7,7 +8,8 @@
 
 namespace hv::game {
 
-/// A level's file, read once and kept while the same level of the same kind is asked for again.
+/// A level's file, read once and kept while the same level of the same kind is asked for again and the resources
+/// have not changed (as when the editor publishes a level while the game runs).
 class LevelConfigHandler final : public ILevelConfigHandler {
 public:
     std::shared_ptr<engine::LevelConfig> Get(int levelIndex, level::Zirur2GameType gameType) override;
@@ -19,6 +21,7 @@ private:
     std::shared_ptr<engine::LevelConfig> _config;
     level::Zirur2GameType _loadedConfigType = level::Zirur2GameType::Default;
     int _loadedLevelIndex = 0;
+    uint64_t _loadedResourcesVersion = 0;
 };
 
 }  // namespace hv::game

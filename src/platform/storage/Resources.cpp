@@ -86,16 +86,19 @@ public:
     }
 
     void Put(const std::string& path, std::string content) {
+        ++version;
         parsed.erase(ToLowerAscii(path));
         _single[ToLowerAscii(path)] = {path, std::move(content)};
     }
 
     void Mount(std::shared_ptr<AssetBundle> bundle) {
+        ++version;
         ForgetParsed(*bundle);
         _bundles.push_back(std::move(bundle));
     }
 
     void Unmount(const AssetBundle& bundle) {
+        ++version;
         ForgetParsed(bundle);
         std::erase_if(_bundles, [&](const auto& mounted) { return mounted.get() == &bundle; });
     }
@@ -107,6 +110,7 @@ public:
     }
 
     StringMap<std::shared_ptr<const Value>> parsed;
+    uint64_t version = 0;
 
 private:
     struct SingleFile {
@@ -182,6 +186,8 @@ std::vector<std::string> Resources::List(ResourceKind kind, std::string_view pre
 void Resources::Put(ResourceKind kind, std::string_view name, std::string bytes) {
     store->Put(PathOf(kind, name), std::move(bytes));
 }
+
+uint64_t Resources::Version() { return store->version; }
 
 void Resources::MountAllBundles() {
     for (const auto& file : files::List(Folders::Data() / "cdn/bundles")) {

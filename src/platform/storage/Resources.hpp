@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -38,6 +39,9 @@ public:
 
     /// Adds or replaces one for the rest of this run.
     static void Put(ResourceKind kind, std::string_view name, std::string bytes);
+    /// Grows with every change of what this run has laid over the built-in files, so that whoever keeps what it
+    /// read can tell when to read it again.
+    static uint64_t Version();
 
     /// Mounts every bundle that the build made, for tools and tests that download nothing.
     static void MountAllBundles();
