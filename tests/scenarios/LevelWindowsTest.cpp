@@ -23,6 +23,7 @@
 #include "level/windows/LoseWarning.hpp"
 #include "level/windows/NoMoreMovesWindow.hpp"
 #include "platform/scene/Template.hpp"
+#include "platform/widgets/canvas/Canvas.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "stubs/IAdsManager.hpp"
@@ -501,6 +502,50 @@ TEST_F(LevelWindows, TheOutOfMovesOfferReadsAtFullSizeBesideEveryBoosterThatCome
     EXPECT_EQ(Texts("NoMoreMovesWindow/Frame/Title/TitleLabel").at(0),
               game.Require<game::IHVLocalizationManager>().Localize("TITLE_PREFAIL", game::LocalesCategory::UI))
         << "the window keeps its title, was " << title;
+}
+
+TEST_F(LevelWindows, EveryPartOfTheOutOfMovesWindowHasAPlaceOfItsOwnInsideThePanel) {
+    LastStep step(game.Require<game::IIconService>());
+    MovesVideos videos;
+    injector().Map<economy::IExtraMovesManager>().ToValue(step);
+    injector().Map<economy::IAdsManager>().ToValue(videos);
+    const auto within = [](const Rect& part, const Rect& whole) {
+        constexpr float Slack = 1;
+        return part.x >= whole.x - Slack && part.y >= whole.y - Slack &&
+               part.x + part.width <= whole.x + whole.width + Slack &&
+               part.y + part.height <= whole.y + whole.height + Slack;
+    };
+    std::optional<float> frameBottom;
+    for (const bool withStakes : {false, true}) {
+        SCOPED_TRACE(withStakes ? "a crown rush at stake" : "nothing at stake");
+        if (withStakes) game.Require<game::LoseWarningManagersProcessor>().Managers.push_back(&crownRush);
+        Open(WindowId::NO_MORE_MOVES);
+        SceneObject& window = Scene::FindComponent<level::NoMoreMovesWindowView>()->Object();
+        const Rect panel = Canvas::ScreenRect(*window.FindDescendant("Content"));
+        // The rows of the body, and the lives and goals that share its first.
+        std::vector<SceneObject*> parts;
+        for (SceneObject* row : window.FindDescendant("Body")->Children()) {
+            if (row->ActiveSelf()) parts.push_back(row);
+        }
+        for (SceneObject* part : window.FindDescendant("Head")->Children()) parts.push_back(part);
+        EXPECT_EQ(std::ranges::count(parts, window.FindDescendant("AtStake")), withStakes ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(parts, window.FindDescendant("WatchRow")), 1) << "a video is on offer";
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Rect area = Canvas::ScreenRect(*parts[i]);
+            EXPECT_TRUE(within(area, panel)) << parts[i]->Name() << " leaves the panel";
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                if (parts[i] == window.FindDescendant("Head") || parts[j] == window.FindDescendant("Head")) continue;
+                EXPECT_FALSE(area.Overlaps(Canvas::ScreenRect(*parts[j])))
+                    << parts[i]->Name() << " overlaps " << parts[j]->Name();
+            }
+        }
+        // The list takes its room above: the footer and the mascot that hang below the frame stay where they were.
+        const float bottom = Canvas::ScreenRect(*window.FindDescendant("Frame")).y;
+        if (frameBottom) EXPECT_NEAR(bottom, *frameBottom, 1);
+        frameBottom = bottom;
+        game.Require<ui::IWindowsManager>().Close(WindowId::NO_MORE_MOVES);
+        driver.Do("wait 1");
+    }
 }
 
 TEST_F(LevelWindows, TheGoalWindowClosesByItselfAfterTwoSeconds) {

@@ -23,6 +23,7 @@
 #include "level/windows/LevelWindowSamples.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Console.hpp"
+#include "platform/scene/RectTransform.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -77,11 +78,19 @@ void NoMoreMovesWindowView::SetWatchAdsText(std::string text) { SetText(_watchAd
 
 void NoMoreMovesWindowView::SetAdsButtonAvailable(bool isAvailable) {
     if (_watchAdsButton) ShowObject(Handle<SceneObject>(_watchAdsButton->Object()), isAvailable);
+    ShowObject(_watchAdsRow, isAvailable);
 }
 
 void NoMoreMovesWindowView::SetProgressEventActive(bool isActive) {
     if (_eventProgressContainer) ShowObject(Handle<SceneObject>(_eventProgressContainer->Object()), isActive);
     ShowObject(_characterContainer, !isActive);
+    RectTransform* frame = _frame ? _frame->FindRectTransform() : nullptr;
+    if (!frame) return;
+    if (!_frameAtRest) _frameAtRest.emplace(frame->Size().y, frame->AnchoredPosition().y);
+    // The bottom edge stays where it was, with the footer and the mascot that hang from it.
+    const float extra = isActive ? _stakesHeight : 0;
+    frame->SetSize({frame->Size().x, _frameAtRest->first + extra});
+    frame->SetAnchoredPosition({frame->AnchoredPosition().x, _frameAtRest->second + extra / 2});
 }
 
 void NoMoreMovesWindowView::SetExtraMovesIcon(const shell::AsyncSpritePtr& icon) {
@@ -128,12 +137,15 @@ void NoMoreMovesWindowView::Describe(Fields<NoMoreMovesWindowView>& f) {
     f("contentText", &NoMoreMovesWindowView::_contentText);
     f("watchAdsButton", &NoMoreMovesWindowView::_watchAdsButton);
     f("watchAdsText", &NoMoreMovesWindowView::_watchAdsText);
+    f("watchAdsRow", &NoMoreMovesWindowView::_watchAdsRow);
     f("characterContainer", &NoMoreMovesWindowView::_characterContainer);
     f("extraMovesIcon", &NoMoreMovesWindowView::_extraMovesIcon);
     f("adsRewardGrid", &NoMoreMovesWindowView::_adsRewardGrid);
     f("adsRewardIcon", &NoMoreMovesWindowView::_adsRewardIcon);
     f("eventProgressContainer", &NoMoreMovesWindowView::_eventProgressContainer);
     f("footerSlot", &NoMoreMovesWindowView::_footerSlot);
+    f("frame", &NoMoreMovesWindowView::_frame);
+    f("stakesHeight", &NoMoreMovesWindowView::_stakesHeight);
     f("rewardViews", &NoMoreMovesWindowView::_rewardViews);
     f("plus", &NoMoreMovesWindowView::_plus);
 }
