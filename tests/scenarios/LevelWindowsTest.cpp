@@ -18,6 +18,7 @@
 #include "level/host/Zirur2Manager.hpp"
 #include "level/windows/BoosterItem.hpp"
 #include "level/windows/HillClimbLevelStartView.hpp"
+#include "level/windows/LevelRetryQuitWindows.hpp"
 #include "level/windows/LevelStartWindow.hpp"
 #include "level/windows/LevelWindowSamples.hpp"
 #include "level/windows/LoseWarning.hpp"
@@ -504,7 +505,7 @@ TEST_F(LevelWindows, TheOutOfMovesOfferReadsAtFullSizeBesideEveryBoosterThatCome
         << "the window keeps its title, was " << title;
 }
 
-TEST_F(LevelWindows, EveryPartOfTheOutOfMovesWindowHasAPlaceOfItsOwnInsideThePanel) {
+TEST_F(LevelWindows, EveryPartOfTheWindowsThatGiveALevelUpHasAPlaceOfItsOwnInsideThePanel) {
     LastStep step(game.Require<game::IIconService>());
     MovesVideos videos;
     injector().Map<economy::IExtraMovesManager>().ToValue(step);
@@ -515,36 +516,46 @@ TEST_F(LevelWindows, EveryPartOfTheOutOfMovesWindowHasAPlaceOfItsOwnInsideThePan
                part.x + part.width <= whole.x + whole.width + Slack &&
                part.y + part.height <= whole.y + whole.height + Slack;
     };
-    std::optional<float> frameBottom;
-    for (const bool withStakes : {false, true}) {
-        SCOPED_TRACE(withStakes ? "a crown rush at stake" : "nothing at stake");
-        if (withStakes) game.Require<game::LoseWarningManagersProcessor>().Managers.push_back(&crownRush);
-        Open(WindowId::NO_MORE_MOVES);
-        SceneObject& window = Scene::FindComponent<level::NoMoreMovesWindowView>()->Object();
-        const Rect panel = Canvas::ScreenRect(*window.FindDescendant("Content"));
-        // The rows of the body, and the lives and goals that share its first.
-        std::vector<SceneObject*> parts;
-        for (SceneObject* row : window.FindDescendant("Body")->Children()) {
-            if (row->ActiveSelf()) parts.push_back(row);
-        }
-        for (SceneObject* part : window.FindDescendant("Head")->Children()) parts.push_back(part);
-        EXPECT_EQ(std::ranges::count(parts, window.FindDescendant("AtStake")), withStakes ? 1 : 0);
-        EXPECT_EQ(std::ranges::count(parts, window.FindDescendant("WatchRow")), 1) << "a video is on offer";
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            const Rect area = Canvas::ScreenRect(*parts[i]);
-            EXPECT_TRUE(within(area, panel)) << parts[i]->Name() << " leaves the panel";
-            for (std::size_t j = i + 1; j < parts.size(); ++j) {
-                if (parts[i] == window.FindDescendant("Head") || parts[j] == window.FindDescendant("Head")) continue;
-                EXPECT_FALSE(area.Overlaps(Canvas::ScreenRect(*parts[j])))
-                    << parts[i]->Name() << " overlaps " << parts[j]->Name();
+    const auto windowRoot = [](WindowId id) -> SceneObject& {
+        if (id == WindowId::NO_MORE_MOVES) return Scene::FindComponent<level::NoMoreMovesWindowView>()->Object();
+        return Scene::FindComponent<level::LevelQuitWindowView>()->Object();
+    };
+    auto& listed = game.Require<game::LoseWarningManagersProcessor>().Managers;
+    for (const WindowId id : {WindowId::NO_MORE_MOVES, WindowId::LEVEL_QUIT}) {
+        std::optional<float> frameBottom;
+        for (const bool withStakes : {false, true}) {
+            SCOPED_TRACE(EnumName(id) + (withStakes ? " with a crown rush at stake" : " with nothing at stake"));
+            if (withStakes) listed.push_back(&crownRush);
+            Open(id);
+            SceneObject& window = windowRoot(id);
+            const Rect panel = Canvas::ScreenRect(*window.FindDescendant("Content"));
+            // The rows of the body, and the lives and goals that share its first.
+            std::vector<SceneObject*> parts;
+            for (SceneObject* row : window.FindDescendant("Body")->Children()) {
+                if (row->ActiveSelf()) parts.push_back(row);
             }
+            const SceneObject* head = window.FindDescendant("Head");
+            for (SceneObject* part : head->Children()) parts.push_back(part);
+            EXPECT_EQ(std::ranges::count(parts, window.FindDescendant("AtStake")), withStakes ? 1 : 0);
+            if (id == WindowId::NO_MORE_MOVES)
+                EXPECT_EQ(std::ranges::count(parts, window.FindDescendant("WatchRow")), 1) << "a video is on offer";
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                const Rect area = Canvas::ScreenRect(*parts[i]);
+                EXPECT_TRUE(within(area, panel)) << parts[i]->Name() << " leaves the panel";
+                for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                    if (parts[i] == head || parts[j] == head) continue;
+                    EXPECT_FALSE(area.Overlaps(Canvas::ScreenRect(*parts[j])))
+                        << parts[i]->Name() << " overlaps " << parts[j]->Name();
+                }
+            }
+            // The list takes its room above: what hangs below the frame stays where it was.
+            const float bottom = Canvas::ScreenRect(*window.FindDescendant("Frame")).y;
+            if (frameBottom) EXPECT_NEAR(bottom, *frameBottom, 1);
+            frameBottom = bottom;
+            game.Require<ui::IWindowsManager>().Close(id);
+            driver.Do("wait 1");
         }
-        // The list takes its room above: the footer and the mascot that hang below the frame stay where they were.
-        const float bottom = Canvas::ScreenRect(*window.FindDescendant("Frame")).y;
-        if (frameBottom) EXPECT_NEAR(bottom, *frameBottom, 1);
-        frameBottom = bottom;
-        game.Require<ui::IWindowsManager>().Close(WindowId::NO_MORE_MOVES);
-        driver.Do("wait 1");
+        std::erase(listed, &crownRush);
     }
 }
 

@@ -23,7 +23,6 @@
 #include "level/windows/LevelWindowSamples.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Console.hpp"
-#include "platform/scene/RectTransform.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -84,13 +83,6 @@ void NoMoreMovesWindowView::SetAdsButtonAvailable(bool isAvailable) {
 void NoMoreMovesWindowView::SetProgressEventActive(bool isActive) {
     if (_eventProgressContainer) ShowObject(Handle<SceneObject>(_eventProgressContainer->Object()), isActive);
     ShowObject(_characterContainer, !isActive);
-    RectTransform* frame = _frame ? _frame->FindRectTransform() : nullptr;
-    if (!frame) return;
-    if (!_frameAtRest) _frameAtRest.emplace(frame->Size().y, frame->AnchoredPosition().y);
-    // The bottom edge stays where it was, with the footer and the mascot that hang from it.
-    const float extra = isActive ? _stakesHeight : 0;
-    frame->SetSize({frame->Size().x, _frameAtRest->first + extra});
-    frame->SetAnchoredPosition({frame->AnchoredPosition().x, _frameAtRest->second + extra / 2});
 }
 
 void NoMoreMovesWindowView::SetExtraMovesIcon(const shell::AsyncSpritePtr& icon) {
@@ -144,8 +136,6 @@ void NoMoreMovesWindowView::Describe(Fields<NoMoreMovesWindowView>& f) {
     f("adsRewardIcon", &NoMoreMovesWindowView::_adsRewardIcon);
     f("eventProgressContainer", &NoMoreMovesWindowView::_eventProgressContainer);
     f("footerSlot", &NoMoreMovesWindowView::_footerSlot);
-    f("frame", &NoMoreMovesWindowView::_frame);
-    f("stakesHeight", &NoMoreMovesWindowView::_stakesHeight);
     f("rewardViews", &NoMoreMovesWindowView::_rewardViews);
     f("plus", &NoMoreMovesWindowView::_plus);
 }

@@ -92,7 +92,6 @@ public:
     void SetContentText(std::string text);
     void SetWatchAdsText(std::string text);
     void SetAdsButtonAvailable(bool isAvailable);
-    /// Shows what giving up would cost in place of the mascot; the frame grows upwards to make room for the list.
     void SetProgressEventActive(bool isActive);
     void SetExtraMovesIcon(const shell::AsyncSpritePtr& icon);
     /// What the first video of a level gives, shown beside its button; null hides it.
@@ -120,11 +119,6 @@ private:
     Handle<shell::ImageOverride> _adsRewardIcon;
     Handle<LoseProgressListView> _eventProgressContainer;
     Handle<SceneObject> _footerSlot;
-    Handle<SceneObject> _frame;
-    /// How much taller the frame is while the list of what is at stake shows.
-    float _stakesHeight = 0;
-    /// The frame's height and place as the template made it.
-    std::optional<std::pair<float, float>> _frameAtRest;
     std::vector<Handle<NoMoreMovesRewardView>> _rewardViews;
     Handle<SceneObject> _plus;
 };
