@@ -79,15 +79,17 @@ std::unique_ptr<EventAtStake> MakeEvent(const drive::DrivenGame& game, ProgressE
     }
 }
 
-Page OutOfMovesPage(const Stakes& stakes) {
-    return {fmt::format("window-NO_MORE_MOVES-{}", stakes.name), [&stakes](drive::Driver& driver, const std::string&) {
+/// A window from which the level can be given up, with those events at stake.
+Page AtStakePage(const char* window, const Stakes& stakes) {
+    return {fmt::format("window-{}-{}", window, stakes.name),
+            [window, &stakes](drive::Driver& driver, const std::string&) {
                 const drive::StartedGame game(driver, {.reach = SampleLevel});
                 auto& listed = game.Require<game::LoseWarningManagersProcessor>().Managers;
                 for (const ProgressEventType type : stakes.events) {
                     atStake->push_back(MakeEvent(game, type));
                     listed.push_back(atStake->back().get());
                 }
-                driver.Do("open NO_MORE_MOVES");
+                driver.Do(fmt::format("open {}", window));
             }};
 }
 
@@ -110,7 +112,9 @@ void ShowRoyalRushStart(drive::Driver& driver, const std::string&) {
 
 std::vector<Page> LevelWindowPages() {
     std::vector<Page> pages;
-    for (const Stakes& stakes : AllStakes) pages.push_back(OutOfMovesPage(stakes));
+    for (const char* window : {"NO_MORE_MOVES", "LEVEL_QUIT"}) {
+        for (const Stakes& stakes : AllStakes) pages.push_back(AtStakePage(window, stakes));
+    }
     pages.push_back({"window-LEVEL_START-royal-rush", ShowRoyalRushStart});
     return pages;
 }
