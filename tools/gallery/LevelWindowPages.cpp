@@ -93,10 +93,10 @@ Page AtStakePage(const char* window, const Stakes& stakes) {
             }};
 }
 
-/// The start of the rush's first step, as the map's play button opens it once the last city's levels are passed.
-void ShowRoyalRushStart(drive::Driver& driver, const std::string&) {
+/// The map at its end, with the royal rush running and the weekly events beside it.
+void ReachTheRoyalRush(const drive::DrivenGame& game, drive::Driver& driver) {
     constexpr int LastLevel = 2620;
-    const drive::StartedGame game(driver, {.reach = LastLevel});
+    driver.Do(fmt::format("reach {}", LastLevel));
     std::optional<map::MapPointProgress> last = game.Require<map::IMapProgressManager>().GetPoint(LastLevel - 1);
     if (!last) throw std::runtime_error("the map has no last level");
     last->State = map::MapPointStates::Passed;
@@ -104,8 +104,21 @@ void ShowRoyalRushStart(drive::Driver& driver, const std::string&) {
     game.Require<events::IRoyalRushManager>().RequestActivity();
     driver.Do("wait 2");
     drive::SettleOnTheMap(driver);
-    driver.Do("tap Play/Button - Play/Button");
-    driver.Do("until window LEVEL_START");
+}
+
+/// The start of the rush's first step, as the map's play button opens it; the other level windows as the rush's
+/// levels show them, with the icons of the events that run beside it.
+Page RoyalRushPage(const char* window) {
+    return {fmt::format("window-{}-royal-rush", window), [window](drive::Driver& driver, const std::string&) {
+                const drive::StartedGame game(driver);
+                ReachTheRoyalRush(game, driver);
+                if (std::string_view(window) == "LEVEL_START") {
+                    driver.Do("tap Play/Button - Play/Button");
+                    driver.Do("until window LEVEL_START");
+                } else {
+                    driver.Do(fmt::format("open {}", window));
+                }
+            }};
 }
 
 }  // namespace
@@ -115,7 +128,7 @@ std::vector<Page> LevelWindowPages() {
     for (const char* window : {"NO_MORE_MOVES", "LEVEL_QUIT"}) {
         for (const Stakes& stakes : AllStakes) pages.push_back(AtStakePage(window, stakes));
     }
-    pages.push_back({"window-LEVEL_START-royal-rush", ShowRoyalRushStart});
+    for (const char* window : {"LEVEL_START", "LEVEL_RETRY", "LEVEL_COMPLETE"}) pages.push_back(RoyalRushPage(window));
     return pages;
 }
 
