@@ -18,11 +18,13 @@
 #include "level/host/Zirur2Manager.hpp"
 #include "level/windows/BoosterItem.hpp"
 #include "level/windows/HillClimbLevelStartView.hpp"
+#include "level/windows/LevelRetryQuitWindows.hpp"
 #include "level/windows/LevelStartWindow.hpp"
 #include "level/windows/LevelWindowSamples.hpp"
 #include "level/windows/LoseWarning.hpp"
 #include "level/windows/NoMoreMovesWindow.hpp"
 #include "platform/scene/Template.hpp"
+#include "platform/widgets/canvas/Canvas.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "stubs/IAdsManager.hpp"
@@ -501,6 +503,60 @@ TEST_F(LevelWindows, TheOutOfMovesOfferReadsAtFullSizeBesideEveryBoosterThatCome
     EXPECT_EQ(Texts("NoMoreMovesWindow/Frame/Title/TitleLabel").at(0),
               game.Require<game::IHVLocalizationManager>().Localize("TITLE_PREFAIL", game::LocalesCategory::UI))
         << "the window keeps its title, was " << title;
+}
+
+TEST_F(LevelWindows, EveryPartOfTheWindowsThatGiveALevelUpHasAPlaceOfItsOwnInsideThePanel) {
+    LastStep step(game.Require<game::IIconService>());
+    MovesVideos videos;
+    injector().Map<economy::IExtraMovesManager>().ToValue(step);
+    injector().Map<economy::IAdsManager>().ToValue(videos);
+    const auto within = [](const Rect& part, const Rect& whole) {
+        constexpr float Slack = 1;
+        return part.x >= whole.x - Slack && part.y >= whole.y - Slack &&
+               part.x + part.width <= whole.x + whole.width + Slack &&
+               part.y + part.height <= whole.y + whole.height + Slack;
+    };
+    const auto windowRoot = [](WindowId id) -> SceneObject& {
+        if (id == WindowId::NO_MORE_MOVES) return Scene::FindComponent<level::NoMoreMovesWindowView>()->Object();
+        return Scene::FindComponent<level::LevelQuitWindowView>()->Object();
+    };
+    auto& listed = game.Require<game::LoseWarningManagersProcessor>().Managers;
+    for (const WindowId id : {WindowId::NO_MORE_MOVES, WindowId::LEVEL_QUIT}) {
+        std::optional<float> frameBottom;
+        for (const bool withStakes : {false, true}) {
+            SCOPED_TRACE(EnumName(id) + (withStakes ? " with a crown rush at stake" : " with nothing at stake"));
+            if (withStakes) listed.push_back(&crownRush);
+            Open(id);
+            SceneObject& window = windowRoot(id);
+            const Rect panel = Canvas::ScreenRect(*window.FindDescendant("Content"));
+            // The rows of the body, and the lives and goals that share its first.
+            std::vector<SceneObject*> parts;
+            for (SceneObject* row : window.FindDescendant("Body")->Children()) {
+                if (row->ActiveSelf()) parts.push_back(row);
+            }
+            const SceneObject* head = window.FindDescendant("Head");
+            for (SceneObject* part : head->Children()) parts.push_back(part);
+            EXPECT_EQ(std::ranges::count(parts, window.FindDescendant("AtStake")), withStakes ? 1 : 0);
+            if (id == WindowId::NO_MORE_MOVES)
+                EXPECT_EQ(std::ranges::count(parts, window.FindDescendant("WatchRow")), 1) << "a video is on offer";
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                const Rect area = Canvas::ScreenRect(*parts[i]);
+                EXPECT_TRUE(within(area, panel)) << parts[i]->Name() << " leaves the panel";
+                for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                    if (parts[i] == head || parts[j] == head) continue;
+                    EXPECT_FALSE(area.Overlaps(Canvas::ScreenRect(*parts[j])))
+                        << parts[i]->Name() << " overlaps " << parts[j]->Name();
+                }
+            }
+            // The list takes its room above: what hangs below the frame stays where it was.
+            const float bottom = Canvas::ScreenRect(*window.FindDescendant("Frame")).y;
+            if (frameBottom) EXPECT_NEAR(bottom, *frameBottom, 1);
+            frameBottom = bottom;
+            game.Require<ui::IWindowsManager>().Close(id);
+            driver.Do("wait 1");
+        }
+        std::erase(listed, &crownRush);
+    }
 }
 
 TEST_F(LevelWindows, TheGoalWindowClosesByItselfAfterTwoSeconds) {

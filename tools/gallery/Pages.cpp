@@ -16,6 +16,7 @@
 #include "tools/gallery/EditorSettingsPages.hpp"
 #include "tools/gallery/Gallery.hpp"
 #include "tools/gallery/HudPages.hpp"
+#include "tools/gallery/LevelWindowPages.hpp"
 #include "tools/gallery/MapPages.hpp"
 #include "tools/gallery/OverlayPages.hpp"
 #include "tools/gallery/TutorialPages.hpp"
@@ -143,6 +144,7 @@ std::vector<Page> AllPages() {
     std::ranges::move(EpisodePages(), std::back_inserter(pages));
     std::ranges::move(MapHudPages(), std::back_inserter(pages));
     std::ranges::move(LevelHudPages(), std::back_inserter(pages));
+    std::ranges::move(LevelWindowPages(), std::back_inserter(pages));
     std::ranges::move(TutorialPages(), std::back_inserter(pages));
     std::ranges::move(OverlayPages(), std::back_inserter(pages));
     std::ranges::move(DevToolsPages(), std::back_inserter(pages));

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/animation/Animator.hpp"
+#include "platform/scene/RectTransform.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/sprites/ImageOverride.hpp"
 
@@ -65,6 +66,15 @@ void LoseProgressListView::EventProgressAnimation(std::string_view name) {
 
 float LoseProgressListView::EventProgressAnimationLength() const { return _finishAnimationLength; }
 
+void LoseProgressListView::FitFrame(bool isShown) {
+    RectTransform* frame = _frame ? _frame->FindRectTransform() : nullptr;
+    if (!frame) return;
+    if (!_frameAtRest) _frameAtRest.emplace(frame->Size().y, frame->AnchoredPosition().y);
+    const float growth = isShown ? _frameGrowth : 0;
+    frame->SetSize({frame->Size().x, _frameAtRest->first + growth});
+    frame->SetAnchoredPosition({frame->AnchoredPosition().x, _frameAtRest->second + growth / 2});
+}
+
 void LoseProgressListView::Clear() {
     for (const auto& item : _items) {
         if (item) item->Object().Destroy();
@@ -77,6 +87,8 @@ void LoseProgressListView::Describe(Fields<LoseProgressListView>& f) {
     f("eventProgressText", &LoseProgressListView::_eventProgressText);
     f("itemTemplate", &LoseProgressListView::_itemTemplate).Required();
     f("finishAnimationLength", &LoseProgressListView::_finishAnimationLength);
+    f("frame", &LoseProgressListView::_frame);
+    f("frameGrowth", &LoseProgressListView::_frameGrowth);
 }
 HV_COMPONENT(LoseProgressListView);
 

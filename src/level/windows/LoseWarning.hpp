@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "contracts/game/ManagerProcessors.hpp"
 #include "contracts/level/Warnings.hpp"
@@ -48,7 +49,9 @@ private:
     Handle<Animator> _animator;
 };
 
-/// The list of what giving up the level would cost, in the windows that let the player give up.
+/// The list of what giving up the level would cost, in the windows that let the player give up. While it shows, the
+/// window's frame grows upwards by its room, so that the rows below it and what hangs under the frame keep their
+/// places.
 class LoseProgressListView final : public Component {
 public:
     void AddProgressEventItem(const ProgressEventItemData& data);
@@ -59,12 +62,22 @@ public:
     int ItemCount() const { return static_cast<int>(_items.size()); }
     void Clear();
 
-    void OnDisable() override { Clear(); }
+    void OnEnable() override { FitFrame(true); }
+    void OnDisable() override {
+        Clear();
+        FitFrame(false);
+    }
 
     static void Describe(Fields<LoseProgressListView>& f);
 
 private:
+    void FitFrame(bool isShown);
+
     Handle<SceneObject> _itemsContainer;
+    Handle<SceneObject> _frame;
+    float _frameGrowth = 0;
+    /// The frame's height and place as the template made them.
+    std::optional<std::pair<float, float>> _frameAtRest;
     Handle<Text> _eventProgressText;
     Template _itemTemplate;
     float _finishAnimationLength = 0;

@@ -77,6 +77,7 @@ void NoMoreMovesWindowView::SetWatchAdsText(std::string text) { SetText(_watchAd
 
 void NoMoreMovesWindowView::SetAdsButtonAvailable(bool isAvailable) {
     if (_watchAdsButton) ShowObject(Handle<SceneObject>(_watchAdsButton->Object()), isAvailable);
+    ShowObject(_watchAdsRow, isAvailable);
 }
 
 void NoMoreMovesWindowView::SetProgressEventActive(bool isActive) {
@@ -128,6 +129,7 @@ void NoMoreMovesWindowView::Describe(Fields<NoMoreMovesWindowView>& f) {
     f("contentText", &NoMoreMovesWindowView::_contentText);
     f("watchAdsButton", &NoMoreMovesWindowView::_watchAdsButton);
     f("watchAdsText", &NoMoreMovesWindowView::_watchAdsText);
+    f("watchAdsRow", &NoMoreMovesWindowView::_watchAdsRow);
     f("characterContainer", &NoMoreMovesWindowView::_characterContainer);
     f("extraMovesIcon", &NoMoreMovesWindowView::_extraMovesIcon);
     f("adsRewardGrid", &NoMoreMovesWindowView::_adsRewardGrid);

@@ -111,6 +111,8 @@ private:
     Handle<Text> _contentText;
     Handle<Button> _watchAdsButton;
     Handle<Text> _watchAdsText;
+    /// The row of the video's button, which gives its room back while there is no video.
+    Handle<SceneObject> _watchAdsRow;
     Handle<SceneObject> _characterContainer;
     Handle<shell::ImageOverride> _extraMovesIcon;
     Handle<SceneObject> _adsRewardGrid;
