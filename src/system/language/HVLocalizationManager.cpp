@@ -47,6 +47,11 @@ std::string HVLocalizationManager::Localize(std::string_view key, game::LocalesC
     return ui::TextTable::Translate(key, category);
 }
 
+std::string HVLocalizationManager::LocalizeCount(std::string_view key, int64_t count,
+                                                 game::LocalesCategory category) const {
+    return ui::TextTable::TranslateCount(key, count, category);
+}
+
 void HVLocalizationManager::SetDefaultLanguage() {
     const std::string code = CodeOfLocale(Device::Locale());
     for (const SystemLanguage language : AvailableLanguages()) {
