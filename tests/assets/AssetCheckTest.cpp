@@ -56,6 +56,24 @@ TEST(AssetCheck, ATranslationFillsInWhatEnglishFillsInAndNoMore) {
                             AllOf(HasSubstr("GIFT"), HasSubstr("{0}, {0}")), HasSubstr("BYE is not an English text")));
 }
 
+TEST(AssetCheck, AFormOfATextIsOneThatItsLanguageCountsWithAndFillsInWhatEnglishFillsIn) {
+    const test::TestRun run;
+    Resources::Put(ResourceKind::Text, "en/Faulty/a",
+                   R"({"MOVES": "{0} moves", "MOVES#one": "{0} move", "MOVES#few": "{0} moves", "LOST#one": "lost"})");
+    Resources::Put(ResourceKind::Text, "ru/Faulty/a",
+                   R"({"MOVES": "{0} ходов", "MOVES#one": "ход", "MOVES#few": "{0} хода", "MOVES#many": "{0} ходов",
+                       "MOVES#other": "{0} ходов", "MOVES#lots": "{0} ходов"})");
+    Resources::Put(ResourceKind::Text, "ja/Faulty/a", R"({"MOVES": "{0}手", "MOVES#one": "{0}手"})");
+    EXPECT_THAT(FindAssetFaults("en/Faulty/"),
+                UnorderedElementsAre(HasSubstr("MOVES#few is a form that en has no use for"),
+                                     HasSubstr("LOST#one is not an English text")));
+    EXPECT_THAT(FindAssetFaults("ru/Faulty/"),
+                UnorderedElementsAre(AllOf(HasSubstr("MOVES#one fills in nothing"), HasSubstr("{0}")),
+                                     HasSubstr("MOVES#other is the plain text's own form"),
+                                     HasSubstr("MOVES#lots is not an English text")));
+    EXPECT_THAT(FindAssetFaults("ja/Faulty/"), ElementsAre(HasSubstr("MOVES#one is a form that ja has no use for")));
+}
+
 TEST(AssetCheck, AnOverlayTranslationFillsInWhatEnglishFillsIn) {
     const test::TestRun run;
     Resources::Put(ResourceKind::Config, "Localization/localization_asset_en",
@@ -104,6 +122,25 @@ TEST_F(MissingTexts, NamesEachLookupOfCodeAndTheLanguagesThatLackIt) {
                     AllOf(HasSubstr("ui/Window.cpp:4"), HasSubstr("TXT_GONE is missing in de, es, fr, it, ja, ko")),
                     AllOf(HasSubstr("ui/Window.cpp:7"), HasSubstr("UI text TXT_NONE is missing in en, de")),
                     AllOf(HasSubstr("ui/Window.cpp:8"), HasSubstr("TXT_EMPTY is missing in de, es"))));
+}
+
+TEST_F(MissingTexts, ACountedTextNeedsEachFormThatItsLanguageCountsWith) {
+    for (const char* language : {"en", "de", "fr", "it", "es"}) {
+        Resources::Put(ResourceKind::Text, fmt::format("{}/Faulty/forms", language), R"({"TXT_BOTH#one": "One"})");
+    }
+    Resources::Put(ResourceKind::Text, "ru/Faulty/forms", R"({"TXT_BOTH#one": "One", "TXT_BOTH#few": "Few"})");
+    files::Write(sources / "ui/Window.cpp", R"(
+void Window::UpdateLocales() {
+    SetTitle(LocalizeCount("TXT_BOTH", count, LocalesCategory::Faulty));
+    SetBody(ui::TextTable::TranslateCount("TXT_SHOWN", 2, LocalesCategory::Faulty));
+}
+)");
+    EXPECT_THAT(FindMissingTexts(sources, "faulty/"),
+                UnorderedElementsAre(
+                    AllOf(HasSubstr("ui/Window.cpp:3"), HasSubstr("Faulty text TXT_BOTH#many is missing in ru")),
+                    AllOf(HasSubstr("ui/Window.cpp:4"), HasSubstr("TXT_SHOWN#one is missing in en, de, es, fr, it")),
+                    AllOf(HasSubstr("ui/Window.cpp:4"), HasSubstr("TXT_SHOWN#few is missing in ru")),
+                    AllOf(HasSubstr("ui/Window.cpp:4"), HasSubstr("TXT_SHOWN#many is missing in ru"))));
 }
 
 TEST_F(MissingTexts, NamesEachKeyOfATemplateAndTheLanguagesThatLackIt) {

@@ -52,6 +52,11 @@ TEST(TimeHelper, WritesDurationsInTheCurrentLanguage) {
                  {TimeHelper::Format(-1, false, true, false, true), "0S"},
                  {TimeHelper::FormatTimer(90061, 24), "1 Tage"},
                  {FormatCountdown(259'200), "3 Tage"}});
+
+    TimeHelper::LocalizeFormats(ToUpperAscii, [](int64_t days) { return days == 1 ? "Tag" : "Tage"; });
+    ExpectTexts({{TimeHelper::FormatTimer(90061, 24), "1 Tag"},
+                 {FormatCountdown(259'200), "3 Tage"},
+                 {TimeHelper::Format(90061, false, true, false, true), "1D 1H 1M"}});
 }
 
 TEST(TimeHelper, TimeLeftIgnoresChangesOfTheDevicesClock) {

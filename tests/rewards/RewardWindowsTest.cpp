@@ -20,6 +20,7 @@
 #include "rewards/daily/DailyTaskWindow.hpp"
 #include "rewards/treasure/TreasureChestWindow.hpp"
 #include "rewards/window/FirstAttemptWindow.hpp"
+#include "stubs/IClanManager.hpp"
 #include "stubs/IDailyTaskManager.hpp"
 #include "stubs/IFirstAttemptManager.hpp"
 #include "stubs/ITreasureChestManager.hpp"
@@ -101,6 +102,13 @@ struct EveryChest : events::IFirstAttemptManagerStub {
     events::FirstAttemptChest last;
 };
 
+/// A player who has had no team, promised a bonus of some coins for joining one.
+struct FirstTeam : clans::IClanManagerStub {
+    bool NeedGiveReward() const override { return true; }
+    persistence::RewardItem RewardForTeamJoin() const override { return {GeneralItemId::Coin, coins}; }
+    int coins = 0;
+};
+
 class RewardWindows : public testing::Test {
 protected:
     IInjector& Injector() const { return game.FindContext()->Injector(); }
@@ -134,6 +142,7 @@ protected:
     TreasureEvent treasure;
     FinishedTask task;
     OneCrown crowns;
+    FirstTeam firstTeam;
     drive::Driver driver;
     // Past the first levels, which a new player is led into at once.
     const drive::StartedGame game{driver, {.reach = 6}};
@@ -319,6 +328,30 @@ TEST_F(RewardWindows, TheDailyBonusClaimsEveryPendingDayOnceAndMarksTomorrow) {
     EXPECT_THAT(Texts(), testing::HasSubstr("Come back tomorrow!"));
     driver.Do("wait 3");
     EXPECT_FALSE(IsOpen(WindowId::DAILY_BONUS_EVENT));
+}
+
+TEST_F(RewardWindows, TheTeamJoinBonusCountsItsCoinsInTheFormOfTheLanguage) {
+    Injector().Map<clans::IClanManager>().ToValue(firstTeam);
+    const struct {
+        const char* language;
+        int coins;
+        const char* reads;
+    } cases[] = {
+        {"English", 1, "Join bonus: 1 coin|"},       {"English", 0, "Join bonus: 0 coins|"},
+        {"French", 0, "Bonus d'arrivée : 0 pièce|"}, {"French", 2, "Bonus d'arrivée : 2 pièces|"},
+        {"German", 1, "Beitrittsbonus: 1 Münze|"},   {"Russian", 1, "Бонус: 1 монета|"},
+        {"Russian", 3, "Бонус: 3 монеты|"},          {"Russian", 11, "Бонус: 11 монет|"},
+        {"Russian", 21, "Бонус: 21 монета|"},        {"Russian", 104, "Бонус: 104 монеты|"},
+        {"Japanese", 1, "参加ボーナス：コイン1枚|"},
+    };
+    for (const auto& [language, coins, reads] : cases) {
+        firstTeam.coins = coins;
+        driver.Do(fmt::format("language {}", language));
+        Open(WindowId::CLAN_JOIN_TUTORIAL, nullptr);
+        EXPECT_THAT(Texts(), testing::HasSubstr(reads)) << language << " " << coins;
+        Require<ui::IWindowsManager>().Close(WindowId::CLAN_JOIN_TUTORIAL);
+        driver.Do("wait 1");
+    }
 }
 
 }  // namespace

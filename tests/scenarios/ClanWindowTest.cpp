@@ -514,7 +514,7 @@ TEST(ClanWindow, TheChatsTextsFollowAChangeOfLanguage) {
     EXPECT_THAT(members->GetText(), HasSubstr("Membres: "));
     const std::string own = Rows("messageItem").back();
     EXPECT_THAT(own, HasSubstr("Toi|"));
-    EXPECT_THAT(own, HasSubstr("il y a 1 min|"));
+    EXPECT_THAT(own, HasSubstr("il y a 1 minute|"));
     EXPECT_THAT(own, HasSubstr("Bonjour|"));
     std::string joinTexts;
     for (Text* text : create->Object().GetComponentsInChildren<Text>(Inactive::Include))

@@ -12,6 +12,7 @@
 
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/map/IMapMetaManager.hpp"
+#include "framework/time/TimeHelper.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "rewards/postcards/PostcardWindows.hpp"
@@ -106,6 +107,24 @@ TEST(Language, OpenWindowsFollowAChangeOfLanguage) {
             EXPECT_THAT(german, testing::Contains(after)) << window;
             EXPECT_THAT(german, testing::Not(testing::Contains(before))) << window;
         }
+    }
+}
+
+TEST(Language, ADurationInDaysNamesThemInTheFormOfTheLanguage) {
+    Driver driver;
+    const StartedGame game(driver);
+    const struct {
+        const char* language;
+        int days;
+        const char* reads;
+    } cases[] = {
+        {"English", 1, "1 day"},  {"English", 3, "3 days"},   {"French", 1, "1 jour"},
+        {"German", 2, "2 Tage"},  {"Russian", 1, "1 день"},   {"Russian", 3, "3 дня"},
+        {"Russian", 5, "5 дней"}, {"Russian", 21, "21 день"}, {"Japanese", 3, "3 日"},
+    };
+    for (const auto& [language, days, reads] : cases) {
+        driver.Do(fmt::format("language {}", language));
+        EXPECT_EQ(TimeHelper::FormatTimer(days * 86'400.0 + 60, 24), reads) << language;
     }
 }
 

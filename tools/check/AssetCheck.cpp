@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -16,6 +17,7 @@
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Resources.hpp"
+#include "platform/text/PluralRules.hpp"
 
 namespace hv::check {
 
@@ -88,15 +90,33 @@ std::string Listed(const std::multiset<std::string>& placeholders) {
     return placeholders.empty() ? "nothing" : fmt::format("{}", fmt::join(placeholders, ", "));
 }
 
-/// A translation says what English says, with the same placeholders.
+/// The form of a text that a language has no use for, as "other", which is the plain text itself.
+std::optional<std::string> UnusedForm(std::string_view language, std::string_view key) {
+    const auto split = PluralRules::Split(key);
+    if (!split ||
+        std::ranges::find(PluralRules::FormsOf(language), split->form) != PluralRules::FormsOf(language).end())
+        return std::nullopt;
+    if (split->form == PluralForm::Other) return fmt::format("{} is the plain text's own form", key);
+    return fmt::format("{} is a form that {} has no use for", key, language);
+}
+
+/// A translation says what English says, with the same placeholders; a form of a text ("KEY#few") fills in what
+/// English's plain text does, in the forms that the language's numbers take.
 Problems CheckText(const std::string& name) {
     const size_t language = name.find('/');
     const size_t category = name.find('/', language + 1);
-    if (language == name.npos || category == name.npos || name.starts_with("en/")) return {};
+    if (language == name.npos || category == name.npos) return {};
+    const std::string code = name.substr(0, language);
     const auto english = TextsIn("en/" + name.substr(language + 1, category - language));
     Problems problems;
     for (const Member& member : Resources::ReadJson(ResourceKind::Text, name)->Members()) {
-        const auto original = english.find(member.name);
+        const auto split = PluralRules::Split(member.name);
+        if (const auto unused = UnusedForm(code, member.name)) {
+            problems.push_back(*unused);
+            continue;
+        }
+        if (code == "en" && !split) continue;
+        const auto original = english.find(split ? std::string(split->key) : member.name);
         if (original == english.end()) {
             problems.push_back(fmt::format("{} is not an English text", member.name));
         } else if (!member.value.IsString()) {
@@ -168,16 +188,18 @@ struct Lookup {
     std::string where;
     std::string category;  ///< Empty for the overlay's.
     std::string key;
+    bool isCounted = false;  ///< Wants the form of a count too.
 };
 
 /// The sights' names and facts are told in English in every language.
 constexpr std::string_view EnglishEverywhere[] = {"InfoPoints"};
 
 /// The literals of the first argument of each `Localize(…)` in a source file, and the category that the call names
-/// with `LocalesCategory::`, or "UI". `Localize(won ? "TXT_A" : "TXT_B")` looks up both.
+/// with `LocalesCategory::`, or "UI". `Localize(won ? "TXT_A" : "TXT_B")` looks up both. `LocalizeCount(…)` and
+/// `TranslateCount(…)` look up the forms of a count as well.
 std::vector<Lookup> LookupsInSource(const fs::path& file, const std::string& where) {
     const std::string code = files::Read(file);
-    static const std::regex call(R"((^|[^A-Za-z0-9_])Localize\()");
+    static const std::regex call(R"((^|[^A-Za-z0-9_])(Localize|TranslateCount|LocalizeCount)\()");
     static const std::regex category(R"(LocalesCategory::([A-Za-z]+))");
     std::vector<Lookup> lookups;
     for (auto found = std::sregex_iterator(code.begin(), code.end(), call); found != std::sregex_iterator(); ++found) {
@@ -209,7 +231,9 @@ std::vector<Lookup> LookupsInSource(const fs::path& file, const std::string& whe
         std::smatch named;
         const std::string used = std::regex_search(rest, named, category) ? named[1].str() : "UI";
         const auto line = std::count(code.begin(), code.begin() + found->position(), '\n') + 1;
-        for (std::string& key : keys) lookups.push_back({fmt::format("{}:{}", where, line), used, std::move(key)});
+        const bool isCounted = found->str(2) != "Localize";
+        for (std::string& key : keys)
+            lookups.push_back({fmt::format("{}:{}", where, line), used, std::move(key), isCounted});
     }
     return lookups;
 }
@@ -301,13 +325,29 @@ std::vector<std::string> FindMissingTexts(const fs::path& sources, std::string_v
     for (const Lookup& lookup : lookups) {
         const bool englishOnly = std::ranges::find(EnglishEverywhere, lookup.category) != std::end(EnglishEverywhere);
         std::vector<std::string> lacking;
+        std::map<std::string, std::vector<std::string>> lackingForms;  // By form's key.
         for (const std::string& language : lookup.category.empty() ? overlayLanguages : languages) {
-            if ((language == "en" || !englishOnly) && !has(language, lookup)) lacking.push_back(language);
+            if (language != "en" && englishOnly) continue;
+            if (!has(language, lookup)) {
+                lacking.push_back(language);
+                continue;
+            }
+            for (const PluralForm form :
+                 lookup.isCounted ? PluralRules::FormsOf(language) : std::span<const PluralForm>{}) {
+                Lookup ofForm = lookup;
+                ofForm.key = PluralRules::FormKey(lookup.key, form);
+                if (form != PluralForm::Other && !has(language, ofForm)) lackingForms[ofForm.key].push_back(language);
+            }
         }
-        if (lacking.empty()) continue;
         const std::string table = lookup.category.empty() ? "account overlay" : lookup.category;
-        faults.push_back(fmt::format("{}: the {} text {} is missing in {}", lookup.where, table, lookup.key,
-                                     fmt::join(lacking, ", ")));
+        if (!lacking.empty()) {
+            faults.push_back(fmt::format("{}: the {} text {} is missing in {}", lookup.where, table, lookup.key,
+                                         fmt::join(lacking, ", ")));
+        }
+        for (const auto& [key, languagesLacking] : lackingForms) {
+            faults.push_back(fmt::format("{}: the {} text {} is missing in {}, where the count needs it", lookup.where,
+                                         table, key, fmt::join(languagesLacking, ", ")));
+        }
     }
     return faults;
 }

@@ -228,6 +228,10 @@ std::string CSClanManager::Localize(std::string_view key, game::LocalesCategory 
     return _localization->Localize(key, category);
 }
 
+std::string CSClanManager::LocalizeCount(std::string_view key, int64_t count, game::LocalesCategory category) const {
+    return _localization->LocalizeCount(key, count, category);
+}
+
 void CSClanManager::ShowHintMessage(const std::string& text, float seconds) {
     tutorials::HintData hint;
     hint.type = tutorials::HintType::Bubble;
@@ -243,13 +247,13 @@ std::string CSClanManager::TimeChatToString(int64_t ms) const {
     const int64_t minutes = ago / 60'000;
     const int64_t hours = minutes / 60;
     const int64_t days = hours / 24;
-    auto format = [&](std::string_view key, int64_t first, int64_t second = 0) {
+    auto format = [&](std::string_view key, int64_t first, int64_t second) {
         return ReplaceAll(ReplaceAll(Localize(key), "{0}", std::to_string(first)), "{1}", std::to_string(second));
     };
-    if (hours < 1) return format("TXT_MIN_AGO", std::max<int64_t>(minutes, 1));
+    if (hours < 1) return LocalizeCount("TXT_MIN_AGO", std::max<int64_t>(minutes, 1), game::LocalesCategory::Teams);
     if (days < 1) return format("TXT_H_MIN_AGO", hours, minutes % 60);
     if (hours % 24 != 0) return format("TXT_D_H_AGO", days, hours % 24);
-    return format("TXT_D_AGO", days);
+    return LocalizeCount("TXT_D_AGO", days, game::LocalesCategory::Teams);
 }
 
 std::string CSClanManager::TimeSpanToMinSecString(TimeSpan span) {

@@ -215,6 +215,8 @@ public:
     /// German 7, any other 1.
     int CurrentLanguage() const;
     std::string Localize(std::string_view key, game::LocalesCategory category = game::LocalesCategory::Teams) const;
+    std::string LocalizeCount(std::string_view key, int64_t count,
+                              game::LocalesCategory category = game::LocalesCategory::Teams) const;
     void ShowHintMessage(const std::string& text, float seconds = 1.5F);
     /// "N min ago" and the like for a chat line's time.
     std::string TimeChatToString(int64_t ms) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     virtual std::string LanguageCode() const = 0;
     /// The key itself when there is no such text.
     virtual std::string Localize(std::string_view key, LocalesCategory category) const = 0;
+    /// The form of the text that goes with the count in this language ("1 move", "2 moves"), with the count in place
+    /// of "{0}"; the plain text where the language has no such form.
+    virtual std::string LocalizeCount(std::string_view key, int64_t count, LocalesCategory category) const = 0;
     /// For the first start: the device's language if the game has it, and otherwise English.
     virtual void SetDefaultLanguage() = 0;
     virtual std::vector<SystemLanguage> AvailableLanguages() const = 0;

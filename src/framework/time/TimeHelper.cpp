@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Time.hpp"
@@ -23,7 +24,7 @@ struct GameClock {
     int64_t serverTimeUtc = -1;
     bool isTimeCheat = true;
     std::array<std::string, UnitCount> letters = {"w", "d", "h", "m", "s"};
-    std::string daysWord{DaysKey};
+    std::function<std::string(int64_t days)> daysWord = [](int64_t) { return std::string(DaysKey); };
 };
 
 PerRun<GameClock> gameClock;
@@ -95,7 +96,8 @@ std::string TimeHelper::FormatTimer(double seconds, int hoursToDaysSwitchCount) 
     if (!CanBeShown(seconds) || seconds < static_cast<double>(hoursToDaysSwitchCount * SecondsPerUnit[Hours])) {
         return Format(seconds, true, false, false, false);
     }
-    return fmt::format("{} {}", SplitDuration(seconds, false, true)[Days], gameClock->daysWord);
+    const int64_t days = SplitDuration(seconds, false, true)[Days];
+    return fmt::format("{} {}", days, gameClock->daysWord(days));
 }
 
 std::string TimeHelper::FormatDynamicTimer(double seconds, int maxCounter) {
@@ -111,9 +113,11 @@ std::string TimeHelper::FormatDynamicTimer(double seconds, int maxCounter) {
     return text;
 }
 
-void TimeHelper::LocalizeFormats(const std::function<std::string(std::string_view)>& localize) {
+void TimeHelper::LocalizeFormats(const std::function<std::string(std::string_view)>& localize,
+                                 std::function<std::string(int64_t)> daysWord) {
     std::ranges::transform(UnitKeys, gameClock->letters.begin(), localize);
-    gameClock->daysWord = localize(DaysKey);
+    if (!daysWord) daysWord = [word = localize(DaysKey)](int64_t) { return word; };
+    gameClock->daysWord = std::move(daysWord);
 }
 
 std::string TimeHelper::FormatDate(DateTime date, std::string_view pattern) {

@@ -60,8 +60,10 @@ public:
     /// From the largest unit that is not zero: "1h 00m 05s".
     static std::string FormatDynamicTimer(double seconds, int maxCounter = MaxCounter);
 
-    /// Takes the unit texts from the keys "w", "d", "TXT_DAYS", "h", "m" and "s". Until then they are the keys.
-    static void LocalizeFormats(const std::function<std::string(std::string_view key)>& localize);
+    /// Takes the unit texts from the keys "w", "d", "TXT_DAYS", "h", "m" and "s". Until then they are the keys. The
+    /// word for days goes with their number where `daysWord` is given, which the clock keeps until the next call.
+    static void LocalizeFormats(const std::function<std::string(std::string_view key)>& localize,
+                                std::function<std::string(int64_t days)> daysWord = {});
 
     /// The pattern knows "yyyy", "yy", "MM", "dd", "HH", "mm" and "ss"; anything else stands for itself.
     static std::string FormatDate(DateTime date, std::string_view pattern);

@@ -296,7 +296,7 @@ void NoMoreMovesWindowMediator::UpdateLocales() {
     view->SetPriceText(fmt::format("{}", _extraMovesManager->Price()));
     std::string content = Localize("TXT_PREFAIL_ADD") + " ";
     if (_extraMovesManager->IsExtraMoves()) {
-        content += fmt::format(fmt::runtime(Localize("TXT_PREFAIL_MOVES")), _extraMovesManager->AddCount());
+        content += LocalizeCount("TXT_PREFAIL_MOVES", _extraMovesManager->AddCount());
     }
     if (!_extraMovesManager->Rewards().empty()) content += " + " + Localize("TXT_PREFAIL_BOOSTERS");
     view->SetContentText(std::move(content));

@@ -229,9 +229,8 @@ void ClanJoinTeamTutorialWindowMediator::UpdateLocales() {
     // The bonus comes with a player's first team only: one who has had a team is promised none.
     std::string reward;
     if (_clanManager->NeedGiveReward()) {
-        reward = Localize("TXT_TEAM_JOIN_BONUS", LocalesCategory::Tutorial);
-        if (const size_t at = reward.find("{0}"); at != std::string::npos)
-            reward.replace(at, 3, std::to_string(_clanManager->RewardForTeamJoin().Quantity));
+        reward =
+            LocalizeCount("TXT_TEAM_JOIN_BONUS", _clanManager->RewardForTeamJoin().Quantity, LocalesCategory::Tutorial);
     }
     view.SetRewardText(std::move(reward));
     view.SetJoinText(Localize("BTN_JOIN", LocalesCategory::Teams));

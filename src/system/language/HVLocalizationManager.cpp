@@ -17,6 +17,11 @@ std::string CodeOfLocale(const std::string& locale) {
     return isTraditional ? "zh-TW" : "zh-CN";
 }
 
+/// The clock keeps it from one change of the language to the next, so it holds no manager.
+std::string DaysWord(int64_t days) {
+    return ui::TextTable::TranslateCount("TXT_DAYS", days, game::LocalesCategory::UI);
+}
+
 }  // namespace
 
 void HVLocalizationManager::Initialize() {
@@ -47,6 +52,11 @@ std::string HVLocalizationManager::Localize(std::string_view key, game::LocalesC
     return ui::TextTable::Translate(key, category);
 }
 
+std::string HVLocalizationManager::LocalizeCount(std::string_view key, int64_t count,
+                                                 game::LocalesCategory category) const {
+    return ui::TextTable::TranslateCount(key, count, category);
+}
+
 void HVLocalizationManager::SetDefaultLanguage() {
     const std::string code = CodeOfLocale(Device::Locale());
     for (const SystemLanguage language : AvailableLanguages()) {
@@ -65,7 +75,8 @@ void HVLocalizationManager::ApplyLanguage() const {
     const std::string code = LanguageCode();
     if (code != Fonts::Language()) Fonts::SetLanguage(code);
     Device::SetAppLanguage(code);
-    TimeHelper::LocalizeFormats([this](std::string_view key) { return Localize(key, game::LocalesCategory::UI); });
+    TimeHelper::LocalizeFormats([this](std::string_view key) { return Localize(key, game::LocalesCategory::UI); },
+                                DaysWord);
 }
 
 void HVLocalizationManager::RaiseChange() {

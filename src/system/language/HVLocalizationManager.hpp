@@ -13,6 +13,7 @@ public:
     void SetLanguage(SystemLanguage language) override;
     std::string LanguageCode() const override;
     std::string Localize(std::string_view key, game::LocalesCategory category) const override;
+    std::string LocalizeCount(std::string_view key, int64_t count, game::LocalesCategory category) const override;
     void SetDefaultLanguage() override;
     std::vector<SystemLanguage> AvailableLanguages() const override { return GameLanguages(); }
     /// The languages that the game has texts in.

@@ -1,5 +1,6 @@
 #include "ui/language/TextTable.hpp"
 
+#include <array>
 #include <map>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 #include "platform/records/Value.hpp"
 #include "platform/storage/Resources.hpp"
 #include "platform/storage/StoredSettings.hpp"
+#include "platform/text/PluralRules.hpp"
 #include "ui/language/Localization.hpp"
 
 namespace hv::ui {
@@ -48,6 +50,11 @@ const std::string* Find(SystemLanguage language, game::LocalesCategory category,
 
 std::string StoredName() { return StoredSettings::GetString(LanguageKey, "English"); }
 
+/// The language of the texts, and English after it.
+std::array<SystemLanguage, 2> LanguagesToRead() {
+    return {ParseEnum<SystemLanguage>(StoredName()).value_or(SystemLanguage::English), SystemLanguage::English};
+}
+
 }  // namespace
 
 SystemLanguage TextTable::Language() {
@@ -63,9 +70,19 @@ void TextTable::SetLanguage(SystemLanguage language) {
 }
 
 std::string TextTable::Translate(std::string_view key, game::LocalesCategory category) {
-    const SystemLanguage current = ParseEnum<SystemLanguage>(StoredName()).value_or(SystemLanguage::English);
-    for (const SystemLanguage language : {current, SystemLanguage::English}) {
+    for (const SystemLanguage language : LanguagesToRead()) {
         if (const std::string* text = Find(language, category, key)) return *text;
+    }
+    return std::string(key);
+}
+
+std::string TextTable::TranslateCount(std::string_view key, int64_t count, game::LocalesCategory category) {
+    for (const SystemLanguage language : LanguagesToRead()) {
+        const PluralForm form = PluralRules::FormOf(Localization::LanguageToIso6391(language), count);
+        const std::string* text =
+            form == PluralForm::Other ? nullptr : Find(language, category, PluralRules::FormKey(key, form));
+        if (!text) text = Find(language, category, key);
+        if (text) return ReplaceAll(*text, "{0}", std::to_string(count));
     }
     return std::string(key);
 }

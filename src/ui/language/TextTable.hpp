@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ public:
 
     /// The text in the current language, or else in English, or else the key itself.
     static std::string Translate(std::string_view key, game::LocalesCategory category);
+    /// The form of the text that the language gives the count, with the count in place of "{0}". A form that the
+    /// language lacks is its plain text, and a text that it lacks comes from English in English's form.
+    static std::string TranslateCount(std::string_view key, int64_t count, game::LocalesCategory category);
 
     /// Raised when another language has been set.
     static Event<>& Changed();

@@ -73,6 +73,11 @@ std::string GameWindowMediatorBase::Localize(std::string_view key, game::Locales
     return _hvLocalizationManager->Localize(key, category);
 }
 
+std::string GameWindowMediatorBase::LocalizeCount(std::string_view key, int64_t count,
+                                                  game::LocalesCategory category) const {
+    return _hvLocalizationManager->LocalizeCount(key, count, category);
+}
+
 void GameWindowMediatorBase::BindSubMediator(const std::shared_ptr<BaseHudMediator>& mediator, Component& view) {
     _injector->Inject(*mediator);
     _subMediatorInstances.push_back(mediator);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "contracts/game/LocalesCategory.hpp"
@@ -52,6 +53,8 @@ protected:
     void BackgroundClick() override {}
 
     std::string Localize(std::string_view key, game::LocalesCategory category = game::LocalesCategory::UI) const;
+    std::string LocalizeCount(std::string_view key, int64_t count,
+                              game::LocalesCategory category = game::LocalesCategory::UI) const;
 
     /// Runs a HUD panel inside the window, until the window is unmediated.
     template <std::derived_from<BaseHudMediator> TMediator>
