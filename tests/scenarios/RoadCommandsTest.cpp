@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "economy/windows/RateUsManager.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/StoredSettings.hpp"
@@ -68,6 +69,20 @@ TEST(RoadCommands, ARoadPastLevelThirtyClosesRateUsByItsCloseButtonAndGoesOn) {
     EXPECT_FALSE(StoredSettings::HasKey(RateUsManager::RATE_US_LIKE));
     EXPECT_FALSE(StoredSettings::HasKey(RateUsManager::RATE_US_DISLIKE));
     EXPECT_THAT(driver.Do("state")["windows"].ToJson(), testing::Not(testing::HasSubstr("RATE_US")));
+}
+
+TEST(RoadCommands, ARoadThroughTheTeamLessonClosesItsJoinWindowAndFollowsItToTheTeams) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = 24});
+
+    // Back on the map after level 25, the lesson opens its "Join a Team", which the back key cannot close.
+    EXPECT_EQ(driver.Do("road 2")["won"].AsInt(), 2);
+    ASSERT_THAT(driver.Do("state")["windows"].ToJson(), testing::HasSubstr("CLAN_JOIN_TUTORIAL"));
+
+    EXPECT_EQ(driver.Do("road 1")["won"].AsInt(), 1);
+    EXPECT_NE(game.Require<tutorials::IMapTutorialManager>().GetCurrentTutorial(), tutorials::TutorialIDS::Team)
+        << "the lesson was told to its end";
+    EXPECT_THAT(driver.Do("state")["windows"].ToJson(), testing::Not(testing::HasSubstr("CLAN")));
 }
 
 }  // namespace

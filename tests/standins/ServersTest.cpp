@@ -97,6 +97,36 @@ TEST_F(Servers, FoldReportsIntoTheProgress) {
     EXPECT_EQ(ToJson(progress.ServerTimeGroup), R"({"lfs":0,"llt":2600,"ult":2600})");
 }
 
+TEST_F(Servers, CountEachLifeThatCameBackOnceWhetherTheClockOrTheGameTellsOfIt) {
+    // A life takes 1800 s. The game reports each life that it gains, those that regenerated among them; the clock
+    // has brought those back already, and only what else was given brings full lives nearer.
+    constexpr int Life = 1800;
+    const struct {
+        const char* what;
+        int lost;
+        std::vector<std::pair<int, int>> waitsAndGains;  // Seconds, then the lives that the game reports gained.
+        int secondsToFull;
+    } cases[] = {
+        {"away for one life and a half, told on coming back", 2, {{2700, 1}}, 900},
+        {"away for two lives, told of both at once", 3, {{3601, 2}}, 1799},
+        {"a life regenerated as the game played", 2, {{Life + 1, 1}, {99, 0}}, Life - 100},
+        {"the last life regenerated", 1, {{Life + 1, 1}}, 0},
+        {"a life given by a team mate", 2, {{100, 1}}, Life - 100},
+        {"a life regenerated, then one given", 3, {{Life + 1, 1}, {100, 1}}, Life - 101},
+        {"a life given a moment before one regenerated", 2, {{Life - 2, 1}, {3, 1}}, 0},
+    };
+    for (const auto& [what, lost, waitsAndGains, secondsToFull] : cases) {
+        const RequestDTOBase player = Create(what);
+        for (int life = 0; life < lost; ++life) Ask(LIFES_CHANGED, LivesChangedRequest{player, Life});
+        for (const auto& [seconds, gained] : waitsAndGains) {
+            Clock::Skip(std::chrono::seconds(seconds));
+            if (gained > 0) Ask(LIFES_CHANGED, LivesChangedRequest{player, -gained * Life});
+        }
+        const auto progress = Ask<GetAllProgressResponseDTO>(GET_ALL_PROGRESS, player);
+        EXPECT_EQ(progress.ServerTimeGroup.value().LastLifeRegenerationEndTime, secondsToFull) << what;
+    }
+}
+
 TEST_F(Servers, EventsFollowTheWeek) {
     const RequestDTOBase player = Create("me");
     const auto chest = [&] {

@@ -99,14 +99,29 @@ bool TapRewardsWindow(Driver& driver) {
     return false;
 }
 
-/// One step of following a lesson: the tap that it asks for, once the board is at rest, the back key where it waits
-/// for its windows to be closed, or a frame. The taps made.
+/// A window that the lesson keeps the back key from, such as its own "Join a Team", is closed by its close button, as
+/// a player closes it. Whether there was one to tap.
+bool TapCloseOfHeldWindow(Driver& driver, const DrivenGame& game) {
+    if (game.Require<ui::IWindowsManager>().BackKeyWindowId() != ui::WindowId::UNDEFINED) return false;
+    const Value nodes = driver.Do("nodes");
+    for (const Value& node : nodes["nodes"].Items()) {
+        const Value* path = node.Find("path");
+        if (!path || !path->IsString() || !path->AsString().ends_with("/Frame/Close") || !node["tappable"].AsBool())
+            continue;
+        driver.Do("tap " + path->AsString());
+        return true;
+    }
+    return false;
+}
+
+/// One step of following a lesson: the tap that it asks for, once the board is at rest, the back key or the close
+/// button where it waits for its windows to be closed, or a frame. The taps made.
 int FollowLesson(Driver& driver, const DrivenGame& game, const ActionBase& lesson) {
     const engine::Zirur2Events& board = engine::Zirur2Events::Instance();
     const bool isBusy = board.IsMovingItems() || board.IsPowerUpActive() || board.IsAbilityActive();
     const auto move = isBusy ? std::nullopt : tools::NextTutorialMove(lesson, game.Require<ui::UILinkStorageManager>());
     if (move && move->closeWindows && !driver.Do("state")["windows"].Items().empty()) {
-        if (!TapRewardsWindow(driver)) driver.Do("back");
+        if (!TapRewardsWindow(driver) && !TapCloseOfHeldWindow(driver, game)) driver.Do("back");
         driver.Frames().RunFor(SecondsBetweenTaps);
         return 0;
     }

@@ -14,6 +14,7 @@
 #include "platform/storage/FileWriter.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "tools/drive/Nodes.hpp"
+#include "tutorials/map/MapTutorialManager.hpp"
 #include "ui/scene/SceneComponents.hpp"
 #include "ui/windows/BaseWindowView.hpp"
 
@@ -35,6 +36,12 @@ std::vector<WindowId> OpenWindows(const DrivenGame& game) {
 }
 
 bool IsOpen(const DrivenGame& game, WindowId id) { return std::ranges::count(OpenWindows(game), id) > 0; }
+
+bool IsMapLessonRunning(const DrivenGame& game) {
+    const auto* lessons =
+        dynamic_cast<const tutorials::MapTutorialManager*>(&game.Require<tutorials::IMapTutorialManager>());
+    return lessons && lessons->RunningScript();
+}
 
 /// How long frames took, in buckets of ten microseconds: the same few kilobytes however long the run.
 class FrameTimes {
@@ -264,6 +271,11 @@ void Step(Driver& driver, const DrivenGame& game) {
         // A player who did not mean to leave stays.
         Settle(driver);
         TapIfThere(driver, "QuitWindow/Frame/Content/PlayOn");
+    } else if (states.IsCurrent(GameState::Main) && IsMapLessonRunning(game)) {
+        // A lesson of the map that opens a window of its own, such as the team lesson's "Join a Team", is followed
+        // through its windows.
+        Settle(driver);
+        driver.Do("lesson");
     } else if (states.IsCurrent(GameState::Main) && !windows.empty()) {
         // An offer or a notice of the map's own, which a player closes: one back for a window still there once it
         // is at rest, since a second would ask to quit the game.

@@ -323,9 +323,11 @@ void RewardsWindowMediator::Close(bool byIconClick) {
         _adsManager->OnRewardedWindowShownEvent.Remove(this, &RewardsWindowMediator::RewardedVideoShownCallback);
     const auto data = Data();
     const ui::WindowRow* rewardWindow = ui::WindowTable::Find(ui::WindowId::ACHIEVE_REWARD);
-    const Callback goOn{this, [sequence = data ? data->Sequence : nullptr] {
-                            if (sequence && sequence->ABORTED) sequence->ABORTED();
-                        }};
+    // The fly-out ends after this window has gone and its mediator has been let go: what hands the chain on belongs
+    // to the chain, not to this window.
+    const Callback goOn{[sequence = data ? data->Sequence : nullptr] {
+        if (sequence && sequence->ABORTED) sequence->ABORTED();
+    }};
     if (rewardWindow && rewardWindow->Class()) {
         auto animation = std::make_shared<AnimateAchieveRewardWindowData>();
         animation->Callback = goOn;

@@ -1,4 +1,7 @@
 #include <algorithm>
+
+#include "contracts/persistence/config/ConfigJson.hpp"
+#include "platform/storage/Resources.hpp"
 #include "standins/Endpoints.hpp"
 #include "standins/game/WeeklyEvents.hpp"
 
@@ -16,12 +19,45 @@ constexpr int HighestLevel = 1'000'000;
 /// Everything but the levels and the timers.
 using Groups = GetAllProgressResponseDTO;
 
-/// The time group as time stamps, so that lives come back while the player is away.
+/// The time group as time stamps, so that lives come back while the player is away, and when the game last told of
+/// its lives: the lives that the clock has brought back since then are those that its next reports of gained lives
+/// stand for.
 struct LivesTimers {
     int64_t fullAt = 0;
     int64_t unlimitedUntil = 0;
+    int64_t heardAt = 0;
 };
-HV_RECORD(LivesTimers, (), (fullAt, unlimitedUntil))
+HV_RECORD(LivesTimers, (), (fullAt, unlimitedUntil, heardAt))
+
+/// A life comes back on the game's first tick after its time, and is reported a moment later; this much earlier is
+/// a device's clock a little ahead of the server's.
+constexpr int64_t EarlyRegenerationSeconds = 5;
+
+/// The seconds in which one life regenerates, as the game is configured; 0 when that cannot be read.
+int64_t SecondsPerLife() {
+    const auto json = Resources::ReadJson(ResourceKind::Config, "Config");
+    if (!json) return 0;
+    return std::chrono::duration_cast<std::chrono::seconds>(FromValue<ConfigJson>(*json).singleLifeTimeRegeneration)
+        .count();
+}
+
+int64_t CeilDivide(int64_t seconds, int64_t interval) { return (seconds + interval - 1) / interval; }
+
+/// The clock brings a life back at each whole interval before full lives. Up to `most` of those times after `from` and
+/// up to `to`, the earliest first: how many, and the last one taken.
+struct DueLives {
+    int64_t count = 0;
+    int64_t lastAt = 0;
+};
+DueLives LivesDueBetween(int64_t fullAt, int64_t from, int64_t to, int64_t interval, int64_t most) {
+    if (interval <= 0 || fullAt <= from || to <= from) return {};
+    // A life is due at fullAt - j * interval for each j >= 0.
+    const int64_t latest = fullAt <= to ? 0 : CeilDivide(fullAt - to, interval);
+    const int64_t earliest = CeilDivide(fullAt - from, interval) - 1;
+    const int64_t count = std::min(most, earliest - latest + 1);
+    if (count <= 0) return {};
+    return {count, fullAt - (earliest - count + 1) * interval};
+}
 
 int Limited(int64_t count) { return static_cast<int>(std::clamp<int64_t>(count, 0, INT32_MAX)); }
 
@@ -32,12 +68,14 @@ T& Ensure(std::optional<T>& group) {
 
 void StoreTimers(const Account& account, const TimeGroupDTO& times) {
     const int64_t now = ServerState::Now();
-    account.Save(TimersDocument, LivesTimers{now + times.LastLifeRegenerationEndTime, now + times.UnlimLivesEndTime});
+    account.Save(TimersDocument,
+                 LivesTimers{now + times.LastLifeRegenerationEndTime, now + times.UnlimLivesEndTime, now});
 }
 
 class ProgressService {
 public:
-    explicit ProgressService(ServerState& state) : _database(state.database), _accounts(state.accounts) {}
+    explicit ProgressService(ServerState& state)
+        : _database(state.database), _accounts(state.accounts), _secondsPerLife(SecondsPerLife()) {}
 
     void Replace(const SendAllProgressRequestDTO& request) const {
         const Account account = _accounts.Of(request);
@@ -82,9 +120,23 @@ public:
         });
     }
 
+    /// The game reports every life that it gains, and those that regenerated too, which the time stamp has counted
+    /// already: of a gain, the lives that the clock has brought back since the game last told of its lives are taken
+    /// as those, and only the rest brings full lives nearer.
     void ChangeLives(const LivesChangedRequest& request) const {
+        const int64_t now = ServerState::Now();
         _accounts.Of(request).Update<LivesTimers>(TimersDocument, [&](LivesTimers& timers) {
-            timers.fullAt = std::max(timers.fullAt, ServerState::Now()) + request.Time;
+            int64_t change = request.Time;
+            int64_t heardAt = std::max(timers.heardAt, now);
+            if (change < 0 && _secondsPerLife > 0) {
+                const int64_t gained = CeilDivide(-change, _secondsPerLife);
+                const DueLives due = LivesDueBetween(timers.fullAt, timers.heardAt, now + EarlyRegenerationSeconds,
+                                                     _secondsPerLife, gained);
+                change = std::min<int64_t>(0, change + due.count * _secondsPerLife);
+                heardAt = std::max(heardAt, due.lastAt);
+            }
+            timers.fullAt = std::max(timers.fullAt, now) + change;
+            timers.heardAt = heardAt;
         });
     }
 
@@ -136,6 +188,7 @@ private:
 
     Database& _database;
     Accounts& _accounts;
+    int64_t _secondsPerLife;
 };
 
 }  // namespace

@@ -1,0 +1,160 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/events/IRoyalRushManager.hpp"
+#include "contracts/map/IMapCheatsManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
+#include "contracts/persistence/IIdentityManager.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/persistence/wire/TeamEventRecords.hpp"
+#include "platform/net/Http.hpp"
+#include "platform/storage/Folders.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
+
+// The royal rush's results at the map's end: the final standings, the claim and the prize. Whichever of their windows
+// the player presses back on, the map is free once they have gone, and Play goes on to the next rush.
+namespace hv::drive {
+namespace {
+
+constexpr int LastLevel = 2620;
+constexpr int RushSeconds = 2 * 24 * 60 * 60;
+
+/// The points of the steps won, as the rush's server adds them up.
+void Score(Driver& driver, const DrivenGame& game, int points) {
+    const auto& identity = game.Require<persistence::IIdentityManager>();
+    const persistence::RoyalRushItemsPutRequestDTO request{{identity.PlayerId(), identity.DeviceId()},
+                                                           game.Require<events::IRoyalRushManager>().EventId(),
+                                                           {points, 1, 3}};
+    std::optional<int> status;
+    Http::Send({.url = persistence::ServerConstants::ROYAL_RUSH_ITEMS_PUT.Url(),
+                .method = HttpMethod::POST,
+                .body = ToJson(request)},
+               [&status](const HttpResponse& response) { status = response.status; });
+    for (int wait = 0; wait < 20 && !status; ++wait) driver.Do("wait 0.1");
+    ASSERT_EQ(status, 200);
+}
+
+class RoyalRushResults : public testing::Test {
+protected:
+    /// A run at the map's end, its last level passed, that scores those points in the rush and leaves the game until
+    /// the rush is over.
+    void PlayTheRush(int points) {
+        Driver driver({.profile = _profile.Path()});
+        const StartedGame game(driver, {.reach = LastLevel});
+        std::optional<map::MapPointProgress> last = game.Require<map::IMapProgressManager>().GetPoint(LastLevel - 1);
+        ASSERT_TRUE(last);
+        last->State = map::MapPointStates::Passed;
+        game.Require<map::IMapCheatsManager>().ChangeLevel(*last);
+        game.Require<events::IRoyalRushManager>().RequestActivity();
+        driver.Do("wait 2");
+        ASSERT_TRUE(game.Require<events::IRoyalRushManager>().IsActive());
+        Score(driver, game, points);
+        driver.Do(fmt::format("skip {}", RushSeconds));
+        driver.Do("wait 2");
+    }
+
+    /// The next start, through what the map's start shows before them, up to the rush's results.
+    void StartUpToTheResults() {
+        driver.emplace(DriverOptions{.profile = _profile.Path()});
+        game.emplace(*driver);
+        Step(*driver, "until state Main");
+        for (int popUps = 0; popUps < 12; ++popUps) {
+            driver->Do("wait 3");
+            const std::string windows = driver->Do("state")["windows"].ToJson();
+            const auto shows = [&](std::string_view id) { return windows.find(id) != std::string::npos; };
+            if (shows("ROYALRUSH_LEADERBOARD")) return;
+            if (shows("DAILY_BONUS_EVENT")) {
+                driver->Do("wait 3");
+                driver->Execute("tap Claim");
+                driver->Do("wait 5");
+            } else if (shows("EPISODE_COMPLETED")) {
+                driver->Execute("tap Continue");
+            } else if (shows("CHANGE_EPISODE")) {
+                driver->Execute("tap ChangeEpisodeWindow/Frame/Content/One");
+            } else if (windows != "[]") {
+                driver->Do("back");
+            }
+        }
+        FAIL() << "no results at the start: " << driver->Do("state").ToJson() << " active " << Rush().IsActive()
+               << " available " << Rush().IsAvailable() << " event " << Rush().EventId();
+    }
+
+    events::IRoyalRushManager& Rush() const { return game->Require<events::IRoyalRushManager>(); }
+    int Coins() const { return game->Require<economy::IInventoryManager>().Coins(); }
+
+    /// The back key, and what is open a moment later.
+    std::string Back() {
+        driver->Do("back");
+        driver->Do("wait 1.5");
+        return driver->Do("state")["windows"].ToJson();
+    }
+
+    /// Nothing holds the map's start up any more: Play opens the next rush's step.
+    void ExpectTheMapFree() {
+        for (int wait = 0; wait < 20 && TextOf(driver->Do("state"), "mapFlow") != "Idle"; ++wait) {
+            if (driver->Do("state")["windows"].ToJson() != "[]") driver->Do("back");
+            driver->Do("wait 1");
+        }
+        const Value state = driver->Do("state");
+        EXPECT_EQ(TextOf(state, "mapFlow"), "Idle") << state.ToJson();
+        Step(*driver, "tap Play/Button - Play/Button");
+        Step(*driver, "until window LEVEL_START");
+    }
+
+    /// Before the runs, which keep their state in it.
+    const ScratchFolder _profile;
+    std::optional<Driver> driver;
+    std::optional<DrivenGame> game;
+};
+
+TEST_F(RoyalRushResults, TheClaimedPrizeFreesTheMapAndBackLeavesEachOfItsWindowsWaiting) {
+    PlayTheRush(3000);
+    StartUpToTheResults();
+    ASSERT_TRUE(Rush().IsPendingEventRewards());
+    EXPECT_THAT(Back(), testing::HasSubstr("ROYALRUSH_LEADERBOARD")) << "the results wait for their claim";
+    const int coins = Coins();
+
+    Step(*driver, "tap TournamentRoyalRushWindow/Frame/Content/Claim");
+    driver->Do("wait 2");
+    EXPECT_THAT(Back(), testing::HasSubstr("REWARDS")) << "the closed chest waits to be opened";
+    Step(*driver, "tap StarChestRewardWindow/Controls/Open");
+    driver->Do("wait 6");
+    EXPECT_THAT(Back(), testing::HasSubstr("REWARDS")) << "the open chest waits for its claim";
+    Step(*driver, "tap StarChestRewardWindow/Controls/Claim");
+    driver->Do("wait 0.5");
+    Back();  // While the prize flies to the counters.
+
+    ExpectTheMapFree();
+    EXPECT_FALSE(Rush().IsPendingEventRewards());
+    EXPECT_GT(Coins(), coins);
+}
+
+TEST_F(RoyalRushResults, AClaimWithoutTheServerSaysSoAndLeavesThePrizeForLater) {
+    PlayTheRush(3000);
+    StartUpToTheResults();
+    Step(*driver, "server down");
+    driver->Do("wait 10");
+    Step(*driver, "tap TournamentRoyalRushWindow/Frame/Content/Claim");
+    driver->Do("wait 2");
+    EXPECT_THAT(Back(), testing::HasSubstr("CONFIRMATION")) << "the notice waits for its button";
+    Step(*driver, "tap ConfirmationPopup/Frame/Content/Confirm");
+
+    ExpectTheMapFree();
+    EXPECT_TRUE(Rush().IsPendingEventRewards());
+}
+
+TEST_F(RoyalRushResults, ResultsWithoutAPrizeEndAtTheirContinue) {
+    PlayTheRush(1);
+    StartUpToTheResults();
+    EXPECT_FALSE(Rush().Rewards()) << "the last place wins nothing";
+    EXPECT_THAT(Back(), testing::HasSubstr("ROYALRUSH_LEADERBOARD"));
+    Step(*driver, "tap TournamentRoyalRushWindow/Frame/Content/Claim");
+    driver->Do("wait 2");
+    Back();  // On the next rush's start, which the results lead to.
+
+    ExpectTheMapFree();
+}
+
+}  // namespace
+}  // namespace hv::drive
