@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <malloc.h>
 #include <algorithm>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
@@ -83,6 +86,16 @@ int CountObjects(const SceneObject& object) {
     return count;
 }
 
+/// The bytes that the program's allocations hold. AddressSanitizer's allocator is not malloc's, and keeps its own
+/// count, which leaves out the blocks held in its quarantine.
+size_t HeapInUse() {
+#if __has_feature(address_sanitizer)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
 /// What the resources' caches keep, the handles of templates and assets in use, the scene (and of it the board's
 /// pools, which keep what the largest level so far has needed) and the heap.
 Value DescribeCaches(const DrivenGame& game) {
@@ -104,7 +117,7 @@ Value DescribeCaches(const DrivenGame& game) {
                       {"handlesInUse", prefabs ? Value(prefabs->Used().size()) : Value()},
                       {"objects", Scene::ObjectCount()},
                       {"poolObjects", pools ? CountObjects(*pools) : 0},
-                      {"heap", mallinfo2().uordblks}});
+                      {"heap", HeapInUse()}});
 }
 
 /// Agrees to the privacy policy as a player would, by tapping the dialog's button.
