@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "contracts/map/ILivesManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "economy/windows/RateUsManager.hpp"
 #include "platform/storage/Folders.hpp"
@@ -83,6 +84,18 @@ TEST(RoadCommands, ARoadThroughTheTeamLessonClosesItsJoinWindowAndFollowsItToThe
     EXPECT_NE(game.Require<tutorials::IMapTutorialManager>().GetCurrentTutorial(), tutorials::TutorialIDS::Team)
         << "the lesson was told to its end";
     EXPECT_THAT(driver.Do("state")["windows"].ToJson(), testing::Not(testing::HasSubstr("CLAN")));
+}
+
+TEST(RoadCommands, ARoadOutOfLivesWaitsAwayForALifeAndPlaysOn) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = 12});
+    auto& lives = game.Require<map::ILivesManager>();
+    lives.AddLives(-lives.LivesCount());
+    ASSERT_TRUE(lives.IsNoLives());
+
+    const Value road = driver.Do("road 1");
+    EXPECT_EQ(road["won"].AsInt(), 1);
+    EXPECT_THAT(driver.Do("state")["windows"].ToJson(), testing::Not(testing::HasSubstr("MORE_LIVES")));
 }
 
 }  // namespace

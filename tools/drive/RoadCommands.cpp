@@ -6,6 +6,7 @@
 
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IMainStateFlowManager.hpp"
+#include "contracts/map/ILivesManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
@@ -211,7 +212,16 @@ void Step(Driver& driver, const DrivenGame& game) {
         TapIfThere(driver, pathEnd);
     };
     if (CloseAdvert(driver)) return;
-    if (shows(WindowId::LEVEL_COMPLETE)) {
+    // What comes over other windows first: Rate us may open over the level's start.
+    if (shows(WindowId::RATE_US)) {
+        // The back key leaves it open; a player who does not want to rate the game closes it.
+        Settle(driver);
+        TapIfThere(driver, "RateUsWindow/Frame/Close");
+    } else if (shows(WindowId::QUIT)) {
+        // A player who did not mean to leave stays.
+        Settle(driver);
+        TapIfThere(driver, "QuitWindow/Frame/Content/PlayOn");
+    } else if (shows(WindowId::LEVEL_COMPLETE)) {
         Settle(driver);
         TapIfThere(driver, "Next");
     } else if (shows(WindowId::NO_MORE_MOVES)) {
@@ -221,6 +231,15 @@ void Step(Driver& driver, const DrivenGame& game) {
     } else if (shows(WindowId::LEVEL_RETRY)) {
         Settle(driver);
         TapIfThere(driver, "Retry");
+    } else if (shows(WindowId::MORE_LIVES)) {
+        // Out of lives: a player plays on once a life is there, and until then leaves the game for the time it takes.
+        Settle(driver);
+        if (TapIfThere(driver, "Buttons/PlayOn")) return;
+        const double wait = TotalSeconds(game.Require<map::ILivesManager>().ReceiveNewLifeTimeLeft());
+        driver.Do("pause");
+        driver.Do(fmt::format("skip {}", std::ceil(wait) + 2));
+        driver.Do("resume");
+        driver.Frames().RunFor(1);
     } else if (shows(WindowId::REWARDS)) {
         // A chest that an event paid out, over the window that paid it, as the city's end: opened, then taken.
         Settle(driver);
@@ -263,14 +282,6 @@ void Step(Driver& driver, const DrivenGame& game) {
         // declines one for coins.
         Settle(driver);
         if (!TapIfThere(driver, "BuyBoosterPopup/Frame/Content/Use")) TapIfThere(driver, "BuyBoosterPopup/Frame/Close");
-    } else if (shows(WindowId::RATE_US)) {
-        // The back key leaves it open; a player who does not want to rate the game closes it.
-        Settle(driver);
-        TapIfThere(driver, "RateUsWindow/Frame/Close");
-    } else if (shows(WindowId::QUIT)) {
-        // A player who did not mean to leave stays.
-        Settle(driver);
-        TapIfThere(driver, "QuitWindow/Frame/Content/PlayOn");
     } else if (states.IsCurrent(GameState::Main) && IsMapLessonRunning(game)) {
         // A lesson of the map that opens a window of its own, such as the team lesson's "Join a Team", is followed
         // through its windows.
