@@ -20,7 +20,8 @@ using level::ProgressEventType;
 /// The level that the level windows' sample data shows.
 constexpr int SampleLevel = 12;
 
-/// An event that the player would lose something of by giving the level up, as the out-of-moves window lists it.
+/// An event that the player would lose something of by giving the level up, as the windows that let a level be given
+/// up list it.
 class EventAtStake final : public level::ILoseWarningManager {
 public:
     EventAtStake(level::ProgressEventType type, shell::AsyncSpritePtr icon, int progress)
