@@ -110,7 +110,7 @@ TEST_F(MoreLives, InALevelClosingTheWindowGoesBackToTheRetryWindowWhoseCloseLead
     Step(driver, "until idle");
     // The first giving up is warned of, the second is taken.
     for (int tap = 0; tap < 2 && IsOpen(driver, "LEVEL_QUIT"); ++tap) {
-        Step(driver, "tap LevelQuitWindow/Frame/Content/Quit");
+        Step(driver, "tap LevelQuitWindow/Frame/Content/Body/Quit");
         Step(driver, "wait 1");
         Step(driver, "until idle");
     }
