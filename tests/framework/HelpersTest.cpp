@@ -47,15 +47,18 @@ TEST(TimeHelper, WritesDurationsInTheCurrentLanguage) {
                  {TimeFormatter::ToTimeString(26h + 7min + 3s), "26:07:03"},
                  {TimeHelper::DateTimeFormatFrom(DateOptions::ToDateTime(1'600'000'000), 60), "13/09/2020 12:25"}});
 
-    TimeHelper::LocalizeFormats([](std::string_view key) { return key == "TXT_DAYS" ? "Tage" : ToUpperAscii(key); });
+    // The text of the days places their number, with a space or without.
+    TimeHelper::LocalizeFormats([](std::string_view key) { return key == "TXT_DAYS" ? "{0}日" : ToUpperAscii(key); });
     ExpectTexts({{TimeHelper::Format(90061, false, true, false, true), "1D 1H 1M"},
                  {TimeHelper::Format(-1, false, true, false, true), "0S"},
-                 {TimeHelper::FormatTimer(90061, 24), "1 Tage"},
-                 {FormatCountdown(259'200), "3 Tage"}});
+                 {TimeHelper::FormatTimer(90061, 24), "1日"},
+                 {FormatCountdown(259'200), "3日"},
+                 {TimeHelper::FormatHours(7200), "2H"},
+                 {Helper::SecondToHours(90'000), "25H"}});
 
-    TimeHelper::LocalizeFormats(ToUpperAscii, [](int64_t days) { return days == 1 ? "Tag" : "Tage"; });
+    TimeHelper::LocalizeFormats(ToUpperAscii, [](int64_t days) { return days == 1 ? "1 Tag" : "Tage"; });
     ExpectTexts({{TimeHelper::FormatTimer(90061, 24), "1 Tag"},
-                 {FormatCountdown(259'200), "3 Tage"},
+                 {FormatCountdown(259'200), "Tage"},
                  {TimeHelper::Format(90061, false, true, false, true), "1D 1H 1M"}});
 }
 

@@ -295,18 +295,18 @@ void TuneTheTeamServers(Driver& driver, const SharedServer& server, const std::s
     if (!tuned) throw std::runtime_error("the team servers were not tuned");
 }
 
-TEST(ClanWindow, AskingForLivesWithTenWaitingToBeCollectedSaysTheInboxIsFull) {
+TEST(ClanWindow, AskingForLivesWithTenOrMoreWaitingToBeCollectedSaysTheInboxIsFullAndHowMuch) {
     const SharedServer server;
     Driver driver(server.Player("ada"));
     const StartedGame game(driver, {.reach = TeamsLevel});
-    // Asks follow each other without a wait, so that two of them gather ten lives.
+    // Asks follow each other without a wait, so that three of them gather fifteen lives.
     TuneTheTeamServers(driver, server, R"({"askLifeWaitMs": 0})");
     driver.Do("open CLANS");
     driver.Do("wait 3");
     JoinTheNomads(driver);
     const int64_t ada = Hub().Player()->PlayerId;
-    // Five team mates on other devices help with each of Ada's two asks.
-    for (int ask = 0; ask < 2; ++ask) {
+    // Five team mates on other devices help with each of Ada's three asks.
+    for (int ask = 0; ask < 3; ++ask) {
         bool asked = false;
         ASSERT_TRUE(Hub().AskLives([&asked] { asked = true; }));
         driver.Do("wait 1");
@@ -328,12 +328,12 @@ TEST(ClanWindow, AskingForLivesWithTenWaitingToBeCollectedSaysTheInboxIsFull) {
                            Value::Of({{"id", id}, {"alf", Value::Of({{"id", open}, {"pid", ada}})}}));
         }
     }
-    // A poll later both asks are answered in full and Ada may ask again.
+    // A poll later all three asks are answered in full and Ada may ask again.
     driver.Do("wait 6");
     SentRequests();
     driver.Do("tap AskLives/Ask");
     driver.Do("wait 0.5");
-    const std::string full = clans::texts::Localize("TXT_INBOX_FULL", game::LocalesCategory::UI);
+    const std::string full = "Collect your lives first: 15 are waiting.";
     EXPECT_EQ(ShownHint(game), full);
     EXPECT_EQ(BubbleMessage(driver), full) << "the bubble's message, not the small note below it";
     EXPECT_THAT(SentRequests(), ::testing::Not(Contains(HasSubstr("asklife/create"))));
@@ -511,7 +511,7 @@ TEST(ClanWindow, TheChatsTextsFollowAChangeOfLanguage) {
     driver.Do("language French");
     EXPECT_EQ(Popup().Caption(), "Équipes");
     auto* members = Chat().Object().FindDescendant("Members")->GetComponent<Text>();
-    EXPECT_THAT(members->GetText(), HasSubstr("Membres: "));
+    EXPECT_THAT(members->GetText(), HasSubstr("Membres : "));
     const std::string own = Rows("messageItem").back();
     EXPECT_THAT(own, HasSubstr("Toi|"));
     EXPECT_THAT(own, HasSubstr("il y a 1 minute|"));

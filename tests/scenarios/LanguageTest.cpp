@@ -118,9 +118,9 @@ TEST(Language, ADurationInDaysNamesThemInTheFormOfTheLanguage) {
         int days;
         const char* reads;
     } cases[] = {
-        {"English", 1, "1 day"},  {"English", 3, "3 days"},   {"French", 1, "1 jour"},
-        {"German", 2, "2 Tage"},  {"Russian", 1, "1 день"},   {"Russian", 3, "3 дня"},
-        {"Russian", 5, "5 дней"}, {"Russian", 21, "21 день"}, {"Japanese", 3, "3 日"},
+        {"English", 1, "1 day"},  {"English", 3, "3 days"}, {"French", 1, "1 jour"},         {"German", 2, "2 Tage"},
+        {"Russian", 1, "1 день"}, {"Russian", 3, "3 дня"},  {"Russian", 5, "5 дней"},        {"Russian", 21, "21 день"},
+        {"Japanese", 3, "3日"},   {"Korean", 3, "3일"},     {"ChineseSimplified", 2, "2天"},
     };
     for (const auto& [language, days, reads] : cases) {
         driver.Do(fmt::format("language {}", language));

@@ -503,6 +503,7 @@ TEST_F(LevelWindows, TheOutOfMovesOfferReadsAtFullSizeBesideEveryBoosterThatCome
     EXPECT_EQ(Texts("NoMoreMovesWindow/Frame/Title/TitleLabel").at(0),
               game.Require<game::IHVLocalizationManager>().Localize("TITLE_PREFAIL", game::LocalesCategory::UI))
         << "the window keeps its title, was " << title;
+    EXPECT_EQ(offer->GetText(), "5手 + ブースターを追加") << "the language puts the verb after what is offered";
 }
 
 TEST_F(LevelWindows, EveryPartOfTheWindowsThatGiveALevelUpHasAPlaceOfItsOwnInsideThePanel) {

@@ -258,20 +258,22 @@ void UIClanPageAskLifeButtonPanel::OnClickLifeRequest() {
         Message(texts::Localize("TXT_REQUEST_STILL_ACTIVE", game::LocalesCategory::Teams));
         return;
     }
-    hub->RequestLifeList(Guarded(this,
-                                 [this](const ModelPtr& model) {
-                                     const auto lives = std::dynamic_pointer_cast<CSDonateLifeListModel>(model);
-                                     CSClanManager* clanHub = Hub();
-                                     if (!lives || !clanHub) return;
-                                     if (lives->List.size() > 9) {
-                                         Message(texts::Localize("TXT_INBOX_FULL", game::LocalesCategory::UI));
-                                         return;
-                                     }
-                                     clanHub->AskLives(Guarded(this, [this] {
-                                         if (_chat) _chat->UpdateChat();
-                                     }));
-                                 }),
-                         {}, hub->Player());
+    hub->RequestLifeList(
+        Guarded(this,
+                [this](const ModelPtr& model) {
+                    const auto lives = std::dynamic_pointer_cast<CSDonateLifeListModel>(model);
+                    CSClanManager* clanHub = Hub();
+                    if (!lives || !clanHub) return;
+                    if (lives->List.size() > 9) {
+                        Message(clanHub->LocalizeCount("TXT_INBOX_FULL", static_cast<int64_t>(lives->List.size()),
+                                                       game::LocalesCategory::UI));
+                        return;
+                    }
+                    clanHub->AskLives(Guarded(this, [this] {
+                        if (_chat) _chat->UpdateChat();
+                    }));
+                }),
+        {}, hub->Player());
 }
 
 void UIClanPageAskLifeButtonPanel::OnClickDisabledLifeRequest() {
@@ -400,9 +402,8 @@ void UIClanPageChat::LoadClan() {
 
 void UIClanPageChat::ShowPlayerCount() {
     if (!_clanModel) return;
-    _textPlayerCount->SetText(
-        Format("{0}: {1}", {texts::Localize("TXT_MEMBERS", game::LocalesCategory::Teams),
-                            Format("{0}/{1}", {std::to_string(_clanModel->Size), std::to_string(MAX_CLAN_SIZE)})}));
+    _textPlayerCount->SetText(Format(texts::Localize("TXT_MEMBERS_COUNT", game::LocalesCategory::Teams),
+                                     {std::to_string(_clanModel->Size), std::to_string(MAX_CLAN_SIZE)}));
 }
 
 void UIClanPageChat::OnLanguageChanged() {

@@ -258,7 +258,8 @@ void UIClanPageCreateOrJoinClan::FillClanTable(const ModelPtr& model) {
         _textEmpty->SetText(Text("TXT_TEAM_NO_FOUND"));
     }
     if (clans.empty()) {
-        hub->ShowMessage(Text("TXT_TEAM_NO_FOUND"));
+        // The list says so itself; a bubble as well would only hide the search field above it.
+        if (!_textEmpty) hub->ShowMessage(Text("TXT_TEAM_NO_FOUND"));
         return;
     }
     int index = 1;

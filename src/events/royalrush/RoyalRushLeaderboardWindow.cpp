@@ -9,6 +9,7 @@
 #include "events/teamcommon/ScrollToRow.hpp"
 #include "events/teamcommon/ServerTexts.hpp"
 #include "framework/time/ITimer.hpp"
+#include "framework/time/TimeHelper.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -37,7 +38,7 @@ std::string ItemCountText(const persistence::RewardItem& item) {
         case GeneralItemId::InfinityLives:
         case GeneralItemId::InfinityLineBooster:
         case GeneralItemId::InfinityBombBooster:
-        case GeneralItemId::InfinityColorBombBooster: return fmt::format("{}h", std::max(1, item.Quantity / 3600));
+        case GeneralItemId::InfinityColorBombBooster: return TimeHelper::FormatHours(std::max(item.Quantity, 3600));
         default: return fmt::format("x{}", item.Quantity);
     }
 }

@@ -17,6 +17,7 @@ enum Unit { Weeks, Days, Hours, Minutes, Seconds, UnitCount };
 constexpr std::array<int64_t, UnitCount> SecondsPerUnit = {604'800, 86'400, 3'600, 60, 1};
 constexpr std::array<std::string_view, UnitCount> UnitKeys = {"w", "d", "h", "m", "s"};
 constexpr std::string_view DaysKey = "TXT_DAYS";
+constexpr std::string_view CountPlaceholder = "{0}";
 /// Far beyond any real duration, and small enough to be cut to a whole number safely.
 constexpr double LongestDuration = 1e15;
 
@@ -26,6 +27,12 @@ struct GameClock {
     std::array<std::string, UnitCount> letters = {"w", "d", "h", "m", "s"};
     std::function<std::string(int64_t days)> daysWord = [](int64_t) { return std::string(DaysKey); };
 };
+
+/// The language's text says where the number goes and whether a space parts them: "3 days", "3日".
+std::string PutCount(std::string text, int64_t count) {
+    const size_t at = text.find(CountPlaceholder);
+    return at == std::string::npos ? text : text.replace(at, CountPlaceholder.size(), std::to_string(count));
+}
 
 PerRun<GameClock> gameClock;
 
@@ -97,7 +104,7 @@ std::string TimeHelper::FormatTimer(double seconds, int hoursToDaysSwitchCount) 
         return Format(seconds, true, false, false, false);
     }
     const int64_t days = SplitDuration(seconds, false, true)[Days];
-    return fmt::format("{} {}", days, gameClock->daysWord(days));
+    return gameClock->daysWord(days);
 }
 
 std::string TimeHelper::FormatDynamicTimer(double seconds, int maxCounter) {
@@ -113,10 +120,14 @@ std::string TimeHelper::FormatDynamicTimer(double seconds, int maxCounter) {
     return text;
 }
 
+std::string TimeHelper::FormatHours(int64_t seconds) {
+    return fmt::format("{}{}", seconds / SecondsPerUnit[Hours], gameClock->letters[Hours]);
+}
+
 void TimeHelper::LocalizeFormats(const std::function<std::string(std::string_view)>& localize,
                                  std::function<std::string(int64_t)> daysWord) {
     std::ranges::transform(UnitKeys, gameClock->letters.begin(), localize);
-    if (!daysWord) daysWord = [word = localize(DaysKey)](int64_t) { return word; };
+    if (!daysWord) daysWord = [text = localize(DaysKey)](int64_t days) { return PutCount(text, days); };
     gameClock->daysWord = std::move(daysWord);
 }
 

@@ -59,9 +59,12 @@ public:
     static std::string FormatTimer(double seconds, int hoursToDaysSwitchCount);
     /// From the largest unit that is not zero: "1h 00m 05s".
     static std::string FormatDynamicTimer(double seconds, int maxCounter = MaxCounter);
+    /// Whole hours with the language's letter for them: "25h", "25時間".
+    static std::string FormatHours(int64_t seconds);
 
-    /// Takes the unit texts from the keys "w", "d", "TXT_DAYS", "h", "m" and "s". Until then they are the keys. The
-    /// word for days goes with their number where `daysWord` is given, which the clock keeps until the next call.
+    /// Takes the unit texts from the keys "w", "d", "h", "m" and "s", and the number of days from "TXT_DAYS", whose
+    /// "{0}" stands for it ("{0} days", "{0}日"). Until then they are the keys. `daysWord`, where given, writes the
+    /// days instead, in the form of their number; the clock keeps it until the next call.
     static void LocalizeFormats(const std::function<std::string(std::string_view key)>& localize,
                                 std::function<std::string(int64_t days)> daysWord = {});
 

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/time/TimeHelper.hpp"
 #include "framework/util/MathUtil.hpp"
 #include "platform/core/Strings.hpp"
 
@@ -25,7 +26,7 @@ std::string GroupDigits(std::string digits, std::string_view separator, int maxS
 
 }  // namespace
 
-std::string Helper::SecondToHours(int64_t seconds) { return fmt::format("{}h", seconds / 3600); }
+std::string Helper::SecondToHours(int64_t seconds) { return TimeHelper::FormatHours(seconds); }
 
 std::string Helper::FormatWithThinSpace(double value) {
     if (FloatExtensions::IsEqual(value, 0) || !std::isfinite(value)) return "0";

@@ -23,6 +23,7 @@
 #include "level/windows/LevelWindowSamples.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Console.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -294,12 +295,14 @@ void NoMoreMovesWindowMediator::UpdateLocales() {
     view->SetBodyText(Localize("TXT_PREFAIL"));
     view->SetButtonText(Localize("BTN_PLAYON"));
     view->SetPriceText(fmt::format("{}", _extraMovesManager->Price()));
-    std::string content = Localize("TXT_PREFAIL_ADD") + " ";
-    if (_extraMovesManager->IsExtraMoves()) {
-        content += LocalizeCount("TXT_PREFAIL_MOVES", _extraMovesManager->AddCount());
+    // What the offer gives goes where the language puts it: "Get 5 moves", "5手を追加".
+    std::string offered;
+    if (_extraMovesManager->IsExtraMoves())
+        offered = LocalizeCount("TXT_PREFAIL_MOVES", _extraMovesManager->AddCount());
+    if (!_extraMovesManager->Rewards().empty()) {
+        offered += (offered.empty() ? "" : " + ") + Localize("TXT_PREFAIL_BOOSTERS");
     }
-    if (!_extraMovesManager->Rewards().empty()) content += " + " + Localize("TXT_PREFAIL_BOOSTERS");
-    view->SetContentText(std::move(content));
+    view->SetContentText(ReplaceAll(Localize("TXT_PREFAIL_ADD"), "{0}", offered));
     view->SetWatchAdsText(Localize("BTN_WATCH"));
     if (view->EventProgressContainer() && !_hillClimbManager->IsHillClimbGame()) {
         view->EventProgressContainer()->SetEventProgressText(Localize("TXT_PREFAIL_EVENT"));

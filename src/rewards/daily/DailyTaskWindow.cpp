@@ -51,7 +51,7 @@ std::string ProgressLine(int progress, int total) { return std::to_string(progre
 
 std::string RewardText(const persistence::RewardItem& reward) {
     using enum economy::GeneralItemId;
-    if (reward.Id == InfinityLives) return std::to_string(reward.Quantity / 3600) + "h";
+    if (reward.Id == InfinityLives) return TimeHelper::FormatHours(reward.Quantity);
     if (reward.Id == Coin) return std::to_string(reward.Quantity);
     return "x" + std::to_string(reward.Quantity);
 }

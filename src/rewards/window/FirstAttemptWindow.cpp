@@ -11,6 +11,7 @@
 #include "contracts/level/LevelWindowData.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
+#include "framework/time/TimeHelper.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -34,7 +35,7 @@ std::string CountText(const persistence::RewardItem& item) {
         case GeneralItemId::InfinityLives:
         case GeneralItemId::InfinityLineBooster:
         case GeneralItemId::InfinityBombBooster:
-        case GeneralItemId::InfinityColorBombBooster: return fmt::format("{}h", item.Quantity / 3600);
+        case GeneralItemId::InfinityColorBombBooster: return TimeHelper::FormatHours(item.Quantity);
         default: return item.Quantity < 1 ? "x1" : fmt::format("x{}", item.Quantity);
     }
 }
