@@ -67,6 +67,15 @@ TEST_F(RoyalRush, AtTheMapsEndTheFirstStepPlaysTheFirstLevelOfTheChain) {
     for (const auto& row : *manager.Leaderboard()) EXPECT_TRUE(CryptoHelper::IsBase64(row.Name)) << row.Name;
 }
 
+TEST_F(RoyalRush, ARushTakenUpDuringALevelLeavesTheLevelBeingPlayedAlone) {
+    states.current = &game::GameState::Game;
+    manager.RequestActivity();
+    Settle();
+    ASSERT_TRUE(manager.IsActive());
+    // The map's Play chooses the rush's level when the player is back (in the map's test above, adoption does).
+    EXPECT_EQ(bridge.maxLevelCalls, 0);
+}
+
 TEST_F(RoyalRush, AWonStepSendsPointsStarsAndTheStepAndALossChangesNothing) {
     manager.RequestActivity();
     Settle();

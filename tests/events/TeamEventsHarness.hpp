@@ -172,7 +172,8 @@ struct Nodes : map::IMapNodeManagerStub {
 };
 
 struct States : game::IGameStateManagerStub {
-    const game::GameState* Current() const override { return &game::GameState::Main; }
+    const game::GameState* Current() const override { return current; }
+    const game::GameState* current = &game::GameState::Main;
 };
 
 /// A sprite that only has its name.

@@ -177,7 +177,9 @@ void RoyalRushManager::TryGetEventActivityFromServer() {
             if (_pendingRewardEventId <= 0) ResetEvent();
             _eventId = id;
             adopted = true;
-            _bridge->SetMaxLevelIndex();
+            // Choosing the rush's level under a level being played would change that level's goals beneath it; the
+            // map chooses again when it comes back, and below.
+            if (IsMainState()) _bridge->SetMaxLevelIndex();
         }
         if (secondsLeft > 0) {
             _eventExpireTS = Now() + secondsLeft;
