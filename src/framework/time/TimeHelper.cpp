@@ -25,13 +25,15 @@ struct GameClock {
     int64_t serverTimeUtc = -1;
     bool isTimeCheat = true;
     std::array<std::string, UnitCount> letters = {"w", "d", "h", "m", "s"};
-    std::function<std::string(int64_t days)> daysWord = [](int64_t) { return std::string(DaysKey); };
+    std::function<std::string(int64_t days)> daysWord;
 };
 
-/// The language's text says where the number goes and whether a space parts them: "3 days", "3日".
+/// The language's text says where the number goes and whether a space parts them: "3 days", "3日". A text with no
+/// place for it (none loaded yet, or a raw key) still shows the number, before the word.
 std::string PutCount(std::string text, int64_t count) {
     const size_t at = text.find(CountPlaceholder);
-    return at == std::string::npos ? text : text.replace(at, CountPlaceholder.size(), std::to_string(count));
+    return at == std::string::npos ? std::to_string(count) + " " + text
+                                   : text.replace(at, CountPlaceholder.size(), std::to_string(count));
 }
 
 PerRun<GameClock> gameClock;
@@ -104,7 +106,7 @@ std::string TimeHelper::FormatTimer(double seconds, int hoursToDaysSwitchCount) 
         return Format(seconds, true, false, false, false);
     }
     const int64_t days = SplitDuration(seconds, false, true)[Days];
-    return gameClock->daysWord(days);
+    return gameClock->daysWord ? gameClock->daysWord(days) : PutCount(std::string(DaysKey), days);
 }
 
 std::string TimeHelper::FormatDynamicTimer(double seconds, int maxCounter) {
