@@ -28,7 +28,8 @@ struct PluralRules {
         std::string_view key;
         PluralForm form;
     };
-    /// The key and form of a form's key; none for a plain key or one whose form has no name.
+    /// The key and form of a form's key, the key a view into `formKey`; none for a plain key or one whose form has
+    /// no name.
     static std::optional<SplitKey> Split(std::string_view formKey);
 };
 

@@ -62,7 +62,8 @@ TEST(PluralRules, EachLanguageGivesANumberTheFormOfItsOwnGrammar) {
 TEST(PluralRules, AFormsKeyIsItsTextsKeyAndTheFormsName) {
     EXPECT_EQ(PluralRules::FormKey("TXT_MOVES", Few), "TXT_MOVES#few");
     for (const PluralForm form : {One, Few, Many, Other}) {
-        const auto split = PluralRules::Split(PluralRules::FormKey("TXT_MOVES", form));
+        const std::string formKey = PluralRules::FormKey("TXT_MOVES", form);
+        const auto split = PluralRules::Split(formKey);
         ASSERT_TRUE(split);
         EXPECT_EQ(split->key, "TXT_MOVES");
         EXPECT_EQ(split->form, form);
