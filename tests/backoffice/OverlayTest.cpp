@@ -724,6 +724,38 @@ TEST_F(Overlay, AServiceLetGoWhileTheNoConnectionWindowWaitsFreesTheRequestAndIt
     EXPECT_TRUE(weakService.expired());
 }
 
+TEST_F(Overlay, ANoConnectionOfferedUnderTheHiddenOverlayGivesUpInsteadOfStandingUnseen) {
+    WindowManager windows(std::make_unique<ResourceLoader>(std::make_unique<ResourceMapperPortrait>()),
+                          LoginScreenSplitPortraitPredicate);
+    Handle<CanvasWindow> canvas;
+    windows.LoadCanvas()->Done(
+        std::function<void(const Handle<CanvasWindow>&)>([&canvas](const Handle<CanvasWindow>& c) { canvas = c; }));
+    Settle();
+    ASSERT_TRUE(canvas);
+    canvas->Open();
+    Settle();
+    int gaveUp = 0;
+    OfferRetry(windows, true, [] {}, [&gaveUp] { ++gaveUp; });
+    Settle();
+    auto* noConnection = Shown<NoConnectionWindow>();
+    ASSERT_TRUE(noConnection);
+    noConnection->CloseButtonClickEvent().Invoke();
+    Settle();
+    EXPECT_EQ(gaveUp, 1);
+    canvas->Close();
+    Settle();
+
+    // A request that failed after the player had left the overlay.
+    OfferRetry(windows, true, [] {}, [&gaveUp] { ++gaveUp; });
+    Settle();
+    EXPECT_EQ(gaveUp, 2) << "nobody can answer a window under the hidden overlay";
+    canvas->Open();
+    Settle();
+    EXPECT_FALSE(noConnection->Object().ActiveInHierarchy()) << "no unseen window takes the next showing's taps";
+    canvas->Close();
+    Settle();
+}
+
 TEST_F(Overlay, OpeningOfflineOffersRetryAndClosingReportsNoConnection) {
     const auto service = SignInByMail("offline@example.com");
     Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();

@@ -4,6 +4,7 @@
 #include "backoffice/overlay/ui/LocalizationManager.hpp"
 #include "backoffice/signin/SignInAdapters.hpp"
 #include "platform/scene/Frame.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace hv::backoffice {
 
@@ -277,6 +278,10 @@ void OfferRetry(IWindowManager& windowManager, bool cancelable, std::function<vo
             [cancelable, retry = std::move(retry),
              giveUp = std::move(giveUp)](const Handle<NoConnectionWindow>& window) {
                 if (!window) return giveUp();
+                // Answered after the overlay was hidden: under the hidden canvas the window cannot play its opening,
+                // and would stand unseen over the next showing, its shade taking every tap.
+                const SceneObject* parent = window->Object().Parent();
+                if (parent && !parent->ActiveInHierarchy()) return giveUp();
                 NoConnectionWindowController::Open(window, cancelable)
                     ->Done(std::function<void(const WindowCallbackType&)>(
                         [retry, giveUp](const WindowCallbackType& outcome) {
