@@ -212,25 +212,25 @@ void Step(Driver& driver, const DrivenGame& game) {
         TapIfThere(driver, pathEnd);
     };
     if (CloseAdvert(driver)) return;
-    // What comes over other windows first: Rate us may open over the level's start.
-    if (shows(WindowId::RATE_US)) {
-        // The back key leaves it open; a player who does not want to rate the game closes it.
+    // The windows that a player answers with one button, in the order they come over one another: Rate us may open
+    // over the level's start. The back key leaves Rate us open, so a player who does not want to rate the game closes
+    // it; one who did not mean to quit stays; the out-of-moves window's first close offers more moves once more, and
+    // its second gives the level up.
+    struct Answer {
+        WindowId window;
+        std::string_view button;
+    };
+    static constexpr Answer OneButtonAnswers[] = {
+        {WindowId::RATE_US, "RateUsWindow/Frame/Close"},
+        {WindowId::QUIT, "QuitWindow/Frame/Content/PlayOn"},
+        {WindowId::LEVEL_COMPLETE, "Next"},
+        {WindowId::NO_MORE_MOVES, "Frame/Close"},
+        {WindowId::LEVEL_RETRY, "Retry"},
+    };
+    if (const auto answer = std::ranges::find_if(OneButtonAnswers, [&](const Answer& a) { return shows(a.window); });
+        answer != std::end(OneButtonAnswers)) {
         Settle(driver);
-        TapIfThere(driver, "RateUsWindow/Frame/Close");
-    } else if (shows(WindowId::QUIT)) {
-        // A player who did not mean to leave stays.
-        Settle(driver);
-        TapIfThere(driver, "QuitWindow/Frame/Content/PlayOn");
-    } else if (shows(WindowId::LEVEL_COMPLETE)) {
-        Settle(driver);
-        TapIfThere(driver, "Next");
-    } else if (shows(WindowId::NO_MORE_MOVES)) {
-        // The first close offers more moves once more, the second gives the level up.
-        Settle(driver);
-        TapIfThere(driver, "Frame/Close");
-    } else if (shows(WindowId::LEVEL_RETRY)) {
-        Settle(driver);
-        TapIfThere(driver, "Retry");
+        TapIfThere(driver, answer->button);
     } else if (shows(WindowId::MORE_LIVES)) {
         // Out of lives: a player plays on once a life is there, and until then leaves the game for the time it takes.
         Settle(driver);
