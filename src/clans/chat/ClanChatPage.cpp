@@ -372,7 +372,7 @@ void UIClanPageChat::OnShow(const ModelPtr&) {
                                            if (wait && clanHub) clanHub->ChatModel->SetNextAskLife(wait->TimeMilSec);
                                        }),
                                {});
-    if (!hub->Player()->ChatToken.empty()) {
+    if (hub->Player()->HasChatToken(hub->IsFacebookConnect())) {
         LoadClan();
     } else {
         hub->GetChatToken(Guarded(this, [this] { LoadClan(); }), {});

@@ -995,7 +995,7 @@ void CSClanManager::PollChat(const std::function<void()>& done, const FailAction
                 ChatModel->Merge(history->JoinPrivateClanList);
                 ChatModel->UpdateAskLifeTimeMarker(history->AskLifeServerTime);
             }
-            if (_player && _player->ChatToken.empty()) {
+            if (_player && !_player->HasChatToken(IsFacebookConnect())) {
                 GetChatToken(textHistory, [fail](const std::string& message) {
                     if (fail) fail({CSResponseError::EType::response_parse_exception, message});
                 });
@@ -1020,7 +1020,7 @@ bool CSClanManager::SendChatLine(const std::string& text, const std::function<vo
             },
             text);
     };
-    if (_player->ChatToken.empty()) {
+    if (!_player->HasChatToken(IsFacebookConnect())) {
         GetChatToken(send, [fail](const std::string& message) {
             if (fail) fail({CSResponseError::EType::response_parse_exception, message});
         });

@@ -74,6 +74,15 @@ struct CSPlayerModel : CSAbstractModel {
         ClanId = 0;
         ChatToken.clear();
     }
+    /// Whether the chat token may be used. The first test after the social connection changed says no, so that the
+    /// chat server hands out a token for the player as now signed in.
+    bool HasChatToken(bool socialConnected) {
+        if (socialConnected != IsFacebookConnect) {
+            IsFacebookConnect = socialConnected;
+            return false;
+        }
+        return !ChatToken.empty();
+    }
     std::string ToString() const;
 
     /// More stars first, then the higher level, then the name.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "clans/hub/CSClanManager.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "tests/clans/hub/ClanProfile.hpp"
@@ -155,6 +157,42 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesAndTheLeaderRemovesMembers) {
     EXPECT_EQ(lea.leaves, 0) << "the leader's own team is unchanged";
     Register(max);
     EXPECT_EQ(max.hub.TeamID(), 0);
+}
+
+TEST_F(ClanManager, ASignInOrOutOfTheSocialNetworkTakesANewChatToken) {
+    Profile ida("ida-user", 211);
+    Register(ida);
+    ASSERT_TRUE(CreateTeam(ida, "Tokens", OpenType::Open));
+    const auto tokensAsked = [&ida] {
+        return std::ranges::count_if(ida.network.posted, [](const std::string& post) {
+            return post.find("v1/cns/system/token") != std::string::npos;
+        });
+    };
+    const auto poll = [&] {
+        bool polled = false;
+        ida.hub.PollChat([&polled] { polled = true; }, [](const CSResponseError& e) { FAIL() << e.Message; });
+        Settle();
+        EXPECT_TRUE(polled);
+    };
+    poll();
+    EXPECT_EQ(tokensAsked(), 1);
+    poll();
+    EXPECT_EQ(tokensAsked(), 1) << "a token lasts";
+    ida.social.connected = true;
+    poll();
+    EXPECT_EQ(tokensAsked(), 2) << "signed in";
+    int sent = 0;
+    const auto send = [&](const std::string& line) {
+        EXPECT_TRUE(
+            ida.hub.SendChatLine(line, [&sent] { ++sent; }, [](const CSResponseError& e) { FAIL() << e.Message; }));
+        Settle();
+    };
+    send("still here");
+    EXPECT_EQ(tokensAsked(), 2);
+    ida.social.connected = false;
+    send("signed out");
+    EXPECT_EQ(tokensAsked(), 3) << "signed out";
+    EXPECT_EQ(sent, 2) << "the chat server takes the new token";
 }
 
 TEST_F(ClanManager, ALifeGivenOrCollectedIsCreditedWhenItsRowAndTheWindowHaveGone) {

@@ -100,7 +100,9 @@ struct Texts : game::IHVLocalizationManagerStub {
 };
 
 struct Social : services::ISocialServiceConnectionStub {
-    bool IsConnected() const override { return false; }
+    bool IsConnected() const override { return connected; }
+    const services::UserServiceData* GetUserData() const override { return nullptr; }
+    bool connected = false;
 };
 
 struct Windows : ui::IWindowsManagerStub {
