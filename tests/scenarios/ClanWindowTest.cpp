@@ -17,6 +17,7 @@
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -422,6 +423,47 @@ TEST(ClanWindow, APlayerWhoWaitsForAClosedTeamIsTakenInOnTheLeadersYesWithoutReo
     EXPECT_EQ(Hub().CachedClanID, lighthouse->ClanId) << "kept for the next start";
     EXPECT_FALSE(Hub().AwaitsJoinAnswer());
     EXPECT_EQ(Chat().Object().FindDescendant("Members")->RequireComponent<Text>().GetText(), "Members: 2/50");
+}
+
+TEST(ClanWindow, APlayerWhomAClosedTeamLetInWhileTheWindowWasShutHearsSoOnceAtTheFirstLookAtItsChat) {
+    const SharedServer server;
+    TeamWindow window(server.Player("cal"));
+    Driver& driver = window.driver;
+    const StartedGame& game = window.game;
+    CallClanServer(driver, server, "v1/cns/player/create",
+                   Value::Of({{"id", "ada"}, {"did", 1}, {"pl", Value::Of({{"n", "QWRh"}})}}));
+    const Value created = CallClanServer(driver, server, "v1/cns/clan/create",
+                                         Value::Of({{"id", "ada"}, {"cln", Value::Of({{"n", "Harbour"}, {"ct", 2}})}}));
+    auto harbour = std::make_shared<clans::CSClanModel>();
+    harbour->ClanId = static_cast<int>(created["id"].AsInt64());
+    harbour->Name = "Harbour";
+    harbour->Type = clans::OpenType::Closed;
+    bool asked = false;
+    Hub().AskToJoinClosedClan(harbour, [&asked] { asked = true; });
+    driver.Do("wait 1");
+    ASSERT_TRUE(asked);
+    driver.Do("back");
+    driver.Do("wait 2");
+    ASSERT_EQ(ClanSystemPopup::Instance(), nullptr);
+    CallClanServer(
+        driver, server, "v1/cns/clan/private/membership/consider",
+        Value::Of({{"id", "ada"}, {"cid", harbour->ClanId}, {"cpid", Hub().Player()->PlayerId}, {"accept", true}}));
+
+    const std::string joined = ReplaceAll(Hub().Localize("TXT_JOINED_TEAM"), "{0}", "Harbour");
+    const auto opensAndSays = [&] {
+        driver.Do("open CLANS");
+        bool said = false;
+        for (int wait = 0; wait < 40; ++wait) {
+            driver.Do("wait 0.1");
+            said = said || ShownHint(game) == joined;
+        }
+        EXPECT_TRUE(Shows<clans::UIClanPageChat>());
+        driver.Do("back");
+        driver.Do("wait 2");
+        return said;
+    };
+    EXPECT_TRUE(opensAndSays());
+    EXPECT_FALSE(opensAndSays()) << "once";
 }
 
 TEST(ClanWindow, RandomPlayThatMeetsTheTeamWindowJoinsOrFoundsATeam) {

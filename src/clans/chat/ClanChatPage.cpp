@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanViewHelpers.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/RectTransform.hpp"
@@ -385,19 +387,27 @@ void UIClanPageChat::LoadClan() {
     _state = ChatState::Update;
     auto clan = std::make_shared<CSClanModel>();
     clan->ClanId = hub->Player()->ClanId;
-    hub->RequestClanDetail(Guarded(this,
-                                   [this](const ModelPtr& model) {
-                                       _clanModel = std::dynamic_pointer_cast<CSClanModel>(model);
-                                       CSClanManager* clanHub = Hub();
-                                       if (!_clanModel || !clanHub) return;
-                                       _askLifeAskLifeButtonPanel->Init(*this);
-                                       SetPlain(_textClanName, _clanModel->Name);
-                                       ShowPlayerCount();
-                                       views::SetBadge(_imgClanIcon, _clanModel->Icon);
-                                       clanHub->CheckClanLanguage(_clanModel);
-                                       UpdateChat();
-                                   }),
-                           {}, clan);
+    hub->RequestClanDetail(
+        Guarded(this,
+                [this](const ModelPtr& model) {
+                    _clanModel = std::dynamic_pointer_cast<CSClanModel>(model);
+                    CSClanManager* clanHub = Hub();
+                    if (!_clanModel || !clanHub) return;
+                    // A closed team that let the player in while the window was shut says so at the first look
+                    // at its chat.
+                    if (!CSClanManager::MessageJoinToClosedClanWasShown()) {
+                        CSClanManager::SetMessageJoinToClosedClanWasShown(true);
+                        Message(ReplaceAll(texts::Localize("TXT_JOINED_TEAM", game::LocalesCategory::Teams), "{0}",
+                                           ShownClanName(*_clanModel)));
+                    }
+                    _askLifeAskLifeButtonPanel->Init(*this);
+                    SetPlain(_textClanName, _clanModel->Name);
+                    ShowPlayerCount();
+                    views::SetBadge(_imgClanIcon, _clanModel->Icon);
+                    clanHub->CheckClanLanguage(_clanModel);
+                    UpdateChat();
+                }),
+        {}, clan);
 }
 
 void UIClanPageChat::ShowPlayerCount() {

@@ -732,6 +732,8 @@ void CSClanManager::CheckRegistration(const std::function<void()>& done, const F
 void CSClanManager::ApplyCreatedClan(const ClanPtr& clan, const CSClanModel& created) {
     if (!_player) return;
     _askedClosedClans.clear();
+    // A team of one's own ends the wait for a closed team's answer.
+    SetMessageJoinToClosedClanWasShown(true);
     PayForClanCreation();
     clan->ClanId = created.ClanId;
     clan->Size = std::max(created.Size, 1);
@@ -770,6 +772,8 @@ void CSClanManager::ApplyJoin(const CSClanModel& clan) {
     RequestManager.Clear();
     ChatModel->Clear();
     _askedClosedClans.clear();
+    // Every join in sight of the player says so; the team's chat then has nothing to announce.
+    SetMessageJoinToClosedClanWasShown(true);
     if (!_player) return;
     _player->ChatToken.clear();
     _player->ClanId = clan.ClanId;
