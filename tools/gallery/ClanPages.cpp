@@ -21,6 +21,8 @@ namespace {
 constexpr int TeamsLevel = 25;
 /// The first open team of the stand-in, which has lines and an ask for lives.
 constexpr int Nomads = 1;
+/// The stand-in's closed team.
+constexpr int Lanterns = 2;
 
 clans::CSClanManager& Hub() {
     clans::CSClanManager* hub = clans::CSClanManager::Instance();
@@ -220,6 +222,16 @@ void ShowTeamDetail(drive::Driver& driver, const std::string&) {
     driver.Do("wait 2");
 }
 
+/// The page of a team that admits only those its leader says yes to, whose entry is the longest of the figures.
+void ShowClosedTeamDetail(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.reach = TeamsLevel});
+    OpenTeams(driver);
+    auto lanterns = SeedTeam(Lanterns, 1143);
+    lanterns->Type = clans::OpenType::Closed;
+    clans::ClanWindowBridge::Get().ShowClanDetail(lanterns);
+    driver.Do("wait 2");
+}
+
 /// The own team's page of its leader, with Edit and Leave, after creating it.
 void ShowTeamDetailLeader(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
@@ -349,6 +361,7 @@ std::vector<Page> ClanPages() {
         {"clans-team-list", ShowTeamList},
         {"clans-team-info", ShowTeamInfo},
         {"clans-team-detail", ShowTeamDetail},
+        {"clans-team-detail-closed", ShowClosedTeamDetail},
         {"clans-team-detail-leader", ShowTeamDetailLeader},
         {"clans-select-badge", ShowSelectBadge},
         {"clans-create-team", ShowCreateTeam},
