@@ -87,12 +87,17 @@ void MembershipActions::JoinToClan(const ClanPtr& clan, From from) {
             [](const CSResponseError& error) { CSCommandFailJoinToClan(error).Execute(); }, clan);
         return;
     }
-    if (from == From::ListItem) {
+    const bool tabWaits = from == From::ListItem;
+    if (tabWaits) {
         if (auto* window = Window()) window->ShowTabTeamWithTimeAlert();
     }
     // Every place says what the server meant, a time-out included: not always that the request is still waiting.
+    // A team tab left on its spinner would wait for nothing: a refusal brings the teams to join back.
     hub->RequestJoinToClosedClan([clan](const ModelPtr&) { CSCommandJoinToClosedClan(clan).Execute(); },
-                                 [](const CSResponseError& error) { CSCommandFailJoinToClosedClan(error).Execute(); },
+                                 [tabWaits](const CSResponseError& error) {
+                                     CSCommandFailJoinToClosedClan(error).Execute();
+                                     if (tabWaits) ShowTabTeam();
+                                 },
                                  clan);
 }
 

@@ -350,6 +350,13 @@ TEST_F(TeamPages, AClosedTeamIsAskedAndEveryFailureSaysWhatItWas) {
     EXPECT_EQ(max.hub.TeamID(), 0);
     EXPECT_FALSE(CSClanManager::MessageJoinToClosedClanWasShown());
 
+    // A row's request puts the team tab on its spinner; a refusal brings the teams to join back.
+    Act(max);
+    MembershipActions::JoinToClan(lanterns, From::ListItem);
+    Settle();
+    EXPECT_THAT(max.hints.shown.back(), StartsWith("TXT_REQUEST_REVIEW"));
+    EXPECT_THAT(window.shown, ElementsAre("team waiting", "team"));
+
     // Offline, a row's request is not sent and is not said to be under review.
     max.hints.shown.clear();
     max.network.online = false;
