@@ -79,6 +79,9 @@ void ShowChat(drive::Driver& driver, const std::string&) {
     driver.Do("tap Input");
     driver.Do("type Hello Nomads!");
     driver.Do("tap Send");
+    driver.Do("wait 1");
+    // The player's own ask for lives, below a team mate's.
+    driver.Do("tap AskLives/Ask");
     driver.Do("wait 3");
 }
 

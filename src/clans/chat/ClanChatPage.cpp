@@ -119,6 +119,11 @@ void UIClanChatAskLifeItem::Fill() {
     const bool own = hub && hub->Player() && _askLifeModel.IsOwner(hub->Player()->PlayerId);
     _buttonGo->SetActive(!own);
     _buttonImage->SetSprite(Sprite::Find(_hasDonate ? "kit/button-small-grey" : "kit/button-small-green"));
+    // The player's own ask has no Help: its info button takes the Help button's place at the end of the row.
+    if (own && _infoButton) {
+        _infoButton->Object().RequireComponent<RectTransform>().SetAnchoredPosition(
+            _buttonGo->RequireComponent<RectTransform>().AnchoredPosition());
+    }
 }
 
 void UIClanChatAskLifeItem::OnClickInfo() {
