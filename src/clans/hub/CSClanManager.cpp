@@ -189,8 +189,11 @@ void CSClanManager::SetPlayer(PlayerPtr player) {
 void CSClanManager::LeaveClan() {
     if (!_player) return;
     _player->LeaveClan();
+    CacheTeam(0, 0);
     ChatModel->Clear();
 }
+
+bool CSClanManager::TakeTeamLost() { return std::exchange(_teamLost, false); }
 
 void CSClanManager::Clear() {
     RequestManager.Clear();
@@ -580,6 +583,9 @@ ModelPtr CSClanManager::BuildResult(RequestKind kind, const Value& reply, const 
             player->PlayerId = IntMember(info, "pid");
             player->ClanId = static_cast<int>(IntMember(info, "cid"));
             player->ClanSize = static_cast<int>(IntMember(info, "clan_size"));
+            // The team that the game knew, the saved one included, has let the player go without the player.
+            const bool own = player->GlobalPlayerId == UserId() && player->DeviceId == DeviceId();
+            if (own && CachedClanID != 0 && player->ClanId == 0) _teamLost = true;
             CacheTeam(player->ClanId, player->ClanSize);
             SetPlayerName(*player, TextMember(info, "pn"));
             return player;

@@ -287,6 +287,9 @@ public:
     void AskToJoinClosedClan(const ClanPtr& clan, const std::function<void()>& done, FailAction fail = {});
     /// Whether the player, in no team, has asked a closed team in this run and its leader may still let them in.
     bool AwaitsJoinAnswer() const;
+    /// Once true after the server told of no team where the game knew one (a leader's removal, while the player
+    /// looked on or was away), and false again once asked: the team tab says so.
+    bool TakeTeamLost();
     /// Asks the server whether a leader has let the player in meanwhile; if one has, the team becomes the player's
     /// as at a join, and `admitted` gets it.
     void CheckJoinAnswer(const std::function<void(const ClanPtr&)>& admitted);
@@ -389,6 +392,7 @@ private:
     PlayerPtr _player;
     /// The closed teams asked in this run, by id, until the player is in a team.
     std::map<int, ClanPtr> _askedClosedClans;
+    bool _teamLost = false;
     bool _showMoreLives = false;
     std::shared_ptr<CSPlayerListModel> _cachedFriends;
     /// Collects sent and not yet answered, which the full-lives test counts.

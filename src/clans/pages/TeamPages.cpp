@@ -63,6 +63,8 @@ void TeamTab::OnShow(Handle<ITeamTabView> tab) {
                 shown->SetCaption("TXT_YOUR_TEAM");
                 shown->ShowChat();
             } else {
+                if (hub->TakeTeamLost())
+                    hub->ShowMessage(hub->Localize("TXT_NO_LONGER_IN_TEAM", game::LocalesCategory::Teams));
                 shown->SetCaption("TXT_TEAMS");
                 ShowRndClanList(tab);
             }

@@ -110,8 +110,11 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     ben.hub.LeaveOwnTeam({});
     Settle();
     EXPECT_EQ(ben.hub.TeamID(), 0);
+    EXPECT_FALSE(ben.hub.PlayerHasTeam());
     EXPECT_EQ(ben.leaves, 2);
     EXPECT_EQ(ana.leaves, 0);
+    Register(ben);
+    EXPECT_FALSE(ben.hub.TakeTeamLost()) << "Ben left on his own";
 }
 
 TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesAndTheLeaderRemovesMembers) {
@@ -152,11 +155,15 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesAndTheLeaderRemovesMembers) {
     EXPECT_EQ(max.hub.TeamID(), clan->ClanId);
     EXPECT_TRUE(max.hub.PlayerHasTeam());
 
+    EXPECT_FALSE(max.hub.TakeTeamLost());
+
     lea.hub.RemoveMember(max.hub.Player()->PlayerId, {});
     Settle();
     EXPECT_EQ(lea.leaves, 0) << "the leader's own team is unchanged";
     Register(max);
     EXPECT_EQ(max.hub.TeamID(), 0);
+    EXPECT_TRUE(max.hub.TakeTeamLost()) << "the team tab tells Max";
+    EXPECT_FALSE(max.hub.TakeTeamLost()) << "once";
 }
 
 TEST_F(ClanManager, ASignInOrOutOfTheSocialNetworkTakesANewChatToken) {
