@@ -836,12 +836,17 @@ bool CSClanManager::AwaitsJoinAnswer() const {
     return !_askedClosedClans.empty() && _player && _player->IsRegistered() && _player->IsPlayerFree();
 }
 
-void CSClanManager::CheckJoinAnswer(const std::function<void(const ClanPtr&)>& admitted) {
+void CSClanManager::CheckJoinAnswer(const std::function<void(const ClanPtr&)>& admitted,
+                                    const std::function<void(const ClanPtr&)>& refused) {
     if (!AwaitsJoinAnswer()) return;
     RequestGetPlayerInfo(
-        [this, admitted](const ModelPtr& model) {
+        [this, admitted, refused](const ModelPtr& model) {
             const auto info = std::dynamic_pointer_cast<CSPlayerModel>(model);
-            if (!info || !info->IsPlayerInClan() || !AwaitsJoinAnswer()) return;
+            if (!info || !AwaitsJoinAnswer()) return;
+            if (!info->IsPlayerInClan()) {
+                CheckJoinRefusal(refused);
+                return;
+            }
             const auto asked = _askedClosedClans.find(info->ClanId);
             auto clan = std::make_shared<CSClanModel>();
             if (asked != _askedClosedClans.end()) *clan = *asked->second;
@@ -855,6 +860,19 @@ void CSClanManager::CheckJoinAnswer(const std::function<void(const ClanPtr&)>& a
             if (admitted) admitted(clan);
         },
         {}, _player->HeaderCopy());
+}
+
+void CSClanManager::CheckJoinRefusal(const std::function<void(const ClanPtr&)>& refused) {
+    // The player's record does not tell a request that waits from one refused; asking again does, and changes
+    // nothing on the server in either case.
+    const ClanPtr asked = _askedClosedClans.begin()->second;
+    Record record = OwnHeader();
+    record.Set("cid", asked->ClanId);
+    Send(RequestKind::JoinToClosedClan, std::move(record), {}, [this, asked, refused](const CSResponseError& error) {
+        if (error.Type != CSResponseError::EType::player_request_membership_was_rejected) return;
+        _askedClosedClans.erase(asked->ClanId);
+        if (refused) refused(asked);
+    });
 }
 
 void CSClanManager::AnswerJoinRequest(const CSAskJoinToClosedClanModel& request, bool accept,

@@ -291,8 +291,9 @@ public:
     /// looked on or was away), and false again once asked: the team tab says so.
     bool TakeTeamLost();
     /// Asks the server whether a leader has let the player in meanwhile; if one has, the team becomes the player's
-    /// as at a join, and `admitted` gets it.
-    void CheckJoinAnswer(const std::function<void(const ClanPtr&)>& admitted);
+    /// as at a join, and `admitted` gets it. If the leader has said no, the wait ends and `refused` gets the team.
+    void CheckJoinAnswer(const std::function<void(const ClanPtr&)>& admitted,
+                         const std::function<void(const ClanPtr&)>& refused = {});
     /// Moves the player from the own team to an open one in one request.
     void JumpToClan(const ClanPtr& clan, const std::function<void()>& done, FailAction fail = {});
     /// After the server has made the team: pays, and makes it the player's.
@@ -365,6 +366,8 @@ private:
     Record Header(const CSPlayerModel& player) const;
     Record OwnHeader() const { return Header(*_player); }
     void Send(RequestKind kind, Record record, SuccessAction success, FailAction fail, ModelPtr objectData = {});
+    /// Whether the leader of the closed team asked has said no.
+    void CheckJoinRefusal(const std::function<void(const ClanPtr&)>& refused);
     void RestoreClansWindowAfterBank();
 
     Inject<persistence::ILocalDataManager> _localData{this};

@@ -298,7 +298,11 @@ void UIClanPageCreateOrJoinClan::Update() {
     const ClanSystemPopup* popup = ClanSystemPopup::Instance();
     if (now < *_nextJoinCheck || (popup && popup->IsActiveBigPanel())) return;
     _nextJoinCheck = now + wait;
-    hub->CheckJoinAnswer(Guarded(*this, [](const ClanPtr& clan) { commands::JoinToClan(clan); }));
+    hub->CheckJoinAnswer(
+        Guarded(*this, [](const ClanPtr& clan) { commands::JoinToClan(clan); }), Guarded(*this, [](const ClanPtr&) {
+            if (CSClanManager* clanHub = Hub())
+                clanHub->ShowMessage(clanHub->Localize("TXT_REQUEST_REJECT", game::LocalesCategory::Teams));
+        }));
 }
 
 void UIClanPageCreateOrJoinClan::OnClickCreateClan() { CSCommandShowCreateOrEditClan().Execute(); }

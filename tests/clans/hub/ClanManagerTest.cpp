@@ -166,6 +166,38 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesAndTheLeaderRemovesMembers) {
     EXPECT_FALSE(max.hub.TakeTeamLost()) << "once";
 }
 
+TEST_F(ClanManager, APlayerWhoWaitsForAClosedTeamLearnsOfTheLeadersNo) {
+    Profile lea("no-lea", 221);
+    Profile max("no-max", 222);
+    Register(lea);
+    Register(max);
+    const ClanPtr clan = CreateTeam(lea, "Cellar", OpenType::Closed);
+    ASSERT_TRUE(clan);
+    max.hub.AskToJoinClosedClan(Find(max, "cellar"), {});
+    Settle();
+    ASSERT_TRUE(max.hub.AwaitsJoinAnswer());
+
+    std::vector<std::string> answers;
+    const auto check = [&] {
+        max.hub.CheckJoinAnswer([&](const ClanPtr& c) { answers.push_back("yes " + c->Name); },
+                                [&](const ClanPtr& c) { answers.push_back("no " + c->Name); });
+        Settle();
+    };
+    check();
+    EXPECT_TRUE(answers.empty()) << "the request still waits";
+    EXPECT_TRUE(max.hub.AwaitsJoinAnswer());
+
+    lea.hub.PollChat({});
+    Settle();
+    ASSERT_EQ(lea.hub.ChatModel->JoinPrivateClanList.size(), 1U);
+    lea.hub.AnswerJoinRequest(lea.hub.ChatModel->JoinPrivateClanList[0], false, {});
+    Settle();
+    check();
+    EXPECT_THAT(answers, ElementsAre("no Cellar"));
+    EXPECT_FALSE(max.hub.AwaitsJoinAnswer()) << "no longer said to wait";
+    EXPECT_EQ(max.hub.TeamID(), 0);
+}
+
 TEST_F(ClanManager, ASignInOrOutOfTheSocialNetworkTakesANewChatToken) {
     Profile ida("ida-user", 211);
     Register(ida);
