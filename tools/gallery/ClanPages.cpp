@@ -11,6 +11,7 @@
 #include "clans/window/ClanStatusPages.hpp"
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
+#include "framework/util/CryptoHelper.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
@@ -73,6 +74,9 @@ std::shared_ptr<clans::CSClanModel> CreateSkylarks(drive::Driver& driver) {
 void ShowChat(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
     OpenTeams(driver);
+    // Named, as a player who has joined a team is: the own ask shows the name.
+    Hub().SetNickName(CryptoHelper::ToBase64("Robin"));
+    driver.Do("wait 1");
     JoinNomads(driver);
     Popup().ShowTabTeam();
     driver.Do("wait 3");
