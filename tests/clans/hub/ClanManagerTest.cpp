@@ -117,11 +117,13 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     EXPECT_FALSE(ben.hub.TakeTeamLost()) << "Ben left on his own";
 }
 
-TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesAndTheLeaderRemovesMembers) {
+TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesOrNoAndTheLeaderRemovesMembers) {
     Profile lea("lea-user", 201);
     Profile max("max-user", 202);
+    Profile ned("ned-user", 203);
     Register(lea);
     Register(max);
+    Register(ned);
     const ClanPtr clan = CreateTeam(lea, "Hideout", OpenType::Closed);
     ASSERT_TRUE(clan);
 
@@ -136,11 +138,31 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesAndTheLeaderRemovesMembers) {
     Settle();
     EXPECT_EQ(again, 1);
 
+    // Ned asks too, and while nobody has answered, his check finds the request waiting.
+    ned.hub.AskToJoinClosedClan(found, {});
+    Settle();
+    std::vector<std::string> nedHeard;
+    const auto nedChecks = [&] {
+        ned.hub.CheckJoinAnswer([&](const ClanPtr& c) { nedHeard.push_back("yes " + c->Name); },
+                                [&](const ClanPtr& c) { nedHeard.push_back("no " + c->Name); });
+        Settle();
+    };
+    nedChecks();
+    EXPECT_TRUE(nedHeard.empty());
+    EXPECT_TRUE(ned.hub.AwaitsJoinAnswer());
+
     lea.hub.PollChat({});
     Settle();
-    ASSERT_EQ(lea.hub.ChatModel->JoinPrivateClanList.size(), 1U);
+    ASSERT_EQ(lea.hub.ChatModel->JoinPrivateClanList.size(), 2U);
     const CSAskJoinToClosedClanModel request = lea.hub.ChatModel->JoinPrivateClanList[0];
     EXPECT_EQ(request.PlayerId, max.hub.Player()->PlayerId);
+    lea.hub.AnswerJoinRequest(lea.hub.ChatModel->JoinPrivateClanList[1], false, {});
+    Settle();
+    nedChecks();
+    EXPECT_THAT(nedHeard, ElementsAre("no Hideout"));
+    EXPECT_FALSE(ned.hub.AwaitsJoinAnswer()) << "no longer said to wait";
+    EXPECT_EQ(ned.hub.TeamID(), 0);
+
     ASSERT_TRUE(lea.hub.NeedGiveReward());
     const int coinsBefore = lea.inventory.coins;
     lea.hub.AnswerJoinRequest(request, true, {});
@@ -164,38 +186,6 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesAndTheLeaderRemovesMembers) {
     EXPECT_EQ(max.hub.TeamID(), 0);
     EXPECT_TRUE(max.hub.TakeTeamLost()) << "the team tab tells Max";
     EXPECT_FALSE(max.hub.TakeTeamLost()) << "once";
-}
-
-TEST_F(ClanManager, APlayerWhoWaitsForAClosedTeamLearnsOfTheLeadersNo) {
-    Profile lea("no-lea", 221);
-    Profile max("no-max", 222);
-    Register(lea);
-    Register(max);
-    const ClanPtr clan = CreateTeam(lea, "Cellar", OpenType::Closed);
-    ASSERT_TRUE(clan);
-    max.hub.AskToJoinClosedClan(Find(max, "cellar"), {});
-    Settle();
-    ASSERT_TRUE(max.hub.AwaitsJoinAnswer());
-
-    std::vector<std::string> answers;
-    const auto check = [&] {
-        max.hub.CheckJoinAnswer([&](const ClanPtr& c) { answers.push_back("yes " + c->Name); },
-                                [&](const ClanPtr& c) { answers.push_back("no " + c->Name); });
-        Settle();
-    };
-    check();
-    EXPECT_TRUE(answers.empty()) << "the request still waits";
-    EXPECT_TRUE(max.hub.AwaitsJoinAnswer());
-
-    lea.hub.PollChat({});
-    Settle();
-    ASSERT_EQ(lea.hub.ChatModel->JoinPrivateClanList.size(), 1U);
-    lea.hub.AnswerJoinRequest(lea.hub.ChatModel->JoinPrivateClanList[0], false, {});
-    Settle();
-    check();
-    EXPECT_THAT(answers, ElementsAre("no Cellar"));
-    EXPECT_FALSE(max.hub.AwaitsJoinAnswer()) << "no longer said to wait";
-    EXPECT_EQ(max.hub.TeamID(), 0);
 }
 
 TEST_F(ClanManager, ASignInOrOutOfTheSocialNetworkTakesANewChatToken) {
