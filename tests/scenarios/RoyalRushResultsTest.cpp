@@ -3,6 +3,7 @@
 
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
+#include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/IMapCheatsManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/IIdentityManager.hpp"
@@ -102,6 +103,13 @@ protected:
         Step(*driver, "until window LEVEL_START");
     }
 
+    /// A rush has been taken up again in the same run, without a restart, and its step is the level that Play opens.
+    void ExpectARushTakenUp() const {
+        EXPECT_TRUE(Rush().IsActive());
+        EXPECT_FALSE(Rush().IsPendingEventRewards());
+        EXPECT_EQ(game->Require<level::IZirur2Bridge>().GameType(), level::Zirur2GameType::RoyalRush);
+    }
+
     /// Before the runs, which keep their state in it.
     const ScratchFolder _profile;
     std::optional<Driver> driver;
@@ -128,6 +136,7 @@ TEST_F(RoyalRushResults, TheClaimedPrizeFreesTheMapAndBackLeavesEachOfItsWindows
     ExpectTheMapFree();
     EXPECT_FALSE(Rush().IsPendingEventRewards());
     EXPECT_GT(Coins(), coins);
+    ExpectARushTakenUp();
 }
 
 TEST_F(RoyalRushResults, AClaimWithoutTheServerSaysSoAndLeavesThePrizeForLater) {
@@ -154,6 +163,7 @@ TEST_F(RoyalRushResults, ResultsWithoutAPrizeEndAtTheirContinue) {
     Back();  // On the next rush's start, which the results lead to.
 
     ExpectTheMapFree();
+    ExpectARushTakenUp();
 }
 
 }  // namespace
