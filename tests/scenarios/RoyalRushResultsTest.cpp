@@ -69,10 +69,9 @@ protected:
                 driver->Do("wait 3");
                 driver->Execute("tap Claim");
                 driver->Do("wait 5");
-            } else if (shows("EPISODE_COMPLETED")) {
-                driver->Execute("tap Continue");
-            } else if (shows("CHANGE_EPISODE")) {
-                driver->Execute("tap ChangeEpisodeWindow/Frame/Content/One");
+            } else if (shows("EPISODE_COMPLETED") || shows("CHANGE_EPISODE")) {
+                ADD_FAILURE() << "the end of the map's cities before the rush's results: " << windows;
+                driver->Do("back");
             } else if (windows != "[]") {
                 driver->Do("back");
             }
