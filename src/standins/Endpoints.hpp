@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "standins/game/Accounts.hpp"
 #include "standins/server/Router.hpp"
@@ -18,6 +20,10 @@ struct ServerState {
     Database database;
     Accounts accounts{database};
 };
+
+/// The file that the servers hand out under that name, below the content folder: the server's own "files" folder
+/// overrides what the build made.
+std::optional<std::filesystem::path> PublishedFile(const ServerState& state, std::string_view name);
 
 /// Each adds one family of endpoints, and makes the tables that they need. StandInServers lists them.
 using EndpointFamily = void(Router& router, ServerState& state);

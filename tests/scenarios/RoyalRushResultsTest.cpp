@@ -3,6 +3,8 @@
 
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
+#include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/level/IZirur2Manager.hpp"
 #include "contracts/map/IMapCheatsManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/IIdentityManager.hpp"
@@ -12,8 +14,9 @@
 #include "platform/storage/Folders.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 
-// The royal rush's results at the map's end: the final standings, the claim and the prize. Whichever of their windows
-// the player presses back on, the map is free once they have gone, and Play goes on to the next rush.
+// The royal rush at the map's end: its steps, and its results, the final standings, the claim and the prize. Whichever
+// of the results' windows the player presses back on, the map is free once they have gone, and Play goes on to the
+// next rush.
 namespace hv::drive {
 namespace {
 
@@ -35,6 +38,43 @@ void Score(Driver& driver, const DrivenGame& game, int points) {
     ASSERT_EQ(status, 200);
 }
 
+/// Passes the map's last level in a run that stands on it, which takes up the rush that runs.
+void TakeUpTheRush(Driver& driver, const DrivenGame& game) {
+    std::optional<map::MapPointProgress> last = game.Require<map::IMapProgressManager>().GetPoint(LastLevel - 1);
+    ASSERT_TRUE(last);
+    last->State = map::MapPointStates::Passed;
+    game.Require<map::IMapCheatsManager>().ChangeLevel(*last);
+    game.Require<events::IRoyalRushManager>().RequestActivity();
+    driver.Do("wait 2");
+    ASSERT_TRUE(game.Require<events::IRoyalRushManager>().IsActive());
+}
+
+TEST(RoyalRushSteps, EachStepKeepsItsNumberFromItsStartToItsWin) {
+    const ScratchFolder profile;
+    Driver driver({.profile = profile.Path()});
+    const StartedGame game(driver, {.reach = LastLevel});
+    TakeUpTheRush(driver, game);
+    SettleOnTheMap(driver);
+
+    for (const std::string step : {"Level 1", "Level 2"}) {
+        SCOPED_TRACE(step);
+        Step(driver, "tap Play/Button - Play/Button");
+        Step(driver, "until window LEVEL_START");
+        EXPECT_EQ(TextOf(driver, "LevelRoyalStartWindow/Frame/Title/TitleLabel"), step);
+        Step(driver, "tap LevelRoyalStartWindow/Frame/Content/Play");
+        Step(driver, "until state Game");
+        Step(driver, "until idle");
+        game.Require<level::IZirur2Manager>().WinLevel(false);
+        Step(driver, "until window LEVEL_COMPLETE");
+        EXPECT_EQ(TextOf(driver, "LevelCompleteWindow/Frame/Title/TitleLabel"), step)
+            << "the step won, not the level that it plays";
+        Step(driver, "tap LevelCompleteWindow/Frame/Content/Next");
+        Step(driver, "until state Main");
+        SettleOnTheMap(driver);
+    }
+    EXPECT_EQ(game.Require<events::IRoyalRushManager>().LevelIndex(), 2);
+}
+
 class RoyalRushResults : public testing::Test {
 protected:
     /// A run at the map's end, its last level passed, that scores those points in the rush and leaves the game until
@@ -42,13 +82,8 @@ protected:
     void PlayTheRush(int points) {
         Driver driver({.profile = _profile.Path()});
         const StartedGame game(driver, {.reach = LastLevel});
-        std::optional<map::MapPointProgress> last = game.Require<map::IMapProgressManager>().GetPoint(LastLevel - 1);
-        ASSERT_TRUE(last);
-        last->State = map::MapPointStates::Passed;
-        game.Require<map::IMapCheatsManager>().ChangeLevel(*last);
-        game.Require<events::IRoyalRushManager>().RequestActivity();
-        driver.Do("wait 2");
-        ASSERT_TRUE(game.Require<events::IRoyalRushManager>().IsActive());
+        TakeUpTheRush(driver, game);
+        if (HasFatalFailure()) return;
         Score(driver, game, points);
         driver.Do(fmt::format("skip {}", RushSeconds));
         driver.Do("wait 2");
@@ -68,10 +103,9 @@ protected:
                 driver->Do("wait 3");
                 driver->Execute("tap Claim");
                 driver->Do("wait 5");
-            } else if (shows("EPISODE_COMPLETED")) {
-                driver->Execute("tap Continue");
-            } else if (shows("CHANGE_EPISODE")) {
-                driver->Execute("tap ChangeEpisodeWindow/Frame/Content/One");
+            } else if (shows("EPISODE_COMPLETED") || shows("CHANGE_EPISODE")) {
+                ADD_FAILURE() << "the end of the map's cities before the rush's results: " << windows;
+                driver->Do("back");
             } else if (windows != "[]") {
                 driver->Do("back");
             }
@@ -102,6 +136,13 @@ protected:
         Step(*driver, "until window LEVEL_START");
     }
 
+    /// A rush has been taken up again in the same run, without a restart, and its step is the level that Play opens.
+    void ExpectARushTakenUp() const {
+        EXPECT_TRUE(Rush().IsActive());
+        EXPECT_FALSE(Rush().IsPendingEventRewards());
+        EXPECT_EQ(game->Require<level::IZirur2Bridge>().GameType(), level::Zirur2GameType::RoyalRush);
+    }
+
     /// Before the runs, which keep their state in it.
     const ScratchFolder _profile;
     std::optional<Driver> driver;
@@ -128,6 +169,7 @@ TEST_F(RoyalRushResults, TheClaimedPrizeFreesTheMapAndBackLeavesEachOfItsWindows
     ExpectTheMapFree();
     EXPECT_FALSE(Rush().IsPendingEventRewards());
     EXPECT_GT(Coins(), coins);
+    ExpectARushTakenUp();
 }
 
 TEST_F(RoyalRushResults, AClaimWithoutTheServerSaysSoAndLeavesThePrizeForLater) {
@@ -154,6 +196,7 @@ TEST_F(RoyalRushResults, ResultsWithoutAPrizeEndAtTheirContinue) {
     Back();  // On the next rush's start, which the results lead to.
 
     ExpectTheMapFree();
+    ExpectARushTakenUp();
 }
 
 }  // namespace

@@ -151,11 +151,14 @@ TEST(TeamTournament, ATeamOfThreePlayersCountsItsStarsRanksAmongTheTeamsAndPaysE
             events::ITopTeamManager& tournament = Tournament(game);
             ASSERT_TRUE(tournament.IsPendingEventRewards());
             EXPECT_EQ(tournament.LeaderboradPlace(), 1) << "the final standings of the ended tournament";
+            const int64_t ended = tournament.EventId();
             const int coins = Coins(game);
             tournament.DispatchReward();
             driver.Do("wait 5");
             EXPECT_FALSE(tournament.IsPendingEventRewards());
             EXPECT_EQ(Coins(game) - coins, 200) << "the first place's coins in the first league";
+            EXPECT_TRUE(tournament.IsActive()) << "the next tournament is taken up without a restart";
+            EXPECT_GT(tournament.EventId(), ended);
         }
         Driver driver(server.Player(name));
         const StartedGame game(driver, {.rest = Opening::Rest::None});

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/wire/EventRecords.hpp"
 #include "contracts/persistence/wire/ProgressRecords.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
@@ -124,6 +125,30 @@ TEST_F(Servers, CountEachLifeThatCameBackOnceWhetherTheClockOrTheGameTellsOfIt) 
         }
         const auto progress = Ask<GetAllProgressResponseDTO>(GET_ALL_PROGRESS, player);
         EXPECT_EQ(progress.ServerTimeGroup.value().LastLifeRegenerationEndTime, secondsToFull) << what;
+    }
+}
+
+TEST_F(Servers, CountLivesByTheIntervalThatTheGameIsConfiguredWith) {
+    // Ten minutes a life, where the game was built with thirty: two lives lost, and after a quarter of an hour the
+    // game tells of the one that came back, which leaves five minutes to full lives.
+    constexpr int Life = 600;
+    const std::string config = R"({"maxLives": 5, "singleLifeTimeRegeneration": "00:10:00"})";
+    const struct {
+        const char* what;
+        std::filesystem::path file;
+    } cases[] = {
+        {"handed out by the server", Folders::Persistent() / "Server" / "files" / "config" / "Config.json"},
+        {"downloaded by the game", std::filesystem::path(LocalPathConstants::JSON()) / "Config.json"},
+    };
+    for (const auto& [what, file] : cases) {
+        files::Write(file, config);
+        const RequestDTOBase player = Create(what);
+        for (int life = 0; life < 2; ++life) Ask(LIFES_CHANGED, LivesChangedRequest{player, Life});
+        Clock::Skip(std::chrono::seconds(900));
+        Ask(LIFES_CHANGED, LivesChangedRequest{player, -Life});
+        const auto progress = Ask<GetAllProgressResponseDTO>(GET_ALL_PROGRESS, player);
+        EXPECT_EQ(progress.ServerTimeGroup.value().LastLifeRegenerationEndTime, 300) << what;
+        std::filesystem::remove(file);
     }
 }
 

@@ -79,10 +79,10 @@ void LeaderboardEventBase::GrantReward(int64_t eventId, const std::vector<persis
 void LeaderboardEventBase::SettleReward(int64_t eventId, bool hasNewEvent) {
     _grantedRewardEventIds.insert(eventId);
     _pendingRewardEventId = 0;
-    if (hasNewEvent) {
-        ResetEvent();
-        RequestActivity();
-    }
+    if (hasNewEvent) ResetEvent();
+    // The answer that told of the next event may have been cleared by a later ask, as every ask starts afresh: an
+    // ended event asks again, which takes up the next one if there is one.
+    if (hasNewEvent || IsExpired()) RequestActivity();
     RaiseOnChange();
 }
 

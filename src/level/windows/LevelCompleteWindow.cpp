@@ -116,13 +116,21 @@ void LevelCompleteWindowMediator::Mediate() {
 }
 
 void LevelCompleteWindowMediator::UpdateLocales() {
-    Target()->SetTitleLabel(fmt::format(fmt::runtime(Localize("TXT_LEVEL")), _zirur2Bridge->Zirur2SelectedIndex() + 1));
+    Target()->SetTitleLabel(fmt::format(fmt::runtime(Localize("TXT_LEVEL")), WonLevelNumber()));
     const auto& body = Target()->Body();
     if (!body) return;
     body->SetBodyText(Localize("TXT_SCORE"));
     body->SetScoreText(fmt::format("{}", _lastLevelResultManager->Result().Score));
     body->SetNextText(Localize("BTN_NEXT"));
     body->SetTopScoresTitle(Localize("TXT_YOU_GET"));
+}
+
+/// A royal rush's step is numbered as its start showed it, not by the map's level that it plays. The rush has counted
+/// the step by now, unless it did not take this win.
+int LevelCompleteWindowMediator::WonLevelNumber() const {
+    if (_zirur2Bridge->GameType() != Zirur2GameType::RoyalRush) return _zirur2Bridge->Zirur2SelectedIndex() + 1;
+    const int stepsWon = _royalRushManager->LevelIndex();
+    return _royalRushManager->IsNeedToAnimateProgressIcon ? stepsWon : stepsWon + 1;
 }
 
 void LevelCompleteWindowMediator::ShowStart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/events/ITopScoresManager.hpp"
 #include "level/windows/LevelTargets.hpp"
 #include "ui/hud/WindowIconColumn.hpp"
@@ -83,6 +84,7 @@ public:
 
 private:
     void UpdateLocales() override;
+    int WonLevelNumber() const;
 
     Inject<services::ITutorialAnalyticsManager> _tutorialAnalytics{this};
     Inject<ILastLevelResultManager> _lastLevelResultManager{this};
@@ -90,6 +92,7 @@ private:
     Inject<services::IPlayerManager> _playerManager{this};
     Inject<Zirur2Manager> _zirur2Manager{this};
     Inject<IZirur2Bridge> _zirur2Bridge{this};
+    Inject<events::IRoyalRushManager> _royalRushManager{this};
     Inject<economy::IAdsFreeManager> _adsFreeManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
     Inject<economy::IAdsManager> _adsManager{this};

@@ -146,7 +146,9 @@ void PopUpsHierarchyTaskBase::ShowWelcomeBack() {
 }
 
 void PopUpsHierarchyTaskBase::CheckAvailableEpisodes() {
-    if (_mapManager->MaxOpenedLevel() || _royalRushManager->IsActive()) return NavigateNext();
+    // At the map's end the royal rush carries on, and so does an ended one whose results still wait for the player.
+    if (_mapManager->MaxOpenedLevel() || _royalRushManager->IsActive() || _royalRushManager->IsPendingEventRewards())
+        return NavigateNext();
     RunNested(std::make_shared<MainCheckNewEpisodesAvailabilityTask>(_injector), Callback(this, [this] {
                   _mapProgressManager->SetSelectedEpisodeId("");
                   _mapProgressManager->RaiseOnChanged();

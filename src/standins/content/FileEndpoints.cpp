@@ -23,15 +23,19 @@ std::optional<fs::path> FileInside(const fs::path& folder, std::string_view name
     return files::JoinInside(root, fs::canonical(*file).lexically_relative(root).string());
 }
 
-/// The server's own "files" folder overrides what the build made.
 ServerAnswer Serve(const ServerState& state, std::string_view name) {
-    for (const fs::path& folder : {state.folder / "files", Folders::Data() / "cdn"}) {
-        if (const auto file = FileInside(folder, name)) return {200, files::Read(*file), ContentTypeOf(*file)};
-    }
+    if (const auto file = PublishedFile(state, name)) return {200, files::Read(*file), ContentTypeOf(*file)};
     return Router::Failure(404, "Not found");
 }
 
 }  // namespace
+
+std::optional<fs::path> PublishedFile(const ServerState& state, std::string_view name) {
+    for (const fs::path& folder : {state.folder / "files", Folders::Data() / "cdn"}) {
+        if (auto file = FileInside(folder, name)) return file;
+    }
+    return std::nullopt;
+}
 
 void AddFileEndpoints(Router& router, ServerState& state) {
     const auto addFolder = [&](const std::string& address, const std::string& folder) {

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "contracts/persistence/config/ConfigJson.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "platform/storage/Files.hpp"
 #include "platform/storage/Resources.hpp"
 #include "standins/Endpoints.hpp"
 #include "standins/game/WeeklyEvents.hpp"
@@ -33,12 +35,35 @@ HV_RECORD(LivesTimers, (), (fullAt, unlimitedUntil, heardAt))
 /// a device's clock a little ahead of the server's.
 constexpr int64_t EarlyRegenerationSeconds = 5;
 
-/// The seconds in which one life regenerates, as the game is configured; 0 when that cannot be read.
-int64_t SecondsPerLife() {
-    const auto json = Resources::ReadJson(ResourceKind::Config, "Config");
-    if (!json) return 0;
-    return std::chrono::duration_cast<std::chrono::seconds>(FromValue<ConfigJson>(*json).singleLifeTimeRegeneration)
+int64_t SecondsPerLifeIn(const Value& json) {
+    return std::chrono::duration_cast<std::chrono::seconds>(FromValue<ConfigJson>(json).singleLifeTimeRegeneration)
         .count();
+}
+
+std::optional<int64_t> SecondsPerLifeInFile(const std::filesystem::path& file) {
+    try {
+        const auto text = files::ReadIfExists(file);
+        if (text) return SecondsPerLifeIn(Value::ParseJson(*text));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+/// The seconds in which one life regenerates, as the game is configured: by the configuration that the servers hand
+/// out, which the game downloads, or else by the copy that the game has downloaded, when the servers share its
+/// folder, or else as the game was built. A copy that cannot be read is passed over, as the game passes over it.
+/// 0 when none can be read.
+int64_t SecondsPerLife(const ServerState& state) {
+    const std::string name = std::string(LocalPathConstants::CONFIG) + ".json";
+    std::vector<std::filesystem::path> copies;
+    if (auto published = PublishedFile(state, "config/" + name)) copies.push_back(std::move(*published));
+    copies.push_back(std::filesystem::path(LocalPathConstants::JSON()) / name);
+    for (const std::filesystem::path& copy : copies) {
+        if (const auto seconds = SecondsPerLifeInFile(copy)) return *seconds;
+    }
+    const auto json = Resources::ReadJson(ResourceKind::Config, LocalPathConstants::CONFIG);
+    return json ? SecondsPerLifeIn(*json) : 0;
 }
 
 int64_t CeilDivide(int64_t seconds, int64_t interval) { return (seconds + interval - 1) / interval; }
@@ -75,7 +100,7 @@ void StoreTimers(const Account& account, const TimeGroupDTO& times) {
 class ProgressService {
 public:
     explicit ProgressService(ServerState& state)
-        : _database(state.database), _accounts(state.accounts), _secondsPerLife(SecondsPerLife()) {}
+        : _state(state), _database(state.database), _accounts(state.accounts) {}
 
     void Replace(const SendAllProgressRequestDTO& request) const {
         const Account account = _accounts.Of(request);
@@ -128,11 +153,12 @@ public:
         _accounts.Of(request).Update<LivesTimers>(TimersDocument, [&](LivesTimers& timers) {
             int64_t change = request.Time;
             int64_t heardAt = std::max(timers.heardAt, now);
-            if (change < 0 && _secondsPerLife > 0) {
-                const int64_t gained = CeilDivide(-change, _secondsPerLife);
+            const int64_t secondsPerLife = change < 0 ? SecondsPerLife(_state) : 0;
+            if (secondsPerLife > 0) {
+                const int64_t gained = CeilDivide(-change, secondsPerLife);
                 const DueLives due = LivesDueBetween(timers.fullAt, timers.heardAt, now + EarlyRegenerationSeconds,
-                                                     _secondsPerLife, gained);
-                change = std::min<int64_t>(0, change + due.count * _secondsPerLife);
+                                                     secondsPerLife, gained);
+                change = std::min<int64_t>(0, change + due.count * secondsPerLife);
                 heardAt = std::max(heardAt, due.lastAt);
             }
             timers.fullAt = std::max(timers.fullAt, now) + change;
@@ -186,9 +212,9 @@ private:
         return level;
     }
 
+    const ServerState& _state;
     Database& _database;
     Accounts& _accounts;
-    int64_t _secondsPerLife;
 };
 
 }  // namespace
