@@ -284,6 +284,24 @@ TEST(OverlayWindows, TheTemplatesOpeningHookRunsOnlyWhenAClosedWindowOpens) {
     EXPECT_EQ(window.openings, 2);
 }
 
+TEST(OverlayWindows, AWindowHiddenWithItsParentIsClosedAndOpensAgain) {
+    TestRun run;
+    SceneObject& parent =
+        Template::FromJson(R"({"children": [{"name": "Screen", "CountedWindow": {"onOpen": "Count"}}]})").Instantiate();
+    auto& window = *parent.GetComponentInChildren<CountedWindow>();
+    window.Open();
+    const PromisePtr<void> disabled = window.GetDisablePromise();
+    parent.SetActive(false);
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_EQ(disabled->State(), PromiseState::Resolved) << "whoever waits for it to go is told";
+
+    parent.SetActive(true);
+    EXPECT_FALSE(window.Object().ActiveInHierarchy()) << "it does not come back with its parent";
+    window.Open();
+    EXPECT_TRUE(window.Object().ActiveInHierarchy());
+    EXPECT_EQ(window.openings, 2);
+}
+
 TEST(OverlayIcons, TheCacheAndTheKeyboardWatchLiveOnTheServicesOwnObject) {
     TestRun run;
     SceneObject& own = CorvellaIdVantorComponent::Instance().Object();

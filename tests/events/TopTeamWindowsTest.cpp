@@ -4,7 +4,10 @@
 #include "contracts/events/TeamEventWindowData.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
+#include "events/topteam/TopTeamWindows.hpp"
+#include "platform/widgets/canvas/Canvas.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
+#include "tests/support/platform/TestCanvas.hpp"
 
 namespace hv::events {
 namespace {
@@ -47,6 +50,31 @@ TEST_F(TopTeamLeaderboard, StandingsThatFailShowTheFailureAndCloseTheWindowAlsoW
     driver.Do("wait 1");
     EXPECT_FALSE(drive::IsOpen(driver, "TOPTEAM_LEADERBOARD")) << "it closes at once";
     EXPECT_EQ(aborted, 2);
+}
+
+TEST(TopTeamLeagueRules, TheStripComesToRestOnWholeLeaguesAmongThemTheTeamsOwn) {
+    for (int own = 0; own <= TopTeamUtil::MAX_LEAGUE; ++own) {
+        test::TestCanvas canvas(
+            R"({"name": "Rules", "include": "Windows/TournamentsWindows/TournamentRulesTeamWindow/TournamentRulesTeamWindow"})");
+        auto& view = canvas.Get<TopTeamLeagueRulesWindowView>("Rules");
+        std::vector<LeagueEntity> leagues;
+        for (int id = TopTeamUtil::MIN_LEAGUE; id <= TopTeamUtil::MAX_LEAGUE; ++id)
+            leagues.push_back({.ID = id, .Name = "League", .YourLeagueText = "Yours", .IsOn = id == own});
+        view.SetLeagues(leagues);
+        canvas.run.RunFor(1.5);
+
+        const Rect strip = Canvas::ScreenRect(canvas.Node("Rules/Leagues/Viewport"));
+        int shown = 0;
+        for (SceneObject* row : canvas.Node("Rules/Leagues/Viewport/Rows").Children()) {
+            const Rect area = Canvas::ScreenRect(*row);
+            const bool inside = area.x >= strip.x - 0.5f && area.Max().x <= strip.Max().x + 0.5f;
+            const bool outside = area.Max().x <= strip.x + 0.5f || area.x >= strip.Max().x - 0.5f;
+            EXPECT_TRUE(inside || outside) << "a league cut at the edge, with the team in league " << own;
+            if (inside) ++shown;
+            if (row->SiblingIndex() + 1 == own) EXPECT_TRUE(inside) << "the team's own league " << own;
+        }
+        EXPECT_EQ(shown, 4) << own;
+    }
 }
 
 }  // namespace

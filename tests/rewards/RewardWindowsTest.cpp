@@ -252,13 +252,14 @@ TEST(DailyTaskFill, SmallProgressOfALongTaskIsDrawnLarger) {
 TEST_F(RewardWindows, ClosingThePersonalRewardTwiceClaimsItOnceAndGrantsIt) {
     auto& system = Require<ISystemRewardManager>();
     persistence::CheckPersonalRewardResponse response;
-    response.Rewards.push_back({.ID = "gift-7", .Boosters = {{11, 500}, {4, 2}}});
+    response.Rewards.push_back({.ID = "gift-7", .Boosters = {{11, 500}, {4, 2}, {7, 3600}}});
     system.ProcessResponse(&response);
     auto& inventory = Require<economy::IInventoryManager>();
     const int coins = inventory.Coins();
     const int rockets = inventory.Count(GeneralItemId::LineBooster);
     Open(WindowId::SYSTEM_REWARD, std::make_shared<ui::SequenceWindowData>());
     EXPECT_THAT(Texts(), testing::HasSubstr("|500|"));
+    EXPECT_THAT(Texts(), testing::HasSubstr("|1h|")) << "unlimited lives for their hours, as every gift shows them";
     Calls();
     Tap("Close");
     Tap("Close");

@@ -58,7 +58,7 @@ std::vector<std::string> Texts(Driver& driver) {
 
 // Each of these windows wrote some of its texts only when it opened or showed, so a switch of language made while it
 // stood open left them in English: a label of its own, a part's (the retry button, a booster's offer, the footer's
-// Connect, a cross-promotion's Play, a bank card's title), or the mascot's words.
+// Connect, a cross-promotion's Play, a bank card's title and amounts), or the mascot's words.
 TEST(Language, OpenWindowsFollowAChangeOfLanguage) {
     const struct {
         const char* window;
@@ -68,7 +68,8 @@ TEST(Language, OpenWindowsFollowAChangeOfLanguage) {
         std::vector<std::string> steps;
     } cases[] = {
         {"STARTER_PACK", {}, {{"Starter pack", "Starterpaket"}}},
-        {"BANK", {}, {{"Day trip", "Tagesausflug"}, {"Weekend away", "Wochenendtrip"}}},
+        // The weekend's unlimited lives too, whose hours have a word of their own in each language.
+        {"BANK", {}, {{"Day trip", "Tagesausflug"}, {"Weekend away", "Wochenendtrip"}, {"2h", "2Std"}}},
         {"MULTI_OFFER",
          {},
          {{"Get all three for a bonus", "Hol dir alle drei und sichere dir einen Bonus"}, {"Watch", "Ansehen"}}},

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"
@@ -14,6 +16,24 @@ using tutorials::TutorialIDS;
 
 bool Shows(Driver& driver, std::string_view part) {
     return driver.Do("nodes")["nodes"].ToJson().find(part) != std::string::npos;
+}
+
+/// The rectangles, in pixels from the top left, of the active objects of the scene with that name.
+std::vector<Rect> RectsOf(Driver& driver, const std::string& name) {
+    const std::regex line("^\\s*" + name + R"(: [^\[]*\[(-?\d+),(-?\d+),(\d+),(\d+)\])");
+    std::vector<Rect> rects;
+    const Value answer = driver.Do("tree");
+    for (const Value& entry : answer["tree"].Items()) {
+        std::smatch found;
+        if (!std::regex_search(entry.AsString(), found, line)) continue;
+        rects.push_back({std::stof(found[1].str()), std::stof(found[2].str()), std::stof(found[3].str()),
+                         std::stof(found[4].str())});
+    }
+    return rects;
+}
+
+bool Overlap(const Rect& one, const Rect& other) {
+    return one.x < other.Max().x && other.x < one.Max().x && one.y < other.Max().y && other.y < one.Max().y;
 }
 
 TEST(MapLesson, TheBoosterLessonEndsWithTheStartWindowThatWasClosedAsItOpened) {
@@ -39,6 +59,12 @@ TEST(MapLesson, TheBoosterLessonEndsWithTheStartWindowThatWasClosedAsItOpened) {
     driver.Do("until window LEVEL_START");
     driver.Do("until idle");
     EXPECT_TRUE(Shows(driver, "Tutorial - Popup"));
+    // An arrow at each booster, none over the caption above them.
+    const std::vector<Rect> caption = RectsOf(driver, "BoosterCaption");
+    const std::vector<Rect> arrows = RectsOf(driver, "TutorialArrowView");
+    ASSERT_EQ(caption.size(), 1u);
+    EXPECT_EQ(arrows.size(), 3u);
+    for (const Rect& arrow : arrows) EXPECT_FALSE(Overlap(arrow, caption.front()));
     EXPECT_GT(driver.Do("lesson")["taps"].AsInt(), 0);
     EXPECT_EQ(lessons.GetCurrentTutorial(), TutorialIDS::None);
 }

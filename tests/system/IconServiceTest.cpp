@@ -61,5 +61,25 @@ TEST(Icons, EveryDailyTaskHasItsPicturesInTheGame) {
     }
 }
 
+/// Whether two sprites are drawn from the same texels.
+bool SamePicture(const Sprite& one, const Sprite& other) {
+    return one && other && one.GetTexture() == other.GetTexture() && one.Area() == other.Area();
+}
+
+TEST(Icons, ALifeAndUnlimitedLivesLookAsTheyDoInTheHud) {
+    test::TestRun run;
+    Sprites sprites;
+    Injector injector;
+    injector.Map<shell::ISpriteManager>().ToValue(sprites);
+    injector.Make<IconService>()->GetGeneralItemIcon(economy::GeneralItemId::InfinityLives);
+    ASSERT_EQ(sprites.asked.size(), 1u);
+    const Sprite unlimited = Sprite::Find("Scriptable/" + sprites.asked.front());
+    // What a level puts at stake is one life.
+    const Sprite life = Sprite::Find("Scriptable/ICON_LIVES");
+    EXPECT_TRUE(SamePicture(life, Sprite::Find("kit/heart")));
+    EXPECT_TRUE(SamePicture(unlimited, Sprite::Find("kit/heart-unlimited")));
+    EXPECT_FALSE(SamePicture(life, unlimited));
+}
+
 }  // namespace
 }  // namespace hv::system

@@ -4,6 +4,7 @@
 #include "contracts/game/IIconService.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
 #include "tools/drive/DrivenGame.hpp"
+#include "tutorials/map/MapTutorialManager.hpp"
 
 namespace hv::gallery {
 namespace {
@@ -12,6 +13,17 @@ void ShowFirstLesson(drive::Driver& driver, const std::string&) {
     const drive::DrivenGame game(driver);
     EnterTheFirstLevel(driver);
     driver.Do("wait 1");
+}
+
+/// The lesson of the boosters over the start window of the first level that lets the player take them along.
+void ShowBoosterLesson(drive::Driver& driver, const std::string&) {
+    const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::Settled, .reach = 6});
+    // Reaching the level counts the lessons before it as taken, this one too.
+    auto& lessons = dynamic_cast<tutorials::MapTutorialManager&>(game.Require<tutorials::IMapTutorialManager>());
+    lessons.CompletedTutorials = {tutorials::TutorialIDS::StarChest};
+    driver.Do("tap Button - Play/Button");
+    driver.Do("until window LEVEL_START");
+    driver.Do("until idle");
 }
 
 Page HintPage(std::string name, tutorials::HintType type, tutorials::PopupPosition position) {
@@ -49,6 +61,7 @@ std::vector<Page> TutorialPages() {
     using enum tutorials::PopupPosition;
     return {
         {"lesson-first-level", ShowFirstLesson},
+        {"lesson-boosters", ShowBoosterLesson},
         HintPage("hint-message", Message, Center),
         HintPage("hint-bubble", Bubble, Top),
         HintPage("hint-floating", FloatingMessage, Center),

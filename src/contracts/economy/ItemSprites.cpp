@@ -27,7 +27,7 @@ constexpr Row Rows[] = {
     {Item::InfinityBombBooster, Stuff::Bomb, {"SHOP_BOMB", "ICON_BOMB"}},
     {Item::ColorBombBooster, Stuff::Compass, {"SHOP_COMPASS", "ICON_COMPASS"}},
     {Item::InfinityColorBombBooster, Stuff::Compass, {"SHOP_COMPASS", "ICON_COMPASS"}},
-    {Item::InfinityLives, Stuff::EndlessLife, {"SHOP_LIVE", "ICON_LIVES"}},
+    {Item::InfinityLives, Stuff::EndlessLife, {"SHOP_LIVE", "ICON_LIVE_INFINITY"}},
     {Item::Coin, Stuff::Coins, {"SHOP_COINS", "ICON_COIN_BIG"}},
     {Item::RollingPin, Stuff::CrossFireworks, {"SHOP_ROLLING", "ICON_ROLLING"}},
     {Item::BoxOfSoda, Stuff::RocketMaker, {"SHOP_BOX", "ICON_BOX"}},

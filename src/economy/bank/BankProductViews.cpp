@@ -82,8 +82,10 @@ void BankProductStuffView::Describe(Fields<BankProductStuffView>& f) {
 
 void BankProductStuffView::Fill(const shell::AsyncSpritePtr& icon, std::string text) {
     Show(_icon, icon);
-    _text->SetText(std::move(text));
+    SetText(std::move(text));
 }
+
+void BankProductStuffView::SetText(std::string text) { _text->SetText(std::move(text)); }
 
 void BankProductBundleView::Describe(Fields<BankProductBundleView>& f) {
     f.Base<BankProductView>();
@@ -207,19 +209,33 @@ void BankProductBundleMediator::UpdateLocales() {
     view->SetTitleText(_product.IsStarterPack()
                            ? _hvLocalizationManager->Localize("TITLE_SPECIAL_PROMO", game::LocalesCategory::Bank)
                            : _hvLocalizationManager->Localize(_product.Title, game::LocalesCategory::Bank));
+    WriteAmounts();
 }
 
 void BankProductBundleMediator::AddStuffLines(const Template& line) {
     const Handle<BankProductBundleView> view = Target();
     if (!view || !line) return;
     for (const BankProductStuff& stuff : _product.StuffList) {
-        if (stuff.Type == EStuffType::Coins) {
-            view->SetCoinsText(Helper::GameMoneyToString(stuff.Quantity));
-            continue;
-        }
+        if (stuff.Type == EStuffType::Coins) continue;
         auto& item = line.Instantiate<BankProductStuffView>(&view->StuffRoot());
         item.Object().SetLocalScale(1.f);
-        item.Fill(_spriteDataBaseManager->GetStuffImage(stuff.Type), stuff.QuantityToString());
+        item.Fill(_spriteDataBaseManager->GetStuffImage(stuff.Type), {});
+        _stuffLines.emplace_back(item);
+    }
+    WriteAmounts();
+}
+
+void BankProductBundleMediator::WriteAmounts() {
+    const Handle<BankProductBundleView> view = Target();
+    if (!view) return;
+    auto line = _stuffLines.begin();
+    for (const BankProductStuff& stuff : _product.StuffList) {
+        if (stuff.Type == EStuffType::Coins) {
+            view->SetCoinsText(Helper::GameMoneyToString(stuff.Quantity));
+        } else if (line != _stuffLines.end()) {
+            if (*line) (*line)->SetText(stuff.QuantityToString());
+            ++line;
+        }
     }
 }
 
@@ -232,6 +248,7 @@ void BankProductBundleMediator::OnTick() {
 
 void BankProductBundleMediator::UnMediate() {
     _hvLocalizationManager->OnChange.Remove(this, &BankProductBundleMediator::UpdateLocales);
+    _stuffLines.clear();
     if (_timed) _timer->ONE_SECOND_TICK.Remove(this, &BankProductBundleMediator::OnTick);
 }
 

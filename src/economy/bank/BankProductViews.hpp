@@ -64,6 +64,7 @@ public:
 class BankProductStuffView final : public Component {
 public:
     void Fill(const shell::AsyncSpritePtr& icon, std::string text);
+    void SetText(std::string text);
     static void Describe(Fields<BankProductStuffView>& f);
 
 private:
@@ -127,8 +128,10 @@ public:
 
 private:
     void OnTick();
+    /// The title and the amounts, whose words for hours and digit groups follow the language.
     void UpdateLocales();
     void AddStuffLines(const Template& line);
+    void WriteAmounts();
 
     Inject<game::IHVLocalizationManager> _hvLocalizationManager{this};
     Inject<game::ISpriteDataBaseManager> _spriteDataBaseManager{this};
@@ -136,6 +139,8 @@ private:
     Inject<shell::ISpriteManager> _spriteManager{this};
     Inject<ITimer> _timer{this};
     BankProductItem _product;
+    /// A line for each of the product's contents but its coins, in their order.
+    std::vector<Handle<BankProductStuffView>> _stuffLines;
     bool _timed = false;
 };
 

@@ -4,6 +4,7 @@
 #include "contracts/services/IAnalyticManager.hpp"
 #include "framework/time/ITimer.hpp"
 #include "platform/animation/Animator.hpp"
+#include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -17,6 +18,21 @@ namespace hv::events {
 
 using game::LocalesCategory;
 using services::TopTeamLocations;
+
+namespace {
+
+/// Where a strip of rows stands to show the row of that share of the way along it: in whole rows, so that a viewport
+/// that holds a whole number of them cuts none at its edges, and the row itself is among those shown.
+float WholeRowPosition(const ScrollView& strip, float share) {
+    const SceneObject& rows = strip.Content().Object();
+    const float overhang = strip.Content().Size().x - strip.Viewport().Size().x;
+    if (rows.ChildCount() < 2 || overhang <= 0) return 0;
+    const float step = std::abs(rows.Child(1).LocalPosition().x - rows.Child(0).LocalPosition().x);
+    const float hidden = step > 0 ? std::max(1.f, std::round(overhang / step)) : 1.f;
+    return std::round(share * hidden) / hidden;
+}
+
+}  // namespace
 
 HV_COMPONENT(LeagueView);
 HV_COMPONENT(TopTeamWelcomeWindowView);
@@ -184,8 +200,8 @@ void TopTeamLeagueRulesWindowView::SetLeagues(const std::vector<LeagueEntity>& l
         if (!target || !_scrollbar || !_pool) return;
         const int last = _pool->ChildCount() - 1;
         // The only row stays where the list starts.
-        _scrollbar->SetHorizontalPosition(
-            last <= 0 ? 0 : static_cast<float>(target->SiblingIndex()) / static_cast<float>(last));
+        const float share = last <= 0 ? 0 : static_cast<float>(target->SiblingIndex()) / static_cast<float>(last);
+        _scrollbar->SetHorizontalPosition(WholeRowPosition(*_scrollbar, share));
     }));
     _coroutineScroll.SetOwner(*this);
 }

@@ -140,8 +140,9 @@ void SystemRewardWindowMediator::OnMediate() {
     std::vector<GiftRewardItemEntity> entries;
     if (const persistence::SystemRewardItem* reward = _systemRewardManager->CurrentReward()) {
         for (const auto& [item, quantity] : reward->Boosters) {
-            entries.push_back({_iconService->GetGeneralItemIconOutline(static_cast<economy::GeneralItemId>(item)),
-                               std::to_string(quantity)});
+            const auto id = static_cast<economy::GeneralItemId>(item);
+            // Timed items in hours, as the other gifts show them: their quantity is in seconds.
+            entries.push_back({_iconService->GetGeneralItemIconOutline(id), economy::ItemCountToString(id, quantity)});
         }
     }
     Target()->SetRewards(entries);

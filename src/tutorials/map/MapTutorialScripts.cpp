@@ -109,7 +109,8 @@ void PowerUpsLevelStartTutorial(MapTutorial::Steps& s) {
     const Keys boosters = {LevelStart_ColorBomb, LevelStart_Rocket, LevelStart_Bomb};
     for (const UILinkKey key : boosters) s.WaitForKey(key);
     s.Blocker(true, {LevelStart_Body}, -1);
-    s.Arrow({0, 140}, {0, 0, -180}, boosters);
+    // From below, pointing up: the caption "Select boosters" stands above them.
+    s.Arrow({0, -60}, {0, 0, 0}, boosters);
     // The small pop-up, under the start window: the default one would reach over its lower edge.
     s.Popup("TUTORIAL_POWERUP_CHOICE", false, Bottom, Small);
     s.WaitForClick(boosters);

@@ -106,8 +106,12 @@ void Window::Disable() {
 }
 
 void Window::OnDisable() {
-    // Hidden with its parent, a window must not come back with it.
-    if (Object().ActiveSelf()) Object().SetActive(false);
+    if (!Object().ActiveSelf()) return;
+    // Hidden with its parent, a window must not come back with it: it is closed, so that its next opening shows it
+    // again, and whoever waits for it to go away is told.
+    _isOpen = false;
+    Object().SetActive(false);
+    if (_disablePromise) _disablePromise->Resolve();
 }
 
 void Window::Describe(Fields<Window>& f) {
