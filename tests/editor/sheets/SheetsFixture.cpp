@@ -16,6 +16,7 @@
 #include "platform/core/Settings.hpp"
 #include "platform/sheets/Spreadsheets.hpp"
 #include "standins/sheets/SheetBook.hpp"
+#include "tests/editor/support/LibraryLayout.hpp"
 
 namespace hv::editor::test {
 namespace {
@@ -35,12 +36,7 @@ SheetsContext::SheetsContext(const std::filesystem::path& persistent, std::share
     config.FieldWidth = 9;
     config.FieldHeight = 9;
     config.GoalsMaxCount = 4;
-    config.WorkingCopyLevelsPath = "WorkingCopy";
-    config.PublishedLevelsPath = "Published";
-    config.PublishedLinearLevelsPath = "Linear";
-    config.LevelBlocksConfigPath = "Blocks";
-    config.NewLevelFileNameFormat = "{0}.json";
-    config.OldLevelFileNameFormat = "level_{0}.json";
+    UseTestLibraryLayout(config);
     config.ElementMetaPath = "ElementsMeta";
     config.ElementMetaPathFormat = "ElementsMeta/{0}.dat";
     config.ElementTextureIdFormat = "{0}_{1}_{2}";
