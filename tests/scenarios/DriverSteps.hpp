@@ -103,6 +103,16 @@ inline bool IsOpen(Driver& driver, std::string_view id) {
 
 inline bool Has(Driver& driver, std::string_view pathEnd) { return TextOf(driver, pathEnd).has_value(); }
 
+/// On the map, with the testers' panels on: plays the level of the open point and opens the level editor from the
+/// board cheats.
+inline void OpenTheEditorFromTheBoardCheats(Driver& driver) {
+    for (const char* line :
+         {"tap Play", "until window LEVEL_START", "until idle", "tap LevelStartWindow/Frame/Content/Play",
+          "until state Game", "until idle", "tap GameCheats - Panel/Activity", "wait 1.2", "tap LevelEditor",
+          "until state LevelEditor"})
+        Step(driver, line);
+}
+
 /// In a level: spends the moves on the board without playing for the goals, until the level runs out of them and its
 /// out-of-moves window is open.
 inline void SpendTheMoves(Driver& driver) {

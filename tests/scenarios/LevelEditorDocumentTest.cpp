@@ -15,16 +15,7 @@ TEST(LevelEditorDocument, TheEditorStartsWithALibraryAndRefusesToPlayWithNoLevel
     Settings::Set("devtools.panels", "true");
     Driver driver;
     const StartedGame game(driver, {.reach = 12});
-    Step(driver, "tap Play");
-    Step(driver, "until window LEVEL_START");
-    Step(driver, "until idle");
-    Step(driver, "tap LevelStartWindow/Frame/Content/Play");
-    Step(driver, "until state Game");
-    Step(driver, "until idle");
-    Step(driver, "tap GameCheats - Panel/Activity");
-    Step(driver, "wait 1.2");
-    Step(driver, "tap LevelEditor");
-    Step(driver, "until state LevelEditor");
+    OpenTheEditorFromTheBoardCheats(driver);
     EXPECT_EQ(driver.Do("editor")["editor"].AsString(), "open");
 
     const std::filesystem::path blocks = Folders::Persistent() / "LevelEditor" / "Blocks";

@@ -6,6 +6,7 @@
 #include "editor/field/FieldCommandsMapping.hpp"
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/SpriteService.hpp"
+#include "editor/remote/AbsentRemoteStorage.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LocalStorageService.hpp"
 #include "editor/shell/ModelsMapping.hpp"
@@ -30,29 +31,6 @@ struct FieldServices final : ServicesMappingBase {
     }
 };
 
-/// A gallery page shares no store: every picture comes from the editor's own or shipped files, or the game's.
-class NoSharedStore final : public IRemoteStorageService {
-public:
-    void Load(const std::string& /*remotePath*/, TextLoaded callback) override { callback(false, Error, {}); }
-    void Upload(const std::string& /*remotePath*/, const std::string& /*data*/, Done callback) override {
-        callback(false, Error);
-    }
-    void LoadTexture(const std::string& /*remotePath*/, TextureLoaded callback) override {
-        callback(false, Error, nullptr);
-    }
-    void Delete(const std::string& /*remotePath*/, Done callback) override { callback(false, Error); }
-    void Create(const std::string& /*remotePath*/, const std::string& /*data*/, Done callback) override {
-        callback(false, Error);
-    }
-    void Rename(const std::string& /*remotePath*/, const std::string& /*newPath*/, Done callback) override {
-        callback(false, Error);
-    }
-    void Dispose() override {}
-
-private:
-    static constexpr const char* Error = "No remote store";
-};
-
 /// The field's part of the editor over the shipped catalogue and a scratch profile.
 class FieldContext final : public BaseVeliskContext {
 public:
@@ -60,7 +38,8 @@ public:
         InjectionBinder().Map<ILocalStorageService>().ToValue(std::shared_ptr<ILocalStorageService>(
             std::make_shared<LocalStorageService>(_profile.Path(), Folders::Data() / "editor")));
         InjectionBinder().Map<ILevelEditorConfigsService>().ToSingleton<LevelEditorConfigsService>();
-        InjectionBinder().Map<IRemoteStorageService>().ToSingleton<NoSharedStore>();
+        // A gallery page shares no store: every picture comes from the editor's own or shipped files, or the game's.
+        InjectionBinder().Map<IRemoteStorageService>().ToSingleton<AbsentRemoteStorage>();
     }
     ~FieldContext() override { TearDown(); }
 

@@ -109,10 +109,8 @@ void BankBuyBoosterRouter::OnWheelOfFortuneClicked() {
 
 void BankBuyBoosterRouter::OnCloseClicked(bool needShowBankExitPlacement) {
     if (!IsRunning()) return;
-    if (_commonBuyRouter->isBoughtSomething || !needShowBankExitPlacement || _adsRouter->IsRunning()) return Validate();
-    OfferOnBankExit(this, *_adsRouter, [this](bool rewarded) {
+    LeaveBank(this, *_commonBuyRouter, *_adsRouter, needShowBankExitPlacement, [this](bool rewarded) {
         if (rewarded) _inventoryManager->ForceSyncCoins();
-        CloseWindow(WindowId::BANK);
         Validate();
     });
 }

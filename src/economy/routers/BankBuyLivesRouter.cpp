@@ -36,8 +36,7 @@ void BankBuyLivesRouter::OnWheelOfFortuneClicked() {
 
 void BankBuyLivesRouter::OnCloseClicked(bool needShowBankExitPlacement) {
     if (!IsRunning()) return;
-    if (_commonBuyRouter->isBoughtSomething || !needShowBankExitPlacement || _adsRouter->IsRunning()) return Leave();
-    OfferOnBankExit(this, *_adsRouter, [this](bool) { Leave(); });
+    LeaveBank(this, *_commonBuyRouter, *_adsRouter, needShowBankExitPlacement, [this](bool) { Leave(); });
 }
 
 bool BankBuyLivesRouter::TryRefill(bool result) {

@@ -52,8 +52,7 @@ void BankBuyMovesRouter::OnWheelOfFortuneClicked() {
 
 void BankBuyMovesRouter::OnCloseClicked(bool needShowBankExitPlacement) {
     if (!IsRunning()) return;
-    if (_commonBuyRouter->isBoughtSomething || !needShowBankExitPlacement || _adsRouter->IsRunning()) return Leave();
-    OfferOnBankExit(this, *_adsRouter, [this](bool rewarded) {
+    LeaveBank(this, *_commonBuyRouter, *_adsRouter, needShowBankExitPlacement, [this](bool rewarded) {
         if (rewarded) _inventoryManager->ForceSyncCoins();
         Leave();
     });

@@ -61,4 +61,13 @@ void OfferOnBankExit(Owner* owner, IAdsOfferCommonRouter& ads, Then then) {
     ads.Navigate();
 }
 
+/// Leaves the bank: at once after a purchase, when no video is to be offered on the way out, or while the video's flow
+/// is busy; otherwise after the bank's video. `leave` hears whether the video was watched to its reward.
+template <class Owner, class Leave>
+void LeaveBank(Owner* owner, IBankCommonBuyRouter& buy, IAdsOfferCommonRouter& ads, bool needShowBankExitPlacement,
+               Leave leave) {
+    if (buy.isBoughtSomething || !needShowBankExitPlacement || ads.IsRunning()) return leave(false);
+    OfferOnBankExit(owner, ads, std::move(leave));
+}
+
 }  // namespace hv::economy

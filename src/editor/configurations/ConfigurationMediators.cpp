@@ -235,4 +235,15 @@ void HUDAvailableConfigurationsMediator::OnPanelRegister() {
 
 void HUDAvailableConfigurationsMediator::OnPanelRemove() { View().ConditionSelectedSignal.RemoveAll(this); }
 
+void BindAlternativeConfigurationsPopUp(MediationBinder& binder) {
+    binder.Bind<UIAlternativeConfigurationsPopUpView, UIAlternativeConfigurationsPopUpMediator>();
+    binder.Bind<UIAlternativeConfigurationPickerView, UIAlternativeConfigurationPickerMediator>();
+    binder.Bind<UIAlternativeConfigurationCommonView, UIAlternativeConfigurationCommonMediator>();
+    binder.Bind<UIAlternativeGeneratorsView, UIAlternativeGeneratorsMediator>();
+    binder.Bind<UIAlternativeLevelAbilityView, UIAlternativeLevelAbilityMediator>();
+    binder.Bind<UIActiveConfigurationsView, UIActiveConfigurationsMediator>();
+    binder.Bind<UIAvailableConditionsView, UIAvailableConditionsMediator>();
+    binder.Bind<UIConditionView, UIConditionMediator>();
+}
+
 }  // namespace hv::editor

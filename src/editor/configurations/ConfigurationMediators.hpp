@@ -107,4 +107,7 @@ private:
 /// index is not yet taken.
 std::vector<Configuration> AvailableConfigurations(AlternativeConfigurationsModel& model);
 
+/// The alternative configurations' pop-up and its panels, each with its mediator.
+void BindAlternativeConfigurationsPopUp(MediationBinder& binder);
+
 }  // namespace hv::editor

@@ -104,14 +104,7 @@ void ViewsMapping::Map() {
     mediationBinder.Bind<UIDynamicView, UIDynamicsMediator>();
     mediationBinder.Bind<UIDynamicCellView, UIDynamicCellMediator>();
     mediationBinder.Bind<UIOverlayView, UIOverlayMediator>();
-    mediationBinder.Bind<UIAlternativeConfigurationsPopUpView, UIAlternativeConfigurationsPopUpMediator>();
-    mediationBinder.Bind<UIAlternativeConfigurationPickerView, UIAlternativeConfigurationPickerMediator>();
-    mediationBinder.Bind<UIAlternativeConfigurationCommonView, UIAlternativeConfigurationCommonMediator>();
-    mediationBinder.Bind<UIAlternativeGeneratorsView, UIAlternativeGeneratorsMediator>();
-    mediationBinder.Bind<UIAlternativeLevelAbilityView, UIAlternativeLevelAbilityMediator>();
-    mediationBinder.Bind<UIActiveConfigurationsView, UIActiveConfigurationsMediator>();
-    mediationBinder.Bind<UIAvailableConditionsView, UIAvailableConditionsMediator>();
-    mediationBinder.Bind<UIConditionView, UIConditionMediator>();
+    BindAlternativeConfigurationsPopUp(mediationBinder);
     mediationBinder.Bind<UIVCSPopUpView, UIVCSPopUpMediator>();
     mediationBinder.Bind<UIVCSBlockView, UIVCSBlockMediator>();
     mediationBinder.Bind<UIVCSLevelView, UIVCSLevelMediator>();

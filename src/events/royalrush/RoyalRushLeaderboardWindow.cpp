@@ -322,26 +322,14 @@ void RoyalRushLeaderboardWindowMediator::UpdateTimer() {
 
 void RoyalRushLeaderboardWindowMediator::OnAvatarLoaded(const std::string& sprite, const std::string& id) {
     if (sprite.empty()) return;
-    bool changed = false;
-    for (auto& row : _activePlayersData) {
-        if (row.FbID != id) continue;
-        row.Icon = _spriteManager->GetSprite(sprite);
-        changed = true;
-    }
-    if (changed) Target()->SetActivePlayersData(_activePlayersData);
+    if (SetAvatar(_activePlayersData, id, _spriteManager->GetSprite(sprite)))
+        Target()->SetActivePlayersData(_activePlayersData);
 }
 
 void RoyalRushLeaderboardWindowMediator::UpdateLocales() {
     RoyalRushLeaderboardWindowView& view = *Target();
     view.SetTitleLabel(Localize("TITLE_ROYAL_RUSH", LocalesCategory::GameEvents));
     ui::SetText(view._claimText, Localize(IsResultState() ? "BTN_CLAIM" : "BTN_CONTINUE"));
-}
-
-void RoyalRushLeaderboardWindowMediator::CloseByIconClick() {
-    if (_isClosed) return;
-    _isClosed = true;
-    ui::GameWindowMediatorBase::Close(true);
-    if (const auto data = Data()) data->RaiseOnSequenceAborted();
 }
 
 void RoyalRushLeaderboardWindowMediator::UnMediate() {

@@ -6,6 +6,7 @@
 #include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/events/TeamEventWindowData.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
+#include "events/teamcommon/LeaderboardWindows.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/tween/Tween.hpp"
 #include "ui/windows/GameWindowMediator.hpp"
@@ -118,16 +119,10 @@ private:
 
 /// The rush's group with the own row, the countdown or the results, and the claim or the way on.
 class RoyalRushLeaderboardWindowMediator final
-    : public ui::GameWindowMediator<RoyalRushLeaderboardWindowView, RoyalRushLeaderboardWindowData> {
+    : public EventLeaderboardWindowMediator<RoyalRushLeaderboardWindowView, RoyalRushLeaderboardWindowData> {
 public:
-    static std::shared_ptr<RoyalRushLeaderboardWindowData> SampleData(IInjector&) {
-        auto data = std::make_shared<RoyalRushLeaderboardWindowData>();
-        data->IsSample = true;
-        return data;
-    }
     void Mediate() override;
     void UnMediate() override;
-    void CloseByIconClick() override;
 
 private:
     void UpdateLocales() override;
@@ -145,7 +140,6 @@ private:
     Inject<services::ISocialServiceConnection> _socialService{this};
     Inject<services::IAnalyticManager> _analyticManager{this};
     std::vector<RoyalRushPlayerLeaderboardEntity> _activePlayersData;
-    bool _isClosed = false;
     bool _isSample = false;
     std::optional<std::vector<persistence::RoyalRushPlayerDTO>> _sampleRows;
 };

@@ -490,15 +490,10 @@ void TopTeamLeaderboardWindowMediator::SetMyTeamData(const persistence::TeamDTO&
 
 void TopTeamLeaderboardWindowMediator::OnAvatarLoadedCallback(const std::string& sprite, const std::string& id) {
     if (sprite.empty()) return;
-    bool changed = false;
-    for (auto* list : {&_activePlayersData, &_inactivePlayersData}) {
-        for (auto& player : *list) {
-            if (player.FbID != id) continue;
-            player.Icon = _spriteManager->GetSprite(sprite);
-            changed = true;
-        }
-    }
-    if (changed) Target()->SetMyTeamData(_activePlayersData, _inactivePlayersData);
+    const shell::AsyncSpritePtr icon = _spriteManager->GetSprite(sprite);
+    const bool active = SetAvatar(_activePlayersData, id, icon);
+    if (SetAvatar(_inactivePlayersData, id, icon) || active)
+        Target()->SetMyTeamData(_activePlayersData, _inactivePlayersData);
 }
 
 void TopTeamLeaderboardWindowMediator::InitTimer() {
@@ -577,13 +572,6 @@ void TopTeamLeaderboardWindowMediator::CloseThen(const Callback& then) {
     _isClosed = true;
     ui::GameWindowMediatorBase::Close(false);
     if (then) then();
-}
-
-void TopTeamLeaderboardWindowMediator::CloseByIconClick() {
-    if (_isClosed) return;
-    _isClosed = true;
-    ui::GameWindowMediatorBase::Close(true);
-    if (const auto data = Data()) data->RaiseOnSequenceAborted();
 }
 
 void TopTeamLeaderboardWindowMediator::UnMediate() {

@@ -6,6 +6,7 @@
 #include "contracts/events/TeamEventWindowData.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "events/leaderboard/ListOverButton.hpp"
+#include "events/teamcommon/LeaderboardWindows.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/tween/Tween.hpp"
 #include "ui/windows/GameWindowMediator.hpp"
@@ -189,16 +190,10 @@ private:
 /// The team tournament: the group's teams, the own team's players, the league and the countdown, and once the
 /// tournament is over, the result with its claim.
 class TopTeamLeaderboardWindowMediator final
-    : public ui::GameWindowMediator<TopTeamLeaderboardWindowView, TopTeamLeaderboardWindowData> {
+    : public EventLeaderboardWindowMediator<TopTeamLeaderboardWindowView, TopTeamLeaderboardWindowData> {
 public:
-    static std::shared_ptr<TopTeamLeaderboardWindowData> SampleData(IInjector&) {
-        auto data = std::make_shared<TopTeamLeaderboardWindowData>();
-        data->IsSample = true;
-        return data;
-    }
     void Mediate() override;
     void UnMediate() override;
-    void CloseByIconClick() override;
 
 private:
     void UpdateLocales() override;
@@ -242,7 +237,6 @@ private:
     std::optional<persistence::TeamDTO> _samplePlayers;
     bool _isFilled = false;
     bool _isFailed = false;
-    bool _isClosed = false;
     Sequence _failureClose;
 };
 

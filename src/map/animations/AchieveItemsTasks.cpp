@@ -53,6 +53,37 @@ void Act(TaskSequenceBuilder& builder, Task* owner, F action) {
     builder.Add(std::make_shared<ActionTask>(TaskAction(owner, std::move(action))));
 }
 
+/// Where item `i` of `n` waits in the row in the middle of the screen, and at what size.
+AnimatedObjectState RowMiddle(const RowFlightPreferences& preferences, int i, int n) {
+    const float share = static_cast<float>(i) / static_cast<float>(n);
+    return {ScreenAnimationUtils::CalculateScreenContainerPosition(i, n, preferences.boostersContaienerSize) +
+                preferences.boostersMiddleOffset + Vec2(0, preferences.boostersVerticalPositionCurve.Evaluate(share)),
+            Vec2(preferences.boostersMiddleSize)};
+}
+
+/// An item rises from `start` to its place in the row.
+void AddRiseToRow(TaskSequenceBuilder& builder, const RowFlightPreferences& preferences, const Handle<SpriteView>& view,
+                  const AnimatedObjectState& start, const AnimatedObjectState& middle) {
+    const Handle<SceneObject> object = view ? Handle<SceneObject>(&view->Object()) : Handle<SceneObject>();
+    builder.Add(std::make_shared<AnimateObjectTask>(object, start, middle, preferences.moveToMiddleDuration,
+                                                    preferences.moveToMiddlePositionCurve,
+                                                    preferences.moveToMiddleScaleCurve));
+}
+
+/// Item `i` waits its turn in the row and flies from there to `end`.
+void AddFlightFromRow(TaskSequenceBuilder& builder, Task* owner, const RowFlightPreferences& preferences, int i,
+                      const Handle<SpriteView>& view, const AnimatedObjectState& middle,
+                      const AnimatedObjectState& end) {
+    const Handle<SceneObject> object = view ? Handle<SceneObject>(&view->Object()) : Handle<SceneObject>();
+    builder.Add(std::make_shared<TimerAsyncTaskBase>(static_cast<float>(i) * preferences.moveToTargetDelay));
+    Act(builder, owner, [view] {
+        if (view) view->SetIsBackEnabled(false);
+    });
+    builder.Add(std::make_shared<AnimateObjectTask>(object, middle, end, preferences.moveToTargetDuration,
+                                                    preferences.moveToTargetPositionCurve,
+                                                    preferences.moveToTargetScaleCurve));
+}
+
 }  // namespace
 
 std::string BoosterFlightSprite(GeneralItemId item) {
@@ -226,22 +257,17 @@ void AnimateAchieveBoostersTask::Build() {
         if (i >= static_cast<int>(_boostersViews.size()) || i >= static_cast<int>(_indicators.size())) break;
         const Handle<SpriteView> view = _boostersViews[i];
         const Handle<IndicatorView> label = _indicators[i];
-        const float share = static_cast<float>(i) / static_cast<float>(n);
         const AnimatedObjectState start{
             ToWorld(footer + _preferences.boostersOriginOffset) +
                 Spread(_random, _preferences.boostersOriginScatter.x, _preferences.boostersOriginScatter.y),
             Vec2(_preferences.boostersInitialSize)};
-        const AnimatedObjectState middle{
-            ScreenAnimationUtils::CalculateScreenContainerPosition(i, n, _preferences.boostersContaienerSize) +
-                _preferences.boostersMiddleOffset + Vec2(0, _preferences.boostersVerticalPositionCurve.Evaluate(share)),
-            Vec2(_preferences.boostersMiddleSize)};
+        const AnimatedObjectState middle = RowMiddle(_preferences, i, n);
         const AnimatedObjectState end{target, targetScale};
         const AnimatedObjectState labelStart{start.Position + _preferences.indicatorPositionOffset, Vec2(0)};
         const AnimatedObjectState labelShown{middle.Position + _preferences.indicatorPositionOffset, Vec2(1)};
         const AnimatedObjectState labelGone{labelShown.Position, Vec2(0)};
         const std::string text = amount > 0 ? fmt::format("x{}", amount) : Helper::SecondToHours(std::llabs(amount));
         const Sprite sprite = Sprite::Find(BoosterFlightSprite(kind));
-        const Handle<SceneObject> viewObject = view ? Handle<SceneObject>(&view->Object()) : Handle<SceneObject>();
         const Handle<SceneObject> labelObject = label ? Handle<SceneObject>(&label->Object()) : Handle<SceneObject>();
         builder.BeginQueued().Add(
             std::make_shared<TimerAsyncTaskBase>(static_cast<float>(i) * _preferences.moveToMiddleDelay));
@@ -253,13 +279,10 @@ void AnimateAchieveBoostersTask::Build() {
             }
             if (label) label->SetText(text);
         });
-        builder
-            .Add(std::make_shared<AnimateObjectTask>(viewObject, start, middle, _preferences.moveToMiddleDuration,
-                                                     _preferences.moveToMiddlePositionCurve,
-                                                     _preferences.moveToMiddleScaleCurve))
-            .Add(std::make_shared<AnimateObjectTask>(
-                labelObject, labelStart, labelShown, _preferences.indicatorZoomInDuration,
-                _preferences.indicatorZoomInPositionCurve, _preferences.indicatorZoomInScaleCurve));
+        AddRiseToRow(builder, _preferences, view, start, middle);
+        builder.Add(std::make_shared<AnimateObjectTask>(
+            labelObject, labelStart, labelShown, _preferences.indicatorZoomInDuration,
+            _preferences.indicatorZoomInPositionCurve, _preferences.indicatorZoomInScaleCurve));
         Act(builder, this, [view] {
             if (view) view->SetIsBackEnabled(true);
         });
@@ -267,14 +290,8 @@ void AnimateAchieveBoostersTask::Build() {
             .Add(std::make_shared<TimerAsyncTaskBase>(_preferences.indicatorIncrementDuration))
             .Add(std::make_shared<AnimateObjectTask>(
                 labelObject, labelShown, labelGone, _preferences.indicatorZoomOutDuration,
-                _preferences.indicatorZoomOutPositionCurve, _preferences.indicatorZoomOutScaleCurve))
-            .Add(std::make_shared<TimerAsyncTaskBase>(static_cast<float>(i) * _preferences.moveToTargetDelay));
-        Act(builder, this, [view] {
-            if (view) view->SetIsBackEnabled(false);
-        });
-        builder.Add(std::make_shared<AnimateObjectTask>(viewObject, middle, end, _preferences.moveToTargetDuration,
-                                                        _preferences.moveToTargetPositionCurve,
-                                                        _preferences.moveToTargetScaleCurve));
+                _preferences.indicatorZoomOutPositionCurve, _preferences.indicatorZoomOutScaleCurve));
+        AddFlightFromRow(builder, this, _preferences, i, view, middle, end);
         const Handle<Component> panel = _playPanelView;
         Act(builder, this, [panel] {
             if (!panel) return;
@@ -323,13 +340,8 @@ void AnimateAchieveTopScoresTicketsTask::Execute() {
     builder.BeginParallel();
     for (int i = 0; i < n && i < static_cast<int>(_boostersViews.size()); ++i) {
         const Handle<SpriteView> view = _boostersViews[i];
-        const Handle<SceneObject> object = view ? Handle<SceneObject>(&view->Object()) : Handle<SceneObject>();
-        const float share = static_cast<float>(i) / static_cast<float>(n);
         const AnimatedObjectState start{origin, Vec2(_preferences.boostersInitialSize)};
-        const AnimatedObjectState middle{
-            ScreenAnimationUtils::CalculateScreenContainerPosition(i, n, _preferences.boostersContaienerSize) +
-                _preferences.boostersMiddleOffset + Vec2(0, _preferences.boostersVerticalPositionCurve.Evaluate(share)),
-            Vec2(_preferences.boostersMiddleSize)};
+        const AnimatedObjectState middle = RowMiddle(_preferences, i, n);
         const AnimatedObjectState end{target, Vec2(_preferences.boostersTargetSize)};
         builder.BeginQueued()
             .Add(std::make_shared<TimerAsyncTaskBase>(static_cast<float>(i) * _preferences.moveToMiddleDelay))
@@ -337,20 +349,12 @@ void AnimateAchieveTopScoresTicketsTask::Execute() {
         Act(builder, this, [view] {
             if (view) view->SetIsBackEnabled(false);
         });
-        builder.Add(std::make_shared<AnimateObjectTask>(object, start, middle, _preferences.moveToMiddleDuration,
-                                                        _preferences.moveToMiddlePositionCurve,
-                                                        _preferences.moveToMiddleScaleCurve));
+        AddRiseToRow(builder, _preferences, view, start, middle);
         Act(builder, this, [view] {
             if (view) view->SetIsBackEnabled(true);
         });
-        builder.EndParallel().Add(
-            std::make_shared<TimerAsyncTaskBase>(static_cast<float>(i) * _preferences.moveToTargetDelay));
-        Act(builder, this, [view] {
-            if (view) view->SetIsBackEnabled(false);
-        });
-        builder.Add(std::make_shared<AnimateObjectTask>(object, middle, end, _preferences.moveToTargetDuration,
-                                                        _preferences.moveToTargetPositionCurve,
-                                                        _preferences.moveToTargetScaleCurve));
+        builder.EndParallel();
+        AddFlightFromRow(builder, this, _preferences, i, view, middle, end);
         Act(builder, this, [this] { OnTicketArrived(); });
         builder.EndQueued();
     }

@@ -58,50 +58,9 @@ HV_RECORD(CoinsAchievePreferences, (),
            indicatorAnimationScaleCurve, initialPositionOffset, initialIndicatorPositionOffset,
            finalIndicatorPositionOffset, initialPositionScatter, middlePositionScatter))
 
-/// Boosters rising to a row in the middle, with their amounts, and on to the play button.
-struct BoostersAchievePreferences {
-    static constexpr const char* Path = "UIElements/AchieveReward/Boosters/BoostersAchievePreferences";
-
-    /// Pixels, from the footer point.
-    Vec2 boostersOriginOffset{0, -200};
-    Vec2 boostersOriginScatter{0.3f, 0.1f};
-    Vec2 boostersMiddleOffset{0, 0.5f};
-    float boostersContaienerSize = 8;
-    Curve boostersVerticalPositionCurve{{0, 0}, {0.5f, 0.3f}, {1, 0}};
-    float boostersInitialSize = 0.5f;
-    float boostersMiddleSize = 1.4f;
-    float boostersTargetSize = 0.6f;
-    Vec2 indicatorPositionOffset{0.4f, -0.5f};
-    float indicatorZoomInDuration = 0.25f;
-    Curve indicatorZoomInPositionCurve{Ease::OutCubic};
-    Curve indicatorZoomInScaleCurve{Ease::OutBack};
-    float indicatorZoomOutDuration = 0.2f;
-    Curve indicatorZoomOutPositionCurve{Ease::InCubic};
-    Curve indicatorZoomOutScaleCurve{Ease::InBack};
-    float indicatorIncrementDuration = 0.5f;
-    float moveToMiddleDelay = 0.1f;
-    float moveToMiddleDuration = 0.45f;
-    Curve moveToMiddlePositionCurve{Ease::OutCubic};
-    Curve moveToMiddleScaleCurve{Ease::OutBack};
-    float moveToTargetDelay = 0.1f;
-    float moveToTargetDuration = 0.5f;
-    Curve moveToTargetPositionCurve{Ease::InOutCubic};
-    Curve moveToTargetScaleCurve{Ease::InQuad};
-};
-HV_RECORD(BoostersAchievePreferences, (),
-          (boostersOriginOffset, boostersOriginScatter, boostersMiddleOffset, boostersContaienerSize,
-           boostersVerticalPositionCurve, boostersInitialSize, boostersMiddleSize, boostersTargetSize,
-           indicatorPositionOffset, indicatorZoomInDuration, indicatorZoomInPositionCurve, indicatorZoomInScaleCurve,
-           indicatorZoomOutDuration, indicatorZoomOutPositionCurve, indicatorZoomOutScaleCurve,
-           indicatorIncrementDuration, moveToMiddleDelay, moveToMiddleDuration, moveToMiddlePositionCurve,
-           moveToMiddleScaleCurve, moveToTargetDelay, moveToTargetDuration, moveToTargetPositionCurve,
-           moveToTargetScaleCurve))
-
-/// Golden tickets from the last level's point to the event's icon; they start on the map, not at the foot.
-struct FallbackTopScoresTicketsAchievePreferences {
-    static constexpr const char* Path =
-        "UIElements/AchieveReward/TopScoresTickets/FallbackTopScoresTicketsAchievePreferences";
-
+/// Items that rise to a row in the middle of the screen, one after another, and fly on to their target.
+struct RowFlightPreferences {
+    /// Pixels, from where the items start.
     Vec2 boostersOriginOffset{0, 0};
     Vec2 boostersOriginScatter{0, 0};
     Vec2 boostersMiddleOffset{0, 0.5f};
@@ -119,11 +78,44 @@ struct FallbackTopScoresTicketsAchievePreferences {
     Curve moveToTargetPositionCurve{Ease::InOutCubic};
     Curve moveToTargetScaleCurve{Ease::InQuad};
 };
-HV_RECORD(FallbackTopScoresTicketsAchievePreferences, (),
+HV_RECORD(RowFlightPreferences, (),
           (boostersOriginOffset, boostersOriginScatter, boostersMiddleOffset, boostersContaienerSize,
            boostersVerticalPositionCurve, boostersInitialSize, boostersMiddleSize, boostersTargetSize,
            moveToMiddleDelay, moveToMiddleDuration, moveToMiddlePositionCurve, moveToMiddleScaleCurve,
            moveToTargetDelay, moveToTargetDuration, moveToTargetPositionCurve, moveToTargetScaleCurve))
+
+/// Boosters rising from the foot of the screen to a row in the middle, with their amounts, and on to the play button.
+struct BoostersAchievePreferences : RowFlightPreferences {
+    static constexpr const char* Path = "UIElements/AchieveReward/Boosters/BoostersAchievePreferences";
+
+    BoostersAchievePreferences() {
+        boostersOriginOffset = {0, -200};
+        boostersOriginScatter = {0.3f, 0.1f};
+        boostersInitialSize = 0.5f;
+        boostersMiddleSize = 1.4f;
+        boostersTargetSize = 0.6f;
+    }
+
+    Vec2 indicatorPositionOffset{0.4f, -0.5f};
+    float indicatorZoomInDuration = 0.25f;
+    Curve indicatorZoomInPositionCurve{Ease::OutCubic};
+    Curve indicatorZoomInScaleCurve{Ease::OutBack};
+    float indicatorZoomOutDuration = 0.2f;
+    Curve indicatorZoomOutPositionCurve{Ease::InCubic};
+    Curve indicatorZoomOutScaleCurve{Ease::InBack};
+    float indicatorIncrementDuration = 0.5f;
+};
+HV_RECORD(BoostersAchievePreferences, (RowFlightPreferences),
+          (indicatorPositionOffset, indicatorZoomInDuration, indicatorZoomInPositionCurve, indicatorZoomInScaleCurve,
+           indicatorZoomOutDuration, indicatorZoomOutPositionCurve, indicatorZoomOutScaleCurve,
+           indicatorIncrementDuration))
+
+/// Golden tickets from the last level's point to the event's icon; they start on the map, not at the foot.
+struct FallbackTopScoresTicketsAchievePreferences : RowFlightPreferences {
+    static constexpr const char* Path =
+        "UIElements/AchieveReward/TopScoresTickets/FallbackTopScoresTicketsAchievePreferences";
+};
+HV_RECORD(FallbackTopScoresTicketsAchievePreferences, (RowFlightPreferences), ())
 
 /// A new postcard rising from its info point to the middle of the screen, and on into its icon.
 struct PostcardAchievePreferences {

@@ -84,10 +84,18 @@ void MapAnimatePointStateChangeTask::OnTimerFinishedCallback() {
 
 // ---- Points and info points appear ----
 
-void MapAnimatePointsPresentTask::OnTimerStartedCallback() {
+template <class Kind>
+std::vector<std::shared_ptr<MapNode>> MapEpisodePresentTask::EpisodeNodes() const {
     const auto episode = HVMapNodeExtensions::FindEpisode(*_nodeManager, _episodeId);
-    if (!episode) return;
-    _points = ChildrenOf<MapPoint>(*episode);
+    return episode ? ChildrenOf<Kind>(*episode) : std::vector<std::shared_ptr<MapNode>>();
+}
+
+size_t MapEpisodePresentTask::ComeSoFar(size_t total) const {
+    return std::min(total, static_cast<size_t>(CalculateTimeLerpFactor() * static_cast<float>(total)));
+}
+
+void MapAnimatePointsPresentTask::OnTimerStartedCallback() {
+    _points = EpisodeNodes<MapPoint>();
     for (const auto& node : _points) {
         PointOf(*node).State = MapPoint::ViewStates::Hidden;
         _renderManager->UpdateNode(node);
@@ -95,8 +103,8 @@ void MapAnimatePointsPresentTask::OnTimerStartedCallback() {
 }
 
 void MapAnimatePointsPresentTask::OnTimerUpdatedCallback() {
-    const auto count = static_cast<size_t>(CalculateTimeLerpFactor() * static_cast<float>(_points.size()));
-    for (size_t i = 0; i < std::min(count, _points.size()); ++i) {
+    const size_t come = ComeSoFar(_points.size());
+    for (size_t i = 0; i < come; ++i) {
         PointOf(*_points[i]).State = MapPoint::ViewStates::Appear;
         _renderManager->UpdateNode(_points[i]);
     }
@@ -110,9 +118,7 @@ void MapAnimatePointsPresentTask::OnTimerFinishedCallback() {
 }
 
 void MapAnimateInfoPointsPresentTask::OnTimerStartedCallback() {
-    const auto episode = HVMapNodeExtensions::FindEpisode(*_nodeManager, _episodeId);
-    if (!episode) return;
-    for (const auto& node : ChildrenOf<MapInfoPoint>(*episode)) {
+    for (const auto& node : EpisodeNodes<MapInfoPoint>()) {
         InfoPointOf(*node).State = MapInfoPoint::States::Hidden;
         _renderManager->UpdateNode(node);
         _infoPoints.emplace_back(node, false);
@@ -120,8 +126,8 @@ void MapAnimateInfoPointsPresentTask::OnTimerStartedCallback() {
 }
 
 void MapAnimateInfoPointsPresentTask::OnTimerUpdatedCallback() {
-    const auto count = static_cast<size_t>(CalculateTimeLerpFactor() * static_cast<float>(_infoPoints.size()));
-    for (size_t i = 0; i < std::min(count, _infoPoints.size()); ++i) {
+    const size_t come = ComeSoFar(_infoPoints.size());
+    for (size_t i = 0; i < come; ++i) {
         auto& [node, dropped] = _infoPoints[i];
         if (dropped) continue;
         InfoPointOf(*node).State = MapInfoPoint::States::Dropped;

@@ -60,11 +60,26 @@ private:
     Inject<events::IFirstAttemptManager> _firstAttemptManager{this};
 };
 
+/// The base of an episode's points that come in one after another, from the top, over the task's time.
+class MapEpisodePresentTask : public MapTimedTask {
+protected:
+    MapEpisodePresentTask(IInjector& injector, std::string episodeId, float duration)
+        : MapTimedTask(injector, duration), _episodeId(std::move(episodeId)) {}
+
+    /// The episode's nodes of that kind, from the top; none when the map has no such episode.
+    template <class Kind>
+    std::vector<std::shared_ptr<MapNode>> EpisodeNodes() const;
+    /// How many of `total` have come by now.
+    size_t ComeSoFar(size_t total) const;
+
+    std::string _episodeId;
+};
+
 /// The level points of an episode appear one after another, from the top.
-class MapAnimatePointsPresentTask final : public MapTimedTask {
+class MapAnimatePointsPresentTask final : public MapEpisodePresentTask {
 public:
     MapAnimatePointsPresentTask(IInjector& injector, std::string episodeId, float duration)
-        : MapTimedTask(injector, duration), _episodeId(std::move(episodeId)) {
+        : MapEpisodePresentTask(injector, std::move(episodeId), duration) {
         _injector.Inject(*this);
     }
 
@@ -73,15 +88,14 @@ private:
     void OnTimerUpdatedCallback() override;
     void OnTimerFinishedCallback() override;
 
-    std::string _episodeId;
     std::vector<std::shared_ptr<MapNode>> _points;
 };
 
 /// The info points of an episode drop in one after another.
-class MapAnimateInfoPointsPresentTask final : public MapTimedTask {
+class MapAnimateInfoPointsPresentTask final : public MapEpisodePresentTask {
 public:
     MapAnimateInfoPointsPresentTask(IInjector& injector, std::string episodeId, float duration)
-        : MapTimedTask(injector, duration), _episodeId(std::move(episodeId)) {
+        : MapEpisodePresentTask(injector, std::move(episodeId), duration) {
         _injector.Inject(*this);
     }
 
@@ -90,7 +104,6 @@ private:
     void OnTimerUpdatedCallback() override;
     void OnTimerFinishedCallback() override;
 
-    std::string _episodeId;
     std::vector<std::pair<std::shared_ptr<MapNode>, bool>> _infoPoints;
 };
 

@@ -167,26 +167,6 @@ void DailyTaskPanelMediator::Hide() {
     _timer->ONE_SECOND_TICK.RemoveAll(this);
 }
 
-void DailyTaskPanelMediator::OnTick() {
-    if (!IsTimerAvailable) return;
-    if (TimeLeft() <= 0) {
-        OnTimerDoneCallback();
-    } else {
-        UpdateTimer();
-    }
-}
-
-void DailyTaskPanelMediator::UpdateTimer() {
-    const Handle<ui::DailyTaskIconInnerView> view = Target();
-    if (!view) return;
-    view->SetTimerPanelEnabled(true);
-    view->SetTimerText(FormatCountdown(static_cast<double>(TimeLeft())));
-}
-
-void DailyTaskPanelMediator::OnTimerDoneCallback() {
-    if (const Handle<ui::DailyTaskIconInnerView> view = Target()) view->SetTimerPanelEnabled(false);
-}
-
 void DailyTaskPanelMediator::UpdateView() {
     UpdateProgress();
     OnIconChange();
@@ -317,20 +297,9 @@ void RoyalRushPanelMediator::UpdateView() {
     OnTick();
 }
 
-void RoyalRushPanelMediator::OnTick() {
-    if (!IsTimerAvailable) return;
-    if (TimeLeft() <= 0) {
-        UpdateView();  // The results are due.
-    } else {
-        UpdateTimer();
-    }
-}
-
 void RoyalRushPanelMediator::UpdateTimer() {
-    const Handle<ui::RoyalRushIconInnerView> view = Target();
-    if (!view) return;
-    view->SetTimerPanelEnabled(true);
-    view->SetTimerText(FormatCountdown(static_cast<double>(TimeLeft())));
+    if (!Target()) return;
+    CountdownHudMediator::UpdateTimer();
     if (TimeLeft() <= 0 || _royalRushManager->IsPendingEventRewards()) ShowResults();
 }
 

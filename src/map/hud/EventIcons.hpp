@@ -6,6 +6,7 @@
 #include "contracts/rewards/ICrossPromoManager.hpp"
 #include "platform/core/OrderedMap.hpp"
 #include "platform/scene/Template.hpp"
+#include "ui/hud/CountdownHudMediator.hpp"
 #include "ui/hud/IconViews.hpp"
 
 namespace hv::economy {
@@ -96,19 +97,13 @@ private:
 };
 
 /// The daily task: its picture, how far it has come, and its time left.
-class DailyTaskPanelMediator final : public ui::HudMediator<ui::DailyTaskIconInnerView> {
+class DailyTaskPanelMediator final : public ui::CountdownHudMediator<ui::DailyTaskIconInnerView> {
 public:
     void Show() override;
     void Hide() override;
 
-    bool IsTimerAvailable = false;
-    bool IsExpired() const { return TimeLeft() <= 0; }
-
 private:
-    int64_t TimeLeft() const;
-    void OnTick();
-    void UpdateTimer();
-    void OnTimerDoneCallback();
+    int64_t TimeLeft() const override;
     void UpdateView();
     void UpdateProgress();
     void OnIconChange();
@@ -121,7 +116,6 @@ private:
     Inject<game::ISoundManager> _soundManager{this};
     Inject<game::IGameManager> _gameManager{this};
     Inject<game::IIconService> _iconService{this};
-    Inject<ITimer> _timer{this};
 };
 
 /// The multi-offer: free, or its best discount, until it runs out.
@@ -143,21 +137,19 @@ private:
 };
 
 /// The royal rush: its reward count, the player's place, and its time left or its results.
-class RoyalRushPanelMediator final : public ui::HudMediator<ui::RoyalRushIconInnerView> {
+class RoyalRushPanelMediator final : public ui::CountdownHudMediator<ui::RoyalRushIconInnerView> {
 public:
     void Mediate() override;
     void UnMediate() override;
     void Show() override;
     void Hide() override;
 
-    bool IsTimerAvailable = false;
-    bool IsExpired() const { return TimeLeft() <= 0; }
-
 private:
-    int64_t TimeLeft() const;
+    int64_t TimeLeft() const override;
     void UpdateView();
-    void OnTick();
-    void UpdateTimer();
+    void UpdateTimer() override;
+    /// The results are due.
+    void OnTimerDoneCallback() override { UpdateView(); }
     void ShowResults();
     void OnClickReact();
 
@@ -170,7 +162,6 @@ private:
     Inject<IManageableTaskScheduler> _taskScheduler{this};
     Inject<game::ISoundManager> _soundManager{this};
     Inject<game::IGameManager> _gameManager{this};
-    Inject<ITimer> _timer{this};
 };
 
 /// The team tournament, until it ends; then its results.

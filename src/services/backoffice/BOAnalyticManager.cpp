@@ -132,6 +132,14 @@ BackOfficeParamsWrapper BOAnalyticManager::Common() {
     return params;
 }
 
+void BOAnalyticManager::AddDailyTaskIf(bool aboutTheDailyTask, BackOfficeParamsWrapper& params) {
+    if (aboutTheDailyTask) {
+        params.AddDailyTask(*_dailyTaskManager);
+    } else {
+        params.AddParam("DailyTaskID", -1);
+    }
+}
+
 const map::IDynamicDifficultyAdjustmentsManager* BOAnalyticManager::Difficulty() const {
     return _dynamicDifficultyAdjustmentsManager ? &*_dynamicDifficultyAdjustmentsManager : nullptr;
 }
@@ -208,11 +216,7 @@ void BOAnalyticManager::WindowOpen(const std::string& location, const std::strin
         params.AddParam("crown_level", 0);
     }
     // The daily task's window is named "DAYLY_TASK", so its id goes out only for a window given as "DailyTask".
-    if (location == "DailyTask") {
-        params.AddDailyTask(*_dailyTaskManager);
-    } else {
-        params.AddParam("DailyTaskID", -1);
-    }
+    AddDailyTaskIf(location == "DailyTask", params);
     params.AddCrownAvailability(*_crownRushManager)
         .AddParam("card_id", second.empty() ? "None" : second)
         .AddHillClimbId(*_hillClimbManager);
@@ -262,11 +266,7 @@ void BOAnalyticManager::IconTap(const std::string& iconName, int timeLeft) {
     auto params = Common();
     params.AddVisibleLevel(*_playerManager).AddParam("IconName", iconName).AddParam("TimeLeft", timeLeft);
     if (iconName == "HillClimb") params.AddHillClimbId(*_hillClimbManager);
-    if (iconName == "DailyTask") {
-        params.AddDailyTask(*_dailyTaskManager);
-    } else {
-        params.AddParam("DailyTaskID", -1);
-    }
+    AddDailyTaskIf(iconName == "DailyTask", params);
     SendEvent("IconTap", params);
 }
 
@@ -277,15 +277,18 @@ void BOAnalyticManager::LocationOpen(const std::string& locationName) {
 }
 
 void BOAnalyticManager::InformationPointTap(const std::string& id, const std::string& location) {
-    auto params = Common();
-    params.AddVisibleLevel(*_playerManager).AddParam("PointId", id).AddParam("locationName", location);
-    SendEvent("InformmationPointTap", params);
+    SendInformationPointEvent("InformmationPointTap", id, location);
 }
 
 void BOAnalyticManager::InformationPointOpen(const std::string& id, const std::string& location) {
+    SendInformationPointEvent("InformmationPointOpen", id, location);
+}
+
+void BOAnalyticManager::SendInformationPointEvent(const std::string& eventName, const std::string& id,
+                                                  const std::string& location) {
     auto params = Common();
     params.AddVisibleLevel(*_playerManager).AddParam("PointId", id).AddParam("locationName", location);
-    SendEvent("InformmationPointOpen", params);
+    SendEvent(eventName, params);
 }
 
 void BOAnalyticManager::LevelAttempts() {
@@ -509,11 +512,7 @@ void BOAnalyticManager::RewardCollect(const std::vector<persistence::RewardItem>
         .AddHillClimbId(*_hillClimbManager)
         .AddHillClimbEventTimeLeft(*_hillClimbManager)
         .AddParam("RoyalWay", std::string(EnumName(_firstAttemptManager->GetChestType())));
-    if (location == Locations::DailyTask) {
-        params.AddDailyTask(*_dailyTaskManager);
-    } else {
-        params.AddParam("DailyTaskID", -1);
-    }
+    AddDailyTaskIf(location == Locations::DailyTask, params);
     if (productId.empty()) {
         params.AddLocation(location, *_zirur2AnalyticsManager);
     } else {

@@ -146,6 +146,9 @@ private:
     /// The clan events of a team, its size and, where the event has them, its stars; the payer comes last.
     void SendTeamEvent(const std::string& eventName, int teamId, int members);
     void SendTeamEvent(const std::string& eventName, int teamId, int teamStars, int members);
+    void SendInformationPointEvent(const std::string& eventName, const std::string& id, const std::string& location);
+    /// The daily task's id for an event about it, and -1 for any other.
+    void AddDailyTaskIf(bool aboutTheDailyTask, BackOfficeParamsWrapper& params);
     bool IsGameState() const;
     const map::IDynamicDifficultyAdjustmentsManager* Difficulty() const;
 

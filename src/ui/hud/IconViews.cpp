@@ -241,30 +241,10 @@ void BaseIconPanelMediator::Hide() {
     _timer->ONE_SECOND_TICK.Remove(this, &BaseIconPanelMediator::OnTick);
 }
 
-void BaseIconPanelMediator::OnTick() {
-    if (!IsTimerAvailable) return;
-    if (TimeLeft() <= 0) {
-        OnTimerDoneCallback();
-    } else {
-        UpdateTimer();
-    }
-}
-
 void BaseIconPanelMediator::OnClick() {
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
     const std::shared_ptr<BasePanelData> data = Data();
     if ((data && data->IsClickFromWindow) || !_gameManager->StateIsBusy()) OnClickReact();
-}
-
-void BaseIconPanelMediator::UpdateTimer() {
-    const Handle<BaseUIIconView> view = Target();
-    if (!view) return;
-    view->SetTimerPanelEnabled(true);
-    view->SetTimerText(FormatCountdown(static_cast<double>(TimeLeft())));
-}
-
-void BaseIconPanelMediator::OnTimerDoneCallback() {
-    if (const Handle<BaseUIIconView> view = Target()) view->SetTimerPanelEnabled(false);
 }
 
 }  // namespace hv::ui

@@ -10,11 +10,8 @@
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
-#include "ui/hud/BaseHudMediator.hpp"
+#include "ui/hud/CountdownHudMediator.hpp"
 
-namespace hv {
-class ITimer;
-}
 namespace hv::game {
 class IGameManager;
 class ISoundManager;
@@ -186,15 +183,12 @@ private:
 };
 
 /// The base of an icon whose content comes from a template of its own, with a countdown kept once a second.
-class BaseIconPanelMediator : public HudMediator<BaseUIIconView, BasePanelData> {
+class BaseIconPanelMediator : public CountdownHudMediator<BaseUIIconView, BasePanelData> {
 public:
     void Mediate() override;
     void UnMediate() override;
     void Show() override;
     void Hide() override;
-
-    bool IsTimerAvailable = false;
-    bool IsExpired() const { return TimeLeft() <= 0; }
 
 protected:
     /// The template of the content.
@@ -203,18 +197,12 @@ protected:
     virtual Component* InnerViewType(SceneObject& content) const;
     virtual void OnClick();
     virtual void OnClickReact() {}
-    virtual void UpdateTimer();
-    virtual void OnTimerDoneCallback();
-    /// In whole seconds.
-    virtual int64_t TimeLeft() const { return 0; }
-
-    void OnTick();
+    int64_t TimeLeft() const override { return 0; }
 
     Inject<shell::IPrefabManager> _prefabManager{this};
     Inject<game::ISoundManager> _soundManager{this};
     Inject<game::IGameManager> _gameManager{this};
     Inject<UIPoolComponent> _uiPool{this};
-    Inject<ITimer> _timer{this};
 };
 
 }  // namespace hv::ui

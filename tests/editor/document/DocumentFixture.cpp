@@ -15,6 +15,7 @@
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/users/AuthCommandsMapping.hpp"
 #include "platform/storage/Files.hpp"
+#include "tests/editor/support/LibraryLayout.hpp"
 
 namespace hv::editor::test {
 namespace {
@@ -59,12 +60,7 @@ DocumentContext::DocumentContext(const std::filesystem::path& persistent)
     LevelEditorConfigDTO& config = _configs->config;
     config.FieldWidth = 9;
     config.FieldHeight = 9;
-    config.WorkingCopyLevelsPath = "WorkingCopy";
-    config.PublishedLevelsPath = "Published";
-    config.PublishedLinearLevelsPath = "Linear";
-    config.LevelBlocksConfigPath = "Blocks";
-    config.NewLevelFileNameFormat = "{0}.json";
-    config.OldLevelFileNameFormat = "level_{0}.json";
+    UseTestLibraryLayout(config);
     config.ProgressionFlowSheet.Properties = {{"Goals", true}, {"Moves", false}};
     InjectionBinder().Map<ILocalStorageService>().ToValue(std::shared_ptr<ILocalStorageService>(_storage));
     InjectionBinder().Map<ILevelEditorConfigsService>().ToValue(std::shared_ptr<ILevelEditorConfigsService>(_configs));

@@ -17,6 +17,7 @@
 #include "editor/shell/LocalStorageService.hpp"
 #include "editor/shell/OperationReport.hpp"
 #include "platform/storage/Folders.hpp"
+#include "tests/editor/support/EditorTestContext.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::editor::test {
@@ -30,19 +31,11 @@ public:
 };
 
 /// The level chains, the library and the conversions over a scratch profile, with a small catalogue.
-class DocumentContext final : public BaseVeliskContext {
+class DocumentContext final : public EditorTestContext {
 public:
     explicit DocumentContext(const std::filesystem::path& persistent);
     ~DocumentContext() override { TearDown(); }
 
-    template <class T>
-    T& Get() {
-        return InjectionBinder().Require<T>();
-    }
-    template <class S, class... Values>
-    void Raise(Values&&... values) {
-        Signals().Get<S>().Dispatch(std::forward<Values>(values)...);
-    }
     std::vector<OperationReport> Reports() { return Get<OperationReportsModel>().Reports(); }
     /// "description / result" of every report that failed.
     std::vector<std::string> Failures();

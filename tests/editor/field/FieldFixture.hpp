@@ -17,24 +17,16 @@
 #include "editor/shell/OperationReport.hpp"
 #include "platform/storage/Folders.hpp"
 #include "tests/editor/shell/EditorFixture.hpp"
+#include "tests/editor/support/EditorTestContext.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::editor::test {
 
 /// The field's tables, the active tool's and the reports', over scratch folders, with a small catalogue of its own.
-class FieldContext final : public BaseVeliskContext {
+class FieldContext final : public EditorTestContext {
 public:
     FieldContext(const std::filesystem::path& persistent, const std::filesystem::path& shipped);
     ~FieldContext() override { TearDown(); }
-
-    template <class T>
-    T& Get() {
-        return InjectionBinder().Require<T>();
-    }
-    template <class S, class... Values>
-    void Raise(Values&&... values) {
-        Signals().Get<S>().Dispatch(std::forward<Values>(values)...);
-    }
 
     FieldModel& Field() { return Get<FieldModel>(); }
     ActiveToolModel& Tool() { return Get<ActiveToolModel>(); }

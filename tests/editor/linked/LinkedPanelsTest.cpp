@@ -16,6 +16,7 @@
 #include "platform/widgets/controls/InputField.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "tests/editor/shell/EditorFixture.hpp"
+#include "tests/editor/support/EditorTestContext.hpp"
 
 namespace hv::editor {
 namespace {
@@ -48,13 +49,9 @@ struct ToolCommands final : CommandsMappingBase {
     }
 };
 
-class LinkedContext final : public BaseVeliskContext {
+class LinkedContext final : public test::EditorTestContext {
 public:
     ~LinkedContext() override { TearDown(); }
-    template <class T>
-    T& Get() {
-        return InjectionBinder().Require<T>();
-    }
 
 protected:
     void RaiseStartSignal() override {}

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <initializer_list>
+
 #include "editor/configurations/AlternativeConfigurationsModel.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/document/LevelFactory.hpp"
@@ -43,23 +45,31 @@ protected:
         element->Variant = variant;
         return element;
     }
+    /// Wall 1, red with 20 hits, over `cells`, and the detonator that sets it off.
+    void PutWallWithDetonator(std::initializer_list<FieldPoint> cells, FieldPoint detonator) {
+        Wall wall(ElementColor::Red, 20);
+        for (const FieldPoint at : cells) {
+            Put(at, "Wall", ElementColor::None, 1);
+            wall.AddCoord(at);
+        }
+        Model<DetonatorWallsModel>().AddWall(1, wall);
+        Put(detonator, "Detonator", ElementColor::Red, 20);
+        Model<DetonatorWallsModel>().AddDetonator(1, detonator);
+    }
+    /// Teleport pair 1, from `in` to `out`.
+    void PutTeleportPair(FieldPoint in, FieldPoint out) {
+        Put(in, "Teleport", ElementColor::None, 1, 1);
+        Put(out, "Teleport", ElementColor::None, 1, 2);
+        Model<TeleportModel>().PushIn(in, 1);
+        Model<TeleportModel>().PushOut(out, 1);
+    }
 };
 
 TEST_F(LinkedRoundTrip, EveryLinkedKindSavesAsTheGameReadsItAndComesBackTheSame) {
     FieldModel& field = Model<FieldModel>();
-    Wall wall(ElementColor::Red, 20);
-    for (const FieldPoint at : {FieldPoint{4, 4}, FieldPoint{3, 3}, FieldPoint{2, 7}}) {
-        Put(at, "Wall", ElementColor::None, 1);
-        wall.AddCoord(at);
-    }
-    Model<DetonatorWallsModel>().AddWall(1, wall);
-    Put({4, 4}, "Detonator", ElementColor::Red, 20);
-    Model<DetonatorWallsModel>().AddDetonator(1, {4, 4});
+    PutWallWithDetonator({FieldPoint{4, 4}, FieldPoint{3, 3}, FieldPoint{2, 7}}, {4, 4});
 
-    Put({0, 0}, "Teleport", ElementColor::None, 1, 1);
-    Put({8, 8}, "Teleport", ElementColor::None, 1, 2);
-    Model<TeleportModel>().PushIn({0, 0}, 1);
-    Model<TeleportModel>().PushOut({8, 8}, 1);
+    PutTeleportPair({0, 0}, {8, 8});
 
     field.GetCell({1, 1})->RemoveElement(1);
     Put({1, 1}, "SpaceRocketHor", ElementColor::Green, 3);
@@ -130,18 +140,8 @@ TEST_F(LinkedRoundTrip, ALevelOfEveryKindSavesLoadsAndSavesAgainToTheSameJsonTha
     const auto clear = [&](FieldPoint at) { field.GetCell(at)->RemoveElement(1); };
 
     // Linked kinds.
-    Wall wall(ElementColor::Red, 20);
-    for (const FieldPoint at : {FieldPoint{4, 4}, FieldPoint{2, 7}}) {
-        Put(at, "Wall", ElementColor::None, 1);
-        wall.AddCoord(at);
-    }
-    Model<DetonatorWallsModel>().AddWall(1, wall);
-    Put({4, 4}, "Detonator", ElementColor::Red, 20);
-    Model<DetonatorWallsModel>().AddDetonator(1, {4, 4});
-    Put({0, 0}, "Teleport", ElementColor::None, 1, 1);
-    Put({8, 8}, "Teleport", ElementColor::None, 1, 2);
-    Model<TeleportModel>().PushIn({0, 0}, 1);
-    Model<TeleportModel>().PushOut({8, 8}, 1);
+    PutWallWithDetonator({FieldPoint{4, 4}, FieldPoint{2, 7}}, {4, 4});
+    PutTeleportPair({0, 0}, {8, 8});
     clear({1, 1});
     Put({1, 1}, "SpaceRocketHor", ElementColor::Green, 1);
     Model<SpaceRocketsModel>().PushElement({1, 1}, 1, Direction::Right, 12);

@@ -3,6 +3,7 @@
 #include "editor/field/SpriteService.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsRepository.hpp"
+#include "editor/remote/AbsentRemoteStorage.hpp"
 #include "editor/remote/SFTPRemoteStorageService.hpp"
 #include "editor/remote/StorageSyncService.hpp"
 #include "editor/sheets/RuntimeSheetsService.hpp"
@@ -15,6 +16,7 @@
 #include "platform/core/Settings.hpp"
 #include "platform/sheets/Spreadsheets.hpp"
 #include "standins/sheets/SheetBook.hpp"
+#include "tests/editor/support/LibraryLayout.hpp"
 
 namespace hv::editor::test {
 namespace {
@@ -34,12 +36,7 @@ SheetsContext::SheetsContext(const std::filesystem::path& persistent, std::share
     config.FieldWidth = 9;
     config.FieldHeight = 9;
     config.GoalsMaxCount = 4;
-    config.WorkingCopyLevelsPath = "WorkingCopy";
-    config.PublishedLevelsPath = "Published";
-    config.PublishedLinearLevelsPath = "Linear";
-    config.LevelBlocksConfigPath = "Blocks";
-    config.NewLevelFileNameFormat = "{0}.json";
-    config.OldLevelFileNameFormat = "level_{0}.json";
+    UseTestLibraryLayout(config);
     config.ElementMetaPath = "ElementsMeta";
     config.ElementMetaPathFormat = "ElementsMeta/{0}.dat";
     config.ElementTextureIdFormat = "{0}_{1}_{2}";
@@ -107,29 +104,6 @@ public:
     void ResolveChangedFiles(const std::string& /*directory*/, const FileChanges& /*changes*/, Done complete) override {
         complete(true, "");
     }
-};
-
-/// A store that is not there: every call fails, as the store does with no server in the settings.
-class AbsentRemoteStorage final : public IRemoteStorageService {
-public:
-    void Load(const std::string& /*remotePath*/, TextLoaded callback) override { callback(false, Error, {}); }
-    void Upload(const std::string& /*remotePath*/, const std::string& /*data*/, Done callback) override {
-        callback(false, Error);
-    }
-    void LoadTexture(const std::string& /*remotePath*/, TextureLoaded callback) override {
-        callback(false, Error, nullptr);
-    }
-    void Delete(const std::string& /*remotePath*/, Done callback) override { callback(false, Error); }
-    void Create(const std::string& /*remotePath*/, const std::string& /*data*/, Done callback) override {
-        callback(false, Error);
-    }
-    void Rename(const std::string& /*remotePath*/, const std::string& /*newPath*/, Done callback) override {
-        callback(false, Error);
-    }
-    void Dispose() override {}
-
-private:
-    static constexpr const char* Error = "No remote store";
 };
 
 }  // namespace

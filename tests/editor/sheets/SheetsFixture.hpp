@@ -15,27 +15,20 @@
 #include "platform/storage/Folders.hpp"
 #include "standins/StandInServers.hpp"
 #include "tests/editor/document/DocumentFixture.hpp"
+#include "tests/editor/support/EditorTestContext.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::editor::test {
 
 /// The sheets, the progression flow, publishing and the settings sync over a scratch profile, a scratch copy of the
 /// built-in data folder and a remote store given by the test.
-class SheetsContext final : public BaseVeliskContext {
+class SheetsContext final : public EditorTestContext {
 public:
     /// Without a remote store, the editor's own over SFTP; without a sync, the editor's own over the remote store.
     SheetsContext(const std::filesystem::path& persistent, std::shared_ptr<IRemoteStorageService> remote,
                   std::shared_ptr<IStorageSyncService> sync);
     ~SheetsContext() override { TearDown(); }
 
-    template <class T>
-    T& Get() {
-        return InjectionBinder().Require<T>();
-    }
-    template <class S, class... Values>
-    void Raise(Values&&... values) {
-        Signals().Get<S>().Dispatch(std::forward<Values>(values)...);
-    }
     /// "description / result" of every report, failed ones first marked "FAILED ".
     std::vector<std::string> Reports();
     std::vector<std::string> Failures();

@@ -12,6 +12,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Folders.hpp"
+#include "tests/editor/support/EditorTestContext.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::editor::test {
@@ -41,20 +42,12 @@ private:
 };
 
 /// The editor's shell tables over two scratch folders: the profile's and the shipped files'.
-class ShellContext final : public BaseVeliskContext {
+class ShellContext final : public EditorTestContext {
 public:
     ShellContext(const std::filesystem::path& persistent, const std::filesystem::path& shipped,
                  const std::filesystem::path& remote);
     ~ShellContext() override { TearDown(); }
 
-    template <class T>
-    T& Get() {
-        return InjectionBinder().Require<T>();
-    }
-    template <class S, class... Values>
-    void Raise(Values&&... values) {
-        Signals().Get<S>().Dispatch(std::forward<Values>(values)...);
-    }
     /// Every report raised since the context started.
     std::vector<OperationReport> Reports() { return Get<OperationReportsModel>().Reports(); }
     /// The last report's description and result, "none" without one.

@@ -68,14 +68,7 @@ struct PanelsViews final : ViewsMappingBase {
         mediationBinder.Bind<UIDynamicView, UIDynamicsMediator>();
         mediationBinder.Bind<UIDynamicCellView, UIDynamicCellMediator>();
         BindFieldPartsWithoutMediator(mediationBinder);
-        mediationBinder.Bind<UIAlternativeConfigurationsPopUpView, UIAlternativeConfigurationsPopUpMediator>();
-        mediationBinder.Bind<UIAlternativeConfigurationPickerView, UIAlternativeConfigurationPickerMediator>();
-        mediationBinder.Bind<UIAlternativeConfigurationCommonView, UIAlternativeConfigurationCommonMediator>();
-        mediationBinder.Bind<UIAlternativeGeneratorsView, UIAlternativeGeneratorsMediator>();
-        mediationBinder.Bind<UIAlternativeLevelAbilityView, UIAlternativeLevelAbilityMediator>();
-        mediationBinder.Bind<UIActiveConfigurationsView, UIActiveConfigurationsMediator>();
-        mediationBinder.Bind<UIAvailableConditionsView, UIAvailableConditionsMediator>();
-        mediationBinder.Bind<UIConditionView, UIConditionMediator>();
+        BindAlternativeConfigurationsPopUp(mediationBinder);
     }
 };
 

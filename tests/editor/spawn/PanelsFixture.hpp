@@ -7,24 +7,16 @@
 
 #include "editor/framework/Framework.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "tests/editor/support/EditorTestContext.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::editor::test {
 
 /// The spawn row's and the configurations' models, command tables and views over a small catalogue.
-class PanelsContext final : public BaseVeliskContext {
+class PanelsContext final : public EditorTestContext {
 public:
     PanelsContext();
     ~PanelsContext() override { TearDown(); }
-
-    template <class T>
-    T& Get() {
-        return InjectionBinder().Require<T>();
-    }
-    template <class S, class... Values>
-    void Raise(Values&&... values) {
-        Signals().Get<S>().Dispatch(std::forward<Values>(values)...);
-    }
 
 protected:
     void RaiseStartSignal() override {}

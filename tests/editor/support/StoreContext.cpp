@@ -17,6 +17,7 @@
 #include "editor/users/AuthModel.hpp"
 #include "editor/vcs/VCSCommandsMapping.hpp"
 #include "platform/storage/Files.hpp"
+#include "tests/editor/support/LibraryLayout.hpp"
 
 namespace hv::editor::test {
 
@@ -24,12 +25,7 @@ StoreContext::StoreContext(const hv::test::SftpServer& server, const std::string
     : _storage(std::make_shared<LocalStorageService>(_profile.Path(), _shipped.Path())) {
     LevelEditorConfigDTO& config = _configs->config;
     config.SMTP = StoreSettings(server);
-    config.WorkingCopyLevelsPath = "WorkingCopy";
-    config.PublishedLevelsPath = "Published";
-    config.PublishedLinearLevelsPath = "Linear";
-    config.LevelBlocksConfigPath = "Blocks";
-    config.NewLevelFileNameFormat = "{0}.json";
-    config.OldLevelFileNameFormat = "level_{0}.json";
+    UseTestLibraryLayout(config);
     config.SortingLockTimeout = 30;
     for (const char* folder : {"WorkingCopy", "Published", "Linear", "Blocks"})
         std::filesystem::create_directories(server.Root() / folder);

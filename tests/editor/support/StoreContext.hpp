@@ -12,25 +12,18 @@
 #include "editor/shell/ShellSignals.hpp"
 #include "platform/storage/Folders.hpp"
 #include "tests/editor/document/DocumentFixture.hpp"
+#include "tests/editor/support/EditorTestContext.hpp"
 #include "tests/editor/support/StoreFixture.hpp"
 
 namespace hv::editor::test {
 
 /// One designer's editor: its own profile folder, the real store, locks and sync over the test's server, the
 /// library's and the sync's command tables, and a signed-in user with every right.
-class StoreContext final : public BaseVeliskContext {
+class StoreContext final : public EditorTestContext {
 public:
     StoreContext(const hv::test::SftpServer& server, const std::string& userName);
     ~StoreContext() override { TearDown(); }
 
-    template <class T>
-    T& Get() {
-        return InjectionBinder().Require<T>();
-    }
-    template <class S, class... Values>
-    void Raise(Values&&... values) {
-        Signals().Get<S>().Dispatch(std::forward<Values>(values)...);
-    }
     /// Counts the dispatches of a signal from now on.
     template <class S>
     std::shared_ptr<int> Count() {

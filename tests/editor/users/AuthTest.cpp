@@ -55,15 +55,26 @@ protected:
         return Context().LastReport();
     }
 
-    /// Answers the credentials pop-up as the designer would.
-    void SignIn(const std::string& name, const std::string& password, bool submitted = true) {
+    /// Raises `Request` and answers the credentials pop-up that it opens with these, as the designer would.
+    template <class Request>
+    void RaiseAnswered(const std::string& name, const std::string& password, bool submitted) {
         struct Answering : Tracked {
         } answering;
         Context().Signals().Get<RequestUserCredentialsSignal>().AddOnce(&answering, [&] {
             Context().Raise<UserCredentialsReceivedSignal>(
                 SubmittedCredentials(submitted, name, FileSystemUtils::GetHashFromString(password)));
         });
-        Context().Raise<RequestChangeUserSignal>();
+        Context().Raise<Request>();
+    }
+
+    /// Answers the credentials pop-up as the designer would.
+    void SignIn(const std::string& name, const std::string& password, bool submitted = true) {
+        RaiseAnswered<RequestChangeUserSignal>(name, password, submitted);
+    }
+
+    /// Makes a user through the credentials pop-up, as the designer who is signed in would.
+    void CreateUser(const std::string& name, const std::string& password) {
+        RaiseAnswered<RequestCreateUserSignal>(name, password, true);
     }
 
     struct LoadSignal final : Signal<> {};
@@ -108,13 +119,7 @@ TEST_F(AuthTest, SigningInSurvivesARestartAndAFailedAttemptKeepsTheUserSignedIn)
 TEST_F(AuthTest, ANewUserHasNoRightsUntilGivenThem) {
     Open();
     SignIn("root", "mupz4");
-    struct Answering : Tracked {
-    } answering;
-    Context().Signals().Get<RequestUserCredentialsSignal>().AddOnce(&answering, [&] {
-        Context().Raise<UserCredentialsReceivedSignal>(
-            SubmittedCredentials(true, "ann", FileSystemUtils::GetHashFromString("pass")));
-    });
-    Context().Raise<RequestCreateUserSignal>();
+    CreateUser("ann", "pass");
     const std::optional<User> ann = Auth().FindUser("ann");
     ASSERT_TRUE(ann);
     EXPECT_EQ(Auth().GetUserPermissions(ann->GUID), 2);
@@ -191,13 +196,7 @@ TEST_F(AuthTest, TheSharedUsersReplaceTheLocalOnesWheneverTheStoreCanBeRead) {
     SignIn("root", "mupz4");
     // A store that holds no users yet is no failure.
     EXPECT_FALSE(toldRemoteAuth());
-    struct Answering : Tracked {
-    } answering;
-    Context().Signals().Get<RequestUserCredentialsSignal>().AddOnce(&answering, [&] {
-        Context().Raise<UserCredentialsReceivedSignal>(
-            SubmittedCredentials(true, "ann", FileSystemUtils::GetHashFromString("pass")));
-    });
-    Context().Raise<RequestCreateUserSignal>();
+    CreateUser("ann", "pass");
     Context().Raise<SaveRemoteAuthSnapshotSignal>();
     const auto uploaded = BinaryRecord<AuthSnapshotDTO>::Read(files::Read(remote.Path() / "Credentials.dat"));
     EXPECT_EQ(uploaded.ActiveUserGUID, EmptyGuid);
@@ -281,13 +280,7 @@ TEST_F(AuthTest, RemovingALevelIsRefusedToNobodyAndToAUserWithoutTheRight) {
     EXPECT_EQ(Context().LastReport(), "Check Permissions / Unauthorized");
 
     SignIn("root", "mupz4");
-    struct Answering : Tracked {
-    } answering;
-    Context().Signals().Get<RequestUserCredentialsSignal>().AddOnce(&answering, [&] {
-        Context().Raise<UserCredentialsReceivedSignal>(
-            SubmittedCredentials(true, "bea", FileSystemUtils::GetHashFromString("pass")));
-    });
-    Context().Raise<RequestCreateUserSignal>();
+    CreateUser("bea", "pass");
     SignIn("bea", "pass");
     Context().Raise<RemoveLevelSignal>(Guid("3f2504e0-4f89-41d3-9a0c-0305e82c3301"));
     EXPECT_EQ(Context().LastReport(), "Check Permissions / Permission Denied");

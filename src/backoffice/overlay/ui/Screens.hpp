@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "backoffice/overlay/ui/ApplicationViews.hpp"
+#include "backoffice/overlay/ui/SignInFields.hpp"
 #include "backoffice/overlay/ui/Widgets.hpp"
 #include "backoffice/overlay/ui/Window.hpp"
 #include "platform/scene/Template.hpp"

@@ -1,23 +1,13 @@
 #include "backoffice/overlay/ui/Widgets.hpp"
 
-#include <charconv>
 #include <cmath>
-#include <regex>
 
-#include "backoffice/account/CorvellaIdComponent.hpp"
-#include "backoffice/overlay/ui/InputManager.hpp"
 #include "backoffice/overlay/ui/LocalizationManager.hpp"
-#include "contracts/backoffice/CorvellaId.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
-#include "platform/net/Http.hpp"
-#include "platform/render/Bitmap.hpp"
-#include "platform/render/Texture.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/widgets/controls/Button.hpp"
-#include "platform/widgets/controls/InputField.hpp"
-#include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 
 namespace hv::backoffice {
@@ -136,129 +126,6 @@ void SafeAreaPanel::Describe(Fields<SafeAreaPanel>& f) {
     f("debugWidth", &SafeAreaPanel::_debugWidth);
     f("debugHeight", &SafeAreaPanel::_debugHeight);
     f.Method("ApplyDebugValues", &SafeAreaPanel::ApplyDebugValues);
-}
-
-bool EmailInputField::IsValidEmail(const std::string& text) {
-    static const std::regex pattern(R"(^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\.[a-zA-Z]{2,}$)");
-    return std::regex_match(text, pattern);
-}
-
-void EmailInputField::Awake() {
-    _inputField = Object().GetComponent<InputField>();
-    if (_inputField) _inputField->onValueChanged.Add(this, [this](const std::string&) { OnValueChanged(); });
-}
-
-void EmailInputField::OnEnable() { InputManager::Instance().ActiveInputType = InputFieldType::Email; }
-
-void EmailInputField::Update() {
-    if (!_inputField || _inputField->IsFocused() == _isInputFocused) return;
-    _isInputFocused = _inputField->IsFocused();
-    UpdateAnimationState();
-}
-
-void EmailInputField::SetText(const std::string& text) {
-    if (_inputField) _inputField->SetText(text);
-    OnValueChanged();
-}
-
-std::string EmailInputField::GetText() const { return _inputField ? _inputField->GetText() : std::string(); }
-
-void EmailInputField::SetInteractable(bool value) {
-    if (_inputField) _inputField->SetInteractable(value);
-}
-
-void EmailInputField::OnValueChanged() {
-    UpdateAnimationState();
-    ValueChangedEvent.Invoke();
-}
-
-void EmailInputField::UpdateAnimationState() {
-    const std::string text = GetText();
-    const bool editing = _inputField && _inputField->IsFocused();
-    SetBool(_placeholderAnimator, ANIMATOR_PARAMETER_NAME_FOCUS, editing || !text.empty());
-    SetBool(_validationAnimator, ANIMATOR_PARAMETER_NAME_VALID, !editing && !text.empty() && IsValidEmail(text));
-    SetBool(_validationAnimator, ANIMATOR_PARAMETER_NAME_INVALID, !editing && !text.empty() && !IsValidEmail(text));
-}
-
-void EmailInputField::Describe(Fields<EmailInputField>& f) {
-    f("placeholderAnimator", &EmailInputField::_placeholderAnimator);
-    f("validationAnimator", &EmailInputField::_validationAnimator);
-}
-
-bool CodeInputField::IsValidCode(const std::string& text) {
-    return text.size() == 6 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-void CodeInputField::Awake() {
-    _inputField = Object().GetComponent<InputField>();
-    if (_inputField) _inputField->onValueChanged.Add(this, &CodeInputField::OnValueChanged);
-}
-
-void CodeInputField::OnEnable() {
-    InputManager::Instance().ActiveInputType = InputFieldType::Code;
-    _focusPending = true;
-}
-
-void CodeInputField::Update() {
-    // A frame after it shows, once the field itself is enabled and the window takes input.
-    if (!_focusPending || !_inputField || !_inputField->IsActiveAndEnabled()) return;
-    _focusPending = false;
-    _inputField->Focus();
-}
-
-void CodeInputField::ClearCode() {
-    if (_inputField) _inputField->SetTextWithoutNotify("");
-    OnValueChanged("");
-}
-
-uint32_t CodeInputField::GetCode() const {
-    const std::string text = _inputField ? _inputField->GetText() : std::string();
-    uint32_t code = 0;
-    std::from_chars(text.data(), text.data() + text.size(), code);
-    return code;
-}
-
-bool CodeInputField::IsCodeValid() const { return _inputField && IsValidCode(_inputField->GetText()); }
-
-void CodeInputField::SetInteractable(bool value) {
-    if (_inputField) _inputField->SetInteractable(value);
-}
-
-void CodeInputField::OnValueChanged(const std::string& code) {
-    for (size_t i = 0; i < _numbers.size(); ++i) {
-        if (_numbers[i]) _numbers[i]->SetText(code.size() > i ? std::string(1, code[i]) : std::string());
-        if (i < _placeholders.size() && _placeholders[i]) _placeholders[i]->SetActive(i == code.size());
-    }
-    ValueChangedEvent.Invoke();
-}
-
-void CodeInputField::Describe(Fields<CodeInputField>& f) {
-    f("submitCodeButton", &CodeInputField::_submitCodeButton);
-    f("numbers", &CodeInputField::_numbers).Required();
-    f("placeholders", &CodeInputField::_placeholders).Required();
-}
-
-void ScreenKeyboardAnimator::OnEnable() {
-    InputManager::Instance().KeyboardVisibilityChangedEvent.Add(this,
-                                                                &ScreenKeyboardAnimator::OnKeyboardVisibilityChanged);
-}
-
-void ScreenKeyboardAnimator::OnDisable() {
-    if (InputManager::HasInstance())
-        InputManager::Instance().KeyboardVisibilityChangedEvent.Remove(
-            this, &ScreenKeyboardAnimator::OnKeyboardVisibilityChanged);
-}
-
-void ScreenKeyboardAnimator::OnKeyboardVisibilityChanged() {
-    const InputManager& input = InputManager::Instance();
-    SetBool(_animator, ANIMATOR_PARAMETER_NAME_EMAIL_VISIBLE,
-            input.IsKeyboardVisible && input.ActiveInputType == InputFieldType::Email);
-    SetBool(_animator, ANIMATOR_PARAMETER_NAME_CODE_VISIBLE,
-            input.IsKeyboardVisible && input.ActiveInputType == InputFieldType::Code);
-}
-
-void ScreenKeyboardAnimator::Describe(Fields<ScreenKeyboardAnimator>& f) {
-    f("animator", &ScreenKeyboardAnimator::_animator);
 }
 
 void ButtonWithCooldown::Awake() {
@@ -410,87 +277,6 @@ void AccountView::Describe(Fields<AccountView>& f) {
     f("loaderView", &AccountView::_loaderView);
 }
 
-IconsManager& IconsManager::Instance() {
-    return CorvellaIdVantorComponent::Instance().Object().GetOrAddComponent<IconsManager>();
-}
-
-void LoadImageRequest::Load() {
-    // Icons come from the web, and only from there.
-    if (!url.starts_with("http://") && !url.starts_with("https://")) return Reject();
-    Http::Send({.url = url, .timeout = std::chrono::seconds(60)},
-               Http::Handler([self = shared_from_this()](const HttpResponse& response) {
-                   if (!response.IsSuccess()) return self->Reject();
-                   self->Resolve({self->url, response.body});
-               }));
-}
-
-PromisePtr<LoadImageResponse> IconsManager::LoadIcon(const std::string& url) {
-    if (const auto found = _requests.find(url); found != _requests.end()) return found->second;
-    auto request = std::make_shared<LoadImageRequest>(url);
-    _requests[url] = request;
-    request->Rejected([self = Handle<IconsManager>(this), url] {
-        if (self) self->_requests.erase(url);
-    });
-    request->Load();
-    return request;
-}
-
-void ApplicationIconView::SetIconUrl(const std::optional<std::string>& url) {
-    _iconUrl = url;
-    _iconAnimation->Hide();
-    if (!url) return;
-    IconsManager::Instance().LoadIcon(*url)->Done(std::function<void(const IconsManager::LoadImageResponse&)>(
-        [self = Handle<ApplicationIconView>(this)](const IconsManager::LoadImageResponse& response) {
-            if (self) self->OnTextureLoaded(response);
-        }));
-}
-
-void ApplicationIconView::OnTextureLoaded(const IconsManager::LoadImageResponse& response) {
-    if (!_iconUrl || response.url != *_iconUrl || response.texture.empty()) return;
-    try {
-        _image->SetTexture(Texture::FromBitmap(Bitmap::Decode(response.texture, response.url), response.url));
-    } catch (const PictureError&) {
-        return;
-    }
-    _iconAnimation->Show();
-}
-
-void ApplicationIconView::Describe(Fields<ApplicationIconView>& f) {
-    f("image", &ApplicationIconView::_image).Required();
-    f("iconAnimation", &ApplicationIconView::_iconAnimation).Required();
-}
-
-void ApplicationView::Awake() {
-    for (const Handle<Button>& button : _settingsButtons)
-        button->onClick.Add(this, [this] { SettingsButtonClickEvent.Invoke(); });
-    for (const Handle<Button>& button : _signOutButtons)
-        button->onClick.Add(this, [this] { SignOutButtonClickEvent.Invoke(); });
-    for (const Handle<Button>& button : _openAppButtons)
-        button->onClick.Add(this, [this] { OpenAppButtonClickEvent.Invoke(_data.id); });
-    for (const Handle<Button>& button : _installButtons)
-        button->onClick.Add(this, [this] { InstallButtonClickEvent.Invoke(_data.id); });
-}
-
-void ApplicationView::SetAppData(const UserApplicationData& data, ApplicationType type) {
-    _data = data;
-    _textElement->SetText(data.title);
-    if (_corvellaIdLogo) _corvellaIdLogo->SetActive(data.isRegistered);
-    for (size_t i = 0; i < _skins.size(); ++i)
-        if (_skins[i]) _skins[i]->SetActive(static_cast<int>(i) == static_cast<int>(type));
-    _iconView->SetIconUrl(data.iconUrl.empty() ? std::nullopt : std::optional(data.iconUrl));
-}
-
-void ApplicationView::Describe(Fields<ApplicationView>& f) {
-    f("settingsButtons", &ApplicationView::_settingsButtons);
-    f("signOutButtons", &ApplicationView::_signOutButtons);
-    f("openAppButtons", &ApplicationView::_openAppButtons);
-    f("installButtons", &ApplicationView::_installButtons);
-    f("textElement", &ApplicationView::_textElement).Required();
-    f("corvellaIdLogo", &ApplicationView::_corvellaIdLogo);
-    f("skins", &ApplicationView::_skins).Required();
-    f("iconView", &ApplicationView::_iconView).Required();
-}
-
 void UiTextLocalizer::UpdateText() {
     if (!_targetTextComponent) _targetTextComponent = Object().GetComponent<Text>();
     if (_targetTextComponent) _targetTextComponent->SetText(LocalizationManager::Instance().GetText(_localizationKey));
@@ -502,16 +288,10 @@ HV_COMPONENT(AnimatedElement);
 HV_COMPONENT(LoaderView);
 HV_COMPONENT(GroupSwitcher);
 HV_COMPONENT(SafeAreaPanel);
-HV_COMPONENT(EmailInputField);
-HV_COMPONENT(CodeInputField);
-HV_COMPONENT(ScreenKeyboardAnimator);
 HV_COMPONENT(ButtonWithCooldown);
 HV_COMPONENT(ButtonView);
 HV_COMPONENT(ServiceButtonView);
 HV_COMPONENT(AccountView);
-HV_COMPONENT(IconsManager);
-HV_COMPONENT(ApplicationIconView);
-HV_COMPONENT(ApplicationView);
 HV_COMPONENT(UiTextLocalizer);
 
 }  // namespace hv::backoffice

@@ -1,13 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "backoffice/account/Promise.hpp"
 #include "contracts/backoffice/Account.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Event.hpp"
@@ -21,8 +18,6 @@ HV_ENUM(DeviceOrientation, Unknown, Portrait, PortraitUpsideDown, LandscapeLeft,
 
 class Animator;
 class Button;
-class InputField;
-class RawImage;
 class RectTransform;
 class Text;
 }  // namespace hv
@@ -144,78 +139,6 @@ private:
     std::vector<Handle<T>> _pooledObjects;
 };
 
-/// The e-mail field: it validates the address and shows the verdict once the player leaves the field.
-class EmailInputField final : public Component {
-public:
-    static constexpr const char* ANIMATOR_PARAMETER_NAME_FOCUS = "Focus";
-    static constexpr const char* ANIMATOR_PARAMETER_NAME_VALID = "Valid";
-    static constexpr const char* ANIMATOR_PARAMETER_NAME_INVALID = "Invalid";
-
-    static bool IsValidEmail(const std::string& text);
-
-    void SetText(const std::string& text);
-    std::string GetText() const;
-    bool IsTextValid() const { return IsValidEmail(GetText()); }
-    void SetInteractable(bool value);
-    Event<> ValueChangedEvent;
-
-    void Awake() override;
-    void OnEnable() override;
-    void Update() override;
-    static void Describe(Fields<EmailInputField>& f);
-
-private:
-    void OnValueChanged();
-    void UpdateAnimationState();
-
-    Handle<Animator> _placeholderAnimator;
-    Handle<Animator> _validationAnimator;
-    InputField* _inputField = nullptr;
-    bool _isInputFocused = false;
-};
-
-/// Six digit cells over one hidden field.
-class CodeInputField final : public Component {
-public:
-    static bool IsValidCode(const std::string& text);
-
-    void ClearCode();
-    uint32_t GetCode() const;
-    bool IsCodeValid() const;
-    void SetInteractable(bool value);
-    Event<> ValueChangedEvent;
-
-    void Awake() override;
-    void OnEnable() override;
-    /// The boxes take the typing as soon as they show, as their cursor says.
-    void Update() override;
-    static void Describe(Fields<CodeInputField>& f);
-
-private:
-    void OnValueChanged(const std::string& code);
-
-    bool _focusPending = false;
-
-    Handle<Button> _submitCodeButton;
-    std::vector<Handle<Text>> _numbers;
-    std::vector<Handle<SceneObject>> _placeholders;
-    InputField* _inputField = nullptr;
-};
-
-/// Moves a panel out of the keyboard's way through the flags "EmailKeyboard" and "CodeKeyboard".
-class ScreenKeyboardAnimator final : public Component {
-public:
-    static constexpr const char* ANIMATOR_PARAMETER_NAME_EMAIL_VISIBLE = "EmailKeyboard";
-    static constexpr const char* ANIMATOR_PARAMETER_NAME_CODE_VISIBLE = "CodeKeyboard";
-    void OnEnable() override;
-    void OnDisable() override;
-    static void Describe(Fields<ScreenKeyboardAnimator>& f);
-
-private:
-    void OnKeyboardVisibilityChanged();
-    Handle<Animator> _animator;
-};
-
 /// A button that can be pressed only after a cooldown; "Available" and "Loading" drive its look.
 class ButtonWithCooldown final : public Component {
 public:
@@ -323,74 +246,6 @@ private:
     Handle<Text> _emailTextElement;
     Handle<Animator> _animator;
     Handle<LoaderView> _loaderView;
-};
-
-struct LoadImageResponse {
-    std::string url;
-    /// The picture's bytes.
-    std::string texture;
-};
-
-/// One download of an image, rejected on a network error or an error status.
-class LoadImageRequest final : public Promise<LoadImageResponse>,
-                               public std::enable_shared_from_this<LoadImageRequest> {
-public:
-    explicit LoadImageRequest(std::string url) : url(std::move(url)) {}
-    void Load();
-    const std::string url;
-};
-
-/// Downloads each icon once per address for the run.
-class IconsManager final : public Component {
-public:
-    using LoadImageResponse = backoffice::LoadImageResponse;
-    static IconsManager& Instance();
-    PromisePtr<LoadImageResponse> LoadIcon(const std::string& url);
-    static void Describe(Fields<IconsManager>&) {}
-
-private:
-    std::map<std::string, PromisePtr<LoadImageResponse>> _requests;
-};
-
-/// An application's icon, shown once it has arrived.
-class ApplicationIconView final : public Component {
-public:
-    void SetIconUrl(const std::optional<std::string>& url);
-    static void Describe(Fields<ApplicationIconView>& f);
-
-private:
-    void OnTextureLoaded(const IconsManager::LoadImageResponse& response);
-    Handle<RawImage> _image;
-    Handle<AnimatedElement> _iconAnimation;
-    std::optional<std::string> _iconUrl;
-};
-
-enum class ApplicationType { Current = 0, Installed = 1, NotInstalled = 2 };
-
-/// One application on the main screen; its skin for the type decides which buttons it offers.
-class ApplicationView final : public Component {
-public:
-    Event<> SettingsButtonClickEvent;
-    Event<> SignOutButtonClickEvent;
-    Event<int16_t> OpenAppButtonClickEvent;
-    Event<int16_t> InstallButtonClickEvent;
-
-    void SetAppData(const UserApplicationData& data, ApplicationType type);
-    const UserApplicationData& Data() const { return _data; }
-
-    void Awake() override;
-    static void Describe(Fields<ApplicationView>& f);
-
-private:
-    UserApplicationData _data;
-    std::vector<Handle<Button>> _settingsButtons;
-    std::vector<Handle<Button>> _signOutButtons;
-    std::vector<Handle<Button>> _openAppButtons;
-    std::vector<Handle<Button>> _installButtons;
-    Handle<Text> _textElement;
-    Handle<SceneObject> _corvellaIdLogo;
-    std::vector<Handle<SceneObject>> _skins;
-    Handle<ApplicationIconView> _iconView;
 };
 
 /// Sets its text to the overlay's text of a key whenever it is shown.
