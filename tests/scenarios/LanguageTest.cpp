@@ -110,6 +110,25 @@ TEST(Language, OpenWindowsFollowAChangeOfLanguage) {
     }
 }
 
+// The badge of a day wrote its number once, as a bare digit, where Japanese, Korean and Chinese put it into the word.
+TEST(Language, TheDailyBonusBadgesWriteTheDayAsTheLanguageCountsIt) {
+    Driver driver;
+    const StartedGame game(driver);
+    driver.Do("open DAILY_BONUS_EVENT");
+    driver.Do("until window DAILY_BONUS_EVENT");
+    driver.Do("until idle");
+    EXPECT_THAT(Texts(driver), testing::Contains("1"));
+    for (const auto& [language, word, day] :
+         {std::tuple{"Japanese", "ログイン", "1日目"}, std::tuple{"Korean", "출석", "1일차"},
+          std::tuple{"ChineseTraditional", "簽到", "第1天"}}) {
+        driver.Do(fmt::format("language {}", language));
+        driver.Do("until idle");
+        const std::vector<std::string> texts = Texts(driver);
+        EXPECT_THAT(texts, testing::Contains(word)) << language;
+        EXPECT_THAT(texts, testing::Contains(day)) << language;
+    }
+}
+
 TEST(Language, ADurationInDaysNamesThemInTheFormOfTheLanguage) {
     Driver driver;
     const StartedGame game(driver);
