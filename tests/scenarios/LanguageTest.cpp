@@ -58,7 +58,7 @@ std::vector<std::string> Texts(Driver& driver) {
 
 // Each of these windows wrote some of its texts only when it opened or showed, so a switch of language made while it
 // stood open left them in English: a label of its own, a part's (the retry button, a booster's offer, the footer's
-// Connect, a cross-promotion's Play, a bank card's title), or the mascot's words.
+// Connect, a cross-promotion's Play, a bank card's title), the mascot's words, a chest's task or a league's "You".
 TEST(Language, OpenWindowsFollowAChangeOfLanguage) {
     const struct {
         const char* window;
@@ -78,6 +78,9 @@ TEST(Language, OpenWindowsFollowAChangeOfLanguage) {
         {"FIRST_ATTEMPT", {}, {{"First Try", "Erster Versuch"}, {"Continue", "Weiter"}}},
         {"DAYLY_TASK", 40, {{"Continue", "Weiter"}}},
         {"DAILY_BONUS_EVENT", {}, {{"Daily Bonus", "Tagesbonus"}, {"Day", "Tag"}, {"Claim", "Abholen"}}},
+        {"TREASURE_CHEST", {}, {{"Beat level 1 to win this chest!", "Schaffe Level 1, um diese Truhe zu gewinnen!"}}},
+        // The player's own row of the golden-ticket league, unnamed.
+        {"TOPSCORES_LEADERBOARD", 23, {{"You", "Du"}}},
         {"IDFA_PERMISSION", {}, {{"Better offers", "Bessere Angebote"}}},
         {"WELCOME_MESSAGE", {}, {{"Fenn the fox", "Fenn der Fuchs"}, {"Let's go!", "Los geht's!"}}},
         {"INFO_POINT_RIGHT", {}, {{"Fenn the fox", "Fenn der Fuchs"}, {"Close", "Schließen"}}},

@@ -175,6 +175,18 @@ std::string TopScoresLeaderBoardMediatorBase::OwnName() const {
     return PlainText(_playerManager->Name());
 }
 
+void TopScoresLeaderBoardMediatorBase::RenameOwnRow() {
+    AbstractTopScoresLeaderBoardWindowView* view = ListView();
+    if (!view || !view->Data()) return;
+    // A name from the social network is the player's own in every language.
+    if (_socialService && _socialService->IsConnected() && _socialService->GetUserData()) return;
+    for (const Handle<TopScoresLeaderBoardPlayerView>& row : view->Rows()) {
+        if (!row || !row->Data() || !row->Data()->IsSelected) continue;
+        row->Data()->Name = OwnName();
+        row->SetData(row->Data());
+    }
+}
+
 int TopScoresLeaderBoardMediatorBase::GetPlayerPreviousPosition(const TopScoresLeagueDTO&) {
     return _topScoresManager->PreviousPlayerPosition();
 }

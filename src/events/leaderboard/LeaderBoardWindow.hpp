@@ -85,6 +85,8 @@ protected:
     virtual void HandleEventExpiredCallback();
     /// Null for a league without exactly one row of the player.
     virtual LeaderBoardEntityPtr GetEntity(const persistence::TopScoresLeagueDTO& league);
+    /// Writes the player's own row again after a change of language, whose "You" it may show.
+    void RenameOwnRow();
     void BackgroundClick() override {}
 
     std::shared_ptr<AbstractTopScoresLeaderBoardWindowData> LeaderBoardData() const;
