@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "platform/widgets/graphics/Text.hpp"
 #include "rewards/postcards/PostcardWindows.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
+#include "tests/scenarios/SharedServer.hpp"
 #include "ui/widgets/DiscreteText.hpp"
 
 namespace hv::drive {
@@ -129,6 +131,37 @@ TEST(Language, TheDailyBonusBadgesWriteTheDayAsTheLanguageCountsIt) {
         const std::vector<std::string> texts = Texts(driver);
         EXPECT_THAT(texts, testing::Contains(word)) << language;
         EXPECT_THAT(texts, testing::Contains(day)) << language;
+    }
+}
+
+/// The texts of the driver's nodes that name a member by place, as "Player 7" or "Spieler 7" does.
+std::vector<std::string> PlaceNames(Driver& driver, const std::string& word) {
+    std::vector<std::string> names;
+    for (const std::string& text : Texts(driver)) {
+        if (text.starts_with(word + " ") && text.size() > word.size() + 1 &&
+            std::ranges::all_of(text.substr(word.size() + 1), [](char c) { return c >= '0' && c <= '9'; }))
+            names.push_back(text);
+    }
+    return names;
+}
+
+// A member of the golden-ticket league without a name, another profile of the server that never chose one, was
+// called "Player N" in English whatever the player's language.
+TEST(Language, ANamelessMemberOfTheGoldenTicketLeagueIsNamedInThePlayersLanguage) {
+    const SharedServer server;
+    for (const char* name : {"rival", "player"}) {
+        Driver driver(server.Player(name));
+        const StartedGame game(driver, {.reach = 23});
+        driver.Do("wait 2");
+        driver.Do("open TOPSCORES_LEADERBOARD");
+        driver.Do("until window TOPSCORES_LEADERBOARD");
+        driver.Do("wait 3");
+        if (std::string(name) == "rival") continue;
+        ASSERT_THAT(PlaceNames(driver, "Player"), testing::Not(testing::IsEmpty()));
+        driver.Do("language German");
+        driver.Do("until idle");
+        EXPECT_THAT(PlaceNames(driver, "Spieler"), testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(PlaceNames(driver, "Player"), testing::IsEmpty());
     }
 }
 
