@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "platform/widgets/graphics/Text.hpp"
 #include "rewards/postcards/PostcardWindows.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
+#include "tests/scenarios/SharedServer.hpp"
 #include "ui/widgets/DiscreteText.hpp"
 
 namespace hv::drive {
@@ -58,7 +60,8 @@ std::vector<std::string> Texts(Driver& driver) {
 
 // Each of these windows wrote some of its texts only when it opened or showed, so a switch of language made while it
 // stood open left them in English: a label of its own, a part's (the retry button, a booster's offer, the footer's
-// Connect, a cross-promotion's Play, a bank card's title and amounts), or the mascot's words.
+// Connect, a cross-promotion's Play, a bank card's title and amounts), the mascot's words, a chest's task or a league's
+// "You".
 TEST(Language, OpenWindowsFollowAChangeOfLanguage) {
     const struct {
         const char* window;
@@ -79,6 +82,9 @@ TEST(Language, OpenWindowsFollowAChangeOfLanguage) {
         {"FIRST_ATTEMPT", {}, {{"First Try", "Erster Versuch"}, {"Continue", "Weiter"}}},
         {"DAYLY_TASK", 40, {{"Continue", "Weiter"}}},
         {"DAILY_BONUS_EVENT", {}, {{"Daily Bonus", "Tagesbonus"}, {"Day", "Tag"}, {"Claim", "Abholen"}}},
+        {"TREASURE_CHEST", {}, {{"Beat level 1 to win this chest!", "Schaffe Level 1, um diese Truhe zu gewinnen!"}}},
+        // The player's own row of the golden-ticket league, unnamed.
+        {"TOPSCORES_LEADERBOARD", 23, {{"You", "Du"}}},
         {"IDFA_PERMISSION", {}, {{"Better offers", "Bessere Angebote"}}},
         {"WELCOME_MESSAGE", {}, {{"Fenn the fox", "Fenn der Fuchs"}, {"Let's go!", "Los geht's!"}}},
         {"INFO_POINT_RIGHT", {}, {{"Fenn the fox", "Fenn der Fuchs"}, {"Close", "Schließen"}}},
@@ -108,6 +114,56 @@ TEST(Language, OpenWindowsFollowAChangeOfLanguage) {
             EXPECT_THAT(german, testing::Contains(after)) << window;
             EXPECT_THAT(german, testing::Not(testing::Contains(before))) << window;
         }
+    }
+}
+
+// The badge of a day wrote its number once, as a bare digit, where Japanese, Korean and Chinese put it into the word.
+TEST(Language, TheDailyBonusBadgesWriteTheDayAsTheLanguageCountsIt) {
+    Driver driver;
+    const StartedGame game(driver);
+    driver.Do("open DAILY_BONUS_EVENT");
+    driver.Do("until window DAILY_BONUS_EVENT");
+    driver.Do("until idle");
+    EXPECT_THAT(Texts(driver), testing::Contains("1"));
+    for (const auto& [language, word, day] :
+         {std::tuple{"Japanese", "ログイン", "1日目"}, std::tuple{"Korean", "출석", "1일차"},
+          std::tuple{"ChineseTraditional", "簽到", "第1天"}}) {
+        driver.Do(fmt::format("language {}", language));
+        driver.Do("until idle");
+        const std::vector<std::string> texts = Texts(driver);
+        EXPECT_THAT(texts, testing::Contains(word)) << language;
+        EXPECT_THAT(texts, testing::Contains(day)) << language;
+    }
+}
+
+/// The texts of the driver's nodes that name a member by place, as "Player 7" or "Spieler 7" does.
+std::vector<std::string> PlaceNames(Driver& driver, const std::string& word) {
+    std::vector<std::string> names;
+    for (const std::string& text : Texts(driver)) {
+        if (text.starts_with(word + " ") && text.size() > word.size() + 1 &&
+            std::ranges::all_of(text.substr(word.size() + 1), [](char c) { return c >= '0' && c <= '9'; }))
+            names.push_back(text);
+    }
+    return names;
+}
+
+// A member of the golden-ticket league without a name, another profile of the server that never chose one, was
+// called "Player N" in English whatever the player's language.
+TEST(Language, ANamelessMemberOfTheGoldenTicketLeagueIsNamedInThePlayersLanguage) {
+    const SharedServer server;
+    for (const char* name : {"rival", "player"}) {
+        Driver driver(server.Player(name));
+        const StartedGame game(driver, {.reach = 23});
+        driver.Do("wait 2");
+        driver.Do("open TOPSCORES_LEADERBOARD");
+        driver.Do("until window TOPSCORES_LEADERBOARD");
+        driver.Do("wait 3");
+        if (std::string(name) == "rival") continue;
+        ASSERT_THAT(PlaceNames(driver, "Player"), testing::Not(testing::IsEmpty()));
+        driver.Do("language German");
+        driver.Do("until idle");
+        EXPECT_THAT(PlaceNames(driver, "Spieler"), testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(PlaceNames(driver, "Player"), testing::IsEmpty());
     }
 }
 

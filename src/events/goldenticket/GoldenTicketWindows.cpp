@@ -64,6 +64,7 @@ int64_t TopScoresLeaderBoardWindowMediator::EventId() const { return _topScoresM
 void TopScoresLeaderBoardWindowMediator::UpdateLocales() {
     Target()->SetTitleLabel(Localize("TITLE_GOLDEN_TICKET", LocalesCategory::GameEvents));
     Target()->SetRulesButtonText(Localize("TITLE_RULES", LocalesCategory::GameEvents));
+    RenameRows();
 }
 
 void TopScoresLeaderBoardWindowMediator::OnMediate() {
@@ -165,6 +166,7 @@ void TopScoresResultsWindowMediator::UpdateLocales() {
     Target()->SetTitleLabel(Localize("TXT_RESULTS", LocalesCategory::GameEvents));
     Target()->SetResultsText(Localize("TXT_RESULTS", LocalesCategory::GameEvents));
     Target()->SetCollectButtonText(Localize("BTN_COLLECT", LocalesCategory::GameEvents));
+    RenameRows();
 }
 
 void TopScoresResultsWindowMediator::ShowStart() {

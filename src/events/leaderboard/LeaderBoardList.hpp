@@ -46,6 +46,8 @@ struct TopScoresLeaderBoardPlayerEntity {
     shell::AsyncSpritePtr PositionBadgeAsyncSprite;
     /// Plain text: never markup.
     std::string Name;
+    /// No name came with the row, which is then named by its place in the player's language.
+    bool IsNameless = false;
     shell::AsyncSpritePtr LeagueAsyncSprite;
     /// The chest of the place; none for a place without reward.
     shell::AsyncSpritePtr RewardAsyncSprite;

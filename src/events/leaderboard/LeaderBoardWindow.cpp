@@ -17,6 +17,7 @@
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
+#include "platform/core/Strings.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/PhotoSprite.hpp"
 
@@ -32,12 +33,6 @@ Sprite SpriteOfPhoto(const std::string& photo, const std::string& id) {
 }
 
 }  // namespace
-
-std::string ConvertPlayerName(const TopScoresPlayerDTO& player) {
-    std::string name = DisplayName(player.PlayerNameBase64);
-    if (name.empty()) return "Player " + std::to_string(player.Position);
-    return name;
-}
 
 std::shared_ptr<AbstractTopScoresLeaderBoardWindowData> TopScoresLeaderBoardMediatorBase::LeaderBoardData() const {
     return std::dynamic_pointer_cast<AbstractTopScoresLeaderBoardWindowData>(_data);
@@ -160,7 +155,8 @@ LeaderBoardEntityPtr TopScoresLeaderBoardMediatorBase::GetEntity(const TopScores
         row->Position = player.Position;
         row->TicketsCount = player.TicketsCount;
         row->PositionBadgeAsyncSprite = SpriteOf(TopScoresHelper::PositionToBadge(player.Position));
-        row->Name = player.IsCurrentUser ? OwnName() : ConvertPlayerName(player);
+        row->Name = player.IsCurrentUser ? OwnName() : MemberName(player);
+        row->IsNameless = !player.IsCurrentUser && DisplayName(player.PlayerNameBase64).empty();
         row->LeagueAsyncSprite = SpriteOf(TopScoresHelper::LeagueIdToIcon(league.LeagueTypeId.value_or(0)));
         if (player.Position <= maxRewarded)
             row->RewardAsyncSprite = SpriteOf(TopScoresHelper::PositionToRewardIcon(player.Position));
@@ -173,6 +169,35 @@ LeaderBoardEntityPtr TopScoresLeaderBoardMediatorBase::GetEntity(const TopScores
 std::string TopScoresLeaderBoardMediatorBase::OwnName() const {
     if (_playerManager->IsNameDefault()) return _localization->Localize("TXT_YOU", game::LocalesCategory::Teams);
     return PlainText(_playerManager->Name());
+}
+
+std::string TopScoresLeaderBoardMediatorBase::MemberName(const TopScoresPlayerDTO& player) const {
+    std::string name = DisplayName(player.PlayerNameBase64);
+    return name.empty() ? PlaceName(player.Position) : name;
+}
+
+std::string TopScoresLeaderBoardMediatorBase::PlaceName(int position) const {
+    return ReplaceAll(_localization->Localize("TXT_PLAYER_N", game::LocalesCategory::GameEvents), "{0}",
+                      std::to_string(position));
+}
+
+void TopScoresLeaderBoardMediatorBase::RenameRows() {
+    AbstractTopScoresLeaderBoardWindowView* view = ListView();
+    if (!view) return;
+    // A name from the social network is the player's own in every language.
+    const bool isOwnNameGiven = _socialService && _socialService->IsConnected() && _socialService->GetUserData();
+    for (const Handle<TopScoresLeaderBoardPlayerView>& row : view->Rows()) {
+        if (!row || !row->Data()) continue;
+        TopScoresLeaderBoardPlayerEntity& entity = *row->Data();
+        if (entity.IsSelected && !isOwnNameGiven) {
+            entity.Name = OwnName();
+        } else if (entity.IsNameless) {
+            entity.Name = PlaceName(entity.Position);
+        } else {
+            continue;
+        }
+        row->SetData(row->Data());
+    }
 }
 
 int TopScoresLeaderBoardMediatorBase::GetPlayerPreviousPosition(const TopScoresLeagueDTO&) {

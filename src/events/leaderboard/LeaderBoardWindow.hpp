@@ -49,10 +49,6 @@ struct TopScoresLeagueCache {
     }
 };
 
-/// A member's name as the league sends it: Base64 of UTF-8, or else the text as it is, with malformed bytes
-/// replaced; "Player N" when empty.
-std::string ConvertPlayerName(const persistence::TopScoresPlayerDTO& player);
-
 /// What the golden-ticket leaderboard windows share: the league from the server or from the window's cache, its
 /// rows, the player's place kept in step with the manager, avatars and names from the social network, and the
 /// reports to the window's sequence.
@@ -85,6 +81,9 @@ protected:
     virtual void HandleEventExpiredCallback();
     /// Null for a league without exactly one row of the player.
     virtual LeaderBoardEntityPtr GetEntity(const persistence::TopScoresLeagueDTO& league);
+    /// Writes the rows named in words of the language again after a change of language: the player's own "You" and
+    /// the "Player N" of members without a name.
+    void RenameRows();
     void BackgroundClick() override {}
 
     std::shared_ptr<AbstractTopScoresLeaderBoardWindowData> LeaderBoardData() const;
@@ -104,6 +103,11 @@ private:
     void ReloadData();
     /// The player's own name, or "You" in the player's language while none has been chosen.
     std::string OwnName() const;
+    /// A member's name as the league sends it: Base64 of UTF-8, or else the text as it is, with malformed bytes
+    /// replaced; "Player N", in the player's language, when empty.
+    std::string MemberName(const persistence::TopScoresPlayerDTO& player) const;
+    /// "Player N" in the player's language.
+    std::string PlaceName(int position) const;
     void OnReloadDataCompleteCallback(Task& task);
     void OnReloadDataAbortedCallback(Task& task);
     void ShowFailure();

@@ -7,6 +7,7 @@
 #include "contracts/game/IIconService.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "platform/animation/Animator.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/scene/ComponentPoolFactory.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -404,6 +405,11 @@ DailyBonusRewardVO DailyBonusWindowMediator::RewardOf(const persistence::RewardI
     return {_iconService->GetGeneralItemIcon(item.Id), RewardCountText(item)};
 }
 
+// Japanese, Korean and Chinese write the day's number inside the word for it ("3日目", "第3天").
+std::string DailyBonusWindowMediator::DayNumberText(int day) {
+    return ReplaceAll(Localize("TXT_DAY_NUMBER"), "{0}", std::to_string(day));
+}
+
 void DailyBonusWindowMediator::ShowStart() {
     ui::GameWindowMediatorBase::ShowStart();
     DailyBonusWindowView& view = *Target();
@@ -412,7 +418,7 @@ void DailyBonusWindowMediator::ShowStart() {
     _items.clear();
     for (const DailyBonusEntity& entity : _dailyBonusManager->GetDailyBonusEntities()) {
         DailyBonusItem item{
-            .ID = entity.ID, .State = entity.State, .DayNumberText = std::to_string(entity.ID), .DayText = dayText};
+            .ID = entity.ID, .State = entity.State, .DayNumberText = DayNumberText(entity.ID), .DayText = dayText};
         if (entity.DailyBonus) {
             for (const persistence::RewardItem& reward : entity.DailyBonus->Reward)
                 item.Rewards.push_back(RewardOf(reward));
@@ -454,6 +460,7 @@ void DailyBonusWindowMediator::UpdateLocales() {
     view.SetTitleLabel(Localize("TITLE_DAILY_BONUS"));
     const std::string dayText = Localize("TXT_DAY");
     for (DailyBonusItem& item : _items) {
+        item.DayNumberText = DayNumberText(item.ID);
         item.DayText = dayText;
         // A claimed day says so; the one pointer on a day still closed names tomorrow.
         if (!item.RewardPointerText.empty())

@@ -199,6 +199,7 @@ protected:
 
 private:
     DailyBonusRewardVO RewardOf(const persistence::RewardItem& item);
+    std::string DayNumberText(int day);
     void OnClaimClicked();
     void OnUpdateViews();
     void OnViewsUpdated();

@@ -171,6 +171,7 @@ void TreasureChestWindowMediator::UpdateLocales() {
     Target()->SetTitleLabel(Localize("TITLE_TREASURE_CHEST"));
     Target()->SetSubTitleText(SubTitle());
     Target()->SetContinueButtonText(Localize("BTN_CONTINUE"));
+    UpdateDescription();
 }
 
 void TreasureChestWindowMediator::ShowStart() {
