@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/events/IHillClimbLivesManager.hpp"
+#include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "economy/windows/RateUsManager.hpp"
@@ -96,6 +99,44 @@ TEST(RoadCommands, ARoadOutOfLivesWaitsAwayForALifeAndPlaysOn) {
     const Value road = driver.Do("road 1");
     EXPECT_EQ(road["won"].AsInt(), 1);
     EXPECT_THAT(driver.Do("state")["windows"].ToJson(), testing::Not(testing::HasSubstr("MORE_LIVES")));
+}
+
+TEST(RoadCommands, ARoadInTheClimbWaitsForItsLivesPlaysToTheTopTakesTheChestOnceAndEndsOnTheWorldMap) {
+    Driver driver;
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 35});
+    auto& climb = game.Require<events::IHillClimbManager>();
+    ASSERT_TRUE(climb.IsEventActive());
+    const auto enter = [&] {
+        Step(driver, "tap IconInner - HillClimb");
+        Step(driver, "until state HillClimb");
+        Step(driver, "until idle");
+    };
+    // Eight steps up already, and none of the climb's own lives left: the world map's lives do not play it.
+    enter();
+    for (int win = 0; win < 8; ++win) climb.ReportWin();
+    auto& lives = game.Require<events::IHillClimbLivesManager>();
+    lives.AddLives(-lives.LivesCount());
+    Step(driver, "back");
+    Step(driver, "until state Main");
+    Step(driver, "until idle");
+    enter();
+    ASSERT_EQ(climb.Level(), 8);
+    const int coins = game.Require<economy::IInventoryManager>().Coins();
+    const int mapLevel = driver.Do("state")["level"].AsInt();
+
+    const Value road = driver.Do("road 100");
+    EXPECT_GE(road["won"].AsInt(), 2) << "the last two steps at least";
+    EXPECT_LT(road["won"].AsInt(), 100) << "the road ends with the climb";
+    const Value state = driver.Do("state");
+    EXPECT_EQ(TextOf(state, "state"), "Main");
+    EXPECT_EQ(state["level"].AsInt(), mapLevel) << "no level of the world map was played";
+    EXPECT_TRUE(state["climb"]["top"].AsBool());
+    EXPECT_TRUE(climb.IsRewardReceived());
+    EXPECT_THAT(state["windows"].ToJson(), testing::Not(testing::HasSubstr("REWARDS")));
+    int chestCoins = 0;
+    for (const persistence::RewardItem& item : climb.RewardItems())
+        if (item.Id == economy::GeneralItemId::Coin) chestCoins += item.Quantity;
+    EXPECT_GE(game.Require<economy::IInventoryManager>().Coins(), coins + chestCoins) << "the chest's coins";
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "contracts/events/IHillClimbLivesManager.hpp"
+#include "contracts/events/IHillClimbManager.hpp"
+#include "contracts/events/IHillClimbStateFlowManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IMainStateFlowManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
@@ -129,8 +132,10 @@ bool IsLoading(const DrivenGame& game) {
 /// The state, the level and the open windows.
 std::string Where(const DrivenGame& game) {
     const auto& states = game.Require<game::IGameStateManager>();
-    std::string where = fmt::format("{} at level {}", states.IsCurrent(GameState::Main) ? "the map" : "a level",
-                                    game.Require<services::IPlayerManager>().VisibleLevel());
+    const char* screen = states.IsCurrent(GameState::Main)        ? "the map"
+                         : states.IsCurrent(GameState::HillClimb) ? "the climb"
+                                                                  : "a level";
+    std::string where = fmt::format("{} at level {}", screen, game.Require<services::IPlayerManager>().VisibleLevel());
     for (const WindowId id : OpenWindows(game)) where += " " + EnumName(id);
     return where;
 }
@@ -201,6 +206,14 @@ bool Settle(Driver& driver) {
     }
 }
 
+/// Out of lives, a player leaves the game until the next life comes, and then plays on.
+void WaitAwayFor(Driver& driver, TimeSpan wait) {
+    driver.Do("pause");
+    driver.Do(fmt::format("skip {}", std::ceil(TotalSeconds(wait)) + 2));
+    driver.Do("resume");
+    driver.Frames().RunFor(1);
+}
+
 /// One step of a player's road: the answer to the window that waits, the tap on the board or on the map's Play, or a
 /// moment's wait.
 void Step(Driver& driver, const DrivenGame& game) {
@@ -223,7 +236,9 @@ void Step(Driver& driver, const DrivenGame& game) {
     static constexpr Answer OneButtonAnswers[] = {
         {WindowId::RATE_US, "RateUsWindow/Frame/Close"},
         {WindowId::QUIT, "QuitWindow/Frame/Content/PlayOn"},
+        {WindowId::HILL_CLIMB_LEVEL_QUIT, "HillClimbQuitWindow/Frame/Close"},
         {WindowId::LEVEL_COMPLETE, "Next"},
+        {WindowId::HILL_CLIMB_LEVEL_COMPLETE, "HillClimbLevelCompleteWindow/Frame/Content/Next"},
         {WindowId::NO_MORE_MOVES, "Frame/Close"},
         {WindowId::LEVEL_RETRY, "Retry"},
     };
@@ -235,11 +250,17 @@ void Step(Driver& driver, const DrivenGame& game) {
         // Out of lives: a player plays on once a life is there, and until then leaves the game for the time it takes.
         Settle(driver);
         if (TapIfThere(driver, "Buttons/PlayOn")) return;
-        const double wait = TotalSeconds(game.Require<map::ILivesManager>().ReceiveNewLifeTimeLeft());
-        driver.Do("pause");
-        driver.Do(fmt::format("skip {}", std::ceil(wait) + 2));
-        driver.Do("resume");
-        driver.Frames().RunFor(1);
+        WaitAwayFor(driver, game.Require<map::ILivesManager>().ReceiveNewLifeTimeLeft());
+    } else if (shows(WindowId::MORE_HILL_CLIMB_LIVES)) {
+        // The climb's own lives, the same way: its window's Play waits for all of them, so once one is there the
+        // window is closed for the level's start beneath it.
+        Settle(driver);
+        const auto& lives = game.Require<events::IHillClimbLivesManager>();
+        if (!lives.IsNoLives()) {
+            TapIfThere(driver, "MoreHillClimbLivesWindow/Frame/Close");
+            return;
+        }
+        WaitAwayFor(driver, lives.ReceiveNewLifeTimeLeft());
     } else if (shows(WindowId::REWARDS)) {
         // A chest that an event paid out, over the window that paid it, as the city's end: opened, then taken.
         Settle(driver);
@@ -282,6 +303,23 @@ void Step(Driver& driver, const DrivenGame& game) {
         // declines one for coins.
         Settle(driver);
         if (!TapIfThere(driver, "BuyBoosterPopup/Frame/Content/Use")) TapIfThere(driver, "BuyBoosterPopup/Frame/Close");
+    } else if (shows(WindowId::HILL_CLIMB_LEVEL_START)) {
+        Settle(driver);
+        TapIfThere(driver, "HillClimbLevelStartWindow/Frame/Content/Play");
+    } else if (states.IsCurrent(GameState::HillClimb)) {
+        // The climb's map: its notices are closed with the back key, which leaves the climb only when none is open;
+        // at rest, the HUD's Play opens the next level's start, and at the top its back button leads home.
+        Settle(driver);
+        if (!states.IsCurrent(GameState::HillClimb) ||
+            game.Require<events::IHillClimbStateFlowManager>().State() != events::HillClimbFlowStates::Idle)
+            return;
+        if (!windows.empty()) {
+            if (OpenWindows(game) == windows) driver.Do("back");
+        } else if (OpenWindows(game).empty()) {
+            waitAndTap(game.Require<events::IHillClimbManager>().IsRewardReceived()
+                           ? "BaseHud - HillClimb/TopArea/Bottom/Back"
+                           : "BaseHud - HillClimb/TopArea/Bottom/Play/Button - Play/Button");
+        }
     } else if (states.IsCurrent(GameState::Main) && IsMapLessonRunning(game)) {
         // A lesson of the map that opens a window of its own, such as the team lesson's "Join a Team", is followed
         // through its windows.
@@ -326,25 +364,47 @@ void AddRoadCommands(Driver& driver, const DrivenGame& game) {
         arguments.End();
         const auto isPlaying = [&] {
             const auto* states = game.FindContext() ? &game.Require<game::IGameStateManager>() : nullptr;
-            return states && (states->IsCurrent(GameState::Main) || states->IsCurrent(GameState::Game));
+            return states && (states->IsCurrent(GameState::Main) || states->IsCurrent(GameState::Game) ||
+                              states->IsCurrent(GameState::HillClimb));
         };
         if (!isPlaying())
             throw std::runtime_error("the road starts on the map or in a level: `until state Main` first");
         auto& player = game.Require<services::IPlayerManager>();
+        const auto& states = game.Require<game::IGameStateManager>();
+        const auto& climb = game.Require<events::IHillClimbManager>();
         const int first = player.VisibleLevel();
-        for (int step = 0; player.VisibleLevel() < first + levels; ++step) {
-            if (step > MostStepsPerLevel * (player.VisibleLevel() - first + 1)) {
-                throw std::runtime_error(fmt::format("the road is stuck after {} levels won, at {}",
-                                                     player.VisibleLevel() - first, driver.Do("state").ToJson()));
+        // The climb's levels won count too: each one a step up its ladder, and the top's, which leaves the ladder on
+        // its last step, the reward.
+        int climbWins = 0;
+        int climbLevel = climb.Level();
+        bool climbTop = climb.IsRewardReceived();
+        const auto won = [&] {
+            if (climb.Level() > climbLevel) climbWins += climb.Level() - climbLevel;
+            if (climb.IsRewardReceived() && !climbTop) ++climbWins;
+            climbLevel = climb.Level();
+            climbTop = climb.IsRewardReceived();
+            return player.VisibleLevel() - first + climbWins;
+        };
+        // A road in the climb ends with the climb, once its chest is taken and the player is home.
+        const auto isClimbOver = [&] {
+            return climbWins > 0 && climb.IsRewardReceived() && states.IsCurrent(GameState::Main);
+        };
+        for (int step = 0; won() < levels && !isClimbOver(); ++step) {
+            if (step > MostStepsPerLevel * (won() + 1)) {
+                throw std::runtime_error(
+                    fmt::format("the road is stuck after {} levels won, at {}", won(), driver.Do("state").ToJson()));
             }
             Step(driver, game);
         }
-        // The last level's complete window is left for the map, as a player would.
-        for (int step = 0; step < MostStepsPerLevel && IsOpen(game, WindowId::LEVEL_COMPLETE); ++step)
-            Step(driver, game);
+        // The last level's complete window is left for the map or the climb, as a player would; the climb's top is
+        // followed through its chest back to the world map.
+        const auto isFinishing = [&] {
+            return IsOpen(game, WindowId::LEVEL_COMPLETE) || IsOpen(game, WindowId::HILL_CLIMB_LEVEL_COMPLETE) ||
+                   (climb.IsRewardReceived() && climbWins > 0 && !states.IsCurrent(GameState::Main));
+        };
+        for (int step = 0; step < MostStepsPerLevel && isFinishing(); ++step) Step(driver, game);
         Settle(driver);
-        const int won = player.VisibleLevel() - first;
-        return Value::Of({{"won", won}, {"level", driver.Do("state")["level"]}});
+        return Value::Of({{"won", won()}, {"level", driver.Do("state")["level"]}});
     });
 }
 
