@@ -5,11 +5,13 @@
 #include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "economy/windows/RateUsManager.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
+#include "ui/windows/WindowTable.hpp"
 
 namespace hv::drive {
 namespace {
@@ -100,6 +102,47 @@ TEST(RoadCommands, ARoadOutOfLivesWaitsAwayForALifeAndPlaysOn) {
     EXPECT_EQ(road["won"].AsInt(), 1);
     EXPECT_THAT(driver.Do("state")["windows"].ToJson(), testing::Not(testing::HasSubstr("MORE_LIVES")));
 }
+
+// Over a level's complete window: the sign-in pages of its Connect, and the windows that a stray tap or a lesson
+// opens, which wait behind it.
+class OverTheCompleteWindow : public testing::TestWithParam<const char*> {};
+
+TEST_P(OverTheCompleteWindow, TheRoadClosesWhatOpensAndGoesOn) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = 12});
+    Step(driver, "tap Button - Play/Button");
+    Step(driver, "until window LEVEL_START");
+    Step(driver, "until idle");
+    Step(driver, "tap Play");
+    Step(driver, "until state Game");
+    Step(driver, "bot");
+    Step(driver, "until window LEVEL_COMPLETE");
+    const std::string opened = GetParam();
+    if (opened == "sign-in") {
+        Step(driver, "tap LevelCompleteWindow/Frame/Content/Footer/BottomPanel - Invite/Connect/Button");
+        Step(driver, "wait 2");
+        ASSERT_TRUE(Has(driver, "Window - Head Portrait/Quit")) << "the sign-in pages";
+    } else {
+        const ui::WindowRow& row = *ui::WindowTable::Find(ParseEnum<ui::WindowId>(opened).value());
+        game.Require<ui::IWindowsManager>().Open(row.Id,
+                                                 ui::WindowTable::SampleData(row, game.FindContext()->Injector()));
+        Step(driver, "wait 1");
+        ASSERT_TRUE(IsOpen(driver, opened));
+    }
+
+    // The level won counts once the player has gone on from its window.
+    const Value road = driver.Do("road 2");
+    EXPECT_EQ(road["won"].AsInt(), 2);
+    EXPECT_EQ(road["level"].AsInt(), 14);
+    EXPECT_FALSE(Has(driver, "Window - Head Portrait/Quit"));
+    EXPECT_THAT(driver.Do("state")["windows"].ToJson(), testing::Not(testing::HasSubstr(opened)));
+}
+
+INSTANTIATE_TEST_SUITE_P(RoadCommands, OverTheCompleteWindow,
+                         testing::Values("sign-in", "SETTINGS", "BANK", "CORVELLA_ID_CONNECT", "QUIT"),
+                         [](const auto& info) {
+                             return std::string(info.param) == "sign-in" ? "SignIn" : std::string(info.param);
+                         });
 
 TEST(RoadCommands, ARoadInTheClimbWaitsForItsLivesPlaysToTheTopTakesTheChestOnceAndEndsOnTheWorldMap) {
     Driver driver;

@@ -177,6 +177,17 @@ bool TapIfThere(Driver& driver, std::string_view pathEnd) {
     }
 }
 
+/// Taps the object where a tap reaches it now, and not a window's button beneath another. Whether it did.
+bool TapIfReachable(Driver& driver, std::string_view pathEnd) {
+    for (const Node& node : VisibleNodes()) {
+        if (node.tapPoint && UniquePath(*node.object).ends_with(pathEnd)) {
+            driver.Tap(*node.tapPoint);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool CloseAdvert(Driver& driver) {
@@ -226,9 +237,10 @@ void Step(Driver& driver, const DrivenGame& game) {
     };
     if (CloseAdvert(driver)) return;
     // The windows that a player answers with one button, in the order they come over one another: Rate us may open
-    // over the level's start. The back key leaves Rate us open, so a player who does not want to rate the game closes
-    // it; one who did not mean to quit stays; the out-of-moves window's first close offers more moves once more, and
-    // its second gives the level up.
+    // over the level's start, and the settings, the bank or the sign-in window over a level's complete window, where a
+    // stray tap or a lesson opened them; they are closed. The back key leaves Rate us open, so a player who does not
+    // want to rate the game closes it; one who did not mean to quit stays; the out-of-moves window's first close
+    // offers more moves once more, and its second gives the level up.
     struct Answer {
         WindowId window;
         std::string_view button;
@@ -236,17 +248,27 @@ void Step(Driver& driver, const DrivenGame& game) {
     static constexpr Answer OneButtonAnswers[] = {
         {WindowId::RATE_US, "RateUsWindow/Frame/Close"},
         {WindowId::QUIT, "QuitWindow/Frame/Content/PlayOn"},
+        {WindowId::CORVELLA_ID_CONNECT, "ConnectCorvellaIDPoup/Frame/Close"},
+        {WindowId::BANK, "BankWindow/Frame/Close"},
+        {WindowId::SETTINGS, "SettingsWindow/Frame/Close"},
+        {WindowId::LEVEL_QUIT, "LevelQuitWindow/Frame/Close"},
         {WindowId::HILL_CLIMB_LEVEL_QUIT, "HillClimbQuitWindow/Frame/Close"},
-        {WindowId::LEVEL_COMPLETE, "Next"},
+        {WindowId::LEVEL_SETTINGS, "LevelSettingsPopup/Frame/Close"},
+        {WindowId::LEVEL_COMPLETE, "/LevelCompleteWindow/Frame/Content/Next"},
         {WindowId::HILL_CLIMB_LEVEL_COMPLETE, "HillClimbLevelCompleteWindow/Frame/Content/Next"},
-        {WindowId::NO_MORE_MOVES, "Frame/Close"},
-        {WindowId::LEVEL_RETRY, "Retry"},
+        {WindowId::NO_MORE_MOVES, "NoMoreMovesWindow/Frame/Close"},
+        {WindowId::LEVEL_RETRY, "LevelRetryWindow/Frame/Content/Retry"},
     };
-    if (const auto answer = std::ranges::find_if(OneButtonAnswers, [&](const Answer& a) { return shows(a.window); });
-        answer != std::end(OneButtonAnswers)) {
+    if (std::ranges::any_of(OneButtonAnswers, [&](const Answer& a) { return shows(a.window); })) {
+        // The one on top is answered: a window that waits behind another takes its turn later.
         Settle(driver);
-        TapIfThere(driver, answer->button);
-    } else if (shows(WindowId::MORE_LIVES)) {
+        for (const Answer& answer : OneButtonAnswers) {
+            if (shows(answer.window) && TapIfReachable(driver, answer.button)) return;
+        }
+    }
+    // The account's sign-in pages, which the complete window's Connect opens over it, are closed by their close.
+    if (TapIfReachable(driver, "Window - Head Portrait/Quit")) return;
+    if (shows(WindowId::MORE_LIVES)) {
         // Out of lives: a player plays on once a life is there, and until then leaves the game for the time it takes.
         Settle(driver);
         if (TapIfThere(driver, "Buttons/PlayOn")) return;
