@@ -7,6 +7,7 @@
 #include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "economy/windows/RateUsManager.hpp"
+#include "engine/host/Zirur2Events.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
@@ -143,6 +144,26 @@ INSTANTIATE_TEST_SUITE_P(RoadCommands, OverTheCompleteWindow,
                          [](const auto& info) {
                              return std::string(info.param) == "sign-in" ? "SignIn" : std::string(info.param);
                          });
+
+TEST(RoadCommands, ARoadCancelsABoosterLeftArmedAndPlaysOn) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = 12});
+    game.Require<economy::IInventoryManager>().AddBooster(economy::GeneralItemId::Eraser, 1, true);
+    Step(driver, "tap Button - Play/Button");
+    Step(driver, "until window LEVEL_START");
+    Step(driver, "until idle");
+    Step(driver, "tap Play");
+    Step(driver, "until state Game");
+    Step(driver, "until idle");
+    Step(driver, "tap Hud - BoosterItem[0]");
+    Step(driver, "wait 1");
+    ASSERT_TRUE(engine::Zirur2Events::Instance().IsAbilitySelect()) << "the hammer is armed";
+
+    const Value road = driver.Do("road 1");
+    EXPECT_EQ(road["won"].AsInt(), 1);
+    EXPECT_EQ(game.Require<economy::IInventoryManager>().Count(economy::GeneralItemId::Eraser), 1)
+        << "the hammer is kept for later";
+}
 
 TEST(RoadCommands, ARoadInTheClimbWaitsForItsLivesPlaysToTheTopTakesTheChestOnceAndEndsOnTheWorldMap) {
     Driver driver;
