@@ -132,18 +132,31 @@ TEST(HillClimbPlay, TenWinsReachTheTopWhichPaysOnceShowsItsChestAndEndsOnTheWorl
         if (climb.Skin() != HillClimbSkin::Atlantis) {
             EXPECT_EQ(tree.find("TreasureChest_HillClimbAtlantis"), std::string::npos);
         }
+        bool rewardsLooked = false;
         for (int tap = 0; tap < 10 && IsOpen(driver, "REWARDS"); ++tap) {
             const Value nodes = driver.Do("nodes");
             for (const Value& node : nodes["nodes"].Items()) {
                 const std::string path = TextOf(node, "path");
-                if (node["tappable"].AsBool() &&
-                    (path.ends_with("Controls/Open") || path.ends_with("Controls/Claim"))) {
-                    driver.Do("tap " + path);
-                    break;
+                if (!node["tappable"].AsBool() ||
+                    !(path.ends_with("Controls/Open") || path.ends_with("Controls/Claim")))
+                    continue;
+                if (path.ends_with("Controls/Claim") && !std::exchange(rewardsLooked, true)) {
+                    // The top's five rewards stand in two rows between the chest and Claim, clear of its button.
+                    Step(driver, "wait 3");
+                    const std::string window = ToJson(driver.Do("tree StarChestRewardWindow"));
+                    const std::vector<Box> items = BoxesOf(window, "Count: Text ");
+                    const std::vector<Box> claim = BoxesOf(window, "Claim: Image, ButtonLabel ");
+                    EXPECT_EQ(items.size(), climb.RewardItems().size());
+                    ASSERT_EQ(claim.size(), 1u);
+                    for (const Box& item : items)
+                        EXPECT_LT(item.bottom + 10, claim.front().top) << "a count over Claim";
                 }
+                driver.Do("tap " + path);
+                break;
             }
             driver.Do("wait 1");
         }
+        EXPECT_TRUE(rewardsLooked);
         Step(driver, "until state Main");
         SettleBackOnTheMap(driver);
         after = Owned(game);
