@@ -17,6 +17,16 @@
 namespace hv::drive {
 namespace {
 
+/// From the map into its open level, by its Play and the start window's, until the board is at rest.
+void IntoTheLevel(Driver& driver) {
+    Step(driver, "tap Button - Play/Button");
+    Step(driver, "until window LEVEL_START");
+    Step(driver, "until idle");
+    Step(driver, "tap Play");
+    Step(driver, "until state Game");
+    Step(driver, "until idle");
+}
+
 TEST(RoadCommands, ARoadFromANewProfileWinsItsLevelAndFramesSayHowLongTheyTook) {
     Driver driver;
     const DrivenGame game(driver);
@@ -111,11 +121,7 @@ class OverTheCompleteWindow : public testing::TestWithParam<const char*> {};
 TEST_P(OverTheCompleteWindow, TheRoadClosesWhatOpensAndGoesOn) {
     Driver driver;
     const StartedGame game(driver, {.reach = 12});
-    Step(driver, "tap Button - Play/Button");
-    Step(driver, "until window LEVEL_START");
-    Step(driver, "until idle");
-    Step(driver, "tap Play");
-    Step(driver, "until state Game");
+    IntoTheLevel(driver);
     Step(driver, "bot");
     Step(driver, "until window LEVEL_COMPLETE");
     const std::string opened = GetParam();
@@ -149,12 +155,7 @@ TEST(RoadCommands, ARoadCancelsABoosterLeftArmedAndPlaysOn) {
     Driver driver;
     const StartedGame game(driver, {.reach = 12});
     game.Require<economy::IInventoryManager>().AddBooster(economy::GeneralItemId::Eraser, 1, true);
-    Step(driver, "tap Button - Play/Button");
-    Step(driver, "until window LEVEL_START");
-    Step(driver, "until idle");
-    Step(driver, "tap Play");
-    Step(driver, "until state Game");
-    Step(driver, "until idle");
+    IntoTheLevel(driver);
     Step(driver, "tap Hud - BoosterItem[0]");
     Step(driver, "wait 1");
     ASSERT_TRUE(engine::Zirur2Events::Instance().IsAbilitySelect()) << "the hammer is armed";
