@@ -236,6 +236,31 @@ TEST(HillClimbPlay, AfterAWinComeTheAdvertThenTheMarkersJumpThenTheNextLevelsSta
     EXPECT_GT(levelStart, arrived->first) << "the start opens once the marker has landed";
 }
 
+// Continue in the rules shows the loading screen and then enters the climb, also when the rules window goes under
+// the loading screen: by a back key pressed meanwhile, or closed by the windows.
+TEST(HillClimbPlay, ContinueInTheRulesEntersTheClimbThoughTheWindowGoesUnderTheLoadingScreen) {
+    for (const bool byBackKey : {true, false}) {
+        SCOPED_TRACE(byBackKey ? "the back key" : "closed by the windows");
+        Driver driver;
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 35});
+        Step(driver, "open HILL_CLIMB_RULES");
+        Step(driver, "until window HILL_CLIMB_RULES");
+        Step(driver, "until idle");
+        Step(driver, "tap HillClimbRulesWindow/Frame/Content/Continue");
+        Step(driver, "wait 0.1");
+        if (byBackKey) {
+            Step(driver, "back");
+        } else {
+            game.Require<ui::IWindowsManager>().CloseAll();
+        }
+        Step(driver, "until state HillClimb");
+        Step(driver, "until idle");
+        EXPECT_FALSE(IsOpen(driver, "HILL_CLIMB_RULES"));
+        EXPECT_FALSE(Has(driver, "LoadingScreen/Frame/Content/Loading/Word")) << "the loading screen has gone";
+        EXPECT_TRUE(Has(driver, "BaseHud - HillClimb/TopArea/Bottom/Play/Button - Play/Button"));
+    }
+}
+
 TEST(HillClimbPlay, TheBackKeyClosesTheTopWindowFirstAndLeavesTheClimbOnlyWhenNoneIsOpen) {
     Driver driver;
     const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 35});
