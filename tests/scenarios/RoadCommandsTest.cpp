@@ -146,10 +146,27 @@ TEST_P(OverTheCompleteWindow, TheRoadClosesWhatOpensAndGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RoadCommands, OverTheCompleteWindow,
-                         testing::Values("sign-in", "SETTINGS", "BANK", "CORVELLA_ID_CONNECT", "QUIT"),
+                         testing::Values("sign-in", "SETTINGS", "BANK", "CORVELLA_ID_CONNECT", "QUIT", "CONFIRMATION"),
                          [](const auto& info) {
                              return std::string(info.param) == "sign-in" ? "SignIn" : std::string(info.param);
                          });
+
+TEST(RoadCommands, ARoadInALevelClosesTheEventsWindowsThatATapOnTheirIconsOpenedAndPlaysOn) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = 30});
+    IntoTheLevel(driver);
+    for (const ui::WindowId id : {ui::WindowId::TREASURE_CHEST, ui::WindowId::CROWN_RUSH}) {
+        const ui::WindowRow& row = *ui::WindowTable::Find(id);
+        game.Require<ui::IWindowsManager>().Open(id, ui::WindowTable::SampleData(row, game.FindContext()->Injector()));
+    }
+    Step(driver, "until idle");
+    ASSERT_TRUE(IsOpen(driver, "TREASURE_CHEST"));
+
+    EXPECT_EQ(driver.Do("road 1")["won"].AsInt(), 1);
+    EXPECT_THAT(driver.Do("state")["windows"].ToJson(),
+                testing::AllOf(testing::Not(testing::HasSubstr("TREASURE_CHEST")),
+                               testing::Not(testing::HasSubstr("CROWN_RUSH"))));
+}
 
 TEST(RoadCommands, ARoadCancelsABoosterLeftArmedAndPlaysOn) {
     Driver driver;

@@ -217,6 +217,24 @@ bool Settle(Driver& driver) {
     }
 }
 
+/// A window that none of the answers fits, or that covers the button they tap, as the settling leaves it: closed by
+/// the close button in front where a tap reaches one, as a player would, or else by the back key.
+void CloseTheTopWindow(Driver& driver, const DrivenGame& game) {
+    const std::vector<WindowId> before = OpenWindows(game);
+    Settle(driver);
+    if (before.empty() || OpenWindows(game) != before) return;
+    std::optional<Vec2> close;
+    for (const Node& node : VisibleNodes()) {
+        if (node.tapPoint && UniquePath(*node.object).ends_with("/Frame/Close")) close = node.tapPoint;
+    }
+    if (close) {
+        driver.Tap(*close);
+        driver.Frames().RunFor(1);
+    } else {
+        driver.Do("back");
+    }
+}
+
 /// Out of lives, a player leaves the game until the next life comes, and then plays on.
 void WaitAwayFor(Driver& driver, TimeSpan wait) {
     driver.Do("pause");
@@ -238,9 +256,9 @@ void Step(Driver& driver, const DrivenGame& game) {
     if (CloseAdvert(driver)) return;
     // The windows that a player answers with one button, in the order they come over one another: Rate us may open
     // over the level's start, and the settings, the bank or the sign-in window over a level's complete window, where a
-    // stray tap or a lesson opened them; they are closed. The back key leaves Rate us open, so a player who does not
-    // want to rate the game closes it; one who did not mean to quit stays; the out-of-moves window's first close
-    // offers more moves once more, and its second gives the level up.
+    // stray tap or a lesson opened them; they are closed. A notice of a lost connection is confirmed. The back key
+    // leaves Rate us open, so a player who does not want to rate the game closes it; one who did not mean to quit
+    // stays; the out-of-moves window's first close offers more moves once more, and its second gives the level up.
     struct Answer {
         WindowId window;
         std::string_view button;
@@ -248,6 +266,7 @@ void Step(Driver& driver, const DrivenGame& game) {
     static constexpr Answer OneButtonAnswers[] = {
         {WindowId::RATE_US, "RateUsWindow/Frame/Close"},
         {WindowId::QUIT, "QuitWindow/Frame/Content/PlayOn"},
+        {WindowId::CONFIRMATION, "ConfirmationPopup/Frame/Content/Confirm"},
         {WindowId::CORVELLA_ID_CONNECT, "ConnectCorvellaIDPoup/Frame/Close"},
         {WindowId::BANK, "BankWindow/Frame/Close"},
         {WindowId::SETTINGS, "SettingsWindow/Frame/Close"},
@@ -266,7 +285,9 @@ void Step(Driver& driver, const DrivenGame& game) {
             if (shows(answer.window) && TapIfReachable(driver, answer.button)) return;
         }
     }
-    // The account's sign-in pages, which the complete window's Connect opens over it, are closed by their close.
+    // The account's sign-in pages, which the complete window's Connect opens over it, are closed by their close, and
+    // first the notice of a lost connection over them.
+    if (TapIfReachable(driver, "Window - NoConnection/Frame/Content/Buttons/Close")) return;
     if (TapIfReachable(driver, "Window - Head Portrait/Quit")) return;
     if (shows(WindowId::MORE_LIVES)) {
         // Out of lives: a player plays on once a life is there, and until then leaves the game for the time it takes.
@@ -314,7 +335,7 @@ void Step(Driver& driver, const DrivenGame& game) {
             waitAndTap("Rocket");
             driver.Frames().RunFor(0.5);
         }
-        TapIfThere(driver, "Play");
+        if (!TapIfReachable(driver, "Play")) CloseTheTopWindow(driver, game);
     } else if (states.IsCurrent(GameState::Game) && std::ranges::all_of(windows, [](WindowId id) {
                    return id == WindowId::LEVEL_GOAL || id == WindowId::GAME_LOGO;
                })) {
@@ -327,16 +348,16 @@ void Step(Driver& driver, const DrivenGame& game) {
         if (!TapIfThere(driver, "BuyBoosterPopup/Frame/Content/Use")) TapIfThere(driver, "BuyBoosterPopup/Frame/Close");
     } else if (shows(WindowId::HILL_CLIMB_LEVEL_START)) {
         Settle(driver);
-        TapIfThere(driver, "HillClimbLevelStartWindow/Frame/Content/Play");
+        if (!TapIfReachable(driver, "HillClimbLevelStartWindow/Frame/Content/Play")) CloseTheTopWindow(driver, game);
     } else if (states.IsCurrent(GameState::HillClimb)) {
-        // The climb's map: its notices are closed with the back key, which leaves the climb only when none is open;
+        // The climb's map: its notices are closed, where the back key would leave the climb only when none is open;
         // at rest, the HUD's Play opens the next level's start, and at the top its back button leads home.
         Settle(driver);
         if (!states.IsCurrent(GameState::HillClimb) ||
             game.Require<events::IHillClimbStateFlowManager>().State() != events::HillClimbFlowStates::Idle)
             return;
         if (!windows.empty()) {
-            if (OpenWindows(game) == windows) driver.Do("back");
+            CloseTheTopWindow(driver, game);
         } else if (OpenWindows(game).empty()) {
             waitAndTap(game.Require<events::IHillClimbManager>().IsRewardReceived()
                            ? "BaseHud - HillClimb/TopArea/Bottom/Back"
@@ -348,16 +369,18 @@ void Step(Driver& driver, const DrivenGame& game) {
         Settle(driver);
         driver.Do("lesson");
     } else if (states.IsCurrent(GameState::Main) && !windows.empty()) {
-        // An offer or a notice of the map's own, which a player closes: one back for a window still there once it
-        // is at rest, since a second would ask to quit the game.
-        Settle(driver);
-        if (OpenWindows(game) == windows) driver.Do("back");
+        // An offer or a notice of the map's own, which a player closes, once for a window still there at rest: a
+        // back key too many would ask to quit the game.
+        CloseTheTopWindow(driver, game);
     } else if (states.IsCurrent(GameState::Main)) {
         driver.Do("lesson");
         Settle(driver);
         if (OpenWindows(game).empty() &&
             game.Require<game::IMainStateFlowManager>().State() == game::MainFlowStates::Idle)
             waitAndTap("Button - Play/Button");
+    } else if (!windows.empty()) {
+        // In a level, an event's window that a tap on its icon opened, or the outcome of a purchase.
+        CloseTheTopWindow(driver, game);
     } else {
         driver.Frames().RunFor(0.5);
     }
