@@ -132,18 +132,31 @@ TEST(HillClimbPlay, TenWinsReachTheTopWhichPaysOnceShowsItsChestAndEndsOnTheWorl
         if (climb.Skin() != HillClimbSkin::Atlantis) {
             EXPECT_EQ(tree.find("TreasureChest_HillClimbAtlantis"), std::string::npos);
         }
+        bool rewardsLooked = false;
         for (int tap = 0; tap < 10 && IsOpen(driver, "REWARDS"); ++tap) {
             const Value nodes = driver.Do("nodes");
             for (const Value& node : nodes["nodes"].Items()) {
                 const std::string path = TextOf(node, "path");
-                if (node["tappable"].AsBool() &&
-                    (path.ends_with("Controls/Open") || path.ends_with("Controls/Claim"))) {
-                    driver.Do("tap " + path);
-                    break;
+                if (!node["tappable"].AsBool() ||
+                    !(path.ends_with("Controls/Open") || path.ends_with("Controls/Claim")))
+                    continue;
+                if (path.ends_with("Controls/Claim") && !std::exchange(rewardsLooked, true)) {
+                    // The top's five rewards stand in two rows between the chest and Claim, clear of its button.
+                    Step(driver, "wait 3");
+                    const std::string window = ToJson(driver.Do("tree StarChestRewardWindow"));
+                    const std::vector<Box> items = BoxesOf(window, "Count: Text ");
+                    const std::vector<Box> claim = BoxesOf(window, "Claim: Image, ButtonLabel ");
+                    EXPECT_EQ(items.size(), climb.RewardItems().size());
+                    ASSERT_EQ(claim.size(), 1u);
+                    for (const Box& item : items)
+                        EXPECT_LT(item.bottom + 10, claim.front().top) << "a count over Claim";
                 }
+                driver.Do("tap " + path);
+                break;
             }
             driver.Do("wait 1");
         }
+        EXPECT_TRUE(rewardsLooked);
         Step(driver, "until state Main");
         SettleBackOnTheMap(driver);
         after = Owned(game);
@@ -221,6 +234,31 @@ TEST(HillClimbPlay, AfterAWinComeTheAdvertThenTheMarkersJumpThenTheNextLevelsSta
     EXPECT_GT(left->first, advertClosed) << "the jump follows the advert";
     EXPECT_NEAR(arrived->first - left->first, 0.7, 0.15) << "a jump of 0.7 s";
     EXPECT_GT(levelStart, arrived->first) << "the start opens once the marker has landed";
+}
+
+// Continue in the rules shows the loading screen and then enters the climb, also when the rules window goes under
+// the loading screen: by a back key pressed meanwhile, or closed by the windows.
+TEST(HillClimbPlay, ContinueInTheRulesEntersTheClimbThoughTheWindowGoesUnderTheLoadingScreen) {
+    for (const bool byBackKey : {true, false}) {
+        SCOPED_TRACE(byBackKey ? "the back key" : "closed by the windows");
+        Driver driver;
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 35});
+        Step(driver, "open HILL_CLIMB_RULES");
+        Step(driver, "until window HILL_CLIMB_RULES");
+        Step(driver, "until idle");
+        Step(driver, "tap HillClimbRulesWindow/Frame/Content/Continue");
+        Step(driver, "wait 0.1");
+        if (byBackKey) {
+            Step(driver, "back");
+        } else {
+            game.Require<ui::IWindowsManager>().CloseAll();
+        }
+        Step(driver, "until state HillClimb");
+        Step(driver, "until idle");
+        EXPECT_FALSE(IsOpen(driver, "HILL_CLIMB_RULES"));
+        EXPECT_FALSE(Has(driver, "LoadingScreen/Frame/Content/Loading/Word")) << "the loading screen has gone";
+        EXPECT_TRUE(Has(driver, "BaseHud - HillClimb/TopArea/Bottom/Play/Button - Play/Button"));
+    }
 }
 
 TEST(HillClimbPlay, TheBackKeyClosesTheTopWindowFirstAndLeavesTheClimbOnlyWhenNoneIsOpen) {

@@ -1,15 +1,31 @@
 #include <gmock/gmock.h>
 
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/events/IHillClimbLivesManager.hpp"
+#include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "economy/windows/RateUsManager.hpp"
+#include "engine/host/Zirur2Events.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
+#include "ui/windows/WindowTable.hpp"
 
 namespace hv::drive {
 namespace {
+
+/// From the map into its open level, by its Play and the start window's, until the board is at rest.
+void IntoTheLevel(Driver& driver) {
+    Step(driver, "tap Button - Play/Button");
+    Step(driver, "until window LEVEL_START");
+    Step(driver, "until idle");
+    Step(driver, "tap Play");
+    Step(driver, "until state Game");
+    Step(driver, "until idle");
+}
 
 TEST(RoadCommands, ARoadFromANewProfileWinsItsLevelAndFramesSayHowLongTheyTook) {
     Driver driver;
@@ -96,6 +112,113 @@ TEST(RoadCommands, ARoadOutOfLivesWaitsAwayForALifeAndPlaysOn) {
     const Value road = driver.Do("road 1");
     EXPECT_EQ(road["won"].AsInt(), 1);
     EXPECT_THAT(driver.Do("state")["windows"].ToJson(), testing::Not(testing::HasSubstr("MORE_LIVES")));
+}
+
+// Over a level's complete window: the sign-in pages of its Connect, and the windows that a stray tap or a lesson
+// opens, which wait behind it.
+class OverTheCompleteWindow : public testing::TestWithParam<const char*> {};
+
+TEST_P(OverTheCompleteWindow, TheRoadClosesWhatOpensAndGoesOn) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = 12});
+    IntoTheLevel(driver);
+    Step(driver, "bot");
+    Step(driver, "until window LEVEL_COMPLETE");
+    const std::string opened = GetParam();
+    if (opened == "sign-in") {
+        Step(driver, "tap LevelCompleteWindow/Frame/Content/Footer/BottomPanel - Invite/Connect/Button");
+        Step(driver, "wait 2");
+        ASSERT_TRUE(Has(driver, "Window - Head Portrait/Quit")) << "the sign-in pages";
+    } else {
+        const ui::WindowRow& row = *ui::WindowTable::Find(ParseEnum<ui::WindowId>(opened).value());
+        game.Require<ui::IWindowsManager>().Open(row.Id,
+                                                 ui::WindowTable::SampleData(row, game.FindContext()->Injector()));
+        Step(driver, "wait 1");
+        ASSERT_TRUE(IsOpen(driver, opened));
+    }
+
+    // The level won counts once the player has gone on from its window.
+    const Value road = driver.Do("road 2");
+    EXPECT_EQ(road["won"].AsInt(), 2);
+    EXPECT_EQ(road["level"].AsInt(), 14);
+    EXPECT_FALSE(Has(driver, "Window - Head Portrait/Quit"));
+    EXPECT_THAT(driver.Do("state")["windows"].ToJson(), testing::Not(testing::HasSubstr(opened)));
+}
+
+INSTANTIATE_TEST_SUITE_P(RoadCommands, OverTheCompleteWindow,
+                         testing::Values("sign-in", "SETTINGS", "BANK", "CORVELLA_ID_CONNECT", "QUIT", "CONFIRMATION"),
+                         [](const auto& info) {
+                             return std::string(info.param) == "sign-in" ? "SignIn" : std::string(info.param);
+                         });
+
+TEST(RoadCommands, ARoadInALevelClosesTheEventsWindowsThatATapOnTheirIconsOpenedAndPlaysOn) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = 30});
+    IntoTheLevel(driver);
+    for (const ui::WindowId id : {ui::WindowId::TREASURE_CHEST, ui::WindowId::CROWN_RUSH}) {
+        const ui::WindowRow& row = *ui::WindowTable::Find(id);
+        game.Require<ui::IWindowsManager>().Open(id, ui::WindowTable::SampleData(row, game.FindContext()->Injector()));
+    }
+    Step(driver, "until idle");
+    ASSERT_TRUE(IsOpen(driver, "TREASURE_CHEST"));
+
+    EXPECT_EQ(driver.Do("road 1")["won"].AsInt(), 1);
+    EXPECT_THAT(driver.Do("state")["windows"].ToJson(),
+                testing::AllOf(testing::Not(testing::HasSubstr("TREASURE_CHEST")),
+                               testing::Not(testing::HasSubstr("CROWN_RUSH"))));
+}
+
+TEST(RoadCommands, ARoadCancelsABoosterLeftArmedAndPlaysOn) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = 12});
+    game.Require<economy::IInventoryManager>().AddBooster(economy::GeneralItemId::Eraser, 1, true);
+    IntoTheLevel(driver);
+    Step(driver, "tap Hud - BoosterItem[0]");
+    Step(driver, "wait 1");
+    ASSERT_TRUE(engine::Zirur2Events::Instance().IsAbilitySelect()) << "the hammer is armed";
+
+    const Value road = driver.Do("road 1");
+    EXPECT_EQ(road["won"].AsInt(), 1);
+    EXPECT_EQ(game.Require<economy::IInventoryManager>().Count(economy::GeneralItemId::Eraser), 1)
+        << "the hammer is kept for later";
+}
+
+TEST(RoadCommands, ARoadInTheClimbWaitsForItsLivesPlaysToTheTopTakesTheChestOnceAndEndsOnTheWorldMap) {
+    Driver driver;
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 35});
+    auto& climb = game.Require<events::IHillClimbManager>();
+    ASSERT_TRUE(climb.IsEventActive());
+    const auto enter = [&] {
+        Step(driver, "tap IconInner - HillClimb");
+        Step(driver, "until state HillClimb");
+        Step(driver, "until idle");
+    };
+    // Eight steps up already, and none of the climb's own lives left: the world map's lives do not play it.
+    enter();
+    for (int win = 0; win < 8; ++win) climb.ReportWin();
+    auto& lives = game.Require<events::IHillClimbLivesManager>();
+    lives.AddLives(-lives.LivesCount());
+    Step(driver, "back");
+    Step(driver, "until state Main");
+    Step(driver, "until idle");
+    enter();
+    ASSERT_EQ(climb.Level(), 8);
+    const int coins = game.Require<economy::IInventoryManager>().Coins();
+    const int mapLevel = driver.Do("state")["level"].AsInt();
+
+    const Value road = driver.Do("road 100");
+    EXPECT_GE(road["won"].AsInt(), 2) << "the last two steps at least";
+    EXPECT_LT(road["won"].AsInt(), 100) << "the road ends with the climb";
+    const Value state = driver.Do("state");
+    EXPECT_EQ(TextOf(state, "state"), "Main");
+    EXPECT_EQ(state["level"].AsInt(), mapLevel) << "no level of the world map was played";
+    EXPECT_TRUE(state["climb"]["top"].AsBool());
+    EXPECT_TRUE(climb.IsRewardReceived());
+    EXPECT_THAT(state["windows"].ToJson(), testing::Not(testing::HasSubstr("REWARDS")));
+    int chestCoins = 0;
+    for (const persistence::RewardItem& item : climb.RewardItems())
+        if (item.Id == economy::GeneralItemId::Coin) chestCoins += item.Quantity;
+    EXPECT_GE(game.Require<economy::IInventoryManager>().Coins(), coins + chestCoins) << "the chest's coins";
 }
 
 }  // namespace

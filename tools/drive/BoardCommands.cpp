@@ -5,8 +5,10 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/model/Contexts.hpp"
+#include "level/hud/LevelHudViews.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "tools/board/BoardSnapshot.hpp"
@@ -14,6 +16,7 @@
 #include "tools/board/Bot.hpp"
 #include "tools/board/TutorialFollower.hpp"
 #include "tools/drive/DrivenGame.hpp"
+#include "tools/drive/Nodes.hpp"
 #include "tutorials/level/GameTutorialManager.hpp"
 #include "tutorials/map/MapTutorialManager.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
@@ -135,6 +138,19 @@ int FollowLesson(Driver& driver, const DrivenGame& game, const ActionBase& lesso
     return 1;
 }
 
+/// A booster tapped and not yet used, by a stray tap, waits for a cell that may never suit it: a player who did not
+/// mean to take it taps it again, which puts it back. Whether there was one.
+bool CancelArmedBooster(Driver& driver) {
+    if (!engine::Zirur2Events::Instance().IsAbilitySelect()) return false;
+    for (level::HudBoosterItemView* booster : Scene::FindComponents<level::HudBoosterItemView>()) {
+        if (booster->State() != level::BoosterItemState::Selected || !booster->Object().ActiveInHierarchy()) continue;
+        driver.Tap(AimAt(booster->Object()));
+        driver.Frames().RunFor(SecondsBetweenTaps);
+        return true;
+    }
+    return false;
+}
+
 /// The cell as a point of the screen, pixels from the top left.
 Value TopLeftPoint(Vec2 point) {
     return Value::Of({{"x", std::lround(point.x)}, {"y", std::lround(Screen::Height() - point.y)}});
@@ -207,6 +223,7 @@ void AddBoardCommands(Driver& driver, const DrivenGame& game) {
                 driver.UntilIdle();
                 return Value::Of({{"taps", taps}, {"window", EnumName(*window)}});
             }
+            if (takesTaps && CancelArmedBooster(driver)) continue;
             const std::vector<Vec2i> cells =
                 takesTaps ? tools::RankTaps(tools::BoardSnapshot::Take()) : std::vector<Vec2i>();
             if (cells.empty()) {

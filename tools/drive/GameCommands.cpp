@@ -6,6 +6,8 @@
 #endif
 
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/events/IHillClimbLivesManager.hpp"
+#include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/ILoadingTasks.hpp"
@@ -71,13 +73,23 @@ Value Describe(const DrivenGame& game) {
     const auto* lives = Find<map::ILivesManager>(game);
     const auto* inventory = Find<economy::IInventoryManager>(game);
     const auto* mapFlow = Find<game::IMainStateFlowManager>(game);
+    // The climb while it runs: the step that its next level stands on, its own lives, and whether the top is reached.
+    Value climb;
+    const auto* climbEvent = Find<events::IHillClimbManager>(game);
+    const auto* climbLives = Find<events::IHillClimbLivesManager>(game);
+    if (climbEvent && climbLives && climbEvent->IsEventActive()) {
+        climb = Value::Of({{"level", climbEvent->Level() + 1},
+                           {"lives", climbLives->LivesCount()},
+                           {"top", climbEvent->IsRewardReceived()}});
+    }
     return Value::Of({{"state", std::string(StateName(game))},
                       {"mapFlow", mapFlow ? Value(EnumName(mapFlow->State())) : Value()},
                       {"windows", std::move(windows)},
                       {"level", player ? Value(player->VisibleLevel()) : Value()},
                       {"lives", lives ? Value(lives->LivesCount()) : Value()},
                       {"coins", inventory ? Value(inventory->VisibleCoins()) : Value()},
-                      {"stars", inventory ? Value(inventory->Stars()) : Value()}});
+                      {"stars", inventory ? Value(inventory->Stars()) : Value()},
+                      {"climb", std::move(climb)}});
 }
 
 int CountObjects(const SceneObject& object) {

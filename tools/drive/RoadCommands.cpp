@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "contracts/events/IHillClimbLivesManager.hpp"
+#include "contracts/events/IHillClimbManager.hpp"
+#include "contracts/events/IHillClimbStateFlowManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IMainStateFlowManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
@@ -129,8 +132,10 @@ bool IsLoading(const DrivenGame& game) {
 /// The state, the level and the open windows.
 std::string Where(const DrivenGame& game) {
     const auto& states = game.Require<game::IGameStateManager>();
-    std::string where = fmt::format("{} at level {}", states.IsCurrent(GameState::Main) ? "the map" : "a level",
-                                    game.Require<services::IPlayerManager>().VisibleLevel());
+    const char* screen = states.IsCurrent(GameState::Main)        ? "the map"
+                         : states.IsCurrent(GameState::HillClimb) ? "the climb"
+                                                                  : "a level";
+    std::string where = fmt::format("{} at level {}", screen, game.Require<services::IPlayerManager>().VisibleLevel());
     for (const WindowId id : OpenWindows(game)) where += " " + EnumName(id);
     return where;
 }
@@ -172,6 +177,17 @@ bool TapIfThere(Driver& driver, std::string_view pathEnd) {
     }
 }
 
+/// Taps the object where a tap reaches it now, and not a window's button beneath another. Whether it did.
+bool TapIfReachable(Driver& driver, std::string_view pathEnd) {
+    for (const Node& node : VisibleNodes()) {
+        if (node.tapPoint && UniquePath(*node.object).ends_with(pathEnd)) {
+            driver.Tap(*node.tapPoint);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool CloseAdvert(Driver& driver) {
@@ -201,6 +217,32 @@ bool Settle(Driver& driver) {
     }
 }
 
+/// A window that none of the answers fits, or that covers the button they tap, as the settling leaves it: closed by
+/// the close button in front where a tap reaches one, as a player would, or else by the back key.
+void CloseTheTopWindow(Driver& driver, const DrivenGame& game) {
+    const std::vector<WindowId> before = OpenWindows(game);
+    Settle(driver);
+    if (before.empty() || OpenWindows(game) != before) return;
+    std::optional<Vec2> close;
+    for (const Node& node : VisibleNodes()) {
+        if (node.tapPoint && UniquePath(*node.object).ends_with("/Frame/Close")) close = node.tapPoint;
+    }
+    if (close) {
+        driver.Tap(*close);
+        driver.Frames().RunFor(1);
+    } else {
+        driver.Do("back");
+    }
+}
+
+/// Out of lives, a player leaves the game until the next life comes, and then plays on.
+void WaitAwayFor(Driver& driver, TimeSpan wait) {
+    driver.Do("pause");
+    driver.Do(fmt::format("skip {}", std::ceil(TotalSeconds(wait)) + 2));
+    driver.Do("resume");
+    driver.Frames().RunFor(1);
+}
+
 /// One step of a player's road: the answer to the window that waits, the tap on the board or on the map's Play, or a
 /// moment's wait.
 void Step(Driver& driver, const DrivenGame& game) {
@@ -213,9 +255,10 @@ void Step(Driver& driver, const DrivenGame& game) {
     };
     if (CloseAdvert(driver)) return;
     // The windows that a player answers with one button, in the order they come over one another: Rate us may open
-    // over the level's start. The back key leaves Rate us open, so a player who does not want to rate the game closes
-    // it; one who did not mean to quit stays; the out-of-moves window's first close offers more moves once more, and
-    // its second gives the level up.
+    // over the level's start, and the settings, the bank or the sign-in window over a level's complete window, where a
+    // stray tap or a lesson opened them; they are closed. A notice of a lost connection is confirmed. The back key
+    // leaves Rate us open, so a player who does not want to rate the game closes it; one who did not mean to quit
+    // stays; the out-of-moves window's first close offers more moves once more, and its second gives the level up.
     struct Answer {
         WindowId window;
         std::string_view button;
@@ -223,23 +266,44 @@ void Step(Driver& driver, const DrivenGame& game) {
     static constexpr Answer OneButtonAnswers[] = {
         {WindowId::RATE_US, "RateUsWindow/Frame/Close"},
         {WindowId::QUIT, "QuitWindow/Frame/Content/PlayOn"},
-        {WindowId::LEVEL_COMPLETE, "Next"},
-        {WindowId::NO_MORE_MOVES, "Frame/Close"},
-        {WindowId::LEVEL_RETRY, "Retry"},
+        {WindowId::CONFIRMATION, "ConfirmationPopup/Frame/Content/Confirm"},
+        {WindowId::CORVELLA_ID_CONNECT, "ConnectCorvellaIDPoup/Frame/Close"},
+        {WindowId::BANK, "BankWindow/Frame/Close"},
+        {WindowId::SETTINGS, "SettingsWindow/Frame/Close"},
+        {WindowId::LEVEL_QUIT, "LevelQuitWindow/Frame/Close"},
+        {WindowId::HILL_CLIMB_LEVEL_QUIT, "HillClimbQuitWindow/Frame/Close"},
+        {WindowId::LEVEL_SETTINGS, "LevelSettingsPopup/Frame/Close"},
+        {WindowId::LEVEL_COMPLETE, "/LevelCompleteWindow/Frame/Content/Next"},
+        {WindowId::HILL_CLIMB_LEVEL_COMPLETE, "HillClimbLevelCompleteWindow/Frame/Content/Next"},
+        {WindowId::NO_MORE_MOVES, "NoMoreMovesWindow/Frame/Close"},
+        {WindowId::LEVEL_RETRY, "LevelRetryWindow/Frame/Content/Retry"},
     };
-    if (const auto answer = std::ranges::find_if(OneButtonAnswers, [&](const Answer& a) { return shows(a.window); });
-        answer != std::end(OneButtonAnswers)) {
+    if (std::ranges::any_of(OneButtonAnswers, [&](const Answer& a) { return shows(a.window); })) {
+        // The one on top is answered: a window that waits behind another takes its turn later.
         Settle(driver);
-        TapIfThere(driver, answer->button);
-    } else if (shows(WindowId::MORE_LIVES)) {
+        for (const Answer& answer : OneButtonAnswers) {
+            if (shows(answer.window) && TapIfReachable(driver, answer.button)) return;
+        }
+    }
+    // The account's sign-in pages, which the complete window's Connect opens over it, are closed by their close, and
+    // first the notice of a lost connection over them.
+    if (TapIfReachable(driver, "Window - NoConnection/Frame/Content/Buttons/Close")) return;
+    if (TapIfReachable(driver, "Window - Head Portrait/Quit")) return;
+    if (shows(WindowId::MORE_LIVES)) {
         // Out of lives: a player plays on once a life is there, and until then leaves the game for the time it takes.
         Settle(driver);
         if (TapIfThere(driver, "Buttons/PlayOn")) return;
-        const double wait = TotalSeconds(game.Require<map::ILivesManager>().ReceiveNewLifeTimeLeft());
-        driver.Do("pause");
-        driver.Do(fmt::format("skip {}", std::ceil(wait) + 2));
-        driver.Do("resume");
-        driver.Frames().RunFor(1);
+        WaitAwayFor(driver, game.Require<map::ILivesManager>().ReceiveNewLifeTimeLeft());
+    } else if (shows(WindowId::MORE_HILL_CLIMB_LIVES)) {
+        // The climb's own lives, the same way: its window's Play waits for all of them, so once one is there the
+        // window is closed for the level's start beneath it.
+        Settle(driver);
+        const auto& lives = game.Require<events::IHillClimbLivesManager>();
+        if (!lives.IsNoLives()) {
+            TapIfThere(driver, "MoreHillClimbLivesWindow/Frame/Close");
+            return;
+        }
+        WaitAwayFor(driver, lives.ReceiveNewLifeTimeLeft());
     } else if (shows(WindowId::REWARDS)) {
         // A chest that an event paid out, over the window that paid it, as the city's end: opened, then taken.
         Settle(driver);
@@ -271,7 +335,7 @@ void Step(Driver& driver, const DrivenGame& game) {
             waitAndTap("Rocket");
             driver.Frames().RunFor(0.5);
         }
-        TapIfThere(driver, "Play");
+        if (!TapIfReachable(driver, "Play")) CloseTheTopWindow(driver, game);
     } else if (states.IsCurrent(GameState::Game) && std::ranges::all_of(windows, [](WindowId id) {
                    return id == WindowId::LEVEL_GOAL || id == WindowId::GAME_LOGO;
                })) {
@@ -282,22 +346,41 @@ void Step(Driver& driver, const DrivenGame& game) {
         // declines one for coins.
         Settle(driver);
         if (!TapIfThere(driver, "BuyBoosterPopup/Frame/Content/Use")) TapIfThere(driver, "BuyBoosterPopup/Frame/Close");
+    } else if (shows(WindowId::HILL_CLIMB_LEVEL_START)) {
+        Settle(driver);
+        if (!TapIfReachable(driver, "HillClimbLevelStartWindow/Frame/Content/Play")) CloseTheTopWindow(driver, game);
+    } else if (states.IsCurrent(GameState::HillClimb)) {
+        // The climb's map: its notices are closed, where the back key would leave the climb only when none is open;
+        // at rest, the HUD's Play opens the next level's start, and at the top its back button leads home.
+        Settle(driver);
+        if (!states.IsCurrent(GameState::HillClimb) ||
+            game.Require<events::IHillClimbStateFlowManager>().State() != events::HillClimbFlowStates::Idle)
+            return;
+        if (!windows.empty()) {
+            CloseTheTopWindow(driver, game);
+        } else if (OpenWindows(game).empty()) {
+            waitAndTap(game.Require<events::IHillClimbManager>().IsRewardReceived()
+                           ? "BaseHud - HillClimb/TopArea/Bottom/Back"
+                           : "BaseHud - HillClimb/TopArea/Bottom/Play/Button - Play/Button");
+        }
     } else if (states.IsCurrent(GameState::Main) && IsMapLessonRunning(game)) {
         // A lesson of the map that opens a window of its own, such as the team lesson's "Join a Team", is followed
         // through its windows.
         Settle(driver);
         driver.Do("lesson");
     } else if (states.IsCurrent(GameState::Main) && !windows.empty()) {
-        // An offer or a notice of the map's own, which a player closes: one back for a window still there once it
-        // is at rest, since a second would ask to quit the game.
-        Settle(driver);
-        if (OpenWindows(game) == windows) driver.Do("back");
+        // An offer or a notice of the map's own, which a player closes, once for a window still there at rest: a
+        // back key too many would ask to quit the game.
+        CloseTheTopWindow(driver, game);
     } else if (states.IsCurrent(GameState::Main)) {
         driver.Do("lesson");
         Settle(driver);
         if (OpenWindows(game).empty() &&
             game.Require<game::IMainStateFlowManager>().State() == game::MainFlowStates::Idle)
             waitAndTap("Button - Play/Button");
+    } else if (!windows.empty()) {
+        // In a level, an event's window that a tap on its icon opened, or the outcome of a purchase.
+        CloseTheTopWindow(driver, game);
     } else {
         driver.Frames().RunFor(0.5);
     }
@@ -326,25 +409,47 @@ void AddRoadCommands(Driver& driver, const DrivenGame& game) {
         arguments.End();
         const auto isPlaying = [&] {
             const auto* states = game.FindContext() ? &game.Require<game::IGameStateManager>() : nullptr;
-            return states && (states->IsCurrent(GameState::Main) || states->IsCurrent(GameState::Game));
+            return states && (states->IsCurrent(GameState::Main) || states->IsCurrent(GameState::Game) ||
+                              states->IsCurrent(GameState::HillClimb));
         };
         if (!isPlaying())
             throw std::runtime_error("the road starts on the map or in a level: `until state Main` first");
         auto& player = game.Require<services::IPlayerManager>();
+        const auto& states = game.Require<game::IGameStateManager>();
+        const auto& climb = game.Require<events::IHillClimbManager>();
         const int first = player.VisibleLevel();
-        for (int step = 0; player.VisibleLevel() < first + levels; ++step) {
-            if (step > MostStepsPerLevel * (player.VisibleLevel() - first + 1)) {
-                throw std::runtime_error(fmt::format("the road is stuck after {} levels won, at {}",
-                                                     player.VisibleLevel() - first, driver.Do("state").ToJson()));
+        // The climb's levels won count too: each one a step up its ladder, and the top's, which leaves the ladder on
+        // its last step, the reward.
+        int climbWins = 0;
+        int climbLevel = climb.Level();
+        bool climbTop = climb.IsRewardReceived();
+        const auto won = [&] {
+            if (climb.Level() > climbLevel) climbWins += climb.Level() - climbLevel;
+            if (climb.IsRewardReceived() && !climbTop) ++climbWins;
+            climbLevel = climb.Level();
+            climbTop = climb.IsRewardReceived();
+            return player.VisibleLevel() - first + climbWins;
+        };
+        // A road in the climb ends with the climb, once its chest is taken and the player is home.
+        const auto isClimbOver = [&] {
+            return climbWins > 0 && climb.IsRewardReceived() && states.IsCurrent(GameState::Main);
+        };
+        for (int step = 0; won() < levels && !isClimbOver(); ++step) {
+            if (step > MostStepsPerLevel * (won() + 1)) {
+                throw std::runtime_error(
+                    fmt::format("the road is stuck after {} levels won, at {}", won(), driver.Do("state").ToJson()));
             }
             Step(driver, game);
         }
-        // The last level's complete window is left for the map, as a player would.
-        for (int step = 0; step < MostStepsPerLevel && IsOpen(game, WindowId::LEVEL_COMPLETE); ++step)
-            Step(driver, game);
+        // The last level's complete window is left for the map or the climb, as a player would; the climb's top is
+        // followed through its chest back to the world map.
+        const auto isFinishing = [&] {
+            return IsOpen(game, WindowId::LEVEL_COMPLETE) || IsOpen(game, WindowId::HILL_CLIMB_LEVEL_COMPLETE) ||
+                   (climb.IsRewardReceived() && climbWins > 0 && !states.IsCurrent(GameState::Main));
+        };
+        for (int step = 0; step < MostStepsPerLevel && isFinishing(); ++step) Step(driver, game);
         Settle(driver);
-        const int won = player.VisibleLevel() - first;
-        return Value::Of({{"won", won}, {"level", driver.Do("state")["level"]}});
+        return Value::Of({{"won", won()}, {"level", driver.Do("state")["level"]}});
     });
 }
 

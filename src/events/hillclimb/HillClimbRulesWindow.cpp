@@ -83,12 +83,15 @@ void HillClimbRulesWindowMediator::ChangeStateToHillClimb() {
     if (_gameStateManager->IsCurrent(game::GameState::Main)) {
         _isLeaving = true;
         const TaskPtr loading = std::make_shared<shell::ShowLoadingAsyncTask>(*_injector);
-        loading->Complete.Add(this, [this] {
-            Close(false);
-            if (!_gameStateManager->IsCurrent(game::GameState::HillClimb)) {
-                _gameStateManager->SetCurrent(game::GameState::HillClimb);
+        // The window may be gone by the time the loading screen stands, closed under it by another window's chain:
+        // the climb is entered all the same, or the loading screen would stay over the map for good.
+        loading->Complete.Add([self = Handle<Tracked>(this), this, states = &*_gameStateManager,
+                               scheduler = &*_manageableTaskScheduler, injector = &*_injector] {
+            if (self) Close(false);
+            if (!states->IsCurrent(game::GameState::HillClimb)) {
+                states->SetCurrent(game::GameState::HillClimb);
             } else {
-                _manageableTaskScheduler->ExecuteImmediately(std::make_shared<shell::HideLoadingAsyncTask>(*_injector));
+                scheduler->ExecuteImmediately(std::make_shared<shell::HideLoadingAsyncTask>(*injector));
             }
         });
         _manageableTaskScheduler->ExecuteImmediately(loading);

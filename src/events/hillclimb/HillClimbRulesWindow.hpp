@@ -53,8 +53,11 @@ public:
     void Mediate() override;
     void UnMediate() override;
     void Close(bool byIconClick = false) override;
-    /// The back key closes as the close icon does, so that a pop-up sequence hears that it was left.
-    void Back(bool = false) override { CloseByIconClick(); }
+    /// The back key closes as the close icon does, so that a pop-up sequence hears that it was left; once Continue
+    /// is on its way into the climb, it does nothing.
+    void Back(bool = false) override {
+        if (!_isLeaving) CloseByIconClick();
+    }
 
 private:
     void UpdateLocales() override;
