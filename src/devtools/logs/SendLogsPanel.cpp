@@ -4,6 +4,7 @@
 #include "contracts/map/IMapCheatsManager.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/graphics/Text.hpp"
 #include "shell/mediation/MediatorClass.hpp"
 
 namespace hv::devtools {
@@ -21,16 +22,23 @@ void SendLogsView::OnDisable() {
     if (_sendButton) _sendButton->onClick.RemoveAll(this);
 }
 
+void SendLogsView::SetStatus(const std::string& text) {
+    if (_status) _status->SetText(text);
+}
+
 void SendLogsView::Describe(Fields<SendLogsView>& f) {
     f.Base<CheatPanelView>();
     f("button", &SendLogsView::_button);
     f("sendButton", &SendLogsView::_sendButton);
+    f("status", &SendLogsView::_status);
 }
 
 void SendLogsMediator::Mediate() {
     // The HUD base is left out on purpose: the panel keeps its state while pop-ups come and go.
     Target()->OnActivityButtonClicked.Add(this, &SendLogsMediator::OnChangeActivity);
     Target()->OnSendButtonClicked.Add(this, &SendLogsMediator::OnSend);
+    _dropBoxManager->STATUS_CHANGED.Add(this, &SendLogsMediator::OnStatusChanged);
+    OnStatusChanged();
 }
 
 void SendLogsMediator::UnMediate() {
@@ -38,6 +46,7 @@ void SendLogsMediator::UnMediate() {
         view->OnActivityButtonClicked.RemoveAll(this);
         view->OnSendButtonClicked.RemoveAll(this);
     }
+    _dropBoxManager->STATUS_CHANGED.RemoveAll(this);
     // Left open, the panel would leave the map busy with nothing on it.
     if (_isActive) _mapCheatsManager->IsCheating = false;
     _isActive = false;
@@ -50,5 +59,7 @@ void SendLogsMediator::OnChangeActivity() {
 }
 
 void SendLogsMediator::OnSend() { _dropBoxManager->SendLogsToServer(); }
+
+void SendLogsMediator::OnStatusChanged() { Target()->SetStatus(_dropBoxManager->Status()); }
 
 }  // namespace hv::devtools
