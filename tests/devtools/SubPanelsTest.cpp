@@ -2,6 +2,7 @@
 
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
 #include "devtools/panels/ManagerSubPanels.hpp"
 #include "devtools/panels/Numbers.hpp"
 #include "framework/injection/Injector.hpp"
@@ -11,6 +12,7 @@
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
 #include "stubs/IDailyTaskManager.hpp"
+#include "stubs/IMapProgressManager.hpp"
 #include "stubs/IRoyalRushManager.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
@@ -53,11 +55,16 @@ struct DailyTask : events::IDailyTaskManagerStub {
     std::string status = "Active";
 };
 
+struct MapProgress : map::IMapProgressManagerStub {
+    std::string ToString() const override { return "episode Amsterdam"; }
+};
+
 /// The debug panel's template, whose pages are mediated one at a time against fakes.
 struct Pages : testing::Test {
     Pages() {
         injector.Map<events::IRoyalRushManager>().ToValue(royalRush);
         injector.Map<events::IDailyTaskManager>().ToValue(dailyTask);
+        injector.Map<map::IMapProgressManager>().ToValue(mapProgress);
         injector.Map<ITimer>().ToValue(timer);
         panel.FindDescendant("Panel")->SetActive(true);  // As the activity button leaves it.
     }
@@ -76,6 +83,7 @@ struct Pages : testing::Test {
     Injector injector;
     RoyalRush royalRush;
     DailyTask dailyTask;
+    MapProgress mapProgress;
     ITimer timer;
     SceneObject& panel = Template::Load("Windows/BaseHud/Development Panels/DebugPanel - Panel").Instantiate();
 };
@@ -97,6 +105,13 @@ TEST_F(Pages, TheRoyalRushTakesTheTypedPositionLessOne) {
     royalRush.levelIndex = -1;
     apply.Click();
     EXPECT_EQ(royalRush.levelIndex, -1) << "a hidden page does nothing";
+}
+
+TEST_F(Pages, ASummaryShowsAsSoonAsItsPageDoesNotAtTheNextSecond) {
+    Mediate<MapProgressDebugMediator, MapProgressDebugView>();
+    EXPECT_EQ(panel.GetComponentInChildren<MapProgressDebugView>(Inactive::Include)->GetText(), "episode Amsterdam");
+    Mediate<DailyTaskDebugMediator, DailyTaskDebugView>();
+    EXPECT_EQ(panel.GetComponentInChildren<DailyTaskDebugView>(Inactive::Include)->GetText(), "Status: Active");
 }
 
 TEST_F(Pages, TheDailyTaskShowsItsStateAtOnceAfterItsButtons) {

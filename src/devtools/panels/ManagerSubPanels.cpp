@@ -81,6 +81,7 @@ void PromoPackDebugMediator::Show() {
     view.OnTimeLeftClickedEvent().Add(this, &PromoPackDebugMediator::OnClickTimeLeft);
     view.OnResetPromoClickedEvent().Add(this, &PromoPackDebugMediator::ResetPromo);
     _timer->ONE_SECOND_TICK.Add(this, &PromoPackDebugMediator::OnSecondTick);
+    OnSecondTick();  // The first tick can be up to a second away.
 }
 
 void PromoPackDebugMediator::Hide() {
@@ -128,6 +129,7 @@ void PromoPackDebugMediator::ResetPromo() {
 void MapProgressDebugMediator::Show() {
     DebugSubPanelMediator::Show();
     _timer->ONE_SECOND_TICK.Add(this, &MapProgressDebugMediator::OnSecondTickCallback);
+    OnSecondTickCallback();
 }
 
 void MapProgressDebugMediator::Hide() {
@@ -172,6 +174,7 @@ void MultiOfferDebugMediator::Show() {
     view.OnResetTimerEvent().Add(this, &MultiOfferDebugMediator::OnResetTimerCallback);
     view.OnAddDayInstallEvent().Add(this, &MultiOfferDebugMediator::OnAddDayInstallCallback);
     _timer->ONE_SECOND_TICK.Add(this, &MultiOfferDebugMediator::OnSecondTick);
+    OnSecondTick();
 }
 
 void MultiOfferDebugMediator::Hide() {
@@ -199,6 +202,7 @@ void DailyTaskDebugMediator::Show() {
     view.COMPLETE().Add(this, &DailyTaskDebugMediator::OnCompleteCallback);
     view.RESET().Add(this, &DailyTaskDebugMediator::OnResetCallback);
     _timer->ONE_SECOND_TICK.Add(this, &DailyTaskDebugMediator::UpdateView);
+    UpdateView();
 }
 
 void DailyTaskDebugMediator::Hide() {
@@ -226,6 +230,7 @@ void DailyBonusDebugMediator::Show() {
     DebugSubPanelMediator::Show();
     Target()->RESET().Add(this, &DailyBonusDebugMediator::OnResetCallback);
     _timer->ONE_SECOND_TICK.Add(this, &DailyBonusDebugMediator::UpdateView);
+    UpdateView();
 }
 
 void DailyBonusDebugMediator::Hide() {
