@@ -49,6 +49,7 @@ TEST_F(BoardCheats, ShowTheLevelsThresholdsAndScoreAndHoldTheBoardWhileOpen) {
     EXPECT_EQ(drive::TextOf(driver, "Panel/StarScores"), "stars score\n9000 | 23500 | 35700");
     EXPECT_EQ(drive::TextOf(driver, "Panel/Score"), "current score\n0");
     EXPECT_EQ(drive::TextOf(driver, "Panel/Version"), "version\n1");
+    EXPECT_EQ(drive::TextOf(driver, "Panel/Date"), "date\nnone") << "the level's file gives its version alone";
 
     const int moves = Moves();
     Step(driver, "tap-cell 0 0");

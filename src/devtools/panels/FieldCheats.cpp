@@ -124,12 +124,13 @@ void FieldCheatsMediator::UpdateLevelInfo() {
     FieldCheatsView& view = *Target();
     // Only the levels of the level files carry the record of their last change.
     const std::optional<engine::FileChangeData>& change = config.LevelOptions().FileChangeData;
-    std::string date;
-    if (change) {
+    // A file that gives its version alone would otherwise show the first day of the calendar.
+    std::string date = "none";
+    if (change && change->Date != DateTime{}) {
         const DateTime::Parts parts = change->Date.Split();
         date = fmt::format("{}/{}/{:04}", parts.month, parts.day, parts.year);
     }
-    view.SetLevelVersion("version\n" + (change ? std::to_string(change->Version) : std::string()));
+    view.SetLevelVersion("version\n" + (change ? std::to_string(change->Version) : std::string("none")));
     view.SetLevelDate("date\n" + date);
     view.SetLevelStarScores(fmt::format("stars score\n{}", fmt::join(config.GetStarsScores(), " | ")));
     view.SetLevelCurrentScore(fmt::format("current score\n{}", board.CountStars()));
