@@ -4,8 +4,10 @@
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/map/IMapCheatsManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"
 #include "devtools/panels/MainCheats.hpp"
+#include "framework/time/TimeHelper.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -55,6 +57,18 @@ TEST_F(MainCheats, TheCurrencyStepsFromTheFirstEntryForwardAndAddsItsAmount) {
     Step(driver, "tap Add");
     EXPECT_EQ(chests.StarChestsOpen(), 1);
     EXPECT_EQ(inventory.Count(economy::GeneralItemId::Star), stars);
+}
+
+TEST_F(MainCheats, TheTimeSwitchTurnsOverAndSaysWhichWayItStandsBesideTheServersName) {
+    const bool before = TimeHelper::IsTimeCheat();
+    const auto label = [&] { return drive::TextOf(driver, "TimeCheat/Label").value_or("none"); };
+    EXPECT_EQ(label(), before ? "Time cheat: on" : "Time cheat: off");
+    Step(driver, "tap TimeCheat");
+    EXPECT_EQ(TimeHelper::IsTimeCheat(), !before);
+    EXPECT_EQ(label(), before ? "Time cheat: off" : "Time cheat: on");
+    Step(driver, "tap TimeCheat");
+    EXPECT_EQ(TimeHelper::IsTimeCheat(), before);
+    EXPECT_EQ(drive::TextOf(driver, "Panel/ServerName"), "Game server: " + persistence::ServerConstants::HostName());
 }
 
 TEST_F(MainCheats, TheBuildInformationGoesToTheSupportAddressWithItsSpacesEscaped) {

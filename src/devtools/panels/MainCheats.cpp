@@ -156,7 +156,11 @@ void MainCheatsMediator::Mediate() {
     view.OnResetServerProgressClickedEvent.Add(this, &MainCheatsMediator::ResetServerProgress);
     view.OnResetBothProgressClickedEvent.Add(this, &MainCheatsMediator::ResetAllProgress);
     view.OnBuildInfoClickEvent.Add(this, &MainCheatsMediator::OnBuildInfo);
+    view.OnTimeCheatClickedEvent.Add(this, &MainCheatsMediator::OnTimeCheatClicked);
     UpdateCurrency();
+    ShowTimeCheat();
+    if (const Handle<Text> server = view.ServerName())
+        server->SetText("Game server: " + persistence::ServerConstants::HostName());
 }
 
 void MainCheatsMediator::UnMediate() {
@@ -166,7 +170,7 @@ void MainCheatsMediator::UnMediate() {
               &view->OnCurrencyAddEvent, &view->OnCurrencySubClickedEvent, &view->OnSkipTutorialClickedEvent,
               &view->OnMapCheatsClickedEvent, &view->OnResetClientProgressClickedEvent,
               &view->OnResetServerProgressClickedEvent, &view->OnResetBothProgressClickedEvent,
-              &view->OnBuildInfoClickEvent}) {
+              &view->OnBuildInfoClickEvent, &view->OnTimeCheatClickedEvent}) {
             event->RemoveAll(this);
         }
     }
@@ -351,5 +355,14 @@ void MainCheatsMediator::OnBuildInfo() {
 }
 
 void MainCheatsMediator::OnTimeCheat(bool value) { TimeHelper::SetIsTimeCheat(value); }
+
+void MainCheatsMediator::OnTimeCheatClicked() {
+    OnTimeCheat(!TimeHelper::IsTimeCheat());
+    ShowTimeCheat();
+}
+
+void MainCheatsMediator::ShowTimeCheat() {
+    Target()->SetTimeCheatText(TimeHelper::IsTimeCheat() ? "Time cheat: on" : "Time cheat: off");
+}
 
 }  // namespace hv::devtools

@@ -120,12 +120,15 @@ public:
     void ResetAllProgress();
     void OnBuildInfo();
     void OnTimeCheat(bool value);
+    /// Turns the testers' time switch over and says on its button which way it now stands.
+    void OnTimeCheatClicked();
 
     const CheatCurrency& CurrentCurrency() const { return _currentCurrency; }
     bool IsActive() const { return _isActive; }
 
 private:
     void UpdateCurrency();
+    void ShowTimeCheat();
     void ChangeCurrency(int amount);
     void LockEngine(TaskAction then);
 
