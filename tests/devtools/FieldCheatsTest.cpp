@@ -89,5 +89,17 @@ TEST_F(BoardCheats, AWinWithoutAnyScoreRecordsThreeStars) {
     EXPECT_EQ(game.Require<map::IMapProgressManager>().GetPoint(10)->StarsCount, 3) << "as the map keeps it";
 }
 
+TEST(BoardCheatsUnderABubble, WinWinsWhileTheFirstTryBubbleStillShows) {
+    drive::Driver driver{{.settings = {"devtools.panels=true"}}};
+    drive::StartedGame game{driver, {.reach = 11}};
+    for (const char* line : {"tap Button - Play/Button", "until window LEVEL_START", "until idle",
+                             "tap LevelStartWindow/Frame/Content/Play", "until state Game", "until idle", "lesson",
+                             "until idle", "tap GameCheats - Panel/Activity", "wait 0.5"})
+        Step(driver, line);
+    ASSERT_TRUE(drive::Has(driver, "Bubble - PreLevelFromUnderTopHUD/Container/TapArea")) << "the bubble still shows";
+    EXPECT_EQ(driver.Do("tap Win")["hit"].AsString(), "Halvane/ROOT/HUD/GameCheats - Panel/Panel/Win");
+    Step(driver, "until window LEVEL_COMPLETE");
+}
+
 }  // namespace
 }  // namespace hv::devtools
