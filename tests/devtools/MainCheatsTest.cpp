@@ -34,8 +34,11 @@ struct MainCheats : testing::Test {
 TEST_F(MainCheats, TheCurrencyStepsFromTheFirstEntryForwardAndAddsItsAmount) {
     EXPECT_EQ(Currency(), "Coin");
     const int coins = inventory.Coins();
+    const auto held = [&] { return drive::TextOf(driver, "Currency/Amount").value_or("none"); };
+    EXPECT_EQ(held(), "held: " + std::to_string(coins));
     Step(driver, "tap Add");
     EXPECT_EQ(inventory.Coins(), coins + 500);
+    EXPECT_EQ(held(), "held: " + std::to_string(coins + 500)) << "the press shows what it did";
     Step(driver, "tap Currency/Left");
     EXPECT_EQ(Currency(), "Star") << "left from the first entry steps forward";
     Step(driver, "tap Currency/Left");
@@ -56,6 +59,7 @@ TEST_F(MainCheats, TheCurrencyStepsFromTheFirstEntryForwardAndAddsItsAmount) {
     EXPECT_EQ(chests.StarChestsOpen(), 0) << "never below the first chest";
     Step(driver, "tap Add");
     EXPECT_EQ(chests.StarChestsOpen(), 1);
+    EXPECT_EQ(held(), "held: 1");
     EXPECT_EQ(inventory.Count(economy::GeneralItemId::Star), stars);
 }
 

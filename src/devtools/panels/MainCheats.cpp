@@ -77,6 +77,10 @@ void MainCheatsView::SetCurrencyName(const std::string& text) {
     if (_currencyName) _currencyName->SetText(text);
 }
 
+void MainCheatsView::SetCurrencyAmount(const std::string& text) {
+    if (_currencyAmount) _currencyAmount->SetText(text);
+}
+
 void MainCheatsView::SetTimeCheatText(const std::string& text) {
     if (_antiCheatButtonText) _antiCheatButtonText->SetText(text);
 }
@@ -115,6 +119,7 @@ void MainCheatsView::Describe(Fields<MainCheatsView>& f) {
     f("currencyAdd", &MainCheatsView::_currencyAdd);
     f("currencySub", &MainCheatsView::_currencySub);
     f("currencyName", &MainCheatsView::_currencyName);
+    f("currencyAmount", &MainCheatsView::_currencyAmount);
     f("skipTutorialButton", &MainCheatsView::_skipTutorialButton);
     f("resetClientProgressButton", &MainCheatsView::_resetClientProgressButton);
     f("resetServerProgressButton", &MainCheatsView::_resetServerProgressButton);
@@ -199,6 +204,23 @@ void MainCheatsMediator::UpdateCurrency() {
     _currentCurrency = _cheatCurrencyList[index];
     if (const Handle<MainCheatsView> view = Target())
         view->SetCurrencyName(std::string(EnumName(_currentCurrency.Item)));
+    ShowCurrencyAmount();
+}
+
+void MainCheatsMediator::ShowCurrencyAmount() {
+    const Handle<MainCheatsView> view = Target();
+    if (!view) return;
+    std::string held;
+    switch (_currentCurrency.Item) {
+        case GeneralItemId::Coin: held = std::to_string(_inventoryManager->Coins()); break;
+        case GeneralItemId::SingleLife: held = std::to_string(_livesManager->LivesCount()); break;
+        case GeneralItemId::InfinityLives:
+            held = TimeHelper::FormatDynamicTimer(TotalSeconds(_livesManager->UnlimitedLivesTimeLeft()));
+            break;
+        case GeneralItemId::OpenedStarChests: held = std::to_string(_starChestManager->StarChestsOpen()); break;
+        default: held = std::to_string(_inventoryManager->Count(_currentCurrency.Item)); break;
+    }
+    view->SetCurrencyAmount("held: " + held);
 }
 
 void MainCheatsMediator::OnCurrencyAdd() { ChangeCurrency(_currentCurrency.AddAmount); }
@@ -219,6 +241,7 @@ void MainCheatsMediator::ChangeCurrency(int amount) {
             break;
         default: _inventoryManager->Add(_currentCurrency.Item, amount, true); break;
     }
+    ShowCurrencyAmount();
 }
 
 void MainCheatsMediator::OnSkipTutorial() {

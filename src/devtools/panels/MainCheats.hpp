@@ -69,6 +69,7 @@ public:
     OneListener<> OnBuildInfoClickEvent;
 
     void SetCurrencyName(const std::string& text);
+    void SetCurrencyAmount(const std::string& text);
     void SetTimeCheatText(const std::string& text);
     Handle<Text> ServerName() const { return _serverName; }
 
@@ -83,6 +84,7 @@ private:
     Handle<Button> _currencyAdd;
     Handle<Button> _currencySub;
     Handle<Text> _currencyName;
+    Handle<Text> _currencyAmount;
     Handle<Button> _skipTutorialButton;
     Handle<Button> _resetClientProgressButton;
     Handle<Button> _resetServerProgressButton;
@@ -128,6 +130,8 @@ public:
 
 private:
     void UpdateCurrency();
+    /// How much of the item shown the player holds, so that a press shows what it did.
+    void ShowCurrencyAmount();
     void ShowTimeCheat();
     void ChangeCurrency(int amount);
     void LockEngine(TaskAction then);
