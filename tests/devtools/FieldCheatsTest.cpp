@@ -2,8 +2,10 @@
 
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
+#include "devtools/panels/FieldCheats.hpp"
 #include "engine/config/LevelConfigService.hpp"
 #include "engine/host/Zirur2Events.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 
 namespace hv::devtools {
@@ -76,6 +78,21 @@ TEST_F(BoardCheats, SkipLeavesOneMoveAndDropPutsTheChosenPowerUpOnTheBoard) {
     Step(driver, "wait 2");
     EXPECT_THAT(Specials(), testing::ElementsAre("Bomb")) << "one cube turned into the radial bomb";
     EXPECT_EQ(Moves(), 1);
+}
+
+TEST_F(BoardCheats, TheDifficultyViewTakesThePanelsPlaceAndHoldsTheBoardUntilItTooCloses) {
+    const int moves = Moves();
+    Step(driver, "tap DDA - Panel/Activity");
+    Step(driver, "wait 1");
+    EXPECT_FALSE(Scene::FindComponent<FieldCheatsView>()->IsCheatPanelShown()) << "the board cheats made way";
+    Step(driver, "tap-cell 0 0");
+    Step(driver, "wait 1");
+    EXPECT_EQ(Moves(), moves) << "the board cheats closing did not free the board under the difficulty view";
+    Step(driver, "tap DDA - Panel/Activity");
+    Step(driver, "wait 1");
+    Step(driver, "tap-cell 0 0");
+    Step(driver, "wait 1");
+    EXPECT_EQ(Moves(), moves - 1);
 }
 
 TEST_F(BoardCheats, AWinWithoutAnyScoreRecordsThreeStars) {

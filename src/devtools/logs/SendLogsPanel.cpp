@@ -37,6 +37,7 @@ void SendLogsMediator::Mediate() {
     // The HUD base is left out on purpose: the panel keeps its state while pop-ups come and go.
     Target()->OnActivityButtonClicked.Add(this, &SendLogsMediator::OnChangeActivity);
     Target()->OnSendButtonClicked.Add(this, &SendLogsMediator::OnSend);
+    Target()->OnOtherPanelOpening.Add(this, &SendLogsMediator::OnChangeActivity);
     _dropBoxManager->STATUS_CHANGED.Add(this, &SendLogsMediator::OnStatusChanged);
     OnStatusChanged();
 }
@@ -45,6 +46,7 @@ void SendLogsMediator::UnMediate() {
     if (const Handle<SendLogsView> view = Target()) {
         view->OnActivityButtonClicked.RemoveAll(this);
         view->OnSendButtonClicked.RemoveAll(this);
+        view->OnOtherPanelOpening.RemoveAll(this);
     }
     _dropBoxManager->STATUS_CHANGED.RemoveAll(this);
     // Left open, the panel would leave the map busy with nothing on it.
@@ -54,6 +56,7 @@ void SendLogsMediator::UnMediate() {
 
 void SendLogsMediator::OnChangeActivity() {
     _isActive = !_isActive;
+    if (_isActive) Target()->CloseOtherPanels();
     _mapCheatsManager->IsCheating = _isActive;
     Target()->SetCheatPanelShown(_isActive);
 }

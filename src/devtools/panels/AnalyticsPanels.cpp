@@ -43,17 +43,20 @@ void AnalyticCheatsMediator::Mediate() {
     // The HUD base is left out on purpose: the panel keeps its state while pop-ups come and go.
     Target()->ChanceActivity.Add(this, &AnalyticCheatsMediator::OnChangeActivity);
     Target()->OnFirstDepositEvent.Add(this, &AnalyticCheatsMediator::OnFirstDeposit);
+    Target()->OnOtherPanelOpening.Add(this, &AnalyticCheatsMediator::OnChangeActivity);
 }
 
 void AnalyticCheatsMediator::UnMediate() {
     if (const Handle<AnalyticsCheatsView> view = Target()) {
         view->ChanceActivity.RemoveAll(this);
         view->OnFirstDepositEvent.RemoveAll(this);
+        view->OnOtherPanelOpening.RemoveAll(this);
     }
 }
 
 void AnalyticCheatsMediator::OnChangeActivity() {
     _isActive = !_isActive;
+    if (_isActive) Target()->CloseOtherPanels();
     Target()->SetCheatPanelShown(_isActive);
 }
 

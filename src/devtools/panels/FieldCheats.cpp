@@ -89,6 +89,7 @@ void FieldCheatsMediator::Mediate() {
     view.OnNextPowerUpClicked.Add(this, &FieldCheatsMediator::SetNextPowerUp);
     view.OnPreviousPowerUpClicked.Add(this, &FieldCheatsMediator::SetPreviousPowerUp);
     view.OnSpawnPowerUpClicked.Add(this, &FieldCheatsMediator::SpawnPowerUp);
+    view.OnOtherPanelOpening.Add(this, &FieldCheatsMediator::ChangeActivity);
     UpdateLevelInfo();
 }
 
@@ -97,7 +98,7 @@ void FieldCheatsMediator::UnMediate() {
         for (OneListener<>* event :
              {&view->OnActivityButtonClicked, &view->OnLevelEditorClicked, &view->OnWinClicked, &view->OnLoseClicked,
               &view->OnSkipClicked, &view->OnShuffleClicked, &view->OnNextPowerUpClicked,
-              &view->OnPreviousPowerUpClicked, &view->OnSpawnPowerUpClicked}) {
+              &view->OnPreviousPowerUpClicked, &view->OnSpawnPowerUpClicked, &view->OnOtherPanelOpening}) {
             event->RemoveAll(this);
         }
     }
@@ -109,6 +110,7 @@ void FieldCheatsMediator::UnMediate() {
 
 void FieldCheatsMediator::ChangeActivity() {
     _isActive = !_isActive;
+    if (_isActive) Target()->CloseOtherPanels();
     _zirur2Bridge->SetIsInputBlock(_isActive);
     if (_isActive) {
         UpdateLevelInfo();

@@ -162,6 +162,7 @@ void MainCheatsMediator::Mediate() {
     view.OnResetBothProgressClickedEvent.Add(this, &MainCheatsMediator::ResetAllProgress);
     view.OnBuildInfoClickEvent.Add(this, &MainCheatsMediator::OnBuildInfo);
     view.OnTimeCheatClickedEvent.Add(this, &MainCheatsMediator::OnTimeCheatClicked);
+    view.OnOtherPanelOpening.Add(this, &MainCheatsMediator::OnChangeActivity);
     UpdateCurrency();
     ShowTimeCheat();
     if (const Handle<Text> server = view.ServerName())
@@ -175,7 +176,7 @@ void MainCheatsMediator::UnMediate() {
               &view->OnCurrencyAddEvent, &view->OnCurrencySubClickedEvent, &view->OnSkipTutorialClickedEvent,
               &view->OnMapCheatsClickedEvent, &view->OnResetClientProgressClickedEvent,
               &view->OnResetServerProgressClickedEvent, &view->OnResetBothProgressClickedEvent,
-              &view->OnBuildInfoClickEvent, &view->OnTimeCheatClickedEvent}) {
+              &view->OnBuildInfoClickEvent, &view->OnTimeCheatClickedEvent, &view->OnOtherPanelOpening}) {
             event->RemoveAll(this);
         }
     }
@@ -184,6 +185,7 @@ void MainCheatsMediator::UnMediate() {
 
 void MainCheatsMediator::OnChangeActivity() {
     _isActive = !_isActive;
+    if (_isActive) Target()->CloseOtherPanels();
     _mapCheatsManager->IsCheating = _isActive || _fallbackMapAnimationState;
     Target()->SetCheatPanelShown(_isActive);
 }
