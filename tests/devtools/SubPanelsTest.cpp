@@ -11,6 +11,7 @@
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
+#include "platform/widgets/graphics/Text.hpp"
 #include "stubs/IDailyTaskManager.hpp"
 #include "stubs/IMapProgressManager.hpp"
 #include "stubs/IRoyalRushManager.hpp"
@@ -96,10 +97,12 @@ TEST_F(Pages, TheRoyalRushTakesTheTypedPositionLessOne) {
         std::string text;
         int levelIndex;
     } cases[] = {{"5", 4}, {" 12 ", 11}, {"1", 0}, {"0", 0}, {"-7", 0}, {"abc", 0}, {"", 0}, {"99999999999", 0}};
+    const Text& next = panel.FindDescendant("RoyalRush")->FindDescendant("Next")->RequireComponent<Text>();
     for (const auto& [text, levelIndex] : cases) {
         field.SetText(text);
         apply.Click();
         EXPECT_EQ(royalRush.levelIndex, levelIndex) << '"' << text << '"';
+        EXPECT_EQ(next.GetText(), "Next level: " + std::to_string(levelIndex + 1)) << "the page says what it set";
     }
     mediator->Hide();
     royalRush.levelIndex = -1;

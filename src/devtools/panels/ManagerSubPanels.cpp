@@ -1,5 +1,7 @@
 #include "devtools/panels/ManagerSubPanels.hpp"
 
+#include <fmt/format.h>
+
 #include "contracts/clans/IClanManager.hpp"
 #include "contracts/economy/IKestruneBankManager.hpp"
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
@@ -309,6 +311,10 @@ int RoyalRushDebugView::GetNewLevelValue() const {
     return typed > 1 ? typed - 1 : 0;
 }
 
+void RoyalRushDebugView::SetNextLevel(int levelIndex) {
+    if (_nextLevel) _nextLevel->SetText(fmt::format("Next level: {}", levelIndex + 1));
+}
+
 void RoyalRushDebugView::OnEnable() {
     if (_applyButton) _applyButton->onClick.Add(this, &RoyalRushDebugView::OnApply);
 }
@@ -320,11 +326,13 @@ void RoyalRushDebugView::OnDisable() {
 void RoyalRushDebugView::Describe(Fields<RoyalRushDebugView>& f) {
     f("text", &RoyalRushDebugView::_text);
     f("applyButton", &RoyalRushDebugView::_applyButton);
+    f("nextLevel", &RoyalRushDebugView::_nextLevel);
 }
 
 void RoyalRushDebugMediator::Show() {
     DebugSubPanelMediator::Show();
     Target()->OnApllyClicked.Add(this, &RoyalRushDebugMediator::OnApplyClick);
+    ShowNextLevel();
 }
 
 void RoyalRushDebugMediator::Hide() {
@@ -332,6 +340,11 @@ void RoyalRushDebugMediator::Hide() {
     if (const Handle<RoyalRushDebugView> view = Target()) view->OnApllyClicked.RemoveAll(this);
 }
 
-void RoyalRushDebugMediator::OnApplyClick() { _royalRushManager->SetLevelIndex(Target()->GetNewLevelValue()); }
+void RoyalRushDebugMediator::OnApplyClick() {
+    _royalRushManager->SetLevelIndex(Target()->GetNewLevelValue());
+    ShowNextLevel();
+}
+
+void RoyalRushDebugMediator::ShowNextLevel() { Target()->SetNextLevel(_royalRushManager->LevelIndex()); }
 
 }  // namespace hv::devtools
