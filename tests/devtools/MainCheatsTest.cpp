@@ -172,7 +172,9 @@ struct FullReset : testing::Test {
         requests = drive::SentRequests();
         EXPECT_FALSE(std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath()));
         EXPECT_FALSE(StoredSettings::HasKey("ProbeOfTheReset")) << "every stored setting goes";
-        EXPECT_EQ(drive::TextOf(driver, "Loading/Word"), "PLEASE REBOOT DEVICE");
+        EXPECT_EQ(drive::TextOf(driver, "Loading/Word"),
+                  isServerDown ? "SERVER RESET FAILED: REBOOT" : "PLEASE REBOOT DEVICE")
+            << "a server that reset nothing does not read as done";
         EXPECT_EQ(driver.Do("state")["state"].AsString(), "Temporary");
         const Value quit = driver.Do("close");
         EXPECT_TRUE(quit["quitting"].AsBool());
@@ -199,19 +201,27 @@ TEST_F(FullReset, EmptiesTheServersProgressThenTheDeviceAndTheNextStartIsANewPla
     EXPECT_EQ(state["mapFlow"].AsString(), "FirstStart") << "a new player's first visit";
 }
 
-TEST_F(FullReset, AsksForARebootAlsoWhenTheServerIsDown) { StartAndReset(true); }
+TEST_F(FullReset, AsksForARebootAlsoWhenTheServerIsDownAndSaysItsPartFailed) { StartAndReset(true); }
 
 TEST_F(FullReset, TheServersPartAndTheDevicesPartEachAskForARebootOnTheirOwn) {
-    for (const std::string button : {"ResetServer", "ResetClient"}) {
-        SCOPED_TRACE(button);
+    const struct {
+        std::string button;
+        bool isServerDown;
+        const char* text;
+    } cases[] = {{"ResetServer", false, "PLEASE REBOOT DEVICE"},
+                 {"ResetServer", true, "SERVER RESET FAILED: REBOOT"},
+                 {"ResetClient", false, "PLEASE REBOOT DEVICE"}};
+    for (const auto& [button, isServerDown, text] : cases) {
+        SCOPED_TRACE(button + (isServerDown ? " with the server down" : ""));
         drive::Driver driver({.profile = profile.Path(), .settings = {"devtools.panels=true"}});
         const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::Settled});
         ASSERT_TRUE(std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath()));
+        if (isServerDown) Step(driver, "server down");
         Step(driver, "tap MainCheats - Panel/Activity");
         Step(driver, "wait 0.5");
         Step(driver, "tap " + button);
         Step(driver, "wait 3");
-        EXPECT_EQ(drive::TextOf(driver, "Loading/Word"), "PLEASE REBOOT DEVICE");
+        EXPECT_EQ(drive::TextOf(driver, "Loading/Word"), text);
         EXPECT_EQ(std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath()), button == "ResetServer")
             << "only the device's part deletes the save";
         driver.Do("close");

@@ -66,7 +66,11 @@ struct ResetWatch : Tracked {
     void OnResetAllClientProgressCompletedCallback() {
         isBothClientProgressReset = true;
         Release();
-        ResetEngine();
+        if (isBothServerProgressReset) {
+            ResetEngine();
+        } else {
+            loading->SetCustomTip(MainCheatsMediator::ServerFailedRebootText);
+        }
     }
     void OnResetAllServerProgressCompletedCallback() { isBothServerProgressReset = true; }
 };
@@ -326,8 +330,10 @@ void MainCheatsMediator::ResetServerProgress() {
     services::ISocialManager* social = &*_socialManager;
     LockEngine([resets, loading, social] {
         social->Disconnect();
-        // Whatever the result: the server's progress may be half reset, and the game holds the old one.
-        resets->ResetProgressServer([loading](bool) { loading->SetCustomTip(RebootText); });
+        // The engine stays locked whatever the result: the server's progress may be half reset, and the game holds
+        // the old one.
+        resets->ResetProgressServer(
+            [loading](bool succeeded) { loading->SetCustomTip(succeeded ? RebootText : ServerFailedRebootText); });
     });
 }
 

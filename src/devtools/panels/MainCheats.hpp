@@ -99,6 +99,9 @@ private:
 class MainCheatsMediator final : public ui::HudMediator<MainCheatsView> {
 public:
     static constexpr char RebootText[] = "PLEASE REBOOT DEVICE";
+    /// In place of the reboot text when the game server refused the reset or a part of it, so that a failure does not
+    /// read as done.
+    static constexpr char ServerFailedRebootText[] = "SERVER RESET FAILED: REBOOT";
 
     MainCheatsMediator();
 
