@@ -54,6 +54,9 @@ TEST_F(AnalyticsCheats, EachPressSendsOneTestPaymentUntilThePanelIsLetGo) {
     EXPECT_EQ(payment.purchaseName, "test");
     EXPECT_EQ(payment.currencyISOCode, "USD");
     EXPECT_EQ(payment.location, services::Locations::Bank);
+    EXPECT_EQ(panel.FindDescendant("Status")->RequireComponent<Text>().GetText(),
+              "A test payment of 1.99 USD sent (3 so far)")
+        << "each press says that it sent one";
 
     mediator->UnMediate();
     ButtonAt("FirstDeposit").Click();

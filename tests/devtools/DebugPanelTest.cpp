@@ -11,6 +11,7 @@
 #include "contracts/map/IMapCheatsManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/rewards/IDailyBonusManager.hpp"
+#include "devtools/panels/CheatPanelView.hpp"
 #include "devtools/panels/DebugPanel.hpp"
 #include "devtools/panels/LogTagsPanel.hpp"
 #include "devtools/panels/ManagerSubPanels.hpp"
@@ -131,6 +132,30 @@ TEST_F(DebugPanel, LeavingTheMapWithThePanelOpenHidesItsPageAndFreesTheMap) {
     Step(driver, "until idle");
     EXPECT_FALSE(cheats.IsCheating);
     EXPECT_FALSE(Scene::FindComponent<DebugPanelView>() == nullptr) << "a new panel on the new map";
+}
+
+TEST_F(DebugPanel, OnePanelShowsAtATimeAndTheOneLeftOpenStillHoldsTheMap) {
+    const auto shown = [&] {
+        std::vector<std::string> panels;
+        for (const CheatPanelView* view : Scene::FindComponents<CheatPanelView>()) {
+            if (view->IsCheatPanelShown()) panels.push_back(view->Object().Name());
+        }
+        return panels;
+    };
+    Step(driver, "tap DebugPanel - Panel/Activity");
+    Step(driver, "wait 0.5");
+    Step(driver, "tap MainCheats - Panel/Activity");
+    Step(driver, "wait 0.5");
+    EXPECT_THAT(shown(), testing::ElementsAre("MainCheats - Panel")) << "the debug panel made way";
+    EXPECT_TRUE(cheats.IsCheating);
+    Step(driver, "tap SendLogs - Panel/Activity");
+    Step(driver, "wait 0.5");
+    EXPECT_THAT(shown(), testing::ElementsAre("SendLogs - Panel"));
+    EXPECT_TRUE(cheats.IsCheating) << "the cheats closing did not free the map under the log panel";
+    Step(driver, "tap SendLogs - Panel/Activity");
+    Step(driver, "wait 0.5");
+    EXPECT_THAT(shown(), testing::IsEmpty());
+    EXPECT_FALSE(cheats.IsCheating);
 }
 
 TEST_F(DebugPanel, TheLogUploadPanelLeftOpenFreesTheMapToo) {

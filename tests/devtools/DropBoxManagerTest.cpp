@@ -46,7 +46,9 @@ TEST_F(Logs, TheLogGoesIntoAFileNamedByVersionAndTimeAndUpOnceWhileTheFirstIsUnd
     manager.SendLogsToServer();
     manager.SendLogsToServer();
     EXPECT_FALSE(manager.CanSend());
+    EXPECT_EQ(manager.Status(), "Sending HV_57_03-07-24_14-05-09.txt...");
     run.RunUntil([&] { return manager.CanSend(); }, 10);
+    EXPECT_EQ(manager.Status(), "Sent as HV_57_03-07-24_14-05-09.txt");
     EXPECT_TRUE(manager.FilePath().ends_with("HV_57_03-07-24_14-05-09.txt"));
     EXPECT_EQ(files::Read(manager.FilePath()), content);
     const std::vector<standins::ServerRequest> requests = servers.Listener().TakeRequests();
@@ -70,8 +72,34 @@ TEST_F(Logs, WithoutATokenNothingIsSentAndTheManagerStaysReady) {
         manager.SendLogsToServer();
     }
     EXPECT_TRUE(manager.CanSend());
+    EXPECT_EQ(manager.Status(), "Not sent: the setting logs.token is not set");
     run.RunFor(0.5);
     EXPECT_TRUE(servers.Listener().TakeRequests().empty());
+}
+
+TEST_F(Logs, ARefusedOrLostUploadSaysWhyAndLetsTheTesterTryAgain) {
+    const struct {
+        standins::Fault fault;
+        const char* status;
+    } cases[] = {{{.kind = standins::FaultKind::Fail, .status = 401}, "Not sent: the log store answered 401"},
+                 {{.kind = standins::FaultKind::Down}, "Not sent: "}};
+    struct Listener : Tracked {};
+    Listener panel;
+    for (const auto& [fault, status] : cases) {
+        servers.SetFault(fault);
+        int changes = 0;
+        manager.STATUS_CHANGED.Add(&panel, [&changes] { ++changes; });
+        {
+            const test::ExpectLoggedError failed("The logs were not sent");
+            manager.SendLogsToServer();
+            run.RunUntil([&] { return manager.CanSend(); }, 30);
+        }
+        EXPECT_THAT(manager.Status(), testing::StartsWith(status));
+        EXPECT_GT(manager.Status().size(), std::string_view("Not sent: ").size()) << "it says why";
+        EXPECT_EQ(changes, 2) << "sending, then the outcome";
+        EXPECT_TRUE(manager.CanSend());
+        manager.STATUS_CHANGED.RemoveAll(&panel);
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
+#include "devtools/panels/FieldCheats.hpp"
 #include "engine/config/LevelConfigService.hpp"
 #include "engine/host/Zirur2Events.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 
 namespace hv::devtools {
@@ -49,6 +51,7 @@ TEST_F(BoardCheats, ShowTheLevelsThresholdsAndScoreAndHoldTheBoardWhileOpen) {
     EXPECT_EQ(drive::TextOf(driver, "Panel/StarScores"), "stars score\n9000 | 23500 | 35700");
     EXPECT_EQ(drive::TextOf(driver, "Panel/Score"), "current score\n0");
     EXPECT_EQ(drive::TextOf(driver, "Panel/Version"), "version\n1");
+    EXPECT_EQ(drive::TextOf(driver, "Panel/Date"), "date\nnone") << "the level's file gives its version alone";
 
     const int moves = Moves();
     Step(driver, "tap-cell 0 0");
@@ -77,6 +80,21 @@ TEST_F(BoardCheats, SkipLeavesOneMoveAndDropPutsTheChosenPowerUpOnTheBoard) {
     EXPECT_EQ(Moves(), 1);
 }
 
+TEST_F(BoardCheats, TheDifficultyViewTakesThePanelsPlaceAndHoldsTheBoardUntilItTooCloses) {
+    const int moves = Moves();
+    Step(driver, "tap DDA - Panel/Activity");
+    Step(driver, "wait 1");
+    EXPECT_FALSE(Scene::FindComponent<FieldCheatsView>()->IsCheatPanelShown()) << "the board cheats made way";
+    Step(driver, "tap-cell 0 0");
+    Step(driver, "wait 1");
+    EXPECT_EQ(Moves(), moves) << "the board cheats closing did not free the board under the difficulty view";
+    Step(driver, "tap DDA - Panel/Activity");
+    Step(driver, "wait 1");
+    Step(driver, "tap-cell 0 0");
+    Step(driver, "wait 1");
+    EXPECT_EQ(Moves(), moves - 1);
+}
+
 TEST_F(BoardCheats, AWinWithoutAnyScoreRecordsThreeStars) {
     ASSERT_EQ(driver.Do("board")["score"].AsInt(), 0);
     Step(driver, "tap Win");
@@ -86,6 +104,18 @@ TEST_F(BoardCheats, AWinWithoutAnyScoreRecordsThreeStars) {
     Step(driver, "until state Main");
     Step(driver, "until idle");
     EXPECT_EQ(game.Require<map::IMapProgressManager>().GetPoint(10)->StarsCount, 3) << "as the map keeps it";
+}
+
+TEST(BoardCheatsUnderABubble, WinWinsWhileTheFirstTryBubbleStillShows) {
+    drive::Driver driver{{.settings = {"devtools.panels=true"}}};
+    drive::StartedGame game{driver, {.reach = 11}};
+    for (const char* line : {"tap Button - Play/Button", "until window LEVEL_START", "until idle",
+                             "tap LevelStartWindow/Frame/Content/Play", "until state Game", "until idle", "lesson",
+                             "until idle", "tap GameCheats - Panel/Activity", "wait 0.5"})
+        Step(driver, line);
+    ASSERT_TRUE(drive::Has(driver, "Bubble - PreLevelFromUnderTopHUD/Container/TapArea")) << "the bubble still shows";
+    EXPECT_EQ(driver.Do("tap Win")["hit"].AsString(), "Halvane/ROOT/HUD/GameCheats - Panel/Panel/Win");
+    Step(driver, "until window LEVEL_COMPLETE");
 }
 
 }  // namespace

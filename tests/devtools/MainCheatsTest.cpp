@@ -4,8 +4,10 @@
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/map/IMapCheatsManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"
 #include "devtools/panels/MainCheats.hpp"
+#include "framework/time/TimeHelper.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -32,8 +34,11 @@ struct MainCheats : testing::Test {
 TEST_F(MainCheats, TheCurrencyStepsFromTheFirstEntryForwardAndAddsItsAmount) {
     EXPECT_EQ(Currency(), "Coin");
     const int coins = inventory.Coins();
+    const auto held = [&] { return drive::TextOf(driver, "Currency/Amount").value_or("none"); };
+    EXPECT_EQ(held(), "held: " + std::to_string(coins));
     Step(driver, "tap Add");
     EXPECT_EQ(inventory.Coins(), coins + 500);
+    EXPECT_EQ(held(), "held: " + std::to_string(coins + 500)) << "the press shows what it did";
     Step(driver, "tap Currency/Left");
     EXPECT_EQ(Currency(), "Star") << "left from the first entry steps forward";
     Step(driver, "tap Currency/Left");
@@ -54,7 +59,20 @@ TEST_F(MainCheats, TheCurrencyStepsFromTheFirstEntryForwardAndAddsItsAmount) {
     EXPECT_EQ(chests.StarChestsOpen(), 0) << "never below the first chest";
     Step(driver, "tap Add");
     EXPECT_EQ(chests.StarChestsOpen(), 1);
+    EXPECT_EQ(held(), "held: 1");
     EXPECT_EQ(inventory.Count(economy::GeneralItemId::Star), stars);
+}
+
+TEST_F(MainCheats, TheTimeSwitchTurnsOverAndSaysWhichWayItStandsBesideTheServersName) {
+    const bool before = TimeHelper::IsTimeCheat();
+    const auto label = [&] { return drive::TextOf(driver, "TimeCheat/Label").value_or("none"); };
+    EXPECT_EQ(label(), before ? "Time cheat: on" : "Time cheat: off");
+    Step(driver, "tap TimeCheat");
+    EXPECT_EQ(TimeHelper::IsTimeCheat(), !before);
+    EXPECT_EQ(label(), before ? "Time cheat: off" : "Time cheat: on");
+    Step(driver, "tap TimeCheat");
+    EXPECT_EQ(TimeHelper::IsTimeCheat(), before);
+    EXPECT_EQ(drive::TextOf(driver, "Panel/ServerName"), "Game server: " + persistence::ServerConstants::HostName());
 }
 
 TEST_F(MainCheats, TheBuildInformationGoesToTheSupportAddressWithItsSpacesEscaped) {
@@ -154,7 +172,9 @@ struct FullReset : testing::Test {
         requests = drive::SentRequests();
         EXPECT_FALSE(std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath()));
         EXPECT_FALSE(StoredSettings::HasKey("ProbeOfTheReset")) << "every stored setting goes";
-        EXPECT_EQ(drive::TextOf(driver, "Loading/Word"), "PLEASE REBOOT DEVICE");
+        EXPECT_EQ(drive::TextOf(driver, "Loading/Word"),
+                  isServerDown ? "SERVER RESET FAILED: REBOOT" : "PLEASE REBOOT DEVICE")
+            << "a server that reset nothing does not read as done";
         EXPECT_EQ(driver.Do("state")["state"].AsString(), "Temporary");
         const Value quit = driver.Do("close");
         EXPECT_TRUE(quit["quitting"].AsBool());
@@ -181,19 +201,27 @@ TEST_F(FullReset, EmptiesTheServersProgressThenTheDeviceAndTheNextStartIsANewPla
     EXPECT_EQ(state["mapFlow"].AsString(), "FirstStart") << "a new player's first visit";
 }
 
-TEST_F(FullReset, AsksForARebootAlsoWhenTheServerIsDown) { StartAndReset(true); }
+TEST_F(FullReset, AsksForARebootAlsoWhenTheServerIsDownAndSaysItsPartFailed) { StartAndReset(true); }
 
 TEST_F(FullReset, TheServersPartAndTheDevicesPartEachAskForARebootOnTheirOwn) {
-    for (const std::string button : {"ResetServer", "ResetClient"}) {
-        SCOPED_TRACE(button);
+    const struct {
+        std::string button;
+        bool isServerDown;
+        const char* text;
+    } cases[] = {{"ResetServer", false, "PLEASE REBOOT DEVICE"},
+                 {"ResetServer", true, "SERVER RESET FAILED: REBOOT"},
+                 {"ResetClient", false, "PLEASE REBOOT DEVICE"}};
+    for (const auto& [button, isServerDown, text] : cases) {
+        SCOPED_TRACE(button + (isServerDown ? " with the server down" : ""));
         drive::Driver driver({.profile = profile.Path(), .settings = {"devtools.panels=true"}});
         const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::Settled});
         ASSERT_TRUE(std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath()));
+        if (isServerDown) Step(driver, "server down");
         Step(driver, "tap MainCheats - Panel/Activity");
         Step(driver, "wait 0.5");
         Step(driver, "tap " + button);
         Step(driver, "wait 3");
-        EXPECT_EQ(drive::TextOf(driver, "Loading/Word"), "PLEASE REBOOT DEVICE");
+        EXPECT_EQ(drive::TextOf(driver, "Loading/Word"), text);
         EXPECT_EQ(std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath()), button == "ResetServer")
             << "only the device's part deletes the save";
         driver.Do("close");

@@ -92,5 +92,15 @@ TEST_F(MapCheats, ALevelTwoEpisodesAheadOpensBothAndClosingSendsTheProgressAndRe
     EXPECT_EQ(driver.Do("state")["level"].AsInt(), target + 1) << "the map shows that level open";
 }
 
+TEST_F(MapCheats, TheEmptyLevelListSaysToPickACityUntilOneIsPicked) {
+    Step(driver, "open MAP_CHEATS");
+    Step(driver, "until window MAP_CHEATS");
+    EXPECT_EQ(drive::TextOf(driver, "LevelsHint"), "Tap an opened city to see its levels");
+    EXPECT_FALSE(drive::Has(driver, "LevelRow[0]/Number"));
+    Step(driver, "tap Rows/OpenedRow");
+    EXPECT_FALSE(drive::Has(driver, "LevelsHint"));
+    EXPECT_EQ(drive::TextOf(driver, "LevelRow[0]/Number"), "Number 1");
+}
+
 }  // namespace
 }  // namespace hv::devtools

@@ -2,6 +2,7 @@
 
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
 #include "devtools/panels/ManagerSubPanels.hpp"
 #include "devtools/panels/Numbers.hpp"
 #include "framework/injection/Injector.hpp"
@@ -10,7 +11,9 @@
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
+#include "platform/widgets/graphics/Text.hpp"
 #include "stubs/IDailyTaskManager.hpp"
+#include "stubs/IMapProgressManager.hpp"
 #include "stubs/IRoyalRushManager.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
@@ -53,11 +56,16 @@ struct DailyTask : events::IDailyTaskManagerStub {
     std::string status = "Active";
 };
 
+struct MapProgress : map::IMapProgressManagerStub {
+    std::string ToString() const override { return "episode Amsterdam"; }
+};
+
 /// The debug panel's template, whose pages are mediated one at a time against fakes.
 struct Pages : testing::Test {
     Pages() {
         injector.Map<events::IRoyalRushManager>().ToValue(royalRush);
         injector.Map<events::IDailyTaskManager>().ToValue(dailyTask);
+        injector.Map<map::IMapProgressManager>().ToValue(mapProgress);
         injector.Map<ITimer>().ToValue(timer);
         panel.FindDescendant("Panel")->SetActive(true);  // As the activity button leaves it.
     }
@@ -76,6 +84,7 @@ struct Pages : testing::Test {
     Injector injector;
     RoyalRush royalRush;
     DailyTask dailyTask;
+    MapProgress mapProgress;
     ITimer timer;
     SceneObject& panel = Template::Load("Windows/BaseHud/Development Panels/DebugPanel - Panel").Instantiate();
 };
@@ -88,15 +97,24 @@ TEST_F(Pages, TheRoyalRushTakesTheTypedPositionLessOne) {
         std::string text;
         int levelIndex;
     } cases[] = {{"5", 4}, {" 12 ", 11}, {"1", 0}, {"0", 0}, {"-7", 0}, {"abc", 0}, {"", 0}, {"99999999999", 0}};
+    const Text& next = panel.FindDescendant("RoyalRush")->FindDescendant("Next")->RequireComponent<Text>();
     for (const auto& [text, levelIndex] : cases) {
         field.SetText(text);
         apply.Click();
         EXPECT_EQ(royalRush.levelIndex, levelIndex) << '"' << text << '"';
+        EXPECT_EQ(next.GetText(), "Next level: " + std::to_string(levelIndex + 1)) << "the page says what it set";
     }
     mediator->Hide();
     royalRush.levelIndex = -1;
     apply.Click();
     EXPECT_EQ(royalRush.levelIndex, -1) << "a hidden page does nothing";
+}
+
+TEST_F(Pages, ASummaryShowsAsSoonAsItsPageDoesNotAtTheNextSecond) {
+    Mediate<MapProgressDebugMediator, MapProgressDebugView>();
+    EXPECT_EQ(panel.GetComponentInChildren<MapProgressDebugView>(Inactive::Include)->GetText(), "episode Amsterdam");
+    Mediate<DailyTaskDebugMediator, DailyTaskDebugView>();
+    EXPECT_EQ(panel.GetComponentInChildren<DailyTaskDebugView>(Inactive::Include)->GetText(), "Status: Active");
 }
 
 TEST_F(Pages, TheDailyTaskShowsItsStateAtOnceAfterItsButtons) {

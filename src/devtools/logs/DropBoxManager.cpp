@@ -39,6 +39,7 @@ void DropBoxManager::SendLogsToServer() {
     if (!_canSend) return;
     if (Settings::Get("logs.token").empty()) {
         Console::Error("The logs cannot be sent: the setting logs.token is not set");
+        SetStatus("Not sent: the setting logs.token is not set");
         return;
     }
     const std::string bundleVersion = _gameManager ? std::to_string(_gameManager->AppData().BundleVersion) : "";
@@ -49,6 +50,7 @@ void DropBoxManager::SendLogsToServer() {
         UploadFile(files::Read(_filePath));
     } catch (const std::exception& error) {
         Console::Error("The logs cannot be sent: {}", error.what());
+        SetStatus(fmt::format("Not sent: {}", error.what()));
     }
 }
 
@@ -66,11 +68,25 @@ void DropBoxManager::UploadFile(const std::string& content) {
     request.body = content;
     _canSend = false;
     _upload = Http::Send(std::move(request), {this, &DropBoxManager::OnUploadDataCompleted});
+    SetStatus(fmt::format("Sending {}...", _fileName));
 }
 
-void DropBoxManager::OnUploadDataCompleted(const HttpResponse&) {
+void DropBoxManager::OnUploadDataCompleted(const HttpResponse& response) {
     _upload.reset();
     _canSend = true;
+    if (response.IsSuccess()) {
+        SetStatus(fmt::format("Sent as {}", _fileName));
+    } else {
+        const std::string why =
+            response.IsHttpError() ? fmt::format("the log store answered {}", response.status) : response.error;
+        Console::Error("The logs were not sent: {}", why);
+        SetStatus(fmt::format("Not sent: {}", why));
+    }
+}
+
+void DropBoxManager::SetStatus(std::string status) {
+    _status = std::move(status);
+    STATUS_CHANGED.Invoke();
 }
 
 }  // namespace hv::devtools

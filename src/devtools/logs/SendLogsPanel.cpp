@@ -4,6 +4,7 @@
 #include "contracts/map/IMapCheatsManager.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/graphics/Text.hpp"
 #include "shell/mediation/MediatorClass.hpp"
 
 namespace hv::devtools {
@@ -21,23 +22,33 @@ void SendLogsView::OnDisable() {
     if (_sendButton) _sendButton->onClick.RemoveAll(this);
 }
 
+void SendLogsView::SetStatus(const std::string& text) {
+    if (_status) _status->SetText(text);
+}
+
 void SendLogsView::Describe(Fields<SendLogsView>& f) {
     f.Base<CheatPanelView>();
     f("button", &SendLogsView::_button);
     f("sendButton", &SendLogsView::_sendButton);
+    f("status", &SendLogsView::_status);
 }
 
 void SendLogsMediator::Mediate() {
     // The HUD base is left out on purpose: the panel keeps its state while pop-ups come and go.
     Target()->OnActivityButtonClicked.Add(this, &SendLogsMediator::OnChangeActivity);
     Target()->OnSendButtonClicked.Add(this, &SendLogsMediator::OnSend);
+    Target()->OnOtherPanelOpening.Add(this, &SendLogsMediator::OnChangeActivity);
+    _dropBoxManager->STATUS_CHANGED.Add(this, &SendLogsMediator::OnStatusChanged);
+    OnStatusChanged();
 }
 
 void SendLogsMediator::UnMediate() {
     if (const Handle<SendLogsView> view = Target()) {
         view->OnActivityButtonClicked.RemoveAll(this);
         view->OnSendButtonClicked.RemoveAll(this);
+        view->OnOtherPanelOpening.RemoveAll(this);
     }
+    _dropBoxManager->STATUS_CHANGED.RemoveAll(this);
     // Left open, the panel would leave the map busy with nothing on it.
     if (_isActive) _mapCheatsManager->IsCheating = false;
     _isActive = false;
@@ -45,10 +56,13 @@ void SendLogsMediator::UnMediate() {
 
 void SendLogsMediator::OnChangeActivity() {
     _isActive = !_isActive;
+    if (_isActive) Target()->CloseOtherPanels();
     _mapCheatsManager->IsCheating = _isActive;
     Target()->SetCheatPanelShown(_isActive);
 }
 
 void SendLogsMediator::OnSend() { _dropBoxManager->SendLogsToServer(); }
+
+void SendLogsMediator::OnStatusChanged() { Target()->SetStatus(_dropBoxManager->Status()); }
 
 }  // namespace hv::devtools

@@ -6,6 +6,7 @@
 
 namespace hv {
 class Button;
+class Text;
 }  // namespace hv
 namespace hv::map {
 class IMapCheatsManager;
@@ -23,11 +24,14 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// What became of the last send, under its button.
+    void SetStatus(const std::string& text);
     static void Describe(Fields<SendLogsView>& f);
 
 private:
     Handle<Button> _button;
     Handle<Button> _sendButton;
+    Handle<Text> _status;
 };
 
 class SendLogsMediator final : public ui::HudMediator<SendLogsView> {
@@ -38,6 +42,7 @@ public:
 private:
     void OnChangeActivity();
     void OnSend();
+    void OnStatusChanged();
 
     Inject<map::IMapCheatsManager> _mapCheatsManager{this};
     Inject<IDropBoxManager> _dropBoxManager{this};

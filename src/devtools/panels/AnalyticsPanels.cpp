@@ -1,5 +1,7 @@
 #include "devtools/panels/AnalyticsPanels.hpp"
 
+#include <fmt/format.h>
+
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "platform/animation/Animator.hpp"
@@ -30,29 +32,40 @@ void AnalyticsCheatsView::Describe(Fields<AnalyticsCheatsView>& f) {
     f.Base<CheatPanelView>();
     f("button", &AnalyticsCheatsView::_button);
     f("firstDeposit", &AnalyticsCheatsView::_firstDeposit);
+    f("status", &AnalyticsCheatsView::_status);
+}
+
+void AnalyticsCheatsView::SetStatus(const std::string& text) {
+    if (_status) _status->SetText(text);
 }
 
 void AnalyticCheatsMediator::Mediate() {
     // The HUD base is left out on purpose: the panel keeps its state while pop-ups come and go.
     Target()->ChanceActivity.Add(this, &AnalyticCheatsMediator::OnChangeActivity);
     Target()->OnFirstDepositEvent.Add(this, &AnalyticCheatsMediator::OnFirstDeposit);
+    Target()->OnOtherPanelOpening.Add(this, &AnalyticCheatsMediator::OnChangeActivity);
 }
 
 void AnalyticCheatsMediator::UnMediate() {
     if (const Handle<AnalyticsCheatsView> view = Target()) {
         view->ChanceActivity.RemoveAll(this);
         view->OnFirstDepositEvent.RemoveAll(this);
+        view->OnOtherPanelOpening.RemoveAll(this);
     }
 }
 
 void AnalyticCheatsMediator::OnChangeActivity() {
     _isActive = !_isActive;
+    if (_isActive) Target()->CloseOtherPanels();
     Target()->SetCheatPanelShown(_isActive);
 }
 
 void AnalyticCheatsMediator::OnFirstDeposit() {
     const services::PaymentInfo payment{"test", 0, 1.99, "test", "USD", services::Locations::Bank};
     _analyticManager->RealPayment(payment, {});
+    ++_paymentsSent;
+    Target()->SetStatus(fmt::format("A test payment of {} {} sent ({} so far)", payment.absolutePriceInDollar,
+                                    payment.currencyISOCode, _paymentsSent));
 }
 
 void VersionView::SetVersion(const std::string& text) {

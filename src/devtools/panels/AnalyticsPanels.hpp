@@ -40,11 +40,14 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// What the last press sent, under its button.
+    void SetStatus(const std::string& text);
     static void Describe(Fields<AnalyticsCheatsView>& f);
 
 private:
     Handle<Button> _button;
     Handle<Button> _firstDeposit;
+    Handle<Text> _status;
 };
 
 class AnalyticCheatsMediator final : public ui::HudMediator<AnalyticsCheatsView> {
@@ -58,6 +61,7 @@ private:
 
     Inject<services::IAnalyticManager> _analyticManager{this};
     bool _isActive = false;
+    int _paymentsSent = 0;
 };
 
 /// The build's version and the bundle version of its app data, as "ver. 1.4.2.37".

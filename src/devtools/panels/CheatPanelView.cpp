@@ -6,11 +6,26 @@
 namespace hv::devtools {
 
 void CheatPanelView::ShowCheatPanel() {
+    _shown = true;
     if (_animator) _animator->Object().SetActive(true);
     Play("Show");
 }
 
-void CheatPanelView::HideCheatPanel() { Play("Hide"); }
+void CheatPanelView::HideCheatPanel() {
+    _shown = false;
+    Play("Hide");
+}
+
+void CheatPanelView::CloseOtherPanels() {
+    const SceneObject* parent = Object().Parent();
+    if (!parent) return;
+    // A copy: a closing panel's mediator may change the scene.
+    const std::vector<SceneObject*> siblings = parent->Children();
+    for (const SceneObject* sibling : siblings) {
+        CheatPanelView* other = sibling->GetComponent<CheatPanelView>();
+        if (other && other != this && other->IsCheatPanelShown()) other->OnOtherPanelOpening.Invoke();
+    }
+}
 
 void CheatPanelView::Play(std::string_view state) {
     if (!_animator || !_animator->Object().ActiveInHierarchy()) return;

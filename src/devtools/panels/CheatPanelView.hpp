@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "framework/events/OneListener.hpp"
 #include "platform/scene/Component.hpp"
 
 namespace hv {
@@ -12,11 +13,20 @@ namespace hv::devtools {
 
 /// A testers' panel that slides in and out by its animator's "Show" and "Hide". The panel rests switched off until
 /// its first opening; one without an animator stays as it is.
+///
+/// One panel shows at a time among those beside each other on the HUD: a mediator about to open its panel first asks
+/// the open ones to close (`CloseOtherPanels`), so that no two lie over each other and a closing panel never frees
+/// the map or the board while another still holds it.
 class CheatPanelView : public Component {
 public:
+    /// Raised on an open panel when another beside it is about to open; its mediator closes it.
+    OneListener<> OnOtherPanelOpening;
+
     void ShowCheatPanel();
     void HideCheatPanel();
     void SetCheatPanelShown(bool shown) { shown ? ShowCheatPanel() : HideCheatPanel(); }
+    bool IsCheatPanelShown() const { return _shown; }
+    void CloseOtherPanels();
 
     static void Describe(Fields<CheatPanelView>& f);
 
@@ -24,6 +34,7 @@ private:
     void Play(std::string_view state);
 
     Handle<Animator> _animator;
+    bool _shown = false;
 };
 
 }  // namespace hv::devtools

@@ -74,6 +74,7 @@ void DebugPanelMediator::Mediate() {
     DebugPanelView& view = *Target();
     view.OnActivityButtonClicked.Add(this, &DebugPanelMediator::OnChangeActivity);
     view.OnActivePanelChanged.Add(this, &DebugPanelMediator::OnActivePanelChanged);
+    view.OnOtherPanelOpening.Add(this, &DebugPanelMediator::OnChangeActivity);
     Bind("PromoPackDebugView", "PromoPackDebugMediator");
     Bind("MapProgressDebugView", "MapProgressDebugMediator");
     Bind("InputServiceDebugView", "InputServiceDebugMediator");
@@ -94,6 +95,7 @@ void DebugPanelMediator::UnMediate() {
     if (const Handle<DebugPanelView> view = Target()) {
         view->OnActivityButtonClicked.RemoveAll(this);
         view->OnActivePanelChanged.RemoveAll(this);
+        view->OnOtherPanelOpening.RemoveAll(this);
     }
     // A page that stays shown would keep its timers against a view that is about to go.
     HideVisibleSubPanels();
@@ -164,6 +166,7 @@ void DebugPanelMediator::HideVisibleSubPanels() {
 
 void DebugPanelMediator::OnChangeActivity() {
     _isActive = !_isActive;
+    if (_isActive && Target()) Target()->CloseOtherPanels();
     _mapCheatsManager->IsCheating = _isActive;
     const int index = StoredSettings::GetInt(LAST_INDEX_KEY, 0);
     OnActivePanelChanged(index);

@@ -231,13 +231,17 @@ void DDAHUDView::Describe(Fields<DDAHUDView>& f) {
 void DDAHUDMediator::Mediate() {
     HudMediator::Mediate();
     Target()->OnActivityButtonClicked.Add(this, &DDAHUDMediator::ChangeActivity);
+    Target()->OnOtherPanelOpening.Add(this, &DDAHUDMediator::ChangeActivity);
     _gameStateFlowManager->OnStateChangedEvent.Add(this, &DDAHUDMediator::OnStateChangedCallback);
     _zirur2Bridge->OnActiveColorConditionChanged.Add(this, &DDAHUDMediator::OnActiveColorConditionChangedCallback);
 }
 
 void DDAHUDMediator::UnMediate() {
     HudMediator::UnMediate();
-    if (const Handle<DDAHUDView> view = Target()) view->OnActivityButtonClicked.RemoveAll(this);
+    if (const Handle<DDAHUDView> view = Target()) {
+        view->OnActivityButtonClicked.RemoveAll(this);
+        view->OnOtherPanelOpening.RemoveAll(this);
+    }
     _gameStateFlowManager->OnStateChangedEvent.RemoveAll(this);
     _zirur2Bridge->OnActiveColorConditionChanged.RemoveAll(this);
     // Left open, the panel would leave the next board blocked.
@@ -247,6 +251,7 @@ void DDAHUDMediator::UnMediate() {
 
 void DDAHUDMediator::ChangeActivity() {
     _isActive = !_isActive;
+    if (_isActive) Target()->CloseOtherPanels();
     _zirur2Bridge->SetIsInputBlock(_isActive);
     Target()->SetCheatPanelShown(_isActive);
 }

@@ -89,6 +89,7 @@ void FieldCheatsMediator::Mediate() {
     view.OnNextPowerUpClicked.Add(this, &FieldCheatsMediator::SetNextPowerUp);
     view.OnPreviousPowerUpClicked.Add(this, &FieldCheatsMediator::SetPreviousPowerUp);
     view.OnSpawnPowerUpClicked.Add(this, &FieldCheatsMediator::SpawnPowerUp);
+    view.OnOtherPanelOpening.Add(this, &FieldCheatsMediator::ChangeActivity);
     UpdateLevelInfo();
 }
 
@@ -97,7 +98,7 @@ void FieldCheatsMediator::UnMediate() {
         for (OneListener<>* event :
              {&view->OnActivityButtonClicked, &view->OnLevelEditorClicked, &view->OnWinClicked, &view->OnLoseClicked,
               &view->OnSkipClicked, &view->OnShuffleClicked, &view->OnNextPowerUpClicked,
-              &view->OnPreviousPowerUpClicked, &view->OnSpawnPowerUpClicked}) {
+              &view->OnPreviousPowerUpClicked, &view->OnSpawnPowerUpClicked, &view->OnOtherPanelOpening}) {
             event->RemoveAll(this);
         }
     }
@@ -109,6 +110,7 @@ void FieldCheatsMediator::UnMediate() {
 
 void FieldCheatsMediator::ChangeActivity() {
     _isActive = !_isActive;
+    if (_isActive) Target()->CloseOtherPanels();
     _zirur2Bridge->SetIsInputBlock(_isActive);
     if (_isActive) {
         UpdateLevelInfo();
@@ -124,12 +126,13 @@ void FieldCheatsMediator::UpdateLevelInfo() {
     FieldCheatsView& view = *Target();
     // Only the levels of the level files carry the record of their last change.
     const std::optional<engine::FileChangeData>& change = config.LevelOptions().FileChangeData;
-    std::string date;
-    if (change) {
+    // A file that gives its version alone would otherwise show the first day of the calendar.
+    std::string date = "none";
+    if (change && change->Date != DateTime{}) {
         const DateTime::Parts parts = change->Date.Split();
         date = fmt::format("{}/{}/{:04}", parts.month, parts.day, parts.year);
     }
-    view.SetLevelVersion("version\n" + (change ? std::to_string(change->Version) : std::string()));
+    view.SetLevelVersion("version\n" + (change ? std::to_string(change->Version) : std::string("none")));
     view.SetLevelDate("date\n" + date);
     view.SetLevelStarScores(fmt::format("stars score\n{}", fmt::join(config.GetStarsScores(), " | ")));
     view.SetLevelCurrentScore(fmt::format("current score\n{}", board.CountStars()));

@@ -94,6 +94,7 @@ void LogTagsPanelMediator::Mediate() {
     view.OnActivityChanged.Add(this, &LogTagsPanelMediator::OnActivityChanged);
     view.OnTagsChanged.Add(this, [](const std::string& name) { UpdateTags(name); });
     view.OnSelectAll.Add(this, &LogTagsPanelMediator::SelectAll);
+    view.OnOtherPanelOpening.Add(this, &LogTagsPanelMediator::OnActivityChanged);
     // On the HUD every tag is listed.
     view.InitializeItems(EnumValues<LogTags>());
     bool all = true;
@@ -107,12 +108,14 @@ void LogTagsPanelMediator::UnMediate() {
         view->OnActivityChanged.RemoveAll(this);
         view->OnTagsChanged.RemoveAll(this);
         view->OnSelectAll.RemoveAll(this);
+        view->OnOtherPanelOpening.RemoveAll(this);
     }
     HudMediator::UnMediate();
 }
 
 void LogTagsPanelMediator::OnActivityChanged() {
     _isActive = !_isActive;
+    if (_isActive) Target()->CloseOtherPanels();
     Target()->SetCheatPanelShown(_isActive);
 }
 

@@ -66,7 +66,11 @@ struct ResetWatch : Tracked {
     void OnResetAllClientProgressCompletedCallback() {
         isBothClientProgressReset = true;
         Release();
-        ResetEngine();
+        if (isBothServerProgressReset) {
+            ResetEngine();
+        } else {
+            loading->SetCustomTip(MainCheatsMediator::ServerFailedRebootText);
+        }
     }
     void OnResetAllServerProgressCompletedCallback() { isBothServerProgressReset = true; }
 };
@@ -75,6 +79,10 @@ struct ResetWatch : Tracked {
 
 void MainCheatsView::SetCurrencyName(const std::string& text) {
     if (_currencyName) _currencyName->SetText(text);
+}
+
+void MainCheatsView::SetCurrencyAmount(const std::string& text) {
+    if (_currencyAmount) _currencyAmount->SetText(text);
 }
 
 void MainCheatsView::SetTimeCheatText(const std::string& text) {
@@ -115,6 +123,7 @@ void MainCheatsView::Describe(Fields<MainCheatsView>& f) {
     f("currencyAdd", &MainCheatsView::_currencyAdd);
     f("currencySub", &MainCheatsView::_currencySub);
     f("currencyName", &MainCheatsView::_currencyName);
+    f("currencyAmount", &MainCheatsView::_currencyAmount);
     f("skipTutorialButton", &MainCheatsView::_skipTutorialButton);
     f("resetClientProgressButton", &MainCheatsView::_resetClientProgressButton);
     f("resetServerProgressButton", &MainCheatsView::_resetServerProgressButton);
@@ -156,7 +165,12 @@ void MainCheatsMediator::Mediate() {
     view.OnResetServerProgressClickedEvent.Add(this, &MainCheatsMediator::ResetServerProgress);
     view.OnResetBothProgressClickedEvent.Add(this, &MainCheatsMediator::ResetAllProgress);
     view.OnBuildInfoClickEvent.Add(this, &MainCheatsMediator::OnBuildInfo);
+    view.OnTimeCheatClickedEvent.Add(this, &MainCheatsMediator::OnTimeCheatClicked);
+    view.OnOtherPanelOpening.Add(this, &MainCheatsMediator::OnChangeActivity);
     UpdateCurrency();
+    ShowTimeCheat();
+    if (const Handle<Text> server = view.ServerName())
+        server->SetText("Game server: " + persistence::ServerConstants::HostName());
 }
 
 void MainCheatsMediator::UnMediate() {
@@ -166,7 +180,7 @@ void MainCheatsMediator::UnMediate() {
               &view->OnCurrencyAddEvent, &view->OnCurrencySubClickedEvent, &view->OnSkipTutorialClickedEvent,
               &view->OnMapCheatsClickedEvent, &view->OnResetClientProgressClickedEvent,
               &view->OnResetServerProgressClickedEvent, &view->OnResetBothProgressClickedEvent,
-              &view->OnBuildInfoClickEvent}) {
+              &view->OnBuildInfoClickEvent, &view->OnTimeCheatClickedEvent, &view->OnOtherPanelOpening}) {
             event->RemoveAll(this);
         }
     }
@@ -175,6 +189,7 @@ void MainCheatsMediator::UnMediate() {
 
 void MainCheatsMediator::OnChangeActivity() {
     _isActive = !_isActive;
+    if (_isActive) Target()->CloseOtherPanels();
     _mapCheatsManager->IsCheating = _isActive || _fallbackMapAnimationState;
     Target()->SetCheatPanelShown(_isActive);
 }
@@ -195,6 +210,23 @@ void MainCheatsMediator::UpdateCurrency() {
     _currentCurrency = _cheatCurrencyList[index];
     if (const Handle<MainCheatsView> view = Target())
         view->SetCurrencyName(std::string(EnumName(_currentCurrency.Item)));
+    ShowCurrencyAmount();
+}
+
+void MainCheatsMediator::ShowCurrencyAmount() {
+    const Handle<MainCheatsView> view = Target();
+    if (!view) return;
+    std::string held;
+    switch (_currentCurrency.Item) {
+        case GeneralItemId::Coin: held = std::to_string(_inventoryManager->Coins()); break;
+        case GeneralItemId::SingleLife: held = std::to_string(_livesManager->LivesCount()); break;
+        case GeneralItemId::InfinityLives:
+            held = TimeHelper::FormatDynamicTimer(TotalSeconds(_livesManager->UnlimitedLivesTimeLeft()));
+            break;
+        case GeneralItemId::OpenedStarChests: held = std::to_string(_starChestManager->StarChestsOpen()); break;
+        default: held = std::to_string(_inventoryManager->Count(_currentCurrency.Item)); break;
+    }
+    view->SetCurrencyAmount("held: " + held);
 }
 
 void MainCheatsMediator::OnCurrencyAdd() { ChangeCurrency(_currentCurrency.AddAmount); }
@@ -215,6 +247,7 @@ void MainCheatsMediator::ChangeCurrency(int amount) {
             break;
         default: _inventoryManager->Add(_currentCurrency.Item, amount, true); break;
     }
+    ShowCurrencyAmount();
 }
 
 void MainCheatsMediator::OnSkipTutorial() {
@@ -297,8 +330,10 @@ void MainCheatsMediator::ResetServerProgress() {
     services::ISocialManager* social = &*_socialManager;
     LockEngine([resets, loading, social] {
         social->Disconnect();
-        // Whatever the result: the server's progress may be half reset, and the game holds the old one.
-        resets->ResetProgressServer([loading](bool) { loading->SetCustomTip(RebootText); });
+        // The engine stays locked whatever the result: the server's progress may be half reset, and the game holds
+        // the old one.
+        resets->ResetProgressServer(
+            [loading](bool succeeded) { loading->SetCustomTip(succeeded ? RebootText : ServerFailedRebootText); });
     });
 }
 
@@ -351,5 +386,14 @@ void MainCheatsMediator::OnBuildInfo() {
 }
 
 void MainCheatsMediator::OnTimeCheat(bool value) { TimeHelper::SetIsTimeCheat(value); }
+
+void MainCheatsMediator::OnTimeCheatClicked() {
+    OnTimeCheat(!TimeHelper::IsTimeCheat());
+    ShowTimeCheat();
+}
+
+void MainCheatsMediator::ShowTimeCheat() {
+    Target()->SetTimeCheatText(TimeHelper::IsTimeCheat() ? "Time cheat: on" : "Time cheat: off");
+}
 
 }  // namespace hv::devtools

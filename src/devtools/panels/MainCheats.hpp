@@ -69,6 +69,7 @@ public:
     OneListener<> OnBuildInfoClickEvent;
 
     void SetCurrencyName(const std::string& text);
+    void SetCurrencyAmount(const std::string& text);
     void SetTimeCheatText(const std::string& text);
     Handle<Text> ServerName() const { return _serverName; }
 
@@ -83,6 +84,7 @@ private:
     Handle<Button> _currencyAdd;
     Handle<Button> _currencySub;
     Handle<Text> _currencyName;
+    Handle<Text> _currencyAmount;
     Handle<Button> _skipTutorialButton;
     Handle<Button> _resetClientProgressButton;
     Handle<Button> _resetServerProgressButton;
@@ -97,6 +99,9 @@ private:
 class MainCheatsMediator final : public ui::HudMediator<MainCheatsView> {
 public:
     static constexpr char RebootText[] = "PLEASE REBOOT DEVICE";
+    /// In place of the reboot text when the game server refused the reset or a part of it, so that a failure does not
+    /// read as done.
+    static constexpr char ServerFailedRebootText[] = "SERVER RESET FAILED: REBOOT";
 
     MainCheatsMediator();
 
@@ -120,12 +125,17 @@ public:
     void ResetAllProgress();
     void OnBuildInfo();
     void OnTimeCheat(bool value);
+    /// Turns the testers' time switch over and says on its button which way it now stands.
+    void OnTimeCheatClicked();
 
     const CheatCurrency& CurrentCurrency() const { return _currentCurrency; }
     bool IsActive() const { return _isActive; }
 
 private:
     void UpdateCurrency();
+    /// How much of the item shown the player holds, so that a press shows what it did.
+    void ShowCurrencyAmount();
+    void ShowTimeCheat();
     void ChangeCurrency(int amount);
     void LockEngine(TaskAction then);
 

@@ -1,5 +1,7 @@
 #include "devtools/panels/ManagerSubPanels.hpp"
 
+#include <fmt/format.h>
+
 #include "contracts/clans/IClanManager.hpp"
 #include "contracts/economy/IKestruneBankManager.hpp"
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
@@ -81,6 +83,7 @@ void PromoPackDebugMediator::Show() {
     view.OnTimeLeftClickedEvent().Add(this, &PromoPackDebugMediator::OnClickTimeLeft);
     view.OnResetPromoClickedEvent().Add(this, &PromoPackDebugMediator::ResetPromo);
     _timer->ONE_SECOND_TICK.Add(this, &PromoPackDebugMediator::OnSecondTick);
+    OnSecondTick();  // The first tick can be up to a second away.
 }
 
 void PromoPackDebugMediator::Hide() {
@@ -128,6 +131,7 @@ void PromoPackDebugMediator::ResetPromo() {
 void MapProgressDebugMediator::Show() {
     DebugSubPanelMediator::Show();
     _timer->ONE_SECOND_TICK.Add(this, &MapProgressDebugMediator::OnSecondTickCallback);
+    OnSecondTickCallback();
 }
 
 void MapProgressDebugMediator::Hide() {
@@ -172,6 +176,7 @@ void MultiOfferDebugMediator::Show() {
     view.OnResetTimerEvent().Add(this, &MultiOfferDebugMediator::OnResetTimerCallback);
     view.OnAddDayInstallEvent().Add(this, &MultiOfferDebugMediator::OnAddDayInstallCallback);
     _timer->ONE_SECOND_TICK.Add(this, &MultiOfferDebugMediator::OnSecondTick);
+    OnSecondTick();
 }
 
 void MultiOfferDebugMediator::Hide() {
@@ -199,6 +204,7 @@ void DailyTaskDebugMediator::Show() {
     view.COMPLETE().Add(this, &DailyTaskDebugMediator::OnCompleteCallback);
     view.RESET().Add(this, &DailyTaskDebugMediator::OnResetCallback);
     _timer->ONE_SECOND_TICK.Add(this, &DailyTaskDebugMediator::UpdateView);
+    UpdateView();
 }
 
 void DailyTaskDebugMediator::Hide() {
@@ -226,6 +232,7 @@ void DailyBonusDebugMediator::Show() {
     DebugSubPanelMediator::Show();
     Target()->RESET().Add(this, &DailyBonusDebugMediator::OnResetCallback);
     _timer->ONE_SECOND_TICK.Add(this, &DailyBonusDebugMediator::UpdateView);
+    UpdateView();
 }
 
 void DailyBonusDebugMediator::Hide() {
@@ -304,6 +311,10 @@ int RoyalRushDebugView::GetNewLevelValue() const {
     return typed > 1 ? typed - 1 : 0;
 }
 
+void RoyalRushDebugView::SetNextLevel(int levelIndex) {
+    if (_nextLevel) _nextLevel->SetText(fmt::format("Next level: {}", levelIndex + 1));
+}
+
 void RoyalRushDebugView::OnEnable() {
     if (_applyButton) _applyButton->onClick.Add(this, &RoyalRushDebugView::OnApply);
 }
@@ -315,11 +326,13 @@ void RoyalRushDebugView::OnDisable() {
 void RoyalRushDebugView::Describe(Fields<RoyalRushDebugView>& f) {
     f("text", &RoyalRushDebugView::_text);
     f("applyButton", &RoyalRushDebugView::_applyButton);
+    f("nextLevel", &RoyalRushDebugView::_nextLevel);
 }
 
 void RoyalRushDebugMediator::Show() {
     DebugSubPanelMediator::Show();
     Target()->OnApllyClicked.Add(this, &RoyalRushDebugMediator::OnApplyClick);
+    ShowNextLevel();
 }
 
 void RoyalRushDebugMediator::Hide() {
@@ -327,6 +340,11 @@ void RoyalRushDebugMediator::Hide() {
     if (const Handle<RoyalRushDebugView> view = Target()) view->OnApllyClicked.RemoveAll(this);
 }
 
-void RoyalRushDebugMediator::OnApplyClick() { _royalRushManager->SetLevelIndex(Target()->GetNewLevelValue()); }
+void RoyalRushDebugMediator::OnApplyClick() {
+    _royalRushManager->SetLevelIndex(Target()->GetNewLevelValue());
+    ShowNextLevel();
+}
+
+void RoyalRushDebugMediator::ShowNextLevel() { Target()->SetNextLevel(_royalRushManager->LevelIndex()); }
 
 }  // namespace hv::devtools

@@ -257,6 +257,8 @@ public:
     void OnApply() { OnApllyClicked.Invoke(); }
     /// The typed position less one; 0 for anything else.
     int GetNewLevelValue() const;
+    /// Shows the level that the next royal rush level will be, from 1.
+    void SetNextLevel(int levelIndex);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -265,6 +267,7 @@ public:
 private:
     Handle<InputField> _text;
     Handle<Button> _applyButton;
+    Handle<Text> _nextLevel;
 };
 
 class RoyalRushDebugMediator final : public ui::DebugSubPanelMediator<RoyalRushDebugView> {
@@ -274,6 +277,7 @@ public:
 
 private:
     void OnApplyClick();
+    void ShowNextLevel();
 
     Inject<events::IRoyalRushManager> _royalRushManager{this};
 };

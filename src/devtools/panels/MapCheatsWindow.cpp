@@ -193,12 +193,14 @@ void MapCheatsView::SetModel(const std::vector<map::MapEpisodeMeta>& episodesMet
         if (_selectedEpisode) points = _selectedEpisode->Points;
     }
     _levelsListView->SetModel(std::move(points));
+    if (_levelsHint) _levelsHint->Object().SetActive(!_selectedEpisode);
     UpdateView();
 }
 
 void MapCheatsView::SelectEpisode(map::MapEpisodeProgress episode) {
     _selectedEpisode = std::move(episode);
     _levelsListView->SetModel(_selectedEpisode->Points);
+    if (_levelsHint) _levelsHint->Object().SetActive(false);
 }
 
 void MapCheatsView::UpdateView() {
@@ -218,6 +220,7 @@ void MapCheatsView::Describe(Fields<MapCheatsView>& f) {
     f("levelsListView", &MapCheatsView::_levelsListView).Required();
     f("openFixedLevelInputField", &MapCheatsView::_openFixedLevelInputField);
     f("openFixedLevelButton", &MapCheatsView::_openFixedLevelButton).Required();
+    f("levelsHint", &MapCheatsView::_levelsHint);
 }
 
 void MapCheatsMediator::Mediate() {

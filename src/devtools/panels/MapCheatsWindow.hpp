@@ -124,6 +124,8 @@ private:
     Handle<MapCheatsLevelsListView> _levelsListView;
     Handle<InputField> _openFixedLevelInputField;
     Handle<Button> _openFixedLevelButton;
+    /// Stands in the empty level list until a city is picked.
+    Handle<Text> _levelsHint;
     std::optional<map::MapEpisodeProgress> _selectedEpisode;
 };
 
