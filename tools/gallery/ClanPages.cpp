@@ -103,7 +103,7 @@ void ShowMoreLives(drive::Driver& driver, const std::string&) {
 void ShowWaiting(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
     OpenTeams(driver);
-    Popup().ShowPage<clans::UIClanPageTimeAlert>({}, true, false, false);
+    Popup().ShowWaiting();
     driver.Do("wait 1.25");
 }
 
