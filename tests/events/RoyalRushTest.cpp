@@ -255,7 +255,7 @@ TEST_F(RoyalRush, PlacesGiveChestsOnlyWhereThereIsAPrize) {
 namespace hv::events::test {
 namespace {
 
-TEST_F(RoyalRush, RowsRenumberTiesKeepServerFramesAndNameTheNamelessByTheirServerPlace) {
+TEST_F(RoyalRush, RowsRenumberTiesKeepServerFramesAndNameTheNamelessByTheirServerPlaceInTheLanguage) {
     const std::vector<persistence::RoyalRushPlayerDTO> sent = {
         {"a", CryptoHelper::ToBase64("Zoë"), 1, 3, 50, false},
         {"b", "<b>Bold</b>", 1, 3, 50, true},
@@ -263,14 +263,17 @@ TEST_F(RoyalRush, RowsRenumberTiesKeepServerFramesAndNameTheNamelessByTheirServe
         {"d", std::string("Bad\xff", 4), 20, 3, 1, false},
     };
     std::vector<std::string> sprites;
-    const auto rows = RoyalRushRows(sent, manager, [&](const std::string& name) {
-        sprites.push_back(name);
-        return shell::AsyncSpritePtr();
-    });
+    const auto rows = RoyalRushRows(
+        sent, manager,
+        [&](const std::string& name) {
+            sprites.push_back(name);
+            return shell::AsyncSpritePtr();
+        },
+        [](int place) { return "Spieler " + std::to_string(place); });
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].Name, "Zoë");
     EXPECT_EQ(rows[1].Name, "<b>Bold</b>");  // Shown as it stands, on a label without markup.
-    EXPECT_EQ(rows[2].Name, "Player 3");
+    EXPECT_EQ(rows[2].Name, "Spieler 3");
     EXPECT_EQ(rows[3].Name, "Bad\xEF\xBF\xBD");
     EXPECT_EQ(rows[1].Position, 2);
     EXPECT_EQ(rows[2].Position, 3);

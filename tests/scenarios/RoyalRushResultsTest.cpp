@@ -3,6 +3,7 @@
 
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
+#include "contracts/events/TeamEventWindowData.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/level/IZirur2Manager.hpp"
 #include "contracts/map/IMapCheatsManager.hpp"
@@ -10,9 +11,11 @@
 #include "contracts/persistence/IIdentityManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/wire/TeamEventRecords.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/storage/Folders.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
+#include "tests/scenarios/SharedServer.hpp"
 
 // The royal rush at the map's end: its steps, and its results, the final standings, the claim and the prize. Whichever
 // of the results' windows the player presses back on, the map is free once they have gone, and Play goes on to the
@@ -73,6 +76,40 @@ TEST(RoyalRushSteps, EachStepKeepsItsNumberFromItsStartToItsWin) {
         SettleOnTheMap(driver);
     }
     EXPECT_EQ(game.Require<events::IRoyalRushManager>().LevelIndex(), 2);
+}
+
+// A player of the group who never chose a name, the player or another profile of the server, stood in it as "Player"
+// and the device's number, in English whatever the language; the server leaves the name out and the game names them
+// by their place in the player's language, as in the other leaderboards.
+TEST(RoyalRushSteps, NamelessPlayersOfTheGroupAreNamedByTheirPlaceInThePlayersLanguage) {
+    const SharedServer server;
+    for (const std::string name : {"rival", "player"}) {
+        SCOPED_TRACE(name);
+        Driver driver(server.Player(name));
+        const StartedGame game(driver, {.reach = LastLevel});
+        TakeUpTheRush(driver, game);
+        if (testing::Test::HasFatalFailure()) return;
+        if (name == "rival") {
+            Score(driver, game, 500);
+            continue;
+        }
+        driver.Do("language German");
+        game.Require<ui::IWindowsManager>().Open(ui::WindowId::ROYALRUSH_LEADERBOARD,
+                                                 std::make_shared<events::RoyalRushLeaderboardWindowData>());
+        Step(driver, "until window ROYALRUSH_LEADERBOARD");
+        driver.Do("wait 2");
+        const auto& rows = game.Require<events::IRoyalRushManager>().Leaderboard();
+        ASSERT_TRUE(rows);
+        const auto rival = std::ranges::find_if(*rows, [](const auto& row) { return row.ItemsCount == 500; });
+        ASSERT_NE(rival, rows->end()) << "the rival is in the player's group";
+        EXPECT_EQ(rival->Name, "");
+        // The list stands at the player's own row, at the end.
+        const Value nodes = driver.Do("nodes");
+        std::vector<std::string> texts;
+        for (const Value& node : nodes["nodes"].Items()) texts.push_back(TextOf(node));
+        EXPECT_THAT(texts, testing::Contains(fmt::format("Spieler {}", rows->size())));
+        EXPECT_THAT(texts, testing::Not(testing::Contains(testing::StartsWith("Player "))));
+    }
 }
 
 class RoyalRushResults : public testing::Test {

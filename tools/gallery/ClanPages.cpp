@@ -103,7 +103,7 @@ void ShowMoreLives(drive::Driver& driver, const std::string&) {
 void ShowWaiting(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
     OpenTeams(driver);
-    Popup().ShowPage<clans::UIClanPageTimeAlert>({}, true, false, false);
+    Popup().ShowWaiting();
     driver.Do("wait 1.25");
 }
 
@@ -346,6 +346,9 @@ void ShowSelectPlayer(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
     clans::ClanSystemPopup::IsDebug = true;
     OpenTeams(driver);
+    // A tester's list shows what the server holds, here a player who has chosen a name.
+    Hub().SetNickName(CryptoHelper::ToBase64("Robin"));
+    driver.Do("wait 1");
     Popup().OnClickTest();
     driver.Do("wait 2");
     clans::ClanSystemPopup::IsDebug = false;

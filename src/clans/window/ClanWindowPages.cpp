@@ -359,7 +359,7 @@ void ClanSystemPopup::Show() {
         ShowCreateOrEditClanHook();
         return;
     }
-    ShowPage<UIClanPageTimeAlert>({}, true, false, false);
+    ShowWaiting();
     hub->CheckConnection([this] { StartRegistration(); }, [this] { ShowNoConnection(); });
 }
 
@@ -385,6 +385,11 @@ void ClanSystemPopup::PrepareBigPage(bool showTopPanel, bool showButtonBack, boo
 void ClanSystemPopup::ShowNoConnection() {
     SetCaptionKey("TITLE_NOINTERNET_CONNECTION", game::LocalesCategory::UI);
     ShowPage<UIClanPageNoConnection>({}, true, false, true);
+}
+
+void ClanSystemPopup::ShowWaiting() {
+    _tabPageHolder->SetActive(false);
+    ShowPage<UIClanPageTimeAlert>({}, true, false, false);
 }
 
 void ClanSystemPopup::ShowTabHolder() {

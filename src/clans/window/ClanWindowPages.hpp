@@ -249,6 +249,8 @@ public:
     /// The team tab with only its waiting page, while a join is under way.
     void ShowTabTeamWithTimeAlert();
     void ShowNoConnection();
+    /// The waiting page by itself: what the tabs showed at the last opening stays hidden until a tab is shown again.
+    void ShowWaiting();
     void ShowTopPanel(bool show);
     void ShowButtonBack(bool show);
     void SetCaptionCommunity();

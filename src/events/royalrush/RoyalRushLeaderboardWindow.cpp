@@ -12,6 +12,7 @@
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/animation/Animator.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -47,7 +48,8 @@ std::string ItemCountText(const persistence::RewardItem& item) {
 
 std::vector<RoyalRushPlayerLeaderboardEntity> RoyalRushRows(
     const std::vector<persistence::RoyalRushPlayerDTO>& leaderboard, const IRoyalRushManager& manager,
-    const std::function<shell::AsyncSpritePtr(const std::string&)>& sprite) {
+    const std::function<shell::AsyncSpritePtr(const std::string&)>& sprite,
+    const std::function<std::string(int place)>& placeName) {
     std::vector<RoyalRushPlayerLeaderboardEntity> rows;
     for (const persistence::RoyalRushPlayerDTO& row : leaderboard) {
         RoyalRushPlayerLeaderboardEntity entity;
@@ -61,7 +63,7 @@ std::vector<RoyalRushPlayerLeaderboardEntity> RoyalRushRows(
                                                            : "TOP_THIRD");
         entity.PrizeImage = manager.GetChestIcon(row.Position);
         entity.Name = DisplayName(row.Name);
-        if (entity.Name.empty()) entity.Name = fmt::format("Player {}", row.Position);
+        if (entity.Name.empty()) entity.Name = placeName(row.Position);
         for (const persistence::RewardItem& item :
              manager.PositionPrize(row.Position).value_or(std::vector<persistence::RewardItem>()))
             entity.RewardItems.push_back({item, nullptr});
@@ -288,8 +290,11 @@ void RoyalRushLeaderboardWindowMediator::UpdateWindow() {
         ui::GameWindowMediatorBase::Close(false);
         if (data && data->InfoClick) data->InfoClick();
     });
-    _activePlayersData = RoyalRushRows(*rows, *_royalRushManager,
-                                       [this](const std::string& name) { return _spriteManager->GetSprite(name); });
+    _activePlayersData = RoyalRushRows(
+        *rows, *_royalRushManager, [this](const std::string& name) { return _spriteManager->GetSprite(name); },
+        [this](int place) {
+            return ReplaceAll(Localize("TXT_PLAYER_N", LocalesCategory::GameEvents), "{0}", std::to_string(place));
+        });
     for (auto& row : _activePlayersData) {
         for (auto& reward : row.RewardItems) reward.Icon = _iconService->GetGeneralItemIcon(reward.Item.Id);
     }

@@ -53,10 +53,11 @@ struct RoyalRushPlayerLeaderboardEntity {
 };
 
 /// The rows as the window shows them: places renumbered in list order, frames, prizes and empty names by the
-/// server's place, names decoded.
+/// server's place, names decoded. `placeName` names a player without a name by that place, in the player's language.
 std::vector<RoyalRushPlayerLeaderboardEntity> RoyalRushRows(
     const std::vector<persistence::RoyalRushPlayerDTO>& rows, const IRoyalRushManager& manager,
-    const std::function<shell::AsyncSpritePtr(const std::string&)>& sprite);
+    const std::function<shell::AsyncSpritePtr(const std::string&)>& sprite,
+    const std::function<std::string(int place)>& placeName);
 
 class RoyalRushLeaderBoardPlayerView final : public Component {
 public:

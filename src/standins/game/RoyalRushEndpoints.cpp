@@ -41,8 +41,8 @@ std::vector<RoyalRushPlayerDTO> GroupOf(Database& database, int64_t event, int64
                                         {event, GroupSize})) {
         const int64_t deviceId = row[0].AsInt64();
         const Account player(database, deviceId);
-        std::string name = player.Load<std::string>(NicknameDocument);
-        if (name.empty()) name = CryptoHelper::ToBase64("Player " + std::to_string(deviceId));
+        // A player who never chose a name comes without one, as in the other leaderboards; the game names them.
+        const std::string name = player.Load<std::string>(NicknameDocument);
         rows.push_back({player.PlayerId(), name, 0, group, static_cast<int>(row[1].AsInt64()), deviceId == asking});
     }
     for (int index = 0; static_cast<int>(rows.size()) < GroupSize; ++index) {
