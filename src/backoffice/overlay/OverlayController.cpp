@@ -210,16 +210,23 @@ void ReinitState::OnEnterState(OverlayController& overlay) {
 }
 
 void ReinitState::SendInit() {
+    // The no-connection window offers its close too: a player whose network fails here must be able to leave.
     Overlay()
-        .CreateServerRequestControllerNonCancelable(Overlay().corvellaIdService.Server().Init(true))
+        .CreateServerRequestController(Overlay().corvellaIdService.Server().Init(true))
         ->ResultPromise()
         ->Done(std::function<void(const ServerResponse<InitResponseData>&)>(
             Deliver(Self<ReinitState>(), &ReinitState::OnInit)));
 }
 
 void ReinitState::OnInit(const ServerResponse<InitResponseData>& response) {
+    // A failure that the player has dismissed (by the close of the no-connection or the error window) ends the
+    // overlay as one that could not reach the server; the next showing asks again.
+    if (response.isError || !response.data) {
+        if (_loadingScreen) _loadingScreen->ForceClose();
+        return Overlay().CloseDueNetworkError();
+    }
     // A "cached" answer has no account to refresh here: ask again.
-    if (response.isError || !response.data || response.data->cached) return SendInit();
+    if (response.data->cached) return SendInit();
     if (response.data->isRegistered)
         Overlay().SwitchAccount(*response.data);
     else

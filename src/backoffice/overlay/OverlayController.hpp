@@ -123,7 +123,8 @@ private:
     AuthLinkToken _linkToken;
 };
 
-/// After an expired token removed the account: asks the server for an account until it gives one.
+/// After an expired token removed the account: asks the server for an account until it gives one, or until the player
+/// closes the window that says it could not be reached.
 class ReinitState final : public OverlayState {
 public:
     void OnEnterState(OverlayController& overlay) override;
