@@ -560,6 +560,48 @@ TEST_F(Overlay, AnExpiredTokenAsksForASignInAndQuittingThenStartsAFreshGuest) {
 namespace hv::test {
 namespace {
 
+TEST_F(Overlay, QuittingWithoutAnAccountWhileTheServerCannotBeReachedOffersAWayOutThatTheBackKeyTakes) {
+    const auto service = SignInByMail("unreachable@example.com");
+    Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
+    Settle();
+    service->UpdateToken(std::string("no-longer-valid"));
+    listener->closed.reset();
+    service->Show(listener);
+    Settle();
+    Shown<ErrorWindow>()->CloseButtonClickEvent().Invoke();
+    Settle();
+    ASSERT_FALSE(service->CurrentAccount());
+
+    // Quitting asks the server for a fresh account, which it cannot give while the network fails.
+    Http::SetReachable(false);
+    Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
+    Settle();
+    auto* noConnection = Shown<NoConnectionWindow>();
+    ASSERT_TRUE(noConnection) << "the failure is told, with a way out";
+    noConnection->RetryButtonClickEvent().Invoke();
+    Settle();
+    noConnection = Shown<NoConnectionWindow>();
+    ASSERT_TRUE(noConnection) << "the retry found no connection either";
+    // The back key closes it as its close does.
+    const std::vector<CanvasWindow*> canvases = Scene::FindComponents<CanvasWindow>();
+    ASSERT_EQ(canvases.size(), 1u);
+    canvases.front()->EcsapeButtonClickEvent().Invoke();
+    Settle();
+    Http::SetReachable(true);
+    EXPECT_EQ(listener->error, "No connection error");
+    EXPECT_FALSE(Shown<LoadingScreenWindow>());
+    EXPECT_FALSE(Shown<HeaderWindow>());
+
+    // The next showing, with the network back, gets the guest its account.
+    listener->error.clear();
+    service->Show(listener);
+    Settle();
+    Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
+    Settle();
+    ASSERT_TRUE(listener->closed);
+    EXPECT_FALSE(listener->closed->IsRegistered());
+}
+
 TEST_F(Overlay, PlayingAsGuestIgnoresBackWhileItWaitsAndListsTheAddressNextTime) {
     const auto service = SignInByMail("leaver@example.com");
     Shown<MainWindow>()->SignOutButtonClickEvent().Invoke();

@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
 #include <map>
+#include <regex>
 #include <string>
 
 #include "contracts/economy/ICoinsShopManager.hpp"
@@ -258,6 +260,44 @@ TEST(HillClimbPlay, ContinueInTheRulesEntersTheClimbThoughTheWindowGoesUnderTheL
         EXPECT_FALSE(IsOpen(driver, "HILL_CLIMB_RULES"));
         EXPECT_FALSE(Has(driver, "LoadingScreen/Frame/Content/Loading/Word")) << "the loading screen has gone";
         EXPECT_TRUE(Has(driver, "BaseHud - HillClimb/TopArea/Bottom/Play/Button - Play/Button"));
+    }
+}
+
+// A tap on a step that is not open yet says so in a hint that leaves every point of the map in sight.
+TEST(HillClimbPlay, TheHintOfALockedPointCoversNoPointAtEitherSizeInAnyOfThreeLanguages) {
+    struct Rect {
+        int x, y, w, h;
+        bool Overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+    };
+    const auto rectOf = [](const Value& node) {
+        const auto& r = node["rect"].Items();
+        return Rect{r[0].AsInt(), r[1].AsInt(), r[2].AsInt(), r[3].AsInt()};
+    };
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{1080, 1920}}) {
+        Driver driver(DriverOptions{.size = size});
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 35});
+        Enter(driver);
+        for (const char* language : {"English", "German", "Japanese"}) {
+            SCOPED_TRACE(fmt::format("{}x{} in {}", size.x, size.y, language));
+            Step(driver, std::string("language ") + language);
+            Step(driver, "until idle");
+            Step(driver, "tap Point10");
+            Step(driver, "wait 0.4");
+            std::vector<Rect> points;
+            std::optional<Rect> hint;
+            const Value nodes = driver.Do("nodes");
+            for (const Value& node : nodes["nodes"].Items()) {
+                const std::string path = TextOf(node, "path");
+                if (std::regex_search(path, std::regex("HillClimb/Points/Point[0-9]+$")))
+                    points.push_back(rectOf(node));
+                if (path.ends_with("FieldHint/Container/Title")) hint = rectOf(node);
+            }
+            ASSERT_EQ(points.size(), 10u);
+            ASSERT_TRUE(hint) << "no hint";
+            for (std::size_t n = 0; n < points.size(); ++n)
+                EXPECT_FALSE(hint->Overlaps(points[n])) << "over the point " << n + 1;
+            Step(driver, "wait 2");  // until the hint has gone
+        }
     }
 }
 

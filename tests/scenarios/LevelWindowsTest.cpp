@@ -357,6 +357,44 @@ TEST_F(LevelWindows, TheLevelCompleteWindowFinishesTheLevelOnceAndHasNoWayBack) 
     EXPECT_THAT(journal, testing::ElementsAre("finish LEVEL_COMPLETE"));
 }
 
+// The player's close of a window opened over a level's window leaves that window as it was, to be answered.
+TEST_F(LevelWindows, AWindowOpenedOverALevelWindowClosesByItsIconBackToIt) {
+    struct Beneath {
+        WindowId id;
+        ui::WindowDataPtr data;
+        const char* button;
+    };
+    const Beneath windows[] = {
+        {WindowId::LEVEL_COMPLETE, nullptr, "LevelCompleteWindow/Frame/Content/Next"},
+        {WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>(), "LevelStartWindow/Frame/Content/Play"},
+        {WindowId::LEVEL_RETRY, std::make_shared<level::LevelRetryWindowData>(), "Retry"},
+        {WindowId::NO_MORE_MOVES, nullptr, "Close"},
+    };
+    const auto tappable = [&](std::string_view end) {
+        const Value nodes = driver.Do("nodes");
+        return std::ranges::any_of(nodes["nodes"].Items(), [&](const Value& node) {
+            return node["path"].AsString().ends_with(end) && node["tappable"].AsBool();
+        });
+    };
+    for (const Beneath& beneath : windows) {
+        for (const std::string over : {"SETTINGS", "BANK"}) {
+            SCOPED_TRACE(EnumName(beneath.id) + " under " + over);
+            Open(beneath.id, beneath.data);
+            Step(driver, "open " + over);
+            Step(driver, "until window " + over);
+            Step(driver, over == "SETTINGS" ? "tap SettingsWindow/Frame/Close" : "tap BankWindow/Frame/Close");
+            Step(driver, "until idle");
+            const std::vector<std::string> open = OpenWindows(driver);
+            EXPECT_THAT(open, testing::Contains(EnumName(beneath.id)));
+            EXPECT_THAT(open, testing::Not(testing::Contains(over)));
+            EXPECT_TRUE(tappable(beneath.button)) << "the window beneath shows again and answers";
+            game.Require<ui::IWindowsManager>().CloseAll();
+            Step(driver, "until idle");
+        }
+    }
+    EXPECT_THAT(journal, testing::IsEmpty()) << "nothing beneath was answered by the close";
+}
+
 TEST_F(LevelWindows, QuittingWarnsFirstThenLosesTheLevelOnceAndOpensRetry) {
     Open(WindowId::LEVEL_QUIT);
     EXPECT_THAT(Texts("Goal1/Amount"), testing::ElementsAreArray(GoalAmount(0)));

@@ -246,6 +246,30 @@ TEST_F(Windows, EscapeGoesBackFromAForcedWindowToTheOneBeneath) {
     EXPECT_EQ(&View(), settings.Get());
 }
 
+TEST_F(Windows, TheCloseIconOfAForcedWindowLeavesTheOneBeneathAsItWasWhileACloseByCodeEndsTheChain) {
+    Manager().Open(LEVEL_START);
+    Settle();
+    const Handle<BaseWindowView> beneath = View();
+    Manager().BackDisabled = true;  // as it is for the windows at the end of a level
+    Manager().ForceOpen(SETTINGS);
+    Settle();
+
+    Tap(Vec2(Camera::Main()->WorldToScreenPoint(View().CloseButton()->Object().Position())));
+    const std::string journal = Settle();
+    EXPECT_NE(journal.find("CLOSE(SETTINGS)"), std::string::npos) << journal;
+    EXPECT_EQ(journal.find("BAKE(false)"), std::string::npos) << journal;
+    EXPECT_EQ(Manager().CurrentPopupId(), LEVEL_START);
+    EXPECT_EQ(&View(), beneath.Get()) << "not loaded again";
+    EXPECT_TRUE(beneath->Object().ActiveInHierarchy());
+    EXPECT_EQ(Manager().PopupController().OpenedCount(), 1);
+
+    Manager().ForceOpen(SETTINGS);
+    Settle();
+    Manager().Close(SETTINGS);
+    EXPECT_NE(Settle().find("BAKE(false)"), std::string::npos);
+    EXPECT_EQ(Manager().TotalLoaded(), 0);
+}
+
 TEST_F(Windows, EscapeIsPassedOnOnlyWhenNoPopUpCanTakeIt) {
     PressEscape();
     EXPECT_EQ(Settle(), "ESCAPE ");

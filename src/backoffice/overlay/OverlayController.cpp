@@ -210,16 +210,23 @@ void ReinitState::OnEnterState(OverlayController& overlay) {
 }
 
 void ReinitState::SendInit() {
+    // The no-connection window offers its close too: a player whose network fails here must be able to leave.
     Overlay()
-        .CreateServerRequestControllerNonCancelable(Overlay().corvellaIdService.Server().Init(true))
+        .CreateServerRequestController(Overlay().corvellaIdService.Server().Init(true))
         ->ResultPromise()
         ->Done(std::function<void(const ServerResponse<InitResponseData>&)>(
             Deliver(Self<ReinitState>(), &ReinitState::OnInit)));
 }
 
 void ReinitState::OnInit(const ServerResponse<InitResponseData>& response) {
+    // A failure that the player has dismissed (by the close of the no-connection or the error window) ends the
+    // overlay as one that could not reach the server; the next showing asks again.
+    if (response.isError || !response.data) {
+        if (_loadingScreen) _loadingScreen->ForceClose();
+        return Overlay().CloseDueNetworkError();
+    }
     // A "cached" answer has no account to refresh here: ask again.
-    if (response.isError || !response.data || response.data->cached) return SendInit();
+    if (response.data->cached) return SendInit();
     if (response.data->isRegistered)
         Overlay().SwitchAccount(*response.data);
     else
@@ -246,22 +253,25 @@ void InternalOverlayListener::OnGooglePlayGamesUnlinked() {
 }
 
 NoConnectionWindowController::NoConnectionWindowController(Handle<NoConnectionWindow> noConnectionWindow,
-                                                           bool cancelable)
-    : _noConnectionWindow(noConnectionWindow) {
+                                                           bool cancelable, Handle<CanvasWindow> canvas)
+    : _noConnectionWindow(noConnectionWindow), _canvas(cancelable ? canvas : nullptr) {
     _noConnectionWindow->Open();
     _noConnectionWindow->SetCancelable(cancelable);
     _noConnectionWindow->RetryButtonClickEvent().Add(this, [this] { Finish(WindowCallbackType::Retry); });
     _noConnectionWindow->CloseButtonClickEvent().Add(this, [this] { Finish(WindowCallbackType::Close); });
+    if (_canvas) _canvas->EcsapeButtonClickEvent().Add(this, [this] { Finish(WindowCallbackType::Close); });
 }
 
 PromisePtr<WindowCallbackType> NoConnectionWindowController::Open(const Handle<NoConnectionWindow>& noConnectionWindow,
-                                                                  bool cancelable) {
-    auto controller = std::make_shared<NoConnectionWindowController>(noConnectionWindow, cancelable);
+                                                                  bool cancelable, Handle<CanvasWindow> canvas) {
+    auto controller = std::make_shared<NoConnectionWindowController>(noConnectionWindow, cancelable, canvas);
     noConnectionWindow->GetDisablePromise()->Done(std::function<void()>([controller] {}));
     return controller->Promise();
 }
 
 void NoConnectionWindowController::Finish(WindowCallbackType outcome) {
+    if (const Handle<CanvasWindow> canvas = std::exchange(_canvas, nullptr))
+        canvas->EcsapeButtonClickEvent().RemoveAll(this);
     if (_noConnectionWindow) {
         _noConnectionWindow->RetryButtonClickEvent().RemoveAll(this);
         _noConnectionWindow->CloseButtonClickEvent().RemoveAll(this);
@@ -273,16 +283,17 @@ void NoConnectionWindowController::Finish(WindowCallbackType outcome) {
 
 void OfferRetry(IWindowManager& windowManager, bool cancelable, std::function<void()> retry,
                 std::function<void()> giveUp) {
+    const Handle<CanvasWindow> canvas = windowManager.Canvas();
     windowManager.LoadWindow<NoConnectionWindow>(ViewNames::NO_CONNECTION)
         ->Done(std::function<void(const Handle<NoConnectionWindow>&)>(
-            [cancelable, retry = std::move(retry),
+            [canvas, cancelable, retry = std::move(retry),
              giveUp = std::move(giveUp)](const Handle<NoConnectionWindow>& window) {
                 if (!window) return giveUp();
                 // Answered after the overlay was hidden: under the hidden canvas the window cannot play its opening,
                 // and would stand unseen over the next showing, its shade taking every tap.
                 const SceneObject* parent = window->Object().Parent();
                 if (parent && !parent->ActiveInHierarchy()) return giveUp();
-                NoConnectionWindowController::Open(window, cancelable)
+                NoConnectionWindowController::Open(window, cancelable, canvas)
                     ->Done(std::function<void(const WindowCallbackType&)>(
                         [retry, giveUp](const WindowCallbackType& outcome) {
                             if (outcome == WindowCallbackType::Retry) return retry();

@@ -26,6 +26,11 @@ HV_COMPONENT(HillClimbMapPlayerIconView);
 
 namespace {
 
+/// Where a point's hint stands, above the middle of the screen: in the strip between the top point (whose edge is
+/// 575 above the middle) and the HUD's top row (some 800 above it), across the top of the chest, where it covers no
+/// point of either theme's map. A top hint's own height would lay it over the points 9 and 10.
+constexpr float PointHintHeight = 686.f;
+
 void Show(const Handle<SceneObject>& object, bool on) {
     if (object && object->ActiveSelf() != on) object->SetActive(on);
 }
@@ -160,7 +165,7 @@ void HillClimbMapPointMediator::LoadLevel() {
 
 void HillClimbMapPointMediator::ShowHint(const std::string& key) {
     if (_windowsManager->TotalOpened() > 0 || !_hintManager) return;
-    _hintManager->Notify({.type = tutorials::HintType::FloatingMessage, .messageKey = key});
+    _hintManager->Notify({.type = tutorials::HintType::FloatingMessage, .messageKey = key, .height = PointHintHeight});
 }
 
 void HillClimbMapPointMediator::ShowAlreadyCompleteHint() {

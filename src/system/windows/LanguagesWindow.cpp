@@ -195,7 +195,10 @@ void LanguagesWindowMediator::HideEnd() {
 
 void LanguagesWindowMediator::Close(bool byIconClick) {
     ui::GameWindowMediatorBase::Close(byIconClick);
-    _windowsManager->ForceOpen(ui::WindowId::SETTINGS);
+    // Closed by the player over the settings, it has gone back to them; otherwise they open again.
+    const std::vector<ui::WindowIdData> chain = _windowsManager->WindowIdList();
+    if (std::ranges::find(chain, ui::WindowId::SETTINGS, &ui::WindowIdData::Id) == chain.end())
+        _windowsManager->ForceOpen(ui::WindowId::SETTINGS);
 }
 
 void LanguagesWindowMediator::TargetOnOnSelect(SystemLanguage language) {

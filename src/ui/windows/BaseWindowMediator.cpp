@@ -7,6 +7,7 @@
 #include "ui/widgets/UIUtils.hpp"
 #include "ui/windows/Backdrop.hpp"
 #include "ui/windows/ExitManager.hpp"
+#include "ui/windows/WindowsManager.hpp"
 
 namespace hv::ui {
 
@@ -105,13 +106,16 @@ void BaseWindowMediator::HideView() {
     if (View()) View()->Hide();
 }
 
-void BaseWindowMediator::Close(bool) {
+void BaseWindowMediator::Close(bool byIconClick) {
     // With nothing to go back to, the layer answers a back request by closing the window through here.
     if (_data && _data->CloseAsBack && !_isGoingBack) {
         Back(false);
-    } else {
-        _windowsManager->Close(_id);
+        return;
     }
+    // The player's close of a window opened over another takes only this one, whatever keeps the back key from it:
+    // the one beneath shows again as it was.
+    if (byIconClick && !_isGoingBack && CloseToWindowBeneath(*_windowsManager, _id)) return;
+    _windowsManager->Close(_id);
 }
 
 void BaseWindowMediator::Back(bool byEscapeClick) {

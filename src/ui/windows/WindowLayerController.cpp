@@ -76,6 +76,12 @@ void WindowLayerController::Back() {
     }
 }
 
+bool WindowLayerController::CloseToWindowBeneath(WindowId id) {
+    if (!_currentWindow || id != _currentWindowId || GetWindowIndexInQueue(id) < 1) return false;
+    Back();
+    return true;
+}
+
 void WindowLayerController::Dispose() {
     // What a window asks for while it is unmediated must not start anything.
     _isAnimationPlay = true;

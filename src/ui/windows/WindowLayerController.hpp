@@ -28,6 +28,9 @@ public:
     void Close(WindowId id);
     void CloseAll();
     void Back();
+    /// Closes the current window by going back to the one it was force-opened over, which shows again as it was;
+    /// returns false, and does nothing, when the window is not current or lies over no other.
+    bool CloseToWindowBeneath(WindowId id);
     /// Releases every window without animation or event, for the end of the game.
     void Dispose();
 

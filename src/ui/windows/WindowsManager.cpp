@@ -81,6 +81,11 @@ void WindowsManager::Back(WindowId id) {
     if (WindowLayerController* controller = GetLayerControllerById(id)) controller->Back();
 }
 
+bool WindowsManager::CloseToWindowBeneath(WindowId id) {
+    WindowLayerController* controller = GetLayerControllerById(id);
+    return controller && controller->CloseToWindowBeneath(id);
+}
+
 bool WindowsManager::Back(WindowType windowType) {
     if (BackDisabled) return false;
     const bool hadEntries = Controller(windowType).OpenedCount() > 0;
@@ -164,6 +169,11 @@ void WindowsManager::OnPopupHide() {
 WindowBackgroundType BackTypeInForce(const IWindowsManager& windows, WindowId popup) {
     const WindowBackgroundType own = windows.GetBackType(popup);
     return own == WindowBackgroundType::DEFAULT ? windows.GetBackType(windows.CurrentWindowId()) : own;
+}
+
+bool CloseToWindowBeneath(IWindowsManager& windowsManager, WindowId id) {
+    auto* manager = dynamic_cast<WindowsManager*>(&windowsManager);
+    return manager && manager->CloseToWindowBeneath(id);
 }
 
 }  // namespace hv::ui

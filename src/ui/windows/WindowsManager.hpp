@@ -46,6 +46,8 @@ public:
     WindowId CurrentWindowId() const override { return Controller(WindowType::WINDOW).CurrentWindowId(); }
     WindowId PreviousPopupId() const override { return Controller(WindowType::POPUP).PreviousWindowId(); }
     WindowId CurrentPopupId() const override { return Controller(WindowType::POPUP).CurrentWindowId(); }
+    /// See WindowLayerController::CloseToWindowBeneath.
+    bool CloseToWindowBeneath(WindowId id);
 
 private:
     WindowLayerController& Controller(WindowType windowType) const;
@@ -68,6 +70,10 @@ private:
     std::vector<std::unique_ptr<WindowLayerController>> _controllers;
     bool _isDisposed = false;
 };
+
+/// Closes the current window by going back to the one it was force-opened over, when the manager is the game's and
+/// there is one; returns whether it did.
+bool CloseToWindowBeneath(IWindowsManager& windowsManager, WindowId id);
 
 /// The backdrop behind a pop-up: its own, or where that is the default, that of the window under it.
 WindowBackgroundType BackTypeInForce(const IWindowsManager& windows, WindowId popup);
