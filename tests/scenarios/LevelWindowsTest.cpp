@@ -26,7 +26,6 @@
 #include "level/windows/NoMoreMovesWindow.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
-#include "platform/widgets/canvas/CanvasGroup.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "stubs/IAdsManager.hpp"
@@ -38,7 +37,6 @@
 #include "stubs/ILevelTasks.hpp"
 #include "stubs/ILoseWarningManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
-#include "ui/windows/WindowLayerController.hpp"
 
 namespace hv::drive {
 namespace {
@@ -424,14 +422,7 @@ TEST_F(LevelWindows, TheFirstTapOnAWindowsButtonCountsAsSoonAsTheWindowIsDrawnWh
         journal.clear();
         windows.ForceOpen(window.id, window.data());
         // A player taps as soon as the window has faded in and stands at its size, while it still settles.
-        ASSERT_TRUE(driver.Frames().RunUntil(
-            [&] {
-                const ui::BaseWindowMediator* shown = ui::CurrentWindow(windows.PopupController());
-                const auto* group =
-                    shown && shown->View() ? shown->View()->Object().GetComponent<CanvasGroup>() : nullptr;
-                return shown && shown->Id() == window.id && group && group->alpha >= 1;
-            },
-            5));
+        ASSERT_TRUE(UntilDrawnWhole(driver, game, window.id));
         const Value tap = driver.Do(std::string("tap ") + window.button);
         driver.Do("wait 1");
         EXPECT_THAT(journal, testing::Contains(window.heard)) << tap.ToJson();
