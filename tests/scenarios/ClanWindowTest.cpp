@@ -501,6 +501,41 @@ TEST(ClanWindow, TheMoveQuestionShowsBothTeamsOnCardsOfTheirOwn) {
         << "a team's name stands as it was typed";
 }
 
+/// The coins in the scene that are shown, flying to the coins panel.
+int FlyingCoins() {
+    int shown = 0;
+    for (const SceneObject* root : Scene::Roots()) {
+        for (const SceneObject* object : root->Tree()) shown += object->Name() == "Coin" && object->ActiveInHierarchy();
+    }
+    return shown;
+}
+
+TEST(ClanWindow, TheFirstJoinsCoinsFlyToTheCoinsPanelOnceTheTeamWindowHasClosed) {
+    AdasTeamWindow ada;
+    Driver& driver = ada.window.driver;
+    auto& inventory = ada.window.game.Require<economy::IInventoryManager>();
+    const int before = inventory.VisibleCoins();
+    JoinTheNomads(driver);
+    EXPECT_EQ(inventory.Coins(), before + 100);
+    EXPECT_EQ(inventory.VisibleCoins(), before) << "the panel counts them in as they land";
+    EXPECT_THAT(OpenWindows(driver), Contains("ACHIEVE_REWARD")) << "after the team window";
+
+    driver.Do("tap ClanSystemWindow/Frame/Close");
+    int mostInFlight = 0;
+    std::vector<int> shown{inventory.VisibleCoins()};
+    for (int frame = 0; frame < 200 && inventory.VisibleCoins() != before + 100; ++frame) {
+        driver.Do("wait 0.02");
+        mostInFlight = std::max(mostInFlight, FlyingCoins());
+        if (inventory.VisibleCoins() != shown.back()) shown.push_back(inventory.VisibleCoins());
+    }
+    EXPECT_GT(mostInFlight, 1);
+    EXPECT_GT(shown.size(), 3u) << "counted in coin by coin: " << testing::PrintToString(shown);
+    EXPECT_EQ(shown.back(), before + 100);
+    driver.Do("wait 2");
+    EXPECT_THAT(OpenWindows(driver), testing::Not(Contains("ACHIEVE_REWARD")));
+    EXPECT_EQ(FlyingCoins(), 0);
+}
+
 TEST(ClanWindow, TheChatPollsAtThePaceItsServerAsksForAndNotUnderABigPage) {
     AdasTeamWindow ada;
     Driver& driver = ada.window.driver;

@@ -15,8 +15,10 @@
 
 #include "platform/device/CallLog.hpp"
 #include "platform/records/Value.hpp"
+#include "platform/widgets/canvas/CanvasGroup.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "tools/drive/Driver.hpp"
+#include "ui/windows/WindowLayerController.hpp"
 
 // Steps of the scenarios that drive the game as a player would.
 namespace hv::drive {
@@ -99,6 +101,19 @@ inline std::vector<std::string> OpenWindows(Driver& driver) {
 inline bool IsOpen(Driver& driver, std::string_view id) {
     const std::vector<std::string> windows = OpenWindows(driver);
     return std::ranges::find(windows, id) != windows.end();
+}
+
+/// Runs frames until the pop-up `id` is drawn whole, as a player sees it: current and faded in, while its frame may
+/// still settle. False when it is not within five seconds.
+inline bool UntilDrawnWhole(Driver& driver, const DrivenGame& game, ui::WindowId id) {
+    const auto& windows = game.Require<ui::IWindowsManager>();
+    return driver.Frames().RunUntil(
+        [&] {
+            const ui::BaseWindowMediator* shown = ui::CurrentWindow(windows.PopupController());
+            const auto* group = shown && shown->View() ? shown->View()->Object().GetComponent<CanvasGroup>() : nullptr;
+            return shown && shown->Id() == id && group && group->alpha >= 1;
+        },
+        5);
 }
 
 inline bool Has(Driver& driver, std::string_view pathEnd) { return TextOf(driver, pathEnd).has_value(); }

@@ -120,10 +120,7 @@ protected:
         // A chest that a window in front pays out is taken first.
         for (int look = 0; look < 240 && (!IsOpen(*driver, id) || IsOpen(*driver, "REWARDS")); ++look) {
             if (IsOpen(*driver, "NEW_POSTCARD")) TakeNewPostcard();
-            if (IsOpen(*driver, "CHANGE_EPISODE")) {
-                Do("wait 1");
-                Do("tap One");
-            }
+            if (IsOpen(*driver, "CHANGE_EPISODE")) ChooseTheNextCity();
             if (IsOpen(*driver, "FIRST_ATTEMPT")) {
                 // The crowns won at the first try have filled a chest: the player looks and goes on.
                 Do("wait 3");
@@ -178,6 +175,12 @@ protected:
         }
         ASSERT_EQ(RunningMapLesson(), lesson);
         Do("wait 1");
+    }
+
+    /// The choice of the next city, once it stands in front of the rewards that fly in before it.
+    void ChooseTheNextCity() {
+        for (int wait = 0; wait < 10 && !IsTappable("One"); ++wait) Do("wait 0.5");
+        Do("tap One");
     }
 
     bool IsTappable(std::string_view pathEnd) {
@@ -421,6 +424,8 @@ TEST_F(FirstCity, AFullChestIsOpenedFromItsLessonAndItsRewardsFlyIn) {
     }
     EXPECT_EQ(RunningMapLesson(), TutorialIDS::None);
     EXPECT_EQ(chest.StarChestsOpen(), 1);
+    // The coins fly to their panel, which counts them as they land.
+    for (int look = 0; look < 10 && Do("state")["coins"].AsInt() <= coins; ++look) Do("wait 0.5");
     EXPECT_GT(Do("state")["coins"].AsInt(), coins) << "the chest's coins landed";
 }
 
@@ -529,8 +534,7 @@ TEST_F(FirstCity, TheLastWinOfACityOpensTheNextWithItsFirstPoint) {
     Do("wait 1");
     Do("tap Continue");
     UntilWindowThroughLessons("CHANGE_EPISODE");
-    Do("wait 1");
-    Do("tap One");
+    ChooseTheNextCity();
     // The camera sweeps up through the next city and back to its start, where its caption stands clear of the
     // Play button of the HUD.
     Do("wait 8");

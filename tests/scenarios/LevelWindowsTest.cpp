@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IExtraMovesManager.hpp"
@@ -431,6 +432,41 @@ TEST_F(LevelWindows, PlayingOnClosesTheQuitWindowWithoutLosing) {
     driver.Do("until idle");
     EXPECT_THAT(OpenWindows(driver), testing::Not(testing::Contains("LEVEL_QUIT")));
     EXPECT_THAT(journal, testing::IsEmpty());
+}
+
+/// A level window, the button that a player taps first in it, and what the level's flow hears of that tap.
+struct FirstTap {
+    WindowId id;
+    std::function<ui::WindowDataPtr()> data;
+    const char* button;
+    const char* heard;
+};
+
+TEST_F(LevelWindows, TheFirstTapOnAWindowsButtonCountsAsSoonAsTheWindowIsDrawnWhole) {
+    const FirstTap cases[] = {
+        {WindowId::LEVEL_START,
+         [] { return std::make_shared<level::LevelStartWindowData>(std::make_shared<ui::SequenceData>()); }, "Play",
+         "start LEVEL_START"},
+        {WindowId::LEVEL_COMPLETE, [] { return nullptr; }, "Next", "finish LEVEL_COMPLETE"},
+        {WindowId::LEVEL_RETRY, [] { return std::make_shared<level::LevelRetryWindowData>(); }, "Retry",
+         "restart UNDEFINED"},
+        {WindowId::LEVEL_QUIT, [] { return nullptr; }, "Quit", "hint TXT_LEVEL_QUIT_LOSE_LIFE"},
+        {WindowId::NO_MORE_MOVES, [] { return nullptr; }, "Close", "hint TXT_LEVEL_QUIT_LOSE_LIFE"},
+    };
+    auto& windows = game.Require<ui::IWindowsManager>();
+    driver.Do("until idle");  // Past the loading screen, which would take the taps.
+    for (const FirstTap& window : cases) {
+        SCOPED_TRACE(EnumName(window.id));
+        journal.clear();
+        windows.ForceOpen(window.id, window.data());
+        // A player taps as soon as the window has faded in and stands at its size, while it still settles.
+        ASSERT_TRUE(UntilDrawnWhole(driver, game, window.id));
+        const Value tap = driver.Do(std::string("tap ") + window.button);
+        driver.Do("wait 1");
+        EXPECT_THAT(journal, testing::Contains(window.heard)) << tap.ToJson();
+        windows.CloseAll();
+        driver.Do("until idle");
+    }
 }
 
 TEST_F(LevelWindows, RetryRestartsTheLevelWithALifeLeft) {

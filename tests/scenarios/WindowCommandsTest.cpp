@@ -2,6 +2,7 @@
 
 #include "contracts/game/ISettings.hpp"
 #include "game/startup/Privacy.hpp"
+#include "platform/storage/Folders.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tests/support/platform/TestRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
@@ -26,6 +27,18 @@ TEST(WindowCommands, OpenShowsAWindowAndItsCloseButtonClosesIt) {
     EXPECT_EQ(game.Require<ui::IWindowsManager>().TotalLoaded(), 0);
 
     EXPECT_THAT(test::ErrorOf([&] { driver.Do("open FIELD_CHEATS"); }), testing::HasSubstr("there is no window"));
+}
+
+TEST(WindowCommands, UntilIdleNamesTheWindowOfTheMapsStartThatWaitsForThePlayer) {
+    const ScratchFolder profile;
+    ReachInAnEarlierRun(profile.Path(), 12);
+    Driver driver({.profile = profile.Path()});
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
+    // The day's bonus greets the returning player and waits for Claim: the map is not at rest.
+    driver.Do("until window DAILY_BONUS_EVENT");
+    EXPECT_EQ(driver.Execute("until idle")["error"].AsString(),
+              "still busy after 120 seconds: the map's start, at its step HierarchyPopUpsOpen, which waits for the "
+              "player to answer DAILY_BONUS_EVENT");
 }
 
 TEST(WindowCommands, LanguageSwitchesAsTheSettingsDoAndRefusesAnUnknownOne) {

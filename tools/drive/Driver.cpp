@@ -123,7 +123,12 @@ Driver::Driver(const DriverOptions& options) : _runtime(options.seed), _monkeyRa
 }
 
 void Driver::AddBusyCheck(std::string name, std::function<bool()> isBusy, double patience) {
-    _busyChecks.push_back({std::move(name), std::move(isBusy), patience});
+    _busyChecks.push_back({std::move(name), std::move(isBusy), patience, {}});
+}
+
+void Driver::AddBusyCheck(std::string name, std::function<bool()> isBusy, std::function<std::string()> describe,
+                          double patience) {
+    _busyChecks.push_back({std::move(name), std::move(isBusy), patience, std::move(describe)});
 }
 
 void Driver::AddMonkeyAction(int weight, std::function<void(Driver&)> action) {
@@ -226,7 +231,7 @@ void Driver::UntilIdle() {
     int calmFrames = 0;
     const auto isIdle = [&] {
         const BusyCheck* busy = FindBusy(Time::UnscaledNow() - start);
-        if (busy) lastBusy = busy->name;
+        if (busy) lastBusy = busy->describe ? busy->describe() : busy->name;
         calmFrames = busy ? 0 : calmFrames + 1;
         return calmFrames > IdleFrames;
     };

@@ -74,6 +74,9 @@ public:
     /// `until idle` waits while any of these is true. One that decoration can keep true for ever counts only for the
     /// first `patience` seconds of the wait.
     void AddBusyCheck(std::string name, std::function<bool()> isBusy, double patience = 2 * UntilLimit);
+    /// The same, with what `until idle` says when it gives up while this is busy, in place of the name.
+    void AddBusyCheck(std::string name, std::function<bool()> isBusy, std::function<std::string()> describe,
+                      double patience = 2 * UntilLimit);
     /// Something for `monkey` to do, as often as its weight says among all weights.
     void AddMonkeyAction(int weight, std::function<void(Driver&)> action);
 
@@ -108,6 +111,7 @@ private:
         std::string name;
         std::function<bool()> isBusy;
         double patience;
+        std::function<std::string()> describe;
     };
     struct MonkeyAction {
         int weight;

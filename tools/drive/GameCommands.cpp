@@ -139,6 +139,20 @@ bool Consent(Driver& driver) {
     return true;
 }
 
+/// The map's start that holds `until idle` up: its step, and the window that it waits for the player to answer.
+std::string DescribeMapStart(const DrivenGame& game) {
+    const auto* flow = Find<game::IMainStateFlowManager>(game);
+    std::string what =
+        fmt::format("the map's start, at its step {}", flow ? EnumName(flow->State()) : std::string("?"));
+    const auto* windows = Find<ui::IWindowsManager>(game);
+    if (!windows || windows->IsAnimationPlay()) return what;
+    std::string open;
+    for (const ui::WindowIdData& window : windows->WindowIdList())
+        open += (open.empty() ? "" : ", ") + EnumName(window.Id);
+    if (!open.empty()) what += fmt::format(", which waits for the player to answer {}", open);
+    return what;
+}
+
 }  // namespace
 
 void AddGameCommands(Driver& driver, const DrivenGame& game) {
@@ -169,12 +183,15 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
     });
     driver.Add("state", [game] { return Describe(game); });
     driver.Add("caches", [game] { return DescribeCaches(game); });
-    driver.AddBusyCheck("the map's start", [game] {
-        const auto* flow = Find<game::IMainStateFlowManager>(game);
-        const auto* states = Find<game::IGameStateManager>(game);
-        if (!flow || !states || !states->IsCurrent(GameState::Main)) return false;
-        return flow->State() != game::MainFlowStates::Idle && flow->State() != game::MainFlowStates::FirstStart;
-    });
+    driver.AddBusyCheck(
+        "the map's start",
+        [game] {
+            const auto* flow = Find<game::IMainStateFlowManager>(game);
+            const auto* states = Find<game::IGameStateManager>(game);
+            if (!flow || !states || !states->IsCurrent(GameState::Main)) return false;
+            return flow->State() != game::MainFlowStates::Idle && flow->State() != game::MainFlowStates::FirstStart;
+        },
+        [game] { return DescribeMapStart(game); });
     driver.Add("language", [&driver, game](Arguments& arguments) {
         const std::string name = arguments.Rest("NAME");
         const std::optional<SystemLanguage> language = ParseEnum<SystemLanguage>(name);

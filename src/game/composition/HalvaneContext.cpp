@@ -90,7 +90,7 @@ class HalvaneServicesExtension final : public IExtension {
                                  Bind<PreloadBuildConfigurationService, IPreloadBuildConfigurationService>(),
                                  // Not a manager of the table, but what flows of several features share.
                                  Bind<LoadingTasks, ILoadingTasks>(),
-                                 Bind<MapFlowTasks, IMapFlowTasks, IPopUpSequences>(),
+                                 Bind<MapFlowTasks, IMapFlowTasks, IPopUpSequences, map::IRewardFlightTasks>(),
                                  Bind<LevelTasks, level::ILevelTasks>(),
                                  Bind<SocialTasks, services::ISocialTasks>(),
                                  Bind<rewards::RewardsChestActions, rewards::IRewardsChestActions>(),

@@ -42,6 +42,7 @@
 #include "game/flows/MapFlowTasks.hpp"
 #include "game/flows/TeamEventSequences.hpp"
 #include "level/host/Zirur2Manager.hpp"
+#include "map/animations/AchieveItemsTasks.hpp"
 #include "map/animations/AchievePostcardTask.hpp"
 #include "map/flow/AfterLevelTasks.hpp"
 #include "map/flow/PopUpChainTasks.hpp"
@@ -320,6 +321,10 @@ TaskPtr MapFlowTasks::InterstitialAdLevelComplete(bool isHideAnimateRewards, boo
 TaskPtr MapFlowTasks::AnimateAchievePostcard(const map::MapInfoPointMeta& infoPoint,
                                              const rewards::PostcardMeta& postcard) {
     return std::make_shared<map::AnimateAchievePostcardTask>(*_injector, infoPoint, postcard);
+}
+
+TaskPtr MapFlowTasks::AnimateAchieveDeSyncReward() {
+    return std::make_shared<map::AnimateAchieveDeSyncRewardTask>(*_injector);
 }
 
 TaskPtr MapFlowTasks::TreasureChestLaunch(std::shared_ptr<ui::SequenceData> root) {

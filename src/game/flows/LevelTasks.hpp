@@ -3,6 +3,7 @@
 #include "contracts/game/IMapFlowTasks.hpp"
 #include "contracts/game/IPopUpSequences.hpp"
 #include "contracts/level/ILevelTasks.hpp"
+#include "contracts/map/IRewardFlightTasks.hpp"
 #include "contracts/ui/WindowId.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/FlowTasks.hpp"
@@ -150,9 +151,12 @@ private:
     Inject<IInjector> _injector{this};
 };
 
-/// What the map flow hands on: the last level's result and the pop-up chains, and the nested sequences that the
-/// chains take from the features.
-class MapFlowTasks final : public IMapFlowTasks, public IPopUpSequences, public Tracked {
+/// What the map flow hands on: the last level's result and the pop-up chains, the nested sequences that the chains
+/// take from the features, and the flight of rewards to the HUD for the windows that show a grant.
+class MapFlowTasks final : public IMapFlowTasks,
+                           public IPopUpSequences,
+                           public map::IRewardFlightTasks,
+                           public Tracked {
 public:
     TaskPtr HandleLastLevelResult() override;
     TaskPtr GenericPopUps() override;
@@ -171,6 +175,7 @@ public:
     TaskPtr IconClickTopScores() override;
     TaskPtr InitialTopTeam(std::shared_ptr<ui::SequenceData> root) override;
     TaskPtr IconClickTopTeam(std::shared_ptr<ui::SequenceData> root) override;
+    TaskPtr AnimateAchieveDeSyncReward() override;
 
 private:
     template <class Chain>
