@@ -42,6 +42,7 @@ SystemLanguage LanguageNamed(const std::string& name) {
     // A device's language without texts of its own would be drawn in English, which no page should pass for.
     if (!language || std::ranges::find(game, *language) == game.end()) {
         std::vector<std::string> names;
+        names.reserve(game.size());
         for (const SystemLanguage known : game) names.emplace_back(EnumName(known));
         throw UsageError(
             fmt::format("\"{}\" is not a language of the game, which has {}", name, fmt::join(names, ", ")));

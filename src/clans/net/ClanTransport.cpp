@@ -12,44 +12,44 @@ using persistence::Server;
 
 struct RequestClass {
     std::string_view name;
-    Server base;
     std::string_view path;
+    Server base;
     /// Seconds for which a result is kept; 0 for none.
     int cacheSeconds;
 };
 
 // In the order of RequestKind.
 constexpr RequestClass Classes[] = {
-    {"Top100Players", Server::Game, "v1/cns/top/player/get", 10},
-    {"Top100Clans", Server::Game, "v1/cns/top/clan/get", 30},
-    {"ClansDetail", Server::Game, "v1/cns/clan/members/get", 0},
-    {"ClansDetailLight", Server::Game, "v1/cns/clan/members/lite/get", 0},
-    {"SearchClans", Server::Game, "v1/cns/clan/get", 0},
-    {"CreateClan", Server::Game, "v1/cns/clan/create", 0},
-    {"RegisterPlayer", Server::Game, "v1/cns/player/create", 0},
-    {"EditClan", Server::Game, "v1/cns/clan/edit", 0},
-    {"EditPlayer", Server::Game, "v1/cns/player/edit", 0},
-    {"JoinToClan", Server::Game, "v1/cns/clan/join?v=2", 0},
-    {"JumpFromClanToClan", Server::Game, "v1/cns/clan/rejoin", 0},
-    {"JoinToClosedClan", Server::Game, "v1/cns/clan/private/membership/ask", 0},
-    {"GetClanSystemId", Server::Game, "v1/cns/system/info", 0},
-    {"LeaveClan", Server::Game, "v1/cns/clan/leave", 0},
-    {"KickPlayer", Server::Game, "v1/cns/clan/kick", 0},
-    {"ChatHistory", Server::Game, "v1/cns/history/get", 0},
-    {"SendLife", Server::Game, "v1/cns/asklife/vote", 0},
-    {"AskLife", Server::Game, "v1/cns/asklife/create", 0},
-    {"LifeList", Server::Game, "v1/cns/asklife/bonus/get?v=2", 0},
-    {"UseLife", Server::Game, "v1/cns/asklife/bonus/use", 0},
-    {"AskLiveTimeOut", Server::Game, "v1/cns/asklife/timeout/get", 0},
-    {"FacebookFriends", Server::Game, "v1/cns/top/fb/friend/get", 10},
-    {"GetChatToken", Server::Game, "v1/cns/system/token", 0},
-    {"ApproveJoinToClosedClan", Server::Game, "v1/cns/clan/private/membership/consider", 0},
-    {"InvitePlayer", Server::Game, "v1/cns/invitation/create", 0},
-    {"GetInviteQueue", Server::Game, "v1/cns/invitation/get", 0},
-    {"ClearInviteQueue", Server::Game, "v1/cns/invitation/delete", 0},
-    {"RemovePlayerFromClanSystem", Server::Game, "v1/cns/player/delete", 0},
-    {"GetTextChatHistory", Server::Chat, "message/get", 5},
-    {"SendChatMessage", Server::Chat, "message/send", 0},
+    {"Top100Players", "v1/cns/top/player/get", Server::Game, 10},
+    {"Top100Clans", "v1/cns/top/clan/get", Server::Game, 30},
+    {"ClansDetail", "v1/cns/clan/members/get", Server::Game, 0},
+    {"ClansDetailLight", "v1/cns/clan/members/lite/get", Server::Game, 0},
+    {"SearchClans", "v1/cns/clan/get", Server::Game, 0},
+    {"CreateClan", "v1/cns/clan/create", Server::Game, 0},
+    {"RegisterPlayer", "v1/cns/player/create", Server::Game, 0},
+    {"EditClan", "v1/cns/clan/edit", Server::Game, 0},
+    {"EditPlayer", "v1/cns/player/edit", Server::Game, 0},
+    {"JoinToClan", "v1/cns/clan/join?v=2", Server::Game, 0},
+    {"JumpFromClanToClan", "v1/cns/clan/rejoin", Server::Game, 0},
+    {"JoinToClosedClan", "v1/cns/clan/private/membership/ask", Server::Game, 0},
+    {"GetClanSystemId", "v1/cns/system/info", Server::Game, 0},
+    {"LeaveClan", "v1/cns/clan/leave", Server::Game, 0},
+    {"KickPlayer", "v1/cns/clan/kick", Server::Game, 0},
+    {"ChatHistory", "v1/cns/history/get", Server::Game, 0},
+    {"SendLife", "v1/cns/asklife/vote", Server::Game, 0},
+    {"AskLife", "v1/cns/asklife/create", Server::Game, 0},
+    {"LifeList", "v1/cns/asklife/bonus/get?v=2", Server::Game, 0},
+    {"UseLife", "v1/cns/asklife/bonus/use", Server::Game, 0},
+    {"AskLiveTimeOut", "v1/cns/asklife/timeout/get", Server::Game, 0},
+    {"FacebookFriends", "v1/cns/top/fb/friend/get", Server::Game, 10},
+    {"GetChatToken", "v1/cns/system/token", Server::Game, 0},
+    {"ApproveJoinToClosedClan", "v1/cns/clan/private/membership/consider", Server::Game, 0},
+    {"InvitePlayer", "v1/cns/invitation/create", Server::Game, 0},
+    {"GetInviteQueue", "v1/cns/invitation/get", Server::Game, 0},
+    {"ClearInviteQueue", "v1/cns/invitation/delete", Server::Game, 0},
+    {"RemovePlayerFromClanSystem", "v1/cns/player/delete", Server::Game, 0},
+    {"GetTextChatHistory", "message/get", Server::Chat, 5},
+    {"SendChatMessage", "message/send", Server::Chat, 0},
 };
 
 const RequestClass& ClassOf(RequestKind kind) { return Classes[static_cast<std::size_t>(kind)]; }

@@ -155,7 +155,8 @@ void ResetProgressCheats::GetDidFromServerRequest(std::function<void(int64_t)> o
                  onFailure(false);  // The server refuses every request without a device id.
              }
          });
-}
+    // The analyzer loses the answer's heap block inside the standard library's function; the request frees it.
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void ResetProgressCheats::ResetServerProgressRequest(const std::string& id, int64_t did, Completion onDone) {
     auto countdown = std::make_shared<Countdown>();
@@ -210,7 +211,8 @@ void ResetProgressCheats::ResetSubProgress(std::string url, std::string body, st
              }
              onDone(succeeded);
          });
-}
+    // As above: the request owns the answer and frees it.
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void ResetProgressCheats::Post(std::string url, std::string body,
                                std::function<void(bool ok, const std::string& text)> onAnswer) {
