@@ -584,8 +584,9 @@ ModelPtr CSClanManager::BuildResult(RequestKind kind, const Value& reply, const 
             player->ClanId = static_cast<int>(IntMember(info, "cid"));
             player->ClanSize = static_cast<int>(IntMember(info, "clan_size"));
             // The team that the game knew, the saved one included, has let the player go without the player.
-            const bool own = player->GlobalPlayerId == UserId() && player->DeviceId == DeviceId();
-            if (own && CachedClanID != 0 && player->ClanId == 0) _teamLost = true;
+            if (CachedClanID != 0 && player->ClanId == 0 && player->GlobalPlayerId == UserId() &&
+                player->DeviceId == DeviceId())
+                _teamLost = true;
             CacheTeam(player->ClanId, player->ClanSize);
             SetPlayerName(*player, TextMember(info, "pn"));
             return player;
