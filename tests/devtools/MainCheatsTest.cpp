@@ -191,6 +191,9 @@ TEST_F(FullReset, EmptiesTheServersProgressThenTheDeviceAndTheNextStartIsANewPla
     std::vector<std::string> paths;
     paths.reserve(requests.size());
     for (const std::string& request : requests) paths.push_back(request.substr(request.rfind("/v1/") + 4));
+    // The connection checker asks the server's time every few seconds whatever the game does; it is no part of the
+    // reset, and whether it falls within these seconds depends on how long the windows before took.
+    std::erase(paths, "time");
     EXPECT_THAT(paths, testing::ElementsAre("progress/all/replace", "reward/crownrush/userlevel/set",
                                             "reward/treasurechest/userlevel/set", "tutorial/put"));
 
