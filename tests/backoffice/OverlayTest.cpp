@@ -85,6 +85,23 @@ protected:
         return nullptr;
     }
 
+    /// With the network down and the no-connection window shown: a retry that finds no connection either, then the
+    /// window's Close, which ends the overlay as one that could not reach the server.
+    void RetryOfflineThenClose() {
+        auto* noConnection = Shown<NoConnectionWindow>();
+        ASSERT_TRUE(noConnection) << "the failure is told, with a way out";
+        noConnection->RetryButtonClickEvent().Invoke();
+        Settle();
+        noConnection = Shown<NoConnectionWindow>();
+        ASSERT_TRUE(noConnection) << "the retry found no connection either";
+        noConnection->CloseButtonClickEvent().Invoke();
+        Settle();
+        Http::SetReachable(true);
+        EXPECT_EQ(listener->error, "No connection error");
+        EXPECT_FALSE(Shown<LoadingScreenWindow>());
+        EXPECT_FALSE(Shown<HeaderWindow>());
+    }
+
     uint32_t MailedCode() {
         const auto mails = standins::TakeNewMail(Folders::Persistent() / "Server" / "outbox", _seenMail);
         return mails.empty() ? 0 : static_cast<uint32_t>(mails.back().code);
@@ -576,18 +593,8 @@ TEST_F(Overlay, QuittingWithoutAnAccountWhileTheServerCannotBeReachedOffersAWayO
     Http::SetReachable(false);
     Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
     Settle();
-    auto* noConnection = Shown<NoConnectionWindow>();
-    ASSERT_TRUE(noConnection) << "the failure is told, with a way out";
-    noConnection->RetryButtonClickEvent().Invoke();
-    Settle();
-    noConnection = Shown<NoConnectionWindow>();
-    ASSERT_TRUE(noConnection) << "the retry found no connection either";
-    noConnection->CloseButtonClickEvent().Invoke();
-    Settle();
-    Http::SetReachable(true);
-    EXPECT_EQ(listener->error, "No connection error");
-    EXPECT_FALSE(Shown<LoadingScreenWindow>());
-    EXPECT_FALSE(Shown<HeaderWindow>());
+    RetryOfflineThenClose();
+    if (HasFatalFailure()) return;
 
     // The next showing, with the network back, gets the guest its account.
     listener->error.clear();
@@ -821,18 +828,7 @@ TEST_F(Overlay, OpeningOfflineOffersRetryAndClosingReportsNoConnection) {
     Http::SetReachable(false);
     service->Show(listener);
     Settle();
-    auto* noConnection = Shown<NoConnectionWindow>();
-    ASSERT_TRUE(noConnection);
-    noConnection->RetryButtonClickEvent().Invoke();
-    Settle();
-    noConnection = Shown<NoConnectionWindow>();
-    ASSERT_TRUE(noConnection) << "the retry found no connection either";
-    noConnection->CloseButtonClickEvent().Invoke();
-    Settle();
-    Http::SetReachable(true);
-    EXPECT_EQ(listener->error, "No connection error");
-    EXPECT_FALSE(Shown<LoadingScreenWindow>());
-    EXPECT_FALSE(Shown<HeaderWindow>());
+    RetryOfflineThenClose();
 }
 
 }  // namespace

@@ -13,12 +13,7 @@ protected:
 };
 
 TEST_P(BoosterLesson, ArmsTheBoosterThatThePlayerPicksAndItWorksOnTheCellThatIsTapped) {
-    Step(driver, "tap Button - Play/Button");
-    Step(driver, "until window LEVEL_START");
-    Step(driver, "until idle");
-    Step(driver, "tap Play");
-    Step(driver, "until state Game");
-    Step(driver, "until idle");
+    IntoTheLevel(driver);
     const engine::Zirur2Events& board = engine::Zirur2Events::Instance();
     const int moves = board.CountMove();
 

@@ -118,6 +118,13 @@ inline bool UntilDrawnWhole(Driver& driver, const DrivenGame& game, ui::WindowId
 
 inline bool Has(Driver& driver, std::string_view pathEnd) { return TextOf(driver, pathEnd).has_value(); }
 
+/// From the map into its open level, by its Play and the start window's, until the board is at rest.
+inline void IntoTheLevel(Driver& driver) {
+    for (const char* line : {"tap Button - Play/Button", "until window LEVEL_START", "until idle", "tap Play",
+                             "until state Game", "until idle"})
+        Step(driver, line);
+}
+
 /// On the map, with the testers' panels on: plays the level of the open point and opens the level editor from the
 /// board cheats.
 inline void OpenTheEditorFromTheBoardCheats(Driver& driver) {

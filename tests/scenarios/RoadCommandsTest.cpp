@@ -17,16 +17,6 @@
 namespace hv::drive {
 namespace {
 
-/// From the map into its open level, by its Play and the start window's, until the board is at rest.
-void IntoTheLevel(Driver& driver) {
-    Step(driver, "tap Button - Play/Button");
-    Step(driver, "until window LEVEL_START");
-    Step(driver, "until idle");
-    Step(driver, "tap Play");
-    Step(driver, "until state Game");
-    Step(driver, "until idle");
-}
-
 TEST(RoadCommands, ARoadFromANewProfileWinsItsLevelAndFramesSayHowLongTheyTook) {
     Driver driver;
     const DrivenGame game(driver);
