@@ -246,6 +246,30 @@ TEST(DebugPanelPages, LettingThePanelGoDropsWhatTheInjectorHoldsForItsPageMediat
     EXPECT_NE(injector.Get<IInjector>(), nullptr) << "nothing else is dropped";
 }
 
+TEST(DebugPanelForANewPlayer, TheWelcomeClosesAPanelOpenedBeforeItAndFreesTheMapForItsLevel) {
+    drive::Driver driver({.settings = {"devtools.panels=true"}});
+    const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::None});
+    const auto shown = [] {
+        std::vector<std::string> panels;
+        for (const CheatPanelView* view : Scene::FindComponents<CheatPanelView>()) {
+            if (view->IsCheatPanelShown()) panels.push_back(view->Object().Name());
+        }
+        return panels;
+    };
+    // The welcome waits a moment after the map comes, in which a tester opens a panel.
+    Step(driver, "wait 0.5");
+    Step(driver, "tap MainCheats - Panel/Activity");
+    Step(driver, "wait 0.5");
+    ASSERT_THAT(shown(), testing::ElementsAre("MainCheats - Panel"));
+    ASSERT_FALSE(drive::IsOpen(driver, "WELCOME_MESSAGE")) << "the panel opened too late to be under the welcome";
+
+    Step(driver, "until window WELCOME_MESSAGE");
+    EXPECT_THAT(shown(), testing::IsEmpty()) << "no panel lies under the welcome";
+    EXPECT_FALSE(game.Require<map::IMapCheatsManager>().IsCheating) << "the closed panel holds the map no longer";
+    Step(driver, "tap Continue");
+    Step(driver, "until state Game");
+}
+
 TEST(DebugPanelAcrossRuns, ThePageChosenComesBackAfterARestartAndTheOpenPanelHoldsTheMap) {
     const ScratchFolder profile;
     const auto pages = [] {
