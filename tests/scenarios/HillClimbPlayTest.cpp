@@ -86,8 +86,9 @@ float Distance(const Box& a, const Box& b) {
     return std::hypot((a.left + a.right - b.left - b.right) / 2, (a.top + a.bottom - b.top - b.bottom) / 2);
 }
 
-/// Plays the climb's next level from its start window and wins it, up to the tap on the complete window's Next.
-void WinTheNextLevel(Driver& driver, const DrivenGame& game) {
+/// Plays the climb's next level from its start window and wins it, up to the tap on the complete window's Next; the
+/// window names the step that the win reached, when one is given.
+void WinTheNextLevel(Driver& driver, const DrivenGame& game, std::optional<int> step = std::nullopt) {
     Step(driver, "wait 1");
     Step(driver, "tap HillClimbLevelStartWindow/Frame/Content/Play");
     Step(driver, "until state Game");
@@ -95,6 +96,9 @@ void WinTheNextLevel(Driver& driver, const DrivenGame& game) {
     game.Require<level::IZirur2Manager>().WinLevel(false);
     Step(driver, "until window HILL_CLIMB_LEVEL_COMPLETE");
     Step(driver, "wait 1");
+    if (step)
+        EXPECT_EQ(TextOf(driver, "HillClimbLevelCompleteWindow/Frame/Content/Step"),
+                  fmt::format("Step {} of 10", *step));
     Step(driver, "tap HillClimbLevelCompleteWindow/Frame/Content/Next");
 }
 
@@ -116,7 +120,7 @@ TEST(HillClimbPlay, TenWinsReachTheTopWhichPaysOnceShowsItsChestAndEndsOnTheWorl
             // After a win the climb opens the next level's start by itself.
             if (win == 1) Step(driver, "tap Button - Play/Button");
             UntilPastTheAdvert(driver, "HILL_CLIMB_LEVEL_START");
-            WinTheNextLevel(driver, game);
+            WinTheNextLevel(driver, game, win);
             if (win < 10) {
                 Step(driver, "until state HillClimb");
                 EXPECT_EQ(climb.Level(), win);
