@@ -82,8 +82,10 @@ struct Player : services::IPlayerManagerStub {
 };
 
 struct LastLevel : level::ILastLevelResultManagerStub {
+    level::LevelResult& Result() override { return result; }
     int Level() const override { return level; }
     int FirstCompletionAttempts() const override { return firstCompletionAttempts; }
+    level::LevelResult result;
     int level = 30;
     int firstCompletionAttempts = 0;
 };
@@ -195,6 +197,26 @@ TEST_F(GoldenTicket, AFirstTryWinEarnsTheGoldCupAndAWinAfterALossTheSilver) {
     league.ReportLose(31);
     EXPECT_EQ(dao.sentTickets.size(), 2u) << "a level completed before earns nothing";
     EXPECT_EQ(league.LevelsAttempts().at(31), 2);
+}
+
+// The steps of a royal rush replay levels of the map, every one of them won before, though their result starts from
+// no record of the level.
+TEST_F(GoldenTicket, ARoyalRushStepIsNoNewLevelAndEarnsNoTickets) {
+    Running();
+    lastLevel.result.LastGameMode = level::Zirur2GameType::RoyalRush;
+    lastLevel.level = 500;
+    league.ReportLose(500);
+    league.ReportWin(500);
+    lastLevel.level = 507;
+    league.ReportWin(507);
+    EXPECT_TRUE(dao.sentTickets.empty());
+    EXPECT_EQ(league.TicketsToVisualize, 0);
+    EXPECT_FALSE(league.LevelsAttempts().contains(500)) << "a step's loss is no attempt at a new level";
+
+    lastLevel.result.LastGameMode = level::Zirur2GameType::Normal;
+    lastLevel.level = 2619;
+    league.ReportWin(2619);
+    EXPECT_EQ(dao.sentTickets, (std::vector{40})) << "a new level of the map still counts";
 }
 
 TEST_F(GoldenTicket, AttemptsPastEveryCupEarnTheLastCup) {

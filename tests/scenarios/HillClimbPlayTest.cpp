@@ -86,8 +86,9 @@ float Distance(const Box& a, const Box& b) {
     return std::hypot((a.left + a.right - b.left - b.right) / 2, (a.top + a.bottom - b.top - b.bottom) / 2);
 }
 
-/// Plays the climb's next level from its start window and wins it, up to the tap on the complete window's Next.
-void WinTheNextLevel(Driver& driver, const DrivenGame& game) {
+/// Plays the climb's next level from its start window and wins it, up to the tap on the complete window's Next; the
+/// window names the step that the win reached, when one is given.
+void WinTheNextLevel(Driver& driver, const DrivenGame& game, std::optional<int> step = std::nullopt) {
     Step(driver, "wait 1");
     Step(driver, "tap HillClimbLevelStartWindow/Frame/Content/Play");
     Step(driver, "until state Game");
@@ -95,6 +96,9 @@ void WinTheNextLevel(Driver& driver, const DrivenGame& game) {
     game.Require<level::IZirur2Manager>().WinLevel(false);
     Step(driver, "until window HILL_CLIMB_LEVEL_COMPLETE");
     Step(driver, "wait 1");
+    if (step)
+        EXPECT_EQ(TextOf(driver, "HillClimbLevelCompleteWindow/Frame/Content/Step"),
+                  fmt::format("Step {} of 10", *step));
     Step(driver, "tap HillClimbLevelCompleteWindow/Frame/Content/Next");
 }
 
@@ -116,7 +120,7 @@ TEST(HillClimbPlay, TenWinsReachTheTopWhichPaysOnceShowsItsChestAndEndsOnTheWorl
             // After a win the climb opens the next level's start by itself.
             if (win == 1) Step(driver, "tap Button - Play/Button");
             UntilPastTheAdvert(driver, "HILL_CLIMB_LEVEL_START");
-            WinTheNextLevel(driver, game);
+            WinTheNextLevel(driver, game, win);
             if (win < 10) {
                 Step(driver, "until state HillClimb");
                 EXPECT_EQ(climb.Level(), win);
@@ -263,8 +267,8 @@ TEST(HillClimbPlay, ContinueInTheRulesEntersTheClimbThoughTheWindowGoesUnderTheL
     }
 }
 
-// A tap on a step that is not open yet says so in a hint that leaves every point of the map in sight.
-TEST(HillClimbPlay, TheHintOfALockedPointCoversNoPointAtEitherSizeInAnyOfThreeLanguages) {
+// A tap on a step that is not open yet says so in a hint that leaves every point of the map and its chest in sight.
+TEST(HillClimbPlay, TheHintOfALockedPointCoversNoPointNorTheChestAtEitherSizeInEveryLanguage) {
     struct Rect {
         int x, y, w, h;
         bool Overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
@@ -277,25 +281,30 @@ TEST(HillClimbPlay, TheHintOfALockedPointCoversNoPointAtEitherSizeInAnyOfThreeLa
         Driver driver(DriverOptions{.size = size});
         const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 35});
         Enter(driver);
-        for (const char* language : {"English", "German", "Japanese"}) {
+        for (const char* language : {"English", "German", "French", "Italian", "Spanish", "Russian", "Japanese",
+                                     "Korean", "ChineseSimplified", "ChineseTraditional"}) {
             SCOPED_TRACE(fmt::format("{}x{} in {}", size.x, size.y, language));
             Step(driver, std::string("language ") + language);
             Step(driver, "until idle");
             Step(driver, "tap Point10");
             Step(driver, "wait 0.4");
             std::vector<Rect> points;
-            std::optional<Rect> hint;
+            std::optional<Rect> hint, chest;
             const Value nodes = driver.Do("nodes");
             for (const Value& node : nodes["nodes"].Items()) {
                 const std::string path = TextOf(node, "path");
                 if (std::regex_search(path, std::regex("HillClimb/Points/Point[0-9]+$")))
                     points.push_back(rectOf(node));
+                if (path.ends_with("HillClimb/Chest")) chest = rectOf(node);
                 if (path.ends_with("FieldHint/Container/Title")) hint = rectOf(node);
             }
             ASSERT_EQ(points.size(), 10u);
             ASSERT_TRUE(hint) << "no hint";
+            ASSERT_TRUE(chest) << "no chest";
             for (std::size_t n = 0; n < points.size(); ++n)
                 EXPECT_FALSE(hint->Overlaps(points[n])) << "over the point " << n + 1;
+            EXPECT_FALSE(hint->Overlaps(*chest)) << "over the chest";
+            EXPECT_TRUE(hint->x >= 0 && hint->x + hint->w <= size.x) << "off the screen";
             Step(driver, "wait 2");  // until the hint has gone
         }
     }

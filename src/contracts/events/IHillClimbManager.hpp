@@ -34,6 +34,8 @@ public:
     virtual int Level() const = 0;
     virtual int LevelIndex() const = 0;
     virtual int LevelNumber() const = 0;
+    /// The steps from the bottom to the top.
+    virtual int LevelsCount() const = 0;
     virtual HillClimbSkin Skin() const = 0;
     virtual int AttemptsCount() const = 0;
     /// The running event's id, and the hours until it ends.

@@ -10,6 +10,7 @@
 #include "contracts/tutorials/HintType.hpp"
 #include "framework/injection/Inject.hpp"
 #include "platform/core/Delegate.hpp"
+#include "platform/core/Math.hpp"
 
 namespace hv::tutorials {
 
@@ -26,6 +27,11 @@ struct HintData {
     PopupPosition position = PopupPosition::Top;
     /// Above the middle of the screen, in place of the position's: for a bubble that must clear what lies there.
     std::optional<float> height;
+    /// Right of the middle of the screen, in place of the template's: for a hint that must stand beside what lies
+    /// there.
+    std::optional<float> across;
+    /// The box's size in place of the template's; its text wraps and shrinks to fit.
+    std::optional<Vec2> size;
     std::vector<shell::AsyncSpritePtr> AsyncSprites;
     bool closeByClickAvailable = false;
     /// The notification layer unless another is given.

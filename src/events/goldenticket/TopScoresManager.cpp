@@ -52,7 +52,12 @@ std::string TopScoresManager::TextSummary() const {
            "\nTicketsToReport : " + std::to_string(_ticketsToReport) + "\n";
 }
 
-bool TopScoresManager::IsFirstCompletion() const { return _lastLevelResult->FirstCompletionAttempts() == 0; }
+bool TopScoresManager::IsFirstCompletion() const {
+    // A royal rush step replays a level of the map, all of which the player has won on the way to its end; its result
+    // carries no record of that level, so its count of attempts says nothing of it.
+    return _lastLevelResult->Result().LastGameMode != level::Zirur2GameType::RoyalRush &&
+           _lastLevelResult->FirstCompletionAttempts() == 0;
+}
 
 void TopScoresManager::ReportWin(int levelIndex) {
     if (IsExpired() && IsAvailable() && _pendingRewardEventId <= 0) return RequestActivity();

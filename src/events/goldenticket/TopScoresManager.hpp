@@ -154,7 +154,7 @@ protected:
     virtual void ResetEvent();
     /// Arranges for RequestActivity at the event's end.
     virtual void ScheduleRequestActivity() = 0;
-    /// True for a first completion of the level that the last-level result holds.
+    /// True for a first completion of the map's level that the last-level result holds.
     bool IsFirstCompletion() const;
     void ReportTickets();
 

@@ -111,7 +111,7 @@ public:
     bool IsLastLevelWon() const override { return _isLastLevelWon; }
     const std::vector<persistence::RewardItem>& RewardItems() const override;
     double GetRemainingHours() const override;
-    int LevelsCount() const { return _config ? _config->levelsCount : 0; }
+    int LevelsCount() const override { return _config ? _config->levelsCount : 0; }
 
     void SwitchToHillClimbMap() override;
     void ReportWin() override;

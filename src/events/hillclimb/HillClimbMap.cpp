@@ -26,10 +26,16 @@ HV_COMPONENT(HillClimbMapPlayerIconView);
 
 namespace {
 
-/// Where a point's hint stands, above the middle of the screen: in the strip between the top point (whose edge is
-/// 575 above the middle) and the HUD's top row (some 800 above it), across the top of the chest, where it covers no
-/// point of either theme's map. A top hint's own height would lay it over the points 9 and 10.
-constexpr float PointHintHeight = 686.f;
+/// Where a point's hint stands, from the middle of the screen: left of the chest (whose box begins 30 left of the
+/// middle), between the top point (whose edge is 575 above the middle) and the HUD's top row (some 800 above it),
+/// where it covers no point of either theme's map and not the chest. A hint across the screen there would lie over
+/// the chest, and one at the top's usual height over the points 9 and 10.
+constexpr Vec2 PointHintCentre{-290.f, 690.f};
+constexpr Vec2 PointHintSize{480.f, 220.f};
+/// The chest's bubble of what the top is worth stands in the same strip, across the chest it speaks of: at the top's
+/// usual height it would hide the points 9 and 10.
+constexpr Vec2 ChestHintCentre{0.f, 690.f};
+constexpr Vec2 ChestHintSize{860.f, 220.f};
 
 void Show(const Handle<SceneObject>& object, bool on) {
     if (object && object->ActiveSelf() != on) object->SetActive(on);
@@ -165,7 +171,11 @@ void HillClimbMapPointMediator::LoadLevel() {
 
 void HillClimbMapPointMediator::ShowHint(const std::string& key) {
     if (_windowsManager->TotalOpened() > 0 || !_hintManager) return;
-    _hintManager->Notify({.type = tutorials::HintType::FloatingMessage, .messageKey = key, .height = PointHintHeight});
+    _hintManager->Notify({.type = tutorials::HintType::FloatingMessage,
+                          .messageKey = key,
+                          .height = PointHintCentre.y,
+                          .across = PointHintCentre.x,
+                          .size = PointHintSize});
 }
 
 void HillClimbMapPointMediator::ShowAlreadyCompleteHint() {
@@ -315,13 +325,21 @@ void HillClimbMapMediator::ShowRewardHint() {
     if (_windowsManager->TotalOpened() > 0 || !_hintManager) return;
     std::string text = _skinManager->GetLocalizationFor("TXT_HC_CHINA_REWARD", game::LocalesCategory::GameEvents);
     if (!_hillClimbManager->RewardItems().empty()) text += RewardLine(_hillClimbManager->RewardItems());
-    _hintManager->Notify(
-        {.type = tutorials::HintType::Bubble, .messageKey = text, .localeCategory = game::LocalesCategory::GameEvents});
+    _hintManager->Notify({.type = tutorials::HintType::Bubble,
+                          .messageKey = text,
+                          .localeCategory = game::LocalesCategory::GameEvents,
+                          .height = ChestHintCentre.y,
+                          .across = ChestHintCentre.x,
+                          .size = ChestHintSize});
 }
 
 void HillClimbMapMediator::ShowRewardReceivedHint() {
     if (_windowsManager->TotalOpened() > 0 || !_hintManager) return;
-    _hintManager->Notify({.type = tutorials::HintType::Bubble, .messageKey = "TXT_REWARD_RECEIVED"});
+    _hintManager->Notify({.type = tutorials::HintType::Bubble,
+                          .messageKey = "TXT_REWARD_RECEIVED",
+                          .height = ChestHintCentre.y,
+                          .across = ChestHintCentre.x,
+                          .size = ChestHintSize});
 }
 
 void HillClimbMapMediator::UnMediate() {

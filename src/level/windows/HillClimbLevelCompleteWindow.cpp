@@ -1,9 +1,12 @@
 #include "level/windows/HillClimbLevelCompleteWindow.hpp"
 
+#include <algorithm>
+
 #include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/events/IHillClimbSkinManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "level/host/Zirur2Manager.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/assets/ILoadPrefabHelpManager.hpp"
@@ -28,12 +31,19 @@ void HillClimbLevelCompleteWindowView::SetContinueButtonText(const std::string& 
     if (_continueLabel) _continueLabel->SetText(text);
 }
 
+void HillClimbLevelCompleteWindowView::SetStepText(const std::string& text) {
+    if (!_stepLabel) return;
+    _stepLabel->SetText(text);
+    _stepLabel->Object().SetActive(!text.empty());
+}
+
 void HillClimbLevelCompleteWindowView::Describe(Fields<HillClimbLevelCompleteWindowView>& f) {
     f.Base<BaseLevelWindowView>();
     f("decorParent", &HillClimbLevelCompleteWindowView::_decorParent).Required();
     f("characterContainer", &HillClimbLevelCompleteWindowView::_characterContainer).Required();
     f("continueButton", &HillClimbLevelCompleteWindowView::_continueButton).Required();
     f("continueLabel", &HillClimbLevelCompleteWindowView::_continueLabel);
+    f("stepLabel", &HillClimbLevelCompleteWindowView::_stepLabel);
 }
 
 ui::WindowDataPtr HillClimbLevelCompleteWindowMediator::SampleData(IInjector&) {
@@ -41,6 +51,8 @@ ui::WindowDataPtr HillClimbLevelCompleteWindowMediator::SampleData(IInjector&) {
 }
 
 void HillClimbLevelCompleteWindowMediator::Mediate() {
+    // Before the texts are written, and before the win has moved the climb on.
+    _step = std::min(_hillClimbManager->LevelNumber(), _hillClimbManager->LevelsCount());
     ui::GameWindowMediatorBase::Mediate();
     const Handle<HillClimbLevelCompleteWindowView> view = Target();
     if (!view) return;
@@ -71,7 +83,14 @@ void HillClimbLevelCompleteWindowMediator::UpdateLocales() {
     if (const Handle<HillClimbLevelCompleteWindowView> view = Target()) {
         view->SetTitleLabel(Localize("TITLE_LEVEL_COMPLETE"));
         view->SetContinueButtonText(Localize("BTN_NEXT"));
+        view->SetStepText(StepText());
     }
+}
+
+std::string HillClimbLevelCompleteWindowMediator::StepText() const {
+    if (_step < 1) return {};
+    const std::string text = ReplaceAll(Localize("TXT_HC_STEP"), "{0}", std::to_string(_step));
+    return ReplaceAll(text, "{1}", std::to_string(_hillClimbManager->LevelsCount()));
 }
 
 void HillClimbLevelCompleteWindowMediator::OnNextClick() {

@@ -15,7 +15,7 @@ namespace hv::level {
 
 class Zirur2Manager;
 
-/// A won Hill Climb level: the theme's decoration, the cheering mascot and Next.
+/// A won Hill Climb level: the theme's decoration, the cheering mascot, the step reached and Next.
 class HillClimbLevelCompleteWindowView final : public ui::BaseLevelWindowView {
 public:
     void OnEnable() override;
@@ -25,6 +25,8 @@ public:
     const Handle<SceneObject>& CharacterContainer() const { return _characterContainer; }
     const Handle<SceneObject>& DecorContainer() const { return _decorParent; }
     void SetContinueButtonText(const std::string& text);
+    /// The step won, out of how many; hidden without a text.
+    void SetStepText(const std::string& text);
 
     static void Describe(Fields<HillClimbLevelCompleteWindowView>& f);
 
@@ -35,6 +37,7 @@ private:
     Handle<SceneObject> _characterContainer;
     Handle<Button> _continueButton;
     Handle<Text> _continueLabel;
+    Handle<Text> _stepLabel;
     OneListener<> _continueSignal;
 };
 
@@ -55,11 +58,14 @@ public:
 private:
     void UpdateLocales() override;
     void OnNextClick();
+    std::string StepText() const;
 
     Inject<events::IHillClimbManager> _hillClimbManager{this};
     Inject<events::IHillClimbSkinManager> _skinManager{this};
     Inject<shell::ILoadPrefabHelpManager> _loadPrefabHelpManager{this};
     Inject<Zirur2Manager> _zirur2Manager{this};
+    /// The step that this win climbs, counted from 1 as the map shows it; the win itself moves the climb on.
+    int _step = 0;
     bool _isNextDone = false;
     bool _isReported = false;
 };

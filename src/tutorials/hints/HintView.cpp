@@ -88,10 +88,11 @@ void HintMediator::Mediate() {
     }
     view->HIDE_ANIMATION_END.Add(this, &HintMediator::OnViewHidden);
     if (SceneObject* container = view->Container(); container && container->FindRectTransform()) {
-        if (const std::optional<float> height = _data.height ? _data.height : HeightOf(_data.position)) {
-            RectTransform& rect = container->GetRectTransform();
-            rect.SetAnchoredPosition(Vec2(rect.AnchoredPosition().x, *height));
-        }
+        RectTransform& rect = container->GetRectTransform();
+        const std::optional<float> height = _data.height ? _data.height : HeightOf(_data.position);
+        rect.SetAnchoredPosition(
+            Vec2(_data.across.value_or(rect.AnchoredPosition().x), height.value_or(rect.AnchoredPosition().y)));
+        if (_data.size) rect.SetSizeDelta(*_data.size);
     }
     _uiLayers->GetLayer(_data.Layer.value_or(shell::UILayer::NOTIFICATION)).Add(*view);
 }
