@@ -1,6 +1,10 @@
 // Whatever a server answers, each decoder gives a record or a DataError, and the record survives a round trip.
 #include <cstdlib>
 
+#include "backoffice/account/ServerProtocol.hpp"
+#include "backoffice/account/ServerRequests.hpp"
+#include "backoffice/remoteconfig/Promo.hpp"
+#include "backoffice/remoteconfig/RemoteConfigs.hpp"
 #include "contracts/map/MapPointUtil.hpp"
 #include "contracts/persistence/config/CDNManifestDTO.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
@@ -40,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(data, data + size);
     if (map::MapPointUtil::Encode(map::MapPointUtil::DecodeAttempts(text)).size() != 12) std::abort();
 
+    backoffice::DecodeError(text);
+
     Value body;
     try {
         body = Value::ParseJson(text);
@@ -56,5 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               ClientLeaguesPlayersTopTeamGetResponseDTO, TopTeamGetRewardStatusResposeDTO,
               RoyalRushGetEventsAvailabilityResposeDTO, RoyalRushLeaderboardGetResponseDTO,
               RoyalRushPositionGetResponseDTO>(body);
+    // The account server's and the remote configuration's answers.
+    DecodeAll<backoffice::InitResponseData, backoffice::ServiceAuthResponseData, backoffice::LogOutResponseData,
+              backoffice::AuthResponseData, backoffice::FetchConfigsResponseData, backoffice::PromoCodeResponseData>(
+        body);
     return 0;
 }
