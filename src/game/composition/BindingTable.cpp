@@ -12,6 +12,7 @@ std::vector<BindingRow> ManagerBindings() {
         rows.insert(rows.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     };
     append(MiddleBindings());
+    append(FlowBindings());
     append(LateBindings());
     return rows;
 }
