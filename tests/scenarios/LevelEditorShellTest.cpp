@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "editor/shell/LevelEditorContextRoot.hpp"
 #include "platform/core/Settings.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/widgets/graphics/Text.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 
 namespace hv::drive {
@@ -34,6 +37,25 @@ TEST(LevelEditorShell, TheBoardCheatsOpenTheEditorWhereASignInLastsUntilTheNextO
     Step(driver, "tap TopBar/Settings");
     Step(driver, "until idle");
     EXPECT_EQ(TextOf(driver, "AuthSettings/UserName"), "root");
+    Step(driver, "editor leave");
+}
+
+// Every word of the top bar, the buttons' among them, stands at its own size: none is squeezed to fit its box.
+TEST(LevelEditorShell, TheTopBarsWordsAreNotShrunkToFit) {
+    Driver driver;
+    const StartedGame game(driver);
+    Step(driver, "editor");
+    auto* root = Scene::FindComponent<editor::LevelEditorContextRoot>();
+    ASSERT_NE(root, nullptr);
+    SceneObject* bar = root->Object().FindDescendant("TopBar");
+    ASSERT_NE(bar, nullptr);
+    const std::vector<Text*> words = bar->GetComponentsInChildren<Text>();
+    ASSERT_GT(words.size(), 10u);
+    for (Text* word : words) {
+        if (word->GetText().empty()) continue;
+        EXPECT_FLOAT_EQ(word->Block().FittedFontSize(), word->Style().fontSize)
+            << word->Object().Path() << ": " << word->GetText();
+    }
     Step(driver, "editor leave");
 }
 

@@ -10,6 +10,7 @@
 #include "editor/shell/widgets/Widgets.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/storage/StoredSettings.hpp"
+#include "platform/widgets/canvas/CanvasGroup.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
 #include "platform/widgets/controls/Toggle.hpp"
@@ -153,6 +154,22 @@ TEST_F(EditorTest, TheOverlayShowsTheWorkAndThenItsEndAndHides) {
     run.RunFor(0.3);
     Context().Raise<ContiniousOperationProgressChangedSignal>("Creating Level", 50);
     EXPECT_EQ(overlay.Title(), "Creating Level\n50%");
+}
+
+// The overlay's panel is a shade image: showing it must bring up the whole panel, and leave the shade as it is.
+TEST_F(EditorTest, TheOverlayCanBeSeenWhileItHoldsTheEditor) {
+    SceneObject& overlay = Show("LevelEditor/Shell/Overlay");
+    SceneObject& panel = *overlay.FindDescendant("Panel");
+    const float shade = panel.RequireComponent<Image>().color.a;
+    Context().Raise<ContiniousOperationStartedSignal>();
+    run.RunFor(0.3);
+    ASSERT_TRUE(panel.ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(panel.RequireComponent<CanvasGroup>().alpha, 1) << "shown while it takes the taps";
+    EXPECT_FLOAT_EQ(panel.RequireComponent<Image>().color.a, shade);
+    Context().Raise<ContiniousOperationCompletedSignal>();
+    run.RunFor(1);
+    EXPECT_FALSE(panel.ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(panel.RequireComponent<Image>().color.a, shade);
 }
 
 TEST_F(EditorTest, FailedReportsPopUpForThreeSecondsAndStoredOnesShowWhenThePanelComes) {

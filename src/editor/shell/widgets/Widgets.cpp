@@ -65,12 +65,14 @@ void EditorAnimator::Play(std::string_view state, std::function<void()> done) {
             object.SetLocalScale(0.92f);
         }
         Tweens::Scale(object, show ? 1.0f : 0.96f, _seconds).SetEase(show ? Ease::OutBack : Ease::InQuad);
+        const auto ended = [this, finish] {
+            if (IsPlaying()) finish();
+        };
+        // The group's own alpha: a plain fade would take the first alpha of the object, which is its image's when it
+        // has one, and leave the group hidden while the panel takes every tap.
         // The analyzer loses the completion in the tween, which owns it and frees it when it ends or is killed.
         // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
-        Tweens::Fade(object, show ? 1.0f : 0.0f, _seconds).OnComplete({this, [this, finish] {
-                                                                           if (!IsPlaying()) return;
-                                                                           finish();
-                                                                       }});
+        Tweens::Animate(object, "CanvasGroup.alpha", show ? 1.0f : 0.0f, _seconds).OnComplete({this, ended});
         return;
     }
     // A slide moves out of the screen's side and back; it starts from where the panel rests.
