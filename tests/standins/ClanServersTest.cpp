@@ -226,6 +226,20 @@ TEST_F(ClanServers, RankPlayersAndFindFriends) {
     EXPECT_EQ(CryptoHelper::FromBase64(friends.Items()[0]["pn"].AsString()), "Mira Voss");
 }
 
+TEST_F(ClanServers, TheFirstTeamsHoldPlayersWhoseStarsAndLevelsCouldBeWon) {
+    Register("me");
+    const Value top = Ask("v1/cns/top/clan/get", "me")["r"];
+    ASSERT_FALSE(top.Items().empty());
+    for (const Value& row : top.Items()) {
+        const Value clan = Clan("me", row["id"].AsInt64());
+        for (const Value& member : clan["pls"].Items()) {
+            const int level = member["lvl"].AsInt();
+            EXPECT_GE(level, clan["cln"]["rl"].AsInt()) << row["cn"].AsString() << ": " << member.ToJson();
+            EXPECT_LE(member["st"].AsInt(), 3 * (level - 1)) << "three stars a level passed: " << member.ToJson();
+        }
+    }
+}
+
 TEST_F(ClanServers, FailOnDemandWithoutCarryingOutTheRequest) {
     Register("ana");
     Register("ben");
