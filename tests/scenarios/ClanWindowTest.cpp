@@ -123,11 +123,12 @@ std::string BubbleMessage(Driver& driver) {
 }
 
 /// Lanterns, the stand-in's closed team, as an invitation into it says.
-std::shared_ptr<clans::CSInviteQueueModel> InvitationToTheLanterns() {
+std::shared_ptr<clans::CSInviteQueueModel> InvitationToTheLanterns(int necessaryLevel = 0) {
     auto queue = std::make_shared<clans::CSInviteQueueModel>();
     queue->Invites.push_back({.ClanId = 2,
                               .ClanName = "Lanterns",
                               .PlayerName = "QWRhIFJheQ==",
+                              .NecessaryLevel = necessaryLevel,
                               .PlayerId = 1,
                               .Type = clans::OpenType::Closed});
     return queue;
@@ -757,6 +758,26 @@ TEST(ClanWindow, AnInvitationIntoAClosedTeamSaysWhatItsRequestMetAndAnUnreadable
     EXPECT_EQ(ShownHint(game), review) << "the request waits already";
 }
 
+TEST(ClanWindow, AnInvitationTakesThePlayerOnTheLevelItAsksForAndNotBelowIt) {
+    TeamWindow window;
+    Driver& driver = window.driver;
+    const StartedGame& game = window.game;
+    const std::string tooLow = Hub().Localize("TXT_TEAM_NEED_HIGHER_LEVEL");
+
+    Popup().ShowPage<clans::UIClanPageInviteFriend>(InvitationToTheLanterns(TeamsLevel + 1), true, true, true);
+    driver.Do("wait 0.5");
+    driver.Do("tap InviteFriendPage/Yes");
+    driver.Do("wait 0.5");
+    EXPECT_EQ(ShownHint(game), tooLow);
+    driver.Do("wait 3");
+
+    Popup().ShowPage<clans::UIClanPageInviteFriend>(InvitationToTheLanterns(TeamsLevel), true, true, true);
+    driver.Do("wait 0.5");
+    driver.Do("tap InviteFriendPage/Yes");
+    driver.Do("wait 0.5");
+    EXPECT_EQ(ShownHint(game), Hub().Localize("TXT_REQUEST_SENT")) << "the level being played is the level asked for";
+}
+
 TEST(ClanWindow, ALongChatShowsItsNewestRowsAndMakesOlderOnesAsThePlayerScrollsUpToThem) {
     TeamWindow window;
     Driver& driver = window.driver;
@@ -791,6 +812,8 @@ TEST(ClanWindow, FriendsAreRankedByStarsWithThePlayerAmongThemAndWithoutAConnect
     ASSERT_TRUE(caption);
     EXPECT_EQ(*caption, clans::FacebookConnectionCaption(Hub()));
     EXPECT_EQ(TextOf(driver, "FacebookConnectionPage/Card/Connect/Label"), Hub().Localize("BTN_CONNECT"));
+    EXPECT_EQ(TextOf(driver, "FacebookConnectionPage/Card/Own/Level/CurrentDay/Value"), std::to_string(TeamsLevel))
+        << "the player's own row, on the level being played as the map shows it";
 
     auto mira = std::make_shared<clans::CSPlayerModel>();
     mira->PlayerId = 900;
@@ -813,6 +836,11 @@ TEST(ClanWindow, FriendsAreRankedByStarsWithThePlayerAmongThemAndWithoutAConnect
     std::vector<std::string> names;
     for (auto* row : page->Object().GetComponentsInChildren<clans::UIClanFriendItem>()) {
         names.push_back(clans::UIClanFriendItem::NameOf(*row->Player(), false));
+    }
+    for (auto* row : page->Object().GetComponentsInChildren<clans::UIClanFriendItem>()) {
+        if (row->Player()->IsEquals(Hub().Player().get()))
+            EXPECT_EQ(row->Player()->CurrentOpenLevelForUI(Hub().MaxLevelInGame()), TeamsLevel)
+                << "the player's own row, on the level being played";
     }
     // Equal stars and levels go by name; "Wolf" is shown as it is, though it reads as Base64.
     ASSERT_GE(names.size(), 2U);

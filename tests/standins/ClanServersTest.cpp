@@ -208,9 +208,18 @@ TEST_F(ClanServers, TakeAPlayersLevelAndStarsFromTheGameServer) {
     Post(ServerConstants::COMPLETE_LEVEL, Value::ParseJson(ToJson(passed)));
 
     Register(id);
+    Register("other");
+    Register("another");
+    // Three levels passed, the fourth played: a team that asks for the fourth takes the player, one for the fifth not.
+    const int64_t asksFifth = CreateClan("other", "HighRoad", 1, 5);
+    EXPECT_EQ(Status(Ask("v1/cns/clan/join", id, Value::Of({{"cid", asksFifth}}))), 1004);
+    const int64_t asksFourth = CreateClan("another", "MidRoad", 1, 4);
+    EXPECT_EQ(Status(Ask("v1/cns/clan/join", id, Value::Of({{"cid", asksFourth}}))), 0);
+    EXPECT_EQ(Status(Ask("v1/cns/clan/leave", id, Value::Of({{"cid", asksFourth}}))), 0);
+
     const int64_t cid = CreateClan(id, "Wayfarers", 1);
     const Value me = Clan(id, cid)["pls"].Items().at(0);
-    EXPECT_EQ(me["lvl"].AsInt(), 3) << me.ToJson();
+    EXPECT_EQ(me["lvl"].AsInt(), 2) << "a member is told by the last level passed, which the game shows two on";
     EXPECT_EQ(me["st"].AsInt(), 6) << "a team ranks its members by the stars that they won";
 }
 
@@ -224,6 +233,20 @@ TEST_F(ClanServers, RankPlayersAndFindFriends) {
         Ask("v1/cns/top/fb/friend/get", "me", Value::Of({{"fbfr", Value::Array{1000002, 1000003, 5}}}))["r"];
     ASSERT_EQ(friends.Items().size(), 2U);
     EXPECT_EQ(CryptoHelper::FromBase64(friends.Items()[0]["pn"].AsString()), "Mira Voss");
+}
+
+TEST_F(ClanServers, TheFirstTeamsHoldPlayersWhoseStarsAndLevelsCouldBeWon) {
+    Register("me");
+    const Value top = Ask("v1/cns/top/clan/get", "me")["r"];
+    ASSERT_FALSE(top.Items().empty());
+    for (const Value& row : top.Items()) {
+        const Value clan = Clan("me", row["id"].AsInt64());
+        for (const Value& member : clan["pls"].Items()) {
+            const int passed = member["lvl"].AsInt() + 1;  // A member is told by the last level passed.
+            EXPECT_GE(passed + 1, clan["cln"]["rl"].AsInt()) << row["cn"].AsString() << ": " << member.ToJson();
+            EXPECT_LE(member["st"].AsInt(), 3 * passed) << "three stars a level passed: " << member.ToJson();
+        }
+    }
 }
 
 TEST_F(ClanServers, FailOnDemandWithoutCarryingOutTheRequest) {

@@ -66,9 +66,10 @@ void UIClanPageFacebookConnection::OnShow(const ModelPtr&) {
     const bool known = hub && hub->Player();
     _friendItem->Object().SetActive(known);
     if (!known) return;
-    // The player's row as friends would see it, at the game's level and with the social id of now.
+    // The player's row as friends would see it, on the level being played and with the social id of now. A row
+    // shows a player's last level passed two on, and the game's own level is the index of the one being played.
     auto copy = std::make_shared<CSPlayerModel>(*hub->Player());
-    copy->Level = hub->CurrentPlayerDayIndex();
+    copy->Level = hub->CurrentPlayerDayIndex() - 1;
     copy->FbId = hub->FacebookCurrentPlayerId();
     _friendItem->Init(1, copy, false);
 }

@@ -37,7 +37,7 @@ void ClanSystemWindowMediator::OnMediate() {
                        .sound = _sound.Get(),
                        .buyLives = _buyLives.Get(),
                        .social = _social.Get(),
-                       .visibleLevel = _player ? _player->Level() : 0};
+                       .visibleLevel = _player ? _player->VisibleLevel() : 0};
     popup->Show();
     _isShown = true;
 }

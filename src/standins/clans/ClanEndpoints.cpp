@@ -71,7 +71,8 @@ int OpenType(const Value& clan) { return std::clamp(static_cast<int>(Int(clan, "
 Value CheckEntry(ClanStore& store, const ClanPlayer& player, int64_t cid, Value clan) {
     if (clan.IsNull()) throw ClanRefusal(NotInClan, "No such clan");
     if (store.MemberCount(cid) >= MaxClanSize) throw ClanRefusal(ClanFull, "The clan is full");
-    if (player.level < Int(clan, "rl")) throw ClanRefusal(LevelTooLow, "The clan asks for a higher level");
+    // The level asked for is one to be played, as the game shows it.
+    if (player.level + 1 < Int(clan, "rl")) throw ClanRefusal(LevelTooLow, "The clan asks for a higher level");
     return clan;
 }
 
@@ -189,8 +190,8 @@ void AddClanListEndpoints(Routes& routes, ClanStore& store) {
         if (clan.IsNull()) throw ClanRefusal(NotInClan, "No such clan");
         const int64_t owner = Int(clan, "pid");
         Value::Array members;
-        for (const auto& row :
-             db.Run("SELECT pid, name, stars, help, level, fbid FROM cns_players WHERE cid = ? ORDER BY pid", {cid})) {
+        for (const auto& row : db.Run(
+                 "SELECT pid, name, stars, help, level - 1, fbid FROM cns_players WHERE cid = ? ORDER BY pid", {cid})) {
             members.push_back(Value::Of({{"pid", row[0]},
                                          {"n", row[1]},
                                          {"st", row[2]},
@@ -234,7 +235,7 @@ void AddClanListEndpoints(Routes& routes, ClanStore& store) {
         const Value& ids = request["fbfr"];
         for (const Value& id : ids.IsArray() ? ids.Items() : Value::Array{}) {
             if (!id.IsInteger() || id.AsInt64() == 0) continue;
-            for (const auto& row : db.Run("SELECT p.fbid, p.name, c.name, p.cid, p.pid, p.level FROM cns_players p "
+            for (const auto& row : db.Run("SELECT p.fbid, p.name, c.name, p.cid, p.pid, p.level - 1 FROM cns_players p "
                                           "LEFT JOIN cns_clans c ON c.cid = p.cid WHERE p.fbid = ?",
                                           {id.AsInt64()})) {
                 friends.push_back(Value::Of({{"fbid", row[0]},

@@ -1,5 +1,7 @@
 #include "standins/clans/ClanStore.hpp"
 
+#include <algorithm>
+
 #include "framework/util/CryptoHelper.hpp"
 
 namespace hv::standins::clans {
@@ -44,12 +46,15 @@ constexpr SeedFriend SeedFriends[] = {
 void Seed(Database& db) {
     int serial = 0;
     // Names are kept in Base64 as the clients send them, all but the placeholder of a player without one.
-    auto addPlayer = [&](const std::string& name, int64_t cid, int64_t fbid) {
+    // A player has at most three stars for each level passed, and a team's members have its required level.
+    auto addPlayer = [&](const std::string& name, int64_t cid, int64_t fbid, int minimumLevel = 0) {
         const int n = serial++;
         const std::string stored = name == "TempPlayerName" ? name : CryptoHelper::ToBase64(name);
+        const int level = std::max(minimumLevel, 3 + (n * 37) % 180);
+        const int stars = 2 * (level - 1) + (n * 7) % level;
         db.Run(
             "INSERT INTO cns_players (uid, did, name, cid, level, stars, fbid, help) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-            {"seed-" + std::to_string(n), -1 - n, stored, cid, 3 + (n * 37) % 180, (n * 53) % 400 + 10, fbid, n % 7});
+            {"seed-" + std::to_string(n), -1 - n, stored, cid, level, stars, fbid, n % 7});
         return db.One("SELECT last_insert_rowid()").AsInt64();
     };
     std::vector<int64_t> clanIds;
@@ -62,7 +67,7 @@ void Seed(Database& db) {
         for (int i = 0; i < clan.members; ++i, ++next) {
             const std::string name = fmt::format("{} {}", FirstNames[next % std::size(FirstNames)],
                                                  LastNames[(next / std::size(FirstNames)) % std::size(LastNames)]);
-            const int64_t pid = addPlayer(i == 1 && cid == 1 ? "Globetrotter" : name, cid, 0);
+            const int64_t pid = addPlayer(i == 1 && cid == 1 ? "Globetrotter" : name, cid, 0, clan.requiredLevel);
             if (i == 0) db.Run("UPDATE cns_clans SET owner = ? WHERE cid = ?", {pid, cid});
         }
     }
@@ -92,7 +97,9 @@ void Seed(Database& db) {
         db.Run("INSERT INTO cns_asklife (pid, cid, tm) VALUES (?, ?, ?)", {nomadIds[1], nomads, now - 5 * 60'000});
     }
     for (const SeedFriend& one : SeedFriends) {
-        addPlayer(one.name, one.clan < 0 ? 0 : clanIds[static_cast<std::size_t>(one.clan)], one.fbid);
+        const auto clan = static_cast<std::size_t>(one.clan);
+        addPlayer(one.name, one.clan < 0 ? 0 : clanIds[clan], one.fbid,
+                  one.clan < 0 ? 0 : SeedClans[clan].requiredLevel);
     }
     // Ranked players in no team.
     for (int i = 0; i < 20; ++i) addPlayer(fmt::format("Rover {}", i + 1), 0, 0);

@@ -49,6 +49,8 @@ struct ClanPlayer {
     int64_t pid = 0;
     std::string name;
     int64_t cid = 0;
+    /// The levels passed; the player plays the next one. Members and friends travel as the last level passed, which
+    /// the game shows two on, as the level played; the best players as the levels passed, which it shows one on.
     int level = 0;
     int stars = 0;
     int64_t fbid = 0;
