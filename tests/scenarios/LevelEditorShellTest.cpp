@@ -40,7 +40,8 @@ TEST(LevelEditorShell, TheBoardCheatsOpenTheEditorWhereASignInLastsUntilTheNextO
     Step(driver, "editor leave");
 }
 
-// Every word of the top bar, the buttons' among them, stands at its own size: none is squeezed to fit its box.
+// Every word of the top bar, the buttons' among them, stands at its own size: none is squeezed to fit its box, also
+// while a sorting period's countdown takes its place in the row.
 TEST(LevelEditorShell, TheTopBarsWordsAreNotShrunkToFit) {
     Driver driver;
     const StartedGame game(driver);
@@ -49,12 +50,25 @@ TEST(LevelEditorShell, TheTopBarsWordsAreNotShrunkToFit) {
     ASSERT_NE(root, nullptr);
     SceneObject* bar = root->Object().FindDescendant("TopBar");
     ASSERT_NE(bar, nullptr);
-    const std::vector<Text*> words = bar->GetComponentsInChildren<Text>();
-    ASSERT_GT(words.size(), 10u);
-    for (Text* word : words) {
-        if (word->GetText().empty()) continue;
-        EXPECT_FLOAT_EQ(word->Block().FittedFontSize(), word->Style().fontSize)
-            << word->Object().Path() << ": " << word->GetText();
+    for (const char* moment : {"at rest", "sorting"}) {
+        if (moment == std::string_view("sorting")) Step(driver, "editor sorting 30");
+        const std::vector<Text*> words = bar->GetComponentsInChildren<Text>();
+        ASSERT_GT(words.size(), 10u);
+        for (Text* word : words) {
+            if (word->GetText().empty()) continue;
+            EXPECT_FLOAT_EQ(word->Block().FittedFontSize(), word->Style().fontSize)
+                << moment << ", " << word->Object().Path() << ": " << word->GetText();
+        }
+        // The row keeps within the screen, 960 points wide here: its last button ends inside it.
+        int rowEnd = 0;
+        const Value nodes = driver.Do("nodes");
+        for (const Value& node : nodes["nodes"].Items()) {
+            if (!TextOf(node, "path").ends_with("TopBar/Settings")) continue;
+            const auto& rect = node["rect"].Items();
+            rowEnd = rect[0].AsInt() + rect[2].AsInt();
+        }
+        EXPECT_GT(rowEnd, 0) << moment;
+        EXPECT_LE(rowEnd, 960) << moment;
     }
     Step(driver, "editor leave");
 }
