@@ -177,10 +177,11 @@ TEST_F(TextBlockTest, EachSymbolLanguageDrawsInItsOwnFamilyWhateverOrderTheBundl
     };
     // The ideographs that the languages share differ in their strokes, and Taiwan centres its full-width
     // punctuation where the mainland sets it low on the left; 擀 and the marks are in numbered parts of their family.
-    // The Korean family has no ideographs: Korean takes the old forms that the Japanese one draws.
+    // The Korean family has no ideographs: Korean takes the old forms that the Japanese one draws. (The marks it
+    // shares with the others are left out: the Korean texts use none, so the bundle carries none of its own.)
     for (const auto& [language, family, text] : {
              Case{"ja", "Noto Sans JP", "直骨写角述「」"},
-             Case{"ko", "Noto Sans KR", "「한국어」"},
+             Case{"ko", "Noto Sans KR", "한국어"},
              Case{"ko", "Noto Sans JP", "日本語繁體"},
              Case{"zh-TW", "Noto Sans TC", "直骨角述擀，！（）・"},
              Case{"zh-CN", "Noto Sans SC", "直骨写角述擀，！"},
