@@ -27,6 +27,7 @@
 #include "platform/widgets/controls/Dropdown.hpp"
 #include "platform/widgets/controls/Toggle.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "stubs/IWindowsManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tests/support/platform/TestRun.hpp"
 #include "ui/input/InputService.hpp"
@@ -228,7 +229,10 @@ TEST_F(DebugPanel, EachManagersPageShowsWhatTheManagerHolds) {
 
 TEST(DebugPanelPages, LettingThePanelGoDropsWhatTheInjectorHoldsForItsPageMediators) {
     const test::TestRun run;
+    struct Windows final : ui::IWindowsManagerStub {
+    } windows;
     Injector injector;
+    injector.Map<ui::IWindowsManager>().ToValue(windows);
     HillClimbDebugMediator held;
     injector.Map<HillClimbDebugMediator>().ToValue(held);
     SoundManagerDebugMediator other;
@@ -244,6 +248,30 @@ TEST(DebugPanelPages, LettingThePanelGoDropsWhatTheInjectorHoldsForItsPageMediat
     EXPECT_EQ(injector.Get<HillClimbDebugMediator>(), nullptr);
     EXPECT_EQ(injector.Get<SoundManagerDebugMediator>(), nullptr);
     EXPECT_NE(injector.Get<IInjector>(), nullptr) << "nothing else is dropped";
+}
+
+TEST(DebugPanelForANewPlayer, TheWelcomeClosesAPanelOpenedBeforeItAndFreesTheMapForItsLevel) {
+    drive::Driver driver({.settings = {"devtools.panels=true"}});
+    const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::None});
+    const auto shown = [] {
+        std::vector<std::string> panels;
+        for (const CheatPanelView* view : Scene::FindComponents<CheatPanelView>()) {
+            if (view->IsCheatPanelShown()) panels.push_back(view->Object().Name());
+        }
+        return panels;
+    };
+    // The welcome waits a moment after the map comes, in which a tester opens a panel.
+    Step(driver, "wait 0.5");
+    Step(driver, "tap MainCheats - Panel/Activity");
+    Step(driver, "wait 0.5");
+    ASSERT_THAT(shown(), testing::ElementsAre("MainCheats - Panel"));
+    ASSERT_FALSE(drive::IsOpen(driver, "WELCOME_MESSAGE")) << "the panel opened too late to be under the welcome";
+
+    Step(driver, "until window WELCOME_MESSAGE");
+    EXPECT_THAT(shown(), testing::IsEmpty()) << "no panel lies under the welcome";
+    EXPECT_FALSE(game.Require<map::IMapCheatsManager>().IsCheating) << "the closed panel holds the map no longer";
+    Step(driver, "tap Continue");
+    Step(driver, "until state Game");
 }
 
 TEST(DebugPanelAcrossRuns, ThePageChosenComesBackAfterARestartAndTheOpenPanelHoldsTheMap) {

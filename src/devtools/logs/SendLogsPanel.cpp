@@ -2,6 +2,7 @@
 
 #include "contracts/devtools/IDropBoxManager.hpp"
 #include "contracts/map/IMapCheatsManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -37,7 +38,8 @@ void SendLogsMediator::Mediate() {
     // The HUD base is left out on purpose: the panel keeps its state while pop-ups come and go.
     Target()->OnActivityButtonClicked.Add(this, &SendLogsMediator::OnChangeActivity);
     Target()->OnSendButtonClicked.Add(this, &SendLogsMediator::OnSend);
-    Target()->OnOtherPanelOpening.Add(this, &SendLogsMediator::OnChangeActivity);
+    Target()->OnCloseRequested.Add(this, &SendLogsMediator::OnChangeActivity);
+    Target()->CloseForWindows(*_windowsManager);
     _dropBoxManager->STATUS_CHANGED.Add(this, &SendLogsMediator::OnStatusChanged);
     OnStatusChanged();
 }
@@ -46,7 +48,8 @@ void SendLogsMediator::UnMediate() {
     if (const Handle<SendLogsView> view = Target()) {
         view->OnActivityButtonClicked.RemoveAll(this);
         view->OnSendButtonClicked.RemoveAll(this);
-        view->OnOtherPanelOpening.RemoveAll(this);
+        view->OnCloseRequested.RemoveAll(this);
+        view->StopClosingForWindows(*_windowsManager);
     }
     _dropBoxManager->STATUS_CHANGED.RemoveAll(this);
     // Left open, the panel would leave the map busy with nothing on it.

@@ -46,6 +46,7 @@ private:
 
     Inject<map::IMapCheatsManager> _mapCheatsManager{this};
     Inject<IDropBoxManager> _dropBoxManager{this};
+    Inject<ui::IWindowsManager> _windowsManager{this};
     bool _isActive = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/Store.hpp"
@@ -43,14 +44,16 @@ void AnalyticCheatsMediator::Mediate() {
     // The HUD base is left out on purpose: the panel keeps its state while pop-ups come and go.
     Target()->ChanceActivity.Add(this, &AnalyticCheatsMediator::OnChangeActivity);
     Target()->OnFirstDepositEvent.Add(this, &AnalyticCheatsMediator::OnFirstDeposit);
-    Target()->OnOtherPanelOpening.Add(this, &AnalyticCheatsMediator::OnChangeActivity);
+    Target()->OnCloseRequested.Add(this, &AnalyticCheatsMediator::OnChangeActivity);
+    Target()->CloseForWindows(*_windowsManager);
 }
 
 void AnalyticCheatsMediator::UnMediate() {
     if (const Handle<AnalyticsCheatsView> view = Target()) {
         view->ChanceActivity.RemoveAll(this);
         view->OnFirstDepositEvent.RemoveAll(this);
-        view->OnOtherPanelOpening.RemoveAll(this);
+        view->OnCloseRequested.RemoveAll(this);
+        view->StopClosingForWindows(*_windowsManager);
     }
 }
 

@@ -60,6 +60,7 @@ private:
     void OnFirstDeposit();
 
     Inject<services::IAnalyticManager> _analyticManager{this};
+    Inject<ui::IWindowsManager> _windowsManager{this};
     bool _isActive = false;
     int _paymentsSent = 0;
 };

@@ -1,5 +1,7 @@
 #include "devtools/panels/CheatPanelView.hpp"
 
+#include "contracts/ui/IWindowsManager.hpp"
+
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/SceneObject.hpp"
 
@@ -23,9 +25,17 @@ void CheatPanelView::CloseOtherPanels() {
     const std::vector<SceneObject*> siblings = parent->Children();
     for (const SceneObject* sibling : siblings) {
         CheatPanelView* other = sibling->GetComponent<CheatPanelView>();
-        if (other && other != this && other->IsCheatPanelShown()) other->OnOtherPanelOpening.Invoke();
+        if (other && other != this && other->IsCheatPanelShown()) other->OnCloseRequested.Invoke();
     }
 }
+
+void CheatPanelView::CloseForWindows(ui::IWindowsManager& windows) {
+    windows.OPEN.Add(this, [this](ui::WindowId, const ui::WindowDataPtr&) {
+        if (_shown) OnCloseRequested.Invoke();
+    });
+}
+
+void CheatPanelView::StopClosingForWindows(ui::IWindowsManager& windows) { windows.OPEN.RemoveAll(this); }
 
 void CheatPanelView::Play(std::string_view state) {
     if (!_animator || !_animator->Object().ActiveInHierarchy()) return;

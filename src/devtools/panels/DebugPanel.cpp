@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "contracts/map/IMapCheatsManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Console.hpp"
@@ -74,7 +75,8 @@ void DebugPanelMediator::Mediate() {
     DebugPanelView& view = *Target();
     view.OnActivityButtonClicked.Add(this, &DebugPanelMediator::OnChangeActivity);
     view.OnActivePanelChanged.Add(this, &DebugPanelMediator::OnActivePanelChanged);
-    view.OnOtherPanelOpening.Add(this, &DebugPanelMediator::OnChangeActivity);
+    view.OnCloseRequested.Add(this, &DebugPanelMediator::OnChangeActivity);
+    view.CloseForWindows(*_windowsManager);
     Bind("PromoPackDebugView", "PromoPackDebugMediator");
     Bind("MapProgressDebugView", "MapProgressDebugMediator");
     Bind("InputServiceDebugView", "InputServiceDebugMediator");
@@ -95,7 +97,8 @@ void DebugPanelMediator::UnMediate() {
     if (const Handle<DebugPanelView> view = Target()) {
         view->OnActivityButtonClicked.RemoveAll(this);
         view->OnActivePanelChanged.RemoveAll(this);
-        view->OnOtherPanelOpening.RemoveAll(this);
+        view->OnCloseRequested.RemoveAll(this);
+        view->StopClosingForWindows(*_windowsManager);
     }
     // A page that stays shown would keep its timers against a view that is about to go.
     HideVisibleSubPanels();

@@ -76,6 +76,7 @@ private:
 
     Inject<map::IMapCheatsManager> _mapCheatsManager{this};
     Inject<IInjector> _injector{this};
+    Inject<ui::IWindowsManager> _windowsManager{this};
     bool _isActive = false;
     std::vector<Binding> _bindings;
     std::vector<std::shared_ptr<ui::DebugSubPanelMediator<>>> _subPanelMediators;

@@ -9,6 +9,7 @@
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/IDynamicDifficultyAdjustmentsManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/records/Enum.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -231,7 +232,8 @@ void DDAHUDView::Describe(Fields<DDAHUDView>& f) {
 void DDAHUDMediator::Mediate() {
     HudMediator::Mediate();
     Target()->OnActivityButtonClicked.Add(this, &DDAHUDMediator::ChangeActivity);
-    Target()->OnOtherPanelOpening.Add(this, &DDAHUDMediator::ChangeActivity);
+    Target()->OnCloseRequested.Add(this, &DDAHUDMediator::ChangeActivity);
+    Target()->CloseForWindows(*_windowsManager);
     _gameStateFlowManager->OnStateChangedEvent.Add(this, &DDAHUDMediator::OnStateChangedCallback);
     _zirur2Bridge->OnActiveColorConditionChanged.Add(this, &DDAHUDMediator::OnActiveColorConditionChangedCallback);
 }
@@ -240,7 +242,8 @@ void DDAHUDMediator::UnMediate() {
     HudMediator::UnMediate();
     if (const Handle<DDAHUDView> view = Target()) {
         view->OnActivityButtonClicked.RemoveAll(this);
-        view->OnOtherPanelOpening.RemoveAll(this);
+        view->OnCloseRequested.RemoveAll(this);
+        view->StopClosingForWindows(*_windowsManager);
     }
     _gameStateFlowManager->OnStateChangedEvent.RemoveAll(this);
     _zirur2Bridge->OnActiveColorConditionChanged.RemoveAll(this);

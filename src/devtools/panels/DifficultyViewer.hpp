@@ -170,6 +170,7 @@ private:
     Inject<level::ILastLevelResultManager> _lastLevelResultManager{this};
     Inject<level::IZirur2Bridge> _zirur2Bridge{this};
     Inject<game::IGameStateFlowManager> _gameStateFlowManager{this};
+    Inject<ui::IWindowsManager> _windowsManager{this};
     bool _isActive = false;
 };
 

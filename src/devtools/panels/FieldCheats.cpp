@@ -8,6 +8,7 @@
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/level/IZirur2Manager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "engine/config/LevelConfigService.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
@@ -89,7 +90,8 @@ void FieldCheatsMediator::Mediate() {
     view.OnNextPowerUpClicked.Add(this, &FieldCheatsMediator::SetNextPowerUp);
     view.OnPreviousPowerUpClicked.Add(this, &FieldCheatsMediator::SetPreviousPowerUp);
     view.OnSpawnPowerUpClicked.Add(this, &FieldCheatsMediator::SpawnPowerUp);
-    view.OnOtherPanelOpening.Add(this, &FieldCheatsMediator::ChangeActivity);
+    view.OnCloseRequested.Add(this, &FieldCheatsMediator::ChangeActivity);
+    view.CloseForWindows(*_windowsManager);
     UpdateLevelInfo();
 }
 
@@ -98,9 +100,10 @@ void FieldCheatsMediator::UnMediate() {
         for (OneListener<>* event :
              {&view->OnActivityButtonClicked, &view->OnLevelEditorClicked, &view->OnWinClicked, &view->OnLoseClicked,
               &view->OnSkipClicked, &view->OnShuffleClicked, &view->OnNextPowerUpClicked,
-              &view->OnPreviousPowerUpClicked, &view->OnSpawnPowerUpClicked, &view->OnOtherPanelOpening}) {
+              &view->OnPreviousPowerUpClicked, &view->OnSpawnPowerUpClicked, &view->OnCloseRequested}) {
             event->RemoveAll(this);
         }
+        view->StopClosingForWindows(*_windowsManager);
     }
     // Left open, the panel would leave the next board blocked.
     if (_isActive) _zirur2Bridge->SetIsInputBlock(false);

@@ -78,6 +78,7 @@ private:
     Inject<level::IZirur2Manager> _zirur2Manager{this};
     Inject<IManageableTaskScheduler> _taskScheduler{this};
     Inject<game::ILevelEditorStateFlowManager> _levelEditor{this};
+    Inject<ui::IWindowsManager> _windowsManager{this};
     bool _isActive = false;
     int _powerUpIndex = 0;
     static constexpr std::array _powerUps{engine::PowerUp::LinePowerUp, engine::PowerUp::RadialBomb,

@@ -1,5 +1,6 @@
 #include "devtools/panels/LogTagsPanel.hpp"
 
+#include "contracts/ui/IWindowsManager.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/records/Enum.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -94,7 +95,8 @@ void LogTagsPanelMediator::Mediate() {
     view.OnActivityChanged.Add(this, &LogTagsPanelMediator::OnActivityChanged);
     view.OnTagsChanged.Add(this, [](const std::string& name) { UpdateTags(name); });
     view.OnSelectAll.Add(this, &LogTagsPanelMediator::SelectAll);
-    view.OnOtherPanelOpening.Add(this, &LogTagsPanelMediator::OnActivityChanged);
+    view.OnCloseRequested.Add(this, &LogTagsPanelMediator::OnActivityChanged);
+    view.CloseForWindows(*_windowsManager);
     // On the HUD every tag is listed.
     view.InitializeItems(EnumValues<LogTags>());
     bool all = true;
@@ -108,7 +110,8 @@ void LogTagsPanelMediator::UnMediate() {
         view->OnActivityChanged.RemoveAll(this);
         view->OnTagsChanged.RemoveAll(this);
         view->OnSelectAll.RemoveAll(this);
-        view->OnOtherPanelOpening.RemoveAll(this);
+        view->OnCloseRequested.RemoveAll(this);
+        view->StopClosingForWindows(*_windowsManager);
     }
     HudMediator::UnMediate();
 }

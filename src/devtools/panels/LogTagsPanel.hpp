@@ -76,6 +76,7 @@ private:
     static void UpdateTags(const std::string& tagName);
     void SelectAll(bool value);
 
+    Inject<ui::IWindowsManager> _windowsManager{this};
     bool _isActive = false;
 };
 

@@ -166,7 +166,8 @@ void MainCheatsMediator::Mediate() {
     view.OnResetBothProgressClickedEvent.Add(this, &MainCheatsMediator::ResetAllProgress);
     view.OnBuildInfoClickEvent.Add(this, &MainCheatsMediator::OnBuildInfo);
     view.OnTimeCheatClickedEvent.Add(this, &MainCheatsMediator::OnTimeCheatClicked);
-    view.OnOtherPanelOpening.Add(this, &MainCheatsMediator::OnChangeActivity);
+    view.OnCloseRequested.Add(this, &MainCheatsMediator::OnChangeActivity);
+    view.CloseForWindows(*_windowsManager);
     UpdateCurrency();
     ShowTimeCheat();
     if (const Handle<Text> server = view.ServerName())
@@ -180,9 +181,10 @@ void MainCheatsMediator::UnMediate() {
               &view->OnCurrencyAddEvent, &view->OnCurrencySubClickedEvent, &view->OnSkipTutorialClickedEvent,
               &view->OnMapCheatsClickedEvent, &view->OnResetClientProgressClickedEvent,
               &view->OnResetServerProgressClickedEvent, &view->OnResetBothProgressClickedEvent,
-              &view->OnBuildInfoClickEvent, &view->OnTimeCheatClickedEvent, &view->OnOtherPanelOpening}) {
+              &view->OnBuildInfoClickEvent, &view->OnTimeCheatClickedEvent, &view->OnCloseRequested}) {
             event->RemoveAll(this);
         }
+        view->StopClosingForWindows(*_windowsManager);
     }
     _mapCheatsManager->IsCheating = _fallbackMapAnimationState;
 }

@@ -154,6 +154,7 @@ private:
     Inject<IInjector> _injector{this};
     Inject<IResetProgressCheats> _resets{this};
 
+    Inject<ui::IWindowsManager> _windowsManager{this};
     bool _isActive = false;
     std::vector<CheatCurrency> _cheatCurrencyList;
     int _currentCurrencyIndex = 0;
