@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/map/IMapCheatsManager.hpp"
@@ -206,25 +208,34 @@ TEST_F(FullReset, EmptiesTheServersProgressThenTheDeviceAndTheNextStartIsANewPla
 
 TEST_F(FullReset, AsksForARebootAlsoWhenTheServerIsDownAndSaysItsPartFailed) { StartAndReset(true); }
 
-TEST_F(FullReset, TheServersPartAndTheDevicesPartEachAskForARebootOnTheirOwn) {
+TEST_F(FullReset, TheServersPartAndTheDevicesPartEachAskForARebootOnTheirOwnInANoticeThatNoLongerLoads) {
     const struct {
         std::string button;
         bool isServerDown;
         const char* text;
+        std::optional<std::string> language;
     } cases[] = {{"ResetServer", false, "PLEASE REBOOT DEVICE"},
                  {"ResetServer", true, "SERVER RESET FAILED: REBOOT"},
+                 // Where the loading word is a picture, the notice is still written out.
+                 {"ResetServer", true, "SERVER RESET FAILED: REBOOT", "Japanese"},
+                 // Last: it deletes the save.
                  {"ResetClient", false, "PLEASE REBOOT DEVICE"}};
-    for (const auto& [button, isServerDown, text] : cases) {
-        SCOPED_TRACE(button + (isServerDown ? " with the server down" : ""));
+    for (const auto& [button, isServerDown, text, language] : cases) {
+        SCOPED_TRACE(button + (isServerDown ? " with the server down" : "") + (language ? " in " + *language : ""));
         drive::Driver driver({.profile = profile.Path(), .settings = {"devtools.panels=true"}});
         const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::Settled});
         ASSERT_TRUE(std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath()));
+        if (language) {
+            Step(driver, "language " + *language);
+            Step(driver, "wait 2");
+        }
         if (isServerDown) Step(driver, "server down");
         Step(driver, "tap MainCheats - Panel/Activity");
         Step(driver, "wait 0.5");
         Step(driver, "tap " + button);
         Step(driver, "wait 3");
         EXPECT_EQ(drive::TextOf(driver, "Loading/Word"), text);
+        EXPECT_FALSE(drive::Has(driver, "Loading/Dots")) << "the notice counts no dots of loading";
         EXPECT_EQ(std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath()), button == "ResetServer")
             << "only the device's part deletes the save";
         driver.Do("close");

@@ -142,6 +142,7 @@ struct FakeLoadingScreen : game::ILoadingManager {
     void Show(std::shared_ptr<system::LoadingWindowData>, bool) override { shownAt = Time::Now(); }
     void Hide(bool) override { hiddenAt = Time::Now(); }
     void SetCustomTip(const std::string&) override {}
+    void SetNotice(const std::string&) override {}
 
     double shownAt = -1;
     double hiddenAt = -1;

@@ -55,7 +55,7 @@ struct ResetWatch : Tracked {
         resets->OnServerProgressResetEvent.RemoveAll(this);
     }
     /// The loading screen stays up: the tester restarts the game.
-    void ResetEngine() const { loading->SetCustomTip(MainCheatsMediator::RebootText); }
+    void ResetEngine() const { loading->SetNotice(MainCheatsMediator::RebootText); }
 
     void OnResetClientProgressCompletedCallback() {
         Release();
@@ -69,7 +69,7 @@ struct ResetWatch : Tracked {
         if (isBothServerProgressReset) {
             ResetEngine();
         } else {
-            loading->SetCustomTip(MainCheatsMediator::ServerFailedRebootText);
+            loading->SetNotice(MainCheatsMediator::ServerFailedRebootText);
         }
     }
     void OnResetAllServerProgressCompletedCallback() { isBothServerProgressReset = true; }
@@ -335,7 +335,7 @@ void MainCheatsMediator::ResetServerProgress() {
         // The engine stays locked whatever the result: the server's progress may be half reset, and the game holds
         // the old one.
         resets->ResetProgressServer(
-            [loading](bool succeeded) { loading->SetCustomTip(succeeded ? RebootText : ServerFailedRebootText); });
+            [loading](bool succeeded) { loading->SetNotice(succeeded ? RebootText : ServerFailedRebootText); });
     });
 }
 

@@ -45,7 +45,7 @@ void LoadingManager::Hide(bool animated) {
 }
 
 void LoadingManager::OnHideEnd(WindowId) {
-    _mediator->CustomTip.clear();
+    _mediator->SetCaption({}, false);
     _loadingComponent->LoadingView().Object().SetActive(false);
     _mediator->HideEnd();
     _mediator->UnMediate();
@@ -54,7 +54,12 @@ void LoadingManager::OnHideEnd(WindowId) {
 
 void LoadingManager::SetCustomTip(const std::string& tip) {
     if (!_mediator) _mediator = _injector->Make<LoadingMediator>();
-    _mediator->CustomTip = tip;
+    _mediator->SetCaption(tip, false);
+}
+
+void LoadingManager::SetNotice(const std::string& notice) {
+    if (!_mediator) _mediator = _injector->Make<LoadingMediator>();
+    _mediator->SetCaption(notice, !notice.empty());
 }
 
 }  // namespace hv::system

@@ -30,6 +30,7 @@ public:
     void Show(std::shared_ptr<LoadingWindowData> data, bool animated) override;
     void Hide(bool animated) override;
     void SetCustomTip(const std::string& tip) override;
+    void SetNotice(const std::string& notice) override;
     /// Null before the first showing.
     LoadingMediator* Mediator() const { return _mediator.get(); }
 

@@ -58,6 +58,9 @@ void LoadingView::Describe(Fields<LoadingView>& f) {
 
 void LoadingView::SetLoadingText(std::string text) { SetText(_loadingText, std::move(text)); }
 void LoadingView::SetLoadingTextPoints(std::string text) { SetText(_loadingTextPoints, std::move(text)); }
+void LoadingView::SetLoadingTextPointsActive(bool isActive) {
+    if (_loadingTextPoints) _loadingTextPoints->Object().SetActive(isActive);
+}
 
 void LoadingView::SetLoadingTextActive(bool isActive) {
     if (!_loadingTextContainer) return;
@@ -92,9 +95,8 @@ void LoadingMediator::ShowStart() {
     _ticks = 0;
     LoadingView& view = *Target();
     const SystemLanguage language = _localizationManager->Language();
-    const bool isPictured = _fontManager && _fontManager->IsLanguageNeedUI(language);
-    view.SetLoadingTextActive(!isPictured);
-    if (isPictured) view.SetLoadingTextSprite(_iconService->GetLoadingLanguageIcon(language));
+    _isPictured = _fontManager && _fontManager->IsLanguageNeedUI(language);
+    if (_isPictured) view.SetLoadingTextSprite(_iconService->GetLoadingLanguageIcon(language));
     DrawLoading();
 
     std::string tip;
@@ -132,12 +134,22 @@ void LoadingMediator::OnTick() {
     DrawLoading();
 }
 
+void LoadingMediator::SetCaption(std::string caption, bool isNotice) {
+    _caption = std::move(caption);
+    _isNotice = isNotice;
+    if (Target() && IsMediated()) DrawLoading();
+}
+
 void LoadingMediator::DrawLoading() {
     const std::string word =
-        CustomTip.empty() ? _localizationManager->Localize("TXT_LOADING", game::LocalesCategory::UI) : CustomTip;
+        _caption.empty() ? _localizationManager->Localize("TXT_LOADING", game::LocalesCategory::UI) : _caption;
     if (word.empty() || !Target()) return;
-    Target()->SetLoadingText(word);
-    Target()->SetLoadingTextPoints(LoadingDots(_ticks));
+    LoadingView& view = *Target();
+    // A notice is written out even where the loading word is a picture.
+    view.SetLoadingTextActive(!_isPictured || _isNotice);
+    view.SetLoadingText(word);
+    view.SetLoadingTextPointsActive(!_isNotice);
+    view.SetLoadingTextPoints(_isNotice ? std::string() : LoadingDots(_ticks));
 }
 
 void LoadingMediator::HideEnd() {

@@ -38,6 +38,7 @@ class LoadingView final : public ui::GameWindowView {
 public:
     void SetLoadingText(std::string text);
     void SetLoadingTextPoints(std::string text);
+    void SetLoadingTextPointsActive(bool isActive);
     void SetLoadingTextActive(bool isActive);
     void SetLoadingTextSprite(shell::AsyncSpritePtr sprite);
     void SetDecorActive(bool isActive);
@@ -72,7 +73,8 @@ public:
     void ShowStart() override;
     void HideEnd() override;
 
-    std::string CustomTip;
+    /// In place of the loading word while not empty; a notice stands without the dots.
+    void SetCaption(std::string caption, bool isNotice);
 
 private:
     void OnTick();
@@ -86,6 +88,10 @@ private:
     Inject<shell::IPrefabManager> _prefabManager{this};
     Inject<ITimer> _timer{this};
     int _ticks = 0;
+    std::string _caption;
+    bool _isNotice = false;
+    /// The language writes the loading word as a picture.
+    bool _isPictured = false;
 };
 
 using ui::DiscreteText;
