@@ -102,6 +102,12 @@ protected:
         EXPECT_FALSE(Shown<HeaderWindow>());
     }
 
+    /// The device's back key, as a player presses it.
+    void PressBack() {
+        InputFeed::KeyDown(Key::Escape);
+        Settle();
+    }
+
     uint32_t MailedCode() {
         const auto mails = standins::TakeNewMail(Folders::Persistent() / "Server" / "outbox", _seenMail);
         return mails.empty() ? 0 : static_cast<uint32_t>(mails.back().code);
@@ -816,6 +822,79 @@ TEST_F(Overlay, ANoConnectionOfferedUnderTheHiddenOverlayGivesUpInsteadOfStandin
     canvas->Open();
     Settle();
     EXPECT_FALSE(noConnection->Object().ActiveInHierarchy()) << "no unseen window takes the next showing's taps";
+    canvas->Close();
+    Settle();
+}
+
+TEST_F(Overlay, TheBackKeyTakesTheNoConnectionWindowAsItsCloseAndLeavesTheScreenBeneathAsItWas) {
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    auto* choice = Shown<EmailOrFacebookWindow>();
+    ASSERT_TRUE(choice) << "the login is split on this screen, so the address screen has its back button";
+    choice->ConnectViaEmailButtonClickEvent().Invoke();
+    Settle();
+    Http::SetReachable(false);
+    Shown<LoginWithEmailWindow>()->SubmitEmailButtonClickEvent().Invoke("nowhere@example.com");
+    Settle();
+    ASSERT_TRUE(Shown<NoConnectionWindow>());
+
+    PressBack();
+    EXPECT_FALSE(Shown<NoConnectionWindow>()) << "the back key closes it as its close does";
+    EXPECT_TRUE(Shown<LoginWithEmailWindow>()) << "the same key does not also take the screen back";
+    EXPECT_TRUE(listener->error.empty());
+    // The address's request has ended as failed: the screen takes the next back key.
+    PressBack();
+    EXPECT_TRUE(Shown<EmailOrFacebookWindow>());
+    Http::SetReachable(true);
+}
+
+TEST_F(Overlay, TheBackKeyOverTheNoConnectionWindowOfTheOpeningEndsTheOverlayAsItsCloseDoes) {
+    const auto service = SignInByMail("opening@example.com");
+    Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
+    Settle();
+
+    Http::SetReachable(false);
+    service->Show(listener);
+    Settle();
+    ASSERT_TRUE(Shown<NoConnectionWindow>());
+    PressBack();
+    EXPECT_EQ(listener->error, "No connection error");
+    EXPECT_FALSE(Shown<NoConnectionWindow>());
+    EXPECT_FALSE(Shown<LoadingScreenWindow>());
+    EXPECT_FALSE(Shown<HeaderWindow>());
+
+    // Nothing of it stays for the next showing, with the network back.
+    Http::SetReachable(true);
+    listener->error.clear();
+    service->Show(listener);
+    Settle();
+    EXPECT_TRUE(Shown<MainWindow>());
+    EXPECT_FALSE(Shown<NoConnectionWindow>());
+    EXPECT_FALSE(Shown<LoadingScreenWindow>());
+}
+
+TEST_F(Overlay, TheBackKeyLeavesANoConnectionWindowThatOffersOnlyRetry) {
+    WindowManager windows(std::make_unique<ResourceLoader>(std::make_unique<ResourceMapperPortrait>()),
+                          LoginScreenSplitPortraitPredicate);
+    Handle<CanvasWindow> canvas;
+    windows.LoadCanvas()->Done(
+        std::function<void(const Handle<CanvasWindow>&)>([&canvas](const Handle<CanvasWindow>& c) { canvas = c; }));
+    Settle();
+    ASSERT_TRUE(canvas);
+    canvas->Open();
+    Settle();
+    int retried = 0;
+    int gaveUp = 0;
+    OfferRetry(windows, false, [&retried] { ++retried; }, [&gaveUp] { ++gaveUp; });
+    Settle();
+    ASSERT_TRUE(Shown<NoConnectionWindow>());
+    PressBack();
+    EXPECT_TRUE(Shown<NoConnectionWindow>()) << "without a close, the window waits for Retry";
+    EXPECT_EQ(retried + gaveUp, 0);
+    Shown<NoConnectionWindow>()->RetryButtonClickEvent().Invoke();
+    Settle();
+    EXPECT_EQ(retried, 1);
     canvas->Close();
     Settle();
 }

@@ -253,22 +253,25 @@ void InternalOverlayListener::OnGooglePlayGamesUnlinked() {
 }
 
 NoConnectionWindowController::NoConnectionWindowController(Handle<NoConnectionWindow> noConnectionWindow,
-                                                           bool cancelable)
-    : _noConnectionWindow(noConnectionWindow) {
+                                                           bool cancelable, Handle<CanvasWindow> canvas)
+    : _noConnectionWindow(noConnectionWindow), _canvas(cancelable ? canvas : nullptr) {
     _noConnectionWindow->Open();
     _noConnectionWindow->SetCancelable(cancelable);
     _noConnectionWindow->RetryButtonClickEvent().Add(this, [this] { Finish(WindowCallbackType::Retry); });
     _noConnectionWindow->CloseButtonClickEvent().Add(this, [this] { Finish(WindowCallbackType::Close); });
+    if (_canvas) _canvas->EcsapeButtonClickEvent().Add(this, [this] { Finish(WindowCallbackType::Close); });
 }
 
 PromisePtr<WindowCallbackType> NoConnectionWindowController::Open(const Handle<NoConnectionWindow>& noConnectionWindow,
-                                                                  bool cancelable) {
-    auto controller = std::make_shared<NoConnectionWindowController>(noConnectionWindow, cancelable);
+                                                                  bool cancelable, Handle<CanvasWindow> canvas) {
+    auto controller = std::make_shared<NoConnectionWindowController>(noConnectionWindow, cancelable, canvas);
     noConnectionWindow->GetDisablePromise()->Done(std::function<void()>([controller] {}));
     return controller->Promise();
 }
 
 void NoConnectionWindowController::Finish(WindowCallbackType outcome) {
+    if (const Handle<CanvasWindow> canvas = std::exchange(_canvas, nullptr))
+        canvas->EcsapeButtonClickEvent().RemoveAll(this);
     if (_noConnectionWindow) {
         _noConnectionWindow->RetryButtonClickEvent().RemoveAll(this);
         _noConnectionWindow->CloseButtonClickEvent().RemoveAll(this);
@@ -280,16 +283,17 @@ void NoConnectionWindowController::Finish(WindowCallbackType outcome) {
 
 void OfferRetry(IWindowManager& windowManager, bool cancelable, std::function<void()> retry,
                 std::function<void()> giveUp) {
+    const Handle<CanvasWindow> canvas = windowManager.Canvas();
     windowManager.LoadWindow<NoConnectionWindow>(ViewNames::NO_CONNECTION)
         ->Done(std::function<void(const Handle<NoConnectionWindow>&)>(
-            [cancelable, retry = std::move(retry),
+            [canvas, cancelable, retry = std::move(retry),
              giveUp = std::move(giveUp)](const Handle<NoConnectionWindow>& window) {
                 if (!window) return giveUp();
                 // Answered after the overlay was hidden: under the hidden canvas the window cannot play its opening,
                 // and would stand unseen over the next showing, its shade taking every tap.
                 const SceneObject* parent = window->Object().Parent();
                 if (parent && !parent->ActiveInHierarchy()) return giveUp();
-                NoConnectionWindowController::Open(window, cancelable)
+                NoConnectionWindowController::Open(window, cancelable, canvas)
                     ->Done(std::function<void(const WindowCallbackType&)>(
                         [retry, giveUp](const WindowCallbackType& outcome) {
                             if (outcome == WindowCallbackType::Retry) return retry();

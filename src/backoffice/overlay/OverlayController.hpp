@@ -157,15 +157,19 @@ enum class WindowCallbackType { Close = 0, Retry = 1 };
 /// Opens the no-connection window and reports Retry or Close.
 class NoConnectionWindowController final : public Tracked {
 public:
-    NoConnectionWindowController(Handle<NoConnectionWindow> noConnectionWindow, bool cancelable);
+    /// With a canvas, the back key closes a cancelable window as its close does.
+    NoConnectionWindowController(Handle<NoConnectionWindow> noConnectionWindow, bool cancelable,
+                                 Handle<CanvasWindow> canvas = nullptr);
     /// Opens the window under a controller that lives while the window stays open, so that a window torn down
     /// unanswered takes its controller, and whoever waits on it, along instead of keeping them for ever.
-    static PromisePtr<WindowCallbackType> Open(const Handle<NoConnectionWindow>& noConnectionWindow, bool cancelable);
+    static PromisePtr<WindowCallbackType> Open(const Handle<NoConnectionWindow>& noConnectionWindow, bool cancelable,
+                                               Handle<CanvasWindow> canvas = nullptr);
     const PromisePtr<WindowCallbackType>& Promise() const { return _promise; }
 
 private:
     void Finish(WindowCallbackType outcome);
     Handle<NoConnectionWindow> _noConnectionWindow;
+    Handle<CanvasWindow> _canvas;
     PromisePtr<WindowCallbackType> _promise = std::make_shared<backoffice::Promise<WindowCallbackType>>();
 };
 
