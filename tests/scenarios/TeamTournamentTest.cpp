@@ -8,6 +8,7 @@
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tests/scenarios/SharedServer.hpp"
 
@@ -105,6 +106,43 @@ Wolves MakeTheWolves(const SharedServer& server) {
         });
     }
     return made;
+}
+
+TEST(TeamTournament, JoinInTheWelcomeOpensTheTeamWindowAloneWithNoLevelStartUnderIt) {
+    const ScratchFolder profile;
+    {
+        Driver driver(DriverOptions{.profile = profile.Path()});
+        const StartedGame game(driver, {.reach = 30});
+        SwitchTheTournamentOn();
+    }
+    Driver driver(DriverOptions{.profile = profile.Path()});
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
+    // The map's start shows its windows one after another. The treasure chest's Continue asks for the level's start
+    // at the end of them; the others are closed by the back key.
+    bool joined = false;
+    for (int look = 0; look < 40 && !joined; ++look) {
+        driver.Do("wait 3");
+        if (IsOpen(driver, "TOPTEAM_WELCOME")) {
+            Step(driver, "tap TournamentStartTeamWindow/Frame/Content/Continue");
+            joined = true;
+        } else if (IsOpen(driver, "TREASURE_CHEST")) {
+            Step(driver, "tap TreasureChestWindow/Frame/Content/Continue");
+        } else if (IsOpen(driver, "ACHIEVE_REWARD") || IsOpen(driver, "REWARDS")) {
+            driver.Execute("tap Open");
+            driver.Do("wait 3");
+            driver.Execute("tap Claim");
+        } else if (IsOpen(driver, "DAILY_BONUS_EVENT")) {
+            driver.Execute("tap Claim");  // Its button comes alive after a few seconds.
+        } else if (!OpenWindows(driver).empty()) {
+            driver.Do("back");
+        }
+    }
+    ASSERT_TRUE(joined) << "the tournament's welcome came, for a player without a team";
+    driver.Do("wait 5");
+    EXPECT_THAT(OpenWindows(driver), testing::ElementsAre("CLANS")) << "the team window alone";
+    Step(driver, "tap ClanSystemWindow/Frame/Close");
+    driver.Do("wait 3");
+    EXPECT_THAT(OpenWindows(driver), testing::IsEmpty()) << "no level's start waited under it";
 }
 
 TEST(TeamTournament, ATeamOfThreePlayersCountsItsStarsRanksAmongTheTeamsAndPaysEachMemberOnce) {

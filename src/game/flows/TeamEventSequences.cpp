@@ -120,6 +120,9 @@ bool InitialTopTeamHierarchyPopUpsOpenTask::OnSequenceCompleted(WindowId windowI
         case WindowId::TOPTEAM_WELCOME:
             _topTeam->HasSeenStartupIntro = true;
             if (!_topTeam->HasTeam()) {
+                // The player goes to find a team: a level's start that a window before asked for would open under
+                // the team window, and stand there unseen once it closed.
+                if (RootSequence()) RootSequence()->SetPendingLevelStart(WindowId::UNDEFINED);
                 _windowsManager->Open(WindowId::CLANS, std::make_shared<clans::ClanSystemWindowData>());
                 ForceCompleteRootSequence();
                 return false;
