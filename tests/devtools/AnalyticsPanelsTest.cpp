@@ -13,6 +13,7 @@
 #include "platform/widgets/graphics/Text.hpp"
 #include "stubs/IAnalyticManager.hpp"
 #include "stubs/IGameManager.hpp"
+#include "stubs/IWindowsManager.hpp"
 #include "tests/support/platform/TestRun.hpp"
 #include "ui/windows/BasePopUpBlurManager.hpp"
 
@@ -26,9 +27,12 @@ struct Analytics final : services::IAnalyticManagerStub {
     std::vector<services::PaymentInfo> payments;
 };
 
+struct Windows final : ui::IWindowsManagerStub {};
+
 struct AnalyticsCheats : testing::Test {
     AnalyticsCheats() {
         injector.Map<services::IAnalyticManager>().ToValue(analytics);
+        injector.Map<ui::IWindowsManager>().ToValue(windows);
         injector.Inject(*mediator);
         mediator->SetTarget(Handle<Component>(panel.RequireComponent<AnalyticsCheatsView>()));
         mediator->Mediate();
@@ -37,6 +41,7 @@ struct AnalyticsCheats : testing::Test {
 
     test::TestRun run;
     Analytics analytics;
+    Windows windows;
     Injector injector;
     std::shared_ptr<AnalyticCheatsMediator> mediator = std::make_shared<AnalyticCheatsMediator>();
     SceneObject& panel = Template::Load("Windows/BaseHud/Development Panels/AnalyticsCheats - Panel").Instantiate();

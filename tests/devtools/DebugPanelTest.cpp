@@ -27,6 +27,7 @@
 #include "platform/widgets/controls/Dropdown.hpp"
 #include "platform/widgets/controls/Toggle.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "stubs/IWindowsManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tests/support/platform/TestRun.hpp"
 #include "ui/input/InputService.hpp"
@@ -228,7 +229,10 @@ TEST_F(DebugPanel, EachManagersPageShowsWhatTheManagerHolds) {
 
 TEST(DebugPanelPages, LettingThePanelGoDropsWhatTheInjectorHoldsForItsPageMediators) {
     const test::TestRun run;
+    struct Windows final : ui::IWindowsManagerStub {
+    } windows;
     Injector injector;
+    injector.Map<ui::IWindowsManager>().ToValue(windows);
     HillClimbDebugMediator held;
     injector.Map<HillClimbDebugMediator>().ToValue(held);
     SoundManagerDebugMediator other;

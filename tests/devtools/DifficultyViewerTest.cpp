@@ -13,6 +13,7 @@
 #include "stubs/IDynamicDifficultyAdjustmentsManager.hpp"
 #include "stubs/IGameStateFlowManager.hpp"
 #include "stubs/ILastLevelResultManager.hpp"
+#include "stubs/IWindowsManager.hpp"
 #include "stubs/IZirur2Bridge.hpp"
 #include "tests/support/board/TestBoard.hpp"
 #include "ui/windows/BasePopUpBlurManager.hpp"
@@ -48,6 +49,7 @@ struct LastLevel final : level::ILastLevelResultManagerStub {
     int Attempts() const override { return 4; }
 };
 struct Flow final : game::IGameStateFlowManagerStub {};
+struct Windows final : ui::IWindowsManagerStub {};
 
 engine::ColorCondition Condition(ColorConditions kind, std::vector<int> values) {
     return {.typeCondition = kind, .optionColor = {{ElementColors::Yellow, 100}}, .valueWeight = std::move(values)};
@@ -61,6 +63,7 @@ struct DifficultyViewer : testing::Test {
         injector.Map<level::ILastLevelResultManager>().ToValue(lastLevel);
         injector.Map<game::IGameStateFlowManager>().ToValue(flow);
         injector.Map<ui::BasePopUpBlurManager>().ToValue(blur);
+        injector.Map<ui::IWindowsManager>().ToValue(windows);
         injector.Inject(*mediator);
         mediator->SetTarget(Handle<Component>(panel.RequireComponent<DDAHUDView>()));
         mediator->Mediate();
@@ -90,6 +93,7 @@ struct DifficultyViewer : testing::Test {
     LastLevel lastLevel;
     Flow flow;
     ui::BasePopUpBlurManager blur;
+    Windows windows;
     Injector injector;
     std::shared_ptr<DDAHUDMediator> mediator = std::make_shared<DDAHUDMediator>();
     SceneObject& panel = Template::Load("Windows/BaseHud/Development Panels/DDA - Panel").Instantiate();

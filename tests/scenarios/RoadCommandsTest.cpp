@@ -92,6 +92,16 @@ TEST(RoadCommands, ARoadThroughTheTeamLessonClosesItsJoinWindowAndFollowsItToThe
     EXPECT_THAT(driver.Do("state")["windows"].ToJson(), testing::Not(testing::HasSubstr("CLAN")));
 }
 
+TEST(RoadCommands, ARoadAtTheMapsEndCountsTheLevelsWonAfterTheLastOne) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = 2620});
+
+    // The last level, and the extra level that comes after it, each perhaps after several tries lost.
+    const Value road = driver.Do("road 2");
+    EXPECT_EQ(road["won"].AsInt(), 2);
+    EXPECT_EQ(road["level"].AsInt(), 2620) << "the player's level stays the map's last";
+}
+
 TEST(RoadCommands, ARoadOutOfLivesWaitsAwayForALifeAndPlaysOn) {
     Driver driver;
     const StartedGame game(driver, {.reach = 12});

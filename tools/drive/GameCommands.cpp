@@ -244,7 +244,22 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
             // A new player's map rests in its first visit, on the welcome that leads into the first level.
             return step == game::MainFlowStates::Idle || (step == game::MainFlowStates::FirstStart && level == 1);
         };
+        // An advert that the reloaded map plays is watched to its end and closed, as a player would; the map's start
+        // goes on after it.
+        const auto isAdvertPlaying = [] {
+            try {
+                FindObject("LearnMore");
+                return true;
+            } catch (const std::exception&) {
+                return false;
+            }
+        };
         try {
+            constexpr int MostAdverts = 3;
+            for (int advert = 0; advert < MostAdverts; ++advert) {
+                driver.Until("the map at rest", [&] { return mapAtRest() || isAdvertPlaying(); });
+                if (!CloseAdvert(driver)) break;
+            }
             driver.Until("the map at rest", mapAtRest);
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(fmt::format("{}; the game: {}", error.what(), Describe(game).ToJson()));

@@ -10,6 +10,7 @@
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IMainStateFlowManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
+#include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
@@ -28,8 +29,11 @@ namespace {
 using game::GameState;
 using ui::WindowId;
 
-/// Each step of the road answers one thing that the game shows; a level takes some twenty of them.
+/// Each step of the road answers one thing that the game shows; a try of a level takes some twenty of them.
 constexpr int MostStepsPerLevel = 200;
+/// A hard level, such as the last of the map, may take many tries, each lost to the end of its moves; a level that no
+/// number of tries wins ends the road.
+constexpr int MostTriesPerLevel = 60;
 constexpr int MostLevels = 3000;
 constexpr double Milliseconds = 1000;
 
@@ -423,19 +427,45 @@ void AddRoadCommands(Driver& driver, const DrivenGame& game) {
         int climbWins = 0;
         int climbLevel = climb.Level();
         bool climbTop = climb.IsRewardReceived();
+        // On the map's last level the player's level stays where it is while it and the levels after it are won:
+        // there their complete windows count them.
+        const int lastLevel = game.Require<map::IMapMetaManager>().MaxLevelIndexInGame() + 1;
+        int winsAtTheEnd = 0;
+        bool completeShown = IsOpen(game, WindowId::LEVEL_COMPLETE);
         const auto won = [&] {
             if (climb.Level() > climbLevel) climbWins += climb.Level() - climbLevel;
             if (climb.IsRewardReceived() && !climbTop) ++climbWins;
             climbLevel = climb.Level();
             climbTop = climb.IsRewardReceived();
-            return player.VisibleLevel() - first + climbWins;
+            const bool shown = IsOpen(game, WindowId::LEVEL_COMPLETE);
+            if (shown && !completeShown && player.VisibleLevel() >= lastLevel) ++winsAtTheEnd;
+            completeShown = shown;
+            return player.VisibleLevel() - first + winsAtTheEnd + climbWins;
         };
         // A road in the climb ends with the climb, once its chest is taken and the player is home.
         const auto isClimbOver = [&] {
             return climbWins > 0 && climb.IsRewardReceived() && states.IsCurrent(GameState::Main);
         };
+        // Each try of a level, from its start, has its own share of steps.
+        int tries = 0;
+        int triesSinceWin = 0;
+        int wonBefore = won();
+        bool inLevel = states.IsCurrent(GameState::Game);
         for (int step = 0; won() < levels && !isClimbOver(); ++step) {
-            if (step > MostStepsPerLevel * (won() + 1)) {
+            if (!inLevel && states.IsCurrent(GameState::Game)) {
+                ++tries;
+                ++triesSinceWin;
+            }
+            inLevel = states.IsCurrent(GameState::Game);
+            if (won() != wonBefore) {
+                wonBefore = won();
+                triesSinceWin = 0;
+            }
+            if (triesSinceWin > MostTriesPerLevel) {
+                throw std::runtime_error(fmt::format("the road won no level in {} tries, at {}", MostTriesPerLevel,
+                                                     driver.Do("state").ToJson()));
+            }
+            if (step > MostStepsPerLevel * (won() + tries + 1)) {
                 throw std::runtime_error(
                     fmt::format("the road is stuck after {} levels won, at {}", won(), driver.Do("state").ToJson()));
             }
