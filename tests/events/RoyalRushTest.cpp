@@ -261,6 +261,7 @@ TEST_F(RoyalRush, RowsRenumberTiesKeepServerFramesAndNameTheNamelessByTheirServe
         {"b", "<b>Bold</b>", 1, 3, 50, true},
         {"c", "", 3, 3, 20, false},
         {"d", std::string("Bad\xff", 4), 20, 3, 1, false},
+        {"e", "", 21, 3, 0, true},
     };
     std::vector<std::string> sprites;
     const auto rows = RoyalRushRows(
@@ -269,17 +270,18 @@ TEST_F(RoyalRush, RowsRenumberTiesKeepServerFramesAndNameTheNamelessByTheirServe
             sprites.push_back(name);
             return shell::AsyncSpritePtr();
         },
-        [](int place) { return "Spieler " + std::to_string(place); });
-    ASSERT_EQ(rows.size(), 4u);
+        [](int place) { return "Spieler " + std::to_string(place); }, "Du");
+    ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].Name, "Zoë");
     EXPECT_EQ(rows[1].Name, "<b>Bold</b>");  // Shown as it stands, on a label without markup.
     EXPECT_EQ(rows[2].Name, "Spieler 3");
     EXPECT_EQ(rows[3].Name, "Bad\xEF\xBF\xBD");
+    EXPECT_EQ(rows[4].Name, "Du") << "the player's own row without a name";
     EXPECT_EQ(rows[1].Position, 2);
     EXPECT_EQ(rows[2].Position, 3);
     EXPECT_EQ(std::ranges::count(sprites, "TOP_FIRST"), 2);
     EXPECT_EQ(std::ranges::count(sprites, "TOP_THIRD"), 1);
-    EXPECT_EQ(std::ranges::count(sprites, "RR_PLACEHOLDER_YELOW"), 1);
+    EXPECT_EQ(std::ranges::count(sprites, "RR_PLACEHOLDER_YELOW"), 2);
     EXPECT_EQ(rows[3].RewardItems.size(), 1u);  // Place 20 has a prize in this configuration.
     EXPECT_TRUE(rows[2].RewardItems.empty());
 }

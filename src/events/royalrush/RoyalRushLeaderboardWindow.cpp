@@ -49,7 +49,7 @@ std::string ItemCountText(const persistence::RewardItem& item) {
 std::vector<RoyalRushPlayerLeaderboardEntity> RoyalRushRows(
     const std::vector<persistence::RoyalRushPlayerDTO>& leaderboard, const IRoyalRushManager& manager,
     const std::function<shell::AsyncSpritePtr(const std::string&)>& sprite,
-    const std::function<std::string(int place)>& placeName) {
+    const std::function<std::string(int place)>& placeName, const std::string& ownName) {
     std::vector<RoyalRushPlayerLeaderboardEntity> rows;
     for (const persistence::RoyalRushPlayerDTO& row : leaderboard) {
         RoyalRushPlayerLeaderboardEntity entity;
@@ -63,7 +63,7 @@ std::vector<RoyalRushPlayerLeaderboardEntity> RoyalRushRows(
                                                            : "TOP_THIRD");
         entity.PrizeImage = manager.GetChestIcon(row.Position);
         entity.Name = DisplayName(row.Name);
-        if (entity.Name.empty()) entity.Name = placeName(row.Position);
+        if (entity.Name.empty()) entity.Name = row.IsOwn ? ownName : placeName(row.Position);
         for (const persistence::RewardItem& item :
              manager.PositionPrize(row.Position).value_or(std::vector<persistence::RewardItem>()))
             entity.RewardItems.push_back({item, nullptr});
@@ -294,7 +294,8 @@ void RoyalRushLeaderboardWindowMediator::UpdateWindow() {
         *rows, *_royalRushManager, [this](const std::string& name) { return _spriteManager->GetSprite(name); },
         [this](int place) {
             return ReplaceAll(Localize("TXT_PLAYER_N", LocalesCategory::GameEvents), "{0}", std::to_string(place));
-        });
+        },
+        Localize("TXT_YOU", LocalesCategory::Teams));
     for (auto& row : _activePlayersData) {
         for (auto& reward : row.RewardItems) reward.Icon = _iconService->GetGeneralItemIcon(reward.Item.Id);
     }

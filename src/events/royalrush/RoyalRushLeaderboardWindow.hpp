@@ -53,11 +53,12 @@ struct RoyalRushPlayerLeaderboardEntity {
 };
 
 /// The rows as the window shows them: places renumbered in list order, frames, prizes and empty names by the
-/// server's place, names decoded. `placeName` names a player without a name by that place, in the player's language.
+/// server's place, names decoded. `placeName` names a player without a name by that place, in the player's language;
+/// the player's own row without a name reads `ownName`, as the player's own row does in the other leagues.
 std::vector<RoyalRushPlayerLeaderboardEntity> RoyalRushRows(
     const std::vector<persistence::RoyalRushPlayerDTO>& rows, const IRoyalRushManager& manager,
     const std::function<shell::AsyncSpritePtr(const std::string&)>& sprite,
-    const std::function<std::string(int place)>& placeName);
+    const std::function<std::string(int place)>& placeName, const std::string& ownName);
 
 class RoyalRushLeaderBoardPlayerView final : public Component {
 public:
