@@ -182,7 +182,9 @@ TEST_F(TreasureChest, TheLocalSaveKeepsAnAbsoluteEndAndTheServerRecordSecondsLef
 
 struct LastLevel : level::ILastLevelResultManagerStub {
     using Contract = level::ILastLevelResultManager;
+    level::LevelResult& Result() override { return result; }
     int FirstCompletionAttempts() const override { return firstCompletionAttempts; }
+    level::LevelResult result;
     int firstCompletionAttempts = 0;
 };
 
@@ -241,6 +243,10 @@ TEST_F(CrownRush, FirstCompletionsClimbToThreeReplaysChangeNothingAndALossDropsT
     crown.ReportWin(3);
     EXPECT_EQ(crown.CurrentLevel(), 0) << "a replay";
     lastLevel->firstCompletionAttempts = 0;
+    lastLevel->result.LastGameMode = level::Zirur2GameType::RoyalRush;
+    crown.ReportWin(500);
+    EXPECT_EQ(crown.CurrentLevel(), 0) << "a royal rush step replays a level of the map";
+    lastLevel->result.LastGameMode = level::Zirur2GameType::Normal;
     hillClimb->isHillClimb = true;
     crown.ReportWin(7);
     crown.ReportLose(7);

@@ -103,11 +103,20 @@ TEST(RoyalRushSteps, NamelessPlayersOfTheGroupAreNamedByTheirPlaceInThePlayersLa
         const auto rival = std::ranges::find_if(*rows, [](const auto& row) { return row.ItemsCount == 500; });
         ASSERT_NE(rival, rows->end()) << "the rival is in the player's group";
         EXPECT_EQ(rival->Name, "");
-        // The list stands at the player's own row, at the end.
-        const Value nodes = driver.Do("nodes");
-        std::vector<std::string> texts;
-        for (const Value& node : nodes["nodes"].Items()) texts.push_back(TextOf(node));
-        EXPECT_THAT(texts, testing::Contains(fmt::format("Spieler {}", rows->size())));
+        const auto shown = [&] {
+            std::vector<std::string> texts;
+            const Value nodes = driver.Do("nodes");
+            for (const Value& node : nodes["nodes"].Items())
+                if (!TextOf(node).empty()) texts.push_back(TextOf(node));
+            return texts;
+        };
+        // The list stands at the player's own row, at the end, which calls a nameless player "you".
+        EXPECT_THAT(shown(), testing::Contains("Du"));
+        // The rival leads, at the list's top.
+        for (int drag = 0; drag < 3; ++drag) driver.Do("drag 270 300 270 900");
+        driver.Do("wait 1");
+        const std::vector<std::string> texts = shown();
+        EXPECT_THAT(texts, testing::Contains("Spieler 1"));
         EXPECT_THAT(texts, testing::Not(testing::Contains(testing::StartsWith("Player "))));
     }
 }

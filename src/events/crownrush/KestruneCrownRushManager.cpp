@@ -32,7 +32,11 @@ std::vector<persistence::RewardItem> KestruneCrownRushManager::BoostersToSpawn()
 
 void KestruneCrownRushManager::ReportWin(int) {
     if (!IsActive() || IsHillClimbGame()) return;
-    if (_lastLevelResult && _lastLevelResult->FirstCompletionAttempts() > 0) return;
+    // A replay of a level won before counts nothing; so does a royal rush step, which replays one of the map's levels
+    // though its result starts from no record of that level.
+    if (_lastLevelResult && (_lastLevelResult->FirstCompletionAttempts() > 0 ||
+                             _lastLevelResult->Result().LastGameMode == level::Zirur2GameType::RoyalRush))
+        return;
     _previousLevel = _currentLevel;
     if (_currentLevel >= MAX_EVENT_LEVEL) return;
     ++_currentLevel;
