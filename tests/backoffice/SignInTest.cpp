@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "backoffice/overlay/ui/WindowManager.hpp"
 #include "backoffice/signin/SignInAdapters.hpp"
 
 namespace hv::backoffice {
@@ -25,6 +26,50 @@ TEST(GameCenterIdentity, TheErrorTextIsACodeASemicolonAndADescription) {
         EXPECT_EQ(code, c.code) << c.text;
         EXPECT_EQ(description, c.description) << c.text;
     }
+}
+
+struct NoWindows final : IWindowManager {
+    CanvasWindow* Canvas() const override { return nullptr; }
+    PromisePtr<Handle<CanvasWindow>> LoadCanvas() override { return nullptr; }
+    WindowPromise LoadWindow(const std::string&) override { return nullptr; }
+    bool ShouldLoginScreenBeSplitted(int) const override { return false; }
+};
+
+/// A device sign-in that answers when the test says, as the device's dialog does.
+struct HeldSignIn final : IGoogleSignInService {
+    std::shared_ptr<GoogleSignInPromise> Login() override { return pending = std::make_shared<GoogleSignInPromise>(); }
+    std::shared_ptr<GoogleSignInPromise> pending;
+};
+
+TEST(GoogleSignIn, ARequestEndsWithTheSignInThatItWaitsForAnsweredOrNot) {
+    NoWindows windows;
+    HeldSignIn device;
+    for (const bool answered : {true, false}) {
+        auto controller = std::make_shared<GoogleSignInRequestController>(windows, device);
+        controller->Send();
+        std::optional<SocialTokenResponseStatus> status;
+        controller->Done(std::function<void(const SocialTokenResponse&)>(
+            [&status](const SocialTokenResponse& response) { status = response.GetStatus(); }));
+        const std::weak_ptr<GoogleSignInRequestController> request = controller;
+        controller.reset();
+        ASSERT_FALSE(request.expired()) << "the sign-in under way keeps the request";
+
+        if (answered) device.pending->SendToken("token");
+        // The sign-in ends, as its routine does when the game quits under the device's dialog.
+        device.pending.reset();
+        EXPECT_TRUE(request.expired()) << (answered ? "answered" : "unanswered");
+        EXPECT_EQ(status, answered ? std::optional(SocialTokenResponseStatus::Success) : std::nullopt);
+    }
+}
+
+TEST(GoogleSignIn, TheOverlayButtonCancelsTheSignInUnderWay) {
+    NoWindows windows;
+    HeldSignIn device;
+    auto controller = std::make_shared<GoogleSignInRequestController>(windows, device);
+    controller->Send();
+    controller->CancelInner();
+    ASSERT_TRUE(controller->Result());
+    EXPECT_EQ(controller->Result()->GetStatus(), SocialTokenResponseStatus::Canceled);
 }
 
 }  // namespace

@@ -177,12 +177,13 @@ Routine GoogleSignInService::WaitForResult(std::shared_ptr<PendingResult> pendin
 }
 
 SocialTokenPromise GoogleSignInRequestController::NewInner() {
-    _current = _googleSignInService.Login();
-    return _current;
+    auto signIn = _googleSignInService.Login();
+    _current = signIn;
+    return signIn;
 }
 
 void GoogleSignInRequestController::CancelInner() {
-    if (_current) _current->SendCancelled();
+    if (const auto current = _current.lock()) current->SendCancelled();
 }
 
 SocialTokenPromise GoogleLoginServiceController::GetLinkToken() {

@@ -143,7 +143,9 @@ protected:
 
 private:
     IGoogleSignInService& _googleSignInService;
-    std::shared_ptr<GoogleSignInPromise> _current;
+    /// The sign-in that answers it holds it, and through its handler this controller: held here too, the two would
+    /// keep each other alive once the sign-in ends unanswered, as when the game quits under the device's dialog.
+    std::weak_ptr<GoogleSignInPromise> _current;
 };
 
 class GoogleLoginServiceController final : public LoginServiceControllerBase {
