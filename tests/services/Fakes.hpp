@@ -48,8 +48,9 @@ struct NoHillClimb : events::IHillClimbManagerStub {
     double GetRemainingHours() const override { return 0; }
 };
 
-/// No team tournament is running.
-struct NoTopTeam : events::ITopTeamManagerStub {
+/// An event that is not running, has nothing saved and shows no icon; the fake of each event adds its own answers.
+template <class Stub>
+struct NotRunning : Stub {
     int64_t EventExpireTS() const override { return 0; }
     bool IsIntroduced() const override { return false; }
     bool IsAvailable() const override { return false; }
@@ -58,17 +59,21 @@ struct NoTopTeam : events::ITopTeamManagerStub {
     void ReportWin(int) override {}
     void ReportLose(int) override {}
     void ReportIntroduce() override {}
-    int EventActiveForAnalytics() const override { return 0; }
-    bool IsPendingEventRewards() const override { return false; }
-    const std::optional<persistence::TopTeamsDTO>& TeamsDto() const override { return teams; }
-    const std::optional<persistence::ClanDTO>& MyTeamDto() const override { return myTeam; }
-    const std::optional<persistence::TeamDTO>& TeamLeaderboard() const override { return team; }
     bool IsIconAvailable() const override { return false; }
     void Reset() override {}
     persistence::SaveRecord GetSaveDTO() override { return {}; }
     void ApplySaveDTO(const persistence::SaveRecord&) override {}
     void EarlyInit() override {}
     void Init() override {}
+};
+
+/// No team tournament is running.
+struct NoTopTeam : NotRunning<events::ITopTeamManagerStub> {
+    int EventActiveForAnalytics() const override { return 0; }
+    bool IsPendingEventRewards() const override { return false; }
+    const std::optional<persistence::TopTeamsDTO>& TeamsDto() const override { return teams; }
+    const std::optional<persistence::ClanDTO>& MyTeamDto() const override { return myTeam; }
+    const std::optional<persistence::TeamDTO>& TeamLeaderboard() const override { return team; }
 
     std::optional<persistence::TopTeamsDTO> teams;
     std::optional<persistence::ClanDTO> myTeam;
@@ -76,15 +81,7 @@ struct NoTopTeam : events::ITopTeamManagerStub {
 };
 
 /// No royal rush is running.
-struct NoRoyalRush : events::IRoyalRushManagerStub {
-    int64_t EventExpireTS() const override { return 0; }
-    bool IsIntroduced() const override { return false; }
-    bool IsAvailable() const override { return false; }
-    bool IsActive() const override { return false; }
-    void RequestActivity() override {}
-    void ReportWin(int) override {}
-    void ReportLose(int) override {}
-    void ReportIntroduce() override {}
+struct NoRoyalRush : NotRunning<events::IRoyalRushManagerStub> {
     bool IsRoyalRushGame() const override { return false; }
     bool NeedToShowAlternativeUI() const override { return false; }
     int LevelIndex() const override { return 0; }
@@ -98,12 +95,6 @@ struct NoRoyalRush : events::IRoyalRushManagerStub {
     int64_t EventId() const override { return 0; }
     int LeaderBoardPlaceCashed() const override { return 0; }
     const std::optional<std::vector<persistence::RoyalRushPlayerDTO>>& Leaderboard() const override { return rows; }
-    bool IsIconAvailable() const override { return false; }
-    void Reset() override {}
-    persistence::SaveRecord GetSaveDTO() override { return {}; }
-    void ApplySaveDTO(const persistence::SaveRecord&) override {}
-    void EarlyInit() override {}
-    void Init() override {}
 
     std::optional<std::vector<persistence::RoyalRushPlayerDTO>> rows;
 };

@@ -79,11 +79,7 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     Settle();
     EXPECT_EQ(ben.inventory.coins, 105);
 
-    std::vector<CSDonateLifeModel> lives;
-    ana.hub.RequestLifeList(
-        [&](const ModelPtr& model) { lives = std::dynamic_pointer_cast<CSDonateLifeListModel>(model)->List; }, {},
-        ana.hub.Player());
-    Settle();
+    const std::vector<CSDonateLifeModel> lives = LifeRequests(ana);
     ASSERT_EQ(lives.size(), 1U);
     EXPECT_EQ(DisplayName(lives[0].DonatePlayerName), "TempPlayerName");
     // One short of full: a second quick tap would spend a life that the lives cannot take.
@@ -252,11 +248,7 @@ TEST_F(ClanManager, ALifeGivenOrCollectedIsCreditedWhenItsRowAndTheWindowHaveGon
     EXPECT_EQ(ben.inventory.coins, coins + CSClanManager::PRICE_DONATE_ENERGY);
     EXPECT_FALSE(rowTouched);
 
-    std::vector<CSDonateLifeModel> lives;
-    ana.hub.RequestLifeList(
-        [&](const ModelPtr& model) { lives = std::dynamic_pointer_cast<CSDonateLifeListModel>(model)->List; }, {},
-        ana.hub.Player());
-    Settle();
+    const std::vector<CSDonateLifeModel> lives = LifeRequests(ana);
     ASSERT_EQ(lives.size(), 1U);
     ana.lives.count = 3;
     row = std::make_unique<Tracked>();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "clans/hub/CSClanManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
@@ -283,6 +284,15 @@ protected:
             {}, params);
         Settle();
         return found;
+    }
+    /// The asks for lives that `profile`'s team shows it.
+    std::vector<CSDonateLifeModel> LifeRequests(Profile& profile) {
+        std::vector<CSDonateLifeModel> lives;
+        profile.hub.RequestLifeList(
+            [&](const ModelPtr& model) { lives = std::dynamic_pointer_cast<CSDonateLifeListModel>(model)->List; }, {},
+            profile.hub.Player());
+        Settle();
+        return lives;
     }
 
     test::TestRun run;
