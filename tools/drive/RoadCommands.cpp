@@ -372,18 +372,16 @@ void Step(Driver& driver, const DrivenGame& game) {
         // through its windows.
         Settle(driver);
         driver.Do("lesson");
-    } else if (states.IsCurrent(GameState::Main) && !windows.empty()) {
-        // An offer or a notice of the map's own, which a player closes, once for a window still there at rest: a
-        // back key too many would ask to quit the game.
-        CloseTheTopWindow(driver, game);
-    } else if (states.IsCurrent(GameState::Main)) {
+    } else if (states.IsCurrent(GameState::Main) && windows.empty()) {
         driver.Do("lesson");
         Settle(driver);
         if (OpenWindows(game).empty() &&
             game.Require<game::IMainStateFlowManager>().State() == game::MainFlowStates::Idle)
             waitAndTap("Button - Play/Button");
     } else if (!windows.empty()) {
-        // In a level, an event's window that a tap on its icon opened, or the outcome of a purchase.
+        // On the map, an offer or a notice of its own, which a player closes, once for a window still there at rest: a
+        // back key too many would ask to quit the game. In a level, an event's window that a tap on its icon opened,
+        // or the outcome of a purchase.
         CloseTheTopWindow(driver, game);
     } else {
         driver.Frames().RunFor(0.5);

@@ -20,7 +20,7 @@ namespace hv::devtools {
 /// One tag of the developer log with its switch. Its object bears the tag's name, which its event reports.
 class LogTagItemView final : public Component {
 public:
-    OneListener<std::string> OnToggle;
+    OneListener<const std::string&> OnToggle;
 
     void OnToggleClicked() { OnToggle.Invoke(Object().Name()); }
     Toggle& GetToggle() const { return *toggle; }
@@ -39,7 +39,7 @@ class LogTagsPanelView final : public CheatPanelView {
 public:
     OneListener<> OnActivityChanged;
     OneListener<bool> OnSelectAll;
-    OneListener<std::string> OnTagsChanged;
+    OneListener<const std::string&> OnTagsChanged;
 
     void SetIsAllSelected(bool value);
     void InitializeItems(const std::vector<LogTags>& tags);
