@@ -596,6 +596,15 @@ TEST(ClanWindow, TheChatsTextsFollowAChangeOfLanguage) {
     EXPECT_THAT(own, HasSubstr("Toi|"));
     EXPECT_THAT(own, HasSubstr("il y a 1 minute|"));
     EXPECT_THAT(own, HasSubstr("Bonjour|"));
+    // An ask for lives says what it is and what its count counts, and the ask panel names the chat.
+    const std::vector<std::string> asks = Rows("askLifeItem");
+    ASSERT_FALSE(asks.empty());
+    EXPECT_THAT(asks[0], HasSubstr("a besoin de vies !|"));
+    EXPECT_THAT(asks[0], HasSubstr("Vies reçues|"));
+    EXPECT_THAT(asks[0], ::testing::ContainsRegex("\\|[0-5]/5\\|"));
+    auto* chatCaption = Chat().Object().Resolve("AskLives/Chat/Label");
+    ASSERT_NE(chatCaption, nullptr);
+    EXPECT_EQ(chatCaption->GetComponent<Text>()->GetText(), "Discussion");
     std::string joinTexts;
     for (Text* text : create->Object().GetComponentsInChildren<Text>(Inactive::Include))
         joinTexts += text->GetText() + "|";

@@ -30,6 +30,8 @@ TEST(FriendsFooter, TheLevelWindowsEndInTheFriendsScoresWhichTheLoadingScreenCov
     driver.Do("until window LEVEL_START");
     driver.Do("until idle");
     EXPECT_TRUE(CentreOf(driver, "LevelStartWindow/Frame/Content/Footer/Connect/Button")) << "the start window's";
+    EXPECT_TRUE(CentreOf(driver, "LevelStartWindow/Frame/Content/Footer/Connect/Hint"))
+        << "the empty place of the friends says what connecting brings";
     driver.Do("tap LevelStartWindow/Frame/Content/Play");
     driver.Do("until state Game");
     driver.Do("until idle");

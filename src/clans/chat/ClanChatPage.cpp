@@ -74,6 +74,7 @@ void UIClanChatAskLifeItem::Describe(Fields<UIClanChatAskLifeItem>& f) {
     f("name", &UIClanChatAskLifeItem::_textPlayerName).Required();
     f("count", &UIClanChatAskLifeItem::_textLifeCount).Required();
     f("request", &UIClanChatAskLifeItem::_textRequestLife);
+    f("received", &UIClanChatAskLifeItem::_textRecivedLives);
     f("button", &UIClanChatAskLifeItem::_button).Required();
     f("buttonLabel", &UIClanChatAskLifeItem::_textButton).Required();
     f("buttonImage", &UIClanChatAskLifeItem::_buttonImage).Required();
@@ -103,7 +104,10 @@ void UIClanChatAskLifeItem::Init(UIClanPageChat& page, const CSAskLifeModel& ask
 }
 
 void UIClanChatAskLifeItem::Localize() {
-    if (_textRequestLife) _textRequestLife->SetText(texts::Localize("TXT_NEED_LIVES", game::LocalesCategory::Teams));
+    if (_textRequestLife) _textRequestLife->SetText(texts::Localize("TXT_NEXT_REQUEST", game::LocalesCategory::Teams));
+    if (_textRecivedLives) {
+        _textRecivedLives->SetText(texts::Localize("TXT_RECEIVED_LIVES", game::LocalesCategory::Teams));
+    }
     _textButton->SetText(texts::Localize("BTN_HELP", game::LocalesCategory::Teams));
 }
 
@@ -214,6 +218,7 @@ void UIClanChatJoinToClosedClanItem::Answer(bool accept) {
 // --- The ask button
 
 void UIClanPageAskLifeButtonPanel::Describe(Fields<UIClanPageAskLifeButtonPanel>& f) {
+    f("chatCaption", &UIClanPageAskLifeButtonPanel::_textButtonChatCaption);
     f("askCaption", &UIClanPageAskLifeButtonPanel::_textButtonAskLifeCaption).Required();
     f("askDisabledCaption", &UIClanPageAskLifeButtonPanel::_textButtonAskLifeDisabledCaption).Required();
     f("button", &UIClanPageAskLifeButtonPanel::_button).Required();
@@ -227,6 +232,8 @@ void UIClanPageAskLifeButtonPanel::Awake() {
 }
 
 void UIClanPageAskLifeButtonPanel::Localize() {
+    if (_textButtonChatCaption)
+        _textButtonChatCaption->SetText(texts::Localize("BTN_CHAT", game::LocalesCategory::Teams));
     _textButtonAskLifeCaption->SetText(texts::Localize("BTN_LIVES_REQUEST", game::LocalesCategory::Teams));
     _textButtonAskLifeDisabledCaption->SetText(texts::Localize("BTN_LIVES_REQUEST", game::LocalesCategory::Teams));
 }

@@ -46,6 +46,7 @@ private:
     Handle<Text> _textPlayerName;
     Handle<Text> _textLifeCount;
     Handle<Text> _textRequestLife;
+    Handle<Text> _textRecivedLives;
     Handle<Button> _button;
     Handle<Text> _textButton;
     Handle<Image> _buttonImage;
@@ -106,6 +107,7 @@ public:
     static void Describe(Fields<UIClanPageAskLifeButtonPanel>& f);
 
 private:
+    Handle<Text> _textButtonChatCaption;
     Handle<Text> _textButtonAskLifeCaption;
     Handle<Text> _textButtonAskLifeDisabledCaption;
     Handle<Button> _button;
