@@ -184,8 +184,9 @@ TEST_F(TeamPages, PlayersFindJoinAndMoveBetweenTeamsAndTheLeaderRemovesThem) {
     const ClanPtr voyagers = CreateTeam(ana, "Voyagers", OpenType::Open);
     ASSERT_NE(voyagers->ClanId, 0);
 
-    // A three-letter search finds the team; joining it pays 100 coins, once ever.
-    const ClanPtr found = Search(ben, "voy");
+    // A search finds the team (the first teams of the server hold "Les Voyageurs" too); joining it pays 100 coins,
+    // once ever.
+    const ClanPtr found = Search(ben, "voyagers");
     ASSERT_TRUE(found);
     EXPECT_EQ(found->ClanId, voyagers->ClanId);
     MembershipActions::OnClickButtonJoin(found, From::ListItem);
