@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -48,6 +49,32 @@ TEST(Language, TheMapsCityNamesFollowAChangeOfLanguage) {
         EXPECT_THAT(CaptionTexts(driver), testing::Contains(amsterdam)) << language;
         EXPECT_THAT(CaptionTexts(driver), testing::Not(testing::Contains("Amsterdam"))) << language;
     }
+}
+
+TEST(Language, TheSkipButtonOfALevelsFinishIsWrittenInTheGamesLanguage) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = 5});
+    driver.Do("language German");
+    driver.Do("tap Button - Play/Button");
+    driver.Do("until window LEVEL_START");
+    driver.Do("until idle");
+    driver.Do("tap LevelStartWindow/Frame/Content/Play");
+    driver.Do("until state Game");
+    // The button waits hidden in the level's HUD until the moves left are played out; it is shown here.
+    std::vector<Text*> found;
+    for (const SceneObject* root : Scene::Roots()) {
+        for (SceneObject* object : root->Tree(Inactive::Include)) {
+            SceneObject* parent = object->Parent();
+            if (object->Name() != "Label" || !parent || parent->Name() != "Skip") continue;
+            if (auto* text = object->GetComponent<Text>()) found.push_back(text);
+            parent->SetActive(true);
+        }
+    }
+    driver.Do("wait 0.1");
+    std::vector<std::string> labels;
+    std::ranges::transform(found, std::back_inserter(labels), [](const Text* text) { return text->GetText(); });
+    EXPECT_THAT(labels, testing::Contains("Überspringen"));
+    EXPECT_THAT(labels, testing::Not(testing::Contains("Skip")));
 }
 
 /// Every text that the driver sees.
