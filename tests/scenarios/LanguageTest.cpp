@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -71,7 +72,7 @@ TEST(Language, TheSkipButtonOfALevelsFinishIsWrittenInTheGamesLanguage) {
     }
     driver.Do("wait 0.1");
     std::vector<std::string> labels;
-    for (const Text* text : found) labels.push_back(text->GetText());
+    std::ranges::transform(found, std::back_inserter(labels), [](const Text* text) { return text->GetText(); });
     EXPECT_THAT(labels, testing::Contains("Überspringen"));
     EXPECT_THAT(labels, testing::Not(testing::Contains("Skip")));
 }
