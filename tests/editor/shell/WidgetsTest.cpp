@@ -132,6 +132,47 @@ TEST(SlidableTest, ShowingDuringAHideLeavesItsCompletionPending) {
     EXPECT_TRUE(content.ActiveSelf());
 }
 
+// Panels that take each other's place never lie on top of one another; a pop-up that asks over them (a
+// confirmation) stays, and so do the panels of another parent.
+TEST(PopUpTest, ShowingAPanelHidesTheSiblingPanelsItReplacesAndNothingElse) {
+    hv::test::TestRun run;
+    SceneObject& overlays = SceneObject::Create("Overlays");
+    SceneObject& elsewhere = SceneObject::Create("Elsewhere");
+    const auto make = [](const char* name, SceneObject& parent, bool animated, bool replaces) -> UIPopUpView& {
+        SceneObject& object = SceneObject::Create(name, &parent);
+        UIPopUpView& view = animated ? static_cast<UIPopUpView&>(object.AddComponent<UIAnimatedPopUpView>())
+                                     : object.AddComponent<UIPopUpView>();
+        ReadInto(Value::ParseJson(fmt::format(R"({{"replacesOthers": {}}})", replaces)), view, {.origin = &object});
+        object.SetActive(false);
+        return view;
+    };
+    UIPopUpView& settings = make("Settings", overlays, true, true);
+    UIPopUpView& tools = make("Tools", overlays, false, true);
+    UIPopUpView& list = make("List", overlays, true, true);
+    UIPopUpView& question = make("Question", overlays, false, false);
+    UIPopUpView& other = make("Other", elsewhere, false, true);
+    const auto shown = [&] {
+        std::string names;
+        for (UIPopUpView* view : {&settings, &tools, &list, &question, &other})
+            if (view->Object().ActiveSelf()) names += view->Object().Name() + " ";
+        return names;
+    };
+
+    other.Show();
+    settings.Show();
+    EXPECT_EQ(shown(), "Settings Other ");
+    tools.Show();
+    EXPECT_EQ(shown(), "Tools Other ");
+    list.Show();
+    question.Show();
+    EXPECT_EQ(shown(), "List Question Other ");
+    // Showing the one on screen again keeps it.
+    list.Show();
+    EXPECT_EQ(shown(), "List Question Other ");
+    settings.Show();
+    EXPECT_EQ(shown(), "Settings Question Other ");
+}
+
 // --- The overlay, the reports and the confirmation, as the editor shows them ---------------------------------------
 
 TEST_F(EditorTest, TheOverlayShowsTheWorkAndThenItsEndAndHides) {
