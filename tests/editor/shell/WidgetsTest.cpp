@@ -9,6 +9,8 @@
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/shell/widgets/Widgets.hpp"
 #include "platform/records/Codecs.hpp"
+#include "platform/scene/RectTransform.hpp"
+#include "platform/storage/Resources.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "platform/widgets/canvas/CanvasGroup.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -227,6 +229,48 @@ TEST_F(EditorTest, FailedReportsPopUpForThreeSecondsAndStoredOnesShowWhenThePane
     run.RunFor(1);
     EXPECT_EQ(panel.ShownCount(), 0);
     EXPECT_EQ(Context().Reports().size(), 3u);
+}
+
+// A failed report that would stand over a button of an open pop-up goes to a corner of the screen where it covers
+// none (the pop-up's shade aside, which fills it); once the pop-up has gone, reports stand where the scene put them.
+TEST_F(EditorTest, AReportStandsClearOfTheButtonsOfAnOpenPopUp) {
+    Resources::Put(ResourceKind::Template, "ReportsOverAPopUp", R"({
+      "Rect": { "size": [1920, 1080] },
+      "children": [
+        { "name": "PopUp", "Rect": { "anchor": "fill" }, "UIPopUpView": { "closeButton": "Close", "hiddenAtStart": false },
+          "children": [
+            { "name": "Shade", "Rect": { "anchor": "fill" }, "Image": {}, "Button": {} },
+            { "name": "Close", "Rect": { "anchor": "top-right", "at": [-500, -140], "size": [80, 80] },
+              "Image": {}, "Button": {} }
+          ] },
+        { "name": "Reports", "include": "LevelEditor/Shell/Reports" }
+      ] })");
+    SceneObject& screen = Show("ReportsOverAPopUp");
+    const Rect whole = screen.GetRectTransform().WorldBounds();
+    const Rect close = screen.Find("PopUp/Close")->GetRectTransform().WorldBounds();
+    SceneObject& panel = *screen.Find("Reports");
+    const auto rows = [&] {
+        std::optional<Rect> bounds;
+        for (SceneObject* row : panel.Children())
+            if (row->ActiveSelf())
+                bounds = bounds ? bounds->Union(row->GetRectTransform().WorldBounds())
+                                : row->GetRectTransform().WorldBounds();
+        return bounds.value_or(Rect{});
+    };
+    const auto report = [&] {
+        Context().Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "Publish", "No store"));
+        run.RunFor(0.1);
+    };
+
+    report();
+    ASSERT_FALSE(rows().IsEmpty());
+    EXPECT_FALSE(rows().Overlaps(close)) << "the close button stays in sight";
+    EXPECT_EQ(rows().Intersection(whole), rows()) << "on the screen";
+
+    screen.Find("PopUp")->SetActive(false);
+    run.RunFor(3.5);
+    report();
+    EXPECT_TRUE(rows().Overlaps(close)) << "where the scene put it, with no pop-up in the way";
 }
 
 TEST_F(EditorTest, TheConfirmationAnswersEachQuestionOnce) {
