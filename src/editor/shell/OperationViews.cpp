@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/core/Time.hpp"
+#include "platform/scene/RectTransform.hpp"
+#include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 
@@ -69,6 +73,71 @@ void OperationReportsView::Update() {
             ++index;
         }
     }
+    if (!_reportViews.empty()) KeepClearOfPopUpButtons();
+}
+
+namespace {
+
+/// The world rectangles of the buttons of the pop-ups on screen under `top`; the shade that fills a pop-up, which
+/// only keeps taps off what lies beneath, is no button to keep clear of.
+std::vector<Rect> PopUpButtons(const SceneObject& top) {
+    std::vector<Rect> buttons;
+    for (const UIPopUpView* popUp : top.GetComponentsInChildren<UIPopUpView>()) {
+        const auto* popUpRect = popUp->Object().GetComponent<RectTransform>();
+        const Rect whole = popUpRect ? popUpRect->WorldBounds() : Rect{};
+        for (const Button* button : popUp->Object().GetComponentsInChildren<Button>()) {
+            const auto* rect = button->Object().GetComponent<RectTransform>();
+            if (!rect) continue;
+            const Rect bounds = rect->WorldBounds();
+            const bool fillsThePopUp = bounds.width >= whole.width * 0.99f && bounds.height >= whole.height * 0.99f;
+            if (!bounds.IsEmpty() && !(popUpRect && fillsThePopUp)) buttons.push_back(bounds);
+        }
+    }
+    return buttons;
+}
+
+}  // namespace
+
+void OperationReportsView::KeepClearOfPopUpButtons() {
+    constexpr float EdgeMargin = 8;
+    auto* panel = Object().GetComponent<RectTransform>();
+    const SceneObject* parent = Object().Parent();
+    const auto* area = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!panel || !area || panel->Size().x <= 0) return;
+    if (!_placedPosition) _placedPosition = panel->AnchoredPosition();
+    const float scale = panel->WorldBounds().width / panel->Size().x;
+    if (scale <= 0) return;
+
+    std::optional<Rect> rows;
+    for (const ReportLifeTimeData& shown : _reportViews) {
+        const auto* rect = shown.View->Object().GetComponent<RectTransform>();
+        if (rect) rows = rows ? rows->Union(rect->WorldBounds()) : rect->WorldBounds();
+    }
+    if (!rows) return;
+    // Where the reports stand with the panel in the place that the scene gave it.
+    const Vec2 moved = (panel->AnchoredPosition() - *_placedPosition) * scale;
+    rows->x -= moved.x;
+    rows->y -= moved.y;
+
+    const Rect screen = area->WorldBounds();
+    const float margin = EdgeMargin * scale;
+    const float toLeft = screen.x + margin - rows->x;
+    const float toRight = screen.Max().x - margin - rows->Max().x;
+    const float toBottom = screen.y + margin - rows->y;
+    const float toTop = screen.Max().y - margin - rows->Max().y;
+    const SceneObject* top = &Object();
+    while (top->Parent()) top = top->Parent();
+    const std::vector<Rect> buttons = PopUpButtons(*top);
+    Vec2 chosen{0};
+    for (const Vec2 shift : {Vec2{0, 0}, Vec2{toRight, 0}, Vec2{toRight, toBottom}, Vec2{toLeft, toBottom},
+                             Vec2{toLeft, 0}, Vec2{toLeft, toTop}, Vec2{toRight, toTop}}) {
+        const Rect there{rows->x + shift.x, rows->y + shift.y, rows->width, rows->height};
+        if (std::ranges::none_of(buttons, [&](const Rect& button) { return button.Overlaps(there); })) {
+            chosen = shift;
+            break;
+        }
+    }
+    panel->SetAnchoredPosition(*_placedPosition + chosen / scale);
 }
 
 void OperationReportsMediator::OnRegister() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,15 @@ public:
 
 private:
     void ShowBack();
+    /// Moves the panel off the buttons of the pop-ups on screen: to the first corner of its area where its reports
+    /// cover none of them, else back to where the scene put it.
+    void KeepClearOfPopUpButtons();
 
     float _reportVisibilityDuration = 3;
     Handle<ViewPoolFactory> _operationReportViewFactory;
     Handle<Image> _back;
     std::vector<ReportLifeTimeData> _reportViews;
+    std::optional<Vec2> _placedPosition;
 };
 
 class OperationReportsMediator final : public Mediator<OperationReportsView> {

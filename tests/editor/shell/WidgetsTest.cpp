@@ -9,6 +9,8 @@
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/shell/widgets/Widgets.hpp"
 #include "platform/records/Codecs.hpp"
+#include "platform/scene/RectTransform.hpp"
+#include "platform/storage/Resources.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "platform/widgets/canvas/CanvasGroup.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -132,6 +134,47 @@ TEST(SlidableTest, ShowingDuringAHideLeavesItsCompletionPending) {
     EXPECT_TRUE(content.ActiveSelf());
 }
 
+// Panels that take each other's place never lie on top of one another; a pop-up that asks over them (a
+// confirmation) stays, and so do the panels of another parent.
+TEST(PopUpTest, ShowingAPanelHidesTheSiblingPanelsItReplacesAndNothingElse) {
+    hv::test::TestRun run;
+    SceneObject& overlays = SceneObject::Create("Overlays");
+    SceneObject& elsewhere = SceneObject::Create("Elsewhere");
+    const auto make = [](const char* name, SceneObject& parent, bool animated, bool replaces) -> UIPopUpView& {
+        SceneObject& object = SceneObject::Create(name, &parent);
+        UIPopUpView& view = animated ? static_cast<UIPopUpView&>(object.AddComponent<UIAnimatedPopUpView>())
+                                     : object.AddComponent<UIPopUpView>();
+        ReadInto(Value::ParseJson(fmt::format(R"({{"replacesOthers": {}}})", replaces)), view, {.origin = &object});
+        object.SetActive(false);
+        return view;
+    };
+    UIPopUpView& settings = make("Settings", overlays, true, true);
+    UIPopUpView& tools = make("Tools", overlays, false, true);
+    UIPopUpView& list = make("List", overlays, true, true);
+    UIPopUpView& question = make("Question", overlays, false, false);
+    UIPopUpView& other = make("Other", elsewhere, false, true);
+    const auto shown = [&] {
+        std::string names;
+        for (UIPopUpView* view : {&settings, &tools, &list, &question, &other})
+            if (view->Object().ActiveSelf()) names += view->Object().Name() + " ";
+        return names;
+    };
+
+    other.Show();
+    settings.Show();
+    EXPECT_EQ(shown(), "Settings Other ");
+    tools.Show();
+    EXPECT_EQ(shown(), "Tools Other ");
+    list.Show();
+    question.Show();
+    EXPECT_EQ(shown(), "List Question Other ");
+    // Showing the one on screen again keeps it.
+    list.Show();
+    EXPECT_EQ(shown(), "List Question Other ");
+    settings.Show();
+    EXPECT_EQ(shown(), "Settings Question Other ");
+}
+
 // --- The overlay, the reports and the confirmation, as the editor shows them ---------------------------------------
 
 TEST_F(EditorTest, TheOverlayShowsTheWorkAndThenItsEndAndHides) {
@@ -186,6 +229,48 @@ TEST_F(EditorTest, FailedReportsPopUpForThreeSecondsAndStoredOnesShowWhenThePane
     run.RunFor(1);
     EXPECT_EQ(panel.ShownCount(), 0);
     EXPECT_EQ(Context().Reports().size(), 3u);
+}
+
+// A failed report that would stand over a button of an open pop-up goes to a corner of the screen where it covers
+// none (the pop-up's shade aside, which fills it); once the pop-up has gone, reports stand where the scene put them.
+TEST_F(EditorTest, AReportStandsClearOfTheButtonsOfAnOpenPopUp) {
+    Resources::Put(ResourceKind::Template, "ReportsOverAPopUp", R"({
+      "Rect": { "size": [1920, 1080] },
+      "children": [
+        { "name": "PopUp", "Rect": { "anchor": "fill" }, "UIPopUpView": { "closeButton": "Close", "hiddenAtStart": false },
+          "children": [
+            { "name": "Shade", "Rect": { "anchor": "fill" }, "Image": {}, "Button": {} },
+            { "name": "Close", "Rect": { "anchor": "top-right", "at": [-500, -140], "size": [80, 80] },
+              "Image": {}, "Button": {} }
+          ] },
+        { "name": "Reports", "include": "LevelEditor/Shell/Reports" }
+      ] })");
+    SceneObject& screen = Show("ReportsOverAPopUp");
+    const Rect whole = screen.GetRectTransform().WorldBounds();
+    const Rect close = screen.Find("PopUp/Close")->GetRectTransform().WorldBounds();
+    SceneObject& panel = *screen.Find("Reports");
+    const auto rows = [&] {
+        std::optional<Rect> bounds;
+        for (SceneObject* row : panel.Children())
+            if (row->ActiveSelf())
+                bounds = bounds ? bounds->Union(row->GetRectTransform().WorldBounds())
+                                : row->GetRectTransform().WorldBounds();
+        return bounds.value_or(Rect{});
+    };
+    const auto report = [&] {
+        Context().Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "Publish", "No store"));
+        run.RunFor(0.1);
+    };
+
+    report();
+    ASSERT_FALSE(rows().IsEmpty());
+    EXPECT_FALSE(rows().Overlaps(close)) << "the close button stays in sight";
+    EXPECT_EQ(rows().Intersection(whole), rows()) << "on the screen";
+
+    screen.Find("PopUp")->SetActive(false);
+    run.RunFor(3.5);
+    report();
+    EXPECT_TRUE(rows().Overlaps(close)) << "where the scene put it, with no pop-up in the way";
 }
 
 TEST_F(EditorTest, TheConfirmationAnswersEachQuestionOnce) {

@@ -214,6 +214,7 @@ void UIPopUpView::Describe(Fields<UIPopUpView>& f) {
     f.Base<EditorView>();
     f("closeButton", &UIPopUpView::_closeButton);
     f("hiddenAtStart", &UIPopUpView::_hiddenAtStart);
+    f("replacesOthers", &UIPopUpView::_replacesOthers);
 }
 
 void UIPopUpView::Start() {
@@ -233,7 +234,17 @@ void UIPopUpView::OnCloseClickedCallback() {
     Hide();
 }
 
+void UIPopUpView::HideReplacedSiblings() {
+    SceneObject* parent = _replacesOthers ? Object().Parent() : nullptr;
+    if (!parent) return;
+    for (SceneObject* sibling : parent->Children()) {
+        auto* other = sibling == &Object() ? nullptr : sibling->GetComponent<UIPopUpView>();
+        if (other && other->_replacesOthers && sibling->ActiveSelf()) other->Hide();
+    }
+}
+
 void UIPopUpView::Show() {
+    HideReplacedSiblings();
     _shown = true;
     Object().SetActive(true);
 }
@@ -247,6 +258,7 @@ void UIAnimatedPopUpView::Describe(Fields<UIAnimatedPopUpView>& f) {
 }
 
 void UIAnimatedPopUpView::Show() {
+    HideReplacedSiblings();
     _shown = true;
     Object().SetActive(true);
     EditorAnimator* animator = _animator ? _animator.Get() : Object().GetComponent<EditorAnimator>();

@@ -142,10 +142,14 @@ public:
 protected:
     virtual void OnCloseClickedCallback();
     bool ExpectsMediator() const override { return typeid(*this) != typeid(UIPopUpView); }
+    /// A pop-up that takes the place of the others: showing it hides those of its siblings that take theirs too,
+    /// so that such panels never lie on top of one another.
+    void HideReplacedSiblings();
 
 private:
     Handle<Button> _closeButton;
     bool _hiddenAtStart = true;
+    bool _replacesOthers = false;
 
 protected:
     bool _shown = false;
