@@ -57,9 +57,9 @@ public:
         requires std::is_member_function_pointer_v<Method> && Fits<Method, Owner*>
     Delegate(Owner* owner, Method method)
         : _identity(DelegateIdentity::Of(static_cast<const Tracked*>(owner), owner->Life(), method)),
-          _function([owner, method](Args... args) -> R {
+          _function([owner, method](auto&&... args) -> R {
               if constexpr (std::is_invocable_v<Method, Owner*, Args...>) {
-                  return static_cast<R>((owner->*method)(std::forward<Args>(args)...));
+                  return static_cast<R>((owner->*method)(std::forward<decltype(args)>(args)...));
               } else {
                   return static_cast<R>((owner->*method)());
               }
