@@ -24,8 +24,7 @@ TEST(WindowCommands, OpenShowsAWindowAndItsCloseButtonClosesIt) {
     EXPECT_EQ(game.Require<ui::IWindowsManager>().TotalLoaded(), 1);
     driver.Do("tap Close");
     driver.Do("until idle");
-    // The new player's welcome, which waited behind it, is all that stands.
-    EXPECT_EQ(driver.Do("state")["windows"].ToJson(), R"(["WELCOME_MESSAGE"])");
+    EXPECT_EQ(game.Require<ui::IWindowsManager>().TotalLoaded(), 0);
 
     EXPECT_THAT(test::ErrorOf([&] { driver.Do("open FIELD_CHEATS"); }), testing::HasSubstr("there is no window"));
 }
@@ -40,19 +39,6 @@ TEST(WindowCommands, UntilIdleNamesTheWindowOfTheMapsStartThatWaitsForThePlayer)
     EXPECT_EQ(driver.Execute("until idle")["error"].AsString(),
               "still busy after 120 seconds: the map's start, at its step HierarchyPopUpsOpen, which waits for the "
               "player to answer DAILY_BONUS_EVENT");
-}
-
-// A new player's map shows its first animations and pauses before the welcome: the wait lasts until the welcome
-// stands, so that the next step meets it, and its button leads into the first level.
-TEST(WindowCommands, UntilIdleOnANewPlayersFirstStartWaitsForTheWelcome) {
-    Driver driver;
-    const StartedGame game(driver, {.rest = Opening::Rest::None});
-    driver.Do("until idle");
-    const auto& windows = game.Require<ui::IWindowsManager>();
-    EXPECT_EQ(windows.CurrentPopupId(), ui::WindowId::WELCOME_MESSAGE);
-    EXPECT_FALSE(windows.IsAnimationPlay());
-    driver.Do("tap Continue");
-    driver.Do("until state Game");
 }
 
 TEST(WindowCommands, LanguageSwitchesAsTheSettingsDoAndRefusesAnUnknownOne) {

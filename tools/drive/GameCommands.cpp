@@ -192,23 +192,6 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
             return flow->State() != game::MainFlowStates::Idle && flow->State() != game::MainFlowStates::FirstStart;
         },
         [game] { return DescribeMapStart(game); });
-    // A new player's map rests in its first visit, but only once the welcome that leads into the first level is up:
-    // until then its first animations and a pause run, in which the map looks at rest and is not. Should the welcome
-    // never come (the map drawn again under it takes it away), the wait gives up on it after a while.
-    constexpr double WelcomePatience = 10;
-    driver.AddBusyCheck(
-        "the welcome of a first visit",
-        [game] {
-            const auto* flow = Find<game::IMainStateFlowManager>(game);
-            const auto* states = Find<game::IGameStateManager>(game);
-            const auto* windows = Find<ui::IWindowsManager>(game);
-            if (!flow || !states || !windows || !states->IsCurrent(GameState::Main)) return false;
-            if (flow->State() != game::MainFlowStates::FirstStart) return false;
-            return std::ranges::none_of(windows->WindowIdList(), [](const ui::WindowIdData& window) {
-                return window.Id == ui::WindowId::WELCOME_MESSAGE;
-            });
-        },
-        WelcomePatience);
     driver.Add("language", [&driver, game](Arguments& arguments) {
         const std::string name = arguments.Rest("NAME");
         const std::optional<SystemLanguage> language = ParseEnum<SystemLanguage>(name);
