@@ -77,6 +77,19 @@ protected:
         for (int frame = 0; frame < frames; ++frame) run.Step();
     }
 
+    /// The canvas of the overlay's own windows, loaded and open as it is while the overlay shows; null if it did
+    /// not load.
+    Handle<CanvasWindow> OpenCanvas(WindowManager& windows) {
+        Handle<CanvasWindow> canvas;
+        windows.LoadCanvas()->Done(std::function<void(const Handle<CanvasWindow>&)>(
+            [&canvas](const Handle<CanvasWindow>& loaded) { canvas = loaded; }));
+        Settle();
+        if (!canvas) return canvas;
+        canvas->Open();
+        Settle();
+        return canvas;
+    }
+
     /// The open view of that kind, or null.
     template <class View>
     View* Shown() const {
@@ -797,13 +810,8 @@ TEST_F(Overlay, AServiceLetGoWhileTheNoConnectionWindowWaitsFreesTheRequestAndIt
 TEST_F(Overlay, ANoConnectionOfferedUnderTheHiddenOverlayGivesUpInsteadOfStandingUnseen) {
     WindowManager windows(std::make_unique<ResourceLoader>(std::make_unique<ResourceMapperPortrait>()),
                           LoginScreenSplitPortraitPredicate);
-    Handle<CanvasWindow> canvas;
-    windows.LoadCanvas()->Done(
-        std::function<void(const Handle<CanvasWindow>&)>([&canvas](const Handle<CanvasWindow>& c) { canvas = c; }));
-    Settle();
+    const Handle<CanvasWindow> canvas = OpenCanvas(windows);
     ASSERT_TRUE(canvas);
-    canvas->Open();
-    Settle();
     int gaveUp = 0;
     OfferRetry(windows, true, [] {}, [&gaveUp] { ++gaveUp; });
     Settle();
@@ -877,13 +885,8 @@ TEST_F(Overlay, TheBackKeyOverTheNoConnectionWindowOfTheOpeningEndsTheOverlayAsI
 TEST_F(Overlay, TheBackKeyLeavesANoConnectionWindowThatOffersOnlyRetry) {
     WindowManager windows(std::make_unique<ResourceLoader>(std::make_unique<ResourceMapperPortrait>()),
                           LoginScreenSplitPortraitPredicate);
-    Handle<CanvasWindow> canvas;
-    windows.LoadCanvas()->Done(
-        std::function<void(const Handle<CanvasWindow>&)>([&canvas](const Handle<CanvasWindow>& c) { canvas = c; }));
-    Settle();
+    const Handle<CanvasWindow> canvas = OpenCanvas(windows);
     ASSERT_TRUE(canvas);
-    canvas->Open();
-    Settle();
     int retried = 0;
     int gaveUp = 0;
     OfferRetry(windows, false, [&retried] { ++retried; }, [&gaveUp] { ++gaveUp; });
