@@ -249,6 +249,37 @@ TEST_F(ClanServers, TheFirstTeamsHoldPlayersWhoseStarsAndLevelsCouldBeWon) {
     }
 }
 
+TEST_F(ClanServers, OfferANewcomerTeamsOfTheirLanguageFirstAndOthersWhereTheyAreFew) {
+    Register("me");
+    // The list a team window asks for a player in no team: open teams that have room and that a level-1 player may
+    // join, in the order of the server.
+    auto offered = [&](int language) {
+        return Ask("v1/cns/clan/get", "me",
+                   Value::Of({{"lt", language},
+                              {"ct", 1},
+                              {"rl", 1},
+                              {"crt", 1},
+                              {"sfl", false},
+                              {"_pg", Value::Of({{"s", 20}, {"n", 1}})}}))["r"];
+    };
+    for (int language = 1; language <= 7; ++language) {
+        const Value list = offered(language);
+        ASSERT_GE(list.Items().size(), 2U) << "language " << language;
+        EXPECT_EQ(list.Items()[0]["lt"].AsInt(), language);
+        EXPECT_EQ(list.Items()[1]["lt"].AsInt(), language);
+        bool ownLanguage = true;
+        for (const Value& clan : list.Items()) {
+            EXPECT_EQ(clan["ct"].AsInt(), 1) << clan.ToJson();
+            EXPECT_LE(clan["rl"].AsInt(), 1) << clan.ToJson();
+            EXPECT_LT(clan["sz"].AsInt(), 50) << clan.ToJson();
+            if (clan["lt"].AsInt() != language) ownLanguage = false;
+            EXPECT_TRUE(ownLanguage || clan["lt"].AsInt() != language) << "the language's teams come first";
+        }
+    }
+    // A language without teams of its own gets the others, and the first page is still full.
+    EXPECT_EQ(offered(9).Items().size(), 20U);
+}
+
 TEST_F(ClanServers, FailOnDemandWithoutCarryingOutTheRequest) {
     Register("ana");
     Register("ben");

@@ -171,13 +171,15 @@ void AddClanListEndpoints(Routes& routes, ClanStore& store) {
         const int64_t number = std::max<int64_t>(page.IsObject() ? Int(page, "n") : 1, 1);
         const std::string key = Text(request, "cn");
         const Value& showFull = request["sfl"];
+        // The language puts the teams of that language first rather than leaving out the others, so that a
+        // player whose language has few teams that fit still finds a list to join.
         const auto rows = db.Run(
             "SELECT c.cid FROM cns_clans c LEFT JOIN cns_players p ON p.cid = c.cid "
-            "WHERE instr(lower(c.name), lower(?)) > 0 AND (? = 0 OR c.ct = ?) AND (? = 0 OR c.lt = ?) "
+            "WHERE instr(lower(c.name), lower(?)) > 0 AND (? = 0 OR c.ct = ?) "
             "AND (? = 0 OR c.rl <= ?) GROUP BY c.cid HAVING (? OR COUNT(p.pid) < ?) "
-            "ORDER BY CASE WHEN ? = 2 THEN -COALESCE(SUM(p.stars), 0) ELSE 0 END, c.cid LIMIT ? OFFSET ?",
-            {key, Int(request, "ct"), Int(request, "ct"), Int(request, "lt"), Int(request, "lt"), Int(request, "rl"),
-             Int(request, "rl"), !showFull.IsBool() || showFull.AsBool() ? 1 : 0, MaxClanSize, Int(request, "crt"),
+            "ORDER BY c.lt != ?, CASE WHEN ? = 2 THEN -COALESCE(SUM(p.stars), 0) ELSE 0 END, c.cid LIMIT ? OFFSET ?",
+            {key, Int(request, "ct"), Int(request, "ct"), Int(request, "rl"), Int(request, "rl"),
+             !showFull.IsBool() || showFull.AsBool() ? 1 : 0, MaxClanSize, Int(request, "lt"), Int(request, "crt"),
              size, (number - 1) * size});
         Value::Array clans;
         for (const auto& row : rows) clans.push_back(store.Clan(row[0].AsInt64()));

@@ -18,15 +18,39 @@ struct SeedClan {
     int members;
 };
 
+// A team's language as the game sends it: the languages of its own teams, and 1 for every other.
+enum SeedLanguage : int { English = 1, Russian = 2, French = 3, Spanish = 4, Italian = 5, Japanese = 6, German = 7 };
+
 // Teams that a new player finds on the map: open and closed ones, one for experienced travellers and one that is
-// full.
+// full. Each team language has open teams that a newcomer can join at once; the players whose language has no
+// teams of its own (Chinese and Korean) find theirs among the English ones.
 constexpr SeedClan SeedClans[] = {
-    {"Nomads", "Everyone is welcome. We help with lives every day.", 1, 1, 0, 0, 12},
-    {"Lanterns", "A closed circle of night owls. Ask, and the leader answers.", 2, 1, 3, 0, 8},
-    {"CompassClub", "For travellers past level 40.", 1, 1, 5, 40, 20},
-    {"HarbourLights", "We are full, but say hello in a while.", 1, 1, 7, 0, 50},
-    {"Globetrotters", "Stars, postcards and good company.", 1, 3, 2, 5, 30},
-    {"Wanderlust", "Closed team for daily players.", 2, 4, 8, 10, 15},
+    {"Nomads", "Everyone is welcome. We help with lives every day.", 1, English, 0, 0, 12},
+    {"Lanterns", "A closed circle of night owls. Ask, and the leader answers.", 2, English, 3, 0, 8},
+    {"CompassClub", "For travellers past level 40.", 1, English, 5, 40, 20},
+    {"HarbourLights", "We are full, but say hello in a while.", 1, English, 7, 0, 50},
+    {"Globetrotters", "Stars, postcards and good company.", 1, French, 2, 5, 30},
+    {"Wanderlust", "Closed team for daily players.", 2, Spanish, 8, 10, 15},
+    {"Sunday Sailors", "Relaxed players, one level at a time. Lives for everyone who asks.", 1, English, 1, 0, 9},
+    {"Странники", "Играем каждый день и всегда делимся жизнями. Новичкам рады!", 1, Russian, 4, 0, 14},
+    {"Попутчики", "Дружная команда путешественников. Вступай, вместе веселее.", 1, Russian, 6, 0, 7},
+    {"Белые ночи", "Для тех, кто играет допоздна. Вступление по заявке.", 2, Russian, 3, 0, 11},
+    {"Les Baroudeurs", "Tout le monde est le bienvenu. On s'envoie des vies chaque jour.", 1, French, 0, 0, 13},
+    {"Cap au Sud", "Une équipe détendue pour avancer ensemble, ville après ville.", 1, French, 5, 0, 6},
+    {"Trotamundos", "¡Bienvenidos todos! Compartimos vidas cada día.", 1, Spanish, 1, 0, 12},
+    {"Rumbo al Sur", "Equipo tranquilo para viajar juntos de ciudad en ciudad.", 1, Spanish, 7, 0, 5},
+    {"Viandanti", "Tutti sono i benvenuti. Ci scambiamo vite ogni giorno.", 1, Italian, 2, 0, 10},
+    {"Dolce Vita", "Squadra rilassata: un livello alla volta, senza fretta.", 1, Italian, 8, 0, 6},
+    {"旅の仲間", "初心者歓迎！毎日ライフを送り合いましょう。", 1, Japanese, 4, 0, 11},
+    {"さくら組", "のんびり楽しく旅するチームです。気軽に参加してね。", 1, Japanese, 6, 0, 6},
+    {"Fernweh", "Alle sind willkommen. Wir schenken uns jeden Tag Leben.", 1, German, 0, 0, 12},
+    {"Weltenbummler", "Entspannt spielen, Stadt für Stadt. Neue Mitglieder gern gesehen.", 1, German, 3, 0, 7},
+    {"여행자들", "누구나 환영해요! 매일 생명을 나눠요.", 1, English, 5, 0, 9},
+    {"별빛 원정대", "천천히 함께 여행하는 팀입니다. 편하게 들어오세요.", 1, English, 2, 0, 5},
+    {"环游世界", "欢迎所有玩家加入！每天互送生命。", 1, English, 7, 0, 10},
+    {"星光旅团", "轻松休闲的队伍，一起一关一关地前进。", 1, English, 1, 0, 5},
+    {"環遊天下", "歡迎所有玩家加入！每天互送生命。", 1, English, 6, 0, 8},
+    {"追風旅人", "輕鬆休閒的隊伍，一起一關一關地前進。", 1, English, 8, 0, 4},
 };
 
 constexpr const char* FirstNames[] = {"Ada",  "Bruno", "Chloe", "Dario", "Elif",  "Femi",  "Greta", "Hugo",

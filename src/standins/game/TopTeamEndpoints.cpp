@@ -80,9 +80,12 @@ std::vector<ClanDTO> GroupOf(Database& database, int64_t event, const Clan& own)
         group.push_back({std::to_string(id), row[1].AsString(), static_cast<int>(row[2].AsInt64()), own.league, 0,
                          StarsOf(database, event, id), id == own.id, 0});
     }
-    if (std::ranges::none_of(group, &ClanDTO::IsOwn))
+    if (std::ranges::none_of(group, &ClanDTO::IsOwn)) {
+        // A league with more teams than a group holds gives up its last one to the team that asks.
+        if (static_cast<int>(group.size()) == GroupSize) group.pop_back();
         group.push_back(
             {std::to_string(own.id), own.name, own.icon, own.league, 0, StarsOf(database, event, own.id), true, 0});
+    }
     for (int index = 0; static_cast<int>(group.size()) < GroupSize; ++index) {
         const uint64_t seed = GeneratedPlayers::Mix(static_cast<uint64_t>(event) * 8 + own.league, index);
         const int pace = most ? GeneratedPlayers::Below(seed, *most + 1) : 20 + GeneratedPlayers::Below(seed, 120);
