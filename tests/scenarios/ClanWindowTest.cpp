@@ -985,7 +985,7 @@ TEST(ClanWindow, TheCreatePageOpensOnTheBadgesAndTheBadgeChosenShowsOnThePage) {
     EXPECT_EQ(page->ClanModel()->Icon, 4);
 }
 
-TEST(ClanWindow, TheNamePageEmptiesItsFieldOnClearAndCloseReturnsToTheTabs) {
+TEST(ClanWindow, TheNamePageEmptiesItsFieldOnClearAndTheWindowsCloseLeavesWithoutAName) {
     TeamWindow window;
     Driver& driver = window.driver;
     clans::ClanWindowBridge::Get().ShowChoosePlayerName();
@@ -1000,10 +1000,10 @@ TEST(ClanWindow, TheNamePageEmptiesItsFieldOnClearAndCloseReturnsToTheTabs) {
     driver.Do("wait 0.2");
     EXPECT_EQ(input.GetText(), "");
     EXPECT_TRUE(Shows<clans::UIClanPageChoosePlayerName>()) << "the page stays for another name";
-    driver.Do("tap ChoosePlayerNamePage/Card/Close");
-    driver.Do("wait 0.5");
-    EXPECT_FALSE(Shows<clans::UIClanPageChoosePlayerName>());
-    EXPECT_FALSE(Popup().IsActiveBigPanel()) << "back to the tabs";
+    EXPECT_EQ(Popup().Object().Resolve("ChoosePlayerNamePage/Card/Close"), nullptr) << "the window's close is the one";
+    driver.Do("tap ClanSystemWindow/Frame/Close");
+    driver.Do("wait 1");
+    EXPECT_THAT(OpenWindows(driver), testing::Not(Contains("CLANS")));
     EXPECT_THAT(SentRequests(), ::testing::Not(Contains(HasSubstr("player/edit")))) << "no name was sent";
 }
 
