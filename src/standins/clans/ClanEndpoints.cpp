@@ -392,7 +392,7 @@ void AddLifeEndpoints(Routes& routes, ClanStore& store) {
         if (player.cid == 0) throw ClanRefusal(NotInClan, "Not in a team");
         Value::Array asks;
         for (const auto& row : db.Run("SELECT id, pid, tm FROM cns_asklife WHERE cid = ? AND tm > ? ORDER BY id",
-                                      {player.cid, ClanStore::NowMs() - 24 * 3600 * 1000})) {
+                                      {player.cid, ClanStore::NowMs() - int64_t{24} * 3600 * 1000})) {
             Value::Array helpers;
             for (const auto& vote : db.Run("SELECT donor FROM cns_votes WHERE alid = ? ORDER BY rowid", {row[0]})) {
                 helpers.push_back(vote[0]);

@@ -118,7 +118,8 @@ void Seed(Database& db) {
             db.Run("INSERT INTO chat_messages (cid, pid, m, t) VALUES (?, ?, ?, ?)",
                    {nomads, nomadIds[line.member], line.text, now - line.minutesAgo * 60'000});
         }
-        db.Run("INSERT INTO cns_asklife (pid, cid, tm) VALUES (?, ?, ?)", {nomadIds[1], nomads, now - 5 * 60'000});
+        db.Run("INSERT INTO cns_asklife (pid, cid, tm) VALUES (?, ?, ?)",
+               {nomadIds[1], nomads, now - int64_t{5} * 60'000});
     }
     for (const SeedFriend& one : SeedFriends) {
         const auto clan = static_cast<std::size_t>(one.clan);
@@ -259,7 +260,7 @@ float ClanStore::ChatLoad() const {
 
 int64_t ClanStore::AskLifeWaitMs() const {
     const Value wait = state.database.One("SELECT value FROM cns_tuning WHERE key = 'askLifeWaitMs'");
-    return wait.IsNull() ? 30 * 60 * 1000 : wait.AsInt64();
+    return wait.IsNull() ? int64_t{30} * 60 * 1000 : wait.AsInt64();
 }
 
 std::string Success(Value reply) {
