@@ -151,6 +151,17 @@ protected:
         return service;
     }
 
+    /// A player signed in by mail who left the overlay, opening it again with the network down.
+    std::shared_ptr<CorvellaIdService> OpenOfflineSignedIn(const std::string& address) {
+        auto service = SignInByMail(address);
+        Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
+        Settle();
+        Http::SetReachable(false);
+        service->Show(listener);
+        Settle();
+        return service;
+    }
+
     TestRun run;
     std::shared_ptr<OverlayListener> listener = std::make_shared<OverlayListener>();
     std::vector<std::string> _seenMail;
@@ -791,13 +802,7 @@ TEST_F(Overlay, AFastFacebookSignInAttachesTheIdentityByEmailAndTheNextShowingHa
 }
 
 TEST_F(Overlay, AServiceLetGoWhileTheNoConnectionWindowWaitsFreesTheRequestAndItsWindows) {
-    auto service = SignInByMail("leaving@example.com");
-    Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
-    Settle();
-
-    Http::SetReachable(false);
-    service->Show(listener);
-    Settle();
+    auto service = OpenOfflineSignedIn("leaving@example.com");
     ASSERT_TRUE(Shown<NoConnectionWindow>());
     // The game quits with the window unanswered: nothing may stay behind holding itself.
     const std::weak_ptr<CorvellaIdService> weakService = service;
@@ -858,13 +863,7 @@ TEST_F(Overlay, TheBackKeyTakesTheNoConnectionWindowAsItsCloseAndLeavesTheScreen
 }
 
 TEST_F(Overlay, TheBackKeyOverTheNoConnectionWindowOfTheOpeningEndsTheOverlayAsItsCloseDoes) {
-    const auto service = SignInByMail("opening@example.com");
-    Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
-    Settle();
-
-    Http::SetReachable(false);
-    service->Show(listener);
-    Settle();
+    const auto service = OpenOfflineSignedIn("opening@example.com");
     ASSERT_TRUE(Shown<NoConnectionWindow>());
     PressBack();
     EXPECT_EQ(listener->error, "No connection error");
@@ -903,13 +902,7 @@ TEST_F(Overlay, TheBackKeyLeavesANoConnectionWindowThatOffersOnlyRetry) {
 }
 
 TEST_F(Overlay, OpeningOfflineOffersRetryAndClosingReportsNoConnection) {
-    const auto service = SignInByMail("offline@example.com");
-    Shown<HeaderWindow>()->QuitButtonClickEvent().Invoke();
-    Settle();
-
-    Http::SetReachable(false);
-    service->Show(listener);
-    Settle();
+    const auto service = OpenOfflineSignedIn("offline@example.com");
     RetryOfflineThenClose();
 }
 
