@@ -28,7 +28,8 @@ struct MainCheats : testing::Test {
     }
     std::string Currency() { return drive::TextOf(driver, "Currency/Name").value_or("none"); }
 
-    drive::Driver driver{{.settings = {"devtools.panels=true", "email.support=qa@halvane.test"}}};
+    drive::Driver driver{
+        {.settings = {"devtools.panels=true", "email.support=help@halvane.test", "email.developer=qa@halvane.test"}}};
     drive::StartedGame game{driver, {.reach = 11}};
     economy::IInventoryManager& inventory = game.Require<economy::IInventoryManager>();
 };
@@ -77,7 +78,7 @@ TEST_F(MainCheats, TheTimeSwitchTurnsOverAndSaysWhichWayItStandsBesideTheServers
     EXPECT_EQ(drive::TextOf(driver, "Panel/ServerName"), "Game server: " + persistence::ServerConstants::HostName());
 }
 
-TEST_F(MainCheats, TheBuildInformationGoesToTheSupportAddressWithItsSpacesEscaped) {
+TEST_F(MainCheats, TheBuildInformationGoesToTheDevelopersAddressWithItsSpacesEscaped) {
     CallLog::Start();
     driver.Do("calls");
     Step(driver, "tap BuildInfo");

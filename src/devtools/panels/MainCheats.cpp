@@ -383,7 +383,7 @@ std::string MainCheatsMediator::BuildInfoBody() const {
 void MainCheatsMediator::OnBuildInfo() {
     std::string body = EscapeFormValue(BuildInfoBody());
     for (std::size_t at; (at = body.find('+')) != std::string::npos;) body.replace(at, 1, "%20");
-    Device::OpenUrl("mailto:" + persistence::ProjectSettingsConstants::SUPPORT_EMAIL() +
+    Device::OpenUrl("mailto:" + persistence::ProjectSettingsConstants::DEVELOPER_EMAIL() +
                     "?subject=" + EscapeFormValue(AppInfo::ProductName) + "&body=" + body);
 }
 
