@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/scene/RectTransform.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/scene/Template.hpp"
 #include "rewards/chests/StarChestManager.hpp"
+#include "rewards/chests/StarChestPanel.hpp"
+#include "rewards/chests/StarChestWindow.hpp"
 #include "tests/rewards/RewardFakes.hpp"
+#include "tests/shell/ShellFixture.hpp"
 
 namespace hv::rewards {
 namespace {
@@ -72,6 +80,47 @@ TEST(StarChestConfiguration, WithoutChestsTheChestNeverFills) {
         chest.EarlyInit();
         chest.SetTotalStars(30);
         EXPECT_FALSE(chest.ReadyToOpen()) << file;
+    }
+}
+
+struct StarChestLook : shell::ShellFixture {
+    StarChestLook() { Start(); }
+};
+
+// The chest's bars, on the map's HUD and in its window, fill as a pill with round ends from the left: no fill at all
+// when empty, a round dot at the first star rather than a squeezed sliver, and the whole bar when full.
+TEST_F(StarChestLook, TheBarsFillAsAPillThatIsNeverNarrowerThanItIsTall) {
+    const auto check = [](SceneObject& root, const std::function<void(float)>& fill) {
+        SceneObject* shown = root.FindDescendant("Fill");
+        ASSERT_NE(shown, nullptr);
+        const RectTransform& rect = shown->GetRectTransform();
+        const float bar = shown->Parent()->Parent()->GetRectTransform().Size().x;
+        fill(0);
+        EXPECT_FALSE(shown->ActiveSelf()) << "an empty bar";
+        fill(0.02f);
+        EXPECT_TRUE(shown->ActiveSelf());
+        EXPECT_GE(rect.Size().x, rect.Size().y) << "a first star";
+        EXPECT_LT(rect.Size().x, 1.2f * rect.Size().y);
+        const float sliver = rect.Size().x;
+        fill(0.5f);
+        EXPECT_GT(rect.Size().x, sliver);
+        EXPECT_LT(rect.Size().x, 0.7f * bar);
+        fill(1);
+        EXPECT_GT(rect.Size().x, 0.85f * bar) << "a full bar";
+    };
+    {
+        SCOPED_TRACE("the HUD");
+        SceneObject& panel = Template::Load("Windows/BaseHud/BaseHud - Elements/Button - ChestStar").Instantiate();
+        auto* view = panel.GetComponent<StarChestPanelView>();
+        ASSERT_NE(view, nullptr);
+        check(panel, [view](float value) { view->SetSliderValue(value); });
+    }
+    {
+        SCOPED_TRACE("the window");
+        SceneObject& window = Template::Load("Windows/StarChestWindow/StarChestWindow").Instantiate();
+        auto* view = window.GetComponent<StarChestWindowView>();
+        ASSERT_NE(view, nullptr);
+        check(window, [view](float value) { view->SetSliderValue(value); });
     }
 }
 

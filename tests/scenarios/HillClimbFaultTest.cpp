@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "contracts/events/IHillClimbManager.hpp"
+#include "contracts/persistence/wire/ProgressGroups.hpp"
 #include "platform/storage/Folders.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 // Each fault of the servers, met as the player enters the Hill Climb or as a lost climbing level is reported, leaves a
-// climb that plays on and a world map that keeps its progress and its lives.
+// climb that plays on and a world map that keeps its progress and its lives; a climb that the game cannot play is not
+// offered.
 namespace hv::drive {
 namespace {
 
@@ -71,6 +74,26 @@ constexpr const char* MomentNames[] = {"AtEntry", "AtTheReport"};
 std::string NameOf(const testing::TestParamInfo<Moment>& info) { return MomentNames[static_cast<int>(info.param)]; }
 
 INSTANTIATE_TEST_SUITE_P(Moments, HillClimbFault, testing::Values(Moment::Entry, Moment::Report), NameOf);
+
+// A climb that the server names for an episode of a later version, whose level files this game does not ship, is not
+// offered: it would start the world map's level in their place.
+TEST(HillClimbEpisodes, AClimbOfAnEpisodeWithoutLevelFilesIsNotOffered) {
+    const ScratchFolder profile;
+    Driver driver(DriverOptions{.profile = profile.Path()});
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 35});
+    auto& climb = game.Require<events::IHillClimbManager>();
+    ASSERT_TRUE(climb.IsIconAvailable()) << "the servers' own climb is offered";
+    climb.ResetEvent();
+    climb.OnEventActivityReceived(
+        {{.HcExpTime = 3 * 24 * 3600, .EventId = "hc-china-90", .Episode = 3, .StartLevel = 30}});
+    Step(driver, "until idle");
+    EXPECT_FALSE(climb.IsEventActive());
+    EXPECT_FALSE(climb.IsIconAvailable());
+    EXPECT_FALSE(driver.Execute("tap IconInner - HillClimb")["ok"].AsBool()) << "no icon leads into it";
+    EXPECT_TRUE(driver.Do("state")["climb"].IsNull());
+    Step(driver, "tap Play/Button - Play/Button");
+    EXPECT_TRUE(driver.Execute("until window LEVEL_START")["ok"].AsBool()) << "the world map plays on";
+}
 
 }  // namespace
 }  // namespace hv::drive

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/events/IEventManager.hpp"
@@ -14,6 +15,7 @@
 #include "contracts/game/IMapFlowTasks.hpp"
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/requests/HillClimbRequestTasks.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
@@ -45,6 +47,14 @@ HillClimbEventProgressDTO Saved(const persistence::HillClimbProgressDTO& p) {
 
 persistence::HillClimbProgressDTO Loaded(const HillClimbEventProgressDTO& p) {
     return {p.LivesCount, p.Level, p.Episode, p.IsRewarded, p.EventId};
+}
+
+/// The server may name an episode of a later version of the game, whose level files this one does not ship.
+void WarnOfMissingLevels(const std::string& eventId, int episode) {
+    DebugLogger::LogWarning(
+        fmt::format("The Hill Climb {} is of episode {}, whose levels this game does not have; it is not offered",
+                    eventId, episode),
+        LogTags::Events);
 }
 
 rewards::ChestType ChestOf(HillClimbSkin skin) {
@@ -119,6 +129,7 @@ void HillClimbManager::Init() {
     // An event that ended at the top with its reward still open forfeits it.
     if (_isNeedToReset || (!IsEventActive() && CanTakeReward())) Reset();
     _isNeedToReset = false;
+    if (IsEventActive() && !HasLevelsOf(_episode)) DropUnplayableEvent();
     _gameStateManager->CHANGE_STATE.Add(this, &HillClimbManager::PrepareGameState);
     if (_playerManager) _playerManager->OnLevelUpEvent.Add(this, &HillClimbManager::OnPlayerLevelUpCallback);
     _availabilityPlayerLevel = std::numeric_limits<int>::max();
@@ -127,6 +138,24 @@ void HillClimbManager::Init() {
 }
 
 int HillClimbManager::LevelIndex() const { return _level + LevelsCount() * (_episode - 1); }
+
+bool HillClimbManager::HasLevelsOf(int episode) const {
+    if (!_config || episode < 1) return false;
+    const int64_t first = int64_t{LevelsCount()} * (episode - 1);
+    if (first + LevelsCount() > std::numeric_limits<int>::max()) return false;
+    for (int64_t index = first; index < first + LevelsCount(); ++index) {
+        const std::string file =
+            fmt::format("{}/level_{}", persistence::LocalPathConstants::HILL_CLIMB_CONFIG_FOLDER, index);
+        if (_localDataManager->LoadData(file).empty()) return false;
+    }
+    return true;
+}
+
+void HillClimbManager::DropUnplayableEvent() {
+    WarnOfMissingLevels(_eventId, _episode);
+    Reset();
+    _livesManager->Reset();
+}
 
 bool HillClimbManager::CanTakeReward() const { return _config && !_isRewardReceived && _level >= LevelsCount(); }
 
@@ -172,7 +201,10 @@ void HillClimbManager::OnEventActivityReceived(const std::vector<persistence::Hi
     if (activities.empty()) return ResetEvent();
     const persistence::HillClimbActivityDTO& activity = activities.back();
     _availabilityPlayerLevel = activity.StartLevel;
-    if (_config && PlayerLevel() >= _availabilityPlayerLevel && activity.HcExpTime != 0) {
+    const bool isOpen = _config && PlayerLevel() >= _availabilityPlayerLevel && activity.HcExpTime != 0;
+    const bool isPlayable = isOpen && HasLevelsOf(activity.Episode);
+    if (isOpen && !isPlayable) WarnOfMissingLevels(activity.EventId, activity.Episode);
+    if (isPlayable) {
         // A late answer to a repeated request names the running event again: its climb stays as it is.
         const bool isSameEvent = !_eventId.empty() && activity.EventId == _eventId;
         _isEventIntroduced = isSameEvent && _isEventIntroduced;
@@ -207,6 +239,8 @@ void HillClimbManager::RestoreEventProgress() {
         _level = 0;
         _livesManager->Reset();
     }
+    // A climb whose steps the game cannot play is not offered, whichever record named its episode.
+    if (IsEventActive() && !HasLevelsOf(_episode)) return DropUnplayableEvent();
     ScheduleRequestActivity();
 }
 

@@ -136,7 +136,11 @@ public:
 
     const std::vector<persistence::HillClimbProgressDTO>& EventsProgress() const { return _eventsProgress; }
 
+    /// Whether every step of the episode has its level file; a climb of any other episode is not offered.
+    bool HasLevelsOf(int episode) const;
+
 private:
+    void DropUnplayableEvent();
     void ScheduleRequestActivity();
     void RestoreEventProgress();
     void OnPlayerLevelUpCallback();

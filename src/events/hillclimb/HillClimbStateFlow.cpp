@@ -63,7 +63,8 @@ void HillClimbStateFlowManager::Run(HillClimbFlowStates state) {
         case SetWindowsQueue:
             if (_hillClimbManager->CanTakeReward()) {
                 _hillClimbManager->ReportWin();
-            } else if (!_hillClimbManager->IsRewardReceived() && !ComesFromMain()) {
+            } else if (!_hillClimbManager->IsRewardReceived() && !ComesFromMain() && _zirur2Bridge->IsLevelLoaded()) {
+                // A step whose level file cannot be read is not offered; the map stays, and its back key leaves it.
                 _windowsManager->Open(ui::WindowId::HILL_CLIMB_LEVEL_START);
             }
             return SetState(Idle);

@@ -89,7 +89,7 @@ void StarChestPanelView::Close() {
 }
 
 void StarChestPanelView::SetSliderText(std::string text) { SetText(_progressSliderText, std::move(text)); }
-void StarChestPanelView::SetSliderValue(float value) { _progressSlider->SetValueWithoutNotify(value); }
+void StarChestPanelView::SetSliderValue(float value) { SetPillProgress(*_progressSlider, value); }
 void StarChestPanelView::ShowShineEffect(bool isShown) { rewards::SetActive(_shineEffect, isShown); }
 void StarChestPanelView::ShowProgress(bool isShown) { rewards::SetActive(_progress, isShown); }
 

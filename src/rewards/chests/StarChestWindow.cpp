@@ -26,7 +26,7 @@ void StarChestWindowView::Describe(Fields<StarChestWindowView>& f) {
 void StarChestWindowView::SetDescriptionText(std::string text) { SetText(_description, std::move(text)); }
 void StarChestWindowView::SetContinueButtonText(std::string text) { SetButtonLabel(_continueButton, std::move(text)); }
 void StarChestWindowView::SetSliderText(std::string text) { SetText(_sliderText, std::move(text)); }
-void StarChestWindowView::SetSliderValue(float value) { _slider->SetValueWithoutNotify(value); }
+void StarChestWindowView::SetSliderValue(float value) { SetPillProgress(*_slider, value); }
 
 void StarChestWindowView::SetContinueButtonInteractable(bool isInteractable) {
     _continueButton->SetInteractable(isInteractable);

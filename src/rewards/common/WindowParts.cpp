@@ -6,6 +6,8 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/time/TimeHelper.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/widgets/controls/Slider.hpp"
 #include "ui/windows/WindowTable.hpp"
 
 namespace hv::rewards {
@@ -36,6 +38,11 @@ std::string RewardCountText(const persistence::RewardItem& item) {
                          item.Id == InfinityColorBombBooster;
     if (isTimed) return TimeHelper::Format(item.Quantity, false, true, false, false);
     return "x" + std::to_string(item.Quantity);
+}
+
+void SetPillProgress(Slider& bar, float value) {
+    bar.SetValueWithoutNotify(value);
+    if (SceneObject* fill = bar.Object().FindDescendant("Fill")) fill->SetActive(bar.NormalizedValue() > 0);
 }
 
 }  // namespace hv::rewards

@@ -8,7 +8,8 @@
 
 namespace hv {
 class IInjector;
-}
+class Slider;
+}  // namespace hv
 namespace hv::level {
 class IZirur2Bridge;
 }
@@ -30,6 +31,10 @@ void OpenMaxLevelStart(level::IZirur2Bridge& bridge, ui::IWindowsManager& window
 /// Sends what the inventory holds and the HUD does not show yet flying there, then calls back; without the window
 /// that does so, the HUD shows the new counts at once.
 void FlyRewardsToHud(IInjector& injector, std::vector<persistence::RewardItem> rewards, Callback done);
+
+/// Fills a bar whose fill is a pill with round ends, never narrower than it is tall: an empty bar shows no fill at all,
+/// where the pill's least width would read as a first step.
+void SetPillProgress(Slider& bar, float value);
 
 /// "x5", or a duration with unit letters for what is unlimited for a time.
 std::string RewardCountText(const persistence::RewardItem& item);

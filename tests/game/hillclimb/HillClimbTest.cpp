@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "contracts/game/GameState.hpp"
 #include "contracts/level/LevelResult.hpp"
 #include "contracts/persistence/requests/HillClimbRequestTasks.hpp"
@@ -103,6 +106,8 @@ struct HillClimb : testing::Test {
         data.config.maxUnlimLivesDurationDays = 7;
         data.files[HillClimbManager::ConfigPath] =
             R"({"levelsCount": 10, "reward": [{"Id": 11, "Quantity": 500}, {"Id": 5, "Quantity": 2}]})";
+        // The game ships the levels of two episodes.
+        for (int index = 0; index < 20; ++index) data.files["HillClimb/level_" + std::to_string(index)] = "{}";
         injector.Map<IInjector>().ToValue(injector);
         injector.Map<persistence::ILocalDataManager>().ToValue(data);
         injector.Map<ITimer>().ToValue(timer);
@@ -227,9 +232,9 @@ TEST_F(HillClimb, TheLastActivityCountsAndAPlayerBelowItsLevelWaitsForTheLevelUp
     Start();
     manager.OnEventActivityReceived({{.HcExpTime = 100, .EventId = "a"},
                                      {.HcExpTime = 100, .EventId = "b"},
-                                     {.HcExpTime = 3600, .EventId = "hc_atlantis_3", .Episode = 3}});
-    EXPECT_EQ(manager.EventId(), "hc_atlantis_3");
-    EXPECT_EQ(manager.Episode(), 3);
+                                     {.HcExpTime = 3600, .EventId = "hc_atlantis_2", .Episode = 2}});
+    EXPECT_EQ(manager.EventId(), "hc_atlantis_2");
+    EXPECT_EQ(manager.Episode(), 2);
     EXPECT_EQ(manager.Skin(), HillClimbSkin::Atlantis);
     EXPECT_TRUE(manager.IsIconAvailable());
 
@@ -278,7 +283,7 @@ TEST_F(HillClimb, AnEventWithServerProgressResumesItAndANewOneStartsAtTheBottom)
     EXPECT_EQ(manager.Level(), 6);
     EXPECT_EQ(lives.LivesCount(), 2);
 
-    manager.OnEventActivityReceived({{.HcExpTime = 3600, .EventId = "hc_china_3", .Episode = 3}});
+    manager.OnEventActivityReceived({{.HcExpTime = 3600, .EventId = "hc_china_3", .Episode = 1}});
     EXPECT_EQ(manager.Level(), 0);
     EXPECT_EQ(lives.LivesCount(), 2) << "refilled only at the next start";
 }
@@ -321,6 +326,53 @@ TEST_F(HillClimb, TheSaveKeepsTheClimbAndAnEventEndedAtTheTopWithoutItsRewardIsD
     EXPECT_EQ(late.EventId(), "");
 }
 
+TEST_F(HillClimb, AClimbOfAnEpisodeWhoseLevelsTheGameLacksIsNotOffered) {
+    data.files.erase("HillClimb/level_17");  // the second episode lacks a step
+    Start();
+    const struct {
+        int episode;
+        bool offered;
+    } cases[] = {{1, true}, {2, false}, {3, false}, {0, false}, {-1, false}, {std::numeric_limits<int>::max(), false}};
+    for (const auto& [episode, offered] : cases) {
+        SCOPED_TRACE(episode);
+        manager.ResetEvent();
+        manager.OnEventActivityReceived({{.HcExpTime = 3600, .EventId = "hc_china_9", .Episode = episode}});
+        EXPECT_EQ(manager.IsEventActive(), offered);
+        EXPECT_EQ(manager.IsIconAvailable(), offered);
+        if (offered) EXPECT_EQ(manager.LevelIndex(), 0);
+    }
+    const size_t before = scheduler.started.size();
+    player.OnLevelUpEvent.Invoke();
+    EXPECT_EQ(Scheduler::Count<persistence::HillClimbGetActivityServerTask>(
+                  {scheduler.started.begin() + static_cast<long>(before), scheduler.started.end()}),
+              1)
+        << "a level-up asks again, as for an event that is not open";
+}
+
+TEST_F(HillClimb, AClimbThatCameToNameAnEpisodeWithoutLevelsIsDropped) {
+    Start("hc_china_1", 1);
+    // The server's record of the event names an episode that this game has no levels for.
+    manager.ApplyServerSaveDTO(
+        std::vector<HillClimbProgressDTO>{{.HcLivesCount = 3, .HcLevel = 4, .HcEpisode = 5, .EventId = "hc_china_1"}},
+        true);
+    EXPECT_FALSE(manager.IsEventActive());
+    EXPECT_EQ(manager.EventId(), "");
+
+    Start("hc_china_1", 1);
+    Enter();
+    Win(2);
+    states.SetCurrent(GameState::Main);
+    HillClimbSaveDTO saved = *manager.GetSaveDTO().As<HillClimbSaveDTO>();
+    saved.Episode = 4;
+    HillClimbManager next;
+    injector.Inject(next);
+    next.EarlyInit();
+    next.ApplySaveDTO(saved);
+    next.Init();
+    EXPECT_FALSE(next.IsEventActive()) << "a saved climb of such an episode is not resumed";
+    EXPECT_FALSE(next.IsIconAvailable());
+}
+
 TEST_F(HillClimb, WithoutAConfigurationNoEventRuns) {
     data.files.clear();
     Start();
@@ -338,7 +390,7 @@ TEST_F(HillClimb, RemainingHoursRoundUpOnlyBelowTheFirstHour) {
         double hours;
     } cases[] = {{7199, 1}, {30, 1}, {1, 1}, {3599, 1}, {3600, 1}, {7200, 2}, {14400, 4}, {0, 0}, {-20, 0}};
     for (const auto& [seconds, hours] : cases) {
-        manager.OnEventActivityReceived({{.HcExpTime = seconds, .EventId = "x"}});
+        manager.OnEventActivityReceived({{.HcExpTime = seconds, .EventId = "x", .Episode = 1}});
         if (seconds <= 0) {
             manager.ResetEvent();
         }
@@ -409,7 +461,7 @@ TEST_F(HillClimb, ThemedNamesAndTextsFallBackToTheDefaultTheme) {
     manager.ResetEvent();
     states.SetCurrent(GameState::Main);
     manager.ResetEvent();
-    manager.OnEventActivityReceived({{.HcExpTime = 3600, .EventId = "hc_china_2"}});
+    manager.OnEventActivityReceived({{.HcExpTime = 3600, .EventId = "hc_china_2", .Episode = 2}});
     EXPECT_EQ(skins.GetValidSkin("HILLCLIMB"), "HILLCLIMB");
 }
 
