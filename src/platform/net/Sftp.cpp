@@ -150,10 +150,10 @@ public:
             _result.outcome = SftpOutcome::Done;
             if (_kind == Kind::Download) _result.data = std::move(_received);
         } else {
-            _result.outcome = IsNotFound()   ? SftpOutcome::NotFound
-                              : IsExisting() ? SftpOutcome::Exists
-                                             : SftpOutcome::Failed;
-            _result.error = ErrorText();
+            _result.outcome = IsNotFound(*_code)   ? SftpOutcome::NotFound
+                              : IsExisting(*_code) ? SftpOutcome::Exists
+                                                   : SftpOutcome::Failed;
+            _result.error = ErrorText(*_code);
         }
         Release();
     }
@@ -204,23 +204,23 @@ private:
         _result = {SftpOutcome::Failed, std::move(reason), {}};
     }
 
-    bool IsNotFound() const {
-        if (*_code == CURLE_REMOTE_FILE_NOT_FOUND) return true;
-        return (_kind == Kind::Delete || _kind == Kind::Rename) && *_code == CURLE_QUOTE_ERROR &&
+    bool IsNotFound(CURLcode code) const {
+        if (code == CURLE_REMOTE_FILE_NOT_FOUND) return true;
+        return (_kind == Kind::Delete || _kind == Kind::Rename) && code == CURLE_QUOTE_ERROR &&
                std::string_view(_reason.data()).find("No such file") != std::string_view::npos;
     }
 
     /// The server answers a rename onto a taken name with its generic failure, and a missing source apart.
-    bool IsExisting() const {
-        return (_kind == Kind::Create || _kind == Kind::Rename) && *_code == CURLE_QUOTE_ERROR &&
+    bool IsExisting(CURLcode code) const {
+        return (_kind == Kind::Create || _kind == Kind::Rename) && code == CURLE_QUOTE_ERROR &&
                std::string_view(_reason.data()).find("Operation failed") != std::string_view::npos;
     }
 
-    std::string ErrorText() const {
+    std::string ErrorText(CURLcode code) const {
         if (_hostKey == CURLKHMATCH_MISSING) return "The server's key is not in the known-hosts file";
         if (_hostKey == CURLKHMATCH_MISMATCH) return "The server's key differs from the one in the known-hosts file";
-        const std::string reason = _reason[0] ? _reason.data() : curl_easy_strerror(*_code);
-        return fmt::format("{} (sftp {})", reason, static_cast<int>(*_code));
+        const std::string reason = _reason[0] ? _reason.data() : curl_easy_strerror(code);
+        return fmt::format("{} (sftp {})", reason, static_cast<int>(code));
     }
 
     void Release() {
@@ -290,7 +290,7 @@ public:
         if (isOtherServer && transfers.empty() && _multi) curl_multi_cleanup(std::exchange(_multi, nullptr));
         if (!_multi) _endpoint = transfer->Endpoint();
         if (!_multi) _multi = curl_multi_init();
-        transfer->Start(_multi, !SameEndpoint(*_endpoint, transfer->Endpoint()));
+        transfer->Start(_multi, _endpoint && !SameEndpoint(*_endpoint, transfer->Endpoint()));
         transfers.push_back(std::move(transfer));
         Work();
     }

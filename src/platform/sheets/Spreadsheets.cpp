@@ -84,7 +84,7 @@ bool RefreshDue() {
     return config && TokenRefresh::IsDue(config->gdr.nextRefreshTime);
 }
 
-void RefreshOnce(GoogleAuthrisationHelper::Done done) {
+void RefreshOnce(const GoogleAuthrisationHelper::Done& done) {
     const RavelstoneConfig* config = SpreadsheetManager::Config();
     if (!config) return done(false, "There is no Qorm_Config");
     if (!RefreshDue()) return done(true, "");
@@ -435,7 +435,7 @@ void QormSpreadSheet::CreateSheet(const Qorm_SpreadsheetResponce& answer, const 
 
 // The token
 
-void GoogleAuthrisationHelper::CheckForRefreshTokenAsync(Done done) {
+void GoogleAuthrisationHelper::CheckForRefreshTokenAsync(const Done& done) {
     Console::Info("Refreshing Token");
     RefreshOnce([done](bool success, const std::string& error) {
         if (success) return done(true, "");
@@ -461,23 +461,24 @@ Routine GoogleAuthrisationHelper::CheckForRefreshToken() {
 // The client
 
 RavelstoneConfig* SpreadsheetManager::Config() {
-    if (!state->config) {
-        const std::optional<std::string> text = Resources::Read(ResourceKind::Config, "Qorm_Config");
-        if (!text) return nullptr;
-        try {
-            state->config = FromJson<RavelstoneConfig>(*text);
-        } catch (const std::exception& error) {
-            Console::Warning("Qorm_Config cannot be read: {}", error.what());
-            return nullptr;
-        }
-        // The secrets are deployment settings; the configuration holds placeholders.
-        RavelstoneConfig& config = *state->config;
-        config.CLIENT_ID = Settings::Get("sheets.client-id", config.CLIENT_ID);
-        config.CLIENT_SECRET = Settings::Get("sheets.client-secret", config.CLIENT_SECRET);
-        config.gdr.refresh_token = Settings::Get("sheets.refresh-token", config.gdr.refresh_token);
-        config.gdr.nextRefreshTime = {};
+    std::optional<RavelstoneConfig>& held = state->config;
+    if (held) return &*held;
+    const std::optional<std::string> text = Resources::Read(ResourceKind::Config, "Qorm_Config");
+    if (!text) return nullptr;
+    RavelstoneConfig read;
+    try {
+        read = FromJson<RavelstoneConfig>(*text);
+    } catch (const std::exception& error) {
+        Console::Warning("Qorm_Config cannot be read: {}", error.what());
+        return nullptr;
     }
-    return &*state->config;
+    // The secrets are deployment settings; the configuration holds placeholders.
+    RavelstoneConfig& config = held.emplace(std::move(read));
+    config.CLIENT_ID = Settings::Get("sheets.client-id", config.CLIENT_ID);
+    config.CLIENT_SECRET = Settings::Get("sheets.client-secret", config.CLIENT_SECRET);
+    config.gdr.refresh_token = Settings::Get("sheets.refresh-token", config.gdr.refresh_token);
+    config.gdr.nextRefreshTime = {};
+    return &config;
 }
 
 void SpreadsheetManager::Reset() { state->config.reset(); }
@@ -492,7 +493,8 @@ std::string SpreadsheetManager::TokenUrl() {
     return Host(config ? config->AUTH_HOST : std::string()) + "/oauth2/v4/token";
 }
 
-void SpreadsheetManager::ReadAsync(const Qorm_Search& search, Progress progressChanged, ReadDone complete) {
+void SpreadsheetManager::ReadAsync(const Qorm_Search& search, const Progress& progressChanged,
+                                   const ReadDone& complete) {
     Console::Info("Qorm ReadAsync: sheetId: {} worksheetName: {}", search.sheetId, search.worksheetName);
     GoogleAuthrisationHelper::CheckForRefreshTokenAsync([search, progressChanged, complete](bool, const std::string&) {
         const std::string url =

@@ -21,7 +21,7 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
     void Add(Handler handler) { _handlers.push_back(std::move(handler)); }
-    void Raise(Args... args) const {
+    void Raise(const Args&... args) const {
         for (const Handler& handler : std::vector<Handler>(_handlers)) handler(args...);
     }
 
@@ -231,7 +231,7 @@ class GoogleAuthrisationHelper {
 public:
     using Done = std::function<void(bool success, const std::string& error)>;
     /// Refreshes when due, and once more after a failure; `done` is told the last outcome.
-    static void CheckForRefreshTokenAsync(Done done);
+    static void CheckForRefreshTokenAsync(const Done& done);
     /// The same as a routine, without the second try.
     static Routine CheckForRefreshToken();
 };
@@ -250,7 +250,7 @@ public:
     static void Reset();
 
     /// Reads the range and builds its table; `complete` runs once, after the table is complete or on failure.
-    static void ReadAsync(const Qorm_Search& search, Progress progressChanged, ReadDone complete);
+    static void ReadAsync(const Qorm_Search& search, const Progress& progressChanged, const ReadDone& complete);
     /// Reads the range on the runner and hands over the table as soon as its building has started; the caller waits
     /// for its `OnReadyEvent` unless `IsReady`. A failure is logged and handed over without a table.
     static void Read(const Qorm_Search& search, ReadDone callback);
