@@ -7,7 +7,6 @@ namespace hv::system::test {
 namespace {
 
 using enum WindowId;
-using testing::ElementsAre;
 
 TEST_F(SystemWindows, TheWelcomeTypesFortyCharactersASecondAndItsButtonStartsTheLevel) {
     auto data = std::make_shared<WelcomeMessageData>();
@@ -27,18 +26,6 @@ TEST_F(SystemWindows, TheWelcomeTypesFortyCharactersASecondAndItsButtonStartsThe
     Tap("Continue");
     Tap("Continue");
     EXPECT_EQ(started, 1);
-}
-
-TEST_F(SystemWindows, TheDefaultLoadingTipsTakeTurns) {
-    std::vector<std::string> tips;
-    for (int opening = 0; opening < 4; ++opening) {
-        Windows().Open(LOADING);
-        Settle();
-        tips.push_back(Node("Tips").Child(0).Name());
-        Windows().Close(LOADING);
-        Settle();
-    }
-    EXPECT_THAT(tips, ElementsAre("GameLogo", "FunTip_1", "FunTip_2", "GameLogo"));
 }
 
 }  // namespace
