@@ -3,7 +3,7 @@
 #include "platform/scene/RectTransform.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "system/loading/LoadingManager.hpp"
-#include "system/windows/MessageWindows.hpp"
+#include "system/windows/LoadingWindow.hpp"
 #include "tests/system/SystemWindowsFixture.hpp"
 #include "ui/scene/SceneComponents.hpp"
 

@@ -11,6 +11,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/graphics/Text.hpp"
 #include "shell/layers/UILayers.hpp"
 #include "shell/sprites/AsyncSpriteManager.hpp"
 #include "shell/sprites/ImageOverrideSpinnerManager.hpp"
@@ -288,5 +289,9 @@ struct SystemWindows : shell::ShellFixture {
     LocalData localData;
     shell::IApplication application;
 };
+
+inline std::string TextOf(const SystemWindows& fixture, std::string_view node) {
+    return fixture.Shown<Text>(node).GetText();
+}
 
 }  // namespace hv::system::test

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "system/windows/MessageWindows.hpp"
+#include "system/windows/DiscreteMessageWindows.hpp"
+#include "system/windows/LoadingDots.hpp"
 
 namespace hv::system {
 namespace {

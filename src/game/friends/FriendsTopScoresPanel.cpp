@@ -17,7 +17,7 @@
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/ImageOverride.hpp"
 #include "shell/sprites/PhotoSprite.hpp"
-#include "system/windows/PlayerWindows.hpp"
+#include "system/windows/FacebookButton.hpp"
 #include "ui/windows/WindowParts.hpp"
 
 namespace hv::game {

@@ -2,7 +2,7 @@
 
 #include "framework/injection/Injector.hpp"
 #include "shell/layers/UILayers.hpp"
-#include "system/windows/MessageWindows.hpp"
+#include "system/windows/LoadingWindow.hpp"
 #include "ui/scene/SceneComponents.hpp"
 
 namespace hv::system {
