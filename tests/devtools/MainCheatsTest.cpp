@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <string_view>
 
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
@@ -122,12 +123,23 @@ TEST_F(MainCheats, TheMapCheatsButtonFreesTheMapAndOpensItsWindowBehindTheLoadin
 
 /// A new player, whose first levels are still ahead.
 struct SkipTutorial : testing::Test {
+    /// Whether the node whose path ends so would take a tap now.
+    bool TakesTaps(std::string_view pathEnd) {
+        const Value nodes = driver.Do("nodes");
+        for (const Value& node : nodes["nodes"].Items())
+            if (drive::TextOf(node, "path").ends_with(pathEnd)) return node["tappable"].AsBool();
+        return false;
+    }
+
     drive::Driver driver{{.settings = {"devtools.panels=true"}}};
     drive::StartedGame game{driver, {.rest = drive::Opening::Rest::None}};
 };
 
 TEST_F(SkipTutorial, TheFirstTwoLevelsArePassedWithThreeStarsAndTheThirdIsOpen) {
-    Step(driver, "until idle");
+    // The tester opens the panel as soon as the drawn map takes taps: in the pause before the welcome of the first
+    // visit, which covers it once it is up.
+    for (int frame = 0; frame < 300 && !TakesTaps("MainCheats - Panel/Activity"); ++frame) Step(driver, "wait 0.02");
+    ASSERT_TRUE(TakesTaps("MainCheats - Panel/Activity"));
     Step(driver, "tap MainCheats - Panel/Activity");
     Step(driver, "wait 0.5");
     Step(driver, "tap SkipTutorial");

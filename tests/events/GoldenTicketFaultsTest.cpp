@@ -43,11 +43,13 @@ protected:
             if (player.IsCurrentUser) return player.TicketsCount;
         return 0;
     }
-    /// Back up, and the league asks again as it does when the connection returns.
+    /// Back up: once what the fault held has ended (a stalled request is given up by the probe of the connection or
+    /// by its own time limit), the league asks again as it does when the connection returns, and that is answered.
     void Recover() {
         drive::Step(driver, "server up");
+        drive::Step(driver, "until idle");
         TopScores().RequestActivity();
-        drive::Step(driver, "wait 3");
+        drive::Step(driver, "until idle");
     }
 
     drive::Driver driver;

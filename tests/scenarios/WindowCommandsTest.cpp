@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "contracts/game/ISettings.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "game/startup/Privacy.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/storage/Folders.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tests/support/platform/TestRun.hpp"
@@ -24,7 +26,8 @@ TEST(WindowCommands, OpenShowsAWindowAndItsCloseButtonClosesIt) {
     EXPECT_EQ(game.Require<ui::IWindowsManager>().TotalLoaded(), 1);
     driver.Do("tap Close");
     driver.Do("until idle");
-    EXPECT_EQ(game.Require<ui::IWindowsManager>().TotalLoaded(), 0);
+    // The new player's welcome, which waited behind it, is all that stands.
+    EXPECT_EQ(driver.Do("state")["windows"].ToJson(), R"(["WELCOME_MESSAGE"])");
 
     EXPECT_THAT(test::ErrorOf([&] { driver.Do("open FIELD_CHEATS"); }), testing::HasSubstr("there is no window"));
 }
@@ -39,6 +42,36 @@ TEST(WindowCommands, UntilIdleNamesTheWindowOfTheMapsStartThatWaitsForThePlayer)
     EXPECT_EQ(driver.Execute("until idle")["error"].AsString(),
               "still busy after 120 seconds: the map's start, at its step HierarchyPopUpsOpen, which waits for the "
               "player to answer DAILY_BONUS_EVENT");
+}
+
+// A new player's map opens its first point and pauses before the welcome that leads into the first level: the game
+// has not settled until the welcome stands, so that the next step meets it. Before that, the privacy dialog waits.
+TEST(Driver, UntilIdleOnANewProfileEndsWithTheWelcomeUp) {
+    Driver driver;
+    const DrivenGame game(driver);
+    driver.Do("until idle");
+    ASSERT_TRUE(game::PrivacyPolicyChecker::IsDialogShown()) << "the dialog waits for the player";
+    driver.Do("tap Buttons/First");
+    driver.Do("until idle");
+    const Value state = driver.Do("state");
+    EXPECT_EQ(state["state"].AsString(), "Main");
+    EXPECT_EQ(state["mapFlow"].AsString(), "FirstStart");
+    EXPECT_EQ(state["windows"].ToJson(), R"(["WELCOME_MESSAGE"])");
+    EXPECT_FALSE(game.Require<ui::IWindowsManager>().IsAnimationPlay()) << "the welcome has come in";
+    driver.Do("tap Continue");
+    driver.Do("until state Game");
+}
+
+// On a screen that has settled the wait is a few frames: the welcome of a new player, the map of one further on.
+TEST(Driver, UntilIdleOnASettledScreenReturnsAtOnce) {
+    for (const std::optional<int> reach : {std::optional<int>(), std::optional<int>(5)}) {
+        SCOPED_TRACE(reach ? "at level 5" : "a new player");
+        Driver driver;
+        const StartedGame game(driver, {.reach = reach});
+        const double start = Time::UnscaledNow();
+        driver.Do("until idle");
+        EXPECT_LT(Time::UnscaledNow() - start, 0.5);
+    }
 }
 
 TEST(WindowCommands, LanguageSwitchesAsTheSettingsDoAndRefusesAnUnknownOne) {

@@ -42,6 +42,8 @@ StartedGame::StartedGame(Driver& driver, const Opening& opening) : DrivenGame(Co
 
 IContext* DrivenGame::FindContext() const { return _root && _root->Initialized() ? _root->GetContext() : nullptr; }
 
+bool DrivenGame::IsLaunching() const { return _root && !_root->Initialized(); }
+
 IContext& DrivenGame::Context() const {
     if (!FindContext()) throw std::runtime_error("the game has not started yet");
     return *FindContext();

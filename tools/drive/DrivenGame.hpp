@@ -25,6 +25,8 @@ public:
     }
     /// Null until then.
     IContext* FindContext() const;
+    /// Whether the game has been launched and its managers are not there yet.
+    bool IsLaunching() const;
 
 private:
     IContext& Context() const;

@@ -21,6 +21,7 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "engine/host/Config.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "game/flows/FlowManagers.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/core/DevConsole.hpp"
@@ -139,11 +140,39 @@ bool Consent(Driver& driver) {
     return true;
 }
 
+/// Whether the game is still on its way from its launch to the first of its states after the start-up ones, where
+/// the map's start takes over: the managers being made, or a state of the start-up, unless the start waits for the
+/// player (the privacy dialog, or a window such as an update that the game insists on).
+bool IsGameStarting(const DrivenGame& game) {
+    if (game::PrivacyPolicyChecker::IsDialogShown()) return false;
+    if (!game.FindContext()) return game.IsLaunching();
+    const auto* states = Find<game::IGameStateManager>(game);
+    const auto* windows = Find<ui::IWindowsManager>(game);
+    if (!states) return false;
+    if (states->Current() && states->Current()->Value() >= GameState::Main.Value()) return false;
+    return !windows || windows->TotalOpened() == 0;
+}
+
+/// Whether the map is still on its way to rest: a step of its start, or a new player's first visit until its welcome
+/// is up. The first visit plays the opening of the first point and a pause before the welcome, in which the map looks
+/// at rest and is not; once the welcome has come, the visit rests on it until the player starts the first level.
+bool IsMapStarting(const DrivenGame& game) {
+    const auto* flow = Find<game::IMainStateFlowManager>(game);
+    const auto* states = Find<game::IGameStateManager>(game);
+    if (!flow || !states || !states->IsCurrent(GameState::Main)) return false;
+    if (flow->State() == game::MainFlowStates::FirstStart) {
+        const auto* steps = dynamic_cast<const game::MainStateFlowManager*>(flow);
+        return steps && steps->IsStateTaskRunning();
+    }
+    return flow->State() != game::MainFlowStates::Idle;
+}
+
 /// The map's start that holds `until idle` up: its step, and the window that it waits for the player to answer.
 std::string DescribeMapStart(const DrivenGame& game) {
     const auto* flow = Find<game::IMainStateFlowManager>(game);
     std::string what =
         fmt::format("the map's start, at its step {}", flow ? EnumName(flow->State()) : std::string("?"));
+    if (flow && flow->State() == game::MainFlowStates::FirstStart) what += ", before the welcome of the first visit";
     const auto* windows = Find<ui::IWindowsManager>(game);
     if (!windows || windows->IsAnimationPlay()) return what;
     std::string open;
@@ -184,14 +213,10 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
     driver.Add("state", [game] { return Describe(game); });
     driver.Add("caches", [game] { return DescribeCaches(game); });
     driver.AddBusyCheck(
-        "the map's start",
-        [game] {
-            const auto* flow = Find<game::IMainStateFlowManager>(game);
-            const auto* states = Find<game::IGameStateManager>(game);
-            if (!flow || !states || !states->IsCurrent(GameState::Main)) return false;
-            return flow->State() != game::MainFlowStates::Idle && flow->State() != game::MainFlowStates::FirstStart;
-        },
-        [game] { return DescribeMapStart(game); });
+        "the game's start", [game] { return IsGameStarting(game); },
+        [game] { return fmt::format("the game's start, in the state {}", StateName(game)); });
+    driver.AddBusyCheck(
+        "the map's start", [game] { return IsMapStarting(game); }, [game] { return DescribeMapStart(game); });
     driver.Add("language", [&driver, game](Arguments& arguments) {
         const std::string name = arguments.Rest("NAME");
         const std::optional<SystemLanguage> language = ParseEnum<SystemLanguage>(name);

@@ -15,6 +15,9 @@ template <class Contract, class TState>
 class AbstractStateFlowManager : public Contract, public Tracked {
 public:
     TState State() const override { return _state; }
+    /// Whether a task that a step left running beside the flow (ScheduleStateTask) is still under way, such as the way
+    /// from a new player's map to its welcome.
+    bool IsStateTaskRunning() const { return !_stateScheduledTasks.empty(); }
 
     void Load() override {}
 

@@ -202,7 +202,11 @@ TEST_F(Wheel, AfterTheFreeSpinTheGoldenWheelSellsOnePaidSpinThroughTheStore) {
 // window still came in left its layer waiting for that clip's end: the window's close, and every window after it.
 TEST_F(Wheel, ASpinTappedAsTheWindowComesInLetsItCloseAfterThePrize) {
     auto& windows = game.Require<ui::IWindowsManager>();
+    // The wheel comes in over the bare map: the new player's welcome, which would stand in front of it, is put away.
     driver.Do("until idle");
+    windows.Close(ui::WindowId::WELCOME_MESSAGE);
+    driver.Do("until idle");
+    ASSERT_EQ(windows.TotalOpened(), 0);
     game.Require<economy::IWheelOfFortuneCommonRouter>().Navigate();
     // The first frame in which the button is on the screen and the wheel takes a spin.
     bool tapped = false;
