@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "editor/shell/LevelEditorContextRoot.hpp"
+#include "editor/shell/widgets/Widgets.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -37,6 +38,54 @@ TEST(LevelEditorShell, TheBoardCheatsOpenTheEditorWhereASignInLastsUntilTheNextO
     Step(driver, "tap TopBar/Settings");
     Step(driver, "until idle");
     EXPECT_EQ(TextOf(driver, "AuthSettings/UserName"), "root");
+    Step(driver, "editor leave");
+}
+
+/// The names of the editor's pop-ups on screen.
+std::vector<std::string> ShownPopUps() {
+    std::vector<std::string> names;
+    auto* root = Scene::FindComponent<editor::LevelEditorContextRoot>();
+    SceneObject* overlays = root ? root->Object().FindDescendant("Overlays") : nullptr;
+    if (!overlays) return {"no editor"};
+    for (SceneObject* child : overlays->Children()) {
+        if (child->ActiveSelf() && child->GetComponent<editor::UIPopUpView>()) names.push_back(child->Name());
+    }
+    return names;
+}
+
+// What a pop-up's button opens in its place takes it, as the settings' publishing tools do, and its close leaves the
+// editor clear; the sign-in asks over the settings, which stay beneath it.
+TEST(LevelEditorShell, APopUpOpenedFromAnotherTakesItsPlaceButTheSignInAsksOverTheSettings) {
+    Driver driver;
+    const StartedGame game(driver);
+    Step(driver, "editor");
+    for (const char* line : {"tap TopBar/Settings", "until idle", "tap AuthSettings/ChangeUser", "until idle"})
+        Step(driver, line);
+    EXPECT_THAT(ShownPopUps(), testing::ElementsAre("SettingsPopUp", "UserCredentialsPopUp"));
+    for (const char* line :
+         {"tap UserCredentialsPopUp/Box/Body/UserName", "type root", "tap UserCredentialsPopUp/Box/Body/Password",
+          "type mupz4", "tap UserCredentialsPopUp/Box/Body/Submit", "until idle"})
+        Step(driver, line);
+    EXPECT_THAT(ShownPopUps(), testing::ElementsAre("SettingsPopUp"));
+    Step(driver, "tap SettingsPopUp/Box/Close");
+    Step(driver, "until idle");
+
+    const std::pair<std::vector<const char*>, const char*> openings[] = {
+        {{"tap LevelBlocksSettings/Import"}, "ImportLevelsPopUp"},
+        {{"tap AuthSettings/UsersPermissions"}, "UsersPermissionsPopUp"},
+        {{"tap OpenPublishingTools", "until idle", "tap Randomizer/Open"}, "SheetsRandomizePopUp"},
+    };
+    for (const auto& [steps, opened] : openings) {
+        SCOPED_TRACE(opened);
+        Step(driver, "tap TopBar/Settings");
+        Step(driver, "until idle");
+        for (const char* line : steps) Step(driver, line);
+        Step(driver, "until idle");
+        EXPECT_THAT(ShownPopUps(), testing::ElementsAre(opened));
+        Step(driver, fmt::format("tap {}/Box/Close", opened));
+        Step(driver, "until idle");
+        EXPECT_THAT(ShownPopUps(), testing::IsEmpty());
+    }
     Step(driver, "editor leave");
 }
 

@@ -183,6 +183,29 @@ TEST(RoadCommands, ARoadCancelsABoosterLeftArmedAndPlaysOn) {
         << "the hammer is kept for later";
 }
 
+// A booster's purchase without the coins for it goes on in the bank, where a bundle's Buy brings up the store's sheet
+// over the purchase's spinner; cancelled, the purchase brings the booster's window back with its outcome over it.
+TEST(RoadCommands, ARoadCancelsTheStoresSheetOverAPurchaseAndPlaysOnWithNothingBought) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = 30});
+    auto& inventory = game.Require<economy::IInventoryManager>();
+    ASSERT_TRUE(inventory.TrySpendCoins(inventory.Coins(), true));
+    IntoTheLevel(driver);
+    for (const char* line :
+         {"tap Hud - BoosterItem[1]", "until window BUY_BOOSTER", "until idle", "tap BuyBoosterPopup/Frame/Content/Buy",
+          "until window BANK", "until idle", "tap Placeholder - BankBig[1]/Buy", "wait 1"})
+        Step(driver, line);
+    ASSERT_TRUE(Has(driver, "StoreSheet/Popup/Frame/Content/Buttons/Cancel"));
+    ASSERT_TRUE(IsOpen(driver, "SPINNER"));
+
+    EXPECT_EQ(driver.Do("road 1")["won"].AsInt(), 1);
+    // The level's win pays a few coins; the bundle would have paid 200.
+    EXPECT_LT(inventory.Coins(), 200) << "nothing was bought";
+    EXPECT_FALSE(Has(driver, "StoreSheet/Popup/Frame/Content/Buttons/Cancel"));
+    EXPECT_FALSE(IsOpen(driver, "SPINNER"));
+    EXPECT_FALSE(IsOpen(driver, "BUY_BOOSTER"));
+}
+
 TEST(RoadCommands, ARoadInTheClimbWaitsForItsLivesPlaysToTheTopTakesTheChestOnceAndEndsOnTheWorldMap) {
     Driver driver;
     const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 35});

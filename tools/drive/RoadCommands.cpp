@@ -258,6 +258,12 @@ void Step(Driver& driver, const DrivenGame& game) {
         TapIfThere(driver, pathEnd);
     };
     if (CloseAdvert(driver)) return;
+    // The store's sheet for a purchase lies over everything, the purchase's spinner and the window that began it, and
+    // takes every tap: a player on the road buys nothing for money and cancels it, which gives the game its answer.
+    if (TapIfReachable(driver, "StoreSheet/Popup/Frame/Content/Buttons/Cancel")) {
+        driver.Frames().RunFor(1);
+        return;
+    }
     // The windows that a player answers with one button, in the order they come over one another: Rate us may open
     // over the level's start, and the settings, the bank or the sign-in window over a level's complete window, where a
     // stray tap or a lesson opened them; they are closed. A notice of a lost connection is confirmed. The back key
@@ -347,9 +353,11 @@ void Step(Driver& driver, const DrivenGame& game) {
         if (states.IsCurrent(GameState::Game) && OpenWindows(game).empty()) driver.Do("bot");
     } else if (shows(WindowId::BUY_BOOSTER) && states.IsCurrent(GameState::Game)) {
         // After a few losses the level offers a booster for the next try: a player takes one of their own, and
-        // declines one for coins.
+        // declines one for coins; the outcome of a purchase over it, such as one cancelled, is closed first.
         Settle(driver);
-        if (!TapIfThere(driver, "BuyBoosterPopup/Frame/Content/Use")) TapIfThere(driver, "BuyBoosterPopup/Frame/Close");
+        if (!TapIfReachable(driver, "BuyBoosterPopup/Frame/Content/Use") &&
+            !TapIfReachable(driver, "BuyBoosterPopup/Frame/Close"))
+            CloseTheTopWindow(driver, game);
     } else if (shows(WindowId::HILL_CLIMB_LEVEL_START)) {
         Settle(driver);
         if (!TapIfReachable(driver, "HillClimbLevelStartWindow/Frame/Content/Play")) CloseTheTopWindow(driver, game);

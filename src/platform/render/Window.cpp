@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/render/Display.hpp"
 #include "platform/render/SdlInput.hpp"
+#include "platform/render/X11Connection.hpp"
 #include "platform/scene/Runtime.hpp"
 
 namespace hv {
@@ -20,6 +22,16 @@ namespace {
 constexpr float MostOfDesktop = 0.92f;
 constexpr int SmallestSide = 240;
 constexpr int PausedPollMilliseconds = 100;
+
+/// Once set, nothing more is asked of the display, not even to close the window: the calls would reach a connection
+/// that is gone. Set from the windowing library's callbacks.
+std::atomic<bool> displayLost = false;
+
+/// The context and window of a lost display, which are not destroyed.
+struct {
+    void* context;
+    SDL_Window* window;
+} leftBehind{};
 
 [[noreturn]] void Fail(std::string_view problem) { throw DisplayError(fmt::format("{}: {}", problem, SDL_GetError())); }
 
@@ -45,7 +57,9 @@ struct Video {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
     }
     Video(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~Video() {
+        if (!displayLost) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 };
 
 Vec2i FittedToDesktop(Vec2i size) {
@@ -86,7 +100,22 @@ public:
     }
     std::optional<Vec2i> WindowPixels() const override { return Pixels(); }
 
-    void Present() override { SDL_GL_SwapWindow(_window.get()); }
+    void Present() override {
+        try {
+            // A swap that starts on a connection that is gone can turn in the graphics driver for good; reading what
+            // the desktop has sent first finds out, and the events wait in their queue for the next frame.
+            SDL_PumpEvents();
+            SDL_GL_SwapWindow(_window.get());
+        } catch (const X11ConnectionLost&) {
+            Window::ReportLostDisplay();  // Heard of already; the loop ends after this frame.
+        }
+    }
+
+    ~WindowSurface() override {
+        if (!displayLost) return;
+        // What is left of them goes with the process.
+        leftBehind = {_context.release(), _window.release()};
+    }
 
 private:
     Video _video;
@@ -99,6 +128,7 @@ private:
 class Window::Desktop final : public Tracked {
 public:
     explicit Desktop(const std::string& title) {
+        displayLost = false;
         Display::Current().Close();
         auto surface = std::make_unique<WindowSurface>(title, Screen::Size());
         _surface = surface.get();
@@ -107,6 +137,7 @@ public:
         Screen::Changed().Add(this, &Desktop::FollowScreen);
         InputFeed::SetKeyboardHost(&_input);
         Application::SetDrawing(true);
+        ThrowOnLostX11Connection(&Window::ReportLostDisplay);
     }
 
     ~Desktop() {
@@ -163,7 +194,12 @@ Window::Window(const std::string& title) : _desktop(std::make_unique<Desktop>(ti
 Window::~Window() = default;
 
 void Window::PollEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event);) Console::Guard([&] { _desktop->Dispatch(event); });
+    try {
+        for (SDL_Event event; !displayLost && SDL_PollEvent(&event);)
+            Console::Guard([&] { _desktop->Dispatch(event); });
+    } catch (const X11ConnectionLost&) {
+        ReportLostDisplay();  // Heard of already; the loop ends.
+    }
 }
 
 void Window::Run(Runtime& runtime) {
@@ -173,7 +209,11 @@ void Window::Run(Runtime& runtime) {
     Seconds nextFrame = lastFrame;
     for (PollEvents(); !Application::IsQuitRequested(); PollEvents()) {
         if (Application::IsPaused()) {
-            SDL_WaitEventTimeout(nullptr, PausedPollMilliseconds);
+            try {
+                SDL_WaitEventTimeout(nullptr, PausedPollMilliseconds);
+            } catch (const X11ConnectionLost&) {
+                ReportLostDisplay();  // As in PollEvents.
+            }
             continue;
         }
         const Seconds start = now();
@@ -183,6 +223,13 @@ void Window::Run(Runtime& runtime) {
         nextFrame = std::max(nextFrame + Seconds(rate > 0 ? 1.0 / rate : 0), now());
         std::this_thread::sleep_for(nextFrame - now());
     }
+    if (displayLost) throw DisplayError("The connection to the display was lost, so the game has ended");
+}
+
+void Window::ReportLostDisplay() {
+    // Nothing can be shown or asked any more: the game ends as if closed, without the question.
+    displayLost = true;
+    Application::Quit();
 }
 
 }  // namespace hv

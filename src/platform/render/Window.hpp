@@ -24,10 +24,14 @@ public:
     Window& operator=(const Window&) = delete;
 
     /// Steps the runtime in real time, no faster than the target frame rate, until the application is asked to quit.
-    /// No frames run while the window is minimised.
+    /// No frames run while the window is minimised. Throws DisplayError once the display is lost, with no frame
+    /// after the news.
     void Run(Runtime& runtime);
     /// Handles what the desktop has sent. `Run` does so before each frame.
     void PollEvents();
+    /// The display's connection is gone, as the windowing library tells its callbacks: the loop ends without asking
+    /// the player. Safe from any thread and from inside the library.
+    static void ReportLostDisplay();
 
 private:
     class Desktop;

@@ -77,6 +77,18 @@ TEST_F(WindowTest, MinimisingPausesAndClosingEndsTheLoopWhichKeepsToTheFrameRate
     EXPECT_EQ(Graphics::LastFrame().triangles, 2);
 }
 
+// The display gone, nothing can ask the player, whose close would otherwise wait for an answer: the loop ends after
+// the frame under way, and the caller hears why.
+TEST_F(WindowTest, ALostDisplayEndsTheLoopWithoutAskingAndSaysSo) {
+    Application::SetCloseGuard([] { return true; });
+    Frame::Subscribe(FramePhase::Tick, [frames = 0]() mutable {
+        if (++frames == 3) Window::ReportLostDisplay();
+    });
+    EXPECT_THAT(ErrorOf([&] { window.Run(stage.run); }), testing::HasSubstr("connection to the display was lost"));
+    EXPECT_EQ(Time::FrameCount(), 3);
+    EXPECT_FALSE(Application::IsCloseAsked());
+}
+
 TEST(Window, AMissingDisplayIsOneClearLine) {
     const TestRun run;
     const Variable none[] = {{"SDL_VIDEODRIVER", nullptr}, {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}};
