@@ -21,8 +21,8 @@ namespace hv::events {
 namespace {
 
 using economy::GeneralItemId;
-using persistence::TopScoresLeagueDTO;
-using persistence::TopScoresPlayerDTO;
+using persistence::TopScoresLeague;
+using persistence::TopScoresLeaguePlayer;
 using persistence::TopScoresRewardsMap;
 
 constexpr char Config[] = R"({"enabled": true, "startLevel": 12, "maxRewardedPosition": 10,
@@ -55,7 +55,7 @@ struct Dao : ITopScoresDAOStub {
         ++marks;
         if (callback && !dispatched) dispatched = std::move(callback);
     }
-    void GetLeague(int64_t, std::function<void(const std::optional<TopScoresLeagueDTO>&)> callback) override {
+    void GetLeague(int64_t, std::function<void(const std::optional<TopScoresLeague>&)> callback) override {
         league = std::move(callback);
     }
 
@@ -70,7 +70,7 @@ struct Dao : ITopScoresDAOStub {
     std::function<void(int, int)> tickets;
     std::function<void(const std::optional<TopScoresRewardsMap>&)> rewards;
     std::function<void(bool)> dispatched;
-    std::function<void(const std::optional<TopScoresLeagueDTO>&)> league;
+    std::function<void(const std::optional<TopScoresLeague>&)> league;
     std::vector<int> sentTickets;
     int dictionarySends = 0;
     int marks = 0;
@@ -323,8 +323,8 @@ TEST_F(GoldenTicket, ClosingTheResultsClearsOnlyAnUnrewardedPlace) {
     Running(7);
     Ended(7, {{7, false}});
     const auto leagueWith = [](int position) {
-        TopScoresLeagueDTO league{
-            1, 2, std::vector<TopScoresPlayerDTO>{{"a", "", 1, 90, false}, {"me", "", position, 1, true}}};
+        TopScoresLeague league{
+            1, 2, std::vector<TopScoresLeaguePlayer>{{"a", "", 1, 90, false}, {"me", "", position, 1, true}}};
         return std::optional(league);
     };
     league.TryUtilizeRewards();
@@ -357,9 +357,9 @@ TEST(GoldenTicketLeague, IsPaddedWithTheBestGeneratedPlayersAndRankedStably) {
     std::vector<OrderedMap<std::string, int>> tables(2);
     for (int i = 0; i < 50; ++i) tables[1]["Gen" + std::to_string(i)] = i == 49 ? 500 : 10 + i;
     tables[0]["Other"] = 1;
-    TopScoresLeagueDTO league{
-        1, 9,
-        std::vector<TopScoresPlayerDTO>{{"r1", "", 4, 58, true}, {"r2", "", 9, 12, false}, {"r3", "", 2, 500, false}}};
+    TopScoresLeague league{1, 9,
+                           std::vector<TopScoresLeaguePlayer>{
+                               {"r1", "", 4, 58, true}, {"r2", "", 9, 12, false}, {"r3", "", 2, 500, false}}};
     persistence::TopScoresGetLeagueServerTask::Pad(league, 7, tables);  // 7 picks the second table.
     const auto& players = *league.Players;
     ASSERT_EQ(players.size(), 50u);
@@ -370,15 +370,15 @@ TEST(GoldenTicketLeague, IsPaddedWithTheBestGeneratedPlayersAndRankedStably) {
     EXPECT_EQ(players[2].TicketsCount, 58) << "the player ahead of a generated 58";
     EXPECT_EQ(players[2].PlayerId, "r1");
     EXPECT_EQ(players.back().Position, 50);
-    EXPECT_EQ(std::ranges::count(players, std::string("-1"), &TopScoresPlayerDTO::PlayerId), 47);
+    EXPECT_EQ(std::ranges::count(players, std::string("-1"), &TopScoresLeaguePlayer::PlayerId), 47);
     EXPECT_TRUE(std::ranges::none_of(players, [](const auto& p) { return p.PlayerId == "-1" && p.TicketsCount < 13; }))
         << "the 47 with the most tickets";
 
-    TopScoresLeagueDTO negative{1, 9, std::vector<TopScoresPlayerDTO>{{"r1", "", 1, 5, true}}};
+    TopScoresLeague negative{1, 9, std::vector<TopScoresLeaguePlayer>{{"r1", "", 1, 5, true}}};
     persistence::TopScoresGetLeagueServerTask::Pad(negative, -3, tables);
     EXPECT_EQ(negative.Players->size(), 50u) << "a negative id counts from the end: -3 picks the second table";
 
-    TopScoresLeagueDTO bare{1, 9, std::vector<TopScoresPlayerDTO>{{"a", "", 1, 5, true}, {"b", "", 2, 9, false}}};
+    TopScoresLeague bare{1, 9, std::vector<TopScoresLeaguePlayer>{{"a", "", 1, 5, true}, {"b", "", 2, 9, false}}};
     persistence::TopScoresGetLeagueServerTask::Pad(bare, 7, {});
     ASSERT_EQ(bare.Players->size(), 2u) << "no tables, no padding";
     EXPECT_EQ((*bare.Players)[0].PlayerId, "b");

@@ -5,6 +5,7 @@
 #include "contracts/persistence/config/ShopConfigs.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/constants/ProjectSettingsConstants.hpp"
+#include "contracts/persistence/wire/TopScoresLeagueRecords.hpp"
 #include "persistence/localdata/CDNManager.hpp"
 #include "persistence/save/SaveFormat.hpp"
 #include "platform/core/Settings.hpp"
@@ -206,6 +207,22 @@ TEST(EarlierRecords, KeepTheirNamesThroughJson) {
     EXPECT_EQ(Value::ParseJson(written)["ln"].ToJson(), R"({"e":2,"l":7})");
     const auto read = FromJson<LevelConfigVO>(written);
     EXPECT_EQ(std::pair(read.levelName.level, read.steps), std::pair(7, 25));
+}
+
+TEST(TopScoresLeagueRecords, KeepTheirShortNamesThroughJson) {
+    const struct {
+        std::string (*roundTrip)(std::string_view);
+        std::string_view json;
+    } cases[] = {
+        {RoundTrip<TopScoresGetProgressResponse>, R"({"s":0,"m":null,"r":[{"id":9000000000,"ext":3600}]})"},
+        {RoundTrip<TopScoresInsertProgressRequest>, R"({"id":"me","did":4,"eid":9000000000,"tck":12})"},
+        {RoundTrip<TopScoresGetLeaguesResponse>,
+         R"({"s":0,"m":null,"r":{"tp":null,"gid":77,"plr":[{"fid":"p1","n":"QW5h","pos":1,"tck":40,"me":true}]}})"},
+        {RoundTrip<TopScoresSetRewardsRequest>, R"({"id":"me","did":4,"tsrwd":{"5":true,"9000000000":false}})"},
+        {RoundTrip<TopScoresGetTutorialProgressResponse>, R"({"s":0,"m":null,"r":{"welcome":2}})"},
+        {RoundTrip<TopScoresSetTutorialProgressRequest>, R"({"id":"me","did":4,"trl":{"welcome":3}})"},
+    };
+    for (const auto& [roundTrip, json] : cases) EXPECT_EQ(roundTrip(json), json);
 }
 
 TEST(AttemptsMask, HoldsTwoDigitsACount) {

@@ -48,7 +48,7 @@ public:
     virtual void SetRewardsDispatched(std::function<void(bool isDone)> callback) = 0;
     /// With the padded league; none after a failure or for an incomplete answer.
     virtual void GetLeague(int64_t eventId,
-                           std::function<void(const std::optional<persistence::TopScoresLeagueDTO>&)> callback) = 0;
+                           std::function<void(const std::optional<persistence::TopScoresLeague>&)> callback) = 0;
 };
 
 }  // namespace hv::events

@@ -179,11 +179,11 @@ void TopScoresResultsWindowMediator::ShowStart() {
 std::optional<int> TopScoresResultsWindowMediator::AnalyticsTicketsCount() {
     const auto& league = Cache().CachedLeagueDTO;
     if (!league || !league->Players) return std::nullopt;
-    const auto own = std::ranges::find_if(*league->Players, &persistence::TopScoresPlayerDTO::IsCurrentUser);
+    const auto own = std::ranges::find_if(*league->Players, &persistence::TopScoresLeaguePlayer::IsCurrentUser);
     return own == league->Players->end() ? std::nullopt : std::optional(own->TicketsCount);
 }
 
-LeaderBoardEntityPtr TopScoresResultsWindowMediator::GetEntity(const persistence::TopScoresLeagueDTO& league) {
+LeaderBoardEntityPtr TopScoresResultsWindowMediator::GetEntity(const persistence::TopScoresLeague& league) {
     const LeaderBoardEntityPtr base = AbstractTopScoresLeaderBoardWindowMediator::GetEntity(league);
     if (!base) return nullptr;
     auto results = std::make_shared<TopScoresResultsEntity>();

@@ -112,7 +112,7 @@ protected:
     }
     std::optional<int> AnalyticsTicketsCount() override;
     ui::WindowId WindowId() const override { return ui::WindowId::TOPSCORES_RESULTS; }
-    LeaderBoardEntityPtr GetEntity(const persistence::TopScoresLeagueDTO& league) override;
+    LeaderBoardEntityPtr GetEntity(const persistence::TopScoresLeague& league) override;
     void SetTargetData(const LeaderBoardEntityPtr& data, SetDataMode mode) override;
     /// It stays open after the event's end.
     void HandleEventExpiredCallback() override {}

@@ -42,7 +42,7 @@ void TopScoresDAO::SetRewardsDispatched(std::function<void(bool)> callback) {
         });
 }
 
-void TopScoresDAO::GetLeague(int64_t eventId, std::function<void(const std::optional<TopScoresLeagueDTO>&)> callback) {
+void TopScoresDAO::GetLeague(int64_t eventId, std::function<void(const std::optional<TopScoresLeague>&)> callback) {
     HandleTask<TopScoresGetLeagueServerTask>(
         [callback = std::move(callback)](TopScoresGetLeagueServerTask& task) {
             if (!callback) return;

@@ -16,7 +16,7 @@ public:
     bool IsEventRewardsReceived() const override;
     void SetRewardsDispatched(std::function<void(bool isDone)> callback) override;
     void GetLeague(int64_t eventId,
-                   std::function<void(const std::optional<persistence::TopScoresLeagueDTO>&)> callback) override;
+                   std::function<void(const std::optional<persistence::TopScoresLeague>&)> callback) override;
 };
 
 }  // namespace hv::events

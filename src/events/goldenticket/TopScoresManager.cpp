@@ -255,15 +255,14 @@ void TopScoresManager::DispatchReward(int64_t eventId, int position) {
 void TopScoresManager::TryUtilizeRewards() {
     if (_pendingRewardEventId <= 0) return;
     const int64_t eventId = _pendingRewardEventId;
-    _dao->GetLeague(eventId,
-                    [this, eventId, life = Life()](const std::optional<persistence::TopScoresLeagueDTO>& league) {
-                        if (!life.IsAlive() || !league || !league->Players) return;
-                        for (const auto& player : *league->Players) {
-                            if (!player.IsCurrentUser) continue;
-                            if (player.Position > MaxRewardedPosition()) DispatchReward(eventId, player.Position);
-                            return;
-                        }
-                    });
+    _dao->GetLeague(eventId, [this, eventId, life = Life()](const std::optional<persistence::TopScoresLeague>& league) {
+        if (!life.IsAlive() || !league || !league->Players) return;
+        for (const auto& player : *league->Players) {
+            if (!player.IsCurrentUser) continue;
+            if (player.Position > MaxRewardedPosition()) DispatchReward(eventId, player.Position);
+            return;
+        }
+    });
 }
 
 void TopScoresManager::RaiseOnChange() { OnChange.Invoke(); }

@@ -23,8 +23,8 @@
 
 namespace hv::events {
 
-using persistence::TopScoresLeagueDTO;
-using persistence::TopScoresPlayerDTO;
+using persistence::TopScoresLeague;
+using persistence::TopScoresLeaguePlayer;
 
 namespace {
 
@@ -140,15 +140,15 @@ void TopScoresLeaderBoardMediatorBase::ShowFailure() {
     _hintManager->Notify(std::move(hint));
 }
 
-LeaderBoardEntityPtr TopScoresLeaderBoardMediatorBase::GetEntity(const TopScoresLeagueDTO& league) {
+LeaderBoardEntityPtr TopScoresLeaderBoardMediatorBase::GetEntity(const TopScoresLeague& league) {
     if (!league.Players) return nullptr;
     const auto& players = *league.Players;
-    if (std::ranges::count_if(players, &TopScoresPlayerDTO::IsCurrentUser) != 1) return nullptr;
+    if (std::ranges::count_if(players, &TopScoresLeaguePlayer::IsCurrentUser) != 1) return nullptr;
     auto entity = std::make_shared<TopScoresLeaderBoardEntity>();
-    entity->PlayerPosition = std::ranges::find_if(players, &TopScoresPlayerDTO::IsCurrentUser)->Position;
+    entity->PlayerPosition = std::ranges::find_if(players, &TopScoresLeaguePlayer::IsCurrentUser)->Position;
     entity->PreviousPlayerPosition = GetPlayerPreviousPosition(league);
     const int maxRewarded = _topScoresManager->MaxRewardedPosition();
-    for (const TopScoresPlayerDTO& player : players) {
+    for (const TopScoresLeaguePlayer& player : players) {
         auto row = std::make_shared<TopScoresLeaderBoardPlayerEntity>();
         row->SocialId = player.PlayerId;
         row->IsSelected = player.IsCurrentUser;
@@ -171,7 +171,7 @@ std::string TopScoresLeaderBoardMediatorBase::OwnName() const {
     return PlainText(_playerManager->Name());
 }
 
-std::string TopScoresLeaderBoardMediatorBase::MemberName(const TopScoresPlayerDTO& player) const {
+std::string TopScoresLeaderBoardMediatorBase::MemberName(const TopScoresLeaguePlayer& player) const {
     std::string name = DisplayName(player.PlayerNameBase64);
     return name.empty() ? PlaceName(player.Position) : name;
 }
@@ -200,7 +200,7 @@ void TopScoresLeaderBoardMediatorBase::RenameRows() {
     }
 }
 
-int TopScoresLeaderBoardMediatorBase::GetPlayerPreviousPosition(const TopScoresLeagueDTO&) {
+int TopScoresLeaderBoardMediatorBase::GetPlayerPreviousPosition(const TopScoresLeague&) {
     return _topScoresManager->PreviousPlayerPosition();
 }
 
@@ -256,7 +256,7 @@ void TopScoresLeaderBoardMediatorBase::ReportWindowOpenAnalytics() {
     services::LeaderboardWindowInfo info;
     info.eventId = static_cast<int32_t>(EventId());
     if (league && league->Players) {
-        const auto own = std::ranges::find_if(*league->Players, &TopScoresPlayerDTO::IsCurrentUser);
+        const auto own = std::ranges::find_if(*league->Players, &TopScoresLeaguePlayer::IsCurrentUser);
         if (own != league->Players->end()) info.leaderboardPlace = own->Position;
     }
     info.groupId = league ? static_cast<int32_t>(league->GroupId.value_or(0)) : 0;

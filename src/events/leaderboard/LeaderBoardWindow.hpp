@@ -38,7 +38,7 @@ namespace hv::events {
 
 /// The last league that a kind of leaderboard window received, which serves its next openings for a while.
 struct TopScoresLeagueCache {
-    std::optional<persistence::TopScoresLeagueDTO> CachedLeagueDTO;
+    std::optional<persistence::TopScoresLeague> CachedLeagueDTO;
     LeaderBoardEntityPtr CachedEntity;
     int64_t CacheExpireTimeStamp = 0;
     int64_t CacheEventId = 0;
@@ -77,10 +77,10 @@ protected:
 
     virtual void SetTargetData(const LeaderBoardEntityPtr& data, SetDataMode mode);
     virtual void SetPlayerPreviousPosition(const TopScoresLeaderBoardEntity& data);
-    virtual int GetPlayerPreviousPosition(const persistence::TopScoresLeagueDTO& league);
+    virtual int GetPlayerPreviousPosition(const persistence::TopScoresLeague& league);
     virtual void HandleEventExpiredCallback();
     /// Null for a league without exactly one row of the player.
-    virtual LeaderBoardEntityPtr GetEntity(const persistence::TopScoresLeagueDTO& league);
+    virtual LeaderBoardEntityPtr GetEntity(const persistence::TopScoresLeague& league);
     /// Writes the rows named in words of the language again after a change of language: the player's own "You" and
     /// the "Player N" of members without a name.
     void RenameRows();
@@ -105,7 +105,7 @@ private:
     std::string OwnName() const;
     /// A member's name as the league sends it: Base64 of UTF-8, or else the text as it is, with malformed bytes
     /// replaced; "Player N", in the player's language, when empty.
-    std::string MemberName(const persistence::TopScoresPlayerDTO& player) const;
+    std::string MemberName(const persistence::TopScoresLeaguePlayer& player) const;
     /// "Player N" in the player's language.
     std::string PlaceName(int position) const;
     void OnReloadDataCompleteCallback(Task& task);

@@ -101,7 +101,7 @@ void AddGoldenTicketEndpoints(Router& router, ServerState& state) {
             database.One("SELECT joined FROM tsevent_players WHERE event = ? AND did = ?", {request.EventId, deviceId});
         if (joined.IsNull()) return TopScoresGetLeagueResponseDTO{{RequestStatus::Error, "not in that event"}, {}};
         const int64_t group = GroupOf(database, request.EventId, deviceId);
-        TopScoresLeagueDTO league{LeagueType, request.EventId * 1000 + group, std::vector<TopScoresPlayerDTO>()};
+        TopScoresLeague league{LeagueType, request.EventId * 1000 + group, std::vector<TopScoresLeaguePlayer>()};
         int position = 0;
         for (const Database::Row& row : Ranking(database, request.EventId, group)) {
             const int64_t did = row[0].AsInt64();

@@ -54,10 +54,10 @@ void TopScoresGetLeagueServerTask::OnSuccessCallback(const TopScoresGetLeagueRes
     Pad(*League, _eventId, tables);
 }
 
-void TopScoresGetLeagueServerTask::Pad(TopScoresLeagueDTO& league, int64_t eventId,
+void TopScoresGetLeagueServerTask::Pad(TopScoresLeague& league, int64_t eventId,
                                        const std::vector<OrderedMap<std::string, int>>& tables) {
     if (!league.Players) return;
-    std::vector<TopScoresPlayerDTO>& players = *league.Players;
+    std::vector<TopScoresLeaguePlayer>& players = *league.Players;
     if (!tables.empty()) {
         // The low half of the id, as a signed number, picks the table; a negative one counts from the end.
         const auto count = static_cast<int32_t>(tables.size());
@@ -66,7 +66,7 @@ void TopScoresGetLeagueServerTask::Pad(TopScoresLeagueDTO& league, int64_t event
         StableSortBy(entries, [](const std::pair<std::string, int>& entry) { return -entry.second; });
         const size_t wanted = entries.size() > players.size() ? entries.size() - players.size() : 0;
         for (size_t i = 0; i < wanted; ++i) {
-            TopScoresPlayerDTO generated;
+            TopScoresLeaguePlayer generated;
             generated.PlayerId = "-1";
             generated.PlayerNameBase64 = entries[i].first.empty() ? "" : CryptoHelper::ToBase64(entries[i].first);
             generated.Position = 1;
@@ -74,7 +74,8 @@ void TopScoresGetLeagueServerTask::Pad(TopScoresLeagueDTO& league, int64_t event
             players.push_back(std::move(generated));
         }
     }
-    StableSortBy(players, [](const TopScoresPlayerDTO& player) { return -static_cast<int64_t>(player.TicketsCount); });
+    StableSortBy(players,
+                 [](const TopScoresLeaguePlayer& player) { return -static_cast<int64_t>(player.TicketsCount); });
     // The leader keeps the place it came with.
     for (size_t i = 1; i < players.size(); ++i) players[i].Position = static_cast<int>(i) + 1;
 }

@@ -59,12 +59,11 @@ public:
     TopScoresGetLeagueServerTask(IInjector& injector, int64_t eventId)
         : AbstractServerRequestTask(injector), _eventId(eventId) {}
 
-    std::optional<TopScoresLeagueDTO> League;
+    std::optional<TopScoresLeague> League;
 
     /// Pads `league` from `tables`, the table being chosen by the event id, and ranks it. Without tables the league
     /// is only ranked; a league without players is left as it is.
-    static void Pad(TopScoresLeagueDTO& league, int64_t eventId,
-                    const std::vector<OrderedMap<std::string, int>>& tables);
+    static void Pad(TopScoresLeague& league, int64_t eventId, const std::vector<OrderedMap<std::string, int>>& tables);
 
 private:
     RequestContent Content() override;

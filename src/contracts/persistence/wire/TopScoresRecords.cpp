@@ -32,7 +32,7 @@ void TopScoresGetLeagueRequestDTO::Describe(Fields<TopScoresGetLeagueRequestDTO>
     f("EventId", &TopScoresGetLeagueRequestDTO::EventId);
 }
 
-void TopScoresPlayerDTO::Describe(Fields<PlayerDTO>& f) {
+void TopScoresLeaguePlayer::Describe(Fields<PlayerDTO>& f) {
     f("PlayerId", &PlayerDTO::PlayerId);
     f("PlayerNameBase64", &PlayerDTO::PlayerNameBase64);
     f("Position", &PlayerDTO::Position);
@@ -40,7 +40,7 @@ void TopScoresPlayerDTO::Describe(Fields<PlayerDTO>& f) {
     f("IsCurrentUser", &PlayerDTO::IsCurrentUser);
 }
 
-void TopScoresLeagueDTO::Describe(Fields<LeagueDTO>& f) {
+void TopScoresLeague::Describe(Fields<LeagueDTO>& f) {
     f("LeagueTypeId", &LeagueDTO::LeagueTypeId);
     f("GroupId", &LeagueDTO::GroupId);
     f("Players", &LeagueDTO::Players);

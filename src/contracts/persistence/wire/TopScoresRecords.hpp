@@ -81,8 +81,8 @@ struct TopScoresGetLeagueResponseDTO : ResponseDTOBase {
     static void Describe(Fields<TopScoresGetLeagueResponseDTO>& f);
 };
 
-using TopScoresLeagueDTO = TopScoresGetLeagueResponseDTO::LeagueDTO;
-using TopScoresPlayerDTO = TopScoresLeagueDTO::PlayerDTO;
+using TopScoresLeague = TopScoresGetLeagueResponseDTO::LeagueDTO;
+using TopScoresLeaguePlayer = TopScoresLeague::PlayerDTO;
 
 struct TopScoresGetRewardsStatusRequestDTO : RequestDTOBase {
     static void Describe(Fields<TopScoresGetRewardsStatusRequestDTO>& f);
