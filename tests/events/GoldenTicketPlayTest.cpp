@@ -9,6 +9,7 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "events/goldenticket/GoldenTicketWindows.hpp"
 #include "framework/util/CryptoHelper.hpp"
+#include "platform/net/ServerSecret.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "standins/StandInServers.hpp"
@@ -36,7 +37,10 @@ protected:
         nickname.PlayerId = "rival" + std::to_string(deviceId);
         nickname.DeviceId = deviceId;
         nickname.Name = CryptoHelper::ToBase64(name);
-        server->Answer({"POST", TOP_SCORES_SET_NICKNAME.FullPath(), {}, ToJson(nickname)});
+        server->Answer({"POST",
+                        TOP_SCORES_SET_NICKNAME.FullPath(),
+                        {{ServerSecret::Header, ServerSecret::Current()}},
+                        ToJson(nickname)});
         AddTickets(nickname, tickets);
     }
 
@@ -48,8 +52,14 @@ protected:
         static_cast<persistence::RequestDTOBase&>(add) = ids;
         add.EventId = TopScores().EventId();
         add.TicketsCount = tickets;
-        const auto answer = server->Answer({"POST", TOP_SCORES_INSERT_PROGRESS.FullPath(), {}, ToJson(add)});
+        // With the profile's own secret, which the rivals of the test share.
+        const auto answer = server->Answer({"POST",
+                                            TOP_SCORES_INSERT_PROGRESS.FullPath(),
+                                            {{ServerSecret::Header, ServerSecret::Current()}},
+                                            ToJson(add)});
         ASSERT_EQ(answer.status, 200) << answer.body;
+        ASSERT_EQ(FromJson<persistence::ResponseDTOBase>(answer.body).Status, persistence::RequestStatus::Success)
+            << answer.body;
     }
 
     /// The results window over the running event's league, which it shows as it would the final one.

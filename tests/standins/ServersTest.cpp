@@ -38,14 +38,17 @@ protected:
     Response Ask(const Endpoint& endpoint, const Request& request) {
         return FromJson<Response>(Post(endpoint, ToJson(request)).body);
     }
-    /// As another profile asks, with its own secret.
+    /// As another profile asks, with its own secret, or with none when it is empty.
+    template <class Request>
+    HttpResponse PostAs(const std::string& secret, const Endpoint& endpoint, const Request& request) {
+        return Fetch({endpoint,
+                      HttpMethod::POST,
+                      {{"Content-Type", "application/json"}, {ServerSecret::Header, secret}},
+                      ToJson(request)});
+    }
     template <class Response = ResponseDTOBase, class Request>
     Response AskAs(const std::string& secret, const Endpoint& endpoint, const Request& request) {
-        return FromJson<Response>(Fetch({endpoint,
-                                         HttpMethod::POST,
-                                         {{"Content-Type", "application/json"}, {ServerSecret::Header, secret}},
-                                         ToJson(request)})
-                                      .body);
+        return FromJson<Response>(PostAs(secret, endpoint, request).body);
     }
     RequestDTOBase Create(const std::string& playerId) {
         return {playerId, Ask<CreateUserResponseDTO>(USER_CREATE_V2, RequestDTOBase{playerId}).DeviceId};
@@ -118,6 +121,30 @@ TEST_F(Servers, ASocialIdAloneLetsNobodyIntoTheAccountThatHoldsIt) {
         first, USER_CREATE_V2, CreateUserRequestDTO{SocialRequestBase{{"first again"}, {{"fb", "55"}}}});
     EXPECT_EQ(known.Status, RequestStatus::Conflict);
     EXPECT_EQ(known.DeviceId, firstIds.DeviceId);
+}
+
+TEST_F(Servers, ANewPlayersSecretGoesToItsMakerAloneAndAnEarlierDeviceIsClaimedByItsFirstRequests) {
+    const HttpResponse created = PostAs("", USER_CREATE_V2, RequestDTOBase{"new"});
+    const std::string secret = created.Header(ServerSecret::Header).value_or("");
+    ASSERT_EQ(secret.size(), 32U);
+    const RequestDTOBase player{"new", FromJson<CreateUserResponseDTO>(created.body).DeviceId};
+    // At once, before the maker has brought it back, nobody else gets it.
+    for (const HttpResponse& asked :
+         {PostAs("", USER_CREATE_V2, RequestDTOBase{"new"}), PostAs("", GET_ALL_PROGRESS, player)}) {
+        EXPECT_EQ(FromJson<ResponseDTOBase>(asked.body).Status, RequestStatus::Error) << asked.body;
+        EXPECT_FALSE(asked.Header(ServerSecret::Header));
+    }
+    EXPECT_EQ(AskAs(secret, GET_ALL_PROGRESS, player).Status, RequestStatus::Success);
+
+    // A device that the server has not met with a secret, as a profile from before them: the requests sent together
+    // with its first share the secret that it made, until one brings it back.
+    const RequestDTOBase earlier{"earlier", 4242};
+    const std::string claimed = PostAs("", GET_ALL_PROGRESS, earlier).Header(ServerSecret::Header).value_or("");
+    ASSERT_EQ(claimed.size(), 32U);
+    EXPECT_EQ(PostAs("", GET_ALL_PROGRESS, earlier).Header(ServerSecret::Header), claimed);
+    EXPECT_EQ(AskAs(claimed, GET_ALL_PROGRESS, earlier).Status, RequestStatus::Success);
+    EXPECT_EQ(AskAs("", GET_ALL_PROGRESS, earlier).Status, RequestStatus::Error)
+        << "once it is back, it is the profile's";
 }
 
 TEST_F(Servers, FoldReportsIntoTheProgress) {

@@ -187,11 +187,13 @@ ClanPlayer ClanStore::Caller(const Value& request) const {
     const auto rows =
         state.database.Run("SELECT pid, name, cid, level, stars, fbid FROM cns_players WHERE uid = ?", {id.AsString()});
     if (rows.empty()) throw ClanRefusal(NotRegistered, "The player is not registered");
-    if (!state.secrets.Admit(PlayerSecrets::Player(id.AsString())))
+    const auto account = state.accounts.FindByPlayer(id.AsString());
+    if (!state.secrets.Admit(PlayerSecrets::Player(id.AsString()),
+                             account ? PlayerSecrets::Device(account->DeviceId()) : std::string()))
         throw ClanRefusal(NotRegistered, "The request is not the player's");
     ClanPlayer player = FromRow(rows[0]);
     // A real player's level and stars are the game server's.
-    if (const auto account = state.accounts.FindByPlayer(id.AsString())) {
+    if (account) {
         player.level = account->CurrentLevel();
         player.stars = account->Stars();
         state.database.Run("UPDATE cns_players SET level = ?, stars = ? WHERE pid = ?",

@@ -49,7 +49,9 @@ Accounts::Accounts(Database& database, PlayerSecrets& secrets) : _database(datab
 
 Account Accounts::Of(const persistence::RequestDTOBase& request) {
     if (request.DeviceId <= 0) throw Refusal("The request has no device id");
-    if (!_secrets.Admit(PlayerSecrets::Device(request.DeviceId))) throw Refusal("The request is not the player's");
+    const std::string player = request.PlayerId.empty() ? "" : PlayerSecrets::Player(request.PlayerId);
+    if (!_secrets.Admit(PlayerSecrets::Device(request.DeviceId), player))
+        throw Refusal("The request is not the player's");
     _database.Run("INSERT OR IGNORE INTO accounts VALUES (?, ?)", {request.DeviceId, request.PlayerId});
     return {_database, request.DeviceId};
 }

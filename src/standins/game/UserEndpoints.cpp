@@ -66,7 +66,7 @@ Value CreateUser(ServerState& state, const CreateUserRequestDTO& request) {
             throw Refusal("The player belongs to another profile");
         return ToValue(ConflictWith(*known, RequestStatus::Exist));
     }
-    if (!state.secrets.Admit(PlayerSecrets::Player(request.PlayerId)))
+    if (!state.secrets.Found(PlayerSecrets::Player(request.PlayerId)))
         throw Refusal("The player belongs to another profile");
     if (const auto holder = OtherHolder(accounts, request, NoDeviceId); holder && MayTake(state, request, *holder))
         return ToValue(ConflictWith(*holder, RequestStatus::Conflict));

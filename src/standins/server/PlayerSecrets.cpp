@@ -42,14 +42,26 @@ void PlayerSecrets::Begin(const ServerRequest& request) {
     });
 }
 
-bool PlayerSecrets::Admit(const std::string& subject) {
+bool PlayerSecrets::Admit(const std::string& subject, const std::string& sibling) {
     if (Holds(subject)) return true;
-    if (HasAny(subject)) {
-        const auto unseen = _unseen.find(subject);
-        if (!_presented.empty() || unseen == _unseen.end()) return false;
-        _issued = _presented = unseen->second.secret;
-        return true;
+    const bool isBare = _presented.empty();
+    if (isBare) {
+        auto unseen = _unseen.find(subject);
+        if (unseen == _unseen.end() && !sibling.empty()) unseen = _unseen.find(sibling);
+        if (unseen != _unseen.end()) _issued = _presented = unseen->second.secret;
+        if (Holds(subject)) return true;
     }
+    if (HasAny(subject)) return false;
+    // A subject from before secrets: its first request claims it.
+    Grant(subject);
+    if (isBare && _issued == _presented)
+        _unseen.try_emplace(subject, Unseen{_issued, std::chrono::steady_clock::now()});
+    return true;
+}
+
+bool PlayerSecrets::Found(const std::string& subject) {
+    if (Holds(subject)) return true;
+    if (HasAny(subject)) return false;
     Grant(subject);
     return true;
 }
@@ -66,7 +78,6 @@ void PlayerSecrets::Grant(const std::string& subject) {
         _presented = _issued;
     }
     _database.Run("INSERT OR IGNORE INTO player_secrets VALUES (?, ?)", {subject, HashOf(_presented)});
-    if (!_issued.empty()) _unseen[subject] = {_issued, std::chrono::steady_clock::now()};
 }
 
 void PlayerSecrets::Seal(const std::string& subject) {
