@@ -123,18 +123,22 @@ TEST_F(Servers, ASocialIdAloneLetsNobodyIntoTheAccountThatHoldsIt) {
     EXPECT_EQ(known.DeviceId, firstIds.DeviceId);
 }
 
-TEST_F(Servers, ANewPlayersSecretGoesToItsMakerAloneAndAnEarlierDeviceIsClaimedByItsFirstRequests) {
+TEST_F(Servers, APlayersSecretIsHandedOutAgainOnlyUntilItsMakerBringsItBack) {
     const HttpResponse created = PostAs("", USER_CREATE_V2, RequestDTOBase{"new"});
     const std::string secret = created.Header(ServerSecret::Header).value_or("");
     ASSERT_EQ(secret.size(), 32U);
     const RequestDTOBase player{"new", FromJson<CreateUserResponseDTO>(created.body).DeviceId};
-    // At once, before the maker has brought it back, nobody else gets it.
+    // The game asks again, as it does when the answer was lost, and gets the same.
+    const HttpResponse again = PostAs("", USER_CREATE_V2, RequestDTOBase{"new"});
+    EXPECT_EQ(FromJson<ConflictResponseDTO>(again.body).DeviceId, player.DeviceId);
+    EXPECT_EQ(again.Header(ServerSecret::Header), secret);
+    // Once it is back, nobody else gets it.
+    EXPECT_EQ(AskAs(secret, GET_ALL_PROGRESS, player).Status, RequestStatus::Success);
     for (const HttpResponse& asked :
          {PostAs("", USER_CREATE_V2, RequestDTOBase{"new"}), PostAs("", GET_ALL_PROGRESS, player)}) {
         EXPECT_EQ(FromJson<ResponseDTOBase>(asked.body).Status, RequestStatus::Error) << asked.body;
         EXPECT_FALSE(asked.Header(ServerSecret::Header));
     }
-    EXPECT_EQ(AskAs(secret, GET_ALL_PROGRESS, player).Status, RequestStatus::Success);
 
     // A device that the server has not met with a secret, as a profile from before them: the requests sent together
     // with its first share the secret that it made, until one brings it back.

@@ -62,11 +62,11 @@ Value CreateUser(ServerState& state, const CreateUserRequestDTO& request) {
     if (request.PlayerId.empty()) throw DataError("id: a value is required");
     // A player id is shown to others, so only the player's own secret learns which device it has.
     if (const auto known = accounts.FindByPlayer(request.PlayerId)) {
-        if (!state.secrets.Admit(PlayerSecrets::Device(known->DeviceId())))
+        if (!state.secrets.Admit(PlayerSecrets::Device(known->DeviceId()), PlayerSecrets::Player(request.PlayerId)))
             throw Refusal("The player belongs to another profile");
         return ToValue(ConflictWith(*known, RequestStatus::Exist));
     }
-    if (!state.secrets.Found(PlayerSecrets::Player(request.PlayerId)))
+    if (!state.secrets.Admit(PlayerSecrets::Player(request.PlayerId)))
         throw Refusal("The player belongs to another profile");
     if (const auto holder = OtherHolder(accounts, request, NoDeviceId); holder && MayTake(state, request, *holder))
         return ToValue(ConflictWith(*holder, RequestStatus::Conflict));

@@ -52,17 +52,10 @@ bool PlayerSecrets::Admit(const std::string& subject, const std::string& sibling
         if (Holds(subject)) return true;
     }
     if (HasAny(subject)) return false;
-    // A subject from before secrets: its first request claims it.
+    // A new player, or one from before secrets: its first request claims it.
     Grant(subject);
     if (isBare && _issued == _presented)
         _unseen.try_emplace(subject, Unseen{_issued, std::chrono::steady_clock::now()});
-    return true;
-}
-
-bool PlayerSecrets::Found(const std::string& subject) {
-    if (Holds(subject)) return true;
-    if (HasAny(subject)) return false;
-    Grant(subject);
     return true;
 }
 

@@ -25,14 +25,14 @@ namespace hv::standins {
 ///
 ///     if (!secrets.Admit(PlayerSecrets::Device(request.DeviceId))) throw Refusal("...");
 ///
-/// and answers a false with its server's usual refusal. A player that the server makes now is `Found`. A subject
-/// that has no secret yet, from a profile or a database made before secrets, is claimed by the first request that
-/// names it: by the secret that the request brings, or else by a new one that goes back with the answer.
+/// and answers a false with its server's usual refusal. A subject that has no secret yet, a new player or one from a
+/// profile or a database made before secrets, is claimed by the first request that names it: by the secret that the
+/// request brings, or else by a new one that goes back with the answer.
 ///
-/// Such a game sends several requests at once before the first answer brings it its secret. For a minute after a
-/// claim made one, and until it comes back, the requests that bring none and name that subject, or the one that the
-/// same profile holds beside it (`sibling`: the player of a device, the device of a player), get the same secret
-/// again: it is kept for that in memory alone. A player made now has no such minute.
+/// A game sends several requests at once before the first answer brings it its secret, and sends one again whose
+/// answer was lost. For a minute after a claim made a secret, and until the secret comes back, the requests that
+/// bring none and name that subject, or the one that the same profile holds beside it (`sibling`: the player of a
+/// device, the device of a player), get the same secret again: it is kept for that in memory alone.
 ///
 /// The handlers run one at a time: StandInServers calls `Begin` before each request and sends `Issued` with its
 /// answer.
@@ -51,8 +51,6 @@ public:
 
     /// Whether the caller holds the subject. A subject that nobody holds yet becomes the caller's.
     bool Admit(const std::string& subject, const std::string& sibling = {});
-    /// For a player that the server makes now: false when another holds it already, or else the caller does.
-    bool Found(const std::string& subject);
     /// Whether the caller holds the subject, without claiming it.
     bool Holds(const std::string& subject) const;
     /// The caller holds the subject from now on, besides whoever held it: for a caller that another subject vouches
