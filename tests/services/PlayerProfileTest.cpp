@@ -107,6 +107,13 @@ TEST_F(Profile, ARejectedNameIsNeitherStoredNorSentAndAnEmptyOneIsAName) {
     EXPECT_EQ(requests.sent, 1);
 }
 
+TEST_F(Profile, ANameKeepsNoDirectionControlsNorNul) {
+    player.ApplySaveDTO({});
+    EXPECT_EQ(player.SetName(std::string("A\u202Enoitcele\u2067\0", 17), NamesSource::Settings, true), "");
+    EXPECT_EQ(player.Name(), "Anoitcele");
+    EXPECT_EQ(judge.told, std::vector<std::string>{CryptoHelper::ToBase64("Anoitcele")});
+}
+
 TEST_F(Profile, TheLevelOnlyRisesAndEachRiseIsReportedOnceUnlessSilenced) {
     player.ApplySaveDTO({});
     int rises = 0;
