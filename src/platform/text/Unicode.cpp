@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include <unicode/bytestream.h>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
@@ -110,9 +111,16 @@ std::string FoldCompatible(std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
     if (U_FAILURE(status)) throw std::runtime_error("The compatibility case folding is missing");
-    const icu::UnicodeString folded = fold->normalize(ToIcu(text), status);
+    std::string valid = Wellformed(text);
+    // Most texts are folded already: lower case, no compatibility forms.
+    const icu::StringPiece piece(valid.data(), static_cast<std::int32_t>(valid.size()));
+    if (fold->isNormalizedUTF8(piece, status) && U_SUCCESS(status)) return valid;
+    status = U_ZERO_ERROR;
+    std::string folded;
+    icu::StringByteSink<std::string> sink(&folded, static_cast<std::int32_t>(valid.size()));
+    fold->normalizeUTF8(0, piece, sink, nullptr, status);
     if (U_FAILURE(status)) throw std::runtime_error("The compatibility case folding failed");
-    return FromIcu(folded);
+    return folded;
 }
 
 int Compare(std::string_view left, std::string_view right, std::string_view language) {

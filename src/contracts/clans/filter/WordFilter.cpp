@@ -119,23 +119,24 @@ struct Found {
 
 WordFilter::WordFilter(std::vector<ForbiddenWordSet> sets, std::optional<std::size_t> turkishSet,
                        std::optional<std::size_t> cyrillicSet) {
-    _languages.reserve(sets.size());
     for (std::size_t index = 0; index < sets.size(); ++index) {
-        Language& language = _languages.emplace_back();
-        language.latin = index != cyrillicSet;
-        language.turkish = index == turkishSet;
+        const bool latin = index != cyrillicSet;
+        std::vector<ForbiddenWordSet Entries::*> kinds{latin ? &Entries::latin : &Entries::plain};
+        if (index == turkishSet) kinds.push_back(&Entries::turkish);
         for (const std::string& entry : sets[index]) {
             const std::string read = OneSpace(ReadingForm(entry));
-            for (std::string whole : language.latin ? LatinLookAlikes(read) : std::vector{read}) {
+            for (const std::string& whole : latin ? LatinLookAlikes(read) : std::vector{read}) {
                 if (whole.empty()) continue;
-                if (whole.find(' ') != std::string::npos) AddPhrase(language, whole);
-                language.words.insert(std::move(whole));
+                for (ForbiddenWordSet Entries::* kind : kinds) {
+                    if (whole.find(' ') != std::string::npos) AddPhrase(kind, whole);
+                    (_words.*kind).insert(whole);
+                }
             }
         }
     }
 }
 
-void WordFilter::AddPhrase(Language& language, std::string_view entry) {
+void WordFilter::AddPhrase(ForbiddenWordSet Entries::* set, std::string_view entry) {
     std::string phrase;
     bool spacedOut = true;
     const std::vector<std::string_view> words = SplitAtSpaces(entry);
@@ -151,7 +152,7 @@ void WordFilter::AddPhrase(Language& language, std::string_view entry) {
     if (spacedOut) return;
     _phraseStarts.emplace(WithoutEdgeMarks(words.front()));
     _longestPhrase = std::max(_longestPhrase, words.size());
-    language.phrases.insert(std::move(phrase));
+    (_phrases.*set).insert(std::move(phrase));
 }
 
 const WordFilter& WordFilter::BuiltIn() {
@@ -174,7 +175,8 @@ std::vector<ForbiddenWordSet> WordFilter::InitBadWordHashSet() {
 
 WordFilter::Reading WordFilter::ReadingOf(std::string_view text, std::string_view language) {
     Reading reading;
-    reading.plain = OneSpace(ReadingForm(language.empty() ? std::string(text) : unicode::ToLower(text, language)));
+    reading.plain = ReadingForm(language.empty() ? std::string(text) : unicode::ToLower(text, language));
+    if (reading.plain.find_first_of(" \t\n\v\f\r") != std::string::npos) reading.plain = OneSpace(reading.plain);
     reading.latin = LatinLookAlikes(reading.plain);
     return reading;
 }
@@ -196,23 +198,19 @@ void WordFilter::Join(Reading& phrase, const Reading& word) {
     }
 }
 
-bool WordFilter::Holds(const Probe& probe, ForbiddenWordSet Language::* set) const {
+bool WordFilter::Holds(const Probe& probe, const Entries& entries) {
     if (probe.usual.plain.empty()) return false;
-    for (const Language& language : _languages) {
-        const ForbiddenWordSet& entries = language.*set;
-        auto holds = [&](const Reading& reading) {
-            if (!language.latin) return entries.contains(reading.plain);
-            return std::ranges::any_of(reading.latin, [&](const std::string& way) { return entries.contains(way); });
-        };
-        if (holds(probe.usual) || (language.turkish && probe.turkish && holds(*probe.turkish))) return true;
-    }
-    return false;
+    auto any = [](const ForbiddenWordSet& set, const std::vector<std::string>& ways) {
+        return std::ranges::any_of(ways, [&set](const std::string& way) { return set.contains(way); });
+    };
+    return any(entries.latin, probe.usual.latin) || entries.plain.contains(probe.usual.plain) ||
+           (probe.turkish && any(entries.turkish, probe.turkish->latin));
 }
 
 bool WordFilter::IsBadWordPresent(std::string_view word) const {
-    if (Holds(ProbeOf(word), &Language::words)) return true;
+    if (Holds(ProbeOf(word), _words)) return true;
     const std::string_view bare = WithoutEdgeMarks(word);
-    return bare.size() != word.size() && Holds(ProbeOf(bare), &Language::words);
+    return bare.size() != word.size() && Holds(ProbeOf(bare), _words);
 }
 
 bool WordFilter::IsGoodWord(std::string_view toCheck) const {
@@ -233,9 +231,9 @@ std::vector<std::string> WordFilter::IsGoodPhrase(std::string_view text) const {
         const std::string_view bare = WithoutEdgeMarks(typed);
         broken = broken || piece.broken;
         Probe probe = ProbeOf(bare);
-        if (bare.size() != typed.size() && Holds(ProbeOf(typed), &Language::words)) {
+        if (bare.size() != typed.size() && Holds(ProbeOf(typed), _words)) {
             found.push_back({piece.begin, typed});
-        } else if (Holds(probe, &Language::words)) {
+        } else if (Holds(probe, _words)) {
             found.push_back({static_cast<std::size_t>(bare.data() - text.data()), bare});
         }
         if (probe.usual.plain.empty()) continue;
@@ -259,7 +257,7 @@ std::vector<std::string> WordFilter::IsGoodPhrase(std::string_view text) const {
             if (next.probe.turkish && !phrase.turkish) phrase.turkish = phrase.usual;
             if (phrase.turkish) Join(*phrase.turkish, next.probe.turkish ? *next.probe.turkish : next.probe.usual);
             Join(phrase.usual, next.probe.usual);
-            if (Holds(phrase, &Language::phrases)) {
+            if (Holds(phrase, _phrases)) {
                 const std::size_t begin = words[first].where.begin;
                 found.push_back({begin, text.substr(begin, next.where.end - begin)});
             }

@@ -63,15 +63,15 @@ public:
     static ForbiddenWordSet GetBadWords_ZH_CN();
 
 private:
-    /// One language's entries in their reading forms.
-    struct Language {
-        /// Whole entries, their white space runs as one space.
-        ForbiddenWordSet words;
-        /// Entries of several words, each word without the punctuation around it, joined by one space.
-        ForbiddenWordSet phrases;
-        /// Matched with the look-alikes as Latin letters.
-        bool latin = true;
-        bool turkish = false;
+    /// Entries in their reading forms, by how a text is read to match them. No answer depends on the language that
+    /// holds an entry, so the languages that read alike share a set.
+    struct Entries {
+        /// Of the Latin-script languages, with look-alikes as Latin letters; the Turkish one among them.
+        ForbiddenWordSet latin;
+        /// Of the Cyrillic languages, as they read.
+        ForbiddenWordSet plain;
+        /// Of the Turkish language again, for texts read with the Turkish capitals.
+        ForbiddenWordSet turkish;
     };
     /// A text as a Cyrillic set reads it (`plain`) and as a Latin one does (`latin`, one or two ways).
     struct Reading {
@@ -85,14 +85,17 @@ private:
     };
 
     static std::vector<ForbiddenWordSet> InitBadWordHashSet();
-    /// Adds an entry of several words to the phrases of the language, unless no line's phrase can match it.
-    void AddPhrase(Language& language, std::string_view entry);
+    /// Adds an entry of several words to `set` of the phrases, unless no line's phrase can match it.
+    void AddPhrase(ForbiddenWordSet Entries::* set, std::string_view entry);
     static Reading ReadingOf(std::string_view text, std::string_view language);
     static Probe ProbeOf(std::string_view text);
     static void Join(Reading& phrase, const Reading& word);
-    bool Holds(const Probe& probe, ForbiddenWordSet Language::* set) const;
+    static bool Holds(const Probe& probe, const Entries& entries);
 
-    std::vector<Language> _languages;
+    /// Whole entries, their white space runs as one space.
+    Entries _words;
+    /// Entries of several words, each word without the punctuation around it, joined by one space.
+    Entries _phrases;
     /// The first words of every phrase, in both readings, and the most words a phrase has.
     ForbiddenWordSet _phraseStarts;
     std::size_t _longestPhrase = 0;
