@@ -109,7 +109,8 @@ TEST_F(Profile, ARejectedNameIsNeitherStoredNorSentAndAnEmptyOneIsAName) {
 
 TEST_F(Profile, ANameKeepsNoDirectionControlsNorNul) {
     player.ApplySaveDTO({});
-    EXPECT_EQ(player.SetName(std::string("A\u202Enoitcele\u2067\0", 17), NamesSource::Settings, true), "");
+    using namespace std::string_literals;
+    EXPECT_EQ(player.SetName("A\u202Enoitcele\u2067\0"s, NamesSource::Settings, true), "");
     EXPECT_EQ(player.Name(), "Anoitcele");
     EXPECT_EQ(judge.told, std::vector<std::string>{CryptoHelper::ToBase64("Anoitcele")});
 }
