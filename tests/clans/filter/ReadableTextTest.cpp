@@ -34,10 +34,14 @@ TEST(ReadableText, TextsThatReadAlikeHaveOneReadingForm) {
 }
 
 TEST(ReadableText, LookAlikesReadAsLatinLetters) {
-    EXPECT_THAT(LatinLookAlikes(ReadingForm("\u0440\u0430\u0441\u0435")), ::testing::ElementsAre("pace"));
-    EXPECT_THAT(LatinLookAlikes("\u03bd\u03bf"), ::testing::ElementsAre("vo"));
-    EXPECT_THAT(LatinLookAlikes("f\u0443ck"), ::testing::ElementsAre("fyck", "fuck"));
-    EXPECT_THAT(LatinLookAlikes("\u0434\u043e\u043c"), ::testing::ElementsAre("\u0434o\u043c"));
+    EXPECT_THAT(LatinLookAlikes(ReadingForm("P\u0430\u0421e")), ::testing::ElementsAre("pace"));
+    EXPECT_THAT(LatinLookAlikes("\u03bd\u03bfx"), ::testing::ElementsAre("vox"));
+    EXPECT_THAT(LatinLookAlikes("f\u0443ck \u0443"), ::testing::ElementsAre("fyck \u0443", "fuck \u0443"));
+    EXPECT_THAT(LatinLookAlikes("\u0441\u03bf\u043a"), ::testing::ElementsAre("cok"));  // Cyrillic and Greek.
+    // Words of one script are words of their language: juice, rock, bad things.
+    for (const char* word : {"\u0441\u043e\u043a", "\u0440\u043e\u043a", "\u03ba\u03b1\u03ba\u03ac"}) {
+        EXPECT_THAT(LatinLookAlikes(word), ::testing::ElementsAre(word)) << word;
+    }
 }
 
 TEST(ReadableText, TeamNamesThatReadAlikeShareTheirKey) {

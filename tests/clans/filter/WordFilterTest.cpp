@@ -97,7 +97,8 @@ TEST(WordFilter, TextsAreComparedAsTheyRead) {
         {"t\u200Bwo w\u00ADords", {"t\u200Bwo w\u00ADords"}},  // Zero-width space, soft hyphen.
         {"\u202Ew\u202C", {"\u202Ew\u202C"}},                  // Direction controls.
         {"w\u0456", {"w\u0456"}},                              // Cyrillic \u0456 for i.
-        {"\u03BD", {"\u03BD"}},                                // Greek nu for v.
+        {"w\u03B9", {"w\u03B9"}},                              // Greek iota for i.
+        {"\u03BD", {}},                                        // A word wholly in Greek is Greek.
         {"\u0441o\u0440", {"\u0441o\u0440"}},                  // The Cyrillic set holds it as typed...
         {"cop", {}},                                           // ...and sees no look-alikes in a Latin word,
         {"\u0441\u043e\u0440", {}},                            // nor in a Cyrillic one.
@@ -243,6 +244,8 @@ TEST(WordTables, OrdinaryLinesOfEveryLanguagePass) {
              "\u041f\u0440\u0438\u0432\u0435\u0442, \u043a\u043e\u043c\u0430\u043d\u0434\u0430! "
              "\u041a\u043e\u043c\u0443 \u043d\u0443\u0436\u043d\u044b \u0436\u0438\u0437\u043d\u0438? "
              "\u0421\u043f\u0430\u0441\u0438\u0431\u043e \u0437\u0430 \u043f\u043e\u043c\u043e\u0449\u044c.",
+             // Russian words made of letters that look like Latin ones: juice, rock, an operating system.
+             "\u0421\u043e\u043a, \u0440\u043e\u043a \u0438 \u043d\u043e\u0432\u0430\u044f \u041e\u0421!",
              "\u5927\u5bb6\u597d\uff01\u8c01\u9700\u8981\u751f\u547d\uff1f\u8c22\u8c22\u4f60\u4eec"
              "\u7684\u5e2e\u52a9\u3002",
              "\u5927\u5bb6\u597d\uff01\u8ab0\u9700\u8981\u751f\u547d\uff1f\u8b1d\u8b1d\u4f60\u5011"

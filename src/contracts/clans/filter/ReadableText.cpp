@@ -50,6 +50,34 @@ char32_t LatinLookAlike(char32_t c) {
     }
 }
 
+enum class Script { Other, Latin, Cyrillic, Greek };
+
+Script ScriptOf(char32_t c) {
+    if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
+        (c >= U'\u00C0' && c <= U'\u024F' && c != U'\u00D7' && c != U'\u00F7') || (c >= U'\u1E00' && c <= U'\u1EFF')) {
+        return Script::Latin;
+    }
+    if ((c >= U'\u0400' && c <= U'\u052F') || (c >= U'\u1C80' && c <= U'\u1C8F') || (c >= U'\uA640' && c <= U'\uA69F'))
+        return Script::Cyrillic;
+    if ((c >= U'\u0370' && c <= U'\u03FF') || (c >= U'\u1F00' && c <= U'\u1FFF')) return Script::Greek;
+    return Script::Other;
+}
+
+/// A word that mixes Latin letters with Cyrillic or Greek ones, or Cyrillic with Greek: a word written wholly in
+/// Cyrillic or in Greek is one of those languages ("\u0441\u043e\u043a" is juice), never a disguise.
+bool MixesScripts(std::u32string_view word) {
+    bool latin = false;
+    bool cyrillic = false;
+    bool greek = false;
+    for (const char32_t c : word) {
+        const Script script = ScriptOf(c);
+        latin = latin || script == Script::Latin;
+        cyrillic = cyrillic || script == Script::Cyrillic;
+        greek = greek || script == Script::Greek;
+    }
+    return (cyrillic || greek) && (latin || (cyrillic && greek));
+}
+
 }  // namespace
 
 std::string DropHiddenControls(std::string_view text) {
@@ -89,11 +117,21 @@ std::vector<std::string> LatinLookAlikes(std::string_view readingForm) {
     if (IsAscii(readingForm)) return {std::string(readingForm)};
     const std::u32string characters = unicode::Decode(readingForm);
     std::u32string latin = characters;
-    std::ranges::transform(latin, latin.begin(), LatinLookAlike);
+    bool hasU = false;
+    for (std::size_t begin = 0; begin < latin.size();) {
+        const std::size_t end = std::min(latin.find(U' ', begin), latin.size());
+        if (MixesScripts(std::u32string_view(characters).substr(begin, end - begin))) {
+            for (std::size_t i = begin; i < end; ++i) {
+                hasU = hasU || characters[i] == U'\u0443';
+                latin[i] = LatinLookAlike(characters[i]);
+            }
+        }
+        begin = end + 1;
+    }
     std::vector<std::string> readings{unicode::Encode(latin)};
-    if (characters.find(U'\u0443') != std::u32string::npos) {
+    if (hasU) {
         for (std::size_t i = 0; i < characters.size(); ++i) {
-            if (characters[i] == U'\u0443') latin[i] = U'u';
+            if (characters[i] == U'\u0443' && latin[i] == U'y') latin[i] = U'u';
         }
         readings.push_back(unicode::Encode(latin));
     }
@@ -101,7 +139,9 @@ std::vector<std::string> LatinLookAlikes(std::string_view readingForm) {
 }
 
 std::string TeamNameKey(std::string_view name) {
-    const std::u32string read = unicode::Decode(LatinLookAlikes(ReadingForm(name)).front());
+    // Every look-alike counts here, in a word of one script too: two names must not look the same.
+    std::u32string read = unicode::Decode(ReadingForm(name));
+    std::ranges::transform(read, read.begin(), LatinLookAlike);
     std::u32string key;
     bool space = false;
     for (const char32_t c : read) {

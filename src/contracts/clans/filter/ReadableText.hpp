@@ -23,13 +23,16 @@ std::string DropHiddenControls(std::string_view text);
 std::string ReadingForm(std::string_view text);
 
 /// A reading form with the Cyrillic and Greek letters that look like Latin ones (а, е, о, р, с, у, х, і, ο, ρ, ν...)
-/// as those Latin letters: how a word of a Latin-script list reads when typed with look-alikes. A Cyrillic list is
-/// matched against the reading form itself. The Cyrillic у stands for y and for u alike: a text that holds it reads
-/// two ways, y first; every other text one way.
+/// as those Latin letters, in each word that mixes them with Latin letters (or Cyrillic with Greek): how a word of a
+/// Latin-script list reads when typed with look-alikes ("fуck"). A word wholly in Cyrillic or in Greek stays as it
+/// is, for it is a word of that language ("сок" is juice), and a Cyrillic list is matched against the reading form
+/// itself. The Cyrillic у stands for y and for u alike: a text whose words read so hold it read two ways, y first;
+/// every other text one way.
 std::vector<std::string> LatinLookAlikes(std::string_view readingForm);
 
-/// What two team names that read alike share: the reading form with the look-alikes as Latin letters, its white
-/// space runs as one space and trimmed. "Nomads", "NOMADS", "Ｎｏｍａｄｓ" and "N\u043Emads" have one key.
+/// What two team names that read alike share: the reading form with every look-alike as its Latin letter, in words of
+/// one script too, its white space runs as one space and trimmed. "Nomads", "NOMADS", "Ｎｏｍａｄｓ" and "N\u043Emads"
+/// have one key.
 std::string TeamNameKey(std::string_view name);
 
 }  // namespace hv::clans
