@@ -10,6 +10,7 @@
 #include "platform/records/Value.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/StandInServers.hpp"
+#include "standins/server/OperatorCredential.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::test {
@@ -147,8 +148,11 @@ TEST_F(ClanServers, ChatWithValidTokensAndReportTheirLoad) {
     EXPECT_EQ(Status(Chat("message/send", Value::Of({{"tkn", "forged"}, {"m", "hello"}}))), 1008);
     EXPECT_EQ(Status(Chat("message/send", Value::Of({{"tkn", ana}, {"m", "<b>again</b>"}}))), 0);
 
-    const auto tune =
-        Http::Send({Settings::Get("server", "") + "/standin/clans/tune", HttpMethod::POST, {}, R"({"cpu":0.5})"});
+    Settings::Set("operator.token", "the operator's");
+    const auto tune = Http::Send({Settings::Get("server", "") + "/standin/clans/tune",
+                                  HttpMethod::POST,
+                                  {standins::OperatorHeader()},
+                                  R"({"cpu":0.5})"});
     run.Step();
     ASSERT_EQ(tune->Response().status, 200) << tune->Response().body;
 
