@@ -148,7 +148,8 @@ TEST_F(SheetsServiceTest, ATokenIsNoCounterRunsOutWhenItSaysAndIsThenRenewed) {
     const std::string first = tokenOfNextRead();
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(status(first), 200);
-    for (const std::string guess : {"sheet-token-1", "sheet-token-2", "drive-token-1", "", first + "0"})
+    for (const std::string& guess :
+         std::vector<std::string>{"sheet-token-1", "sheet-token-2", "drive-token-1", "", first + "0"})
         EXPECT_EQ(status(guess), 401) << guess;
 
     Clock::Skip(std::chrono::minutes(59));
