@@ -2,6 +2,7 @@
 
 #include "contracts/devtools/IFilePicker.hpp"
 #include "contracts/editor/LevelEditorBridge.hpp"
+#include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/IDynamicDifficultyAdjustmentsManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
@@ -74,12 +75,17 @@ void LevelEditorManager::Load() {
 }
 
 void LevelEditorManager::RaiseOnEdit() {
-    // The board keeps no flags of the test play that came before.
+    // The board keeps no flags of the test play that came before, and the player's result is theirs again.
     if (auto* bridge = _injector->Get<level::IZirur2Bridge>()) bridge->ResetFlag();
+    if (auto kept = std::exchange(_resultBeforeTestPlay, std::nullopt)) {
+        if (auto* results = _injector->Get<level::ILastLevelResultManager>()) results->Result() = std::move(*kept);
+    }
     editor::LevelEditorBridge::Instance().RaiseOnEdit();
 }
 
 void LevelEditorManager::OnEditorPlay() {
+    if (auto* results = _injector->Get<level::ILastLevelResultManager>(); results && !_resultBeforeTestPlay)
+        _resultBeforeTestPlay = results->Result();
     _taskScheduler->ExecuteImmediately(std::make_shared<StartGameFromEditorTask>(*_injector));
     OnPlayEvent.Invoke();
 }
