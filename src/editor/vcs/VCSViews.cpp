@@ -349,14 +349,15 @@ std::string DescribeLocalLosses(const VCSLocalLosses& losses) {
     std::string text = "Apply will";
     if (!losses.Replaced.empty()) {
         text += " replace " + Plural(losses.Replaced.size(), "level", "levels") +
-                " saved on this device with the store's older copy (" + Listed(losses.Replaced) + ")";
+                " saved on this device with the store's copy (" + Listed(losses.Replaced) + ")";
     }
     if (!losses.Removed.empty()) {
         text += std::string(losses.Replaced.empty() ? "" : " and") + " remove " +
                 Plural(losses.Removed.size(), "level that is", "levels that are") + " only on this device (" +
                 Listed(losses.Removed) + ")";
     }
-    return text + ". What was saved of them here is lost. Apply all the same?";
+    const bool one = losses.Replaced.size() + losses.Removed.size() == 1;
+    return text + ". What was saved of " + (one ? "it" : "them") + " here is lost. Apply all the same?";
 }
 
 void UIVCSPopUpMediator::ShowSummary() {
@@ -371,7 +372,8 @@ void UIVCSPopUpMediator::ShowSummary() {
     if (!losses.Removed.empty())
         text += std::string(text.empty() ? "Removes " : ", removes ") +
                 Plural(losses.Removed.size(), "level", "levels") + " only on this device";
-    View().SetSummary(text + ": choose \"On this device\" to keep them.");
+    const bool one = losses.Replaced.size() + losses.Removed.size() == 1;
+    View().SetSummary(text + ": choose \"On this device\" to keep " + (one ? "it." : "them."));
 }
 
 void UIVCSPopUpMediator::Confirm() {

@@ -130,7 +130,7 @@ TEST_F(VCSViewsTest, ApplyAsksBeforeItThrowsAwayWhatWasSavedHereAndANoKeepsAll) 
     const auto started = editor.Count<ContiniousOperationStartedSignal>();
 
     popUp->ConfirmSignal.Invoke();
-    ASSERT_THAT(asked, ElementsAre("Apply will replace 1 level saved on this device with the store's older copy "
+    ASSERT_THAT(asked, ElementsAre("Apply will replace 1 level saved on this device with the store's copy "
                                    "(Level 2 (Sandbox)) and remove 1 level that is only on this device (Level 1 "
                                    "(Episode_2)). What was saved of them here is lost. Apply all the same?"));
     editor.Raise<ConfirmationReceivedSignal>(asked[0], false);
