@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsModel.hpp"
@@ -105,6 +106,29 @@ TEST_F(VCSSyncTest, TwoDesignersShareOneSandbox) {
         EXPECT_EQ(std::ranges::count_if(library.Blocks(), [](const BlockPtr& block) { return block->IsSandbox(); }), 1);
         EXPECT_THAT(LevelsOf(*editor), testing::UnorderedElementsAre(level, his));
     }
+}
+
+// The field shows the open level as its file holds it once the sync has taken the store's copy.
+TEST_F(VCSSyncTest, TheOpenLevelIsLoadedAgainWhenTheSyncTookItsFile) {
+    StoreContext ann(server, "Ann");
+    StoreContext ben(server, "Ben");
+    CreateLevel(ann, level);
+    ann.SaveWorkingCopy(level, mine);
+    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
+    ben.Commands().Unbind<LoadLevelSignal>();
+    std::vector<Guid> loaded;
+    Tracked listener;
+    ben.Signals().Get<LoadLevelSignal>().AddListener(&listener, [&](const Guid& guid) { loaded.push_back(guid); });
+
+    ben.Get<ActiveLevelModel>().LevelGUID = NewGuid();  // Another level open: nothing to show again.
+    ASSERT_TRUE(Sync(ben));
+    EXPECT_THAT(loaded, IsEmpty());
+    ann.SaveWorkingCopy(level, R"({"Moves":{"Basic":40}})");
+    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
+    ben.Get<ActiveLevelModel>().LevelGUID = level;
+    ASSERT_TRUE(Sync(ben));
+    EXPECT_THAT(loaded, ElementsAre(level));
+    EXPECT_EQ(ben.WorkingCopy(level), R"({"Moves":{"Basic":40}})");
 }
 
 TEST_F(VCSSyncTest, WhileOneEditorChoosesTheOtherIsRefusedWithItsName) {
