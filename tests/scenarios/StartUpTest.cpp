@@ -297,6 +297,10 @@ TEST(StartUp, ATestPlayFromTheEditorChangesNoProgress) {
     auto& bridge = editor::LevelEditorBridge::Instance();
     bridge.ConfigJson = Resources::Read(ResourceKind::Level, "Json/level_0").value_or("");
     ASSERT_FALSE(bridge.ConfigJson.empty());
+    // The editor asks the game whether the map's lesson fits a level it publishes.
+    ASSERT_TRUE(bridge.LessonMisfit);
+    EXPECT_EQ(bridge.LessonMisfit(0, bridge.ConfigJson), "");
+    EXPECT_NE(bridge.LessonMisfit(0, Resources::Read(ResourceKind::Level, "QuickPlay/level_11").value_or("")), "");
     bridge.RaiseOnPlay();
     driver.Do("until state Game");
     ASSERT_EQ(driver.Do("bot")["window"].AsString(), "LEVEL_COMPLETE");

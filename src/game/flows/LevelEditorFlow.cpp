@@ -13,6 +13,7 @@
 #include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/scene/Template.hpp"
+#include "tutorials/level/LevelTutorialScripts.hpp"
 
 namespace hv::game {
 
@@ -67,6 +68,14 @@ std::shared_ptr<engine::LevelConfig> LevelEditorManager::ConfigJson() const {
 void LevelEditorManager::Load() {
     constexpr char RootTemplate[] = "LEVELEDITORROOT";
     editor::LevelEditorBridge::Instance().FilePicker = _injector->Get<devtools::IFilePicker>();
+    editor::LevelEditorBridge::Instance().LessonMisfit = [](int levelIndex, const std::string& levelJson) {
+        try {
+            const engine::LevelConfig level = engine::LevelConfig::Read(levelJson);
+            return tutorials::LessonMisfit(levelIndex, level.FillElements).value_or("");
+        } catch (const std::exception&) {
+            return std::string();  // A level that cannot be read is reported by its own check.
+        }
+    };
     if (const Template root = Template::Find(RootTemplate))
         _editorRoot = &root.Instantiate();
     else
@@ -95,6 +104,7 @@ void LevelEditorManager::Dispose() {
     if (_editorRoot) _editorRoot->Destroy();
     _editorRoot = {};
     editor::LevelEditorBridge::Instance().FilePicker = nullptr;
+    editor::LevelEditorBridge::Instance().LessonMisfit = nullptr;
 }
 
 void StartGameFromEditorTask::Execute() {
