@@ -329,18 +329,19 @@ VCSLocalLosses FindLocalLosses(const VCSModel& model) {
         return UIVCSLevelView::FormatLevelTitle(level, block);
     };
     for (const auto& [level, status] : model.GetChangedLevels()) {
-        if (status != VCSChangesStatus::Remote || !level->Local) continue;
+        const BlockLevelConfigDTO* here = IfPresent(level->Local);
+        if (status != VCSChangesStatus::Remote || !here) continue;
         if (!level->Remote) {
-            losses.Removed.push_back(title(*level->Local));
+            losses.Removed.push_back(title(*here));
             continue;
         }
-        const std::string name = level->GUID() + ".json";
+        const Guid guid = level->GUID();
+        const std::string name = guid + ".json";
         const bool isChangedHere = std::ranges::any_of(changedHere, [&](const FileDTO& f) { return f.Path == name; });
-        const bool takesTheStoresFile = std::ranges::any_of(files, [&](const auto& entry) {
-            return entry.first->GUID == level->GUID() && entry.second == VCSChangesStatus::Remote &&
-                   entry.first->localFile;
+        const bool takesTheStoresFile = std::ranges::any_of(files, [&guid](const auto& entry) {
+            return entry.first->GUID == guid && entry.second == VCSChangesStatus::Remote && entry.first->localFile;
         });
-        if (isChangedHere && takesTheStoresFile) losses.Replaced.push_back(title(*level->Local));
+        if (isChangedHere && takesTheStoresFile) losses.Replaced.push_back(title(*here));
     }
     return losses;
 }

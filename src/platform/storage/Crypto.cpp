@@ -123,7 +123,8 @@ std::string DeriveKeyPbkdf2Sha256(std::string_view password, std::string_view sa
                                   std::size_t length) {
     if (iterations < 1) throw std::invalid_argument("PBKDF2 needs one iteration or more");
     std::string key(length, '\0');
-    Require(PKCS5_PBKDF2_HMAC(password.data(), Length(password), Input(salt), Length(salt), iterations, EVP_sha256(),
+    const std::string secret(password);
+    Require(PKCS5_PBKDF2_HMAC(secret.c_str(), Length(secret), Input(salt), Length(salt), iterations, EVP_sha256(),
                               Length(key), Output(key)));
     return key;
 }
