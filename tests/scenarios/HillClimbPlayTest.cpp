@@ -181,9 +181,13 @@ TEST(HillClimbPlay, TenWinsReachTheTopWhichPaysOnceAndShowsItsChestOnTheClimb) {
         EXPECT_FALSE(IsOpen(driver, "REWARDS"));
         Step(driver, "until idle");
         EXPECT_EQ(TextOf(driver.Do("state"), "state"), "HillClimb");
-        EXPECT_EQ(TextOf(driver, "BaseHud - HillClimb/TopArea/Top/Coins/COINS - PANEL/Count"),
+        EXPECT_EQ(TextOf(driver, "BaseHud - HillClimb/TopArea/Top/Coins/Coins - Panel/Amount"),
                   fmt::format("{}", game.Require<economy::IInventoryManager>().Coins()))
             << "the coins have flown to the climb's counter";
+        // The back button counts down as the event's icon does: whole days from three days on, a clock below.
+        const std::optional<std::string> timer = TextOf(driver, "BaseHud - HillClimb/TopArea/Bottom/Back/Timer");
+        ASSERT_TRUE(timer);
+        EXPECT_EQ(climb.GetRemainingHours() >= 72, timer->find(':') == std::string::npos) << *timer;
         Step(driver, "back");
         Step(driver, "until state Main");
         SettleBackOnTheMap(driver);

@@ -284,7 +284,7 @@ void TopScoresLeaderBoardMediatorBase::OnPlayerClickedCallback(const PlayerEntit
         // Another row's gift tells what its place wins, as the team tournament's do.
         hint.type = tutorials::HintType::Bubble;
         hint.messageKey = TopTeamRewardHintText(
-            _localization->Localize("TXT_TEAM_TOURNAMENT_REWARDS", game::LocalesCategory::GameEvents), prize);
+            _localization->Localize("TXT_TEAM_TOURNAMENT_REWARDS", game::LocalesCategory::UI), prize);
         hint.localeCategory = game::LocalesCategory::GameEvents;
     } else {
         return;
