@@ -29,9 +29,13 @@ bool IsLessonRunning(const Inject<tutorials::IMapTutorialManager>& lessons,
     return level >= 0 && levelLessons->HasTutorial(level) && !levelLessons->IsTutorialComplete(level);
 }
 
-/// The tap that a lesson keeps from an event's window says so, rather than doing nothing.
+/// The tap that a lesson keeps from an event's window says so, rather than doing nothing: above the title of a level's
+/// window that shows the icon, where the message covers nothing of it.
 void SayTheLessonComesFirst(const Inject<tutorials::IHintManager>& hints) {
-    if (hints) hints->Notify({.type = tutorials::HintType::FloatingMessage, .messageKey = "TXT_EVENT_AFTER_LESSON"});
+    if (hints) {
+        hints->Notify(
+            {.type = tutorials::HintType::FloatingMessage, .messageKey = "TXT_EVENT_AFTER_LESSON", .height = 760.f});
+    }
 }
 
 }  // namespace
