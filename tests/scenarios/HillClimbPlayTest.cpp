@@ -161,8 +161,9 @@ TEST(HillClimbPlay, TenWinsReachTheTopWhichPaysOnceAndShowsItsChestOnTheClimb) {
                     !(path.ends_with("Controls/Open") || path.ends_with("Controls/Claim")))
                     continue;
                 if (path.ends_with("Controls/Claim") && !std::exchange(rewardsLooked, true)) {
-                    // The top's five rewards stand in two rows between the chest and Claim, clear of its button.
-                    Step(driver, "wait 3");
+                    // The top's five rewards stand in two rows between the chest and Claim, clear of its button, once
+                    // they have all come out (Claim takes them while they come).
+                    Step(driver, "wait 6");
                     const std::string window = ToJson(driver.Do("tree StarChestRewardWindow"));
                     const std::vector<Box> items = BoxesOf(window, "Count: Text ");
                     const std::vector<Box> claim = BoxesOf(window, "Claim: Image, ButtonLabel ");
