@@ -109,8 +109,10 @@ void LevelCompleteWindowMediator::Mediate() {
     PlaceMascot({body->CharacterContainer(), {0, -380, 0}, 1.0f, CharacterAnimationType::LevelWin});
     if (_playerManager->Level() > 1) _friendsTopScores.LoadInto(*_injector, *Target());
     body->EnableStart(_lastLevelResultManager->Result().StarsInThisTry);
-    if (_topScoresManager->IsLevelRewardWarningAvailable())
+    if (_topScoresManager->IsLevelRewardWarningAvailable()) {
         _ticketsShown = _topScoresManager->CompletedCupTicketsCount();
+        ShowTickets();
+    }
 }
 
 void LevelCompleteWindowMediator::UpdateLocales() {
@@ -121,10 +123,15 @@ void LevelCompleteWindowMediator::UpdateLocales() {
     body->SetScoreText(fmt::format("{}", _lastLevelResultManager->Result().Score));
     body->SetNextText(Localize("BTN_NEXT"));
     body->SetTopScoresTitle(Localize("TXT_YOU_GET"));
-    if (_ticketsShown) {
-        body->SetTopScoresData(TopScoreCupToSprite(_topScoresManager->CompletedCup()),
-                               LocalizeCount("TXT_GOLDEN_TICKETS_WON", *_ticketsShown));
-    }
+    ShowTickets();
+}
+
+/// The cup of the golden tickets that the win brought, and how many they are in the language's words.
+void LevelCompleteWindowMediator::ShowTickets() {
+    const auto& body = Target()->Body();
+    if (!body || !_ticketsShown) return;
+    body->SetTopScoresData(TopScoreCupToSprite(_topScoresManager->CompletedCup()),
+                           LocalizeCount("TXT_GOLDEN_TICKETS_WON", *_ticketsShown));
 }
 
 /// A royal rush's step is numbered as its start showed it, not by the map's level that it plays. The rush has counted

@@ -99,6 +99,7 @@ private:
     Inject<events::IRoyalRushManager> _royalRushManager{this};
     Inject<economy::IAdsFreeManager> _adsFreeManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
+    void ShowTickets();
     /// The golden tickets that the win brought, while the window shows them.
     std::optional<int> _ticketsShown;
     Inject<economy::IAdsManager> _adsManager{this};
