@@ -3,8 +3,9 @@
 #include <utility>
 
 #include "clans/commands/ClanCommands.hpp"
-#include "clans/filter/WordFilter.hpp"
 #include "contracts/clans/ClanWindowData.hpp"
+#include "contracts/clans/filter/ReadableText.hpp"
+#include "contracts/clans/filter/WordFilter.hpp"
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/ICoinsShopManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
@@ -1035,7 +1036,8 @@ void CSClanManager::PollChat(const std::function<void()>& done, const FailAction
         fail);
 }
 
-bool CSClanManager::SendChatLine(const std::string& text, const std::function<void()>& done, const FailAction& fail) {
+bool CSClanManager::SendChatLine(const std::string& typed, const std::function<void()>& done, const FailAction& fail) {
+    const std::string text = DropHiddenControls(typed);
     if (!_player || text.empty() || CheckBadWords(text)) return false;
     ChatModel->AddFakeMessage(_player->PlayerId, GetCurrentServerTime(), text);
     auto send = [this, text, done, fail] {

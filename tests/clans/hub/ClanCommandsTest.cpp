@@ -60,19 +60,21 @@ TEST_F(ClanCommands, CreatingAsksTheBankWhenCoinsAreShortAndShowsTheNewTeam) {
     EXPECT_EQ(window.shown.back(), "team");
     EXPECT_THAT(ana.hints.shown.back(), StartsWith("TXT_TEAM_CREATED"));
 
-    // The same name again is refused by the server; the window returns to the team tab.
+    // A name that reads as the same, here in full-width letters, is refused by the server and said so; the window
+    // returns to the team tab.
     Profile ben("cmd-create-2", 602);
     Register(ben);
     Open(ben);
     ben.inventory.coins = 100;
     auto same = std::make_shared<CSClanModel>();
-    same->Name = "Compass";
+    same->Name = "\uff23ompass";
     window.shown.clear();
     CSCommandCreateClan(same).Execute();
     Settle();
     EXPECT_EQ(same->ClanId, 0);
     EXPECT_EQ(ben.inventory.coins, 100);
     EXPECT_THAT(window.shown, ElementsAre("team"));
+    EXPECT_THAT(ben.hints.shown.back(), StartsWith("TXT_INCORRECT_NAME"));
 }
 
 TEST_F(ClanCommands, JoinFailuresSayWhatTheServerMeant) {

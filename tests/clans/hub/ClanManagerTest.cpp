@@ -49,9 +49,10 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     EXPECT_EQ(ben.inventory.coins, 100) << "once ever";
     EXPECT_EQ(ana.joins, 1) << "a member joining is not the leader's own change";
 
-    // Lines go both ways; a forbidden one is refused and not sent.
-    EXPECT_TRUE(ana.hub.SendChatLine("hello <b>team</b>", {}));
+    // Lines go both ways, without direction controls; a forbidden one is refused and not sent.
+    EXPECT_TRUE(ana.hub.SendChatLine("hello \u202E<b>team</b>\u2069", {}));
     Settle();
+    EXPECT_THAT(ana.network.posted, testing::Contains(testing::HasSubstr("\"hello <b>team</b>\"")));
     ben.hub.PollChat({});
     Settle();
     ASSERT_EQ(ben.hub.ChatModel->MessageList.size(), 1U);
