@@ -171,6 +171,28 @@ TEST(PlayerSecret, AnotherProfileThatKnowsAPlayersIdsCannotActForThem) {
     EXPECT_EQ(lanterns["pid"].AsInt64(), LanternsLeaderPid) << "its leader is the seeded one";
     EXPECT_NE(ClanOf(driver, server, "mallory", mallory), Lanterns) << "still waiting for the leader's answer";
     EXPECT_EQ(ClanCode(Raw(driver, ClanUrl(server, "v1/cns/system/token"), Value::Of({{"id", adaIds.PlayerId}}))), 0);
+
+    // Carol plays but has not met the team server yet: a refused registration of her id in another's name leaves
+    // nothing behind, and she registers under her own name.
+    const HttpResponse carol =
+        Raw(driver, GameUrl(server, USER_CREATE_V2), ToValue(RequestDTOBase{"carol"}), /*secret=*/"");
+    const std::string carolSecret = carol.Header(ServerSecret::Header).value_or("");
+    ASSERT_EQ(carolSecret.size(), 32U);
+    // Her game brings its secret back at once, which ends the minute in which a bare request gets it again.
+    const RequestDTOBase carolIds{"carol", Value::ParseJson(carol.body)["did"].AsInt64()};
+    EXPECT_EQ(Value::ParseJson(Raw(driver, GameUrl(server, GET_ALL_PROGRESS), ToValue(carolIds), carolSecret).body)["s"]
+                  .AsInt(),
+              0);
+    const auto registerCarol = [&](const char* name, const std::string& secret) {
+        return ClanCode(Raw(driver, ClanUrl(server, "v1/cns/player/create"),
+                            Value::Of({{"id", "carol"}, {"did", 1}, {"pl", Value::Of({{"n", name}})}}), secret));
+    };
+    EXPECT_EQ(registerCarol("TWFs", mallory), 1000) << "with Mallory's secret";
+    EXPECT_EQ(registerCarol("TWFs", ""), 1000) << "without a secret";
+    EXPECT_EQ(registerCarol("Q2Fyb2w=", carolSecret), 0);
+    const Value carolInfo = Value::ParseJson(
+        Raw(driver, ClanUrl(server, "v1/cns/system/info"), Value::Of({{"id", "carol"}}), carolSecret).body)["info"];
+    EXPECT_EQ(carolInfo["pn"].AsString(), "Q2Fyb2w=");
 }
 
 // A profile and a server's database kept from before the players had secrets: the profile has reached level 5 and

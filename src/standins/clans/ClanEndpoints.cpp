@@ -112,6 +112,8 @@ void AddPlayerEndpoints(Routes& routes, ClanStore& store) {
     Add(routes, Server::Game, "v1/cns/player/create", [&](const Value& request) {
         const std::string uid = Text(request, "id");
         if (uid.empty()) throw ClanRefusal(NotRegistered, "The request names no player");
+        // A refused request leaves no row behind, or it would name another's player before they register.
+        if (!store.IsTheCallers(uid)) throw ClanRefusal(NotRegistered, "The request is not the player's");
         const std::string name = PlayerName(request, IncorrectName);
         // A known player keeps the name that it has.
         db.Run(

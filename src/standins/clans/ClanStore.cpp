@@ -187,10 +187,8 @@ ClanPlayer ClanStore::Caller(const Value& request) const {
     const auto rows =
         state.database.Run("SELECT pid, name, cid, level, stars, fbid FROM cns_players WHERE uid = ?", {id.AsString()});
     if (rows.empty()) throw ClanRefusal(NotRegistered, "The player is not registered");
+    if (!IsTheCallers(id.AsString())) throw ClanRefusal(NotRegistered, "The request is not the player's");
     const auto account = state.accounts.FindByPlayer(id.AsString());
-    if (!state.secrets.Admit(PlayerSecrets::Player(id.AsString()),
-                             account ? PlayerSecrets::Device(account->DeviceId()) : std::string()))
-        throw ClanRefusal(NotRegistered, "The request is not the player's");
     ClanPlayer player = FromRow(rows[0]);
     // A real player's level and stars are the game server's.
     if (account) {
@@ -200,6 +198,12 @@ ClanPlayer ClanStore::Caller(const Value& request) const {
                            {player.level, player.stars, player.pid});
     }
     return player;
+}
+
+bool ClanStore::IsTheCallers(const std::string& uid) const {
+    const auto account = state.accounts.FindByPlayer(uid);
+    return state.secrets.Admit(PlayerSecrets::Player(uid),
+                               account ? PlayerSecrets::Device(account->DeviceId()) : std::string());
 }
 
 std::optional<ClanPlayer> ClanStore::Player(int64_t pid) const {

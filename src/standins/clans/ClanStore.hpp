@@ -64,6 +64,9 @@ public:
     /// The caller that a request names by its "id", or ClanRefusal NotRegistered, also when the request does not
     /// bring the player's secret (PlayerSecrets).
     ClanPlayer Caller(const Value& request) const;
+    /// Whether the request brings the secret of the player `uid`, whether or not the team server knows it yet; a
+    /// player whom nobody holds is claimed by it (PlayerSecrets::Admit). Registration asks before it writes.
+    bool IsTheCallers(const std::string& uid) const;
     std::optional<ClanPlayer> Player(int64_t pid) const;
     int MemberCount(int64_t cid) const;
     /// Null when the clan does not exist.
