@@ -209,7 +209,8 @@ TEST_F(ClanServers, RefuseTheNamesAndLinesThatTheGameRefuses) {
     auto say = [&](const std::string& line) {
         return Status(Chat("message/send", Value::Of({{"tkn", token}, {"m", line}})));
     };
-    for (const char* line : {"fuck!", "Du bist ein Arschloch!", "SHIT, fuck?", "(fuck)", "f\u0443ck", "a ball gag"}) {
+    for (const char* line : {"fuck!", "Du bist ein Arschloch!", "SHIT, fuck?", "(fuck)", "f\u0443ck", "a ball gag",
+                             "\u0430\u0455\u0455!", "\u0501\u0456\u0441\u043a"}) {
         EXPECT_EQ(say(line), 1013) << line;
     }
     EXPECT_EQ(say("\u202E\0"s), 1013);  // Nothing left to read.
