@@ -9,6 +9,7 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "events/goldenticket/GoldenTicketWindows.hpp"
 #include "framework/util/CryptoHelper.hpp"
+#include "platform/net/ServerSecret.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "standins/StandInServers.hpp"
@@ -36,7 +37,10 @@ protected:
         nickname.PlayerId = "rival" + std::to_string(deviceId);
         nickname.DeviceId = deviceId;
         nickname.Name = CryptoHelper::ToBase64(name);
-        server->Answer({"POST", TOP_SCORES_SET_NICKNAME.FullPath(), {}, ToJson(nickname)});
+        server->Answer({"POST",
+                        TOP_SCORES_SET_NICKNAME.FullPath(),
+                        {{ServerSecret::Header, ServerSecret::Current()}},
+                        ToJson(nickname)});
         AddTickets(nickname, tickets);
     }
 
@@ -51,7 +55,11 @@ protected:
             static_cast<persistence::RequestDTOBase&>(add) = ids;
             add.EventId = TopScores().EventId();
             add.TicketsCount = std::min(left, GoldCup);
-            const auto answer = server->Answer({"POST", TOP_SCORES_INSERT_PROGRESS.FullPath(), {}, ToJson(add)});
+            // With the profile's own secret, which the rivals of the test share.
+            const auto answer = server->Answer({"POST",
+                                                TOP_SCORES_INSERT_PROGRESS.FullPath(),
+                                                {{ServerSecret::Header, ServerSecret::Current()}},
+                                                ToJson(add)});
             ASSERT_EQ(answer.status, 200) << answer.body;
             ASSERT_EQ(FromJson<persistence::ResponseDTOBase>(answer.body).Status, persistence::RequestStatus::Success)
                 << answer.body;
@@ -122,6 +130,31 @@ TEST_F(GoldenTicketPlay, ANewProfileFindsTheEventRunningAndSeesItsRivalsAmongFif
     drive::Step(driver, "wait 16");
     ASSERT_TRUE(OpenLeaderBoard());
     EXPECT_EQ(LeagueRequests(), 1);
+}
+
+// A tap on another row's gift tells what its place wins; a place without a prize says nothing.
+TEST_F(GoldenTicketPlay, ATapOnAPrizesGiftTellsWhatThePlaceWins) {
+    driver.Do("wait 2");
+    TopScoresLeaderBoardWindowView* view = OpenLeaderBoard();
+    ASSERT_TRUE(view);
+    const auto hintAfterTapOn = [&](int place) {
+        TopScoresLeaderBoardPlayerView* row = view->RowAt(place);
+        if (!row || row->Data()->IsSelected) return std::string("no other's row at that place");
+        view->OnPlayerClickedEvent.Invoke(row->Data());
+        driver.Do("wait 0.3");
+        std::string shown;
+        const Value nodes = driver.Do("nodes");
+        for (const Value& node : nodes["nodes"].Items()) {
+            if (node["text"].IsString() && node["path"].AsString().find("Hint") != std::string::npos)
+                shown += node["text"].AsString();
+        }
+        driver.Do("wait 3");  // until the hint has gone
+        return shown;
+    };
+    const std::string second = hintAfterTapOn(2);
+    EXPECT_NE(second.find("Rewards for this place:"), std::string::npos) << second;
+    EXPECT_NE(second.find("x300"), std::string::npos) << "the second place's 300 coins: " << second;
+    EXPECT_EQ(hintAfterTapOn(30), "") << "no prize, no hint";
 }
 
 TEST_F(GoldenTicketPlay, APlayerWithoutANameFindsTheirOwnRowAsYouInTheirLanguage) {

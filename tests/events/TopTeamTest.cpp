@@ -46,6 +46,15 @@ struct TopTeam : TeamEventsWorld, testing::Test {
         Win(3);
     }
 
+    /// A team of three that wins far ahead of the others, to the tournament's end.
+    void EndATournamentWonFirst() {
+        JoinTeam(7000, 3);
+        manager.RequestActivity();
+        Settle();
+        WinFarAhead();
+        for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(int64_t{60} * 60);
+    }
+
     int ClanLeague() {
         return static_cast<int>(state.database.One("SELECT league FROM topteam_clans WHERE cid = 7000").AsInt64());
     }
@@ -131,11 +140,7 @@ TEST_F(TopTeam, StarsWonOfflineReachTheServerALevelsWorthAtATime) {
 }
 
 TEST_F(TopTeam, AfterTheEndThePrizeOfTheFinalPlaceIsGrantedOnceAndTheNextTournamentFollows) {
-    JoinTeam(7000, 3);
-    manager.RequestActivity();
-    Settle();
-    WinFarAhead();
-    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(int64_t{60} * 60);
+    EndATournamentWonFirst();
     ASSERT_TRUE(manager.IsPendingEventRewards());
     const int64_t ended = manager.PendingRewardEventId();
     ASSERT_TRUE(manager.MyTeamDto());
@@ -162,11 +167,7 @@ TEST_F(TopTeam, AfterTheEndThePrizeOfTheFinalPlaceIsGrantedOnceAndTheNextTournam
 }
 
 TEST_F(TopTeam, APrizeWhoseMarkFailedIsNeitherOfferedNorGrantedAgainAndTheMarkIsResent) {
-    JoinTeam(7000, 3);
-    manager.RequestActivity();
-    Settle();
-    WinFarAhead();
-    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(int64_t{60} * 60);
+    EndATournamentWonFirst();
     ASSERT_TRUE(manager.IsPendingEventRewards());
     const int64_t ended = manager.PendingRewardEventId();
     network.mode = RoutedNetwork::Mode::Fail;
@@ -193,6 +194,28 @@ TEST_F(TopTeam, APrizeWhoseMarkFailedIsNeitherOfferedNorGrantedAgainAndTheMarkIs
     EXPECT_FALSE(again.IsPendingEventRewards() && again.PendingRewardEventId() == ended);
     EXPECT_EQ(inventory.granted, granted);
     EXPECT_TRUE(state.database.Run("SELECT 1 FROM topteam_ledger WHERE event = ? AND dispatched = 0", {ended}).empty());
+}
+
+TEST_F(TopTeam, AClaimRunTwiceBeforeTheMarkAnswersGrantsThePrizeOnceAndTheNextTournamentIsAskedFor) {
+    EndATournamentWonFirst();
+    ASSERT_TRUE(manager.IsPendingEventRewards());
+    const int64_t ended = manager.PendingRewardEventId();
+    network.Sent();
+
+    manager.DispatchReward();
+    manager.DispatchReward();  // The claim again, while the server's mark is still on its way.
+    EXPECT_EQ(inventory.granted, (std::map<GeneralItemId, int>{{GeneralItemId::Coin, 200}}));
+    Settle();
+    EXPECT_EQ(inventory.granted, (std::map<GeneralItemId, int>{{GeneralItemId::Coin, 200}}));
+    EXPECT_FALSE(manager.IsPendingEventRewards());
+
+    const std::vector<std::string> sent = network.Sent();
+    const auto mark = std::ranges::find(sent, "topteam/rewards/status/set");
+    ASSERT_NE(mark, sent.end());
+    EXPECT_NE(std::find(mark, sent.end(), "topteam/active/get"), sent.end())
+        << "once the prize is settled, the next tournament is asked for";
+    EXPECT_TRUE(manager.IsActive());
+    EXPECT_NE(manager.EventId(), ended);
 }
 
 TEST_F(TopTeam, ThePrizeFollowsTheFinalStandingsThatAreFetchedWhenItBecomesPending) {
