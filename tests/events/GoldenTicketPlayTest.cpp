@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <ranges>
+
 #include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "contracts/events/TopScoresWindowData.hpp"
 #include "contracts/persistence/IIdentityManager.hpp"
@@ -8,6 +11,7 @@
 #include "contracts/persistence/wire/UserRecords.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "events/goldenticket/GoldenTicketWindows.hpp"
+#include "framework/time/TimeHelper.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/graphics/Image.hpp"
@@ -88,7 +92,7 @@ protected:
 TEST_F(GoldenTicketPlay, ANewProfileFindsTheEventRunningAndSeesItsRivalsAmongFiftyRows) {
     driver.Do("wait 2");
     ASSERT_TRUE(TopScores().IsActive()) << "no setting is needed";
-    Rival(900001, "Rival <b>One</b>", 300);
+    Rival(900001, "Rival <b>One</b>", 5000);
     Rival(900002, "Rival Two", 7);
     driver.Do("calls");
 
@@ -96,13 +100,15 @@ TEST_F(GoldenTicketPlay, ANewProfileFindsTheEventRunningAndSeesItsRivalsAmongFif
     ASSERT_TRUE(view);
     ASSERT_EQ(view->Rows().size(), 50u);
     EXPECT_EQ(LeagueRequests(), 1);
-    int real = 0, own = 0;
+    int padded = 0, own = 0, rivalTwo = 0;
     for (const auto& row : view->Rows()) {
-        real += row->Data()->SocialId != "-1";
+        padded += row->Data()->SocialId == "-1";
         own += row->Data()->IsSelected;
+        rivalTwo += row->NameText() == "Rival Two";
     }
-    EXPECT_EQ(real, 3);
+    EXPECT_EQ(padded, 0) << "the server fills its groups with rivals of its own";
     EXPECT_EQ(own, 1);
+    EXPECT_EQ(rivalTwo, 1);
     TopScoresLeaderBoardPlayerView* first = view->RowAt(1);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->NameText(), "Rival <b>One</b>") << "a name is shown as typed, never as markup";
@@ -116,6 +122,51 @@ TEST_F(GoldenTicketPlay, ANewProfileFindsTheEventRunningAndSeesItsRivalsAmongFif
     drive::Step(driver, "wait 16");
     ASSERT_TRUE(OpenLeaderBoard());
     EXPECT_EQ(LeagueRequests(), 1);
+}
+
+TEST_F(GoldenTicketPlay, TheGeneratedRivalsEarnTicketsAsTheLeagueRunsAndKeepThemOnceItHasEnded) {
+    driver.Do("wait 2");
+    int64_t eventId = TopScores().EventId();
+    // Half a day of the league is watched running: one that has less than a day left is let end first.
+    if (const int64_t left = TopScores().EventExpireTS() - TimeHelper::UtcTimestamp(); left < 86400) {
+        drive::Step(driver, "skip " + std::to_string(left + 60));
+        ++eventId;
+    }
+    const auto rivalsTickets = [&] {
+        persistence::TopScoresGetLeagueRequestDTO request;
+        static_cast<persistence::RequestDTOBase&>(request) = game.Require<persistence::IIdentityManager>().RequestIds();
+        request.EventId = eventId;
+        const auto answer = standins::StandInServers::Embedded()->Answer(
+            {"POST", persistence::ServerConstants::TOP_SCORES_GET_LEAGUES.FullPath(), {}, ToJson(request)});
+        const auto league = FromJson<persistence::TopScoresGetLeagueResponseDTO>(answer.body).League;
+        std::map<std::string, int> tickets;
+        if (!league || !league->Players) return tickets;
+        EXPECT_EQ(league->Players->size(), 50u);
+        for (size_t place = 0; place < league->Players->size(); ++place) {
+            const auto& player = (*league->Players)[place];
+            EXPECT_EQ(player.Position, static_cast<int>(place) + 1);
+            if (!player.IsCurrentUser) tickets[player.PlayerId] = player.TicketsCount;
+        }
+        return tickets;
+    };
+    const auto before = rivalsTickets();
+    ASSERT_EQ(before.size(), 49u);
+    drive::Step(driver, "skip 43200");
+    const auto later = rivalsTickets();
+    ASSERT_EQ(later.size(), 49u);
+    int grown = 0;
+    for (const auto& [id, tickets] : later) {
+        ASSERT_TRUE(before.contains(id)) << "the same rivals all along";
+        EXPECT_GE(tickets, before.at(id));
+        grown += tickets > before.at(id);
+    }
+    EXPECT_GT(grown, 40) << "half a day later nearly every rival has won more";
+
+    drive::Step(driver, "skip 259200");
+    const auto ended = rivalsTickets();
+    drive::Step(driver, "skip 86400");
+    EXPECT_EQ(rivalsTickets(), ended) << "an ended league keeps its final counts";
+    EXPECT_GT(std::ranges::max(ended | std::views::values), 300) << "a place at the top is earned";
 }
 
 TEST_F(GoldenTicketPlay, APlayerWithoutANameFindsTheirOwnRowAsYouInTheirLanguage) {

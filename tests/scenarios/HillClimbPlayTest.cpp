@@ -196,6 +196,56 @@ TEST(HillClimbPlay, TenWinsReachTheTopWhichPaysOnceShowsItsChestAndEndsOnTheWorl
     EXPECT_EQ(Owned(game, false), boosters) << "nothing is paid again after the restart";
 }
 
+/// Opens and claims the rewards window that is open, as a player would.
+void ClaimTheRewards(Driver& driver) {
+    for (int tap = 0; tap < 10 && IsOpen(driver, "REWARDS"); ++tap) {
+        const Value nodes = driver.Do("nodes");
+        for (const Value& node : nodes["nodes"].Items()) {
+            const std::string path = TextOf(node, "path");
+            if (node["tappable"].AsBool() && (path.ends_with("Controls/Open") || path.ends_with("Controls/Claim"))) {
+                driver.Do("tap " + path);
+                break;
+            }
+        }
+        driver.Do("wait 1");
+    }
+}
+
+TEST(HillClimbPlay, ATopChestLeftUnclaimedWhenTheGameClosesComesBackAtTheNextStartAndPaysOnce) {
+    const ScratchFolder profile;
+    std::map<GeneralItemId, int> granted;
+    {
+        Driver driver(DriverOptions{.profile = profile.Path()});
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 35});
+        Enter(driver);
+        for (int win = 1; win <= 10; ++win) {
+            SCOPED_TRACE("win " + std::to_string(win));
+            if (win == 1) Step(driver, "tap Button - Play/Button");
+            UntilPastTheAdvert(driver, "HILL_CLIMB_LEVEL_START");
+            WinTheNextLevel(driver, game);
+        }
+        UntilPastTheAdvert(driver, "REWARDS");
+        granted = Owned(game, false);
+        ASSERT_TRUE(game.Require<events::IHillClimbManager>().HasRewardToShow());
+        EXPECT_TRUE(driver.Do("close")["quitting"].AsBool());
+    }
+    Driver driver(DriverOptions{.profile = profile.Path()});
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+    for (int look = 0; look < 6 && !IsOpen(driver, "REWARDS"); ++look) {
+        if (IsOpen(driver, "DAILY_BONUS_EVENT")) {
+            driver.Do("wait 5");
+            driver.Do("tap Claim");
+        }
+        driver.Do("wait 1");
+    }
+    ASSERT_TRUE(IsOpen(driver, "REWARDS")) << "the chest that was won shows again";
+    ClaimTheRewards(driver);
+    SettleBackOnTheMap(driver);
+    EXPECT_FALSE(game.Require<events::IHillClimbManager>().HasRewardToShow());
+    EXPECT_EQ(Owned(game, false), granted) << "shown again, not paid again";
+    EXPECT_EQ(game.Require<ui::IWindowsManager>().TotalOpened(), 0);
+}
+
 // Back from a won level the climb shows an advert first, then the marker jumps to the next point in 0.7 s, and only
 // once it has landed does the next level's start open.
 TEST(HillClimbPlay, AfterAWinComeTheAdvertThenTheMarkersJumpThenTheNextLevelsStart) {

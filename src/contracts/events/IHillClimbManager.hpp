@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ public:
     virtual void ReportWin() = 0;
     /// After a won level's window: back to the climb, or to the reward of the top.
     virtual void SwitchToHillClimbMap() = 0;
+    /// The top's reward was granted but its window was not yet seen to its end, as when the game closed over it.
+    virtual bool HasRewardToShow() const = 0;
+    /// Shows that reward's window on the map; `onClosed` runs once it has gone.
+    virtual void ShowRewardOnMap(std::function<void()> onClosed) = 0;
     /// Raises the icon's and the save's change events.
     virtual void RaiseOnChange() = 0;
     virtual void ResetEvent() = 0;

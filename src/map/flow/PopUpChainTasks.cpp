@@ -21,6 +21,7 @@ void LaunchPopUpsHierarchyTask::EnqueuePopUps() {
     Enqueue(S::WelcomeBack, &LaunchPopUpsHierarchyTask::ShowWelcomeBack);
     Enqueue(S::CheckAvailableEpisodes, &LaunchPopUpsHierarchyTask::CheckAvailableEpisodes);
     Enqueue(S::SystemReward, &LaunchPopUpsHierarchyTask::ShowSystemReward);
+    Enqueue(S::HillClimb, &LaunchPopUpsHierarchyTask::ShowHillClimbReward);
     Enqueue(S::CorvellaID, &LaunchPopUpsHierarchyTask::ShowCorvellaIDReward);
     Enqueue(S::TreasureChest, &LaunchPopUpsHierarchyTask::ShowTreasureChestLaunch);
     Enqueue(S::RoyalRush, &LaunchPopUpsHierarchyTask::ShowRoyalRushLaunch);

@@ -244,6 +244,11 @@ void PopUpsHierarchyTaskBase::ShowHillClimbAfterWinLevel() {
     ShowPopUp(WindowId::HILL_CLIMB_RULES, std::make_shared<events::HillClimbRulesData>());
 }
 
+void PopUpsHierarchyTaskBase::ShowHillClimbReward() {
+    if (!_hillClimbManager->HasRewardToShow()) return NavigateNext();
+    _hillClimbManager->ShowRewardOnMap([this, self = shared_from_this()] { NavigateNext(); });
+}
+
 void PopUpsHierarchyTaskBase::ShowHillClimbLaunch() {
     if (NeedToShowLevelStart()) return NavigateNext();
     ShowHillClimbAfterWinLevel();
@@ -251,8 +256,9 @@ void PopUpsHierarchyTaskBase::ShowHillClimbLaunch() {
 
 void PopUpsHierarchyTaskBase::ShowPromo() {
     const bool multiOffer = _multiOfferManager->IsActive();
+    // A pack comes of its own accord once for each offer; after that only its icon opens it.
     if (_lastLevelResultManager->Result().PreviousLevelEndResult == level::LevelEndResult::Complete ||
-        (!multiOffer && !_promoPackManager->IsEnableShowUI()))
+        (!multiOffer && (!_promoPackManager->IsEnableShowUI() || !_promoPackManager->IsNeedToIntroduce())))
         return NavigateNext();
     if (multiOffer) return ShowPopUp(WindowId::MULTI_OFFER, std::make_shared<economy::MultiOfferWindowData>());
     _promoPackManager->ReportPromoPackPresented();

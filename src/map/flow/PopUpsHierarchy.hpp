@@ -162,6 +162,8 @@ protected:
     void ShowFirstAttemptReward();
     void ShowHillClimbAfterWinLevel();
     void ShowHillClimbLaunch();
+    /// The climb's top reward whose window the last run did not see to its end.
+    void ShowHillClimbReward();
     void ShowPromo();
     void ShowRateUs();
     void ShowJourneyRushChangeLevel();

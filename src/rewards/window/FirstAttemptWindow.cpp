@@ -48,7 +48,7 @@ void FirstAttemptPanelView::SetProgress(float fill) {
     if (_slider) _slider->SetValueWithoutNotify(fill);
 }
 
-void FirstAttemptPanelView::SetProgressText(std::string text) { hv::rewards::SetText(_progressText, std::move(text)); }
+void FirstAttemptPanelView::SetProgressText(const std::string& text) { hv::rewards::SetText(_progressText, text); }
 
 void FirstAttemptPanelView::SetChestImage(shell::AsyncSpritePtr sprite) {
     if (_chestImage) _chestImage->SetAsyncSprite(std::move(sprite));
