@@ -230,12 +230,10 @@ TEST(HillClimbPlay, ATopChestLeftUnclaimedWhenTheGameClosesComesBackAtTheNextSta
         EXPECT_TRUE(driver.Do("close")["quitting"].AsBool());
     }
     Driver driver(DriverOptions{.profile = profile.Path()});
-    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
-    for (int look = 0; look < 6 && !IsOpen(driver, "REWARDS"); ++look) {
-        if (IsOpen(driver, "DAILY_BONUS_EVENT")) {
-            driver.Do("wait 5");
-            driver.Do("tap Claim");
-        }
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
+    // The day's bonus of a returning player may come first.
+    for (int second = 0; second < 60 && !IsOpen(driver, "REWARDS"); ++second) {
+        if (IsOpen(driver, "DAILY_BONUS_EVENT")) driver.Execute("tap Claim");
         driver.Do("wait 1");
     }
     ASSERT_TRUE(IsOpen(driver, "REWARDS")) << "the chest that was won shows again";
