@@ -110,7 +110,10 @@ void FirstAttemptPanelMediator::UpdateView() {
 }
 
 void FirstAttemptPanelMediator::OnTap() {
-    if (_gameManager->StateIsBusy()) return;
+    if (_gameManager->StateIsBusy()) {
+        _gameManager->DeferIconTap(Callback(this, [this] { OnTap(); }));
+        return;
+    }
     _analyticManager->IconTap(std::string(EnumName(services::Locations::RoyalWay)),
                               _firstAttemptManager->GetRemainingHours());
     _windowsManager->Open(ui::WindowId::FIRST_ATTEMPT);
