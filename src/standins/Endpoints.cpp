@@ -6,8 +6,10 @@ namespace hv::standins {
 
 namespace {
 
+/// The servers' folder holds their database and the mails with the sign-in codes: only its owner may enter it.
 std::filesystem::path Made(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     return folder;
 }
 

@@ -44,16 +44,31 @@ protected:
         AddTickets(nickname, tickets);
     }
 
-    /// Tickets of the running event for a profile of the same server, the player's own among them.
+    /// Tickets of the running event for a profile of the same server, the player's own among them, reported as
+    /// the levels that won them would be: a gold cup's 40 at most each.
     void AddTickets(const persistence::RequestDTOBase& ids, int tickets) {
         auto* server = standins::StandInServers::Embedded();
         ASSERT_TRUE(server);
-        persistence::TopScoresAddTicketsRequestDTO add;
-        static_cast<persistence::RequestDTOBase&>(add) = ids;
-        add.EventId = TopScores().EventId();
-        add.TicketsCount = tickets;
-        const auto answer = server->Answer({"POST", TOP_SCORES_INSERT_PROGRESS.FullPath(), {}, ToJson(add)});
-        ASSERT_EQ(answer.status, 200) << answer.body;
+        constexpr int GoldCup = 40;
+        for (int left = tickets; left > 0; left -= GoldCup) {
+            persistence::TopScoresAddTicketsRequestDTO add;
+            static_cast<persistence::RequestDTOBase&>(add) = ids;
+            add.EventId = TopScores().EventId();
+            add.TicketsCount = std::min(left, GoldCup);
+            const auto answer = server->Answer({"POST", TOP_SCORES_INSERT_PROGRESS.FullPath(), {}, ToJson(add)});
+            ASSERT_EQ(answer.status, 200) << answer.body;
+            ASSERT_EQ(FromJson<persistence::ResponseDTOBase>(answer.body).Status, persistence::RequestStatus::Success)
+                << answer.body;
+        }
+    }
+
+    /// The next league, just begun, whose generated rivals have yet to earn a ticket.
+    void AFreshLeague() {
+        const int64_t ended = TopScores().EventId();
+        drive::Step(driver, "skip " + std::to_string(TopScores().EventExpireTS() - TimeHelper::UtcTimestamp() + 30));
+        drive::Step(driver, "wait 2");
+        ASSERT_NE(TopScores().EventId(), ended);
+        ASSERT_TRUE(TopScores().IsActive());
     }
 
     /// The results window over the running event's league, which it shows as it would the final one.
@@ -92,7 +107,8 @@ protected:
 TEST_F(GoldenTicketPlay, ANewProfileFindsTheEventRunningAndSeesItsRivalsAmongFiftyRows) {
     driver.Do("wait 2");
     ASSERT_TRUE(TopScores().IsActive()) << "no setting is needed";
-    Rival(900001, "Rival <b>One</b>", 5000);
+    AFreshLeague();
+    Rival(900001, "Rival <b>One</b>", 300);
     Rival(900002, "Rival Two", 7);
     driver.Do("calls");
 
@@ -214,10 +230,11 @@ TEST_F(GoldenTicketPlay, AFirstWinShowsTheCupOfItsTicketsOnTheCompleteWindow) {
 
 TEST_F(GoldenTicketPlay, TheResultsShowTheOwnRowAtTheTopInTheMiddleAndLast) {
     driver.Do("wait 2");
-    AddTickets(game.Require<persistence::IIdentityManager>().RequestIds(), 5000);
+    AFreshLeague();
+    AddTickets(game.Require<persistence::IIdentityManager>().RequestIds(), 400);
     int64_t rival = 900100;
     for (const auto& [more, place] : std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {41, 43}, {7, 50}}) {
-        for (int i = 0; i < more; ++i) AddTickets({"rival" + std::to_string(rival), rival++}, 6000);
+        for (int i = 0; i < more; ++i) AddTickets({"rival" + std::to_string(rival), rival++}, 440);
         TopScoresResultsWindowView* view = OpenResults();
         ASSERT_TRUE(view);
         TopScoresLeaderBoardPlayerView* row = view->RowAt(place);

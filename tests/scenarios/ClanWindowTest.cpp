@@ -291,7 +291,10 @@ Value CallClanServer(Driver& driver, const SharedServer& server, std::string_vie
 /// Sets the team servers' tuning: the chat's reported load, the wait between two asks for lives.
 void TuneTheTeamServers(Driver& driver, const SharedServer& server, const std::string& body) {
     bool tuned = false;
-    Http::Send({.url = server.Url() + "/standin/clans/tune", .method = HttpMethod::POST, .body = body},
+    Http::Send({.url = server.Url() + "/standin/clans/tune",
+                .method = HttpMethod::POST,
+                .headers = {SharedServer::OperatorHeader()},
+                .body = body},
                [&tuned](const HttpResponse& response) { tuned = response.status == 200; });
     for (int wait = 0; wait < 20 && !tuned; ++wait) driver.Do("wait 0.1");
     if (!tuned) throw std::runtime_error("the team servers were not tuned");

@@ -33,9 +33,11 @@ events::ITopTeamManager& Tournament(const DrivenGame& game) { return game.Requir
 /// The generated teams of the group make no stars, so that a team of three that plays comes first.
 void QuietGeneratedTeams(Driver& driver, const SharedServer& server) {
     bool tuned = false;
-    Http::Send(
-        {.url = server.Url() + "/standin/topteam/tune", .method = HttpMethod::POST, .body = R"({"generatedMost": 0})"},
-        [&tuned](const HttpResponse& response) { tuned = response.status == 200; });
+    Http::Send({.url = server.Url() + "/standin/topteam/tune",
+                .method = HttpMethod::POST,
+                .headers = {SharedServer::OperatorHeader()},
+                .body = R"({"generatedMost": 0})"},
+               [&tuned](const HttpResponse& response) { tuned = response.status == 200; });
     driver.Do("wait 1");
     ASSERT_TRUE(tuned);
 }

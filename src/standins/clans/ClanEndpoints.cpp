@@ -4,6 +4,7 @@
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "standins/Endpoints.hpp"
 #include "standins/clans/ClanStore.hpp"
+#include "standins/server/OperatorCredential.hpp"
 
 // The clan server: players, clans, membership, lives and invitations. Names arrive as the clients send them (Base64
 // of their text) and are kept so.
@@ -482,8 +483,9 @@ void AddClanEndpoints(Router& router, ServerState& state) {
     AddMembershipEndpoints(routes, store);
     AddLifeEndpoints(routes, store);
     AddInvitationEndpoints(routes, store);
-    // For tests and the developer: the chat server's reported load and the wait between asks for lives.
+    // For tests and the operator: the chat server's reported load and the wait between asks for lives.
     router.Add(HttpMethod::POST, "/standin/clans/tune", [keep = routes.store](const ServerRequest& received) {
+        if (!IsOperator(received)) return OperatorRefusal();
         const Value request = Value::ParseJson(received.body);
         // Kept as whole numbers: the load in thousandths.
         if (const Value* load = request.Find("cpu"); load && load->IsNumber()) {
