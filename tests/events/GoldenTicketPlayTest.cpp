@@ -116,13 +116,15 @@ TEST_F(GoldenTicketPlay, ANewProfileFindsTheEventRunningAndSeesItsRivalsAmongFif
     ASSERT_TRUE(view);
     ASSERT_EQ(view->Rows().size(), 50u);
     EXPECT_EQ(LeagueRequests(), 1);
-    int padded = 0, own = 0, rivalTwo = 0;
+    int generated = 0, own = 0, rivalTwo = 0, padded = 0;
     for (const auto& row : view->Rows()) {
-        padded += row->Data()->SocialId == "-1";
+        generated += row->Data()->SocialId == "-1";
         own += row->Data()->IsSelected;
         rivalTwo += row->NameText() == "Rival Two";
+        padded += row->NameText() == "Noor59";
     }
-    EXPECT_EQ(padded, 0) << "the server fills its groups with rivals of its own";
+    EXPECT_EQ(generated, 47) << "the server fills its groups with rivals of its own";
+    EXPECT_EQ(padded, 0) << "so the game pads nothing from its tables";
     EXPECT_EQ(own, 1);
     EXPECT_EQ(rivalTwo, 1);
     TopScoresLeaderBoardPlayerView* first = view->RowAt(1);
@@ -155,28 +157,29 @@ TEST_F(GoldenTicketPlay, TheGeneratedRivalsEarnTicketsAsTheLeagueRunsAndKeepThem
         const auto answer = standins::StandInServers::Embedded()->Answer(
             {"POST", persistence::ServerConstants::TOP_SCORES_GET_LEAGUES.FullPath(), {}, ToJson(request)});
         const auto league = FromJson<persistence::TopScoresGetLeagueResponseDTO>(answer.body).League;
+        // By name; two rivals of one name count together.
         std::map<std::string, int> tickets;
         if (!league || !league->Players) return tickets;
         EXPECT_EQ(league->Players->size(), 50u);
         for (size_t place = 0; place < league->Players->size(); ++place) {
             const auto& player = (*league->Players)[place];
             EXPECT_EQ(player.Position, static_cast<int>(place) + 1);
-            if (!player.IsCurrentUser) tickets[player.PlayerId] = player.TicketsCount;
+            if (!player.IsCurrentUser) tickets[player.PlayerNameBase64] += player.TicketsCount;
         }
         return tickets;
     };
     const auto before = rivalsTickets();
-    ASSERT_EQ(before.size(), 49u);
+    ASSERT_GE(before.size(), 40u);
     drive::Step(driver, "skip 43200");
     const auto later = rivalsTickets();
-    ASSERT_EQ(later.size(), 49u);
+    ASSERT_EQ(later.size(), before.size());
     int grown = 0;
     for (const auto& [id, tickets] : later) {
         ASSERT_TRUE(before.contains(id)) << "the same rivals all along";
         EXPECT_GE(tickets, before.at(id));
         grown += tickets > before.at(id);
     }
-    EXPECT_GT(grown, 40) << "half a day later nearly every rival has won more";
+    EXPECT_GT(grown, static_cast<int>(before.size()) * 4 / 5) << "half a day later nearly every rival has won more";
 
     drive::Step(driver, "skip 259200");
     const auto ended = rivalsTickets();

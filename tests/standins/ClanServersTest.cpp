@@ -265,9 +265,9 @@ TEST_F(ClanServers, TakeNoReportOfMoreThanALevelGivesAndCountPastTheReachOfAnInt
         std::vector<std::pair<std::string, int>> rows;
         const auto answer = typed(TOP_SCORES_GET_LEAGUES, TopScoresGetLeagueRequestDTO{counter, event},
                                   TopScoresGetLeagueResponseDTO{});
-        // The group's generated rivals ("gt...") stand beside the two profiles.
+        // The group's generated rivals ("-1") stand beside the two profiles.
         for (const auto& row : answer.League.value().Players.value()) {
-            if (!row.PlayerId.starts_with("gt")) rows.emplace_back(row.PlayerId, row.TicketsCount);
+            if (row.PlayerId != "-1") rows.emplace_back(row.PlayerId, row.TicketsCount);
         }
         return rows;
     };

@@ -26,7 +26,7 @@ void LaunchPopUpsHierarchyTask::EnqueuePopUps() {
     Enqueue(S::TreasureChest, &LaunchPopUpsHierarchyTask::ShowTreasureChestLaunch);
     Enqueue(S::RoyalRush, &LaunchPopUpsHierarchyTask::ShowRoyalRushLaunch);
     Enqueue(S::GoldenTicket, &LaunchPopUpsHierarchyTask::ShowGoldenTicketLaunch);
-    Enqueue(S::Promo, &LaunchPopUpsHierarchyTask::ShowPromo);
+    Enqueue(S::Promo, &LaunchPopUpsHierarchyTask::ShowPromoAtLaunch);
     Enqueue(S::TopTeam, &LaunchPopUpsHierarchyTask::ShowTopTeamLaunch);
 }
 

@@ -261,9 +261,8 @@ void PopUpsHierarchyTaskBase::ShowHillClimbLaunch() {
 
 void PopUpsHierarchyTaskBase::ShowPromo() {
     const bool multiOffer = _multiOfferManager->IsActive();
-    // A pack comes of its own accord once for each offer; after that only its icon opens it.
     if (_lastLevelResultManager->Result().PreviousLevelEndResult == level::LevelEndResult::Complete ||
-        (!multiOffer && (!_promoPackManager->IsEnableShowUI() || !_promoPackManager->IsNeedToIntroduce())))
+        (!multiOffer && !_promoPackManager->IsEnableShowUI()))
         return NavigateNext();
     if (multiOffer) return ShowPopUp(WindowId::MULTI_OFFER, std::make_shared<economy::MultiOfferWindowData>());
     _promoPackManager->ReportPromoPackPresented();
@@ -272,6 +271,12 @@ void PopUpsHierarchyTaskBase::ShowPromo() {
         ShowPopUp(WindowId::STARTER_PACK, std::make_shared<economy::StarterPackWindowData>());
     else
         ShowPopUp(WindowId::PROMO_PACK, std::make_shared<economy::PromoPackWindowData>());
+}
+
+void PopUpsHierarchyTaskBase::ShowPromoAtLaunch() {
+    // A launch shows a pack once for each offer, seen here or after a lost level; after that only its icon opens it.
+    if (!_multiOfferManager->IsActive() && !_promoPackManager->IsNeedToIntroduce()) return NavigateNext();
+    ShowPromo();
 }
 
 void PopUpsHierarchyTaskBase::ShowRateUs() {

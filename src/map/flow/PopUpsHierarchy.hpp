@@ -165,6 +165,7 @@ protected:
     void ShowFirstAttemptReward();
     void ShowHillClimbAfterWinLevel();
     void ShowHillClimbLaunch();
+    void ShowPromoAtLaunch();
     /// The climb's top reward whose window the last run did not see to its end.
     void ShowHillClimbReward();
     void ShowPromo();

@@ -43,8 +43,8 @@ void FillWithGeneratedRivals(std::vector<TopScoresLeaguePlayer>& players, int64_
         const uint64_t seed = GeneratedPlayers::Mix(static_cast<uint64_t>(eventId * 1000 + group), index + 1);
         const int final = GeneratedTicketsStep * (1 + GeneratedPlayers::Below(seed, MostGeneratedSteps));
         const int tickets = static_cast<int>(final * Elapsed(eventId)) / 5 * 5;
-        players.push_back({"gt" + std::to_string(seed % 1000000), CryptoHelper::ToBase64(GeneratedPlayers::Name(seed)),
-                           0, tickets, false});
+        // "-1" marks a generated member, whose avatar the game does not look for.
+        players.push_back({"-1", CryptoHelper::ToBase64(GeneratedPlayers::Name(seed)), 0, tickets, false});
     }
     // Among equal counts the real players stay first, in the order of the ranking.
     StableSortBy(players, [](const TopScoresLeaguePlayer& player) { return -player.TicketsCount; });
