@@ -217,6 +217,31 @@ TEST_F(GoldenTicketPlay, WinsWhileTheLeagueIsClosedMoveTheOwnRowOnFromThePlaceLa
     EXPECT_EQ(TopScores().PreviousPlayerPosition(), shown);
 }
 
+TEST_F(GoldenTicketPlay, TheOwnRowClimbsToItsPlaceAsTheListOpensAndTheListKeepsTheOrderOfTheTickets) {
+    driver.Do("wait 2");
+    ASSERT_NE(OpenLeaderBoard(), nullptr);  // the place last shown: the last
+    drive::Step(driver, "back");
+    drive::Step(driver, "wait 16");
+    AddTickets(game.Require<persistence::IIdentityManager>().RequestIds(), 40);
+    game.Require<ui::IWindowsManager>().ForceOpen(WindowId::TOPSCORES_LEADERBOARD,
+                                                  std::make_shared<TopScoresLeaderBoardWindowData>());
+    drive::Step(driver, "until window TOPSCORES_LEADERBOARD");
+    // The list opens at the old place, so the climb starts at once rather than after seconds of a still list.
+    drive::Step(driver, "wait 2");
+    auto* window = ui::CurrentWindow(game.Require<ui::IWindowsManager>().PopupController());
+    ASSERT_TRUE(window);
+    TopScoresLeaderBoardWindowView* view = window->View().As<TopScoresLeaderBoardWindowView>().Get();
+    ASSERT_TRUE(view);
+    std::vector<std::pair<int, int>> places;  // (place, tickets)
+    for (const auto& row : view->Rows()) {
+        places.emplace_back(row->Data()->Position, row->Data()->TicketsCount);
+        if (row->Data()->IsSelected) EXPECT_EQ(row->PositionText(), std::to_string(TopScores().PlayerPosition()));
+    }
+    std::ranges::sort(places);
+    for (size_t i = 1; i < places.size(); ++i)
+        EXPECT_GE(places[i - 1].second, places[i].second) << "place " << places[i].first;
+}
+
 TEST_F(GoldenTicketPlay, AFirstWinShowsTheCupOfItsTicketsOnTheCompleteWindow) {
     driver.Do("wait 2");
     drive::Step(driver, "tap Button - Play/Button");

@@ -172,6 +172,46 @@ TEST_F(ClanServers, ChatWithValidTokensAndReportTheirLoad) {
     EXPECT_EQ(Status(Chat("message/get", Value::Of({{"tkn", ana}, {"st", 0}}))), 0);
 }
 
+TEST_F(ClanServers, RefuseTheNamesAndLinesThatTheGameRefuses) {
+    using namespace std::string_literals;
+    Register("ana");
+    auto create = [&](const std::string& name) {
+        return Ask("v1/cns/clan/create", "ana", Value::Of({{"cln", Value::Of({{"n", name}, {"ct", 1}})}}));
+    };
+    // Forbidden words, and the names of the seeded "Nomads" as they read: case, full width, a Cyrillic o.
+    for (const char* name : {"shit team", "Team Fuck!", "NOMADS", "\uff2e\uff4f\uff4d\uff41\uff44\uff53", "N\u043Emads",
+                             " Nomads ", "No\u200Bmads"}) {
+        EXPECT_EQ(Status(create(name)), 1001) << name;
+    }
+    // Names keep nothing that makes them read otherwise than they are written.
+    const Value made = create("A\u202Enoitcele\u2066\0"s);
+    ASSERT_EQ(Status(made), 0) << made.ToJson();
+    EXPECT_EQ(Clan("ana", made["id"].AsInt64())["cln"]["n"].AsString(), "Anoitcele");
+
+    auto rename = [&](const std::string& name) {
+        return Ask("v1/cns/player/edit", "ana", Value::Of({{"pl", Value::Of({{"n", CryptoHelper::ToBase64(name)}})}}));
+    };
+    EXPECT_EQ(Status(rename("Big Sh\u0456t")), 1011);
+    EXPECT_EQ(Status(Ask("v1/cns/player/create", "bob",
+                         Value::Of({{"pl", Value::Of({{"n", CryptoHelper::ToBase64("ball gag")}})}}))),
+              1001);
+    EXPECT_EQ(Status(rename("Eve\u202E\u2069")), 0);
+    EXPECT_EQ(Info("ana")["pn"].AsString(), CryptoHelper::ToBase64("Eve"));
+
+    const std::string token = Token("ana");
+    auto say = [&](const std::string& line) {
+        return Status(Chat("message/send", Value::Of({{"tkn", token}, {"m", line}})));
+    };
+    for (const char* line : {"fuck!", "Du bist ein Arschloch!", "SHIT, fuck?", "(fuck)", "f\u0443ck", "a ball gag"}) {
+        EXPECT_EQ(say(line), 1013) << line;
+    }
+    EXPECT_EQ(say("\u202E\0"s), 1013);  // Nothing left to read.
+    EXPECT_EQ(say("I assume our class \u202Ewins\u202C \U0001F600"), 0);
+    const Value page = Chat("message/get", Value::Of({{"tkn", token}, {"st", 0}}));
+    ASSERT_EQ(page["r"].Items().size(), 1U);
+    EXPECT_EQ(page["r"].Items()[0]["m"].AsString(), "I assume our class wins \U0001F600");
+}
+
 TEST_F(ClanServers, GiveLivesByTheirRules) {
     std::vector<std::string> team = {"asker", "d1", "d2", "d3", "d4", "d5", "d6"};
     for (const std::string& id : team) Register(id);

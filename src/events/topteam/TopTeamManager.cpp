@@ -193,6 +193,8 @@ void TopTeamManager::UpdateFromServer() {
 
 void TopTeamManager::TryGetLeaderboards() {
     if (!(_pendingRewardEventId > 0 || (_eventId >= 1 && !IsExpired()))) return;
+    // Whether the stars count follows the team as members come and go.
+    _clanManager->FollowTeam();
     _isReceivedTeamMembers = false;
     _dao->GetTeamLeaderBoard(
         [this](std::optional<persistence::TopTeamsDTO> teams) { OnTeamsLeaderBoardGet(std::move(teams)); });
