@@ -227,11 +227,20 @@ TEST_F(GoldenTicketPlay, TheOwnRowClimbsToItsPlaceAsTheListOpensAndTheListKeepsT
                                                   std::make_shared<TopScoresLeaderBoardWindowData>());
     drive::Step(driver, "until window TOPSCORES_LEADERBOARD");
     // The list opens at the old place, so the climb starts at once rather than after seconds of a still list.
-    drive::Step(driver, "wait 2");
+    drive::Step(driver, "wait 0.5");
     auto* window = ui::CurrentWindow(game.Require<ui::IWindowsManager>().PopupController());
     ASSERT_TRUE(window);
     TopScoresLeaderBoardWindowView* view = window->View().As<TopScoresLeaderBoardWindowView>().Get();
     ASSERT_TRUE(view);
+    const auto ownPlace = [&] {
+        for (const auto& row : view->Rows())
+            if (row->Data()->IsSelected) return row->PositionText();
+        return std::string();
+    };
+    EXPECT_TRUE(view->IsMoving() || ownPlace() == std::to_string(TopScores().PlayerPosition()))
+        << "the climb has begun";
+    // How far it climbs depends on how many tickets the generated rivals have earned so far.
+    for (int wait = 0; wait < 40 && view->IsMoving(); ++wait) drive::Step(driver, "wait 0.25");
     std::vector<std::pair<int, int>> places;  // (place, tickets)
     for (const auto& row : view->Rows()) {
         places.emplace_back(row->Data()->Position, row->Data()->TicketsCount);
