@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "contracts/ui/IHUDIconPresentedManager.hpp"
+#include "platform/core/Delegate.hpp"
 #include "platform/records/Enum.hpp"
 
 namespace hv::persistence {
@@ -59,12 +59,13 @@ public:
     virtual const std::vector<persistence::RewardItem>& RewardItems() const = 0;
     /// One step up; the top grants the reward.
     virtual void ReportWin() = 0;
-    /// After a won level's window: back to the climb, or to the reward of the top.
+    /// After a won level's window: back to the climb, which shows the reward of the top when the win reached it.
     virtual void SwitchToHillClimbMap() = 0;
     /// The top's reward was granted but its window was not yet seen to its end, as when the game closed over it.
     virtual bool HasRewardToShow() const = 0;
-    /// Shows that reward's window on the map; `onClosed` runs once it has gone.
-    virtual void ShowRewardOnMap(std::function<void()> onClosed) = 0;
+    /// Opens the rewards window of a top that has been reached and not shown yet, over the climb's map; `onClosed`
+    /// runs once it has gone. False, and nothing runs, when there is none.
+    virtual bool ShowPendingReward(Callback onClosed) = 0;
     /// Raises the icon's and the save's change events.
     virtual void RaiseOnChange() = 0;
     virtual void ResetEvent() = 0;

@@ -308,27 +308,13 @@ void HillClimbManager::ReportWin() {
 }
 
 void HillClimbManager::SwitchToHillClimbMap() {
-    if (!_isPendingVisualizeReward) {
-        _gameStateManager->SetCurrent(game::GameState::HillClimb);
-        return;
-    }
-    const auto toTheMap = [this] { _gameStateManager->SetCurrent(game::GameState::Main); };
-    TaskPtr advert = _mapFlowTasks ? _mapFlowTasks->InterstitialAdLevelComplete(false, true) : nullptr;
-    if (!advert) return ShowReward(toTheMap);
-    advert->Complete.Add(this, [this, toTheMap] { ShowReward(toTheMap); });
-    _taskScheduler->ExecuteImmediately(advert);
+    // Also from the win that reached the top: its chest opens over the climb, after the level's advert, and the
+    // player stays there with the coins flying to the climb's own counter (HillClimbStateFlowManager).
+    _gameStateManager->SetCurrent(game::GameState::HillClimb);
 }
 
-void HillClimbManager::ShowRewardOnMap(std::function<void()> onClosed) {
-    if (!_isPendingVisualizeReward || _isRewardWindowOpen) {
-        if (onClosed) onClosed();
-        return;
-    }
-    ShowReward(std::move(onClosed));
-}
-
-void HillClimbManager::ShowReward(std::function<void()> onClosed) {
-    if (!_isPendingVisualizeReward || _isRewardWindowOpen) return;
+bool HillClimbManager::ShowPendingReward(Callback onClosed) {
+    if (!_isPendingVisualizeReward || _isRewardWindowOpen) return false;
     _isRewardWindowOpen = true;
     auto data = std::make_shared<rewards::RewardsWindowData>();
     data->Type = ChestOf(_skin);
@@ -344,6 +330,7 @@ void HillClimbManager::ShowReward(std::function<void()> onClosed) {
         });
     _windowsManager->Open(ui::WindowId::REWARDS, data);
     if (_analyticManager) _analyticManager->PlainRewardCollect(RewardItems(), services::Locations::HillClimb);
+    return true;
 }
 
 void HillClimbManager::ReportLose(bool isRecover) {

@@ -118,7 +118,7 @@ public:
 
     void SwitchToHillClimbMap() override;
     bool HasRewardToShow() const override { return _isPendingVisualizeReward; }
-    void ShowRewardOnMap(std::function<void()> onClosed) override;
+    bool ShowPendingReward(Callback onClosed) override;
     void ReportWin() override;
     void ReportLose(bool isRecover) override;
     void RaiseOnChange() override;
@@ -152,8 +152,6 @@ private:
     void PrepareGameState(const game::GameState& state);
     void ReportProgressToServer();
     void SwitchAfterLoading(const game::GameState& state);
-    /// Opens the top's reward window unless it is open; once it has gone the reward counts as seen.
-    void ShowReward(std::function<void()> onClosed);
     void ResetLastLevelResult();
     int PlayerLevel() const;
     bool IsInside() const;

@@ -250,8 +250,9 @@ void PopUpsHierarchyTaskBase::ShowHillClimbAfterWinLevel() {
 }
 
 void PopUpsHierarchyTaskBase::ShowHillClimbReward() {
-    if (!_hillClimbManager->HasRewardToShow()) return NavigateNext();
-    _hillClimbManager->ShowRewardOnMap([this, self = shared_from_this()] { NavigateNext(); });
+    if (!_hillClimbManager->HasRewardToShow() ||
+        !_hillClimbManager->ShowPendingReward(Callback(this, [this] { NavigateNext(); })))
+        NavigateNext();
 }
 
 void PopUpsHierarchyTaskBase::ShowHillClimbLaunch() {
