@@ -39,7 +39,7 @@ void Account::SaveJson(std::string_view name, const std::string& json) const {
     _database.Run("REPLACE INTO documents VALUES (?, ?, ?)", {_deviceId, name, json});
 }
 
-Accounts::Accounts(Database& database) : _database(database) {
+Accounts::Accounts(Database& database, PlayerSecrets& secrets) : _database(database), _secrets(secrets) {
     database.Run("CREATE TABLE IF NOT EXISTS accounts (did INTEGER PRIMARY KEY, player TEXT)");
     database.Run("CREATE TABLE IF NOT EXISTS players (player TEXT PRIMARY KEY, did INTEGER)");
     database.Run("CREATE TABLE IF NOT EXISTS socials (network TEXT, id TEXT, did INTEGER, PRIMARY KEY (network, id))");
@@ -49,6 +49,9 @@ Accounts::Accounts(Database& database) : _database(database) {
 
 Account Accounts::Of(const persistence::RequestDTOBase& request) {
     if (request.DeviceId <= 0) throw Refusal("The request has no device id");
+    const std::string player = request.PlayerId.empty() ? "" : PlayerSecrets::Player(request.PlayerId);
+    if (!_secrets.Admit(PlayerSecrets::Device(request.DeviceId), player))
+        throw Refusal("The request is not the player's");
     _database.Run("INSERT OR IGNORE INTO accounts VALUES (?, ?)", {request.DeviceId, request.PlayerId});
     return {_database, request.DeviceId};
 }
