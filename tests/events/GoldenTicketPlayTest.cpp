@@ -163,7 +163,10 @@ TEST_F(GoldenTicketPlay, TheGeneratedRivalsEarnTicketsAsTheLeagueRunsAndKeepThem
         static_cast<persistence::RequestDTOBase&>(request) = game.Require<persistence::IIdentityManager>().RequestIds();
         request.EventId = eventId;
         const auto answer = standins::StandInServers::Embedded()->Answer(
-            {"POST", persistence::ServerConstants::TOP_SCORES_GET_LEAGUES.FullPath(), {}, ToJson(request)});
+            {"POST",
+             persistence::ServerConstants::TOP_SCORES_GET_LEAGUES.FullPath(),
+             {{ServerSecret::Header, ServerSecret::Current()}},
+             ToJson(request)});
         const auto league = FromJson<persistence::TopScoresGetLeagueResponseDTO>(answer.body).League;
         // By name; two rivals of one name count together.
         std::map<std::string, int> tickets;
