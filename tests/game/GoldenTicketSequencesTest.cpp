@@ -28,9 +28,12 @@ struct League final : events::IKestruneTopScoresManagerStub {
     events::TopScoresInitialState State() const override { return state; }
     std::vector<events::TopScoresPendingReward>& PendingRewards() override { return pendingRewards; }
     void ReportIntroduce() override { isIntroduced = true; }
+    bool IsWelcomeShown() const override { return isWelcomed; }
+    void ReportWelcomeShown() override { isWelcomed = true; }
 
     bool isActive = true;
     bool isIntroduced = false;
+    bool isWelcomed = false;
     bool isPending = false;
     events::TopScoresInitialState state = events::TopScoresInitialState::AfterGame;
     std::vector<events::TopScoresPendingReward> pendingRewards;
@@ -171,6 +174,17 @@ TEST_F(GoldenTicketSequences, AtLaunchAnOfflinePrizeWaitsAndTheNewEventIsWelcome
     Report(WindowId::TOPSCORES_WELCOME, true);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(root->LevelStartInitiatorWindow, WindowId::TOPSCORES_WELCOME) << "the level start follows the hierarchy";
+}
+
+TEST_F(GoldenTicketSequences, AtLaunchTheWelcomeComesOnceALeagueHoweverItIsClosed) {
+    Start<InitialTopScoresHierarchyPopUpsOpenTask>();
+    EXPECT_THAT(windows.Ids(), ElementsAre(WindowId::TOPSCORES_WELCOME));
+    Report(WindowId::TOPSCORES_WELCOME, false);
+    EXPECT_EQ(aborted, 1);
+    windows.opened.clear();
+    Start<InitialTopScoresHierarchyPopUpsOpenTask>();
+    EXPECT_TRUE(windows.opened.empty()) << "the next launch leaves it to the icon";
+    EXPECT_EQ(aborted, 2);
 }
 
 TEST_F(GoldenTicketSequences, TheIconDoesNothingOverAWindowAndOpensWaitingResultsEvenBeforeTheWelcome) {

@@ -313,7 +313,10 @@ TEST_F(ClanServers, TakeNoReportOfMoreThanALevelGivesAndCountPastTheReachOfAnInt
         std::vector<std::pair<std::string, int>> rows;
         const auto answer = typed(TOP_SCORES_GET_LEAGUES, TopScoresGetLeagueRequestDTO{counter, event},
                                   TopScoresGetLeagueResponseDTO{});
-        for (const auto& row : answer.League.value().Players.value()) rows.emplace_back(row.PlayerId, row.TicketsCount);
+        // The group's generated rivals ("-1") stand beside the two profiles.
+        for (const auto& row : answer.League.value().Players.value()) {
+            if (row.PlayerId != "-1") rows.emplace_back(row.PlayerId, row.TicketsCount);
+        }
         return rows;
     };
     EXPECT_THAT(league(), testing::ElementsAre(std::pair("counter", 40), std::pair("rival", 25)));

@@ -13,6 +13,8 @@
 #include "contracts/events/TopScoresHelper.hpp"
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/level/ILastLevelResultManager.hpp"
+#include "contracts/map/IMapMetaManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/ICDNManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
@@ -129,7 +131,23 @@ void TopScoresManager::RequestEventActivity() {
     });
 }
 
+bool TopScoresManager::HasLevelsToWin() const {
+    const int last = _mapMeta ? _mapMeta->MaxLevelIndexInGame() : -1;
+    if (last < 0) return true;
+    const bool isLastWon = _mapProgress && _mapProgress->IsMaxLevelInGame();
+    return last - _playerManager->Level() + (isLastWon ? 0 : 1) > 1;
+}
+
 void TopScoresManager::OnEventActivity(int64_t eventId, int64_t secondsLeft) {
+    // A league that the player has not joined is sat out at the map's end, where no tickets are left to earn; its end
+    // is still awaited, to ask for the next one.
+    const bool isJoined = static_cast<int64_t>(_dictionary->Get(ActiveEventKey, -1)) == eventId;
+    if (eventId > 0 && !isJoined && !HasLevelsToWin()) {
+        if (_eventId != 0) _playerPosition = _previousPlayerPosition = StartPosition;
+        _eventId = 0;
+        _isIntroduced = false;
+        eventId = 0;
+    }
     if (eventId != _eventId) _playerPosition = _previousPlayerPosition = StartPosition;
     if (eventId > 0) {
         _eventId = eventId;
@@ -284,9 +302,9 @@ void TopScoresManager::Reset() {
 }
 
 persistence::SaveRecord TopScoresManager::GetSaveDTO() {
-    return TopScoresSaveDTO{_eventId,        _eventExpireTS,          _isIntroduced, _ticketsToReport,
-                            _playerPosition, _previousPlayerPosition, false,         _pendingRewardEventId,
-                            _levelsAttempts, _grantedEventIds};
+    return TopScoresSaveDTO{_eventId,        _eventExpireTS,          _isIntroduced,   _ticketsToReport,
+                            _playerPosition, _previousPlayerPosition, false,           _pendingRewardEventId,
+                            _levelsAttempts, _grantedEventIds,        _welcomedEventId};
 }
 
 void TopScoresManager::ApplySaveDTO(const persistence::SaveRecord& save) {
@@ -300,6 +318,7 @@ void TopScoresManager::ApplySaveDTO(const persistence::SaveRecord& save) {
         _pendingRewardEventId = dto->PendingRewardEventId;
         _levelsAttempts = dto->LevelsAttempts.value_or(std::map<int, int>());
         _grantedEventIds = dto->GrantedEventIds.value_or(std::vector<int64_t>());
+        _welcomedEventId = dto->WelcomedEventId.value_or(0);
     } else {
         Reset();
     }

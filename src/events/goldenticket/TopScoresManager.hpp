@@ -24,6 +24,10 @@ class IGameManager;
 namespace hv::level {
 class ILastLevelResultManager;
 }
+namespace hv::map {
+class IMapMetaManager;
+class IMapProgressManager;
+}  // namespace hv::map
 namespace hv::persistence {
 class ICDNManager;
 class ILocalDataManager;
@@ -88,10 +92,12 @@ struct TopScoresSaveDTO {
     std::optional<std::map<int, int>> LevelsAttempts;
     /// The ended events whose rewards were granted here, newest last, so that none is granted twice.
     std::optional<std::vector<int64_t>> GrantedEventIds;
+    /// The league whose welcome a launch has shown.
+    std::optional<int64_t> WelcomedEventId;
 };
 HV_RECORD(TopScoresSaveDTO, (),
           (EventId, EventExpireTS, IsIntroduced, TicketsToReport, PlayerPosition, PreviousPlayerPosition,
-           IsRewardsPresented, PendingRewardEventId, LevelsAttempts, GrantedEventIds))
+           IsRewardsPresented, PendingRewardEventId, LevelsAttempts, GrantedEventIds, WelcomedEventId))
 
 /// The golden-ticket league: first completions of levels during an event earn a cup's tickets, which go to the
 /// server; it ranks the player in a group, and an ended event leaves a reward by the final place.
@@ -124,6 +130,11 @@ public:
     void SetPreviousPlayerPosition(int position) override { _previousPlayerPosition = position; }
     int MaxRewardedPosition() const override { return _config ? _config->maxRewardedPosition : 0; }
     std::string TextSummary() const override;
+    bool IsWelcomeShown() const override { return _eventId > 0 && _welcomedEventId == _eventId; }
+    void ReportWelcomeShown() override {
+        _welcomedEventId = _eventId;
+        RaiseOnChange();
+    }
     bool IsPendingEventRewards() const override { return _pendingRewardEventId > 0; }
     bool IsLevelRewardWarningAvailable() const override { return IsActive() && TicketsToVisualize > 0; }
     TopScoresCup PendingCup() const override;
@@ -164,6 +175,8 @@ protected:
     Inject<IServerDictionaryManager> _dictionary{this};
     Inject<persistence::ICDNManager> _cdn{this};
     Inject<level::ILastLevelResultManager> _lastLevelResult{this};
+    Inject<map::IMapMetaManager> _mapMeta{this};
+    Inject<map::IMapProgressManager> _mapProgress{this};
 
 private:
     const TopScoresConfig::Cup* FindPendingCup() const;
@@ -173,6 +186,8 @@ private:
     void RequestEventActivity();
     void RequestEventRewards();
     void OnEventActivity(int64_t eventId, int64_t secondsLeft);
+    /// Whether the map still holds more than one level that the player has never won, the only ones that earn tickets.
+    bool HasLevelsToWin() const;
     void OnEventRewards(const std::optional<persistence::TopScoresRewardsMap>& status);
     void Reconcile();
     void MarkGranted(int64_t eventId);
@@ -189,6 +204,7 @@ private:
     int _previousPlayerPosition = StartPosition;
     std::map<int, int> _levelsAttempts;
     std::vector<int64_t> _grantedEventIds;
+    int64_t _welcomedEventId = 0;
 };
 
 /// The golden-ticket league as the map and the level see it: its own timer, its HUD icon, its hints, and the grant.

@@ -70,7 +70,9 @@ bool InitialTopScoresHierarchyPopUpsOpenTask::OnStartSequence() {
         ShowResults();
         return false;
     }
-    if (topScores.IsAvailable() && topScores.IsActive() && !topScores.IsIntroduced()) {
+    // The welcome announces a league once; closed, it comes again only from the icon.
+    if (topScores.IsAvailable() && topScores.IsActive() && !topScores.IsIntroduced() && !topScores.IsWelcomeShown()) {
+        topScores.ReportWelcomeShown();
         ShowWelcome();
         return false;
     }
