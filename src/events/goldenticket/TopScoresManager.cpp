@@ -18,6 +18,7 @@
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
+#include "contracts/persistence/save/IRuntimeSaveManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "framework/log/DebugLogger.hpp"
@@ -235,6 +236,14 @@ void TopScoresManager::DispatchReward(int64_t eventId, int position) {
     const auto found =
         std::ranges::find_if(_config->rewards, [&](const auto& row) { return row.position == position; });
     const TopScoresConfig::Reward& row = found == _config->rewards.end() ? _config->rewards.back() : *found;
+    const auto markDispatched = [this] {
+        _dao->SetRewardsDispatched([this, life = Life()](bool isDone) {
+            if (!life.IsAlive() || !isDone) return;
+            _pendingRewardEventId = 0;
+            ResetEvent();
+            RaiseOnChange();
+        });
+    };
     // Granted once: a collect that comes back after a lost mark only marks again.
     if (position <= _config->maxRewardedPosition && !IsGranted(eventId)) {
         TopScoresPendingReward pending{eventId, TopScoresHelper::PositionToChestType(position), {}};
@@ -242,13 +251,11 @@ void TopScoresManager::DispatchReward(int64_t eventId, int position) {
         _pendingRewards.push_back(std::move(pending));
         MarkGranted(eventId);
         DispatchRewardToInventory(row, position);
+        // On the disk before the server hears of it, so that a game ended meanwhile loses nothing.
+        if (!_save || !_save->SaveAtOnce({this, [markDispatched](bool) { markDispatched(); }})) markDispatched();
+    } else {
+        markDispatched();
     }
-    _dao->SetRewardsDispatched([this, life = Life()](bool isDone) {
-        if (!life.IsAlive() || !isDone) return;
-        _pendingRewardEventId = 0;
-        ResetEvent();
-        RaiseOnChange();
-    });
     RaiseOnChange();
 }
 

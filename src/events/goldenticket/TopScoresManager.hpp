@@ -28,6 +28,7 @@ namespace hv::persistence {
 class ICDNManager;
 class ILocalDataManager;
 class INetworkManager;
+class IRuntimeSaveManager;
 }  // namespace hv::persistence
 namespace hv::services {
 class IAnalyticManager;
@@ -164,6 +165,7 @@ protected:
     Inject<IServerDictionaryManager> _dictionary{this};
     Inject<persistence::ICDNManager> _cdn{this};
     Inject<level::ILastLevelResultManager> _lastLevelResult{this};
+    Inject<persistence::IRuntimeSaveManager> _save{this};
 
 private:
     const TopScoresConfig::Cup* FindPendingCup() const;

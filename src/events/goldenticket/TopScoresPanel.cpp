@@ -1,8 +1,12 @@
 #include "events/goldenticket/TopScoresPanel.hpp"
 
 #include "contracts/events/IKestruneTopScoresManager.hpp"
+#include "contracts/game/GameState.hpp"
+#include "contracts/game/IGameManager.hpp"
+#include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/IPopUpSequences.hpp"
+#include "contracts/persistence/network/INetworkManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "shell/mediation/MediatorClass.hpp"
@@ -15,11 +19,30 @@ HV_MEDIATOR(TopScoresPanelMediator);
 void TopScoresPanelMediator::Mediate() {
     BaseIconPanelMediator::Mediate();
     if (_links) _links->Link(ui::UILinkKey::BaseHudLeftPanel_GoldTicket, *Target());
+    if (_network) _network->ON_CHANGE_CONNECTION_STATE.Add(this, &TopScoresPanelMediator::OnConnectionChanged);
 }
 
 void TopScoresPanelMediator::UnMediate() {
+    if (_network) _network->ON_CHANGE_CONNECTION_STATE.Remove(this, &TopScoresPanelMediator::OnConnectionChanged);
     if (_links) _links->Unlink(ui::UILinkKey::BaseHudLeftPanel_GoldTicket);
     BaseIconPanelMediator::UnMediate();
+}
+
+void TopScoresPanelMediator::OnConnectionChanged(bool isConnected) {
+    // The results that waited for the server, and those that it tells of now.
+    if (isConnected) _isOfferDue = true;
+}
+
+void TopScoresPanelMediator::OfferResults() {
+    const bool isPending = _topScoresManager->IsPendingEventRewards();
+    if (_wasPending.has_value() && isPending && !*_wasPending) _isOfferDue = true;
+    _wasPending = isPending;
+    if (!isPending) _isOfferDue = false;
+    if (!_isOfferDue || !_states || !_states->IsCurrent(game::GameState::Main) || !_gameManager ||
+        _gameManager->StateIsBusy())
+        return;
+    _isOfferDue = false;
+    OnClickReact();
 }
 
 void TopScoresPanelMediator::Show() {
@@ -35,6 +58,7 @@ int64_t TopScoresPanelMediator::TimeLeft() const {
 
 void TopScoresPanelMediator::UpdateTimer() {
     BaseIconPanelMediator::UpdateTimer();
+    OfferResults();
     const Handle<ui::BaseUIIconView> view = Target();
     if (!view || !_topScoresManager->IsPendingEventRewards()) return;
     view->SetTimerPanelEnabled(true);

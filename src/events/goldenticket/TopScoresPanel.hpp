@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/hud/IconViews.hpp"
 
 namespace hv {
@@ -9,9 +11,13 @@ namespace hv::events {
 class IKestruneTopScoresManager;
 }
 namespace hv::game {
+class IGameStateManager;
 class IHVLocalizationManager;
 class IPopUpSequences;
 }  // namespace hv::game
+namespace hv::persistence {
+class INetworkManager;
+}
 namespace hv::ui {
 class UILinkStorageManager;
 }
@@ -31,12 +37,21 @@ private:
     void UpdateTimer() override;
     void OnTimerDoneCallback() override { UpdateTimer(); }
     int64_t TimeLeft() const override;
+    /// Results that become known while the map shows, or whose server answers again, open by themselves once the map
+    /// rests: once for each such moment, so that the player need not start the game again to see them.
+    void OfferResults();
+    void OnConnectionChanged(bool isConnected);
 
     Inject<IKestruneTopScoresManager> _topScoresManager{this};
+    Inject<persistence::INetworkManager> _network{this};
+    Inject<game::IGameStateManager> _states{this};
     Inject<game::IHVLocalizationManager> _localization{this};
     Inject<game::IPopUpSequences> _popUpSequences{this};
     Inject<IManageableTaskScheduler> _taskScheduler{this};
     Inject<ui::UILinkStorageManager> _links{this};
+    /// Whether the last look found results waiting; none before the first, when the launch's windows show them.
+    std::optional<bool> _wasPending;
+    bool _isOfferDue = false;
 };
 
 }  // namespace hv::events

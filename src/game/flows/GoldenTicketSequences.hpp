@@ -26,6 +26,8 @@ protected:
     explicit TopScoresHierarchyPopUpsOpenTaskBase(std::shared_ptr<ui::SequenceData> root)
         : AbstractCallbacksHierarchyPopUpsOpenTask(std::move(root)) {}
 
+    /// Asks for the final standings and opens the results with them in hand. Without them the step goes on as if the
+    /// window had been turned away, and the results come once the server answers.
     void ShowResults();
     void ShowWelcome();
     void ShowRules();
@@ -39,6 +41,11 @@ protected:
 
     Inject<events::IKestruneTopScoresManager> _topScoresManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
+
+private:
+    void OnResultsLeague(Task& task, int64_t eventId);
+
+    TaskPtr _resultsLeague;
 };
 
 /// The golden ticket's step of the launch pop-ups: the results of an ended event, or the welcome of a new one.

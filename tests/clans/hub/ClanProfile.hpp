@@ -23,6 +23,7 @@
 #include "stubs/ILivesManager.hpp"
 #include "stubs/IMapTutorialManager.hpp"
 #include "stubs/IPlayerManager.hpp"
+#include "stubs/IRuntimeSaveManager.hpp"
 #include "stubs/ISocialServiceConnection.hpp"
 #include "stubs/IWindowsManager.hpp"
 #include "tests/support/FakeLocalData.hpp"
@@ -70,6 +71,15 @@ struct Lives : map::ILivesManagerStub {
     int count = 3;
 };
 
+/// The game's save: the lives and coins at each write.
+struct Save : persistence::IRuntimeSaveManagerStub {
+    Save(const Lives& lives, const Inventory& inventory) : lives(lives), inventory(inventory) {}
+    bool SaveAtOnce(persistence::SaveDone) override;
+    const Lives& lives;
+    const Inventory& inventory;
+    std::vector<std::pair<int, int>> written;
+};
+
 struct Inventory : economy::IInventoryManagerStub {
     int Coins() const override { return coins; }
     bool IsContains(economy::GeneralItemId id) const override { return items.contains(id); }
@@ -86,6 +96,11 @@ struct Inventory : economy::IInventoryManagerStub {
     int coins = 0;
     std::set<economy::GeneralItemId> items;
 };
+
+inline bool Save::SaveAtOnce(persistence::SaveDone) {
+    written.emplace_back(lives.count, inventory.coins);
+    return true;
+}
 
 struct LocalData : test::FakeLocalData {
     LocalData() { config.clanSystemStartLevel = 10; }
@@ -214,6 +229,7 @@ struct Profile {
         injector.Map<services::ISocialServiceConnection>().ToValue(social);
         injector.Map<persistence::INetworkManager>().ToValue(network);
         injector.Map<economy::IInventoryManager>().ToValue(inventory);
+        injector.Map<persistence::IRuntimeSaveManager>().ToValue(save);
         injector.Map<game::IHVLocalizationManager>().ToValue(texts);
         injector.Map<ui::IWindowsManager>().ToValue(windows);
         injector.Map<tutorials::IHintManager>().ToValue(hints);
@@ -233,6 +249,7 @@ struct Profile {
     Social social;
     Network network;
     Inventory inventory;
+    Save save{lives, inventory};
     Texts texts;
     Windows windows;
     Hints hints;
