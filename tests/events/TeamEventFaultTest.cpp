@@ -148,15 +148,18 @@ TEST_P(PrizeSaving, APrizeIsOnTheDiskBeforeTheServerHearsThatItWasHandedOut) {
     ASSERT_TRUE(topTeam.IsPendingEventRewards());
     ASSERT_TRUE(royalRush.IsPendingEventRewards());
 
+    // The ended events, and not the tournament that follows, which may come to have its own row.
+    const int ended = Sum("SELECT MAX(event) FROM topteam_ledger");
+    const auto undispatched = [&] {
+        const Value team = state.database.One("SELECT COUNT(*) FROM topteam_ledger WHERE dispatched = 0 AND event <= ?",
+                                              {int64_t{ended}});
+        return static_cast<int>(team.AsInt64()) + Sum("SELECT COUNT(*) FROM royalrush_ledger WHERE dispatched = 0");
+    };
+    ASSERT_EQ(undispatched(), 2);
     save.held = true;
     topTeam.DispatchReward();
     royalRush.DispatchReward();
     Settle();
-    const auto undispatched = [&] {
-        return Sum("SELECT COUNT(*) FROM topteam_ledger WHERE dispatched = 0 AND event < (SELECT MAX(event) FROM "
-                   "topteam_ledger)") +
-               Sum("SELECT COUNT(*) FROM royalrush_ledger WHERE dispatched = 0");
-    };
     ASSERT_EQ(save.written.size(), 2U);
     EXPECT_EQ(save.written.back(), (std::map<GeneralItemId, int>{{GeneralItemId::Coin, 700}}));
     EXPECT_EQ(undispatched(), 2) << "nothing marked while the save is not on the disk";

@@ -71,15 +71,6 @@ struct Lives : map::ILivesManagerStub {
     int count = 3;
 };
 
-/// The game's save: the lives and coins at each write.
-struct Save : persistence::IRuntimeSaveManagerStub {
-    Save(const Lives& lives, const Inventory& inventory) : lives(lives), inventory(inventory) {}
-    bool SaveAtOnce(persistence::SaveDone) override;
-    const Lives& lives;
-    const Inventory& inventory;
-    std::vector<std::pair<int, int>> written;
-};
-
 struct Inventory : economy::IInventoryManagerStub {
     int Coins() const override { return coins; }
     bool IsContains(economy::GeneralItemId id) const override { return items.contains(id); }
@@ -97,10 +88,17 @@ struct Inventory : economy::IInventoryManagerStub {
     std::set<economy::GeneralItemId> items;
 };
 
-inline bool Save::SaveAtOnce(persistence::SaveDone) {
-    written.emplace_back(lives.count, inventory.coins);
-    return true;
-}
+/// The game's save: the lives and coins at each write.
+struct Save : persistence::IRuntimeSaveManagerStub {
+    Save(const Lives& lives, const Inventory& inventory) : lives(lives), inventory(inventory) {}
+    bool SaveAtOnce(persistence::SaveDone) override {
+        written.emplace_back(lives.count, inventory.coins);
+        return true;
+    }
+    const Lives& lives;
+    const Inventory& inventory;
+    std::vector<std::pair<int, int>> written;
+};
 
 struct LocalData : test::FakeLocalData {
     LocalData() { config.clanSystemStartLevel = 10; }
