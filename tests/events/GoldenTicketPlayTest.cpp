@@ -8,9 +8,11 @@
 #include "contracts/persistence/wire/UserRecords.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "events/goldenticket/GoldenTicketWindows.hpp"
+#include "framework/time/TimeHelper.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/graphics/Image.hpp"
+#include "platform/widgets/graphics/Text.hpp"
 #include "standins/StandInServers.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/Nodes.hpp"
@@ -179,6 +181,44 @@ TEST_F(GoldenTicketPlay, TheResultsShowTheOwnRowAtTheTopInTheMiddleAndLast) {
         drive::Step(driver, "back");
         drive::Step(driver, "wait 16");
     }
+}
+
+TEST_F(GoldenTicketPlay, ALeagueThatCannotBeHadSaysSoUntilItsButtonTriesAgain) {
+    driver.Do("wait 2");
+    driver.Do("server down");
+    driver.Do("wait 6");
+    TopScoresLeaderBoardWindowView* view = OpenLeaderBoard();
+    ASSERT_TRUE(view);
+    driver.Do("wait 8");  // Longer than any message that fades.
+    EXPECT_TRUE(view->IsFailureShown());
+    EXPECT_TRUE(view->Rows().empty());
+    EXPECT_EQ(drive::FindObject("Failure/Title").RequireComponent<Text>().GetText(), "No connection");
+    EXPECT_EQ(drive::FindObject("Failure/Retry/Label").RequireComponent<Text>().GetText(), "Retry");
+
+    driver.Do("server up");
+    drive::Step(driver, "tap Failure/Retry");
+    driver.Do("wait 2");
+    EXPECT_FALSE(view->IsFailureShown());
+    EXPECT_EQ(view->Rows().size(), 50u);
+}
+
+TEST_F(GoldenTicketPlay, ResultsThatFellDueWhileTheServerWasDownComeOnceItAnswersAgain) {
+    driver.Do("wait 2");
+    AddTickets(game.Require<persistence::IIdentityManager>().RequestIds(), 500);
+    driver.Do("server down");
+    driver.Do("skip " + std::to_string(TopScores().EventExpireTS() - TimeHelper::UtcTimestamp() + 5));
+    driver.Do("wait 30");
+    EXPECT_FALSE(drive::IsOpen(driver, "TOPSCORES_RESULTS")) << "nothing to show without the standings";
+
+    driver.Do("server up");
+    drive::Step(driver, "until window TOPSCORES_RESULTS");
+    driver.Do("wait 1.5");
+    auto* window = ui::CurrentWindow(game.Require<ui::IWindowsManager>().PopupController());
+    ASSERT_TRUE(window);
+    const auto view = window->View().As<TopScoresResultsWindowView>();
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->IsFailureShown());
+    EXPECT_EQ(view->Rows().size(), 50u) << "it opens with the final standings";
 }
 
 }  // namespace

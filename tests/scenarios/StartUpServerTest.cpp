@@ -439,8 +439,8 @@ TEST(StartUpServer, AServerThatTakesRequestsAndNeverAnswersHoldsTheMapBackAFewSe
         const TimeSpan before = Clock::Uptime();
         const StartedGame game(driver, {.rest = Opening::Rest::None});
         EXPECT_LT(Clock::Uptime() - before, std::chrono::seconds(8)) << "from the consent to the map";
-        EXPECT_TRUE(driver.Do("until idle")["ok"].AsBool());
-        EXPECT_LT(Clock::Uptime() - before, std::chrono::seconds(20)) << "to a map at rest";
+        SettleOnTheMap(driver);
+        EXPECT_EQ(driver.Do("state")["mapFlow"].AsString(), isFirstStart ? "FirstStart" : "Idle");
         driver.Do("server up");
     }
     // What the stalled start could not fetch comes at the next.

@@ -42,17 +42,20 @@ void TopScoresHierarchyPopUpsOpenTaskBase::OnResultsLeague(Task& task, int64_t e
     const bool isShown =
         league && league->IsValid() && league->Players &&
         std::ranges::count_if(*league->Players, &persistence::TopScoresLeaguePlayer::IsCurrentUser) == 1;
-    if (!isShown) {
+    if (!isShown && !IsAskedByThePlayer()) {
         LocalSequence()->CurrentWindow = WindowId::TOPSCORES_RESULTS;
         Callback{LocalSequence()->ABORTED}();
         return;
     }
-    // The window finds them in its cache and opens with the list.
-    events::TopScoresLeagueCache& cache = events::TopScoresResultsWindowMediator::SharedCache();
-    cache.CachedLeagueDTO = league;
-    cache.CachedEntity = nullptr;
-    cache.CacheEventId = eventId;
-    cache.CacheExpireTimeStamp = TimeHelper::UtcTimestamp() + persistence::ServerConstants::TOP_SCORES_CACHE_DURATION;
+    if (isShown) {
+        // The window finds them in its cache and opens with the list.
+        events::TopScoresLeagueCache& cache = events::TopScoresResultsWindowMediator::SharedCache();
+        cache.CachedLeagueDTO = league;
+        cache.CachedEntity = nullptr;
+        cache.CacheEventId = eventId;
+        cache.CacheExpireTimeStamp =
+            TimeHelper::UtcTimestamp() + persistence::ServerConstants::TOP_SCORES_CACHE_DURATION;
+    }
     auto data = std::make_shared<events::TopScoresResultsWindowData>();
     data->EventId = eventId;
     ShowPopUp(WindowId::TOPSCORES_RESULTS, data);

@@ -38,6 +38,9 @@ protected:
     /// The hierarchy opens the level start once it is over.
     void RequestLevelStart(ui::WindowId initiator);
     bool IsInternet() const;
+    /// Whether the results open without the standings, to say that they could not be had and offer to try again: when
+    /// the player asked for them. Otherwise the step passes.
+    virtual bool IsAskedByThePlayer() const { return false; }
 
     Inject<events::IKestruneTopScoresManager> _topScoresManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
@@ -86,6 +89,7 @@ private:
     bool OnSequenceCompleted(ui::WindowId windowId) override;
     /// Opens the level start and ends.
     bool OpenLevelStart();
+    bool IsAskedByThePlayer() const override { return true; }
 
     Inject<services::IPlayerManager> _playerManager{this};
     Inject<level::IZirur2Bridge> _bridge{this};
