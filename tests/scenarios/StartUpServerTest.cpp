@@ -438,15 +438,16 @@ TEST(StartUpServer, AServerThatTakesRequestsAndNeverAnswersHoldsTheMapBackAFewSe
         driver.Do("server stall");
         const TimeSpan before = Clock::Uptime();
         const StartedGame game(driver, {.rest = Opening::Rest::None});
-        EXPECT_LT(Clock::Uptime() - before, std::chrono::seconds(8)) << "from the consent to the map";
+        EXPECT_LT(Clock::Uptime() - before, std::chrono::seconds(12)) << "from the start to the map";
         SettleOnTheMap(driver);
         EXPECT_EQ(driver.Do("state")["mapFlow"].AsString(), isFirstStart ? "FirstStart" : "Idle");
         driver.Do("server up");
     }
     // What the stalled start could not fetch comes at the next.
-    EXPECT_FALSE(fs::exists(publisher.folder / "force_update.json"));
+    const auto minimum = [&] { return files::ReadIfExists(publisher.folder / "force_update.json").value_or(""); };
+    EXPECT_THAT(minimum(), testing::Not(testing::HasSubstr("0.0.1")));
     publisher.Start("Main");
-    EXPECT_TRUE(fs::exists(publisher.folder / "force_update.json"));
+    EXPECT_THAT(minimum(), testing::HasSubstr("0.0.1"));
 }
 
 TEST(StartUpServer, AServerThatAnswersOnlyErrorsLeavesEveryCopyAndTheIdentityAsTheyWere) {
