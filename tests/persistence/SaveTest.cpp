@@ -248,6 +248,12 @@ TEST(RuntimeSave, SavesAtOnceChangedOrNotAndTellsWhenTheSaveIsOnTheDisk) {
     game.run.RunUntil([&] { return written.has_value(); });
     EXPECT_FALSE(*written);
 
+    // A purchase is the store's and the player's at once.
+    EXPECT_TRUE(Writes([&] {
+        game.store.OnCriticalChangedEvent.Invoke();
+        files::WaitForWrites();
+    }));
+
     game.runtimeSave.TrackingChangesEnabled = false;  // Before start-up has applied the save.
     EXPECT_FALSE(Writes([&] { EXPECT_FALSE(saveAtOnce()); }));
     game.run.Step();
