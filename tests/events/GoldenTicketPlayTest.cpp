@@ -202,10 +202,12 @@ TEST_F(GoldenTicketPlay, ALeagueThatCannotBeHadSaysSoUntilItsButtonTriesAgain) {
     EXPECT_EQ(view->Rows().size(), 50u);
 }
 
-TEST_F(GoldenTicketPlay, ResultsThatFellDueWhileTheServerWasDownComeOnceItAnswersAgain) {
+class GoldenTicketServerBack : public GoldenTicketPlay, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GoldenTicketServerBack, ResultsThatFellDueWhileTheServerFailedComeOnceItAnswersAgain) {
     driver.Do("wait 2");
     AddTickets(game.Require<persistence::IIdentityManager>().RequestIds(), 500);
-    driver.Do("server down");
+    driver.Do(std::string("server ") + GetParam());
     driver.Do("skip " + std::to_string(TopScores().EventExpireTS() - TimeHelper::UtcTimestamp() + 5));
     driver.Do("wait 30");
     EXPECT_FALSE(drive::IsOpen(driver, "TOPSCORES_RESULTS")) << "nothing to show without the standings";
@@ -220,6 +222,9 @@ TEST_F(GoldenTicketPlay, ResultsThatFellDueWhileTheServerWasDownComeOnceItAnswer
     EXPECT_FALSE(view->IsFailureShown());
     EXPECT_EQ(view->Rows().size(), 50u) << "it opens with the final standings";
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, GoldenTicketServerBack, testing::Values("down", "fail 500", "stall", "garbage"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::to_string(info.index); });
 
 }  // namespace
 }  // namespace hv::events

@@ -146,7 +146,13 @@ void TopScoresManager::RequestEventRewards() {
 }
 
 void TopScoresManager::OnEventRewards(const std::optional<persistence::TopScoresRewardsMap>& status) {
-    if (status) {
+    if (!status) {
+        // A server that fails may still answer the probe of the connection, whose return would ask again: ask
+        // again in a minute, then two, four and eight.
+        _failedRewardAsks = std::min(_failedRewardAsks + 1, 4);
+        ScheduleRetry(int64_t{60} << (_failedRewardAsks - 1));
+    } else {
+        _failedRewardAsks = 0;
         const int64_t rewardEventId =
             persistence::TopScoresGetRewardsStatusServerTask::LastUndispatched(*status, _grantedEventIds);
         if (rewardEventId > 0) _pendingRewardEventId = rewardEventId;
@@ -428,6 +434,14 @@ void KestruneTopScoresManager::DispatchRewardToInventory(const TopScoresConfig::
 void KestruneTopScoresManager::ResetEvent() {
     TopScoresManager::ResetEvent();
     if (_gameManager) _gameManager->RemoveEventAvailability(Locations::GoldenTicket);
+}
+
+void KestruneTopScoresManager::ScheduleRetry(int64_t seconds) {
+    if (_plannedRetry) std::exchange(_plannedRetry, nullptr)->Abort();
+    if (!_taskScheduler) return;
+    _plannedRetry = std::make_shared<PlannedTask>(TimeHelper::UtcTimestamp() + seconds,
+                                                  Callback(this, [this] { RequestActivity(); }));
+    _taskScheduler->ExecuteImmediately(_plannedRetry);
 }
 
 void KestruneTopScoresManager::ScheduleRequestActivity() {

@@ -155,6 +155,8 @@ protected:
     virtual void ResetEvent();
     /// Arranges for RequestActivity at the event's end.
     virtual void ScheduleRequestActivity() = 0;
+    /// Arranges for RequestActivity that many seconds from now, in place of any such ask still planned.
+    virtual void ScheduleRetry(int64_t seconds) = 0;
     /// True for a first completion of the map's level that the last-level result holds.
     bool IsFirstCompletion() const;
     void ReportTickets();
@@ -182,6 +184,8 @@ private:
     std::optional<TopScoresConfig> _config;
     int64_t _eventId = 0;
     int64_t _pendingRewardEventId = 0;
+    /// Asks in a row for an ended event's rewards that got no answer.
+    int _failedRewardAsks = 0;
     int64_t _eventExpireTS = 0;
     bool _isIntroduced = false;
     TopScoresInitialState _state = TopScoresInitialState::None;
@@ -228,6 +232,7 @@ private:
     void DispatchRewardToInventory(const TopScoresConfig::Reward& reward, int position) override;
     void ResetEvent() override;
     void ScheduleRequestActivity() override;
+    void ScheduleRetry(int64_t seconds) override;
     void OnConnectionChanged(bool isConnected);
     void OnPlayerLevelUp();
     bool IsHillClimbGame() const;
@@ -242,6 +247,7 @@ private:
     Inject<IManageableTaskScheduler> _taskScheduler{this};
     Inject<IFirstAttemptManager> _firstAttemptManager{this};
     TaskPtr _plannedActivity;
+    TaskPtr _plannedRetry;
 };
 
 }  // namespace hv::events

@@ -1,5 +1,7 @@
 #include "events/goldenticket/TopScoresPanel.hpp"
 
+#include <optional>
+
 #include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "contracts/game/GameState.hpp"
 #include "contracts/game/IGameManager.hpp"
@@ -8,7 +10,9 @@
 #include "contracts/game/IPopUpSequences.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
+#include "platform/core/PerRun.hpp"
 #include "shell/mediation/MediatorClass.hpp"
 #include "ui/hud/UILinkStorageManager.hpp"
 
@@ -16,32 +20,46 @@ namespace hv::events {
 
 HV_MEDIATOR(TopScoresPanelMediator);
 
+namespace {
+
+/// What the icons of one run have seen, whichever of them shows now.
+struct ResultsWatch {
+    /// Whether the last look found results waiting; none before the first, when the launch's windows show them.
+    std::optional<bool> wasPending;
+    bool isOfferDue = false;
+};
+PerRun<ResultsWatch> watch;
+
+}  // namespace
+
 void TopScoresPanelMediator::Mediate() {
     BaseIconPanelMediator::Mediate();
     if (_links) _links->Link(ui::UILinkKey::BaseHudLeftPanel_GoldTicket, *Target());
     if (_network) _network->ON_CHANGE_CONNECTION_STATE.Add(this, &TopScoresPanelMediator::OnConnectionChanged);
+    if (_timer) _timer->ONE_SECOND_TICK.Add(this, &TopScoresPanelMediator::OfferResults);
 }
 
 void TopScoresPanelMediator::UnMediate() {
     if (_network) _network->ON_CHANGE_CONNECTION_STATE.Remove(this, &TopScoresPanelMediator::OnConnectionChanged);
+    if (_timer) _timer->ONE_SECOND_TICK.Remove(this, &TopScoresPanelMediator::OfferResults);
     if (_links) _links->Unlink(ui::UILinkKey::BaseHudLeftPanel_GoldTicket);
     BaseIconPanelMediator::UnMediate();
 }
 
 void TopScoresPanelMediator::OnConnectionChanged(bool isConnected) {
     // The results that waited for the server, and those that it tells of now.
-    if (isConnected) _isOfferDue = true;
+    if (isConnected) watch->isOfferDue = true;
 }
 
 void TopScoresPanelMediator::OfferResults() {
     const bool isPending = _topScoresManager->IsPendingEventRewards();
-    if (_wasPending.has_value() && isPending && !*_wasPending) _isOfferDue = true;
-    _wasPending = isPending;
-    if (!isPending) _isOfferDue = false;
-    if (!_isOfferDue || !_states || !_states->IsCurrent(game::GameState::Main) || !_gameManager ||
+    if (watch->wasPending.has_value() && isPending && !*watch->wasPending) watch->isOfferDue = true;
+    watch->wasPending = isPending;
+    if (!isPending) watch->isOfferDue = false;
+    if (!watch->isOfferDue || !_states || !_states->IsCurrent(game::GameState::Main) || !_gameManager ||
         _gameManager->StateIsBusy())
         return;
-    _isOfferDue = false;
+    watch->isOfferDue = false;
     OnClickReact();
 }
 
@@ -58,7 +76,6 @@ int64_t TopScoresPanelMediator::TimeLeft() const {
 
 void TopScoresPanelMediator::UpdateTimer() {
     BaseIconPanelMediator::UpdateTimer();
-    OfferResults();
     const Handle<ui::BaseUIIconView> view = Target();
     if (!view || !_topScoresManager->IsPendingEventRewards()) return;
     view->SetTimerPanelEnabled(true);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "ui/hud/IconViews.hpp"
 
 namespace hv {
@@ -49,9 +47,6 @@ private:
     Inject<game::IPopUpSequences> _popUpSequences{this};
     Inject<IManageableTaskScheduler> _taskScheduler{this};
     Inject<ui::UILinkStorageManager> _links{this};
-    /// Whether the last look found results waiting; none before the first, when the launch's windows show them.
-    std::optional<bool> _wasPending;
-    bool _isOfferDue = false;
 };
 
 }  // namespace hv::events
