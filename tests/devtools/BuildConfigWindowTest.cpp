@@ -74,13 +74,24 @@ TEST_F(BuildConfigWindow, OpensBeforeTheUpdateCheckWithTheDefaultsAndStartUpGoes
     EXPECT_FALSE(drive::IsOpen(*driver, "PRELOAD_CONFIGURATION"));
 }
 
-TEST_F(BuildConfigWindow, AnotherServerDeletesTheSaveAndIsStored) {
+TEST_F(BuildConfigWindow, AnotherServerAsksFirstThenDeletesTheSaveAndIsStored) {
     drive::ReachInAnEarlierRun(profile.Path(), 3);
     Open();
-    ASSERT_TRUE(std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath()));
+    const auto saved = [] { return std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath()); };
+    ASSERT_TRUE(saved());
+    EXPECT_THAT(drive::TextOf(*driver, "ServerNote").value_or(""), testing::HasSubstr("asks first"));
     Step(*driver, "tap GameServer/Servers/Servers/ServerType[2]");
     Step(*driver, "tap Start");
-    EXPECT_FALSE(std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath()));
+    EXPECT_TRUE(saved()) << "nothing is deleted before the tester answers";
+    EXPECT_EQ(drive::TextOf(*driver, "Buttons/Second"), "Keep DEV");
+    Step(*driver, "tap Buttons/Second");
+    EXPECT_TRUE(saved());
+    EXPECT_TRUE(drive::IsOpen(*driver, "PRELOAD_CONFIGURATION")) << "kept, the window stays for another choice";
+    EXPECT_EQ(StoredSettings::GetInt("ServerType", -1), -1) << "and nothing is stored";
+
+    Step(*driver, "tap Start");
+    Step(*driver, "tap Buttons/First");
+    EXPECT_FALSE(saved());
     EXPECT_EQ(StoredSettings::GetInt("ServerType"), 1) << "PROD";
     Step(*driver, "until state Main");
 }

@@ -67,6 +67,20 @@ TEST_F(MainCheats, TheCurrencyStepsFromTheFirstEntryForwardAndAddsItsAmount) {
     EXPECT_EQ(inventory.Count(economy::GeneralItemId::Star), stars);
 }
 
+TEST_F(MainCheats, TheHeldAmountFollowsWhatThePlayerHoldsWhileThePanelIsOpen) {
+    const auto held = [&] { return drive::TextOf(driver, "Currency/Amount").value_or("none"); };
+    inventory.AddCoins(75, true);  // as a reward that lands under the open panel
+    EXPECT_EQ(held(), "held: " + std::to_string(inventory.Coins()));
+    Step(driver, "tap Currency/Right");
+    ASSERT_EQ(Currency(), "Star");
+    ASSERT_GT(inventory.Stars(), 0) << "eleven levels give stars";
+    EXPECT_EQ(held(), "held: " + std::to_string(inventory.Stars())) << "the stars of the HUD";
+    Step(driver, "tap Currency/Right");
+    auto& lives = game.Require<map::ILivesManager>();
+    lives.AddLives(-1);
+    EXPECT_EQ(held(), "held: " + std::to_string(lives.LivesCount()));
+}
+
 TEST_F(MainCheats, TheTimeSwitchTurnsOverAndSaysWhichWayItStandsBesideTheServersName) {
     const bool before = TimeHelper::IsTimeCheat();
     const auto label = [&] { return drive::TextOf(driver, "TimeCheat/Label").value_or("none"); };

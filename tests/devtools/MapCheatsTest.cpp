@@ -4,6 +4,7 @@
 
 #include "contracts/map/IMapProgressManager.hpp"
 #include "devtools/panels/ListViews.hpp"
+#include "devtools/panels/MapCheatsWindow.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -63,7 +64,7 @@ struct MapCheats : drive::GameOnTheMapAt {
 TEST_F(MapCheats, ALevelTwoEpisodesAheadOpensBothAndClosingSendsTheProgressAndRebuildsTheMap) {
     auto& progress = game.Require<map::IMapProgressManager>();
     const int episodes = static_cast<int>(progress.Episodes().size());
-    const int target = 20 + 40 + 5;  // The sixth level of the third city, as a level index from 0.
+    const int target = 20 + 40 + 15;  // The sixteenth level of the third city, as a level index from 0.
     Step(driver, "open MAP_CHEATS");
     Step(driver, "until window MAP_CHEATS");
     Step(driver, "tap LevelField");
@@ -71,6 +72,11 @@ TEST_F(MapCheats, ALevelTwoEpisodesAheadOpensBothAndClosingSendsTheProgressAndRe
     Step(driver, "tap OpenLevel");
     EXPECT_EQ(static_cast<int>(progress.Episodes().size()), episodes + 2);
     EXPECT_EQ(progress.MaxOpenedLevelIndex(), target);
+    // The window shows what the jump did: the third city's levels, with the opened one among the rows in view.
+    const auto* view = Scene::FindComponent<MapCheatsView>();
+    ASSERT_TRUE(view->SelectedEpisode());
+    EXPECT_EQ(view->SelectedEpisode()->Id, progress.Episodes().back().Id);
+    EXPECT_EQ(drive::TextOf(driver, "LevelRow[15]/Index"), "Index 75") << "scrolled to, far down its list";
     CallLog::Start();
     Step(driver, "back");  // As the close button does.
     Step(driver, "until state Main");

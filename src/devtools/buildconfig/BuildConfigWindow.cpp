@@ -8,6 +8,7 @@
 #include "devtools/panels/LogTagsPanel.hpp"
 #include "devtools/panels/Numbers.hpp"
 #include "framework/injection/Injector.hpp"
+#include "platform/device/DeviceServices.hpp"
 #include "platform/records/Enum.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/BundleCache.hpp"
@@ -312,6 +313,37 @@ void PreloadBuildConfigurationWindowMediator::SelectAllAdditional(bool value) {
 void PreloadBuildConfigurationWindowMediator::OnStartClicked() {
     PreloadBuildConfigurationView& view = *Target();
     view.OnStartClicked.RemoveAll(this);  // Only the first press acts.
+    if (!IsServerChanged()) return Start();
+    IPrompts* prompts = DeviceServices::Current().prompts.get();
+    if (!prompts) return Start();
+    prompts->ShowDialog(
+        {.title = "Another game server",
+         .body = "The save and the settings of this device are deleted first: its coins, levels, lives, the day's "
+                 "bonus and every reward start again from the new server's copy.",
+         .firstButton = "Change server",
+         .secondButton = "Keep " + std::string(EnumName(LoadedServer()))},
+        {this, &PreloadBuildConfigurationWindowMediator::OnServerChangeAnswered});
+}
+
+game::ServerType PreloadBuildConfigurationWindowMediator::LoadedServer() const {
+    const std::vector<game::ServerEntity>& servers = _buildConfigurationService->ServerEntities();
+    const auto loaded = std::ranges::find_if(servers, &game::ServerEntity::IsActive);
+    return loaded == servers.end() ? _buildConfigurationService->ServerType : loaded->Type;
+}
+
+bool PreloadBuildConfigurationWindowMediator::IsServerChanged() const {
+    return LoadedServer() != _buildConfigurationService->ServerType;
+}
+
+void PreloadBuildConfigurationWindowMediator::OnServerChangeAnswered(DialogButton answer) {
+    if (answer == DialogButton::First) return Start();
+    Log("The game server stays " + std::string(EnumName(LoadedServer())));
+    if (const Handle<PreloadBuildConfigurationView> view = Target())
+        view->OnStartClicked.Add(this, &PreloadBuildConfigurationWindowMediator::OnStartClicked);
+}
+
+void PreloadBuildConfigurationWindowMediator::Start() {
+    PreloadBuildConfigurationView& view = *Target();
     Log("Try to save build new configuration");
     game::IPreloadBuildConfigurationService& service = *_buildConfigurationService;
     if (service.CustomID != view.CustomID()) {

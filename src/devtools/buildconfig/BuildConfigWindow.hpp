@@ -7,6 +7,7 @@
 #include "contracts/game/IPreloadBuildConfigurationService.hpp"
 #include "contracts/game/PreloadBuildConfigurationData.hpp"
 #include "framework/events/OneListener.hpp"
+#include "platform/device/Prompts.hpp"
 #include "platform/scene/Template.hpp"
 #include "ui/windows/GameWindowMediator.hpp"
 
@@ -108,6 +109,11 @@ private:
     void SelectAll(bool value);
     void SelectAllAdditional(bool value);
     void OnStartClicked();
+    /// Another game server empties this device's progress: the tester says so first.
+    game::ServerType LoadedServer() const;
+    bool IsServerChanged() const;
+    void OnServerChangeAnswered(DialogButton answer);
+    void Start();
     void OnTimeCheat(bool value);
     void OnForceTutorialsChanged(bool value);
     void OnLevelEditorPermanentStartChanged(bool value);

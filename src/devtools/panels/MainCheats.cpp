@@ -168,6 +168,10 @@ void MainCheatsMediator::Mediate() {
     view.OnTimeCheatClickedEvent.Add(this, &MainCheatsMediator::OnTimeCheatClicked);
     view.OnCloseRequested.Add(this, &MainCheatsMediator::OnChangeActivity);
     view.CloseForWindows(*_windowsManager);
+    // What the player holds changes under the open panel too: a reward flies in, a life comes back.
+    _inventoryManager->OnChange.Add(this, &MainCheatsMediator::ShowCurrencyAmount);
+    _livesManager->OnChange.Add(this, &MainCheatsMediator::ShowCurrencyAmount);
+    _starChestManager->OnChange.Add(this, &MainCheatsMediator::ShowCurrencyAmount);
     UpdateCurrency();
     ShowTimeCheat();
     if (const Handle<Text> server = view.ServerName())
@@ -186,6 +190,9 @@ void MainCheatsMediator::UnMediate() {
         }
         view->StopClosingForWindows(*_windowsManager);
     }
+    _inventoryManager->OnChange.RemoveAll(this);
+    _livesManager->OnChange.RemoveAll(this);
+    _starChestManager->OnChange.RemoveAll(this);
     _mapCheatsManager->IsCheating = _fallbackMapAnimationState;
 }
 
@@ -221,6 +228,7 @@ void MainCheatsMediator::ShowCurrencyAmount() {
     std::string held;
     switch (_currentCurrency.Item) {
         case GeneralItemId::Coin: held = std::to_string(_inventoryManager->Coins()); break;
+        case GeneralItemId::Star: held = std::to_string(_inventoryManager->Stars()); break;
         case GeneralItemId::SingleLife: held = std::to_string(_livesManager->LivesCount()); break;
         case GeneralItemId::InfinityLives:
             held = TimeHelper::FormatDynamicTimer(TotalSeconds(_livesManager->UnlimitedLivesTimeLeft()));

@@ -16,8 +16,10 @@
 #include "framework/tasks/FlowTasks.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
+#include "platform/scene/RectTransform.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
+#include "platform/widgets/controls/ScrollView.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/tasks/LoadingTasks.hpp"
@@ -203,6 +205,23 @@ void MapCheatsView::SelectEpisode(map::MapEpisodeProgress episode) {
     if (_levelsHint) _levelsHint->Object().SetActive(false);
 }
 
+void MapCheatsView::ShowLevel(int levelIndex) {
+    const std::vector<map::MapEpisodeProgress>* opened =
+        _openedEpisodesListView->Model ? &*_openedEpisodesListView->Model : nullptr;
+    if (!opened) return;
+    for (const map::MapEpisodeProgress& episode : *opened) {
+        const auto point = std::ranges::find(episode.Points, levelIndex, &map::MapPointProgress::LevelIndex);
+        if (point == episode.Points.end()) continue;
+        SelectEpisode(episode);
+        const std::size_t row = static_cast<std::size_t>(point - episode.Points.begin());
+        const auto& rows = _levelsListView->Items();
+        if (row >= rows.size()) return;
+        if (ScrollView* scroll = _levelsListView->Object().GetComponentInChildren<ScrollView>())
+            scroll->ScrollToCenter(rows[row]->Object().RequireComponent<RectTransform>());
+        return;
+    }
+}
+
 void MapCheatsView::UpdateView() {
     _availableEpisodesListView->UpdateView();
     _openedEpisodesListView->UpdateView();
@@ -270,6 +289,8 @@ void MapCheatsMediator::LevelToOpenClickedCallback() {
     if (index <= 0) return;
     _mapCheatsManager->OpenLevel(index);
     UpdateView();
+    // The index is clamped to the map as the service clamps it; the row that changed shows it was done.
+    Target()->ShowLevel(std::clamp(index, 0, std::max(0, _mapMetaManager->MaxLevelIndexInGame())));
 }
 
 void MapCheatsMediator::HideStart() {

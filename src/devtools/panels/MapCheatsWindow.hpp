@@ -110,6 +110,8 @@ public:
     /// The typed level index; 0 when it is no number.
     int LevelIndexToOpen() const;
     const std::optional<map::MapEpisodeProgress>& SelectedEpisode() const { return _selectedEpisode; }
+    /// Shows the levels of the opened city that holds this level, with the level's row in view: what a jump did.
+    void ShowLevel(int levelIndex);
 
     void Awake() override;
     void OnEnable() override;

@@ -20,6 +20,7 @@
 #include "platform/device/CallLog.hpp"
 #include "platform/device/DeviceServices.hpp"
 #include "platform/device/Prompts.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/net/HttpTypes.hpp"
 #include "platform/scene/Frame.hpp"
 #include "platform/storage/FileWriter.hpp"
@@ -67,11 +68,56 @@ bool HasScheme(std::string_view url) {
 
 constexpr char Opener[] = "xdg-open";
 
-/// Says on screen, not only in the log, that a link went nowhere.
+}  // namespace
+
+std::string Device::ReadableMail(std::string_view url) {
+    url.remove_prefix(std::string_view("mailto:").size());
+    const std::size_t query = url.find('?');
+    std::string text = "To: " + UnescapeUrl(url.substr(0, query));
+    std::string body;
+    for (std::string_view rest = query == url.npos ? std::string_view() : url.substr(query + 1); !rest.empty();) {
+        const std::size_t end = rest.find('&');
+        const std::string_view field = rest.substr(0, end);
+        rest = end == rest.npos ? std::string_view() : rest.substr(end + 1);
+        const std::size_t equals = field.find('=');
+        const std::string name = ToLowerAscii(field.substr(0, equals));
+        const std::string value = equals == field.npos ? std::string() : UnescapeUrl(field.substr(equals + 1));
+        if (name == "body") {
+            body = value;
+        } else {
+            text += "\n" + std::string(1, static_cast<char>(std::toupper(name.empty() ? ' ' : name[0]))) +
+                    name.substr(std::min<std::size_t>(1, name.size())) + ": " + value;
+        }
+    }
+    // Tabs and spaces line the fields up in a mail program; on screen one space reads better.
+    std::string spaced;
+    for (const char c : body) {
+        const bool blank = c == '\t' || c == ' ';
+        if (!blank || spaced.empty() || spaced.back() != ' ') spaced += blank ? ' ' : c;
+    }
+    return text + "\n\n" + spaced;
+}
+
+namespace {
+
+/// Says on screen, not only in the log, that a link went nowhere. A mail's text is shown readably and can be copied,
+/// so that it can still be sent by hand.
 void TellCannotOpen(const std::string& url, const std::string& why) {
     Console::Warning("Cannot open {}: {}", url, why);
-    if (IPrompts* prompts = DeviceServices::Current().prompts.get())
+    IPrompts* prompts = DeviceServices::Current().prompts.get();
+    if (!prompts) return;
+    if (!ToLowerAscii(url).starts_with("mailto:")) {
         prompts->ShowDialog({.title = "Link not opened", .body = why + "\n\n" + url, .firstButton = "OK"}, {});
+        return;
+    }
+    const std::string mail = Device::ReadableMail(url);
+    prompts->ShowDialog({.title = "Mail not sent",
+                         .body = "No mail program opened it: Copy takes its text.\n\n" + mail,
+                         .firstButton = "Copy",
+                         .secondButton = "OK"},
+                        [mail](DialogButton answer) {
+                            if (answer == DialogButton::First) Keyboard::SetClipboard(mail);
+                        });
 }
 
 /// The addresses whose opener has failed, written by the threads that wait for the openers. It outlives every run.

@@ -49,6 +49,9 @@ public:
     /// Hands an address to the desktop's browser or mail program, without a shell. A run on a virtual clock only
     /// records the call.
     static void OpenUrl(const std::string& url);
+    /// A "mailto:" address as a person reads it: to whom, the subject and the message, each decoded. This is what
+    /// the game shows, to copy, when the computer has no program to send a mail with.
+    static std::string ReadableMail(std::string_view url);
     /// The file address of a page that comes with the game (`pages/` among its data), each part of the path escaped.
     static std::string ShippedPageAddress(const std::string& page);
     /// A desktop has nothing to shake: the call is only recorded.

@@ -34,6 +34,14 @@ std::string EscapeUrl(std::string_view text) {
     return CurlText(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free).get();
 }
 
+std::string UnescapeUrl(std::string_view text) {
+    if (text.empty()) return {};
+    int length = 0;
+    const CurlText decoded(curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length),
+                           &curl_free);
+    return decoded ? std::string(decoded.get(), static_cast<std::size_t>(length)) : std::string(text);
+}
+
 bool IsLoopbackUrl(const std::string& url) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
     char* hostText = nullptr;

@@ -56,6 +56,8 @@ struct HttpResponse {
 
 /// Percent-encodes everything but letters, digits and "-._~".
 std::string EscapeUrl(std::string_view text);
+/// Undoes percent-encoding; a "+" stays a "+", as it does in a "mailto:" address.
+std::string UnescapeUrl(std::string_view text);
 bool IsLoopbackUrl(const std::string& url);
 
 }  // namespace hv

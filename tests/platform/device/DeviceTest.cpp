@@ -51,6 +51,13 @@ TEST(Device, OnlyAddressesAreOpened) {
     EXPECT_EQ(calls[0].arguments[0].AsString(), "mailto:a@b.example");
 }
 
+TEST(Device, AMailAddressReadsAsTheMailThatItWouldSend) {
+    EXPECT_EQ(Device::ReadableMail("mailto:qa@halvane.test?subject=Halvane%20build&body=Product%20name%3A%09Halvane"
+                                   "%0ADevice%20uid%3A%09%09%20%2042%0APID%3A%20a%2Bb%26c"),
+              "To: qa@halvane.test\nSubject: Halvane build\n\nProduct name: Halvane\nDevice uid: 42\nPID: a+b&c");
+    EXPECT_EQ(Device::ReadableMail("mailto:help%40halvane.test"), "To: help@halvane.test\n\n");
+}
+
 TEST(Device, ANotificationReplacesTheOneWithItsId) {
     const TestRun run;
     for (const char* title : {"old", "new"}) LocalNotifications::Schedule({.id = 1, .title = title});
