@@ -37,6 +37,7 @@ DateTime ServerWait::Deadline() {
 void ServerWait::Begin(ITimer& timer, std::function<void()> goOn) { Begin(timer, std::move(goOn), Deadline()); }
 
 void ServerWait::Begin(ITimer& timer, std::function<void()> goOn, DateTime until) {
+    if (_hasGoneOn) return;  // The answer came at once.
     _until = until;
     _goOn = std::move(goOn);
     _timer = &timer;
@@ -46,10 +47,9 @@ void ServerWait::Begin(ITimer& timer, std::function<void()> goOn, DateTime until
 bool ServerWait::Answer() { return Stop(); }
 
 void ServerWait::OnTick() {
-    if (Clock::SteadyUtcNow() < _until) return;
+    if (Clock::SteadyUtcNow() < _until || !Stop()) return;
     Console::Warning("The servers have not answered the start in {} seconds; it goes on without them",
                      std::chrono::duration_cast<std::chrono::seconds>(Limit).count());
-    if (!Stop()) return;
     if (const std::function<void()> goOn = std::exchange(_goOn, {})) goOn();
 }
 
