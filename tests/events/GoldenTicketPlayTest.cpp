@@ -3,14 +3,17 @@
 #include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "contracts/events/TopScoresWindowData.hpp"
 #include "contracts/persistence/IIdentityManager.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/wire/TopScoresRecords.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "events/goldenticket/GoldenTicketWindows.hpp"
+#include "events/goldenticket/TopScoresManager.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/storage/Files.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "standins/StandInServers.hpp"
@@ -200,6 +203,26 @@ TEST_F(GoldenTicketPlay, ALeagueThatCannotBeHadSaysSoUntilItsButtonTriesAgain) {
     driver.Do("wait 2");
     EXPECT_FALSE(view->IsFailureShown());
     EXPECT_EQ(view->Rows().size(), 50u);
+}
+
+TEST_F(GoldenTicketPlay, APrizeIsOnItsWayToTheDiskBeforeTheServerIsToldThatItWasHandedOut) {
+    driver.Do("wait 2");
+    AddTickets(game.Require<persistence::IIdentityManager>().RequestIds(), 500);
+    const int64_t eventId = TopScores().EventId();
+    driver.Do("skip " + std::to_string(TopScores().EventExpireTS() - TimeHelper::UtcTimestamp() + 5));
+    driver.Do("wait 5");
+    ASSERT_EQ(TopScores().PendingRewardEventId(), eventId);
+    const auto marks = [&] {
+        return static_cast<int>(ToJson(driver.Do("calls")).find("tsevent/rewards/status") != std::string::npos);
+    };
+    marks();
+    const std::string saved = files::ReadIfExists(persistence::LocalPathConstants::ModelsStorePath()).value_or("");
+    dynamic_cast<TopScoresManager&>(TopScores()).DispatchReward(eventId, 1);
+    EXPECT_TRUE(files::ReadIfExists(persistence::LocalPathConstants::ModelsStorePath()).value_or("") != saved)
+        << "the prize is on its way to the disk";
+    EXPECT_EQ(marks(), 0) << "not before the save is on the disk";
+    driver.Do("wait 2");
+    EXPECT_EQ(marks(), 1);
 }
 
 class GoldenTicketServerBack : public GoldenTicketPlay, public testing::WithParamInterface<const char*> {};
