@@ -53,8 +53,9 @@ void TopScoresPanelMediator::OnConnectionChanged(bool isConnected) {
 
 void TopScoresPanelMediator::OfferResults() {
     const bool isPending = _topScoresManager->IsPendingEventRewards();
-    if (watch->wasPending.has_value() && isPending && !*watch->wasPending) watch->isOfferDue = true;
-    watch->wasPending = isPending;
+    ResultsWatch& seen = *watch;
+    if (isPending && seen.wasPending == false) seen.isOfferDue = true;
+    seen.wasPending = isPending;
     if (!isPending) watch->isOfferDue = false;
     if (!watch->isOfferDue || !_states || !_states->IsCurrent(game::GameState::Main) || !_gameManager ||
         _gameManager->StateIsBusy())

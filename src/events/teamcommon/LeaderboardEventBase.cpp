@@ -79,7 +79,7 @@ void LeaderboardEventBase::GrantReward(int64_t eventId, const std::vector<persis
     RaiseOnChange();
 }
 
-void LeaderboardEventBase::SaveThen(std::function<void()> then) {
+void LeaderboardEventBase::SaveThen(const std::function<void()>& then) {
     if (_save && _save->SaveAtOnce({this, [then](bool) { then(); }})) return;
     then();
 }

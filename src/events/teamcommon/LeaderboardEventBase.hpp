@@ -42,7 +42,7 @@ protected:
     /// A refresh of the standings comes at most this many seconds after the last, while the server answers.
     static constexpr int64_t RefreshSeconds = 60;
     /// After a failed ask, the wait doubles up to this; a connection that comes back asks at once.
-    static constexpr int64_t RefreshSecondsAfterFailures = 16 * 60;
+    static constexpr int64_t RefreshSecondsAfterFailures = int64_t{16} * 60;
 
     LeaderboardEventBase(services::Locations location, KestruneEvents analyticsEvent,
                          economy::ProductMovementDTO::TriggerSourceId rewardSource)
@@ -80,7 +80,7 @@ protected:
     /// Writes the save at once and runs `then`, the server's mark of a prize handed out, once it is on the disk (or
     /// could not be put there), so that a game ended between the two never leaves a prize that the server has marked
     /// and the device has lost. Without a save to write, `then` runs now.
-    void SaveThen(std::function<void()> then);
+    void SaveThen(const std::function<void()>& then);
     /// The prize of `eventId` is settled: handed out here even when the server's mark failed, since the id is
     /// remembered and the mark is sent again whenever the server still lists it. With a new event known, it starts.
     void SettleReward(int64_t eventId, bool hasNewEvent);

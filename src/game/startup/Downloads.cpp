@@ -30,8 +30,9 @@ bool IsRecordWith(std::string_view json, std::initializer_list<std::string_view>
 }
 
 DateTime ServerWait::Deadline() {
-    if (!deadline->has_value()) *deadline = Clock::SteadyUtcNow() + Limit;
-    return **deadline;
+    std::optional<DateTime>& end = *deadline;
+    if (!end) end = Clock::SteadyUtcNow() + Limit;
+    return end.value_or(DateTime{});
 }
 
 void ServerWait::Begin(ITimer& timer, std::function<void()> goOn) { Begin(timer, std::move(goOn), Deadline()); }
