@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "benchmarks/Budget.hpp"
-#include "clans/filter/WordFilter.hpp"
 #include "clans/models/ClanModels.hpp"
+#include "contracts/clans/filter/WordFilter.hpp"
 #include "platform/core/RealClock.hpp"
 #include "platform/text/Unicode.hpp"
 

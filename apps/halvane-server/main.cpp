@@ -4,19 +4,21 @@
 #include <cstdio>
 
 #include "platform/core/CommandLine.hpp"
+#include "platform/core/Settings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/StandInServers.hpp"
 
 namespace {
 
-constexpr std::string_view Usage = R"(Usage: halvane-server [--data DIR] [--port N]
+constexpr std::string_view Usage = R"(Usage: halvane-server [--data DIR] [--port N] [--set KEY=VALUE]...
 
 Runs Halvane's servers for the players on this machine, until it is interrupted.
 Point a game at it with: halvane --set server=URL
 
-  --data DIR   where accounts are kept (default: SharedServer in the game's data folder)
-  --port N     the loopback port; 0 takes a free one (default: 8720)
+  --data DIR         where accounts are kept (default: SharedServer in the game's data folder)
+  --port N           the loopback port; 0 takes a free one (default: 8720)
+  --set KEY=VALUE    a setting, as the game takes it; docs/settings.md lists them (logs.token, operator.token...)
 )";
 
 constexpr int DefaultPort = 8720;
@@ -31,7 +33,9 @@ std::filesystem::path DefaultFolder() {
 int Serve(hv::CommandLine& arguments) {
     const std::optional<std::string> data = arguments.Option("--data");
     const int port = static_cast<int>(arguments.Number("--port", 0, HighestPort).value_or(DefaultPort));
+    const std::vector<std::string> settings = arguments.Options("--set");
     arguments.Operands();
+    for (const std::string& setting : settings) hv::Settings::Assign(setting);
 
     // Blocked before the threads start, so that they inherit it and only sigwait gets the signals.
     sigset_t stopSignals;

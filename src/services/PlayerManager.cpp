@@ -1,5 +1,6 @@
 #include "services/PlayerManager.hpp"
 
+#include "contracts/clans/filter/ReadableText.hpp"
 #include "contracts/events/IServerDictionaryManager.hpp"
 #include "contracts/game/ManagerProcessors.hpp"
 #include "contracts/persistence/IIdentityManager.hpp"
@@ -72,7 +73,9 @@ std::string PlayerManager::Name() const {
 
 bool PlayerManager::IsNameDefault() const { return Name() == DefaultPlayerName; }
 
-std::string PlayerManager::SetName(const std::string& name, NamesSource source, bool validate) {
+std::string PlayerManager::SetName(const std::string& typed, NamesSource source, bool validate) {
+    // A name that reads otherwise than it is written is no name.
+    const std::string name = clans::DropHiddenControls(typed);
     const auto& handlers = _injector->Require<game::HandleNickNameManagersProcessor>().Managers;
     for (IHandleNickNameManager* handler : handlers) {
         if (std::string objection = validate ? handler->IsNickNameValid(name) : ""; !objection.empty())

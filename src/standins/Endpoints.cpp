@@ -1,13 +1,17 @@
 #include "standins/Endpoints.hpp"
 
+#include "contracts/clans/filter/ReadableText.hpp"
+#include "framework/util/CryptoHelper.hpp"
 #include "platform/core/Time.hpp"
 
 namespace hv::standins {
 
 namespace {
 
+/// The servers' folder holds their database and the mails with the sign-in codes: only its owner may enter it.
 std::filesystem::path Made(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     return folder;
 }
 
@@ -17,5 +21,15 @@ ServerState::ServerState(const std::filesystem::path& dataFolder)
     : folder(Made(dataFolder)), database(folder / "server.db") {}
 
 int64_t ServerState::Now() { return (Clock::IsVirtual() ? Clock::SteadyUtcNow() : Clock::UtcNow()).UnixSeconds(); }
+
+SentName ReadSentName(std::string_view sent) {
+    if (!sent.empty() && CryptoHelper::IsBase64(sent)) {
+        const std::string decoded = CryptoHelper::FromBase64(sent);
+        std::string text = clans::DropHiddenControls(decoded);
+        return {text == decoded ? std::string(sent) : CryptoHelper::ToBase64(text), std::move(text)};
+    }
+    std::string text = clans::DropHiddenControls(sent);
+    return {text, text};
+}
 
 }  // namespace hv::standins

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "standins/game/Accounts.hpp"
@@ -24,6 +25,14 @@ struct ServerState {
 /// The file that the servers hand out under that name, below the content folder: the server's own "files" folder
 /// overrides what the build made.
 std::optional<std::filesystem::path> PublishedFile(const ServerState& state, std::string_view name);
+
+/// A player's name as the game sends it, the Base64 of its text (or, for the placeholder, the text itself), without
+/// NUL and the direction controls (`DropHiddenControls`): `sent` to keep and hand out, `text` to check.
+struct SentName {
+    std::string sent;
+    std::string text;
+};
+SentName ReadSentName(std::string_view sent);
 
 /// Each adds one family of endpoints, and makes the tables that they need. StandInServers lists them.
 using EndpointFamily = void(Router& router, ServerState& state);

@@ -12,6 +12,7 @@
 #include "backoffice/remoteconfig/RemoteConfigs.hpp"
 #include "contracts/backoffice/BackOffice.hpp"
 #include "platform/core/Settings.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/net/Http.hpp"
@@ -90,6 +91,11 @@ protected:
         return mails.empty() ? -1 : mails.back().code;
     }
 
+    size_t MailCount() {
+        std::vector<std::string> seen;
+        return standins::TakeNewMail(Folders::Persistent() / "Server" / "outbox", seen).size();
+    }
+
     /// An e-mail sign-in as the overlay's screens make it.
     void SignIn(CorvellaIdService& service, const std::string& email) {
         const auto auth = Answer(service.Server().Auth(email, std::nullopt, service.CurrentAccount()->Token()));
@@ -111,6 +117,10 @@ TEST_F(AccountService, FirstStartMakesACachedGuestThatARestartOfflineStillHas) {
     EXPECT_FALSE(guest->IsRegistered());
     EXPECT_FALSE(guest->IsCached());
     EXPECT_TRUE(files::Exists(Folders::Persistent() / "corvella" / "corvellaid-test.data"));
+    EXPECT_EQ(std::filesystem::status(Folders::Persistent() / "corvella" / "corvellaid-test.data").permissions() &
+                  std::filesystem::perms::mask,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "the kept sign-in holds the account's token";
 
     Http::SetReachable(false);
     const auto offline = Start();
@@ -171,6 +181,49 @@ TEST_F(AccountService, TheServerRefusesWrongCodesEarlyResendsAndStaleTokens) {
     const auto guest = Answer(service->Server().Init(true));
     ASSERT_FALSE(guest.isError);
     EXPECT_FALSE(guest.data->isRegistered);
+}
+
+TEST_F(AccountService, AFifthWrongCodeVoidsTheRequestAndAnAddressIsSentOnlyAFewCodes) {
+    const auto service = Start();
+    const auto ask = [&](const std::string& email) {
+        return Answer(service->Server().Auth(email, std::nullopt, std::nullopt));
+    };
+    const auto auth = ask("guessed@example.com");
+    ASSERT_FALSE(auth.isError);
+    const int mailed = MailedCode();
+    const int wrong = mailed == 999999 ? 999998 : mailed + 1;
+    for (int attempt = 1; attempt < 5; ++attempt)
+        EXPECT_EQ(Answer(service->Server().SubmitCode(auth.data->requestId, wrong)).ErrorCode(), 3) << attempt;
+    const auto fifth = Answer(service->Server().SubmitCode(auth.data->requestId, wrong));
+    EXPECT_EQ(fifth.ErrorCode(), 31);
+    EXPECT_TRUE(ServerResponseExtensions::IsCodeExpiredError(fifth)) << "the screens go back to the address";
+    EXPECT_EQ(Answer(service->Server().SubmitCode(auth.data->requestId, mailed)).ErrorCode(), 2)
+        << "not even the right code opens a void request";
+
+    // A new request has a new code and its own five tries; a right code after wrong ones still signs in.
+    const auto again = ask("guessed@example.com");
+    ASSERT_FALSE(again.isError);
+    EXPECT_EQ(Answer(service->Server().SubmitCode(again.data->requestId, MailedCode() ^ 1)).ErrorCode(), 3);
+    EXPECT_FALSE(Answer(service->Server().SubmitCode(again.data->requestId, MailedCode())).isError);
+
+    // Five codes an address in 15 minutes, new requests and resent codes together, whatever the letters' case.
+    const auto third = ask("guessed@example.com");
+    ASSERT_FALSE(third.isError);
+    EXPECT_FALSE(ask("Guessed@Example.com").isError);
+    Clock::Skip(std::chrono::seconds(61));
+    EXPECT_FALSE(Answer(service->Server().ResendCode(third.data->requestId)).isError);
+    const int lastMailed = MailedCode();
+    const size_t mails = MailCount();
+    EXPECT_EQ(ask("GUESSED@example.com").ErrorCode(), 32);
+    Clock::Skip(std::chrono::seconds(61));
+    EXPECT_EQ(Answer(service->Server().ResendCode(third.data->requestId)).ErrorCode(), 32);
+    EXPECT_EQ(MailCount(), mails) << "no mail was sent for them";
+    EXPECT_FALSE(ask("someone.else@example.com").isError);
+    EXPECT_FALSE(Answer(service->Server().SubmitCode(third.data->requestId, lastMailed)).isError)
+        << "the codes already sent still count";
+
+    Clock::Skip(std::chrono::minutes(15));
+    EXPECT_FALSE(ask("guessed@example.com").isError);
 }
 
 TEST_F(AccountService, LogOutGivesAGuestAndARecoveryTokenThatReopensTheAccount) {

@@ -393,6 +393,10 @@ TEST(OverlayErrorWindow, ShowsTheTextsOfTheCodeOrTheUnknownOnesWithTheCode) {
         std::string description;
     } cases[] = {
         {3, "", "Wrong code", "That is not the code we sent. Please check the mail and try again."},
+        {31, "Too many wrong codes: ask for a new one", "Too many wrong codes",
+         "This code can no longer be used. Please ask for a new one."},
+        {32, "", "Too many codes",
+         "Several codes have been sent to this address already. Please try again in 15 minutes."},
         {0, "The server is resting", "Error 0", "The server is resting"},
         {77, "", "Error 77", "Something went wrong (error 77). Please try again later."},
     };
@@ -911,6 +915,31 @@ TEST_F(Overlay, OpeningOfflineOffersRetryAndClosingReportsNoConnection) {
 
 namespace hv::test {
 namespace {
+
+TEST_F(Overlay, AFifthWrongCodeSaysTheRequestIsVoidAndGoesBackToTheEmailScreen) {
+    const auto service = Start();
+    service->Show(listener);
+    Settle();
+    SubmitEmail("guessed@example.com");
+    const uint32_t mailed = MailedCode();
+    const uint32_t wrong = mailed == 999999 ? 999998 : mailed + 1;
+    std::string title;
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        auto* code = Shown<CodeEnteringWindow>();
+        ASSERT_TRUE(code) << attempt;
+        code->SubmitCodeButtonClickEvent().Invoke(wrong);
+        Settle();
+        auto* error = Shown<ErrorWindow>();
+        ASSERT_TRUE(error) << attempt;
+        for (hv::Text* text : error->Object().GetComponentsInChildren<hv::Text>())
+            if (text->Object().Name() == "ErrorTitle") title = text->GetText();
+        EXPECT_EQ(title, attempt < 5 ? "Wrong code" : "Too many wrong codes") << attempt;
+        error->CloseButtonClickEvent().Invoke();
+        Settle();
+    }
+    EXPECT_TRUE(Shown<LoginWithEmailWindow>()) << "a new code must be asked for";
+    EXPECT_FALSE(service->LocalStorage().GetCodeRequest()) << "the void request is forgotten";
+}
 
 TEST_F(Overlay, AnExpiredCodeShowsTheErrorThenTheEmailScreenWithTheAddress) {
     const auto service = Start();

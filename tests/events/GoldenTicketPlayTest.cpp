@@ -45,16 +45,22 @@ protected:
         AddTickets(nickname, tickets);
     }
 
-    /// Tickets of the running event for a profile of the same server, the player's own among them.
+    /// Tickets of the running event for a profile of the same server, the player's own among them, reported as
+    /// the levels that won them would be: a gold cup's 40 at most each.
     void AddTickets(const persistence::RequestDTOBase& ids, int tickets) {
         auto* server = standins::StandInServers::Embedded();
         ASSERT_TRUE(server);
-        persistence::TopScoresAddTicketsRequestDTO add;
-        static_cast<persistence::RequestDTOBase&>(add) = ids;
-        add.EventId = TopScores().EventId();
-        add.TicketsCount = tickets;
-        const auto answer = server->Answer({"POST", TOP_SCORES_INSERT_PROGRESS.FullPath(), {}, ToJson(add)});
-        ASSERT_EQ(answer.status, 200) << answer.body;
+        constexpr int GoldCup = 40;
+        for (int left = tickets; left > 0; left -= GoldCup) {
+            persistence::TopScoresAddTicketsRequestDTO add;
+            static_cast<persistence::RequestDTOBase&>(add) = ids;
+            add.EventId = TopScores().EventId();
+            add.TicketsCount = std::min(left, GoldCup);
+            const auto answer = server->Answer({"POST", TOP_SCORES_INSERT_PROGRESS.FullPath(), {}, ToJson(add)});
+            ASSERT_EQ(answer.status, 200) << answer.body;
+            ASSERT_EQ(FromJson<persistence::ResponseDTOBase>(answer.body).Status, persistence::RequestStatus::Success)
+                << answer.body;
+        }
     }
 
     /// The results window over the running event's league, which it shows as it would the final one.
@@ -152,6 +158,31 @@ TEST_F(GoldenTicketPlay, WinsWhileTheLeagueIsClosedMoveTheOwnRowOnFromThePlaceLa
     EXPECT_EQ(TopScores().PreviousPlayerPosition(), shown);
 }
 
+TEST_F(GoldenTicketPlay, TheOwnRowClimbsToItsPlaceAsTheListOpensAndTheListKeepsTheOrderOfTheTickets) {
+    driver.Do("wait 2");
+    ASSERT_NE(OpenLeaderBoard(), nullptr);  // the place last shown: the last
+    drive::Step(driver, "back");
+    drive::Step(driver, "wait 16");
+    AddTickets(game.Require<persistence::IIdentityManager>().RequestIds(), 40);
+    game.Require<ui::IWindowsManager>().ForceOpen(WindowId::TOPSCORES_LEADERBOARD,
+                                                  std::make_shared<TopScoresLeaderBoardWindowData>());
+    drive::Step(driver, "until window TOPSCORES_LEADERBOARD");
+    // The list opens at the old place, so the climb starts at once rather than after seconds of a still list.
+    drive::Step(driver, "wait 2");
+    auto* window = ui::CurrentWindow(game.Require<ui::IWindowsManager>().PopupController());
+    ASSERT_TRUE(window);
+    TopScoresLeaderBoardWindowView* view = window->View().As<TopScoresLeaderBoardWindowView>().Get();
+    ASSERT_TRUE(view);
+    std::vector<std::pair<int, int>> places;  // (place, tickets)
+    for (const auto& row : view->Rows()) {
+        places.emplace_back(row->Data()->Position, row->Data()->TicketsCount);
+        if (row->Data()->IsSelected) EXPECT_EQ(row->PositionText(), std::to_string(TopScores().PlayerPosition()));
+    }
+    std::ranges::sort(places);
+    for (size_t i = 1; i < places.size(); ++i)
+        EXPECT_GE(places[i - 1].second, places[i].second) << "place " << places[i].first;
+}
+
 TEST_F(GoldenTicketPlay, AFirstWinShowsTheCupOfItsTicketsOnTheCompleteWindow) {
     driver.Do("wait 2");
     drive::Step(driver, "tap Button - Play/Button");
@@ -168,10 +199,10 @@ TEST_F(GoldenTicketPlay, AFirstWinShowsTheCupOfItsTicketsOnTheCompleteWindow) {
 
 TEST_F(GoldenTicketPlay, TheResultsShowTheOwnRowAtTheTopInTheMiddleAndLast) {
     driver.Do("wait 2");
-    AddTickets(game.Require<persistence::IIdentityManager>().RequestIds(), 5000);
+    AddTickets(game.Require<persistence::IIdentityManager>().RequestIds(), 400);
     int64_t rival = 900100;
     for (const auto& [more, place] : std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {41, 43}, {7, 50}}) {
-        for (int i = 0; i < more; ++i) AddTickets({"rival" + std::to_string(rival), rival++}, 6000);
+        for (int i = 0; i < more; ++i) AddTickets({"rival" + std::to_string(rival), rival++}, 440);
         TopScoresResultsWindowView* view = OpenResults();
         ASSERT_TRUE(view);
         TopScoresLeaderBoardPlayerView* row = view->RowAt(place);

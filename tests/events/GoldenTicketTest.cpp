@@ -242,6 +242,21 @@ TEST_F(GoldenTicket, TicketsWonWhileAReportIsOutAreKeptAndAFailedReportKeepsThem
     EXPECT_EQ(league.PlayerPosition(), 20) << "a failure leaves the place";
 }
 
+TEST_F(GoldenTicket, TicketsOfSeveralLevelsGoTheBestCupsWorthAtATime) {
+    Running();
+    league.ReportWin(30);
+    Dao::Answer(dao.tickets, 40, 0);  // Failed: all of them wait.
+    lastLevel.level = 31;
+    league.ReportWin(31);
+    EXPECT_EQ(league.TicketsToReport(), 80);
+    EXPECT_EQ(dao.sentTickets, (std::vector{40, 40})) << "the server takes no more than a level gives";
+    Dao::Answer(dao.tickets, 0, 3);
+    EXPECT_EQ(dao.sentTickets, (std::vector{40, 40, 40})) << "the rest follows at once";
+    Dao::Answer(dao.tickets, 0, 2);
+    EXPECT_EQ(league.TicketsToReport(), 0);
+    EXPECT_EQ(league.PlayerPosition(), 2);
+}
+
 TEST_F(GoldenTicket, AnActivityAnswerForANewEventStartsAtPlaceFiftyAndFollowsTheDictionary) {
     Running();
     league.SetPlayerPosition(3);

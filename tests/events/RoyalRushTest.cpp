@@ -137,6 +137,7 @@ TEST_F(RoyalRush, PointsWonWhileAReportIsOutAreKeptAndAFailedReportKeepsAll) {
 TEST_F(RoyalRush, TheFinalPlacesPrizeIsClaimedOnceEvenWhenItsMarkFails) {
     localData.files["RoyalRush"] = R"({"enabled": true, "winTicketsCount": 1000, "rewards": [
         {"position": 1, "rewards": [{"Id": 11, "Quantity": 500}]}]})";
+    Publish("RoyalRush");
     manager.EarlyInit();
     manager.RequestActivity();
     Settle();

@@ -42,6 +42,7 @@ struct TeamEventFaults : TeamEventsWorld, testing::TestWithParam<Case> {
             "leagues": [{"ID": 1, "rewards": [{"position": 1, "rewards": [{"id": 11, "count": 200}]}]}]})";
         localData.files["RoyalRush"] = R"({"enabled": true, "winTicketsCount": 1000, "rewards": [
             {"position": 1, "rewards": [{"Id": 11, "Quantity": 500}]}]})";
+        Publish("RoyalRush");
         localData.files["RoyalRushLevelProgression"] = R"({"levelProgression": {"1": 700, "2": 707}})";
         injector.Map<TopTeamDao>().ToValue(teamDao);
         injector.Map<ITopTeamManager>().ToValue(topTeam);
@@ -55,6 +56,8 @@ struct TeamEventFaults : TeamEventsWorld, testing::TestWithParam<Case> {
         royalRush.Init();
         PutInTeam(7000, 3);
         bridge.type = level::Zirur2GameType::RoyalRush;
+        // The team's few stars put it first.
+        state.database.Run("REPLACE INTO topteam_tuning VALUES ('generatedMost', 0)");
     }
 
     /// The fault while `work` runs, if this is its step; then the servers come back, and a lost request's wait ends.
@@ -93,14 +96,14 @@ TEST_P(TeamEventFaults, EventsGoOnLoseNothingAndGrantEachPrizeOnce) {
     ASSERT_TRUE(royalRush.IsActive());
 
     At(Step::Report, [&] {
-        lastLevel.result.StarsToAdd = 300;
+        lastLevel.result.StarsToAdd = 3;
         topTeam.ReportWin(0);
         royalRush.ReportWin(0);
     });
     topTeam.ReportWin(0);  // A later win delivers whatever is still waiting.
     lastLevel.result.StarsToAdd = 0;
     Settle();
-    EXPECT_EQ(Sum("SELECT SUM(items) FROM topteam_items"), 600);
+    EXPECT_EQ(Sum("SELECT SUM(items) FROM topteam_items"), 6);
     EXPECT_EQ(Sum("SELECT SUM(items) FROM royalrush_scores"), 1000);
     EXPECT_EQ(royalRush.LevelIndex(), 1);
 

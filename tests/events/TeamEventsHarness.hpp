@@ -14,6 +14,7 @@
 #include "framework/tasks/ThreadEnvironment.hpp"
 #include "framework/time/TimerManager.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "standins/Endpoints.hpp"
@@ -277,6 +278,12 @@ struct TeamEventsWorld {
         Clock::Skip(std::chrono::seconds(seconds));
         hv::test::RunTicked(run, tick, 12, 0.1);
         Settle();
+    }
+
+    /// Hands out the game's configuration of that name from the servers too, as they do to a real game: the servers
+    /// take no report of more than it lets one level give.
+    void Publish(const std::string& name) {
+        files::Write(state.folder / "files" / "config" / (name + ".json"), localData.files.at(name));
     }
 
     /// Midday of a tournament's first day: the stand-in's team tournaments last three days.

@@ -40,6 +40,12 @@ struct TopTeam : TeamEventsWorld, testing::Test {
         Settle();
     }
 
+    /// A won level that puts the team first: the generated teams of its group make no stars.
+    void WinFarAhead() {
+        state.database.Run("REPLACE INTO topteam_tuning VALUES ('generatedMost', 0)");
+        Win(3);
+    }
+
     int ClanLeague() {
         return static_cast<int>(state.database.One("SELECT league FROM topteam_clans WHERE cid = 7000").AsInt64());
     }
@@ -140,11 +146,24 @@ TEST_F(TopTeam, StarsWonWhileAReportIsOutAreKeptAndAFailedReportKeepsAll) {
     EXPECT_EQ(manager.TicketsToReport(), 0);
 }
 
+TEST_F(TopTeam, StarsWonOfflineReachTheServerALevelsWorthAtATime) {
+    JoinTeam(7000, 3);
+    manager.RequestActivity();
+    Settle();
+    network.mode = RoutedNetwork::Mode::Fail;
+    for (const int stars : {3, 3, 2}) Win(stars);
+    EXPECT_EQ(manager.TicketsToReport(), 8);
+    network.mode = RoutedNetwork::Mode::Up;
+    Win(1);
+    EXPECT_EQ(ServerStars(), 9) << "the server takes no report of more than three";
+    EXPECT_EQ(manager.TicketsToReport(), 0);
+}
+
 TEST_F(TopTeam, AfterTheEndThePrizeOfTheFinalPlaceIsGrantedOnceAndTheNextTournamentFollows) {
     JoinTeam(7000, 3);
     manager.RequestActivity();
     Settle();
-    Win(400);  // Far ahead of the generated teams.
+    WinFarAhead();
     for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(int64_t{60} * 60);
     ASSERT_TRUE(manager.IsPendingEventRewards());
     const int64_t ended = manager.PendingRewardEventId();
@@ -175,7 +194,7 @@ TEST_F(TopTeam, APrizeWhoseMarkFailedIsNeitherOfferedNorGrantedAgainAndTheMarkIs
     JoinTeam(7000, 3);
     manager.RequestActivity();
     Settle();
-    Win(400);
+    WinFarAhead();
     for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(int64_t{60} * 60);
     ASSERT_TRUE(manager.IsPendingEventRewards());
     const int64_t ended = manager.PendingRewardEventId();
@@ -209,7 +228,7 @@ TEST_F(TopTeam, ThePrizeFollowsTheFinalStandingsThatAreFetchedWhenItBecomesPendi
     JoinTeam(7000, 3);
     manager.RequestActivity();
     Settle();
-    Win(400);
+    WinFarAhead();
     ASSERT_EQ(manager.LeaderboradPlace(), 1) << "the standings cached while it ran";
     // Once the tournament has ended, the server's final standings put the team second.
     network.answer = [this](const std::string& path) -> std::optional<std::string> {

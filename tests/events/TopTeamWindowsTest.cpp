@@ -4,8 +4,12 @@
 #include "contracts/events/TeamEventWindowData.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
+#include "events/topteam/TopTeamLeaderboardWindow.hpp"
 #include "events/topteam/TopTeamWindows.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
+#include "shell/sprites/AsyncSprite.hpp"
+#include "shell/sprites/ImageOverride.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tests/support/platform/TestCanvas.hpp"
 
@@ -50,6 +54,25 @@ TEST_F(TopTeamLeaderboard, StandingsThatFailShowTheFailureAndCloseTheWindowAlsoW
     driver.Do("wait 1");
     EXPECT_FALSE(drive::IsOpen(driver, "TOPTEAM_LEADERBOARD")) << "it closes at once";
     EXPECT_EQ(aborted, 2);
+}
+
+TEST_F(TopTeamLeaderboard, TheTeamsShowTheBadgesTheyChoseInTheTeamWindow) {
+    driver.Do("open TOPTEAM_LEADERBOARD");
+    drive::Step(driver, "until window TOPTEAM_LEADERBOARD");
+    driver.Do("wait 2");
+    std::vector<std::string> badges;
+    for (const SceneObject* root : Scene::Roots()) {
+        for (const SceneObject* object : root->Tree()) {
+            const auto* view = object->GetComponent<TopTeamLeaderBoardTeamView>();
+            if (!view || !object->ActiveInHierarchy()) continue;
+            for (const auto* image : object->GetComponentsInChildren<shell::ImageOverride>()) {
+                const std::string name = image->GetAsyncSprite() ? image->GetAsyncSprite()->Name() : std::string();
+                if (name.find("BADGE") != std::string::npos) badges.push_back(name);
+            }
+        }
+    }
+    ASSERT_FALSE(badges.empty());
+    for (const std::string& badge : badges) EXPECT_TRUE(badge.starts_with("BADGE_ICON_")) << badge;
 }
 
 TEST(TopTeamLeagueRules, TheStripComesToRestOnWholeLeaguesAmongThemTheTeamsOwn) {

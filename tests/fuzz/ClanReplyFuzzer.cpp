@@ -2,8 +2,8 @@
 // the chat and can be shown and checked for forbidden words. The first byte picks the request that the reply answers.
 #include <cstdlib>
 
-#include "clans/filter/WordFilter.hpp"
 #include "clans/hub/CSClanManager.hpp"
+#include "contracts/clans/filter/WordFilter.hpp"
 #include "platform/records/Value.hpp"
 
 namespace {

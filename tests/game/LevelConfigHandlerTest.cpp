@@ -73,6 +73,21 @@ TEST_F(LevelConfigHandlerTest, AMissingOrBrokenLevelGivesNothingAndIsReadAgain) 
                                                   "QuickPlay/level_7", "Json/level_6"));
 }
 
+TEST_F(LevelConfigHandlerTest, ALevelLargerThanTheLargestBoardIsRefusedBeforeItIsBuilt) {
+    std::string row = "[null";
+    for (int x = 1; x < 2000; ++x) row += ",null";
+    row += "]";
+    std::string matrix = "[" + row;
+    for (int y = 1; y < 2000; ++y) matrix += "," + row;
+    files.files["Json/level_9"] =
+        R"({"FillElements": )" + matrix + R"(], "Moves": {"Basic": 5}, "Goals": [], "LevelOptions": {}})";
+    files.files["Json/level_10"] = R"({"FillElements": [)" + std::string(R"([{}],)") + R"([{}],[{}],[{}],[{}],[{}],)" +
+                                   R"([{}],[{}],[{}],[{}],[{}],[{}],[{}]], "Moves": {"Basic": 5}, "Goals": [],)" +
+                                   R"( "LevelOptions": {"ColorOption": [{"percent": 100}]}})";
+    EXPECT_EQ(handler.Get(9, Zirur2GameType::Normal), nullptr) << "2,000 by 2,000 cells";
+    EXPECT_EQ(handler.Get(10, Zirur2GameType::Normal), nullptr) << "13 rows of one cell";
+}
+
 TEST_F(LevelConfigHandlerTest, TheFirstCityFallsBackOnTheQuickPlayRowUntilItsOwnFilesAreThere) {
     const std::string level = Resources::Read(ResourceKind::Level, "QuickPlay/level_0").value_or("");
     files.files["QuickPlay/level_8"] = files.files["QuickPlay/level_29"] = files.files["QuickPlay/level_30"] = level;

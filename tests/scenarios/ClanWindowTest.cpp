@@ -21,6 +21,7 @@
 #include "platform/net/Http.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/widgets/canvas/Canvas.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
 #include "platform/widgets/controls/ScrollView.hpp"
@@ -185,6 +186,9 @@ TEST(ClanWindow, OpeningRegistersThePlayerAndShowsTheTeamTabAndOfflineItRetriesE
 
 TEST(ClanWindow, TwoPlayersChatAndOneHelpsTheOtherWithALifeThatIsCollectedOnTheLivesPage) {
     const SharedServer server;
+    const std::string greeting =
+        "Gr\u00fc\u00dfe aus K\u00f6ln \u2013 \uD568\uAED8 \uC5EC\uD589\uD574\uC694 \u4E00\u7DD2\u306B "
+        "\U0001F600\U0001F389 \U0001F98A \u2764\uFE0F \U0001F44D";
     {
         Driver driver(server.Player("ada"));
         const StartedGame game(driver, {.reach = TeamsLevel});
@@ -204,12 +208,23 @@ TEST(ClanWindow, TwoPlayersChatAndOneHelpsTheOtherWithALifeThatIsCollectedOnTheL
         driver.Do("tap Send");
         driver.Do("wait 2");
         EXPECT_THAT(Rows("messageItem").back(), HasSubstr("Hello from Ada"));
-        // A forbidden word is refused and nothing is sent.
+        // Every language's letters and the emoji arrive as typed.
+        driver.Do("tap Input");
+        driver.Do("type " + greeting);
+        driver.Do("tap Send");
+        driver.Do("wait 2");
+        EXPECT_THAT(Rows("messageItem").back(), HasSubstr(greeting));
+        // A forbidden word is refused, nothing is sent, and the line stays in the field to be mended.
         SentRequests();
         ASSERT_TRUE(Hub().IsGoodPhrase("hello shit").size() == 1);
-        Chat().OnEndEditMessageText("hello shit");
+        driver.Do("tap Input");
+        driver.Do("type hello shit");
+        driver.Do("tap Send");
         driver.Do("wait 1");
         EXPECT_THAT(SentRequests(), ::testing::Not(Contains(HasSubstr("message/send"))));
+        EXPECT_EQ(Chat().Object().FindDescendant("Input")->RequireComponent<InputField>().GetText(), "hello shit");
+        Chat().Object().FindDescendant("Input")->RequireComponent<InputField>().SetTextWithoutNotify("");
+        driver.Do("wait 1");  // The refusal's bubble, over the field, has gone.
         // Ada asks the team for lives.
         driver.Do("tap AskLives/Ask");
         driver.Do("wait 3");
@@ -224,7 +239,7 @@ TEST(ClanWindow, TwoPlayersChatAndOneHelpsTheOtherWithALifeThatIsCollectedOnTheL
         driver.Do("open CLANS");
         driver.Do("wait 3");
         JoinTheNomads(driver);
-        EXPECT_THAT(Rows("messageItem").back(), HasSubstr("Hello from Ada"));
+        EXPECT_THAT(Rows("messageItem").back(), HasSubstr(greeting)) << "as Ada typed it";
         // Within one poll, at the chat server's reported load of 0.
         const std::optional<double> next = Chat().NextPollIn();
         ASSERT_TRUE(next);
@@ -291,7 +306,10 @@ Value CallClanServer(Driver& driver, const SharedServer& server, std::string_vie
 /// Sets the team servers' tuning: the chat's reported load, the wait between two asks for lives.
 void TuneTheTeamServers(Driver& driver, const SharedServer& server, const std::string& body) {
     bool tuned = false;
-    Http::Send({.url = server.Url() + "/standin/clans/tune", .method = HttpMethod::POST, .body = body},
+    Http::Send({.url = server.Url() + "/standin/clans/tune",
+                .method = HttpMethod::POST,
+                .headers = {SharedServer::OperatorHeader()},
+                .body = body},
                [&tuned](const HttpResponse& response) { tuned = response.status == 200; });
     for (int wait = 0; wait < 20 && !tuned; ++wait) driver.Do("wait 0.1");
     if (!tuned) throw std::runtime_error("the team servers were not tuned");
@@ -371,6 +389,224 @@ TEST(ClanWindow, ALeaderWhoAdmitsAPlayerSeesTheNewMemberCountedAndNamedOnTheirAs
     const std::vector<std::string> asks = Rows("askLifeItem");
     ASSERT_EQ(asks.size(), 1U);
     EXPECT_THAT(asks[0], HasSubstr("Bea|")) << "named, though the page had the members before Bea came";
+}
+
+/// Bea, on a device of her own, in the team `team`; registered first when `register` holds.
+void BeaJoins(Driver& driver, const SharedServer& server, int64_t team) {
+    CallClanServer(driver, server, "v1/cns/player/create",
+                   Value::Of({{"id", "bea"}, {"did", 2}, {"pl", Value::Of({{"n", "QmVh"}})}}));
+    CallClanServer(driver, server, "v1/cns/clan/join", Value::Of({{"id", "bea"}, {"cid", team}}));
+}
+
+/// A line that Bea writes in her team's chat from her own device.
+void BeaWrites(Driver& driver, const SharedServer& server, const std::string& line) {
+    const Value token = CallClanServer(driver, server, "v1/cns/system/token", Value::Of({{"id", "bea"}}));
+    bool sent = false;
+    Http::Send({.url = server.Url() + persistence::Endpoint{persistence::Server::Chat, "message/send"}.FullPath(),
+                .method = HttpMethod::POST,
+                .body = Value::Of({{"tkn", token["r"]["tkn"]}, {"m", line}}).ToJson()},
+               [&sent](const HttpResponse& response) { sent = response.status == 200; });
+    for (int wait = 0; wait < 20 && !sent; ++wait) driver.Do("wait 0.1");
+    if (!sent) throw std::runtime_error("Bea's line was not sent");
+}
+
+/// Ada's own team of the type, made in her open team window, with its chat showing.
+int64_t AdaFounds(Driver& driver, const std::string& name, clans::OpenType type) {
+    auto team = std::make_shared<clans::CSClanModel>();
+    team->Name = name;
+    team->Type = type;
+    bool created = false;
+    Hub().CreateClan(team, [&created] { created = true; });
+    driver.Do("wait 2");
+    if (!created) throw std::runtime_error("the team was not made");
+    Popup().ShowTabTeam();
+    driver.Do("wait 3");
+    return Hub().Player()->ClanId;
+}
+
+/// The leader's answer to the first join request that the chat shows.
+void AnswerARequest(bool yes) {
+    for (SceneObject* row : Chat().Object().FindDescendant("Rows")->Children()) {
+        auto* item = row->GetComponent<clans::UIClanChatJoinToClosedClanItem>();
+        if (!item || !row->ActiveSelf() || row->IsDestroyPending()) continue;
+        yes ? item->OnClickYes() : item->OnClickNo();
+        return;
+    }
+    throw std::runtime_error("no join request to answer");
+}
+
+std::string MembersShown() { return Chat().Object().FindDescendant("Members")->RequireComponent<Text>().GetText(); }
+
+TEST(ClanWindow, AnOpenChatFollowsItsTeamAsMembersComeAndGoAndItsTimesMove) {
+    const SharedServer server;
+    TeamWindow window(server.Player("ada"));
+    Driver& driver = window.driver;
+    const int64_t team = AdaFounds(driver, "Ferries", clans::OpenType::Open);
+    EXPECT_EQ(MembersShown(), "Members: 1/50");
+
+    // Bea joins on her own device and writes while Ada's chat is open.
+    BeaJoins(driver, server, team);
+    BeaWrites(driver, server, "Hallo aus K\u00f6ln");
+    driver.Do("wait 12");
+    EXPECT_EQ(MembersShown(), "Members: 2/50");
+    ASSERT_FALSE(Rows("messageItem").empty());
+    EXPECT_THAT(Rows("messageItem").back(), HasSubstr("Bea|")) << "named, not unknown";
+    EXPECT_EQ(Hub().PlayerTeamSize(), 2);
+    // The team's page from the chat counts Bea's stars with Ada's.
+    EXPECT_EQ(Chat().ClanModel()->PlayerList ? Chat().ClanModel()->PlayerList->size() : 0U, 2U);
+
+    // The line's "minutes ago" moves on while the chat stays open.
+    const auto lineTime = [] {
+        const std::vector<std::string> rows = Rows("messageItem");
+        return rows.empty() ? std::string() : rows.back();
+    };
+    const std::string before = lineTime();
+    driver.Do("wait 130");
+    EXPECT_NE(lineTime(), before);
+    EXPECT_THAT(lineTime(), HasSubstr("2"));
+
+    // Bea leaves: the count follows.
+    CallClanServer(driver, server, "v1/cns/clan/leave", Value::Of({{"id", "bea"}, {"cid", team}}));
+    driver.Do("wait 12");
+    EXPECT_EQ(MembersShown(), "Members: 1/50");
+    EXPECT_EQ(Hub().PlayerTeamSize(), 1);
+}
+
+TEST(ClanWindow, BackOnATeamsPageReturnsToTheTabsAndOnTheTabsClosesTheWindow) {
+    const SharedServer server;
+    TeamWindow window(server.Player("ada"));
+    Driver& driver = window.driver;
+    AdaFounds(driver, "Ferries", clans::OpenType::Open);
+    Chat().OnClicksShowClanDetail();
+    driver.Do("wait 2");
+    ASSERT_TRUE(Shows<clans::UIClanPageClanDetail>());
+    driver.Do("back");
+    driver.Do("wait 1");
+    ASSERT_NE(ClanSystemPopup::Instance(), nullptr) << "the window stays";
+    EXPECT_FALSE(Shows<clans::UIClanPageClanDetail>());
+    EXPECT_TRUE(Shows<clans::UIClanPageChat>());
+    driver.Do("back");
+    driver.Do("wait 2");
+    EXPECT_EQ(ClanSystemPopup::Instance(), nullptr);
+}
+
+TEST(ClanWindow, TheMapsTeamButtonCountsThePlayersWhoWaitForTheLeadersAnswer) {
+    const SharedServer server;
+    TeamWindow window(server.Player("ada"));
+    Driver& driver = window.driver;
+    const int64_t team = AdaFounds(driver, "Lighthouse", clans::OpenType::Closed);
+    driver.Do("back");
+    driver.Do("wait 2");
+    ASSERT_EQ(ClanSystemPopup::Instance(), nullptr);
+    const auto badge = [&driver]() -> std::string {
+        const Value answer = driver.Do("nodes");
+        for (const Value& node : answer["nodes"].Items()) {
+            if (node["path"].AsString().ends_with("Waiting/Count") && node["text"].IsString())
+                return node["text"].AsString();
+        }
+        return {};
+    };
+    driver.Do("wait 31");
+    EXPECT_EQ(badge(), "") << "nobody waits";
+
+    for (const auto& [id, device] : {std::pair("bea", 2), std::pair("cal", 3)}) {
+        CallClanServer(driver, server, "v1/cns/player/create",
+                       Value::Of({{"id", id}, {"did", device}, {"pl", Value::Of({{"n", "QmVh"}})}}));
+        CallClanServer(driver, server, "v1/cns/clan/private/membership/ask", Value::Of({{"id", id}, {"cid", team}}));
+    }
+    driver.Do("wait 31");
+    EXPECT_EQ(badge(), "2");
+
+    // Answered in the team window, the requests leave the badge.
+    driver.Do("open CLANS");
+    driver.Do("wait 8");
+    ASSERT_EQ(Rows("JoinToClosedClanItem").size(), 2U);
+    AnswerARequest(true);
+    driver.Do("wait 2");
+    AnswerARequest(false);
+    driver.Do("wait 2");
+    driver.Do("back");
+    driver.Do("wait 2");
+    EXPECT_EQ(badge(), "");
+}
+
+/// The box of an object on the screen, in screen pixels.
+Rect OnScreen(SceneObject& object) { return Canvas::ScreenRect(object); }
+
+TEST(ClanWindow, BubblesPointAtWhatTheyExplainAndTheOwnAskSpeaksOfThePlayerAsTheChatDoes) {
+    const SharedServer server;
+    TeamWindow window(server.Player("ada"));
+    Driver& driver = window.driver;
+    const StartedGame& game = window.game;
+    AdaFounds(driver, "Ferries", clans::OpenType::Open);
+    auto& hints = dynamic_cast<tutorials::HintManager&>(game.Require<tutorials::IHintManager>());
+    const auto bubble = [&hints]() -> SceneObject* {
+        const auto& shown = hints.DisplayedHint();
+        return shown ? shown->Target()->Container() : nullptr;
+    };
+    // The filter's refusal stands over the field that holds the line.
+    SceneObject& input = *Chat().Object().FindDescendant("Input");
+    driver.Do("tap Input");
+    driver.Do("type hello shit");
+    driver.Do("tap Send");
+    driver.Do("wait 0.5");
+    ASSERT_NE(bubble(), nullptr);
+    const Rect field = OnScreen(input);
+    const Rect box = OnScreen(*bubble());
+    EXPECT_GE(std::min(box.y, box.Max().y), std::max(field.y, field.Max().y) - 1) << "above the field";
+    EXPECT_LE(std::abs(box.Center().y - field.Center().y), 400) << "close over it, not under the header";
+    EXPECT_TRUE(box.x <= field.Center().x && field.Center().x <= box.Max().x);
+    driver.Do("wait 3");
+
+    // The own ask says "You", and its "i" stands clear of Help.
+    driver.Do("tap AskLives/Ask");
+    driver.Do("wait 3");
+    const std::vector<std::string> asks = Rows("askLifeItem");
+    ASSERT_EQ(asks.size(), 1U);
+    EXPECT_THAT(asks[0], HasSubstr(Popup().Localize("TXT_YOU") + "|" + Popup().Localize("TXT_OWN_REQUEST") + "|"));
+    SceneObject* row = nullptr;
+    for (SceneObject* child : Chat().Object().FindDescendant("Rows")->Children()) {
+        if (child->Name() == "askLifeItem") row = child;
+    }
+    ASSERT_NE(row, nullptr);
+    SceneObject& info = *row->FindDescendant("Info");
+    row->GetComponent<clans::UIClanChatAskLifeItem>()->OnClickInfo();
+    driver.Do("wait 0.5");
+    ASSERT_NE(bubble(), nullptr);
+    const Rect button = OnScreen(info);
+    const Rect over = OnScreen(*bubble());
+    EXPECT_GE(std::min(over.y, over.Max().y), std::max(button.y, button.Max().y) - 1) << "above the i";
+    EXPECT_LE(std::abs(over.Center().y - button.Center().y), 400);
+}
+
+TEST(ClanWindow, AnAsksInfoStandsClearOfItsHelpButton) {
+    AdasTeamWindow ada;
+    JoinTheNomads(ada.window.driver);
+    SceneObject* row = nullptr;
+    for (SceneObject* child : Chat().Object().FindDescendant("Rows")->Children()) {
+        if (child->Name() == "askLifeItem") row = child;
+    }
+    ASSERT_NE(row, nullptr) << "the seeded ask of a team mate";
+    EXPECT_FALSE(OnScreen(*row->FindDescendant("Info")).Overlaps(OnScreen(*row->FindDescendant("Help"))));
+}
+
+TEST(ClanWindow, AClosedTeamsRowAndPageOfferARequestAndAnOpenOnesAJoin) {
+    AdasTeamWindow ada;
+    Driver& driver = ada.window.driver;
+    ASSERT_TRUE(Shows<clans::UIClanPageCreateOrJoinClan>());
+    driver.Do("tap CreateOrJoinPage/Search/Input");
+    driver.Do("type Lanterns");
+    driver.Do("tap CreateOrJoinPage/Search/Go");
+    driver.Do("wait 2");
+    const auto captions = [] {
+        std::vector<std::string> shown;
+        auto* page = Popup().FindPage<clans::UIClanPageCreateOrJoinClan>();
+        for (auto* item : page->Object().GetComponentsInChildren<clans::UIClanJoinToClanItem>())
+            shown.push_back(item->Object().FindDescendant("Join")->GetComponentsInChildren<Text>().front()->GetText());
+        return shown;
+    };
+    EXPECT_THAT(captions(), Contains(Popup().Localize("BTN_ASK_TO_JOIN")));
+    EXPECT_THAT(captions(), ::testing::Not(Contains(Popup().Localize("BTN_JOIN"))));
 }
 
 TEST(ClanWindow, APlayerWhoWaitsForAClosedTeamIsTakenInOnTheLeadersYesWithoutReopeningTheWindow) {

@@ -26,19 +26,29 @@ namespace {
 constexpr int LastLevel = 2620;
 constexpr int RushSeconds = 2 * 24 * 60 * 60;
 
-/// The points of the steps won, as the rush's server adds them up.
+/// The points of the steps won, as the rush's server adds them up: reported a step's 10 points at a time, as the
+/// game reports them.
 void Score(Driver& driver, const DrivenGame& game, int points) {
+    constexpr int StepPoints = 10;
     const auto& identity = game.Require<persistence::IIdentityManager>();
-    const persistence::RoyalRushItemsPutRequestDTO request{{identity.PlayerId(), identity.DeviceId()},
-                                                           game.Require<events::IRoyalRushManager>().EventId(),
-                                                           {points, 1, 3}};
-    std::optional<int> status;
-    Http::Send({.url = persistence::ServerConstants::ROYAL_RUSH_ITEMS_PUT.Url(),
-                .method = HttpMethod::POST,
-                .body = ToJson(request)},
-               [&status](const HttpResponse& response) { status = response.status; });
-    for (int wait = 0; wait < 20 && !status; ++wait) driver.Do("wait 0.1");
-    ASSERT_EQ(status, 200);
+    std::vector<std::string> answers;
+    int sent = 0;
+    for (int left = points; left > 0; left -= StepPoints, ++sent) {
+        const persistence::RoyalRushItemsPutRequestDTO request{{identity.PlayerId(), identity.DeviceId()},
+                                                               game.Require<events::IRoyalRushManager>().EventId(),
+                                                               {std::min(left, StepPoints), 1, 3}};
+        Http::Send(
+            {.url = persistence::ServerConstants::ROYAL_RUSH_ITEMS_PUT.Url(),
+             .method = HttpMethod::POST,
+             .body = ToJson(request)},
+            [&answers](const HttpResponse& response) {
+                answers.push_back(response.status == 200 ? response.body : "HTTP " + std::to_string(response.status));
+            });
+    }
+    for (int wait = 0; wait < 100 && std::ssize(answers) < sent; ++wait) driver.Do("wait 0.1");
+    ASSERT_EQ(std::ssize(answers), sent);
+    for (const std::string& answer : answers)
+        ASSERT_EQ(FromJson<persistence::ResponseDTOBase>(answer).Status, persistence::RequestStatus::Success) << answer;
 }
 
 /// Passes the map's last level in a run that stands on it, which takes up the rush that runs.

@@ -19,13 +19,23 @@ public:
             .profile = _folder.Path() / name,
             .settings = {"server=" + _servers.Url(), "server.outbox=" + (_folder.Path() / "server" / "outbox").string(),
                          // Two runs of one seed would make the same device.
-                         "device-id=" + name + "-device"}};
+                         "device-id=" + name + "-device",
+                         // The servers run in the test's process and read its settings, as halvane-server reads
+                         // its own --set: this is the operator's credential there, not one that a game sends.
+                         "operator.token=" + std::string(OperatorToken)}};
+    }
+
+    /// What the operator's requests carry: tuning the stand-ins, leaving a gift.
+    static std::pair<std::string, std::string> OperatorHeader() {
+        return {"Authorization", "Bearer " + std::string(OperatorToken)};
     }
 
     /// The servers' address, for a test that talks to a stand-in directly.
     std::string Url() const { return _servers.Url(); }
 
 private:
+    static constexpr std::string_view OperatorToken = "the test's operator";
+
     /// Before the servers, which keep their state in it until they have stopped.
     const ScratchFolder _folder;
     standins::StandInServers _servers;

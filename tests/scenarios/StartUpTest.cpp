@@ -279,5 +279,42 @@ TEST(StartUp, TheLevelEditorPlaysTheEditedLevelAndStaysWithOneThatCannotBeRead) 
     EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
 }
 
+// Won in the editor, a level counts for nothing on the map: the player's level and kept result stay as they were,
+// and the next start finds no victory of theirs to show.
+TEST(StartUp, ATestPlayFromTheEditorChangesNoProgress) {
+    Driver driver;
+    const StartedGame game(driver);
+    driver.Do("reach 10");
+    driver.Do("until idle");
+    const int level = driver.Do("state")["level"].AsInt();
+    auto& results = game.Require<level::ILastLevelResultManager>();
+    const level::LevelResult before = results.Result();
+    game.Require<IManageableTaskScheduler>().ExecuteImmediately(
+        std::make_shared<game::StartLevelEditorTask>(game.FindContext()->Injector(), ui::WindowId::UNDEFINED));
+    driver.Do("until state LevelEditor");
+    driver.Do("wait 2");
+
+    auto& bridge = editor::LevelEditorBridge::Instance();
+    bridge.ConfigJson = Resources::Read(ResourceKind::Level, "Json/level_0").value_or("");
+    ASSERT_FALSE(bridge.ConfigJson.empty());
+    // The editor asks the game whether the map's lesson fits a level it publishes.
+    ASSERT_TRUE(bridge.LessonMisfit);
+    EXPECT_EQ(bridge.LessonMisfit(0, bridge.ConfigJson), "");
+    EXPECT_NE(bridge.LessonMisfit(0, Resources::Read(ResourceKind::Level, "QuickPlay/level_11").value_or("")), "");
+    bridge.RaiseOnPlay();
+    driver.Do("until state Game");
+    ASSERT_EQ(driver.Do("bot")["window"].AsString(), "LEVEL_COMPLETE");
+    EXPECT_TRUE(results.Result().IsLevelComplete) << "the complete window shows the test play's own result";
+    driver.Do("until idle");
+    driver.Do("tap LevelCompleteWindow/Frame/Content/Next");
+    driver.Do("until state LevelEditor");
+    EXPECT_EQ(results.Result().IsDirty, before.IsDirty);
+    EXPECT_EQ(results.Result().IsHavePendingVictory, before.IsHavePendingVictory);
+
+    game.Require<game::IGameStateManager>().SetCurrent(game::GameState::Main);
+    driver.Do("until idle");
+    EXPECT_EQ(driver.Do("state")["level"].AsInt(), level);
+}
+
 }  // namespace
 }  // namespace hv::drive

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "clans/chat/ClanChatPage.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/window/ClanPopUps.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/events/ITopTeamManager.hpp"
 #include "contracts/events/ManagerHelper.hpp"
+#include "contracts/events/TeamEventWindowData.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "platform/net/Http.hpp"
+#include "platform/records/Value.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
@@ -33,9 +38,11 @@ events::ITopTeamManager& Tournament(const DrivenGame& game) { return game.Requir
 /// The generated teams of the group make no stars, so that a team of three that plays comes first.
 void QuietGeneratedTeams(Driver& driver, const SharedServer& server) {
     bool tuned = false;
-    Http::Send(
-        {.url = server.Url() + "/standin/topteam/tune", .method = HttpMethod::POST, .body = R"({"generatedMost": 0})"},
-        [&tuned](const HttpResponse& response) { tuned = response.status == 200; });
+    Http::Send({.url = server.Url() + "/standin/topteam/tune",
+                .method = HttpMethod::POST,
+                .headers = {SharedServer::OperatorHeader()},
+                .body = R"({"generatedMost": 0})"},
+               [&tuned](const HttpResponse& response) { tuned = response.status == 200; });
     driver.Do("wait 1");
     ASSERT_TRUE(tuned);
 }
@@ -207,6 +214,93 @@ TEST(TeamTournament, ATeamOfThreePlayersCountsItsStarsRanksAmongTheTeamsAndPaysE
         driver.Do("wait 5");
         EXPECT_EQ(Coins(game), coins) << "no second prize";
     }
+}
+
+/// What the team server answers to a call that another device makes, or a failure of the test.
+void CallTheTeamServer(Driver& driver, const SharedServer& server, std::string_view path, const Value& body) {
+    std::optional<HttpResponse> answer;
+    Http::Send({.url = server.Url() + persistence::Endpoint{persistence::Server::Game, path}.FullPath(),
+                .method = HttpMethod::POST,
+                .body = body.ToJson()},
+               [&answer](const HttpResponse& response) { answer = response; });
+    for (int wait = 0; wait < 20 && !answer; ++wait) driver.Do("wait 0.1");
+    ASSERT_TRUE(answer && answer->status == 200) << path;
+    EXPECT_EQ(Value::ParseJson(answer->body)["s"].AsInt(), 0) << path << ": " << answer->body;
+}
+
+TEST(TeamTournament, ALeadersGameCountsTheTeamAsItIsAndSaysHowManyMembersTheStarsNeed) {
+    const SharedServer server;
+    // Ada leads a closed team, which Bruno and Cleo ask to join from their own devices.
+    int team = 0;
+    {
+        Driver driver(server.Player(Members[0]));
+        const StartedGame game(driver, {.reach = TeamsLevel});
+        SwitchTheTournamentOn();
+        QuietGeneratedTeams(driver, server);
+        WithTheTeamWindow(driver, [&] {
+            auto lighthouse = std::make_shared<clans::CSClanModel>();
+            lighthouse->Name = "Lighthouse";
+            lighthouse->Type = clans::OpenType::Closed;
+            Hub().CreateClan(lighthouse, {});
+            driver.Do("wait 2");
+            team = Hub().TeamID();
+        });
+    }
+    ASSERT_NE(team, 0);
+    // Who Cleo is on the team server, and on which device, for her leave later.
+    Value cleo;
+    for (size_t member = 1; member < Members.size(); ++member) {
+        Driver driver(server.Player(Members[member]));
+        const StartedGame game(driver, {.reach = TeamsLevel});
+        WithTheTeamWindow(driver, [&] {
+            auto lighthouse = std::make_shared<clans::CSClanModel>();
+            lighthouse->ClanId = team;
+            lighthouse->Type = clans::OpenType::Closed;
+            bool asked = false;
+            Hub().AskToJoinClosedClan(lighthouse, [&asked] { asked = true; });
+            driver.Do("wait 2");
+            ASSERT_TRUE(asked) << Members[member];
+            cleo =
+                Value::Of({{"id", Hub().Player()->GlobalPlayerId}, {"did", Hub().Player()->DeviceId}, {"cid", team}});
+        });
+    }
+
+    Driver driver(server.Player(Members[0]));
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+    driver.Do("wait 5");
+    events::ITopTeamManager& tournament = Tournament(game);
+    ASSERT_TRUE(tournament.IsActive());
+    EXPECT_FALSE(tournament.TeamHasEnoughPlayers()) << "a team of one";
+    WithTheTeamWindow(driver, [&] {
+        driver.Do("wait 6");
+        auto* chat = clans::ClanSystemPopup::Instance()->FindPage<clans::UIClanPageChat>();
+        ASSERT_NE(chat, nullptr);
+        for (int answered = 0; answered < 2; ++answered) {
+            std::vector<clans::UIClanChatJoinToClosedClanItem*> requests;
+            for (auto* item : chat->Object().GetComponentsInChildren<clans::UIClanChatJoinToClosedClanItem>())
+                if (!item->Object().IsDestroyPending()) requests.push_back(item);
+            ASSERT_FALSE(requests.empty());
+            requests.front()->OnClickYes();
+            driver.Do("wait 2");
+        }
+    });
+    EXPECT_TRUE(tournament.TeamHasEnoughPlayers()) << "the two admitted count without a restart";
+
+    // Cleo leaves on her device: with the tournament's next look at its standings, the team is too small again, and
+    // the warning says how many members it takes.
+    CallTheTeamServer(driver, server, "v1/cns/clan/leave", cleo);
+    driver.Do("wait 65");
+    EXPECT_FALSE(tournament.TeamHasEnoughPlayers());
+    game.Require<ui::IWindowsManager>().ForceOpen(
+        ui::WindowId::TOPTEAM_WELCOME,
+        std::make_shared<events::TopTeamWelcomeWindowData>(events::TopTeamWelcomeWindowState::NotEnoughPlayers));
+    driver.Do("wait 2");
+    const Value shown = driver.Do("nodes");
+    bool warned = false;
+    for (const Value& node : shown["nodes"].Items())
+        warned = warned ||
+                 (node["text"].IsString() && node["text"].AsString() == "Stars count once your team has 3 members.");
+    EXPECT_TRUE(warned);
 }
 
 TEST(TeamTournament, ALeaderWhoRemovesAMemberKeepsTheLevelsWonForTheTeam) {

@@ -107,6 +107,14 @@ TEST_F(Profile, ARejectedNameIsNeitherStoredNorSentAndAnEmptyOneIsAName) {
     EXPECT_EQ(requests.sent, 1);
 }
 
+TEST_F(Profile, ANameKeepsNoDirectionControlsNorNul) {
+    player.ApplySaveDTO({});
+    using namespace std::string_literals;
+    EXPECT_EQ(player.SetName("A\u202Enoitcele\u2067\0"s, NamesSource::Settings, true), "");
+    EXPECT_EQ(player.Name(), "Anoitcele");
+    EXPECT_EQ(judge.told, std::vector<std::string>{CryptoHelper::ToBase64("Anoitcele")});
+}
+
 TEST_F(Profile, TheLevelOnlyRisesAndEachRiseIsReportedOnceUnlessSilenced) {
     player.ApplySaveDTO({});
     int rises = 0;

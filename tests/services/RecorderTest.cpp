@@ -28,6 +28,11 @@ TEST(AnalyticsRecorder, WritesOneLineACallAndKeepsOneOlderFile) {
         EXPECT_EQ(start, text.size()) << "every line is whole";
     }
     EXPECT_NE(current.find("5]"), std::string::npos) << "the latest call is in the current file";
+    for (const auto& file : {AnalyticsRecorder::File(), previous}) {
+        EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::mask,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << file << " names the player: it is the owner's alone";
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/wire/ProgressRecords.hpp"
+#include "contracts/persistence/wire/TeamEventRecords.hpp"
+#include "contracts/persistence/wire/TopScoresRecords.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/core/Settings.hpp"
@@ -10,6 +12,8 @@
 #include "platform/records/Value.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/StandInServers.hpp"
+#include "standins/server/Database.hpp"
+#include "standins/server/OperatorCredential.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::test {
@@ -147,8 +151,11 @@ TEST_F(ClanServers, ChatWithValidTokensAndReportTheirLoad) {
     EXPECT_EQ(Status(Chat("message/send", Value::Of({{"tkn", "forged"}, {"m", "hello"}}))), 1008);
     EXPECT_EQ(Status(Chat("message/send", Value::Of({{"tkn", ana}, {"m", "<b>again</b>"}}))), 0);
 
-    const auto tune =
-        Http::Send({Settings::Get("server", "") + "/standin/clans/tune", HttpMethod::POST, {}, R"({"cpu":0.5})"});
+    Settings::Set("operator.token", "the operator's");
+    const auto tune = Http::Send({Settings::Get("server", "") + "/standin/clans/tune",
+                                  HttpMethod::POST,
+                                  {standins::OperatorHeader()},
+                                  R"({"cpu":0.5})"});
     run.Step();
     ASSERT_EQ(tune->Response().status, 200) << tune->Response().body;
 
@@ -163,6 +170,46 @@ TEST_F(ClanServers, ChatWithValidTokensAndReportTheirLoad) {
 
     Ask("v1/cns/clan/leave", "ben", Value::Of({{"cid", cid}}));
     EXPECT_EQ(Status(Chat("message/get", Value::Of({{"tkn", ana}, {"st", 0}}))), 0);
+}
+
+TEST_F(ClanServers, RefuseTheNamesAndLinesThatTheGameRefuses) {
+    using namespace std::string_literals;
+    Register("ana");
+    auto create = [&](const std::string& name) {
+        return Ask("v1/cns/clan/create", "ana", Value::Of({{"cln", Value::Of({{"n", name}, {"ct", 1}})}}));
+    };
+    // Forbidden words, and the names of the seeded "Nomads" as they read: case, full width, a Cyrillic o.
+    for (const char* name : {"shit team", "Team Fuck!", "NOMADS", "\uff2e\uff4f\uff4d\uff41\uff44\uff53", "N\u043Emads",
+                             " Nomads ", "No\u200Bmads"}) {
+        EXPECT_EQ(Status(create(name)), 1001) << name;
+    }
+    // Names keep nothing that makes them read otherwise than they are written.
+    const Value made = create("A\u202Enoitcele\u2066\0"s);
+    ASSERT_EQ(Status(made), 0) << made.ToJson();
+    EXPECT_EQ(Clan("ana", made["id"].AsInt64())["cln"]["n"].AsString(), "Anoitcele");
+
+    auto rename = [&](const std::string& name) {
+        return Ask("v1/cns/player/edit", "ana", Value::Of({{"pl", Value::Of({{"n", CryptoHelper::ToBase64(name)}})}}));
+    };
+    EXPECT_EQ(Status(rename("Big Sh\u0456t")), 1011);
+    EXPECT_EQ(Status(Ask("v1/cns/player/create", "bob",
+                         Value::Of({{"pl", Value::Of({{"n", CryptoHelper::ToBase64("ball gag")}})}}))),
+              1001);
+    EXPECT_EQ(Status(rename("Eve\u202E\u2069")), 0);
+    EXPECT_EQ(Info("ana")["pn"].AsString(), CryptoHelper::ToBase64("Eve"));
+
+    const std::string token = Token("ana");
+    auto say = [&](const std::string& line) {
+        return Status(Chat("message/send", Value::Of({{"tkn", token}, {"m", line}})));
+    };
+    for (const char* line : {"fuck!", "Du bist ein Arschloch!", "SHIT, fuck?", "(fuck)", "f\u0443ck", "a ball gag"}) {
+        EXPECT_EQ(say(line), 1013) << line;
+    }
+    EXPECT_EQ(say("\u202E\0"s), 1013);  // Nothing left to read.
+    EXPECT_EQ(say("I assume our class \u202Ewins\u202C \U0001F600"), 0);
+    const Value page = Chat("message/get", Value::Of({{"tkn", token}, {"st", 0}}));
+    ASSERT_EQ(page["r"].Items().size(), 1U);
+    EXPECT_EQ(page["r"].Items()[0]["m"].AsString(), "I assume our class wins \U0001F600");
 }
 
 TEST_F(ClanServers, GiveLivesByTheirRules) {
@@ -221,6 +268,89 @@ TEST_F(ClanServers, TakeAPlayersLevelAndStarsFromTheGameServer) {
     const Value me = Clan(id, cid)["pls"].Items().at(0);
     EXPECT_EQ(me["lvl"].AsInt(), 2) << "a member is told by the last level passed, which the game shows two on";
     EXPECT_EQ(me["st"].AsInt(), 6) << "a team ranks its members by the stars that they won";
+}
+
+TEST_F(ClanServers, TakeNoReportOfMoreThanALevelGivesAndCountPastTheReachOfAnInt) {
+    using namespace persistence;
+    using namespace persistence::ServerConstants;
+    const auto typed = [&]<class Response>(const Endpoint& endpoint, const auto& request, Response) {
+        return FromJson<Response>(Post(endpoint, Value::ParseJson(ToJson(request))).ToJson());
+    };
+    const auto player = [&](const std::string& id) {
+        const RequestDTOBase named{id, typed(USER_CREATE_V2, RequestDTOBase{id}, CreateUserResponseDTO{}).DeviceId};
+        Post(Endpoint{Server::Game, "v1/cns/player/create"},
+             Value::Of({{"id", id}, {"did", named.DeviceId}, {"pl", Value::Of({{"n", id}})}}));
+        return named;
+    };
+    const RequestDTOBase counter = player("counter");
+    const RequestDTOBase rival = player("rival");
+    const auto status = [&](const Endpoint& endpoint, const auto& request) {
+        return typed(endpoint, request, ResponseDTOBase{}).Status;
+    };
+
+    // Golden tickets: the best cup gives 40.
+    const int64_t event = typed(TOP_SCORES_GET_PROGRESS, TopScoresGetEventsAvailabilityRequestDTO{counter},
+                                TopScoresGetEventsAvailabilityResposeDTO{})
+                              .Events.value()
+                              .at(0)
+                              .EventId;
+    const auto tickets = [&](const RequestDTOBase& who, int count) {
+        return status(TOP_SCORES_INSERT_PROGRESS, TopScoresAddTicketsRequestDTO{who, event, count});
+    };
+    for (const int count : {2'000'000'000, 2'000'000'000, 41, INT32_MAX})
+        EXPECT_EQ(tickets(counter, count), RequestStatus::Error) << count;
+    EXPECT_EQ(tickets(counter, 40), RequestStatus::Success);
+    EXPECT_EQ(tickets(rival, 25), RequestStatus::Success);
+    const auto league = [&] {
+        std::vector<std::pair<std::string, int>> rows;
+        const auto answer = typed(TOP_SCORES_GET_LEAGUES, TopScoresGetLeagueRequestDTO{counter, event},
+                                  TopScoresGetLeagueResponseDTO{});
+        for (const auto& row : answer.League.value().Players.value()) rows.emplace_back(row.PlayerId, row.TicketsCount);
+        return rows;
+    };
+    EXPECT_THAT(league(), testing::ElementsAre(std::pair("counter", 40), std::pair("rival", 25)));
+
+    // Team stars: a level gives three.
+    const Value clan = Post(Endpoint{Server::Game, "v1/cns/clan/create"},
+                            Value::Of({{"id", "counter"},
+                                       {"did", counter.DeviceId},
+                                       {"cln", Value::Of({{"n", "Counters"}, {"dsc", "d"}, {"ct", 1}, {"lt", 1}})}}));
+    ASSERT_EQ(Status(clan), 0) << clan.ToJson();
+    ASSERT_EQ(Status(Post(Endpoint{Server::Game, "v1/cns/clan/join"},
+                          Value::Of({{"id", "rival"}, {"did", rival.DeviceId}, {"cid", clan["id"]}}))),
+              0);
+    const int64_t tournament = typed(TOP_TEAM_EVENT_ACTIVE, TopTeamGetEventsAvailabilityRequestDTO{counter},
+                                     TopTeamGetEventsAvailabilityResposeDTO{})
+                                   .Events.at(0)
+                                   .EventId;
+    const auto stars = [&](const RequestDTOBase& who, int count) {
+        return status(TOP_TEAM_ITEMS_PUT, TopTeamItemsPutRequestDTO{who, tournament, count});
+    };
+    for (const int count : {INT32_MAX, INT32_MAX, 4}) EXPECT_EQ(stars(counter, count), RequestStatus::Error) << count;
+    EXPECT_EQ(stars(counter, 3), RequestStatus::Success);
+    EXPECT_EQ(stars(rival, 2), RequestStatus::Success);
+    const auto teamStars = [&] {
+        const auto answer = typed(TOP_TEAM_TOURNAMENT_GET, TopTeamTournamentGetRequestDTO{counter, tournament},
+                                  TopTeamTournamentGetResponseDTO{});
+        for (const ClanDTO& team : answer.TopTeams.value().Clans.value())
+            if (team.IsOwn) return team.ItemsCount;
+        return -1;
+    };
+    EXPECT_EQ(teamStars(), 5);
+
+    // Sums that an older server let grow past 32 bits are shown as the most that the records hold, never below 0.
+    {
+        standins::Database older(Folders::Persistent() / "Server" / "server.db");
+        older.Run("UPDATE tsevent_players SET tickets = 4294967336 WHERE tickets = 40");
+        older.Run("UPDATE topteam_items SET items = 3000000000 WHERE items = 3");
+    }
+    EXPECT_THAT(league(), testing::ElementsAre(std::pair("counter", INT32_MAX), std::pair("rival", 25)));
+    EXPECT_EQ(teamStars(), INT32_MAX);
+    const auto members = typed(TOP_TEAM_LEAGUE_GET, TopTeamLeagueGetRequestDTO{counter, tournament},
+                               ClientLeaguesPlayersTopTeamGetResponseDTO{});
+    std::vector<int> counts;
+    for (const TopTeamPlayerDTO& member : members.Team.value().Players.value()) counts.push_back(member.ItemsCount);
+    EXPECT_THAT(counts, testing::ElementsAre(INT32_MAX, 2));
 }
 
 TEST_F(ClanServers, RankPlayersAndFindFriends) {

@@ -12,6 +12,7 @@
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/StandInServers.hpp"
+#include "standins/server/OperatorCredential.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::test {
@@ -198,7 +199,13 @@ TEST_F(Servers, TheMakersOtherGamesHaveAQuickPictureAndAFullOne) {
 
 TEST_F(Servers, APersonalRewardIsOfferedToItsPlayerUntilClaimed) {
     const RequestDTOBase player = Create("me");
-    Ask(ADD_PRESONAL_REWARD, PersonalRewardDTO{.ID = "gift", .Boosters = {{11, 100}}, .Players = {"me"}});
+    Settings::Set("operator.token", "the operator's");
+    const HttpResponse added =
+        Fetch({ADD_PRESONAL_REWARD,
+               HttpMethod::POST,
+               {standins::OperatorHeader()},
+               ToJson(PersonalRewardDTO{.ID = "gift", .Boosters = {{11, 100}}, .Players = {"me"}})});
+    ASSERT_EQ(added.status, 200) << added.body;
     const auto offered = [&](const RequestDTOBase& to) {
         return Ask<CheckPersonalRewardResponse>(CHECK_REWARD, to).Rewards.size();
     };
@@ -206,6 +213,33 @@ TEST_F(Servers, APersonalRewardIsOfferedToItsPlayerUntilClaimed) {
     EXPECT_EQ(offered(player), 1u);
     Ask(CLAIM_REWARD, PersonalRewardClaimDTO{player, "gift"});
     EXPECT_EQ(offered(player), 0u);
+}
+
+TEST_F(Servers, OnlyTheOperatorLeavesGiftsAndTunesTheStandIns) {
+    const RequestDTOBase player = Create("me");
+    const std::string gift = ToJson(PersonalRewardDTO{.ID = "free coins", .Boosters = {{1, 1000}}});
+    const struct {
+        std::string url;
+        std::string body;
+    } requests[] = {{ADD_PRESONAL_REWARD.Url(), gift},
+                    {Settings::Get("server") + "/standin/clans/tune", R"({"askLifeWaitMs": 1})"},
+                    {Settings::Get("server") + "/standin/topteam/tune", R"({"generatedMost": 0})"}};
+    const auto status = [&](const auto& request, HttpHeaders headers) {
+        return Fetch({request.url, HttpMethod::POST, std::move(headers), request.body}).status;
+    };
+    for (const auto& request : requests) {
+        EXPECT_EQ(status(request, {}), 401) << request.url << ": no credential is set, so nobody is the operator";
+        EXPECT_EQ(status(request, {{"Authorization", "Bearer "}}), 401) << request.url;
+    }
+    Settings::Set("operator.token", "s3cret");
+    for (const auto& request : requests) {
+        EXPECT_EQ(status(request, {}), 401) << request.url;
+        EXPECT_EQ(status(request, {{"Authorization", "Bearer s3cre"}}), 401) << request.url;
+        EXPECT_EQ(status(request, {{"Authorization", "s3cret"}}), 401) << request.url;
+    }
+    EXPECT_TRUE(Ask<CheckPersonalRewardResponse>(CHECK_REWARD, player).Rewards.empty()) << "no gift was left";
+    for (const auto& request : requests) EXPECT_EQ(status(request, {standins::OperatorHeader()}), 200) << request.url;
+    EXPECT_EQ(Ask<CheckPersonalRewardResponse>(CHECK_REWARD, player).Rewards.size(), 1u);
 }
 
 TEST_F(Servers, AMalformedRequestIs400AndChangesNothing) {
@@ -251,6 +285,29 @@ TEST_F(Servers, AStalledRequestIsNeverCarriedOut) {
     run.RunFor(2);
     StandInServers::Embedded()->SetFault({});
     EXPECT_EQ(Ask(USER_CREATE_V2, RequestDTOBase{"me"}).Status, RequestStatus::Created);
+}
+
+TEST_F(Servers, KeepTheirFolderAndDatabaseToTheirOwner) {
+    namespace fs = std::filesystem;
+    const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::mask; };
+    constexpr fs::perms Private = fs::perms::owner_read | fs::perms::owner_write;
+    Create("me");
+    const fs::path folder = Folders::Persistent() / "Server";
+    EXPECT_EQ(mode(folder), fs::perms::owner_all);
+    for (const char* file : {"server.db", "server.db-wal", "server.db-shm"})
+        EXPECT_EQ(mode(folder / file), Private) << file;
+
+    // The folder and database of an older server, readable by all, are made private when it starts.
+    const fs::path older = Folders::Temporary() / "older";
+    {
+        const StandInServers first({older});
+    }
+    fs::permissions(older, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read |
+                               fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(older / "server.db", Private | fs::perms::group_read | fs::perms::others_read);
+    const StandInServers again({older});
+    EXPECT_EQ(mode(older), fs::perms::owner_all);
+    EXPECT_EQ(mode(older / "server.db"), Private);
 }
 
 TEST_F(Servers, DoNotShareAPort) {

@@ -205,8 +205,9 @@ TEST(EveryLesson, IsToldAgainOnAReplayOnlyWhileTutorialsAreForced) {
 
 TEST(EveryLesson, GoesOnWithoutAPowerUpThatDoesNotComeAndFailsWhereTheBoardDoesNotFitIt) {
     {
-        // The rocket lesson on the first level's board: its group of two makes no rocket. The lesson gives the
-        // board back once the board has been at rest without one for a while, rather than wait for ever.
+        // The rocket lesson on the first level's board: its group of two makes no rocket. Its cells hold no group of
+        // one colour, so the lesson is not told, and the board is the player's at once; a lesson that is told and
+        // whose power-up does not come gives the board back once it has been at rest for a while.
         Lesson rocket(2, 1);
         const double start = Time::Now();
         ASSERT_TRUE(rocket.Follow());
@@ -217,8 +218,8 @@ TEST(EveryLesson, GoesOnWithoutAPowerUpThatDoesNotComeAndFailsWhereTheBoardDoesN
         EXPECT_FALSE(rocket.world.windows.BackDisabled);
     }
     {
-        // The compass lesson on the first level's board: no compass comes, and the lesson's last wait is for any tap
-        // on the compass's cells, of which there are none. It goes on once no cell has taken taps for a while.
+        // The compass lesson on the first level's board: no compass would come, and its cells hold no group of one
+        // colour either. The board is the player's without a wait for taps on cells that hold no compass.
         Lesson compass(4, 1);
         const double start = Time::Now();
         ASSERT_TRUE(compass.Follow());
@@ -226,13 +227,24 @@ TEST(EveryLesson, GoesOnWithoutAPowerUpThatDoesNotComeAndFailsWhereTheBoardDoesN
         EXPECT_EQ(compass.powerUpTaps, 0);
         EXPECT_FALSE(Zirur2Events::Instance().IsActiveTutorial()) << "the board's taps are still held";
     }
-    // The first lesson, with the second cube of its pair in a colour that the level does not have.
+    // The first lesson, with the second cube of its pair in another colour, as a level changed in the editor may
+    // have it: the hand would point at two cubes that a tap cannot clear, so the lesson is not told.
     Lesson pair(1, 1, [](engine::LevelConfig& level) {
         level.FillElements.at(4).at(5) = std::make_shared<engine::Element>(
             engine::Element::Of(engine::ElementTypes::Cell, engine::ElementColors::Purple));
     });
+    EXPECT_THAT(LessonMisfit(0, pair.level.FillElements), testing::Optional(testing::HasSubstr("cells 4:4, 4:5")));
     ASSERT_TRUE(pair.Follow());
-    EXPECT_GT(pair.idleTaps, 0);
+    EXPECT_EQ(pair.taps, 0);
+    EXPECT_TRUE(pair.world.manager.IsTutorialComplete(0)) << "it is not due again on the next attempt";
+    EXPECT_FALSE(Zirur2Events::Instance().IsActiveTutorial()) << "the board's taps are still held";
+    // Nor the hammer's lesson where its cell is a hole.
+    engine::LevelConfig seventh =
+        engine::LevelConfig::Read(Resources::Read(ResourceKind::Level, "Json/level_6").value_or(""));
+    EXPECT_FALSE(LessonMisfit(6, seventh.FillElements));
+    seventh.FillElements.at(8).at(4) = std::make_shared<engine::Element>(
+        engine::Element::Of(engine::ElementTypes::DisabledCellNotPassable, engine::ElementColors::None));
+    EXPECT_TRUE(LessonMisfit(6, seventh.FillElements));
 }
 
 TEST(EveryLesson, KeepsTheCellsItLightsClearOfItsDimmingUntilTheyAreCleared) {

@@ -327,7 +327,7 @@ int main(int argc, char** argv) {
     try {
         std::ostringstream out;
         out << "// Made by halvane-wordlists from the word lists of package.json. Do not edit.\n"
-               "#include \"clans/filter/WordTables.hpp\"\n\n"
+               "#include \"contracts/clans/filter/WordTables.hpp\"\n\n"
                "namespace hv::clans {\n\nnamespace {\n\n";
         std::vector<std::string> codes;
         for (const Table& table : Tables(argv[1])) {

@@ -49,13 +49,18 @@ inline constexpr int ERROR_SERVICE_ACCOUNT_ALREADY_LINKED_TO_ANOTHER_USER = 9;
 inline constexpr int ERROR_APPLE_TOKEN_IS_NOT_VALID = 10;
 inline constexpr int ERROR_GOOGLE_TOKEN_IS_NOT_VALID = 20;
 inline constexpr int ERROR_TOO_EARLY = 30;
+/// The request is void after too many wrong codes; a new one must be asked for.
+inline constexpr int ERROR_TOO_MANY_WRONG_CODES = 31;
+/// The address has been sent as many codes as it may be for a while.
+inline constexpr int ERROR_TOO_MANY_CODES = 32;
 
 /// Tests of an answer; each is false for an answer without the server's error record.
 namespace ServerResponseExtensions {
-/// The code request, or the code itself, has expired.
+/// The code request, or the code itself, has expired, or the request is void after too many wrong codes.
 template <class T>
 bool IsCodeExpiredError(const ServerResponse<T>& response) {
-    return response.ErrorCode() == ERROR_REQUEST_EXPIRED || response.ErrorCode() == ERROR_CODE_EXPIRED;
+    return response.ErrorCode() == ERROR_REQUEST_EXPIRED || response.ErrorCode() == ERROR_CODE_EXPIRED ||
+           response.ErrorCode() == ERROR_TOO_MANY_WRONG_CODES;
 }
 template <class T>
 bool IsTokenExpiredError(const ServerResponse<T>& response) {

@@ -1,6 +1,8 @@
 #include "clans/chat/ClanChatPage.hpp"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
@@ -38,6 +40,11 @@ void Message(const std::string& text, float seconds = 1.5F) {
     if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowMessage(text, seconds);
 }
 
+/// A bubble that points at what it explains.
+void MessageAt(const std::string& text, SceneObject& target, float seconds = 1.5F) {
+    if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowMessageAt(text, target, seconds);
+}
+
 std::string Format(std::string text, std::initializer_list<std::string> values) {
     int index = 0;
     for (const std::string& value : values) {
@@ -65,7 +72,13 @@ void UIClanChatMessageItem::Init(const CSChatMessageModel& message) {
     SetPlain(_textPlayerName, own ? texts::Localize("TXT_YOU", game::LocalesCategory::Teams)
                                   : DisplayName(hub ? hub->PlayerNameHolder.Get(message.PlayerId) : ""));
     SetPlain(_textMessage, message.Message);
-    if (_textTime && hub) _textTime->SetText(hub->TimeChatToString(message.Time));
+    _time = message.Time;
+    RefreshTime();
+}
+
+void UIClanChatMessageItem::RefreshTime() {
+    CSClanManager* hub = Hub();
+    if (_textTime && hub) _textTime->SetText(hub->TimeChatToString(_time));
 }
 
 // --- An ask for lives
@@ -103,8 +116,17 @@ void UIClanChatAskLifeItem::Init(UIClanPageChat& page, const CSAskLifeModel& ask
     Fill();
 }
 
+bool UIClanChatAskLifeItem::IsOwn() const {
+    CSClanManager* hub = Hub();
+    return hub && hub->Player() && _askLifeModel.IsOwner(hub->Player()->PlayerId);
+}
+
 void UIClanChatAskLifeItem::Localize() {
-    if (_textRequestLife) _textRequestLife->SetText(texts::Localize("TXT_NEXT_REQUEST", game::LocalesCategory::Teams));
+    // The player's own ask speaks of the player as the chat's lines do.
+    if (_textRequestLife) {
+        _textRequestLife->SetText(
+            texts::Localize(IsOwn() ? "TXT_OWN_REQUEST" : "TXT_NEXT_REQUEST", game::LocalesCategory::Teams));
+    }
     if (_textRecivedLives) {
         _textRecivedLives->SetText(texts::Localize("TXT_RECEIVED_LIVES", game::LocalesCategory::Teams));
     }
@@ -113,7 +135,8 @@ void UIClanChatAskLifeItem::Localize() {
 
 void UIClanChatAskLifeItem::Fill() {
     Localize();
-    SetPlain(_textPlayerName, DisplayName(_ownerName));
+    SetPlain(_textPlayerName,
+             IsOwn() ? texts::Localize("TXT_YOU", game::LocalesCategory::Teams) : DisplayName(_ownerName));
     _textLifeCount->SetText(Format("{0}/{1}", {std::to_string(_helpCount), std::to_string(MAX_ASK_LIFE_HELPER_COUNT)}));
     if (_slider) {
         const float share = std::clamp(static_cast<float>(_helpCount) / MAX_ASK_LIFE_HELPER_COUNT, 0.0F, 1.0F);
@@ -133,12 +156,18 @@ void UIClanChatAskLifeItem::Fill() {
 void UIClanChatAskLifeItem::OnClickInfo() {
     CSClanManager* hub = Hub();
     const bool own = hub && hub->Player() && _askLifeModel.IsOwner(hub->Player()->PlayerId);
-    Message(texts::Localize(own ? "TXT_RECEIVE_LIVES" : "TXT_DONT_LOSE_LIVES", game::LocalesCategory::Teams), 2.5F);
+    const std::string text =
+        texts::Localize(own ? "TXT_RECEIVE_LIVES" : "TXT_DONT_LOSE_LIVES", game::LocalesCategory::Teams);
+    if (_infoButton) {
+        MessageAt(text, _infoButton->Object(), 2.5F);
+    } else {
+        Message(text, 2.5F);
+    }
 }
 
 void UIClanChatAskLifeItem::OnClickDonate() {
     if (_hasDonate) {
-        Message(texts::Localize("TXT_ALREDY_SENT_LIFE", game::LocalesCategory::Teams));
+        MessageAt(texts::Localize("TXT_ALREDY_SENT_LIFE", game::LocalesCategory::Teams), _button->Object());
         return;
     }
     CSClanManager* hub = Hub();
@@ -269,7 +298,7 @@ void UIClanPageAskLifeButtonPanel::OnClickLifeRequest() {
     CSClanManager* hub = Hub();
     if (!hub || !hub->Player()) return;
     if (hub->ChatModel->HasPlayerAskLife(hub->Player()->PlayerId)) {
-        Message(texts::Localize("TXT_REQUEST_STILL_ACTIVE", game::LocalesCategory::Teams));
+        MessageAt(texts::Localize("TXT_REQUEST_STILL_ACTIVE", game::LocalesCategory::Teams), _button->Object());
         return;
     }
     hub->RequestLifeList(
@@ -291,7 +320,7 @@ void UIClanPageAskLifeButtonPanel::OnClickLifeRequest() {
 }
 
 void UIClanPageAskLifeButtonPanel::OnClickDisabledLifeRequest() {
-    Message(texts::Localize("TXT_REQUEST_STILL_ACTIVE", game::LocalesCategory::Teams));
+    MessageAt(texts::Localize("TXT_REQUEST_STILL_ACTIVE", game::LocalesCategory::Teams), _buttonDisabled->Object());
 }
 
 // --- The page
@@ -322,8 +351,8 @@ void UIClanPageChat::Describe(Fields<UIClanPageChat>& f) {
 }
 
 void UIClanPageChat::Awake() {
-    _inputFieldMessage->validator = [](const std::string&, int, char32_t c) {
-        return ClanSystemPopup::InputValidateChat(c);
+    _inputFieldMessage->validator = [this](const std::string&, int, char32_t c) {
+        return ClanSystemPopup::InputValidateChat(c, &_inputFieldMessage->Object());
     };
     _inputFieldMessage->characterLimit = 255;
     _inputFieldMessage->onSubmit.Add(this, [this](const std::string& text) { OnEndEditMessageText(text); });
@@ -341,6 +370,7 @@ void UIClanPageChat::Localize() {
 void UIClanPageChat::OnWindowOpen() {
     // What the last opening left under way ended with it.
     _isLoading = false;
+    _isRefreshingMembers = false;
     _state = ChatState::Idle;
 }
 
@@ -413,13 +443,19 @@ void UIClanPageChat::LoadClan() {
                                            ShownClanName(*_clanModel)));
                     }
                     _askLifeAskLifeButtonPanel->Init(*this);
-                    SetPlain(_textClanName, _clanModel->Name);
-                    ShowPlayerCount();
-                    views::SetBadge(_imgClanIcon, _clanModel->Icon);
+                    ShowHeader();
+                    _nextMembersRefresh = Time::UnscaledNow() + MembersRefreshSeconds;
                     clanHub->CheckClanLanguage(_clanModel);
                     UpdateChat();
                 }),
         {}, clan);
+}
+
+void UIClanPageChat::ShowHeader() {
+    if (!_clanModel) return;
+    SetPlain(_textClanName, _clanModel->Name);
+    ShowPlayerCount();
+    views::SetBadge(_imgClanIcon, _clanModel->Icon);
 }
 
 void UIClanPageChat::ShowPlayerCount() {
@@ -449,6 +485,7 @@ void UIClanPageChat::OnPolled() {
     CSClanManager* hub = Hub();
     if (!hub) return;
     const std::shared_ptr<CSChatModel> chat = hub->ChatModel;
+    bool isRefreshed = false;
     if (chat->IsDirty) {
         chat->IsDirty = false;
         const std::set<int64_t> present = chat->PresentPlayerIdList();
@@ -457,30 +494,51 @@ void UIClanPageChat::OnPolled() {
         } else {
             for (const int64_t id : present) hub->PlayerNameHolder.AddRequestedId(id);
             RefreshMembers();
+            isRefreshed = true;
         }
     }
+    // Members come and go on other devices: the count, the stars and the names follow.
+    if (!isRefreshed && Time::UnscaledNow() >= _nextMembersRefresh) RefreshMembers(false);
     // The next poll goes by the load that this answer reported.
     ResetChatUpdateController();
     _isLoading = false;
 }
 
-void UIClanPageChat::RefreshMembers() {
+void UIClanPageChat::RefreshMembers(bool rebuild) {
     CSClanManager* hub = Hub();
     if (!hub || !_clanModel) return;
-    hub->RequestClanDetailLight(Guarded(this,
-                                        [this](const ModelPtr& model) {
-                                            CSClanManager* clanHub = Hub();
-                                            const auto list = std::dynamic_pointer_cast<CSPlayerListModel>(model);
-                                            if (list && clanHub && _clanModel) {
-                                                for (const PlayerPtr& player : list->List) {
-                                                    clanHub->PlayerNameHolder.Add(player->PlayerId, player->Name);
-                                                }
-                                                _clanModel->Size = static_cast<int>(list->List.size());
-                                                ShowPlayerCount();
-                                            }
-                                            RebuildList();
-                                        }),
-                                {}, _clanModel);
+    if (_isRefreshingMembers) {
+        // The answer under way brings the members; the rows are made again with it.
+        if (rebuild) _isRebuildAfterRefresh = true;
+        return;
+    }
+    _isRefreshingMembers = true;
+    _isRebuildAfterRefresh = rebuild;
+    _nextMembersRefresh = Time::UnscaledNow() + MembersRefreshSeconds;
+    // The names that the rows show now, to tell whether the answer changes one.
+    std::map<int64_t, std::string> shown;
+    for (const int64_t id : hub->ChatModel->PresentPlayerIdList()) shown[id] = hub->PlayerNameHolder.Get(id);
+    auto team = std::make_shared<CSClanModel>();
+    team->ClanId = _clanModel->ClanId;
+    hub->RequestClanDetail(Guarded(this,
+                                   [this, team, shown](const ModelPtr&) {
+                                       _isRefreshingMembers = false;
+                                       CSClanManager* clanHub = Hub();
+                                       if (!clanHub || !_clanModel || team->ClanId != _clanModel->ClanId) return;
+                                       // In place: the rows that hold the team see its members as they are.
+                                       *_clanModel = *team;
+                                       ShowHeader();
+                                       bool isRenamed = false;
+                                       for (const auto& [id, name] : shown)
+                                           isRenamed = isRenamed || clanHub->PlayerNameHolder.Get(id) != name;
+                                       if (std::exchange(_isRebuildAfterRefresh, false) || isRenamed) RebuildList();
+                                   }),
+                           Guarded(this,
+                                   [this](const CSResponseError&) {
+                                       _isRefreshingMembers = false;
+                                       if (std::exchange(_isRebuildAfterRefresh, false)) RebuildList();
+                                   }),
+                           team);
 }
 
 void UIClanPageChat::ResetChat() {
@@ -597,6 +655,10 @@ void UIClanPageChat::Update() {
     } else if (_firstMade > 0 && _chatScroll->VerticalPosition() > 0.98F) {
         MakeOlderRows();
     }
+    if (Time::UnscaledNow() >= _nextTimesRefresh) {
+        _nextTimesRefresh = Time::UnscaledNow() + TimesRefreshSeconds;
+        for (UIClanChatMessageItem* line : _root->GetComponentsInChildren<UIClanChatMessageItem>()) line->RefreshTime();
+    }
     const ClanSystemPopup* popup = ClanSystemPopup::Instance();
     if (_chatUpdateController.Enable && Time::UnscaledNow() >= _chatUpdateController._updateTime &&
         !(popup && popup->IsActiveBigPanel())) {
@@ -614,10 +676,11 @@ void UIClanPageChat::OnEndEditMessageText(const std::string& typed) {
                                                       _forceUpdateScroll = true;
                                                       RebuildList();
                                                   }),
-                                          Guarded(this, [this](const CSResponseError&) { ResetChat(); }));
-    // Emptied only once the line is sent, for the text may be the field's own.
-    _inputFieldMessage->SetTextWithoutNotify("");
+                                          Guarded(this, [this](const CSResponseError&) { ResetChat(); }),
+                                          ClanSystemPopup::PointOver(_inputFieldMessage->Object()));
+    // A refused line stays in the field, so that the player changes the word the refusal names.
     if (!isSent) return;
+    _inputFieldMessage->SetTextWithoutNotify("");
     // The line shows at once as the player's own, until the server gives it back.
     _forceUpdateScroll = true;
     RebuildList();

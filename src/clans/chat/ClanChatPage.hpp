@@ -19,12 +19,15 @@ class UIClanPageChat;
 class UIClanChatMessageItem final : public Component {
 public:
     void Init(const CSChatMessageModel& message);
+    /// Writes again how long ago the line was written.
+    void RefreshTime();
     static void Describe(Fields<UIClanChatMessageItem>& f);
 
 private:
     Handle<Text> _textPlayerName;
     Handle<Text> _textMessage;
     Handle<Text> _textTime;
+    int64_t _time = 0;
 };
 
 /// A team mate's ask for lives, with its Help button; the player's own shows no button.
@@ -42,6 +45,7 @@ public:
 
 private:
     void Fill();
+    bool IsOwn() const;
 
     Handle<Text> _textPlayerName;
     Handle<Text> _textLifeCount;
@@ -135,8 +139,14 @@ public:
     void OnClicksShowClanDetail();
     /// Makes the rows again from the hub's chat, while the team is loaded.
     void RebuildList();
-    /// Asks the server who the members are now, so that one who joined since the page opened is named and counted.
-    void RefreshMembers();
+    /// Asks the server for the team as it is now: who the members are, their count and stars, so that one who
+    /// joined since the page opened is named and counted and one who left is not. The rows are made again with
+    /// `rebuild`, else only when a name that they show has changed.
+    void RefreshMembers(bool rebuild = true);
+    /// The team is asked for again at most this often while the chat polls, at once for a stranger's entry.
+    static constexpr double MembersRefreshSeconds = 10;
+    /// How often the rows' "minutes ago" are written again.
+    static constexpr double TimesRefreshSeconds = 15;
     void SetType(ContentType type);
     const ClanPtr& ClanModel() const { return _clanModel; }
     /// The chat's entries, rows made or not.
@@ -157,6 +167,8 @@ public:
 private:
     void LoadClan();
     void ShowPlayerCount();
+    /// The team's name, member count and badge.
+    void ShowHeader();
     void OnPolled();
     void ResetChat();
     /// Makes rows for the entries [first, end) of the chat, before the rows already made.
@@ -200,6 +212,10 @@ private:
     /// After older rows came in above: the content's height before, to keep the view where it was.
     std::optional<float> _heightBeforeOlder;
     int _settleFrames = 0;
+    bool _isRefreshingMembers = false;
+    bool _isRebuildAfterRefresh = false;
+    double _nextMembersRefresh = 0;
+    double _nextTimesRefresh = 0;
 };
 
 }  // namespace hv::clans

@@ -98,6 +98,8 @@ void CSCommandCreateClan::Execute() {
         },
         [](const CSResponseError& error) {
             if (error.Type == CSResponseError::EType::invitation_already_exist) ShowMessage("TXT_TEAM_CHANGE");
+            // A name that the server refuses: forbidden, or read alike another team's.
+            if (error.Type == CSResponseError::EType::incorrect_name) ShowMessage("TXT_INCORRECT_NAME");
             ShowTabTeam();
         },
         clan);
@@ -121,7 +123,11 @@ void CSCommandEditClan::Execute() {
             }
             if (showMessage) ShowMessage("TXT_SAVED");
         },
-        [](const CSResponseError&) { StringExtensions::LogError("Can't edit clan"); }, clan);
+        [](const CSResponseError& error) {
+            StringExtensions::LogError("Can't edit clan");
+            if (error.Type == CSResponseError::EType::incorrect_name) ShowMessage("TXT_INCORRECT_NAME");
+        },
+        clan);
 }
 
 void CSCommandJoinToClan::Execute() {

@@ -48,8 +48,7 @@ void CSAnalytics::EnergyAskAvailable(int teamId) { _hub.Analytic().ClanSystemLif
 void CSAnalytics::PrivatJoin(const CSClanModel& clan, bool isAccept) {
     _hub.Analytic().ClanSystemPrivatJoin(clan.ClanId, clan.Stars, TypeToString(clan.Type), MembersCount(clan),
                                          isAccept ? 1 : 0);
-    // The leader's own team is unchanged, so no join event; the first join's reward is still checked.
-    if (isAccept) _hub.TryGiveFirstTeamJoinReward();
+    // The leader's own team is unchanged: no join event, and no first join's reward, which is the newcomer's.
 }
 
 void CSAnalytics::LeaveTeam(const CSClanModel& clan, bool isKick) {

@@ -3,8 +3,9 @@
 #include <utility>
 
 #include "clans/commands/ClanCommands.hpp"
-#include "clans/filter/WordFilter.hpp"
 #include "contracts/clans/ClanWindowData.hpp"
+#include "contracts/clans/filter/ReadableText.hpp"
+#include "contracts/clans/filter/WordFilter.hpp"
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/ICoinsShopManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
@@ -86,6 +87,50 @@ bool CSClanManager::PlayerHasTeam() const { return (_player && _player->ClanId !
 
 int CSClanManager::PlayerTeamSize() const { return _player ? _player->ClanSize : CachedTeamSize; }
 
+void CSClanManager::FollowTeam() {
+    if (!_player || _player->ClanId == 0 || !HasConnection()) return;
+    auto team = std::make_shared<CSClanModel>();
+    team->ClanId = _player->ClanId;
+    const int64_t self = _player->PlayerId;
+    // No page waits for it: a window's clear does not silence it.
+    _spareFromClear = true;
+    RequestClanDetailLight(
+        [this, team, self](const ModelPtr& model) {
+            const auto members = std::dynamic_pointer_cast<CSPlayerListModel>(model);
+            // Only for the team asked about while the player is still in it: a join or a leave meanwhile holds.
+            if (!members || !_player || _player->PlayerId != self || _player->ClanId != team->ClanId) return;
+            if (std::ranges::none_of(members->List, [self](const PlayerPtr& p) { return p && p->PlayerId == self; }))
+                return;
+            SetTeamSize(static_cast<int>(members->List.size()));
+        },
+        {}, team);
+    _spareFromClear = false;
+}
+
+void CSClanManager::CheckJoinRequests() {
+    if (!_player || _player->ClanId == 0 || !HasConnection() || OpenWindow()) return;
+    const int team = _player->ClanId;
+    _spareFromClear = true;
+    RequestChatHistory(
+        [this, team](const ModelPtr& model) {
+            const auto history = std::dynamic_pointer_cast<CSChatModel>(model);
+            if (!history || !_player || _player->ClanId != team) return;
+            SetWaitingJoinRequests(static_cast<int>(history->JoinPrivateClanList.size()));
+        },
+        {});
+    _spareFromClear = false;
+}
+
+void CSClanManager::SetWaitingJoinRequests(int count) {
+    if (std::exchange(_waitingJoinRequests, count) != count) JoinRequestsChanged.Invoke();
+}
+
+void CSClanManager::SetTeamSize(int size) {
+    if (!_player || _player->ClanId == 0) return;
+    _player->ClanSize = std::max(size, 1);
+    CacheTeam(_player->ClanId, _player->ClanSize);
+}
+
 std::string CSClanManager::TextSummary() const {
     std::string text;
     for (const auto& [id, name] : PlayerNameHolder.Entries()) text += fmt::format("{}: {}\n", id, DisplayName(name));
@@ -155,12 +200,13 @@ bool CSClanManager::CheckPlayerName() {
     return !_player->IsNameEmpty();
 }
 
-bool CSClanManager::CheckBadWords(const std::string& text) {
+bool CSClanManager::CheckBadWords(const std::string& text, std::optional<Vec2> pointAt) {
     const std::vector<std::string> words = IsGoodPhrase(text);
     if (words.empty()) return false;
-    ShowHintMessage(ReplaceAll(
-        Localize(words.size() == 1 ? "TXT_CHAT_CANNOT_USED_S" : "TXT_CHAT_CANNOT_USED_P", game::LocalesCategory::Teams),
-        "{0}", BadWordsText(words)));
+    ShowHintMessage(ReplaceAll(Localize(words.size() == 1 ? "TXT_CHAT_CANNOT_USED_S" : "TXT_CHAT_CANNOT_USED_P",
+                                        game::LocalesCategory::Teams),
+                               "{0}", BadWordsText(words)),
+                    1.5F, pointAt);
     return true;
 }
 
@@ -190,8 +236,10 @@ void CSClanManager::SetPlayer(PlayerPtr player) {
 void CSClanManager::LeaveClan() {
     if (!_player) return;
     _player->LeaveClan();
+    _player->ClanSize = 0;
     CacheTeam(0, 0);
     ChatModel->Clear();
+    SetWaitingJoinRequests(0);
 }
 
 bool CSClanManager::TakeTeamLost() { return std::exchange(_teamLost, false); }
@@ -236,8 +284,11 @@ std::string CSClanManager::LocalizeCount(std::string_view key, int64_t count, ga
     return _localization->LocalizeCount(key, count, category);
 }
 
-void CSClanManager::ShowHintMessage(const std::string& text, float seconds) {
+void CSClanManager::ShowHintMessage(const std::string& text, float seconds, std::optional<Vec2> pointAt) {
     tutorials::HintData hint;
+    hint.pointAt = pointAt;
+    // A bubble over what it explains goes at a tap, so that it holds back no tap on what lies beside.
+    hint.closeByClickAvailable = pointAt.has_value();
     hint.type = tutorials::HintType::Bubble;
     // Already in the player's language, with the player's words in it as they were typed.
     hint.additionalText = text;
@@ -779,6 +830,7 @@ void CSClanManager::CreateClan(const ClanPtr& clan, const std::function<void()>&
 void CSClanManager::ApplyJoin(const CSClanModel& clan) {
     RequestManager.Clear();
     ChatModel->Clear();
+    SetWaitingJoinRequests(0);
     _askedClosedClans.clear();
     // Every join in sight of the player says so; the team's chat then has nothing to announce.
     SetMessageJoinToClosedClanWasShown(true);
@@ -888,6 +940,9 @@ void CSClanManager::AnswerJoinRequest(const CSAskJoinToClosedClanModel& request,
     RequestApproveJoinToClosedClan(
         [this, clan, asking, accept, done](const ModelPtr&) {
             ChatModel->RemoveAskJoinToClosedClanItem(asking);
+            SetWaitingJoinRequests(static_cast<int>(ChatModel->JoinPrivateClanList.size()));
+            // The newcomer counts at once, for the team tournament too.
+            if (accept && _player && _player->ClanId == clan->ClanId) SetTeamSize(_player->ClanSize + 1);
             Analytics.PrivatJoin(*clan, accept);
             if (done) done();
         },
@@ -916,6 +971,7 @@ void CSClanManager::RemoveMember(int64_t playerId, const std::function<void()>& 
     clan->Size = _player->ClanSize;
     RequestKickPlayer(
         [this, clan, done](const ModelPtr&) {
+            if (_player && _player->ClanId == clan->ClanId) SetTeamSize(_player->ClanSize - 1);
             // A member removed is the leader's team changing, not the leader's own: no leave event.
             Analytics.LeaveTeam(*clan, true);
             if (done) done();
@@ -1027,6 +1083,7 @@ void CSClanManager::PollChat(const std::function<void()>& done, const FailAction
                 ChatModel->Merge(history->AskLifeList);
                 ChatModel->Merge(history->JoinPrivateClanList);
                 ChatModel->UpdateAskLifeTimeMarker(history->AskLifeServerTime);
+                SetWaitingJoinRequests(static_cast<int>(ChatModel->JoinPrivateClanList.size()));
             }
             if (_player && !_player->HasChatToken(IsFacebookConnect())) {
                 GetChatToken(textHistory, [fail](const std::string& message) {
@@ -1039,8 +1096,10 @@ void CSClanManager::PollChat(const std::function<void()>& done, const FailAction
         fail);
 }
 
-bool CSClanManager::SendChatLine(const std::string& text, const std::function<void()>& done, const FailAction& fail) {
-    if (!_player || text.empty() || CheckBadWords(text)) return false;
+bool CSClanManager::SendChatLine(const std::string& typed, const std::function<void()>& done, const FailAction& fail,
+                                 std::optional<Vec2> pointAt) {
+    const std::string text = DropHiddenControls(typed);
+    if (!_player || text.empty() || CheckBadWords(text, pointAt)) return false;
     ChatModel->AddFakeMessage(_player->PlayerId, GetCurrentServerTime(), text);
     auto send = [this, text, done, fail] {
         RequestSendChatMessage(

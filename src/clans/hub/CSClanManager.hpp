@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "clans/net/ClanTransport.hpp"
 #include "contracts/clans/IClanManager.hpp"
 #include "contracts/game/LocalesCategory.hpp"
+#include "platform/core/Math.hpp"
 #include "platform/core/Tracked.hpp"
 #include "platform/render/Sprite.hpp"
 
@@ -103,6 +105,9 @@ public:
     int64_t TeamID() const override;
     bool PlayerHasTeam() const override;
     int PlayerTeamSize() const override;
+    void FollowTeam() override;
+    int WaitingJoinRequests() const override { return _waitingJoinRequests; }
+    void CheckJoinRequests() override;
     void ClearCachedNewClan() override { CachedNewClan.reset(); }
     void ClearLog() override { RequestManager.ClearLog(); }
     std::string TextSummary() const override;
@@ -130,8 +135,9 @@ public:
     persistence::SaveRecord GetSaveDTO() override;
     void ApplySaveDTO(const persistence::SaveRecord& save) override;
 
-    /// True, with the message shown, when the chat line holds forbidden words.
-    bool CheckBadWords(const std::string& text);
+    /// True, with the message shown (over `pointAt`, the field's top in screen pixels, where given), when the chat
+    /// line holds forbidden words.
+    bool CheckBadWords(const std::string& text, std::optional<Vec2> pointAt = {});
     /// The forbidden words, quoted in red and joined, or empty for none.
     static std::string BadWordsText(const std::vector<std::string>& words);
 
@@ -218,7 +224,8 @@ public:
     std::string Localize(std::string_view key, game::LocalesCategory category = game::LocalesCategory::Teams) const;
     std::string LocalizeCount(std::string_view key, int64_t count,
                               game::LocalesCategory category = game::LocalesCategory::Teams) const;
-    void ShowHintMessage(const std::string& text, float seconds = 1.5F);
+    /// A bubble of the text, over `pointAt` (a point in screen pixels, the top of what it explains) where given.
+    void ShowHintMessage(const std::string& text, float seconds = 1.5F, std::optional<Vec2> pointAt = {});
     /// "N min ago" and the like for a chat line's time.
     std::string TimeChatToString(int64_t ms) const;
     static std::string TimeSpanToMinSecString(TimeSpan span);
@@ -230,6 +237,9 @@ public:
     void SetPlayerName(CSPlayerModel& player, std::string_view name);
     /// The stored team changes only where the server says so.
     void CacheTeam(int clanId, int teamSize);
+    /// The member count of the player's own team, the player included, as the server or the leader's answer has it.
+    void SetTeamSize(int size);
+    void SetWaitingJoinRequests(int count);
 
     // Requests: each calls back later, with a model or a failure. Those that need the player do nothing without one.
     void RequestRegisterOrCheckPlayer(SuccessAction success, FailAction fail, const PlayerPtr& player,
@@ -318,8 +328,9 @@ public:
     bool CollectLife(const CSDonateLifeModel& life, const std::function<void()>& done, const FailAction& fail = {});
     /// One poll of the chat: the clan server's asks and join requests, then the chat server's lines since the last.
     void PollChat(const std::function<void()>& done, const FailAction& fail = {});
-    /// Sends a chat line unless it holds forbidden words; false when refused.
-    bool SendChatLine(const std::string& text, const std::function<void()>& done, const FailAction& fail = {});
+    /// Sends a chat line unless it holds forbidden words; false when refused, with the refusal over `pointAt`.
+    bool SendChatLine(const std::string& text, const std::function<void()>& done, const FailAction& fail = {},
+                      std::optional<Vec2> pointAt = {});
 
     // ClanTransportHost
     bool ShowNoConnectionPage() override {
@@ -398,6 +409,7 @@ private:
     /// The closed teams asked in this run, by id, until the player is in a team.
     std::map<int, ClanPtr> _askedClosedClans;
     bool _teamLost = false;
+    int _waitingJoinRequests = 0;
     bool _showMoreLives = false;
     std::shared_ptr<CSPlayerListModel> _cachedFriends;
     /// Collects sent and not yet answered, which the full-lives test counts.

@@ -1,7 +1,12 @@
 #include "clans/hub/ClanCharacters.hpp"
 
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 
+#include "platform/text/Fonts.hpp"
+#include "platform/text/TextStyle.hpp"
 #include "platform/text/Unicode.hpp"
 
 namespace hv::clans {
@@ -17,6 +22,73 @@ std::string Range(char32_t first, char32_t last) {
 std::unordered_set<char32_t> SetOf(const std::string& text) {
     const std::u32string decoded = unicode::Decode(text);
     return {decoded.begin(), decoded.end()};
+}
+
+struct CodeRange {
+    char32_t first;
+    char32_t last;
+};
+
+/// The letters and signs that the game's languages write, beyond the basic set of the chat, and the pictographs.
+constexpr CodeRange ChatLettersAndPictographs[] = {
+    {0x00A1, 0x00FF},    // Latin-1 letters and signs: ß, «», ¿¡, °
+    {0x0100, 0x024F},    // Latin Extended-A and -B
+    {0x0400, 0x04FF},    // Cyrillic
+    {0x1100, 0x11FF},    // Hangul jamo
+    {0x1E00, 0x1EFF},    // Latin Extended Additional
+    {0x2010, 0x2027},    // dashes, quotes, bullets, the ellipsis
+    {0x202F, 0x205E},    // the narrow no-break space, per mille, primes, other punctuation
+    {0x20A0, 0x20BF},    // currencies
+    {0x2100, 0x218F},    // letter-like signs (№, ™) and number forms
+    {0x2190, 0x21FF},    // arrows
+    {0x2300, 0x23FF},    // technical signs: watches, hourglasses, media keys
+    {0x2460, 0x24FF},    // enclosed letters and digits
+    {0x25A0, 0x27BF},    // shapes, signs, dingbats: ❤, ✨, ✅
+    {0x2900, 0x297F},    // further arrows
+    {0x2B00, 0x2BFF},    // stars, squares, further arrows
+    {0x3000, 0x303F},    // the ideographic space and punctuation
+    {0x3040, 0x30FF},    // hiragana and katakana
+    {0x3130, 0x318F},    // Hangul compatibility jamo
+    {0x31F0, 0x31FF},    // small katakana
+    {0x3200, 0x32FF},    // enclosed ideographs
+    {0x3400, 0x4DBF},    // Han, extension A
+    {0x4E00, 0x9FFF},    // Han
+    {0xAC00, 0xD7A3},    // Hangul syllables
+    {0xF900, 0xFAFF},    // Han compatibility forms
+    {0xFF01, 0xFFEF},    // full- and half-width forms
+    {0x1F000, 0x1FAFF},  // pictographs, with the regional indicators of flags and the skin tones
+};
+
+/// Invisible parts of one emoji; no font draws them alone.
+constexpr CodeRange EmojiJoiners[] = {
+    {0x200D, 0x200D},    // zero-width joiner
+    {0x20E3, 0x20E3},    // keycap
+    {0xFE0E, 0xFE0F},    // text and emoji presentation
+    {0xE0020, 0xE007F},  // tags of subdivision flags
+};
+
+template <std::size_t N>
+bool IsIn(const CodeRange (&ranges)[N], char32_t c) {
+    return std::ranges::any_of(ranges, [c](const CodeRange& r) { return c >= r.first && c <= r.last; });
+}
+
+/// Whether a family that a text falls back on has a glyph for it. The colour emoji come from the system's fonts.
+bool IsDrawn(char32_t c) {
+    static std::mutex mutex;
+    static std::unordered_map<char32_t, bool> known;
+    static int revision = Fonts::Revision();
+    const std::scoped_lock lock(mutex);
+    if (revision != Fonts::Revision()) {
+        // Another fallback or language may draw what the last did not.
+        known.clear();
+        revision = Fonts::Revision();
+    }
+    if (const auto found = known.find(c); found != known.end()) return found->second;
+    std::vector<std::string> families = Fonts::FamiliesFor(TextStyle{}.font);
+    families.emplace_back("Noto Color Emoji");
+    const bool drawn = std::ranges::any_of(families, [c](const std::string& f) { return Fonts::HasCharacter(f, c); });
+    known.emplace(c, drawn);
+    return drawn;
 }
 
 }  // namespace
@@ -75,7 +147,8 @@ const std::string& ClanCharacters::ChatFilter() {
 
 bool ClanCharacters::IsAllowedInChat(char32_t character) {
     static const std::unordered_set<char32_t> allowed = SetOf(ChatFilter());
-    return allowed.contains(character);
+    if (allowed.contains(character) || IsIn(EmojiJoiners, character)) return true;
+    return IsIn(ChatLettersAndPictographs, character) && IsDrawn(character);
 }
 
 bool ClanCharacters::IsAllowedInClanName(char32_t character) {

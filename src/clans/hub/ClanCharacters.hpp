@@ -22,6 +22,10 @@ struct ClanCharacters {
     /// Letters, accented letters, symbols and pictographs: what a chat line may hold.
     static const std::string& ChatFilter();
 
+    /// A character of `ChatFilter`, or one beyond it that the game's fonts draw: the letters and signs of the game's
+    /// languages (Latin with its accents and ß, Cyrillic, Hangul, kana, Han, dashes and typographic quotes, the
+    /// full-width forms) and the pictographs, with what joins them into one emoji (the zero-width joiner, variation
+    /// selectors, the keycap, tags). Controls, bidirectional marks and other invisible characters stay out.
     static bool IsAllowedInChat(char32_t character);
     static bool IsAllowedInClanName(char32_t character);
     /// The text without the characters that the filter does not hold; invalid bytes go too.

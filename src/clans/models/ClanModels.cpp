@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "contracts/clans/filter/ReadableText.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/records/Value.hpp"
@@ -17,11 +18,12 @@ int64_t IntMember(const Value& record, std::string_view name) {
 
 std::string TextMember(const Value& record, std::string_view name) {
     const Value& value = record[name];
-    return value.IsString() ? value.AsString() : std::string();
+    return value.IsString() ? DropHiddenControls(value.AsString()) : std::string();
 }
 
 std::string DisplayName(std::string_view name) {
-    return CryptoHelper::IsBase64(name) ? CryptoHelper::FromBase64(name) : unicode::Wellformed(name);
+    return DropHiddenControls(CryptoHelper::IsBase64(name) ? CryptoHelper::FromBase64(name)
+                                                           : unicode::Wellformed(name));
 }
 
 std::string CutUtf16(std::string_view text, std::size_t units) {

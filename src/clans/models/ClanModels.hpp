@@ -24,7 +24,8 @@ struct CSAbstractModel {
 };
 using ModelPtr = std::shared_ptr<CSAbstractModel>;
 
-/// How another player's name is shown: the text that it encodes when it is the Base64 of a text, else as it is.
+/// How another player's name is shown: the text that it encodes when it is the Base64 of a text, else as it is;
+/// without NUL and the direction controls, either way.
 std::string DisplayName(std::string_view name);
 /// At most `units` UTF-16 units, never cut inside a character.
 std::string CutUtf16(std::string_view text, std::size_t units);
@@ -32,6 +33,7 @@ std::string CutUtf16(std::string_view text, std::size_t units);
 std::string CutName(std::string_view name);
 /// A member of a team server's record, read leniently: 0 or an empty text when it is absent or of another kind.
 int64_t IntMember(const Value& record, std::string_view name);
+/// A text also without NUL and the direction controls: every text of the team server is a player's.
 std::string TextMember(const Value& record, std::string_view name);
 
 inline constexpr char DEFAULT_PLAYER_NAME[] = "TempPlayerName";

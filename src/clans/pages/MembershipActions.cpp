@@ -2,6 +2,7 @@
 
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
+#include "contracts/clans/filter/ReadableText.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "framework/util/StringExtensions.hpp"
 #include "platform/core/Strings.hpp"
@@ -214,7 +215,8 @@ void MembershipActions::RemovalConfirmed(const ClanPtr& clan, const PlayerPtr& m
         [clan](const CSResponseError&) { ShowClanDetail(clan); }, clan->ClanId, member->PlayerId);
 }
 
-bool EnterPlayerName(const std::string& name) {
+bool EnterPlayerName(const std::string& typed) {
+    const std::string name = DropHiddenControls(typed);
     CSClanManager* hub = Hub();
     if (!hub || !hub->Player()) return false;
     if (const std::string reason = hub->IsNickNameValid(name); !reason.empty()) {

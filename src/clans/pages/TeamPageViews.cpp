@@ -189,7 +189,16 @@ void UIClanJoinToClanItem::Init(int index, const ClanPtr& clan) {
     Localize();
 }
 
-void UIClanJoinToClanItem::Localize() { SetText(_textButtonJoin, Text("BTN_JOIN")); }
+namespace {
+
+/// A closed team is asked to let the player in, an open one joined.
+std::string JoinCaption(const ClanPtr& clan) {
+    return Text(clan && clan->Type == OpenType::Closed ? "BTN_ASK_TO_JOIN" : "BTN_JOIN");
+}
+
+}  // namespace
+
+void UIClanJoinToClanItem::Localize() { SetText(_textButtonJoin, JoinCaption(_clanModel)); }
 
 void UIClanJoinToClanItem::OnClickJoinToClan() {
     if (_clanModel) MembershipActions::OnClickButtonJoin(_clanModel, MembershipActions::From::ListItem);
@@ -398,7 +407,7 @@ void UIClanPageClanDetail::Localize() {
     SetText(_textStarsCaption, Text("TXT_STARS"));
     SetText(_textNessaseryLevelCaption, Text("TXT_NECESSARY_LEVEL"));
     SetText(_textTypeCaption, Text("TXT_TYPE"));
-    SetText(_textButtonJoin, Text("BTN_JOIN"));
+    SetText(_textButtonJoin, JoinCaption(_page.ClanModel()));
     SetText(_textButtonLeave, Text("BTN_LEAVE"));
     SetText(_textButtonLeaderLeave, Text("BTN_LEAVE"));
     SetText(_textButtonEdit, Text("BTN_EDIT"));
@@ -435,6 +444,7 @@ void UIClanPageClanDetail::ShowClanDetail(const ClanDetailView& view) {
     _necessaryCount->SetText(view.necessaryLevel);
     _clanType->SetText(Text(view.typeKey));
     SetBadge(_clanIcon, view.icon);
+    SetText(_textButtonJoin, JoinCaption(_page.ClanModel()));
     ShowButtons(view.buttons);
     ClearPlayerTable();
     for (const ClanDetailRow& row : view.rows) {
@@ -542,12 +552,12 @@ void UIClanPageCreateOrEditClan::Awake() {
     _buttonChangeIcon->onClick.Add(this, &UIClanPageCreateOrEditClan::OnClickChangeBadge);
     if (_buttonClanIcon) _buttonClanIcon->onClick.Add(this, &UIClanPageCreateOrEditClan::OnClickChangeIcon);
     _selectClanIcon->SetPage(*this);
-    _inputFieldName->validator = [](const std::string&, int, char32_t c) -> char32_t {
+    _inputFieldName->validator = [this](const std::string&, int, char32_t c) -> char32_t {
         auto* popup = ClanSystemPopup::Instance();
-        return popup ? popup->InputValidateClanName(c) : c;
+        return popup ? popup->InputValidateClanName(c, &_inputFieldName->Object()) : c;
     };
-    _inputFieldDescription->validator = [](const std::string&, int, char32_t c) {
-        return ClanSystemPopup::InputValidateChat(c);
+    _inputFieldDescription->validator = [this](const std::string&, int, char32_t c) {
+        return ClanSystemPopup::InputValidateChat(c, &_inputFieldDescription->Object());
     };
     _inputFieldName->onEndEdit.Add(this, &UIClanPageCreateOrEditClan::OnEndEditClanName);
     _inputFieldName->onValueChanged.Add(this, [this](const std::string& text) {

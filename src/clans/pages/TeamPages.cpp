@@ -5,6 +5,7 @@
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/pages/MembershipActions.hpp"
+#include "contracts/clans/filter/ReadableText.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/text/Unicode.hpp"
 
@@ -227,7 +228,8 @@ std::string CreateOrEditClanForm::OnEndEditClanName(const std::string& text) {
     return OnChangedClanName(text);
 }
 
-std::string CreateOrEditClanForm::OnChangedClanName(const std::string& text) {
+std::string CreateOrEditClanForm::OnChangedClanName(const std::string& typed) {
+    const std::string text = DropHiddenControls(typed);
     NameText = text;
     if (!CSClanManager::IsGoodWord(text)) {
         NameText.clear();

@@ -52,6 +52,11 @@ void ClanSystemWindowMediator::OnUnMediate() {
     if (ClanSystemPopup* popup = Target() ? Target()->Popup() : nullptr) popup->Closed();
 }
 
+void ClanSystemWindowMediator::Back(bool byEscapeClick) {
+    if (ClanSystemPopup* popup = _isShown && Target() ? Target()->Popup() : nullptr; popup && popup->GoBack()) return;
+    GameWindowMediatorBase::Back(byEscapeClick);
+}
+
 void ClanSystemWindowMediator::Close(bool byIconClick) {
     GameWindowMediatorBase::Close(byIconClick);
     _clanManager->ClearCachedNewClan();

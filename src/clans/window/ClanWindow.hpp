@@ -28,6 +28,8 @@ class ClanSystemWindowMediator final : public ui::GameWindowMediator<ClanSystemW
 public:
     static std::shared_ptr<ClanSystemWindowData> SampleData(IInjector&);
     void Close(bool byIconClick = false) override;
+    /// On a team's page, or another big page with a back button, back returns to the tabs; elsewhere it closes.
+    void Back(bool byEscapeClick = false) override;
 
 protected:
     void OnMediate() override;

@@ -7,8 +7,10 @@
 #include "clans/window/ClanStatusPages.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "framework/log/DebugLogger.hpp"
+#include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/text/Unicode.hpp"
+#include "platform/widgets/canvas/Canvas.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/Toggle.hpp"
 #include "platform/widgets/graphics/Image.hpp"
@@ -411,6 +413,12 @@ void ClanSystemPopup::ShowTabTeamWithTimeAlert() {
     ShowTabTeam();
 }
 
+bool ClanSystemPopup::GoBack() {
+    if (!IsActiveBigPanel() || !_buttonBack || !_buttonBack->Object().ActiveSelf() || !_tabBigPages) return false;
+    _tabBigPages->OnClickButtonBack();
+    return true;
+}
+
 void ClanSystemPopup::ShowTopPanel(bool show) { _topPanel->SetActive(show); }
 
 void ClanSystemPopup::ShowButtonBack(bool show) {
@@ -447,6 +455,16 @@ const std::string& ClanSystemPopup::Caption() const { return _caption; }
 
 void ClanSystemPopup::ShowMessage(const std::string& text, float showTime) {
     if (CSClanManager* hub = Hub()) hub->ShowHintMessage(text, showTime);
+}
+
+void ClanSystemPopup::ShowMessageAt(const std::string& text, SceneObject& target, float showTime) {
+    if (CSClanManager* hub = Hub()) hub->ShowHintMessage(text, showTime, PointOver(target));
+}
+
+std::optional<Vec2> ClanSystemPopup::PointOver(SceneObject& target) {
+    if (!target.FindRectTransform() || !target.ActiveInHierarchy()) return std::nullopt;
+    const Rect bounds = target.GetRectTransform().WorldBounds();
+    return Canvas::WorldToScreen(target, Vec2(bounds.Center().x, bounds.Max().y));
 }
 
 std::string ClanSystemPopup::Localize(std::string_view key, game::LocalesCategory category) const {
@@ -486,12 +504,26 @@ void ClanSystemPopup::OnClickTest() {
 
 bool ClanSystemPopup::IsActiveBigPanel() const { return _bigPageHolder && _bigPageHolder->ActiveSelf(); }
 
-char32_t ClanSystemPopup::InputValidateChat(char32_t c) { return ClanCharacters::IsAllowedInChat(c) ? c : 0; }
+char32_t ClanSystemPopup::InputValidateChat(char32_t c, SceneObject* field) {
+    if (c == 0 || ClanCharacters::IsAllowedInChat(c)) return c;
+    // The field says what it takes rather than drop a character without a word.
+    if (ClanSystemPopup* popup = Instance()) popup->ShowFieldRefusal("TXT_CHAT_NOT_SUPPORT", field);
+    return 0;
+}
 
-char32_t ClanSystemPopup::InputValidateClanName(char32_t c) {
+void ClanSystemPopup::ShowFieldRefusal(std::string_view key, SceneObject* field) {
+    const std::string text = Localize(key, game::LocalesCategory::Teams);
+    if (field) {
+        ShowMessageAt(text, *field);
+    } else {
+        ShowMessage(text);
+    }
+}
+
+char32_t ClanSystemPopup::InputValidateClanName(char32_t c, SceneObject* field) {
     if (c == 0 || (c < 0x80 && std::string_view(CLAN_NAME_FILTER).find(static_cast<char>(c)) != std::string_view::npos))
         return c;
-    ShowMessage(Localize("TXT_NOT_SUPPORT", game::LocalesCategory::Teams));
+    ShowFieldRefusal("TXT_NOT_SUPPORT", field);
     return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -262,6 +263,10 @@ public:
     const std::string& Caption() const;
     /// A bubble of the game's hints; `text` is already in the player's language.
     void ShowMessage(const std::string& text, float showTime = 1.5F);
+    /// A bubble whose tail points at `target`, what the text explains.
+    void ShowMessageAt(const std::string& text, SceneObject& target, float showTime = 1.5F);
+    /// The top middle of the object's rectangle in screen pixels, where a bubble that explains it points.
+    static std::optional<Vec2> PointOver(SceneObject& target);
     /// A text, of the Teams category unless said.
     std::string Localize(std::string_view key, game::LocalesCategory category = game::LocalesCategory::Teams) const;
     /// Whether a caption takes the small pop-up button: fewer than 30 UTF-16 units.
@@ -287,10 +292,14 @@ public:
     UIClanHintHolder* HintHolder() const { return _hintHolder.Get(); }
     /// The player's name line: empty for the placeholder name and outside debug mode.
     void SetPlayerName(std::string_view name);
-    /// The character, or 0 when a chat line may not hold it.
-    static char32_t InputValidateChat(char32_t character);
-    /// The character, or 0 with a bubble when a team's name may not hold it.
-    char32_t InputValidateClanName(char32_t character);
+    /// The character, or 0 with a bubble of what the field takes when a chat line or a description may not hold it.
+    /// The bubble of a text of the teams over the field that refused a character.
+    void ShowFieldRefusal(std::string_view key, SceneObject* field);
+    /// The back key on a big page with a back button: its back, to the tabs. False where the window itself goes.
+    bool GoBack();
+    static char32_t InputValidateChat(char32_t character, SceneObject* field = nullptr);
+    /// The character, or 0 with a bubble (over the field, where given) when a team's name may not hold it.
+    char32_t InputValidateClanName(char32_t character, SceneObject* field = nullptr);
     void OnClickClose() {}
     /// The debug buttons: the tester's choice of player, in debug mode only.
     void OnClickSelectPlayer(int index);

@@ -40,12 +40,21 @@ public:
     virtual persistence::RewardItem RewardForTeamJoin() const = 0;
     /// The member count of the player's team, and its id; 0 without a team.
     virtual int PlayerTeamSize() const { return 0; }
+    /// Asks the team server for the member count of the player's team, which `PlayerTeamSize` then gives: members
+    /// come and go on other devices. Nothing is sent offline or before the player is known.
+    virtual void FollowTeam() {}
+    /// The players who wait for the leader's answer to join the player's team, as last heard; 0 for a member.
+    virtual int WaitingJoinRequests() const { return 0; }
+    /// Asks the team server for them, unless the team window is open and polls them itself. Nothing is sent offline
+    /// or before the player is known; `JoinRequestsChanged` follows a change of the count.
+    virtual void CheckJoinRequests() {}
     virtual int64_t TeamID() const { return 0; }
 
     /// After the player joined or left a team. Only the player's own team counts: a member whom the leader admits or
     /// removes raises nothing on the leader's device.
     OneListener<> JoinTeam;
     OneListener<> LeaveTeam;
+    OneListener<> JoinRequestsChanged;
 };
 
 }  // namespace hv::clans

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "framework/events/OneListener.hpp"
@@ -30,6 +31,10 @@ struct LevelEditorBridge {
     bool IsPermanentStart = false;
     /// The developer tools' picker of files and folders, while the game's editor state is loaded.
     devtools::IFilePicker* FilePicker = nullptr;
+    /// While the game's editor state is loaded: why the map's lesson of the level of that index (0 for the first)
+    /// would not fit the level's text as published, or empty when it fits or the level has none. The game does not
+    /// tell a lesson that does not fit.
+    std::function<std::string(int levelIndex, const std::string& levelJson)> LessonMisfit;
 
     OneListener<> OnPlayEvent;
     OneListener<> OnEditEvent;

@@ -47,6 +47,8 @@ public:
     virtual int64_t PendingRewardEventId() const = 0;
     virtual bool HasTeam() const = 0;
     virtual bool TeamHasEnoughPlayers() const = 0;
+    /// The team size from which its members' stars count.
+    virtual int MinPlayers() const = 0;
     virtual bool HasLeaguePromote() const = 0;
     virtual bool HasLeagueDemote() const = 0;
     virtual bool HasCompletedEventLevel() const = 0;

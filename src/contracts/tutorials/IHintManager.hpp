@@ -32,6 +32,9 @@ struct HintData {
     std::optional<float> across;
     /// The box's size in place of the template's; its text wraps and shrinks to fit.
     std::optional<Vec2> size;
+    /// A point in screen pixels, the top of what the hint explains: a bubble stands above it, within the screen,
+    /// with its tail on it. In place of the position and `across`.
+    std::optional<Vec2> pointAt;
     std::vector<shell::AsyncSpritePtr> AsyncSprites;
     bool closeByClickAvailable = false;
     /// The notification layer unless another is given.

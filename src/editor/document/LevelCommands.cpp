@@ -145,15 +145,17 @@ void PlayLevelCommand::Execute() {
     } catch (const std::exception& refusal) {
         return Refuse(refusal.what());
     }
-    Retain();
     const LevelEditorConfigDTO config = _configs->GetLevelEditorConfig();
+    const std::optional<std::string> path =
+        FileSystemUtils::CombineInside(config.WorkingCopyLevelsPath, FileName(config.NewLevelFileNameFormat, guid));
+    if (!path) return Refuse("The level's GUID names no file of the working copies");
+    Retain();
     LevelEditorBridge& bridge = LevelEditorBridge::Instance();
     bridge.SelectedLevelIndex = _levels->CalculateLevelIndex(guid, false);
     bridge.Attempts = _active->Attempts;
     bridge.ConfigName = FileName(config.NewLevelFileNameFormat, guid);
     bridge.ConfigJson = json;
-    bridge.ConfigPath =
-        _local->PersistentPath(FileSystemUtils::CombinePath(config.WorkingCopyLevelsPath, bridge.ConfigName));
+    bridge.ConfigPath = _local->PersistentPath(*path);
     bridge.RaiseOnPlay();
     bridge.OnEditEvent.Add(this, [this] {
         LevelEditorBridge::Instance().OnEditEvent.RemoveAll(this);

@@ -1,5 +1,7 @@
 #include "editor/field/ActiveToolCommands.hpp"
 
+#include <algorithm>
+
 #include "editor/configurations/ConfigurationsCommands.hpp"
 #include "editor/linked/LinkedSignals.hpp"
 #include "editor/linked/TeleportCommands.hpp"
@@ -11,7 +13,15 @@ void ChangeActiveElementCommand::Execute(std::string id) {
     _tool->ActiveElementId = id;
     if (const ElementMetaPtr meta = _catalogue->GetElementByDeveloperId(id)) {
         Raise<ChangeEditorBehaviourSignal>(EditorBehaviour::AddElement);
-        Raise<ChangeActiveElementColorSignal>(meta->ColorChange() ? ElementColor::Rnd : ElementColor::None);
+        // A colour chosen before the kind stays when the kind comes in it, so that a colour, a kind and a stroke
+        // paint in that colour.
+        const ElementColor chosen = _tool->ActiveElementColor;
+        const std::vector<ElementColor> offered = meta->AvailableColors();
+        const bool keepsChosen =
+            meta->ColorChange() && chosen >= ElementColor::Blue && std::ranges::find(offered, chosen) != offered.end();
+        Raise<ChangeActiveElementColorSignal>(keepsChosen           ? chosen
+                                              : meta->ColorChange() ? ElementColor::Rnd
+                                                                    : ElementColor::None);
     }
     _tool->ActiveDynamicId.clear();
     _tool->ActiveConditionIndex = 0;

@@ -43,7 +43,11 @@ void HUDActiveToolColorMediator::OnRegister() {
         build(_tool->ActiveElementId);
         View().Select(_tool->ActiveElementColor);
     });
-    Listen<ActiveElementChangedSignal>(this, build);
+    // The swatches of the new kind show the colour in hand.
+    Listen<ActiveElementChangedSignal>(this, [this, build](const std::string& id) {
+        build(id);
+        View().Select(_tool->ActiveElementColor);
+    });
     Listen<ActiveElementColorChangedSignal>(this, [this](ElementColor color) { View().Select(color); });
     build(_tool->ActiveElementId);
     View().Select(_tool->ActiveElementColor);

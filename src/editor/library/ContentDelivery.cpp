@@ -75,8 +75,12 @@ void ExportCDNCommand::Execute() {
             const LevelPtr level = linked ? _levels->FindLevel(*linked) : nullptr;
             if (!level) continue;
             const int index = _levels->CalculateLevelIndex(level->LevelGUID, false);
-            const std::string source =
-                _local->PersistentPath(LevelsRepository::WorkingCopyPath(*_configs, level->LevelGUID));
+            const std::optional<std::string> working = LevelsRepository::WorkingCopyPath(*_configs, level->LevelGUID);
+            if (!working) {
+                problems += (problems.empty() ? "" : "\n") + LevelsRepository::OutsideError(level->LevelGUID);
+                continue;
+            }
+            const std::string source = _local->PersistentPath(*working);
             const std::string target = FileSystemUtils::CombinePath(
                 folder, FormatLevelFileName(config.OldLevelFileNameFormat, std::to_string(index)));
             if (const std::string error = CopyLevelFile(source, target); !error.empty())

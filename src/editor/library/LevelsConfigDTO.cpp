@@ -1,5 +1,6 @@
 #include "editor/library/LevelsConfigDTO.hpp"
 
+#include "editor/users/AuthModel.hpp"
 #include "platform/storage/Guid.hpp"
 
 namespace hv::editor {
@@ -8,6 +9,13 @@ namespace {
 /// "HVLC", then the version of the layout, then the CBOR of the record.
 constexpr std::string_view Magic = "HVLC";
 constexpr char BinaryVersion = 1;
+
+void RequireGuid(std::string_view what, const std::string& value) {
+    if (IsGuid(value)) return;
+    constexpr size_t Shown = 48;
+    const std::string shown = value.size() > Shown ? value.substr(0, Shown) + "..." : value;
+    throw DataError("the level library names a " + std::string(what) + " \"" + shown + "\", which is no GUID");
+}
 
 }  // namespace
 
@@ -68,7 +76,18 @@ LevelsConfigDTO LevelsConfigDTO::FromBinary(std::string_view bytes) {
     if (version != BinaryVersion)
         throw DataError("the level library has layout " + std::to_string(static_cast<int>(version)) +
                         ", which this editor does not know");
-    return FromValue<LevelsConfigDTO>(Value::ParseCbor(bytes.substr(Magic.size() + 1)));
+    LevelsConfigDTO config = FromValue<LevelsConfigDTO>(Value::ParseCbor(bytes.substr(Magic.size() + 1)));
+    config.CheckGuids();
+    return config;
+}
+
+void LevelsConfigDTO::CheckGuids() const {
+    for (const BlockLevelConfigDTO& level : Levels) {
+        RequireGuid("level", level.GUID);
+        if (level.SymLinkGUID) RequireGuid("linked level", *level.SymLinkGUID);
+        for (const BlockLevelChangesSnapshotConfigDTO& change : level.Changes) RequireGuid("block", change.BlockGUID);
+    }
+    for (const BlockConfigDTO& block : Blocks) RequireGuid("block", block.GUID);
 }
 
 LevelsConfigDTO LevelBlocksFactory::CreateLevelsConfig(bool withSandbox) {

@@ -76,8 +76,12 @@ struct LevelsConfigDTO {
     std::string ToJson() const;
     /// The versioned binary form that docs/editor.md describes.
     std::string ToBinary() const;
-    /// Throws DataError on bytes that are not a library of a known version.
+    /// Throws DataError on bytes that are not a library of a known version, or whose GUIDs are not all GUIDs.
     static LevelsConfigDTO FromBinary(std::string_view bytes);
+    /// Throws DataError, naming it, when a level, link or block is known by something other than a GUID: those
+    /// name files and folders, so a library from the device or the store is checked before anything is done with
+    /// it.
+    void CheckGuids() const;
 };
 
 /// Makes fresh library records.

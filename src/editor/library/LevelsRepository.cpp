@@ -14,6 +14,7 @@
 namespace hv::editor {
 bool IsSafeManifestPath(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+    if (!FileSystemUtils::CombineInside("", path)) return false;
     size_t start = 0;
     while (start <= path.size()) {
         const size_t end = std::min(path.find('/', start), path.size());
@@ -35,9 +36,14 @@ std::string FileName(const std::string& format, const std::string& argument) {
 }
 }  // namespace
 
-std::string LevelsRepository::WorkingCopyPath(const ILevelEditorConfigsService& configs, const Guid& guid) {
+std::optional<std::string> LevelsRepository::WorkingCopyPath(const ILevelEditorConfigsService& configs,
+                                                             const Guid& guid) {
     const LevelEditorConfigDTO config = configs.GetLevelEditorConfig();
-    return FileSystemUtils::CombinePath(config.WorkingCopyLevelsPath, FileName(config.NewLevelFileNameFormat, guid));
+    return FileSystemUtils::CombineInside(config.WorkingCopyLevelsPath, FileName(config.NewLevelFileNameFormat, guid));
+}
+
+std::string LevelsRepository::OutsideError(const Guid& guid) {
+    return "The level \"" + guid + "\" would name a file outside the editor's folders; nothing was written";
 }
 
 void LevelsRepository::Put(StoredLevels& levels, const Guid& guid, StoredLevel level) {
@@ -74,7 +80,7 @@ void LevelsRepository::LoadFolder(const std::string& folder, StoredLevels& into,
             Console::Error("The manifest of {} names a file outside its folder, which is left alone | {}", folder,
                            file.Path);
         } else {
-            _local->Load(FileSystemUtils::CombinePath(folder, file.Path),
+            _local->Load(FileSystemUtils::CombineInside(folder, file.Path).value_or(""),
                          [&](bool success, const std::string& /*error*/, const std::string& text) {
                              if (!success) return;
                              StoredLevel level;
@@ -103,31 +109,39 @@ void LevelsRepository::SaveLevel(const Guid& guid, const LevelConfigDTO& documen
         Put(_workingCopyConfigs, guid, std::make_shared<const LevelConfigDTO>(document.Clone()));
         return callback(false, failure.what());
     }
+    const std::optional<std::string> path = WorkingCopyPath(*_configService, guid);
+    if (!path) return callback(false, OutsideError(guid));
     Put(_workingCopyConfigs, guid, std::make_shared<const LevelConfigDTO>(LevelConfigDTO::FromJson(text)));
-    _local->Save(WorkingCopyPath(*_configService, guid), text, callback);
+    _local->Save(*path, text, callback);
 }
 
 void LevelsRepository::PublishLevel(const Guid& guid, const std::string& gameMode, int linearIndex, Done callback) {
     const StoredLevel working = GetWorkingCopyLevel(guid);
     if (!working) return callback(false, "The level " + guid + " has no working copy");
+    const LevelEditorConfigDTO config = _configService->GetLevelEditorConfig();
+    const std::optional<std::string> published =
+        FileSystemUtils::CombineInside(config.PublishedLevelsPath, FileName(config.NewLevelFileNameFormat, guid));
+    const std::optional<std::string> linear =
+        FileSystemUtils::CombineInside(FileSystemUtils::CombinePath(config.PublishedLinearLevelsPath, gameMode),
+                                       FileName(config.OldLevelFileNameFormat, std::to_string(linearIndex)));
+    if (!published) return callback(false, OutsideError(guid));
+    if (!linear) return callback(false, "The game mode \"" + gameMode + "\" names no folder of the published levels");
     Put(_publishedConfigs, guid, working);
     const std::string text = working->ToJson();
-    const LevelEditorConfigDTO config = _configService->GetLevelEditorConfig();
-    const std::string published =
-        FileSystemUtils::CombinePath(config.PublishedLevelsPath, FileName(config.NewLevelFileNameFormat, guid));
-    const std::string linear =
-        FileSystemUtils::CombinePath(config.PublishedLinearLevelsPath, gameMode,
-                                     FileName(config.OldLevelFileNameFormat, std::to_string(linearIndex)));
-    _local->Save(published, text, [this, linear, text, callback](bool firstDone, const std::string& firstError) {
-        _local->Save(linear, text, [=](bool secondDone, const std::string& secondError) {
-            callback(firstDone && secondDone, firstError + secondError);
-        });
-    });
+    _local->Save(*published, text,
+                 [this, linear = *linear, text, callback](bool firstDone, const std::string& firstError) {
+                     _local->Save(linear, text, [=](bool secondDone, const std::string& secondError) {
+                         callback(firstDone && secondDone, firstError + secondError);
+                     });
+                 });
 }
 
 void LevelsRepository::DeleteLevel(const Guid& guid) {
     _workingCopyConfigs.erase(guid);
-    _local->RemoveFile(WorkingCopyPath(*_configService, guid));
+    if (const std::optional<std::string> path = WorkingCopyPath(*_configService, guid))
+        _local->RemoveFile(*path);
+    else
+        Console::Error("{}", OutsideError(guid));
 }
 
 StoredLevel LevelsRepository::GetWorkingCopyLevel(const Guid& guid) const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "editor/document/LevelConfigDTO.hpp"
@@ -64,8 +65,11 @@ public:
     bool IsLevelDirty(const Guid& guid) const override;
     void Dispose() override;
 
-    /// The working copy's file below the profile's folder.
-    static std::string WorkingCopyPath(const ILevelEditorConfigsService& configs, const Guid& guid);
+    /// The working copy's file below the profile's folder; nothing for a GUID that would name a file outside the
+    /// folder of the working copies.
+    static std::optional<std::string> WorkingCopyPath(const ILevelEditorConfigsService& configs, const Guid& guid);
+    /// The error for such a GUID.
+    static std::string OutsideError(const Guid& guid);
 
 private:
     /// Reports failure when the folder's manifest cannot be read; a level that cannot be read is skipped.

@@ -184,7 +184,12 @@ void ExportLevelsCommand::Execute() {
             // A link of the CDN block has no working copy of its own.
             if (!level || level->SymLinkLevelGUID) continue;
             const int index = _levels->CalculateLevelIndex(guid, false);
-            const std::string source = _local->PersistentPath(LevelsRepository::WorkingCopyPath(*_configs, guid));
+            const std::optional<std::string> working = LevelsRepository::WorkingCopyPath(*_configs, guid);
+            if (!working) {
+                Join(problems, LevelsRepository::OutsideError(guid));
+                continue;
+            }
+            const std::string source = _local->PersistentPath(*working);
             const std::string target = FileSystemUtils::CombinePath(
                 folder, FormatLevelFileName(config.OldLevelFileNameFormat, std::to_string(index)));
             if (const std::string error = CopyLevelFile(source, target); !error.empty()) Join(problems, error);
@@ -221,6 +226,7 @@ void ReplaceLevelsCommand::Execute() {
     LevelsConfigDTO dump;
     try {
         dump = FromJson<LevelsConfigDTO>(*text);
+        dump.CheckGuids();
     } catch (const std::exception& failure) {
         return DispatchFail(std::string("Level Blocks file not loaded. ") + failure.what());
     }

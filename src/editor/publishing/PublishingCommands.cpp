@@ -1,5 +1,7 @@
 #include "editor/publishing/PublishingCommands.hpp"
 
+#include "contracts/editor/LevelEditorBridge.hpp"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -175,7 +177,18 @@ void PublishSelectedLevelsCommand::Execute() {
         } else if (mode == modes.end() || mode->LinearProgressName.empty()) {
             done(false, "the game mode " + block->GameMode.value_or("") + " has no linear folder in the settings");
         } else {
-            _repository->PublishLevel(guid, mode->LinearProgressName, _levels->CalculateLevelIndex(guid, false), done);
+            const int index = _levels->CalculateLevelIndex(guid, false);
+            // The game's own levels ("Json") are those the map's lessons stand on.
+            const auto& lessonMisfit = LevelEditorBridge::Instance().LessonMisfit;
+            const StoredLevel working = _repository->GetWorkingCopyLevel(guid);
+            if (mode->LinearProgressName == "Json" && lessonMisfit && working) {
+                if (const std::string misfit = lessonMisfit(index, working->ToJson()); !misfit.empty()) {
+                    Raise<ReportOperationSignal>(OperationReport(
+                        OperationResultStatus::Failed, "Publish",
+                        fmt::format("Level {}: {}; players are not shown that lesson", index + 1, misfit)));
+                }
+            }
+            _repository->PublishLevel(guid, mode->LinearProgressName, index, done);
         }
     }
 }

@@ -89,6 +89,7 @@ private:
 
 bool StorageSyncService::IsSafeEntryPath(std::string_view path) {
     if (path.empty() || path.starts_with('/') || path.find('\\') != std::string_view::npos) return false;
+    if (!FileSystemUtils::CombineInside("", std::string(path))) return false;
     return std::ranges::none_of(Split(path, '/'), [](const std::string& part) { return part == ".."; });
 }
 
@@ -183,7 +184,10 @@ void StorageSyncService::ResolveChangedFiles(const std::string& directory, const
                                                       ManifestDTO remote) {
         if (!success) return complete(false, error);
         auto resolve = std::make_shared<Resolve>(Resolve{directory, std::move(local), std::move(remote), complete});
-        const auto fileOf = [directory](const FileDTO& file) { return CombinePath(directory, file.Path); };
+        // Every path was checked above; a name that still leaves the folder reaches no file.
+        const auto fileOf = [directory](const FileDTO& file) {
+            return FileSystemUtils::CombineInside(directory, file.Path).value_or(std::string());
+        };
 
         for (const FileDTO& file : localDeletions) {
             _local->RemoveFile(fileOf(file));

@@ -6,6 +6,7 @@
 
 #include "platform/core/Console.hpp"
 #include "platform/storage/Crypto.hpp"
+#include "platform/storage/Files.hpp"
 
 namespace hv::editor::FileSystemUtils {
 namespace fs = std::filesystem;
@@ -20,6 +21,13 @@ std::string CombinePath(const std::string& path1, const std::string& path2) {
 
 std::string CombinePath(const std::string& path1, const std::string& path2, const std::string& path3) {
     return CombinePath(path1, CombinePath(path2, path3));
+}
+
+std::optional<std::string> CombineInside(const std::string& folder, const std::string& name) {
+    if (name.find('\\') != std::string::npos) return std::nullopt;
+    const std::optional<fs::path> joined = files::JoinInside(folder, name);
+    if (!joined) return std::nullopt;
+    return joined->string();
 }
 
 std::string ReadText(const std::string& path) {
@@ -42,6 +50,14 @@ void WriteText(const std::string& path, const std::string& text) {
     // No read-only flag is left on it.
     std::error_code ignored;
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ignored);
+}
+
+void WriteSecretText(const std::string& path, const std::string& text) {
+    const fs::path file(path);
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::current_path();
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+    files::WriteNow(file, text);
 }
 
 std::string GetHashFromFile(const std::string& file) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace hv::editor::FileSystemUtils {
@@ -9,6 +10,9 @@ namespace hv::editor::FileSystemUtils {
 /// The second part alone when it is absolute; otherwise both with one separator between.
 std::string CombinePath(const std::string& path1, const std::string& path2);
 std::string CombinePath(const std::string& path1, const std::string& path2, const std::string& path3);
+/// A name that comes from a file (a level's GUID, a manifest's entry, a store's listing) below its folder; nothing
+/// when the name is empty, absolute or leaves the folder. Every path made of such a name goes through this.
+std::optional<std::string> CombineInside(const std::string& folder, const std::string& name);
 
 /// The file's JSON as a T; a fresh T when there is no such file. Throws for text that is not a T.
 template <class T>
@@ -19,6 +23,9 @@ void WriteFile(const std::string& path, const T& record);
 
 std::string ReadText(const std::string& path);
 void WriteText(const std::string& path, const std::string& text);
+/// For a file that holds secrets: written whole or not at all, readable by its owner alone (0600), in a folder that
+/// only its owner may enter (0700). Throws when it cannot be written.
+void WriteSecretText(const std::string& path, const std::string& text);
 
 /// SHA-1 as 40 upper-case hexadecimal digits, of a file's bytes or of a text's.
 std::string GetHashFromFile(const std::string& file);

@@ -77,7 +77,10 @@ public:
     template <class T>
         requires(!std::convertible_to<const T&, std::string>)
     void Save(const std::string& file, const T& data, const StorageDone& done) {
-        SaveBinary(file, binary_records::TypeOf<T>(), [&data] { return ToValue(data); }, done);
+        // A record that holds secrets says so (`static constexpr bool Secret = true;`): its file is its owner's
+        // alone.
+        constexpr bool secret = requires { requires T::Secret; };
+        SaveBinary(file, binary_records::TypeOf<T>(), [&data] { return ToValue(data); }, done, secret);
     }
     template <class T>
         requires(!std::convertible_to<const T&, std::string>)
@@ -90,8 +93,9 @@ protected:
 
     virtual void LoadBinary(const std::string& file, bool embedded, const std::string& type,
                             const StorageValue& done) = 0;
+    /// With `secret`, as `FileSystemUtils::WriteSecretText` writes.
     virtual void SaveBinary(const std::string& file, const std::string& type, const std::function<Value()>& record,
-                            const StorageDone& done) = 0;
+                            const StorageDone& done, bool secret) = 0;
 
 private:
     template <class T>

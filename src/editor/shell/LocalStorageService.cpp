@@ -236,7 +236,7 @@ void LocalStorageService::SaveBackground(const std::string& file, const std::str
 }
 
 void LocalStorageService::SaveBinary(const std::string& file, const std::string& type,
-                                     const std::function<Value()>& record, const StorageDone& done) {
+                                     const std::function<Value()>& record, const StorageDone& done, bool secret) {
     const std::string path = PersistentPath(file);
     std::string bytes;
     try {
@@ -247,7 +247,10 @@ void LocalStorageService::SaveBinary(const std::string& file, const std::string&
         return done(false, error);
     }
     try {
-        FileSystemUtils::WriteText(path, bytes);
+        if (secret)
+            FileSystemUtils::WriteSecretText(path, bytes);
+        else
+            FileSystemUtils::WriteText(path, bytes);
     } catch (const std::exception& failure) {
         return done(false, Lines({failure.what(), path}));
     }

@@ -39,7 +39,7 @@ public:
 protected:
     void LoadBinary(const std::string& file, bool embedded, const std::string& type, const StorageValue& done) override;
     void SaveBinary(const std::string& file, const std::string& type, const std::function<Value()>& record,
-                    const StorageDone& done) override;
+                    const StorageDone& done, bool secret) override;
 
 private:
     static bool IsFileInArchive(const std::string& root, const std::string& file);

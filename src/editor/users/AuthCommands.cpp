@@ -43,6 +43,8 @@ void ChangeUserCommand::Execute(Credentials credentials) {
         Raise<ReportOperationSignal>(report);
         return;
     }
+    // An entry still in the old, unsalted form takes the new one now; the chain's save writes it.
+    if (_auth->IsUserAuthHashOutdated(user->GUID)) _auth->SetUserAuthHash(user->GUID, credentials.Item2);
     _auth->SetActiveUser(user->GUID);
     report.SetStatus(OperationResultStatus::Success, "Successful");
     Raise<ReportOperationSignal>(report);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
+#include "platform/core/Strings.hpp"
+#include "platform/storage/Crypto.hpp"
 #include "platform/storage/Guid.hpp"
 
 namespace hv::editor {
@@ -80,9 +83,57 @@ bool AuthModel::IsUserHasPermission(const std::string& guid, AuthPermissions per
     return mask == static_cast<int32_t>(AuthPermissions::All) || IsPermissionInMask(mask, permission);
 }
 
+namespace {
+
+constexpr std::string_view DerivedForm = "PBKDF2-SHA256";
+constexpr size_t SaltBytes = 16;
+constexpr size_t KeyBytes = 32;
+
+struct DerivedHash {
+    int iterations = 0;
+    std::string salt;
+    std::string key;
+};
+
+/// Nothing for an entry of the old form, or one that is not whole.
+std::optional<DerivedHash> ParseDerived(std::string_view stored) {
+    const std::vector<std::string> parts = Split(stored, '$');
+    if (parts.size() != 4 || parts[0] != DerivedForm) return std::nullopt;
+    DerivedHash derived;
+    const auto [end, error] = std::from_chars(parts[1].data(), parts[1].data() + parts[1].size(), derived.iterations);
+    if (error != std::errc() || end != parts[1].data() + parts[1].size() || derived.iterations < 1) return std::nullopt;
+    const std::optional<std::string> salt = crypto::FromBase64(parts[2]);
+    const std::optional<std::string> key = crypto::FromBase64(parts[3]);
+    if (!salt || !key || key->empty()) return std::nullopt;
+    derived.salt = *salt;
+    derived.key = *key;
+    return derived;
+}
+
+bool IsDerivedForm(std::string_view stored) { return stored.starts_with(std::string(DerivedForm) + "$"); }
+
+}  // namespace
+
+void AuthModel::SetUserAuthHash(const std::string& guid, const std::string& hash) {
+    const std::string salt = crypto::SecureRandomBytes(SaltBytes);
+    const std::string key = crypto::DeriveKeyPbkdf2Sha256(hash, salt, AuthHashIterations, KeyBytes);
+    _usersAuthHashes[guid] = std::string(DerivedForm) + "$" + std::to_string(AuthHashIterations) + "$" +
+                             crypto::ToBase64(salt) + "$" + crypto::ToBase64(key);
+}
+
 bool AuthModel::IsUserAuthHashEqual(const std::string& guid, const std::string& hash) const {
     const std::string* stored = _usersAuthHashes.Find(guid);
-    return stored && *stored == hash;
+    if (!stored) return false;
+    if (!IsDerivedForm(*stored)) return !stored->empty() && crypto::SecretsEqual(*stored, hash);
+    const std::optional<DerivedHash> derived = ParseDerived(*stored);
+    if (!derived) return false;
+    return crypto::SecretsEqual(
+        crypto::DeriveKeyPbkdf2Sha256(hash, derived->salt, derived->iterations, derived->key.size()), derived->key);
+}
+
+bool AuthModel::IsUserAuthHashOutdated(const std::string& guid) const {
+    const std::string* stored = _usersAuthHashes.Find(guid);
+    return stored && !IsDerivedForm(*stored);
 }
 
 std::optional<User> AuthModel::FindUser(const std::string& name) const {

@@ -45,6 +45,8 @@ struct AuthUserSnapshotDTO {
 /// The users, their rights and password hashes: "Credentials.dat", here and in the shared store.
 struct AuthSnapshotDTO {
     static constexpr char DefaultName[] = "Credentials.dat";
+    /// Its file on the device is readable by its owner alone.
+    static constexpr bool Secret = true;
 
     std::string ActiveUserGUID{EmptyGuid};
     std::vector<AuthUserSnapshotDTO> Users;
@@ -93,8 +95,16 @@ public:
     bool IsUserHasPermission(const std::string& guid, AuthPermissions permission) const;
     static bool IsPermissionInMask(int32_t mask, AuthPermissions permission);
 
-    void SetUserAuthHash(const std::string& guid, const std::string& hash) { _usersAuthHashes[guid] = hash; }
+    /// What a user signs in with is the hash the credentials window makes of the typed password (SHA-1, upper-case
+    /// hex). It is kept only as a salted, slow derivation of it: "PBKDF2-SHA256$iterations$salt$key", salt and key in
+    /// Base64. Each call draws a fresh salt.
+    void SetUserAuthHash(const std::string& guid, const std::string& hash);
+    /// Whether the hash signs the user in: against the derivation, or against an entry still in the old form (the
+    /// hash itself, unsalted), which `IsUserAuthHashOutdated` then tells.
     bool IsUserAuthHashEqual(const std::string& guid, const std::string& hash) const;
+    bool IsUserAuthHashOutdated(const std::string& guid) const;
+    /// The rounds of each new derivation.
+    static constexpr int AuthHashIterations = 600000;
 
     /// The first of that name, letter case counting.
     std::optional<User> FindUser(const std::string& name) const;

@@ -4,6 +4,7 @@
 
 #include "editor/library/IRemoteStorageService.hpp"
 #include "editor/library/LevelBlocksService.hpp"
+#include "editor/library/LevelsModel.hpp"
 #include "editor/shell/ILocalStorageService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/vcs/VCSModel.hpp"
@@ -66,6 +67,24 @@ void ApplyAll(const ChangeSet<VCSEntityChangesDTO<T>>& changes, std::vector<T>& 
     StableSortBy(remote, order);
 }
 
+/// Every library makes a Sandbox of its own, each with a GUID of its own: the device's is taken for the store's, so
+/// that two designers share one Sandbox and its levels, and not two blocks of one name side by side.
+void ShareTheSandbox(LevelsConfigDTO& local, const LevelsConfigDTO& remote) {
+    const auto isSandbox = [](const BlockConfigDTO& block) { return block.Name == BlockModel::SandboxBlock; };
+    const auto mine = std::ranges::find_if(local.Blocks, isSandbox);
+    const auto shared = std::ranges::find_if(remote.Blocks, isSandbox);
+    if (mine == local.Blocks.end() || shared == remote.Blocks.end() || mine->GUID == shared->GUID) return;
+    // A device that already holds the store's Sandbox beside its own keeps both as they are.
+    if (std::ranges::find(local.Blocks, shared->GUID, &BlockConfigDTO::GUID) != local.Blocks.end()) return;
+    const Guid old = mine->GUID;
+    mine->GUID = shared->GUID;
+    for (BlockLevelConfigDTO& level : local.Levels) {
+        for (BlockLevelChangesSnapshotConfigDTO& change : level.Changes) {
+            if (change.BlockGUID == old) change.BlockGUID = shared->GUID;
+        }
+    }
+}
+
 }  // namespace
 
 void LevelBlocksChanges::RequestChanges(Requested callback) {
@@ -80,9 +99,11 @@ void LevelBlocksChanges::RequestChanges(Requested callback) {
             [local, callback](bool remoteRead, const std::string& remoteError, const LevelsConfigDTO& remote) {
                 if (!remoteRead && !IRemoteStorageService::IsNotFound(remoteError))
                     return callback(false, "The library on the store cannot be read: " + remoteError, {});
-                VCSChangesSnapshotDTO changes{local, remote, {}, {}, {}};
-                changes.Blocks = Pair(local.Blocks, remote.Blocks);
-                changes.Levels = Pair(local.Levels, remote.Levels);
+                LevelsConfigDTO device = local;
+                ShareTheSandbox(device, remote);
+                VCSChangesSnapshotDTO changes{device, remote, {}, {}, {}};
+                changes.Blocks = Pair(device.Blocks, remote.Blocks);
+                changes.Levels = Pair(device.Levels, remote.Levels);
                 callback(true, "", changes);
             });
     });

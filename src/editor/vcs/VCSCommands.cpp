@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "editor/common/Optionals.hpp"
+#include "editor/document/ActiveLevelModel.hpp"
+#include "editor/document/LevelSignals.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/remote/IStorageSyncService.hpp"
@@ -179,6 +181,16 @@ void VCSResolveChangesCommand::Finish(bool success, const std::string& error) {
     if (!success) Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "VCS Resolve", error));
     Raise<ContiniousOperationProgressChangedSignal>(std::string("Update Project"), 80.0F);
     Release();
+}
+
+void VCSShowResolvedLevelCommand::Execute() {
+    if (!_active->HasLevel()) return;
+    const Guid open = _active->LevelGUID;
+    const FileChanges files = _model->GetChangedFiles();
+    const bool tookTheStores = std::ranges::any_of(files, [&](const auto& entry) {
+        return entry.first->GUID == open && entry.second == VCSChangesStatus::Remote;
+    });
+    if (tookTheStores) Raise<LoadLevelSignal>(open);
 }
 
 }  // namespace hv::editor

@@ -106,4 +106,15 @@ private:
     Inject<ILevelEditorConfigsService> _configs{this};
 };
 
+/// After a resolve: the open level whose file the sync took from the store (or removed) is loaded again, so that the
+/// field shows what its file now holds.
+class VCSShowResolvedLevelCommand final : public Command<> {
+public:
+    void Execute() override;
+
+private:
+    Inject<VCSModel> _model{this};
+    Inject<class ActiveLevelModel> _active{this};
+};
+
 }  // namespace hv::editor

@@ -38,6 +38,7 @@ void VCSCommandsMapping::Map() {
         .To<InitLevelsRepositoryCommand>()
         .To<LoadLocalLevelBlocksCommand>()
         .To<CheckActiveCDNCommand>()
+        .To<VCSShowResolvedLevelCommand>()
         .To<RequestVCSUnlockCommand>()
         .To<CompleteContiniousOperationCommand>()
         .InSequence();

@@ -6,9 +6,11 @@
 #include <fmt/format.h>
 
 #include "editor/common/Optionals.hpp"
+#include "editor/library/LevelsModel.hpp"
 #include "editor/remote/LockCommands.hpp"
 #include "editor/remote/LockRelease.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
+#include "editor/shell/Confirmation.hpp"
 #include "editor/shell/ILocalStorageService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/vcs/VCSModel.hpp"
@@ -176,6 +178,19 @@ void UIVCSPopUpView::Describe(Fields<UIVCSPopUpView>& f) {
     f("applyAllLocalButton", &UIVCSPopUpView::_applyAllLocalButton);
     f("applyAllRemoteButton", &UIVCSPopUpView::_applyAllRemoteButton);
     f("confirmButton", &UIVCSPopUpView::_confirmButton);
+    f("summaryText", &UIVCSPopUpView::_summaryText);
+}
+
+void UIVCSPopUpView::SetSummary(const std::string& text) {
+    if (_summaryText) _summaryText->SetText(text);
+}
+
+std::string UIVCSPopUpView::Summary() const { return _summaryText ? _summaryText->GetText() : std::string(); }
+
+void UIVCSPopUpView::SetChoicesShown(bool shown) {
+    for (const Handle<Button>& button : {_applyAllLocalButton, _applyAllRemoteButton, _confirmButton}) {
+        if (button) button->Object().SetActive(shown);
+    }
 }
 
 void UIVCSPopUpView::OnEnable() {
@@ -255,12 +270,17 @@ void UIVCSPopUpView::UpdateView(const ChangeSet<VCSBlockChangesDTO>& changedBloc
         row->UpdateStatus(status);
         _levelRows.push_back(row);
     }
-    if (auto* title = _categoryTitleViewFactory->Get<UIVCSCategoryTitleView>(place++)) _titleRows.push_back(title);
-    for (const auto& [block, status] : changedBlocks) {
+    const auto isListed = [](const BlockChanges& block) {
         const BlockConfigDTO* local = IfPresent(block->Local);
         const BlockConfigDTO* remote = IfPresent(block->Remote);
-        const bool isListed = !local || !remote || CurrentOrder(*local) != CurrentOrder(*remote);
-        if (!isListed) continue;
+        return !local || !remote || CurrentOrder(*local) != CurrentOrder(*remote);
+    };
+    // The title heads the blocks; without a block to list it would head nothing.
+    if (std::ranges::any_of(changedBlocks, [&](const auto& entry) { return isListed(entry.first); })) {
+        if (auto* title = _categoryTitleViewFactory->Get<UIVCSCategoryTitleView>(place++)) _titleRows.push_back(title);
+    }
+    for (const auto& [block, status] : changedBlocks) {
+        if (!isListed(block)) continue;
         auto* row = _blockViewFactory->Get<UIVCSBlockView>(place++);
         if (!row) continue;
         row->Bind(block);
@@ -276,17 +296,115 @@ void VCSSyncMediator::OnRegister() {
 }
 void VCSSyncMediator::OnRemove() { View().RefreshSignal.RemoveAll(this); }
 
+namespace {
+
+std::string Plural(size_t count, std::string_view one, std::string_view many) {
+    return fmt::format("{} {}", count, count == 1 ? one : many);
+}
+
+std::string Listed(const std::vector<std::string>& titles) {
+    std::string text;
+    for (const std::string& title : titles) text += (text.empty() ? "" : ", ") + title;
+    return text;
+}
+
+}  // namespace
+
+VCSLocalLosses FindLocalLosses(const VCSModel& model) {
+    VCSLocalLosses losses;
+    const std::vector<FileDTO> changedHere = model.GetChangedLocalFiles();
+    const FileChanges files = model.GetChangedFiles();
+    const ChangeSet<VCSBlockChangesDTO> blocks = model.GetChangedBlocks();
+    const std::shared_ptr<LevelsModel> device = model.GetLocalLevelsModel();
+    // As its row names it; a block that did not change is found in the device's library.
+    const auto title = [&](const BlockLevelConfigDTO& level) {
+        const Guid guid = CurrentBlock(level);
+        std::optional<BlockConfigDTO> block;
+        const auto changed =
+            std::ranges::find_if(blocks, [&](const auto& entry) { return entry.first->GUID() == guid; });
+        if (changed != blocks.end()) block = changed->first->Local;
+        if (!block && device) {
+            if (const BlockPtr kept = device->FindBlock(guid)) block = kept->GenerateConfigDTO();
+        }
+        return UIVCSLevelView::FormatLevelTitle(level, block);
+    };
+    for (const auto& [level, status] : model.GetChangedLevels()) {
+        const BlockLevelConfigDTO* here = IfPresent(level->Local);
+        if (status != VCSChangesStatus::Remote || !here) continue;
+        if (!level->Remote) {
+            losses.Removed.push_back(title(*here));
+            continue;
+        }
+        const Guid guid = level->GUID();
+        const std::string name = guid + ".json";
+        const bool isChangedHere = std::ranges::any_of(changedHere, [&](const FileDTO& f) { return f.Path == name; });
+        const bool takesTheStoresFile = std::ranges::any_of(files, [&guid](const auto& entry) {
+            return entry.first->GUID == guid && entry.second == VCSChangesStatus::Remote && entry.first->localFile;
+        });
+        if (isChangedHere && takesTheStoresFile) losses.Replaced.push_back(title(*here));
+    }
+    return losses;
+}
+
+std::string DescribeLocalLosses(const VCSLocalLosses& losses) {
+    std::string text = "Apply will";
+    if (!losses.Replaced.empty()) {
+        text += " replace " + Plural(losses.Replaced.size(), "level", "levels") +
+                " saved on this device with the store's copy (" + Listed(losses.Replaced) + ")";
+    }
+    if (!losses.Removed.empty()) {
+        text += std::string(losses.Replaced.empty() ? "" : " and") + " remove " +
+                Plural(losses.Removed.size(), "level that is", "levels that are") + " only on this device (" +
+                Listed(losses.Removed) + ")";
+    }
+    const bool one = losses.Replaced.size() + losses.Removed.size() == 1;
+    return text + ". What was saved of " + (one ? "it" : "them") + " here is lost. Apply all the same?";
+}
+
+void UIVCSPopUpMediator::ShowSummary() {
+    const bool isEmpty = View().LevelRows().empty() && View().BlockRows().empty();
+    View().SetChoicesShown(!isEmpty);
+    if (isEmpty) return View().SetSummary("Nothing to sync: this device and the store hold the same levels.");
+    const VCSLocalLosses losses = FindLocalLosses(*_model);
+    if (losses.IsEmpty()) return View().SetSummary("Apply keeps every level saved on this device.");
+    std::string text;
+    if (!losses.Replaced.empty())
+        text = "Takes the store's copy of " + Plural(losses.Replaced.size(), "level", "levels") + " saved here";
+    if (!losses.Removed.empty())
+        text += std::string(text.empty() ? "Removes " : ", removes ") +
+                Plural(losses.Removed.size(), "level", "levels") + " only on this device";
+    const bool one = losses.Replaced.size() + losses.Removed.size() == 1;
+    View().SetSummary(text + ": choose \"On this device\" to keep " + (one ? "it." : "them."));
+}
+
+void UIVCSPopUpMediator::Confirm() {
+    const VCSLocalLosses losses = FindLocalLosses(*_model);
+    if (losses.IsEmpty()) return Resolve();
+    _question = DescribeLocalLosses(losses);
+    Raise<RequestConfirmationSignal>(_question);
+}
+
+void UIVCSPopUpMediator::Resolve() {
+    View().HideThen([this, life = Life()] {
+        if (life.IsAlive()) Raise<VCSResolveChangesSignal>();
+    });
+}
+
 void UIVCSPopUpMediator::OnRegister() {
     Listen<VCSChangesRequestedSignal>(this, [this] {
         View().UpdateView(_model->GetChangedBlocks(), _model->GetChangedLevels(), _model->GetChangedLocalFiles());
+        ShowSummary();
         View().Show();
     });
+    Listen<VCSLevelChangesSelectedSignal>(this, [this](const LevelChanges&, VCSChangesStatus) { ShowSummary(); });
     View().SelectAllLocalSignal.Add(this, [this] { Raise<VCSSelectAllChangesSignal>(VCSChangesStatus::Local); });
     View().SelectAllRemoteSignal.Add(this, [this] { Raise<VCSSelectAllChangesSignal>(VCSChangesStatus::Remote); });
-    View().ConfirmSignal.Add(this, [this] {
-        View().HideThen([this, life = Life()] {
-            if (life.IsAlive()) Raise<VCSResolveChangesSignal>();
-        });
+    View().ConfirmSignal.Add(this, [this] { Confirm(); });
+    // A no leaves the pop-up as it was, to choose again.
+    Listen<ConfirmationReceivedSignal>(this, [this](const std::string& asked, bool accepted) {
+        if (_question.empty() || asked != _question) return;
+        _question.clear();
+        if (accepted) Resolve();
     });
     View().CloseClickedSignal.Add(this, [this] { Raise<VCSAbortChangesSignal>(); });
 }

@@ -123,10 +123,16 @@ public:
 
     std::vector<UIVCSLevelView*> LevelRows() const { return _levelRows; }
     std::vector<UIVCSBlockView*> BlockRows() const { return _blockRows; }
+    /// The line under the list: what Apply will do, or that there is nothing to sync.
+    void SetSummary(const std::string& text);
+    std::string Summary() const;
+    /// With nothing listed there is nothing to choose or apply: only Close stays.
+    void SetChoicesShown(bool shown);
 
     static void Describe(Fields<UIVCSPopUpView>& f);
 
 private:
+    Handle<Text> _summaryText;
     Handle<ViewPoolFactory> _blockViewFactory;
     Handle<ViewPoolFactory> _levelViewFactory;
     Handle<ViewPoolFactory> _categoryTitleViewFactory;
@@ -154,12 +160,29 @@ public:
 
 private:
     void ReleaseSyncLock();
+    void ShowSummary();
+    /// Resolves, once asked first when the sides chosen throw away what was changed on this device.
+    void Confirm();
+    void Resolve();
 
+    /// The question asked before a resolve, until it is answered.
+    std::string _question;
     Inject<class VCSModel> _model{this};
     Inject<class IRemoteLocksService> _locks{this};
     Inject<class ILevelEditorConfigsService> _configs{this};
     Inject<class ILocalStorageService> _storage{this};
 };
+
+/// What the sides chosen in the model throw away of this device's own work, as level titles: the levels whose saved
+/// file changed on the device and take the store's copy, and the levels that are only on the device and go.
+struct VCSLocalLosses {
+    std::vector<std::string> Replaced;
+    std::vector<std::string> Removed;
+    bool IsEmpty() const { return Replaced.empty() && Removed.empty(); }
+};
+VCSLocalLosses FindLocalLosses(const class VCSModel& model);
+/// The question that Apply asks before it throws them away.
+std::string DescribeLocalLosses(const VCSLocalLosses& losses);
 
 class UIVCSBlockMediator final : public Mediator<UIVCSBlockView> {
 public:

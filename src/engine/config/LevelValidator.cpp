@@ -111,6 +111,7 @@ void CheckBigDropElementsAreWhole(const LevelConfig& level) {
 
 void CheckMatrix(const LevelConfig& level) {
     if (level.MatrixColumns() == 0) Refuse("FillElements", "the board has no cells");
+    ValidateBoardSize(level.MatrixRows(), level.MatrixColumns());
     for (int y = 0; y < level.MatrixRows(); ++y) {
         const auto& row = level.FillElements[y];
         if (std::ssize(row) != level.MatrixColumns()) {
@@ -228,6 +229,14 @@ void CheckGoals(const std::vector<LevelGoal>& goals) {
 }
 
 }  // namespace
+
+void ValidateBoardSize(int rows, int columns) {
+    const Config& board = Config::Instance();
+    if (rows > board.Rows || columns > board.Columns) {
+        Refuse("FillElements", fmt::format("the board of {} rows of {} cells is larger than the largest, {} rows of {}",
+                                           rows, columns, board.Rows, board.Columns));
+    }
+}
 
 void ValidateLevel(const LevelConfig& level) {
     CheckMatrix(level);

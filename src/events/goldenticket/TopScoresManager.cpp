@@ -88,7 +88,12 @@ void TopScoresManager::ReportIntroduce() {
 
 void TopScoresManager::ReportTickets() {
     if (_ticketsToReport <= 0) return;
-    const int sent = _ticketsToReport;
+    // The server takes no more than one level gives, the best cup: tickets won offline go one level's worth at a time.
+    int mostOfALevel = 0;
+    if (_config) {
+        for (const TopScoresConfig::Cup& cup : _config->cups) mostOfALevel = std::max(mostOfALevel, cup.ticketsCount);
+    }
+    const int sent = mostOfALevel > 0 ? std::min(_ticketsToReport, mostOfALevel) : _ticketsToReport;
     _dao->AddTickets(_eventId, sent, [this, sent, life = Life()](int ticketsLeft, int position) {
         if (!life.IsAlive()) return;
         // Tickets won while the report was out stay for the next one.

@@ -246,17 +246,22 @@ void RoyalRushManager::TryAddTicketsToServer() {
         TryGetLeaderboards();
         return;
     }
-    const int tickets = _ticketsToReport;
-    const int stars = _starsToReport;
+    // The server takes no more than one step gives: what was won offline goes a step's worth at a time.
+    constexpr int MostStarsOfALevel = 3;
+    const int tickets = std::min(_ticketsToReport, std::max(1, RewardCount()));
+    const int stars = std::min(_starsToReport, MostStarsOfALevel);
+    const bool isCut = tickets < _ticketsToReport || stars < _starsToReport;
     const int64_t eventId = _eventId;
     _dao->AddTickets(eventId, tickets, _levelIndex, stars,
-                     [this, tickets, stars, eventId](int leftTickets, int leftStars) {
+                     [this, tickets, stars, isCut, eventId](int leftTickets, int leftStars) {
                          // Only what this request delivered is taken off: what was won meanwhile waits for the next
                          // one.
-                         if (eventId == _eventId) {
-                             _ticketsToReport = std::max(0, _ticketsToReport - (tickets - leftTickets));
-                             _starsToReport = std::max(0, _starsToReport - (stars - leftStars));
-                         }
+                         if (eventId != _eventId) return TryGetLeaderboards();
+                         _ticketsToReport = std::max(0, _ticketsToReport - (tickets - leftTickets));
+                         _starsToReport = std::max(0, _starsToReport - (stars - leftStars));
+                         // What the cut kept back follows at once.
+                         if (isCut && leftTickets == 0 && leftStars == 0 && _ticketsToReport > 0)
+                             return TryAddTicketsToServer();
                          TryGetLeaderboards();
                      });
 }

@@ -35,8 +35,6 @@ HV_WINDOW(TopTeamLeaderboardWindowMediator);
 
 namespace {
 
-constexpr int TeamBadges = 12;
-
 std::string SpriteCode(GeneralItemId item) {
     switch (item) {
         case GeneralItemId::Eraser: return "<sprite=3>";
@@ -63,8 +61,6 @@ std::string CountText(const economy::RewardPair& pair) {
         default: return fmt::format("x{}", pair.count);
     }
 }
-
-std::string BadgeName(int icon) { return fmt::format("TEAM_BADGE_{}", std::clamp(icon, 0, TeamBadges - 1)); }
 
 }  // namespace
 
@@ -325,6 +321,11 @@ std::optional<std::vector<economy::RewardPair>> TopTeamLeaderboardWindowMediator
     if (place < 1 || place > 10) return std::nullopt;
     return std::vector<economy::RewardPair>{{GeneralItemId::Coin, 220 - place * 20}};
 }
+shell::AsyncSpritePtr TopTeamLeaderboardWindowMediator::Badge(int icon) const {
+    // The badge that the team chose, as the team window shows it.
+    return _clanManager->GetClanIconAsync(icon);
+}
+
 int64_t TopTeamLeaderboardWindowMediator::TimeLeft() const { return WindowSecondsLeft(*_topTeamManager, _isSample); }
 
 void TopTeamLeaderboardWindowMediator::MakeSample() {
@@ -454,7 +455,7 @@ void TopTeamLeaderboardWindowMediator::SetTournamentData(const persistence::TopT
         entity.Scores = clan.ItemsCount;
         entity.Name = PlainText(clan.ClanName);
         entity.Position = clan.Position;
-        entity.Icon = _spriteManager->GetSprite(BadgeName(clan.Icon));
+        entity.Icon = Badge(clan.Icon);
         if (clan.Position >= 1 && clan.Position <= 3)
             entity.PositionBack = _spriteManager->GetSprite(clan.Position == 1   ? "PLACE_GOLD"
                                                             : clan.Position == 2 ? "PLACE_SILVER"
@@ -529,7 +530,7 @@ void TopTeamLeaderboardWindowMediator::InitResultsPanel() {
     ui::SetActive(view._leaguePanel, !pending);
     const auto& own = MyTeam();
     const auto& teams = Teams();
-    if (view._winTeamIcon && own) view._winTeamIcon->SetAsyncSprite(_spriteManager->GetSprite(BadgeName(own->Icon)));
+    if (view._winTeamIcon && own) view._winTeamIcon->SetAsyncSprite(Badge(own->Icon));
     const int place = own ? own->Position : 0;
     ui::SetActive(view._arrowUp, own && place < 4);
     ui::SetActive(view._arrowDown, own && teams && teams->NumClansLeagueDown &&

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "contracts/clans/IClanManager.hpp"
 #include "contracts/events/ITopTeamManager.hpp"
 #include "contracts/events/TeamEventWindowData.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
@@ -219,9 +220,11 @@ private:
     const std::optional<persistence::TeamDTO>& Players() const;
     std::optional<std::vector<economy::RewardPair>> PrizeOf(int place) const;
     int64_t TimeLeft() const;
+    shell::AsyncSpritePtr Badge(int icon) const;
     void MakeSample();
 
     Inject<ITopTeamManager> _topTeamManager{this};
+    Inject<clans::IClanManager> _clanManager{this};
     Inject<shell::ISpriteManager> _spriteManager{this};
     Inject<ITimer> _timer{this};
     Inject<services::ISocialServiceConnection> _socialService{this};

@@ -193,6 +193,8 @@ void TopTeamManager::UpdateFromServer() {
 
 void TopTeamManager::TryGetLeaderboards() {
     if (!(_pendingRewardEventId > 0 || (_eventId >= 1 && !IsExpired()))) return;
+    // Whether the stars count follows the team as members come and go.
+    _clanManager->FollowTeam();
     _isReceivedTeamMembers = false;
     _dao->GetTeamLeaderBoard(
         [this](std::optional<persistence::TopTeamsDTO> teams) { OnTeamsLeaderBoardGet(std::move(teams)); });
@@ -251,11 +253,17 @@ void TopTeamManager::TryAddTicketsToServer() {
         TryGetLeaderboards();
         return;
     }
-    const int sent = _ticketsToReport;
+    // The server takes no more than the three stars of a level: stars won offline go a level's worth at a time.
+    constexpr int MostStarsOfALevel = 3;
+    const int sent = std::min(_ticketsToReport, MostStarsOfALevel);
+    const bool isCut = sent < _ticketsToReport;
     const int64_t eventId = _eventId;
-    _dao->AddTickets(eventId, sent, [this, sent, eventId](int notDelivered) {
+    _dao->AddTickets(eventId, sent, [this, sent, isCut, eventId](int notDelivered) {
         // Only what this request delivered is taken off: stars won meanwhile wait for the next one.
-        if (eventId == _eventId) _ticketsToReport = std::max(0, _ticketsToReport - (sent - notDelivered));
+        if (eventId != _eventId) return TryGetLeaderboards();
+        _ticketsToReport = std::max(0, _ticketsToReport - (sent - notDelivered));
+        // What the cut kept back follows at once.
+        if (isCut && notDelivered == 0 && _ticketsToReport > 0) return TryAddTicketsToServer();
         TryGetLeaderboards();
     });
 }

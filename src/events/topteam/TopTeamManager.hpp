@@ -107,6 +107,7 @@ public:
     int64_t PendingRewardEventId() const override { return _pendingRewardEventId; }
     bool HasTeam() const override;
     bool TeamHasEnoughPlayers() const override;
+    int MinPlayers() const override { return _config.minPlayers; }
     bool HasLeaguePromote() const override;
     bool HasLeagueDemote() const override;
     bool HasCompletedEventLevel() const override { return _hasCompletedEventLevel; }

@@ -116,7 +116,8 @@ void TopTeamWelcomeWindowMediator::Mediate() {
 void TopTeamWelcomeWindowMediator::UpdateLocales() {
     TopTeamWelcomeWindowView& view = *Target();
     view.SetTitleLabel(Localize("TITLE_TEAM_TOURNAMENT", LocalesCategory::GameEvents));
-    ui::SetText(view._warning, Localize("TXT_MORE_THAN_10", LocalesCategory::GameEvents));
+    ui::SetText(view._warning,
+                LocalizeCount("TXT_MORE_THAN_10", _topTeamManager->MinPlayers(), LocalesCategory::GameEvents));
     switch (State()) {
         case TopTeamWelcomeWindowState::PassLevels:
             ui::SetText(view._description, Localize("TXT_TEAM_TOURNAMENT_START", LocalesCategory::GameEvents));

@@ -2,6 +2,7 @@
 
 #include "contracts/devtools/IFilePicker.hpp"
 #include "contracts/editor/LevelEditorBridge.hpp"
+#include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/IDynamicDifficultyAdjustmentsManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
@@ -12,6 +13,7 @@
 #include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/scene/Template.hpp"
+#include "tutorials/level/LevelTutorialScripts.hpp"
 
 namespace hv::game {
 
@@ -66,6 +68,14 @@ std::shared_ptr<engine::LevelConfig> LevelEditorManager::ConfigJson() const {
 void LevelEditorManager::Load() {
     constexpr char RootTemplate[] = "LEVELEDITORROOT";
     editor::LevelEditorBridge::Instance().FilePicker = _injector->Get<devtools::IFilePicker>();
+    editor::LevelEditorBridge::Instance().LessonMisfit = [](int levelIndex, const std::string& levelJson) {
+        try {
+            const engine::LevelConfig level = engine::LevelConfig::Read(levelJson);
+            return tutorials::LessonMisfit(levelIndex, level.FillElements).value_or("");
+        } catch (const std::exception&) {
+            return std::string();  // A level that cannot be read is reported by its own check.
+        }
+    };
     if (const Template root = Template::Find(RootTemplate))
         _editorRoot = &root.Instantiate();
     else
@@ -74,12 +84,17 @@ void LevelEditorManager::Load() {
 }
 
 void LevelEditorManager::RaiseOnEdit() {
-    // The board keeps no flags of the test play that came before.
+    // The board keeps no flags of the test play that came before, and the player's result is theirs again.
     if (auto* bridge = _injector->Get<level::IZirur2Bridge>()) bridge->ResetFlag();
+    if (auto kept = std::exchange(_resultBeforeTestPlay, std::nullopt)) {
+        if (auto* results = _injector->Get<level::ILastLevelResultManager>()) results->Result() = std::move(*kept);
+    }
     editor::LevelEditorBridge::Instance().RaiseOnEdit();
 }
 
 void LevelEditorManager::OnEditorPlay() {
+    if (auto* results = _injector->Get<level::ILastLevelResultManager>(); results && !_resultBeforeTestPlay)
+        _resultBeforeTestPlay = results->Result();
     _taskScheduler->ExecuteImmediately(std::make_shared<StartGameFromEditorTask>(*_injector));
     OnPlayEvent.Invoke();
 }
@@ -89,6 +104,7 @@ void LevelEditorManager::Dispose() {
     if (_editorRoot) _editorRoot->Destroy();
     _editorRoot = {};
     editor::LevelEditorBridge::Instance().FilePicker = nullptr;
+    editor::LevelEditorBridge::Instance().LessonMisfit = nullptr;
 }
 
 void StartGameFromEditorTask::Execute() {

@@ -1,5 +1,6 @@
 #include "level/host/LastLevelResultManager.hpp"
 
+#include "contracts/editor/LevelEditorBridge.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
 #include "engine/config/LevelConfigService.hpp"
 #include "engine/host/Zirur2Events.hpp"
@@ -39,14 +40,17 @@ void LastLevelResultManager::Report(LevelEndResult result, bool isCheat) {
     } else {
         _result.MovesLeft = Board().CountMove();
     }
+    // A designer's test play ends in the editor, which puts the player's own result back: it tells no one, so that
+    // no task, reward or count takes it for the player's.
+    const bool isTestPlay = editor::LevelEditorBridge::Instance().IsEditorPlaying;
     if (_result.FirstCompletionAttempts == 0 && isComplete) {
         _result.FirstCompletionAttempts = _result.Attempts;
-        LevelCompletedFirstTime.Invoke(_result.Level + 1);
+        if (!isTestPlay) LevelCompletedFirstTime.Invoke(_result.Level + 1);
         TryAddFirstAttempt();
     }
     if (_result.RRFirstCompletionAttempts == 0 && isComplete) _result.RRFirstCompletionAttempts = _result.RRAttempts;
     _result.IsDirty = true;
-    OnChange.Invoke();
+    if (!isTestPlay) OnChange.Invoke();
 }
 
 void LastLevelResultManager::TryAddFirstAttempt() {

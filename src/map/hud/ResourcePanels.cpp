@@ -101,7 +101,16 @@ HV_COMPONENT(SettingsPanelView);
 HV_COMPONENT(TeamPanelView);
 HV_COMPONENT(PlayPanelView);
 
-void TeamPanelView::Describe(Fields<TeamPanelView>& f) { f("button", &TeamPanelView::_button).Required(); }
+void TeamPanelView::SetWaiting(int count) {
+    if (_waiting) _waiting->SetActive(count > 0);
+    if (_waitingCount) _waitingCount->SetText(count > 0 ? std::to_string(count) : std::string());
+}
+
+void TeamPanelView::Describe(Fields<TeamPanelView>& f) {
+    f("button", &TeamPanelView::_button).Required();
+    f("waiting", &TeamPanelView::_waiting);
+    f("waitingCount", &TeamPanelView::_waitingCount);
+}
 
 void PlayPanelView::AchieveReward() {
     const Vec3 scale = Object().LocalScale();
@@ -259,6 +268,27 @@ void TeamPanelMediator::Mediate() {
     WindowButtonPanelMediator::Mediate();
     // Without teams in the game the button would lead nowhere.
     Target()->Object().SetActive(_windowsManager->IsAvailable(ui::WindowId::CLANS));
+    _clanManager->JoinRequestsChanged.Add(this, &TeamPanelMediator::ShowWaiting);
+    _timer->ONE_SECOND_TICK.Add(this, &TeamPanelMediator::OnSecondTick);
+    _secondsToCheck = 0;
+    ShowWaiting();
+}
+
+void TeamPanelMediator::UnMediate() {
+    WindowButtonPanelMediator::UnMediate();
+    _clanManager->JoinRequestsChanged.RemoveAll(this);
+    _timer->ONE_SECOND_TICK.RemoveAll(this);
+}
+
+void TeamPanelMediator::OnSecondTick() {
+    if (--_secondsToCheck > 0) return;
+    _secondsToCheck = JoinRequestCheckSeconds;
+    const Handle<TeamPanelView> view = Target();
+    if (view && view->Object().ActiveInHierarchy()) _clanManager->CheckJoinRequests();
+}
+
+void TeamPanelMediator::ShowWaiting() {
+    if (const Handle<TeamPanelView> view = Target()) view->SetWaiting(_clanManager->WaitingJoinRequests());
 }
 
 void PlayPanelMediator::Mediate() {

@@ -136,10 +136,17 @@ public:
     static void Describe(Fields<SettingsPanelView>& f);
 };
 
-/// The team button of the bottom bar.
+/// The team button of the bottom bar, with a badge of the players who wait for the leader's answer.
 class TeamPanelView final : public HudButtonPanelView {
 public:
+    /// 0 takes the badge away.
+    void SetWaiting(int count);
+    bool IsWaitingShown() const { return _waiting && _waiting->ActiveSelf(); }
     static void Describe(Fields<TeamPanelView>& f);
+
+private:
+    Handle<SceneObject> _waiting;
+    Handle<Text> _waitingCount;
 };
 
 /// The play button: the number of the highest open level. Flown boosters land on it.
@@ -232,8 +239,19 @@ public:
 
 class TeamPanelMediator final : public WindowButtonPanelMediator<TeamPanelView> {
 public:
+    /// While the button shows, the team server is asked this often whether players wait to join.
+    static constexpr int JoinRequestCheckSeconds = 30;
     TeamPanelMediator() : WindowButtonPanelMediator(ui::WindowId::CLANS) {}
     void Mediate() override;
+    void UnMediate() override;
+
+private:
+    void OnSecondTick();
+    void ShowWaiting();
+
+    int _secondsToCheck = 0;
+    Inject<clans::IClanManager> _clanManager{this};
+    Inject<ITimer> _timer{this};
 };
 
 class PlayPanelMediator final : public ui::HudMediator<PlayPanelView> {

@@ -1,5 +1,6 @@
 #include "platform/storage/Crypto.hpp"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -116,6 +117,20 @@ std::string DeriveKeyPbkdf1(std::string_view password, std::string_view salt, in
     }
     key.resize(length);
     return key;
+}
+
+std::string DeriveKeyPbkdf2Sha256(std::string_view password, std::string_view salt, int iterations,
+                                  std::size_t length) {
+    if (iterations < 1) throw std::invalid_argument("PBKDF2 needs one iteration or more");
+    std::string key(length, '\0');
+    const std::string secret(password);
+    Require(PKCS5_PBKDF2_HMAC(secret.c_str(), Length(secret), Input(salt), Length(salt), iterations, EVP_sha256(),
+                              Length(key), Output(key)));
+    return key;
+}
+
+bool SecretsEqual(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 std::string AesEncrypt(std::string_view plain, std::string_view key, std::string_view vector) {

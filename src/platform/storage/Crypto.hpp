@@ -24,6 +24,12 @@ std::optional<std::string> FromBase64(std::string_view text);
 /// value. Weak, and kept because stored files depend on it.
 std::string DeriveKeyPbkdf1(std::string_view password, std::string_view salt, int iterations, std::size_t length);
 
+/// PBKDF2 with HMAC-SHA-256: the slow, salted derivation for storing passwords.
+std::string DeriveKeyPbkdf2Sha256(std::string_view password, std::string_view salt, int iterations, std::size_t length);
+
+/// Compares in a time that does not depend on where the two differ, for secrets and their hashes.
+bool SecretsEqual(std::string_view a, std::string_view b);
+
 /// AES-CBC with PKCS#7 padding. The key has 16, 24 or 32 bytes and the vector 16; other sizes throw
 /// std::invalid_argument.
 std::string AesEncrypt(std::string_view plain, std::string_view key, std::string_view vector);

@@ -72,7 +72,8 @@ Written Append(const Entry& entry) {
     if (const auto size = fs::file_size(entry.file, error); entry.rollOverAt > 0 && !error && size >= entry.rollOverAt)
         fs::rename(entry.file, RolledOver(entry.file), error);
     // Opened so that a program that the game starts meanwhile, such as the opener of links, does not inherit it.
-    const int out = ::open(entry.file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    // Private, as every file that Write makes.
+    const int out = ::open(entry.file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     int failure = out < 0 ? errno : 0;
     for (std::string_view rest = entry.content ? std::string_view(*entry.content) : std::string_view();
          failure == 0 && !rest.empty();) {

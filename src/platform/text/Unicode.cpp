@@ -3,8 +3,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include <unicode/bytestream.h>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
@@ -105,6 +107,22 @@ std::string ToUpper(std::string_view text, std::string_view language) {
     return FromIcu(ToIcu(text).toUpper(LocaleOf(language)));
 }
 
+std::string FoldCompatible(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    if (U_FAILURE(status)) throw std::runtime_error("The compatibility case folding is missing");
+    std::string valid = Wellformed(text);
+    // Most texts are folded already: lower case, no compatibility forms.
+    const icu::StringPiece piece(valid.data(), static_cast<std::int32_t>(valid.size()));
+    if (fold->isNormalizedUTF8(piece, status) && U_SUCCESS(status)) return valid;
+    status = U_ZERO_ERROR;
+    std::string folded;
+    icu::StringByteSink<std::string> sink(&folded, static_cast<std::int32_t>(valid.size()));
+    fold->normalizeUTF8(0, piece, sink, nullptr, status);
+    if (U_FAILURE(status)) throw std::runtime_error("The compatibility case folding failed");
+    return folded;
+}
+
 int Compare(std::string_view left, std::string_view right, std::string_view language) {
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(LocaleOf(language), status));
@@ -125,6 +143,10 @@ bool IsUpper(char32_t character) { return u_isupper(static_cast<UChar32>(charact
 bool IsPunctuation(char32_t character) { return u_ispunct(static_cast<UChar32>(character)); }
 
 bool IsControl(char32_t character) { return u_charType(static_cast<UChar32>(character)) == U_CONTROL_CHAR; }
+
+bool IsDefaultIgnorable(char32_t character) {
+    return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
 
 bool IsWhiteSpace(char32_t character) { return u_isUWhiteSpace(static_cast<UChar32>(character)); }
 

@@ -24,6 +24,10 @@ std::string_view Trim(std::string_view text);
 /// `language` is a code such as "tr"; empty means the rules that hold in no language in particular.
 std::string ToLower(std::string_view text, std::string_view language = {});
 std::string ToUpper(std::string_view text, std::string_view language = {});
+/// The compatibility form (NFKC), case folded, without the characters that show nothing (Default_Ignorable_Code_Point:
+/// the zero-width characters, the soft hyphen, the direction controls, variation selectors): how two texts that read
+/// alike are made equal. Full-width letters become the ASCII ones and ß becomes ss.
+std::string FoldCompatible(std::string_view text);
 /// Dictionary order of `language`: negative, zero or positive.
 int Compare(std::string_view left, std::string_view right, std::string_view language = {});
 
@@ -33,6 +37,8 @@ bool IsLetterOrDigit(char32_t character);
 bool IsUpper(char32_t character);
 bool IsPunctuation(char32_t character);
 bool IsControl(char32_t character);
+/// The Default_Ignorable_Code_Point property: a character that shows nothing by itself.
+bool IsDefaultIgnorable(char32_t character);
 /// The White_Space property.
 bool IsWhiteSpace(char32_t character);
 /// A letter of a script that is written from right to left.

@@ -35,9 +35,15 @@ constexpr int AnotherServiceAccountLinked = 8;
 constexpr int LinkedToAnotherUser = 9;
 constexpr int GoogleTokenNotValid = 20;
 constexpr int TooEarly = 30;
+constexpr int TooManyWrongCodes = 31;
+constexpr int TooManyCodes = 32;
 
 constexpr int64_t ResendSeconds = 60;
 constexpr int64_t CodeLifetime = int64_t{15} * 60;
+/// The wrong codes after which a request is void, so that the six digits cannot be tried through.
+constexpr int64_t WrongCodesAllowed = 5;
+/// The codes that one address is sent within a code's lifetime, new requests and resent codes together.
+constexpr int64_t CodesPerAddress = 5;
 const std::string Base = "/corvella/";
 
 /// The maker's applications that every account lists, this game first.
@@ -88,6 +94,8 @@ public:
             "CREATE TABLE IF NOT EXISTS cid_links (lid TEXT PRIMARY KEY, id INTEGER, type TEXT, iid TEXT, "
             "name TEXT, UNIQUE (type, iid))");
         _db.Run("CREATE TABLE IF NOT EXISTS cid_link_tokens (ltk TEXT PRIMARY KEY, type TEXT, iid TEXT, name TEXT)");
+        _db.Run("CREATE TABLE IF NOT EXISTS cid_wrong_codes (req TEXT PRIMARY KEY, count INTEGER)");
+        _db.Run("CREATE TABLE IF NOT EXISTS cid_mails_sent (email TEXT, sent INTEGER)");
     }
 
     Value Init(const Value& request) {
@@ -107,6 +115,7 @@ public:
                 throw IdError{InvalidInput, "The link token is not known"};
             linkToken = ltk;
         }
+        RequireMailAllowed(email);
         const std::string req = NewSecret();
         const int code = NewCode();
         _db.Run("INSERT INTO cid_requests VALUES (?, ?, ?, ?, ?, ?)",
@@ -121,6 +130,7 @@ public:
     Value Resend(const Value& request) {
         const auto row = Request(TextOf(request, "req"));
         if (ServerState::Now() - row[4].AsInt64() < ResendSeconds) throw IdError{TooEarly, "It is too early"};
+        RequireMailAllowed(row[1].AsString());
         const int code = NewCode();
         _db.Run("UPDATE cid_requests SET code = ?, sent = ? WHERE req = ?",
                 {code, ServerState::Now(), TextOf(request, "req")});
@@ -132,9 +142,15 @@ public:
         const std::string req = TextOf(request, "req");
         const auto row = Request(req);
         if (ServerState::Now() - row[4].AsInt64() > CodeLifetime) throw IdError{CodeExpired, "The code has expired"};
-        if (!request["code"].IsInteger() || request["code"].AsInt64() != row[2].AsInt64())
-            throw IdError{CodeNotValid, "The code is wrong"};
-        _db.Run("DELETE FROM cid_requests WHERE req = ?", {req});
+        if (!request["code"].IsInteger() || request["code"].AsInt64() != row[2].AsInt64()) {
+            _db.Run("INSERT INTO cid_wrong_codes VALUES (?, 1) ON CONFLICT (req) DO UPDATE SET count = count + 1",
+                    {req});
+            if (_db.One("SELECT count FROM cid_wrong_codes WHERE req = ?", {req}).AsInt64() < WrongCodesAllowed)
+                throw IdError{CodeNotValid, "The code is wrong"};
+            Forget(req);
+            throw IdError{TooManyWrongCodes, "Too many wrong codes: ask for a new one"};
+        }
+        Forget(req);
         const std::string email = row[1].AsString();
         const Value known = _db.One("SELECT id FROM cid_accounts WHERE email = ?", {email});
         const int64_t id = known.IsNull() ? NewAccount(email) : known.AsInt64();
@@ -219,6 +235,21 @@ private:
         const std::string token = NewSecret();
         _db.Run("INSERT INTO cid_tokens VALUES (?, ?)", {token, id});
         return token;
+    }
+
+    void Forget(const std::string& req) {
+        _db.Run("DELETE FROM cid_requests WHERE req = ?", {req});
+        _db.Run("DELETE FROM cid_wrong_codes WHERE req = ?", {req});
+    }
+
+    /// Counts a mail to the address, unless it has had its share lately.
+    void RequireMailAllowed(const std::string& email) {
+        const std::string address = ToLowerAscii(email);
+        const int64_t since = ServerState::Now() - CodeLifetime;
+        _db.Run("DELETE FROM cid_mails_sent WHERE sent <= ?", {since});
+        if (_db.One("SELECT COUNT(*) FROM cid_mails_sent WHERE email = ?", {address}).AsInt64() >= CodesPerAddress)
+            throw IdError{TooManyCodes, "Too many codes were sent to this address: try again later"};
+        _db.Run("INSERT INTO cid_mails_sent VALUES (?, ?)", {address, ServerState::Now()});
     }
 
     Database::Row Request(const std::string& req) {

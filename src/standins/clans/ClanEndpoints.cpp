@@ -1,12 +1,17 @@
 #include <algorithm>
 #include <random>
 
+#include "contracts/clans/filter/ReadableText.hpp"
+#include "contracts/clans/filter/WordFilter.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
+#include "platform/text/Unicode.hpp"
 #include "standins/Endpoints.hpp"
 #include "standins/clans/ClanStore.hpp"
+#include "standins/server/OperatorCredential.hpp"
 
 // The clan server: players, clans, membership, lives and invitations. Names arrive as the clients send them (Base64
-// of their text) and are kept so.
+// of their text) and are kept so. Names, team names and chat lines are checked as the game checks them, with the same
+// filter, and kept without NUL and the direction controls.
 namespace hv::standins {
 
 namespace {
@@ -55,14 +60,29 @@ const Value& Member(const Value& record, std::string_view name) {
 
 Value Nullable(int64_t value) { return value == 0 ? Value(nullptr) : Value(value); }
 
-/// A clan name of 3 to 40 characters that no other clan has.
+/// A team's name as it is kept: without NUL, the direction controls and white space at its ends.
+std::string ClanName(const Value& clan) {
+    return std::string(unicode::Trim(hv::clans::DropHiddenControls(Text(clan, "n"))));
+}
+
+/// A clan name of 3 to 40 characters, free of forbidden words, that reads unlike every other clan's.
 void CheckClanName(ClanStore& store, const std::string& name, int64_t except) {
     if (name.size() < 3 || name.size() > 40) throw ClanRefusal(IncorrectName, "A clan name has 3 to 40 characters");
-    if (!store.state.database
-             .One("SELECT cid FROM cns_clans WHERE name = ? COLLATE NOCASE AND cid != ?", {name, except})
-             .IsNull()) {
-        throw ClanRefusal(IncorrectName, "Another clan has this name");
+    if (!hv::clans::WordFilter::BuiltIn().IsGoodWord(name)) throw ClanRefusal(IncorrectName, "The name is not allowed");
+    const std::string key = hv::clans::TeamNameKey(name);
+    for (const auto& row : store.state.database.Run("SELECT name FROM cns_clans WHERE cid != ?", {except})) {
+        if (!row[0].IsNull() && hv::clans::TeamNameKey(row[0].AsString()) == key) {
+            throw ClanRefusal(IncorrectName, "Another clan has this name");
+        }
     }
+}
+
+/// A player's name as it is kept; one with a forbidden word is refused with `code`.
+std::string PlayerName(const Value& request, int code) {
+    const SentName name = ReadSentName(Text(Member(request, "pl"), "n"));
+    if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(name.text).empty())
+        throw ClanRefusal(code, "The name is not allowed");
+    return name.sent;
 }
 
 int OpenType(const Value& clan) { return std::clamp(static_cast<int>(Int(clan, "ct")), 1, 2); }
@@ -92,7 +112,7 @@ void AddPlayerEndpoints(Routes& routes, ClanStore& store) {
     Add(routes, Server::Game, "v1/cns/player/create", [&](const Value& request) {
         const std::string uid = Text(request, "id");
         if (uid.empty()) throw ClanRefusal(NotRegistered, "The request names no player");
-        std::string name = Text(Member(request, "pl"), "n");
+        const std::string name = PlayerName(request, IncorrectName);
         // A known player keeps the name that it has.
         db.Run(
             "INSERT OR IGNORE INTO cns_players (uid, did, name, cid, level, stars, fbid, help) "
@@ -110,7 +130,7 @@ void AddPlayerEndpoints(Routes& routes, ClanStore& store) {
     });
     Add(routes, Server::Game, "v1/cns/player/edit", [&](const Value& request) {
         const ClanPlayer player = store.Caller(request);
-        const std::string name = Text(Member(request, "pl"), "n");
+        const std::string name = PlayerName(request, EditFailed);
         if (name.empty() || name.size() > 200) throw ClanRefusal(EditFailed, "A name cannot be empty or that long");
         db.Run("UPDATE cns_players SET name = ? WHERE pid = ?", {name, player.pid});
         return Value::Of({{"r", Value::Of({{"n", name}})}});
@@ -143,7 +163,7 @@ void AddClanListEndpoints(Routes& routes, ClanStore& store) {
         const ClanPlayer player = store.Caller(request);
         if (player.cid != 0) throw ClanRefusal(InAnotherClan, "Leave your team first");
         const Value& clan = Member(request, "cln");
-        const std::string name = Text(clan, "n");
+        const std::string name = ClanName(clan);
         CheckClanName(store, name, 0);
         db.Run("INSERT INTO cns_clans (owner, name, dsc, ct, lt, it, rl) VALUES (?, ?, ?, ?, ?, ?, ?)",
                {player.pid, name, Text(clan, "dsc"), OpenType(clan), Int(clan, "lt"),
@@ -157,7 +177,7 @@ void AddClanListEndpoints(Routes& routes, ClanStore& store) {
         const Value& clan = Member(request, "cln");
         const int64_t cid = Int(clan, "id");
         if (!store.IsLeader(cid, player.pid)) throw ClanRefusal(ClanTypeIsOther, "Only the leader edits the team");
-        const std::string name = Text(clan, "n");
+        const std::string name = ClanName(clan);
         CheckClanName(store, name, cid);
         db.Run("UPDATE cns_clans SET name = ?, dsc = ?, ct = ?, lt = ?, it = ?, rl = ? WHERE cid = ?",
                {name, Text(clan, "dsc"), OpenType(clan), Int(clan, "lt"), std::clamp<int64_t>(Int(clan, "it"), 0, 8),
@@ -463,8 +483,11 @@ void AddChat(Routes& routes, ClanStore& store) {
     });
     Add(routes, Server::Chat, "message/send", [&, author](const Value& request) {
         const auto [pid, cid] = author(request);
-        const std::string message = Text(request, "m");
+        const std::string message = hv::clans::DropHiddenControls(Text(request, "m"));
         if (message.empty() || message.size() > 4000) throw ClanRefusal(RequestFailed, "A line is 1 to 4000 bytes");
+        if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(message).empty()) {
+            throw ClanRefusal(RequestFailed, "The line holds a forbidden word");
+        }
         const Value last = db.One("SELECT MAX(t) FROM chat_messages WHERE cid = ?", {cid});
         const int64_t time = std::max(ClanStore::NowMs(), last.IsNull() ? 0 : last.AsInt64() + 1);
         db.Run("INSERT INTO chat_messages (cid, pid, m, t) VALUES (?, ?, ?, ?)", {cid, pid, message, time});
@@ -482,8 +505,9 @@ void AddClanEndpoints(Router& router, ServerState& state) {
     AddMembershipEndpoints(routes, store);
     AddLifeEndpoints(routes, store);
     AddInvitationEndpoints(routes, store);
-    // For tests and the developer: the chat server's reported load and the wait between asks for lives.
+    // For tests and the operator: the chat server's reported load and the wait between asks for lives.
     router.Add(HttpMethod::POST, "/standin/clans/tune", [keep = routes.store](const ServerRequest& received) {
+        if (!IsOperator(received)) return OperatorRefusal();
         const Value request = Value::ParseJson(received.body);
         // Kept as whole numbers: the load in thousandths.
         if (const Value* load = request.Find("cpu"); load && load->IsNumber()) {

@@ -2,6 +2,7 @@
 
 #include "contracts/persistence/wire/TopScoresRecords.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/game/LevelGains.hpp"
 
 // The golden-ticket league of the stand-in game server. Events follow each other on the server's clock; every
 // profile of this server that adds tickets to an event is ranked with the others in groups of a league; an ended
@@ -81,9 +82,11 @@ void AddGoldenTicketEndpoints(Router& router, ServerState& state) {
     });
     router.Post<TopScoresAddTicketsRequestDTO>(TOP_SCORES_INSERT_PROGRESS, [&](const auto& request) {
         const int64_t deviceId = accounts.Of(request).DeviceId();
-        // Only the running event takes tickets, and only a positive number of them.
+        // Only the running event takes tickets, and only a positive number of them, no more than a level gives.
         if (request.EventId != CurrentEventId() || request.TicketsCount <= 0)
             return TopScoresAddTicketsResponseDTO{{RequestStatus::Error, "no such event"}, 0};
+        if (request.TicketsCount > LevelGains::MostTickets(state))
+            return TopScoresAddTicketsResponseDTO{{RequestStatus::Error, "more tickets than a level gives"}, 0};
         Join(database, request.EventId, deviceId);
         database.Run("UPDATE tsevent_players SET tickets = tickets + ?, reached = ? WHERE event = ? AND did = ?",
                      {request.TicketsCount, ServerState::Now(), request.EventId, deviceId});
@@ -106,7 +109,7 @@ void AddGoldenTicketEndpoints(Router& router, ServerState& state) {
         for (const Database::Row& row : Ranking(database, request.EventId, group)) {
             const int64_t did = row[0].AsInt64();
             league.Players->push_back({row[2].IsNull() ? std::to_string(did) : row[2].AsString(), NameOf(row[3]),
-                                       ++position, static_cast<int>(row[1].AsInt64()), did == deviceId});
+                                       ++position, LevelGains::Held(row[1].AsInt64()), did == deviceId});
         }
         return TopScoresGetLeagueResponseDTO{{}, league};
     });

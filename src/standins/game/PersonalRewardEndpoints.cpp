@@ -1,6 +1,7 @@
 #include <algorithm>
 #include "contracts/persistence/wire/EventRecords.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/server/OperatorCredential.hpp"
 
 namespace hv::standins {
 
@@ -36,8 +37,12 @@ void AddPersonalRewardEndpoints(Router& router, ServerState& state) {
         state.accounts.Of(request).Update<RewardIds>(ClaimedDocument,
                                                      [&](RewardIds& ids) { ids.insert(request.RewardID); });
     });
-    router.Post<PersonalRewardDTO>(ADD_PRESONAL_REWARD, [&](const auto& reward) {
+    // Only the operator leaves gifts.
+    router.Add(HttpMethod::POST, ADD_PRESONAL_REWARD.FullPath(), [&](const ServerRequest& received) -> ServerAnswer {
+        if (!IsOperator(received)) return OperatorRefusal();
+        const auto reward = FromValue<PersonalRewardDTO>(Router::ParseRecord(received.body));
         state.database.Run("REPLACE INTO rewards VALUES (?, ?)", {reward.ID, ToJson(reward)});
+        return Router::Success();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "standins/Endpoints.hpp"
 #include "standins/game/EventRounds.hpp"
 #include "standins/game/GeneratedPlayers.hpp"
+#include "standins/game/LevelGains.hpp"
 
 // The royal rush's server. A rush lasts two days and the next follows at once; its id counts the rushes since 1970.
 // The players who have scored in a rush form its group, filled up with generated players whose points grow as the
@@ -29,8 +30,8 @@ std::optional<Score> ScoreOf(Database& database, int64_t event, int64_t deviceId
     const auto rows =
         database.Run("SELECT items, stars, level FROM royalrush_scores WHERE event = ? AND did = ?", {event, deviceId});
     if (rows.empty()) return std::nullopt;
-    return Score{static_cast<int>(rows[0][0].AsInt64()), static_cast<int>(rows[0][1].AsInt64()),
-                 static_cast<int>(rows[0][2].AsInt64())};
+    return Score{LevelGains::Held(rows[0][0].AsInt64()), LevelGains::Held(rows[0][1].AsInt64()),
+                 LevelGains::Held(rows[0][2].AsInt64())};
 }
 
 /// The group of a rush, ordered by place. The asking player has a row once they have joined a running rush.
@@ -43,7 +44,7 @@ std::vector<RoyalRushPlayerDTO> GroupOf(Database& database, int64_t event, int64
         const Account player(database, deviceId);
         // A player who never chose a name comes without one, as in the other leaderboards; the game names them.
         const std::string name = player.Load<std::string>(NicknameDocument);
-        rows.push_back({player.PlayerId(), name, 0, group, static_cast<int>(row[1].AsInt64()), deviceId == asking});
+        rows.push_back({player.PlayerId(), name, 0, group, LevelGains::Held(row[1].AsInt64()), deviceId == asking});
     }
     for (int index = 0; static_cast<int>(rows.size()) < GroupSize; ++index) {
         const uint64_t seed = GeneratedPlayers::Mix(static_cast<uint64_t>(event), index + 100);
@@ -85,6 +86,8 @@ void AddRoyalRushEndpoints(Router& router, ServerState& state) {
         if (request.EventId != Rushes.Current()) throw Refusal("The royal rush is over");
         const RoyalRushResultDTO& result = request.Result;
         if (result.ItemsCount < 0 || result.Stars < 0) throw Refusal("No negative points");
+        if (result.ItemsCount > LevelGains::MostRushPoints(state) || result.Stars > LevelGains::MostStars)
+            throw Refusal("More points than a step gives");
         database.Run(
             "INSERT INTO royalrush_scores VALUES (?, ?, ?, ?, ?) ON CONFLICT (event, did) DO UPDATE SET items = items "
             "+ excluded.items, stars = stars + excluded.stars, level = MAX(level, excluded.level)",

@@ -5,6 +5,8 @@
 #include "standins/Endpoints.hpp"
 #include "standins/game/EventRounds.hpp"
 #include "standins/game/GeneratedPlayers.hpp"
+#include "standins/game/LevelGains.hpp"
+#include "standins/server/OperatorCredential.hpp"
 
 // The team tournament's server. A tournament lasts three days and the next follows at once; its id counts the
 // tournaments since 1970. Teams and their members are the team server's, read from its tables in the same database;
@@ -56,7 +58,7 @@ Clan AtEvent(Database& database, int64_t event, Clan clan) {
 
 int StarsOf(Database& database, int64_t event, int64_t clan) {
     const Value sum = database.One("SELECT SUM(items) FROM topteam_items WHERE event = ? AND clan = ?", {event, clan});
-    return sum.IsNull() ? 0 : static_cast<int>(sum.AsInt64());
+    return sum.IsNull() ? 0 : LevelGains::Held(sum.AsInt64());
 }
 
 /// The most stars that a generated team reaches by a tournament's end, when a test or the developer has set it.
@@ -117,7 +119,7 @@ TeamDTO Members(Database& database, int64_t event, const Clan& own, int64_t aski
              {event, own.id})) {
         const int64_t deviceId = row[0].AsInt64();
         team.Players->push_back({row[1].AsString(), row[2].IsNull() ? std::string() : row[2].AsString(), 0,
-                                 static_cast<int>(row[3].AsInt64()), deviceId == asking, 0});
+                                 LevelGains::Held(row[3].AsInt64()), deviceId == asking, 0});
     }
     // Members who left while they had stars in this tournament.
     for (const auto& row : database.Run(
@@ -126,7 +128,7 @@ TeamDTO Members(Database& database, int64_t event, const Clan& own, int64_t aski
              "cns_players.cid != ?",
              {event, own.id, own.id})) {
         team.Players->push_back({row[1].AsString(), row[2].IsNull() ? std::string() : row[2].AsString(), 0,
-                                 static_cast<int>(row[0].AsInt64()), false, 1});
+                                 LevelGains::Held(row[0].AsInt64()), false, 1});
     }
     StableSortBy(*team.Players, [](const TopTeamPlayerDTO& player) { return -player.ItemsCount; });
     for (size_t place = 0; place < team.Players->size(); ++place)
@@ -165,8 +167,9 @@ void AddTopTeamEndpoints(Router& router, ServerState& state) {
         "CREATE TABLE IF NOT EXISTS topteam_event_leagues (event INTEGER, clan INTEGER, league INTEGER, PRIMARY KEY "
         "(event, clan))");
 
-    // For tests and the developer: {"generatedMost": N} caps the stars of the generated teams at N by the end.
+    // For tests and the operator: {"generatedMost": N} caps the stars of the generated teams at N by the end.
     router.Add(HttpMethod::POST, "/standin/topteam/tune", [&database](const ServerRequest& received) {
+        if (!IsOperator(received)) return OperatorRefusal();
         const Value request = Value::ParseJson(received.body);
         if (const Value* most = request.Find("generatedMost"); most && most->IsInteger())
             database.Run("REPLACE INTO topteam_tuning VALUES ('generatedMost', ?)", {most->AsInt64()});
@@ -202,6 +205,7 @@ void AddTopTeamEndpoints(Router& router, ServerState& state) {
         if (!clan) throw Refusal("The player is in no team");
         if (request.EventId != Tournaments.Current()) throw Refusal("The tournament is over");
         if (request.ItemsCount < 0) throw Refusal("No negative stars");
+        if (request.ItemsCount > LevelGains::MostStars) throw Refusal("More stars than a level gives");
         AtEvent(database, request.EventId, *clan);
         database.Run(
             "INSERT INTO topteam_items VALUES (?, ?, ?, ?) ON CONFLICT (event, did) DO UPDATE SET items = items + "

@@ -69,7 +69,7 @@ void AddUserEndpoints(Router& router, ServerState& state) {
     router.Post<ConflictSolvedRequestDTO>(
         CONFLICT_DECISION, [&](const auto& request) { accounts.LinkPlayer(request.PlayerId, accounts.Of(request)); });
     router.Post<SetNickNameRequestDTO>(TOP_SCORES_SET_NICKNAME, [&](const auto& request) {
-        accounts.Of(request).Save(NicknameDocument, request.Name);
+        accounts.Of(request).Save(NicknameDocument, ReadSentName(request.Name).sent);
     });
     // Nobody comes to this server through broad advertising.
     router.Post<GetUserTrafficTypeRequestDTO>(

@@ -1,6 +1,8 @@
 #include "standins/server/Database.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace hv::standins {
 
@@ -24,9 +26,21 @@ Value Column(sqlite3_stmt* statement, int index) {
     return std::string(text, sqlite3_column_bytes(statement, index));
 }
 
+/// The database holds the players' addresses and tokens: only its owner reads it. SQLite gives its journal files the
+/// mode of the database, and a database of an older server is made private too.
+void MakePrivate(const std::filesystem::path& file) {
+    if (const int made = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); made >= 0) ::close(made);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code ignored;
+        std::filesystem::permissions(file.string() + suffix,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
+    }
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : _connection(nullptr, &sqlite3_close) {
+    MakePrivate(file);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);

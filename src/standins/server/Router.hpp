@@ -46,6 +46,10 @@ public:
     /// 404 when no route takes the request.
     ServerAnswer Answer(const ServerRequest& request) const;
     static ServerAnswer Failure(int httpStatus, std::string message);
+    /// What Post does with a body and with a handler that returns nothing, for a handler of Add that reads more of
+    /// the request than its body.
+    static Value ParseRecord(const std::string& body);
+    static ServerAnswer Success();
 
 private:
     struct Route {
@@ -53,9 +57,6 @@ private:
         std::string path;
         Handler handler;
     };
-
-    static Value ParseRecord(const std::string& body);
-    static ServerAnswer Success();
 
     std::vector<Route> _routes;
 };

@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "platform/records/Value.hpp"
+#include "platform/storage/Crypto.hpp"
+#include "standins/Endpoints.hpp"
 
 namespace hv::standins {
 namespace {
 
 constexpr int TokenSeconds = 3600;
+/// How long past its time a token still counts: the client renews it once its own clock says it has run out, so a
+/// request that leaves just before that must not be refused on its way.
+constexpr int LateSeconds = 60;
+constexpr size_t TokenBytes = 24;
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -47,7 +53,9 @@ std::string FormField(const std::string& form, const std::string& name) {
 
 void AddTokenEndpoint(Router& router, Database& database, std::string path, std::string prefix,
                       std::function<std::string()> acceptedRefreshToken) {
-    database.Run("CREATE TABLE IF NOT EXISTS granted_tokens (token TEXT PRIMARY KEY, prefix TEXT)");
+    // The counted tokens of older servers could be guessed and never ran out: they count no more.
+    database.Run("DROP TABLE IF EXISTS granted_tokens");
+    database.Run("CREATE TABLE IF NOT EXISTS access_tokens (token TEXT PRIMARY KEY, prefix TEXT, expires INTEGER)");
     router.Add(
         HttpMethod::POST, std::move(path),
         [&database, prefix = std::move(prefix),
@@ -58,9 +66,10 @@ void AddTokenEndpoint(Router& router, Database& database, std::string path, std:
                 FormField(request.body, "refresh_token") != expected) {
                 return {400, R"({"error": "invalid_grant"})"};
             }
-            const int count = database.One("SELECT COUNT(*) FROM granted_tokens WHERE prefix = ?", {prefix}).AsInt();
-            const std::string token = prefix + "-token-" + std::to_string(count + 1);
-            database.Run("INSERT INTO granted_tokens VALUES (?, ?)", {token, prefix});
+            const int64_t now = ServerState::Now();
+            database.Run("DELETE FROM access_tokens WHERE expires < ?", {now - LateSeconds});
+            const std::string token = prefix + "-" + crypto::ToHex(crypto::SecureRandomBytes(TokenBytes));
+            database.Run("INSERT INTO access_tokens VALUES (?, ?, ?)", {token, prefix, now + TokenSeconds});
             return {.body = Value::Of({{"access_token", token}, {"expires_in", TokenSeconds}, {"token_type", "Bearer"}})
                                 .ToJson()};
         });
@@ -70,8 +79,8 @@ bool HasGrantedToken(Database& database, const std::string& prefix, const Server
     const std::string* authorization = request.headers.Find("Authorization");
     if (!authorization || !authorization->starts_with("Bearer ")) return false;
     return !database
-                .One("SELECT token FROM granted_tokens WHERE token = ? AND prefix = ?",
-                     {authorization->substr(7), prefix})
+                .One("SELECT token FROM access_tokens WHERE token = ? AND prefix = ? AND expires >= ?",
+                     {authorization->substr(7), prefix, ServerState::Now() - LateSeconds})
                 .IsNull();
 }
 

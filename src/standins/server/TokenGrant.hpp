@@ -9,13 +9,15 @@
 namespace hv::standins {
 
 /// The token endpoint of a service's refresh-token grant: a POST of the form fields "grant_type" = "refresh_token"
-/// and "refresh_token" gets a new access token, "<prefix>-token-<n>", valid for an hour. The refresh token that is
-/// accepted is asked for at each request, from a setting; while it is empty, no token is given. The tokens are kept
-/// in the servers' database under the prefix, so that each service takes only its own.
+/// and "refresh_token" gets a new access token, "<prefix>-" and 48 random hexadecimal digits, valid for the hour that
+/// its "expires_in" says (and a minute's grace for a request on its way). The refresh token that is accepted is asked
+/// for at each request, from a setting; while it is empty, no token is given. The tokens are kept in the servers'
+/// database under the prefix, so that each service takes only its own, until they have run out.
 void AddTokenEndpoint(Router& router, Database& database, std::string path, std::string prefix,
                       std::function<std::string()> acceptedRefreshToken);
 
-/// Whether the request carries "Authorization: Bearer" with a token that the endpoint of that prefix gave.
+/// Whether the request carries "Authorization: Bearer" with a token that the endpoint of that prefix gave and that
+/// has not run out.
 bool HasGrantedToken(Database& database, const std::string& prefix, const ServerRequest& request);
 
 /// The value of a field of an "application/x-www-form-urlencoded" body, decoded; empty when it is missing.

@@ -1,11 +1,14 @@
 #include "tutorials/hints/HintView.hpp"
 
+#include <algorithm>
+
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "framework/time/ITimer.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/scene/RectTransform.hpp"
+#include "platform/widgets/canvas/Canvas.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/layers/UILayers.hpp"
@@ -94,7 +97,32 @@ void HintMediator::Mediate() {
             Vec2(_data.across.value_or(rect.AnchoredPosition().x), height.value_or(rect.AnchoredPosition().y)));
         if (_data.size) rect.SetSizeDelta(*_data.size);
     }
-    _uiLayers->GetLayer(_data.Layer.value_or(shell::UILayer::NOTIFICATION)).Add(*view);
+    shell::UICanvasLayer& layer = _uiLayers->GetLayer(_data.Layer.value_or(shell::UILayer::NOTIFICATION));
+    layer.Add(*view);
+    if (_data.pointAt) PointAt(*view, layer.Object(), *_data.pointAt);
+}
+
+void HintMediator::PointAt(HintView& view, SceneObject& layer, Vec2 screenPoint) {
+    SceneObject* container = view.Container();
+    if (!container || !container->FindRectTransform() || !layer.FindRectTransform()) return;
+    // The view fills its layer, so that a point of the layer is one of the container's parent.
+    const Vec2 target = Canvas::ScreenToLocal(layer, screenPoint);
+    const Rect bounds = layer.GetRectTransform().LocalRect();
+    RectTransform& rect = container->GetRectTransform();
+    const Vec2 size = rect.Size();
+    // The tail's tip stands this far below the box.
+    constexpr float TailDrop = 38;
+    constexpr float Margin = 16;
+    const float halfWidth = size.x / 2;
+    const float across = std::clamp(target.x, bounds.x + halfWidth + Margin,
+                                    std::max(bounds.x + halfWidth + Margin, bounds.Max().x - halfWidth - Margin));
+    const float height = std::min(target.y + TailDrop + size.y / 2, bounds.Max().y - size.y / 2 - Margin);
+    rect.SetAnchoredPosition(Vec2(across, height));
+    if (SceneObject* tail = container->FindDescendant("Tail"); tail && tail->FindRectTransform()) {
+        RectTransform& tailRect = tail->GetRectTransform();
+        const float reach = std::max(0.0F, halfWidth - tailRect.Size().x);
+        tailRect.SetAnchoredPosition(Vec2(std::clamp(target.x - across, -reach, reach), tailRect.AnchoredPosition().y));
+    }
 }
 
 void HintMediator::UnMediate() {

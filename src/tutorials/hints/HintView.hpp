@@ -78,6 +78,8 @@ private:
     void Hide();
     void OnCloseClick();
     void OnViewHidden() { HideAnimationEnd.Invoke(); }
+    /// Stands the bubble over the point of `HintData::pointAt`, its tail on it.
+    static void PointAt(HintView& view, SceneObject& layer, Vec2 screenPoint);
 
     Inject<game::IHVLocalizationManager> _hvLocalizationManager{this};
     Inject<game::ISoundManager> _soundManager{this};

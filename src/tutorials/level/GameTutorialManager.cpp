@@ -11,7 +11,10 @@
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/IZirur2AnalyticsManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
+#include "engine/config/LevelConfigService.hpp"
+#include "engine/host/Zirur2Events.hpp"
 #include "framework/actions/ActionManager.hpp"
+#include "platform/core/Console.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/records/Fields.hpp"
 #include "tutorials/level/LevelTutorialScripts.hpp"
@@ -54,6 +57,15 @@ void GameTutorialManager::StartTutorial() {
     _tutorialID = CurrentTutorialID();
     std::erase(_toldThisStart, _tutorialID);
     ActionPtr script = CreateLevelTutorial(_tutorialID);
+    // A lesson written for another board (the level was changed in the editor) would point at what a tap cannot
+    // clear and hold the board for good: it is not told.
+    const engine::LevelConfigService& level = engine::Zirur2Events::Instance().LevelConfigService();
+    if (script && level.IsLoaded()) {
+        if (const std::optional<std::string> misfit = LessonMisfit(_tutorialID, level.GetFillElements())) {
+            Console::Warning("{}, so it is not told", *misfit);
+            script = nullptr;
+        }
+    }
     if (!script) {
         _tutorialID = -1;
         OnComplete(true);

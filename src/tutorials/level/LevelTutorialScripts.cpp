@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
+
+#include <fmt/format.h>
 
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
@@ -62,14 +65,19 @@ CellList ParseCells(std::string_view text) {
 /// The notation of the script table: one call for each step, in order.
 class LevelTutorial::Steps {
 public:
-    Steps(LevelTutorial& script, const game::IHVLocalizationManager& texts) : _script(script), _texts(texts) {}
+    Steps(LevelTutorial& script, const game::IHVLocalizationManager& texts) : _script(&script), _texts(&texts) {}
+    /// Builds nothing: only notes the cells that each step opens to the player's taps.
+    explicit Steps(std::vector<CellList>& tapCells) : _tapCells(&tapCells) {}
 
     void Highlight(CellList cells) { Add<TutorialHighlightSpecificCellsAction>(Keep(std::move(cells)), true); }
     void Highlight(std::string_view cells) { Highlight(ParseCells(cells)); }
     void HighlightAll(ElementTypes type) {
         Highlight(engine::Zirur2Events::Instance().GetAllElementsPositionsOfType(type));
     }
-    void EnableCells(std::string_view cells) { Add<TutorialEnableSpecificCellsAction>(Keep(ParseCells(cells)), true); }
+    void EnableCells(std::string_view cells) {
+        if (_tapCells && !ParseCells(cells).empty()) _tapCells->push_back(ParseCells(cells));
+        Add<TutorialEnableSpecificCellsAction>(Keep(ParseCells(cells)), true);
+    }
     void DisableCells() { Add<TutorialDisableCellsAction>(); }
     void Point(int x, int y) { Add<TutorialPointAction>(Vec2(0), Vec3(0), Vec2i(x, y)); }
     void PointAtPowerUp(PowerUp kind) { Add<TutorialPointCellOfTypeAction>(kind, Vec2(0), Vec3(0)); }
@@ -88,7 +96,8 @@ public:
     void BlockerOff() { Add<TutorialBlockerAction>(false, std::vector<UILinkKey>(), -1.f); }
     /// With `caption` the button's text is "BTN_CONTINUE", shown or not.
     void Popup(std::string_view key, bool buttonShown, bool caption, PopupPosition position, PopupType type) {
-        Add<TutorialShowPopupAction>(TutorialPopupEntity::Of(_texts, key, buttonShown, caption, position, type));
+        if (!_texts) return;
+        Add<TutorialShowPopupAction>(TutorialPopupEntity::Of(*_texts, key, buttonShown, caption, position, type));
     }
     void Arrow(UILinkKey key, Vec2 offset, Vec3 rotation) {
         Add<TutorialArrowAction>(offset, rotation, std::vector<UILinkKey>{key});
@@ -131,15 +140,16 @@ public:
 private:
     template <class Step, class... Args>
     void Add(Args&&... arguments) {
-        _script.AddAction(std::make_shared<Step>(std::forward<Args>(arguments)...));
+        if (_script) _script->AddAction(std::make_shared<Step>(std::forward<Args>(arguments)...));
     }
     CellList Keep(CellList cells) {
         _cells = cells;
         return cells;
     }
 
-    LevelTutorial& _script;
-    const game::IHVLocalizationManager& _texts;
+    LevelTutorial* _script = nullptr;
+    const game::IHVLocalizationManager* _texts = nullptr;
+    std::vector<CellList>* _tapCells = nullptr;
     CellList _cells;
 };
 
@@ -154,6 +164,8 @@ struct Script {  // NOLINT(clang-analyzer-optin.performance.Padding)
     int level;
     LevelTutorial::Builder builder;
     bool pausesReshuffle = false;
+    /// Whether each tap that it asks for clears one group that it shows: the lessons of matching.
+    bool tapsOneGroup = false;
 };
 
 const Script Scripts[] = {
@@ -172,7 +184,8 @@ const Script Scripts[] = {
          s.WaitForClick(UILinkKey::TutorialContinueButton);
          s.Report(State::Level_1_GoalsReminderContinueClicked);
          s.Complete();
-     }},
+     },
+     false, true},
     {2,
      [](Steps& s) {
          s.Highlight("3:3-4; 4:3-5");
@@ -190,7 +203,8 @@ const Script Scripts[] = {
          s.WaitForUsePowerUp(LinePowerUp);
          s.Report(State::Level_2_UseRocketTutorial);
          s.Complete();
-     }},
+     },
+     false, true},
     {3,
      [](Steps& s) {
          s.Highlight("3:5; 4-5:3-5");
@@ -208,7 +222,8 @@ const Script Scripts[] = {
          s.WaitForUsePowerUp(RadialBomb);
          s.Report(State::Level_3_UseBombTutorial);
          s.Complete();
-     }},
+     },
+     false, true},
     {4,
      [](Steps& s) {
          s.Highlight("3-5:3-5");
@@ -226,7 +241,8 @@ const Script Scripts[] = {
          s.WaitForStep();
          s.Report(State::Level_4_UseColorCompassTutorial);
          s.Complete();
-     }},
+     },
+     false, true},
     {5,
      [](Steps& s) {
          s.Highlight("4:4-5");
@@ -237,7 +253,8 @@ const Script Scripts[] = {
          s.WaitForStep();
          s.Report(State::Level_5_MixPowerUpsTutorial);
          s.Complete();
-     }},
+     },
+     false, true},
     {6,
      [](Steps& s) {
          s.Highlight("0:1,4,7");
@@ -496,6 +513,77 @@ const std::vector<int>& LevelsWithTutorial() {
 
 bool HasLevelTutorial(int tutorialId) {
     return std::ranges::any_of(Scripts, [tutorialId](const Script& script) { return script.level == tutorialId + 1; });
+}
+
+namespace {
+
+/// The element of a cell that a tap meets: below what only lies over it.
+const engine::Element* Tapped(const engine::ElementMatrix& board, Vec2i cell) {
+    if (cell.y < 0 || cell.y >= static_cast<int>(board.size())) return nullptr;
+    const auto& row = board[static_cast<size_t>(cell.y)];
+    if (cell.x < 0 || cell.x >= static_cast<int>(row.size())) return nullptr;
+    const engine::Element* element = row[static_cast<size_t>(cell.x)].get();
+    while (element && element->IsOverlay()) element = element->ChildElement.get();
+    return element;
+}
+
+bool IsPowerUp(ElementTypes type) {
+    return type == ElementTypes::Bomb || type == ElementTypes::LineVert || type == ElementTypes::LineHor ||
+           type == ElementTypes::ColorBomb;
+}
+
+bool IsHole(ElementTypes type) {
+    return type == ElementTypes::DisabledCellPassable || type == ElementTypes::DisabledCellNotPassable ||
+           type == ElementTypes::EmptyCell;
+}
+
+/// Whether the cells, one step's, hold what its taps need: something to tap in each, and for a lesson of matching one
+/// group that a tap clears, cubes of one colour side by side or power-ups.
+bool FitsTheStep(const engine::ElementMatrix& board, const CellList& cells, bool oneGroup) {
+    std::vector<const engine::Element*> elements;
+    for (const Vec2i cell : cells) {
+        const engine::Element* element = Tapped(board, cell);
+        // A cell that a large element covers holds nothing of its own.
+        if (element && IsHole(element->Type)) return false;
+        if (!element && oneGroup) return false;
+        elements.push_back(element);
+    }
+    if (!oneGroup) return true;
+    if (std::ranges::all_of(elements, [](const engine::Element* e) { return IsPowerUp(e->Type); })) return true;
+    const engine::Element& first = *elements.front();
+    const bool sameCubes = std::ranges::all_of(elements, [&](const engine::Element* e) {
+        return e->Type == ElementTypes::Cell && e->Color == first.Color && engine::IsCubeColor(e->Color);
+    });
+    if (!sameCubes || cells.size() < 2) return false;
+    // Side by side: every cell reached from the first through neighbours among them.
+    std::vector<Vec2i> reached{cells.front()};
+    for (size_t at = 0; at < reached.size(); ++at) {
+        for (const Vec2i cell : cells) {
+            const Vec2i step = glm::abs(cell - reached[at]);
+            if (step.x + step.y == 1 && std::ranges::find(reached, cell) == reached.end()) reached.push_back(cell);
+        }
+    }
+    return reached.size() == cells.size();
+}
+
+}  // namespace
+
+std::optional<std::string> LessonMisfit(int tutorialId, const engine::ElementMatrix& board) {
+    const auto script = std::ranges::find(Scripts, tutorialId + 1, &Script::level);
+    if (script == std::end(Scripts)) return std::nullopt;
+    std::vector<CellList> tapCells;
+    LevelTutorial::Steps steps(tapCells);
+    script->builder(steps);
+    for (const CellList& cells : tapCells) {
+        if (FitsTheStep(board, cells, script->tapsOneGroup)) continue;
+        std::string where;
+        for (const Vec2i cell : cells) where += (where.empty() ? "" : ", ") + fmt::format("{}:{}", cell.y, cell.x);
+        return fmt::format(
+            "the lesson of level {} asks for a tap on cells {} (row:column), which do not hold what its "
+            "taps need",
+            script->level, where);
+    }
+    return std::nullopt;
 }
 
 std::shared_ptr<LevelTutorial> CreateLevelTutorial(int tutorialId) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/config/Element.hpp"
 #include "engine/model/ElementTypes.hpp"
 #include "tutorials/steps/BoardSteps.hpp"
 
@@ -44,5 +46,10 @@ const std::vector<int>& LevelsWithTutorial();
 std::shared_ptr<LevelTutorial> CreateLevelTutorial(int tutorialId);
 /// Whether the level of that index has a script.
 bool HasLevelTutorial(int tutorialId);
+/// Why the lesson of the level of that index does not fit the board, or nothing when it fits or there is none. A
+/// lesson fits when each group of cells it opens to a tap holds something to tap, and for a lesson of matching one
+/// group that a tap clears: cubes of one colour side by side, or power-ups. A level's board changed in the editor may
+/// no longer do so; such a lesson is not told.
+std::optional<std::string> LessonMisfit(int tutorialId, const engine::ElementMatrix& board);
 
 }  // namespace hv::tutorials

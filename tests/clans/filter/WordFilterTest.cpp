@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <unicode/uloc.h>
 
-#include "clans/filter/WordFilter.hpp"
-#include "clans/filter/WordTables.hpp"
+#include "contracts/clans/filter/WordFilter.hpp"
+#include "contracts/clans/filter/WordTables.hpp"
 #include "platform/text/Unicode.hpp"
 
 namespace hv::clans {
@@ -12,10 +12,13 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-/// Harmless stand-ins for forbidden words, in two sets, the second of them probed with the Turkish capitals too.
+/// Harmless stand-ins for forbidden words, in three sets: the second is probed with the Turkish capitals too, the
+/// third is a Cyrillic one, which sees look-alikes as they are.
 WordFilter Filter() {
-    return WordFilter({{"w", "v", "two words", "w-x", "\u72d7", "w\u0131r", "wi"}, {"\u0131rk", "iz"}},
-                      /*turkishSet=*/1);
+    return WordFilter({{"w", "v", "two words", "w-x", "w*", "\u72d7", "w\u0131r", "wi", "x y", "1 w"},
+                       {"\u0131rk", "iz"},
+                       {"\u0441o\u0440"}},
+                      /*turkishSet=*/1, /*cyrillicSet=*/2);
 }
 
 TEST(WordFilter, PhraseListsForbiddenWordsOnceAsTyped) {
@@ -25,26 +28,28 @@ TEST(WordFilter, PhraseListsForbiddenWordsOnceAsTyped) {
     EXPECT_THAT(filter.IsGoodPhrase(""), IsEmpty());
 }
 
-TEST(WordFilter, OnlyFullStopsDigitsAndWhiteSpaceSplitWords) {
+TEST(WordFilter, WordsEndAtWhiteSpaceFullStopsAndDigitsAndShedThePunctuationAroundThem) {
     const WordFilter filter = Filter();
     const struct {
         const char* text;
         std::vector<std::string> found;
     } cases[] = {
         {"12w.v", {"w", "v"}},
-        {"w!", {}},
-        {"w,v", {}},
+        {"w!", {"w"}},
+        {"(w), \"v\"?", {"w", "v"}},
+        {"\u00bfw?", {"w"}},
+        {"w*", {"w*"}},  // An entry with a mark is matched with it.
+        {"w,v", {}},     // Marks inside a word are part of it.
         {"xw", {}},
         {"w-x", {"w-x"}},
         {"w_x", {}},
         {"a\u00a0w", {"w"}},
         {"a\u3000v", {"v"}},
         {"w\u0085v", {"w", "v"}},
-        {"\uff11w", {}},  // A full-width digit is a letter of the word.
+        {"\uff11w\uff0ev", {"w", "v"}},  // Full-width digits and full stops end words as theirs do.
         {"  w  ", {"w"}},
         {"\u72d7", {"\u72d7"}},
-        {"\u72d7\u72d7", {}},  // No search inside a run of ideographs.
-        {"two words", {}},
+        {"\u72d7\u72d7", {}},    // No search inside a run of ideographs.
         {"\xff w \xc3", {"w"}},  // Bad bytes simply do not match.
     };
     for (const auto& [text, found] : cases) {
@@ -52,15 +57,55 @@ TEST(WordFilter, OnlyFullStopsDigitsAndWhiteSpaceSplitWords) {
     }
 }
 
-TEST(WordFilter, WholeTextIsLookedUpUntrimmed) {
+TEST(WordFilter, EntriesOfSeveralWordsAreFoundWhereTheirWordsFollowEachOther) {
     const WordFilter filter = Filter();
-    EXPECT_FALSE(filter.IsGoodWord("w"));
-    EXPECT_FALSE(filter.IsGoodWord("W"));
-    EXPECT_FALSE(filter.IsGoodWord("Two Words"));
-    EXPECT_TRUE(filter.IsGoodWord("w1"));
-    EXPECT_TRUE(filter.IsGoodWord(" w"));
-    EXPECT_TRUE(filter.IsGoodWord("two  words"));
-    EXPECT_TRUE(filter.IsGoodWord(""));
+    const struct {
+        const char* text;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"say two words", {"two words"}},
+        {"Two,  WORDS!", {"Two,  WORDS"}},
+        {"two words, w", {"two words", "w"}},
+        {"two 2 words", {}},  // A digit or a full stop ends a phrase.
+        {"two. words", {}},
+        {"two wordsmiths", {}},
+        {"x y", {}},  // Letters spaced out are left alone: ordinary lines hold them.
+        {"1 w", {"w"}},
+    };
+    for (const auto& [text, found] : cases) {
+        EXPECT_EQ(filter.IsGoodPhrase(text), found) << text;
+    }
+}
+
+TEST(WordFilter, ATeamNameIsCheckedWholeAndWordByWord) {
+    const WordFilter filter = Filter();
+    for (const char* name : {"w", "W", "Two Words", "two  words", " w", "w1", "our w team", "x y", "1 w", "w!"}) {
+        EXPECT_FALSE(filter.IsGoodWord(name)) << name;
+    }
+    for (const char* name : {"", "ww", "two-words", "x  y z", "Wanderers"}) {
+        EXPECT_TRUE(filter.IsGoodWord(name)) << name;
+    }
+}
+
+TEST(WordFilter, TextsAreComparedAsTheyRead) {
+    const WordFilter filter = Filter();
+    const struct {
+        const char* text;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"\uff37", {"\uff37"}},                                // Full-width.
+        {"t\u200Bwo w\u00ADords", {"t\u200Bwo w\u00ADords"}},  // Zero-width space, soft hyphen.
+        {"\u202Ew\u202C", {"\u202Ew\u202C"}},                  // Direction controls.
+        {"w\u0456", {"w\u0456"}},                              // Cyrillic \u0456 for i.
+        {"w\u03B9", {"w\u03B9"}},                              // Greek iota for i.
+        {"\u03BD", {}},                                        // A word wholly in Greek is Greek.
+        {"\u0441o\u0440", {"\u0441o\u0440"}},                  // The Cyrillic set holds it as typed...
+        {"cop", {}},                                           // ...and sees no look-alikes in a Latin word,
+        {"\u0441\u043e\u0440", {}},                            // nor in a Cyrillic one.
+    };
+    for (const auto& [text, found] : cases) {
+        EXPECT_EQ(filter.IsGoodPhrase(text), found) << text;
+    }
 }
 
 TEST(WordFilter, TurkishCapitalsReachTheTurkishSetWhateverTheDevicesLanguage) {
@@ -181,6 +226,61 @@ TEST(WordTables, OtherLanguagesThanTheGamesAreRefused) {
     EXPECT_FALSE(filter.IsGoodWord(german));
     EXPECT_FALSE(filter.IsGoodWord(japanese));
     EXPECT_THAT(filter.IsGoodPhrase("\u3042\u3042" + japanese + "\u3042\u3042"), IsEmpty());
+}
+
+TEST(WordTables, OrdinaryLinesOfEveryLanguagePass) {
+    const WordFilter& filter = WordFilter::BuiltIn();
+    for (const char* line : {
+             "Who needs lives? I assume the class trip starts at 8.",
+             "Great job, team! Passed level 41 with three stars \U0001F600\U0001F389",
+             "Guten Morgen! Wer braucht noch Leben? Danke f\u00fcr die Hilfe, sch\u00f6nen Abend.",
+             "\u00a1Hola equipo! \u00bfAlguien necesita vidas? Gracias por la ayuda.",
+             "Bonjour \u00e0 tous ! Qui a besoin de vies ? Merci pour l'aide, bonne soir\u00e9e.",
+             "Ciao ragazzi! Chi ha bisogno di vite? Grazie per l'aiuto, buona serata.",
+             "\u3053\u3093\u306b\u3061\u306f\uff01\u30e9\u30a4\u30d5\u304c\u6b32\u3057\u3044\u4eba\u306f"
+             "\u3044\u307e\u3059\u304b\uff1f \u3042\u308a\u304c\u3068\u3046\uff01",
+             "\uc548\ub155\ud558\uc138\uc694! \uc0dd\uba85\uc774 \ud544\uc694\ud55c \ubd84 \uc788\ub098"
+             "\uc694? \uace0\ub9c8\uc6cc\uc694.",
+             "\u041f\u0440\u0438\u0432\u0435\u0442, \u043a\u043e\u043c\u0430\u043d\u0434\u0430! "
+             "\u041a\u043e\u043c\u0443 \u043d\u0443\u0436\u043d\u044b \u0436\u0438\u0437\u043d\u0438? "
+             "\u0421\u043f\u0430\u0441\u0438\u0431\u043e \u0437\u0430 \u043f\u043e\u043c\u043e\u0449\u044c.",
+             // Russian words made of letters that look like Latin ones: juice, rock, an operating system.
+             "\u0421\u043e\u043a, \u0440\u043e\u043a \u0438 \u043d\u043e\u0432\u0430\u044f \u041e\u0421!",
+             "\u5927\u5bb6\u597d\uff01\u8c01\u9700\u8981\u751f\u547d\uff1f\u8c22\u8c22\u4f60\u4eec"
+             "\u7684\u5e2e\u52a9\u3002",
+             "\u5927\u5bb6\u597d\uff01\u8ab0\u9700\u8981\u751f\u547d\uff1f\u8b1d\u8b1d\u4f60\u5011"
+             "\u7684\u5e6b\u52a9\u3002",
+         }) {
+        EXPECT_THAT(filter.IsGoodPhrase(line), IsEmpty()) << line;
+    }
+    for (const char* name : {"Nomads", "Sunday Sailors", "Cap au Sud", "Wanderlust", "Globetrotters"}) {
+        EXPECT_TRUE(filter.IsGoodWord(name)) << name;
+    }
+}
+
+TEST(WordTables, LinesThatReadAsForbiddenAreRefused) {
+    const WordFilter& filter = WordFilter::BuiltIn();
+    const struct {
+        const char* line;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"fuck!", {"fuck"}},
+        {"Du bist ein Arschloch!", {"Arschloch"}},
+        {"SHIT, fuck?", {"SHIT", "fuck"}},
+        {"(fuck)", {"fuck"}},
+        {"\uff46\uff55\uff43\uff4b you", {"\uff46\uff55\uff43\uff4b"}},  // Full-width letters.
+        {"f\u0443ck", {"f\u0443ck"}},                                    // A Cyrillic \u0443.
+        {"fu\u200Bck", {"fu\u200Bck"}},                                  // A zero-width space.
+        {"sh\u00ADit", {"sh\u00ADit"}},                                  // A soft hyphen.
+        {"I want a ball gag.", {"ball gag"}},
+        {"\u0441\u0443\u043a\u0430!", {"\u0441\u0443\u043a\u0430"}},  // The Cyrillic list sees Cyrillic.
+    };
+    for (const auto& [line, found] : cases) {
+        EXPECT_EQ(filter.IsGoodPhrase(line), found) << line;
+    }
+    for (const char* name : {"shit team", "Team Fuck", "\uff53\uff48\uff49\uff54", "ball gag"}) {
+        EXPECT_FALSE(filter.IsGoodWord(name)) << name;
+    }
 }
 
 }  // namespace

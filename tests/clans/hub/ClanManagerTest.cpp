@@ -49,9 +49,10 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     EXPECT_EQ(ben.inventory.coins, 100) << "once ever";
     EXPECT_EQ(ana.joins, 1) << "a member joining is not the leader's own change";
 
-    // Lines go both ways; a forbidden one is refused and not sent.
-    EXPECT_TRUE(ana.hub.SendChatLine("hello <b>team</b>", {}));
+    // Lines go both ways, without direction controls; a forbidden one is refused and not sent.
+    EXPECT_TRUE(ana.hub.SendChatLine("hello \u202E<b>team</b>\u2069", {}));
     Settle();
+    EXPECT_THAT(ana.network.posted, testing::Contains(testing::HasSubstr("\"hello <b>team</b>\"")));
     ben.hub.PollChat({});
     Settle();
     ASSERT_EQ(ben.hub.ChatModel->MessageList.size(), 1U);
@@ -141,6 +142,17 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesOrNoAndTheLeaderRemovesMembers)
     // Ned asks too, and while nobody has answered, his check finds the request waiting.
     ned.hub.AskToJoinClosedClan(found, {});
     Settle();
+    // Away from the team window, the leader hears how many wait.
+    int heard = 0;
+    Tracked listener;
+    lea.hub.JoinRequestsChanged.Add(&listener, [&heard] { ++heard; });
+    lea.hub.CheckJoinRequests();
+    Settle();
+    EXPECT_EQ(lea.hub.WaitingJoinRequests(), 2);
+    EXPECT_EQ(heard, 1);
+    max.hub.CheckJoinRequests();
+    Settle();
+    EXPECT_EQ(max.hub.WaitingJoinRequests(), 0) << "only the leader answers them";
     std::vector<std::string> nedHeard;
     const auto nedChecks = [&] {
         ned.hub.CheckJoinAnswer([&](const ClanPtr& c) { nedHeard.push_back("yes " + c->Name); },
@@ -158,6 +170,8 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesOrNoAndTheLeaderRemovesMembers)
     EXPECT_EQ(request.PlayerId, max.hub.Player()->PlayerId);
     lea.hub.AnswerJoinRequest(lea.hub.ChatModel->JoinPrivateClanList[1], false, {});
     Settle();
+    EXPECT_EQ(lea.hub.WaitingJoinRequests(), 1);
+    EXPECT_EQ(lea.hub.PlayerTeamSize(), 1) << "a no lets nobody in";
     nedChecks();
     EXPECT_THAT(nedHeard, ElementsAre("no Hideout"));
     EXPECT_FALSE(ned.hub.AwaitsJoinAnswer()) << "no longer said to wait";
@@ -168,10 +182,12 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesOrNoAndTheLeaderRemovesMembers)
     lea.hub.AnswerJoinRequest(request, true, {});
     Settle();
     EXPECT_TRUE(lea.hub.ChatModel->JoinPrivateClanList.empty());
+    EXPECT_EQ(lea.hub.WaitingJoinRequests(), 0);
+    EXPECT_EQ(lea.hub.PlayerTeamSize(), 2) << "the newcomer counts at once, for the tournament too";
     EXPECT_EQ(lea.joins, 1) << "only Lea's own creation";
-    // The yes is reported as a join, and with it comes the once-only check of the first join's reward.
-    EXPECT_FALSE(lea.hub.NeedGiveReward());
-    EXPECT_EQ(lea.inventory.coins, coinsBefore + 100);
+    // The first join's reward is the newcomer's: admitting someone to one's own team earns the leader nothing.
+    EXPECT_TRUE(lea.hub.NeedGiveReward());
+    EXPECT_EQ(lea.inventory.coins, coinsBefore);
 
     Register(max);
     EXPECT_EQ(max.hub.TeamID(), clan->ClanId);
@@ -182,10 +198,49 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesOrNoAndTheLeaderRemovesMembers)
     lea.hub.RemoveMember(max.hub.Player()->PlayerId, {});
     Settle();
     EXPECT_EQ(lea.leaves, 0) << "the leader's own team is unchanged";
+    EXPECT_EQ(lea.hub.PlayerTeamSize(), 1);
     Register(max);
     EXPECT_EQ(max.hub.TeamID(), 0);
     EXPECT_TRUE(max.hub.TakeTeamLost()) << "the team tab tells Max";
     EXPECT_FALSE(max.hub.TakeTeamLost()) << "once";
+}
+
+TEST_F(ClanManager, TheTeamsSizeFollowsMembersWhoComeAndGoOnOtherDevices) {
+    Profile eva("eva-user", 221);
+    Profile finn("finn-user", 222);
+    Register(eva);
+    Register(finn);
+    const ClanPtr clan = CreateTeam(eva, "Ferries", OpenType::Open);
+    ASSERT_TRUE(clan);
+    EXPECT_EQ(eva.hub.PlayerTeamSize(), 1);
+    finn.hub.JoinClan(Find(finn, "ferries"), {});
+    Settle();
+    ASSERT_EQ(finn.hub.TeamID(), clan->ClanId);
+    eva.hub.FollowTeam();
+    Settle();
+    EXPECT_EQ(eva.hub.PlayerTeamSize(), 2);
+    EXPECT_EQ(eva.hub.CachedTeamSize, 2) << "kept for the next start";
+    finn.hub.LeaveOwnTeam({});
+    Settle();
+    eva.hub.FollowTeam();
+    Settle();
+    EXPECT_EQ(eva.hub.PlayerTeamSize(), 1);
+
+    // An answer about a team that the player has left meanwhile changes nothing.
+    finn.hub.JoinClan(Find(finn, "ferries"), {});
+    Settle();
+    finn.hub.FollowTeam();
+    finn.hub.LeaveOwnTeam({});
+    Settle();
+    EXPECT_EQ(finn.hub.PlayerTeamSize(), 0);
+    EXPECT_EQ(finn.hub.TeamID(), 0);
+
+    // Offline nothing is asked.
+    eva.network.online = false;
+    const std::size_t sent = eva.network.posted.size();
+    eva.hub.FollowTeam();
+    eva.hub.CheckJoinRequests();
+    EXPECT_EQ(eva.network.posted.size(), sent);
 }
 
 TEST_F(ClanManager, ASignInOrOutOfTheSocialNetworkTakesANewChatToken) {

@@ -44,14 +44,34 @@ TEST(ClanWindow, APopUpCaptionOf29UnitsTakesTheSmallButtonAndOf30TheLargeOne) {
     EXPECT_TRUE(ClanSystemPopup::IsSmallPopUpCaption(cyrillic));
 }
 
-TEST(ClanWindow, AChatLineTakesLettersMarksAndTheOfferedPictographsButNotTheBackslash) {
-    for (const char32_t allowed : {U'a', U'Z', U' ', U'Ж', U'ё', U'é', U'Ğ', U'!', U'"', U'7', U'~', U'<',
-                                   char32_t{0x1F600}, char32_t{0x2600}, char32_t{0x1F587}}) {
+TEST(ClanWindow, AChatLineTakesTheLettersOfEveryLanguageAndTheDrawnPictographsButNotTheBackslash) {
+    for (const char32_t allowed : {U'a',
+                                   U'Z',
+                                   U' ',
+                                   U'Ж',
+                                   U'ё',
+                                   U'é',
+                                   U'Ğ',
+                                   U'!',
+                                   U'"',
+                                   U'7',
+                                   U'~',
+                                   U'<',
+                                   U'ß',
+                                   U'中',
+                                   U'あ',
+                                   U'한',
+                                   U'–',
+                                   char32_t{0x1F600},
+                                   char32_t{0x2600},
+                                   char32_t{0x1F587},
+                                   char32_t{0x2764},
+                                   char32_t{0x1F680},
+                                   char32_t{0x1F914},
+                                   char32_t{0x1F98A}}) {
         EXPECT_EQ(ClanSystemPopup::InputValidateChat(allowed), allowed) << static_cast<uint32_t>(allowed);
     }
-    // Pictographs that the chat's picker does not offer are refused like any other character outside the filter.
-    for (const char32_t refused : {U'\\', U'\n', U'\t', U'中', U'あ', U'ß', char32_t{0x7F}, char32_t{0x2764},
-                                   char32_t{0x1F680}, char32_t{0x1F914}, char32_t{0x1FA70}}) {
+    for (const char32_t refused : {U'\\', U'\n', U'\t', char32_t{0x7F}, char32_t{0x202E}, char32_t{0x1F0FF}}) {
         EXPECT_EQ(ClanSystemPopup::InputValidateChat(refused), U'\0') << static_cast<uint32_t>(refused);
     }
 }

@@ -94,6 +94,25 @@ TEST_F(SequencesTest, ChoosingAKindSetsItsBehaviourAndColour) {
     EXPECT_EQ(c.Tool().ActiveBehaviour, EditorBehaviour::ChangeCell) << "an unknown kind changes nothing else";
 }
 
+// The editor's road is a colour, then a kind, then a stroke: the stroke paints in the colour chosen first.
+TEST_F(SequencesTest, AColourChosenBeforeTheKindStaysWhenTheKindComesInIt) {
+    FieldContext& c = Context();
+    c.Kind("Painted", 0, {1, 1}, true).SetAvailableColors({ElementColor::Blue, ElementColor::Red});
+    c.Raise<ChangeActiveElementColorSignal>(ElementColor::Red);
+    c.Raise<ChangeActiveElementSignal>(std::string("Painted"));
+    EXPECT_EQ(c.Tool().ActiveElementColor, ElementColor::Red);
+    c.Stroke({{0, 0}, {0, 1}});
+    for (const FieldPoint at : {FieldPoint{0, 0}, FieldPoint{0, 1}}) {
+        const ElementModelPtr painted = c.Field().GetCell(at)->FindElement("Painted");
+        ASSERT_NE(painted, nullptr);
+        EXPECT_EQ(painted->Color, ElementColor::Red);
+    }
+    // A colour the kind does not come in gives way to any colour, as choosing the kind alone does.
+    c.Raise<ChangeActiveElementColorSignal>(ElementColor::Yellow);
+    c.Raise<ChangeActiveElementSignal>(std::string("Painted"));
+    EXPECT_EQ(c.Tool().ActiveElementColor, ElementColor::Rnd);
+}
+
 TEST_F(SequencesTest, GradationsStepWithinTheirKindsLimits) {
     FieldContext& c = Context();
     c.Put({0, 0}, "Cage", ElementColor::None, 3);

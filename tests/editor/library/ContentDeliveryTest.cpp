@@ -8,10 +8,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The GUID of a level of the set, ending in its letter.
+Guid Linked(char letter) { return std::string("00000000-0000-0000-0000-00000000000") + letter; }
+
+/// The letter of each linked level, and the link's place.
 std::vector<std::string> Links(LevelsModel& library) {
     std::vector<std::string> links;
     for (const LevelPtr& link : library.FindCDNLevels())
-        links.push_back(link->SymLinkLevelGUID.value_or("?") + ":" + std::to_string(link->Order));
+        links.push_back(link->SymLinkLevelGUID.value_or("?").substr(35) + ":" + std::to_string(link->Order));
     return links;
 }
 
@@ -31,12 +35,12 @@ TEST_F(ContentDeliveryTest, TheSetIsRegisteredOnceAndKeepsItsLinksInOrder) {
     const std::vector<BlockPtr> blocks = Library().Blocks();
     EXPECT_EQ(std::ranges::count_if(blocks, [](const BlockPtr& block) { return block->IsCDN(); }), 1);
 
-    for (const char* level : {"a", "b", "c"}) Context().Raise<AddLevelToCDNSignal>(Guid(level));
+    for (const char level : {'a', 'b', 'c'}) Context().Raise<AddLevelToCDNSignal>(Linked(level));
     EXPECT_THAT(Links(Library()), ElementsAre("a:1", "b:2", "c:3"));
-    EXPECT_TRUE(Library().IsCDNLevel("b"));
-    Context().Raise<RemoveLevelFromCDNSignal>(Guid("b"));
+    EXPECT_TRUE(Library().IsCDNLevel(Linked('b')));
+    Context().Raise<RemoveLevelFromCDNSignal>(Linked('b'));
     EXPECT_THAT(Links(Library()), ElementsAre("a:1", "c:2"));
-    EXPECT_FALSE(Library().IsCDNLevel("b"));
+    EXPECT_FALSE(Library().IsCDNLevel(Linked('b')));
     // What the set holds reaches the library's file.
     Reload();
     EXPECT_THAT(Links(Library()), ElementsAre("a:1", "c:2"));

@@ -146,10 +146,16 @@ TEST_F(LevelsModelTest, PublishingClearsEveryHistoryButTheSandboxLevels) {
 }
 
 TEST_F(LevelsModelTest, TheLibraryFileKeepsEveryMemberInBothForms) {
-    const BlockPtr sandbox = Block("Sandbox", 1, "");
-    const BlockPtr cdn = Block("CDN", 2, std::nullopt);
-    Level(sandbox, 1);
-    Level(cdn, 1, "Sandbox-1");
+    // The file knows levels and blocks by GUIDs only.
+    const Guid sandboxGuid = "0b000000-0000-0000-0000-000000000001";
+    const Guid played = "0a000000-0000-0000-0000-000000000001";
+    auto sandbox = std::make_shared<BlockModel>(sandboxGuid, "Sandbox", 1);
+    sandbox->GameMode = "";
+    library.AddBlock(sandbox);
+    auto cdn = std::make_shared<BlockModel>("0b000000-0000-0000-0000-000000000002", "CDN", 2);
+    library.AddBlock(cdn);
+    library.AddLevel(std::make_shared<LevelModel>(played, sandboxGuid, 1));
+    library.AddLevel(std::make_shared<LevelModel>("0a000000-0000-0000-0000-000000000002", cdn->GUID, 1, played));
     const LevelsConfigDTO config = library.GenerateConfigDTO();
 
     const LevelsConfigDTO back = LevelsConfigDTO::FromBinary(config.ToBinary());
@@ -158,11 +164,11 @@ TEST_F(LevelsModelTest, TheLibraryFileKeepsEveryMemberInBothForms) {
     EXPECT_EQ(back.Blocks[0].GameMode, std::string());
     EXPECT_FALSE(back.Blocks[1].GameMode);
     EXPECT_FALSE(back.Levels[0].SymLinkGUID);
-    EXPECT_EQ(back.Levels[1].SymLinkGUID, "Sandbox-1");
+    EXPECT_EQ(back.Levels[1].SymLinkGUID, played);
 
     const std::string json = config.ToJson();
     EXPECT_THAT(json, testing::StartsWith("{\"lpr\":null,\"bpr\":null,\"l\":[{\"c\":[{\"r\":"));
-    EXPECT_THAT(json, HasSubstr("{\"g\":\"block-Sandbox\",\"n\":\"Sandbox\",\"c\":[{\"r\":"));
+    EXPECT_THAT(json, HasSubstr("{\"g\":\"" + sandboxGuid + "\",\"n\":\"Sandbox\",\"c\":[{\"r\":"));
     EXPECT_THAT(json, HasSubstr("\"m\":\"\"}"));
     EXPECT_THAT(json, HasSubstr("\"m\":null}"));
 

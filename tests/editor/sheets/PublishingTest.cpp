@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include "contracts/editor/LevelEditorBridge.hpp"
 
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LevelsRepository.hpp"
@@ -131,6 +132,25 @@ TEST_F(PublishingTest, TickedEpisodeLevelsBecomeTheGamesLevelFilesAndTheRestStay
     // Published levels are no longer changed; nothing else was.
     Prepare();
     EXPECT_THAT(Listed(), ElementsAre(Id('a'), Id('c'), Id('e')));
+}
+
+// The game tells a lesson only on a board that fits it; publishing says which level's lesson the new board loses.
+TEST_F(PublishingTest, ALevelWhoseLessonNoLongerFitsItsBoardIsPublishedAndSaidSo) {
+    MakeLibrary();
+    std::vector<std::pair<int, int32_t>> asked;
+    LevelEditorBridge::Instance().LessonMisfit = [&](int index, const std::string& json) {
+        asked.emplace_back(index, LevelConfigDTO::FromJson(json).Moves->Basic);
+        return index == 0 ? std::string("the lesson asks for a tap on cells 4:4, 4:5") : std::string();
+    };
+    Prepare();
+    Context().Raise<SelectAllPublishingLevelsSignal>(true);
+    Publish();
+    LevelEditorBridge::Instance().LessonMisfit = nullptr;
+    EXPECT_THAT(asked, testing::Contains(std::pair<int, int32_t>(0, 20 + 'a')));
+    EXPECT_THAT(Context().Failures(),
+                ElementsAre("Publish / Level 1: the lesson asks for a tap on cells 4:4, 4:5; players are not shown "
+                            "that lesson"));
+    EXPECT_TRUE(files::Exists(data.Path() / "Json" / "level_0.level")) << "the level is published all the same";
 }
 
 TEST_F(PublishingTest, NothingChangedOrNothingTickedIsReported) {

@@ -9,6 +9,8 @@
 #include "editor/sheets/RuntimeSheetsService.hpp"
 #include "editor/sheets/SheetsCommands.hpp"
 #include "editor/shell/FileSystemUtils.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/net/Http.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/sheets/Spreadsheets.hpp"
 #include "platform/storage/Files.hpp"
@@ -97,6 +99,7 @@ TEST_F(SheetsServiceTest, TheTokenTravelsInAHeaderAndABatchIsAppliedInOrderWithI
     EXPECT_THAT(rows[1], ElementsAre("", "1", "13", "007")) << "later entries win; blanks at a row's end are left out";
 
     int tokens = 0;
+    std::set<std::string> sent;
     for (const standins::ServerRequest& request : standIns->Listener().TakeRequests()) {
         if (request.path.ends_with("/oauth2/v4/token")) {
             ++tokens;
@@ -105,7 +108,8 @@ TEST_F(SheetsServiceTest, TheTokenTravelsInAHeaderAndABatchIsAppliedInOrderWithI
         EXPECT_EQ(request.query.Find("access_token"), nullptr);
         const std::string* authorization = request.headers.Find("Authorization");
         ASSERT_NE(authorization, nullptr) << request.path;
-        EXPECT_EQ(*authorization, "Bearer sheet-token-1");
+        EXPECT_THAT(*authorization, testing::StartsWith("Bearer sheet-"));
+        sent.insert(*authorization);
         if (request.method == "POST") {
             EXPECT_THAT(request.body, HasSubstr(R"("valueInputOption":1)"));
             EXPECT_THAT(request.body, HasSubstr(R"({"range":"Flow!C2","values":[[12]]})"));
@@ -116,6 +120,46 @@ TEST_F(SheetsServiceTest, TheTokenTravelsInAHeaderAndABatchIsAppliedInOrderWithI
         }
     }
     EXPECT_EQ(tokens, 1) << "one token serves both requests while it is valid";
+    EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(SheetsServiceTest, ATokenIsNoCounterRunsOutWhenItSaysAndIsThenRenewed) {
+    const std::string range =
+        standIns->Url() + "/sheets/v4/spreadsheets/" + SheetBook::FlowSheet + "/values/Flow!A1:B2";
+    const auto status = [&](const std::string& token) {
+        std::optional<int> answered;
+        Http::Send(
+            {range, HttpMethod::GET, {{"Authorization", "Bearer " + token}}},
+            Http::Handler(Liveness::Forever(), [&](const HttpResponse& response) { answered = response.status; }));
+        EXPECT_TRUE(RunUntil([&] { return answered.has_value(); }));
+        return answered.value_or(0);
+    };
+    const auto tokenOfNextRead = [&] {
+        standIns->Listener().RecordRequests();
+        EXPECT_FALSE(ReadRange(SheetBook::FlowSheet, "Flow!A1:B2").empty());
+        std::string token;
+        for (const standins::ServerRequest& request : standIns->Listener().TakeRequests()) {
+            if (const std::string* authorization = request.headers.Find("Authorization"))
+                token = authorization->substr(std::string_view("Bearer ").size());
+        }
+        return token;
+    };
+
+    const std::string first = tokenOfNextRead();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(status(first), 200);
+    for (const std::string& guess :
+         std::vector<std::string>{"sheet-token-1", "sheet-token-2", "drive-token-1", "", first + "0"})
+        EXPECT_EQ(status(guess), 401) << guess;
+
+    Clock::Skip(std::chrono::minutes(59));
+    EXPECT_EQ(status(first), 200) << "the hour of its expires_in has not passed";
+    EXPECT_EQ(tokenOfNextRead(), first) << "nor has the client's";
+    Clock::Skip(std::chrono::minutes(3));
+    EXPECT_EQ(status(first), 401) << "the hour is over";
+    const std::string renewed = tokenOfNextRead();
+    EXPECT_NE(renewed, first) << "the client renews its token and reads on";
+    EXPECT_EQ(status(renewed), 200);
 }
 
 TEST_F(SheetsServiceTest, FailedReadsAndBatchesAreToldToTheirCaller) {

@@ -77,6 +77,18 @@ protected:
         RaiseAnswered<RequestCreateUserSignal>(name, password, true);
     }
 
+    /// "Credentials.dat" as the device holds it.
+    AuthSnapshotDTO LoadCredentials() {
+        AuthSnapshotDTO kept;
+        Context().Get<ILocalStorageService>().Load<AuthSnapshotDTO>(
+            AuthSnapshotDTO::DefaultName,
+            [&](bool success, const std::string& error, const std::shared_ptr<AuthSnapshotDTO>& snapshot) {
+                EXPECT_TRUE(success) << error;
+                if (snapshot) kept = *snapshot;
+            });
+        return kept;
+    }
+
     struct LoadSignal final : Signal<> {};
     std::shared_ptr<int> _runs = std::make_shared<int>(0);
 };
@@ -142,6 +154,53 @@ TEST_F(AuthTest, AStoredUserThatIsMalformedOrUnknownMeansNobodySignedIn) {
         EXPECT_EQ(Auth().AvailableUsers().size(), 1u) << stored;
         EXPECT_FALSE(Auth().IsLoggedIn()) << stored;
     }
+}
+
+TEST_F(AuthTest, PasswordsAreKeptSaltedAndSlowInAFileOfTheOwnersAlone) {
+    Open();
+    SignIn("root", "mupz4");
+    CreateUser("ann", "pass");
+    CreateUser("ben", "pass");
+    const AuthSnapshotDTO kept = LoadCredentials();
+    ASSERT_EQ(kept.Users.size(), 3U);
+    const std::string& ann = *kept.UsersAuthHashes.Find(kept.Users[1].GUID);
+    const std::string& ben = *kept.UsersAuthHashes.Find(kept.Users[2].GUID);
+    EXPECT_THAT(ann, testing::StartsWith("PBKDF2-SHA256$600000$"));
+    EXPECT_NE(ann, ben);
+    for (const auto& [guid, hash] : kept.UsersAuthHashes)
+        EXPECT_THAT(hash,
+                    testing::Not(testing::AnyOf(testing::HasSubstr(FileSystemUtils::GetHashFromString("pass")),
+                                                testing::HasSubstr(FileSystemUtils::GetHashFromString("mupz4")))));
+    SignIn("ben", "pass");
+    EXPECT_EQ(Context().LastReport(), "Change User / Successful");
+    SignIn("ann", "Pass");
+    EXPECT_EQ(Context().LastReport(), "Change User / Invalid Credentials");
+
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::status(persistent.Path() / "Credentials.dat").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(persistent.Path()).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+TEST_F(AuthTest, AnEntryOfTheOldUnsaltedFormSignsInOnceAndIsThenRewritten) {
+    const std::string root = "0a000000-0000-0000-0000-000000000001";
+    AuthSnapshotDTO old;
+    old.Users.push_back({root, "root"});
+    old.UsersPermissions[root] = static_cast<int32_t>(AuthPermissions::All);
+    old.UsersAuthHashes[root] = FileSystemUtils::GetHashFromString("old secret");
+    Write(persistent.Path() / "Credentials.dat",
+          binary_records::Encode(binary_records::TypeOf<AuthSnapshotDTO>(), ToValue(old)));
+    Open();
+    SignIn("root", "wrong");
+    EXPECT_EQ(Context().LastReport(), "Change User / Invalid Credentials");
+    EXPECT_EQ(*LoadCredentials().UsersAuthHashes.Find(root), FileSystemUtils::GetHashFromString("old secret"));
+    SignIn("root", "old secret");
+    EXPECT_EQ(Context().LastReport(), "Change User / Successful");
+    EXPECT_THAT(*LoadCredentials().UsersAuthHashes.Find(root), testing::StartsWith("PBKDF2-SHA256$"));
+
+    Open();
+    SignIn("root", "old secret");
+    EXPECT_EQ(Context().LastReport(), "Change User / Successful");
 }
 
 TEST_F(AuthTest, UnreadableCredentialsAreKeptAsideBeforeRootIsMade) {

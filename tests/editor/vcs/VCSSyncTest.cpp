@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "editor/document/ActiveLevelModel.hpp"
+#include "editor/document/LevelSignals.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/vcs/VCSModel.hpp"
@@ -80,6 +82,55 @@ TEST_F(VCSSyncTest, ALevelResolvedAsLocalReachesTheOtherEditorByteForByte) {
     EXPECT_EQ(*twin, ben.Get<LevelsModel>().GenerateConfigDTO().ToJson());
 }
 
+// Each designer's library starts with a Sandbox of its own; synced, they share one, with the levels of both.
+TEST_F(VCSSyncTest, TwoDesignersShareOneSandbox) {
+    StoreContext ann(server, "Ann");
+    StoreContext ben(server, "Ben");
+    CreateLevel(ann, level);
+    ann.SaveWorkingCopy(level, mine);
+    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
+    const Guid his = NewGuid();
+    CreateLevel(ben, his);
+    ben.SaveWorkingCopy(his, mine);
+
+    ASSERT_TRUE(Request(ben));
+    for (const auto& [change, status] : ben.Get<VCSModel>().GetChangedLevels())
+        ben.Raise<VCSSelectLevelChangesSignal>(
+            change, change->GUID() == his ? VCSChangesStatus::Local : VCSChangesStatus::Remote);
+    ben.Raise<VCSResolveChangesSignal>();
+    ASSERT_TRUE(Pump(run, {&ben}, [&] { return !ben.IsBusy(); }));
+    ASSERT_TRUE(Sync(ann));
+    for (StoreContext* editor : {&ann, &ben}) {
+        EXPECT_THAT(editor->Failures(), IsEmpty());
+        const LevelsModel& library = editor->Get<LevelsModel>();
+        EXPECT_EQ(std::ranges::count_if(library.Blocks(), [](const BlockPtr& block) { return block->IsSandbox(); }), 1);
+        EXPECT_THAT(LevelsOf(*editor), testing::UnorderedElementsAre(level, his));
+    }
+}
+
+// The field shows the open level as its file holds it once the sync has taken the store's copy.
+TEST_F(VCSSyncTest, TheOpenLevelIsLoadedAgainWhenTheSyncTookItsFile) {
+    StoreContext ann(server, "Ann");
+    StoreContext ben(server, "Ben");
+    CreateLevel(ann, level);
+    ann.SaveWorkingCopy(level, mine);
+    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
+    ben.Commands().Unbind<LoadLevelSignal>();
+    std::vector<Guid> loaded;
+    Tracked listener;
+    ben.Signals().Get<LoadLevelSignal>().AddListener(&listener, [&](const Guid& guid) { loaded.push_back(guid); });
+
+    ben.Get<ActiveLevelModel>().LevelGUID = NewGuid();  // Another level open: nothing to show again.
+    ASSERT_TRUE(Sync(ben));
+    EXPECT_THAT(loaded, IsEmpty());
+    ann.SaveWorkingCopy(level, R"({"Moves":{"Basic":40}})");
+    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
+    ben.Get<ActiveLevelModel>().LevelGUID = level;
+    ASSERT_TRUE(Sync(ben));
+    EXPECT_THAT(loaded, ElementsAre(level));
+    EXPECT_EQ(ben.WorkingCopy(level), R"({"Moves":{"Basic":40}})");
+}
+
 TEST_F(VCSSyncTest, WhileOneEditorChoosesTheOtherIsRefusedWithItsName) {
     StoreContext ann(server, "Ann");
     StoreContext ben(server, "Ben");
@@ -150,6 +201,38 @@ TEST_F(VCSSyncTest, AStoreThatCannotBeReadIsNoEmptyStore) {
         ben.Raise<VCSAbortChangesSignal>();
         ASSERT_TRUE(Pump(run, {&ben}, [&] { return !ben.IsBusy(); }));
     }
+}
+
+// A GUID names the level's files. One that climbs out of the editor's folders, in a library that a store holds, is
+// refused before "All from store" takes it, and removing that level then reaches no file outside.
+TEST_F(VCSSyncTest, AStoresLevelKnownByAPathIsRefusedAndRemovesNothingOutside) {
+    const ScratchFolder outside;
+    files::WriteNow(outside.Path() / "victim.json", "kept");
+    const std::string climbing = "../../../../../../../../../" + (outside.Path() / "victim").relative_path().string();
+    LevelsConfigDTO store = LevelBlocksFactory::CreateLevelsConfig(true);
+    BlockLevelConfigDTO broken;
+    broken.GUID = climbing;
+    broken.Changes.push_back({NewGuid(), store.Blocks[0].GUID, 1});
+    store.Levels.push_back(broken);
+    files::WriteNow(server.Root() / "Blocks" / "LevelsConfig.dat", store.ToBinary());
+
+    StoreContext ben(server, "Ben");
+    CreateLevel(ben, level);
+    const std::filesystem::path library = ben.Profile() / "Blocks" / "LevelsConfig.dat";
+    const std::string before = files::Read(library);
+    EXPECT_FALSE(Sync(ben, VCSChangesStatus::Remote));
+    EXPECT_THAT(ben.LastReport(), testing::StartsWith("VCS Sync Start / The library on the store cannot be read: the "
+                                                      "level library names a level \"../"));
+    EXPECT_FALSE(ben.IsBusy());
+    EXPECT_EQ(files::Read(library), before);
+    EXPECT_THAT(LevelsOf(ben), ElementsAre(level));
+
+    {
+        hv::test::ExpectLoggedError refused("would name a file outside the editor's folders");
+        ben.Raise<RemoveLevelSignal>(climbing);
+        ASSERT_TRUE(Pump(run, {&ben}, [&] { return !ben.IsBusy(); }));
+    }
+    EXPECT_EQ(files::ReadIfExists(outside.Path() / "victim.json"), "kept");
 }
 
 TEST_F(VCSSyncTest, AFailedReleaseIsTriedAgainThenToldOnce) {

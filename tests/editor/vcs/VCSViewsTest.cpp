@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "editor/shell/Confirmation.hpp"
 #include "editor/shell/OperationReport.hpp"
 #include "editor/vcs/VCSModel.hpp"
 #include "editor/vcs/VCSSignals.hpp"
@@ -104,10 +105,68 @@ TEST_F(VCSViewsTest, ConfirmingHidesThePopUpBeforeTheResolveBegins) {
     bool wasShownAtStart = true;
     editor.Get<SignalHub>().Get<ContiniousOperationStartedSignal>().AddListener(
         popUp, [&] { wasShownAtStart = popUp->Object().ActiveSelf(); });
+    std::string asked;
+    editor.Get<SignalHub>().Get<RequestConfirmationSignal>().AddListener(popUp,
+                                                                         [&](const std::string& q) { asked = q; });
     popUp->ConfirmSignal.Invoke();
+    editor.Raise<ConfirmationReceivedSignal>(asked, true);
     EXPECT_TRUE(Pump(run, {&editor}, [&] { return !popUp->Object().ActiveSelf(); }));
     EXPECT_TRUE(Pump(run, {&editor}, [&] { return !editor.IsBusy() && !editor.Reports().empty(); }));
     EXPECT_FALSE(wasShownAtStart);
+}
+
+// The store's side is chosen at first: Apply then says what of this device's saved work it throws away, and asks.
+TEST_F(VCSViewsTest, ApplyAsksBeforeItThrowsAwayWhatWasSavedHereAndANoKeepsAll) {
+    model().AddChangedFiles({{std::make_shared<FileStateDTO>(
+                                  FileStateDTO{"both", FileDTO{"both.json", "AA", 2}, FileDTO{"both.json", "BB", 2}}),
+                              VCSChangesStatus::Remote}});
+    editor.Raise<VCSChangesRequestedSignal>();
+    EXPECT_EQ(popUp->Summary(),
+              "Takes the store's copy of 1 level saved here, removes 1 level only on this device: choose \"On this "
+              "device\" to keep them.");
+    std::vector<std::string> asked;
+    editor.Get<SignalHub>().Get<RequestConfirmationSignal>().AddListener(
+        popUp, [&](const std::string& question) { asked.push_back(question); });
+    const auto started = editor.Count<ContiniousOperationStartedSignal>();
+
+    popUp->ConfirmSignal.Invoke();
+    ASSERT_THAT(asked, ElementsAre("Apply will replace 1 level saved on this device with the store's copy "
+                                   "(Level 2 (Sandbox)) and remove 1 level that is only on this device (Level 1 "
+                                   "(Episode_2)). What was saved of them here is lost. Apply all the same?"));
+    editor.Raise<ConfirmationReceivedSignal>(asked[0], false);
+    Pump(run, {&editor}, [] { return false; }, 10);
+    EXPECT_TRUE(popUp->Object().ActiveSelf());
+    EXPECT_EQ(*started, 0);
+
+    // Kept from the device, both go nowhere: Apply asks nothing.
+    for (const int row : {0, 1}) {
+        UIVCSStateView& device = popUp->LevelRows()[row]->LocalSide();
+        device.SelectSignal.Invoke(device);
+    }
+    EXPECT_EQ(popUp->Summary(), "Apply keeps every level saved on this device.");
+    popUp->ConfirmSignal.Invoke();
+    EXPECT_EQ(asked.size(), 1U);
+    EXPECT_TRUE(Pump(run, {&editor}, [&] { return !popUp->Object().ActiveSelf() && *started > 0; }));
+}
+
+TEST_F(VCSViewsTest, WithNothingToSyncThePopUpSaysSoAndOffersOnlyClose) {
+    model().ClearChanges();
+    editor.Raise<VCSChangesRequestedSignal>();
+    EXPECT_THAT(Rows(), testing::IsEmpty());
+    EXPECT_EQ(popUp->Summary(), "Nothing to sync: this device and the store hold the same levels.");
+    for (const char* button : {"AllLocal", "AllRemote", "Confirm"})
+        EXPECT_FALSE(popUp->Object().FindDescendant(button)->ActiveSelf()) << button;
+    int shownRows = 0;
+    for (const SceneObject* row : popUp->Object().FindDescendant("List")->Find("Rows")->Children())
+        shownRows += row->ActiveSelf();
+    EXPECT_EQ(shownRows, 0) << "no title of an empty list of blocks";
+
+    // A sync with changes offers the choices again.
+    model().AddChangedLevels(
+        {{std::make_shared<VCSLevelChangesDTO>(VCSLevelChangesDTO{std::nullopt, Level("store-only", "sandbox", 1)}),
+          VCSChangesStatus::Remote}});
+    editor.Raise<VCSChangesRequestedSignal>();
+    EXPECT_TRUE(popUp->Object().FindDescendant("Confirm")->ActiveSelf());
 }
 
 }  // namespace

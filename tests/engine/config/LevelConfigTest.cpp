@@ -18,6 +18,16 @@ std::string LevelText(std::string_view matrix, std::string_view options = AllBlu
                        matrix, goals, options);
 }
 
+/// A matrix of free cells.
+std::string FreeCells(int rows, int columns) {
+    std::string row = "[";
+    for (int x = 0; x < columns; ++x) row += x == 0 ? "null" : ",null";
+    row += "]";
+    std::string matrix = "[";
+    for (int y = 0; y < rows; ++y) matrix += (y == 0 ? "" : ",") + row;
+    return matrix + "]";
+}
+
 std::string WithOption(std::string_view option) { return LevelText("[[{}]]", fmt::format("{}, {}", AllBlue, option)); }
 
 std::string Without(std::string_view member) {
@@ -64,6 +74,11 @@ TEST(LevelConfig, ADamagedOrImpossibleLevelIsRefusedInOneLine) {
         {Without("LevelOptions"), "LevelOptions: a value is required"},
         {LevelText("[]"), "no cells"},
         {LevelText("[[{}, {}], [{}]]"), "FillElements[1]: the row has 1 cells, the first has 2"},
+        {LevelText(FreeCells(13, 9)),
+         "FillElements: the board of 13 rows of 9 cells is larger than the largest, 12 rows of 9"},
+        {LevelText(FreeCells(1, 10)), "FillElements: the board of 1 rows of 10 cells is larger than the largest"},
+        {LevelText(FreeCells(2000, 2000)), "bytes is larger than the largest board takes"},
+        {LevelText(FreeCells(300, 300)), "the board of 300 rows of 300 cells is larger"},
         {LevelText(R"([[{}, {"Type": 54}]])"), "FillElements[0][1]: there is no element type 54"},
         {LevelText(R"([[{"Type": 19, "ChildElement": {"Type": 24}}]])"), "EndGoals cannot stand on the board"},
         {LevelText(R"([[{"Color": 7}]])"), "there is no colour 7"},
@@ -94,6 +109,7 @@ TEST(LevelConfig, WhatTheEditorWritesIsAccepted) {
     const std::string levels[] = {
         WithOption(R"("ColorConditions": [{"typeCondition": 3, "valueWeight": [0], "optionColor": [{"percent": 0}]}])"),
         LevelText(R"([[{"Width": 0, "Height": 0}]])"),
+        LevelText(FreeCells(12, 9)),
         LevelText(R"([[{"Type": 3}, {"Type": 53, "Direction": 3, "Generations": 1, "Width": 20, "Height": 20}]])"),
     };
     for (const std::string& text : levels) EXPECT_NO_THROW(LevelConfig::Read(text)) << text;

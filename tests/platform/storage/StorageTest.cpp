@@ -160,6 +160,13 @@ TEST(Crypto, MatchesPublishedValues) {
 
     const std::string salt = "\x78\x57\x8E\x5A\x5D\x63\xCB\x06";
     EXPECT_EQ(ToHex(DeriveKeyPbkdf1("password", salt, 1000, 16)), "dc19847e05c64d2faf10ebfb4a3d2a20");
+    // The published test vector of PBKDF2 with HMAC-SHA-256.
+    EXPECT_EQ(ToHex(DeriveKeyPbkdf2Sha256("passwd", "salt", 1, 64)),
+              "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+              "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
+    EXPECT_TRUE(SecretsEqual("same", "same"));
+    EXPECT_FALSE(SecretsEqual("same", "sane"));
+    EXPECT_FALSE(SecretsEqual("same", "same "));
 }
 
 TEST(Crypto, AesRefusesWhatItDidNotMake) {

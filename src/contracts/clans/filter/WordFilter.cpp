@@ -1,0 +1,291 @@
+#include "contracts/clans/filter/WordFilter.hpp"
+
+#include <algorithm>
+
+#include "contracts/clans/filter/ReadableText.hpp"
+#include "contracts/clans/filter/WordTables.hpp"
+#include "platform/text/Unicode.hpp"
+
+namespace hv::clans {
+
+namespace {
+
+constexpr std::size_t TurkishTable = 13;
+constexpr std::size_t RussianTable = 12;
+
+ForbiddenWordSet FromTable(std::size_t index) {
+    const WordTable& table = BuiltInWordTables.at(index);
+    ForbiddenWordSet set(table.entries.size());
+    for (const std::string_view entry : table.entries) set.emplace(entry);
+    return set;
+}
+
+/// Only the dotted and the dotless capital I lower-case otherwise in Turkish.
+bool HasTurkishCapital(std::string_view text) {
+    return text.find('I') != std::string_view::npos || text.find("\u0130") != std::string_view::npos;
+}
+
+/// White space ends a word and lets a phrase go on.
+bool IsSpace(char32_t character) { return unicode::IsWhiteSpace(character); }
+
+/// The full stop and the digits, in their full-width forms too, end a word and a phrase.
+bool IsBreak(char32_t character) {
+    return character == U'.' || (character >= U'0' && character <= U'9') || character == U'\uFF0E' ||
+           (character >= U'\uFF10' && character <= U'\uFF19');
+}
+
+bool IsMark(char32_t character) { return unicode::IsPunctuation(character) || unicode::IsDefaultIgnorable(character); }
+
+/// The text without the punctuation, and the characters that show nothing, at its ends.
+std::string_view WithoutEdgeMarks(std::string_view text) {
+    std::size_t begin = text.size();
+    std::size_t end = 0;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t at = offset;
+        if (!IsMark(unicode::Next(text, offset))) {
+            begin = std::min(begin, at);
+            end = offset;
+        }
+    }
+    return begin < end ? text.substr(begin, end - begin) : std::string_view();
+}
+
+/// Runs of white space as one space, the ends trimmed. A reading form holds its spaces as ASCII ones.
+std::string OneSpace(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    bool space = false;
+    for (const char c : text) {
+        if (c == ' ' || (c >= '\t' && c <= '\r')) {
+            space = !result.empty();
+            continue;
+        }
+        if (space) result += ' ';
+        space = false;
+        result += c;
+    }
+    return result;
+}
+
+std::vector<std::string_view> SplitAtSpaces(std::string_view text) {
+    std::vector<std::string_view> words;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+/// One word of a text, where it stands.
+struct Piece {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    /// A full stop or a digit stands between this word and the one before.
+    bool broken = false;
+};
+
+std::vector<Piece> PiecesOf(std::string_view text) {
+    std::vector<Piece> pieces;
+    std::size_t start = 0;
+    bool broken = false;
+    auto close = [&](std::size_t end) {
+        if (end > start) {
+            pieces.push_back({start, end, broken});
+            broken = false;
+        }
+    };
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t at = offset;
+        const char32_t character = unicode::Next(text, offset);
+        const bool isBreak = IsBreak(character);
+        if (isBreak || IsSpace(character)) {
+            close(at);
+            start = offset;
+            broken = broken || isBreak;
+        }
+    }
+    close(text.size());
+    return pieces;
+}
+
+/// A word or phrase found, where it starts.
+struct Found {
+    std::size_t at;
+    std::string_view text;
+};
+
+}  // namespace
+
+WordFilter::WordFilter(std::vector<ForbiddenWordSet> sets, std::optional<std::size_t> turkishSet,
+                       std::optional<std::size_t> cyrillicSet) {
+    for (std::size_t index = 0; index < sets.size(); ++index) {
+        const bool latin = index != cyrillicSet;
+        std::vector<ForbiddenWordSet Entries::*> kinds{latin ? &Entries::latin : &Entries::plain};
+        if (index == turkishSet) kinds.push_back(&Entries::turkish);
+        for (const std::string& entry : sets[index]) {
+            const std::string read = OneSpace(ReadingForm(entry));
+            for (const std::string& whole : latin ? LatinLookAlikes(read) : std::vector{read}) {
+                if (whole.empty()) continue;
+                for (ForbiddenWordSet Entries::* kind : kinds) {
+                    if (whole.find(' ') != std::string::npos) AddPhrase(kind, whole);
+                    (_words.*kind).insert(whole);
+                }
+            }
+        }
+    }
+}
+
+void WordFilter::AddPhrase(ForbiddenWordSet Entries::* set, std::string_view entry) {
+    std::string phrase;
+    bool spacedOut = true;
+    const std::vector<std::string_view> words = SplitAtSpaces(entry);
+    for (const std::string_view word : words) {
+        const std::string_view bare = WithoutEdgeMarks(word);
+        const std::u32string characters = unicode::Decode(bare);
+        // A word with a digit or a full stop never stands in a line's phrase.
+        if (bare.empty() || std::ranges::any_of(characters, IsBreak)) return;
+        spacedOut = spacedOut && characters.size() == 1;
+        if (!phrase.empty()) phrase += ' ';
+        phrase += bare;
+    }
+    if (spacedOut) return;
+    _phraseStarts.emplace(WithoutEdgeMarks(words.front()));
+    _longestPhrase = std::max(_longestPhrase, words.size());
+    (_phrases.*set).insert(std::move(phrase));
+}
+
+const WordFilter& WordFilter::BuiltIn() {
+    static const WordFilter filter(InitBadWordHashSet(), TurkishTable, RussianTable);
+    return filter;
+}
+
+std::vector<ForbiddenWordSet> WordFilter::InitBadWordHashSet() {
+    using Getter = ForbiddenWordSet (*)();
+    constexpr Getter Getters[] = {
+        GetBadWords_DE, GetBadWords_EN,    GetBadWords_ES, GetBadWords_FR, GetBadWords_ID,
+        GetBadWords_IT, GetBadWords_JA,    GetBadWords_KO, GetBadWords_NL, GetBadWords_NO,
+        GetBadWords_PT, GetBadWords_PT_BR, GetBadWords_RU, GetBadWords_TR, GetBadWords_ZH_CN,
+    };
+    std::vector<ForbiddenWordSet> sets;
+    sets.reserve(std::size(Getters));
+    for (Getter get : Getters) sets.push_back(get());
+    return sets;
+}
+
+WordFilter::Reading WordFilter::ReadingOf(std::string_view text, std::string_view language) {
+    Reading reading;
+    reading.plain = ReadingForm(language.empty() ? std::string(text) : unicode::ToLower(text, language));
+    if (reading.plain.find_first_of(" \t\n\v\f\r") != std::string::npos) reading.plain = OneSpace(reading.plain);
+    reading.latin = LatinLookAlikes(reading.plain);
+    return reading;
+}
+
+WordFilter::Probe WordFilter::ProbeOf(std::string_view text) {
+    Probe probe{ReadingOf(text, {}), {}};
+    if (HasTurkishCapital(text)) probe.turkish = ReadingOf(text, "tr");
+    return probe;
+}
+
+void WordFilter::Join(Reading& phrase, const Reading& word) {
+    phrase.plain += ' ' + word.plain;
+    // Each way of reading goes on with the same way for the next word, or its only one.
+    const std::size_t ways = std::max(phrase.latin.size(), word.latin.size());
+    const std::string first = phrase.latin.front();
+    phrase.latin.resize(ways, first);
+    for (std::size_t way = 0; way < ways; ++way) {
+        phrase.latin[way] += ' ' + word.latin[std::min(way, word.latin.size() - 1)];
+    }
+}
+
+bool WordFilter::Holds(const Probe& probe, const Entries& entries) {
+    if (probe.usual.plain.empty()) return false;
+    auto any = [](const ForbiddenWordSet& set, const std::vector<std::string>& ways) {
+        return std::ranges::any_of(ways, [&set](const std::string& way) { return set.contains(way); });
+    };
+    return any(entries.latin, probe.usual.latin) || entries.plain.contains(probe.usual.plain) ||
+           (probe.turkish && any(entries.turkish, probe.turkish->latin));
+}
+
+bool WordFilter::IsBadWordPresent(std::string_view word) const {
+    if (Holds(ProbeOf(word), _words)) return true;
+    const std::string_view bare = WithoutEdgeMarks(word);
+    return bare.size() != word.size() && Holds(ProbeOf(bare), _words);
+}
+
+bool WordFilter::IsGoodWord(std::string_view toCheck) const {
+    return !IsBadWordPresent(toCheck) && IsGoodPhrase(toCheck).empty();
+}
+
+std::vector<std::string> WordFilter::IsGoodPhrase(std::string_view text) const {
+    std::vector<Found> found;
+    // The words that a phrase may be made of: what is left of each piece without its punctuation.
+    struct Word {
+        Piece where;
+        Probe probe;
+    };
+    std::vector<Word> words;
+    bool broken = false;
+    for (const Piece& piece : PiecesOf(text)) {
+        const std::string_view typed = text.substr(piece.begin, piece.end - piece.begin);
+        const std::string_view bare = WithoutEdgeMarks(typed);
+        broken = broken || piece.broken;
+        Probe probe = ProbeOf(bare);
+        if (bare.size() != typed.size() && Holds(ProbeOf(typed), _words)) {
+            found.push_back({piece.begin, typed});
+        } else if (Holds(probe, _words)) {
+            found.push_back({static_cast<std::size_t>(bare.data() - text.data()), bare});
+        }
+        if (probe.usual.plain.empty()) continue;
+        const auto begin = static_cast<std::size_t>(bare.data() - text.data());
+        words.push_back({{begin, begin + bare.size(), broken}, std::move(probe)});
+        broken = false;
+    }
+    for (std::size_t first = 0; first + 1 < words.size(); ++first) {
+        const Probe& start = words[first].probe;
+        auto starts = [this](const Reading& reading) {
+            return _phraseStarts.contains(reading.plain) ||
+                   std::ranges::any_of(reading.latin,
+                                       [this](const std::string& way) { return _phraseStarts.contains(way); });
+        };
+        if (!starts(start.usual) && !(start.turkish && starts(*start.turkish))) continue;
+        Probe phrase = start;
+        for (std::size_t last = first + 1; last < words.size() && last - first < _longestPhrase; ++last) {
+            const Word& next = words[last];
+            if (next.where.broken) break;
+            // Words without Turkish capitals read alike both ways.
+            if (next.probe.turkish && !phrase.turkish) phrase.turkish = phrase.usual;
+            if (phrase.turkish) Join(*phrase.turkish, next.probe.turkish ? *next.probe.turkish : next.probe.usual);
+            Join(phrase.usual, next.probe.usual);
+            if (Holds(phrase, _phrases)) {
+                const std::size_t begin = words[first].where.begin;
+                found.push_back({begin, text.substr(begin, next.where.end - begin)});
+            }
+        }
+    }
+    // A word before the phrase that it starts.
+    std::ranges::sort(found, {}, [](const Found& one) { return std::pair(one.at, one.text.size()); });
+    std::vector<std::string> listed;
+    for (const Found& one : found) {
+        if (std::ranges::find(listed, one.text) == listed.end()) listed.emplace_back(one.text);
+    }
+    return listed;
+}
+
+ForbiddenWordSet WordFilter::GetBadWords_DE() { return FromTable(0); }
+ForbiddenWordSet WordFilter::GetBadWords_EN() { return FromTable(1); }
+ForbiddenWordSet WordFilter::GetBadWords_ES() { return FromTable(2); }
+ForbiddenWordSet WordFilter::GetBadWords_FR() { return FromTable(3); }
+ForbiddenWordSet WordFilter::GetBadWords_ID() { return FromTable(4); }
+ForbiddenWordSet WordFilter::GetBadWords_IT() { return FromTable(5); }
+ForbiddenWordSet WordFilter::GetBadWords_JA() { return FromTable(6); }
+ForbiddenWordSet WordFilter::GetBadWords_KO() { return FromTable(7); }
+ForbiddenWordSet WordFilter::GetBadWords_NL() { return FromTable(8); }
+ForbiddenWordSet WordFilter::GetBadWords_NO() { return FromTable(9); }
+ForbiddenWordSet WordFilter::GetBadWords_PT() { return FromTable(10); }
+ForbiddenWordSet WordFilter::GetBadWords_PT_BR() { return FromTable(11); }
+ForbiddenWordSet WordFilter::GetBadWords_RU() { return FromTable(12); }
+ForbiddenWordSet WordFilter::GetBadWords_TR() { return FromTable(TurkishTable); }
+ForbiddenWordSet WordFilter::GetBadWords_ZH_CN() { return FromTable(14); }
+
+}  // namespace hv::clans

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/Strings.hpp"
+
+namespace hv::clans {
+
+/// A language's forbidden words, as its table holds them.
+using ForbiddenWordSet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
+
+/// Tells whether a player's text holds a forbidden word of any language, whatever language the game is in. It reads
+/// no file and asks no server, and no answer depends on the device's language; the game and the team and chat
+/// servers ask the same one (`BuiltIn`), so that they refuse the same texts.
+///
+/// Texts and entries are compared as they read (`ReadingForm` of ReadableText.hpp): full-width letters, capitals,
+/// zero-width characters, soft hyphens and direction controls make no difference, and a word of a list in Latin
+/// letters is caught typed with Cyrillic or Greek look-alikes, while a Cyrillic list sees the Cyrillic word. The
+/// Turkish set is also probed with the Turkish capitals (I is ı, İ is i). A text is cut into words at white space,
+/// full stops and digits; the punctuation around a word does not count ("fuck!", "(fuck)"), though an entry that
+/// holds such marks ("word*") is still matched with them. An entry of several words is matched wherever those words
+/// follow each other, apart from entries of single letters spaced out. A word is never searched for inside a longer
+/// one, so "class" and "assume" pass.
+class WordFilter {
+public:
+    /// `turkishSet` is the index of the set that a text is also looked up in with the Turkish capitals, as Turkish
+    /// players type them; `cyrillicSet` the index of the set that sees look-alikes as they are.
+    explicit WordFilter(std::vector<ForbiddenWordSet> sets, std::optional<std::size_t> turkishSet = {},
+                        std::optional<std::size_t> cyrillicSet = {});
+
+    /// The fifteen built-in tables, made at the first call.
+    static const WordFilter& BuiltIn();
+
+    /// False when the text is forbidden as a team's name: when a set holds the whole text (its white space runs read
+    /// as one space, its ends trimmed, with or without the punctuation around it), or when the word-by-word check
+    /// finds a word or a phrase in it.
+    bool IsGoodWord(std::string_view toCheck) const;
+    /// The forbidden words and phrases of the text, once each, in order of their first appearance and as they were
+    /// typed, without the punctuation around them; empty when it is clean. For a nickname or a chat line.
+    std::vector<std::string> IsGoodPhrase(std::string_view text) const;
+    /// True when a set holds the word, as it reads, or without the punctuation around it.
+    bool IsBadWordPresent(std::string_view word) const;
+
+    /// Each builds a new set of its language's table, entries as the table holds them.
+    static ForbiddenWordSet GetBadWords_DE();
+    static ForbiddenWordSet GetBadWords_EN();
+    static ForbiddenWordSet GetBadWords_ES();
+    static ForbiddenWordSet GetBadWords_FR();
+    static ForbiddenWordSet GetBadWords_ID();
+    static ForbiddenWordSet GetBadWords_IT();
+    static ForbiddenWordSet GetBadWords_JA();
+    static ForbiddenWordSet GetBadWords_KO();
+    static ForbiddenWordSet GetBadWords_NL();
+    static ForbiddenWordSet GetBadWords_NO();
+    static ForbiddenWordSet GetBadWords_PT();
+    static ForbiddenWordSet GetBadWords_PT_BR();
+    static ForbiddenWordSet GetBadWords_RU();
+    static ForbiddenWordSet GetBadWords_TR();
+    static ForbiddenWordSet GetBadWords_ZH_CN();
+
+private:
+    /// Entries in their reading forms, by how a text is read to match them. No answer depends on the language that
+    /// holds an entry, so the languages that read alike share a set.
+    struct Entries {
+        /// Of the Latin-script languages, with look-alikes as Latin letters; the Turkish one among them.
+        ForbiddenWordSet latin;
+        /// Of the Cyrillic languages, as they read.
+        ForbiddenWordSet plain;
+        /// Of the Turkish language again, for texts read with the Turkish capitals.
+        ForbiddenWordSet turkish;
+    };
+    /// A text as a Cyrillic set reads it (`plain`) and as a Latin one does (`latin`, one or two ways).
+    struct Reading {
+        std::string plain;
+        std::vector<std::string> latin;
+    };
+    /// A text as every set reads it; the Turkish set also reads it with the Turkish capitals, when it holds any.
+    struct Probe {
+        Reading usual;
+        std::optional<Reading> turkish;
+    };
+
+    static std::vector<ForbiddenWordSet> InitBadWordHashSet();
+    /// Adds an entry of several words to `set` of the phrases, unless no line's phrase can match it.
+    void AddPhrase(ForbiddenWordSet Entries::* set, std::string_view entry);
+    static Reading ReadingOf(std::string_view text, std::string_view language);
+    static Probe ProbeOf(std::string_view text);
+    static void Join(Reading& phrase, const Reading& word);
+    static bool Holds(const Probe& probe, const Entries& entries);
+
+    /// Whole entries, their white space runs as one space.
+    Entries _words;
+    /// Entries of several words, each word without the punctuation around it, joined by one space.
+    Entries _phrases;
+    /// The first words of every phrase, in both readings, and the most words a phrase has.
+    ForbiddenWordSet _phraseStarts;
+    std::size_t _longestPhrase = 0;
+};
+
+}  // namespace hv::clans
