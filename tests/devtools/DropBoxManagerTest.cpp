@@ -65,6 +65,15 @@ TEST_F(Logs, TheLogGoesIntoAFileNamedByVersionAndTimeAndUpOnceWhileTheFirstIsUnd
     EXPECT_EQ(servers.Listener().TakeRequests().size(), 1u) << "the console's action sends too";
 }
 
+TEST_F(Logs, BeforeTheGameKnowsItsVersionTheFileNamesNone) {
+    game.appData = {};  // what the game manager holds before its early start
+    manager.SendLogsToServer();
+    EXPECT_EQ(manager.Status(), "Sending HV_03-07-24_14-05-09.txt...");
+    run.RunUntil([&] { return manager.CanSend(); }, 10);
+    EXPECT_EQ(files::Read(Folders::Persistent() / "Server" / "logs" / "HV_03-07-24_14-05-09.txt"),
+              files::Read(manager.FilePath()));
+}
+
 TEST_F(Logs, WithoutATokenNothingIsSentAndTheManagerStaysReady) {
     Settings::Set("logs.token", "");
     {

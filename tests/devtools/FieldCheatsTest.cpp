@@ -46,9 +46,9 @@ struct BoardCheats : testing::Test {
 
 TEST_F(BoardCheats, ShowTheLevelsThresholdsAndScoreAndHoldTheBoardWhileOpen) {
     ASSERT_THAT(engine::Zirur2Events::Instance().LevelConfigService().GetStarsScores(),
-                testing::ElementsAre(9000, 23500, 35700))
+                testing::ElementsAre(6600, 37200, 42900))
         << "the eleventh level's thresholds";
-    EXPECT_EQ(drive::TextOf(driver, "Panel/StarScores"), "stars score\n9000 | 23500 | 35700");
+    EXPECT_EQ(drive::TextOf(driver, "Panel/StarScores"), "stars score\n6600 | 37200 | 42900");
     EXPECT_EQ(drive::TextOf(driver, "Panel/Score"), "current score\n0");
     EXPECT_EQ(drive::TextOf(driver, "Panel/Version"), "version\n1");
     EXPECT_EQ(drive::TextOf(driver, "Panel/Date"), "date\nnone") << "the level's file gives its version alone";

@@ -8,6 +8,7 @@
 #include "contracts/map/IMapCheatsManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/rewards/IDailyBonusManager.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"
 #include "devtools/panels/MainCheats.hpp"
 #include "framework/time/TimeHelper.hpp"
@@ -267,6 +268,42 @@ TEST_F(FullReset, TheServersPartAndTheDevicesPartEachAskForARebootOnTheirOwnInAN
             << "only the device's part deletes the save";
         driver.Do("close");
     }
+}
+
+/// The device's reset deletes the save and the settings, and the server keeps the progress, which the next start takes
+/// back: what the player was given before comes back with it, and is not given again.
+TEST(DeviceReset, TheServersProgressComesBackWithoutTheDaysBonusOrAnyOtherGrantPaidAgain) {
+    ScratchFolder profile;
+    drive::ReachInAnEarlierRun(profile.Path(), 11);
+    int coins = 0;
+    {
+        drive::Driver driver({.profile = profile.Path(), .settings = {"devtools.panels=true"}});
+        const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::Settled});  // Claims the day's bonus.
+        const auto& bonus = game.Require<rewards::IDailyBonusManager>();
+        ASSERT_EQ(bonus.CurrentDay(), 1);
+        ASSERT_TRUE(bonus.PendingRewardsIdList().empty()) << "the day's bonus was claimed";
+        Step(driver, "wait 2");
+        coins = driver.Do("state")["coins"].AsInt();
+        Step(driver, "tap MainCheats - Panel/Activity");
+        Step(driver, "wait 0.5");
+        Step(driver, "tap ResetClient");
+        Step(driver, "wait 3");
+        ASSERT_FALSE(std::filesystem::exists(persistence::LocalPathConstants::ModelsStorePath()));
+        driver.Do("close");
+    }
+
+    drive::Driver next({.profile = profile.Path()});
+    const drive::StartedGame game(next, {.rest = drive::Opening::Rest::None});
+    next.Execute("until idle");  // The map's start waits at the star chest's lesson, which the reset brings back.
+    const Value state = next.Do("state");
+    EXPECT_EQ(state["level"].AsInt(), 11) << "the server's progress came back";
+    EXPECT_EQ(state["coins"].AsInt(), coins) << "the server's coins, with nothing granted on top of them";
+    const auto& bonus = game.Require<rewards::IDailyBonusManager>();
+    EXPECT_EQ(bonus.CurrentDay(), 1);
+    EXPECT_TRUE(bonus.PendingRewardsIdList().empty()) << "the day's claim came back with the server's coins";
+    Step(next, "lesson");
+    const Value idle = next.Execute("until idle");
+    EXPECT_TRUE(idle["ok"].AsBool()) << idle.ToJson() << ": no bonus waits for a claim";
 }
 
 }  // namespace

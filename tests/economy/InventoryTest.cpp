@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
+#include <vector>
 
 #include "economy/InventoryManager.hpp"
+#include "economy/bank/UserBonus.hpp"
 #include "framework/injection/Injector.hpp"
 #include "stubs/IAnalyticManager.hpp"
 #include "stubs/IGameStateManager.hpp"
@@ -16,6 +19,13 @@ using enum GeneralItemId;
 struct QuietAnalytics : services::IAnalyticManagerStub {
     void GoldBalance() override {}
     void PowerUpUpdate(GeneralItemId) override {}
+    void ProductMovement(const ProductMovementDTO& dto) override { movements.push_back(dto); }
+    void RewardCollect(const std::vector<persistence::RewardItem>& reward, services::Locations, const std::string&,
+                       AdsPlacementId, int) override {
+        collected.push_back(reward);
+    }
+    std::vector<ProductMovementDTO> movements;
+    std::vector<std::vector<persistence::RewardItem>> collected;
 };
 
 struct OnTheMap : game::IGameStateManagerStub {
@@ -94,6 +104,24 @@ TEST_F(Inventory, WealthAndTheLeastOwnedBoosterFollowTheCounts) {
     EXPECT_EQ(inventory.LowestCountBooster(), LineBooster);
     inventory.Add(LineBooster, 3, true, {});
     EXPECT_EQ(inventory.LowestCountBooster(), ColorBombBooster) << "an unlimited booster is never the least owned";
+}
+
+TEST_F(Inventory, AUserBonusReportsEachGrantAsAMovementAndTheWholeAsOneReward) {
+    const BonusUserItem bonus{
+        .stuffList = {{EStuffType::Coins, 100}, {EStuffType::EndlessLife, 3600}, {EStuffType::Bomb, 2}}};
+    bonus.Execute(inventory, analytics);
+    EXPECT_EQ(inventory.Coins(), 100);
+    EXPECT_EQ(inventory.VisibleCoins(), 100);
+    EXPECT_EQ(inventory.Count(BombBooster), 2);
+    ASSERT_EQ(analytics.movements.size(), 2U) << "unlimited lives are not given this way";
+    for (const auto& [movement, item, amount] :
+         {std::tuple{analytics.movements[0], Coin, 100}, std::tuple{analytics.movements[1], BombBooster, 2}}) {
+        EXPECT_EQ(movement.action, ProductMovementDTO::Action::Rewarded);
+        EXPECT_EQ(movement.productType, item);
+        EXPECT_EQ(movement.amount, amount);
+    }
+    ASSERT_EQ(analytics.collected.size(), 1U);
+    EXPECT_EQ(analytics.collected[0].size(), 2U);
 }
 
 }  // namespace

@@ -129,6 +129,31 @@ TEST_F(GoldenTicketPlay, ANewProfileFindsTheEventRunningAndSeesItsRivalsAmongFif
     EXPECT_EQ(LeagueRequests(), 1);
 }
 
+// A tap on another row's gift tells what its place wins; a place without a prize says nothing.
+TEST_F(GoldenTicketPlay, ATapOnAPrizesGiftTellsWhatThePlaceWins) {
+    driver.Do("wait 2");
+    TopScoresLeaderBoardWindowView* view = OpenLeaderBoard();
+    ASSERT_TRUE(view);
+    const auto hintAfterTapOn = [&](int place) {
+        TopScoresLeaderBoardPlayerView* row = view->RowAt(place);
+        if (!row || row->Data()->IsSelected) return std::string("no other's row at that place");
+        view->OnPlayerClickedEvent.Invoke(row->Data());
+        driver.Do("wait 0.3");
+        std::string shown;
+        const Value nodes = driver.Do("nodes");
+        for (const Value& node : nodes["nodes"].Items()) {
+            if (node["text"].IsString() && node["path"].AsString().find("Hint") != std::string::npos)
+                shown += node["text"].AsString();
+        }
+        driver.Do("wait 3");  // until the hint has gone
+        return shown;
+    };
+    const std::string second = hintAfterTapOn(2);
+    EXPECT_NE(second.find("Rewards for this place:"), std::string::npos) << second;
+    EXPECT_NE(second.find("x300"), std::string::npos) << "the second place's 300 coins: " << second;
+    EXPECT_EQ(hintAfterTapOn(30), "") << "no prize, no hint";
+}
+
 TEST_F(GoldenTicketPlay, APlayerWithoutANameFindsTheirOwnRowAsYouInTheirLanguage) {
     driver.Do("wait 2");
     const auto ownRowText = [&] {

@@ -177,6 +177,35 @@ TEST_F(RoyalRush, TheFinalPlacesPrizeIsClaimedOnceEvenWhenItsMarkFails) {
         state.database.Run("SELECT 1 FROM royalrush_ledger WHERE event = ? AND dispatched = 0", {ended}).empty());
 }
 
+TEST_F(RoyalRush, AClaimRunTwiceBeforeTheMarkAnswersGrantsThePrizeOnceAndTheNextRushIsAskedFor) {
+    localData.files["RoyalRush"] = R"({"enabled": true, "winTicketsCount": 1000, "rewards": [
+        {"position": 1, "rewards": [{"Id": 11, "Quantity": 500}]}]})";
+    Publish("RoyalRush");
+    manager.EarlyInit();
+    manager.RequestActivity();
+    Settle();
+    WinStep(3);
+    EndTheRush();
+    ASSERT_TRUE(manager.IsPendingEventRewards());
+    const int64_t ended = manager.PendingRewardEventId();
+    network.Sent();
+
+    manager.DispatchReward();
+    manager.DispatchReward();  // The claim again, while the server's mark is still on its way.
+    EXPECT_EQ(inventory.granted, (std::map<GeneralItemId, int>{{GeneralItemId::Coin, 500}}));
+    Settle();
+    EXPECT_EQ(inventory.granted, (std::map<GeneralItemId, int>{{GeneralItemId::Coin, 500}}));
+    EXPECT_FALSE(manager.IsPendingEventRewards());
+
+    const std::vector<std::string> sent = network.Sent();
+    const auto mark = std::ranges::find(sent, "royalrush/rewards/status/set");
+    ASSERT_NE(mark, sent.end());
+    EXPECT_NE(std::find(mark, sent.end(), "royalrush/status/get"), sent.end())
+        << "once the prize is settled, the next rush is asked for";
+    EXPECT_TRUE(manager.IsActive());
+    EXPECT_NE(manager.EventId(), ended);
+}
+
 TEST_F(RoyalRush, ThePrizeFollowsTheFinalLeaderboardThatIsFetchedWhenItBecomesPending) {
     manager.RequestActivity();
     Settle();

@@ -50,7 +50,6 @@ struct RoutedNetwork : persistence::INetworkManager {
     void SendRequest(const std::string& url, const HttpHeaders&, std::string_view method, std::string body,
                      DoneCallback onDone, bool, bool) override {
         const size_t path = url.find('/', url.find("://") + 3);
-        if (getenv("EVT_DEBUG")) fprintf(stderr, "SEND %s %s\n", url.c_str(), body.c_str());
         paths.push_back(url.substr(path));
         if (mode == Mode::Drop) return;
         queue.push_back({std::string(method), url.substr(path), {}, std::move(body), std::move(onDone)});
@@ -78,7 +77,6 @@ struct RoutedNetwork : persistence::INetworkManager {
             } else {
                 const standins::ServerAnswer answer = router.Answer({request.method, request.path, {}, request.body});
                 data.StatusCode = answer.status;
-                if (getenv("EVT_DEBUG")) fprintf(stderr, "ANSWER %d %s\n", answer.status, answer.body.c_str());
                 data.Json = answer.body;
             }
             request.onDone(data);

@@ -224,6 +224,32 @@ TEST_F(TopTeam, APrizeWhoseMarkFailedIsNeitherOfferedNorGrantedAgainAndTheMarkIs
     EXPECT_TRUE(state.database.Run("SELECT 1 FROM topteam_ledger WHERE event = ? AND dispatched = 0", {ended}).empty());
 }
 
+TEST_F(TopTeam, AClaimRunTwiceBeforeTheMarkAnswersGrantsThePrizeOnceAndTheNextTournamentIsAskedFor) {
+    JoinTeam(7000, 3);
+    manager.RequestActivity();
+    Settle();
+    WinFarAhead();
+    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(int64_t{60} * 60);
+    ASSERT_TRUE(manager.IsPendingEventRewards());
+    const int64_t ended = manager.PendingRewardEventId();
+    network.Sent();
+
+    manager.DispatchReward();
+    manager.DispatchReward();  // The claim again, while the server's mark is still on its way.
+    EXPECT_EQ(inventory.granted, (std::map<GeneralItemId, int>{{GeneralItemId::Coin, 200}}));
+    Settle();
+    EXPECT_EQ(inventory.granted, (std::map<GeneralItemId, int>{{GeneralItemId::Coin, 200}}));
+    EXPECT_FALSE(manager.IsPendingEventRewards());
+
+    const std::vector<std::string> sent = network.Sent();
+    const auto mark = std::ranges::find(sent, "topteam/rewards/status/set");
+    ASSERT_NE(mark, sent.end());
+    EXPECT_NE(std::find(mark, sent.end(), "topteam/active/get"), sent.end())
+        << "once the prize is settled, the next tournament is asked for";
+    EXPECT_TRUE(manager.IsActive());
+    EXPECT_NE(manager.EventId(), ended);
+}
+
 TEST_F(TopTeam, ThePrizeFollowsTheFinalStandingsThatAreFetchedWhenItBecomesPending) {
     JoinTeam(7000, 3);
     manager.RequestActivity();

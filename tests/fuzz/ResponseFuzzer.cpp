@@ -14,6 +14,7 @@
 #include "contracts/persistence/wire/PostcardStorageDTO.hpp"
 #include "contracts/persistence/wire/ProgressRecords.hpp"
 #include "contracts/persistence/wire/TeamEventRecords.hpp"
+#include "contracts/persistence/wire/TopScoresLeagueRecords.hpp"
 #include "contracts/persistence/wire/TopScoresRecords.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
 
@@ -62,6 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               ClientLeaguesPlayersTopTeamGetResponseDTO, TopTeamGetRewardStatusResposeDTO,
               RoyalRushGetEventsAvailabilityResposeDTO, RoyalRushLeaderboardGetResponseDTO,
               RoyalRushPositionGetResponseDTO>(body);
+    // The top-scores league in its short wire form, and the answer to linking a social account.
+    DecodeAll<TopScoresGetProgressResponse, TopScoresGetLeaguesResponse, TopScoresGetRewardsResponse,
+              TopScoresGetTutorialProgressResponse, ConnectSocialResponse>(body);
     // The account server's and the remote configuration's answers.
     DecodeAll<backoffice::InitResponseData, backoffice::ServiceAuthResponseData, backoffice::LogOutResponseData,
               backoffice::AuthResponseData, backoffice::FetchConfigsResponseData, backoffice::PromoCodeResponseData>(

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/config/LevelConfig.hpp"
@@ -183,6 +184,27 @@ TEST(FirstEpisode, ACasualPlayerWinsMostTriesAndTheStarsAreEarned) {
         EXPECT_LE(stars[2], MedianOf(bot)) << "level " << index + 1;
         EXPECT_GT(stars[2], MedianOf(bot) - 100) << "level " << index + 1;
         EXPECT_GT(stars[2], MedianOf(casual)) << "level " << index + 1;
+    }
+}
+
+// The Hill Climb's steps are boards of their own, which a player who wins most levels of their stage of the map wins
+// nearly every time: ten in a row reach the top.
+TEST(Climb, EveryStepHasABoardOfItsOwnThatTheBotWinsNearlyEveryTime) {
+    std::set<std::vector<std::string>> boards;
+    for (const auto& [index, text] : LevelTexts()) boards.insert(CellsOf(LevelConfig::Read(text)));
+    for (int step = 0; step < ClimbLevels; ++step) {
+        SCOPED_TRACE(fmt::format("step {}", step + 1));
+        std::optional<std::string> text;
+        {
+            test::TestRun run;
+            text = Resources::Read(ResourceKind::Level, fmt::format("HillClimb/level_{}", step));
+        }
+        ASSERT_TRUE(text) << "the step has no level file";
+        const LevelConfig level = LevelConfig::Read(*text);
+        EXPECT_TRUE(boards.insert(CellsOf(level)).second) << "a board of the campaign or of another step";
+        int wins = 0;
+        for (int seed = 1; seed <= 12; ++seed) wins += PlayOnce(level, seed).isWon;
+        EXPECT_GE(wins, 11) << "the bot won " << wins << " of 12";
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "contracts/persistence/constants/ServerDictionaryConstants.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/core/Time.hpp"
 #include "rewards/bonus/DailyBonusManager.hpp"
@@ -29,8 +30,20 @@ DateTime At(int day, int hour) { return DateTime::Of({.year = 2026, .month = 3, 
 struct DailyBonusStreak : testing::Test, test::RewardWorld {
     DailyBonusStreak() {
         localData.files["DailyBonus"] = SevenDays();
+        uploads.Bind(injector);
         injector.Inject(bonus);
         bonus.EarlyInit();
+    }
+
+    /// The first start-up of a device whose save was deleted: the streak at hand is its own, until the server's
+    /// progress replaces it.
+    void StartWithoutSaveAt(DailyBonusManager& manager, DateTime now) {
+        Clock::StartAt(now);
+        injector.Inject(manager);
+        manager.EarlyInit();
+        manager.ApplySaveDTO({});
+        manager.Init();
+        manager.ApplyServerSaveDTO({}, /*isRestore=*/true);
     }
 
     /// A start-up at that moment, with the save of the last one.
@@ -41,6 +54,7 @@ struct DailyBonusStreak : testing::Test, test::RewardWorld {
         bonus.Init();
     }
 
+    test::HeldUploads uploads;
     DailyBonusManager bonus;
 };
 
@@ -137,6 +151,40 @@ TEST_F(DailyBonusStreak, ARecordOfAnotherKindStartsAfresh) {
     bonus.ApplySaveDTO(persistence::SaveRecord(persistence::RewardItem()));
     EXPECT_EQ(bonus.CurrentDay(), 0);
     EXPECT_TRUE(bonus.PendingRewardsIdList().empty());
+}
+
+TEST_F(DailyBonusStreak, TheServersProgressBringsBackTheStreakSoThatNoDayIsPaidTwice) {
+    StartAt(At(2, 8));
+    bonus.ReceiveRewards();
+    EXPECT_EQ(uploads.tasks.size(), 1u) << "a claim goes up at once, with the coins that it paid";
+    StartAt(At(3, 8));
+    bonus.GetServerSaveDTO();  // The upload of the progress as the map starts.
+
+    DailyBonusManager reset;
+    StartWithoutSaveAt(reset, At(3, 15));
+    EXPECT_EQ(reset.CurrentDay(), 2);
+    EXPECT_EQ(reset.PendingRewardsIdList(), (std::vector{2})) << "day 1 was claimed, day 2 was not";
+    inventory.grants.clear();
+    reset.ReceiveRewards();
+    EXPECT_EQ(inventory.grants, (std::vector<test::Items>{{{GeneralItemId::Coin, 20}}}));
+
+    // The restored streak goes on the next day.
+    const persistence::SaveRecord saved = reset.GetSaveDTO();
+    Clock::StartAt(At(4, 9));
+    reset.ApplySaveDTO(saved);
+    reset.Init();
+    EXPECT_EQ(reset.CurrentDay(), 3);
+    EXPECT_EQ(reset.PendingRewardsIdList(), (std::vector{3}));
+}
+
+TEST_F(DailyBonusStreak, AServerDictionaryWithoutAStreakLeavesTheOneAtHand) {
+    StartAt(At(2, 8));
+    DailyBonusManager reset;
+    StartWithoutSaveAt(reset, At(2, 9));
+    EXPECT_EQ(reset.CurrentDay(), 1);
+    EXPECT_EQ(reset.PendingRewardsIdList(), (std::vector{1}));
+    EXPECT_FALSE(dictionary.values.contains(persistence::ServerDictionaryConstants::DAILY_BONUS_DAY_IN_A_ROW))
+        << "only an upload writes the streak";
 }
 
 TEST(DailyBonusConfiguration, AMissingFileSwitchesTheBonusOff) {

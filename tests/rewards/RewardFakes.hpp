@@ -6,7 +6,9 @@
 
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "framework/injection/Injector.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
 #include "stubs/IAnalyticManager.hpp"
+#include "stubs/IIdentityManager.hpp"
 #include "stubs/IInventoryManager.hpp"
 #include "stubs/IPlayerManager.hpp"
 #include "stubs/IServerDictionaryManager.hpp"
@@ -71,6 +73,30 @@ struct Network : persistence::INetworkManager {
 };
 
 using Dictionary = hv::test::FakeDictionary;
+
+/// Keeps the uploads that a manager starts, without sending them. `Bind` gives them the ids that they ask for.
+struct HeldUploads : IManageableTaskScheduler {
+    struct Ids : persistence::IIdentityManagerStub {
+        std::string PlayerId() const override { return "p1"; }
+        int64_t DeviceId() const override { return 7; }
+    };
+
+    void Bind(Injector& injector) {
+        injector.Map<IManageableTaskScheduler>().ToValue(*this);
+        injector.Map<persistence::IIdentityManager>().ToValue(ids);
+        injector.Map<IInjector>().ToValue(injector);
+    }
+    void QueueTask(const TaskPtr& task) override { tasks.push_back(task); }
+    bool TryDequeue(const TaskPtr&) override { return false; }
+    TaskPtr StartListed(TaskPtr task) override { return ExecuteImmediately(std::move(task)); }
+    TaskPtr ExecuteImmediately(TaskPtr task) override {
+        tasks.push_back(task);
+        return task;
+    }
+
+    Ids ids;
+    std::vector<TaskPtr> tasks;
+};
 
 /// A run with every neighbour that the reward managers ask for.
 struct RewardWorld {

@@ -81,6 +81,16 @@ bool LeaveForTheMap(Driver& driver) {
             driver.Do("wait 2");
             continue;
         }
+        // The account's sign-in, which random play may have opened over any window, is left by its Quit, as the road
+        // leaves it.
+        const Value shown = driver.Do("nodes");
+        if (std::ranges::any_of(shown["nodes"].Items(), [](const Value& node) {
+                return node["tappable"].AsBool() && node["path"].AsString().ends_with("Window - Head Portrait/Quit");
+            })) {
+            driver.Execute("tap Window - Head Portrait/Quit");
+            driver.Do("wait 2");
+            continue;
+        }
         // Its level's quit sends the player there.
         if (state["windows"].ToJson().find("HILL_CLIMB_LEVEL_QUIT") != std::string::npos) {
             driver.Execute("tap HillClimbQuitWindow/Frame/Content/Quit");

@@ -20,6 +20,11 @@ void Enter(Driver& driver) {
     driver.Do("tap IconInner - HillClimb");
     driver.Do("until state HillClimb");
     driver.Do("until idle");
+    // The first way in tells the rules; closed, they leave the climb as every later way in finds it.
+    if (IsOpen(driver, "HILL_CLIMB_RULES")) {
+        driver.Do("tap HillClimbRulesWindow/Frame/Close");
+        driver.Do("until idle");
+    }
 }
 
 /// Into the climb's first level and out of it by its quit, which costs a climbing life.

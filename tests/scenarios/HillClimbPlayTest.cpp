@@ -37,6 +37,11 @@ void Enter(Driver& driver) {
     Step(driver, std::string("tap ") + HillClimbIcon);
     Step(driver, "until state HillClimb");
     Step(driver, "until idle");
+    // The first way in tells the rules; closed, they leave the climb as every later way in finds it.
+    if (IsOpen(driver, "HILL_CLIMB_RULES")) {
+        Step(driver, "tap HillClimbRulesWindow/Frame/Close");
+        Step(driver, "until idle");
+    }
 }
 
 /// Waits for the window, closing the advert that a won level may bring first as a player would.
@@ -102,7 +107,7 @@ void WinTheNextLevel(Driver& driver, const DrivenGame& game, std::optional<int> 
     Step(driver, "tap HillClimbLevelCompleteWindow/Frame/Content/Next");
 }
 
-TEST(HillClimbPlay, TenWinsReachTheTopWhichPaysOnceShowsItsChestAndEndsOnTheWorldMap) {
+TEST(HillClimbPlay, TenWinsReachTheTopWhichPaysOnceAndShowsItsChestOnTheClimb) {
     const ScratchFolder profile;
     std::map<GeneralItemId, int> before, after;
     {
@@ -112,13 +117,21 @@ TEST(HillClimbPlay, TenWinsReachTheTopWhichPaysOnceShowsItsChestAndEndsOnTheWorl
         ASSERT_TRUE(climb.IsEventActive()) << "a profile at the event's level finds it running";
         before = Owned(game);
         ASSERT_FALSE(before.empty()) << "the top has a reward";
-        Enter(driver);
+        ASSERT_FALSE(climb.IsEventIntroduced());
+        // The first way in tells the rules over the climb, whose Continue opens the first step's start.
+        Step(driver, std::string("tap ") + HillClimbIcon);
+        Step(driver, "until state HillClimb");
+        Step(driver, "until window HILL_CLIMB_RULES");
         EXPECT_FALSE(IsOpen(driver, "HILL_CLIMB_LEVEL_START")) << "entering from the world map opens no level start";
+        Step(driver, "wait 1");
+        Step(driver, "tap HillClimbRulesWindow/Frame/Content/Continue");
+        Step(driver, "until window HILL_CLIMB_LEVEL_START");
+        EXPECT_TRUE(climb.IsEventIntroduced());
+        EXPECT_FALSE(IsOpen(driver, "HILL_CLIMB_RULES"));
 
         for (int win = 1; win <= 10; ++win) {
             SCOPED_TRACE("win " + std::to_string(win));
             // After a win the climb opens the next level's start by itself.
-            if (win == 1) Step(driver, "tap Button - Play/Button");
             UntilPastTheAdvert(driver, "HILL_CLIMB_LEVEL_START");
             WinTheNextLevel(driver, game, win);
             if (win < 10) {
@@ -128,6 +141,7 @@ TEST(HillClimbPlay, TenWinsReachTheTopWhichPaysOnceShowsItsChestAndEndsOnTheWorl
             }
         }
         UntilPastTheAdvert(driver, "REWARDS");
+        EXPECT_EQ(TextOf(driver.Do("state"), "state"), "HillClimb") << "the chest opens over the climb, not the board";
         EXPECT_TRUE(climb.IsRewardReceived());
         EXPECT_EQ(climb.Level(), 9) << "the ladder shows its last step as passed";
         const std::string chest =
@@ -147,8 +161,9 @@ TEST(HillClimbPlay, TenWinsReachTheTopWhichPaysOnceShowsItsChestAndEndsOnTheWorl
                     !(path.ends_with("Controls/Open") || path.ends_with("Controls/Claim")))
                     continue;
                 if (path.ends_with("Controls/Claim") && !std::exchange(rewardsLooked, true)) {
-                    // The top's five rewards stand in two rows between the chest and Claim, clear of its button.
-                    Step(driver, "wait 3");
+                    // The top's five rewards stand in two rows between the chest and Claim, clear of its button, once
+                    // they have all come out (Claim takes them while they come).
+                    Step(driver, "wait 6");
                     const std::string window = ToJson(driver.Do("tree StarChestRewardWindow"));
                     const std::vector<Box> items = BoxesOf(window, "Count: Text ");
                     const std::vector<Box> claim = BoxesOf(window, "Claim: Image, ButtonLabel ");
@@ -163,6 +178,18 @@ TEST(HillClimbPlay, TenWinsReachTheTopWhichPaysOnceShowsItsChestAndEndsOnTheWorl
             driver.Do("wait 1");
         }
         EXPECT_TRUE(rewardsLooked);
+        // Claimed, the chest leaves the player on the climb, where its coins fly to the climb's counter.
+        EXPECT_FALSE(IsOpen(driver, "REWARDS"));
+        Step(driver, "until idle");
+        EXPECT_EQ(TextOf(driver.Do("state"), "state"), "HillClimb");
+        EXPECT_EQ(TextOf(driver, "BaseHud - HillClimb/TopArea/Top/Coins/Coins - Panel/Amount"),
+                  fmt::format("{}", game.Require<economy::IInventoryManager>().Coins()))
+            << "the coins have flown to the climb's counter";
+        // The back button counts down as the event's icon does: whole days from three days on, a clock below.
+        const std::optional<std::string> timer = TextOf(driver, "BaseHud - HillClimb/TopArea/Bottom/Back/Timer");
+        ASSERT_TRUE(timer);
+        EXPECT_EQ(climb.GetRemainingHours() >= 72, timer->find(':') == std::string::npos) << *timer;
+        Step(driver, "back");
         Step(driver, "until state Main");
         SettleBackOnTheMap(driver);
         after = Owned(game);

@@ -122,7 +122,7 @@ TEST(Language, OpenWindowsFollowAChangeOfLanguage) {
         // The cup that a level won during the golden-ticket league brings.
         {"LEVEL_COMPLETE",
          23,
-         {{"You get", "Du bekommst"}},
+         {{"You get", "Du bekommst"}, {"40 golden tickets", "40 goldene Tickets"}},
          {"wait 2", "until idle", "tap Play", "until idle", "tap Play", "until state Game", "until idle", "bot"}},
     };
     for (const auto& [window, level, texts, steps] : cases) {

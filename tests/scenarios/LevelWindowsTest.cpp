@@ -416,8 +416,11 @@ TEST_F(LevelWindows, WithAnEventAtStakeQuittingCrossesItOutThenIgnoresTheWindowU
     EXPECT_THAT(atStake, testing::ElementsAre("x3")) << "the crown rush, and a life, which shows no count";
     EXPECT_EQ(Scene::FindComponents<level::LoseProgressItemView>().size(), 2u);
 
+    EXPECT_THAT(Texts("AtStake/Caption"), testing::ElementsAre("You will lose:"));
     driver.Do("tap Quit");
     EXPECT_THAT(journal, testing::IsEmpty()) << "no hint: the first press crosses out what would be lost";
+    EXPECT_THAT(Texts("AtStake/Caption"), testing::ElementsAre("Tap once more to give these up:"))
+        << "it says that the next press gives them up";
     driver.Do("tap Quit");
     driver.Do("tap PlayOn");
     EXPECT_THAT(OpenWindows(driver), testing::Contains("LEVEL_QUIT"))

@@ -215,6 +215,11 @@ TEST(RoadCommands, ARoadInTheClimbWaitsForItsLivesPlaysToTheTopTakesTheChestOnce
         Step(driver, "tap IconInner - HillClimb");
         Step(driver, "until state HillClimb");
         Step(driver, "until idle");
+        // The first way in tells the rules.
+        if (IsOpen(driver, "HILL_CLIMB_RULES")) {
+            Step(driver, "tap HillClimbRulesWindow/Frame/Close");
+            Step(driver, "until idle");
+        }
     };
     // Eight steps up already, and none of the climb's own lives left: the world map's lives do not play it.
     enter();

@@ -228,4 +228,9 @@ private:
 
 std::vector<Vec2i> RankTaps(const BoardSnapshot& board) { return Bot(board).RankTaps(); }
 
+bool IsPowerUpAt(const BoardSnapshot& board, Vec2i cell) {
+    const CellSnapshot* snapshot = board.At(cell);
+    return snapshot && IsPowerUp(snapshot->type);
+}
+
 }  // namespace hv::tools

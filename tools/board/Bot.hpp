@@ -10,4 +10,7 @@ namespace hv::tools {
 /// the snapshot: what serves the goals, makes a power-up or merges two. The same board always gives the same order.
 std::vector<Vec2i> RankTaps(const BoardSnapshot& board);
 
+/// Whether the cell holds a rocket, a bomb or a colour bomb, which a tap fires.
+bool IsPowerUpAt(const BoardSnapshot& board, Vec2i cell);
+
 }  // namespace hv::tools

@@ -100,11 +100,22 @@ void HeadlessBoard::PlayCasually(uint64_t seed) {
         state ^= state >> 27;
         return state * 0x2545F4914F6CDD1Du;
     };
-    PlayBy([&](const BoardSnapshot& board) {
-        std::vector<Vec2i> taps = RankTaps(board);
-        // Any order will do for the player; the first tap that spends a move is the one it makes.
+    const auto shuffle = [&](std::vector<Vec2i>& taps) {
         for (size_t at = taps.size(); at > 1; --at) std::swap(taps[at - 1], taps[next() % at]);
-        return taps;
+    };
+    PlayBy([&](const BoardSnapshot& board) {
+        // Any group will do for the player; a power-up that stands on the board draws it half the time. The first tap
+        // that spends a move is the one it makes.
+        std::vector<Vec2i> groups;
+        std::vector<Vec2i> powerUps;
+        for (const Vec2i cell : RankTaps(board)) (IsPowerUpAt(board, cell) ? powerUps : groups).push_back(cell);
+        shuffle(groups);
+        shuffle(powerUps);
+        const bool takesPowerUp = !powerUps.empty() && next() % 2 == 0;
+        std::vector<Vec2i>& first = takesPowerUp ? powerUps : groups;
+        std::vector<Vec2i>& then = takesPowerUp ? groups : powerUps;
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
     });
 }
 

@@ -52,8 +52,9 @@ public:
 
     /// Plays to the end by the bot's taps. A board on which no tap does anything is lost.
     void PlayWithBot();
-    /// Plays to the end as a casual player does: each move is any group of two or more, or any power-up, drawn at
-    /// random from `seed`, with no thought for the goals. The same seed on the same board taps the same cells.
+    /// Plays to the end as a casual player does: each move is any group of two or more drawn at random from `seed`,
+    /// or, half the time when one stands on the board, any power-up, with no thought for the goals. The same seed on
+    /// the same board taps the same cells.
     void PlayCasually(uint64_t seed);
 
     Outcome GetOutcome() const { return _outcome; }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "platform/core/Random.hpp"
@@ -269,11 +270,18 @@ int PlaceKind(Grid& grid, const Kind& kind, RandomStream& random, int strength, 
     return placed;
 }
 
-Blueprint Generate(int index, int variant) {
+/// What sets a generated board apart from the campaign's level of the same number: the wave that it belongs to and
+/// a turn of the shapes, for a board that is not one of the campaign's.
+struct Stage {
+    std::optional<Wave> wave;
+    int shapeTurn = 0;
+};
+
+Blueprint Generate(int index, int variant, const Stage& stage = {}) {
     const int shown = index + 1;
     RandomStream random(0x9e3779b97f4a7c15ULL ^ static_cast<uint64_t>(shown * 64 + variant) * 0x100000001b3ULL);
     const int episode = shown <= FirstEpisodeLevels ? 1 : 2 + (shown - FirstEpisodeLevels - 1) / EpisodeLevels;
-    const Wave wave = IsTutorial(shown) ? Wave::easy : Waves[(shown - 1) % 10];
+    const Wave wave = stage.wave ? *stage.wave : IsTutorial(shown) ? Wave::easy : Waves[(shown - 1) % 10];
 
     Blueprint blueprint;
     blueprint.index = index;
@@ -286,7 +294,7 @@ Blueprint Generate(int index, int variant) {
                                                     : LevelDifficulty::Default;
     // The shape differs from those of the two levels before.
     const auto shapeOf = [](int level) { return (level * 7 + level / 24) % static_cast<int>(std::size(Shapes)); };
-    const Shape& shape = Shapes[shapeOf(shown)];
+    const Shape& shape = Shapes[(shapeOf(shown) + stage.shapeTurn) % static_cast<int>(std::size(Shapes))];
     blueprint.shape = shape.name;
     Grid grid(std::vector<std::string>(std::begin(shape.rows), std::end(shape.rows)));
     for (int y = 0; y < BoardSide; ++y) {
@@ -465,6 +473,44 @@ const Blueprint& PlanLevel(int index, int variant) {
         return levels;
     }();
     const auto& variants = campaign.at(static_cast<size_t>(index));
+    return variants[std::min(static_cast<size_t>(variant), variants.size() - 1)];
+}
+
+const Blueprint& PlanClimbStep(int step, int variant) {
+    static const std::vector<std::vector<Blueprint>> climb = [] {
+        std::set<test::Rows> boards;
+        for (int level = 0; level < CampaignLevels; ++level) {
+            for (int other = 0; other <= Variants; ++other) {
+                const Blueprint& plan = PlanLevel(level, other);
+                boards.insert(plan.rows);
+                if (plan.isHandMade) break;
+            }
+        }
+        std::vector<std::vector<Blueprint>> steps(ClimbLevels);
+        for (int at = 0; at < ClimbLevels; ++at) {
+            // The stage of the map from which the climb is open, each episode a little further on; the steps get
+            // their kinds from there, and the shapes turn so that a step is never the map's level of that number.
+            const int episode = at / ClimbSteps;
+            const int shown = ClimbFirstLevel + 2 * (at % ClimbSteps) + episode;
+            const Stage stage{.wave = Wave::easy, .shapeTurn = 5 + at % 7};
+            auto& variants = steps[static_cast<size_t>(at)];
+            for (int attempt = 0; std::ssize(variants) < Variants; ++attempt) {
+                Blueprint blueprint = Generate(shown - 1, 4096 + attempt, stage);
+                if (!boards.insert(blueprint.rows).second) continue;
+                blueprint.index = shown - 1;
+                // Ten wins in a row reach the top: a player who wins most levels of this stage wins nearly every step,
+                // the first ones more surely than the last.
+                const float rise = static_cast<float>(at % ClimbSteps) / (ClimbSteps - 1);
+                blueprint.targetWins = 0.97f - 0.04f * rise;
+                blueprint.fewestWins = 0.9f - 0.03f * rise;
+                blueprint.mostWins = 1.0f;
+                blueprint.difficulty = LevelDifficulty::Default;
+                variants.push_back(std::move(blueprint));
+            }
+        }
+        return steps;
+    }();
+    const auto& variants = climb.at(static_cast<size_t>(step));
     return variants[std::min(static_cast<size_t>(variant), variants.size() - 1)];
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,16 @@ const Blueprint& PlanLevel(int index, int variant = 0);
 
 /// The hand-made levels: the first twenty and every tutorial. Null for any other index.
 std::optional<Blueprint> HandMadeLevel(int index);
+
+/// The Hill Climb's own boards: ten steps a climb, one climb for each episode of the event, the files
+/// `HillClimb/level_N` beside the campaign's. They come from the stage of the map at which the climb opens and are
+/// none of the campaign's boards.
+constexpr int ClimbSteps = 10;
+constexpr int ClimbLevels = 2 * ClimbSteps;
+constexpr int ClimbFirstLevel = 30;
+
+/// Step `step` counts from 0 over both climbs; the same step and variant always give the same blueprint.
+const Blueprint& PlanClimbStep(int step, int variant = 0);
 
 /// The level as the engine reads it, with `moves`.
 engine::LevelConfig Assemble(const Blueprint& blueprint, int moves);

@@ -20,9 +20,11 @@ enum class Player { bot, casual };
 
 /// How many tries of each player set a committed level's stars again, and the first episode's moves.
 constexpr int StarTries = 9;
-/// The share of the casual player's tries that the first episode lets it win, and how many of its tries that is.
-constexpr float CasualFirstEpisodeWins = 2.0f / 3;
-constexpr int CasualFirstEpisodeTries = StarTries * 2 / 3;
+/// The share of the casual player's tries that the first episode lets it win, and how many of its tries that is: more
+/// than two in three, so that the player who taps what comes to hand wins most levels of the first city in two tries
+/// of three.
+constexpr float CasualFirstEpisodeWins = 7.0f / 9;
+constexpr int CasualFirstEpisodeTries = 7;
 
 struct Play {
     bool isWon = false;

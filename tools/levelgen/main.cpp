@@ -21,7 +21,9 @@ namespace {
 
 constexpr std::string_view Usage = R"(usage: halvane-levelgen [--from N] [--to N] [--jobs N] [--force] [--out DIR]
        halvane-levelgen --stars [--from N] [--to N] [--jobs N] [--out DIR]
+       halvane-levelgen --climb [--from N] [--to N] [--jobs N] [--force] [--out DIR]
        halvane-levelgen --plot FILE.svg [--sheet FILE.png] [--out DIR]
+       halvane-levelgen --casual TRIES [--from N] [--to N] [--out DIR]
 
 Plans the campaign's levels, tunes each by the bot's plays on the real engine, sets its stars beside a casual
 player's plays as --stars does, and writes it as DIR/level_N.json (N counts from 0; DIR is assets/levels/Json). A level whose file exists is kept, so a run that was stopped goes on
@@ -29,10 +31,15 @@ where it ended; --force makes the levels again. The same level number always giv
 
   --from N, --to N  the shown level numbers to make, from 1 (default: all 2620)
   --jobs N          worker processes (default 3)
+  --climb           makes the Hill Climb's steps instead, 1 to 20 (ten for each episode of the event), as
+                    DIR/level_N.json (DIR is assets/levels/HillClimb): easy boards of their own from the stage of
+                    the map at which the climb opens, that a player who wins most levels there climbs to the top
   --stars           keeps the boards and goals of the levels in DIR and sets only their stars again, from the plays
                     of the bot and of a casual player, and the moves of the first episode, so that the casual
                     player wins most of its tries there
   --show            prints the plans of the levels, every composition that each may try, and plays nothing
+  --casual TRIES    plays each level in DIR that many times as a casual player, on other seeds than the stars were
+                    set with, and prints how many tries it won and how many stars its median win earned
   --plot FILE.svg   draws the measured win rate of every level in DIR against its number
   --sheet FILE.png  puts the opening boards of sixty levels side by side: the first twelve, the tutorials from
                     level 13 on and eleven others
@@ -59,33 +66,36 @@ std::string_view DifficultyName(engine::LevelDifficulty difficulty) {
     }
 }
 
+/// Plans the level of a file, in one of its compositions: the campaign's, or the Hill Climb's steps.
+using Planner = const Blueprint& (*)(int index, int variant);
+
 /// Makes one level; a generated one that the bot cannot win is planned again, differently.
-void MakeLevel(const std::string& folder, int index) {
+void MakeLevel(const std::string& folder, int index, Planner plan = PlanLevel) {
     const auto started = std::chrono::steady_clock::now();
-    const Blueprint* blueprint = &PlanLevel(index);
+    const Blueprint* blueprint = &plan(index, 0);
     std::optional<TunedLevel> tuned;
     const auto miss = [&](const Blueprint& plan, float wins) {
         return wins < plan.fewestWins ? plan.fewestWins - wins : std::max(0.f, wins - plan.mostWins);
     };
     // The first composition whose wins fall in the band, or else the one that comes nearest.
     for (int variant = 0; variant < (blueprint->isHandMade ? 1 : Variants); ++variant) {
-        const Blueprint& plan = PlanLevel(index, variant);
-        std::optional<TunedLevel> attempt = Tune(plan);
-        if (attempt && (!tuned || miss(plan, attempt->wins) < miss(*blueprint, tuned->wins))) {
+        const Blueprint& composition = plan(index, variant);
+        std::optional<TunedLevel> attempt = Tune(composition);
+        if (attempt && (!tuned || miss(composition, attempt->wins) < miss(*blueprint, tuned->wins))) {
             tuned = std::move(attempt);
-            blueprint = &plan;
+            blueprint = &composition;
         }
         if (tuned && miss(*blueprint, tuned->wins) == 0) break;
     }
     if (!tuned && !blueprint->isHandMade) {
-        blueprint = &PlanLevel(index, Variants);
+        blueprint = &plan(index, Variants);
         tuned = Tune(*blueprint);
     }
     if (!tuned) throw std::runtime_error(fmt::format("level {}: the bot wins no play", index + 1));
     // The stars (and a first-episode level's moves) are set beside the casual player at once, from the level as its
     // file will hold it, as --stars would set them afterwards.
     const std::string text = CompactText(tuned->level);
-    const Retuned retuned = RetuneForPlayers(engine::LevelConfig::Read(text), index);
+    const Retuned retuned = RetuneForPlayers(engine::LevelConfig::Read(text), blueprint->index);
     files::Write(FileOf(folder, index), CompactText(retuned.level));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     fmt::print("level {:4}  {:3.0f}% won  {:2} moves  {:<9} {:<10} won {}/{} casually  stars {}  {:.1f} s\n", index + 1,
@@ -107,15 +117,44 @@ void RetuneLevel(const std::string& folder, int index) {
     std::fflush(stdout);
 }
 
+/// A casual player's tries of the committed levels, on seeds that their stars were not set with: the levels that it
+/// wins in two tries of three (or the share that `tries` asks), and those whose median win earns two stars.
+void MeasureCasually(const std::string& folder, int from, int to, int tries) {
+    constexpr uint64_t FirstSeed = 1001;
+    int forgiving = 0;
+    int won = 0;
+    int twoStars = 0;
+    for (int shown = from; shown <= to; ++shown) {
+        const engine::LevelConfig level = engine::LevelConfig::Read(files::Read(FileOf(folder, shown - 1)));
+        std::vector<int> scores;
+        for (int at = 0; at < tries; ++at) {
+            const Play play = PlayOnce(level, FirstSeed + static_cast<uint64_t>(at), true, Player::casual);
+            if (play.isWon) scores.push_back(play.score);
+        }
+        std::ranges::sort(scores);
+        const int median = scores.empty() ? 0 : scores[(scores.size() - 1) / 2];
+        const int stars =
+            static_cast<int>(std::ranges::count_if(level.StarsScores, [&](int at) { return median >= at; }));
+        const bool forgives = std::ssize(scores) * 3 >= tries * 2;
+        forgiving += forgives;
+        won += !scores.empty();
+        twoStars += !scores.empty() && stars >= 2;
+        fmt::print("level {:4}  won {}/{}  median win {:6}  {} stars  (stars at {})\n", shown, scores.size(), tries,
+                   median, scores.empty() ? 0 : stars, fmt::join(level.StarsScores, " "));
+    }
+    fmt::print("{} of {} levels won in two tries of three; {} won at all, of which {} earn two stars by a median win\n",
+               forgiving, to - from + 1, won, twoStars);
+}
+
 /// Worker `worker` of `jobs` takes every jobs-th level of the list.
-int Work(const std::string& folder, const std::vector<int>& levels, int worker, int jobs, bool retunes) {
+int Work(const std::string& folder, const std::vector<int>& levels, int worker, int jobs, bool retunes, bool climbs) {
     int failures = 0;
     for (size_t at = static_cast<size_t>(worker); at < levels.size(); at += static_cast<size_t>(jobs)) {
         try {
             if (retunes) {
                 RetuneLevel(folder, levels[at]);
             } else {
-                MakeLevel(folder, levels[at]);
+                MakeLevel(folder, levels[at], climbs ? PlanClimbStep : PlanLevel);
             }
         } catch (const std::exception& error) {
             fmt::print(stderr, "level {}: {}\n", levels[at] + 1, error.what());
@@ -127,20 +166,29 @@ int Work(const std::string& folder, const std::vector<int>& levels, int worker, 
 
 int Run(CommandLine& arguments) {
     const int from = static_cast<int>(arguments.Number("--from", 1, CampaignLevels).value_or(1));
-    const int to = static_cast<int>(arguments.Number("--to", 1, CampaignLevels).value_or(CampaignLevels));
+    int to = static_cast<int>(arguments.Number("--to", 1, CampaignLevels).value_or(0));
     const int jobs = static_cast<int>(arguments.Number("--jobs", 1, 64).value_or(3));
     const bool force = arguments.Flag("--force");
-    const std::string folder = arguments.Option("--out").value_or("assets/levels/Json");
+    const bool climbs = arguments.Flag("--climb");
+    const std::string folder =
+        arguments.Option("--out").value_or(climbs ? "assets/levels/HillClimb" : "assets/levels/Json");
     const auto plot = arguments.Option("--plot");
     const auto sheet = arguments.Option("--sheet");
     const bool shows = arguments.Flag("--show");
     const bool retunes = arguments.Flag("--stars");
+    const auto casualTries = arguments.Number("--casual", 1, 1000);
     arguments.Operands();
     Console::SetEcho(Console::Echo::Nothing);
+    if (climbs && (to > ClimbLevels || retunes)) throw std::runtime_error("the climb has its steps 1 to 20, made anew");
+    if (to == 0) to = climbs ? ClimbLevels : CampaignLevels;
 
     if (plot || sheet) {
         if (plot) files::Write(*plot, WinRatePlot(folder));
         if (sheet) files::Write(*sheet, ContactSheet(folder, SheetLevels()).EncodePng());
+        return 0;
+    }
+    if (casualTries) {
+        MeasureCasually(folder, from, to, static_cast<int>(*casualTries));
         return 0;
     }
     if (shows) {
@@ -155,7 +203,11 @@ int Run(CommandLine& arguments) {
         return 0;
     }
     std::filesystem::create_directories(folder);
-    PlanLevel(0);
+    if (climbs) {
+        PlanClimbStep(0);
+    } else {
+        PlanLevel(0);
+    }
     std::vector<int> levels;
     for (int shown = from; shown <= to; ++shown) {
         const bool exists = std::filesystem::exists(FileOf(folder, shown - 1));
@@ -170,7 +222,7 @@ int Run(CommandLine& arguments) {
     for (int worker = 0; worker < jobs; ++worker) {
         const pid_t pid = fork();
         if (pid < 0) throw std::runtime_error("cannot start a worker");
-        if (pid == 0) std::_Exit(Work(folder, levels, worker, jobs, retunes));
+        if (pid == 0) std::_Exit(Work(folder, levels, worker, jobs, retunes, climbs));
         workers.push_back(pid);
     }
     int failed = 0;

@@ -157,7 +157,9 @@ bool CSClanManager::NeedGiveReward() const { return !_inventory->IsContains(econ
 void CSClanManager::TryGiveFirstTeamJoinReward() {
     if (!NeedGiveReward()) return;
     const persistence::RewardItem reward = RewardForTeamJoin();
-    _inventory->Add(reward.Id, reward.Quantity, /*isSync=*/false);
+    _inventory->Add(
+        reward.Id, reward.Quantity, /*isSync=*/false,
+        economy::ProductMovementDTO::Rewarded(economy::ProductMovementDTO::TriggerSourceId::Teams, "TeamJoin"));
     _inventory->Add(economy::GeneralItemId::TeamJoinReward, 1, /*isSync=*/true);
     _windows->Open(ui::WindowId::ACHIEVE_REWARD, std::make_shared<rewards::AnimateAchieveRewardWindowData>());
 }

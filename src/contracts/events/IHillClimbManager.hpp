@@ -8,6 +8,7 @@
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "contracts/ui/IHUDIconPresentedManager.hpp"
+#include "platform/core/Delegate.hpp"
 #include "platform/records/Enum.hpp"
 
 namespace hv::persistence {
@@ -58,8 +59,11 @@ public:
     virtual const std::vector<persistence::RewardItem>& RewardItems() const = 0;
     /// One step up; the top grants the reward.
     virtual void ReportWin() = 0;
-    /// After a won level's window: back to the climb, or to the reward of the top.
+    /// After a won level's window: back to the climb, which shows the reward of the top when the win reached it.
     virtual void SwitchToHillClimbMap() = 0;
+    /// Opens the rewards window of a top that has been reached and not shown yet, over the climb's map; `onClosed`
+    /// runs once it has gone. False, and nothing runs, when there is none.
+    virtual bool ShowPendingReward(Callback onClosed) = 0;
     /// Raises the icon's and the save's change events.
     virtual void RaiseOnChange() = 0;
     virtual void ResetEvent() = 0;

@@ -27,8 +27,9 @@ DropBoxManager::~DropBoxManager() {
 
 std::string DropBoxManager::FileName(const std::string& bundleVersion, const DateTime& localTime) {
     const DateTime::Parts t = localTime.Split();
-    return fmt::format("HV_{}_{:02}-{:02}-{:02}_{:02}-{:02}-{:02}.txt", bundleVersion, t.day, t.month, t.year % 100,
-                       t.hour, t.minute, t.second);
+    const std::string version = bundleVersion.empty() ? "" : bundleVersion + "_";
+    return fmt::format("HV_{}{:02}-{:02}-{:02}_{:02}-{:02}-{:02}.txt", version, t.day, t.month, t.year % 100, t.hour,
+                       t.minute, t.second);
 }
 
 std::string DropBoxManager::UploadArgument(const std::string& fileName) {
@@ -42,7 +43,9 @@ void DropBoxManager::SendLogsToServer() {
         SetStatus("Not sent: the setting logs.token is not set");
         return;
     }
-    const std::string bundleVersion = _gameManager ? std::to_string(_gameManager->AppData().BundleVersion) : "";
+    // Before the game's early start, as with no app data at all, the version is 0: it is not known.
+    const int version = _gameManager ? _gameManager->AppData().BundleVersion : 0;
+    const std::string bundleVersion = version > 0 ? std::to_string(version) : "";
     _fileName = FileName(bundleVersion, Clock::LocalNow());
     _filePath = (Folders::Persistent() / _fileName).string();
     try {

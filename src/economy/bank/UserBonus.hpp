@@ -26,7 +26,8 @@ struct BonusUserItem {
     int64_t deviceId = 0;
     std::vector<BonusStuff> stuffList;
 
-    /// Grants the coins and boosters (unlimited lives are not given this way) and reports them as one reward.
+    /// Grants the coins and boosters (unlimited lives are not given this way), each with its product movement, and
+    /// reports them as one reward.
     void Execute(IInventoryManager& inventory, services::IAnalyticManager& analyticManager) const;
 };
 HV_RECORD(BonusUserItem, (), (fbId, faceBookId, deviceId, stuffList))

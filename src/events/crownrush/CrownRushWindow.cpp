@@ -5,8 +5,12 @@
 #include "contracts/events/ICrownRushManager.hpp"
 #include "contracts/events/ManagerHelper.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/game/IIconService.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/persistence/config/RewardConfigs.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/time/Countdown.hpp"
 #include "framework/time/ITimer.hpp"
@@ -16,6 +20,7 @@
 #include "platform/widgets/controls/Slider.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "shell/sprites/ImageOverride.hpp"
 #include "ui/windows/WindowParts.hpp"
 
 namespace hv::events {
@@ -30,6 +35,24 @@ using game::LocalesCategory;
 void CrownRushBagView::Describe(Fields<CrownRushBagView>& f) {
     f("icon", &CrownRushBagView::_icon);
     f("shine", &CrownRushBagView::_shine);
+    f("boosters", &CrownRushBagView::_boosters);
+    f("boosterTemplate", &CrownRushBagView::_boosterTemplate);
+}
+
+void CrownRushBagView::SetBoosters(const std::vector<shell::AsyncSpritePtr>& icons) {
+    if (!_boosters || !_boosterTemplate) return;
+    for (SceneObject* shown : _boosters->Children()) shown->Destroy();
+    for (const shell::AsyncSpritePtr& icon : icons) {
+        auto& image = _boosterTemplate.Instantiate<shell::ImageOverride>(_boosters.Get());
+        if (icon) image.SetAsyncSprite(icon);
+    }
+}
+
+int CrownRushBagView::BoostersShown() const {
+    if (!_boosters) return 0;
+    int shown = 0;
+    for (const SceneObject* child : _boosters->Children()) shown += !child->IsDestroyPending();
+    return shown;
 }
 
 bool CrownRushBagView::ShineEnabled() const { return _shine && _shine->ActiveSelf(); }
@@ -169,6 +192,23 @@ void CrownRushWindowMediator::Mediate() {
     if (const auto data = Data()) data->SetWindow(ui::WindowId::CROWN_RUSH);
     Target()->CONTINUE.Add(this, &CrownRushWindowMediator::OnContinueClick);
     PlaceMascot({Target()->CharacterContainer(), {0, -380, 0}, 1, level::CharacterAnimationType::Idle2_promo});
+    ShowBoosters();
+}
+
+void CrownRushWindowMediator::ShowBoosters() {
+    const auto config =
+        _localData->GetConfigOverridenByCDN<persistence::CrownRushJson>(persistence::LocalPathConstants::CROWN_RUSH);
+    if (!config || !Target()->Progress()) return;
+    const auto& bags = Target()->Progress()->Bags();
+    for (size_t level = 0; level < bags.size() && level < config->AllLevels.size(); ++level) {
+        if (!bags[level]) continue;
+        std::vector<shell::AsyncSpritePtr> icons;
+        for (const persistence::RewardItem& reward : config->AllLevels[level].Rewards) {
+            for (int count = 0; count < reward.Quantity && count < 3; ++count)
+                icons.push_back(_icons->GetGeneralItemIcon(reward.Id));
+        }
+        bags[level]->SetBoosters(icons);
+    }
 }
 
 void CrownRushWindowMediator::UnMediate() {

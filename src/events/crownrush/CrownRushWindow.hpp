@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "contracts/events/EventWindowData.hpp"
+#include "contracts/shell/AsyncSpritePtr.hpp"
+#include "platform/scene/Template.hpp"
 #include "ui/windows/GameWindowMediator.hpp"
 
 namespace hv {
@@ -16,6 +18,12 @@ class Text;
 }  // namespace hv
 namespace hv::level {
 class IZirur2Bridge;
+}
+namespace hv::persistence {
+class ILocalDataManager;
+}
+namespace hv::game {
+class IIconService;
 }
 namespace hv::ui {
 class IWindowsManager;
@@ -34,16 +42,21 @@ struct CrownRushEntity {
     std::string ContinueButtonText;
 };
 
-/// One booster bag under the bar, which shines at its crown level.
+/// One booster bag under the bar, which shines at its crown level, with the boosters that the crown brings.
 class CrownRushBagView final : public Component {
 public:
     bool ShineEnabled() const;
     void SetShineEnabled(bool isEnabled);
+    /// One icon a booster, in place of those shown before.
+    void SetBoosters(const std::vector<shell::AsyncSpritePtr>& icons);
+    int BoostersShown() const;
     static void Describe(Fields<CrownRushBagView>& f);
 
 private:
     Handle<Image> _icon;
     Handle<SceneObject> _shine;
+    Handle<SceneObject> _boosters;
+    Template _boosterTemplate;
 };
 
 /// The three-step bar of the crown levels, with a bag and a marker a step.
@@ -57,6 +70,8 @@ public:
 
     int Level() const { return _level; }
     void SetLevel(int level);
+    /// The bags from the first crown level up.
+    const std::vector<Handle<CrownRushBagView>>& Bags() const { return _bags; }
     /// From one crown level to another in 0.8 s, then exactly there.
     void Animate(int from, int to);
     bool IsAnimating() const { return _remaining > 0; }
@@ -127,6 +142,8 @@ protected:
 
 private:
     void Refresh();
+    /// Under each bag, the boosters that its crown level brings to the start of a level.
+    void ShowBoosters();
     void OnCrownRushChange();
     void UpdateTimerText();
     void OnContinueClick();
@@ -135,6 +152,8 @@ private:
     Inject<level::IZirur2Bridge> _bridge{this};
     Inject<ui::IWindowsManager> _windowsManager{this};
     Inject<ITimer> _timer{this};
+    Inject<persistence::ILocalDataManager> _localData{this};
+    Inject<game::IIconService> _icons{this};
     /// The window's own acknowledgement of a shown change comes back as a change; it refreshes nothing.
     bool _isAcknowledging = false;
 };

@@ -306,28 +306,23 @@ void HillClimbManager::ReportWin() {
 }
 
 void HillClimbManager::SwitchToHillClimbMap() {
-    if (!_isPendingVisualizeReward) {
-        _gameStateManager->SetCurrent(game::GameState::HillClimb);
-        return;
-    }
-    TaskPtr advert = _mapFlowTasks ? _mapFlowTasks->InterstitialAdLevelComplete(false, true) : nullptr;
-    if (!advert) return ShowReward();
-    advert->Complete.Add(this, [this] { ShowReward(); });
-    _taskScheduler->ExecuteImmediately(advert);
+    // Also from the win that reached the top: its chest opens over the climb, after the level's advert, and the
+    // player stays there with the coins flying to the climb's own counter (HillClimbStateFlowManager).
+    _gameStateManager->SetCurrent(game::GameState::HillClimb);
 }
 
-void HillClimbManager::ShowReward() {
-    if (!_isPendingVisualizeReward) return;
+bool HillClimbManager::ShowPendingReward(Callback onClosed) {
+    if (!_isPendingVisualizeReward) return false;
     _isPendingVisualizeReward = false;
     auto data = std::make_shared<rewards::RewardsWindowData>();
     data->Type = ChestOf(_skin);
     data->Rewards = RewardItems();
     data->IgnoreRewardDispatch = true;
-    data->OnHideEnd = rewards::RewardsCallback(this, [this](const std::vector<persistence::RewardItem>&) {
-        _gameStateManager->SetCurrent(game::GameState::Main);
-    });
+    data->OnHideEnd = rewards::RewardsCallback(
+        this, [onClosed = std::move(onClosed)](const std::vector<persistence::RewardItem>&) { onClosed(); });
     _windowsManager->Open(ui::WindowId::REWARDS, data);
     if (_analyticManager) _analyticManager->PlainRewardCollect(RewardItems(), services::Locations::HillClimb);
+    return true;
 }
 
 void HillClimbManager::ReportLose(bool isRecover) {

@@ -114,6 +114,7 @@ public:
     int LevelsCount() const override { return _config ? _config->levelsCount : 0; }
 
     void SwitchToHillClimbMap() override;
+    bool ShowPendingReward(Callback onClosed) override;
     void ReportWin() override;
     void ReportLose(bool isRecover) override;
     void RaiseOnChange() override;
@@ -147,7 +148,6 @@ private:
     void PrepareGameState(const game::GameState& state);
     void ReportProgressToServer();
     void SwitchAfterLoading(const game::GameState& state);
-    void ShowReward();
     void ResetLastLevelResult();
     int PlayerLevel() const;
     bool IsInside() const;

@@ -75,6 +75,10 @@ void HillClimbRulesWindowMediator::UpdateLocales() {
 
 void HillClimbRulesWindowMediator::ChangeStateToHillClimb() {
     if (_isLeaving) return;
+    // Told the rules, the player is not told them again at the way in, even when the window goes under the loading
+    // screen without closing itself.
+    _hillClimbManager->SetEventIntroduced(true);
+    _hillClimbManager->RaiseOnChange();
     if (const auto data = Data()) {
         data->SetPendingLevelStart(ui::WindowId::HILL_CLIMB_RULES);
         data->RaiseOnSequenceCompleted();

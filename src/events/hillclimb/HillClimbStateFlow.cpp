@@ -63,9 +63,14 @@ void HillClimbStateFlowManager::Run(HillClimbFlowStates state) {
         case SetWindowsQueue:
             if (_hillClimbManager->CanTakeReward()) {
                 _hillClimbManager->ReportWin();
-            } else if (!_hillClimbManager->IsRewardReceived() && !ComesFromMain() && _zirur2Bridge->IsLevelLoaded()) {
+                _hillClimbManager->ShowPendingReward(nullptr);
+            } else if (_hillClimbManager->IsRewardReceived() || !_zirur2Bridge->IsLevelLoaded()) {
                 // A step whose level file cannot be read is not offered; the map stays, and its back key leaves it.
+            } else if (!ComesFromMain()) {
                 _windowsManager->Open(ui::WindowId::HILL_CLIMB_LEVEL_START);
+            } else if (!_hillClimbManager->IsEventIntroduced()) {
+                // The first way in tells the rules, whose Continue here opens the start of the first step.
+                _windowsManager->Open(ui::WindowId::HILL_CLIMB_RULES);
             }
             return SetState(Idle);
         case Idle: return;
@@ -119,19 +124,33 @@ void HillClimbStateFlowManager::OnMapLoaded(shell::PrefabResult& result) {
 
 void HillClimbStateFlowManager::AfterLoadingHidden() {
     if (ComesFromMain() || !_hillClimbManager->IsLastLevelWon()) return AfterAdverts();
+    const int generation = _generation;
+    const auto isCurrent = [this, generation] {
+        return generation == _generation && _state == HillClimbFlowStates::Initialized;
+    };
     TaskSequenceBuilder sequence;
     if (_mapFlowTasks) {
         if (TaskPtr advert = _mapFlowTasks->InterstitialAdLevelComplete(true, false)) sequence.Add(advert);
     }
-    if (_rewardFlightTasks) {
-        if (TaskPtr flights = _rewardFlightTasks->AnimateAchieveDeSyncReward()) sequence.Add(flights);
-    }
-    const int generation = _generation;
-    const TaskPtr all = sequence.Build();
-    all->Complete.Add(this, [this, generation] {
-        if (generation == _generation && _state == HillClimbFlowStates::Initialized) AfterAdverts();
+    const TaskPtr advert = sequence.Build();
+    advert->Complete.Add(this, [this, isCurrent] {
+        if (!isCurrent()) return;
+        // The top's chest opens over the climb; what it holds flies to the climb's counters as it closes.
+        if (_hillClimbManager->ShowPendingReward({this, [this, isCurrent] {
+                                                      if (isCurrent()) AfterAdverts();
+                                                  }}))
+            return;
+        TaskSequenceBuilder flights;
+        if (_rewardFlightTasks) {
+            if (TaskPtr flight = _rewardFlightTasks->AnimateAchieveDeSyncReward()) flights.Add(flight);
+        }
+        const TaskPtr all = flights.Build();
+        all->Complete.Add(this, [this, isCurrent] {
+            if (isCurrent()) AfterAdverts();
+        });
+        _taskScheduler->ExecuteImmediately(all);
     });
-    _taskScheduler->ExecuteImmediately(all);
+    _taskScheduler->ExecuteImmediately(advert);
 }
 
 void HillClimbStateFlowManager::AfterAdverts() {

@@ -6,13 +6,17 @@
 #include "contracts/events/ManagerHelper.hpp"
 #include "contracts/events/TopScoresHelper.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
+#include "events/goldenticket/TopScoresManager.hpp"
 #include "events/teamcommon/ServerTexts.hpp"
+#include "events/topteam/TopTeamLeaderboardWindow.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/ITimer.hpp"
@@ -281,13 +285,36 @@ void TopScoresLeaderBoardMediatorBase::ReportWindowOpenAnalytics() {
 // ---- The player ----
 
 void TopScoresLeaderBoardMediatorBase::OnPlayerClickedCallback(const PlayerEntityPtr& row) {
-    if (!row || !row->IsSelected || !_hintManager) return;
+    if (!row || !_hintManager) return;
     tutorials::HintData hint;
-    hint.type = tutorials::HintType::Message;
-    hint.position = tutorials::PopupPosition::Center;
-    hint.messageKey = "This is you";
-    hint.localeCategory = game::LocalesCategory::UI;
+    if (row->IsSelected) {
+        hint.type = tutorials::HintType::Message;
+        hint.position = tutorials::PopupPosition::Center;
+        hint.messageKey = "This is you";
+        hint.localeCategory = game::LocalesCategory::UI;
+    } else if (const auto prize = PrizeOf(row->Position)) {
+        // Another row's gift tells what its place wins, as the team tournament's do.
+        hint.type = tutorials::HintType::Bubble;
+        hint.messageKey = TopTeamRewardHintText(
+            _localization->Localize("TXT_TEAM_TOURNAMENT_REWARDS", game::LocalesCategory::UI), prize);
+        hint.localeCategory = game::LocalesCategory::GameEvents;
+    } else {
+        return;
+    }
     _hintManager->Notify(std::move(hint));
+}
+
+std::optional<std::vector<economy::RewardPair>> TopScoresLeaderBoardMediatorBase::PrizeOf(int place) const {
+    if (place < 1 || place > _topScoresManager->MaxRewardedPosition() || !_localData) return std::nullopt;
+    const auto config =
+        _localData->GetConfigOverridenByCDN<TopScoresConfig>(persistence::LocalPathConstants::TOP_SCORES);
+    if (!config || config->rewards.empty()) return std::nullopt;
+    // The places after the last that the table names win what it gives last, as the results pay them.
+    const auto found = std::ranges::find_if(config->rewards, [&](const auto& row) { return row.position == place; });
+    const TopScoresConfig::Reward& row = found == config->rewards.end() ? config->rewards.back() : *found;
+    std::vector<economy::RewardPair> prize;
+    for (const auto& pair : row.rewards) prize.push_back({pair.id, pair.count});
+    return prize;
 }
 
 void TopScoresLeaderBoardMediatorBase::OnRulesClickedCallback() {

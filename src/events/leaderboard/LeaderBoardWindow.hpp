@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "contracts/economy/Items.hpp"
 #include "contracts/events/TopScoresWindowData.hpp"
 #include "contracts/persistence/wire/TopScoresRecords.hpp"
 #include "contracts/services/Locations.hpp"
@@ -18,6 +20,9 @@ class ITimer;
 }  // namespace hv
 namespace hv::events {
 class ITopScoresManager;
+}
+namespace hv::persistence {
+class ILocalDataManager;
 }
 namespace hv::game {
 class IHVLocalizationManager;
@@ -98,6 +103,7 @@ protected:
     Inject<services::IAnalyticManager> _analyticManager{this};
     Inject<services::IPlayerManager> _playerManager{this};
     Inject<game::IHVLocalizationManager> _localization{this};
+    Inject<persistence::ILocalDataManager> _localData{this};
 
 private:
     void ReloadData();
@@ -117,6 +123,8 @@ private:
     void OnAvatarLoadedCallback(const std::string& photo, const std::string& id);
     void ReportWindowOpenAnalytics();
     void OnPlayerClickedCallback(const PlayerEntityPtr& row);
+    /// What a place of the league wins; nothing for a place without a prize.
+    std::optional<std::vector<economy::RewardPair>> PrizeOf(int place) const;
     void OnRulesClickedCallback();
     void OnTimerTickCallback();
     void UnsubscribeView();

@@ -45,11 +45,11 @@ void LevelCompleteBodyView::EnableStart(int starsCount) {
     }
 }
 
-void LevelCompleteBodyView::SetTopScoresData(const Sprite& sprite, int ticketsCount) {
+void LevelCompleteBodyView::SetTopScoresData(const Sprite& sprite, std::string ticketsText) {
     Show(_scoreContainer, false);
     Show(_topScoresContainer, true);
     if (_topScoresCupImage) _topScoresCupImage->SetSprite(sprite);
-    SetText(_topScoresTicketsCountText, fmt::format("{}", ticketsCount));
+    SetText(_topScoresTicketsCountText, std::move(ticketsText));
 }
 
 void LevelCompleteBodyView::SetTopScoresTitle(std::string text) { SetText(_topScoresTitleText, std::move(text)); }
@@ -110,8 +110,8 @@ void LevelCompleteWindowMediator::Mediate() {
     if (_playerManager->Level() > 1) _friendsTopScores.LoadInto(*_injector, *Target());
     body->EnableStart(_lastLevelResultManager->Result().StarsInThisTry);
     if (_topScoresManager->IsLevelRewardWarningAvailable()) {
-        body->SetTopScoresData(TopScoreCupToSprite(_topScoresManager->CompletedCup()),
-                               _topScoresManager->CompletedCupTicketsCount());
+        _ticketsShown = _topScoresManager->CompletedCupTicketsCount();
+        ShowTickets();
     }
 }
 
@@ -123,6 +123,15 @@ void LevelCompleteWindowMediator::UpdateLocales() {
     body->SetScoreText(fmt::format("{}", _lastLevelResultManager->Result().Score));
     body->SetNextText(Localize("BTN_NEXT"));
     body->SetTopScoresTitle(Localize("TXT_YOU_GET"));
+    ShowTickets();
+}
+
+/// The cup of the golden tickets that the win brought, and how many they are in the language's words.
+void LevelCompleteWindowMediator::ShowTickets() {
+    const auto& body = Target()->Body();
+    if (!body || !_ticketsShown) return;
+    body->SetTopScoresData(TopScoreCupToSprite(_topScoresManager->CompletedCup()),
+                           LocalizeCount("TXT_GOLDEN_TICKETS_WON", *_ticketsShown));
 }
 
 /// A royal rush's step is numbered as its start showed it, not by the map's level that it plays. The rush has counted

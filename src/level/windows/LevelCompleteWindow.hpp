@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/events/ITopScoresManager.hpp"
 #include "level/windows/LevelTargets.hpp"
@@ -29,7 +32,8 @@ public:
     void EnableStart(int starsCount);
     void DisableStars();
     /// A golden-ticket reward takes the place of the score.
-    void SetTopScoresData(const Sprite& sprite, int ticketsCount);
+    /// The cup of the tickets won, and how many they are in words ("3 golden tickets").
+    void SetTopScoresData(const Sprite& sprite, std::string ticketsText);
     void SetTopScoresTitle(std::string text);
     void SetBodyText(std::string text);
     void SetScoreText(std::string text);
@@ -95,6 +99,9 @@ private:
     Inject<events::IRoyalRushManager> _royalRushManager{this};
     Inject<economy::IAdsFreeManager> _adsFreeManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
+    void ShowTickets();
+    /// The golden tickets that the win brought, while the window shows them.
+    std::optional<int> _ticketsShown;
     Inject<economy::IAdsManager> _adsManager{this};
     bool _isNextDone = false;
     Inject<IInjector> _injector{this};

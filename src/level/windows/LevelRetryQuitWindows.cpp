@@ -272,7 +272,7 @@ void LevelQuitWindowMediator::UpdateLocales() {
     body->SetPlayText(Localize("BTN_PLAYON"));
     body->SetBodyText(Localize("TXT_LEVEL_QUIT"));
     if (body->EventProgressContainer() && Warning().IsProgressEventActive()) {
-        body->EventProgressContainer()->SetEventProgressText(Localize("TXT_PREFAIL_EVENT"));
+        body->EventProgressContainer()->SetEventProgressText(Localize(Warning().ProgressTextKey()));
     }
     if (_levelTargetsMediator) {
         _levelTargetsMediator->UpdateLocales();
@@ -319,6 +319,7 @@ void LevelQuitWindowMediator::OnQuitClick() {
 void LevelQuitWindowMediator::ChangeProgressEventAnimation(std::string_view name, bool) {
     if (Target() && Target()->Body()->EventProgressContainer()) {
         Target()->Body()->EventProgressContainer()->EventProgressAnimation(name);
+        Target()->Body()->EventProgressContainer()->SetEventProgressText(Localize(Warning().ProgressTextKey()));
     }
 }
 

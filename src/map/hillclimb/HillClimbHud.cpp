@@ -170,13 +170,15 @@ void HillClimbHUDMediator::UpdateText() {
     if (const Handle<HillClimbHUDView> view = Target()) {
         view->SetBackText(_localization->Localize("BTN_GO_BACK", game::LocalesCategory::UI));
     }
+    UpdateTime();
 }
 
 void HillClimbHUDMediator::UpdateTime() {
     const Handle<HillClimbHUDView> view = Target();
     if (!view) return;
     const int64_t left = int64_t{_hillClimbManager->EventEndTime()} - TimeHelper::UtcTimestamp();
-    view->SetTimerText(left > 0 ? TimeFormatter::ToTimeString(left * DateOptions::Second) : DefaultTime);
+    // The same countdown as the event's icon on the world map: a clock below three days, whole days from there on.
+    view->SetTimerText(left > 0 ? TimeHelper::FormatTimer(static_cast<double>(left), 72) : DefaultTime);
 }
 
 void HillClimbHUDMediator::OpenInfoWindow() {

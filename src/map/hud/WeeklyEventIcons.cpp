@@ -6,6 +6,7 @@
 #include "contracts/events/ManagerHelper.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/tutorials/IGameTutorialManager.hpp"
+#include "contracts/tutorials/IHintManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "contracts/ui/HudData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
@@ -28,6 +29,15 @@ bool IsLessonRunning(const Inject<tutorials::IMapTutorialManager>& lessons,
     return level >= 0 && levelLessons->HasTutorial(level) && !levelLessons->IsTutorialComplete(level);
 }
 
+/// The tap that a lesson keeps from an event's window says so, rather than doing nothing: above the title of a level's
+/// window that shows the icon, where the message covers nothing of it.
+void SayTheLessonComesFirst(const Inject<tutorials::IHintManager>& hints) {
+    if (hints) {
+        hints->Notify(
+            {.type = tutorials::HintType::FloatingMessage, .messageKey = "TXT_EVENT_AFTER_LESSON", .height = 760.f});
+    }
+}
+
 }  // namespace
 
 HV_MEDIATOR(CrownRushPanelMediator);
@@ -41,7 +51,7 @@ void CrownRushPanelMediator::Show() {
 int64_t CrownRushPanelMediator::TimeLeft() const { return events::ManagerHelper::ExpireTime(*_crownRushManager); }
 
 void CrownRushPanelMediator::OnClickReact() {
-    if (IsLessonRunning(_lessons, _levelLessons)) return;
+    if (IsLessonRunning(_lessons, _levelLessons)) return SayTheLessonComesFirst(_hints);
     const std::shared_ptr<ui::BasePanelData> data = Data();
     if (data && data->IsClickFromWindow) {
         _actionManager->AddAction(std::make_shared<CrownRushIconClickHierarchy>(data->Source, data->SourceData));
@@ -72,7 +82,7 @@ int64_t TreasureChestPanelMediator::TimeLeft() const {
 }
 
 void TreasureChestPanelMediator::OnClickReact() {
-    if (IsLessonRunning(_lessons, _levelLessons)) return;
+    if (IsLessonRunning(_lessons, _levelLessons)) return SayTheLessonComesFirst(_hints);
     const std::shared_ptr<ui::BasePanelData> data = Data();
     if (data && data->IsClickFromWindow) {
         _actionManager->AddAction(std::make_shared<TreasureChestIconClickHierarchy>(data->Source, data->SourceData));

@@ -12,6 +12,7 @@ class ITreasureChestManager;
 }  // namespace hv::events
 namespace hv::tutorials {
 class IGameTutorialManager;
+class IHintManager;
 class IMapTutorialManager;
 }  // namespace hv::tutorials
 namespace hv::ui {
@@ -35,6 +36,7 @@ private:
     Inject<ActionManager> _actionManager{this};
     Inject<tutorials::IMapTutorialManager> _lessons{this};
     Inject<tutorials::IGameTutorialManager> _levelLessons{this};
+    Inject<tutorials::IHintManager> _hints{this};
 };
 
 /// The treasure chest in the icon column of the level windows: the chest being played for and the time left.
@@ -53,6 +55,7 @@ private:
     Inject<ActionManager> _actionManager{this};
     Inject<tutorials::IMapTutorialManager> _lessons{this};
     Inject<tutorials::IGameTutorialManager> _levelLessons{this};
+    Inject<tutorials::IHintManager> _hints{this};
 };
 
 }  // namespace hv::map

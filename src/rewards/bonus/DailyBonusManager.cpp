@@ -5,12 +5,17 @@
 #include <fmt/format.h>
 
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/events/IServerDictionaryManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "contracts/persistence/constants/ServerDictionaryConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
+#include "contracts/persistence/requests/ProgressRequestTasks.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
+#include "framework/injection/Injector.hpp"
 #include "framework/log/DebugLogger.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/TimeHelper.hpp"
 
 namespace hv::rewards {
@@ -31,6 +36,17 @@ HV_RECORD(DailyBonusSaveDTO, (persistence::ManagerSavesDTO), (StartData, LastDat
 namespace {
 
 void Log(std::string_view message) { DebugLogger::Log(message, LogTags::DailyBonus); }
+
+namespace Keys = persistence::ServerDictionaryConstants;
+
+/// The dictionary holds numbers of 32 bits, which hold minutes for thousands of years; a date that was never set
+/// (the minimum) is written as 0, which reads back as a streak to start.
+int ToMinutes(DateTime date) {
+    if (date == DateTime()) return 0;
+    return static_cast<int>((date - DateOptions::Epoch) / DateOptions::Minute);
+}
+
+DateTime FromMinutes(int minutes) { return DateOptions::Epoch + DateOptions::Minute * minutes; }
 
 }  // namespace
 
@@ -130,6 +146,14 @@ void DailyBonusManager::ReceiveRewards() {
     }
     _pendingRewardsId.clear();
     OnChange.Invoke();
+    // The claim reaches the server together with the coins that it paid, so that neither comes back without the
+    // other when the server's progress replaces this device's.
+    WriteToServerDictionary();
+    SendProgress();
+}
+
+void DailyBonusManager::SendProgress() {
+    _taskScheduler->ExecuteImmediately(persistence::ProgressAndDictionaryUpload(*_injector));
 }
 
 void DailyBonusManager::Reset() {
@@ -159,8 +183,46 @@ void DailyBonusManager::ApplySaveDTO(const persistence::SaveRecord& save) {
     OnChange.Invoke();
 }
 
+persistence::SaveRecord DailyBonusManager::GetServerSaveDTO() {
+    WriteToServerDictionary();
+    return {};
+}
+
+void DailyBonusManager::WriteToServerDictionary() {
+    const int pending = static_cast<int>(
+        std::ranges::count_if(_pendingRewardsId, [this](int day) { return day >= 1 && day <= _dayInARow; }));
+    const std::pair<const char*, int> entries[] = {
+        {Keys::DAILY_BONUS_DAY_IN_A_ROW, _dayInARow},
+        {Keys::DAILY_BONUS_PENDING_DAYS, pending},
+        {Keys::DAILY_BONUS_START_MINUTE, ToMinutes(_startDate)},
+        {Keys::DAILY_BONUS_LAST_MINUTE, ToMinutes(_lastDate)},
+    };
+    // Only what differs, so that an unchanged streak leaves the dictionary as it was.
+    for (const auto& [key, value] : entries) {
+        if (_serverDictionary->Get(key, value - 1) != value) _serverDictionary->Set(key, value);
+    }
+}
+
+void DailyBonusManager::AdoptServerStreak() {
+    const int day = _serverDictionary->Get(Keys::DAILY_BONUS_DAY_IN_A_ROW, -1);
+    if (day < 0) return;  // No game has written a streak there: the one at hand stands.
+    if (day == 0) return Reset();
+    const int pending = std::clamp(_serverDictionary->Get(Keys::DAILY_BONUS_PENDING_DAYS, 0), 0, day);
+    _dayInARow = day;
+    _startDate = FromMinutes(_serverDictionary->Get(Keys::DAILY_BONUS_START_MINUTE, 0));
+    _lastDate = FromMinutes(_serverDictionary->Get(Keys::DAILY_BONUS_LAST_MINUTE, 0));
+    // The days waiting for their claim are always the last ones opened.
+    _pendingRewardsId.clear();
+    for (int pendingDay = day - pending + 1; pendingDay <= day; ++pendingDay) _pendingRewardsId.push_back(pendingDay);
+    Log(fmt::format("DailyBonus : restored day {} with {} to claim", day, pending));
+    OnChange.Invoke();
+}
+
 void DailyBonusManager::ApplyServerSaveDTO(const persistence::SaveRecord&, bool isRestore) {
-    if (isRestore) ValidateStreak();
+    if (!isRestore) return;
+    // The server's progress came with what it paid: its streak says which of those days were claimed.
+    AdoptServerStreak();
+    ValidateStreak();
 }
 
 std::string DailyBonusManager::ToString() const {

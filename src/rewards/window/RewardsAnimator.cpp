@@ -152,6 +152,10 @@ void RewardsAnimator::StartDispatch(std::vector<persistence::RewardItem> rewards
          _controlsView ? _controlsView->HighlightDuration() : 0);
 }
 
+void RewardsAnimator::FinishDispatch() {
+    if (IsDispatching()) _sequence.Complete(true);
+}
+
 void RewardsAnimator::DropReward(std::size_t index, const Callback& onRewardDropped) {
     if (index < _projectiles.size() && _projectiles[index] && ChestView) {
         const int slots = _activeAreaView ? _activeAreaView->SlotsCount() : 0;

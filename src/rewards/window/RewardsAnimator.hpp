@@ -37,6 +37,10 @@ public:
     /// `onRewardDropped` runs as each reward leaves the chest.
     void StartDispatch(std::vector<persistence::RewardItem> rewards, const Callback& onRewardDropped = {});
     void Hide();
+    /// The rewards are still leaving the chest.
+    bool IsDispatching() const { return ActiveAnimationType == AnimationType::Dispatch && _sequence.IsPlaying(); }
+    /// Sends every reward that is still in the chest to its slot at once, and ends the dispatch.
+    void FinishDispatch();
 
     void ResetItems();
     void ResetProjectiles();

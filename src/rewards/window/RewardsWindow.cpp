@@ -1,5 +1,7 @@
 #include "rewards/window/RewardsWindow.hpp"
 
+#include <fmt/format.h>
+
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
@@ -8,7 +10,9 @@
 #include "contracts/tutorials/IHintManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/log/Log.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/widgets/graphics/Text.hpp"
 #include "rewards/views/ChestViews.hpp"
 #include "rewards/views/Configurators.hpp"
 #include "ui/widgets/Buttons.hpp"
@@ -54,6 +58,32 @@ services::Locations LocationOf(ChestType type) {
         case RoyalRush_4: return Locations::RoyalRush;
     }
     return Locations::None;
+}
+
+ChestTitle TitleOf(ChestType type) {
+    using enum ChestType;
+    switch (type) {
+        case TreasureWood: return {"TITLE_CHEST_WON", {1, 3}};
+        case TreasureSilver: return {"TITLE_CHEST_WON", {2, 3}};
+        case TreasureGold: return {"TITLE_CHEST_WON", {3, 3}};
+        case TopScores_1:
+        case RoyalRush_1: return {"TITLE_PLACE_1", {}};
+        case TopScores_2:
+        case RoyalRush_2: return {"TITLE_PLACE_2", {}};
+        case TopScores_3:
+        case RoyalRush_3: return {"TITLE_PLACE_3", {}};
+        case TopScores_4:
+        case RoyalRush_4: return {"TITLE_PLACE_PRIZE", {}};
+        case HillClimb:
+        case HillClimbChristmas:
+        case HillClimbAtlantis: return {"TITLE_CLIMB_TOP", {}};
+        default: return {};
+    }
+}
+
+void RewardsWindowView::SetTitle(std::string text) {
+    if (_titlePlate) ShowObject(*_titlePlate, !text.empty());
+    if (_title) _title->SetText(std::move(text));
 }
 
 void RewardsWindowView::SetOpenButtonEnabled(bool enabled) {
@@ -111,6 +141,8 @@ void RewardsWindowView::Describe(Fields<RewardsWindowView>& f) {
     f("watchAdsButton", &RewardsWindowView::_watchAdsButton).Required();
     f("chestContainer", &RewardsWindowView::_chestContainer).Required();
     f("boxContainer", &RewardsWindowView::_boxContainer).Required();
+    f("titlePlate", &RewardsWindowView::_titlePlate);
+    f("title", &RewardsWindowView::_title);
     f("chestScale", &RewardsWindowView::_chestScale);
 }
 HV_COMPONENT(RewardsWindowView);
@@ -143,6 +175,12 @@ void RewardsWindowMediator::Mediate() {
 }
 
 void RewardsWindowMediator::UpdateLocales() {
+    const auto data = Data();
+    const ChestTitle title = TitleOf(data ? data->Type : ChestType::Unknown);
+    std::string text = title.key.empty() ? "" : Localize(title.key);
+    for (size_t at = 0; at < title.numbers.size(); ++at)
+        text = ReplaceAll(text, fmt::format("{{{}}}", at), std::to_string(title.numbers[at]));
+    Target()->SetTitle(std::move(text));
     Target()->SetOpenButtonText(Localize("BTN_OPEN"));
     Target()->SetClaimButtonText(Localize("BTN_CLAIM"));
     Target()->SetWatchAdsButtonText(Localize("BTN_CLAIM_ALL"));
@@ -207,7 +245,8 @@ void RewardsWindowMediator::OnStateChanged(AnimationType type, AnimationState st
     if (!Target()) return;
     if (state == AnimationState::Started) {
         Target()->SetOpenButtonInteractable(false);
-        Target()->SetClimeButtonInteractable(false);
+        // While the rewards leave the chest, Claim takes them at once (OnActionClicked).
+        Target()->SetClimeButtonInteractable(type == AnimationType::Dispatch);
         return;
     }
     _animationType = type;
@@ -217,6 +256,8 @@ void RewardsWindowMediator::OnStateChanged(AnimationType type, AnimationState st
 }
 
 void RewardsWindowMediator::OnActionClicked() {
+    // A Claim while the rewards still come out of the chest puts them in their slots at once, and claims them.
+    if (_animator && _animator->IsDispatching()) _animator->FinishDispatch();
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
     Target()->SetOpenButtonInteractable(false);
     Target()->SetClimeButtonInteractable(false);

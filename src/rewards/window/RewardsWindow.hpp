@@ -10,6 +10,9 @@
 #include "shell/assets/PrefabResult.hpp"
 #include "ui/windows/GameWindowMediator.hpp"
 
+namespace hv {
+class Text;
+}
 namespace hv::ui {
 class ButtonLabel;
 }
@@ -38,6 +41,15 @@ class RewardsWindowChestView;
 /// Where analytics say that a chest of the type was collected.
 services::Locations LocationOf(ChestType type);
 
+/// What the window's title says the chest was won for, as a text key and the numbers that fill its "{0}" and "{1}":
+/// a treasure chest's number of three, a league's or a rush's place, the climb's top. Empty for a chest that the
+/// window opens without a title.
+struct ChestTitle {
+    std::string key;
+    std::vector<int> numbers;
+};
+ChestTitle TitleOf(ChestType type);
+
 class RewardsWindowView final : public ui::GameWindowView {
 public:
     OneListener<> Open;
@@ -53,6 +65,8 @@ public:
     void SetWatchAdsButtonText(std::string text);
     void SetIsWatchAdsButtonAvailable(bool available);
     bool IsWatchAdsButtonAvailable() const;
+    /// An empty title hides its plate.
+    void SetTitle(std::string text);
     bool OpenButtonEnabled() const;
     bool ClimeButtonEnabled() const;
 
@@ -77,6 +91,8 @@ private:
     Handle<ui::ButtonLabel> _watchAdsButton;
     Handle<SceneObject> _chestContainer;
     Handle<SceneObject> _boxContainer;
+    Handle<SceneObject> _titlePlate;
+    Handle<Text> _title;
     float _chestScale = 1;
 };
 

@@ -45,6 +45,10 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     EXPECT_EQ(ben.hub.TeamID(), clan->ClanId);
     EXPECT_EQ(ben.joins, 1);
     EXPECT_EQ(ben.inventory.coins, 100);
+    const auto joinReward =
+        economy::ProductMovementDTO::Rewarded(economy::ProductMovementDTO::TriggerSourceId::Teams, "TeamJoin")
+            .Of(economy::GeneralItemId::Coin, 100);
+    EXPECT_THAT(ben.inventory.moved, ElementsAre(joinReward)) << "the first-join reward is a product movement";
     ben.hub.TryGiveFirstTeamJoinReward();
     EXPECT_EQ(ben.inventory.coins, 100) << "once ever";
     EXPECT_EQ(ana.joins, 1) << "a member joining is not the leader's own change";

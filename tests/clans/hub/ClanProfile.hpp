@@ -74,9 +74,10 @@ struct Lives : map::ILivesManagerStub {
 struct Inventory : economy::IInventoryManagerStub {
     int Coins() const override { return coins; }
     bool IsContains(economy::GeneralItemId id) const override { return items.contains(id); }
-    void Add(economy::GeneralItemId id, int count, bool, const economy::OptionalMovement&) override {
+    void Add(economy::GeneralItemId id, int count, bool, const economy::OptionalMovement& movement) override {
         if (id == economy::GeneralItemId::Coin) coins += count;
         items.insert(id);
+        if (movement) moved.push_back(movement->Of(id, count));
     }
     void AddCoins(int value, bool) override { coins += value; }
     bool TrySpendCoins(int value, bool, const economy::OptionalMovement&) override {
@@ -86,6 +87,8 @@ struct Inventory : economy::IInventoryManagerStub {
     }
     int coins = 0;
     std::set<economy::GeneralItemId> items;
+    /// What a grant told analytics of, through the inventory.
+    std::vector<economy::ProductMovementDTO> moved;
 };
 
 /// The game's save: the lives and coins at each write.

@@ -184,8 +184,14 @@ TEST_F(HillClimb, TenWinsClimbTheLadderAndTheTopGrantsItsRewardOnce) {
 
     Win(3);
     EXPECT_EQ(inventory.added.size(), 2u) << "the top pays once";
+    // Back to the climb, whose map opens the chest over itself, once.
     manager.SwitchToHillClimbMap();
+    EXPECT_EQ(states.current, &GameState::HillClimb);
+    EXPECT_TRUE(windows.opened.empty()) << "not over the board of the level just won";
+    EXPECT_TRUE(manager.ShowPendingReward(nullptr));
     EXPECT_EQ(windows.opened, std::vector{ui::WindowId::REWARDS});
+    EXPECT_FALSE(manager.ShowPendingReward(nullptr)) << "the chest is shown once";
+    EXPECT_EQ(windows.opened.size(), 1u);
 }
 
 TEST_F(HillClimb, TheLevelFileFollowsTheEpisode) {

@@ -149,6 +149,28 @@ TEST_F(RewardsWindow, OpenGrantsEveryRewardOnceWithTheMovementAndClaimTakesThemA
     EXPECT_EQ(journal.back(), "hidden Coinx150 LineBoosterx2");
 }
 
+TEST_F(RewardsWindow, AClaimWhileTheRewardsStillLeaveTheChestTakesThemAllOnce) {
+    auto data = Chest(ChestType::TreasureWood,
+                      {{GeneralItemId::Coin, 150}, {GeneralItemId::LineBooster, 2}, {GeneralItemId::BombBooster, 1}});
+    data->ProductMovementDto =
+        economy::ProductMovementDTO::Rewarded(economy::ProductMovementDTO::TriggerSourceId::TreasureChest, "1");
+    Open(data);
+    Tap("Controls/Open");
+    driver.Do("wait 0.6");
+    ASSERT_TRUE(Animator().IsDispatching()) << "the rewards are still coming out";
+    const Value nodes = driver.Do("nodes");
+    const auto claim = std::ranges::find_if(
+        nodes["nodes"].Items(), [](const Value& node) { return node["path"].AsString().ends_with("Controls/Claim"); });
+    ASSERT_NE(claim, nodes["nodes"].Items().end());
+    EXPECT_TRUE((*claim)["tappable"].AsBool()) << "Claim is offered while they come";
+    Tap("Controls/Claim");
+    EXPECT_FALSE(Animator().IsDispatching());
+    driver.Do("wait 3");
+    EXPECT_FALSE(IsOpen()) << "the one tap claimed them";
+    EXPECT_EQ(std::ranges::count_if(journal, [](const std::string& line) { return line.starts_with("grant "); }), 3);
+    EXPECT_EQ(journal.back(), "hidden Coinx150 LineBoosterx2 BombBoosterx1");
+}
+
 TEST_F(RewardsWindow, AChestThatItsOpenerGrantsIsOnlyShown) {
     auto data = Chest(ChestType::TreasureGold, {{GeneralItemId::BombBooster, 1}});
     data->IgnoreRewardDispatch = true;

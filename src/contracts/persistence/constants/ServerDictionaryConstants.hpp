@@ -17,6 +17,12 @@ inline constexpr char TOP_SCORES_ACTIVE_EVENT_ID[] = "TOP_SCORES_ACTIVE_EVENT_ID
 inline constexpr char TOP_TEAM_ACTIVE_EVENT_ID[] = "TOP_TEAM_ACTIVE_EVENT_ID";
 inline constexpr char ROYAL_RUSH_ACTIVE_EVENT_ID[] = "ROYAL_RUSH_ACTIVE_EVENT_ID";
 inline constexpr char IS_ENABLE_ADSFREE[] = "IS_ENABLE_ADSFREE";
+/// The daily bonus's streak: the day reached, how many of its last days wait for their claim, and when the streak
+/// began and its last day opened, in minutes since 1970 (UTC).
+inline constexpr char DAILY_BONUS_DAY_IN_A_ROW[] = "DAILY_BONUS_DAY_IN_A_ROW";
+inline constexpr char DAILY_BONUS_PENDING_DAYS[] = "DAILY_BONUS_PENDING_DAYS";
+inline constexpr char DAILY_BONUS_START_MINUTE[] = "DAILY_BONUS_START_MINUTE";
+inline constexpr char DAILY_BONUS_LAST_MINUTE[] = "DAILY_BONUS_LAST_MINUTE";
 
 }  // namespace ServerDictionaryConstants
 

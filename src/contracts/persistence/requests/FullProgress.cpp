@@ -11,6 +11,7 @@
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/constants/ServerDictionaryConstants.hpp"
 #include "contracts/persistence/requests/RequestParameterHelper.hpp"
+#include "contracts/rewards/IDailyBonusManager.hpp"
 #include "contracts/rewards/IPostcardManager.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"
 #include "contracts/rewards/IWheelOfFortuneManager.hpp"
@@ -75,6 +76,8 @@ SendAllProgressRequestDTO GatherFullProgress(const RequestDTOBase& ids, IInjecto
     Ask<economy::IAdsManager>(injector, progress.AdsPlacement);
     Ask<events::IDailyTaskManager>(injector, progress.DailyTask);
     helper.GetWelcomeBack();
+    // The daily bonus keeps its streak in the server dictionary, which is uploaded after this record.
+    ServerSavableHelper::GetSaveDTO(injector.Get<rewards::IDailyBonusManager>());
     return progress;
 }
 

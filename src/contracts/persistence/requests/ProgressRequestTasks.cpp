@@ -4,6 +4,7 @@
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/IConflictManager.hpp"
 #include "contracts/persistence/requests/FullProgress.hpp"
+#include "framework/tasks/TaskCompositions.hpp"
 
 namespace hv::persistence {
 
@@ -39,6 +40,12 @@ auto ReportServerDictionaryRequestTask::Content() -> RequestContent {
     const SaveRecord record = ServerSavableHelper::GetSaveDTO(_injector.Get<events::IServerDictionaryManager>());
     return {.URI = ServerConstants::TOP_SCORES_SET_TUTORIAL_PROGRESS,
             .requestDTO = {_ids, record.Get<ServerDictionary>().value_or(ServerDictionary())}};
+}
+
+TaskPtr ProgressAndDictionaryUpload(IInjector& injector) {
+    return std::make_shared<TaskQueue>(
+        std::vector<TaskPtr>{std::make_shared<ProgressSendAllRequestTask>(injector),
+                             std::make_shared<ReportServerDictionaryRequestTask>(injector)});
 }
 
 }  // namespace hv::persistence

@@ -64,4 +64,11 @@ private:
     const RequestDTOBase _ids = Ids();
 };
 
+/// The whole progress, then the server dictionary, which then holds what the managers wrote into it while the
+/// progress was gathered. A manager that keeps the record of a grant in the dictionary (the daily bonus's claimed
+/// days) starts this as soon as it grants, so that the server holds the grant and its record together: a device whose
+/// save is deleted takes both back from the server, and grants nothing twice. Without a connection the upload waits
+/// as every progress upload does, and goes again with the dictionary once online.
+TaskPtr ProgressAndDictionaryUpload(IInjector& injector);
+
 }  // namespace hv::persistence
