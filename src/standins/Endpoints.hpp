@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "standins/game/Accounts.hpp"
+#include "standins/server/PlayerSecrets.hpp"
 #include "standins/server/Router.hpp"
 
 namespace hv::standins {
@@ -19,7 +20,9 @@ struct ServerState {
 
     const std::filesystem::path folder;
     Database database;
-    Accounts accounts{database};
+    /// Who may act for which player; every endpoint that acts for one asks it.
+    PlayerSecrets secrets{database};
+    Accounts accounts{database, secrets};
 };
 
 /// The file that the servers hand out under that name, below the content folder: the server's own "files" folder

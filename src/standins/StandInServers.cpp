@@ -4,6 +4,7 @@
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/net/Http.hpp"
+#include "platform/net/ServerSecret.hpp"
 #include "platform/storage/Folders.hpp"
 
 namespace hv::standins {
@@ -58,7 +59,9 @@ ServerAnswer StandInServers::Answer(const ServerRequest& request) {
     const std::lock_guard lock(_mutex);
     try {
         ServerAnswer answer;
+        _state.secrets.Begin(request);
         _state.database.InTransaction([&] { answer = _router.Answer(request); });
+        if (!_state.secrets.Issued().empty()) answer.headers[ServerSecret::Header] = _state.secrets.Issued();
         return answer;
     } catch (const Refusal& refusal) {
         return Router::Failure(200, refusal.what());

@@ -6,6 +6,7 @@
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/wire/TopScoresRecords.hpp"
 #include "events/goldenticket/TopScoresManager.hpp"
+#include "platform/net/ServerSecret.hpp"
 #include "platform/records/Codecs.hpp"
 #include "standins/StandInServers.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
@@ -35,8 +36,10 @@ protected:
         request.EventId = eventId;
         auto* server = standins::StandInServers::Embedded();
         if (!server) throw std::logic_error("no stand-in server");
-        const auto answer = server->Answer(
-            {"POST", persistence::ServerConstants::TOP_SCORES_GET_LEAGUES.FullPath(), {}, ToJson(request)});
+        const auto answer = server->Answer({"POST",
+                                            persistence::ServerConstants::TOP_SCORES_GET_LEAGUES.FullPath(),
+                                            {{ServerSecret::Header, ServerSecret::Current()}},
+                                            ToJson(request)});
         const auto league = FromJson<persistence::TopScoresGetLeagueResponseDTO>(answer.body).League;
         if (!league || !league->Players) return 0;
         for (const auto& player : *league->Players)

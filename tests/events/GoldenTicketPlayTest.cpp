@@ -12,6 +12,7 @@
 #include "events/goldenticket/TopScoresManager.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/CryptoHelper.hpp"
+#include "platform/net/ServerSecret.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/widgets/graphics/Image.hpp"
@@ -41,7 +42,10 @@ protected:
         nickname.PlayerId = "rival" + std::to_string(deviceId);
         nickname.DeviceId = deviceId;
         nickname.Name = CryptoHelper::ToBase64(name);
-        server->Answer({"POST", TOP_SCORES_SET_NICKNAME.FullPath(), {}, ToJson(nickname)});
+        server->Answer({"POST",
+                        TOP_SCORES_SET_NICKNAME.FullPath(),
+                        {{ServerSecret::Header, ServerSecret::Current()}},
+                        ToJson(nickname)});
         AddTickets(nickname, tickets);
     }
 
@@ -56,7 +60,11 @@ protected:
             static_cast<persistence::RequestDTOBase&>(add) = ids;
             add.EventId = TopScores().EventId();
             add.TicketsCount = std::min(left, GoldCup);
-            const auto answer = server->Answer({"POST", TOP_SCORES_INSERT_PROGRESS.FullPath(), {}, ToJson(add)});
+            // With the profile's own secret, which the rivals of the test share.
+            const auto answer = server->Answer({"POST",
+                                                TOP_SCORES_INSERT_PROGRESS.FullPath(),
+                                                {{ServerSecret::Header, ServerSecret::Current()}},
+                                                ToJson(add)});
             ASSERT_EQ(answer.status, 200) << answer.body;
             ASSERT_EQ(FromJson<persistence::ResponseDTOBase>(answer.body).Status, persistence::RequestStatus::Success)
                 << answer.body;

@@ -46,6 +46,15 @@ struct TopTeam : TeamEventsWorld, testing::Test {
         Win(3);
     }
 
+    /// A team of three that wins far ahead of the others, to the tournament's end.
+    void EndATournamentWonFirst() {
+        JoinTeam(7000, 3);
+        manager.RequestActivity();
+        Settle();
+        WinFarAhead();
+        for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(int64_t{60} * 60);
+    }
+
     int ClanLeague() {
         return static_cast<int>(state.database.One("SELECT league FROM topteam_clans WHERE cid = 7000").AsInt64());
     }
@@ -160,11 +169,7 @@ TEST_F(TopTeam, StarsWonOfflineReachTheServerALevelsWorthAtATime) {
 }
 
 TEST_F(TopTeam, AfterTheEndThePrizeOfTheFinalPlaceIsGrantedOnceAndTheNextTournamentFollows) {
-    JoinTeam(7000, 3);
-    manager.RequestActivity();
-    Settle();
-    WinFarAhead();
-    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(int64_t{60} * 60);
+    EndATournamentWonFirst();
     ASSERT_TRUE(manager.IsPendingEventRewards());
     const int64_t ended = manager.PendingRewardEventId();
     ASSERT_TRUE(manager.MyTeamDto());
@@ -191,11 +196,7 @@ TEST_F(TopTeam, AfterTheEndThePrizeOfTheFinalPlaceIsGrantedOnceAndTheNextTournam
 }
 
 TEST_F(TopTeam, APrizeWhoseMarkFailedIsNeitherOfferedNorGrantedAgainAndTheMarkIsResent) {
-    JoinTeam(7000, 3);
-    manager.RequestActivity();
-    Settle();
-    WinFarAhead();
-    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(int64_t{60} * 60);
+    EndATournamentWonFirst();
     ASSERT_TRUE(manager.IsPendingEventRewards());
     const int64_t ended = manager.PendingRewardEventId();
     network.mode = RoutedNetwork::Mode::Fail;
@@ -225,11 +226,7 @@ TEST_F(TopTeam, APrizeWhoseMarkFailedIsNeitherOfferedNorGrantedAgainAndTheMarkIs
 }
 
 TEST_F(TopTeam, AClaimRunTwiceBeforeTheMarkAnswersGrantsThePrizeOnceAndTheNextTournamentIsAskedFor) {
-    JoinTeam(7000, 3);
-    manager.RequestActivity();
-    Settle();
-    WinFarAhead();
-    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(int64_t{60} * 60);
+    EndATournamentWonFirst();
     ASSERT_TRUE(manager.IsPendingEventRewards());
     const int64_t ended = manager.PendingRewardEventId();
     network.Sent();

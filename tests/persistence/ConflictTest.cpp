@@ -2,6 +2,7 @@
 #include "contracts/persistence/requests/ProgressRequestTasks.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/net/Http.hpp"
+#include "platform/net/ServerSecret.hpp"
 #include "tests/persistence/Install.hpp"
 
 namespace hv::test {
@@ -16,6 +17,10 @@ protected:
     Conflict() {
         UploadOtherAccount();
         game.emplace(&web);
+        // The server has let the fresh install into the other device, as it does one whose account vouches for it.
+        HttpResponse letIn{.state = HttpState::Finished, .status = 200};
+        letIn.headers[ServerSecret::Header] = otherSecret;
+        ServerSecret::Take(web.servers.Url(), letIn);
         game->conflict.OnConflictSolved.Add([this] { game->journal.push_back("solved"); });
         game->conflict.OnSolveFailed.Add([this] { game->journal.push_back("failed"); });
     }
@@ -29,6 +34,7 @@ protected:
     TestServers web;
     std::optional<Install> game;
     int64_t otherId = 0;
+    std::string otherSecret;
     Value upload;
 
 private:
@@ -36,6 +42,7 @@ private:
         Install other(&web);
         other.CreateUser();
         otherId = other.identity.DeviceId();
+        otherSecret = ServerSecret::Current();
         other.PassLevels(15);
         other.inventory.ApplyServerSaveDTO({.Coins = 700, .Stars = 30, .Boosters = {{GeneralItemId::Eraser, 0, 4}}});
         other.lives.count = 4;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "platform/storage/Folders.hpp"
@@ -11,7 +12,9 @@ namespace hv::drive {
 /// One server for several players, as halvane-server runs it, and a profile folder per player.
 class SharedServer {
 public:
-    SharedServer() : _servers({.folder = _folder.Path() / "server", .workers = 2}) {}
+    /// With `earlier`, the servers go on from a copy of that folder of theirs.
+    explicit SharedServer(const std::filesystem::path& earlier = {})
+        : _servers({.folder = Prepared(earlier), .workers = 2}) {}
 
     /// The options of a run for the player of that name: its own profile and device, this server, and its outbox.
     DriverOptions Player(const std::string& name) const {
@@ -35,6 +38,12 @@ public:
 
 private:
     static constexpr std::string_view OperatorToken = "the test's operator";
+
+    std::filesystem::path Prepared(const std::filesystem::path& earlier) const {
+        const std::filesystem::path folder = _folder.Path() / "server";
+        if (!earlier.empty()) std::filesystem::copy(earlier, folder, std::filesystem::copy_options::recursive);
+        return folder;
+    }
 
     /// Before the servers, which keep their state in it until they have stopped.
     const ScratchFolder _folder;

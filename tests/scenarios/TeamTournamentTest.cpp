@@ -11,6 +11,7 @@
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "platform/net/Http.hpp"
+#include "platform/net/ServerSecret.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
@@ -216,11 +217,14 @@ TEST(TeamTournament, ATeamOfThreePlayersCountsItsStarsRanksAmongTheTeamsAndPaysE
     }
 }
 
-/// What the team server answers to a call that another device makes, or a failure of the test.
-void CallTheTeamServer(Driver& driver, const SharedServer& server, std::string_view path, const Value& body) {
+/// What the team server answers to a call that another device makes with its player's secret, or a failure of the
+/// test.
+void CallTheTeamServer(Driver& driver, const SharedServer& server, std::string_view path, const Value& body,
+                       const std::string& secret) {
     std::optional<HttpResponse> answer;
     Http::Send({.url = server.Url() + persistence::Endpoint{persistence::Server::Game, path}.FullPath(),
                 .method = HttpMethod::POST,
+                .headers = {{ServerSecret::Header, secret}},
                 .body = body.ToJson()},
                [&answer](const HttpResponse& response) { answer = response; });
     for (int wait = 0; wait < 20 && !answer; ++wait) driver.Do("wait 0.1");
@@ -249,6 +253,7 @@ TEST(TeamTournament, ALeadersGameCountsTheTeamAsItIsAndSaysHowManyMembersTheStar
     ASSERT_NE(team, 0);
     // Who Cleo is on the team server, and on which device, for her leave later.
     Value cleo;
+    std::string cleosSecret;
     for (size_t member = 1; member < Members.size(); ++member) {
         Driver driver(server.Player(Members[member]));
         const StartedGame game(driver, {.reach = TeamsLevel});
@@ -262,6 +267,7 @@ TEST(TeamTournament, ALeadersGameCountsTheTeamAsItIsAndSaysHowManyMembersTheStar
             ASSERT_TRUE(asked) << Members[member];
             cleo =
                 Value::Of({{"id", Hub().Player()->GlobalPlayerId}, {"did", Hub().Player()->DeviceId}, {"cid", team}});
+            cleosSecret = ServerSecret::Current();
         });
     }
 
@@ -288,7 +294,7 @@ TEST(TeamTournament, ALeadersGameCountsTheTeamAsItIsAndSaysHowManyMembersTheStar
 
     // Cleo leaves on her device: with the tournament's next look at its standings, the team is too small again, and
     // the warning says how many members it takes.
-    CallTheTeamServer(driver, server, "v1/cns/clan/leave", cleo);
+    CallTheTeamServer(driver, server, "v1/cns/clan/leave", cleo, cleosSecret);
     driver.Do("wait 65");
     EXPECT_FALSE(tournament.TeamHasEnoughPlayers());
     game.Require<ui::IWindowsManager>().ForceOpen(

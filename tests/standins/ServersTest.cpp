@@ -9,6 +9,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/net/BundleDownload.hpp"
 #include "platform/net/Http.hpp"
+#include "platform/net/ServerSecret.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/StandInServers.hpp"
@@ -37,6 +38,18 @@ protected:
     template <class Response = ResponseDTOBase, class Request>
     Response Ask(const Endpoint& endpoint, const Request& request) {
         return FromJson<Response>(Post(endpoint, ToJson(request)).body);
+    }
+    /// As another profile asks, with its own secret, or with none when it is empty.
+    template <class Request>
+    HttpResponse PostAs(const std::string& secret, const Endpoint& endpoint, const Request& request) {
+        return Fetch({endpoint,
+                      HttpMethod::POST,
+                      {{"Content-Type", "application/json"}, {ServerSecret::Header, secret}},
+                      ToJson(request)});
+    }
+    template <class Response = ResponseDTOBase, class Request>
+    Response AskAs(const std::string& secret, const Endpoint& endpoint, const Request& request) {
+        return FromJson<Response>(PostAs(secret, endpoint, request).body);
     }
     RequestDTOBase Create(const std::string& playerId) {
         return {playerId, Ask<CreateUserResponseDTO>(USER_CREATE_V2, RequestDTOBase{playerId}).DeviceId};
@@ -78,6 +91,65 @@ TEST_F(Servers, ASocialAccountBelongsToItsFirstPlayer) {
     const auto scores =
         Ask<GetFriendsScoresResponse>(GET_FRIENDS_SCORES, GetFriendsScoresRequest{second, 0, {"55", "56"}});
     EXPECT_EQ(ToJson(scores.Scores), R"({"55":900})");
+}
+
+TEST_F(Servers, ASocialIdAloneLetsNobodyIntoTheAccountThatHoldsIt) {
+    const std::string first(32, 'a'), second(32, 'b'), third(32, 'c');
+    const RequestDTOBase firstIds{
+        "first", AskAs<CreateUserResponseDTO>(first, USER_CREATE_V2, RequestDTOBase{"first"}).DeviceId};
+    AskAs(first, COMPLETE_LEVEL,
+          CompleteLevelRequestDTO{{firstIds, InventoryDTO{.Coins = 50, .Stars = 2}},
+                                  {{.LevelNumber = 0, .BestScore = 900}}});
+    ASSERT_EQ(AskAs(first, CONNECT_SOCIAL, SocialRequestBase{firstIds, {{"fb", "55"}}}).Status,
+              RequestStatus::Attached);
+    const RequestDTOBase secondIds{
+        "second", AskAs<CreateUserResponseDTO>(second, USER_CREATE_V2, RequestDTOBase{"second"}).DeviceId};
+
+    const auto refused =
+        AskAs<ConnectSocialResponse>(second, CONNECT_SOCIAL, SocialRequestBase{secondIds, {{"fb", "55"}}});
+    EXPECT_EQ(refused.Status, RequestStatus::Error);
+    EXPECT_EQ(refused.DeviceId, 0);
+    // A new player who brings the id gets an account of its own, and the id stays with its holder.
+    const auto created = AskAs<CreateUserResponseDTO>(
+        third, USER_CREATE_V2, CreateUserRequestDTO{SocialRequestBase{{"third"}, {{"fb", "55"}}}});
+    EXPECT_EQ(created.Status, RequestStatus::Created);
+    EXPECT_NE(created.DeviceId, firstIds.DeviceId);
+    const auto scores =
+        AskAs<GetFriendsScoresResponse>(third, GET_FRIENDS_SCORES, GetFriendsScoresRequest{secondIds, 0, {"55"}});
+    EXPECT_EQ(ToJson(scores.Scores), R"({"55":900})");
+    // The holder's own secret still learns which account holds it.
+    const auto known = AskAs<ConflictResponseDTO>(
+        first, USER_CREATE_V2, CreateUserRequestDTO{SocialRequestBase{{"first again"}, {{"fb", "55"}}}});
+    EXPECT_EQ(known.Status, RequestStatus::Conflict);
+    EXPECT_EQ(known.DeviceId, firstIds.DeviceId);
+}
+
+TEST_F(Servers, APlayersSecretIsHandedOutAgainOnlyUntilItsMakerBringsItBack) {
+    const HttpResponse created = PostAs("", USER_CREATE_V2, RequestDTOBase{"new"});
+    const std::string secret = created.Header(ServerSecret::Header).value_or("");
+    ASSERT_EQ(secret.size(), 32U);
+    const RequestDTOBase player{"new", FromJson<CreateUserResponseDTO>(created.body).DeviceId};
+    // The game asks again, as it does when the answer was lost, and gets the same.
+    const HttpResponse again = PostAs("", USER_CREATE_V2, RequestDTOBase{"new"});
+    EXPECT_EQ(FromJson<ConflictResponseDTO>(again.body).DeviceId, player.DeviceId);
+    EXPECT_EQ(again.Header(ServerSecret::Header), secret);
+    // Once it is back, nobody else gets it.
+    EXPECT_EQ(AskAs(secret, GET_ALL_PROGRESS, player).Status, RequestStatus::Success);
+    for (const HttpResponse& asked :
+         {PostAs("", USER_CREATE_V2, RequestDTOBase{"new"}), PostAs("", GET_ALL_PROGRESS, player)}) {
+        EXPECT_EQ(FromJson<ResponseDTOBase>(asked.body).Status, RequestStatus::Error) << asked.body;
+        EXPECT_FALSE(asked.Header(ServerSecret::Header));
+    }
+
+    // A device that the server has not met with a secret, as a profile from before them: the requests sent together
+    // with its first share the secret that it made, until one brings it back.
+    const RequestDTOBase earlier{"earlier", 4242};
+    const std::string claimed = PostAs("", GET_ALL_PROGRESS, earlier).Header(ServerSecret::Header).value_or("");
+    ASSERT_EQ(claimed.size(), 32U);
+    EXPECT_EQ(PostAs("", GET_ALL_PROGRESS, earlier).Header(ServerSecret::Header), claimed);
+    EXPECT_EQ(AskAs(claimed, GET_ALL_PROGRESS, earlier).Status, RequestStatus::Success);
+    EXPECT_EQ(AskAs("", GET_ALL_PROGRESS, earlier).Status, RequestStatus::Error)
+        << "once it is back, it is the profile's";
 }
 
 TEST_F(Servers, FoldReportsIntoTheProgress) {

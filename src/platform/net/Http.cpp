@@ -9,6 +9,7 @@
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/device/CallLog.hpp"
+#include "platform/net/ServerSecret.hpp"
 #include "platform/net/Transfer.hpp"
 #include "platform/scene/Frame.hpp"
 
@@ -93,9 +94,15 @@ PerRun<Client> client;
 
 std::shared_ptr<HttpCall> Http::Send(HttpRequest request, Handler onDone) {
     CallLog::Record(CallKind::Request, EnumName(request.method) + " " + request.url);
+    ServerSecret::Attach(request);
+    // Kept whether or not the caller still waits for the answer.
+    Handler done([url = request.url, onDone = std::move(onDone)](const HttpResponse& response) {
+        ServerSecret::Take(url, response);
+        onDone(response);
+    });
     const bool isVirtualLoopback = Clock::IsVirtual() && IsLoopbackUrl(request.url);
     const bool isAwaited = isVirtualLoopback && !client->expectsStall;
-    const auto transfer = std::make_shared<Transfer>(std::move(request), std::move(onDone), isAwaited);
+    const auto transfer = std::make_shared<Transfer>(std::move(request), std::move(done), isAwaited);
     client->Start(transfer);
     if (isVirtualLoopback && client->expectsStall && client->isSetAsideNoted && transfer->HasLeft())
         ++client->stalledRequests;

@@ -70,6 +70,7 @@ bool IsBase64Digit(char character) {
 std::string Md5(std::string_view data) { return Digest(EVP_md5(), data); }
 
 std::string Sha1(std::string_view data) { return Digest(EVP_sha1(), data); }
+std::string Sha256(std::string_view data) { return Digest(EVP_sha256(), data); }
 
 std::string ToHex(std::string_view data, HexCase letters) {
     const std::string_view digits = letters == HexCase::Upper ? "0123456789ABCDEF" : "0123456789abcdef";

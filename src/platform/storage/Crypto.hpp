@@ -10,6 +10,7 @@ namespace hv::crypto {
 
 std::string Md5(std::string_view data);
 std::string Sha1(std::string_view data);
+std::string Sha256(std::string_view data);
 
 enum class HexCase { Lower, Upper };
 std::string ToHex(std::string_view data, HexCase letters = HexCase::Lower);

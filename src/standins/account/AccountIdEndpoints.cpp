@@ -84,7 +84,7 @@ bool IsEmailAddress(const std::string& email) {
 
 class IdServer {
 public:
-    IdServer(ServerState& state) : _db(state.database), _outbox(state.folder / "outbox") {
+    IdServer(ServerState& state) : _db(state.database), _secrets(state.secrets), _outbox(state.folder / "outbox") {
         _db.Run("CREATE TABLE IF NOT EXISTS cid_accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, email TEXT UNIQUE)");
         _db.Run("CREATE TABLE IF NOT EXISTS cid_tokens (tk TEXT PRIMARY KEY, id INTEGER)");
         _db.Run(
@@ -231,9 +231,12 @@ private:
         return _db.One("SELECT last_insert_rowid()").AsInt64();
     }
 
+    /// Whoever gets a token has signed in to the account, and the account server vouches for that caller: the game
+    /// server hands the account's progress to the holder of the caller's secret.
     std::string NewToken(int64_t id) {
         const std::string token = NewSecret();
         _db.Run("INSERT INTO cid_tokens VALUES (?, ?)", {token, id});
+        _secrets.Grant(PlayerSecrets::Account(id));
         return token;
     }
 
@@ -343,6 +346,7 @@ public:
 
 private:
     Database& _db;
+    PlayerSecrets& _secrets;
     std::filesystem::path _outbox;
 };
 

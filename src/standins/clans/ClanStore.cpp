@@ -157,6 +157,10 @@ ClanStore::ClanStore(ServerState& serverState) : state(serverState) {
         "m TEXT, t INTEGER)");
     db.Run("CREATE TABLE IF NOT EXISTS cns_tuning (key TEXT PRIMARY KEY, value INTEGER)");
     if (db.One("SELECT COUNT(*) FROM cns_clans").AsInt() == 0) Seed(db);
+    // The seeded players, among them the seeded teams' leaders, act only as the server makes them; a database from
+    // before secrets gets theirs here.
+    for (const auto& row : db.Run("SELECT uid FROM cns_players WHERE uid LIKE 'seed-%'"))
+        state.secrets.Seal(PlayerSecrets::Player(row[0].AsString()));
 }
 
 int64_t ClanStore::NowMs() {
@@ -183,9 +187,13 @@ ClanPlayer ClanStore::Caller(const Value& request) const {
     const auto rows =
         state.database.Run("SELECT pid, name, cid, level, stars, fbid FROM cns_players WHERE uid = ?", {id.AsString()});
     if (rows.empty()) throw ClanRefusal(NotRegistered, "The player is not registered");
+    const auto account = state.accounts.FindByPlayer(id.AsString());
+    if (!state.secrets.Admit(PlayerSecrets::Player(id.AsString()),
+                             account ? PlayerSecrets::Device(account->DeviceId()) : std::string()))
+        throw ClanRefusal(NotRegistered, "The request is not the player's");
     ClanPlayer player = FromRow(rows[0]);
     // A real player's level and stars are the game server's.
-    if (const auto account = state.accounts.FindByPlayer(id.AsString())) {
+    if (account) {
         player.level = account->CurrentLevel();
         player.stars = account->Stars();
         state.database.Run("UPDATE cns_players SET level = ?, stars = ? WHERE pid = ?",
@@ -210,18 +218,18 @@ Value ClanStore::Clan(int64_t cid) const {
         state.database.Run("SELECT cid, owner, name, dsc, ct, lt, it, rl FROM cns_clans WHERE cid = ?", {cid});
     if (rows.empty() || cid == 0) return nullptr;
     const auto& r = rows[0];
-    return Value::Of(
-        {{"id", r[0]},
-         {"pid", r[1]},
-         {"n", r[2]},
-         {"dsc", r[3]},
-         {"ct", r[4]},
-         {"lt", r[5]},
-         {"it", r[6]},
-         {"rl", r[7]},
-         {"sz", MemberCount(cid)},
-         {"st", state.database.One("SELECT COALESCE(SUM(stars), 0) FROM cns_players WHERE cid = ?", {cid})},
-         {"latl", 0}});
+    return Value::Of({{"id", r[0]},
+                      {"pid", r[1]},
+                      {"n", r[2]},
+                      {"dsc", r[3]},
+                      {"ct", r[4]},
+                      {"lt", r[5]},
+                      {"it", r[6]},
+                      {"rl", r[7]},
+                      {"sz", MemberCount(cid)},
+                      {"st", state.database.One("SELECT MIN(COALESCE(SUM(stars), 0), ?) FROM cns_players WHERE cid = ?",
+                                                {INT32_MAX, cid})},
+                      {"latl", 0}});
 }
 
 bool ClanStore::IsLeader(int64_t cid, int64_t pid) const {

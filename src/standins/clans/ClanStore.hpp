@@ -61,7 +61,8 @@ class ClanStore {
 public:
     explicit ClanStore(ServerState& state);
 
-    /// The caller that a request names by its "id", or ClanRefusal NotRegistered.
+    /// The caller that a request names by its "id", or ClanRefusal NotRegistered, also when the request does not
+    /// bring the player's secret (PlayerSecrets).
     ClanPlayer Caller(const Value& request) const;
     std::optional<ClanPlayer> Player(int64_t pid) const;
     int MemberCount(int64_t cid) const;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include "platform/storage/Crypto.hpp"
+#include "standins/game/LevelGains.hpp"
 #include "standins/server/Router.hpp"
 
 namespace hv::standins {
@@ -26,8 +27,10 @@ int Account::CurrentLevel() const {
 }
 
 int Account::Stars() const {
-    return _database.One("SELECT ifnull(sum(json_extract(json, '$.stc')), 0) FROM levels WHERE did = ?", {_deviceId})
-        .AsInt();
+    // Summed in 64 bits: an older server kept counts that a level cannot give.
+    return LevelGains::Held(
+        _database.One("SELECT ifnull(sum(json_extract(json, '$.stc')), 0) FROM levels WHERE did = ?", {_deviceId})
+            .AsInt64());
 }
 
 Value Account::LoadValue(std::string_view name) const {
@@ -39,7 +42,7 @@ void Account::SaveJson(std::string_view name, const std::string& json) const {
     _database.Run("REPLACE INTO documents VALUES (?, ?, ?)", {_deviceId, name, json});
 }
 
-Accounts::Accounts(Database& database) : _database(database) {
+Accounts::Accounts(Database& database, PlayerSecrets& secrets) : _database(database), _secrets(secrets) {
     database.Run("CREATE TABLE IF NOT EXISTS accounts (did INTEGER PRIMARY KEY, player TEXT)");
     database.Run("CREATE TABLE IF NOT EXISTS players (player TEXT PRIMARY KEY, did INTEGER)");
     database.Run("CREATE TABLE IF NOT EXISTS socials (network TEXT, id TEXT, did INTEGER, PRIMARY KEY (network, id))");
@@ -49,6 +52,9 @@ Accounts::Accounts(Database& database) : _database(database) {
 
 Account Accounts::Of(const persistence::RequestDTOBase& request) {
     if (request.DeviceId <= 0) throw Refusal("The request has no device id");
+    const std::string player = request.PlayerId.empty() ? "" : PlayerSecrets::Player(request.PlayerId);
+    if (!_secrets.Admit(PlayerSecrets::Device(request.DeviceId), player))
+        throw Refusal("The request is not the player's");
     _database.Run("INSERT OR IGNORE INTO accounts VALUES (?, ?)", {request.DeviceId, request.PlayerId});
     return {_database, request.DeviceId};
 }

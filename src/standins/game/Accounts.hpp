@@ -7,6 +7,7 @@
 
 #include "contracts/persistence/wire/WireBase.hpp"
 #include "standins/server/Database.hpp"
+#include "standins/server/PlayerSecrets.hpp"
 
 namespace hv::standins {
 
@@ -50,14 +51,14 @@ private:
     int64_t _deviceId;
 };
 
-/// The accounts, by device id. The protocol has no credentials: whoever names a device id is taken for its owner,
-/// which is why the servers listen on loopback only.
+/// The accounts, by device id. A request acts for the account that it names only with the secret of its device
+/// (PlayerSecrets).
 class Accounts {
 public:
-    explicit Accounts(Database& database);
+    Accounts(Database& database, PlayerSecrets& secrets);
 
     /// The account that a request names. A device id from another server gets an account here; a request without
-    /// one is refused.
+    /// one, or without its secret, is refused.
     Account Of(const persistence::RequestDTOBase& request);
     Account Create(const std::string& playerId);
 
@@ -71,6 +72,7 @@ private:
     std::optional<Account> AccountFor(const Value& deviceId) const;
 
     Database& _database;
+    PlayerSecrets& _secrets;
 };
 
 }  // namespace hv::standins

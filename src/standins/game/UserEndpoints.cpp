@@ -1,5 +1,9 @@
+#include <charconv>
+
+#include "contracts/clans/filter/WordFilter.hpp"
 #include "contracts/persistence/wire/ProgressGroups.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
+#include "contracts/services/ISocialManager.hpp"
 #include "standins/Endpoints.hpp"
 
 namespace hv::standins {
@@ -25,22 +29,62 @@ void LinkSocials(Accounts& accounts, const SocialRequestBase& request, const Acc
     for (const auto& [network, id] : request.Socials) accounts.LinkSocial(network, id, account);
 }
 
-Value CreateUser(Accounts& accounts, const CreateUserRequestDTO& request) {
+/// Whether the caller may learn of `holder`, which holds one of the request's social accounts, and act for it from
+/// now on: with its device's secret, or on the word of the account server, when the caller is signed in there to
+/// the account that joins it to `holder`.
+bool MayTake(ServerState& state, const SocialRequestBase& request, const Account& holder) {
+    PlayerSecrets& secrets = state.secrets;
+    const std::string device = PlayerSecrets::Device(holder.DeviceId());
+    if (secrets.Admit(device)) return true;
+    const auto account = request.Socials.find(services::CorvellaIdServerName);
+    if (account == request.Socials.end()) return false;
+    const auto joined = state.accounts.FindBySocial(account->first, account->second);
+    int64_t accountId = 0;
+    const auto [end, error] =
+        std::from_chars(account->second.data(), account->second.data() + account->second.size(), accountId);
+    if (!joined || joined->DeviceId() != holder.DeviceId() || error != std::errc() ||
+        end != account->second.data() + account->second.size() || !secrets.Holds(PlayerSecrets::Account(accountId)))
+        return false;
+    secrets.Grant(device);
+    return true;
+}
+
+/// The social accounts of the request that no other account holds.
+SocialRequestBase WithoutTaken(const Accounts& accounts, SocialRequestBase request, int64_t own) {
+    std::erase_if(request.Socials, [&](const auto& social) {
+        const auto holder = accounts.FindBySocial(social.first, social.second);
+        return holder && holder->DeviceId() != own;
+    });
+    return request;
+}
+
+Value CreateUser(ServerState& state, const CreateUserRequestDTO& request) {
+    Accounts& accounts = state.accounts;
     if (request.PlayerId.empty()) throw DataError("id: a value is required");
-    if (const auto known = accounts.FindByPlayer(request.PlayerId))
+    // A player id is shown to others, so only the player's own secret learns which device it has.
+    if (const auto known = accounts.FindByPlayer(request.PlayerId)) {
+        if (!state.secrets.Admit(PlayerSecrets::Device(known->DeviceId()), PlayerSecrets::Player(request.PlayerId)))
+            throw Refusal("The player belongs to another profile");
         return ToValue(ConflictWith(*known, RequestStatus::Exist));
-    if (const auto holder = OtherHolder(accounts, request, NoDeviceId))
+    }
+    if (!state.secrets.Admit(PlayerSecrets::Player(request.PlayerId)))
+        throw Refusal("The player belongs to another profile");
+    if (const auto holder = OtherHolder(accounts, request, NoDeviceId); holder && MayTake(state, request, *holder))
         return ToValue(ConflictWith(*holder, RequestStatus::Conflict));
 
+    // Social accounts that another holds and did not vouch for stay with their holder.
     const Account account = accounts.Create(request.PlayerId);
-    LinkSocials(accounts, request, account);
+    LinkSocials(accounts, WithoutTaken(accounts, request, account.DeviceId()), account);
     return ToValue(CreateUserResponseDTO{{RequestStatus::Created}, request.PlayerId, account.DeviceId()});
 }
 
-Value ConnectSocial(Accounts& accounts, const ConnectSocialRequest& request) {
+Value ConnectSocial(ServerState& state, const ConnectSocialRequest& request) {
+    Accounts& accounts = state.accounts;
     const Account account = accounts.Of(request);
-    if (const auto holder = OtherHolder(accounts, request, account.DeviceId()))
+    if (const auto holder = OtherHolder(accounts, request, account.DeviceId())) {
+        if (!MayTake(state, request, *holder)) throw Refusal("The social account belongs to another player");
         return ToValue(ConflictWith(*holder, RequestStatus::Conflict));
+    }
     LinkSocials(accounts, request, account);
     return ToValue(ResponseDTOBase{RequestStatus::Attached});
 }
@@ -63,13 +107,16 @@ void AddUserEndpoints(Router& router, ServerState& state) {
 
     router.Add(HttpMethod::GET, TIME.FullPath(),
                [](const ServerRequest&) { return ServerAnswer{.body = ToJson(TimeResponse{{}, ServerState::Now()})}; });
-    router.Post<CreateUserRequestDTO>(USER_CREATE_V2, std::bind_front(CreateUser, std::ref(accounts)));
-    router.Post<ConnectSocialRequest>(CONNECT_SOCIAL, std::bind_front(ConnectSocial, std::ref(accounts)));
+    router.Post<CreateUserRequestDTO>(USER_CREATE_V2, std::bind_front(CreateUser, std::ref(state)));
+    router.Post<ConnectSocialRequest>(CONNECT_SOCIAL, std::bind_front(ConnectSocial, std::ref(state)));
     router.Post<GetFriendsScoresRequest>(GET_FRIENDS_SCORES, std::bind_front(FriendsScores, std::ref(state.database)));
     router.Post<ConflictSolvedRequestDTO>(
         CONFLICT_DECISION, [&](const auto& request) { accounts.LinkPlayer(request.PlayerId, accounts.Of(request)); });
+    // The leagues show the nickname to everyone, so it is checked as the game and the team server check it.
     router.Post<SetNickNameRequestDTO>(TOP_SCORES_SET_NICKNAME, [&](const auto& request) {
-        accounts.Of(request).Save(NicknameDocument, ReadSentName(request.Name).sent);
+        const SentName name = ReadSentName(request.Name);
+        if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(name.text).empty()) throw Refusal("The name is not allowed");
+        accounts.Of(request).Save(NicknameDocument, name.sent);
     });
     // Nobody comes to this server through broad advertising.
     router.Post<GetUserTrafficTypeRequestDTO>(

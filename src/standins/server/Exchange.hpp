@@ -20,6 +20,7 @@ struct ServerAnswer {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    HttpHeaders headers;
 };
 
 enum class FaultKind {

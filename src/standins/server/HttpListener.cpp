@@ -62,6 +62,7 @@ void Cut(httplib::Response& response) {
 void Fill(httplib::Response& response, const ServerAnswer& answer) {
     response.status = answer.status;
     response.set_content(answer.body, answer.contentType);
+    for (const auto& [name, value] : answer.headers) response.set_header(name, value);
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 
 #include <future>
 
+#include "platform/core/Settings.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/net/BundleDownload.hpp"
 #include "platform/net/Http.hpp"
+#include "platform/net/ServerSecret.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
 #include "platform/storage/Resources.hpp"
 #include "tests/support/platform/TestFiles.hpp"
 #include "tests/support/platform/TestRun.hpp"
@@ -25,6 +30,11 @@ protected:
             response.set_content(request.body, "text/plain");
         };
         _server.Get("/echo", echo).Post("/echo", echo).Put("/echo", echo).Patch("/echo", echo).Delete("/echo", echo);
+        // Shows the secret that came, and hands out the one asked for.
+        _server.Get("/secret", [](const Request& request, Response& response) {
+            response.set_header("X-Seen", "seen:" + request.get_header_value(ServerSecret::Header));
+            if (request.has_param("give")) response.set_header(ServerSecret::Header, request.get_param_value("give"));
+        });
         _server.Get("/pack", [this](const Request&, Response& response) { response.set_content(pack, "text/plain"); });
         _server.Get("/silent", [this](const Request&, Response&) { _released.wait(); });
         ServeHalf("/cut", [] {});
@@ -94,6 +104,26 @@ TEST_F(HttpTest, EveryMethodCarriesItsHeadersAndBody) {
     HttpRequest form{Url("/echo")};
     form.SetForm({{"a b", "1&2"}, {"empty", ""}});
     EXPECT_EQ(Fetch(form).body, "a%20b=1%262&empty=");
+}
+
+TEST_F(HttpTest, ThePlayersSecretGoesToTheGamesServersAloneAndTheFirstOneHandedOutIsKept) {
+    const std::string first(32, 'a'), second(32, 'b');
+    Settings::Set("server", Url(""));
+    EXPECT_EQ(Fetch({Url("/secret?give=" + first)}).Header("X-Seen").value_or(""), "seen:")
+        << "the profile has none yet";
+    EXPECT_EQ(ServerSecret::Current(), first);
+    EXPECT_EQ(Fetch({Url("/secret?give=" + second)}).Header("X-Seen").value_or(""), "seen:" + first);
+    EXPECT_EQ(ServerSecret::Current(), first) << "a secret is handed out once; another changes nothing";
+    EXPECT_EQ(Trim(files::Read(Folders::Persistent() / "player-secret")), first);
+    EXPECT_EQ(Fetch({Url("/secret"), HttpMethod::GET, {{ServerSecret::Header, second}}}).Header("X-Seen").value_or(""),
+              "seen:" + second)
+        << "a request that names one keeps it";
+
+    // Another host, however much of the address it shares, never sees it.
+    for (const std::string& server : {std::string("http://127.0.0.1:1"), Url("").substr(0, Url("").size() - 1)}) {
+        Settings::Set("server", server);
+        EXPECT_EQ(Fetch({Url("/secret")}).Header("X-Seen").value_or(""), "seen:") << server;
+    }
 }
 
 TEST_F(HttpTest, AnErrorStatusIsAFinishedExchange) {

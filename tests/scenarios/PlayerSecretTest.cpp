@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "clans/hub/CSClanManager.hpp"
+#include "contracts/persistence/IIdentityManager.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/persistence/wire/ProgressRecords.hpp"
+#include "contracts/persistence/wire/UserRecords.hpp"
+#include "platform/core/Strings.hpp"
+#include "platform/net/Http.hpp"
+#include "platform/net/ServerSecret.hpp"
+#include "platform/records/Value.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
+#include "tests/scenarios/SharedServer.hpp"
+
+// The servers act for a player only on that player's secret. Another profile that knows the player's ids, as the
+// leagues, the teams and the settings show them, gets the usual refusals and changes nothing.
+namespace hv::drive {
+namespace {
+
+using namespace persistence;
+using namespace persistence::ServerConstants;
+
+constexpr int TeamsLevel = 25;
+constexpr int Nomads = 1;
+/// The seeded closed team and its seeded leader.
+constexpr int Lanterns = 2;
+constexpr char LanternsLeader[] = "seed-12";
+constexpr int64_t LanternsLeaderPid = 13;
+
+/// A request as another device makes it, with `secret` in the header (empty: none), or with the secret of the
+/// driver's own profile when there is no `secret`.
+HttpResponse Raw(Driver& driver, const std::string& url, const Value& body,
+                 const std::optional<std::string>& secret = std::nullopt) {
+    HttpRequest request{.url = url, .method = HttpMethod::POST, .body = body.ToJson()};
+    request.headers["Content-Type"] = "application/json";
+    if (secret) request.headers[ServerSecret::Header] = *secret;
+    std::optional<HttpResponse> answer;
+    Http::Send(std::move(request), [&answer](const HttpResponse& response) { answer = response; });
+    for (int wait = 0; wait < 20 && !answer; ++wait) driver.Do("wait 0.1");
+    if (!answer || answer->state != HttpState::Finished) throw std::runtime_error(url + " was not answered");
+    return *answer;
+}
+
+std::string GameUrl(const SharedServer& server, const Endpoint& endpoint) { return server.Url() + endpoint.FullPath(); }
+std::string ClanUrl(const SharedServer& server, std::string_view path) {
+    return server.Url() + Endpoint{Server::Game, path}.FullPath();
+}
+
+/// The clan server's code, 0 for success.
+int ClanCode(const HttpResponse& response) { return Value::ParseJson(response.body)["s"].AsInt(); }
+
+int LevelsOnTheServer(Driver& driver, const SharedServer& server, const RequestDTOBase& player,
+                      const std::optional<std::string>& secret = std::nullopt) {
+    const auto progress = FromJson<GetAllProgressResponseDTO>(
+        Raw(driver, GameUrl(server, GET_ALL_PROGRESS), ToValue(player), secret).body);
+    return progress.CompletedLevels ? static_cast<int>(progress.CompletedLevels->size()) : 0;
+}
+
+int64_t ClanOf(Driver& driver, const SharedServer& server, const std::string& playerId,
+               const std::optional<std::string>& secret = std::nullopt) {
+    const Value info = Value::ParseJson(
+        Raw(driver, ClanUrl(server, "v1/cns/system/info"), Value::Of({{"id", playerId}}), secret).body);
+    return info["info"]["cid"].IsNull() ? 0 : info["info"]["cid"].AsInt64();
+}
+
+/// A team as its page shows it to anybody.
+Value ClanRecord(Driver& driver, const SharedServer& server, const std::string& playerId, int64_t cid) {
+    return Value::ParseJson(
+        Raw(driver, ClanUrl(server, "v1/cns/clan/members/get"), Value::Of({{"id", playerId}, {"cid", cid}}))
+            .body)["r"]["cln"];
+}
+
+TEST(PlayerSecret, AnotherProfileThatKnowsAPlayersIdsCannotActForThem) {
+    const SharedServer server;
+    const DriverOptions ada = server.Player("ada");
+    Driver driver(ada);
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    const RequestDTOBase adaIds = game.Require<IIdentityManager>().RequestIds();
+    ASSERT_GT(adaIds.DeviceId, 0);
+
+    // The game keeps the secret that its server made, for its owner's eyes only, and has joined a team with it.
+    const std::string adaSecret = ServerSecret::Current();
+    EXPECT_EQ(adaSecret.size(), 32U) << "128 bits";
+    struct stat file{};
+    ASSERT_EQ(::stat((*ada.profile / "player-secret").c_str(), &file), 0);
+    EXPECT_EQ(file.st_mode & 0777, 0600);
+    EXPECT_EQ(Trim(files::Read(*ada.profile / "player-secret")), adaSecret);
+    EXPECT_EQ(ClanCode(Raw(
+                  driver, ClanUrl(server, "v1/cns/player/create"),
+                  Value::Of({{"id", adaIds.PlayerId}, {"did", adaIds.DeviceId}, {"pl", Value::Of({{"n", "QWRh"}})}}))),
+              0);
+    EXPECT_EQ(ClanCode(Raw(driver, ClanUrl(server, "v1/cns/clan/join"),
+                           Value::Of({{"id", adaIds.PlayerId}, {"cid", Nomads}}))),
+              0);
+    const int adaLevels = LevelsOnTheServer(driver, server, adaIds);
+    ASSERT_GT(adaLevels, 0);
+
+    // Mallory's own profile: a player of its own, and its own secret, handed out once.
+    const HttpResponse created =
+        Raw(driver, GameUrl(server, USER_CREATE_V2), ToValue(RequestDTOBase{"mallory"}), /*secret=*/"");
+    const std::string mallory = created.Header(ServerSecret::Header).value_or("");
+    ASSERT_EQ(mallory.size(), 32U);
+    EXPECT_EQ(created.body.find(mallory), std::string::npos) << "the secret is in no body";
+    EXPECT_EQ(ClanCode(Raw(driver, ClanUrl(server, "v1/cns/player/create"),
+                           Value::Of({{"id", "mallory"}, {"did", 1}, {"pl", Value::Of({{"n", "TWFs"}})}}), mallory)),
+              0);
+    EXPECT_EQ(ClanCode(Raw(driver, ClanUrl(server, "v1/cns/clan/private/membership/ask"),
+                           Value::Of({{"id", "mallory"}, {"cid", Lanterns}}), mallory)),
+              0);
+    const int64_t malloryPid =
+        Value::ParseJson(Raw(driver, ClanUrl(server, "v1/cns/system/info"), Value::Of({{"id", "mallory"}}), mallory)
+                             .body)["info"]["pid"]
+            .AsInt64();
+
+    const Value adaOnTheGameServer = ToValue(adaIds);
+    Value wipe = adaOnTheGameServer;  // The whole progress replaced by nothing but the ids.
+    Value claim = adaOnTheGameServer;
+    claim.Set("ser", "prize-1");
+    struct GameAttack {
+        const char* what;
+        Endpoint endpoint;
+        Value body;
+    };
+    const GameAttack gameAttacks[] = {
+        {"learn Ada's device from her player id", USER_CREATE_V2, ToValue(RequestDTOBase{adaIds.PlayerId})},
+        {"read Ada's progress", GET_ALL_PROGRESS, adaOnTheGameServer},
+        {"wipe Ada's progress", SEND_ALL_PROGRESS, wipe},
+        {"mark Ada's prize claimed", CLAIM_REWARD, claim},
+    };
+    struct ClanAttack {
+        const char* what;
+        const char* path;
+        Value body;
+    };
+    const ClanAttack clanAttacks[] = {
+        {"take a chat token in Ada's name", "v1/cns/system/token", Value::Of({{"id", adaIds.PlayerId}})},
+        {"rename Ada", "v1/cns/player/edit", Value::Of({{"id", adaIds.PlayerId}, {"pl", Value::Of({{"n", "TWFs"}})}})},
+        {"take Ada out of her team", "v1/cns/clan/leave", Value::Of({{"id", adaIds.PlayerId}, {"cid", Nomads}})},
+        {"let itself into the closed team in its leader's name", "v1/cns/clan/private/membership/consider",
+         Value::Of({{"id", LanternsLeader}, {"cid", Lanterns}, {"cpid", malloryPid}, {"accept", true}})},
+        {"rename the closed team in its leader's name", "v1/cns/clan/edit",
+         Value::Of({{"id", LanternsLeader}, {"cln", Value::Of({{"id", Lanterns}, {"n", "Mallorys"}, {"ct", 1}})}})},
+        {"leave in the leader's name, to inherit the team", "v1/cns/clan/leave",
+         Value::Of({{"id", LanternsLeader}, {"cid", Lanterns}})},
+    };
+    for (const std::string& secret : {mallory, std::string()}) {
+        const std::string as = secret.empty() ? "without a secret" : "with Mallory's secret";
+        for (const GameAttack& attack : gameAttacks) {
+            const HttpResponse answer = Raw(driver, GameUrl(server, attack.endpoint), attack.body, secret);
+            EXPECT_EQ(Value::ParseJson(answer.body)["s"].AsInt(), static_cast<int>(RequestStatus::Error))
+                << attack.what << " " << as << ": " << answer.body;
+            EXPECT_EQ(answer.body.find(std::to_string(adaIds.DeviceId)), std::string::npos) << attack.what << " " << as;
+            EXPECT_FALSE(answer.Header(ServerSecret::Header)) << attack.what << " " << as;
+        }
+        for (const ClanAttack& attack : clanAttacks) {
+            const HttpResponse answer = Raw(driver, ClanUrl(server, attack.path), attack.body, secret);
+            EXPECT_EQ(ClanCode(answer), 1000) << attack.what << " " << as << ": " << answer.body;
+        }
+    }
+
+    // Ada's progress, team and chat are as they were, and so is the closed team.
+    EXPECT_EQ(LevelsOnTheServer(driver, server, adaIds), adaLevels);
+    EXPECT_EQ(LevelsOnTheServer(driver, server, adaIds, adaSecret), adaLevels) << "her own secret, as sent by hand";
+    EXPECT_EQ(ClanOf(driver, server, adaIds.PlayerId), Nomads);
+    const Value lanterns = ClanRecord(driver, server, adaIds.PlayerId, Lanterns);
+    EXPECT_EQ(lanterns["n"].AsString(), "Lanterns");
+    EXPECT_EQ(lanterns["ct"].AsInt(), 2);
+    EXPECT_EQ(lanterns["pid"].AsInt64(), LanternsLeaderPid) << "its leader is the seeded one";
+    EXPECT_NE(ClanOf(driver, server, "mallory", mallory), Lanterns) << "still waiting for the leader's answer";
+    EXPECT_EQ(ClanCode(Raw(driver, ClanUrl(server, "v1/cns/system/token"), Value::Of({{"id", adaIds.PlayerId}}))), 0);
+}
+
+// A profile and a server's database kept from before the players had secrets: the profile has reached level 5 and
+// joined the Nomads with the team server.
+TEST(PlayerSecret, AProfileAndAServerFromBeforeSecretsGoOnAndTheFirstRequestOfAPlayerClaimsIt) {
+    const SharedServer server(HALVANE_TEST_DATA "/earlier-server");
+    const ScratchFolder folder;
+    const std::filesystem::path profile = folder.Path() / "earlier";
+    std::filesystem::copy(HALVANE_TEST_DATA "/earlier-profile", profile, std::filesystem::copy_options::recursive);
+    ASSERT_FALSE(std::filesystem::exists(profile / "player-secret"));
+    Driver driver({.profile = profile, .settings = {"server=" + server.Url()}});
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+    const RequestDTOBase ids = game.Require<IIdentityManager>().RequestIds();
+    EXPECT_EQ(ids.DeviceId, 915196825) << "the device that the earlier server gave it";
+    EXPECT_EQ(driver.Do("state")["level"].AsInt(), 5);
+
+    // Its first request claimed its device with a secret of the server's making, which it keeps.
+    const std::string secret = ServerSecret::Current();
+    ASSERT_EQ(secret.size(), 32U);
+    driver.Do("wait 1");
+    EXPECT_EQ(Trim(files::Read(profile / "player-secret")), secret);
+    const int levels = LevelsOnTheServer(driver, server, ids);
+    EXPECT_EQ(levels, 4);
+    EXPECT_EQ(Value::ParseJson(Raw(driver, GameUrl(server, GET_ALL_PROGRESS), ToValue(ids), "").body)["s"].AsInt(),
+              static_cast<int>(RequestStatus::Error))
+        << "from now on the device is the profile's alone";
+    // Its team remembers it, and the first request to the team server claimed its player there.
+    EXPECT_EQ(ClanOf(driver, server, ids.PlayerId), Nomads);
+    EXPECT_EQ(ClanCode(Raw(driver, ClanUrl(server, "v1/cns/system/token"), Value::Of({{"id", ids.PlayerId}}), "")),
+              1000);
+    // The seeded players of the earlier database hold secrets that nobody knows.
+    EXPECT_EQ(ClanCode(Raw(driver, ClanUrl(server, "v1/cns/clan/edit"),
+                           Value::Of({{"id", LanternsLeader},
+                                      {"cln", Value::Of({{"id", Lanterns}, {"n", "Mallorys"}, {"ct", 1}})}}),
+                           "")),
+              1000);
+
+    Step(driver, "road 1");
+    SettleOnTheMap(driver);
+    EXPECT_EQ(LevelsOnTheServer(driver, server, ids), levels + 1) << "it plays on and its progress goes up";
+}
+
+}  // namespace
+}  // namespace hv::drive
