@@ -6,16 +6,20 @@
 #include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "contracts/events/TopScoresWindowData.hpp"
 #include "contracts/persistence/IIdentityManager.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/wire/TopScoresRecords.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "events/goldenticket/GoldenTicketWindows.hpp"
+#include "events/goldenticket/TopScoresManager.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/net/ServerSecret.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/storage/Files.hpp"
 #include "platform/widgets/graphics/Image.hpp"
+#include "platform/widgets/graphics/Text.hpp"
 #include "standins/StandInServers.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/Nodes.hpp"
@@ -321,6 +325,69 @@ TEST_F(GoldenTicketPlay, TheResultsShowTheOwnRowAtTheTopInTheMiddleAndLast) {
         drive::Step(driver, "wait 16");
     }
 }
+
+TEST_F(GoldenTicketPlay, ALeagueThatCannotBeHadSaysSoUntilItsButtonTriesAgain) {
+    driver.Do("wait 2");
+    driver.Do("server down");
+    driver.Do("wait 6");
+    TopScoresLeaderBoardWindowView* view = OpenLeaderBoard();
+    ASSERT_TRUE(view);
+    driver.Do("wait 8");  // Longer than any message that fades.
+    EXPECT_TRUE(view->IsFailureShown());
+    EXPECT_TRUE(view->Rows().empty());
+    EXPECT_EQ(drive::FindObject("Failure/Title").RequireComponent<Text>().GetText(), "No connection");
+    EXPECT_EQ(drive::FindObject("Failure/Retry/Label").RequireComponent<Text>().GetText(), "Retry");
+
+    driver.Do("server up");
+    drive::Step(driver, "tap Failure/Retry");
+    driver.Do("wait 2");
+    EXPECT_FALSE(view->IsFailureShown());
+    EXPECT_EQ(view->Rows().size(), 50u);
+}
+
+TEST_F(GoldenTicketPlay, APrizeIsOnItsWayToTheDiskBeforeTheServerIsToldThatItWasHandedOut) {
+    driver.Do("wait 2");
+    AddTickets(game.Require<persistence::IIdentityManager>().RequestIds(), 500);
+    const int64_t eventId = TopScores().EventId();
+    driver.Do("skip " + std::to_string(TopScores().EventExpireTS() - TimeHelper::UtcTimestamp() + 5));
+    driver.Do("wait 5");
+    ASSERT_EQ(TopScores().PendingRewardEventId(), eventId);
+    const auto marks = [&] {
+        return static_cast<int>(ToJson(driver.Do("calls")).find("tsevent/rewards/status") != std::string::npos);
+    };
+    marks();
+    const std::string saved = files::ReadIfExists(persistence::LocalPathConstants::ModelsStorePath()).value_or("");
+    dynamic_cast<TopScoresManager&>(TopScores()).DispatchReward(eventId, 1);
+    EXPECT_TRUE(files::ReadIfExists(persistence::LocalPathConstants::ModelsStorePath()).value_or("") != saved)
+        << "the prize is on its way to the disk";
+    EXPECT_EQ(marks(), 0) << "not before the save is on the disk";
+    driver.Do("wait 2");
+    EXPECT_EQ(marks(), 1);
+}
+
+class GoldenTicketServerBack : public GoldenTicketPlay, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GoldenTicketServerBack, ResultsThatFellDueWhileTheServerFailedComeOnceItAnswersAgain) {
+    driver.Do("wait 2");
+    AddTickets(game.Require<persistence::IIdentityManager>().RequestIds(), 500);
+    driver.Do(std::string("server ") + GetParam());
+    driver.Do("skip " + std::to_string(TopScores().EventExpireTS() - TimeHelper::UtcTimestamp() + 5));
+    driver.Do("wait 30");
+    EXPECT_FALSE(drive::IsOpen(driver, "TOPSCORES_RESULTS")) << "nothing to show without the standings";
+
+    driver.Do("server up");
+    drive::Step(driver, "until window TOPSCORES_RESULTS");
+    driver.Do("wait 1.5");
+    auto* window = ui::CurrentWindow(game.Require<ui::IWindowsManager>().PopupController());
+    ASSERT_TRUE(window);
+    const auto view = window->View().As<TopScoresResultsWindowView>();
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->IsFailureShown());
+    EXPECT_EQ(view->Rows().size(), 50u) << "it opens with the final standings";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, GoldenTicketServerBack, testing::Values("down", "fail 500", "stall", "garbage"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::to_string(info.index); });
 
 }  // namespace
 }  // namespace hv::events

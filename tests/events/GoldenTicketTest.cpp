@@ -130,9 +130,11 @@ struct League final : TopScoresManager {
         for (const auto& pair : reward.rewards) granted.push_back({pair.id, pair.count});
     }
     void ScheduleRequestActivity() override { ++plans; }
+    void ScheduleRetry(int64_t seconds) override { retries.push_back(seconds); }
 
     std::vector<persistence::RewardItem> granted;
     int plans = 0;
+    std::vector<int64_t> retries;
 };
 
 class GoldenTicket : public testing::Test {

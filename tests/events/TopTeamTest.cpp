@@ -105,6 +105,35 @@ TEST_F(TopTeam, StandingsRefreshWithinAMinuteWhileTheTournamentRuns) {
     EXPECT_THAT(sent, Contains("topteam/league/get"));
 }
 
+TEST_F(TopTeam, StandingsAreAskedForOnceAMinuteOnlyWithATeamAndLessOftenWhileTheServerFails) {
+    const auto asksIn = [&](int seconds) {
+        network.Sent();
+        for (int second = 0; second < seconds; second += 30) Skip(30);
+        return static_cast<int>(std::ranges::count(network.Sent(), std::string("topteam/tournament/get")));
+    };
+    // The standings of a player with no team are an error, which leaves nothing to refresh.
+    network.answer = [](const std::string& path) -> std::optional<std::string> {
+        if (path.starts_with("topteam/tournament") || path.starts_with("topteam/league")) return R"({"Status": 1})";
+        return std::nullopt;
+    };
+    manager.RequestActivity();
+    Settle();
+    ASSERT_TRUE(manager.IsActive());
+    EXPECT_EQ(asksIn(600), 0) << "a player with no team";
+
+    network.answer = nullptr;
+    JoinTeam(7000, 3);
+    manager.RequestActivity();
+    Settle();
+    EXPECT_EQ(asksIn(600), 10) << "one ask a minute, for both standings";
+
+    network.mode = RoutedNetwork::Mode::Down;
+    EXPECT_LE(asksIn(1800), 5) << "a minute, two, four, eight, then every sixteen";
+    network.mode = RoutedNetwork::Mode::Up;
+    asksIn(960);
+    EXPECT_EQ(asksIn(600), 10) << "back to once a minute once the server answers";
+}
+
 TEST_F(TopTeam, StarsWonWhileAReportIsOutAreKeptAndAFailedReportKeepsAll) {
     JoinTeam(7000, 3);
     manager.RequestActivity();

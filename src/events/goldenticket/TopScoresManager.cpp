@@ -20,6 +20,7 @@
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
+#include "contracts/persistence/save/IRuntimeSaveManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "framework/log/DebugLogger.hpp"
@@ -168,7 +169,13 @@ void TopScoresManager::RequestEventRewards() {
 }
 
 void TopScoresManager::OnEventRewards(const std::optional<persistence::TopScoresRewardsMap>& status) {
-    if (status) {
+    if (!status) {
+        // A server that fails may still answer the probe of the connection, whose return would ask again: ask
+        // again in a minute, then two, four and eight.
+        _failedRewardAsks = std::min(_failedRewardAsks + 1, 4);
+        ScheduleRetry(int64_t{60} << (_failedRewardAsks - 1));
+    } else {
+        _failedRewardAsks = 0;
         const int64_t rewardEventId =
             persistence::TopScoresGetRewardsStatusServerTask::LastUndispatched(*status, _grantedEventIds);
         if (rewardEventId > 0) _pendingRewardEventId = rewardEventId;
@@ -258,6 +265,14 @@ void TopScoresManager::DispatchReward(int64_t eventId, int position) {
     const auto found =
         std::ranges::find_if(_config->rewards, [&](const auto& row) { return row.position == position; });
     const TopScoresConfig::Reward& row = found == _config->rewards.end() ? _config->rewards.back() : *found;
+    const auto markDispatched = [this] {
+        _dao->SetRewardsDispatched([this, life = Life()](bool isDone) {
+            if (!life.IsAlive() || !isDone) return;
+            _pendingRewardEventId = 0;
+            ResetEvent();
+            RaiseOnChange();
+        });
+    };
     // Granted once: a collect that comes back after a lost mark only marks again.
     if (position <= _config->maxRewardedPosition && !IsGranted(eventId)) {
         TopScoresPendingReward pending{eventId, TopScoresHelper::PositionToChestType(position), {}};
@@ -265,13 +280,11 @@ void TopScoresManager::DispatchReward(int64_t eventId, int position) {
         _pendingRewards.push_back(std::move(pending));
         MarkGranted(eventId);
         DispatchRewardToInventory(row, position);
+        // On the disk before the server hears of it, so that a game ended meanwhile loses nothing.
+        if (!_save || !_save->SaveAtOnce({this, [markDispatched](bool) { markDispatched(); }})) markDispatched();
+    } else {
+        markDispatched();
     }
-    _dao->SetRewardsDispatched([this, life = Life()](bool isDone) {
-        if (!life.IsAlive() || !isDone) return;
-        _pendingRewardEventId = 0;
-        ResetEvent();
-        RaiseOnChange();
-    });
     RaiseOnChange();
 }
 
@@ -445,6 +458,14 @@ void KestruneTopScoresManager::DispatchRewardToInventory(const TopScoresConfig::
 void KestruneTopScoresManager::ResetEvent() {
     TopScoresManager::ResetEvent();
     if (_gameManager) _gameManager->RemoveEventAvailability(Locations::GoldenTicket);
+}
+
+void KestruneTopScoresManager::ScheduleRetry(int64_t seconds) {
+    if (_plannedRetry) std::exchange(_plannedRetry, nullptr)->Abort();
+    if (!_taskScheduler) return;
+    _plannedRetry = std::make_shared<PlannedTask>(TimeHelper::UtcTimestamp() + seconds,
+                                                  Callback(this, [this] { RequestActivity(); }));
+    _taskScheduler->ExecuteImmediately(_plannedRetry);
 }
 
 void KestruneTopScoresManager::ScheduleRequestActivity() {

@@ -32,6 +32,7 @@ namespace hv::persistence {
 class ICDNManager;
 class ILocalDataManager;
 class INetworkManager;
+class IRuntimeSaveManager;
 }  // namespace hv::persistence
 namespace hv::services {
 class IAnalyticManager;
@@ -165,6 +166,8 @@ protected:
     virtual void ResetEvent();
     /// Arranges for RequestActivity at the event's end.
     virtual void ScheduleRequestActivity() = 0;
+    /// Arranges for RequestActivity that many seconds from now, in place of any such ask still planned.
+    virtual void ScheduleRetry(int64_t seconds) = 0;
     /// True for a first completion of the map's level that the last-level result holds.
     bool IsFirstCompletion() const;
     void ReportTickets();
@@ -177,6 +180,7 @@ protected:
     Inject<level::ILastLevelResultManager> _lastLevelResult{this};
     Inject<map::IMapMetaManager> _mapMeta{this};
     Inject<map::IMapProgressManager> _mapProgress{this};
+    Inject<persistence::IRuntimeSaveManager> _save{this};
 
 private:
     const TopScoresConfig::Cup* FindPendingCup() const;
@@ -195,6 +199,8 @@ private:
     std::optional<TopScoresConfig> _config;
     int64_t _eventId = 0;
     int64_t _pendingRewardEventId = 0;
+    /// Asks in a row for an ended event's rewards that got no answer.
+    int _failedRewardAsks = 0;
     int64_t _eventExpireTS = 0;
     bool _isIntroduced = false;
     TopScoresInitialState _state = TopScoresInitialState::None;
@@ -242,6 +248,7 @@ private:
     void DispatchRewardToInventory(const TopScoresConfig::Reward& reward, int position) override;
     void ResetEvent() override;
     void ScheduleRequestActivity() override;
+    void ScheduleRetry(int64_t seconds) override;
     void OnConnectionChanged(bool isConnected);
     void OnPlayerLevelUp();
     bool IsHillClimbGame() const;
@@ -256,6 +263,7 @@ private:
     Inject<IManageableTaskScheduler> _taskScheduler{this};
     Inject<IFirstAttemptManager> _firstAttemptManager{this};
     TaskPtr _plannedActivity;
+    TaskPtr _plannedRetry;
 };
 
 }  // namespace hv::events
