@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <ranges>
+
 #include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "contracts/events/TopScoresWindowData.hpp"
 #include "contracts/persistence/IIdentityManager.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/wire/TopScoresRecords.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "events/goldenticket/GoldenTicketWindows.hpp"
+#include "events/goldenticket/TopScoresManager.hpp"
+#include "framework/time/TimeHelper.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/net/ServerSecret.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/storage/Files.hpp"
 #include "platform/widgets/graphics/Image.hpp"
+#include "platform/widgets/graphics/Text.hpp"
 #include "standins/StandInServers.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/Nodes.hpp"
@@ -66,6 +74,15 @@ protected:
         }
     }
 
+    /// The next league, just begun, whose generated rivals have yet to earn a ticket.
+    void AFreshLeague() {
+        const int64_t ended = TopScores().EventId();
+        drive::Step(driver, "skip " + std::to_string(TopScores().EventExpireTS() - TimeHelper::UtcTimestamp() + 30));
+        drive::Step(driver, "wait 2");
+        ASSERT_NE(TopScores().EventId(), ended);
+        ASSERT_TRUE(TopScores().IsActive());
+    }
+
     /// The results window over the running event's league, which it shows as it would the final one.
     TopScoresResultsWindowView* OpenResults() {
         auto data = std::make_shared<TopScoresResultsWindowData>();
@@ -102,6 +119,7 @@ protected:
 TEST_F(GoldenTicketPlay, ANewProfileFindsTheEventRunningAndSeesItsRivalsAmongFiftyRows) {
     driver.Do("wait 2");
     ASSERT_TRUE(TopScores().IsActive()) << "no setting is needed";
+    AFreshLeague();
     Rival(900001, "Rival <b>One</b>", 300);
     Rival(900002, "Rival Two", 7);
     driver.Do("calls");
@@ -110,13 +128,17 @@ TEST_F(GoldenTicketPlay, ANewProfileFindsTheEventRunningAndSeesItsRivalsAmongFif
     ASSERT_TRUE(view);
     ASSERT_EQ(view->Rows().size(), 50u);
     EXPECT_EQ(LeagueRequests(), 1);
-    int real = 0, own = 0;
+    int generated = 0, own = 0, rivalTwo = 0, padded = 0;
     for (const auto& row : view->Rows()) {
-        real += row->Data()->SocialId != "-1";
+        generated += row->Data()->SocialId == "-1";
         own += row->Data()->IsSelected;
+        rivalTwo += row->NameText() == "Rival Two";
+        padded += row->NameText() == "Noor59";
     }
-    EXPECT_EQ(real, 3);
+    EXPECT_EQ(generated, 47) << "the server fills its groups with rivals of its own";
+    EXPECT_EQ(padded, 0) << "so the game pads nothing from its tables";
     EXPECT_EQ(own, 1);
+    EXPECT_EQ(rivalTwo, 1);
     TopScoresLeaderBoardPlayerView* first = view->RowAt(1);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->NameText(), "Rival <b>One</b>") << "a name is shown as typed, never as markup";
@@ -130,6 +152,55 @@ TEST_F(GoldenTicketPlay, ANewProfileFindsTheEventRunningAndSeesItsRivalsAmongFif
     drive::Step(driver, "wait 16");
     ASSERT_TRUE(OpenLeaderBoard());
     EXPECT_EQ(LeagueRequests(), 1);
+}
+
+TEST_F(GoldenTicketPlay, TheGeneratedRivalsEarnTicketsAsTheLeagueRunsAndKeepThemOnceItHasEnded) {
+    driver.Do("wait 2");
+    int64_t eventId = TopScores().EventId();
+    // Half a day of the league is watched running: one that has less than a day left is let end first.
+    if (const int64_t left = TopScores().EventExpireTS() - TimeHelper::UtcTimestamp(); left < 86400) {
+        drive::Step(driver, "skip " + std::to_string(left + 60));
+        ++eventId;
+    }
+    const auto rivalsTickets = [&] {
+        persistence::TopScoresGetLeagueRequestDTO request;
+        static_cast<persistence::RequestDTOBase&>(request) = game.Require<persistence::IIdentityManager>().RequestIds();
+        request.EventId = eventId;
+        const auto answer = standins::StandInServers::Embedded()->Answer(
+            {"POST",
+             persistence::ServerConstants::TOP_SCORES_GET_LEAGUES.FullPath(),
+             {{ServerSecret::Header, ServerSecret::Current()}},
+             ToJson(request)});
+        const auto league = FromJson<persistence::TopScoresGetLeagueResponseDTO>(answer.body).League;
+        // By name; two rivals of one name count together.
+        std::map<std::string, int> tickets;
+        if (!league || !league->Players) return tickets;
+        EXPECT_EQ(league->Players->size(), 50u);
+        for (size_t place = 0; place < league->Players->size(); ++place) {
+            const auto& player = (*league->Players)[place];
+            EXPECT_EQ(player.Position, static_cast<int>(place) + 1);
+            if (!player.IsCurrentUser) tickets[player.PlayerNameBase64] += player.TicketsCount;
+        }
+        return tickets;
+    };
+    const auto before = rivalsTickets();
+    ASSERT_GE(before.size(), 40u);
+    drive::Step(driver, "skip 43200");
+    const auto later = rivalsTickets();
+    ASSERT_EQ(later.size(), before.size());
+    int grown = 0;
+    for (const auto& [id, tickets] : later) {
+        ASSERT_TRUE(before.contains(id)) << "the same rivals all along";
+        EXPECT_GE(tickets, before.at(id));
+        grown += tickets > before.at(id);
+    }
+    EXPECT_GT(grown, static_cast<int>(before.size()) * 4 / 5) << "half a day later nearly every rival has won more";
+
+    drive::Step(driver, "skip 259200");
+    const auto ended = rivalsTickets();
+    drive::Step(driver, "skip 86400");
+    EXPECT_EQ(rivalsTickets(), ended) << "an ended league keeps its final counts";
+    EXPECT_GT(std::ranges::max(ended | std::views::values), 300) << "a place at the top is earned";
 }
 
 // A tap on another row's gift tells what its place wins; a place without a prize says nothing.
@@ -196,11 +267,20 @@ TEST_F(GoldenTicketPlay, TheOwnRowClimbsToItsPlaceAsTheListOpensAndTheListKeepsT
                                                   std::make_shared<TopScoresLeaderBoardWindowData>());
     drive::Step(driver, "until window TOPSCORES_LEADERBOARD");
     // The list opens at the old place, so the climb starts at once rather than after seconds of a still list.
-    drive::Step(driver, "wait 2");
+    drive::Step(driver, "wait 0.5");
     auto* window = ui::CurrentWindow(game.Require<ui::IWindowsManager>().PopupController());
     ASSERT_TRUE(window);
     TopScoresLeaderBoardWindowView* view = window->View().As<TopScoresLeaderBoardWindowView>().Get();
     ASSERT_TRUE(view);
+    const auto ownPlace = [&] {
+        for (const auto& row : view->Rows())
+            if (row->Data()->IsSelected) return row->PositionText();
+        return std::string();
+    };
+    EXPECT_TRUE(view->IsMoving() || ownPlace() == std::to_string(TopScores().PlayerPosition()))
+        << "the climb has begun";
+    // How far it climbs depends on how many tickets the generated rivals have earned so far.
+    for (int wait = 0; wait < 40 && view->IsMoving(); ++wait) drive::Step(driver, "wait 0.25");
     std::vector<std::pair<int, int>> places;  // (place, tickets)
     for (const auto& row : view->Rows()) {
         places.emplace_back(row->Data()->Position, row->Data()->TicketsCount);
@@ -227,6 +307,7 @@ TEST_F(GoldenTicketPlay, AFirstWinShowsTheCupOfItsTicketsOnTheCompleteWindow) {
 
 TEST_F(GoldenTicketPlay, TheResultsShowTheOwnRowAtTheTopInTheMiddleAndLast) {
     driver.Do("wait 2");
+    AFreshLeague();
     AddTickets(game.Require<persistence::IIdentityManager>().RequestIds(), 400);
     int64_t rival = 900100;
     for (const auto& [more, place] : std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {41, 43}, {7, 50}}) {
@@ -244,6 +325,69 @@ TEST_F(GoldenTicketPlay, TheResultsShowTheOwnRowAtTheTopInTheMiddleAndLast) {
         drive::Step(driver, "wait 16");
     }
 }
+
+TEST_F(GoldenTicketPlay, ALeagueThatCannotBeHadSaysSoUntilItsButtonTriesAgain) {
+    driver.Do("wait 2");
+    driver.Do("server down");
+    driver.Do("wait 6");
+    TopScoresLeaderBoardWindowView* view = OpenLeaderBoard();
+    ASSERT_TRUE(view);
+    driver.Do("wait 8");  // Longer than any message that fades.
+    EXPECT_TRUE(view->IsFailureShown());
+    EXPECT_TRUE(view->Rows().empty());
+    EXPECT_EQ(drive::FindObject("Failure/Title").RequireComponent<Text>().GetText(), "No connection");
+    EXPECT_EQ(drive::FindObject("Failure/Retry/Label").RequireComponent<Text>().GetText(), "Retry");
+
+    driver.Do("server up");
+    drive::Step(driver, "tap Failure/Retry");
+    driver.Do("wait 2");
+    EXPECT_FALSE(view->IsFailureShown());
+    EXPECT_EQ(view->Rows().size(), 50u);
+}
+
+TEST_F(GoldenTicketPlay, APrizeIsOnItsWayToTheDiskBeforeTheServerIsToldThatItWasHandedOut) {
+    driver.Do("wait 2");
+    AddTickets(game.Require<persistence::IIdentityManager>().RequestIds(), 500);
+    const int64_t eventId = TopScores().EventId();
+    driver.Do("skip " + std::to_string(TopScores().EventExpireTS() - TimeHelper::UtcTimestamp() + 5));
+    driver.Do("wait 5");
+    ASSERT_EQ(TopScores().PendingRewardEventId(), eventId);
+    const auto marks = [&] {
+        return static_cast<int>(ToJson(driver.Do("calls")).find("tsevent/rewards/status") != std::string::npos);
+    };
+    marks();
+    const std::string saved = files::ReadIfExists(persistence::LocalPathConstants::ModelsStorePath()).value_or("");
+    dynamic_cast<TopScoresManager&>(TopScores()).DispatchReward(eventId, 1);
+    EXPECT_TRUE(files::ReadIfExists(persistence::LocalPathConstants::ModelsStorePath()).value_or("") != saved)
+        << "the prize is on its way to the disk";
+    EXPECT_EQ(marks(), 0) << "not before the save is on the disk";
+    driver.Do("wait 2");
+    EXPECT_EQ(marks(), 1);
+}
+
+class GoldenTicketServerBack : public GoldenTicketPlay, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GoldenTicketServerBack, ResultsThatFellDueWhileTheServerFailedComeOnceItAnswersAgain) {
+    driver.Do("wait 2");
+    AddTickets(game.Require<persistence::IIdentityManager>().RequestIds(), 500);
+    driver.Do(std::string("server ") + GetParam());
+    driver.Do("skip " + std::to_string(TopScores().EventExpireTS() - TimeHelper::UtcTimestamp() + 5));
+    driver.Do("wait 30");
+    EXPECT_FALSE(drive::IsOpen(driver, "TOPSCORES_RESULTS")) << "nothing to show without the standings";
+
+    driver.Do("server up");
+    drive::Step(driver, "until window TOPSCORES_RESULTS");
+    driver.Do("wait 1.5");
+    auto* window = ui::CurrentWindow(game.Require<ui::IWindowsManager>().PopupController());
+    ASSERT_TRUE(window);
+    const auto view = window->View().As<TopScoresResultsWindowView>();
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->IsFailureShown());
+    EXPECT_EQ(view->Rows().size(), 50u) << "it opens with the final standings";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, GoldenTicketServerBack, testing::Values("down", "fail 500", "stall", "garbage"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::to_string(info.index); });
 
 }  // namespace
 }  // namespace hv::events

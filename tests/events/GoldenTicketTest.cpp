@@ -11,6 +11,8 @@
 #include "stubs/IInventoryManager.hpp"
 #include "stubs/IKestruneTopScoresManager.hpp"
 #include "stubs/ILastLevelResultManager.hpp"
+#include "stubs/IMapMetaManager.hpp"
+#include "stubs/IMapProgressManager.hpp"
 #include "stubs/IPlayerManager.hpp"
 #include "stubs/ITopScoresDAO.hpp"
 #include "tests/support/FakeDictionary.hpp"
@@ -128,9 +130,11 @@ struct League final : TopScoresManager {
         for (const auto& pair : reward.rewards) granted.push_back({pair.id, pair.count});
     }
     void ScheduleRequestActivity() override { ++plans; }
+    void ScheduleRetry(int64_t seconds) override { retries.push_back(seconds); }
 
     std::vector<persistence::RewardItem> granted;
     int plans = 0;
+    std::vector<int64_t> retries;
 };
 
 class GoldenTicket : public testing::Test {
@@ -175,6 +179,50 @@ protected:
     Injector injector;
     League league;
 };
+
+struct MapEnd : map::IMapMetaManagerStub, map::IMapProgressManagerStub {
+    int MaxLevelIndexInGame() const override { return 29; }
+    bool IsMaxLevelInGame() const override { return isLastWon; }
+    bool isLastWon = false;
+};
+
+TEST_F(GoldenTicket, AtTheMapsEndALeagueNotJoinedIsSatOutAndOneJoinedPlaysOn) {
+    MapEnd map;
+    injector.Map<map::IMapMetaManager>().ToValue(static_cast<map::IMapMetaManager&>(map));
+    injector.Map<map::IMapProgressManager>().ToValue(static_cast<map::IMapProgressManager&>(map));
+    League atTheEnd;
+    injector.Inject(atTheEnd);
+    atTheEnd.EarlyInit();
+    atTheEnd.ApplySaveDTO({});
+    // Levels 29 and 30 of 30 are still to win: the league is worth joining.
+    player.level = 28;
+    atTheEnd.RequestActivity();
+    Dao::Answer(dao.rewards, TopScoresRewardsMap{});
+    Dao::Answer(dao.activity, int64_t{7}, int64_t{24} * 3600);
+    EXPECT_TRUE(atTheEnd.IsActive());
+
+    // Only the last is left: the next league is not offered and earns nothing, and its end is still awaited.
+    player.level = 29;
+    Clock::Skip(std::chrono::hours(25));
+    atTheEnd.RequestActivity();
+    Dao::Answer(dao.rewards, TopScoresRewardsMap{});
+    Dao::Answer(dao.activity, int64_t{8}, int64_t{24} * 3600);
+    EXPECT_FALSE(atTheEnd.IsActive());
+    EXPECT_EQ(atTheEnd.EventId(), 0);
+    EXPECT_FALSE(atTheEnd.IsExpired());
+    atTheEnd.ReportWin(29);
+    EXPECT_TRUE(dao.sentTickets.empty());
+
+    // One joined before, as on another device, plays on.
+    Clock::Skip(std::chrono::hours(25));
+    map.isLastWon = true;
+    dictionary.values[TopScoresManager::ActiveEventKey] = 9;
+    atTheEnd.RequestActivity();
+    Dao::Answer(dao.rewards, TopScoresRewardsMap{});
+    Dao::Answer(dao.activity, int64_t{9}, int64_t{24} * 3600);
+    EXPECT_TRUE(atTheEnd.IsActive());
+    EXPECT_TRUE(atTheEnd.IsIntroduced());
+}
 
 TEST_F(GoldenTicket, AFirstTryWinEarnsTheGoldCupAndAWinAfterALossTheSilver) {
     Running();

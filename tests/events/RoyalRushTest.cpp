@@ -46,6 +46,18 @@ struct RoyalRush : TeamEventsWorld, testing::Test {
         for (int hour = 0; hour < 60 && !manager.IsPendingEventRewards(); ++hour) Skip(int64_t{60} * 60);
     }
 
+    /// A rush whose first place pays 500 coins, won at the top and over, its prize pending.
+    void EndARushWonAtTheTop() {
+        localData.files["RoyalRush"] = R"({"enabled": true, "winTicketsCount": 1000, "rewards": [
+            {"position": 1, "rewards": [{"Id": 11, "Quantity": 500}]}]})";
+        Publish("RoyalRush");
+        manager.EarlyInit();
+        manager.RequestActivity();
+        Settle();
+        WinStep(3);
+        EndTheRush();
+    }
+
     int ServerPoints() {
         const Value sum = state.database.One("SELECT SUM(items) FROM royalrush_scores");
         return sum.IsNull() ? 0 : static_cast<int>(sum.AsInt64());
@@ -135,14 +147,7 @@ TEST_F(RoyalRush, PointsWonWhileAReportIsOutAreKeptAndAFailedReportKeepsAll) {
 }
 
 TEST_F(RoyalRush, TheFinalPlacesPrizeIsClaimedOnceEvenWhenItsMarkFails) {
-    localData.files["RoyalRush"] = R"({"enabled": true, "winTicketsCount": 1000, "rewards": [
-        {"position": 1, "rewards": [{"Id": 11, "Quantity": 500}]}]})";
-    Publish("RoyalRush");
-    manager.EarlyInit();
-    manager.RequestActivity();
-    Settle();
-    WinStep(3);
-    EndTheRush();
+    EndARushWonAtTheTop();
     ASSERT_TRUE(manager.IsPendingEventRewards());
     const int64_t ended = manager.PendingRewardEventId();
     ASSERT_TRUE(manager.Leaderboard());
@@ -178,14 +183,7 @@ TEST_F(RoyalRush, TheFinalPlacesPrizeIsClaimedOnceEvenWhenItsMarkFails) {
 }
 
 TEST_F(RoyalRush, AClaimRunTwiceBeforeTheMarkAnswersGrantsThePrizeOnceAndTheNextRushIsAskedFor) {
-    localData.files["RoyalRush"] = R"({"enabled": true, "winTicketsCount": 1000, "rewards": [
-        {"position": 1, "rewards": [{"Id": 11, "Quantity": 500}]}]})";
-    Publish("RoyalRush");
-    manager.EarlyInit();
-    manager.RequestActivity();
-    Settle();
-    WinStep(3);
-    EndTheRush();
+    EndARushWonAtTheTop();
     ASSERT_TRUE(manager.IsPendingEventRewards());
     const int64_t ended = manager.PendingRewardEventId();
     network.Sent();

@@ -136,5 +136,45 @@ TEST_P(TeamEventFaults, EventsGoOnLoseNothingAndGrantEachPrizeOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Round, TeamEventFaults, testing::ValuesIn(AllCases()), NameOf);
 
+// A game ended between the grant and the server's mark would lose a prize that the server no longer offers.
+using PrizeSaving = TeamEventFaults;
+
+TEST_P(PrizeSaving, APrizeIsOnTheDiskBeforeTheServerHearsThatItWasHandedOut) {
+    RequestAll();
+    lastLevel.result.StarsToAdd = 300;
+    topTeam.ReportWin(0);
+    royalRush.ReportWin(0);
+    lastLevel.result.StarsToAdd = 0;
+    Settle();
+    for (int hour = 0; hour < 80; ++hour) Skip(int64_t{60} * 60);
+    RequestAll();
+    ASSERT_TRUE(topTeam.IsPendingEventRewards());
+    ASSERT_TRUE(royalRush.IsPendingEventRewards());
+
+    // The ended events, and not the tournament that follows, which may come to have its own row.
+    const int ended = Sum("SELECT MAX(event) FROM topteam_ledger");
+    const auto undispatched = [&] {
+        const Value team = state.database.One("SELECT COUNT(*) FROM topteam_ledger WHERE dispatched = 0 AND event <= ?",
+                                              {int64_t{ended}});
+        return static_cast<int>(team.AsInt64()) + Sum("SELECT COUNT(*) FROM royalrush_ledger WHERE dispatched = 0");
+    };
+    ASSERT_EQ(undispatched(), 2);
+    save.held = true;
+    topTeam.DispatchReward();
+    royalRush.DispatchReward();
+    Settle();
+    ASSERT_EQ(save.written.size(), 2U);
+    EXPECT_EQ(save.written.back(), (std::map<GeneralItemId, int>{{GeneralItemId::Coin, 700}}));
+    EXPECT_EQ(undispatched(), 2) << "nothing marked while the save is not on the disk";
+
+    save.held = false;
+    Settle();
+    EXPECT_EQ(undispatched(), 0);
+    EXPECT_FALSE(topTeam.IsPendingEventRewards());
+    EXPECT_FALSE(royalRush.IsPendingEventRewards());
+}
+
+INSTANTIATE_TEST_SUITE_P(ServersUp, PrizeSaving, testing::Values(Case{Mode::Up, Step::Prize}), NameOf);
+
 }  // namespace
 }  // namespace hv::events::test

@@ -29,6 +29,7 @@
 #include "stubs/IMapNodeManager.hpp"
 #include "stubs/IMapProgressManager.hpp"
 #include "stubs/IPlayerManager.hpp"
+#include "stubs/IRuntimeSaveManager.hpp"
 #include "stubs/IZirur2Bridge.hpp"
 #include "tests/support/FakeDictionary.hpp"
 #include "tests/support/FakeLocalData.hpp"
@@ -127,6 +128,25 @@ struct Inventory : economy::IInventoryManagerStub {
     std::map<economy::GeneralItemId, int> granted;
 };
 
+/// The game's save: what the inventory held at each write, which ends in the next round of `Settle` unless held.
+struct Save : persistence::IRuntimeSaveManagerStub {
+    explicit Save(const Inventory& inventory) : inventory(inventory) {}
+    bool SaveAtOnce(persistence::SaveDone onWritten) override {
+        written.push_back(inventory.granted);
+        waiting.push_back(std::move(onWritten));
+        return true;
+    }
+    void Finish() {
+        if (held) return;
+        for (const persistence::SaveDone& done : std::exchange(waiting, {}))
+            if (done) done(true);
+    }
+    const Inventory& inventory;
+    bool held = false;
+    std::vector<std::map<economy::GeneralItemId, int>> written;
+    std::vector<persistence::SaveDone> waiting;
+};
+
 struct Game : game::IGameManagerStub {
     const std::vector<services::Locations>& EventsAvailabilities() const override { return available; }
     void AddEventAvailability(services::Locations location) override { available.push_back(location); }
@@ -213,6 +233,7 @@ struct TeamEventsWorld {
         injector.Map<persistence::IIdentityManager>().ToValue(identity);
         injector.Map<clans::IClanManager>().ToValue(team);
         injector.Map<economy::IInventoryManager>().ToValue(inventory);
+        injector.Map<persistence::IRuntimeSaveManager>().ToValue(save);
         injector.Map<game::IGameManager>().ToValue(gameManager);
         injector.Map<services::IPlayerManager>().ToValue(player);
         injector.Map<services::IAnalyticManager>().ToValue(analytics);
@@ -245,6 +266,7 @@ struct TeamEventsWorld {
         for (int round = 0; round < rounds; ++round) {
             hv::test::RunTicked(run, tick, 2);
             network.Deliver();
+            save.Finish();
         }
         hv::test::RunTicked(run, tick, 2);
     }
@@ -277,6 +299,7 @@ struct TeamEventsWorld {
     Identity identity;
     Team team;
     Inventory inventory;
+    Save save{inventory};
     Game gameManager;
     Player player;
     Analytics analytics;

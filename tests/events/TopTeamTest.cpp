@@ -46,6 +46,15 @@ struct TopTeam : TeamEventsWorld, testing::Test {
         Win(3);
     }
 
+    /// A team of three that wins far ahead of the others, to the tournament's end.
+    void EndATournamentWonFirst() {
+        JoinTeam(7000, 3);
+        manager.RequestActivity();
+        Settle();
+        WinFarAhead();
+        for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(int64_t{60} * 60);
+    }
+
     int ClanLeague() {
         return static_cast<int>(state.database.One("SELECT league FROM topteam_clans WHERE cid = 7000").AsInt64());
     }
@@ -96,6 +105,35 @@ TEST_F(TopTeam, StandingsRefreshWithinAMinuteWhileTheTournamentRuns) {
     EXPECT_THAT(sent, Contains("topteam/league/get"));
 }
 
+TEST_F(TopTeam, StandingsAreAskedForOnceAMinuteOnlyWithATeamAndLessOftenWhileTheServerFails) {
+    const auto asksIn = [&](int seconds) {
+        network.Sent();
+        for (int second = 0; second < seconds; second += 30) Skip(30);
+        return static_cast<int>(std::ranges::count(network.Sent(), std::string("topteam/tournament/get")));
+    };
+    // The standings of a player with no team are an error, which leaves nothing to refresh.
+    network.answer = [](const std::string& path) -> std::optional<std::string> {
+        if (path.starts_with("topteam/tournament") || path.starts_with("topteam/league")) return R"({"Status": 1})";
+        return std::nullopt;
+    };
+    manager.RequestActivity();
+    Settle();
+    ASSERT_TRUE(manager.IsActive());
+    EXPECT_EQ(asksIn(600), 0) << "a player with no team";
+
+    network.answer = nullptr;
+    JoinTeam(7000, 3);
+    manager.RequestActivity();
+    Settle();
+    EXPECT_EQ(asksIn(600), 10) << "one ask a minute, for both standings";
+
+    network.mode = RoutedNetwork::Mode::Down;
+    EXPECT_LE(asksIn(1800), 5) << "a minute, two, four, eight, then every sixteen";
+    network.mode = RoutedNetwork::Mode::Up;
+    asksIn(960);
+    EXPECT_EQ(asksIn(600), 10) << "back to once a minute once the server answers";
+}
+
 TEST_F(TopTeam, StarsWonWhileAReportIsOutAreKeptAndAFailedReportKeepsAll) {
     JoinTeam(7000, 3);
     manager.RequestActivity();
@@ -131,11 +169,7 @@ TEST_F(TopTeam, StarsWonOfflineReachTheServerALevelsWorthAtATime) {
 }
 
 TEST_F(TopTeam, AfterTheEndThePrizeOfTheFinalPlaceIsGrantedOnceAndTheNextTournamentFollows) {
-    JoinTeam(7000, 3);
-    manager.RequestActivity();
-    Settle();
-    WinFarAhead();
-    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(int64_t{60} * 60);
+    EndATournamentWonFirst();
     ASSERT_TRUE(manager.IsPendingEventRewards());
     const int64_t ended = manager.PendingRewardEventId();
     ASSERT_TRUE(manager.MyTeamDto());
@@ -162,11 +196,7 @@ TEST_F(TopTeam, AfterTheEndThePrizeOfTheFinalPlaceIsGrantedOnceAndTheNextTournam
 }
 
 TEST_F(TopTeam, APrizeWhoseMarkFailedIsNeitherOfferedNorGrantedAgainAndTheMarkIsResent) {
-    JoinTeam(7000, 3);
-    manager.RequestActivity();
-    Settle();
-    WinFarAhead();
-    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(int64_t{60} * 60);
+    EndATournamentWonFirst();
     ASSERT_TRUE(manager.IsPendingEventRewards());
     const int64_t ended = manager.PendingRewardEventId();
     network.mode = RoutedNetwork::Mode::Fail;
@@ -196,11 +226,7 @@ TEST_F(TopTeam, APrizeWhoseMarkFailedIsNeitherOfferedNorGrantedAgainAndTheMarkIs
 }
 
 TEST_F(TopTeam, AClaimRunTwiceBeforeTheMarkAnswersGrantsThePrizeOnceAndTheNextTournamentIsAskedFor) {
-    JoinTeam(7000, 3);
-    manager.RequestActivity();
-    Settle();
-    WinFarAhead();
-    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(int64_t{60} * 60);
+    EndATournamentWonFirst();
     ASSERT_TRUE(manager.IsPendingEventRewards());
     const int64_t ended = manager.PendingRewardEventId();
     network.Sent();

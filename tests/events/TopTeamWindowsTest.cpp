@@ -8,6 +8,7 @@
 #include "events/topteam/TopTeamWindows.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
+#include "platform/widgets/controls/Toggle.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/ImageOverride.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
@@ -54,6 +55,41 @@ TEST_F(TopTeamLeaderboard, StandingsThatFailShowTheFailureAndCloseTheWindowAlsoW
     driver.Do("wait 1");
     EXPECT_FALSE(drive::IsOpen(driver, "TOPTEAM_LEADERBOARD")) << "it closes at once";
     EXPECT_EQ(aborted, 2);
+}
+
+TEST_F(TopTeamLeaderboard, TheRoyalRushListClosedByItsCloseIconAbortsItsSequence) {
+    auto data = std::make_shared<RoyalRushLeaderboardWindowData>();
+    data->IsSample = true;
+    data->Sequence = std::make_shared<ui::SequenceData>();
+    data->Sequence->ABORTED = Callback([this] { ++aborted; });
+    game.Require<ui::IWindowsManager>().ForceOpen(WindowId::ROYALRUSH_LEADERBOARD, data);
+    drive::Step(driver, "until window ROYALRUSH_LEADERBOARD");
+    drive::Step(driver, "wait 1");
+    drive::Step(driver, "tap TournamentRoyalRushWindow/Frame/Close");
+    drive::Step(driver, "wait 1");
+    EXPECT_FALSE(drive::IsOpen(driver, "ROYALRUSH_LEADERBOARD"));
+    EXPECT_EQ(aborted, 1);
+}
+
+TEST(TopTeamLeagueRules, OnlyTheTeamsOwnLeagueIsMarkedAndTheMarkTakesNoTap) {
+    test::TestCanvas canvas(
+        R"({"name": "Rules", "include": "Windows/TournamentsWindows/TournamentRulesTeamWindow/TournamentRulesTeamWindow"})");
+    auto& view = canvas.Get<TopTeamLeagueRulesWindowView>("Rules");
+    constexpr int Own = 4;
+    std::vector<LeagueEntity> leagues;
+    for (int id = TopTeamUtil::MIN_LEAGUE; id <= TopTeamUtil::MAX_LEAGUE; ++id)
+        leagues.push_back({.ID = id, .Name = "League", .YourLeagueText = "Yours", .IsOn = id == Own});
+    view.SetLeagues(leagues);
+    canvas.run.RunFor(0.1);
+    for (SceneObject* row : canvas.Node("Rules/Leagues/Viewport/Rows").Children()) {
+        const bool isOwn = row->SiblingIndex() + 1 == Own;
+        const auto& toggle = row->RequireComponent<Toggle>();
+        EXPECT_EQ(toggle.IsOn(), isOwn) << row->SiblingIndex();
+        EXPECT_FALSE(toggle.IsInteractable());
+        const SceneObject* yours = row->FindDescendant("Yours");
+        ASSERT_TRUE(yours);
+        EXPECT_EQ(yours->ActiveInHierarchy(), isOwn) << "\"Yours\" shows with the mark alone";
+    }
 }
 
 TEST_F(TopTeamLeaderboard, TheTeamsShowTheBadgesTheyChoseInTheTeamWindow) {

@@ -7,6 +7,8 @@
 #include "events/treasurechest/KestruneTreasureChestManager.hpp"
 #include "stubs/IHillClimbManager.hpp"
 #include "stubs/ILastLevelResultManager.hpp"
+#include "stubs/IMapMetaManager.hpp"
+#include "stubs/IMapProgressManager.hpp"
 #include "tests/events/EventWorld.hpp"
 
 namespace hv::events {
@@ -178,6 +180,53 @@ TEST_F(TreasureChest, TheLocalSaveKeepsAnAbsoluteEndAndTheServerRecordSecondsLef
     chest.ApplyServerSaveDTO(
         persistence::TreasureChestDTO{.ReceivedChests = 0, .ExpirationTime = 3600, .WeekNumber = 52}, true);
     EXPECT_TRUE(chest.IsPresented()) << "a restore never takes back the introduction";
+}
+
+/// A map of `levels` levels, whose last one the player may have won.
+struct ShortMap {
+    struct Meta : map::IMapMetaManagerStub {
+        using Contract = map::IMapMetaManager;
+        int MaxLevelIndexInGame() const override { return lastLevel; }
+        int lastLevel = 0;
+    };
+    struct Progress : map::IMapProgressManagerStub {
+        using Contract = map::IMapProgressManager;
+        bool IsMaxLevelInGame() const override { return isLastWon; }
+        bool isLastWon = false;
+    };
+    explicit ShortMap(int levels) { meta->lastLevel = levels - 1; }
+    std::shared_ptr<Meta> meta = std::make_shared<Meta>();
+    std::shared_ptr<Progress> progress = std::make_shared<Progress>();
+};
+
+TEST_F(TreasureChest, AtTheMapsEndNoChestStandsPastTheLastLevelAndTheLastLevelsWinGrantsItsChest) {
+    const ShortMap map(30);
+    Link(map.meta);
+    Link(map.progress);
+    ServeWeek(52);
+    {
+        player->level = 20;
+        KestruneTreasureChestManager chest;
+        Start(chest);
+        EXPECT_FALSE(chest.IsAvailable()) << "the golden chest would stand on level 31 of 30";
+        EXPECT_FALSE(chest.IsIconAvailable());
+    }
+    player->level = 19;
+    KestruneTreasureChestManager chest;
+    Start(chest);
+    ASSERT_TRUE(chest.IsActive());
+    EXPECT_EQ(chest.GetChestsLevels().at(ChestType::TreasureGold), 29);
+    Reach(chest, 20);
+    Reach(chest, 25);
+    EXPECT_EQ(chest.ReceivedChests(), 2);
+    // The player's level stays on the last level when it is won.
+    player->level = 29;
+    chest.ReportWin(29);
+    map.progress->isLastWon = true;
+    Pass();
+    EXPECT_EQ(chest.ReceivedChests(), 3);
+    EXPECT_EQ(inventory->triggers, (std::vector<std::string>{"Wooden", "Silver", "Golden"}));
+    EXPECT_TRUE(chest.IsChestOpen(3));
 }
 
 struct LastLevel : level::ILastLevelResultManagerStub {

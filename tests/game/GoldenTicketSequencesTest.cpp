@@ -2,13 +2,20 @@
 #include <gtest/gtest.h>
 
 #include "contracts/events/TopScoresWindowData.hpp"
+#include "contracts/persistence/wire/TopScoresRecords.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
+#include "events/goldenticket/GoldenTicketWindows.hpp"
+#include "framework/tasks/TaskScheduler.hpp"
+#include "framework/time/TimeHelper.hpp"
 #include "game/flows/GoldenTicketSequences.hpp"
+#include "platform/records/Codecs.hpp"
 #include "stubs/IAnalyticManager.hpp"
+#include "stubs/IIdentityManager.hpp"
 #include "stubs/IKestruneTopScoresManager.hpp"
 #include "stubs/IPlayerManager.hpp"
 #include "stubs/IWindowsManager.hpp"
 #include "tests/game/PopUpSequenceHarness.hpp"
+#include "tests/support/FakeLocalData.hpp"
 
 namespace hv::game {
 namespace {
@@ -28,9 +35,12 @@ struct League final : events::IKestruneTopScoresManagerStub {
     events::TopScoresInitialState State() const override { return state; }
     std::vector<events::TopScoresPendingReward>& PendingRewards() override { return pendingRewards; }
     void ReportIntroduce() override { isIntroduced = true; }
+    bool IsWelcomeShown() const override { return isWelcomed; }
+    void ReportWelcomeShown() override { isWelcomed = true; }
 
     bool isActive = true;
     bool isIntroduced = false;
+    bool isWelcomed = false;
     bool isPending = false;
     events::TopScoresInitialState state = events::TopScoresInitialState::AfterGame;
     std::vector<events::TopScoresPendingReward> pendingRewards;
@@ -55,6 +65,23 @@ struct Player final : services::IPlayerManagerStub {
 
 struct Analytics final : services::IAnalyticManagerStub {};
 
+struct Identity final : persistence::IIdentityManagerStub {
+    std::string PlayerId() const override { return "me"; }
+    int64_t DeviceId() const override { return 1; }
+};
+
+/// The final standings of event 7, with the player's own row, as the server sends them; or none while it fails.
+std::optional<persistence::ExtendedResponseData> Standings(bool isAnswered) {
+    if (!isAnswered) return persistence::ExtendedResponseData{.Json = "refused", .StatusCode = 400};
+    persistence::TopScoresGetLeagueResponseDTO response;
+    response.League.emplace();
+    response.League->LeagueTypeId = 1;
+    response.League->GroupId = 3;
+    response.League->Players = {{.PlayerId = "me", .Position = 1, .TicketsCount = 90, .IsCurrentUser = true},
+                                {.PlayerId = "other", .Position = 2, .TicketsCount = 80}};
+    return persistence::ExtendedResponseData{.Json = ToJson(response), .StatusCode = 200};
+}
+
 struct GoldenTicketSequences : test::PopUpSequenceHarness {
     GoldenTicketSequences() {
         IInjector& injector = context.Injector();
@@ -62,6 +89,16 @@ struct GoldenTicketSequences : test::PopUpSequenceHarness {
         injector.Map<ui::IWindowsManager>().ToValue(windows);
         injector.Map<services::IPlayerManager>().ToValue(player);
         injector.Map<services::IAnalyticManager>().ToValue(analytics);
+        injector.Map<persistence::IIdentityManager>().ToValue(identity);
+        injector.Map<persistence::ILocalDataManager>().ToValue(localData);
+        injector.Map<TaskScheduler>().ToValue(scheduler);
+        injector.Map<IManageableTaskScheduler>().ToValue(manageable);
+        injector.Inject(manageable);
+        network.answer = [this](const std::string& url) -> std::optional<persistence::ExtendedResponseData> {
+            if (url.find("league/get") == std::string::npos) return std::nullopt;
+            ++standingsAsked;
+            return Standings(isServerUp);
+        };
     }
 
     template <class Sequence>
@@ -78,6 +115,11 @@ struct GoldenTicketSequences : test::PopUpSequenceHarness {
     League league;
     Windows windows;
     Player player;
+    Identity identity;
+    hv::test::FakeLocalData localData;
+    ManageableTaskScheduler manageable;
+    bool isServerUp = true;
+    int standingsAsked = 0;
     Analytics analytics;
 };
 
@@ -121,6 +163,29 @@ TEST_F(GoldenTicketSequences, AfterALevelResultsWithoutAPrizeEndTheHierarchy) {
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(sequence->State(), TaskState::Completed);
     EXPECT_THAT(windows.Ids(), ElementsAre(WindowId::TOPSCORES_RESULTS));
+}
+
+TEST_F(GoldenTicketSequences, ResultsOpenOnlyWithTheStandingsUnlessThePlayerAskedForThem) {
+    league.isPending = true;
+    isServerUp = false;
+    Start<RegularTopScoresHierarchyPopUpsOpenTask>();
+    EXPECT_EQ(standingsAsked, 1);
+    EXPECT_TRUE(windows.opened.empty()) << "after a level, no empty results";
+    EXPECT_EQ(aborted, 1) << "the hierarchy goes on";
+
+    Start<InitialTopScoresHierarchyPopUpsOpenTask>();
+    EXPECT_TRUE(windows.opened.empty()) << "at launch, no empty results";
+    EXPECT_EQ(aborted, 2);
+
+    Start<IconClickTopScoresHierarchyPopUpsOpenTask>();
+    EXPECT_THAT(windows.Ids(), ElementsAre(WindowId::TOPSCORES_RESULTS)) << "the icon's tap: it says what went wrong";
+
+    windows.opened.clear();
+    isServerUp = true;
+    Start<RegularTopScoresHierarchyPopUpsOpenTask>();
+    EXPECT_THAT(windows.Ids(), ElementsAre(WindowId::TOPSCORES_RESULTS));
+    EXPECT_TRUE(events::TopScoresResultsWindowMediator::SharedCache().Serves(7, TimeHelper::UtcTimestamp()))
+        << "the window finds the standings at hand";
 }
 
 TEST_F(GoldenTicketSequences, AfterALevelTheRulesShowOncePerEventAfterTheFirstTickets) {
@@ -171,6 +236,17 @@ TEST_F(GoldenTicketSequences, AtLaunchAnOfflinePrizeWaitsAndTheNewEventIsWelcome
     Report(WindowId::TOPSCORES_WELCOME, true);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(root->LevelStartInitiatorWindow, WindowId::TOPSCORES_WELCOME) << "the level start follows the hierarchy";
+}
+
+TEST_F(GoldenTicketSequences, AtLaunchTheWelcomeComesOnceALeagueHoweverItIsClosed) {
+    Start<InitialTopScoresHierarchyPopUpsOpenTask>();
+    EXPECT_THAT(windows.Ids(), ElementsAre(WindowId::TOPSCORES_WELCOME));
+    Report(WindowId::TOPSCORES_WELCOME, false);
+    EXPECT_EQ(aborted, 1);
+    windows.opened.clear();
+    Start<InitialTopScoresHierarchyPopUpsOpenTask>();
+    EXPECT_TRUE(windows.opened.empty()) << "the next launch leaves it to the icon";
+    EXPECT_EQ(aborted, 2);
 }
 
 TEST_F(GoldenTicketSequences, TheIconDoesNothingOverAWindowAndOpensWaitingResultsEvenBeforeTheWelcome) {

@@ -77,11 +77,32 @@ TEST_F(Lives, ACatchUpAfterAPauseFillsWhatFellDueAndReportsItOnce) {
     }
 }
 
-TEST_F(Lives, AClockSetBackTakesLivesUnlessTheyAreUnlimited) {
-    StartWith(3, minutes(10) + minutes(65));  // As after the clock went back 65 minutes.
-    lives.RecalculateLivesCount();
-    EXPECT_EQ(lives.LivesCount(), 1);
-    EXPECT_EQ(lives.ReceiveNewLifeTimeLeft(), minutes(15));
+TEST_F(Lives, AClockSetBackCostsALifeOnlyForEachWholeIntervalBeyondTheNextLife) {
+    const struct {
+        int count;
+        TimeSpan nextIn;
+        TimeSpan back;
+        TimeSpan unlimited;
+        int lives;
+        TimeSpan left;
+        std::vector<int> reports;
+    } cases[] = {
+        // Just refilled, and the clock corrected by 10 minutes: the stock stays full.
+        {5, minutes(30), minutes(10), {}, 5, minutes(30), {}},
+        {3, minutes(10), minutes(29), {}, 3, minutes(39), {}},
+        {3, minutes(10), minutes(65), {}, 2, minutes(45), {-1}},
+        {3, minutes(10), minutes(125), {}, 0, minutes(45), {-3}},
+        {3, minutes(10), minutes(65), minutes(20), 3, minutes(45), {}},
+    };
+    for (const auto& [count, nextIn, back, unlimited, expected, left, reports] : cases) {
+        SCOPED_TRACE(TotalSeconds(back));
+        lives.reports.clear();
+        StartWith(count, nextIn + back, unlimited);  // As after the clock went back.
+        lives.RecalculateLivesCount();
+        EXPECT_EQ(lives.LivesCount(), expected);
+        EXPECT_EQ(lives.ReceiveNewLifeTimeLeft(), left);
+        EXPECT_EQ(lives.reports, reports);
+    }
 }
 
 TEST_F(Lives, ALifeFromAFullStockComesBackAWholeIntervalLater) {

@@ -42,6 +42,7 @@ void Install::Bind() {
     injector.Map<services::IPlayerManager>().ToValue(player);
     injector.Map<services::ISocialManager>().ToValue(social);
     injector.Map<services::IBankAnalyticsManager>().ToValue(bank);
+    injector.Map<economy::IKestruneBankManager>().ToValue(store);
     injector.Map<map::IMapMetaManager>().ToValue(mapMeta);
     injector.Map<map::IMapProgressManager>().ToValue(map);
     injector.Map<map::ILivesManager>().ToValue(lives);

@@ -19,6 +19,7 @@
 #include "persistence/sync/IdentityManager.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/StandInServers.hpp"
+#include "stubs/IKestruneBankManager.hpp"
 #include "tests/persistence/Fakes.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
@@ -68,6 +69,8 @@ public:
     FakePlayer player;
     FakeSocial social;
     FakeBank bank;
+    /// Whose `OnCriticalChangedEvent` a test raises as a purchase does.
+    economy::IKestruneBankManagerStub store;
     FakeMapMeta mapMeta;
     FakeMap map{mapMeta};
     FakeLives lives;

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
@@ -218,6 +219,45 @@ TEST(RuntimeSave, WritesOnlyWhenDirtyAndPastStartUp) {
     }
     game.runtimeSave.TrackingChangesEnabled = false;
     EXPECT_FALSE(Writes(quit));
+}
+
+TEST(RuntimeSave, SavesAtOnceChangedOrNotAndTellsWhenTheSaveIsOnTheDisk) {
+    Install game;
+    std::optional<bool> written;
+    const Tracked owner;
+    const auto saveAtOnce = [&] {
+        written.reset();
+        return game.runtimeSave.SaveAtOnce({&owner, [&](bool isWritten) { written = isWritten; }});
+    };
+    game.inventory.Earn(3);
+    std::filesystem::remove(ModelsStorePath());
+    ASSERT_TRUE(saveAtOnce());
+    EXPECT_FALSE(written) << "told in a later frame";
+    game.run.RunUntil([&] { return written.has_value(); });
+    EXPECT_TRUE(*written);
+    std::ifstream file(ModelsStorePath(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(SaveFormat::Read(bytes).Find("FakeInventory").Get<int>(), game.inventory.coins);
+    EXPECT_TRUE(game.runtimeSave.IsDirty()) << "the server has not had the whole progress";
+
+    EXPECT_TRUE(Writes([&] { saveAtOnce(); })) << "unchanged, it writes all the same";
+    {
+        const FullDisk fullDisk;
+        ASSERT_TRUE(saveAtOnce());
+    }
+    game.run.RunUntil([&] { return written.has_value(); });
+    EXPECT_FALSE(*written);
+
+    // A purchase is the store's and the player's at once.
+    EXPECT_TRUE(Writes([&] {
+        game.store.OnCriticalChangedEvent.Invoke();
+        files::WaitForWrites();
+    }));
+
+    game.runtimeSave.TrackingChangesEnabled = false;  // Before start-up has applied the save.
+    EXPECT_FALSE(Writes([&] { EXPECT_FALSE(saveAtOnce()); }));
+    game.run.Step();
+    EXPECT_FALSE(written);
 }
 
 TEST(RuntimeSave, AnUploadCleansOnlyWhatWasWritten) {

@@ -477,14 +477,18 @@ TEST(ClanWindow, BackOnATeamsPageReturnsToTheTabsAndOnTheTabsClosesTheWindow) {
     TeamWindow window(server.Player("ada"));
     Driver& driver = window.driver;
     AdaFounds(driver, "Ferries", clans::OpenType::Open);
-    Chat().OnClicksShowClanDetail();
-    driver.Do("wait 2");
-    ASSERT_TRUE(Shows<clans::UIClanPageClanDetail>());
-    driver.Do("back");
-    driver.Do("wait 1");
-    ASSERT_NE(ClanSystemPopup::Instance(), nullptr) << "the window stays";
-    EXPECT_FALSE(Shows<clans::UIClanPageClanDetail>());
-    EXPECT_TRUE(Shows<clans::UIClanPageChat>());
+    // The page's own Back button, then the back key.
+    for (const std::string back : {"tap ClanSystemWindow/Frame/Content/Back", "back"}) {
+        SCOPED_TRACE(back);
+        Chat().OnClicksShowClanDetail();
+        driver.Do("wait 2");
+        ASSERT_TRUE(Shows<clans::UIClanPageClanDetail>());
+        driver.Do(back);
+        driver.Do("wait 1");
+        ASSERT_NE(ClanSystemPopup::Instance(), nullptr) << "the window stays";
+        EXPECT_FALSE(Shows<clans::UIClanPageClanDetail>());
+        EXPECT_TRUE(Shows<clans::UIClanPageChat>());
+    }
     driver.Do("back");
     driver.Do("wait 2");
     EXPECT_EQ(ClanSystemPopup::Instance(), nullptr);

@@ -4,6 +4,7 @@
 #include "contracts/events/IFirstAttemptManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "contracts/services/IPlayerManager.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
@@ -82,6 +83,24 @@ TEST(FirstAttemptCrowns, FirstTryWinsFillTheCitysChestsItsLastLevelPaysTheLarges
     EXPECT_EQ(Crowns(game).Progress(), 0);
     EXPECT_EQ(Crowns(game).ReachedChest(), nullptr);
     EXPECT_FALSE(Crowns(game).IsRewardPending());
+}
+
+TEST(FirstAttemptCrowns, TheMapsButtonCountsAFirstTryWinOnceTheMapIsBack) {
+    Driver driver;
+    driver.Do("ads watch");
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = FirstCityLevels + 4});
+    for (int tries = 0; tries < 8; ++tries) {
+        const int level = game.Require<services::IPlayerManager>().Level();
+        Step(driver, "road 1");
+        SettleOnTheMap(driver);
+        const auto point = game.Require<map::IMapProgressManager>().FindPoint(level);
+        ASSERT_TRUE(point && point->State == map::MapPointStates::Passed);
+        EXPECT_FALSE(Crowns(game).IsPendingProgressEffect()) << "the crown has flown to the button";
+        EXPECT_EQ(TextOf(driver, "FirstAttempt/Progress/Label"),
+                  fmt::format("{}/{}", Crowns(game).ProgressForChest(), Crowns(game).NextChestProgressData().Total));
+        if (point->FirstCompletionAttempts == 1) return;
+    }
+    FAIL() << "the bot won no level at the first try";
 }
 
 }  // namespace

@@ -223,6 +223,88 @@ TEST(HillClimbPlay, TenWinsReachTheTopWhichPaysOnceAndShowsItsChestOnTheClimb) {
     EXPECT_EQ(Owned(game, false), boosters) << "nothing is paid again after the restart";
 }
 
+/// Opens and claims the rewards window that is open, as a player would.
+void ClaimTheRewards(Driver& driver) {
+    for (int tap = 0; tap < 10 && IsOpen(driver, "REWARDS"); ++tap) {
+        const Value nodes = driver.Do("nodes");
+        for (const Value& node : nodes["nodes"].Items()) {
+            const std::string path = TextOf(node, "path");
+            if (node["tappable"].AsBool() && (path.ends_with("Controls/Open") || path.ends_with("Controls/Claim"))) {
+                driver.Do("tap " + path);
+                break;
+            }
+        }
+        driver.Do("wait 1");
+    }
+}
+
+TEST(HillClimbPlay, ATopChestLeftUnclaimedWhenTheGameClosesComesBackAtTheNextStartAndPaysOnce) {
+    const ScratchFolder profile;
+    std::map<GeneralItemId, int> granted;
+    {
+        Driver driver(DriverOptions{.profile = profile.Path()});
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 35});
+        Enter(driver);
+        for (int win = 1; win <= 10; ++win) {
+            SCOPED_TRACE("win " + std::to_string(win));
+            if (win == 1) Step(driver, "tap Button - Play/Button");
+            UntilPastTheAdvert(driver, "HILL_CLIMB_LEVEL_START");
+            WinTheNextLevel(driver, game);
+        }
+        UntilPastTheAdvert(driver, "REWARDS");
+        granted = Owned(game, false);
+        ASSERT_TRUE(game.Require<events::IHillClimbManager>().HasRewardToShow());
+        EXPECT_TRUE(driver.Do("close")["quitting"].AsBool());
+    }
+    Driver driver(DriverOptions{.profile = profile.Path()});
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
+    // The day's bonus of a returning player may come first.
+    for (int second = 0; second < 60 && !IsOpen(driver, "REWARDS"); ++second) {
+        if (IsOpen(driver, "DAILY_BONUS_EVENT")) driver.Execute("tap Claim");
+        driver.Do("wait 1");
+    }
+    ASSERT_TRUE(IsOpen(driver, "REWARDS")) << "the chest that was won shows again";
+    ClaimTheRewards(driver);
+    SettleBackOnTheMap(driver);
+    EXPECT_FALSE(game.Require<events::IHillClimbManager>().HasRewardToShow());
+    EXPECT_EQ(Owned(game, false), granted) << "shown again, not paid again";
+    EXPECT_EQ(game.Require<ui::IWindowsManager>().TotalOpened(), 0);
+}
+
+TEST(HillClimbPlay, ATapOnItsIconWhileTheLaunchsWindowsFollowOneAnotherLeadsIntoTheClimbAndToNoOtherWindow) {
+    const ScratchFolder profile;
+    {
+        Driver driver(DriverOptions{.profile = profile.Path()});
+        const StartedGame game(driver, {.reach = 35});
+    }
+    Driver driver(DriverOptions{.profile = profile.Path()});
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
+    // The day's bonus of a returning player opens the launch's windows; its coins fly to the HUD, whose icons show.
+    for (int look = 0; look < 120 && !IsOpen(driver, "ACHIEVE_REWARD"); ++look) {
+        if (IsOpen(driver, "DAILY_BONUS_EVENT")) driver.Execute("tap Claim");
+        driver.Do("wait 0.25");
+    }
+    ASSERT_TRUE(IsOpen(driver, "ACHIEVE_REWARD"));
+    bool tapped = false;
+    for (int look = 0; look < 100 && !tapped && IsOpen(driver, "ACHIEVE_REWARD"); ++look) {
+        tapped = driver.Execute(std::string("tap ") + HillClimbIcon)["ok"].AsBool();
+        if (!tapped) driver.Do("wait 0.1");
+    }
+    ASSERT_TRUE(tapped) << "the icon shows while the coins fly" << driver.Do("state").ToJson();
+    ASSERT_TRUE(IsOpen(driver, "ACHIEVE_REWARD"));
+    std::vector<std::string> opened;
+    for (int look = 0; look < 60 && driver.Do("state")["state"].AsString() != "HillClimb"; ++look) {
+        for (const std::string& window : OpenWindows(driver)) {
+            if (window != "ACHIEVE_REWARD" && window != "DAILY_BONUS_EVENT" &&
+                std::ranges::find(opened, window) == opened.end())
+                opened.push_back(window);
+        }
+        driver.Do("wait 0.25");
+    }
+    EXPECT_EQ(driver.Do("state")["state"].AsString(), "HillClimb");
+    EXPECT_THAT(opened, testing::IsEmpty()) << "no window of the launch took the tap";
+}
+
 // Back from a won level the climb shows an advert first, then the marker jumps to the next point in 0.7 s, and only
 // once it has landed does the next level's start open.
 TEST(HillClimbPlay, AfterAWinComeTheAdvertThenTheMarkersJumpThenTheNextLevelsStart) {

@@ -16,6 +16,7 @@
 #include "framework/util/CryptoHelper.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "map/graph/MapNodeViews.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/storage/BundleCache.hpp"
@@ -424,6 +425,29 @@ TEST(StartUpServer, ABundleLoadEndsWithOneOutcome) {
     driver.Do("wait 2");
     EXPECT_THAT(stalled.states, testing::ElementsAre(BundleLoadingTimeOut));
     driver.Do("server up");
+}
+
+TEST(StartUpServer, AServerThatTakesRequestsAndNeverAnswersHoldsTheMapBackAFewSeconds) {
+    const Publisher publisher;
+    publisher.Reach(21);
+    publisher.Publish("force_update.json", R"({"Platforms": [{"Platform": 11, "MinVersion": "0.0.1"}]})");
+    for (const bool isFirstStart : {false, true}) {
+        SCOPED_TRACE(isFirstStart ? "a new player" : "a player of level 21");
+        const ScratchFolder fresh;
+        Driver driver({.profile = isFirstStart ? fresh.Path() : publisher.folder});
+        driver.Do("server stall");
+        const TimeSpan before = Clock::Uptime();
+        const StartedGame game(driver, {.rest = Opening::Rest::None});
+        EXPECT_LT(Clock::Uptime() - before, std::chrono::seconds(12)) << "from the start to the map";
+        SettleOnTheMap(driver);
+        EXPECT_EQ(driver.Do("state")["mapFlow"].AsString(), isFirstStart ? "FirstStart" : "Idle");
+        driver.Do("server up");
+    }
+    // What the stalled start could not fetch comes at the next.
+    const auto minimum = [&] { return files::ReadIfExists(publisher.folder / "force_update.json").value_or(""); };
+    EXPECT_THAT(minimum(), testing::Not(testing::HasSubstr("0.0.1")));
+    publisher.Start("Main");
+    EXPECT_THAT(minimum(), testing::HasSubstr("0.0.1"));
 }
 
 TEST(StartUpServer, AServerThatAnswersOnlyErrorsLeavesEveryCopyAndTheIdentityAsTheyWere) {

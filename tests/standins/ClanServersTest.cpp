@@ -198,11 +198,19 @@ TEST_F(ClanServers, RefuseTheNamesAndLinesThatTheGameRefuses) {
     EXPECT_EQ(Status(rename("Eve\u202E\u2069")), 0);
     EXPECT_EQ(Info("ana")["pn"].AsString(), CryptoHelper::ToBase64("Eve"));
 
+    // The nickname that the leagues show, on the game server.
+    auto nickname = [&](const std::string& name) {
+        return Ask("v1/user/name/set", "ana", Value::Of({{"n", CryptoHelper::ToBase64(name)}}))["s"].AsInt();
+    };
+    EXPECT_EQ(nickname("Sh\u0456t Happens"), 1);
+    EXPECT_EQ(nickname("Eve \U0001F600"), 0);
+
     const std::string token = Token("ana");
     auto say = [&](const std::string& line) {
         return Status(Chat("message/send", Value::Of({{"tkn", token}, {"m", line}})));
     };
-    for (const char* line : {"fuck!", "Du bist ein Arschloch!", "SHIT, fuck?", "(fuck)", "f\u0443ck", "a ball gag"}) {
+    for (const char* line : {"fuck!", "Du bist ein Arschloch!", "SHIT, fuck?", "(fuck)", "f\u0443ck", "a ball gag",
+                             "\u0430\u0455\u0455!", "\u0501\u0456\u0441\u043a"}) {
         EXPECT_EQ(say(line), 1013) << line;
     }
     EXPECT_EQ(say("\u202E\0"s), 1013);  // Nothing left to read.
@@ -305,7 +313,10 @@ TEST_F(ClanServers, TakeNoReportOfMoreThanALevelGivesAndCountPastTheReachOfAnInt
         std::vector<std::pair<std::string, int>> rows;
         const auto answer = typed(TOP_SCORES_GET_LEAGUES, TopScoresGetLeagueRequestDTO{counter, event},
                                   TopScoresGetLeagueResponseDTO{});
-        for (const auto& row : answer.League.value().Players.value()) rows.emplace_back(row.PlayerId, row.TicketsCount);
+        // The group's generated rivals ("-1") stand beside the two profiles.
+        for (const auto& row : answer.League.value().Players.value()) {
+            if (row.PlayerId != "-1") rows.emplace_back(row.PlayerId, row.TicketsCount);
+        }
         return rows;
     };
     EXPECT_THAT(league(), testing::ElementsAre(std::pair("counter", 40), std::pair("rival", 25)));
@@ -338,14 +349,41 @@ TEST_F(ClanServers, TakeNoReportOfMoreThanALevelGivesAndCountPastTheReachOfAnInt
     };
     EXPECT_EQ(teamStars(), 5);
 
+    // The team's own stars are its members' passed levels, three at most each.
+    const auto passed = [&](const RequestDTOBase& who, int level, int count) {
+        CompleteLevelRequestDTO request{{who, InventoryDTO{}}, {{.LevelNumber = level, .StarsCount = count}}};
+        return status(COMPLETE_LEVEL, request);
+    };
+    for (const int count : {INT32_MAX, 4, -1}) EXPECT_EQ(passed(counter, 0, count), RequestStatus::Error) << count;
+    EXPECT_EQ(passed(counter, 0, 3), RequestStatus::Success);
+    EXPECT_EQ(passed(rival, 0, 2), RequestStatus::Success);
+    const auto clanStars = [&] {
+        // A member's stars are taken from the game server at the member's own request.
+        Post(Endpoint{Server::Game, "v1/cns/system/info"}, Value::Of({{"id", "rival"}, {"did", rival.DeviceId}}));
+        const Value members = Post(Endpoint{Server::Game, "v1/cns/clan/members/get"},
+                                   Value::Of({{"id", "counter"}, {"did", counter.DeviceId}, {"cid", clan["id"]}}));
+        const Value top = Post(Endpoint{Server::Game, "v1/cns/top/clan/get"},
+                               Value::Of({{"id", "counter"}, {"did", counter.DeviceId}}));
+        for (const Value& team : top["r"].Items())
+            if (team["id"] == clan["id"]) return std::pair(members["r"]["cln"]["st"].AsInt64(), team["st"].AsInt64());
+        return std::pair(int64_t{-1}, int64_t{-1});
+    };
+    EXPECT_EQ(clanStars(), std::pair(int64_t{5}, int64_t{5}));
+
     // Sums that an older server let grow past 32 bits are shown as the most that the records hold, never below 0.
     {
         standins::Database older(Folders::Persistent() / "Server" / "server.db");
         older.Run("UPDATE tsevent_players SET tickets = 4294967336 WHERE tickets = 40");
         older.Run("UPDATE topteam_items SET items = 3000000000 WHERE items = 3");
+        older.Run("UPDATE levels SET json = json_set(json, '$.stc', 2147483647)");
+        older.Run("UPDATE levels SET level = 1 WHERE did = ?", {counter.DeviceId});
+        older.Run("INSERT INTO levels SELECT did, 0, json FROM levels WHERE did = ?", {counter.DeviceId});
     }
     EXPECT_THAT(league(), testing::ElementsAre(std::pair("counter", INT32_MAX), std::pair("rival", 25)));
     EXPECT_EQ(teamStars(), INT32_MAX);
+    EXPECT_EQ(clanStars(), std::pair(int64_t{INT32_MAX}, int64_t{INT32_MAX}));
+    // Such a level still takes a new report of what a level gives.
+    EXPECT_EQ(passed(rival, 0, 3), RequestStatus::Success);
     const auto members = typed(TOP_TEAM_LEAGUE_GET, TopTeamLeagueGetRequestDTO{counter, tournament},
                                ClientLeaguesPlayersTopTeamGetResponseDTO{});
     std::vector<int> counts;

@@ -22,7 +22,12 @@ struct Sounds final : game::ISoundManagerStub {
 };
 struct Game final : game::IGameManagerStub {
     bool StateIsBusy() const override { return busy; }
+    bool DeferIconTap(Callback reaction) override {
+        deferred = std::move(reaction);
+        return true;
+    }
     bool busy = false;
+    Callback deferred;
 };
 
 /// An event icon whose time left and clicks the test sets and counts.
@@ -115,16 +120,19 @@ TEST_F(IconBase, WithoutACountdownThePanelStaysHidden) {
     EXPECT_FALSE(TimerShown());
 }
 
-TEST_F(IconBase, ABusyMapTurnsATapIntoASoundButAWindowsIconStillReacts) {
+TEST_F(IconBase, ABusyMapKeepsATapForWhenItIsAtRestButAWindowsIconReactsAtOnce) {
     left = 60;
     Open();
     gameManager.busy = true;
     Tap();
     EXPECT_EQ(sounds.played, 1);
     EXPECT_EQ(icon->reactions, 0);
+    ASSERT_TRUE(gameManager.deferred) << "the tap is kept, not lost";
     gameManager.busy = false;
-    Tap();
+    std::exchange(gameManager.deferred, {})();
     EXPECT_EQ(icon->reactions, 1);
+    Tap();
+    EXPECT_EQ(icon->reactions, 2);
 
     icon->Hide();
     icon->UnMediate();
@@ -132,6 +140,7 @@ TEST_F(IconBase, ABusyMapTurnsATapIntoASoundButAWindowsIconStillReacts) {
     gameManager.busy = true;
     Tap();
     EXPECT_EQ(icon->reactions, 1);
+    EXPECT_FALSE(gameManager.deferred);
 }
 
 TEST_F(IconBase, UnMediatingParksTheContentAndForgetsTheClicks) {

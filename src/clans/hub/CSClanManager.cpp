@@ -20,6 +20,7 @@
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/network/RequestHeaders.hpp"
+#include "contracts/persistence/save/IRuntimeSaveManager.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
@@ -1016,8 +1017,9 @@ void CSClanManager::DonateLife(const CSAskLifeModel& ask, const std::function<vo
     const int64_t id = ask.Id;
     RequestSendLife(
         [this, donor, id, done](const ModelPtr&) {
-            // The server has counted the life: the coins are the donor's, whatever became of the row.
+            // The server has counted the life: the coins are the donor's, whatever became of the row, and kept at once.
             PayRewardForAskLifeHelp();
+            if (_save) _save->SaveAtOnce();
             for (CSAskLifeModel& open : ChatModel->AskLifeList) {
                 if (open.Id == id && open.CanDonate(donor)) open.HelperList.push_back(donor);
             }
@@ -1039,8 +1041,10 @@ bool CSClanManager::CollectLife(const CSDonateLifeModel& life, const std::functi
     RequestUseLife(
         [this, done](const ModelPtr&) {
             --_collectsInFlight;
-            // Counted at the server: the life is the player's even if the page has gone.
+            // Counted at the server, which will not give it again: the life is the player's even if the page has
+            // gone, and is kept at once.
             AddEnergy(1);
+            if (_save) _save->SaveAtOnce();
             Analytics.EnergyUse();
             if (done) done();
         },

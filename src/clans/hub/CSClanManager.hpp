@@ -20,6 +20,7 @@
 namespace hv::persistence {
 class ILocalDataManager;
 class INetworkManager;
+class IRuntimeSaveManager;
 }  // namespace hv::persistence
 namespace hv::services {
 class IPlayerManager;
@@ -386,6 +387,7 @@ private:
     Inject<map::ILivesManager> _lives{this};
     Inject<services::ISocialServiceConnection> _social{this};
     Inject<persistence::INetworkManager> _network{this};
+    Inject<persistence::IRuntimeSaveManager> _save{this};
     Inject<economy::IInventoryManager> _inventory{this};
     Inject<game::IHVLocalizationManager> _localization{this};
     Inject<ui::IWindowsManager> _windows{this};

@@ -22,6 +22,11 @@ void ClanSystemWindowView::Describe(Fields<ClanSystemWindowView>& f) {
     f("popup", &ClanSystemWindowView::_clanSystemPopup).Required();
 }
 
+void ClanSystemWindowView::Awake() {
+    GameWindowView::Awake();
+    _backButton = {};
+}
+
 std::shared_ptr<ClanSystemWindowData> ClanSystemWindowMediator::SampleData(IInjector&) {
     return std::make_shared<ClanSystemWindowData>();
 }

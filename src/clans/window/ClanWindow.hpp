@@ -16,6 +16,9 @@ namespace hv::clans {
 /// The team window's view: its root component carries the window.
 class ClanSystemWindowView final : public ui::GameWindowView {
 public:
+    /// The "Back" button is the popup's, which takes a big page back to the tabs; the window has no back button of
+    /// its own, or the one tap would also close the window.
+    void Awake() override;
     ClanSystemPopup* Popup() const { return _clanSystemPopup.Get(); }
     static void Describe(Fields<ClanSystemWindowView>& f);
 

@@ -61,6 +61,8 @@ public:
     virtual void ReportWin() = 0;
     /// After a won level's window: back to the climb, which shows the reward of the top when the win reached it.
     virtual void SwitchToHillClimbMap() = 0;
+    /// The top's reward was granted but its window was not yet seen to its end, as when the game closed over it.
+    virtual bool HasRewardToShow() const = 0;
     /// Opens the rewards window of a top that has been reached and not shown yet, over the climb's map; `onClosed`
     /// runs once it has gone. False, and nothing runs, when there is none.
     virtual bool ShowPendingReward(Callback onClosed) = 0;

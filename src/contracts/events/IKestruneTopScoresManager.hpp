@@ -27,6 +27,9 @@ class IKestruneTopScoresManager : public virtual ITopScoresManager,
 public:
     /// The state in lines, for the testers' panel.
     virtual std::string TextSummary() const = 0;
+    /// Whether a launch has shown the running league's welcome, which comes once a league and then from the icon.
+    virtual bool IsWelcomeShown() const = 0;
+    virtual void ReportWelcomeShown() = 0;
 };
 
 /// The golden-ticket league's road to the game server. A call of a kind whose request is still out is dropped.

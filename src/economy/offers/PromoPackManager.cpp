@@ -213,12 +213,12 @@ void PromoPackManager::Reset() {
     _previousPackId = _currentPackId;
     _currentPackId.clear();
     _checkTimeUtc = DateTime{};
-    _isNeedToIntroduce = true;
+    _presentedTicks = -1;
     _showCircles = 1;
 }
 
 persistence::SaveRecord PromoPackManager::GetSaveDTO() {
-    return persistence::PromoPackDTO{_currentPackId, _checkTimeUtc.Ticks, _showCircles};
+    return persistence::PromoPackDTO{_currentPackId, _checkTimeUtc.Ticks, _showCircles, _presentedTicks};
 }
 
 void PromoPackManager::ApplySaveDTO(const persistence::SaveRecord& save) {
@@ -228,6 +228,7 @@ void PromoPackManager::ApplySaveDTO(const persistence::SaveRecord& save) {
     _currentPackId = record->GuidId;
     _checkTimeUtc = DateTime{std::clamp<int64_t>(record->TimeUtcTicks, 0, DateTime::MaxValue().Ticks)};
     _showCircles = record->ShowCircles;
+    _presentedTicks = record->PresentedTicks.value_or(-1);
 }
 
 void PromoPackManager::Init() {

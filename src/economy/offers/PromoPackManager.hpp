@@ -82,9 +82,10 @@ public:
     void TestTimeLeft() override;
     bool IsEnable() const override;
     bool IsEnableShowUI() const override;
-    bool IsNeedToIntroduce() const override { return _isNeedToIntroduce; }
+    /// The current offer has not yet been shown of its own accord.
+    bool IsNeedToIntroduce() const override { return _presentedTicks != _checkTimeUtc.Ticks; }
     void ReportGameLose() override {}
-    void ReportPromoPackPresented() override { _isNeedToIntroduce = false; }
+    void ReportPromoPackPresented() override { _presentedTicks = _checkTimeUtc.Ticks; }
     void OnChangeState() override;
     std::optional<BankProductItem> Pack() const override;
     std::string GetPreviousPackName() const override;
@@ -126,7 +127,7 @@ private:
     std::string _previousPackId;
     DateTime _checkTimeUtc;
     int _showCircles = 1;
-    bool _isNeedToIntroduce = false;
+    int64_t _presentedTicks = -1;
     std::unique_ptr<StarterPackController> _starterPackController;
     std::unique_ptr<PromoPackController> _promoPackController;
     std::unique_ptr<HiddenPackController> _hiddenPackController;

@@ -87,7 +87,11 @@ public:
     FirstAttemptChestType GetChestType() const override;
     std::vector<persistence::RewardItem> RewardItems() const override;
     void TryToUpdateNextChestData() override;
-    void OnProgressIconShowed() override { _isPendingProgressEffect = false; }
+    /// The crown has reached the map's panel, which now counts it.
+    void OnProgressIconShowed() override {
+        _isPendingProgressEffect = false;
+        OnUpdate.Invoke();
+    }
     void OnRewardReceived() override;
     void UpdateData() override { Setup(); }
     std::vector<FirstAttemptChest> Chests() const override {

@@ -13,11 +13,14 @@
 #include "contracts/events/TopScoresHelper.hpp"
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/level/ILastLevelResultManager.hpp"
+#include "contracts/map/IMapMetaManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/ICDNManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
+#include "contracts/persistence/save/IRuntimeSaveManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "framework/log/DebugLogger.hpp"
@@ -129,7 +132,23 @@ void TopScoresManager::RequestEventActivity() {
     });
 }
 
+bool TopScoresManager::HasLevelsToWin() const {
+    const int last = _mapMeta ? _mapMeta->MaxLevelIndexInGame() : -1;
+    if (last < 0) return true;
+    const bool isLastWon = _mapProgress && _mapProgress->IsMaxLevelInGame();
+    return last - _playerManager->Level() + (isLastWon ? 0 : 1) > 1;
+}
+
 void TopScoresManager::OnEventActivity(int64_t eventId, int64_t secondsLeft) {
+    // A league that the player has not joined is sat out at the map's end, where no tickets are left to earn; its end
+    // is still awaited, to ask for the next one.
+    const bool isJoined = static_cast<int64_t>(_dictionary->Get(ActiveEventKey, -1)) == eventId;
+    if (eventId > 0 && !isJoined && !HasLevelsToWin()) {
+        if (_eventId != 0) _playerPosition = _previousPlayerPosition = StartPosition;
+        _eventId = 0;
+        _isIntroduced = false;
+        eventId = 0;
+    }
     if (eventId != _eventId) _playerPosition = _previousPlayerPosition = StartPosition;
     if (eventId > 0) {
         _eventId = eventId;
@@ -150,7 +169,13 @@ void TopScoresManager::RequestEventRewards() {
 }
 
 void TopScoresManager::OnEventRewards(const std::optional<persistence::TopScoresRewardsMap>& status) {
-    if (status) {
+    if (!status) {
+        // A server that fails may still answer the probe of the connection, whose return would ask again: ask
+        // again in a minute, then two, four and eight.
+        _failedRewardAsks = std::min(_failedRewardAsks + 1, 4);
+        ScheduleRetry(int64_t{60} << (_failedRewardAsks - 1));
+    } else {
+        _failedRewardAsks = 0;
         const int64_t rewardEventId =
             persistence::TopScoresGetRewardsStatusServerTask::LastUndispatched(*status, _grantedEventIds);
         if (rewardEventId > 0) _pendingRewardEventId = rewardEventId;
@@ -240,6 +265,14 @@ void TopScoresManager::DispatchReward(int64_t eventId, int position) {
     const auto found =
         std::ranges::find_if(_config->rewards, [&](const auto& row) { return row.position == position; });
     const TopScoresConfig::Reward& row = found == _config->rewards.end() ? _config->rewards.back() : *found;
+    const auto markDispatched = [this] {
+        _dao->SetRewardsDispatched([this, life = Life()](bool isDone) {
+            if (!life.IsAlive() || !isDone) return;
+            _pendingRewardEventId = 0;
+            ResetEvent();
+            RaiseOnChange();
+        });
+    };
     // Granted once: a collect that comes back after a lost mark only marks again.
     if (position <= _config->maxRewardedPosition && !IsGranted(eventId)) {
         TopScoresPendingReward pending{eventId, TopScoresHelper::PositionToChestType(position), {}};
@@ -247,13 +280,11 @@ void TopScoresManager::DispatchReward(int64_t eventId, int position) {
         _pendingRewards.push_back(std::move(pending));
         MarkGranted(eventId);
         DispatchRewardToInventory(row, position);
+        // On the disk before the server hears of it, so that a game ended meanwhile loses nothing.
+        if (!_save || !_save->SaveAtOnce({this, [markDispatched](bool) { markDispatched(); }})) markDispatched();
+    } else {
+        markDispatched();
     }
-    _dao->SetRewardsDispatched([this, life = Life()](bool isDone) {
-        if (!life.IsAlive() || !isDone) return;
-        _pendingRewardEventId = 0;
-        ResetEvent();
-        RaiseOnChange();
-    });
     RaiseOnChange();
 }
 
@@ -284,9 +315,9 @@ void TopScoresManager::Reset() {
 }
 
 persistence::SaveRecord TopScoresManager::GetSaveDTO() {
-    return TopScoresSaveDTO{_eventId,        _eventExpireTS,          _isIntroduced, _ticketsToReport,
-                            _playerPosition, _previousPlayerPosition, false,         _pendingRewardEventId,
-                            _levelsAttempts, _grantedEventIds};
+    return TopScoresSaveDTO{_eventId,        _eventExpireTS,          _isIntroduced,   _ticketsToReport,
+                            _playerPosition, _previousPlayerPosition, false,           _pendingRewardEventId,
+                            _levelsAttempts, _grantedEventIds,        _welcomedEventId};
 }
 
 void TopScoresManager::ApplySaveDTO(const persistence::SaveRecord& save) {
@@ -300,6 +331,7 @@ void TopScoresManager::ApplySaveDTO(const persistence::SaveRecord& save) {
         _pendingRewardEventId = dto->PendingRewardEventId;
         _levelsAttempts = dto->LevelsAttempts.value_or(std::map<int, int>());
         _grantedEventIds = dto->GrantedEventIds.value_or(std::vector<int64_t>());
+        _welcomedEventId = dto->WelcomedEventId.value_or(0);
     } else {
         Reset();
     }
@@ -426,6 +458,14 @@ void KestruneTopScoresManager::DispatchRewardToInventory(const TopScoresConfig::
 void KestruneTopScoresManager::ResetEvent() {
     TopScoresManager::ResetEvent();
     if (_gameManager) _gameManager->RemoveEventAvailability(Locations::GoldenTicket);
+}
+
+void KestruneTopScoresManager::ScheduleRetry(int64_t seconds) {
+    if (_plannedRetry) std::exchange(_plannedRetry, nullptr)->Abort();
+    if (!_taskScheduler) return;
+    _plannedRetry = std::make_shared<PlannedTask>(TimeHelper::UtcTimestamp() + seconds,
+                                                  Callback(this, [this] { RequestActivity(); }));
+    _taskScheduler->ExecuteImmediately(_plannedRetry);
 }
 
 void KestruneTopScoresManager::ScheduleRequestActivity() {

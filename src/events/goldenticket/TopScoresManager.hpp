@@ -24,10 +24,15 @@ class IGameManager;
 namespace hv::level {
 class ILastLevelResultManager;
 }
+namespace hv::map {
+class IMapMetaManager;
+class IMapProgressManager;
+}  // namespace hv::map
 namespace hv::persistence {
 class ICDNManager;
 class ILocalDataManager;
 class INetworkManager;
+class IRuntimeSaveManager;
 }  // namespace hv::persistence
 namespace hv::services {
 class IAnalyticManager;
@@ -88,10 +93,12 @@ struct TopScoresSaveDTO {
     std::optional<std::map<int, int>> LevelsAttempts;
     /// The ended events whose rewards were granted here, newest last, so that none is granted twice.
     std::optional<std::vector<int64_t>> GrantedEventIds;
+    /// The league whose welcome a launch has shown.
+    std::optional<int64_t> WelcomedEventId;
 };
 HV_RECORD(TopScoresSaveDTO, (),
           (EventId, EventExpireTS, IsIntroduced, TicketsToReport, PlayerPosition, PreviousPlayerPosition,
-           IsRewardsPresented, PendingRewardEventId, LevelsAttempts, GrantedEventIds))
+           IsRewardsPresented, PendingRewardEventId, LevelsAttempts, GrantedEventIds, WelcomedEventId))
 
 /// The golden-ticket league: first completions of levels during an event earn a cup's tickets, which go to the
 /// server; it ranks the player in a group, and an ended event leaves a reward by the final place.
@@ -124,6 +131,11 @@ public:
     void SetPreviousPlayerPosition(int position) override { _previousPlayerPosition = position; }
     int MaxRewardedPosition() const override { return _config ? _config->maxRewardedPosition : 0; }
     std::string TextSummary() const override;
+    bool IsWelcomeShown() const override { return _eventId > 0 && _welcomedEventId == _eventId; }
+    void ReportWelcomeShown() override {
+        _welcomedEventId = _eventId;
+        RaiseOnChange();
+    }
     bool IsPendingEventRewards() const override { return _pendingRewardEventId > 0; }
     bool IsLevelRewardWarningAvailable() const override { return IsActive() && TicketsToVisualize > 0; }
     TopScoresCup PendingCup() const override;
@@ -154,6 +166,8 @@ protected:
     virtual void ResetEvent();
     /// Arranges for RequestActivity at the event's end.
     virtual void ScheduleRequestActivity() = 0;
+    /// Arranges for RequestActivity that many seconds from now, in place of any such ask still planned.
+    virtual void ScheduleRetry(int64_t seconds) = 0;
     /// True for a first completion of the map's level that the last-level result holds.
     bool IsFirstCompletion() const;
     void ReportTickets();
@@ -164,6 +178,9 @@ protected:
     Inject<IServerDictionaryManager> _dictionary{this};
     Inject<persistence::ICDNManager> _cdn{this};
     Inject<level::ILastLevelResultManager> _lastLevelResult{this};
+    Inject<map::IMapMetaManager> _mapMeta{this};
+    Inject<map::IMapProgressManager> _mapProgress{this};
+    Inject<persistence::IRuntimeSaveManager> _save{this};
 
 private:
     const TopScoresConfig::Cup* FindPendingCup() const;
@@ -173,6 +190,8 @@ private:
     void RequestEventActivity();
     void RequestEventRewards();
     void OnEventActivity(int64_t eventId, int64_t secondsLeft);
+    /// Whether the map still holds more than one level that the player has never won, the only ones that earn tickets.
+    bool HasLevelsToWin() const;
     void OnEventRewards(const std::optional<persistence::TopScoresRewardsMap>& status);
     void Reconcile();
     void MarkGranted(int64_t eventId);
@@ -180,6 +199,8 @@ private:
     std::optional<TopScoresConfig> _config;
     int64_t _eventId = 0;
     int64_t _pendingRewardEventId = 0;
+    /// Asks in a row for an ended event's rewards that got no answer.
+    int _failedRewardAsks = 0;
     int64_t _eventExpireTS = 0;
     bool _isIntroduced = false;
     TopScoresInitialState _state = TopScoresInitialState::None;
@@ -189,6 +210,7 @@ private:
     int _previousPlayerPosition = StartPosition;
     std::map<int, int> _levelsAttempts;
     std::vector<int64_t> _grantedEventIds;
+    int64_t _welcomedEventId = 0;
 };
 
 /// The golden-ticket league as the map and the level see it: its own timer, its HUD icon, its hints, and the grant.
@@ -226,6 +248,7 @@ private:
     void DispatchRewardToInventory(const TopScoresConfig::Reward& reward, int position) override;
     void ResetEvent() override;
     void ScheduleRequestActivity() override;
+    void ScheduleRetry(int64_t seconds) override;
     void OnConnectionChanged(bool isConnected);
     void OnPlayerLevelUp();
     bool IsHillClimbGame() const;
@@ -240,6 +263,7 @@ private:
     Inject<IManageableTaskScheduler> _taskScheduler{this};
     Inject<IFirstAttemptManager> _firstAttemptManager{this};
     TaskPtr _plannedActivity;
+    TaskPtr _plannedRetry;
 };
 
 }  // namespace hv::events

@@ -9,9 +9,13 @@ namespace hv::events {
 class IKestruneTopScoresManager;
 }
 namespace hv::game {
+class IGameStateManager;
 class IHVLocalizationManager;
 class IPopUpSequences;
 }  // namespace hv::game
+namespace hv::persistence {
+class INetworkManager;
+}
 namespace hv::ui {
 class UILinkStorageManager;
 }
@@ -31,8 +35,14 @@ private:
     void UpdateTimer() override;
     void OnTimerDoneCallback() override { UpdateTimer(); }
     int64_t TimeLeft() const override;
+    /// Results that become known while the map shows, or whose server answers again, open by themselves once the map
+    /// rests: once for each such moment, so that the player need not start the game again to see them.
+    void OfferResults();
+    void OnConnectionChanged(bool isConnected);
 
     Inject<IKestruneTopScoresManager> _topScoresManager{this};
+    Inject<persistence::INetworkManager> _network{this};
+    Inject<game::IGameStateManager> _states{this};
     Inject<game::IHVLocalizationManager> _localization{this};
     Inject<game::IPopUpSequences> _popUpSequences{this};
     Inject<IManageableTaskScheduler> _taskScheduler{this};

@@ -104,6 +104,7 @@ void HillClimbManager::ApplySaveDTO(const persistence::SaveRecord& save) {
     _eventEndTime = record->EventEndTime;
     _isRewardReceived = record->IsRewardReceived;
     _isEventIntroduced = record->IsEventIntroduced;
+    _isPendingVisualizeReward = record->IsRewardToShow.value_or(false);
     if (record->EventsProgress) {
         _eventsProgress.clear();
         for (const auto& progress : *record->EventsProgress) _eventsProgress.push_back(Loaded(progress));
@@ -120,6 +121,7 @@ persistence::SaveRecord HillClimbManager::GetSaveDTO() {
     save.AttemptsCount = _attemptsCount;
     save.IsRewardReceived = _isRewardReceived;
     save.IsEventIntroduced = _isEventIntroduced;
+    if (_isPendingVisualizeReward) save.IsRewardToShow = true;
     save.EventsProgress.emplace();
     for (const auto& progress : _eventsProgress) save.EventsProgress->push_back(Saved(progress));
     return save;
@@ -312,14 +314,20 @@ void HillClimbManager::SwitchToHillClimbMap() {
 }
 
 bool HillClimbManager::ShowPendingReward(Callback onClosed) {
-    if (!_isPendingVisualizeReward) return false;
-    _isPendingVisualizeReward = false;
+    if (!_isPendingVisualizeReward || _isRewardWindowOpen) return false;
+    _isRewardWindowOpen = true;
     auto data = std::make_shared<rewards::RewardsWindowData>();
     data->Type = ChestOf(_skin);
     data->Rewards = RewardItems();
     data->IgnoreRewardDispatch = true;
+    // Seen only once the window has gone: a game that closes over it shows it again at the next start.
     data->OnHideEnd = rewards::RewardsCallback(
-        this, [onClosed = std::move(onClosed)](const std::vector<persistence::RewardItem>&) { onClosed(); });
+        this, [this, onClosed = std::move(onClosed)](const std::vector<persistence::RewardItem>&) {
+            _isRewardWindowOpen = false;
+            _isPendingVisualizeReward = false;
+            RaiseOnChange();
+            if (onClosed) onClosed();
+        });
     _windowsManager->Open(ui::WindowId::REWARDS, data);
     if (_analyticManager) _analyticManager->PlainRewardCollect(RewardItems(), services::Locations::HillClimb);
     return true;

@@ -68,11 +68,14 @@ struct HillClimbSaveDTO : persistence::ManagerSaveDTOBase {
     bool IsRewardReceived = false;
     bool IsEventIntroduced = false;
     std::optional<std::vector<HillClimbEventProgressDTO>> EventsProgress;
+    /// The top's reward is granted and its window still to be seen.
+    std::optional<bool> IsRewardToShow;
 
     std::string ToString() const;
 };
 HV_RECORD(HillClimbSaveDTO, (),
-          (EventId, Level, Episode, EventEndTime, AttemptsCount, IsRewardReceived, IsEventIntroduced, EventsProgress))
+          (EventId, Level, Episode, EventEndTime, AttemptsCount, IsRewardReceived, IsEventIntroduced, EventsProgress,
+           IsRewardToShow))
 
 /// The first theme whose name the id holds, in any letter case; the default theme when it holds none.
 HillClimbSkin SkinOfEventId(const std::string& eventId);
@@ -114,6 +117,7 @@ public:
     int LevelsCount() const override { return _config ? _config->levelsCount : 0; }
 
     void SwitchToHillClimbMap() override;
+    bool HasRewardToShow() const override { return _isPendingVisualizeReward; }
     bool ShowPendingReward(Callback onClosed) override;
     void ReportWin() override;
     void ReportLose(bool isRecover) override;
@@ -178,6 +182,7 @@ private:
     std::vector<persistence::HillClimbProgressDTO> _eventsProgress;
     std::optional<HillClimbConfigDTO> _config;
     bool _isPendingVisualizeReward = false;
+    bool _isRewardWindowOpen = false;
     bool _activeInCurrentSession = false;
     std::shared_ptr<Task> _scheduledRequestActivityTask;
     bool _isNeedToReset = false;

@@ -80,6 +80,10 @@ void AbstractTopScoresLeaderBoardWindowView::Describe(Fields<AbstractTopScoresLe
     f("rulesButton", &AbstractTopScoresLeaderBoardWindowView::_rulesButton);
     f("componentPoolFactory", &AbstractTopScoresLeaderBoardWindowView::_componentPoolFactory).Required();
     f("timeAlert", &AbstractTopScoresLeaderBoardWindowView::_timeAlert);
+    f("failure", &AbstractTopScoresLeaderBoardWindowView::_failure);
+    f("failureTitle", &AbstractTopScoresLeaderBoardWindowView::_failureTitle);
+    f("failureText", &AbstractTopScoresLeaderBoardWindowView::_failureText);
+    f("retryButton", &AbstractTopScoresLeaderBoardWindowView::_retryButton);
     f("scrollRect", &AbstractTopScoresLeaderBoardWindowView::_scrollRect).Required();
     f("contentLayoutGroup", &AbstractTopScoresLeaderBoardWindowView::_contentLayoutGroup).Required();
     f("topAnchor", &AbstractTopScoresLeaderBoardWindowView::_topAnchor).Required();
@@ -108,6 +112,18 @@ void AbstractTopScoresLeaderBoardWindowView::SetTimeAlertEnabled(bool isEnabled)
 bool AbstractTopScoresLeaderBoardWindowView::IsTimeAlertEnabled() const {
     return _timeAlert && _timeAlert->ActiveSelf();
 }
+
+void AbstractTopScoresLeaderBoardWindowView::SetFailure(std::string title, std::string text, std::string retry) {
+    ui::SetText(_failureTitle, std::move(title));
+    ui::SetText(_failureText, std::move(text));
+    ui::SetButtonLabel(_retryButton, std::move(retry));
+}
+
+void AbstractTopScoresLeaderBoardWindowView::SetFailureShown(bool isShown) {
+    if (_failure && _failure->ActiveSelf() != isShown) _failure->SetActive(isShown);
+}
+
+bool AbstractTopScoresLeaderBoardWindowView::IsFailureShown() const { return _failure && _failure->ActiveSelf(); }
 
 TopScoresLeaderBoardPlayerView* AbstractTopScoresLeaderBoardWindowView::RowAt(int position) const {
     for (const auto& row : _viewsList) {
@@ -292,11 +308,13 @@ void AbstractTopScoresLeaderBoardWindowView::Clear() {
 void AbstractTopScoresLeaderBoardWindowView::OnEnable() {
     GameWindowView::OnEnable();
     if (_rulesButton) _rulesButton->onClick.Add(this, &AbstractTopScoresLeaderBoardWindowView::OnRulesClick);
+    if (_retryButton) _retryButton->onClick.Add(this, &AbstractTopScoresLeaderBoardWindowView::OnRetryClick);
 }
 
 void AbstractTopScoresLeaderBoardWindowView::OnDisable() {
     GameWindowView::OnDisable();
     if (_rulesButton) _rulesButton->onClick.Remove(this, &AbstractTopScoresLeaderBoardWindowView::OnRulesClick);
+    if (_retryButton) _retryButton->onClick.Remove(this, &AbstractTopScoresLeaderBoardWindowView::OnRetryClick);
     ReleaseAllPlayerViews();
     DisposeAnimator();
 }

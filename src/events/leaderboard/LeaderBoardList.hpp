@@ -123,6 +123,10 @@ public:
     void SetRulesButtonText(std::string text);
     void SetTimeAlertEnabled(bool isEnabled);
     bool IsTimeAlertEnabled() const;
+    /// In place of the rows: that the league could not be had, and a button to try again.
+    void SetFailure(std::string title, std::string text, std::string retry);
+    void SetFailureShown(bool isShown);
+    bool IsFailureShown() const;
 
     virtual RectTransform* TopPlayerAnchor() const;
     virtual RectTransform* BottomPlayerAnchor() const;
@@ -138,6 +142,7 @@ public:
 
     OneListener<const PlayerEntityPtr&> OnPlayerClickedEvent;
     OneListener<> OnRulesClickedEvent;
+    OneListener<> OnRetryClickedEvent;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -148,6 +153,7 @@ protected:
 
 private:
     void OnRulesClick() { OnRulesClickedEvent.Invoke(); }
+    void OnRetryClick() { OnRetryClickedEvent.Invoke(); }
     void OnPlayerViewClickedCallback(const PlayerEntityPtr& entity) { OnPlayerClickedEvent.Invoke(entity); }
     void ReleaseAllPlayerViews();
     void ConfigureLayout();
@@ -165,6 +171,10 @@ private:
     Handle<Button> _rulesButton;
     Handle<ComponentPoolFactory> _componentPoolFactory;
     Handle<SceneObject> _timeAlert;
+    Handle<SceneObject> _failure;
+    Handle<Text> _failureTitle;
+    Handle<Text> _failureText;
+    Handle<Button> _retryButton;
     Handle<ScrollView> _scrollRect;
     Handle<LayoutGroup> _contentLayoutGroup;
     Handle<RectTransform> _topAnchor;

@@ -69,6 +69,8 @@ void TopScoresLeaderBoardMediatorBase::ShowStart() {
     if (auto* view = ListView()) {
         view->OnRulesClickedEvent.Add(this, &TopScoresLeaderBoardMediatorBase::OnRulesClickedCallback);
         view->OnPlayerClickedEvent.Add(this, &TopScoresLeaderBoardMediatorBase::OnPlayerClickedCallback);
+        view->OnRetryClickedEvent.Add(this, &TopScoresLeaderBoardMediatorBase::OnRetryClickedCallback);
+        view->SetFailureShown(false);
     }
 }
 
@@ -132,16 +134,26 @@ void TopScoresLeaderBoardMediatorBase::OnReloadDataAbortedCallback(Task&) {
 }
 
 void TopScoresLeaderBoardMediatorBase::ShowFailure() {
-    if (auto* view = ListView()) view->SetTimeAlertEnabled(false);
     _isLoadFailed = true;
-    if (!_hintManager) return;
-    tutorials::HintData hint;
-    hint.type = tutorials::HintType::Message;
-    hint.position = tutorials::PopupPosition::Center;
-    hint.messageKey = "TITLE_FAILED_GENERAL";
-    hint.localeCategory = game::LocalesCategory::UI;
-    hint.showTime = 5;
-    _hintManager->Notify(std::move(hint));
+    auto* view = ListView();
+    if (!view) return;
+    // It stays until the player tries again or closes: a message that fades would leave an empty list.
+    view->SetTimeAlertEnabled(false);
+    view->Clear();
+    view->SetFailure(_localization->Localize("TITLE_NOINTERNET_CONNECTION", game::LocalesCategory::UI),
+                     _localization->Localize("TXT_NOINTERNET_CONNECTION", game::LocalesCategory::UI),
+                     _localization->Localize("BTN_RETRY", game::LocalesCategory::UI));
+    view->SetFailureShown(true);
+}
+
+void TopScoresLeaderBoardMediatorBase::OnRetryClickedCallback() {
+    if (_getLeagueTask) return;
+    _isLoadFailed = false;
+    if (auto* view = ListView()) {
+        view->SetFailureShown(false);
+        view->SetTimeAlertEnabled(true);
+    }
+    ReloadData();
 }
 
 LeaderBoardEntityPtr TopScoresLeaderBoardMediatorBase::GetEntity(const TopScoresLeague& league) {
@@ -343,6 +355,7 @@ void TopScoresLeaderBoardMediatorBase::UnsubscribeView() {
     if (auto* view = ListView()) {
         view->OnRulesClickedEvent.Remove(this, &TopScoresLeaderBoardMediatorBase::OnRulesClickedCallback);
         view->OnPlayerClickedEvent.Remove(this, &TopScoresLeaderBoardMediatorBase::OnPlayerClickedCallback);
+        view->OnRetryClickedEvent.Remove(this, &TopScoresLeaderBoardMediatorBase::OnRetryClickedCallback);
     }
 }
 

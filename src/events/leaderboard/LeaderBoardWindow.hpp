@@ -117,6 +117,7 @@ private:
     void OnReloadDataCompleteCallback(Task& task);
     void OnReloadDataAbortedCallback(Task& task);
     void ShowFailure();
+    void OnRetryClickedCallback();
     void DropTask();
     void ReloadSocialData();
     void OnAvatarLoadedCallback(const std::string& photo, const std::string& id);

@@ -233,7 +233,7 @@ void RoyalRushManager::OnLeaderboardGet(std::optional<std::vector<persistence::R
             _leaderboardPlaceCached = 0;
         }
     }
-    SchedduleRequestTeamsLeaderBoard();
+    SchedduleRequestTeamsLeaderBoard(_leaderboard.has_value());
     RaiseOnChange();
 }
 
@@ -298,7 +298,10 @@ void RoyalRushManager::ReportIntroduce() {
 void RoyalRushManager::DispatchReward() {
     if (!IsPendingEventRewards()) return;  // A running or settled rush has no prize to hand out.
     if (_me) {
-        if (const auto prize = PositionPrize(_me->Position)) GrantReward(_eventId, *prize);
+        if (const auto prize = PositionPrize(_me->Position)) {
+            GrantReward(_eventId, *prize);
+            return SaveThen([this] { TrySetRewardsDispatched(); });
+        }
     } else if (!_leaderboard) {
         return;
     }

@@ -161,7 +161,7 @@ private:
     void TryAddTicketsToServer() override;
     void TrySetRewardsDispatched();
     /// Plans the next refresh of the leaderboard and the points.
-    void SchedduleRequestTeamsLeaderBoard() { ScheduleRefresh(_getLeaderboardTask); }
+    void SchedduleRequestTeamsLeaderBoard(bool isAnswered) { ScheduleRefresh(_getLeaderboardTask, isAnswered); }
     bool HasOpenMapLevel() const;
     bool IsMainState() const;
 

@@ -7,6 +7,7 @@
 
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/IGameManager.hpp"
+#include "contracts/persistence/save/IRuntimeSaveManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "framework/tasks/FlowTasks.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
@@ -57,11 +58,13 @@ void LeaderboardEventBase::ScheduleRequestActivity() {
     _taskScheduler->ExecuteImmediately(_activityTask);
 }
 
-void LeaderboardEventBase::ScheduleRefresh(TaskPtr& task) {
+void LeaderboardEventBase::ScheduleRefresh(TaskPtr& task, bool isAnswered) {
     Abort(task);
     const int64_t now = Now();
     if (now >= _eventExpireTS) return;
-    task = std::make_shared<PlannedTask>(std::min(now + RefreshSeconds, _eventExpireTS),
+    _failedRefreshes = isAnswered ? 0 : std::min(_failedRefreshes + 1, 8);
+    const int64_t wait = std::min(RefreshSeconds << _failedRefreshes, RefreshSecondsAfterFailures);
+    task = std::make_shared<PlannedTask>(std::min(now + wait, _eventExpireTS),
                                          Callback(this, [this] { RequestActivity(); }));
     _taskScheduler->ExecuteImmediately(task);
 }
@@ -74,6 +77,11 @@ void LeaderboardEventBase::GrantReward(int64_t eventId, const std::vector<persis
         _inventoryManager->Add(item.Id, item.Quantity, false, movement.Of(item.Id, item.Quantity));
     _analyticManager->RewardCollect(prize, _location, "", economy::AdsPlacementId::None, 0);
     RaiseOnChange();
+}
+
+void LeaderboardEventBase::SaveThen(const std::function<void()>& then) {
+    if (_save && _save->SaveAtOnce({this, [then](bool) { then(); }})) return;
+    then();
 }
 
 void LeaderboardEventBase::SettleReward(int64_t eventId, bool hasNewEvent) {

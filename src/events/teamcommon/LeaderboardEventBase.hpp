@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 
 #include "contracts/economy/ProductMovementDTO.hpp"
@@ -20,6 +21,9 @@ class IInventoryManager;
 namespace hv::game {
 class IGameManager;
 }
+namespace hv::persistence {
+class IRuntimeSaveManager;
+}
 namespace hv::services {
 class IAnalyticManager;
 }
@@ -35,8 +39,10 @@ public:
     int TicketsToReport() const { return _ticketsToReport; }
 
 protected:
-    /// A refresh of the standings comes at most this many seconds after the last.
+    /// A refresh of the standings comes at most this many seconds after the last, while the server answers.
     static constexpr int64_t RefreshSeconds = 60;
+    /// After a failed ask, the wait doubles up to this; a connection that comes back asks at once.
+    static constexpr int64_t RefreshSecondsAfterFailures = int64_t{16} * 60;
 
     LeaderboardEventBase(services::Locations location, KestruneEvents analyticsEvent,
                          economy::ProductMovementDTO::TriggerSourceId rewardSource)
@@ -66,10 +72,15 @@ protected:
     void RemoveAvailability();
     /// Plans the ask for the next event at the end of this one.
     void ScheduleRequestActivity();
-    /// Plans the next refresh in `task`, within a minute and no later than the event's end.
-    void ScheduleRefresh(TaskPtr& task);
+    /// Plans the next refresh in `task`, no later than the event's end: within a minute after standings came
+    /// (`isAnswered`), and twice as long after each ask in a row that got none.
+    void ScheduleRefresh(TaskPtr& task, bool isAnswered);
     /// Puts the prize of `eventId` into the inventory, unless it was granted before, and tells the analytics.
     void GrantReward(int64_t eventId, const std::vector<persistence::RewardItem>& prize);
+    /// Writes the save at once and runs `then`, the server's mark of a prize handed out, once it is on the disk (or
+    /// could not be put there), so that a game ended between the two never leaves a prize that the server has marked
+    /// and the device has lost. Without a save to write, `then` runs now.
+    void SaveThen(const std::function<void()>& then);
     /// The prize of `eventId` is settled: handed out here even when the server's mark failed, since the id is
     /// remembered and the mark is sent again whenever the server still lists it. With a new event known, it starts.
     void SettleReward(int64_t eventId, bool hasNewEvent);
@@ -79,6 +90,7 @@ protected:
     Inject<services::IAnalyticManager> _analyticManager{this};
     Inject<IManageableTaskScheduler> _taskScheduler{this};
     Inject<economy::IInventoryManager> _inventoryManager{this};
+    Inject<persistence::IRuntimeSaveManager> _save{this};
 
     int64_t _eventId = 0;
     int64_t _eventExpireTS = 0;
@@ -92,6 +104,7 @@ private:
     KestruneEvents _analyticsEvent;
     economy::ProductMovementDTO::TriggerSourceId _rewardSource;
     TaskPtr _activityTask;
+    int _failedRefreshes = 0;
 };
 
 }  // namespace hv::events

@@ -212,7 +212,7 @@ void TopTeamManager::OnTeamsLeaderBoardGet(std::optional<persistence::TopTeamsDT
         StableSortBy(clans, &persistence::ClanDTO::Position);
         if (_myTeam && _myTeam->ItemsCount > 0) _hasCompletedEventLevel = true;
     }
-    SchedduleRequestTeamsLeaderBoard();
+    SchedduleRequestTeamsLeaderBoard(_teams.has_value());
     RaiseOnChange();
 }
 
@@ -220,8 +220,12 @@ void TopTeamManager::OnGetMyTeamLeaderboard(std::optional<persistence::TeamDTO> 
     _isReceivedTeamMembers = true;
     _team = std::move(team);
     if (_team && _team->Players) StableSortBy(*_team->Players, &persistence::TopTeamPlayerDTO::Position);
-    SchedduleRequestMyTeamLeaderBoard();
     RaiseOnChange();
+}
+
+void TopTeamManager::SchedduleRequestTeamsLeaderBoard(bool isAnswered) {
+    if (!HasTeam()) return Abort(_refreshTask);
+    ScheduleRefresh(_refreshTask, isAnswered);
 }
 
 // ---- Stars ----
@@ -284,6 +288,7 @@ void TopTeamManager::DispatchReward() {
         std::vector<persistence::RewardItem> items;
         for (const economy::RewardPair& pair : *prize) items.push_back({pair.id, pair.count});
         GrantReward(_pendingRewardEventId, items);
+        return SaveThen([this] { TrySetRewardsDispatched(); });
     }
     TrySetRewardsDispatched();
 }

@@ -149,9 +149,9 @@ private:
     void TrySetRewardsDispatched();
     void OnTeamsLeaderBoardGet(std::optional<persistence::TopTeamsDTO> teams);
     void OnGetMyTeamLeaderboard(std::optional<persistence::TeamDTO> team);
-    /// Plan the next refresh of the group's and of the own team's standings.
-    void SchedduleRequestTeamsLeaderBoard() { ScheduleRefresh(_groupRefreshTask); }
-    void SchedduleRequestMyTeamLeaderBoard() { ScheduleRefresh(_teamRefreshTask); }
+    /// Plans the next refresh, which asks for the group's and the own team's standings together; none for a player
+    /// with no team, who has no standings until a team is joined.
+    void SchedduleRequestTeamsLeaderBoard(bool isAnswered);
     void OnJoinTeam();
     void OnLeaveTeam();
 
@@ -170,8 +170,7 @@ private:
     std::optional<persistence::TeamDTO> _team;
     std::optional<persistence::TopTeamsDTO> _teams;
     std::optional<persistence::ClanDTO> _myTeam;
-    TaskPtr _groupRefreshTask;
-    TaskPtr _teamRefreshTask;
+    TaskPtr _refreshTask;
 };
 
 }  // namespace hv::events

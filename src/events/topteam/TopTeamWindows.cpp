@@ -9,6 +9,7 @@
 #include "platform/tween/Tweens.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/ScrollView.hpp"
+#include "platform/widgets/controls/Toggle.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/ImageOverride.hpp"
@@ -67,8 +68,11 @@ void LeagueView::SetData(const LeagueEntity& entity) {
     ui::SetText(_leagueType, entity.YourLeagueText);
     ui::SetText(_leagueName, entity.Name);
     ui::SetText(_name, entity.Name);
-    ui::SetActive(_toggle, entity.IsOn);
-    if (_leagueType) _leagueType->Object().SetActive(entity.IsOn);
+    // The team's league is marked, and the player cannot change the mark.
+    if (_toggle) {
+        _toggle->SetIsOnWithoutNotify(entity.IsOn);
+        _toggle->SetInteractable(false);
+    }
 }
 
 void LeagueView::Describe(Fields<LeagueView>& f) {
@@ -320,7 +324,6 @@ void TopTeamLeagueChangeWindowMediator::Mediate() {
 void TopTeamLeagueChangeWindowMediator::UpdateWindow() {
     TopTeamLeagueChangeWindowView& view = *Target();
     view.SetShineState(Promoted());
-    view.SetArrowsState(false, false);
     const auto& own = _topTeamManager->MyTeamDto();
     if (!own && !IsSample()) return;
     const int league = std::clamp(own ? own->League : 3, TopTeamUtil::MIN_LEAGUE, TopTeamUtil::MAX_LEAGUE);

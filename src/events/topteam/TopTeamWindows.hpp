@@ -16,6 +16,7 @@ class Button;
 class ITimer;
 class ScrollView;
 class Text;
+class Toggle;
 }  // namespace hv
 namespace hv::services {
 class IAnalyticManager;
@@ -51,7 +52,7 @@ private:
     Handle<Text> _name;
     Handle<Text> _leagueName;
     Handle<Text> _leagueType;
-    Handle<SceneObject> _toggle;
+    Handle<Toggle> _toggle;
 };
 
 // ---- TOPTEAM_WELCOME ----

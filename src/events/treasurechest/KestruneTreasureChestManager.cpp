@@ -7,6 +7,8 @@
 #include "contracts/events/IServerDictionaryManager.hpp"
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/map/IMapManager.hpp"
+#include "contracts/map/IMapMetaManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/requests/EventRequestTasks.hpp"
@@ -33,7 +35,23 @@ void KestruneTreasureChestManager::SetConfig(persistence::TreasureChestJson conf
 
 bool KestruneTreasureChestManager::IsAvailable() const {
     // Without chests there is nothing to play for.
-    return _config && _config->Enabled && !_config->ChestsVO.empty() && _playerManager->Level() >= _config->StartLevel;
+    return _config && _config->Enabled && !_config->ChestsVO.empty() &&
+           _playerManager->Level() >= _config->StartLevel && AreChestsOnTheMap();
+}
+
+bool KestruneTreasureChestManager::AreChestsOnTheMap() const {
+    const int last = _mapMeta ? _mapMeta->MaxLevelIndexInGame() : -1;
+    if (!_config || last < 0) return true;
+    // An event not yet entered would start at the player's level.
+    const int start = IsIntroduced() ? _startPlayerLevel : std::max(_playerManager->Level(), _config->StartLevel);
+    return std::ranges::all_of(_config->ChestsVO, [&](const persistence::TreasureChestVO& chest) {
+        return chest.Id <= _receivedChests || start + chest.LevelsDelta <= last;
+    });
+}
+
+int KestruneTreasureChestManager::ReachedLevel() const {
+    const int level = _playerManager->Level();
+    return _mapProgress && _mapProgress->IsMaxLevelInGame() ? level + 1 : level;
 }
 
 bool KestruneTreasureChestManager::IsActive() const {
@@ -68,12 +86,12 @@ void KestruneTreasureChestManager::RebuildChestsLevels() {
 bool KestruneTreasureChestManager::IsChestOpen(int chestId) const {
     const int* level = _chestsLevels.Find(ConvertChestIdToChestType(chestId));
     if (!level) return false;
-    return *level < _playerManager->Level() || _receivedChests >= chestId;
+    return *level < ReachedLevel() || _receivedChests >= chestId;
 }
 
-void KestruneTreasureChestManager::DispatchChests(bool isWin) {
+void KestruneTreasureChestManager::DispatchChests(bool isWin, int reachedLevel) {
     if (!IsActive() || IsHillClimbGame() || _receivedChests == static_cast<int>(_chestsLevels.size())) return;
-    const int level = _playerManager->Level();
+    const int level = reachedLevel;
     bool isChanged = false;
     for (const auto& [type, chestLevel] : _chestsLevels) {
         if (level - 1 < chestLevel || static_cast<int>(type) != _receivedChests + 1) continue;
@@ -97,11 +115,13 @@ void KestruneTreasureChestManager::DispatchChests(bool isWin) {
 
 void KestruneTreasureChestManager::OnPlayerLevelUpCallback() {
     SemiOnlineEventManager::OnPlayerLevelUpCallback();
-    DispatchChests(false);
+    DispatchChests(false, ReachedLevel());
 }
 
 void KestruneTreasureChestManager::ReportWin(int levelIndex) {
-    DispatchChests(true);
+    // The player's level stays on the map's last level when it is won, so that win has no level-up to wait for.
+    const bool isMapsEnd = _mapMeta && levelIndex == _mapMeta->MaxLevelIndexInGame();
+    DispatchChests(true, isMapsEnd ? std::max(ReachedLevel(), levelIndex + 1) : ReachedLevel());
     SemiOnlineEventManager::ReportWin(levelIndex);
 }
 

@@ -13,6 +13,8 @@ class IInventoryManager;
 }
 namespace hv::map {
 class IMapManager;
+class IMapMetaManager;
+class IMapProgressManager;
 class MapChest;
 }  // namespace hv::map
 namespace hv::persistence {
@@ -94,7 +96,13 @@ protected:
 
 private:
     void RebuildChestsLevels();
-    void DispatchChests(bool isWin);
+    /// Grants every chest due at the reached level, in order.
+    void DispatchChests(bool isWin, int reachedLevel);
+    /// The player's level, or the one after the map's last level once that is won.
+    int ReachedLevel() const;
+    /// Whether every chest still to come stands on a level of the map: an event whose chests lie past the map's end
+    /// is not offered.
+    bool AreChestsOnTheMap() const;
     void OnChestClicked(const std::shared_ptr<map::MapChest>& chest);
     bool IsHillClimbGame() const;
 
@@ -102,6 +110,8 @@ private:
     Inject<economy::IInventoryManager> _inventory{this};
     Inject<IHillClimbManager> _hillClimb{this};
     Inject<map::IMapManager> _mapManager{this};
+    Inject<map::IMapMetaManager> _mapMeta{this};
+    Inject<map::IMapProgressManager> _mapProgress{this};
     Inject<ui::IWindowsManager> _windows{this};
 
     std::optional<persistence::TreasureChestJson> _config;

@@ -5,11 +5,15 @@
 #include "contracts/events/TopScoresWindowData.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/system/SystemWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
+#include "events/goldenticket/GoldenTicketWindows.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/TimeHelper.hpp"
 
 namespace hv::game {
@@ -23,8 +27,37 @@ bool TopScoresHierarchyPopUpsOpenTaskBase::IsInternet() const {
 }
 
 void TopScoresHierarchyPopUpsOpenTaskBase::ShowResults() {
+    const int64_t eventId = _topScoresManager->PendingRewardEventId();
+    auto task = std::make_shared<persistence::TopScoresGetLeagueServerTask>(*_injector, eventId);
+    _resultsLeague = task;
+    task->Complete.Add(this, [this, eventId](Task& done) { OnResultsLeague(done, eventId); });
+    task->Aborted.Add(this, [this, eventId](Task& done) { OnResultsLeague(done, eventId); });
+    _taskScheduler->ExecuteImmediately(task);
+}
+
+void TopScoresHierarchyPopUpsOpenTaskBase::OnResultsLeague(Task& task, int64_t eventId) {
+    if (&task != _resultsLeague.get()) return;
+    _resultsLeague = nullptr;
+    const auto& league = static_cast<persistence::TopScoresGetLeagueServerTask&>(task).League;
+    const bool isShown =
+        league && league->IsValid() && league->Players &&
+        std::ranges::count_if(*league->Players, &persistence::TopScoresLeaguePlayer::IsCurrentUser) == 1;
+    if (!isShown && !IsAskedByThePlayer()) {
+        LocalSequence()->CurrentWindow = WindowId::TOPSCORES_RESULTS;
+        Callback{LocalSequence()->ABORTED}();
+        return;
+    }
+    if (isShown) {
+        // The window finds them in its cache and opens with the list.
+        events::TopScoresLeagueCache& cache = events::TopScoresResultsWindowMediator::SharedCache();
+        cache.CachedLeagueDTO = league;
+        cache.CachedEntity = nullptr;
+        cache.CacheEventId = eventId;
+        cache.CacheExpireTimeStamp =
+            TimeHelper::UtcTimestamp() + persistence::ServerConstants::TOP_SCORES_CACHE_DURATION;
+    }
     auto data = std::make_shared<events::TopScoresResultsWindowData>();
-    data->EventId = _topScoresManager->PendingRewardEventId();
+    data->EventId = eventId;
     ShowPopUp(WindowId::TOPSCORES_RESULTS, data);
 }
 
@@ -70,7 +103,9 @@ bool InitialTopScoresHierarchyPopUpsOpenTask::OnStartSequence() {
         ShowResults();
         return false;
     }
-    if (topScores.IsAvailable() && topScores.IsActive() && !topScores.IsIntroduced()) {
+    // The welcome announces a league once; closed, it comes again only from the icon.
+    if (topScores.IsAvailable() && topScores.IsActive() && !topScores.IsIntroduced() && !topScores.IsWelcomeShown()) {
+        topScores.ReportWelcomeShown();
         ShowWelcome();
         return false;
     }

@@ -26,6 +26,8 @@ protected:
     explicit TopScoresHierarchyPopUpsOpenTaskBase(std::shared_ptr<ui::SequenceData> root)
         : AbstractCallbacksHierarchyPopUpsOpenTask(std::move(root)) {}
 
+    /// Asks for the final standings and opens the results with them in hand. Without them the step goes on as if the
+    /// window had been turned away, and the results come once the server answers.
     void ShowResults();
     void ShowWelcome();
     void ShowRules();
@@ -36,9 +38,17 @@ protected:
     /// The hierarchy opens the level start once it is over.
     void RequestLevelStart(ui::WindowId initiator);
     bool IsInternet() const;
+    /// Whether the results open without the standings, to say that they could not be had and offer to try again: when
+    /// the player asked for them. Otherwise the step passes.
+    virtual bool IsAskedByThePlayer() const { return false; }
 
     Inject<events::IKestruneTopScoresManager> _topScoresManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
+
+private:
+    void OnResultsLeague(Task& task, int64_t eventId);
+
+    TaskPtr _resultsLeague;
 };
 
 /// The golden ticket's step of the launch pop-ups: the results of an ended event, or the welcome of a new one.
@@ -79,6 +89,7 @@ private:
     bool OnSequenceCompleted(ui::WindowId windowId) override;
     /// Opens the level start and ends.
     bool OpenLevelStart();
+    bool IsAskedByThePlayer() const override { return true; }
 
     Inject<services::IPlayerManager> _playerManager{this};
     Inject<level::IZirur2Bridge> _bridge{this};

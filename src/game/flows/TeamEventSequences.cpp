@@ -83,8 +83,11 @@ bool InitialTopTeamHierarchyPopUpsOpenTask::OnStartSequence() {
         ShowResults();
         return false;
     }
+    // The welcome comes once a tournament, however it is closed; then only from the icon.
     if (_topTeam->IsAvailable() && _topTeam->IsActive() && !_topTeam->IsIntroduced() &&
         !_topTeam->HasSeenStartupIntro && IsOnline()) {
+        _topTeam->HasSeenStartupIntro = true;
+        _topTeam->OnChange.Invoke();
         ShowWelcome();
         return false;
     }

@@ -10,6 +10,7 @@
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/system/IConfirmationWindowService.hpp"
+#include "framework/time/ITimer.hpp"
 #include "game/startup/Downloads.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Strings.hpp"
@@ -187,7 +188,7 @@ void LoadAssetBundleTask::OnAbort() {
     _download.reset();
 }
 
-CheckBundlesTask::CheckBundlesTask(IInjector& injector) : _injector(injector) {
+CheckBundlesTask::CheckBundlesTask(IInjector& injector, bool isStart) : _injector(injector), _isStart(isStart) {
     _injector.Inject(*this);
     _mbText = _hvLocalizationManager->Localize("TXT_MB", LocalesCategory::UI);
 }
@@ -235,9 +236,19 @@ void CheckBundlesTask::FetchManifest() {
     const std::string url = ServerConstants::ASSET_BUNDLES_PATH.Url() + LocalPathConstants::BUNDLES_MANIFEST +
                             LocalPathConstants::ModelsJsonFormat +
                             "?jj=" + std::to_string(Clock::UtcNow().UnixSeconds());
+    _manifestWait = std::make_unique<ServerWait>();
     _networkManager->SendRequest(url, {this, [this, run = _run](const ExtendedResponseData& response) {
-                                           if (run == _run) OnManifest(response);
+                                           if (run == _run && _manifestWait->Answer()) OnManifest(response);
                                        }});
+    if (!_isStart && !_isRetry) return;
+    // As when the server cannot be reached: the bundles at hand, or the window that offers to try again.
+    const auto giveUp = [this] {
+        OnManifest({.Json = "TimedOut", .StatusCode = persistence::ExtendedResponseData::TimeOut});
+    };
+    if (_isRetry)
+        _manifestWait->Begin(*_timer, giveUp, Clock::SteadyUtcNow() + ServerWait::Limit);
+    else
+        _manifestWait->Begin(*_timer, giveUp);
 }
 
 void CheckBundlesTask::OnManifest(const ExtendedResponseData& response) {
@@ -331,6 +342,7 @@ void CheckBundlesTask::OpenFailedWindow() {
 }
 
 void CheckBundlesTask::Restart() {
+    _isRetry = _isStart;
     _manageableTaskScheduler->Execute(TaskAction(this, [this] { Execute(); }), RestartDelay);
 }
 
@@ -346,7 +358,7 @@ void CheckBundlesTask::Finish() {
 }
 
 bool LoadBundlesAction::Do() {
-    const auto task = std::make_shared<CheckBundlesTask>(*_injector);
+    const auto task = std::make_shared<CheckBundlesTask>(*_injector, /*isStart=*/true);
     task->Complete.Add(this, &LoadBundlesAction::OnChecked);
     task->Aborted.Add(this, &LoadBundlesAction::OnChecked);
     _manageableTaskScheduler->ExecuteImmediately(task);

@@ -13,6 +13,7 @@
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/FlowTasks.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "game/startup/Downloads.hpp"
 
 namespace hv {
 class BundleDownload;
@@ -137,7 +138,9 @@ private:
 /// whole check again.
 class CheckBundlesTask final : public AsyncTaskBase {
 public:
-    explicit CheckBundlesTask(IInjector& injector);
+    /// At the start, the loading screen waits for the bundles' manifest only as long as the start waits for the
+    /// servers; a try again that the player asks for waits as long again.
+    explicit CheckBundlesTask(IInjector& injector, bool isStart = false);
 
     void Execute() override;
 
@@ -164,6 +167,10 @@ private:
     void ShowProgress(bool isShown);
 
     IInjector& _injector;
+    bool _isStart;
+    bool _isRetry = false;
+    std::unique_ptr<ServerWait> _manifestWait;
+    Inject<ITimer> _timer{this};
     Inject<persistence::INetworkManager> _networkManager{this};
     Inject<persistence::ILocalDataManager> _localDataManager{this};
     Inject<IAssetBundleManager> _assetBundleManager{this};

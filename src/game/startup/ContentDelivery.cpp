@@ -6,6 +6,7 @@
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
+#include "framework/time/ITimer.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "game/startup/Downloads.hpp"
 #include "platform/core/Console.hpp"
@@ -50,10 +51,12 @@ bool DownloadCDNManifestAction::Do() {
     const std::string url =
         WithVersion(ServerConstants::CDN_MANIFEST_PATH.Url()) + "?jj=" + std::to_string(Clock::UtcNow().UnixSeconds());
     _networkManager->SendRequest(url, {this, &DownloadCDNManifestAction::OnAnswer});
+    if (_isStart) _wait.Begin(*_timer, [this] { Complete(true); });  // The copy at hand stays.
     return false;
 }
 
 void DownloadCDNManifestAction::OnAnswer(const ExtendedResponseData& response) {
+    if (!_wait.Answer()) return;
     if (response.StatusCode >= FirstFailure) return Complete(true);
     if (!IsRecordWith(response.Json, {"RevisionNumber", "Files"}) ||
         !_localDataManager->Deserialize<CDNManifestDTO>(response.Json)) {
@@ -110,6 +113,8 @@ bool DownloadCDNFilesAction::Do() {
     _totalFiles = static_cast<int>(wanted.size());
     _requiredFiles = static_cast<int>(std::ranges::count_if(wanted, IsManifestFile));
     const bool isFinished = _isWaitForCompletion ? _totalFiles == 0 : _requiredFiles == 0;
+    // Past the start's time for the servers, a file still on its way is written when it comes, for the next read.
+    if (!isFinished && _isStart) _wait.Begin(*_timer, [this] { Complete(true); });
 
     const std::string folder = WithVersion(ServerConstants::CDN_PATH.Url());
     for (const FileDTO& file : wanted) {
@@ -149,8 +154,11 @@ void DownloadCDNFilesAction::OnFileEnded(const FileDTO& file, bool isManifest, c
     ++_loadedFiles;
     if (isManifest) ++_loadedRequiredFiles;
     if (_loadedFiles == _totalFiles) _playerPrefsManager->SetLastCDNRevision(_revision);
-    if (IsComplete()) return;
-    if (_isWaitForCompletion ? _loadedFiles == _totalFiles : _loadedRequiredFiles == _requiredFiles) Complete(true);
+    if (IsComplete() || _wait.HasGoneOn()) return;
+    if (_isWaitForCompletion ? _loadedFiles == _totalFiles : _loadedRequiredFiles == _requiredFiles) {
+        _wait.Answer();
+        Complete(true);
+    }
 }
 
 bool ReloadCDNAction::Do() {
@@ -161,9 +169,9 @@ bool ReloadCDNAction::Do() {
 
 bool CDNState::Do() {
     const auto seen = std::make_shared<std::optional<CDNManifestDTO>>();
-    AddActions({std::make_shared<DownloadCDNManifestAction>(), std::make_shared<ForceCleanCDNFilesAction>(seen),
-                std::make_shared<CDNResetEventCacheAction>(seen), std::make_shared<DownloadCDNManifestAction>(),
-                std::make_shared<DownloadCDNFilesAction>(true),
+    AddActions({std::make_shared<DownloadCDNManifestAction>(true), std::make_shared<ForceCleanCDNFilesAction>(seen),
+                std::make_shared<CDNResetEventCacheAction>(seen), std::make_shared<DownloadCDNManifestAction>(true),
+                std::make_shared<DownloadCDNFilesAction>(true, true),
                 std::make_shared<SwitchGameStateAction>(GameState::Initialization)});
     return true;
 }

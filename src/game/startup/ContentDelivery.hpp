@@ -8,6 +8,7 @@
 #include "contracts/persistence/IPlayerPrefsManager.hpp"
 #include "contracts/persistence/config/CDNManifestDTO.hpp"
 #include "framework/actions/ActionBase.hpp"
+#include "game/startup/Downloads.hpp"
 
 namespace hv::persistence {
 class INetworkManager;
@@ -25,12 +26,20 @@ std::optional<persistence::CDNManifestDTO> ReadLocalManifest(persistence::ILocal
 /// Fetches the manifest of this version of the application; an answer that is not one keeps the copy at hand. It ends
 /// once the manifest is on the disk, or has failed to get there.
 class DownloadCDNManifestAction final : public ActionBase {
+public:
+    /// At the start, the loading screen waits for it only as long as the start waits for the servers.
+    explicit DownloadCDNManifestAction(bool isStart = false) : _isStart(isStart) {}
+
+private:
     bool Do() override;
     void OnAnswer(const persistence::ExtendedResponseData& response);
     void OnWritten(bool isWritten);
 
+    bool _isStart;
+    ServerWait _wait;
     Inject<persistence::INetworkManager> _networkManager{this};
     Inject<persistence::ILocalDataManager> _localDataManager{this};
+    Inject<ITimer> _timer{this};
 };
 
 /// Discards every downloaded copy when a forced revision arrives.
@@ -64,7 +73,8 @@ private:
 /// the recorded one. A manifest of a new revision is only recorded, and its files come at the next pass.
 class DownloadCDNFilesAction final : public ActionBase {
 public:
-    explicit DownloadCDNFilesAction(bool isWaitForCompletion) : _isWaitForCompletion(isWaitForCompletion) {}
+    explicit DownloadCDNFilesAction(bool isWaitForCompletion, bool isStart = false)
+        : _isWaitForCompletion(isWaitForCompletion), _isStart(isStart) {}
 
 private:
     bool Do() override;
@@ -73,6 +83,9 @@ private:
                      const persistence::ExtendedResponseData& answer);
 
     bool _isWaitForCompletion;
+    bool _isStart;
+    ServerWait _wait;
+    Inject<ITimer> _timer{this};
     int _revision = 0;
     int _totalFiles = 0;
     int _requiredFiles = 0;

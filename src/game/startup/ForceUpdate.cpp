@@ -10,6 +10,7 @@
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "framework/actions/ActionManager.hpp"
+#include "framework/time/ITimer.hpp"
 #include "game/startup/Downloads.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Strings.hpp"
@@ -68,11 +69,13 @@ bool DownloadForceUpdateAction::Do() {
     const std::string url =
         persistence::ServerConstants::FORCE_UPDATE_ROUTE.Url() + "?jj=" + std::to_string(Clock::UtcNow().UnixSeconds());
     _networkManager->SendRequest(url, {this, &DownloadForceUpdateAction::OnAnswer});
+    _wait.Begin(*_timer, [this] { Complete(true); });  // The copy at hand decides.
     return false;
 }
 
 void DownloadForceUpdateAction::OnAnswer(const persistence::ExtendedResponseData& response) {
     constexpr int FirstFailure = 400;
+    if (!_wait.Answer()) return;
     // Only a description replaces the one at hand: an error page or a cut answer would lift a real minimum.
     if (response.StatusCode < FirstFailure) {
         if (IsRecordWith(response.Json, {"Platforms"}) &&

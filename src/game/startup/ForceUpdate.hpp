@@ -8,6 +8,7 @@
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/IPlayerPrefsManager.hpp"
 #include "framework/actions/ActionBase.hpp"
+#include "game/startup/Downloads.hpp"
 
 namespace hv::economy {
 class IInventoryManager;
@@ -46,6 +47,8 @@ class DownloadForceUpdateAction final : public ActionBase {
 
     Inject<persistence::INetworkManager> _networkManager{this};
     Inject<persistence::ILocalDataManager> _localDataManager{this};
+    Inject<ITimer> _timer{this};
+    ServerWait _wait;
 };
 
 /// Stops the start-up, with the update window open, when the installed version is below the minimum.

@@ -39,8 +39,10 @@
 #include "framework/log/DebugLogger.hpp"
 #include "framework/log/EngineDebug.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/time/ITimer.hpp"
 #include "game/flows/IdentityTasks.hpp"
 #include "game/startup/AssetBundles.hpp"
+#include "game/startup/Downloads.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Settings.hpp"
@@ -52,25 +54,30 @@ namespace {
 using economy::GeneralItemId;
 using economy::ProductMovementDTO;
 
-/// Waits for a task to end either way, then completes.
+/// Waits for a task to end either way, then completes; with `isBounded`, no longer than the start waits for the
+/// servers, and the task goes on by itself.
 class WaitForTaskAction : public ActionBase {
 protected:
-    bool RunAndWait(const TaskPtr& task) {
+    bool RunAndWait(const TaskPtr& task, bool isBounded = false) {
         task->Complete.Add(this, &WaitForTaskAction::OnTaskEnded);
         task->Aborted.Add(this, &WaitForTaskAction::OnTaskEnded);
         _taskScheduler->ExecuteImmediately(task);
+        if (isBounded) _wait.Begin(*_timer, [this] { Complete(true); });
         return false;
     }
 
     Inject<IManageableTaskScheduler> _taskScheduler{this};
     Inject<IInjector> _injector{this};
+    Inject<ITimer> _timer{this};
 
 private:
     void OnTaskEnded(Task& task) {
         task.Complete.Remove(this, &WaitForTaskAction::OnTaskEnded);
         task.Aborted.Remove(this, &WaitForTaskAction::OnTaskEnded);
-        Complete(true);
+        if (_wait.Answer()) Complete(true);
     }
+
+    ServerWait _wait;
 };
 
 class InitEngineAction final : public ActionBase {
@@ -125,7 +132,8 @@ class InitAnalyticsAction final : public AbstractSecurityCriticalAction {
 class GetServerTimeAction final : public WaitForTaskAction {
     bool Do() override {
         if (!_networkManager->IsInternetAvailable()) return true;
-        return RunAndWait(std::make_shared<persistence::GetTimeServerTask>(*_injector));
+        // The time that comes later is taken all the same.
+        return RunAndWait(std::make_shared<persistence::GetTimeServerTask>(*_injector), /*isBounded=*/true);
     }
 
     Inject<persistence::INetworkManager> _networkManager{this};

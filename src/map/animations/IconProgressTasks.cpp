@@ -98,6 +98,8 @@ AnimateFirstAttemptProgressOnIconTask::AnimateFirstAttemptProgressOnIconTask(IIn
 void AnimateFirstAttemptProgressOnIconTask::Execute() {
     ui::IProgressIconView* icon = FindIcon(*_uiLinkStorageManager, ui::UILinkKey::BaseHudBottomPanel_FirstAttempt);
     if (!icon) {
+        // With no panel to fly to, the crown counts at once.
+        _firstAttemptManager->OnProgressIconShowed();
         SetCompleted();
         return;
     }

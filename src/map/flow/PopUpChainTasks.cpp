@@ -21,11 +21,12 @@ void LaunchPopUpsHierarchyTask::EnqueuePopUps() {
     Enqueue(S::WelcomeBack, &LaunchPopUpsHierarchyTask::ShowWelcomeBack);
     Enqueue(S::CheckAvailableEpisodes, &LaunchPopUpsHierarchyTask::CheckAvailableEpisodes);
     Enqueue(S::SystemReward, &LaunchPopUpsHierarchyTask::ShowSystemReward);
+    Enqueue(S::HillClimb, &LaunchPopUpsHierarchyTask::ShowHillClimbReward);
     Enqueue(S::CorvellaID, &LaunchPopUpsHierarchyTask::ShowCorvellaIDReward);
     Enqueue(S::TreasureChest, &LaunchPopUpsHierarchyTask::ShowTreasureChestLaunch);
     Enqueue(S::RoyalRush, &LaunchPopUpsHierarchyTask::ShowRoyalRushLaunch);
     Enqueue(S::GoldenTicket, &LaunchPopUpsHierarchyTask::ShowGoldenTicketLaunch);
-    Enqueue(S::Promo, &LaunchPopUpsHierarchyTask::ShowPromo);
+    Enqueue(S::Promo, &LaunchPopUpsHierarchyTask::ShowPromoAtLaunch);
     Enqueue(S::TopTeam, &LaunchPopUpsHierarchyTask::ShowTopTeamLaunch);
 }
 

@@ -77,6 +77,7 @@ PopUpsHierarchyTaskBase::PopUpsHierarchyTaskBase(IInjector& injector) : _injecto
     _sequenceData->COMPLETED = Callback(this, [this] {
         if (_isFinished) return;
         _isFinished = true;
+        if (_isCutShort) return SetCompleted();
         FinishNavigation();
     });
 }
@@ -91,6 +92,10 @@ void PopUpsHierarchyTaskBase::NavigateNext() {
     if (_isFinished) return;
     // Holds the chain while a step that ends it from inside its own handler unwinds.
     const TaskPtr self = shared_from_this();
+    if (_isCutShort) {
+        _isFinished = true;
+        return SetCompleted();
+    }
     if (_enumerator.MoveNext()) return;
     _isFinished = true;
     FinishNavigation();
@@ -244,6 +249,12 @@ void PopUpsHierarchyTaskBase::ShowHillClimbAfterWinLevel() {
     ShowPopUp(WindowId::HILL_CLIMB_RULES, std::make_shared<events::HillClimbRulesData>());
 }
 
+void PopUpsHierarchyTaskBase::ShowHillClimbReward() {
+    if (!_hillClimbManager->HasRewardToShow() ||
+        !_hillClimbManager->ShowPendingReward(Callback(this, [this] { NavigateNext(); })))
+        NavigateNext();
+}
+
 void PopUpsHierarchyTaskBase::ShowHillClimbLaunch() {
     if (NeedToShowLevelStart()) return NavigateNext();
     ShowHillClimbAfterWinLevel();
@@ -261,6 +272,12 @@ void PopUpsHierarchyTaskBase::ShowPromo() {
         ShowPopUp(WindowId::STARTER_PACK, std::make_shared<economy::StarterPackWindowData>());
     else
         ShowPopUp(WindowId::PROMO_PACK, std::make_shared<economy::PromoPackWindowData>());
+}
+
+void PopUpsHierarchyTaskBase::ShowPromoAtLaunch() {
+    // A launch shows a pack once for each offer, seen here or after a lost level; after that only its icon opens it.
+    if (!_multiOfferManager->IsActive() && !_promoPackManager->IsNeedToIntroduce()) return NavigateNext();
+    ShowPromo();
 }
 
 void PopUpsHierarchyTaskBase::ShowRateUs() {

@@ -136,8 +136,11 @@ void BaseLivesManager::RecalculateLivesCount() {
         _receiveNewLifeTimeLeft = _lifeRegenerationTime - elapsed;
         _newLifeReceiveTime = now + _receiveNewLifeTimeLeft;
     } else {
+        // The next life is never due more than one interval ahead, unless the device's clock went back. A clock set
+        // back by less than an interval, as when it is corrected, leaves the wait longer by as much and costs nothing;
+        // a life is taken only for each whole interval beyond that, which a clock moved ahead and then back earned.
         TimeSpan left = _newLifeReceiveTime - now;
-        while (left > _lifeRegenerationTime) {
+        while (left > 2 * _lifeRegenerationTime) {
             left -= _lifeRegenerationTime;
             _newLifeReceiveTime = _newLifeReceiveTime - _lifeRegenerationTime;
             --count;

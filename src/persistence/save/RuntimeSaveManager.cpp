@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "contracts/economy/IBankCacheManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/economy/IKestruneBankManager.hpp"
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
 #include "contracts/economy/IPromoPackManager.hpp"
 #include "contracts/events/IDailyTaskManager.hpp"
@@ -59,6 +60,9 @@ void RuntimeSaveManager::Init() {
           services::IZirur2AnalyticsManager, services::ICorvellaIDManager, services::ISocialManager,
           events::IRoyalRushManager, rewards::ICrossPromoManager>();
 
+    // A purchase is the store's and the player's at once.
+    if (_bankManager) _bankManager->OnCriticalChangedEvent.Add(this, [this] { SaveAtOnce(); });
+
     _application->QUIT.Add(this, &RuntimeSaveManager::OnQuit);
     _application->FOCUS.Add(this, &RuntimeSaveManager::OnFocus);
     _application->PAUSE.Add(this, &RuntimeSaveManager::OnPause);
@@ -75,6 +79,16 @@ void RuntimeSaveManager::ForceSaveProgress(bool withServerProgress) {
                                                  MarkCleanThroughBoth();
                                              }});
     if (withServerProgress) Upload();
+}
+
+bool RuntimeSaveManager::SaveAtOnce(SaveDone onWritten) {
+    if (!TrackingChangesEnabled) return false;
+    return SaveModelsPerformer(*_injector)
+        .Execute({this, [this, saved = _changeCount, onWritten = std::move(onWritten)](bool isWritten) {
+                      if (isWritten) _writtenChangeCount = std::max(_writtenChangeCount, saved);
+                      MarkCleanThroughBoth();
+                      if (onWritten) onWritten(isWritten);
+                  }});
 }
 
 void RuntimeSaveManager::Upload() {

@@ -12,6 +12,10 @@ class IInjector;
 class IManageableTaskScheduler;
 }  // namespace hv
 
+namespace hv::economy {
+class IKestruneBankManager;
+}  // namespace hv::economy
+
 namespace hv::game {
 class IGameStateManager;
 }  // namespace hv::game
@@ -31,11 +35,13 @@ class ProgressSendAllRequestTask;
 /// Marks the save dirty when a tracked manager changes, and writes it when the application leaves the foreground or
 /// a flow comes to rest. Only the end of an upload that was started here makes the save clean again, and only as far
 /// as a local write of the same changes has reached the disk; the writes' results come in later frames. Leaving the
-/// foreground and quitting wait until every write is on the disk.
+/// foreground and quitting wait until every write is on the disk. What a server has counted as the player's is written
+/// at once, a purchase among them.
 class RuntimeSaveManager final : public IRuntimeSaveManager, public game::IInitializeManager, public Tracked {
 public:
     void Init() override;
     void ForceSaveProgress(bool withServerProgress) override;
+    bool SaveAtOnce(SaveDone onWritten = {}) override;
 
     bool IsDirty() const { return _changeCount != _savedChangeCount; }
 
@@ -56,6 +62,7 @@ private:
     Inject<IManageableTaskScheduler> _manageableTaskScheduler{this};
     Inject<events::IHillClimbStateFlowManager> _hillClimbStateFlowManager{this};
     Inject<level::IZirur2Manager> _zirur2Manager{this};
+    Inject<economy::IKestruneBankManager> _bankManager{this};
 
     int64_t _changeCount = 0;
     int64_t _savedChangeCount = 0;

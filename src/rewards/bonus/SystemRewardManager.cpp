@@ -11,6 +11,7 @@
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/persistence/save/IRuntimeSaveManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/log/DebugLogger.hpp"
@@ -124,6 +125,8 @@ void SystemRewardManager::AchieveReward(const std::vector<RewardItem>& rewards, 
     _analyticManager->RewardCollect(rewards, services::Locations::SystemReward, "", economy::AdsPlacementId::None, 0);
     _currentReward.reset();
     _localDataManager->RenameProgress();
+    // The server has marked the gift collected and will not offer it again.
+    if (_save) _save->SaveAtOnce();
 }
 
 void SystemRewardManager::CompleteAchiveRewardTransaction(bool isStateReloaded) {

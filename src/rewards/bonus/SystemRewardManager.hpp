@@ -16,6 +16,7 @@ namespace hv::persistence {
 class ICryptoManager;
 class ILocalDataManager;
 class INetworkManager;
+class IRuntimeSaveManager;
 struct ExtendedResponseData;
 }  // namespace hv::persistence
 namespace hv::services {
@@ -49,6 +50,7 @@ private:
     Inject<persistence::ICryptoManager> _cryptoManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
     Inject<economy::IInventoryManager> _inventoryManager{this};
+    Inject<persistence::IRuntimeSaveManager> _save{this};
     Inject<services::IAnalyticManager> _analyticManager{this};
 
     std::optional<persistence::SystemRewardItem> _currentReward;

@@ -48,7 +48,7 @@ void FirstAttemptPanelView::SetProgress(float fill) {
     if (_slider) _slider->SetValueWithoutNotify(fill);
 }
 
-void FirstAttemptPanelView::SetProgressText(std::string text) { hv::rewards::SetText(_progressText, std::move(text)); }
+void FirstAttemptPanelView::SetProgressText(const std::string& text) { hv::rewards::SetText(_progressText, text); }
 
 void FirstAttemptPanelView::SetChestImage(shell::AsyncSpritePtr sprite) {
     if (_chestImage) _chestImage->SetAsyncSprite(std::move(sprite));
@@ -110,7 +110,10 @@ void FirstAttemptPanelMediator::UpdateView() {
 }
 
 void FirstAttemptPanelMediator::OnTap() {
-    if (_gameManager->StateIsBusy()) return;
+    if (_gameManager->StateIsBusy()) {
+        _gameManager->DeferIconTap(Callback(this, [this] { OnTap(); }));
+        return;
+    }
     _analyticManager->IconTap(std::string(EnumName(services::Locations::RoyalWay)),
                               _firstAttemptManager->GetRemainingHours());
     _windowsManager->Open(ui::WindowId::FIRST_ATTEMPT);

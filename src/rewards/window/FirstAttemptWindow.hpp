@@ -6,6 +6,7 @@
 #include "contracts/events/IFirstAttemptManager.hpp"
 #include "contracts/rewards/RewardItemEntity.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
+#include "contracts/ui/IProgressIconView.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/tween/Tween.hpp"
 #include "ui/hud/BaseHudMediator.hpp"
@@ -42,15 +43,17 @@ class ButtonLabel;
 namespace hv::rewards {
 
 /// The event's button on the map's HUD: the city, the crowns towards the next chest, and that chest.
-class FirstAttemptPanelView final : public Component {
+/// The after-level flight of a crown plays on it as on an event's icon.
+class FirstAttemptPanelView final : public Component, public ui::IProgressIconView {
 public:
     OneListener<> Clicked;
     void SetText(std::string text);
-    void SetProgress(float fill);
-    void SetProgressText(std::string text);
+    void SetProgress(float fill) override;
+    void SetProgressText(const std::string& text) override;
     void SetChestImage(shell::AsyncSpritePtr sprite);
     void SetAnimation(std::string_view state);
-    float AnimationLength() const;
+    void PlayAnimation(const std::string& name) override { SetAnimation(name); }
+    float AnimationLength() const override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -236,9 +236,10 @@ void AddClanListEndpoints(Routes& routes, ClanStore& store) {
     Add(routes, Server::Game, "v1/cns/top/clan/get", [&](const Value& request) {
         store.Caller(request);
         Value::Array clans;
-        for (const auto& row :
-             db.Run("SELECT c.cid, c.name, COALESCE(SUM(p.stars), 0) AS st, c.it, COUNT(p.pid) FROM cns_clans c "
-                    "LEFT JOIN cns_players p ON p.cid = c.cid GROUP BY c.cid ORDER BY st DESC, c.cid LIMIT 100")) {
+        for (const auto& row : db.Run(
+                 "SELECT c.cid, c.name, MIN(COALESCE(SUM(p.stars), 0), ?) AS st, c.it, COUNT(p.pid) FROM cns_clans c "
+                 "LEFT JOIN cns_players p ON p.cid = c.cid GROUP BY c.cid ORDER BY st DESC, c.cid LIMIT 100",
+                 {INT32_MAX})) {
             clans.push_back(
                 Value::Of({{"id", row[0]}, {"cn", row[1]}, {"st", row[2]}, {"it", row[3]}, {"sz", row[4]}}));
         }

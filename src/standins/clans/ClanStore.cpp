@@ -222,18 +222,18 @@ Value ClanStore::Clan(int64_t cid) const {
         state.database.Run("SELECT cid, owner, name, dsc, ct, lt, it, rl FROM cns_clans WHERE cid = ?", {cid});
     if (rows.empty() || cid == 0) return nullptr;
     const auto& r = rows[0];
-    return Value::Of(
-        {{"id", r[0]},
-         {"pid", r[1]},
-         {"n", r[2]},
-         {"dsc", r[3]},
-         {"ct", r[4]},
-         {"lt", r[5]},
-         {"it", r[6]},
-         {"rl", r[7]},
-         {"sz", MemberCount(cid)},
-         {"st", state.database.One("SELECT COALESCE(SUM(stars), 0) FROM cns_players WHERE cid = ?", {cid})},
-         {"latl", 0}});
+    return Value::Of({{"id", r[0]},
+                      {"pid", r[1]},
+                      {"n", r[2]},
+                      {"dsc", r[3]},
+                      {"ct", r[4]},
+                      {"lt", r[5]},
+                      {"it", r[6]},
+                      {"rl", r[7]},
+                      {"sz", MemberCount(cid)},
+                      {"st", state.database.One("SELECT MIN(COALESCE(SUM(stars), 0), ?) FROM cns_players WHERE cid = ?",
+                                                {INT32_MAX, cid})},
+                      {"latl", 0}});
 }
 
 bool ClanStore::IsLeader(int64_t cid, int64_t pid) const {

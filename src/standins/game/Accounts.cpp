@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include "platform/storage/Crypto.hpp"
+#include "standins/game/LevelGains.hpp"
 #include "standins/server/Router.hpp"
 
 namespace hv::standins {
@@ -26,8 +27,10 @@ int Account::CurrentLevel() const {
 }
 
 int Account::Stars() const {
-    return _database.One("SELECT ifnull(sum(json_extract(json, '$.stc')), 0) FROM levels WHERE did = ?", {_deviceId})
-        .AsInt();
+    // Summed in 64 bits: an older server kept counts that a level cannot give.
+    return LevelGains::Held(
+        _database.One("SELECT ifnull(sum(json_extract(json, '$.stc')), 0) FROM levels WHERE did = ?", {_deviceId})
+            .AsInt64());
 }
 
 Value Account::LoadValue(std::string_view name) const {

@@ -1,12 +1,16 @@
 #include <algorithm>
 
 #include "contracts/persistence/wire/TopScoresRecords.hpp"
+#include "framework/util/CryptoHelper.hpp"
+#include "framework/util/Ordering.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/game/GeneratedPlayers.hpp"
 #include "standins/game/LevelGains.hpp"
 
 // The golden-ticket league of the stand-in game server. Events follow each other on the server's clock; every
-// profile of this server that adds tickets to an event is ranked with the others in groups of a league; an ended
-// event in which a profile played waits in its ledger until the profile marks its rewards handed out.
+// profile of this server that adds tickets to an event is ranked with the others in groups of a league, filled up
+// with generated rivals whose tickets grow as the event runs; an ended event in which a profile played waits in its
+// ledger until the profile marks its rewards handed out.
 namespace hv::standins {
 
 namespace {
@@ -19,8 +23,33 @@ constexpr int64_t FirstEventStart = int64_t{4} * 24 * 60 * 60;
 constexpr int GroupSize = 50;
 constexpr int LeagueType = 1;
 
+/// A generated rival ends an event with a multiple of this, up to `MostGeneratedSteps` of them.
+constexpr int GeneratedTicketsStep = 40;
+constexpr int MostGeneratedSteps = 30;
+
 int64_t CurrentEventId() { return (ServerState::Now() - FirstEventStart) / EventSeconds + 1; }
 int64_t SecondsLeft(int64_t eventId) { return FirstEventStart + eventId * EventSeconds - ServerState::Now(); }
+
+/// The share of the event that has passed, from 0 to 1.
+double Elapsed(int64_t eventId) {
+    const int64_t start = FirstEventStart + (eventId - 1) * EventSeconds;
+    return std::clamp(static_cast<double>(ServerState::Now() - start) / static_cast<double>(EventSeconds), 0.0, 1.0);
+}
+
+/// Fills a group up to its size with rivals of its own, the same for every player of the group, each earning tickets
+/// at a pace of its own, in steps of a cup's worth, until the event's end; then ranks the whole group.
+void FillWithGeneratedRivals(std::vector<TopScoresLeaguePlayer>& players, int64_t eventId, int64_t group) {
+    for (int index = 0; static_cast<int>(players.size()) < GroupSize; ++index) {
+        const uint64_t seed = GeneratedPlayers::Mix(static_cast<uint64_t>(eventId * 1000 + group), index + 1);
+        const int final = GeneratedTicketsStep * (1 + GeneratedPlayers::Below(seed, MostGeneratedSteps));
+        const int tickets = static_cast<int>(final * Elapsed(eventId)) / 5 * 5;
+        // "-1" marks a generated member, whose avatar the game does not look for.
+        players.push_back({"-1", CryptoHelper::ToBase64(GeneratedPlayers::Name(seed)), 0, tickets, false});
+    }
+    // Among equal counts the real players stay first, in the order of the ranking.
+    StableSortBy(players, [](const TopScoresLeaguePlayer& player) { return -player.TicketsCount; });
+    for (size_t place = 0; place < players.size(); ++place) players[place].Position = static_cast<int>(place) + 1;
+}
 
 /// The profile's place in the event, taking it in with no tickets when it was not there yet.
 void Join(Database& database, int64_t eventId, int64_t deviceId) {
@@ -90,9 +119,7 @@ void AddGoldenTicketEndpoints(Router& router, ServerState& state) {
         Join(database, request.EventId, deviceId);
         database.Run("UPDATE tsevent_players SET tickets = tickets + ?, reached = ? WHERE event = ? AND did = ?",
                      {request.TicketsCount, ServerState::Now(), request.EventId, deviceId});
-        // The game pads a group with generated players, which this server does not know, so a place counted among
-        // real players alone is not the one that the game shows; a game that took it would start the league's
-        // next move of its own row from the wrong place. The answer names none, and the league tells the place.
+        // The answer names no place: the league tells it, with the rivals as they stand when it is asked.
         return TopScoresAddTicketsResponseDTO{{}, 0};
     });
     router.Post<TopScoresGetLeagueRequestDTO>(TOP_SCORES_GET_LEAGUES, [&](const auto& request) {
@@ -105,12 +132,12 @@ void AddGoldenTicketEndpoints(Router& router, ServerState& state) {
         if (joined.IsNull()) return TopScoresGetLeagueResponseDTO{{RequestStatus::Error, "not in that event"}, {}};
         const int64_t group = GroupOf(database, request.EventId, deviceId);
         TopScoresLeague league{LeagueType, request.EventId * 1000 + group, std::vector<TopScoresLeaguePlayer>()};
-        int position = 0;
         for (const Database::Row& row : Ranking(database, request.EventId, group)) {
             const int64_t did = row[0].AsInt64();
-            league.Players->push_back({row[2].IsNull() ? std::to_string(did) : row[2].AsString(), NameOf(row[3]),
-                                       ++position, LevelGains::Held(row[1].AsInt64()), did == deviceId});
+            league.Players->push_back({row[2].IsNull() ? std::to_string(did) : row[2].AsString(), NameOf(row[3]), 0,
+                                       LevelGains::Held(row[1].AsInt64()), did == deviceId});
         }
+        FillWithGeneratedRivals(*league.Players, request.EventId, group);
         return TopScoresGetLeagueResponseDTO{{}, league};
     });
     router.Post<TopScoresGetRewardsStatusRequestDTO>(TOP_SCORES_GET_REWARDS, [&](const auto& request) {

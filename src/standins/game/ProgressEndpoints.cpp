@@ -5,6 +5,7 @@
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Resources.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/game/LevelGains.hpp"
 #include "standins/game/WeeklyEvents.hpp"
 
 namespace hv::standins {
@@ -198,6 +199,9 @@ private:
 
     void StoreLevel(const Account& account, const CompletedLevelDTO& level) const {
         if (level.LevelNumber < 0 || level.LevelNumber > HighestLevel) throw DataError("ln: there is no such level");
+        // A team counts its members' stars, so a level brings no more than it gives.
+        if (level.StarsCount < 0 || level.StarsCount > LevelGains::MostStars)
+            throw DataError("stc: a level gives 0 to 3 stars");
         _database.Run("REPLACE INTO levels VALUES (?, ?, ?)", {account.DeviceId(), level.LevelNumber, ToJson(level)});
     }
 
@@ -207,7 +211,8 @@ private:
         if (json.IsNull()) return level;
         const auto earlier = FromJson<CompletedLevelDTO>(json.AsString());
         level.BestScore = std::max(level.BestScore, earlier.BestScore);
-        level.StarsCount = std::max(level.StarsCount, earlier.StarsCount);
+        // An older server took any count: it keeps no more than a level gives.
+        level.StarsCount = std::max(level.StarsCount, std::min<int>(earlier.StarsCount, LevelGains::MostStars));
         if (!level.MaskedAttempts) level.MaskedAttempts = earlier.MaskedAttempts;
         return level;
     }

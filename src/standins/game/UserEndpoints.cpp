@@ -1,5 +1,6 @@
 #include <charconv>
 
+#include "contracts/clans/filter/WordFilter.hpp"
 #include "contracts/persistence/wire/ProgressGroups.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
 #include "contracts/services/ISocialManager.hpp"
@@ -111,8 +112,11 @@ void AddUserEndpoints(Router& router, ServerState& state) {
     router.Post<GetFriendsScoresRequest>(GET_FRIENDS_SCORES, std::bind_front(FriendsScores, std::ref(state.database)));
     router.Post<ConflictSolvedRequestDTO>(
         CONFLICT_DECISION, [&](const auto& request) { accounts.LinkPlayer(request.PlayerId, accounts.Of(request)); });
+    // The leagues show the nickname to everyone, so it is checked as the game and the team server check it.
     router.Post<SetNickNameRequestDTO>(TOP_SCORES_SET_NICKNAME, [&](const auto& request) {
-        accounts.Of(request).Save(NicknameDocument, ReadSentName(request.Name).sent);
+        const SentName name = ReadSentName(request.Name);
+        if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(name.text).empty()) throw Refusal("The name is not allowed");
+        accounts.Of(request).Save(NicknameDocument, name.sent);
     });
     // Nobody comes to this server through broad advertising.
     router.Post<GetUserTrafficTypeRequestDTO>(

@@ -38,10 +38,13 @@ TEST(ReadableText, LookAlikesReadAsLatinLetters) {
     EXPECT_THAT(LatinLookAlikes("\u03bd\u03bfx"), ::testing::ElementsAre("vox"));
     EXPECT_THAT(LatinLookAlikes("f\u0443ck \u0443"), ::testing::ElementsAre("fyck \u0443", "fuck \u0443"));
     EXPECT_THAT(LatinLookAlikes("\u0441\u03bf\u043a"), ::testing::ElementsAre("cok"));  // Cyrillic and Greek.
-    // Words of one script are words of their language: juice, rock, bad things.
-    for (const char* word : {"\u0441\u043e\u043a", "\u0440\u043e\u043a", "\u03ba\u03b1\u03ba\u03ac"}) {
+    // Words of one script are words of their language: juice, rock, bad things, a Ukrainian forest.
+    for (const char* word :
+         {"\u0441\u043e\u043a", "\u0440\u043e\u043a", "\u03ba\u03b1\u03ba\u03ac", "\u043b\u0456\u0441"}) {
         EXPECT_THAT(LatinLookAlikes(word), ::testing::ElementsAre(word)) << word;
     }
+    // Look-alikes alone, with one that Russian never writes, are a Latin word in disguise.
+    EXPECT_THAT(LatinLookAlikes("\u0430\u0455\u0455! \u0501\u0456\u0441\u043a"), ::testing::ElementsAre("ass! dick"));
 }
 
 TEST(ReadableText, TeamNamesThatReadAlikeShareTheirKey) {

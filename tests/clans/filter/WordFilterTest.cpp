@@ -99,6 +99,7 @@ TEST(WordFilter, TextsAreComparedAsTheyRead) {
         {"w\u0456", {"w\u0456"}},                              // Cyrillic \u0456 for i.
         {"w\u03B9", {"w\u03B9"}},                              // Greek iota for i.
         {"\u03BD", {}},                                        // A word wholly in Greek is Greek.
+        {"\u051D!", {"\u051D"}},                               // A Cyrillic \u051D, which Russian never writes, for w.
         {"\u0441o\u0440", {"\u0441o\u0440"}},                  // The Cyrillic set holds it as typed...
         {"cop", {}},                                           // ...and sees no look-alikes in a Latin word,
         {"\u0441\u043e\u0440", {}},                            // nor in a Cyrillic one.

@@ -83,6 +83,8 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     ben.hub.DonateLife(ask, {});
     Settle();
     EXPECT_EQ(ben.inventory.coins, 105);
+    // What the server has counted is written at once: it will not count it again after a game that ended unsaved.
+    EXPECT_EQ(ben.save.written, (std::vector<std::pair<int, int>>{{3, 105}}));
 
     const std::vector<CSDonateLifeModel> lives = LifeRequests(ana);
     ASSERT_EQ(lives.size(), 1U);
@@ -94,6 +96,8 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     EXPECT_THAT(ana.hints.shown.back(), testing::StartsWith("TXT_MAX_LIVES"));
     Settle();
     EXPECT_EQ(ana.lives.count, 5);
+    ASSERT_FALSE(ana.save.written.empty());
+    EXPECT_EQ(ana.save.written.back().first, 5);
 
     // Moving to another open team is one request that names both teams.
     const ClanPtr nomads = Find(ben, "nomads");

@@ -23,6 +23,7 @@
 #include "stubs/ILivesManager.hpp"
 #include "stubs/IMapTutorialManager.hpp"
 #include "stubs/IPlayerManager.hpp"
+#include "stubs/IRuntimeSaveManager.hpp"
 #include "stubs/ISocialServiceConnection.hpp"
 #include "stubs/IWindowsManager.hpp"
 #include "tests/support/FakeLocalData.hpp"
@@ -88,6 +89,18 @@ struct Inventory : economy::IInventoryManagerStub {
     std::set<economy::GeneralItemId> items;
     /// What a grant told analytics of, through the inventory.
     std::vector<economy::ProductMovementDTO> moved;
+};
+
+/// The game's save: the lives and coins at each write.
+struct Save : persistence::IRuntimeSaveManagerStub {
+    Save(const Lives& lives, const Inventory& inventory) : lives(lives), inventory(inventory) {}
+    bool SaveAtOnce(persistence::SaveDone) override {
+        written.emplace_back(lives.count, inventory.coins);
+        return true;
+    }
+    const Lives& lives;
+    const Inventory& inventory;
+    std::vector<std::pair<int, int>> written;
 };
 
 struct LocalData : test::FakeLocalData {
@@ -217,6 +230,7 @@ struct Profile {
         injector.Map<services::ISocialServiceConnection>().ToValue(social);
         injector.Map<persistence::INetworkManager>().ToValue(network);
         injector.Map<economy::IInventoryManager>().ToValue(inventory);
+        injector.Map<persistence::IRuntimeSaveManager>().ToValue(save);
         injector.Map<game::IHVLocalizationManager>().ToValue(texts);
         injector.Map<ui::IWindowsManager>().ToValue(windows);
         injector.Map<tutorials::IHintManager>().ToValue(hints);
@@ -236,6 +250,7 @@ struct Profile {
     Social social;
     Network network;
     Inventory inventory;
+    Save save{lives, inventory};
     Texts texts;
     Windows windows;
     Hints hints;

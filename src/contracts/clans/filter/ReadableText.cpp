@@ -78,6 +78,38 @@ bool MixesScripts(std::u32string_view word) {
     return (cyrillic || greek) && (latin || (cyrillic && greek));
 }
 
+/// The Cyrillic look-alikes that Russian, the Cyrillic language of the game, never writes: і, ї, ј, ѕ, ԁ, һ, ԛ, ԝ, ү,
+/// ӏ.
+bool IsForeignToRussian(char32_t c) {
+    switch (c) {
+        case U'\u0456':
+        case U'\u0457':
+        case U'\u0458':
+        case U'\u0455':
+        case U'\u0501':
+        case U'\u04BB':
+        case U'\u051B':
+        case U'\u051D':
+        case U'\u04AF':
+        case U'\u04CF': return true;
+        default: return false;
+    }
+}
+
+/// A word that mixes scripts, or one whose letters are all Cyrillic look-alikes with one among them that Russian
+/// never writes ("\u0430\u0455\u0455"): a Latin word typed with look-alikes. Marks and digits are no letters of it.
+bool IsDisguised(std::u32string_view word) {
+    if (MixesScripts(word)) return true;
+    bool foreign = false;
+    for (const char32_t c : word) {
+        const Script script = ScriptOf(c);
+        if (script == Script::Other) continue;
+        if (script != Script::Cyrillic || LatinLookAlike(c) == c) return false;
+        foreign = foreign || IsForeignToRussian(c);
+    }
+    return foreign;
+}
+
 }  // namespace
 
 std::string DropHiddenControls(std::string_view text) {
@@ -120,7 +152,7 @@ std::vector<std::string> LatinLookAlikes(std::string_view readingForm) {
     bool hasU = false;
     for (std::size_t begin = 0; begin < latin.size();) {
         const std::size_t end = std::min(latin.find(U' ', begin), latin.size());
-        if (MixesScripts(std::u32string_view(characters).substr(begin, end - begin))) {
+        if (IsDisguised(std::u32string_view(characters).substr(begin, end - begin))) {
             for (std::size_t i = begin; i < end; ++i) {
                 hasU = hasU || characters[i] == U'\u0443';
                 latin[i] = LatinLookAlike(characters[i]);

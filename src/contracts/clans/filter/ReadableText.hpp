@@ -24,10 +24,11 @@ std::string ReadingForm(std::string_view text);
 
 /// A reading form with the Cyrillic and Greek letters that look like Latin ones (а, е, о, р, с, у, х, і, ο, ρ, ν...)
 /// as those Latin letters, in each word that mixes them with Latin letters (or Cyrillic with Greek): how a word of a
-/// Latin-script list reads when typed with look-alikes ("fуck"). A word wholly in Cyrillic or in Greek stays as it
-/// is, for it is a word of that language ("сок" is juice), and a Cyrillic list is matched against the reading form
-/// itself. The Cyrillic у stands for y and for u alike: a text whose words read so hold it read two ways, y first;
-/// every other text one way.
+/// Latin-script list reads when typed with look-alikes ("fуck"). So does a word made only of Cyrillic look-alikes
+/// with one that Russian never writes (і, ѕ, ј, ԁ, һ...), as "аѕѕ". Any other word wholly in Cyrillic or in Greek
+/// stays as it is, for it is a word of that language ("сок" is juice), and a Cyrillic list is matched against the
+/// reading form itself. The Cyrillic у stands for y and for u alike: a text whose words read so hold it read two
+/// ways, y first; every other text one way.
 std::vector<std::string> LatinLookAlikes(std::string_view readingForm);
 
 /// What two team names that read alike share: the reading form with every look-alike as its Latin letter, in words of

@@ -105,6 +105,7 @@ void PromoPackDTO::Describe(Fields<PromoPackDTO>& f) {
     f("n", &PromoPackDTO::GuidId);
     f("t", &PromoPackDTO::TimeUtcTicks);
     f("showCircles", &PromoPackDTO::ShowCircles);
+    f("p", &PromoPackDTO::PresentedTicks);
 }
 
 void AdDTO::Describe(Fields<AdDTO>& f) {

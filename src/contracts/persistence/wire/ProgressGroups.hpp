@@ -167,6 +167,8 @@ struct PromoPackDTO {
     std::string GuidId;
     int64_t TimeUtcTicks = 0;
     int ShowCircles = 0;
+    /// The `TimeUtcTicks` of the offer last shown in a pop-up chain: each offer comes once of its own accord.
+    std::optional<int64_t> PresentedTicks;
 
     static void Describe(Fields<PromoPackDTO>& f);
 };
