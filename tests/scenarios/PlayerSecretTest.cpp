@@ -119,6 +119,9 @@ TEST(PlayerSecret, AnotherProfileThatKnowsAPlayersIdsCannotActForThem) {
     Value wipe = adaOnTheGameServer;  // The whole progress replaced by nothing but the ids.
     Value claim = adaOnTheGameServer;
     claim.Set("ser", "prize-1");
+    // Ada's player id named beside Mallory's own device, which would move the id onto that device.
+    const RequestDTOBase adaOnMallorysDevice{adaIds.PlayerId, Value::ParseJson(created.body)["did"].AsInt64()};
+    ASSERT_GT(adaOnMallorysDevice.DeviceId, 0);
     struct GameAttack {
         const char* what;
         Endpoint endpoint;
@@ -129,6 +132,8 @@ TEST(PlayerSecret, AnotherProfileThatKnowsAPlayersIdsCannotActForThem) {
         {"read Ada's progress", GET_ALL_PROGRESS, adaOnTheGameServer},
         {"wipe Ada's progress", SEND_ALL_PROGRESS, wipe},
         {"mark Ada's prize claimed", CLAIM_REWARD, claim},
+        {"move Ada's id onto Mallory's device by solving a conflict", CONFLICT_DECISION, ToValue(adaOnMallorysDevice)},
+        {"move Ada's id onto Mallory's device by sending a progress", SEND_ALL_PROGRESS, ToValue(adaOnMallorysDevice)},
     };
     struct ClanAttack {
         const char* what;

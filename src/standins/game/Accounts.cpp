@@ -76,6 +76,12 @@ std::optional<Account> Accounts::FindBySocial(const std::string& network, const 
 }
 
 void Accounts::LinkPlayer(const std::string& playerId, const Account& account) {
+    // A player id that another device holds moves only for whoever holds that player or that device: the account
+    // server's word lets a second profile into the device, and with it into the player.
+    if (const auto holder = FindByPlayer(playerId); holder && holder->DeviceId() != account.DeviceId() &&
+                                                    !_secrets.Holds(PlayerSecrets::Player(playerId)) &&
+                                                    !_secrets.Holds(PlayerSecrets::Device(holder->DeviceId())))
+        throw Refusal("The player belongs to another profile");
     _database.Run("REPLACE INTO players VALUES (?, ?)", {playerId, account.DeviceId()});
 }
 

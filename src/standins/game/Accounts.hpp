@@ -64,7 +64,8 @@ public:
 
     std::optional<Account> FindByPlayer(const std::string& playerId) const;
     std::optional<Account> FindBySocial(const std::string& network, const std::string& socialId) const;
-    /// From now on this player's device belongs to the account.
+    /// From now on this player's device belongs to the account. A player that another device holds is refused unless
+    /// the request brings that player's or that device's secret.
     void LinkPlayer(const std::string& playerId, const Account& account);
     void LinkSocial(const std::string& network, const std::string& socialId, const Account& account);
 
