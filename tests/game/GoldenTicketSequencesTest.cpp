@@ -34,6 +34,14 @@ struct League final : events::IKestruneTopScoresManagerStub {
     int64_t EventExpireTS() const override { return 0; }
     events::TopScoresInitialState State() const override { return state; }
     std::vector<events::TopScoresPendingReward>& PendingRewards() override { return pendingRewards; }
+    bool PresentPendingReward(rewards::RewardsWindowData& data) override {
+        if (pendingRewards.empty()) return false;
+        data.Rewards = pendingRewards.back().Rewards;
+        data.Type = pendingRewards.back().ChestType;
+        data.IgnoreRewardDispatch = true;
+        pendingRewards.pop_back();
+        return true;
+    }
     void ReportIntroduce() override { isIntroduced = true; }
     bool IsWelcomeShown() const override { return isWelcomed; }
     void ReportWelcomeShown() override { isWelcomed = true; }
@@ -226,6 +234,21 @@ TEST_F(GoldenTicketSequences, ClosingTheRulesOfflineIntroducesTheEventAndOpensNo
         }
         EXPECT_EQ(aborted, 1);
     }
+}
+
+TEST_F(GoldenTicketSequences, AtLaunchARewardWhoseWindowTheLastRunClosedOverShowsFirstAndTheChainGoesOn) {
+    league.isPending = true;  // Its mark did not reach the server either.
+    league.pendingRewards = {{7, rewards::ChestType::TopScores_1, {{economy::GeneralItemId::Coin, 500}}}};
+    Start<InitialTopScoresHierarchyPopUpsOpenTask>();
+    ASSERT_THAT(windows.Ids(), ElementsAre(WindowId::REWARDS));
+    const auto shown = std::dynamic_pointer_cast<rewards::RewardsWindowData>(windows.opened.back().second);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Type, rewards::ChestType::TopScores_1);
+    EXPECT_TRUE(shown->IgnoreRewardDispatch);
+    shown->RaiseOnSequenceAborted();  // As the window's fly-out ends.
+    Settle();
+    EXPECT_EQ(aborted, 1) << "the chain goes on";
+    EXPECT_THAT(windows.Ids(), ElementsAre(WindowId::REWARDS));
 }
 
 TEST_F(GoldenTicketSequences, AtLaunchAnOfflinePrizeWaitsAndTheNewEventIsWelcomed) {

@@ -79,14 +79,8 @@ void TopScoresHierarchyPopUpsOpenTaskBase::ShowChooseName() {
 }
 
 bool TopScoresHierarchyPopUpsOpenTaskBase::ShowPendingReward() {
-    auto& pending = _topScoresManager->PendingRewards();
-    if (pending.empty()) return false;
     auto data = std::make_shared<rewards::RewardsWindowData>();
-    data->Rewards = pending.back().Rewards;
-    data->Type = pending.back().ChestType;
-    // DispatchReward has granted the items already.
-    data->IgnoreRewardDispatch = true;
-    pending.pop_back();
+    if (!_topScoresManager->PresentPendingReward(*data)) return false;
     ShowPopUp(WindowId::REWARDS, data);
     return true;
 }
@@ -99,6 +93,8 @@ void TopScoresHierarchyPopUpsOpenTaskBase::RequestLevelStart(WindowId initiator)
 
 bool InitialTopScoresHierarchyPopUpsOpenTask::OnStartSequence() {
     auto& topScores = *_topScoresManager;
+    // A reward granted in an earlier run whose window the game closed over.
+    if (ShowPendingReward()) return false;
     if (topScores.IsPendingEventRewards() && IsInternet()) {
         ShowResults();
         return false;
