@@ -72,10 +72,17 @@ void LevelFlowTask::CloseWindow(WindowId windowToClose) {
     if (windowToClose != WindowId::UNDEFINED) Require<ui::IWindowsManager>().Close(windowToClose);
 }
 
+void LevelFlowTask::CloseForTheLevel(WindowId windowToClose) {
+    CloseWindow(windowToClose);
+    // A map window asked for in the same moment as the level's start waits behind it; shown over the board, its own
+    // way to a level would start one over the running level, under a loading screen that nothing then hides.
+    Require<ui::IWindowsManager>().CloseAll(ui::WindowType::POPUP);
+}
+
 void StartRegularGameTask::Execute() {
     RunAndComplete(TaskSequenceBuilder()
                        .Add(Require<ILoadingTasks>().ShowLoading())
-                       .Add(TaskAction(this, [this] { CloseWindow(_windowToClose); }))
+                       .Add(TaskAction(this, [this] { CloseForTheLevel(_windowToClose); }))
                        .Add(TaskAction(this, [this] { Require<IGameStateManager>().SetCurrent(GameState::Game); }))
                        .Build());
 }
@@ -85,7 +92,7 @@ void StartFirstInitialGameTask::Execute() {
     // another one.
     RunAndComplete(TaskSequenceBuilder()
                        .Add(Require<ILoadingTasks>().ShowLoading())
-                       .Add(TaskAction(this, [this] { CloseWindow(_windowToClose); }))
+                       .Add(TaskAction(this, [this] { CloseForTheLevel(_windowToClose); }))
                        .Add(TaskAction(this, [this] { Require<IGameStateManager>().SetCurrent(GameState::Temporary); }))
                        .Add(TaskAction(this, [this] { Require<IGameStateManager>().SetCurrent(GameState::Game); }))
                        .Build());

@@ -30,6 +30,9 @@ protected:
     /// Runs a sequence and completes when it has.
     void RunAndComplete(const TaskPtr& sequence);
     void CloseWindow(ui::WindowId windowToClose);
+    /// As a level starts: the window that started it, and every pop-up still waiting to show after it, which would
+    /// otherwise come up over the board.
+    void CloseForTheLevel(ui::WindowId windowToClose);
 
     IInjector& _injector;
 };
