@@ -10,6 +10,7 @@
 #include "game/flows/GoldenTicketSequences.hpp"
 #include "platform/records/Codecs.hpp"
 #include "stubs/IAnalyticManager.hpp"
+#include "stubs/IConfirmationWindowService.hpp"
 #include "stubs/IIdentityManager.hpp"
 #include "stubs/IKestruneTopScoresManager.hpp"
 #include "stubs/IPlayerManager.hpp"
@@ -73,6 +74,13 @@ struct Player final : services::IPlayerManagerStub {
 
 struct Analytics final : services::IAnalyticManagerStub {};
 
+struct Confirmation final : system::IConfirmationWindowServiceStub {
+    void OpenNoInternetConnectionWindow(system::ConfirmationWindowCallback, system::RouterPtr) override {
+        ++noConnection;
+    }
+    int noConnection = 0;
+};
+
 struct Identity final : persistence::IIdentityManagerStub {
     std::string PlayerId() const override { return "me"; }
     int64_t DeviceId() const override { return 1; }
@@ -98,6 +106,7 @@ struct GoldenTicketSequences : test::PopUpSequenceHarness {
         injector.Map<services::IPlayerManager>().ToValue(player);
         injector.Map<services::IAnalyticManager>().ToValue(analytics);
         injector.Map<persistence::IIdentityManager>().ToValue(identity);
+        injector.Map<system::IConfirmationWindowService>().ToValue(confirmation);
         injector.Map<persistence::ILocalDataManager>().ToValue(localData);
         injector.Map<TaskScheduler>().ToValue(scheduler);
         injector.Map<IManageableTaskScheduler>().ToValue(manageable);
@@ -129,6 +138,7 @@ struct GoldenTicketSequences : test::PopUpSequenceHarness {
     bool isServerUp = true;
     int standingsAsked = 0;
     Analytics analytics;
+    Confirmation confirmation;
 };
 
 TEST_F(GoldenTicketSequences, AfterALevelTheResultsOpenedFromTheRulesShowThePrizeAndHandBackOnce) {
@@ -285,6 +295,20 @@ TEST_F(GoldenTicketSequences, TheIconDoesNothingOverAWindowAndOpensWaitingResult
     Report(WindowId::TOPSCORES_RESULTS, true);
     EXPECT_THAT(windows.Ids(), ElementsAre(WindowId::TOPSCORES_RESULTS, WindowId::TOPSCORES_RULES))
         << "without a prize to show, the rules";
+}
+
+TEST_F(GoldenTicketSequences, TheIconOfALeagueThatEndedWhileTheServerIsOutSaysSoAndOpensNothingThatWouldCloseAtOnce) {
+    // The league has ended (the fake's end is long past), and the server has not yet told its results.
+    league.isIntroduced = true;
+    network.online = false;
+    Start<IconClickTopScoresHierarchyPopUpsOpenTask>();
+    EXPECT_TRUE(windows.opened.empty());
+    EXPECT_EQ(confirmation.noConnection, 1) << "the player is told why nothing opens";
+
+    network.online = true;
+    Start<IconClickTopScoresHierarchyPopUpsOpenTask>();
+    EXPECT_THAT(windows.Ids(), ElementsAre(WindowId::TOPSCORES_LEADERBOARD)) << "with the server back, as before";
+    EXPECT_EQ(confirmation.noConnection, 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
+#include "contracts/system/IConfirmationWindowService.hpp"
 #include "contracts/system/SystemWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "events/goldenticket/GoldenTicketWindows.hpp"
@@ -209,6 +210,12 @@ bool IconClickTopScoresHierarchyPopUpsOpenTask::OnStartSequence() {
         // It stays to follow the results' windows.
         ShowResults();
         return false;
+    }
+    // A league that has ended while the server cannot be reached: its results are not known yet, and its league
+    // would close at once as over. The player is told why; the results open by themselves once the server answers.
+    if (topScores.EventId() > 0 && events::ManagerHelper::IsExpired(topScores) && !IsInternet()) {
+        _confirmation->OpenNoInternetConnectionWindow();
+        return true;
     }
     if (topScores.IsIntroduced()) {
         ShowLeaderBoard();
