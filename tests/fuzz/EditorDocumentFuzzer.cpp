@@ -5,9 +5,9 @@
 
 #include "editor/document/LevelConfigDTO.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
-#include "editor/library/BinaryRecord.hpp"
 #include "editor/library/LevelsConfigDTO.hpp"
 #include "editor/library/LevelsModel.hpp"
+#include "editor/remote/BinaryRecord.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
 #include "editor/sheets/SheetsParser.hpp"
 #include "editor/shell/FolderManifest.hpp"

@@ -1,7 +1,7 @@
 #include "editor/configurations/ConfigurationsCommands.hpp"
 
 #include "editor/configurations/ConfigurationsSignals.hpp"
-#include "editor/field/FieldSignals.hpp"
+#include "editor/document/FieldSignals.hpp"
 
 namespace hv::editor {
 

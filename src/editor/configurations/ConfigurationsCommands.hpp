@@ -4,7 +4,7 @@
 
 #include "editor/configurations/AlternativeConfigurationsModel.hpp"
 #include "editor/configurations/ConfigurationRecords.hpp"
-#include "editor/field/ActiveToolModel.hpp"
+#include "editor/document/ActiveToolModel.hpp"
 #include "editor/framework/Command.hpp"
 
 namespace hv::editor {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "editor/field/ActiveToolModel.hpp"
-#include "editor/field/FieldSignals.hpp"
-#include "editor/field/IElementsMetaService.hpp"
+#include "editor/document/ActiveToolModel.hpp"
+#include "editor/document/FieldSignals.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/framework/Framework.hpp"
 
 namespace hv::editor {

@@ -1,6 +1,6 @@
 #include "editor/field/CatalogueCommands.hpp"
 
-#include "editor/field/FieldSignals.hpp"
+#include "editor/document/FieldSignals.hpp"
 #include "editor/shell/OperationReport.hpp"
 
 namespace hv::editor {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "editor/field/IElementsMetaService.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/shell/ILocalStorageService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "editor/common/EditorTypes.hpp"
-#include "editor/field/ElementMeta.hpp"
-#include "editor/field/ElementModel.hpp"
+#include "editor/document/ElementMeta.hpp"
+#include "editor/document/ElementModel.hpp"
 #include "editor/framework/Mediation.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/scene/SceneObject.hpp"

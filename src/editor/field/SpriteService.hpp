@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/field/IElementsMetaService.hpp"
-#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/document/IElementsMetaService.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "editor/shell/ILocalStorageService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "platform/render/Sprite.hpp"

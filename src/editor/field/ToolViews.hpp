@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editor/common/EditorTypes.hpp"
-#include "editor/field/ElementMeta.hpp"
+#include "editor/document/ElementMeta.hpp"
 #include "editor/framework/Mediation.hpp"
 #include "editor/shell/widgets/Widgets.hpp"
 #include "platform/core/Event.hpp"

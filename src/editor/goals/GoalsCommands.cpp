@@ -1,6 +1,6 @@
 #include "editor/goals/GoalsCommands.hpp"
 
-#include "editor/goals/GoalsSignals.hpp"
+#include "editor/document/GoalsSignals.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 
 namespace hv::editor {

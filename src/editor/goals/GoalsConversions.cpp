@@ -1,8 +1,8 @@
 #include "editor/goals/GoalsConversions.hpp"
 
 #include "editor/common/Optionals.hpp"
+#include "editor/document/GoalsSignals.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
-#include "editor/goals/GoalsSignals.hpp"
 #include "editor/shell/OperationReport.hpp"
 
 namespace hv::editor {

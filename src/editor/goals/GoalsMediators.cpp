@@ -1,7 +1,7 @@
 #include "editor/goals/GoalsMediators.hpp"
 
-#include "editor/field/IElementsMetaService.hpp"
-#include "editor/goals/GoalsSignals.hpp"
+#include "editor/document/GoalsSignals.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/shell/ShellSignals.hpp"
 
 namespace hv::editor {

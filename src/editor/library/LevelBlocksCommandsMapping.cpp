@@ -3,10 +3,10 @@
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/library/LibraryEditing.hpp"
 #include "editor/library/LibraryFiles.hpp"
-#include "editor/remote/LockCommands.hpp"
 #include "editor/remote/LockSignals.hpp"
 #include "editor/shell/OperationCommands.hpp"
 #include "editor/users/AuthCommands.hpp"
+#include "editor/vcs/LockCommands.hpp"
 
 namespace hv::editor {
 

@@ -15,7 +15,6 @@
 #include "editor/remote/LockSignals.hpp"
 #include "editor/shell/Confirmation.hpp"
 #include "editor/shell/ShellSignals.hpp"
-#include "editor/tuning/TuningSignals.hpp"
 #include "framework/util/Ordering.hpp"
 
 namespace hv::editor {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/field/ElementMeta.hpp"
+#include "editor/document/ElementMeta.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/shell/widgets/ReorderableNestedList.hpp"
 #include "editor/shell/widgets/Widgets.hpp"

@@ -1,7 +1,7 @@
 #include "editor/linked/LinkedMediators.hpp"
 
+#include "editor/document/FieldSignals.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/field/FieldSignals.hpp"
 #include "editor/linked/LinkedSignals.hpp"
 #include "editor/shell/ShellSignals.hpp"
 

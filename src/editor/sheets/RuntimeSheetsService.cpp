@@ -6,7 +6,7 @@
 #include <numeric>
 #include <random>
 
-#include "editor/field/IElementsMetaService.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/sheets/SheetsParser.hpp"
 #include "editor/sheets/SheetsSchema.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"

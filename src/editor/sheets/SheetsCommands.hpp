@@ -5,7 +5,7 @@
 
 #include "editor/document/LevelConfigDTO.hpp"
 #include "editor/framework/Framework.hpp"
-#include "editor/library/IRuntimeSheetsService.hpp"
+#include "editor/sheets/IRuntimeSheetsService.hpp"
 
 namespace hv::editor {
 

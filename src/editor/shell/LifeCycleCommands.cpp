@@ -1,6 +1,6 @@
 #include "editor/shell/LifeCycleCommands.hpp"
 
-#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "editor/shell/ShellSignals.hpp"
 #include "platform/core/Time.hpp"
 

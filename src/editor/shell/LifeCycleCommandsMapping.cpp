@@ -1,9 +1,9 @@
 #include "editor/shell/LifeCycleCommandsMapping.hpp"
 
-#include "editor/document/LevelCommands.hpp"
 #include "editor/field/CatalogueCommands.hpp"
 #include "editor/field/FieldStateCommands.hpp"
 #include "editor/goals/GoalsCommands.hpp"
+#include "editor/library/LevelCommands.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"

@@ -1,6 +1,6 @@
 #include "editor/spawn/DynamicElementCommands.hpp"
 
-#include "editor/goals/GoalsSignals.hpp"
+#include "editor/document/GoalsSignals.hpp"
 #include "editor/spawn/DynamicSettingsSignals.hpp"
 #include "editor/spawn/SpawnSignals.hpp"
 

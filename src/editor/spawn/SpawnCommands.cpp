@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "editor/field/FieldSignals.hpp"
+#include "editor/document/FieldSignals.hpp"
 #include "editor/spawn/SpawnSignals.hpp"
 
 namespace hv::editor {

@@ -4,10 +4,10 @@
 
 #include "editor/common/EditorTypes.hpp"
 #include "editor/configurations/AlternativeConfigurationsModel.hpp"
-#include "editor/field/ActiveToolModel.hpp"
-#include "editor/field/HandledCoordsModel.hpp"
+#include "editor/document/ActiveToolModel.hpp"
+#include "editor/document/DynamicModel.hpp"
+#include "editor/document/HandledCoordsModel.hpp"
 #include "editor/framework/Command.hpp"
-#include "editor/spawn/DynamicModel.hpp"
 
 namespace hv::editor {
 

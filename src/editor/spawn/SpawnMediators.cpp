@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "editor/document/FieldSignals.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/field/FieldSignals.hpp"
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/spawn/DynamicSettingsSignals.hpp"
 #include "editor/spawn/SpawnSignals.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/common/EditorTypes.hpp"
+#include "editor/document/ElementModel.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/field/ElementModel.hpp"
 #include "editor/framework/Signal.hpp"
 
 namespace hv::editor {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "editor/common/EditorTypes.hpp"
-#include "editor/field/ElementMeta.hpp"
-#include "editor/field/ElementModel.hpp"
+#include "editor/document/ElementMeta.hpp"
+#include "editor/document/ElementModel.hpp"
 #include "editor/field/FieldViews.hpp"
 #include "editor/framework/Mediation.hpp"
 #include "editor/shell/widgets/Widgets.hpp"

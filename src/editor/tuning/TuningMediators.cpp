@@ -1,7 +1,8 @@
 #include "editor/tuning/TuningMediators.hpp"
 
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/field/IElementsMetaService.hpp"
+#include "editor/remote/LockSignals.hpp"
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/tuning/TuningSignals.hpp"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "editor/library/IRemoteStorageService.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsModel.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "editor/shell/ILocalStorageService.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/vcs/VCSModel.hpp"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "editor/document/ActiveLevelModel.hpp"
+#include "editor/document/FieldModel.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/field/ElementsMetaService.hpp"
-#include "editor/field/FieldModel.hpp"
 #include "editor/framework/Framework.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LevelsRepository.hpp"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "contracts/editor/LevelEditorBridge.hpp"
+#include "editor/document/DynamicModel.hpp"
 #include "editor/document/FieldConversion.hpp"
 #include "editor/document/LevelFactory.hpp"
 #include "editor/goals/GoalsModel.hpp"
@@ -9,7 +10,6 @@
 #include "editor/shell/FileSystemUtils.hpp"
 #include "editor/shell/FolderManifest.hpp"
 #include "editor/shell/ShellSignals.hpp"
-#include "editor/spawn/DynamicModel.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"
 #include "editor/tuning/TuningModels.hpp"
 #include "editor/users/AuthModel.hpp"

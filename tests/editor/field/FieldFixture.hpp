@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/field/ActiveToolModel.hpp"
+#include "editor/document/ActiveToolModel.hpp"
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/FieldSignals.hpp"
+#include "editor/document/HandledCoordsModel.hpp"
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/field/FieldLayersModel.hpp"
-#include "editor/field/FieldModel.hpp"
-#include "editor/field/FieldSignals.hpp"
-#include "editor/field/HandledCoordsModel.hpp"
 #include "editor/framework/Framework.hpp"
 #include "editor/shell/LocalStorageService.hpp"
 #include "editor/shell/OperationReport.hpp"

@@ -6,6 +6,7 @@
 #include "editor/field/SpriteService.hpp"
 #include "editor/field/ToolViews.hpp"
 #include "editor/goals/GoalsModel.hpp"
+#include "editor/remote/LockSignals.hpp"
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/tuning/TuningSignals.hpp"
 #include "platform/scene/SceneObject.hpp"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "editor/document/LevelFactory.hpp"
-#include "editor/library/IRemoteStorageService.hpp"
 #include "editor/library/LibraryCommands.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "editor/shell/FolderManifest.hpp"
 #include "platform/storage/Files.hpp"
 #include "tests/editor/document/DocumentFixture.hpp"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/FieldSignals.hpp"
 #include "editor/field/ActiveToolCommands.hpp"
 #include "editor/field/ElementsMetaService.hpp"
-#include "editor/field/FieldModel.hpp"
-#include "editor/field/FieldSignals.hpp"
 #include "editor/linked/LinkedCommandsMappings.hpp"
 #include "editor/linked/LinkedSignals.hpp"
 #include "editor/linked/LinkedViews.hpp"

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "editor/library/BinaryRecord.hpp"
+#include "editor/remote/BinaryRecord.hpp"
 #include "editor/remote/LockSignals.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
 #include "editor/remote/SortingViews.hpp"

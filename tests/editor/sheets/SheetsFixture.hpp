@@ -8,7 +8,7 @@
 
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/framework/Framework.hpp"
-#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "editor/remote/IStorageSyncService.hpp"
 #include "editor/shell/LocalStorageService.hpp"
 #include "editor/shell/OperationReport.hpp"

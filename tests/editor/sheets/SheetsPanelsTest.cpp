@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "editor/field/FieldSignals.hpp"
+#include "editor/document/FieldSignals.hpp"
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/sheets/SheetsCommands.hpp"
 #include "editor/sheets/SheetsViews.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor/framework/Framework.hpp"
-#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "editor/shell/LocalStorageService.hpp"
 #include "editor/shell/OperationReport.hpp"
 #include "platform/scene/SceneObject.hpp"

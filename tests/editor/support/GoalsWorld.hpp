@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "editor/field/ActiveToolModel.hpp"
+#include "editor/document/ActiveToolModel.hpp"
+#include "editor/document/FieldModel.hpp"
 #include "editor/field/ElementsMetaService.hpp"
-#include "editor/field/FieldModel.hpp"
 #include "editor/linked/LogsModel.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/OperationReport.hpp"

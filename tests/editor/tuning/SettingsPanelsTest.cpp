@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "editor/document/GoalsSignals.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/goals/GoalsCommandsMapping.hpp"
 #include "editor/goals/GoalsMediators.hpp"
-#include "editor/goals/GoalsSignals.hpp"
+#include "editor/remote/LockSignals.hpp"
 #include "editor/shell/ShellSignals.hpp"
 #include "editor/shell/ViewsMapping.hpp"
 #include "editor/tuning/OptionsCommandsMapping.hpp"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "editor/document/LevelSignals.hpp"
-#include "editor/library/BinaryRecord.hpp"
 #include "editor/library/LibraryCommands.hpp"
+#include "editor/remote/BinaryRecord.hpp"
 #include "editor/shell/FileSystemUtils.hpp"
 #include "editor/users/AuthCommands.hpp"
 #include "editor/users/UserWindows.hpp"

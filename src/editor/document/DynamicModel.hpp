@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/field/CellModel.hpp"
-#include "editor/field/FieldModel.hpp"
+#include "editor/document/CellModel.hpp"
+#include "editor/document/FieldModel.hpp"
 
 namespace hv::editor {
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "editor/common/EditorTypes.hpp"
-#include "editor/field/RegionMap.hpp"
+#include "editor/document/RegionMap.hpp"
 #include "framework/injection/Inject.hpp"
 
 namespace hv::editor {

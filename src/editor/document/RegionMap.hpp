@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "editor/common/EditorTypes.hpp"
-#include "editor/field/ElementMeta.hpp"
+#include "editor/document/ElementMeta.hpp"
 #include "platform/core/OrderedMap.hpp"
 
 namespace hv::editor {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/library/BinaryRecord.hpp"
+#include "editor/remote/BinaryRecord.hpp"
 #include "framework/injection/Inject.hpp"
 
 namespace hv {

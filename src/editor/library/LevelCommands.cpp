@@ -1,4 +1,4 @@
-#include "editor/document/LevelCommands.hpp"
+#include "editor/library/LevelCommands.hpp"
 
 #include "contracts/editor/LevelEditorBridge.hpp"
 #include "editor/common/Optionals.hpp"

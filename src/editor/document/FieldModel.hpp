@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/field/CellModel.hpp"
+#include "editor/document/CellModel.hpp"
 #include "framework/injection/Inject.hpp"
 
 namespace hv::editor {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "editor/common/EditorTypes.hpp"
-#include "editor/field/ElementMeta.hpp"
-#include "editor/field/ElementModel.hpp"
-#include "editor/field/RegionMap.hpp"
+#include "editor/document/ElementMeta.hpp"
+#include "editor/document/ElementModel.hpp"
+#include "editor/document/RegionMap.hpp"
 #include "editor/framework/Signal.hpp"
 
 namespace hv::editor {

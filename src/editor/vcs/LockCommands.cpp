@@ -1,4 +1,4 @@
-#include "editor/remote/LockCommands.hpp"
+#include "editor/vcs/LockCommands.hpp"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "editor/field/CellModel.hpp"
+#include "editor/document/CellModel.hpp"
 
 #include <algorithm>
 

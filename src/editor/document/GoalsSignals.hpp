@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editor/common/EditorTypes.hpp"
-#include "editor/field/ElementModel.hpp"
+#include "editor/document/ElementModel.hpp"
 #include "editor/framework/Signal.hpp"
 
 namespace hv::editor {

@@ -1,4 +1,4 @@
-#include "editor/spawn/DynamicModel.hpp"
+#include "editor/document/DynamicModel.hpp"
 
 namespace hv::editor {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editor/common/EditorTypes.hpp"
-#include "editor/field/ElementModel.hpp"
+#include "editor/document/ElementModel.hpp"
 
 namespace hv::editor {
 

@@ -1,4 +1,4 @@
-#include "editor/field/ElementMeta.hpp"
+#include "editor/document/ElementMeta.hpp"
 
 #include "platform/core/Console.hpp"
 

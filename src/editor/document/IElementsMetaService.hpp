@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/field/ElementMeta.hpp"
+#include "editor/document/ElementMeta.hpp"
 #include "framework/injection/Inject.hpp"
 
 namespace hv::editor {
