@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/Budget.hpp"
+#include "editor/composition/LevelCommandsMapping.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/FieldModel.hpp"
 #include "editor/document/FieldSignals.hpp"
-#include "editor/document/LevelCommandsMapping.hpp"
 #include "editor/document/LevelFactory.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/field/ElementsMetaService.hpp"

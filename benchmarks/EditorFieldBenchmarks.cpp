@@ -1,10 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/Budget.hpp"
+#include "editor/composition/ActiveToolCommandsMapping.hpp"
+#include "editor/composition/FieldCommandsMapping.hpp"
 #include "editor/document/FieldModel.hpp"
 #include "editor/field/ActiveToolCommands.hpp"
 #include "editor/field/ElementsMetaService.hpp"
-#include "editor/field/FieldCommandsMapping.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/shell/LocalStorageService.hpp"
 #include "editor/shell/ModelsMapping.hpp"

@@ -1,10 +1,11 @@
 #include "tools/gallery/EditorFieldPages.hpp"
 
+#include "editor/composition/ActiveToolCommandsMapping.hpp"
+#include "editor/composition/FieldCommandsMapping.hpp"
 #include "editor/document/FieldModel.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/field/ActiveToolCommands.hpp"
 #include "editor/field/ElementsMetaService.hpp"
-#include "editor/field/FieldCommandsMapping.hpp"
 #include "editor/field/SpriteService.hpp"
 #include "editor/remote/AbsentRemoteStorage.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"

@@ -44,11 +44,4 @@ private:
     Inject<ActiveToolModel> _tool{this};
 };
 
-/// The choices of the active tool.
-class ActiveToolCommandsMapping final : public CommandsMappingBase {
-public:
-    using CommandsMappingBase::CommandsMappingBase;
-    void Map() override;
-};
-
 }  // namespace hv::editor

@@ -1,10 +1,10 @@
 #include "tests/editor/document/DocumentFixture.hpp"
 
+#include "editor/composition/LevelBlocksCommandsMapping.hpp"
+#include "editor/composition/LevelCommandsMapping.hpp"
 #include "editor/document/FieldSignals.hpp"
-#include "editor/document/LevelCommandsMapping.hpp"
 #include "editor/goals/GoalsModel.hpp"
 #include "editor/library/ContentDelivery.hpp"
-#include "editor/library/LevelBlocksCommandsMapping.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/remote/IRemoteStorageService.hpp"
 #include "editor/remote/SFTPRemoteStorageService.hpp"

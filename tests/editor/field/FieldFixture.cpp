@@ -1,7 +1,8 @@
 #include "tests/editor/field/FieldFixture.hpp"
 
+#include "editor/composition/ActiveToolCommandsMapping.hpp"
+#include "editor/composition/FieldCommandsMapping.hpp"
 #include "editor/field/ActiveToolCommands.hpp"
-#include "editor/field/FieldCommandsMapping.hpp"
 #include "editor/field/SpriteService.hpp"
 #include "editor/goals/GoalsCommandsMapping.hpp"
 #include "editor/shell/LevelEditorConfig.hpp"

@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "editor/document/LevelCommandsMapping.hpp"
+#include "editor/composition/LevelBlocksCommandsMapping.hpp"
+#include "editor/composition/LevelCommandsMapping.hpp"
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/field/SpriteService.hpp"
-#include "editor/library/LevelBlocksCommandsMapping.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/remote/IRemoteStorageService.hpp"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "editor/configurations/ConfigurationsCommandsMappings.hpp"
+#include "editor/composition/ConfigurationsCommandsMappings.hpp"
 #include "editor/configurations/ConfigurationsSignals.hpp"
 #include "editor/framework/Framework.hpp"
 #include "editor/spawn/SpawnCommands.hpp"

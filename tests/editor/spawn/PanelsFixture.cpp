@@ -1,9 +1,9 @@
 #include "tests/editor/spawn/PanelsFixture.hpp"
 
+#include "editor/composition/ConfigurationsCommandsMappings.hpp"
 #include "editor/configurations/AlternativeConfigurationsModel.hpp"
 #include "editor/configurations/ConfigurationMediators.hpp"
 #include "editor/configurations/ConfigurationsCommands.hpp"
-#include "editor/configurations/ConfigurationsCommandsMappings.hpp"
 #include "editor/document/ActiveToolModel.hpp"
 #include "editor/document/FieldModel.hpp"
 #include "editor/document/FieldSignals.hpp"

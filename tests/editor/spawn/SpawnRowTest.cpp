@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "editor/composition/ConfigurationsCommandsMappings.hpp"
 #include "editor/configurations/ConfigurationsCommands.hpp"
-#include "editor/configurations/ConfigurationsCommandsMappings.hpp"
 #include "editor/configurations/ConfigurationsSignals.hpp"
 #include "editor/document/FieldSignals.hpp"
 #include "editor/document/GoalsSignals.hpp"

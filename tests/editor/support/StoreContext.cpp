@@ -1,7 +1,7 @@
 #include "tests/editor/support/StoreContext.hpp"
 
-#include "editor/document/LevelCommandsMapping.hpp"
-#include "editor/library/LevelBlocksCommandsMapping.hpp"
+#include "editor/composition/LevelBlocksCommandsMapping.hpp"
+#include "editor/composition/LevelCommandsMapping.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/remote/RemoteLocksService.hpp"

@@ -1,4 +1,4 @@
-#include "editor/configurations/ConfigurationsCommandsMappings.hpp"
+#include "editor/composition/ConfigurationsCommandsMappings.hpp"
 
 #include "editor/configurations/AlternativeConfigurationsCommands.hpp"
 #include "editor/configurations/AlternativeConfigurationsConversionCommands.hpp"

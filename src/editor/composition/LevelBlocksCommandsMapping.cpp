@@ -1,4 +1,4 @@
-#include "editor/library/LevelBlocksCommandsMapping.hpp"
+#include "editor/composition/LevelBlocksCommandsMapping.hpp"
 
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/library/LibraryEditing.hpp"

@@ -1,4 +1,4 @@
-#include "editor/document/LevelCommandsMapping.hpp"
+#include "editor/composition/LevelCommandsMapping.hpp"
 
 #include "editor/configurations/AlternativeConfigurationsCommands.hpp"
 #include "editor/configurations/AlternativeConfigurationsConversionCommands.hpp"

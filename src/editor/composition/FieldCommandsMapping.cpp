@@ -1,4 +1,4 @@
-#include "editor/field/FieldCommandsMapping.hpp"
+#include "editor/composition/FieldCommandsMapping.hpp"
 
 #include "editor/field/ElementCommands.hpp"
 #include "editor/field/FieldStateCommands.hpp"
