@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/base/widgets/Widgets.hpp"
+#include "editor/base/widgets/Controls.hpp"
+#include "editor/base/widgets/ViewPoolFactory.hpp"
 #include "editor/common/EditorTypes.hpp"
 #include "editor/field/ElementMeta.hpp"
 #include "editor/field/ElementModel.hpp"
@@ -12,6 +13,7 @@
 #include "editor/spawn/DynamicSettingsModel.hpp"
 #include "editor/wiring/Mediation.hpp"
 #include "platform/core/Event.hpp"
+#include "platform/render/Sprite.hpp"
 #include "platform/widgets/events/PointerEvents.hpp"
 
 namespace hv {

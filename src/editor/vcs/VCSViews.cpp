@@ -1,5 +1,7 @@
 #include "editor/vcs/VCSViews.hpp"
 
+#include "editor/base/widgets/ViewUtils.hpp"
+
 #include <algorithm>
 #include <map>
 
