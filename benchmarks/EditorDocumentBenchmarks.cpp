@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/Budget.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/base/LocalStorageService.hpp"
 #include "editor/composition/LevelCommandsMapping.hpp"
+#include "editor/composition/ModelsMapping.hpp"
+#include "editor/composition/PupUpsCommandsMapping.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/FieldModel.hpp"
 #include "editor/document/FieldSignals.hpp"
@@ -9,10 +13,6 @@
 #include "editor/document/LevelSignals.hpp"
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/library/LevelsRepository.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
-#include "editor/shell/LocalStorageService.hpp"
-#include "editor/shell/ModelsMapping.hpp"
-#include "editor/shell/PupUpsCommandsMapping.hpp"
 #include "platform/core/RealClock.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "platform/storage/Folders.hpp"

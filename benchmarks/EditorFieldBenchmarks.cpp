@@ -1,18 +1,18 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/Budget.hpp"
-#include "editor/composition/ActiveToolCommandsMapping.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/base/LocalStorageService.hpp"
 #include "editor/composition/FieldCommandsMapping.hpp"
+#include "editor/composition/ModelsMapping.hpp"
+#include "editor/composition/PupUpsCommandsMapping.hpp"
 #include "editor/document/FieldModel.hpp"
 #include "editor/field/ActiveToolCommands.hpp"
 #include "editor/field/ElementsMetaService.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
-#include "editor/shell/LocalStorageService.hpp"
-#include "editor/shell/ModelsMapping.hpp"
-#include "editor/shell/PupUpsCommandsMapping.hpp"
 #include "platform/core/RealClock.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "platform/storage/Folders.hpp"
+#include "editor/composition/ActiveToolCommandsMapping.hpp"
 
 namespace hv::bench {
 namespace {

@@ -1,10 +1,10 @@
 #include "editor/composition/LevelBlocksCommandsMapping.hpp"
 
+#include "editor/base/OperationCommands.hpp"
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/library/LibraryEditing.hpp"
 #include "editor/library/LibraryFiles.hpp"
 #include "editor/remote/LockSignals.hpp"
-#include "editor/shell/OperationCommands.hpp"
 #include "editor/users/AuthCommands.hpp"
 #include "editor/vcs/LockCommands.hpp"
 

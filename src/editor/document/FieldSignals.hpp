@@ -7,7 +7,7 @@
 #include "editor/document/ElementMeta.hpp"
 #include "editor/document/ElementModel.hpp"
 #include "editor/document/RegionMap.hpp"
-#include "editor/framework/Signal.hpp"
+#include "editor/wiring/Signal.hpp"
 
 namespace hv::editor {
 

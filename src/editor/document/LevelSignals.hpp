@@ -4,7 +4,7 @@
 
 #include "editor/common/Guid.hpp"
 #include "editor/document/LevelConfigDTO.hpp"
-#include "editor/framework/Signal.hpp"
+#include "editor/wiring/Signal.hpp"
 
 namespace hv::editor {
 

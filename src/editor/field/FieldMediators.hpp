@@ -6,7 +6,7 @@
 #include "editor/document/IElementsMetaService.hpp"
 #include "editor/field/FieldLayersModel.hpp"
 #include "editor/field/FieldViews.hpp"
-#include "editor/framework/Mediation.hpp"
+#include "editor/wiring/Mediation.hpp"
 
 namespace hv::editor {
 

@@ -8,7 +8,7 @@
 #include "editor/common/EditorTypes.hpp"
 #include "editor/document/ElementMeta.hpp"
 #include "editor/document/ElementModel.hpp"
-#include "editor/framework/Mediation.hpp"
+#include "editor/wiring/Mediation.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"

@@ -3,7 +3,7 @@
 #include "editor/document/FieldModel.hpp"
 #include "editor/document/FieldSignals.hpp"
 #include "editor/document/IElementsMetaService.hpp"
-#include "editor/framework/Framework.hpp"
+#include "editor/wiring/Wiring.hpp"
 
 namespace hv::editor {
 

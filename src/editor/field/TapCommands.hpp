@@ -5,7 +5,7 @@
 #include "editor/document/FieldSignals.hpp"
 #include "editor/document/HandledCoordsModel.hpp"
 #include "editor/document/IElementsMetaService.hpp"
-#include "editor/framework/Framework.hpp"
+#include "editor/wiring/Wiring.hpp"
 
 namespace hv::editor {
 

@@ -5,7 +5,7 @@
 #include "editor/document/IElementsMetaService.hpp"
 #include "editor/field/FieldLayersModel.hpp"
 #include "editor/field/ToolViews.hpp"
-#include "editor/framework/Mediation.hpp"
+#include "editor/wiring/Mediation.hpp"
 
 namespace hv::editor {
 

@@ -1,8 +1,8 @@
 #include "editor/goals/GoalsMediators.hpp"
 
+#include "editor/base/LifeCycleSignals.hpp"
 #include "editor/document/GoalsSignals.hpp"
 #include "editor/document/IElementsMetaService.hpp"
-#include "editor/shell/ShellSignals.hpp"
 
 namespace hv::editor {
 namespace {

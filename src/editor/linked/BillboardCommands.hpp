@@ -5,8 +5,8 @@
 
 #include "editor/document/FieldModel.hpp"
 #include "editor/document/IElementsMetaService.hpp"
-#include "editor/framework/Command.hpp"
 #include "editor/linked/BillboardsModel.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

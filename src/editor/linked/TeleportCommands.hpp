@@ -4,8 +4,8 @@
 
 #include "editor/document/FieldModel.hpp"
 #include "editor/document/IElementsMetaService.hpp"
-#include "editor/framework/Command.hpp"
 #include "editor/linked/TeleportModel.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

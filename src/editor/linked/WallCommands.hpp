@@ -6,8 +6,8 @@
 #include "editor/document/ActiveToolModel.hpp"
 #include "editor/document/FieldModel.hpp"
 #include "editor/document/IElementsMetaService.hpp"
-#include "editor/framework/Command.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "editor/framework/Signal.hpp"
+#include "editor/wiring/Signal.hpp"
 
 namespace hv::editor {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "editor/common/Guid.hpp"
+#include "editor/base/FileSystemUtils.hpp"
+#include "editor/base/ILocalStorageService.hpp"
 #include "editor/remote/IRemoteStorageService.hpp"
-#include "editor/shell/FileSystemUtils.hpp"
-#include "editor/shell/ILocalStorageService.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/storage/Guid.hpp"
+#include "editor/common/Guid.hpp"
 
 namespace hv::editor {
 namespace {

@@ -5,7 +5,7 @@
 #include "editor/document/DynamicModel.hpp"
 #include "editor/document/HandledCoordsModel.hpp"
 #include "editor/document/IElementsMetaService.hpp"
-#include "editor/framework/Command.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

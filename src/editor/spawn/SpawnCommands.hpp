@@ -7,7 +7,7 @@
 #include "editor/document/ActiveToolModel.hpp"
 #include "editor/document/DynamicModel.hpp"
 #include "editor/document/HandledCoordsModel.hpp"
-#include "editor/framework/Command.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

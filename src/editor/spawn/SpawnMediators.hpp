@@ -3,9 +3,9 @@
 #include "editor/document/ActiveToolModel.hpp"
 #include "editor/document/DynamicModel.hpp"
 #include "editor/document/IElementsMetaService.hpp"
-#include "editor/framework/Mediation.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"
 #include "editor/spawn/SpawnViews.hpp"
+#include "editor/wiring/Mediation.hpp"
 
 namespace hv::editor {
 

@@ -1,10 +1,10 @@
 #include "editor/tuning/TuningMediators.hpp"
 
+#include "editor/base/LifeCycleSignals.hpp"
 #include "editor/document/IElementsMetaService.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/remote/LockSignals.hpp"
-#include "editor/shell/ShellSignals.hpp"
 #include "editor/tuning/TuningSignals.hpp"
+#include "editor/remote/LockSignals.hpp"
 
 namespace hv::editor {
 

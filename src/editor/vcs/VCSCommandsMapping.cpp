@@ -1,8 +1,8 @@
 #include "editor/vcs/VCSCommandsMapping.hpp"
 
+#include "editor/base/OperationCommands.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryCommands.hpp"
-#include "editor/shell/OperationCommands.hpp"
 #include "editor/users/AuthCommands.hpp"
 #include "editor/vcs/LockCommands.hpp"
 #include "editor/vcs/VCSCommands.hpp"

@@ -6,12 +6,12 @@
 #include "editor/document/FieldSignals.hpp"
 #include "editor/document/GoalsSignals.hpp"
 #include "editor/field/ElementsMetaService.hpp"
-#include "editor/framework/Framework.hpp"
 #include "editor/spawn/DynamicElementCommands.hpp"
 #include "editor/spawn/DynamicSettingsCommands.hpp"
 #include "editor/spawn/DynamicSettingsSignals.hpp"
 #include "editor/spawn/SpawnCommands.hpp"
 #include "editor/spawn/SpawnSignals.hpp"
+#include "editor/wiring/Wiring.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::editor {

@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "editor/base/LifeCycleSignals.hpp"
+#include "editor/composition/ViewsMapping.hpp"
 #include "editor/document/GoalsSignals.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/goals/GoalsCommandsMapping.hpp"
 #include "editor/goals/GoalsMediators.hpp"
-#include "editor/remote/LockSignals.hpp"
-#include "editor/shell/ShellSignals.hpp"
-#include "editor/shell/ViewsMapping.hpp"
 #include "editor/tuning/OptionsCommandsMapping.hpp"
 #include "editor/tuning/TuningConversions.hpp"
 #include "editor/tuning/TuningMediators.hpp"
@@ -16,6 +15,7 @@
 #include "platform/widgets/graphics/Text.hpp"
 #include "tests/editor/support/GoalsWorld.hpp"
 #include "tests/editor/support/MediatingRoot.hpp"
+#include "editor/remote/LockSignals.hpp"
 
 namespace hv::editor {
 namespace {
