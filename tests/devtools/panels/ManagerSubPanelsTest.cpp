@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "contracts/clans/IClanManager.hpp"
+#include "contracts/economy/IKestruneBankManager.hpp"
+#include "contracts/economy/IKestruneMultiOfferManager.hpp"
+#include "contracts/economy/IPromoPackManager.hpp"
+#include "contracts/economy/Routers.hpp"
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
+#include "contracts/rewards/IDailyBonusManager.hpp"
+#include "contracts/services/IBankAnalyticsManager.hpp"
 #include "devtools/panels/ManagerSubPanels.hpp"
-#include "devtools/panels/Numbers.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/time/ITimer.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -12,36 +18,20 @@
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "stubs/IBankAnalyticsManager.hpp"
+#include "stubs/IClanManager.hpp"
+#include "stubs/IDailyBonusManager.hpp"
 #include "stubs/IDailyTaskManager.hpp"
+#include "stubs/IKestruneBankManager.hpp"
+#include "stubs/IKestruneMultiOfferManager.hpp"
 #include "stubs/IMapProgressManager.hpp"
+#include "stubs/IPromoPackManager.hpp"
 #include "stubs/IRoyalRushManager.hpp"
 #include "tests/support/platform/TestRun.hpp"
+#include "ui/input/InputService.hpp"
 
 namespace hv::devtools {
 namespace {
-
-TEST(TypedNumbers, WhiteSpaceAndASignAreTakenAndTrailingTextAndOverflowAreNot) {
-    const struct {
-        std::string_view text;
-        std::optional<int> value;
-    } cases[] = {{"5", 5},
-                 {" 12 ", 12},
-                 {"+7", 7},
-                 {"-7", -7},
-                 {"\t3\n", 3},
-                 {"", std::nullopt},
-                 {"  ", std::nullopt},
-                 {"abc", std::nullopt},
-                 {"12a", std::nullopt},
-                 {"+-1", std::nullopt},
-                 {"2147483647", 2147483647},
-                 {"2147483648", std::nullopt},
-                 {"-2147483649", std::nullopt},
-                 {"1 2", std::nullopt}};
-    for (const auto& [text, value] : cases) EXPECT_EQ(ParseInt(text), value) << '"' << text << '"';
-    EXPECT_EQ(BoolText(true), "True");
-    EXPECT_EQ(BoolText(false), "False");
-}
 
 struct RoyalRush : events::IRoyalRushManagerStub {
     void SetLevelIndex(int index) override { levelIndex = index; }
@@ -130,61 +120,269 @@ TEST_F(Pages, TheDailyTaskShowsItsStateAtOnceAfterItsButtons) {
     EXPECT_EQ(view.GetText(), "Status: Pending") << "shown again, one handler still";
 }
 
-}  // namespace
-}  // namespace hv::devtools
+/// What the managers of the text pages were asked, in order. Each page's text tells how many calls there have been,
+/// so that a text written after a call differs from one written before it.
+struct Calls {
+    std::string Summary(std::string_view page) const { return fmt::format("{} after {} calls", page, made.size()); }
+    void operator()(std::string call) { made.push_back(std::move(call)); }
+    std::vector<std::string> made;
+};
 
-#include "devtools/logs/ConsoleLogHandlerManager.hpp"
-
-namespace hv::devtools {
-namespace {
-
-TEST(EngineLogHook, OnlyTheFirstExceptionBeforeStartUpIsKept) {
-    test::TestRun run;
-    ConsoleLogHandlerManager hook;
-    hook.Initialize();
-    Console::Write(LogType::Warning, "a warning");
-    Console::Write(LogType::Log, "a line");
-    EXPECT_FALSE(hook.HasError());
-    EXPECT_TRUE(hook.IsListening());
-    {
-        const test::ExpectLoggedError first("first failure");
-        const test::ExpectLoggedError second("second failure");
-        Console::Write(LogType::Exception, "first failure");
-        Console::Write(LogType::Exception, "second failure");
+struct PromoPack : economy::IPromoPackManagerStub {
+    explicit PromoPack(Calls& calls) : calls(calls) {}
+    std::string ToString() const override { return calls.Summary("promo pack"); }
+    void TestTimeLeft() override { calls("TestTimeLeft"); }
+    void Reset() override { calls("promo Reset"); }
+    void OnChangeState() override { calls("OnChangeState"); }
+    std::optional<economy::BankProductItem> Pack() const override {
+        if (!hasPack) return std::nullopt;
+        economy::BankProductItem pack;
+        pack.Id = "current";
+        return pack;
     }
-    EXPECT_TRUE(hook.HasError());
-    EXPECT_EQ(hook.Condition(), "first failure");
-    EXPECT_FALSE(hook.IsListening());
-    hook.InitializeHandler();
-    hook.Dispose();
-    EXPECT_FALSE(hook.IsListening());
+    Calls& calls;
+    bool hasPack = true;
+};
+
+struct BankAnalytics : services::IBankAnalyticsManagerStub {
+    explicit BankAnalytics(Calls& calls) : calls(calls) {}
+    void Reset() override { calls("analytics Reset"); }
+    Calls& calls;
+};
+
+struct Bank : economy::IKestruneBankManagerStub {
+    std::vector<economy::BankProductPtr> PromoPacks() const override {
+        std::vector<economy::BankProductPtr> packs;
+        for (const char* id : {"first", "last"}) {
+            packs.push_back(std::make_shared<economy::BankProductItem>());
+            packs.back()->Id = id;
+        }
+        return packs;
+    }
+};
+
+struct BuyRouter : economy::IBankCommonBuyRouter {
+    explicit BuyRouter(Calls& calls) : calls(calls) {}
+    void Navigate() override {
+        calls(fmt::format("buy {} from {} {}", ProductId, EnumName(TransactionLocation),
+                          IsAutoConfirm ? "confirmed" : "to confirm"));
+    }
+    Calls& calls;
+};
+
+struct ProgressOnMap : map::IMapProgressManagerStub {
+    explicit ProgressOnMap(Calls& calls) : calls(calls) {}
+    std::string ToString() const override { return calls.Summary("map progress"); }
+    Calls& calls;
+};
+
+struct Clans : clans::IClanManagerStub {
+    explicit Clans(Calls& calls) : calls(calls) {}
+    std::string TextSummary() const override { return calls.Summary("clans"); }
+    void ClearLog() override { calls("ClearLog"); }
+    Calls& calls;
+};
+
+struct MultiOffer : economy::IKestruneMultiOfferManagerStub {
+    explicit MultiOffer(Calls& calls) : calls(calls) {}
+    std::string ToString() const override { return calls.Summary("multi-offer"); }
+    void CheatRequestActivity() override { calls("CheatRequestActivity"); }
+    void CheatSetTimerToNow() override { calls("CheatSetTimerToNow"); }
+    void CheatAddDayInstall() override { calls("CheatAddDayInstall"); }
+    Calls& calls;
+};
+
+struct Task : events::IDailyTaskManagerStub {
+    explicit Task(Calls& calls) : calls(calls) {}
+    std::string TextSummary() const override { return calls.Summary("daily task"); }
+    void OnCheatComplete() override { calls("task OnCheatComplete"); }
+    void OnCheatResetProgress() override { calls("task OnCheatResetProgress"); }
+    Calls& calls;
+};
+
+struct Bonus : rewards::IDailyBonusManagerStub {
+    explicit Bonus(Calls& calls) : calls(calls) {}
+    std::string ToString() const override { return calls.Summary("daily bonus"); }
+    void OnCheatResetProgress() override { calls("bonus OnCheatResetProgress"); }
+    Calls& calls;
+};
+
+/// The debug panel's template with the pages that show a manager's text, each mediated against a fake that notes
+/// what it is asked.
+struct TextPages : testing::Test {
+    TextPages() {
+        injector.Map<economy::IPromoPackManager>().ToValue(promoPack);
+        injector.Map<services::IBankAnalyticsManager>().ToValue(bankAnalytics);
+        injector.Map<economy::IKestruneBankManager>().ToValue(bank);
+        injector.Map<economy::IBankCommonBuyRouter>().ToValue(buyRouter);
+        injector.Map<map::IMapProgressManager>().ToValue(progress);
+        injector.Map<ui::InputService>().ToValue(input);
+        injector.Map<clans::IClanManager>().ToValue(clans);
+        injector.Map<economy::IKestruneMultiOfferManager>().ToValue(multiOffer);
+        injector.Map<events::IDailyTaskManager>().ToValue(task);
+        injector.Map<rewards::IDailyBonusManager>().ToValue(bonus);
+        injector.Map<ITimer>().ToValue(timer);
+        panel.FindDescendant("Panel")->SetActive(true);
+    }
+
+    template <class Mediator, class View>
+    std::shared_ptr<ui::DebugSubPanelMediator<>> Mediate(SceneObject& page) {
+        auto mediator = std::make_shared<Mediator>();
+        injector.Inject(*mediator);
+        mediator->SetTarget(Handle<Component>(page.RequireComponent<View>()));
+        mediator->Mediate();
+        return mediator;
+    }
+
+    /// Clicks the page's first to fourth button.
+    void Click(SceneObject& page, std::size_t button) {
+        static constexpr const char* Names[] = {"First", "Second", "Third", "Fourth"};
+        page.FindDescendant(Names[button])->RequireComponent<Button>().Click();
+    }
+
+    test::TestRun run;
+    Injector injector;
+    Calls calls;
+    PromoPack promoPack{calls};
+    BankAnalytics bankAnalytics{calls};
+    Bank bank;
+    BuyRouter buyRouter{calls};
+    ProgressOnMap progress{calls};
+    ui::InputService input;
+    Clans clans{calls};
+    MultiOffer multiOffer{calls};
+    Task task{calls};
+    Bonus bonus{calls};
+    ITimer timer;
+    SceneObject& panel = Template::Load("Windows/BaseHud/Development Panels/DebugPanel - Panel").Instantiate();
+};
+
+/// One page as a tester meets it: when its text is written and what each of its buttons asks of the managers.
+TEST_F(TextPages, EachPageWritesItsManagersTextOnItsOwnTimerAndEachButtonAsksOnlyForItsOwnOperation) {
+    enum class Timer { Second, Frame };
+    struct Press {
+        std::vector<std::string> calls;
+        bool rewrites = false;
+    };
+    const struct {
+        const char* page;
+        std::shared_ptr<ui::DebugSubPanelMediator<>> (TextPages::*mediate)(SceneObject&);
+        std::function<std::string()> text;
+        Timer timer;
+        bool writtenOnShow;
+        std::vector<Press> buttons;
+    } rows[] = {
+        {"PromoPack",
+         &TextPages::Mediate<PromoPackDebugMediator, PromoPackDebugView>,
+         [&] { return calls.Summary("promo pack"); },
+         Timer::Second,
+         true,
+         {{{"buy current from Map to confirm"}},
+          {{"buy first from Map to confirm"}},
+          {{"TestTimeLeft"}},
+          {{"analytics Reset", "promo Reset", "OnChangeState"}}}},
+        {"MapProgress",
+         &TextPages::Mediate<MapProgressDebugMediator, MapProgressDebugView>,
+         [&] { return calls.Summary("map progress"); },
+         Timer::Second,
+         true,
+         {}},
+        {"InputService",
+         &TextPages::Mediate<InputServiceDebugMediator, InputServiceDebugView>,
+         [&] { return input.ToString(); },
+         Timer::Frame,
+         false,
+         {}},
+        {"ClanSystem",
+         &TextPages::Mediate<ClanSystemDebugMediator, ClanSystemDebugView>,
+         [&] { return calls.Summary("clans"); },
+         Timer::Frame,
+         false,
+         {{{"ClearLog"}}}},
+        {"MultiOffer",
+         &TextPages::Mediate<MultiOfferDebugMediator, MultiOfferDebugView>,
+         [&] { return calls.Summary("multi-offer"); },
+         Timer::Second,
+         true,
+         {{{"CheatRequestActivity"}}, {{"CheatSetTimerToNow"}}, {{"CheatAddDayInstall"}}}},
+        {"DailyTask",
+         &TextPages::Mediate<DailyTaskDebugMediator, DailyTaskDebugView>,
+         [&] { return calls.Summary("daily task"); },
+         Timer::Second,
+         true,
+         {{{"task OnCheatComplete"}, true}, {{"task OnCheatResetProgress"}, true}}},
+        {"DailyBonus",
+         &TextPages::Mediate<DailyBonusDebugMediator, DailyBonusDebugView>,
+         [&] { return calls.Summary("daily bonus"); },
+         Timer::Second,
+         true,
+         {{{"bonus OnCheatResetProgress"}, true}}},
+    };
+    const std::string stale = "stale";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.page);
+        SceneObject& page = *panel.FindDescendant(row.page);
+        auto& view = page.RequireComponent<TextDebugView>();
+        const auto mediator = (this->*row.mediate)(page);
+        OneListener<>& own = row.timer == Timer::Second ? timer.ONE_SECOND_TICK : timer.TICK;
+        OneListener<>& other = row.timer == Timer::Second ? timer.TICK : timer.ONE_SECOND_TICK;
+        calls.made.clear();
+
+        view.SetText(stale);
+        mediator->Show();
+        EXPECT_EQ(view.GetText(), row.writtenOnShow ? row.text() : stale) << "as the page shows";
+        view.SetText(stale);
+        other.Invoke();
+        EXPECT_EQ(view.GetText(), stale) << "at the other timer";
+        own.Invoke();
+        EXPECT_EQ(view.GetText(), row.text()) << "at its own timer";
+
+        for (std::size_t button = 0; button < 4; ++button) {
+            const Press press = button < row.buttons.size() ? row.buttons[button] : Press{};
+            calls.made.clear();
+            view.SetText(stale);
+            Click(page, button);
+            EXPECT_EQ(calls.made, press.calls) << "button " << button + 1;
+            EXPECT_EQ(view.GetText(), press.rewrites ? row.text() : stale) << "after button " << button + 1;
+        }
+
+        mediator->Hide();
+        calls.made.clear();
+        view.SetText(stale);
+        for (std::size_t button = 0; button < 4; ++button) Click(page, button);
+        timer.TICK.Invoke();
+        timer.ONE_SECOND_TICK.Invoke();
+        EXPECT_TRUE(calls.made.empty()) << "a hidden page asks nothing";
+        EXPECT_EQ(view.GetText(), stale) << "and writes nothing";
+
+        mediator->Show();
+        mediator->Hide();
+        mediator->Show();
+        calls.made.clear();
+        for (std::size_t button = 0; button < row.buttons.size(); ++button) Click(page, button);
+        std::vector<std::string> once;
+        for (const Press& press : row.buttons) once.insert(once.end(), press.calls.begin(), press.calls.end());
+        EXPECT_EQ(calls.made, once) << "shown again, each click asks once";
+        mediator->Hide();
+        mediator->UnMediate();
+    }
 }
 
-}  // namespace
-}  // namespace hv::devtools
-
-#include "contracts/game/Initialization.hpp"
-
-namespace hv::devtools {
-namespace {
-
-TEST(EngineLogHook, StopsListeningWhenStartUpReportsItIsComplete) {
-    test::TestRun run;
-    game::InitializationManager initialization;
-    Injector injector;
-    injector.Map<game::InitializationManager>().ToValue(initialization);
-    ConsoleLogHandlerManager hook;
-    injector.Inject(hook);
-    hook.Initialize();
-    initialization.INITIALIZED.Invoke();
-    EXPECT_FALSE(hook.IsListening());
-    {
-        const test::ExpectLoggedError late("late failure");
-        Console::Write(LogType::Exception, "late failure");
-    }
-    EXPECT_FALSE(hook.HasError()) << "an exception after start-up is not kept";
-    initialization.INITIALIZED.Invoke();  // Raised again: nothing of the hook is subscribed any more.
-    hook.Dispose();
+TEST_F(TextPages, ThePromoBuyButtonsStartNoPurchaseWhileOneRunsNorWithoutAPack) {
+    SceneObject& page = *panel.FindDescendant("PromoPack");
+    const auto mediator = Mediate<PromoPackDebugMediator, PromoPackDebugView>(page);
+    mediator->Show();
+    promoPack.hasPack = false;
+    Click(page, 0);
+    EXPECT_TRUE(calls.made.empty()) << "no current pack, nothing to buy";
+    buyRouter.ProductId = "running";
+    buyRouter.AbstractRouter::Navigate();  // Another purchase is under way.
+    promoPack.hasPack = true;
+    Click(page, 0);
+    Click(page, 1);
+    EXPECT_TRUE(calls.made.empty());
+    EXPECT_EQ(buyRouter.ProductId, "running") << "the running flow keeps its settings";
+    mediator->Hide();
 }
 
 }  // namespace
