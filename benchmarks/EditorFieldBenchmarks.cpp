@@ -3,6 +3,7 @@
 #include "benchmarks/Budget.hpp"
 #include "editor/base/LevelEditorConfig.hpp"
 #include "editor/base/LocalStorageService.hpp"
+#include "editor/composition/ActiveToolCommandsMapping.hpp"
 #include "editor/composition/FieldCommandsMapping.hpp"
 #include "editor/composition/ModelsMapping.hpp"
 #include "editor/composition/PupUpsCommandsMapping.hpp"
@@ -12,7 +13,6 @@
 #include "platform/core/RealClock.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "platform/storage/Folders.hpp"
-#include "editor/composition/ActiveToolCommandsMapping.hpp"
 
 namespace hv::bench {
 namespace {

@@ -3,6 +3,7 @@
 #include "editor/base/LevelEditorConfig.hpp"
 #include "editor/base/LifeCycleSignals.hpp"
 #include "editor/base/LocalStorageService.hpp"
+#include "editor/composition/ActiveToolCommandsMapping.hpp"
 #include "editor/composition/FieldCommandsMapping.hpp"
 #include "editor/composition/ModelsMapping.hpp"
 #include "editor/composition/PupUpsCommandsMapping.hpp"
@@ -17,7 +18,6 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Folders.hpp"
 #include "tools/drive/Stage.hpp"
-#include "editor/composition/ActiveToolCommandsMapping.hpp"
 
 namespace hv::gallery {
 namespace {

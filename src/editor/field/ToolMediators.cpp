@@ -1,8 +1,8 @@
 #include "editor/field/ToolMediators.hpp"
 
 #include "editor/base/LifeCycleSignals.hpp"
-#include "platform/core/Strings.hpp"
 #include "editor/remote/LockSignals.hpp"
+#include "platform/core/Strings.hpp"
 
 namespace hv::editor {
 

@@ -5,12 +5,12 @@
 
 #include "editor/base/FileSystemUtils.hpp"
 #include "editor/base/ILocalStorageService.hpp"
+#include "editor/common/Guid.hpp"
 #include "editor/remote/IRemoteStorageService.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/storage/Guid.hpp"
-#include "editor/common/Guid.hpp"
 
 namespace hv::editor {
 namespace {

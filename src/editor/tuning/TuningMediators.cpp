@@ -3,8 +3,8 @@
 #include "editor/base/LifeCycleSignals.hpp"
 #include "editor/document/IElementsMetaService.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/tuning/TuningSignals.hpp"
 #include "editor/remote/LockSignals.hpp"
+#include "editor/tuning/TuningSignals.hpp"
 
 namespace hv::editor {
 

@@ -1,6 +1,7 @@
 #include "tests/editor/field/FieldFixture.hpp"
 
 #include "editor/base/LevelEditorConfig.hpp"
+#include "editor/composition/ActiveToolCommandsMapping.hpp"
 #include "editor/composition/FieldCommandsMapping.hpp"
 #include "editor/composition/ModelsMapping.hpp"
 #include "editor/composition/PupUpsCommandsMapping.hpp"
@@ -9,7 +10,6 @@
 #include "editor/field/SpriteService.hpp"
 #include "editor/goals/GoalsCommandsMapping.hpp"
 #include "platform/storage/Files.hpp"
-#include "editor/composition/ActiveToolCommandsMapping.hpp"
 
 namespace hv::editor::test {
 namespace {

@@ -7,6 +7,7 @@
 #include "editor/field/SpriteService.hpp"
 #include "editor/field/ToolViews.hpp"
 #include "editor/goals/GoalsModel.hpp"
+#include "editor/remote/LockSignals.hpp"
 #include "editor/tuning/TuningSignals.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
@@ -14,7 +15,6 @@
 #include "platform/widgets/graphics/Image.hpp"
 #include "tests/editor/field/FieldFixture.hpp"
 #include "tests/support/platform/TestCanvas.hpp"
-#include "editor/remote/LockSignals.hpp"
 
 namespace hv::editor::test {
 namespace {

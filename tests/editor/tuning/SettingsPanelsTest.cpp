@@ -6,6 +6,7 @@
 #include "editor/document/LevelSignals.hpp"
 #include "editor/goals/GoalsCommandsMapping.hpp"
 #include "editor/goals/GoalsMediators.hpp"
+#include "editor/remote/LockSignals.hpp"
 #include "editor/tuning/OptionsCommandsMapping.hpp"
 #include "editor/tuning/TuningConversions.hpp"
 #include "editor/tuning/TuningMediators.hpp"
@@ -15,7 +16,6 @@
 #include "platform/widgets/graphics/Text.hpp"
 #include "tests/editor/support/GoalsWorld.hpp"
 #include "tests/editor/support/MediatingRoot.hpp"
-#include "editor/remote/LockSignals.hpp"
 
 namespace hv::editor {
 namespace {
