@@ -13,7 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 
-std::string LoadedGoalsMax(ShellContext& context) {
+std::string LoadedGoalsMax(ComposedContext& context) {
     bool called = false;
     context.Get<ILevelEditorConfigsService>().Load([&] { called = true; });
     EXPECT_TRUE(called);
@@ -49,7 +49,7 @@ TEST_F(EditorTest, ReportsAreStoredAsCopiesInTheOrderTheyCame) {
     struct Heard : Tracked {
         std::vector<std::string> ids;
     } heard;
-    ShellContext& context = Context();
+    ComposedContext& context = Context();
     context.Signals().Get<OperationReportedSignal>().AddListener(
         &heard, [&](const OperationReport& report) { heard.ids.push_back(report.Id); });
     const OperationReport first(OperationResultStatus::Failed, "Save level", "Disk full");
@@ -74,7 +74,7 @@ struct NoteTime final : Command<> {
 struct WaitSignal final : Signal<> {};
 
 TEST_F(EditorTest, AWaitEndsOnTheFirstFrameAfterTwoSeconds) {
-    ShellContext& context = Context();
+    ComposedContext& context = Context();
     auto times = std::make_shared<std::vector<double>>();
     context.InjectionBinder().Map<std::vector<double>>().ToValue(times);
     context.Commands().Bind<WaitSignal>().To<NoteTime>().To<AsyncWaitCommand>().To<NoteTime>().InSequence();

@@ -16,7 +16,7 @@ TEST_F(EditorTest, TheStartChainReachesReadyAndClosesTheOverlayWithoutSettings) 
         std::vector<std::string> lines;
     } heard;
     hv::test::ExpectLoggedError noSettings("Cannot load level editor config: ");
-    ShellContext& context = Context();
+    ComposedContext& context = Context();
     context.Signals().Get<ContiniousOperationStartedSignal>().AddListener(&heard,
                                                                           [&] { heard.lines.push_back("started"); });
     context.Signals().Get<LevelEditorReadySignal>().AddListener(&heard, [&] { heard.lines.push_back("ready"); });
