@@ -29,8 +29,8 @@ struct ScratchServices final : ServicesMappingBase {
 
 }  // namespace
 
-ShellContext::ShellContext(const std::filesystem::path& persistent, const std::filesystem::path& shipped,
-                           const std::filesystem::path& remoteFolder)
+ComposedContext::ComposedContext(const std::filesystem::path& persistent, const std::filesystem::path& shipped,
+                                 const std::filesystem::path& remoteFolder)
     : _storage(std::make_shared<LocalStorageService>(persistent, shipped)),
       remote(std::make_shared<FolderRemoteStorage>(remoteFolder)) {
     InjectionBinder().Map<ILocalStorageService>().ToValue(std::shared_ptr<ILocalStorageService>(_storage));
@@ -47,7 +47,7 @@ void ScratchServices::Map() {
     injectionBinder.Map<ISpriteService>().ToSingleton<SpriteService>();
 }
 
-void ShellContext::RegisterMappings() {
+void ComposedContext::RegisterMappings() {
     RegisterModelsMapping<ModelsMapping>();
     RegisterServicesMapping<ScratchServices>();
     RegisterViewsMapping<ViewsMapping>();
@@ -58,7 +58,7 @@ void ShellContext::RegisterMappings() {
     RegisterCommandsMapping<AuthCommandsMapping>();
 }
 
-std::string ShellContext::LastReport() {
+std::string ComposedContext::LastReport() {
     const std::vector<OperationReport> reports = Reports();
     if (reports.empty()) return "none";
     return reports.back().Description + " / " + reports.back().Result;

@@ -31,7 +31,7 @@ protected:
     /// Starts the editor as its start chain does for the users, with a guarded chain that needs `permission`.
     void Open(AuthPermissions permission = AuthPermissions::DeleteLevels) {
         Reopen();
-        ShellContext& context = Context();
+        ComposedContext& context = Context();
         context.InjectionBinder().Map<int>().ToValue(_runs);
         auto& guarded = context.Commands().Bind<GuardedSignal>();
         switch (permission) {
