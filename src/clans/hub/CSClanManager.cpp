@@ -34,6 +34,7 @@
 #include "framework/util/CryptoHelper.hpp"
 #include "framework/util/Helper.hpp"
 #include "framework/util/StringExtensions.hpp"
+#include "platform/core/PerRun.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/storage/StoredSettings.hpp"
@@ -44,7 +45,8 @@ namespace hv::clans {
 
 namespace {
 
-CSClanManager* instance = nullptr;
+/// The hub of this run.
+PerRun<CSClanManager*> instance;
 
 constexpr Color CLR_BAD_WORDS_IN_CHAT{0.76171875F, 0.0F, 0.0390625F, 1.0F};
 
@@ -65,15 +67,28 @@ Value Null(const std::optional<std::string>& text) { return text ? Value(*text) 
 
 }  // namespace
 
-CSClanManager::CSClanManager() { instance = this; }
+CSClanManager::CSClanManager() { *instance = this; }
 
 CSClanManager::~CSClanManager() {
-    if (instance == this) instance = nullptr;
+    if (CSClanManager** current = instance.IfCreated(); current && *current == this) *current = nullptr;
 }
 
-CSClanManager* CSClanManager::Instance() { return instance; }
+CSClanManager* CSClanManager::Instance() {
+    CSClanManager** current = instance.IfCreated();
+    return current ? *current : nullptr;
+}
 
-void CSClanManager::MakeInstance() { instance = this; }
+IClanWindow* CSClanManager::OpenTeamWindow() {
+    const CSClanManager* hub = Instance();
+    return hub ? hub->OpenWindow() : nullptr;
+}
+
+IClanWindow* CSClanManager::OpenWindow() const {
+    if (IClanWindow* window = _window.Get()) return window;
+    return FindOpenClanWindow();
+}
+
+void CSClanManager::MakeInstance() { *instance = this; }
 
 bool CSClanManager::IsGoodWord(std::string_view toCheck) { return WordFilter::BuiltIn().IsGoodWord(toCheck); }
 
@@ -83,9 +98,9 @@ std::vector<std::string> CSClanManager::IsGoodPhrase(std::string_view text) {
 
 int64_t CSClanManager::TeamID() const { return _player ? _player->ClanId : 0; }
 
-bool CSClanManager::PlayerHasTeam() const { return (_player && _player->ClanId != 0) || CachedClanID != 0; }
+bool CSClanManager::PlayerHasTeam() const { return (_player && _player->ClanId != 0) || _cachedClanId != 0; }
 
-int CSClanManager::PlayerTeamSize() const { return _player ? _player->ClanSize : CachedTeamSize; }
+int CSClanManager::PlayerTeamSize() const { return _player ? _player->ClanSize : _cachedTeamSize; }
 
 void CSClanManager::FollowTeam() {
     if (!_player || _player->ClanId == 0 || !HasConnection()) return;
@@ -133,9 +148,9 @@ void CSClanManager::SetTeamSize(int size) {
 
 std::string CSClanManager::TextSummary() const {
     std::string text;
-    for (const auto& [id, name] : PlayerNameHolder.Entries()) text += fmt::format("{}: {}\n", id, DisplayName(name));
+    for (const auto& [id, name] : _playerNameHolder.Entries()) text += fmt::format("{}: {}\n", id, DisplayName(name));
     text += fmt::format("HasConnection: {}\n", HasConnection() ? "True" : "False");
-    return text + RequestManager.ToString();
+    return text + _requestManager.ToString();
 }
 
 std::string CSClanManager::GetClanIcon(int id) const {
@@ -150,18 +165,6 @@ shell::AsyncSpritePtr CSClanManager::GetClanIconAsync(int id) const {
 std::string CSClanManager::ClanWindowTitleForAnalytic() const {
     if (_showMoreLives) return "MORE_LIVES";
     return ClanSystemStart() ? "Community" : "pre-Community";
-}
-
-bool CSClanManager::NeedGiveReward() const { return !_inventory->IsContains(economy::GeneralItemId::TeamJoinReward); }
-
-void CSClanManager::TryGiveFirstTeamJoinReward() {
-    if (!NeedGiveReward()) return;
-    const persistence::RewardItem reward = RewardForTeamJoin();
-    _inventory->Add(
-        reward.Id, reward.Quantity, /*isSync=*/false,
-        economy::ProductMovementDTO::Rewarded(economy::ProductMovementDTO::TriggerSourceId::Teams, "TeamJoin"));
-    _inventory->Add(economy::GeneralItemId::TeamJoinReward, 1, /*isSync=*/true);
-    _windows->Open(ui::WindowId::ACHIEVE_REWARD, std::make_shared<rewards::AnimateAchieveRewardWindowData>());
 }
 
 persistence::RewardItem CSClanManager::RewardForTeamJoin() const { return {economy::GeneralItemId::Coin, 100}; }
@@ -214,7 +217,7 @@ bool CSClanManager::CheckBadWords(const std::string& text, std::optional<Vec2> p
 
 void CSClanManager::Reset() { CacheTeam(0, 0); }
 
-persistence::SaveRecord CSClanManager::GetSaveDTO() { return ClanSystemSaveDTO{{}, CachedClanID, CachedTeamSize}; }
+persistence::SaveRecord CSClanManager::GetSaveDTO() { return ClanSystemSaveDTO{{}, _cachedClanId, _cachedTeamSize}; }
 
 void CSClanManager::ApplySaveDTO(const persistence::SaveRecord& save) {
     const auto* record = save.As<ClanSystemSaveDTO>();
@@ -222,8 +225,8 @@ void CSClanManager::ApplySaveDTO(const persistence::SaveRecord& save) {
 }
 
 void CSClanManager::CacheTeam(int clanId, int teamSize) {
-    CachedClanID = clanId;
-    CachedTeamSize = teamSize;
+    _cachedClanId = clanId;
+    _cachedTeamSize = teamSize;
 }
 
 void CSClanManager::SetPlayer(PlayerPtr player) {
@@ -231,8 +234,8 @@ void CSClanManager::SetPlayer(PlayerPtr player) {
     _askedClosedClans.clear();
     _player = std::move(player);
     CacheTeam(_player->ClanId, _player->ClanSize);
-    PlayerPool.AddPlayer(_player);
-    IsPlayerInit = true;
+    _playerPool.AddPlayer(_player);
+    _isPlayerInit = true;
 }
 
 void CSClanManager::LeaveClan() {
@@ -240,15 +243,15 @@ void CSClanManager::LeaveClan() {
     _player->LeaveClan();
     _player->ClanSize = 0;
     CacheTeam(0, 0);
-    ChatModel->Clear();
+    _chatModel->Clear();
     SetWaitingJoinRequests(0);
 }
 
 bool CSClanManager::TakeTeamLost() { return std::exchange(_teamLost, false); }
 
 void CSClanManager::Clear() {
-    RequestManager.Clear();
-    ChatModel->Clear();
+    _requestManager.Clear();
+    _chatModel->Clear();
 }
 
 bool CSClanManager::ClanSystemStart() const {
@@ -260,10 +263,6 @@ bool CSClanManager::HasConnection() const { return _network->IsInternetAvailable
 void CSClanManager::CheckConnection(const std::function<void()>& success, const std::function<void()>& fail) const {
     const auto& action = HasConnection() ? success : fail;
     if (action) action();
-}
-
-int64_t CSClanManager::GetCurrentServerTime() const {
-    return (Clock::UtcNow() - DateTime::UnixEpoch()).count() / 10'000;
 }
 
 int CSClanManager::CurrentLanguage() const {
@@ -278,14 +277,6 @@ int CSClanManager::CurrentLanguage() const {
     }
 }
 
-std::string CSClanManager::Localize(std::string_view key, game::LocalesCategory category) const {
-    return _localization->Localize(key, category);
-}
-
-std::string CSClanManager::LocalizeCount(std::string_view key, int64_t count, game::LocalesCategory category) const {
-    return _localization->LocalizeCount(key, count, category);
-}
-
 void CSClanManager::ShowHintMessage(const std::string& text, float seconds, std::optional<Vec2> pointAt) {
     tutorials::HintData hint;
     hint.pointAt = pointAt;
@@ -297,34 +288,6 @@ void CSClanManager::ShowHintMessage(const std::string& text, float seconds, std:
     hint.showTime = seconds;
     hint.localeCategory = game::LocalesCategory::Teams;
     _hints->Notify(std::move(hint));
-}
-
-std::string CSClanManager::TimeChatToString(int64_t ms) const {
-    const int64_t ago = std::max<int64_t>(0, GetCurrentServerTime() - std::clamp<int64_t>(ms, 0, INT64_MAX / 2));
-    const int64_t minutes = ago / 60'000;
-    const int64_t hours = minutes / 60;
-    const int64_t days = hours / 24;
-    auto format = [&](std::string_view key, int64_t first, int64_t second) {
-        return ReplaceAll(ReplaceAll(Localize(key), "{0}", std::to_string(first)), "{1}", std::to_string(second));
-    };
-    if (hours < 1) return LocalizeCount("TXT_MIN_AGO", std::max<int64_t>(minutes, 1), game::LocalesCategory::Teams);
-    if (days < 1) return format("TXT_H_MIN_AGO", hours, minutes % 60);
-    if (hours % 24 != 0) return format("TXT_D_H_AGO", days, hours % 24);
-    return LocalizeCount("TXT_D_AGO", days, game::LocalesCategory::Teams);
-}
-
-std::string CSClanManager::TimeSpanToMinSecString(TimeSpan span) {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(span).count();
-    const int64_t hours = (seconds / 3600) % 24;
-    const int64_t minutes = (seconds / 60) % 60;
-    if (hours != 0) return fmt::format("{}:{:02}:{:02}", hours, minutes, seconds % 60);
-    return fmt::format("{:02}:{:02}", minutes, seconds % 60);
-}
-
-std::string CSClanManager::HiddenItemToString(int64_t count) {
-    if (count <= 99'999) return NumberToString(count);
-    if (count < 1'000'000) return fmt::format("{}K", count / 1000);
-    return fmt::format("{}M", count / 1'000'000);
 }
 
 void CSClanManager::SetPlayerName(CSPlayerModel& player, std::string_view name) {
@@ -348,7 +311,7 @@ Value CSClanManager::Header(const CSPlayerModel& player) const {
 }
 
 void CSClanManager::Send(RequestKind kind, Record record, SuccessAction success, FailAction fail, ModelPtr objectData) {
-    RequestManager.SendRequest(
+    _requestManager.SendRequest(
         kind, CSRequestParam{
                   {}, std::move(record), std::move(success), std::move(fail), std::move(objectData), _spareFromClear});
 }
@@ -638,7 +601,7 @@ ModelPtr CSClanManager::BuildResult(RequestKind kind, const Value& reply, const 
             player->ClanId = static_cast<int>(IntMember(info, "cid"));
             player->ClanSize = static_cast<int>(IntMember(info, "clan_size"));
             // The team that the game knew, the saved one included, has let the player go without the player.
-            if (CachedClanID != 0 && player->ClanId == 0 && player->GlobalPlayerId == UserId() &&
+            if (_cachedClanId != 0 && player->ClanId == 0 && player->GlobalPlayerId == UserId() &&
                 player->DeviceId == DeviceId())
                 _teamLost = true;
             CacheTeam(player->ClanId, player->ClanSize);
@@ -679,7 +642,7 @@ ModelPtr CSClanManager::BuildResult(RequestKind kind, const Value& reply, const 
                 member->FbId = IntMember(entry, "fbid");
                 SetPlayerName(*member, TextMember(entry, "n"));
                 stars += member->Stars;
-                PlayerNameHolder.Add(member->PlayerId, member->Name);
+                _playerNameHolder.Add(member->PlayerId, member->Name);
                 if (_player && member->PlayerId == _player->PlayerId) {
                     _player->ClanId = filled->ClanId;
                     _player->ClanName = filled->Name;
@@ -772,7 +735,7 @@ ModelPtr CSClanManager::BuildResult(RequestKind kind, const Value& reply, const 
 
 void CSClanManager::CheckRegistration(const std::function<void()>& done, const FailAction& fail) {
     auto player = std::make_shared<CSPlayerModel>(UserId(), DeviceId());
-    PlayerPool.AddPlayer(player);
+    _playerPool.AddPlayer(player);
     RequestRegisterOrCheckPlayer(
         [this, player, done, fail](const ModelPtr&) {
             RequestGetPlayerInfo(
@@ -803,10 +766,9 @@ void CSClanManager::ApplyCreatedClan(const ClanPtr& clan, const CSClanModel& cre
     _player->ClanSize = clan->Size;
     _player->IsOwner = true;
     CacheTeam(clan->ClanId, clan->Size);
-    ChatModel->Clear();
-    CachedNewClan.reset();
-    Analytics.CreateOrEditTeam(
-        *clan, _coinsShop.Get() ? _coinsShop->GetItemPrice(economy::GeneralItemId::CreateClan) : CREATE_CLAN_PRICE);
+    _chatModel->Clear();
+    _cachedNewClan.reset();
+    _clanAnalytics.CreateOrEditTeam(*clan, _livesAndCoins.ShopCreateClanPrice());
     // The player's own team has changed; the first join's reward is for joining another's.
     JoinTeam.Invoke();
 }
@@ -830,8 +792,8 @@ void CSClanManager::CreateClan(const ClanPtr& clan, const std::function<void()>&
 }
 
 void CSClanManager::ApplyJoin(const CSClanModel& clan) {
-    RequestManager.Clear();
-    ChatModel->Clear();
+    _requestManager.Clear();
+    _chatModel->Clear();
     SetWaitingJoinRequests(0);
     _askedClosedClans.clear();
     // Every join in sight of the player says so; the team's chat then has nothing to announce.
@@ -842,7 +804,7 @@ void CSClanManager::ApplyJoin(const CSClanModel& clan) {
     _player->ClanName = clan.Name;
     _player->ClanSize = clan.Size + 1;
     _player->IsOwner = false;
-    Analytics.JoinTeam(clan);
+    _clanAnalytics.JoinTeam(clan);
 }
 
 void CSClanManager::JoinClan(const ClanPtr& clan, const std::function<void()>& done, FailAction fail) {
@@ -862,7 +824,7 @@ void CSClanManager::JumpToClan(const ClanPtr& clan, const std::function<void()>&
     old.Size = _player->ClanSize;
     RequestJumpFromClanToClan(
         [this, clan, old, done](const ModelPtr&) {
-            Analytics.LeaveTeam(old, false);
+            _clanAnalytics.LeaveTeam(old, false);
             ApplyJoin(*clan);
             if (done) done();
         },
@@ -882,7 +844,7 @@ void CSClanManager::CheckClanLanguage(const ClanPtr& clan) {
 void CSClanManager::AskToJoinClosedClan(const ClanPtr& clan, const std::function<void()>& done, FailAction fail) {
     RequestJoinToClosedClan(
         [this, clan, done](const ModelPtr&) {
-            Analytics.RequestToJoin(*clan);
+            _clanAnalytics.RequestToJoin(*clan);
             if (done) done();
         },
         std::move(fail), clan);
@@ -941,11 +903,11 @@ void CSClanManager::AnswerJoinRequest(const CSAskJoinToClosedClanModel& request,
     const int64_t asking = request.PlayerId;
     RequestApproveJoinToClosedClan(
         [this, clan, asking, accept, done](const ModelPtr&) {
-            ChatModel->RemoveAskJoinToClosedClanItem(asking);
-            SetWaitingJoinRequests(static_cast<int>(ChatModel->JoinPrivateClanList.size()));
+            _chatModel->RemoveAskJoinToClosedClanItem(asking);
+            SetWaitingJoinRequests(static_cast<int>(_chatModel->JoinPrivateClanList.size()));
             // The newcomer counts at once, for the team tournament too.
             if (accept && _player && _player->ClanId == clan->ClanId) SetTeamSize(_player->ClanSize + 1);
-            Analytics.PrivatJoin(*clan, accept);
+            _clanAnalytics.PrivatJoin(*clan, accept);
             if (done) done();
         },
         std::move(fail), _player, clan, asking, accept);
@@ -960,7 +922,7 @@ void CSClanManager::LeaveOwnTeam(const std::function<void()>& done, FailAction f
     RequestLeaveClan(
         [this, clan, done](const ModelPtr&) {
             LeaveClan();
-            Analytics.LeaveTeam(*clan, false);
+            _clanAnalytics.LeaveTeam(*clan, false);
             if (done) done();
         },
         std::move(fail), clan);
@@ -975,7 +937,7 @@ void CSClanManager::RemoveMember(int64_t playerId, const std::function<void()>& 
         [this, clan, done](const ModelPtr&) {
             if (_player && _player->ClanId == clan->ClanId) SetTeamSize(_player->ClanSize - 1);
             // A member removed is the leader's team changing, not the leader's own: no leave event.
-            Analytics.LeaveTeam(*clan, true);
+            _clanAnalytics.LeaveTeam(*clan, true);
             if (done) done();
         },
         std::move(fail), _player->ClanId, playerId);
@@ -996,11 +958,11 @@ bool CSClanManager::AskLives(const std::function<void()>& done, FailAction fail)
     if (!_player || _player->IsPlayerFree()) return false;
     RequestAskLife(
         [this, done](const ModelPtr&) {
-            Analytics.EnergyAsk(OwnClan());
+            _clanAnalytics.EnergyAsk(OwnClan());
             RequestAskLifeTimeOut(
                 [this](const ModelPtr& model) {
                     if (const auto wait = std::dynamic_pointer_cast<CSAskLifeTimeModel>(model)) {
-                        ChatModel->SetNextAskLife(wait->TimeMilSec);
+                        _chatModel->SetNextAskLife(wait->TimeMilSec);
                         CSCommandSendLifeAskAvailableEvent(wait->TimeMilSec).Execute();
                     }
                 },
@@ -1020,11 +982,11 @@ void CSClanManager::DonateLife(const CSAskLifeModel& ask, const std::function<vo
             // The server has counted the life: the coins are the donor's, whatever became of the row, and kept at once.
             PayRewardForAskLifeHelp();
             if (_save) _save->SaveAtOnce();
-            for (CSAskLifeModel& open : ChatModel->AskLifeList) {
+            for (CSAskLifeModel& open : _chatModel->AskLifeList) {
                 if (open.Id == id && open.CanDonate(donor)) open.HelperList.push_back(donor);
             }
-            ChatModel->IsDirty = true;
-            Analytics.EnergySend(OwnClan());
+            _chatModel->IsDirty = true;
+            _clanAnalytics.EnergySend(OwnClan());
             if (done) done();
         },
         std::move(fail), _player, ask);
@@ -1033,7 +995,7 @@ void CSClanManager::DonateLife(const CSAskLifeModel& ask, const std::function<vo
 bool CSClanManager::CollectLife(const CSDonateLifeModel& life, const std::function<void()>& done,
                                 const FailAction& fail) {
     if (!_player) return false;
-    if (_lives->IsUnlimitedLives() || _lives->LivesCount() + _collectsInFlight >= _lives->MaxLivesCount()) {
+    if (_livesAndCoins.LivesFullWith(_collectsInFlight)) {
         ShowHintMessage(Localize("TXT_MAX_LIVES", game::LocalesCategory::Teams));
         return false;
     }
@@ -1045,7 +1007,7 @@ bool CSClanManager::CollectLife(const CSDonateLifeModel& life, const std::functi
             // gone, and is kept at once.
             AddEnergy(1);
             if (_save) _save->SaveAtOnce();
-            Analytics.EnergyUse();
+            _clanAnalytics.EnergyUse();
             if (done) done();
         },
         [this, fail](const CSResponseError& error) {
@@ -1068,24 +1030,24 @@ void CSClanManager::PollChat(const std::function<void()>& done, const FailAction
                     if (fail) fail({CSResponseError::EType::response_parse_exception, "No chat history"});
                     return;
                 }
-                ChatModel->Merge(history->MessageList);
-                ChatModel->UpdateTextChatTimeMarker(history->ServerTime);
-                RequestManager.SetCPULoad(history->CPUload);
+                _chatModel->Merge(history->MessageList);
+                _chatModel->UpdateTextChatTimeMarker(history->ServerTime);
+                _requestManager.SetCPULoad(history->CPUload);
                 if (done) done();
             },
             [this, fail](const CSResponseError& error) {
                 if (_player) _player->ChatToken.clear();
                 if (fail) fail(error);
             },
-            ChatModel);
+            _chatModel);
     };
     RequestChatHistory(
         [this, textHistory, fail](const ModelPtr& model) {
             if (const auto history = std::dynamic_pointer_cast<CSChatModel>(model)) {
-                ChatModel->Merge(history->AskLifeList);
-                ChatModel->Merge(history->JoinPrivateClanList);
-                ChatModel->UpdateAskLifeTimeMarker(history->AskLifeServerTime);
-                SetWaitingJoinRequests(static_cast<int>(ChatModel->JoinPrivateClanList.size()));
+                _chatModel->Merge(history->AskLifeList);
+                _chatModel->Merge(history->JoinPrivateClanList);
+                _chatModel->UpdateAskLifeTimeMarker(history->AskLifeServerTime);
+                SetWaitingJoinRequests(static_cast<int>(_chatModel->JoinPrivateClanList.size()));
             }
             if (_player && !_player->HasChatToken(IsFacebookConnect())) {
                 GetChatToken(textHistory, [fail](const std::string& message) {
@@ -1102,7 +1064,7 @@ bool CSClanManager::SendChatLine(const std::string& typed, const std::function<v
                                  std::optional<Vec2> pointAt) {
     const std::string text = DropHiddenControls(typed);
     if (!_player || text.empty() || CheckBadWords(text, pointAt)) return false;
-    ChatModel->AddFakeMessage(_player->PlayerId, GetCurrentServerTime(), text);
+    _chatModel->AddFakeMessage(_player->PlayerId, GetCurrentServerTime(), text);
     auto send = [this, text, done, fail] {
         RequestSendChatMessage(
             [done](const ModelPtr&) {
@@ -1142,7 +1104,7 @@ void CSClanManager::SendLifeAskAvailableEvent() {
                 {});
         });
     };
-    if (IsPlayerInit && _player) {
+    if (_isPlayerInit && _player) {
         if (!_player->IsPlayerFree()) report();
         return;
     }
@@ -1154,11 +1116,11 @@ void CSClanManager::SendLifeAskAvailableEvent() {
                 [this, player, report](const ModelPtr&) {
                     if (player->IsPlayerFree()) return;
                     // Taken without a clear; a registration of the window, when it ends, sets its own player.
-                    if (!IsPlayerInit || !_player) {
+                    if (!_isPlayerInit || !_player) {
                         _player = player;
                         CacheTeam(_player->ClanId, _player->ClanSize);
-                        PlayerPool.AddPlayer(_player);
-                        IsPlayerInit = true;
+                        _playerPool.AddPlayer(_player);
+                        _isPlayerInit = true;
                     }
                     report();
                 },
@@ -1187,10 +1149,6 @@ void CSClanManager::GetFacebookFriends(const std::function<void(const std::share
             if (success) success(list);
         },
         {}, _player, ids);
-}
-
-std::string CSClanManager::NumberToString(int64_t value) {
-    return Helper::FormatWithThinSpace(static_cast<double>(value));
 }
 
 void CSClanManager::OnJoinTeam() {

@@ -2,7 +2,7 @@
 
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
-#include "clans/pages/TeamPageViews.hpp"
+#include "clans/pages/ClanWindowBridge.hpp"
 #include "clans/window/ClanPlayerIcon.hpp"
 #include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanStatusPages.hpp"
@@ -22,8 +22,6 @@ HV_COMPONENT(UIClanTabTop100Playrs);
 namespace {
 
 using views::SetPlain;
-
-CSClanManager* Hub() { return ClanSystemPopup::Hub(); }
 
 }  // namespace
 
@@ -95,7 +93,7 @@ void UIClanPageTop100Players::OnShow(const ModelPtr& model) {
     const auto list = std::dynamic_pointer_cast<CSPlayerListModel>(model);
     if (!list) return;
     ClearChildren(_rootTr.Get());
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     const int64_t own = hub && hub->Player() ? hub->Player()->PlayerId : 0;
     for (const TopRow& row : TopRankings::Players(*list, own))
         MakeRow(_tamplateGo, _rootTr.Get()).RequireComponent<UIClanTop100PlayerItem>().Init(row);
@@ -113,7 +111,7 @@ void UIClanTabTop100Playrs::Localize() { SetCaption(texts::Localize("TXT_PLAYERS
 
 void UIClanTabTop100Playrs::OnShow() {
     Localize();
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     ShowPage<UIClanPageTimeAlert>();
     const ClanSystemPopup* popup = ClanSystemPopup::Instance();
@@ -126,7 +124,7 @@ void UIClanTabTop100Playrs::OnShow() {
         },
         [self, opening](const CSResponseError& error) {
             // The waiting page stays; only testers read why.
-            if (self && opening.IsAlive() && ClanSystemPopup::IsDebug) {
+            if (self && opening.IsAlive() && ClanSystemPopup::IsDebug()) {
                 if (ClanSystemPopup* open = ClanSystemPopup::Instance()) open->ShowMessage(error.Message);
             }
         });

@@ -39,7 +39,7 @@ protected:
     ~TeamPages() override { PendingNameAction::Reset(); }
     void Act(Profile& profile) {
         profile.hub.MakeInstance();
-        profile.hub.Window = &window;
+        profile.hub.SetWindow(&window);
         window.shown.clear();
     }
     ClanPtr Search(Profile& profile, const std::string& text) {
@@ -73,7 +73,7 @@ TEST_F(TeamPages, TheTeamTabShowsWhatSuitsThePlayer) {
     Act(ana);
     TeamTabView tab;
 
-    TeamTab::ShowTimeAlert = true;
+    TeamTab::SetShowTimeAlert(true);
     const std::size_t posted = ana.network.posted.size();
     TeamTab::OnShow(tab.Self());
     EXPECT_THAT(tab.shown, ElementsAre("waiting"));
@@ -125,7 +125,7 @@ TEST_F(TeamPages, CreatingGoesToTheBankAndBackWithTheTeamIntactThenCostsTheShops
     form.OnClick();
     EXPECT_EQ(ana.bankRouter.navigated, 1) << "the bank, over the team window";
     ana.bankRouter.Finish(false);
-    EXPECT_TRUE(ana.hub.ShowCreateOrEditClan);
+    EXPECT_TRUE(ana.hub.ShowCreateOrEditClan());
 
     // The window opens again on the team being composed.
     CSCommandShowCreateOrEditClan().Execute();
@@ -146,7 +146,7 @@ TEST_F(TeamPages, CreatingGoesToTheBankAndBackWithTheTeamIntactThenCostsTheShops
     EXPECT_NE(ana.hub.TeamID(), 0);
     EXPECT_THAT(window.shown, testing::Contains("team"));
     EXPECT_THAT(ana.hints.shown.back(), StartsWith("TXT_TEAM_CREATED"));
-    EXPECT_FALSE(ana.hub.CachedNewClan);
+    EXPECT_FALSE(ana.hub.CachedNewClan());
 }
 
 TEST_F(TeamPages, TheRequiredLevelStepsByTensBelowThePlayersLevel) {
@@ -473,7 +473,7 @@ TEST_F(TeamPages, TheSmallPagesAndTheTestersChoiceOfPlayer) {
     // Two registrations and one player never registered: each is refreshed, and the registered ones are offered.
     Register(ana);
     Register(ana);
-    ana.hub.PlayerPool.AddPlayer(std::make_shared<CSPlayerModel>("small-nobody", 779));
+    ana.hub.PlayerPool().AddPlayer(std::make_shared<CSPlayerModel>("small-nobody", 779));
     SelectPlayerPage page;
     std::vector<PlayerPtr> offered;
     page.OnShow([&](const std::vector<PlayerPtr>& players) { offered = players; });
