@@ -51,7 +51,7 @@ void UIClanDetailPlayerItem::Describe(Fields<UIClanDetailPlayerItem>& f) {
     f("level", &UIClanDetailPlayerItem::_textLevel);
     f("back", &UIClanDetailPlayerItem::_imgBack);
     f("kick", &UIClanDetailPlayerItem::_buttonKick).Required();
-    f("iconRoot", &UIClanDetailPlayerItem::_palyerIconRoot);
+    f("iconRoot", &UIClanDetailPlayerItem::_playerIconRoot);
 }
 
 void UIClanDetailPlayerItem::Awake() { _buttonKick->onClick.Add(this, &UIClanDetailPlayerItem::OnClickRemovePlayer); }
@@ -67,8 +67,8 @@ void UIClanDetailPlayerItem::Init(const ClanDetailRow& row, const ClanPtr& clan)
     _textLeader->Object().SetActive(row.isLeader);
     _textLeader->SetText(Text("TXT_LEADER"));
     if (const auto* popup = ClanSystemPopup::Instance();
-        popup && _palyerIconRoot && row.player && popup->PlayerIconTemplate()) {
-        popup->PlayerIconTemplate().Instantiate<UIClanPlayerIcon>(_palyerIconRoot.Get()).Init(row.player->FbId, false);
+        popup && _playerIconRoot && row.player && popup->PlayerIconTemplate()) {
+        popup->PlayerIconTemplate().Instantiate<UIClanPlayerIcon>(_playerIconRoot.Get()).Init(row.player->FbId, false);
     }
     if (_imgBack && row.isYourPlayer) {
         if (const auto* popup = ClanSystemPopup::Instance()) {
@@ -95,7 +95,7 @@ void UIClanPageClanDetail::Describe(Fields<UIClanPageClanDetail>& f) {
     f.Base<UIClanPageBase>();
     f("membersCaption", &UIClanPageClanDetail::_textMembersCaption);
     f("starsCaption", &UIClanPageClanDetail::_textStarsCaption);
-    f("levelCaption", &UIClanPageClanDetail::_textNessaseryLevelCaption);
+    f("levelCaption", &UIClanPageClanDetail::_textNecessaryLevelCaption);
     f("typeCaption", &UIClanPageClanDetail::_textTypeCaption);
     f("name", &UIClanPageClanDetail::_clanName).Required();
     f("description", &UIClanPageClanDetail::_clanDescription).Required();
@@ -106,7 +106,7 @@ void UIClanPageClanDetail::Describe(Fields<UIClanPageClanDetail>& f) {
     f("icon", &UIClanPageClanDetail::_clanIcon);
     f("timeAlert", &UIClanPageClanDetail::_timeAlert).Required();
     f("content", &UIClanPageClanDetail::_content).Required();
-    f("row", &UIClanPageClanDetail::_tamplateGo).Required();
+    f("row", &UIClanPageClanDetail::_templateGo).Required();
     f("root", &UIClanPageClanDetail::_rootTr).Required();
     f("join", &UIClanPageClanDetail::_buttonJoin).Required();
     f("leave", &UIClanPageClanDetail::_buttonLeave).Required();
@@ -128,7 +128,7 @@ void UIClanPageClanDetail::Awake() {
 void UIClanPageClanDetail::Localize() {
     SetText(_textMembersCaption, Text("TXT_MEMBERS"));
     SetText(_textStarsCaption, Text("TXT_STARS"));
-    SetText(_textNessaseryLevelCaption, Text("TXT_NECESSARY_LEVEL"));
+    SetText(_textNecessaryLevelCaption, Text("TXT_NECESSARY_LEVEL"));
     SetText(_textTypeCaption, Text("TXT_TYPE"));
     SetText(_textButtonJoin, JoinCaption(_page.ClanModel()));
     SetText(_textButtonLeave, Text("BTN_LEAVE"));
@@ -171,7 +171,7 @@ void UIClanPageClanDetail::ShowClanDetail(const ClanDetailView& view) {
     ShowButtons(view.buttons);
     ClearPlayerTable();
     for (const ClanDetailRow& row : view.rows) {
-        MakeRow(_tamplateGo, _rootTr.Get(), "Item")
+        MakeRow(_templateGo, _rootTr.Get(), "Item")
             .RequireComponent<UIClanDetailPlayerItem>()
             .Init(row, _page.ClanModel());
     }

@@ -35,7 +35,7 @@ private:
     Handle<Text> _textLevel;
     Handle<Image> _imgBack;
     Handle<Button> _buttonKick;
-    Handle<SceneObject> _palyerIconRoot;
+    Handle<SceneObject> _playerIconRoot;
     ClanDetailRow _row;
     ClanPtr _clan;
 };
@@ -59,7 +59,7 @@ private:
 
     Handle<Text> _textMembersCaption;
     Handle<Text> _textStarsCaption;
-    Handle<Text> _textNessaseryLevelCaption;
+    Handle<Text> _textNecessaryLevelCaption;
     Handle<Text> _textTypeCaption;
     Handle<Text> _clanName;
     Handle<Text> _clanDescription;
@@ -70,7 +70,7 @@ private:
     Handle<Image> _clanIcon;
     Handle<SceneObject> _timeAlert;
     Handle<SceneObject> _content;
-    Template _tamplateGo;
+    Template _templateGo;
     Handle<SceneObject> _rootTr;
     Handle<Button> _buttonJoin;
     Handle<Button> _buttonLeave;

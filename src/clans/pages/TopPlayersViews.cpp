@@ -31,10 +31,10 @@ void UIClanTop100PlayerItem::Describe(Fields<UIClanTop100PlayerItem>& f) {
     f("stars", &UIClanTop100PlayerItem::_textStarsCount).Required();
     f("back", &UIClanTop100PlayerItem::_imgBack);
     f("viewClan", &UIClanTop100PlayerItem::_buttonViewClan);
-    f("dayRoot", &UIClanTop100PlayerItem::_palyerDayRoot);
+    f("dayRoot", &UIClanTop100PlayerItem::_playerDayRoot);
     f("indexRoot", &UIClanTop100PlayerItem::_indexRoot);
     f("popUpRoot", &UIClanTop100PlayerItem::_buttonPopUpRoot).Required();
-    f("iconRoot", &UIClanTop100PlayerItem::_palyerIconRoot);
+    f("iconRoot", &UIClanTop100PlayerItem::_playerIconRoot);
 }
 
 void UIClanTop100PlayerItem::Awake() {
@@ -48,10 +48,10 @@ void UIClanTop100PlayerItem::Init(const TopRow& row) {
     const ClanSystemPopup* popup = ClanSystemPopup::Instance();
     if (_indexRoot && popup && popup->ItemIndexTemplate())
         popup->ItemIndexTemplate().Instantiate<UIClanItemIndex>(_indexRoot.Get()).Init(row.index);
-    if (_palyerDayRoot && popup && popup->CurrentDayItemTemplate())
-        popup->CurrentDayItemTemplate().Instantiate<UIClanCurrentDayField>(_palyerDayRoot.Get()).Init(row.level);
-    if (_palyerIconRoot && popup && popup->PlayerIconTemplate()) {
-        _playerIcon = popup->PlayerIconTemplate().Instantiate<UIClanPlayerIcon>(_palyerIconRoot.Get());
+    if (_playerDayRoot && popup && popup->CurrentDayItemTemplate())
+        popup->CurrentDayItemTemplate().Instantiate<UIClanCurrentDayField>(_playerDayRoot.Get()).Init(row.level);
+    if (_playerIconRoot && popup && popup->PlayerIconTemplate()) {
+        _playerIcon = popup->PlayerIconTemplate().Instantiate<UIClanPlayerIcon>(_playerIconRoot.Get());
         _playerIcon->Init(row.fbId, false);
     }
     if (_textClanName) {
@@ -86,7 +86,7 @@ void UIClanTop100PlayerItem::OnClickViewClan() {
 void UIClanPageTop100Players::Describe(Fields<UIClanPageTop100Players>& f) {
     f.Base<UIClanPageBase>();
     f("root", &UIClanPageTop100Players::_rootTr).Required();
-    f("row", &UIClanPageTop100Players::_tamplateGo).Required();
+    f("row", &UIClanPageTop100Players::_templateGo).Required();
 }
 
 void UIClanPageTop100Players::OnShow(const ModelPtr& model) {
@@ -96,7 +96,7 @@ void UIClanPageTop100Players::OnShow(const ModelPtr& model) {
     CSClanManager* hub = CSClanManager::Instance();
     const int64_t own = hub && hub->Player() ? hub->Player()->PlayerId : 0;
     for (const TopRow& row : TopRankings::Players(*list, own))
-        MakeRow(_tamplateGo, _rootTr.Get()).RequireComponent<UIClanTop100PlayerItem>().Init(row);
+        MakeRow(_templateGo, _rootTr.Get()).RequireComponent<UIClanTop100PlayerItem>().Init(row);
 }
 
 void UIClanPageTop100Players::OnWindowClose() { ClearChildren(_rootTr.Get()); }

@@ -54,6 +54,4 @@ void UIClanPlayerIcon::ShowFacebookIcon(const Sprite& sprite) {
     if (sprite && _imgIcon) _imgIcon->SetSprite(sprite);
 }
 
-bool UIClanPlayerIcon::ShowsCustomIcon() const { return _customIconHolder && _customIconHolder->ActiveSelf(); }
-
 }  // namespace hv::clans

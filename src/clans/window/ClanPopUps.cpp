@@ -155,8 +155,6 @@ void UIClanPopUpButton::Update() {
     _button->Object().SetLocalScale(Vec3(1, -1, 1));
 }
 
-bool UIClanPopUpButton::IsFlipped() const { return Object().LocalScale().y < 0; }
-
 void UIClanTwoPopUpButton::Describe(Fields<UIClanTwoPopUpButton>& f) {
     f("caption1", &UIClanTwoPopUpButton::_textButton1).Required();
     f("caption2", &UIClanTwoPopUpButton::_textButton2).Required();

@@ -185,7 +185,6 @@ public:
     void ShowCurrent();
     UIClanTabBase* Tab(ClanTabId id) const;
     /// The last screen name reported, by which a tab shown again reports nothing.
-    const std::string& CachedWindowOpenName() const { return _cachedWindowOpenName; }
 
     void Start() override;
     void OnDestroy() override;
@@ -298,7 +297,6 @@ public:
     Color ColorFontDeselectedTab() const { return _clrFontDeselectedTab; }
     UIClanTabHolderBase* TeamLeadersTabHolder() const { return _teamLeadersTabHolder.Get(); }
     UIClanTabBase* TabFriends() const { return _tabFriends.Get(); }
-    UIClanTabBigPages* TabBigPages() const { return _tabBigPages.Get(); }
     UIClanHintHolder* HintHolder() const { return _hintHolder.Get(); }
     /// The player's name line: empty for the placeholder name and outside debug mode.
     void SetPlayerName(std::string_view name);

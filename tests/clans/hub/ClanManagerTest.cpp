@@ -126,11 +126,9 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesOrNoAndTheLeaderRemovesMembers)
     Profile lea("lea-user", 201);
     Profile max("max-user", 202);
     Profile ned("ned-user", 203);
-    Register(lea);
-    Register(max);
-    Register(ned);
-    const ClanPtr clan = CreateTeam(lea, "Hideout", OpenType::Closed);
+    const ClanPtr clan = FoundTeam(lea, max, "Hideout", OpenType::Closed);
     ASSERT_TRUE(clan);
+    Register(ned);
 
     const ClanPtr found = Find(max, "hideout");
     ASSERT_TRUE(found);
@@ -212,9 +210,7 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesOrNoAndTheLeaderRemovesMembers)
 TEST_F(ClanManager, TheTeamsSizeFollowsMembersWhoComeAndGoOnOtherDevices) {
     Profile eva("eva-user", 221);
     Profile finn("finn-user", 222);
-    Register(eva);
-    Register(finn);
-    const ClanPtr clan = CreateTeam(eva, "Ferries", OpenType::Open);
+    const ClanPtr clan = FoundTeam(eva, finn, "Ferries", OpenType::Open);
     ASSERT_TRUE(clan);
     EXPECT_EQ(eva.hub.PlayerTeamSize(), 1);
     finn.hub.JoinClan(Find(finn, "ferries"), {});
@@ -286,9 +282,7 @@ TEST_F(ClanManager, ASignInOrOutOfTheSocialNetworkTakesANewChatToken) {
 TEST_F(ClanManager, ALifeGivenOrCollectedIsCreditedWhenItsRowAndTheWindowHaveGone) {
     Profile ana("ana-late", 301);
     Profile ben("ben-late", 302);
-    Register(ana);
-    Register(ben);
-    ASSERT_TRUE(CreateTeam(ana, "Latecomers", OpenType::Open));
+    ASSERT_TRUE(FoundTeam(ana, ben, "Latecomers", OpenType::Open));
     ben.hub.JoinClan(Find(ben, "latecomers"), {});
     Settle();
     ASSERT_TRUE(ana.hub.AskLives({}));

@@ -53,7 +53,8 @@ protected:
         const auto shown = ClanListPage::Filter(*found, page.IsSearchResult(), profile.hub.CurrentPlayerDay());
         return shown.empty() ? nullptr : shown.front();
     }
-    ClanPtr CreateTeam(Profile& leader, const std::string& name, OpenType type) {
+    /// Through the create page, as the leader's window does it.
+    ClanPtr CreateTeam(Profile& leader, const std::string& name, OpenType type) override {
         Act(leader);
         leader.inventory.coins = 100;
         CreateOrEditClanForm form;
@@ -179,9 +180,8 @@ TEST_F(TeamPages, PlayersFindJoinAndMoveBetweenTeamsAndTheLeaderRemovesThem) {
     Profile ben("move-ben", 732);
     ana.player.nickname = "Ana";
     ben.player.nickname = "Ben";
-    Register(ana);
-    Register(ben);
-    const ClanPtr voyagers = CreateTeam(ana, "Voyagers", OpenType::Open);
+    const ClanPtr voyagers = FoundTeam(ana, ben, "Voyagers", OpenType::Open);
+    ASSERT_TRUE(voyagers);
     ASSERT_NE(voyagers->ClanId, 0);
 
     // A search finds the team (the first teams of the server hold "Les Voyageurs" too); joining it pays 100 coins,
@@ -291,9 +291,8 @@ TEST_F(TeamPages, TeamNamesShowAsTypedThoughSomeReadAsBase64) {
     Profile ben("plain-ben", 772);
     ana.player.nickname = "Ana";
     ben.player.nickname = "Ben";
-    Register(ana);
-    Register(ben);
-    const ClanPtr mike = CreateTeam(ana, "Mike", OpenType::Open);
+    const ClanPtr mike = FoundTeam(ana, ben, "Mike", OpenType::Open);
+    ASSERT_TRUE(mike);
     ASSERT_NE(mike->ClanId, 0);
 
     const ClanPtr found = Search(ben, "Mik");
