@@ -2,17 +2,12 @@
 
 // A team's page: its card, its members and the buttons to join, leave or edit it.
 
-#include <string>
-#include <vector>
-
-#include "clans/hub/IClanWindow.hpp"
 #include "clans/pages/TeamPages.hpp"
 #include "clans/window/ClanWindowPages.hpp"
 
 namespace hv {
 class Button;
 class Image;
-class InputField;
 class Text;
 }  // namespace hv
 

@@ -3,9 +3,7 @@
 // The create-or-edit page of a team and its badge chooser.
 
 #include <string>
-#include <vector>
 
-#include "clans/hub/IClanWindow.hpp"
 #include "clans/pages/TeamPages.hpp"
 #include "clans/window/ClanWindowPages.hpp"
 

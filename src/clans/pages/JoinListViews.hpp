@@ -3,9 +3,7 @@
 // The list of teams to join, its rows and its search.
 
 #include <string>
-#include <vector>
 
-#include "clans/hub/IClanWindow.hpp"
 #include "clans/pages/TeamPages.hpp"
 #include "clans/window/ClanWindowPages.hpp"
 

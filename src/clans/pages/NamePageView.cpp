@@ -1,25 +1,10 @@
 #include "clans/pages/NamePageView.hpp"
 
-#include "clans/chat/ClanChatPage.hpp"
-#include "clans/commands/ClanCommands.hpp"
-#include "clans/hub/CSClanManager.hpp"
-#include "clans/lives/MoreLivesPage.hpp"
 #include "clans/pages/MembershipActions.hpp"
-#include "clans/window/AnsweredRequests.hpp"
-#include "clans/window/ClanPlayerIcon.hpp"
-#include "clans/window/ClanPopUps.hpp"
-#include "clans/window/ClanRows.hpp"
-#include "clans/window/ClanStatusPages.hpp"
 #include "clans/window/ClanViewHelpers.hpp"
-#include "framework/util/StringExtensions.hpp"
-#include "platform/core/Strings.hpp"
-#include "platform/core/Time.hpp"
-#include "platform/render/Sprite.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/text/RichText.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
-#include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 
 namespace hv::clans {
@@ -28,9 +13,6 @@ HV_COMPONENT(UIClanPageChoosePlayerName);
 
 namespace {
 
-using views::Guarded;
-using views::SetBadge;
-using views::SetPlain;
 using views::SetText;
 using views::Text;
 

@@ -2,16 +2,10 @@
 
 // The page that asks a player without a name for one before a join or a creation goes on.
 
-#include <string>
-#include <vector>
-
-#include "clans/hub/IClanWindow.hpp"
-#include "clans/pages/TeamPages.hpp"
 #include "clans/window/ClanWindowPages.hpp"
 
 namespace hv {
 class Button;
-class Image;
 class InputField;
 class Text;
 }  // namespace hv

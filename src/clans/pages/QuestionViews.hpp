@@ -3,16 +3,12 @@
 // The questions with Yes and No before a leave, a removal and a move to another team.
 
 #include <string>
-#include <vector>
 
-#include "clans/hub/IClanWindow.hpp"
-#include "clans/pages/TeamPages.hpp"
 #include "clans/window/ClanWindowPages.hpp"
 
 namespace hv {
 class Button;
 class Image;
-class InputField;
 class Text;
 }  // namespace hv
 

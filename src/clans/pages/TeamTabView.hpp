@@ -5,14 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "clans/hub/IClanWindow.hpp"
 #include "clans/pages/TeamPages.hpp"
 #include "clans/window/ClanWindowPages.hpp"
 
 namespace hv {
-class Button;
-class Image;
-class InputField;
 class Text;
 }  // namespace hv
 

@@ -3,9 +3,7 @@
 // The best teams of the leaders' strip, their rows and the search over all teams.
 
 #include <string>
-#include <vector>
 
-#include "clans/hub/IClanWindow.hpp"
 #include "clans/pages/TeamPages.hpp"
 #include "clans/window/ClanWindowPages.hpp"
 
