@@ -84,7 +84,7 @@ void ShowInvitePage(ClanSystemPopup& popup, const CSPlayerModel& host, const CSP
 
 void UIClanTabLeaders::Describe(Fields<UIClanTabLeaders>& f) {
     f.Base<UIClanTabBase>();
-    f("strip", &UIClanTabLeaders::_friendsClansPlayrsHolder).Required();
+    f("strip", &UIClanTabLeaders::_friendsClansPlayersHolder).Required();
 }
 
 void UIClanTabLeaders::Start() {
@@ -100,12 +100,12 @@ void UIClanTabLeaders::OnDestroy() {
 
 void UIClanTabLeaders::OnShow() {
     Init();
-    _friendsClansPlayrsHolder->Show(ClanTabId::Friends);
+    _friendsClansPlayersHolder->Show(ClanTabId::Friends);
 }
 
 void UIClanTabLeaders::ReOpenClanTabFriends() {
-    if (!_friendsClansPlayrsHolder || !Object().ActiveInHierarchy()) return;
-    _friendsClansPlayrsHolder->Show(ClanTabId::Friends);
+    if (!_friendsClansPlayersHolder || !Object().ActiveInHierarchy()) return;
+    _friendsClansPlayersHolder->Show(ClanTabId::Friends);
 }
 
 // --- The friends tab
