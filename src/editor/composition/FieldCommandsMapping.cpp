@@ -1,5 +1,6 @@
 #include "editor/composition/FieldCommandsMapping.hpp"
 
+#include "editor/document/SpawnSignals.hpp"
 #include "editor/field/ElementCommands.hpp"
 #include "editor/field/FieldStateCommands.hpp"
 #include "editor/field/SearchCommands.hpp"
@@ -16,7 +17,6 @@
 #include "editor/spawn/DynamicSettingsSignals.hpp"
 #include "editor/spawn/DynamicsConversionCommands.hpp"
 #include "editor/spawn/SpawnCommands.hpp"
-#include "editor/spawn/SpawnSignals.hpp"
 
 namespace hv::editor {
 

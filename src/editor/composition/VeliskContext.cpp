@@ -2,7 +2,6 @@
 
 #include "editor/base/LifeCycleSignals.hpp"
 #include "editor/composition/ActiveToolCommandsMapping.hpp"
-#include "editor/composition/ConfigurationsCommandsMappings.hpp"
 #include "editor/composition/FieldCommandsMapping.hpp"
 #include "editor/composition/LevelBlocksCommandsMapping.hpp"
 #include "editor/composition/LevelCommandsMapping.hpp"
@@ -11,6 +10,7 @@
 #include "editor/composition/PupUpsCommandsMapping.hpp"
 #include "editor/composition/ServicesMapping.hpp"
 #include "editor/composition/ViewsMapping.hpp"
+#include "editor/configurations/ConfigurationsCommandsMappings.hpp"
 #include "editor/goals/GoalsCommandsMapping.hpp"
 #include "editor/library/ContentDelivery.hpp"
 #include "editor/linked/LinkedCommandsMappings.hpp"

@@ -9,7 +9,7 @@
 #include "editor/document/GoalsSignals.hpp"
 #include "editor/document/IElementsMetaService.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
-#include "editor/linked/LogsModel.hpp"
+#include "editor/document/LogsModel.hpp"
 
 namespace hv::editor {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "editor/document/FieldModel.hpp"
 #include "editor/document/IElementsMetaService.hpp"
-#include "editor/linked/LogsModel.hpp"
+#include "editor/document/LogsModel.hpp"
 #include "editor/wiring/Command.hpp"
 
 namespace hv::editor {

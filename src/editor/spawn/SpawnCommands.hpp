@@ -3,7 +3,6 @@
 #include <string>
 
 #include "editor/common/EditorTypes.hpp"
-#include "editor/configurations/AlternativeConfigurationsModel.hpp"
 #include "editor/document/ActiveToolModel.hpp"
 #include "editor/document/DynamicModel.hpp"
 #include "editor/document/HandledCoordsModel.hpp"
@@ -36,16 +35,6 @@ public:
 
 private:
     Inject<ActiveToolModel> _tool{this};
-};
-
-/// Resets the index of every column whose configuration is gone or switched off.
-class UpdateDynamicConfigurationIndexesCommand final : public Command<> {
-public:
-    void Execute() override;
-
-private:
-    Inject<DynamicModel> _model{this};
-    Inject<AlternativeConfigurationsModel> _configurations{this};
 };
 
 }  // namespace hv::editor

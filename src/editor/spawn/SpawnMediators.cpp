@@ -5,8 +5,8 @@
 #include "editor/base/LifeCycleSignals.hpp"
 #include "editor/document/FieldSignals.hpp"
 #include "editor/document/LevelSignals.hpp"
+#include "editor/document/SpawnSignals.hpp"
 #include "editor/spawn/DynamicSettingsSignals.hpp"
-#include "editor/spawn/SpawnSignals.hpp"
 
 namespace hv::editor {
 

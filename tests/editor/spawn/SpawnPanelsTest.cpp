@@ -5,9 +5,9 @@
 #include "editor/document/FieldSignals.hpp"
 #include "editor/document/IElementsMetaService.hpp"
 #include "editor/document/LevelSignals.hpp"
+#include "editor/document/SpawnSignals.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"
 #include "editor/spawn/DynamicSettingsSignals.hpp"
-#include "editor/spawn/SpawnSignals.hpp"
 #include "editor/spawn/SpawnViews.hpp"
 #include "tests/editor/spawn/PanelsFixture.hpp"
 

@@ -1,16 +1,16 @@
 #include <gmock/gmock.h>
 
-#include "editor/composition/ConfigurationsCommandsMappings.hpp"
 #include "editor/configurations/ConfigurationsCommands.hpp"
+#include "editor/configurations/ConfigurationsCommandsMappings.hpp"
 #include "editor/configurations/ConfigurationsSignals.hpp"
 #include "editor/document/FieldSignals.hpp"
 #include "editor/document/GoalsSignals.hpp"
+#include "editor/document/SpawnSignals.hpp"
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/spawn/DynamicElementCommands.hpp"
 #include "editor/spawn/DynamicSettingsCommands.hpp"
 #include "editor/spawn/DynamicSettingsSignals.hpp"
 #include "editor/spawn/SpawnCommands.hpp"
-#include "editor/spawn/SpawnSignals.hpp"
 #include "editor/wiring/Wiring.hpp"
 #include "tests/support/platform/TestRun.hpp"
 

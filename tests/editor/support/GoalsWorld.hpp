@@ -7,8 +7,8 @@
 #include "editor/base/OperationReport.hpp"
 #include "editor/document/ActiveToolModel.hpp"
 #include "editor/document/FieldModel.hpp"
+#include "editor/document/LogsModel.hpp"
 #include "editor/field/ElementsMetaService.hpp"
-#include "editor/linked/LogsModel.hpp"
 #include "tests/editor/support/SettingsFixture.hpp"
 
 namespace hv::editor::test {

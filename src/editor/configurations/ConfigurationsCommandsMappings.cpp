@@ -1,10 +1,9 @@
-#include "editor/composition/ConfigurationsCommandsMappings.hpp"
+#include "editor/configurations/ConfigurationsCommandsMappings.hpp"
 
 #include "editor/configurations/AlternativeConfigurationsCommands.hpp"
 #include "editor/configurations/AlternativeConfigurationsConversionCommands.hpp"
 #include "editor/configurations/ConfigurationsCommands.hpp"
 #include "editor/configurations/ConfigurationsSignals.hpp"
-#include "editor/spawn/SpawnCommands.hpp"
 #include "editor/tuning/TuningSignals.hpp"
 
 namespace hv::editor {

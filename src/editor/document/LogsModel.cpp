@@ -1,4 +1,4 @@
-#include "editor/linked/LogsModel.hpp"
+#include "editor/document/LogsModel.hpp"
 
 #include <algorithm>
 #include <cstdlib>

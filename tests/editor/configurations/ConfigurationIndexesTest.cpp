@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "editor/composition/ConfigurationsCommandsMappings.hpp"
+#include "editor/configurations/ConfigurationsCommands.hpp"
+#include "editor/configurations/ConfigurationsCommandsMappings.hpp"
 #include "editor/configurations/ConfigurationsSignals.hpp"
-#include "editor/spawn/SpawnCommands.hpp"
 #include "editor/wiring/Wiring.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
