@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "contracts/events/IRoyalRushManager.hpp"
-#include "events/teamcommon/LeaderboardEventBase.hpp"
+#include "events/leaderboard/LeaderboardEventBase.hpp"
 #include "framework/tasks/Task.hpp"
 
 namespace hv {

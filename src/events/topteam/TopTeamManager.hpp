@@ -6,7 +6,7 @@
 
 #include "contracts/economy/Items.hpp"
 #include "contracts/events/ITopTeamManager.hpp"
-#include "events/teamcommon/LeaderboardEventBase.hpp"
+#include "events/leaderboard/LeaderboardEventBase.hpp"
 #include "framework/tasks/Task.hpp"
 
 namespace hv {

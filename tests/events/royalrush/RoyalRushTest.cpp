@@ -1,15 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "events/leaderboard/ScrollToRow.hpp"
+#include "events/leaderboard/ServerTexts.hpp"
 #include "events/royalrush/RoyalRushDAO.hpp"
 #include "events/royalrush/RoyalRushLeaderboardWindow.hpp"
 #include "events/royalrush/RoyalRushManager.hpp"
-#include "events/teamcommon/ScrollToRow.hpp"
-#include "events/teamcommon/ServerTexts.hpp"
 #include "events/topteam/TopTeamLeaderboardWindow.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/CryptoHelper.hpp"
-#include "tests/events/TeamEventsHarness.hpp"
+#include "tests/events/leaderboard/TeamEventsHarness.hpp"
 
 namespace hv::events::test {
 namespace {

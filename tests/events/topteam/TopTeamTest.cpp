@@ -5,7 +5,7 @@
 #include "events/topteam/TopTeamDao.hpp"
 #include "events/topteam/TopTeamManager.hpp"
 #include "framework/time/TimeHelper.hpp"
-#include "tests/events/TeamEventsHarness.hpp"
+#include "tests/events/leaderboard/TeamEventsHarness.hpp"
 
 namespace hv::events::test {
 namespace {

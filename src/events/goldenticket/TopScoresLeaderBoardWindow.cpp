@@ -1,4 +1,4 @@
-#include "events/leaderboard/LeaderBoardWindow.hpp"
+#include "events/goldenticket/TopScoresLeaderBoardWindow.hpp"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@
 #include "contracts/services/ISocialServiceConnection.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
 #include "events/goldenticket/TopScoresManager.hpp"
-#include "events/teamcommon/ServerTexts.hpp"
+#include "events/leaderboard/ServerTexts.hpp"
 #include "events/topteam/TopTeamLeaderboardWindow.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
