@@ -204,6 +204,26 @@ TEST_F(RoyalRush, AClaimRunTwiceBeforeTheMarkAnswersGrantsThePrizeOnceAndTheNext
     EXPECT_NE(manager.EventId(), ended);
 }
 
+// Every ask starts afresh and forgets the next rush that the server told of; an ask made while the mark is on its way
+// leaves the settled prize to ask again.
+TEST_F(RoyalRush, AnAskWhileTheMarkIsOnItsWayStillLeadsToTheNextRushOnceThePrizeSettles) {
+    EndARushWonAtTheTop();
+    ASSERT_TRUE(manager.IsPendingEventRewards());
+    const int64_t ended = manager.PendingRewardEventId();
+    network.Sent();
+
+    manager.DispatchReward();
+    save.Finish();
+    hv::test::RunTicked(run, tick, 2);
+    ASSERT_THAT(network.Sent(), Contains("royalrush/rewards/status/set"));
+    manager.RequestActivity();  // As a connection that comes back does.
+    Settle();
+    EXPECT_FALSE(manager.IsPendingEventRewards());
+    EXPECT_TRUE(manager.IsActive()) << "the settled prize asks for the next rush";
+    EXPECT_NE(manager.EventId(), ended);
+    EXPECT_EQ(inventory.granted, (std::map<GeneralItemId, int>{{GeneralItemId::Coin, 500}}));
+}
+
 TEST_F(RoyalRush, ThePrizeFollowsTheFinalLeaderboardThatIsFetchedWhenItBecomesPending) {
     manager.RequestActivity();
     Settle();
