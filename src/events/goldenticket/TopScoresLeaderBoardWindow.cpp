@@ -313,6 +313,7 @@ std::optional<std::vector<economy::RewardPair>> TopScoresLeaderBoardMediatorBase
     const auto found = std::ranges::find_if(config->rewards, [&](const auto& row) { return row.position == place; });
     const TopScoresConfig::Reward& row = found == config->rewards.end() ? config->rewards.back() : *found;
     std::vector<economy::RewardPair> prize;
+    prize.reserve(row.rewards.size());
     for (const auto& pair : row.rewards) prize.push_back({pair.id, pair.count});
     return prize;
 }
