@@ -1,4 +1,4 @@
-#include "events/leaderboard/LeaderBoardList.hpp"
+#include "events/goldenticket/TopScoresLeaderBoardList.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "events/teamcommon/EventWindows.hpp"
+#include "events/leaderboard/EventWindows.hpp"
 
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/controls/Button.hpp"

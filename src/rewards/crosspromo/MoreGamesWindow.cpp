@@ -1,4 +1,4 @@
-#include "events/hud/MoreGamesWindow.hpp"
+#include "rewards/crosspromo/MoreGamesWindow.hpp"
 
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
@@ -17,7 +17,7 @@
 #include "ui/hud/GameLauncher.hpp"
 #include "ui/windows/WindowTable.hpp"
 
-namespace hv::events {
+namespace hv::rewards {
 
 HV_COMPONENT(MoreGamesItemView);
 HV_COMPONENT(MoreGamesWindowView);
@@ -177,4 +177,4 @@ void MoreGamesWindowMediator::UnMediate() {
 
 HV_WINDOW(MoreGamesWindowMediator);
 
-}  // namespace hv::events
+}  // namespace hv::rewards

@@ -1,4 +1,4 @@
-#include "events/leaderboard/LeaderBoardWindow.hpp"
+#include "events/goldenticket/TopScoresLeaderBoardWindow.hpp"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@
 #include "contracts/services/ISocialServiceConnection.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
 #include "events/goldenticket/TopScoresManager.hpp"
-#include "events/teamcommon/ServerTexts.hpp"
+#include "events/leaderboard/ServerTexts.hpp"
 #include "events/topteam/TopTeamLeaderboardWindow.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
@@ -313,6 +313,7 @@ std::optional<std::vector<economy::RewardPair>> TopScoresLeaderBoardMediatorBase
     const auto found = std::ranges::find_if(config->rewards, [&](const auto& row) { return row.position == place; });
     const TopScoresConfig::Reward& row = found == config->rewards.end() ? config->rewards.back() : *found;
     std::vector<economy::RewardPair> prize;
+    prize.reserve(row.rewards.size());
     for (const auto& pair : row.rewards) prize.push_back({pair.id, pair.count});
     return prize;
 }

@@ -9,7 +9,7 @@
 #include "contracts/events/TopScoresWindowData.hpp"
 #include "contracts/persistence/wire/TopScoresRecords.hpp"
 #include "contracts/services/Locations.hpp"
-#include "events/leaderboard/LeaderBoardList.hpp"
+#include "events/goldenticket/TopScoresLeaderBoardList.hpp"
 #include "framework/tasks/Task.hpp"
 #include "platform/core/PerRun.hpp"
 #include "ui/windows/GameWindowMediator.hpp"

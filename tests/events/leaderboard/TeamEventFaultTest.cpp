@@ -5,7 +5,7 @@
 #include "events/royalrush/RoyalRushManager.hpp"
 #include "events/topteam/TopTeamDao.hpp"
 #include "events/topteam/TopTeamManager.hpp"
-#include "tests/events/TeamEventsHarness.hpp"
+#include "tests/events/leaderboard/TeamEventsHarness.hpp"
 
 // Every fault of the servers, met at each step of an event's life (entry, report, end, prize), leaves events that go
 // on once the servers are back: nothing won is lost, and no prize is granted twice.

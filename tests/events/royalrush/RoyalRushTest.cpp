@@ -1,15 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "events/leaderboard/ScrollToRow.hpp"
+#include "events/leaderboard/ServerTexts.hpp"
 #include "events/royalrush/RoyalRushDAO.hpp"
 #include "events/royalrush/RoyalRushLeaderboardWindow.hpp"
 #include "events/royalrush/RoyalRushManager.hpp"
-#include "events/teamcommon/ScrollToRow.hpp"
-#include "events/teamcommon/ServerTexts.hpp"
 #include "events/topteam/TopTeamLeaderboardWindow.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/CryptoHelper.hpp"
-#include "tests/events/TeamEventsHarness.hpp"
+#include "tests/events/leaderboard/TeamEventsHarness.hpp"
 
 namespace hv::events::test {
 namespace {
@@ -202,6 +202,26 @@ TEST_F(RoyalRush, AClaimRunTwiceBeforeTheMarkAnswersGrantsThePrizeOnceAndTheNext
         << "once the prize is settled, the next rush is asked for";
     EXPECT_TRUE(manager.IsActive());
     EXPECT_NE(manager.EventId(), ended);
+}
+
+// Every ask starts afresh and forgets the next rush that the server told of; an ask made while the mark is on its way
+// leaves the settled prize to ask again.
+TEST_F(RoyalRush, AnAskWhileTheMarkIsOnItsWayStillLeadsToTheNextRushOnceThePrizeSettles) {
+    EndARushWonAtTheTop();
+    ASSERT_TRUE(manager.IsPendingEventRewards());
+    const int64_t ended = manager.PendingRewardEventId();
+    network.Sent();
+
+    manager.DispatchReward();
+    save.Finish();
+    hv::test::RunTicked(run, tick, 2);
+    ASSERT_THAT(network.Sent(), Contains("royalrush/rewards/status/set"));
+    manager.RequestActivity();  // As a connection that comes back does.
+    Settle();
+    EXPECT_FALSE(manager.IsPendingEventRewards());
+    EXPECT_TRUE(manager.IsActive()) << "the settled prize asks for the next rush";
+    EXPECT_NE(manager.EventId(), ended);
+    EXPECT_EQ(inventory.granted, (std::map<GeneralItemId, int>{{GeneralItemId::Coin, 500}}));
 }
 
 TEST_F(RoyalRush, ThePrizeFollowsTheFinalLeaderboardThatIsFetchedWhenItBecomesPending) {

@@ -1,4 +1,4 @@
-#include "events/teamcommon/Countdown.hpp"
+#include "events/leaderboard/Countdown.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "events/goldenticket/GoldenTicketWindows.hpp"
+#include "events/goldenticket/TopScoresWindows.hpp"
 
 #include <algorithm>
 

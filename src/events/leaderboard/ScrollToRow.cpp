@@ -1,4 +1,4 @@
-#include "events/teamcommon/ScrollToRow.hpp"
+#include "events/leaderboard/ScrollToRow.hpp"
 
 #include "platform/scene/SceneObject.hpp"
 #include "platform/tween/Tweens.hpp"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "contracts/events/TopScoresWindowData.hpp"
-#include "events/leaderboard/LeaderBoardWindow.hpp"
+#include "events/goldenticket/TopScoresLeaderBoardWindow.hpp"
 #include "events/leaderboard/ListOverButton.hpp"
 
 namespace hv {

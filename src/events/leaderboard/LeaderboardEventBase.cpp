@@ -1,4 +1,4 @@
-#include "events/teamcommon/LeaderboardEventBase.hpp"
+#include "events/leaderboard/LeaderboardEventBase.hpp"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "events/leaderboard/UITimeAlert.hpp"
+#include "events/goldenticket/UITimeAlert.hpp"
 
 #include <cmath>
 

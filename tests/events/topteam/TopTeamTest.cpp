@@ -5,7 +5,7 @@
 #include "events/topteam/TopTeamDao.hpp"
 #include "events/topteam/TopTeamManager.hpp"
 #include "framework/time/TimeHelper.hpp"
-#include "tests/events/TeamEventsHarness.hpp"
+#include "tests/events/leaderboard/TeamEventsHarness.hpp"
 
 namespace hv::events::test {
 namespace {
@@ -245,6 +245,26 @@ TEST_F(TopTeam, AClaimRunTwiceBeforeTheMarkAnswersGrantsThePrizeOnceAndTheNextTo
         << "once the prize is settled, the next tournament is asked for";
     EXPECT_TRUE(manager.IsActive());
     EXPECT_NE(manager.EventId(), ended);
+}
+
+// Every ask starts afresh and forgets the next tournament that the server told of; an ask made while the mark is on
+// its way leaves the settled prize to ask again.
+TEST_F(TopTeam, AnAskWhileTheMarkIsOnItsWayStillLeadsToTheNextTournamentOnceThePrizeSettles) {
+    EndATournamentWonFirst();
+    ASSERT_TRUE(manager.IsPendingEventRewards());
+    const int64_t ended = manager.PendingRewardEventId();
+    network.Sent();
+
+    manager.DispatchReward();
+    save.Finish();
+    hv::test::RunTicked(run, tick, 2);
+    ASSERT_THAT(network.Sent(), Contains("topteam/rewards/status/set"));
+    manager.RequestActivity();  // As a connection that comes back does.
+    Settle();
+    EXPECT_FALSE(manager.IsPendingEventRewards());
+    EXPECT_TRUE(manager.IsActive()) << "the settled prize asks for the next tournament";
+    EXPECT_NE(manager.EventId(), ended);
+    EXPECT_EQ(inventory.granted, (std::map<GeneralItemId, int>{{GeneralItemId::Coin, 200}}));
 }
 
 TEST_F(TopTeam, ThePrizeFollowsTheFinalStandingsThatAreFetchedWhenItBecomesPending) {

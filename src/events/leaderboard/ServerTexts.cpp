@@ -1,4 +1,4 @@
-#include "events/teamcommon/ServerTexts.hpp"
+#include "events/leaderboard/ServerTexts.hpp"
 
 #include "contracts/clans/filter/ReadableText.hpp"
 #include "framework/util/CryptoHelper.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "events/goldenticket/GoldenTicketWindows.hpp"
-#include "events/teamcommon/ServerTexts.hpp"
+#include "events/goldenticket/TopScoresWindows.hpp"
+#include "events/leaderboard/ServerTexts.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/ScrollView.hpp"

@@ -26,7 +26,7 @@ class ILoadPrefabHelpManager;
 class PrefabResult;
 }  // namespace hv::shell
 
-namespace hv::events {
+namespace hv::rewards {
 
 struct ExternalGameData {
     std::string spriteName;
@@ -123,4 +123,4 @@ private:
     std::shared_ptr<shell::PrefabResult> _itemLoad;
 };
 
-}  // namespace hv::events
+}  // namespace hv::rewards

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "contracts/events/IEventManager.hpp"
-#include "events/teamcommon/Countdown.hpp"
+#include "events/leaderboard/Countdown.hpp"
 #include "framework/time/ITimer.hpp"
 #include "ui/windows/GameWindowMediator.hpp"
 #include "ui/windows/WindowParts.hpp"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "contracts/persistence/network/ServerConstants.hpp"
-#include "events/hud/MoreGamesWindow.hpp"
+#include "rewards/crosspromo/MoreGamesWindow.hpp"
 
-namespace hv::events {
+namespace hv::rewards {
 namespace {
 
 // A picture's name comes from a configuration that the content server may replace: it stays one name in the
@@ -24,4 +24,4 @@ TEST(MoreGamesPictures, ANameFromTheConfigurationStaysOneFileOfThePicturesFolder
 }
 
 }  // namespace
-}  // namespace hv::events
+}  // namespace hv::rewards
