@@ -1,11 +1,11 @@
-#include "clans/window/ClanCommands.hpp"
+#include "clans/window/AnsweredRequests.hpp"
 
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/window/ClanWindowPages.hpp"
 #include "platform/core/Strings.hpp"
 
-namespace hv::clans::commands {
+namespace hv::clans::answered {
 namespace {
 
 void Message(const std::string& text) {
@@ -24,7 +24,7 @@ std::string WithName(const std::string& text, const ClanPtr& clan) {
 
 void JoinToClan(const ClanPtr& clan) {
     Message(WithName(texts::Localize("TXT_JOINED_TEAM", game::LocalesCategory::Teams), clan));
-    if (CSClanManager* hub = ClanSystemPopup::Hub(); hub && hub->Player()) hub->Player()->ChatToken.clear();
+    if (CSClanManager* hub = CSClanManager::Instance(); hub && hub->Player()) hub->Player()->ChatToken.clear();
     ShowTeamTab();
 }
 
@@ -37,4 +37,4 @@ void LeaveClan(const ClanPtr& clan) {
     Message(WithName(texts::Localize("TXT_LEFT_TEAM", game::LocalesCategory::Teams), clan));
 }
 
-}  // namespace hv::clans::commands
+}  // namespace hv::clans::answered
