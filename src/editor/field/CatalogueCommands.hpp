@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/field/IElementsMetaService.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/field/SpriteService.hpp"
-#include "editor/framework/Framework.hpp"
+#include "editor/wiring/Wiring.hpp"
 
 namespace hv::editor {
 

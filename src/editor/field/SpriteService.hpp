@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/field/IElementsMetaService.hpp"
-#include "editor/library/IRemoteStorageService.hpp"
-#include "editor/shell/ILocalStorageService.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
+#include "editor/base/ILocalStorageService.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/document/IElementsMetaService.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "platform/render/Sprite.hpp"
 
 namespace hv::editor {

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/document/ElementModel.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/field/ElementModel.hpp"
-#include "editor/framework/Command.hpp"
 #include "editor/goals/GoalAppenders.hpp"
 #include "editor/goals/GoalsModel.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

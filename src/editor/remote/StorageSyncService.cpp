@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "editor/library/IRemoteStorageService.hpp"
-#include "editor/shell/FileSystemUtils.hpp"
-#include "editor/shell/ILocalStorageService.hpp"
-#include "editor/users/AuthModel.hpp"
+#include "editor/base/FileSystemUtils.hpp"
+#include "editor/base/ILocalStorageService.hpp"
+#include "editor/common/Guid.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/records/Codecs.hpp"

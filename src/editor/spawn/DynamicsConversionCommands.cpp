@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "editor/base/OperationReport.hpp"
 #include "editor/common/Optionals.hpp"
-#include "editor/shell/OperationReport.hpp"
+#include "editor/document/SpawnSignals.hpp"
 #include "editor/spawn/DynamicSettingsSignals.hpp"
-#include "editor/spawn/SpawnSignals.hpp"
 
 namespace hv::editor {
 namespace {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "editor/common/EditorTypes.hpp"
-#include "editor/framework/Signal.hpp"
 #include "editor/tuning/TuningModels.hpp"
+#include "editor/wiring/Signal.hpp"
 
 namespace hv::editor {
 
@@ -32,9 +32,5 @@ struct LevelAbilityLoadedSignal final : Signal<> {};
 struct ChangePowerUpSettingPropertySignal final : Signal<PowerUpSettingPropertyDTO> {};
 struct PowerUpSettingPropertyChangedSignal final : Signal<PowerUpSettingPropertyDTO> {};
 struct PowerUpSettingsChangedSignal final : Signal<> {};
-
-/// The level blocks are being sorted until the lock's expiry time (Unix seconds); the settings column stays locked.
-struct SortingBlockLevelsStartedSignal final : Signal<int64_t> {};
-struct SortingBlockLevelsCompletedSignal final : Signal<> {};
 
 }  // namespace hv::editor

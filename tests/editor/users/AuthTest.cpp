@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "editor/base/FileSystemUtils.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/library/BinaryRecord.hpp"
 #include "editor/library/LibraryCommands.hpp"
-#include "editor/shell/FileSystemUtils.hpp"
+#include "editor/remote/BinaryRecord.hpp"
 #include "editor/users/AuthCommands.hpp"
 #include "editor/users/UserWindows.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/StoredSettings.hpp"
-#include "tests/editor/shell/EditorFixture.hpp"
+#include "tests/editor/composition/EditorFixture.hpp"
 
 namespace hv::editor::test {
 namespace {
@@ -31,7 +31,7 @@ protected:
     /// Starts the editor as its start chain does for the users, with a guarded chain that needs `permission`.
     void Open(AuthPermissions permission = AuthPermissions::DeleteLevels) {
         Reopen();
-        ShellContext& context = Context();
+        ComposedContext& context = Context();
         context.InjectionBinder().Map<int>().ToValue(_runs);
         auto& guarded = context.Commands().Bind<GuardedSignal>();
         switch (permission) {

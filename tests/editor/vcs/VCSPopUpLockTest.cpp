@@ -4,14 +4,14 @@
 #include <memory>
 #include <optional>
 
-#include "editor/library/BinaryRecord.hpp"
+#include "editor/remote/BinaryRecord.hpp"
 #include "editor/remote/LockRelease.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
 #include "editor/vcs/VCSSignals.hpp"
 #include "editor/vcs/VCSViews.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Files.hpp"
-#include "tests/editor/shell/EditorFixture.hpp"
+#include "tests/editor/composition/EditorFixture.hpp"
 #include "tests/editor/support/StoreContext.hpp"
 
 namespace hv::editor::test {
