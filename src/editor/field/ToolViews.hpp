@@ -6,8 +6,8 @@
 
 #include "editor/base/widgets/PopUps.hpp"
 #include "editor/common/EditorTypes.hpp"
+#include "editor/document/ElementMeta.hpp"
 #include "editor/document/PaletteBlocks.hpp"
-#include "editor/field/ElementMeta.hpp"
 #include "editor/wiring/Mediation.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/core/OrderedMap.hpp"

@@ -11,7 +11,7 @@
 #include "editor/base/widgets/Spinners.hpp"
 #include "editor/base/widgets/ViewPoolFactory.hpp"
 #include "editor/common/EditorTypes.hpp"
-#include "editor/field/ElementMeta.hpp"
+#include "editor/document/ElementMeta.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "platform/core/Math.hpp"
 

@@ -7,7 +7,7 @@
 
 #include "editor/base/LocalStorageService.hpp"
 #include "editor/base/OperationReport.hpp"
-#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "editor/wiring/Wiring.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"

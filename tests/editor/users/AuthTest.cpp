@@ -2,8 +2,8 @@
 
 #include "editor/base/FileSystemUtils.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/library/BinaryRecord.hpp"
 #include "editor/library/LibraryCommands.hpp"
+#include "editor/remote/BinaryRecord.hpp"
 #include "editor/users/AuthCommands.hpp"
 #include "editor/users/UserWindows.hpp"
 #include "platform/storage/Files.hpp"
