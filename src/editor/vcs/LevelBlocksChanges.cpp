@@ -109,8 +109,26 @@ void LevelBlocksChanges::RequestChanges(Requested callback) {
     });
 }
 
+VCSChangesStatus LevelBlocksChanges::AppliedSide(const VCSBlockChangesDTO& block, VCSChangesStatus chosen,
+                                                 const ChangeSet<VCSLevelChangesDTO>& levels) {
+    // Only a block that is on one side alone can be removed by the side chosen.
+    const bool removesFromDevice = chosen == VCSChangesStatus::Remote && block.Local && !block.Remote;
+    const bool removesFromStore = chosen == VCSChangesStatus::Local && block.Remote && !block.Local;
+    if (!removesFromDevice && !removesFromStore) return chosen;
+    const VCSChangesStatus keeper = removesFromDevice ? VCSChangesStatus::Local : VCSChangesStatus::Remote;
+    const bool holdsAKeptLevel = std::ranges::any_of(levels, [&](const auto& entry) {
+        const auto& [level, status] = entry;
+        const std::optional<BlockLevelConfigDTO>& side =
+            keeper == VCSChangesStatus::Local ? level->Local : level->Remote;
+        return status == keeper && side && CurrentBlock(*side) == block.GUID();
+    });
+    return holdsAKeptLevel ? keeper : chosen;
+}
+
 void LevelBlocksChanges::Apply(const VCSChangesSnapshotDTO& changes, LevelsConfigDTO& local, LevelsConfigDTO& remote) {
-    ApplyAll(changes.Blocks, local.Blocks, remote.Blocks);
+    ChangeSet<VCSBlockChangesDTO> blocks = changes.Blocks;
+    for (auto& [block, status] : blocks) status = AppliedSide(*block, status, changes.Levels);
+    ApplyAll(blocks, local.Blocks, remote.Blocks);
     ApplyAll(changes.Levels, local.Levels, remote.Levels);
 }
 

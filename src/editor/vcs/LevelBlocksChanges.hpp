@@ -29,6 +29,10 @@ public:
 
     /// Applies the chosen sides to the two records.
     static void Apply(const VCSChangesSnapshotDTO& changes, LevelsConfigDTO& local, LevelsConfigDTO& remote);
+    /// The side a block is applied from: the one chosen, unless that removes the block from a side on which a level
+    /// kept in it stays. Then the block stays there as well, so that no library holds a level without its block.
+    static VCSChangesStatus AppliedSide(const VCSBlockChangesDTO& block, VCSChangesStatus chosen,
+                                        const ChangeSet<VCSLevelChangesDTO>& levels);
 
 private:
     ILevelBlocksService& _service;

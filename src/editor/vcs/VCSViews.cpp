@@ -3,6 +3,7 @@
 #include "editor/base/widgets/ViewUtils.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include <fmt/format.h>
@@ -14,6 +15,7 @@
 #include "editor/library/LevelsModel.hpp"
 #include "editor/remote/LockRelease.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
+#include "editor/vcs/LevelBlocksChanges.hpp"
 #include "editor/vcs/LockCommands.hpp"
 #include "editor/vcs/VCSModel.hpp"
 #include "editor/vcs/VCSSignals.hpp"
@@ -317,6 +319,7 @@ VCSLocalLosses FindLocalLosses(const VCSModel& model) {
     const std::vector<FileDTO> changedHere = model.GetChangedLocalFiles();
     const FileChanges files = model.GetChangedFiles();
     const ChangeSet<VCSBlockChangesDTO> blocks = model.GetChangedBlocks();
+    const ChangeSet<VCSLevelChangesDTO> levels = model.GetChangedLevels();
     const std::shared_ptr<LevelsModel> device = model.GetLocalLevelsModel();
     // As its row names it; a block that did not change is found in the device's library.
     const auto title = [&](const BlockLevelConfigDTO& level) {
@@ -330,7 +333,7 @@ VCSLocalLosses FindLocalLosses(const VCSModel& model) {
         }
         return UIVCSLevelView::FormatLevelTitle(level, block);
     };
-    for (const auto& [level, status] : model.GetChangedLevels()) {
+    for (const auto& [level, status] : levels) {
         const BlockLevelConfigDTO* here = IfPresent(level->Local);
         if (status != VCSChangesStatus::Remote || !here) continue;
         if (!level->Remote) {
@@ -345,22 +348,51 @@ VCSLocalLosses FindLocalLosses(const VCSModel& model) {
         });
         if (isChangedHere && takesTheStoresFile) losses.Replaced.push_back(title(*here));
     }
+    for (const auto& [block, chosen] : blocks) {
+        const BlockConfigDTO* here = IfPresent(block->Local);
+        if (chosen != VCSChangesStatus::Remote || !here) continue;
+        const std::string name = UIVCSBlockView::FormatBlockTitle(block->Local);
+        if (LevelBlocksChanges::AppliedSide(*block, chosen, levels) != chosen) {
+            losses.KeptBlocks.push_back(name);
+            continue;
+        }
+        const BlockConfigDTO* there = IfPresent(block->Remote);
+        if (!there) {
+            losses.RemovedBlocks.push_back(name);
+            continue;
+        }
+        // Sorted here: the device's newest placement is one that the store never had.
+        const bool isMovedHere = CurrentOrder(*here) != CurrentOrder(*there) && !here->Changes.empty() &&
+                                 std::ranges::find(there->Changes, here->Changes.front().Revision,
+                                                   &BlockChangesSnapshotConfigDTO::Revision) == there->Changes.end();
+        if (isMovedHere) losses.ReplacedBlocks.push_back(name);
+    }
     return losses;
 }
 
 std::string DescribeLocalLosses(const VCSLocalLosses& losses) {
-    std::string text = "Apply will";
+    std::vector<std::string> parts;
     if (!losses.Replaced.empty()) {
-        text += " replace " + Plural(losses.Replaced.size(), "level", "levels") +
-                " saved on this device with the store's copy (" + Listed(losses.Replaced) + ")";
+        parts.push_back("replace " + Plural(losses.Replaced.size(), "level", "levels") +
+                        " saved on this device with the store's copy (" + Listed(losses.Replaced) + ")");
+    }
+    if (!losses.ReplacedBlocks.empty()) {
+        parts.push_back("put " + Plural(losses.ReplacedBlocks.size(), "block", "blocks") +
+                        " sorted on this device back in the store's order (" + Listed(losses.ReplacedBlocks) + ")");
     }
     if (!losses.Removed.empty()) {
-        text += std::string(losses.Replaced.empty() ? "" : " and") + " remove " +
-                Plural(losses.Removed.size(), "level that is", "levels that are") + " only on this device (" +
-                Listed(losses.Removed) + ")";
+        parts.push_back("remove " + Plural(losses.Removed.size(), "level that is", "levels that are") +
+                        " only on this device (" + Listed(losses.Removed) + ")");
     }
-    const bool one = losses.Replaced.size() + losses.Removed.size() == 1;
-    return text + ". What was saved of " + (one ? "it" : "them") + " here is lost. Apply all the same?";
+    if (!losses.RemovedBlocks.empty()) {
+        parts.push_back(std::string(losses.Removed.empty() ? "remove " : "") +
+                        Plural(losses.RemovedBlocks.size(), "block that is", "blocks that are") +
+                        " only on this device (" + Listed(losses.RemovedBlocks) + ")");
+    }
+    std::string text = "Apply will";
+    for (size_t i = 0; i < parts.size(); ++i)
+        text += std::string(i == 0 ? " " : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return text + ". What was saved of " + (losses.Count() == 1 ? "it" : "them") + " here is lost. Apply all the same?";
 }
 
 void UIVCSPopUpMediator::ShowSummary() {
@@ -368,15 +400,33 @@ void UIVCSPopUpMediator::ShowSummary() {
     View().SetChoicesShown(!isEmpty);
     if (isEmpty) return View().SetSummary("Nothing to sync: this device and the store hold the same levels.");
     const VCSLocalLosses losses = FindLocalLosses(*_model);
-    if (losses.IsEmpty()) return View().SetSummary("Apply keeps every level saved on this device.");
-    std::string text;
+    // A block kept against its row's choice is said, so that the row and the library agree.
+    std::string kept;
+    if (!losses.KeptBlocks.empty()) {
+        const bool one = losses.KeptBlocks.size() == 1;
+        kept = " " + Listed(losses.KeptBlocks) +
+               (one ? " stays on this device: a level kept here is in it."
+                    : " stay on this device: levels kept here are in them.");
+    }
+    if (losses.IsEmpty()) return View().SetSummary("Apply keeps every level and block saved on this device." + kept);
+    std::vector<std::string> parts;
     if (!losses.Replaced.empty())
-        text = "Takes the store's copy of " + Plural(losses.Replaced.size(), "level", "levels") + " saved here";
-    if (!losses.Removed.empty())
-        text += std::string(text.empty() ? "Removes " : ", removes ") +
-                Plural(losses.Removed.size(), "level", "levels") + " only on this device";
-    const bool one = losses.Replaced.size() + losses.Removed.size() == 1;
-    View().SetSummary(text + ": choose \"On this device\" to keep " + (one ? "it." : "them."));
+        parts.push_back("takes the store's copy of " + Plural(losses.Replaced.size(), "level", "levels") +
+                        " saved here");
+    if (!losses.ReplacedBlocks.empty()) {
+        parts.push_back("puts " + Plural(losses.ReplacedBlocks.size(), "block", "blocks") +
+                        " sorted here back in the store's order");
+    }
+    std::vector<std::string> removed;
+    if (!losses.Removed.empty()) removed.push_back(Plural(losses.Removed.size(), "level", "levels"));
+    if (!losses.RemovedBlocks.empty()) removed.push_back(Plural(losses.RemovedBlocks.size(), "block", "blocks"));
+    if (!removed.empty()) {
+        parts.push_back("removes " + removed.front() + (removed.size() > 1 ? " and " + removed.back() : "") +
+                        " only on this device");
+    }
+    std::string text = Listed(parts);
+    text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    View().SetSummary(text + ": choose \"On this device\" to keep " + (losses.Count() == 1 ? "it." : "them.") + kept);
 }
 
 void UIVCSPopUpMediator::Confirm() {
@@ -399,6 +449,7 @@ void UIVCSPopUpMediator::OnRegister() {
         View().Show();
     });
     Listen<VCSLevelChangesSelectedSignal>(this, [this](const LevelChanges&, VCSChangesStatus) { ShowSummary(); });
+    Listen<VCSBlockChangesSelectedSignal>(this, [this](const BlockChanges&, VCSChangesStatus) { ShowSummary(); });
     View().SelectAllLocalSignal.Add(this, [this] { Raise<VCSSelectAllChangesSignal>(VCSChangesStatus::Local); });
     View().SelectAllRemoteSignal.Add(this, [this] { Raise<VCSSelectAllChangesSignal>(VCSChangesStatus::Remote); });
     View().ConfirmSignal.Add(this, [this] { Confirm(); });

@@ -181,12 +181,18 @@ private:
     Inject<class ILocalStorageService> _storage{this};
 };
 
-/// What the sides chosen in the model throw away of this device's own work, as level titles: the levels whose saved
-/// file changed on the device and take the store's copy, and the levels that are only on the device and go.
+/// What the sides chosen in the model throw away of this device's own work, as the rows' titles: the levels whose
+/// saved file changed on the device and take the store's copy, the blocks sorted on the device that take the store's
+/// place, and the levels and blocks that are only on the device and go. A block that stays against its row's choice,
+/// because a level kept on the device is in it, is named in `KeptBlocks`.
 struct VCSLocalLosses {
     std::vector<std::string> Replaced;
     std::vector<std::string> Removed;
-    bool IsEmpty() const { return Replaced.empty() && Removed.empty(); }
+    std::vector<std::string> ReplacedBlocks;
+    std::vector<std::string> RemovedBlocks;
+    std::vector<std::string> KeptBlocks;
+    bool IsEmpty() const { return Count() == 0; }
+    size_t Count() const { return Replaced.size() + Removed.size() + ReplacedBlocks.size() + RemovedBlocks.size(); }
 };
 VCSLocalLosses FindLocalLosses(const class VCSModel& model);
 /// The question that Apply asks before it throws them away.

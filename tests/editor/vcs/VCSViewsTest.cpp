@@ -2,6 +2,7 @@
 
 #include "editor/base/Confirmation.hpp"
 #include "editor/base/OperationReport.hpp"
+#include "editor/vcs/LevelBlocksChanges.hpp"
 #include "editor/vcs/VCSModel.hpp"
 #include "editor/vcs/VCSSignals.hpp"
 #include "editor/vcs/VCSViews.hpp"
@@ -122,8 +123,8 @@ TEST_F(VCSViewsTest, ApplyAsksBeforeItThrowsAwayWhatWasSavedHereAndANoKeepsAll) 
                               VCSChangesStatus::Remote}});
     editor.Raise<VCSChangesRequestedSignal>();
     EXPECT_EQ(popUp->Summary(),
-              "Takes the store's copy of 1 level saved here, removes 1 level only on this device: choose \"On this "
-              "device\" to keep them.");
+              "Takes the store's copy of 1 level saved here, removes 1 level and 1 block only on this device: choose "
+              "\"On this device\" to keep them.");
     std::vector<std::string> asked;
     editor.Get<SignalHub>().Get<RequestConfirmationSignal>().AddListener(
         popUp, [&](const std::string& question) { asked.push_back(question); });
@@ -131,8 +132,9 @@ TEST_F(VCSViewsTest, ApplyAsksBeforeItThrowsAwayWhatWasSavedHereAndANoKeepsAll) 
 
     popUp->ConfirmSignal.Invoke();
     ASSERT_THAT(asked, ElementsAre("Apply will replace 1 level saved on this device with the store's copy "
-                                   "(Level 2 (Sandbox)) and remove 1 level that is only on this device (Level 1 "
-                                   "(Episode_2)). What was saved of them here is lost. Apply all the same?"));
+                                   "(Level 2 (Sandbox)), remove 1 level that is only on this device (Level 1 "
+                                   "(Episode_2)) and 1 block that is only on this device (Episode 2). What was saved "
+                                   "of them here is lost. Apply all the same?"));
     editor.Raise<ConfirmationReceivedSignal>(asked[0], false);
     Pump(run, {&editor}, [] { return false; }, 10);
     EXPECT_TRUE(popUp->Object().ActiveSelf());
@@ -143,10 +145,40 @@ TEST_F(VCSViewsTest, ApplyAsksBeforeItThrowsAwayWhatWasSavedHereAndANoKeepsAll) 
         UIVCSStateView& device = popUp->LevelRows()[row]->LocalSide();
         device.SelectSignal.Invoke(device);
     }
-    EXPECT_EQ(popUp->Summary(), "Apply keeps every level saved on this device.");
+    EXPECT_EQ(popUp->Summary(), "Apply keeps every level and block saved on this device.");
     popUp->ConfirmSignal.Invoke();
     EXPECT_EQ(asked.size(), 1U);
     EXPECT_TRUE(Pump(run, {&editor}, [&] { return !popUp->Object().ActiveSelf() && *started > 0; }));
+}
+
+// A block only on this device goes at the store's side: the line names it, and a level kept in it keeps it.
+TEST_F(VCSViewsTest, ABlockOnlyOnThisDeviceIsNamedAndStaysWhileALevelInItIsKept) {
+    std::vector<std::string> asked;
+    editor.Get<SignalHub>().Get<RequestConfirmationSignal>().AddListener(
+        popUp, [&](const std::string& question) { asked.push_back(question); });
+    // Keeping the changed level alone still throws the new block away with its level.
+    UIVCSStateView& changed = popUp->LevelRows()[0]->LocalSide();
+    changed.SelectSignal.Invoke(changed);
+    EXPECT_EQ(popUp->Summary(),
+              "Removes 1 level and 1 block only on this device: choose \"On this device\" to keep them.");
+    popUp->ConfirmSignal.Invoke();
+    ASSERT_THAT(asked, ElementsAre("Apply will remove 1 level that is only on this device (Level 1 (Episode_2)) and "
+                                   "1 block that is only on this device (Episode 2). What was saved of them here is "
+                                   "lost. Apply all the same?"));
+    editor.Raise<ConfirmationReceivedSignal>(asked[0], false);
+
+    // The block's store side, chosen after its level's device side, does not take the block from under the level.
+    UIVCSStateView& level = popUp->LevelRows()[1]->LocalSide();
+    level.SelectSignal.Invoke(level);
+    EXPECT_EQ(popUp->Summary(), "Apply keeps every level and block saved on this device.");
+    UIVCSStateView& block = popUp->BlockRows()[0]->RemoteSide();
+    block.SelectSignal.Invoke(block);
+    EXPECT_EQ(Marks(), "LLRR");
+    EXPECT_EQ(popUp->Summary(),
+              "Apply keeps every level and block saved on this device. Episode 2 stays on this "
+              "device: a level kept here is in it.");
+    popUp->ConfirmSignal.Invoke();
+    EXPECT_EQ(asked.size(), 1U);
 }
 
 TEST_F(VCSViewsTest, WithNothingToSyncThePopUpSaysSoAndOffersOnlyClose) {
@@ -167,6 +199,115 @@ TEST_F(VCSViewsTest, WithNothingToSyncThePopUpSaysSoAndOffersOnlyClose) {
           VCSChangesStatus::Remote}});
     editor.Raise<VCSChangesRequestedSignal>();
     EXPECT_TRUE(popUp->Object().FindDescendant("Confirm")->ActiveSelf());
+}
+
+using Sides = std::pair<std::optional<BlockConfigDTO>, std::optional<BlockConfigDTO>>;
+
+BlockConfigDTO Sorted(std::vector<BlockChangesSnapshotConfigDTO> history) {
+    return {"episode", "Episode", std::move(history), "Episode"};
+}
+
+// What of the device's blocks the sides chosen throw away, as the line and the question name it.
+TEST(VCSLocalLossesTest, NamesTheBlocksThatApplyRemovesOrPutsBackHere) {
+    const auto onlyHere = Block("episode", "Episode", 2, "Episode");
+    struct Case {
+        const char* name;
+        Sides block;
+        VCSChangesStatus blockSide;
+        std::optional<VCSChangesStatus> levelSide;  // of the level "new" in the block, only on this device
+        std::vector<std::string> removed, replaced, kept;
+    };
+    const std::vector<Case> cases{
+        {"only here, goes", {onlyHere, std::nullopt}, VCSChangesStatus::Remote, std::nullopt, {"Episode 2"}, {}, {}},
+        {"only here, kept", {onlyHere, std::nullopt}, VCSChangesStatus::Local, std::nullopt, {}, {}, {}},
+        {"only here, its level kept",
+         {onlyHere, std::nullopt},
+         VCSChangesStatus::Remote,
+         VCSChangesStatus::Local,
+         {},
+         {},
+         {"Episode 2"}},
+        {"sorted here",
+         {Sorted({{"mine", 3}, {"r", 2}}), Sorted({{"r", 2}})},
+         VCSChangesStatus::Remote,
+         std::nullopt,
+         {},
+         {"Episode 3"},
+         {}},
+        {"sorted on the store",
+         {Sorted({{"r", 2}}), Sorted({{"theirs", 4}, {"r", 2}})},
+         VCSChangesStatus::Remote,
+         std::nullopt,
+         {},
+         {},
+         {}},
+        {"sorted here, kept",
+         {Sorted({{"mine", 3}, {"r", 2}}), Sorted({{"r", 2}})},
+         VCSChangesStatus::Local,
+         std::nullopt,
+         {},
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        VCSModel model;
+        model.AddChangedBlocks(
+            {{std::make_shared<VCSBlockChangesDTO>(VCSBlockChangesDTO{c.block.first, c.block.second}), c.blockSide}});
+        if (c.levelSide) {
+            model.AddChangedLevels(
+                {{std::make_shared<VCSLevelChangesDTO>(VCSLevelChangesDTO{Level("new", "episode", 1), std::nullopt}),
+                  *c.levelSide}});
+        }
+        const VCSLocalLosses losses = FindLocalLosses(model);
+        EXPECT_EQ(losses.RemovedBlocks, c.removed) << c.name;
+        EXPECT_EQ(losses.ReplacedBlocks, c.replaced) << c.name;
+        EXPECT_EQ(losses.KeptBlocks, c.kept) << c.name;
+    }
+    VCSLocalLosses sorted;
+    sorted.ReplacedBlocks = {"Episode 3", "Tour 1"};
+    EXPECT_EQ(DescribeLocalLosses(sorted),
+              "Apply will put 2 blocks sorted on this device back in the store's order "
+              "(Episode 3, Tour 1). What was saved of them here is lost. Apply all the "
+              "same?");
+}
+
+// Whatever the block's row says, a library never keeps a level whose block the sync took away.
+TEST(LevelBlocksChangesTest, ABlockStaysWhereALevelKeptInItStays) {
+    const auto episode = Block("episode", "Episode", 2, "Episode");
+    const auto level = Level("new", "episode", 1);
+    struct Case {
+        const char* name;
+        bool onDevice;  // the block and its level are only on this device, else only on the store
+        VCSChangesStatus blockSide, levelSide;
+        bool deviceHasBoth, storeHasBoth;
+    };
+    const std::vector<Case> cases{
+        {"device: block to the store's side, level kept", true, VCSChangesStatus::Remote, VCSChangesStatus::Local, true,
+         true},
+        {"device: both to the store's side", true, VCSChangesStatus::Remote, VCSChangesStatus::Remote, false, false},
+        {"store: block to the device's side, level taken", false, VCSChangesStatus::Local, VCSChangesStatus::Remote,
+         true, true},
+        {"store: both to the device's side", false, VCSChangesStatus::Local, VCSChangesStatus::Local, false, false},
+    };
+    for (const Case& c : cases) {
+        LevelsConfigDTO device;
+        LevelsConfigDTO store;
+        (c.onDevice ? device : store).Blocks = {episode};
+        (c.onDevice ? device : store).Levels = {level};
+        const auto pairOf = [&](const auto& entry) {
+            using T = std::decay_t<decltype(entry)>;
+            return std::make_shared<VCSEntityChangesDTO<T>>(
+                VCSEntityChangesDTO<T>{c.onDevice ? std::optional<T>(entry) : std::nullopt,
+                                       c.onDevice ? std::nullopt : std::optional<T>(entry)});
+        };
+        const VCSChangesSnapshotDTO changes{
+            device, store, {{pairOf(episode), c.blockSide}}, {{pairOf(level), c.levelSide}}, {}};
+        LevelBlocksChanges::Apply(changes, device, store);
+        EXPECT_EQ(device.Blocks.size() == 1 && device.Levels.size() == 1, c.deviceHasBoth) << c.name;
+        EXPECT_EQ(store.Blocks.size() == 1 && store.Levels.size() == 1, c.storeHasBoth) << c.name;
+        EXPECT_EQ(device.Blocks.size(), device.Levels.size()) << c.name << ": a level without its block";
+        EXPECT_EQ(store.Blocks.size(), store.Levels.size()) << c.name << ": a level without its block";
+    }
 }
 
 }  // namespace
