@@ -349,13 +349,13 @@ VCSLocalLosses FindLocalLosses(const VCSModel& model) {
         if (isChangedHere && takesTheStoresFile) losses.Replaced.push_back(title(*here));
     }
     for (const auto& [block, chosen] : blocks) {
+        if (LevelBlocksChanges::AppliedSide(*block, chosen, levels) != chosen) {
+            losses.KeptBlocks.push_back(UIVCSBlockView::FormatBlockTitle(block->Local ? block->Local : block->Remote));
+            continue;
+        }
         const BlockConfigDTO* here = IfPresent(block->Local);
         if (chosen != VCSChangesStatus::Remote || !here) continue;
         const std::string name = UIVCSBlockView::FormatBlockTitle(block->Local);
-        if (LevelBlocksChanges::AppliedSide(*block, chosen, levels) != chosen) {
-            losses.KeptBlocks.push_back(name);
-            continue;
-        }
         const BlockConfigDTO* there = IfPresent(block->Remote);
         if (!there) {
             losses.RemovedBlocks.push_back(name);
@@ -405,8 +405,7 @@ void UIVCSPopUpMediator::ShowSummary() {
     if (!losses.KeptBlocks.empty()) {
         const bool one = losses.KeptBlocks.size() == 1;
         kept = " " + Listed(losses.KeptBlocks) +
-               (one ? " stays on this device: a level kept here is in it."
-                    : " stay on this device: levels kept here are in them.");
+               (one ? " stays with the level kept in it." : " stay with the levels kept in them.");
     }
     if (losses.IsEmpty()) return View().SetSummary("Apply keeps every level and block saved on this device." + kept);
     std::vector<std::string> parts;

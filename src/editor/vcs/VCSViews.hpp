@@ -184,7 +184,7 @@ private:
 /// What the sides chosen in the model throw away of this device's own work, as the rows' titles: the levels whose
 /// saved file changed on the device and take the store's copy, the blocks sorted on the device that take the store's
 /// place, and the levels and blocks that are only on the device and go. A block that stays against its row's choice,
-/// because a level kept on the device is in it, is named in `KeptBlocks`.
+/// because a level kept on that side is in it, is named in `KeptBlocks`.
 struct VCSLocalLosses {
     std::vector<std::string> Replaced;
     std::vector<std::string> Removed;

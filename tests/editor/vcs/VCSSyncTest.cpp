@@ -108,6 +108,30 @@ TEST_F(VCSSyncTest, TwoDesignersShareOneSandbox) {
     }
 }
 
+// A block only on this device, left at the store's side while a level in it is kept, stays on both sides.
+TEST_F(VCSSyncTest, ALevelKeptHereKeepsItsBlockWhateverTheBlocksRowSays) {
+    StoreContext ann(server, "Ann");
+    StoreContext ben(server, "Ben");
+    CreateLevel(ann, level);
+    ann.SaveWorkingCopy(level, mine);
+    ASSERT_TRUE(Request(ann));
+    for (const auto& [change, status] : ann.Get<VCSModel>().GetChangedLevels())
+        ann.Raise<VCSSelectLevelChangesSignal>(change, VCSChangesStatus::Local);
+    for (const auto& [block, status] : ann.Get<VCSModel>().GetChangedBlocks())
+        ann.Raise<VCSSelectBlockChangesSignal>(block, VCSChangesStatus::Remote);
+    ann.Raise<VCSResolveChangesSignal>();
+    ASSERT_TRUE(Pump(run, {&ann}, [&] { return !ann.IsBusy(); }));
+    ASSERT_TRUE(Sync(ben));
+    for (StoreContext* editor : {&ann, &ben}) {
+        EXPECT_THAT(editor->Failures(), IsEmpty());
+        EXPECT_THAT(LevelsOf(*editor), ElementsAre(level));
+        const LevelsModel& library = editor->Get<LevelsModel>();
+        ASSERT_EQ(library.Levels().size(), 1U);
+        EXPECT_NE(library.FindBlock(library.Levels().front()->BlockGUID), nullptr) << "a level without its block";
+    }
+    EXPECT_EQ(ben.WorkingCopy(level), mine);
+}
+
 // The field shows the open level as its file holds it once the sync has taken the store's copy.
 TEST_F(VCSSyncTest, TheOpenLevelIsLoadedAgainWhenTheSyncTookItsFile) {
     StoreContext ann(server, "Ann");

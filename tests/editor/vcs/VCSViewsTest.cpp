@@ -175,8 +175,7 @@ TEST_F(VCSViewsTest, ABlockOnlyOnThisDeviceIsNamedAndStaysWhileALevelInItIsKept)
     block.SelectSignal.Invoke(block);
     EXPECT_EQ(Marks(), "LLRR");
     EXPECT_EQ(popUp->Summary(),
-              "Apply keeps every level and block saved on this device. Episode 2 stays on this "
-              "device: a level kept here is in it.");
+              "Apply keeps every level and block saved on this device. Episode 2 stays with the level kept in it.");
     popUp->ConfirmSignal.Invoke();
     EXPECT_EQ(asked.size(), 1U);
 }
@@ -214,48 +213,34 @@ TEST(VCSLocalLossesTest, NamesTheBlocksThatApplyRemovesOrPutsBackHere) {
         const char* name;
         Sides block;
         VCSChangesStatus blockSide;
-        std::optional<VCSChangesStatus> levelSide;  // of the level "new" in the block, only on this device
+        std::optional<VCSChangesStatus> levelSide;  // of the level "new" in the block, on the block's side only
         std::vector<std::string> removed, replaced, kept;
     };
+    const auto remote = VCSChangesStatus::Remote;
+    const auto local = VCSChangesStatus::Local;
+    const auto sortedHere = Sorted({{"mine", 3}, {"r", 2}});
+    const auto unsorted = Sorted({{"r", 2}});
+    const auto sortedThere = Sorted({{"theirs", 4}, {"r", 2}});
+    // clang-format off
     const std::vector<Case> cases{
-        {"only here, goes", {onlyHere, std::nullopt}, VCSChangesStatus::Remote, std::nullopt, {"Episode 2"}, {}, {}},
-        {"only here, kept", {onlyHere, std::nullopt}, VCSChangesStatus::Local, std::nullopt, {}, {}, {}},
-        {"only here, its level kept",
-         {onlyHere, std::nullopt},
-         VCSChangesStatus::Remote,
-         VCSChangesStatus::Local,
-         {},
-         {},
-         {"Episode 2"}},
-        {"sorted here",
-         {Sorted({{"mine", 3}, {"r", 2}}), Sorted({{"r", 2}})},
-         VCSChangesStatus::Remote,
-         std::nullopt,
-         {},
-         {"Episode 3"},
-         {}},
-        {"sorted on the store",
-         {Sorted({{"r", 2}}), Sorted({{"theirs", 4}, {"r", 2}})},
-         VCSChangesStatus::Remote,
-         std::nullopt,
-         {},
-         {},
-         {}},
-        {"sorted here, kept",
-         {Sorted({{"mine", 3}, {"r", 2}}), Sorted({{"r", 2}})},
-         VCSChangesStatus::Local,
-         std::nullopt,
-         {},
-         {},
-         {}},
+        {"only here, goes",                    {onlyHere, std::nullopt}, remote, std::nullopt, {"Episode 2"}, {}, {}},
+        {"only here, kept",                    {onlyHere, std::nullopt}, local,  std::nullopt, {}, {}, {}},
+        {"only here, its level kept",          {onlyHere, std::nullopt}, remote, local,        {}, {}, {"Episode 2"}},
+        {"only on the store, its level taken", {std::nullopt, onlyHere}, local,  remote,       {}, {}, {"Episode 2"}},
+        {"sorted here",                        {sortedHere, unsorted},   remote, std::nullopt, {}, {"Episode 3"}, {}},
+        {"sorted here, kept",                  {sortedHere, unsorted},   local,  std::nullopt, {}, {}, {}},
+        {"sorted on the store",                {unsorted, sortedThere},  remote, std::nullopt, {}, {}, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         VCSModel model;
         model.AddChangedBlocks(
             {{std::make_shared<VCSBlockChangesDTO>(VCSBlockChangesDTO{c.block.first, c.block.second}), c.blockSide}});
         if (c.levelSide) {
+            const auto level = Level("new", "episode", 1);
             model.AddChangedLevels(
-                {{std::make_shared<VCSLevelChangesDTO>(VCSLevelChangesDTO{Level("new", "episode", 1), std::nullopt}),
+                {{std::make_shared<VCSLevelChangesDTO>(c.block.first ? VCSLevelChangesDTO{level, std::nullopt}
+                                                                     : VCSLevelChangesDTO{std::nullopt, level}),
                   *c.levelSide}});
         }
         const VCSLocalLosses losses = FindLocalLosses(model);
