@@ -328,8 +328,7 @@ TEST(StartUp, AGameClosedDuringATestPlayStartsAgainWhereItStoodBeforeThePlay) {
     };
     const auto standing = [](Driver& driver) {
         const Value state = driver.Do("state");
-        return Standing{state["level"].AsInt(), state["lives"].AsInt(), state["coins"].AsInt(),
-                        state["stars"].AsInt()};
+        return Standing{state["level"].AsInt(), state["lives"].AsInt(), state["coins"].AsInt(), state["stars"].AsInt()};
     };
     const auto chosenVariants = [](const DrivenGame& game) {
         const persistence::SaveRecord saved = game.Require<map::IDynamicDifficultyAdjustmentsManager>().GetSaveDTO();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "contracts/editor/LevelEditorBridge.hpp"
 #include "contracts/economy/IAdsFreeManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/editor/LevelEditorBridge.hpp"
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
 #include "contracts/events/IKestruneTopScoresManager.hpp"
