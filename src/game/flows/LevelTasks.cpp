@@ -198,7 +198,18 @@ void SetCactusSkinTask::Execute() {
     SetCompleted();
 }
 
+bool LevelTasks::EndTestPlay(LevelEndResult result, bool isCheat) {
+    // A designer's test play is shown in the level's windows and then forgotten: no progress, life, event, server or
+    // count hears of it.
+    if (!editor::LevelEditorBridge::Instance().IsEditorPlaying) return false;
+    auto& results = _injector->Require<level::ILastLevelResultManager>();
+    results.Report(result, isCheat);
+    results.Result().GameWasAbandoned = false;
+    return true;
+}
+
 void LevelTasks::AddWinLevelAction(bool isCheat) {
+    if (EndTestPlay(LevelEndResult::Complete, isCheat)) return;
     auto& results = _injector->Require<level::ILastLevelResultManager>();
     const int level = results.Level();
     const auto& attempts = results.Result().AttemptsStructure;
@@ -237,6 +248,7 @@ void LevelTasks::AddWinLevelAction(bool isCheat) {
 }
 
 void LevelTasks::AddLoseLevelAction(LevelEndResult result, bool isCheat) {
+    if (EndTestPlay(result, isCheat)) return;
     auto& results = _injector->Require<level::ILastLevelResultManager>();
     const int level = results.Level();
     results.Report(result, isCheat);

@@ -144,6 +144,8 @@ public:
     TaskPtr FinishGame(ui::WindowId windowToClose) override;
 
 private:
+    /// Ends a designer's test play, when it is one, and says so.
+    bool EndTestPlay(level::LevelEndResult result, bool isCheat);
     /// To the difficulty adjustments, which freeze a won level's variant.
     void ReportLevelEnd();
     void ReportLostLevelToAnalytics(level::LevelEndResult result);
