@@ -282,7 +282,6 @@ public:
     void UpdateView(const LevelPtr& model, const std::string& text);
     void SetSelected(bool selected);
     bool IsSelected() const;
-    const std::string& LabelText() const;
     /// What a tap on the tick does.
     void Tap();
 
@@ -348,7 +347,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void UpdateView(bool active);
-    std::string StateText() const;
 
     static void Describe(Fields<CDNSettingsView>& f);
 
