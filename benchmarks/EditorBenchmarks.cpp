@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "benchmarks/Budget.hpp"
+#include "editor/composition/LevelEditorContextRoot.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/shell/LevelEditorContextRoot.hpp"
 #include "platform/core/RealClock.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "platform/scene/SceneObject.hpp"

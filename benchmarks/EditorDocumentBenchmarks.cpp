@@ -1,6 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/Budget.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/base/LocalStorageService.hpp"
+#include "editor/composition/ModelsMapping.hpp"
+#include "editor/composition/PupUpsCommandsMapping.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelCommandsMapping.hpp"
 #include "editor/document/LevelFactory.hpp"
@@ -9,10 +13,6 @@
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/FieldSignals.hpp"
 #include "editor/library/LevelsRepository.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
-#include "editor/shell/LocalStorageService.hpp"
-#include "editor/shell/ModelsMapping.hpp"
-#include "editor/shell/PupUpsCommandsMapping.hpp"
 #include "platform/core/RealClock.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "platform/storage/Folders.hpp"

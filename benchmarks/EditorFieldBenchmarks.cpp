@@ -1,14 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/Budget.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/base/LocalStorageService.hpp"
+#include "editor/composition/ModelsMapping.hpp"
+#include "editor/composition/PupUpsCommandsMapping.hpp"
 #include "editor/field/ActiveToolCommands.hpp"
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/field/FieldCommandsMapping.hpp"
 #include "editor/field/FieldModel.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
-#include "editor/shell/LocalStorageService.hpp"
-#include "editor/shell/ModelsMapping.hpp"
-#include "editor/shell/PupUpsCommandsMapping.hpp"
 #include "platform/core/RealClock.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "platform/storage/Folders.hpp"

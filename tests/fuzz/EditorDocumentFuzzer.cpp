@@ -3,6 +3,8 @@
 // byte picks the reader.
 #include <cstdlib>
 
+#include "editor/base/FolderManifest.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
 #include "editor/document/LevelConfigDTO.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/library/BinaryRecord.hpp"
@@ -10,8 +12,6 @@
 #include "editor/library/LevelsModel.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
 #include "editor/sheets/SheetsParser.hpp"
-#include "editor/shell/FolderManifest.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
 #include "platform/core/Console.hpp"
 
 namespace {

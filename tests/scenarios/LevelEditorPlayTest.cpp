@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "editor/composition/LevelEditorContextRoot.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/FieldSignals.hpp"
-#include "editor/shell/LevelEditorContextRoot.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 

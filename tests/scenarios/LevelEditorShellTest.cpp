@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "editor/shell/LevelEditorContextRoot.hpp"
-#include "editor/shell/widgets/Widgets.hpp"
+#include "editor/base/widgets/Widgets.hpp"
+#include "editor/composition/LevelEditorContextRoot.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/graphics/Text.hpp"

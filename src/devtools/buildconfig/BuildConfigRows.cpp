@@ -33,95 +33,76 @@ std::string Upper(std::string_view name) {
 
 }  // namespace
 
-void ServerItemView::SetData(const game::ServerEntity* entity, const Handle<ToggleGroup>& group) {
+template <class Entity>
+void ChoiceItemView<Entity>::SetData(const Entity* entity, const Handle<ToggleGroup>& group) {
     if (!entity) return;
-    _type = entity->Type;
+    _type = entity->*RowChoice<Entity>::value;
     _toggle->SetGroup(group);
     _toggle->SetIsOnWithoutNotify(entity->IsActive);
     if (_text) _text->SetText(Upper(EnumName(_type)));
 }
 
-void ServerItemView::OnToggle(bool value) {
-    if (value) OnSelect.Invoke(_type);
+template <class Entity>
+void ChoiceItemView<Entity>::OnToggle(bool value) {
+    if (value || RowChoice<Entity>::reportsOff) OnSelect.Invoke(_type);
 }
 
-void ServerItemView::OnEnable() { _toggle->onValueChanged.Add(this, &ServerItemView::OnToggle); }
-
-void ServerItemView::OnDisable() { _toggle->onValueChanged.RemoveAll(this); }
-
-void ServerItemView::Describe(Fields<ServerItemView>& f) {
-    f("toggle", &ServerItemView::_toggle).Required();
-    f("text", &ServerItemView::_text);
+template <class Entity>
+void ChoiceItemView<Entity>::OnEnable() {
+    _toggle->onValueChanged.Add(this, &ChoiceItemView::OnToggle);
 }
 
-void ServerComponentView::SetData(const std::vector<game::ServerEntity>* entities) {
+template <class Entity>
+void ChoiceItemView<Entity>::OnDisable() {
+    _toggle->onValueChanged.RemoveAll(this);
+}
+
+template <class Entity>
+void ChoiceItemView<Entity>::Describe(Fields<ChoiceItemView>& f) {
+    f("toggle", &ChoiceItemView::_toggle).Required();
+    f("text", &ChoiceItemView::_text);
+}
+
+template <class Entity, class Item>
+void ChoiceComponentView<Entity, Item>::SetData(const std::vector<Entity>* entities) {
     Clear();
     if (!entities) return;
-    for (const game::ServerEntity& entity : *entities) {
-        auto& row = _poolFactory.Instantiate(_root ? &*_root : &Object()).RequireComponent<ServerItemView>();
+    for (const Entity& entity : *entities) {
+        auto& row = _poolFactory.Instantiate(_root ? &*_root : &Object()).template RequireComponent<Item>();
         row.SetData(&entity, _group);
-        row.OnSelect.Add(this, &ServerComponentView::OnSelectListener);
+        row.OnSelect.Add(this, &ChoiceComponentView::OnSelectListener);
         _views.emplace_back(row);
     }
 }
 
-void ServerComponentView::Clear() { DestroyAll(_views); }
+template <class Entity, class Item>
+void ChoiceComponentView<Entity, Item>::Clear() {
+    DestroyAll(_views);
+}
 
-void ServerComponentView::OnDisable() {
-    for (const Handle<ServerItemView>& view : _views) {
+template <class Entity, class Item>
+void ChoiceComponentView<Entity, Item>::OnDisable() {
+    for (const Handle<Item>& view : _views) {
         if (view) view->OnSelect.RemoveAll(this);
     }
 }
 
-void ServerComponentView::Describe(Fields<ServerComponentView>& f) {
-    f("group", &ServerComponentView::_group);
-    f("poolFactory", &ServerComponentView::_poolFactory).Required();
-    f("root", &ServerComponentView::_root);
+template <class Entity, class Item>
+void ChoiceComponentView<Entity, Item>::Describe(Fields<ChoiceComponentView>& f) {
+    f("group", &ChoiceComponentView::_group);
+    f("poolFactory", &ChoiceComponentView::_poolFactory).Required();
+    f("root", &ChoiceComponentView::_root);
 }
 
-void AdsItemView::SetData(const game::AdsEntity* entity, const Handle<ToggleGroup>& group) {
-    if (!entity) return;
-    _type = entity->Category;
-    _toggle->SetGroup(group);
-    _toggle->SetIsOnWithoutNotify(entity->IsActive);
-    if (_text) _text->SetText(Upper(EnumName(_type)));
+template <class Entity, class Item>
+void ChoiceComponentView<Entity, Item>::OnSelectListener(Value value) {
+    OnSelect.Invoke(value);
 }
 
-void AdsItemView::OnToggle(bool) { OnSelect.Invoke(_type); }
-
-void AdsItemView::OnEnable() { _toggle->onValueChanged.Add(this, &AdsItemView::OnToggle); }
-
-void AdsItemView::OnDisable() { _toggle->onValueChanged.RemoveAll(this); }
-
-void AdsItemView::Describe(Fields<AdsItemView>& f) {
-    f("toggle", &AdsItemView::_toggle).Required();
-    f("text", &AdsItemView::_text);
-}
-
-void AdsComponentView::SetData(const std::vector<game::AdsEntity>* entities) {
-    Clear();
-    if (!entities) return;
-    for (const game::AdsEntity& entity : *entities) {
-        auto& row = _poolFactory.Instantiate(_root ? &*_root : &Object()).RequireComponent<AdsItemView>();
-        row.SetData(&entity, _group);
-        row.OnSelect.Add(this, &AdsComponentView::OnSelectListener);
-        _views.emplace_back(row);
-    }
-}
-
-void AdsComponentView::Clear() { DestroyAll(_views); }
-
-void AdsComponentView::OnDisable() {
-    for (const Handle<AdsItemView>& view : _views) {
-        if (view) view->OnSelect.RemoveAll(this);
-    }
-}
-
-void AdsComponentView::Describe(Fields<AdsComponentView>& f) {
-    f("group", &AdsComponentView::_group);
-    f("poolFactory", &AdsComponentView::_poolFactory).Required();
-    f("root", &AdsComponentView::_root);
-}
+template class ChoiceItemView<game::ServerEntity>;
+template class ChoiceItemView<game::AdsEntity>;
+template class ChoiceComponentView<game::ServerEntity, ServerItemView>;
+template class ChoiceComponentView<game::AdsEntity, AdsItemView>;
 
 void AnalyticsItemView::SetData(const game::AnalyticEntity* entity, ServerComponentView* serverView) {
     TrySetEntity(entity);
@@ -175,10 +156,6 @@ void AnalyticComponentView::Describe(Fields<AnalyticComponentView>& f) {
     f("poolFactory", &AnalyticComponentView::_poolFactory).Required();
     f("root", &AnalyticComponentView::_root);
 }
-
-void ServerComponentView::OnSelectListener(game::ServerType type) { OnSelect.Invoke(type); }
-
-void AdsComponentView::OnSelectListener(game::BankDebugType type) { OnSelect.Invoke(type); }
 
 // An environment chosen inside the row becomes a pair of environment and back end.
 void AnalyticsItemView::OnSelectListener(game::ServerType server) { OnSelect.Invoke(server, _analyticType); }

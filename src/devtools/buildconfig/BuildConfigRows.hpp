@@ -15,88 +15,101 @@ class ToggleGroup;
 
 namespace hv::devtools {
 
-/// One environment among those of a group: a toggle with its name.
-class ServerItemView final : public Component {
-public:
-    OneListener<game::ServerType> OnSelect;
+/// What a row of a choice group shows of its record: the value it stands for, and whether a toggle that turns off
+/// reports its value too.
+template <class Entity>
+struct RowChoice;
 
-    void SetData(const game::ServerEntity* entity, const Handle<ToggleGroup>& group);
-    game::ServerType Type() const { return _type; }
+template <>
+struct RowChoice<game::ServerEntity> {
+    using Value = game::ServerType;
+    static constexpr Value game::ServerEntity::* value = &game::ServerEntity::Type;
+    /// Only the row that turns on reports: a group holds one environment.
+    static constexpr bool reportsOff = false;
+};
+
+template <>
+struct RowChoice<game::AdsEntity> {
+    using Value = game::BankDebugType;
+    static constexpr Value game::AdsEntity::* value = &game::AdsEntity::Category;
+    /// The window asks the group whether any category is still chosen.
+    static constexpr bool reportsOff = true;
+};
+
+/// One row of a choice group: a toggle with the name of its value in upper case. It reports its value while it is
+/// enabled, as `RowChoice` says.
+template <class Entity>
+class ChoiceItemView : public Component {
+public:
+    using Value = typename RowChoice<Entity>::Value;
+
+    OneListener<Value> OnSelect;
+
+    /// Nothing for a missing record; otherwise the row takes its value, joins the group and is on when it is active.
+    void SetData(const Entity* entity, const Handle<ToggleGroup>& group);
+    Value Type() const { return _type; }
     Toggle& GetToggle() const { return *_toggle; }
 
     void OnEnable() override;
     void OnDisable() override;
-    static void Describe(Fields<ServerItemView>& f);
+    static void Describe(Fields<ChoiceItemView>& f);
 
 private:
     void OnToggle(bool value);
 
     Handle<Toggle> _toggle;
     Handle<Text> _text;
-    game::ServerType _type = game::ServerType::PREDPROD;
+    Value _type{};
+};
+
+/// A group of choice rows that share one toggle group, made from a pool, one for each record. It passes on the
+/// choices of its rows until it is disabled.
+template <class Entity, class Item>
+class ChoiceComponentView : public Component {
+public:
+    using Value = typename RowChoice<Entity>::Value;
+
+    OneListener<Value> OnSelect;
+
+    /// Replaces every row; a missing list leaves none.
+    void SetData(const std::vector<Entity>* entities);
+    void Clear();
+    const Handle<ToggleGroup>& GetToggleGroup() const { return _group; }
+    const std::vector<Handle<Item>>& Views() const { return _views; }
+
+    void OnDisable() override;
+    static void Describe(Fields<ChoiceComponentView>& f);
+
+private:
+    void OnSelectListener(Value value);
+
+    Handle<ToggleGroup> _group;
+    Template _poolFactory;
+    Handle<SceneObject> _root;
+    std::vector<Handle<Item>> _views;
+};
+
+/// One environment among those of a group.
+class ServerItemView final : public ChoiceItemView<game::ServerEntity> {
+public:
+    static void Describe(Fields<ServerItemView>& f) { f.Base<ChoiceItemView>(); }
 };
 
 /// A group of environment rows, at most one of them on.
-class ServerComponentView final : public Component {
+class ServerComponentView final : public ChoiceComponentView<game::ServerEntity, ServerItemView> {
 public:
-    OneListener<game::ServerType> OnSelect;
-
-    void SetData(const std::vector<game::ServerEntity>* entities);
-    void Clear();
-    const std::vector<Handle<ServerItemView>>& Views() const { return _views; }
-
-    void OnDisable() override;
-    static void Describe(Fields<ServerComponentView>& f);
-
-private:
-    void OnSelectListener(game::ServerType type);
-
-    Handle<ToggleGroup> _group;
-    Template _poolFactory;
-    Handle<SceneObject> _root;
-    std::vector<Handle<ServerItemView>> _views;
+    static void Describe(Fields<ServerComponentView>& f) { f.Base<ChoiceComponentView>(); }
 };
 
-/// One player category: a toggle with its name, which reports being switched off as well.
-class AdsItemView final : public Component {
+/// One player category, which reports being switched off as well.
+class AdsItemView final : public ChoiceItemView<game::AdsEntity> {
 public:
-    OneListener<game::BankDebugType> OnSelect;
-
-    void SetData(const game::AdsEntity* entity, const Handle<ToggleGroup>& group);
-    game::BankDebugType Type() const { return _type; }
-    Toggle& GetToggle() const { return *_toggle; }
-
-    void OnEnable() override;
-    void OnDisable() override;
-    static void Describe(Fields<AdsItemView>& f);
-
-private:
-    void OnToggle(bool value);
-
-    Handle<Toggle> _toggle;
-    Handle<Text> _text;
-    game::BankDebugType _type = game::BankDebugType::None;
+    static void Describe(Fields<AdsItemView>& f) { f.Base<ChoiceItemView>(); }
 };
 
-class AdsComponentView final : public Component {
+class AdsComponentView final : public ChoiceComponentView<game::AdsEntity, AdsItemView> {
 public:
-    OneListener<game::BankDebugType> OnSelect;
-
-    void SetData(const std::vector<game::AdsEntity>* entities);
-    void Clear();
-    const Handle<ToggleGroup>& GetToggleGroup() const { return _group; }
-    const std::vector<Handle<AdsItemView>>& Views() const { return _views; }
-
-    void OnDisable() override;
-    static void Describe(Fields<AdsComponentView>& f);
-
-private:
-    void OnSelectListener(game::BankDebugType type);
-
-    Handle<ToggleGroup> _group;
-    Template _poolFactory;
-    Handle<SceneObject> _root;
-    std::vector<Handle<AdsItemView>> _views;
+    static void Describe(Fields<AdsComponentView>& f) { f.Base<ChoiceComponentView>(); }
 };
 
 /// One analytics back end with its group of environments.
@@ -108,7 +121,6 @@ public:
     void TrySetEntity(const game::AnalyticEntity* entity);
     void TrySetServerComponent(ServerComponentView* component);
     game::AnalyticType GetAnalyticType() const { return _analyticType; }
-    const Handle<ServerComponentView>& ServerComponent() const { return _serverComponent; }
 
     void OnDisable() override;
     static void Describe(Fields<AnalyticsItemView>& f);

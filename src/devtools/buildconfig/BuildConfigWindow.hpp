@@ -98,7 +98,6 @@ public:
 
     /// The 13 tags of the main panel: every tag that the additional panel does not list.
     std::vector<LogTags> MainLogs() const;
-    const std::vector<LogTags>& AdditionalLogs() const { return _additionalLogs; }
 
 private:
     void InitData();

@@ -17,6 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A style that the picker keeps: the one set, or else the skin's, kept from its first use on.
+const GuiStyle& Kept(std::optional<GuiStyle>& style, const GuiStyle& skins) {
+    if (!style) style = skins;
+    return *style;
+}
+
 PerRun<Handle<SceneObject>> updater;
 /// The pickers' styles, as set or first read in this run.
 struct Styles {
@@ -228,31 +234,19 @@ void FileSelector::DrawFileSelector(ImmediateGui& gui) {
     gui.EndScrollView();
 }
 
-const GuiStyle& FileSelector::buttonStyle(const GuiSkin& skin) {
-    std::optional<GuiStyle>& style = styles->_buttonStyle;
-    if (!style) style = skin.button;
-    return *style;
-}
+const GuiStyle& FileSelector::buttonStyle(const GuiSkin& skin) { return Kept(styles->_buttonStyle, skin.button); }
 
 void FileSelector::buttonStyle(const std::optional<GuiStyle>& style, const GuiSkin& skin) {
     styles->_buttonStyle = style.value_or(skin.button);
 }
 
-const GuiStyle& FileSelector::labelStyle(const GuiSkin& skin) {
-    std::optional<GuiStyle>& style = styles->_labelStyle;
-    if (!style) style = skin.label;
-    return *style;
-}
+const GuiStyle& FileSelector::labelStyle(const GuiSkin& skin) { return Kept(styles->_labelStyle, skin.label); }
 
 void FileSelector::labelStyle(const std::optional<GuiStyle>& style, const GuiSkin& skin) {
     styles->_labelStyle = style.value_or(skin.label);
 }
 
-const GuiStyle& FileSelector::titleStyle(const GuiSkin& skin) {
-    std::optional<GuiStyle>& style = styles->_titleStyle;
-    if (!style) style = skin.label;
-    return *style;
-}
+const GuiStyle& FileSelector::titleStyle(const GuiSkin& skin) { return Kept(styles->_titleStyle, skin.label); }
 
 void FileSelector::titleStyle(const std::optional<GuiStyle>& style, const GuiSkin& skin) {
     styles->_titleStyle = style.value_or(skin.label);

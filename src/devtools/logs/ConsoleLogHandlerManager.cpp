@@ -82,9 +82,4 @@ std::string ConsoleLogHandlerManager::Condition() const {
     return _condition;
 }
 
-std::string ConsoleLogHandlerManager::Stacktrace() const {
-    const std::lock_guard lock(_mutex);
-    return _stacktrace;
-}
-
 }  // namespace hv::devtools

@@ -35,7 +35,6 @@ public:
     bool IsListening() const;
     bool HasError() const;
     std::string Condition() const;
-    std::string Stacktrace() const;
     /// The default: no key is stored.
     static std::string GetKey(const std::string& key, const std::string& defaultValue) { return defaultValue; }
 

@@ -21,6 +21,15 @@ namespace {
 
 PerRun<Handle<LogWindowActivator>> recorded;
 
+/// A switched-on copy of the row kept as a template, under the container; none without either.
+template <class Row>
+Row* CloneRow(const Handle<Row>& cache, const Handle<SceneObject>& container) {
+    if (!cache || !container) return nullptr;
+    SceneObject& copy = cache->Object().Clone(&*container);
+    copy.SetActive(true);
+    return copy.template GetComponent<Row>();
+}
+
 }  // namespace
 
 std::string LogWindowRowView::KeyLabel() const { return ui::TextOf(_key); }
@@ -115,12 +124,7 @@ void LogWindowPartPathView::Describe(Fields<LogWindowPartPathView>& f) {
     f("button", &LogWindowPartPathView::_button);
 }
 
-LogWindowLeftItemView* LogWindowLeftView::CreateItem() {
-    if (!_itemInstanceCache || !_container) return nullptr;
-    SceneObject& copy = _itemInstanceCache->Object().Clone(&*_container);
-    copy.SetActive(true);
-    return copy.GetComponent<LogWindowLeftItemView>();
-}
+LogWindowLeftItemView* LogWindowLeftView::CreateItem() { return CloneRow(_itemInstanceCache, _container); }
 
 void LogWindowLeftView::Describe(Fields<LogWindowLeftView>& f) {
     f.Base<LogWindowRowView>();
@@ -128,12 +132,7 @@ void LogWindowLeftView::Describe(Fields<LogWindowLeftView>& f) {
     f("itemInstanceCache", &LogWindowLeftView::_itemInstanceCache);
 }
 
-LogWindowRightItemView* LogWindowRightView::CreateItem() {
-    if (!_itemInstanceCache || !_container) return nullptr;
-    SceneObject& copy = _itemInstanceCache->Object().Clone(&*_container);
-    copy.SetActive(true);
-    return copy.GetComponent<LogWindowRightItemView>();
-}
+LogWindowRightItemView* LogWindowRightView::CreateItem() { return CloneRow(_itemInstanceCache, _container); }
 
 void LogWindowRightView::Describe(Fields<LogWindowRightView>& f) {
     f.Base<LogWindowRowView>();
@@ -142,10 +141,7 @@ void LogWindowRightView::Describe(Fields<LogWindowRightView>& f) {
 }
 
 LogWindowPartPathView* LogWindowView::CreatePartPath() {
-    if (!_pathButtonInstanceCache || !_pathButtonsContainer) return nullptr;
-    SceneObject& copy = _pathButtonInstanceCache->Object().Clone(&*_pathButtonsContainer);
-    copy.SetActive(true);
-    return copy.GetComponent<LogWindowPartPathView>();
+    return CloneRow(_pathButtonInstanceCache, _pathButtonsContainer);
 }
 
 void LogWindowView::Destroy() {

@@ -161,16 +161,16 @@ void FieldCheatsMediator::Shuffle() { engine::Zirur2Events::Instance().SetIsResh
 
 void FieldCheatsMediator::SetNextPowerUp() {
     _powerUpIndex = std::abs(_powerUpIndex + 1) % static_cast<int>(_powerUps.size());
-    UpdateCurrency();
+    ShowPowerUpName();
 }
 
 void FieldCheatsMediator::SetPreviousPowerUp() {
     // The absolute value: from the first kind, previous steps forward.
     _powerUpIndex = std::abs(_powerUpIndex - 1) % static_cast<int>(_powerUps.size());
-    UpdateCurrency();
+    ShowPowerUpName();
 }
 
-void FieldCheatsMediator::UpdateCurrency() { Target()->SetPowerUpName(std::string(EnumName(SelectedPowerUp()))); }
+void FieldCheatsMediator::ShowPowerUpName() { Target()->SetPowerUpName(std::string(EnumName(SelectedPowerUp()))); }
 
 void FieldCheatsMediator::SpawnPowerUp() {
     _zirur2Bridge->SetBonusPowerUps({SelectedPowerUp()});

@@ -70,7 +70,7 @@ private:
     void Shuffle();
     void SetNextPowerUp();
     void SetPreviousPowerUp();
-    void UpdateCurrency();
+    void ShowPowerUpName();
     void SpawnPowerUp();
 
     Inject<level::IZirur2Bridge> _zirur2Bridge{this};

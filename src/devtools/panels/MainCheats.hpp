@@ -128,7 +128,6 @@ public:
     /// Turns the testers' time switch over and says on its button which way it now stands.
     void OnTimeCheatClicked();
 
-    const CheatCurrency& CurrentCurrency() const { return _currentCurrency; }
     bool IsActive() const { return _isActive; }
 
 private:

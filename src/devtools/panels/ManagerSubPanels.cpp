@@ -73,31 +73,73 @@ void TextDebugView::Describe(Fields<TextDebugView>& f) {
     f("fourth", &TextDebugView::_fourth);
 }
 
-// ---- Promo pack: buy the current pack, buy the bank's first, the time left, reset ----
+// ---- The pages of manager text ----
 
-void PromoPackDebugMediator::Show() {
-    DebugSubPanelMediator::Show();
-    PromoPackDebugView& view = *Target();
-    view.OnBuyPromoClickedEvent().Add(this, &PromoPackDebugMediator::OnClickBuyPromo);
-    view.OnBuyClickedEvent().Add(this, &PromoPackDebugMediator::OnClickBuy);
-    view.OnTimeLeftClickedEvent().Add(this, &PromoPackDebugMediator::OnClickTimeLeft);
-    view.OnResetPromoClickedEvent().Add(this, &PromoPackDebugMediator::ResetPromo);
-    _timer->ONE_SECOND_TICK.Add(this, &PromoPackDebugMediator::OnSecondTick);
-    OnSecondTick();  // The first tick can be up to a second away.
+template <class View, class Manager>
+void TextDebugMediator<View, Manager>::Show() {
+    ui::DebugSubPanelMediator<View>::Show();
+    View& view = *this->Target();
+    for (const Button& button : _page.buttons) (view.*button.clicked)().Add(this, [this, &button] { Press(button); });
+    RefreshEvent().Add(this, &TextDebugMediator::Write);
+    if (_page.writtenOnShow) Write();
 }
 
-void PromoPackDebugMediator::Hide() {
-    DebugSubPanelMediator::Hide();
-    if (const Handle<PromoPackDebugView> view = Target()) {
-        for (OneListener<>* event : {&view->OnBuyPromoClickedEvent(), &view->OnBuyClickedEvent(),
-                                     &view->OnTimeLeftClickedEvent(), &view->OnResetPromoClickedEvent()}) {
-            event->RemoveAll(this);
-        }
+template <class View, class Manager>
+void TextDebugMediator<View, Manager>::Hide() {
+    ui::DebugSubPanelMediator<View>::Hide();
+    if (const Handle<View> view = this->Target()) {
+        for (const Button& button : _page.buttons) ((*view).*button.clicked)().RemoveAll(this);
     }
-    _timer->ONE_SECOND_TICK.RemoveAll(this);
+    RefreshEvent().RemoveAll(this);
 }
 
-void PromoPackDebugMediator::OnSecondTick() { Target()->SetText(_promoPackManager->ToString()); }
+template <class View, class Manager>
+OneListener<>& TextDebugMediator<View, Manager>::RefreshEvent() const {
+    return _page.refresh == TextRefresh::EveryFrame ? _timer->TICK : _timer->ONE_SECOND_TICK;
+}
+
+template <class View, class Manager>
+void TextDebugMediator<View, Manager>::Write() {
+    this->Target()->SetText(_page.text(*_manager));
+}
+
+template <class View, class Manager>
+void TextDebugMediator<View, Manager>::Press(const Button& button) {
+    button.press(*_manager);
+    if (button.rewrites) Write();
+}
+
+template class TextDebugMediator<PromoPackDebugView, economy::IPromoPackManager>;
+template class TextDebugMediator<MapProgressDebugView, map::IMapProgressManager>;
+template class TextDebugMediator<InputServiceDebugView, ui::InputService>;
+template class TextDebugMediator<ClanSystemDebugView, clans::IClanManager>;
+template class TextDebugMediator<MultiOfferDebugView, economy::IKestruneMultiOfferManager>;
+template class TextDebugMediator<DailyTaskDebugView, events::IDailyTaskManager>;
+template class TextDebugMediator<DailyBonusDebugView, rewards::IDailyBonusManager>;
+
+// The rows. A button without `rewrites` shows its effect at the page's next refresh.
+
+// Buy the current pack, buy the bank's first promo pack, the time left, and a reset of the payer state and the pack.
+PromoPackDebugMediator::PromoPackDebugMediator()
+    : TextDebugMediator(
+          {.text = &economy::IPromoPackManager::ToString,
+           .writtenOnShow = true,
+           .buttons = {{&PromoPackDebugView::OnBuyPromoClickedEvent,
+                        [this](economy::IPromoPackManager& promo) {
+                            // Without a pack there is nothing to buy.
+                            if (const auto pack = promo.Pack()) Buy(pack->Id);
+                        }},
+                       {&PromoPackDebugView::OnBuyClickedEvent,
+                        [this](economy::IPromoPackManager&) {
+                            const std::vector<economy::BankProductPtr> packs = _bankManager->PromoPacks();
+                            if (!packs.empty() && packs.front()) Buy(packs.front()->Id);
+                        }},
+                       {&PromoPackDebugView::OnTimeLeftClickedEvent, &economy::IPromoPackManager::TestTimeLeft},
+                       {&PromoPackDebugView::OnResetPromoClickedEvent, [this](economy::IPromoPackManager& promo) {
+                            _bankAnalyticsManager->Reset();
+                            promo.Reset();
+                            promo.OnChangeState();
+                        }}}}) {}
 
 void PromoPackDebugMediator::Buy(const std::string& productId) {
     economy::IBankCommonBuyRouter& router = *_bankCommonBuyRouter;
@@ -108,145 +150,42 @@ void PromoPackDebugMediator::Buy(const std::string& productId) {
     router.Navigate();
 }
 
-void PromoPackDebugMediator::OnClickBuyPromo() {
-    // Without a pack there is nothing to buy.
-    if (const auto pack = _promoPackManager->Pack()) Buy(pack->Id);
-}
+MapProgressDebugMediator::MapProgressDebugMediator()
+    : TextDebugMediator({.text = &map::IMapProgressManager::ToString, .writtenOnShow = true}) {}
 
-void PromoPackDebugMediator::OnClickBuy() {
-    const std::vector<economy::BankProductPtr> packs = _bankManager->PromoPacks();
-    if (!packs.empty() && packs.front()) Buy(packs.front()->Id);
-}
+// Every frame, from the next one on.
+InputServiceDebugMediator::InputServiceDebugMediator()
+    : TextDebugMediator({.text = &ui::InputService::ToString, .refresh = TextRefresh::EveryFrame}) {}
 
-void PromoPackDebugMediator::OnClickTimeLeft() { _promoPackManager->TestTimeLeft(); }
+ClanSystemDebugMediator::ClanSystemDebugMediator()
+    : TextDebugMediator({.text = &clans::IClanManager::TextSummary,
+                         .refresh = TextRefresh::EveryFrame,
+                         .buttons = {{&ClanSystemDebugView::OnClear, &clans::IClanManager::ClearLog}}}) {}
 
-void PromoPackDebugMediator::ResetPromo() {
-    _bankAnalyticsManager->Reset();
-    _promoPackManager->Reset();
-    _promoPackManager->OnChangeState();
-}
+// Request activity, expiry to now, install time an hour earlier.
+MultiOfferDebugMediator::MultiOfferDebugMediator()
+    : TextDebugMediator({.text = &economy::IKestruneMultiOfferManager::ToString,
+                         .writtenOnShow = true,
+                         .buttons = {{&MultiOfferDebugView::OnRequestActivityEvent,
+                                      &economy::IKestruneMultiOfferManager::CheatRequestActivity},
+                                     {&MultiOfferDebugView::OnResetTimerEvent,
+                                      &economy::IKestruneMultiOfferManager::CheatSetTimerToNow},
+                                     {&MultiOfferDebugView::OnAddDayInstallEvent,
+                                      &economy::IKestruneMultiOfferManager::CheatAddDayInstall}}}) {}
 
-// ---- Map progress, input service, clan system, multi-offer: a summary on a timer ----
+// Complete, reset.
+DailyTaskDebugMediator::DailyTaskDebugMediator()
+    : TextDebugMediator(
+          {.text = &events::IDailyTaskManager::TextSummary,
+           .writtenOnShow = true,
+           .buttons = {{&DailyTaskDebugView::COMPLETE, &events::IDailyTaskManager::OnCheatComplete, true},
+                       {&DailyTaskDebugView::RESET, &events::IDailyTaskManager::OnCheatResetProgress, true}}}) {}
 
-void MapProgressDebugMediator::Show() {
-    DebugSubPanelMediator::Show();
-    _timer->ONE_SECOND_TICK.Add(this, &MapProgressDebugMediator::OnSecondTickCallback);
-    OnSecondTickCallback();
-}
-
-void MapProgressDebugMediator::Hide() {
-    DebugSubPanelMediator::Hide();
-    _timer->ONE_SECOND_TICK.RemoveAll(this);
-}
-
-void MapProgressDebugMediator::OnSecondTickCallback() { Target()->SetText(_mapProgressManager->ToString()); }
-
-void InputServiceDebugMediator::Show() {
-    DebugSubPanelMediator::Show();
-    _timer->TICK.Add(this, &InputServiceDebugMediator::OnSecondTickCallback);
-}
-
-void InputServiceDebugMediator::Hide() {
-    DebugSubPanelMediator::Hide();
-    _timer->TICK.RemoveAll(this);
-}
-
-void InputServiceDebugMediator::OnSecondTickCallback() { Target()->SetText(_inputService->ToString()); }
-
-void ClanSystemDebugMediator::Show() {
-    DebugSubPanelMediator::Show();
-    _timer->TICK.Add(this, &ClanSystemDebugMediator::OnTick);
-    Target()->OnClear().Add(this, &ClanSystemDebugMediator::OnClickClearLog);
-}
-
-void ClanSystemDebugMediator::Hide() {
-    DebugSubPanelMediator::Hide();
-    _timer->TICK.RemoveAll(this);
-    if (const Handle<ClanSystemDebugView> view = Target()) view->OnClear().RemoveAll(this);
-}
-
-void ClanSystemDebugMediator::OnTick() { Target()->SetText(_clanManager->TextSummary()); }
-
-void ClanSystemDebugMediator::OnClickClearLog() { _clanManager->ClearLog(); }
-
-void MultiOfferDebugMediator::Show() {
-    DebugSubPanelMediator::Show();
-    MultiOfferDebugView& view = *Target();
-    view.OnRequestActivityEvent().Add(this, &MultiOfferDebugMediator::OnRequestActivityCallback);
-    view.OnResetTimerEvent().Add(this, &MultiOfferDebugMediator::OnResetTimerCallback);
-    view.OnAddDayInstallEvent().Add(this, &MultiOfferDebugMediator::OnAddDayInstallCallback);
-    _timer->ONE_SECOND_TICK.Add(this, &MultiOfferDebugMediator::OnSecondTick);
-    OnSecondTick();
-}
-
-void MultiOfferDebugMediator::Hide() {
-    DebugSubPanelMediator::Hide();
-    if (const Handle<MultiOfferDebugView> view = Target()) {
-        for (OneListener<>* event :
-             {&view->OnRequestActivityEvent(), &view->OnResetTimerEvent(), &view->OnAddDayInstallEvent()}) {
-            event->RemoveAll(this);
-        }
-    }
-    _timer->ONE_SECOND_TICK.RemoveAll(this);
-}
-
-// The summary follows at the next whole second.
-void MultiOfferDebugMediator::OnRequestActivityCallback() { _multiOfferManager->CheatRequestActivity(); }
-void MultiOfferDebugMediator::OnResetTimerCallback() { _multiOfferManager->CheatSetTimerToNow(); }
-void MultiOfferDebugMediator::OnAddDayInstallCallback() { _multiOfferManager->CheatAddDayInstall(); }
-void MultiOfferDebugMediator::OnSecondTick() { Target()->SetText(_multiOfferManager->ToString()); }
-
-// ---- Daily task and daily bonus: a summary on a timer and at once after their buttons ----
-
-void DailyTaskDebugMediator::Show() {
-    DebugSubPanelMediator::Show();
-    DailyTaskDebugView& view = *Target();
-    view.COMPLETE().Add(this, &DailyTaskDebugMediator::OnCompleteCallback);
-    view.RESET().Add(this, &DailyTaskDebugMediator::OnResetCallback);
-    _timer->ONE_SECOND_TICK.Add(this, &DailyTaskDebugMediator::UpdateView);
-    UpdateView();
-}
-
-void DailyTaskDebugMediator::Hide() {
-    DebugSubPanelMediator::Hide();
-    if (const Handle<DailyTaskDebugView> view = Target()) {
-        view->COMPLETE().RemoveAll(this);
-        view->RESET().RemoveAll(this);
-    }
-    _timer->ONE_SECOND_TICK.RemoveAll(this);
-}
-
-void DailyTaskDebugMediator::OnCompleteCallback() {
-    _dailyTaskManager->OnCheatComplete();
-    UpdateView();
-}
-
-void DailyTaskDebugMediator::OnResetCallback() {
-    _dailyTaskManager->OnCheatResetProgress();
-    UpdateView();
-}
-
-void DailyTaskDebugMediator::UpdateView() { Target()->SetText(_dailyTaskManager->TextSummary()); }
-
-void DailyBonusDebugMediator::Show() {
-    DebugSubPanelMediator::Show();
-    Target()->RESET().Add(this, &DailyBonusDebugMediator::OnResetCallback);
-    _timer->ONE_SECOND_TICK.Add(this, &DailyBonusDebugMediator::UpdateView);
-    UpdateView();
-}
-
-void DailyBonusDebugMediator::Hide() {
-    DebugSubPanelMediator::Hide();
-    if (const Handle<DailyBonusDebugView> view = Target()) view->RESET().RemoveAll(this);
-    _timer->ONE_SECOND_TICK.RemoveAll(this);
-}
-
-void DailyBonusDebugMediator::OnResetCallback() {
-    _dailyBonusManager->OnCheatResetProgress();
-    UpdateView();
-}
-
-void DailyBonusDebugMediator::UpdateView() { Target()->SetText(_dailyBonusManager->ToString()); }
+DailyBonusDebugMediator::DailyBonusDebugMediator()
+    : TextDebugMediator(
+          {.text = &rewards::IDailyBonusManager::ToString,
+           .writtenOnShow = true,
+           .buttons = {{&DailyBonusDebugView::RESET, &rewards::IDailyBonusManager::OnCheatResetProgress, true}}}) {}
 
 // ---- Top scores ----
 

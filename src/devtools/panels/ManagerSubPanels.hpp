@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/events/OneListener.hpp"
 #include "ui/devpanels/DebugSubPanel.hpp"
@@ -119,106 +121,89 @@ public:
     static void Describe(Fields<DailyBonusDebugView>& f) { f.Base<TextDebugView>(); }
 };
 
-/// Buy buttons, the time left and a reset of the promo pack.
-class PromoPackDebugMediator final : public ui::DebugSubPanelMediator<PromoPackDebugView> {
+/// How often a page of manager text writes its text again while it is shown.
+enum class TextRefresh {
+    /// At every whole second (`ONE_SECOND_TICK`).
+    EverySecond,
+    /// At every frame (`TICK`).
+    EveryFrame,
+};
+
+/// What one page of manager text shows and does: its row of data.
+template <class View, class Manager>
+struct TextDebugPage {
+    struct Button {
+        /// The view's event of the button.
+        OneListener<>& (View::*clicked)();
+        std::function<void(Manager&)> press;
+        /// Whether the text is written again at once after a press, or first at the next refresh.
+        bool rewrites = false;
+    };
+
+    /// The manager's text summary.
+    std::function<std::string(Manager&)> text;
+    TextRefresh refresh = TextRefresh::EverySecond;
+    /// Whether the text is written as soon as the page shows, or first at its next refresh.
+    bool writtenOnShow = false;
+    std::vector<Button> buttons;
+};
+
+/// The mediator of a page that shows a manager's text summary on a timer, with buttons that act on the manager. The
+/// pages differ only in their row, which each page's class hands to this one. Between `Show` and `Hide` a page holds
+/// one subscription to its timer and one to each of its buttons' events, so a click runs its operation once however
+/// often the page has been shown; a hidden page costs nothing per frame.
+template <class View, class Manager>
+class TextDebugMediator : public ui::DebugSubPanelMediator<View> {
 public:
+    TextDebugMediator(const TextDebugMediator&) = delete;
+    TextDebugMediator& operator=(const TextDebugMediator&) = delete;
+
     void Show() override;
     void Hide() override;
 
+protected:
+    /// A row's operations may use the page's own services: the page outlives them.
+    explicit TextDebugMediator(TextDebugPage<View, Manager> page) : _page(std::move(page)) {}
+
 private:
-    void OnSecondTick();
-    void OnClickBuyPromo();
-    void OnClickBuy();
-    void OnClickTimeLeft();
-    void ResetPromo();
+    using Button = typename TextDebugPage<View, Manager>::Button;
+
+    OneListener<>& RefreshEvent() const;
+    void Write();
+    void Press(const Button& button);
+
+    TextDebugPage<View, Manager> _page;
+    Inject<Manager> _manager{this};
+    Inject<ITimer> _timer{this};
+};
+
+/// Buy buttons, the time left and a reset of the promo pack.
+class PromoPackDebugMediator final : public TextDebugMediator<PromoPackDebugView, economy::IPromoPackManager> {
+public:
+    PromoPackDebugMediator();
+
+private:
     void Buy(const std::string& productId);
 
-    Inject<economy::IPromoPackManager> _promoPackManager{this};
     Inject<services::IBankAnalyticsManager> _bankAnalyticsManager{this};
     Inject<economy::IKestruneBankManager> _bankManager{this};
-    Inject<ITimer> _timer{this};
     Inject<economy::IBankCommonBuyRouter> _bankCommonBuyRouter{this};
 };
 
-class MapProgressDebugMediator final : public ui::DebugSubPanelMediator<MapProgressDebugView> {
-public:
-    void Show() override;
-    void Hide() override;
+#define HV_TEXT_DEBUG_MEDIATOR(Name, View, Manager)              \
+    class Name final : public TextDebugMediator<View, Manager> { \
+    public:                                                      \
+        Name();                                                  \
+    }
 
-private:
-    void OnSecondTickCallback();
+HV_TEXT_DEBUG_MEDIATOR(MapProgressDebugMediator, MapProgressDebugView, map::IMapProgressManager);
+HV_TEXT_DEBUG_MEDIATOR(InputServiceDebugMediator, InputServiceDebugView, ui::InputService);
+HV_TEXT_DEBUG_MEDIATOR(ClanSystemDebugMediator, ClanSystemDebugView, clans::IClanManager);
+HV_TEXT_DEBUG_MEDIATOR(MultiOfferDebugMediator, MultiOfferDebugView, economy::IKestruneMultiOfferManager);
+HV_TEXT_DEBUG_MEDIATOR(DailyTaskDebugMediator, DailyTaskDebugView, events::IDailyTaskManager);
+HV_TEXT_DEBUG_MEDIATOR(DailyBonusDebugMediator, DailyBonusDebugView, rewards::IDailyBonusManager);
 
-    Inject<map::IMapProgressManager> _mapProgressManager{this};
-    Inject<ITimer> _timer{this};
-};
-
-class InputServiceDebugMediator final : public ui::DebugSubPanelMediator<InputServiceDebugView> {
-public:
-    void Show() override;
-    void Hide() override;
-
-private:
-    /// Every frame, whatever its name says.
-    void OnSecondTickCallback();
-
-    Inject<ui::InputService> _inputService{this};
-    Inject<ITimer> _timer{this};
-};
-
-class ClanSystemDebugMediator final : public ui::DebugSubPanelMediator<ClanSystemDebugView> {
-public:
-    void Show() override;
-    void Hide() override;
-
-private:
-    void OnTick();
-    void OnClickClearLog();
-
-    Inject<clans::IClanManager> _clanManager{this};
-    Inject<ITimer> _timer{this};
-};
-
-class MultiOfferDebugMediator final : public ui::DebugSubPanelMediator<MultiOfferDebugView> {
-public:
-    void Show() override;
-    void Hide() override;
-
-private:
-    void OnRequestActivityCallback();
-    void OnResetTimerCallback();
-    void OnAddDayInstallCallback();
-    void OnSecondTick();
-
-    Inject<economy::IKestruneMultiOfferManager> _multiOfferManager{this};
-    Inject<ITimer> _timer{this};
-};
-
-class DailyTaskDebugMediator final : public ui::DebugSubPanelMediator<DailyTaskDebugView> {
-public:
-    void Show() override;
-    void Hide() override;
-
-private:
-    void OnCompleteCallback();
-    void OnResetCallback();
-    void UpdateView();
-
-    Inject<events::IDailyTaskManager> _dailyTaskManager{this};
-    Inject<ITimer> _timer{this};
-};
-
-class DailyBonusDebugMediator final : public ui::DebugSubPanelMediator<DailyBonusDebugView> {
-public:
-    void Show() override;
-    void Hide() override;
-
-private:
-    void OnResetCallback();
-    void UpdateView();
-
-    Inject<rewards::IDailyBonusManager> _dailyBonusManager{this};
-    Inject<ITimer> _timer{this};
-};
+#undef HV_TEXT_DEBUG_MEDIATOR
 
 /// The top scores' summary, and the previous place in a field that takes a number.
 class TopScoresDebugView final : public ui::DebugSubPanelView {

@@ -4,8 +4,8 @@
 
 #include "editor/common/EditorTypes.hpp"
 #include "editor/configurations/AlternativeConfigurationsModel.hpp"
-#include "editor/framework/Command.hpp"
 #include "editor/tuning/TuningModels.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/base/OperationReport.hpp"
 #include "editor/common/Optionals.hpp"
 #include "editor/configurations/ConfigurationsSignals.hpp"
-#include "editor/shell/OperationReport.hpp"
 
 namespace hv::editor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "editor/configurations/AlternativeConfigurationsModel.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/framework/Command.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

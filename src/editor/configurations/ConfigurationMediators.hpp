@@ -4,7 +4,7 @@
 #include "editor/configurations/ConfigurationViews.hpp"
 #include "editor/configurations/ConfigurationsSignals.hpp"
 #include "editor/field/ActiveToolModel.hpp"
-#include "editor/framework/Mediation.hpp"
+#include "editor/wiring/Mediation.hpp"
 
 namespace hv::editor {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "editor/base/widgets/Widgets.hpp"
 #include "editor/configurations/Configuration.hpp"
-#include "editor/framework/Mediation.hpp"
-#include "editor/shell/widgets/Widgets.hpp"
 #include "editor/tuning/NumberFieldView.hpp"
 #include "editor/tuning/TuningViews.hpp"
+#include "editor/wiring/Mediation.hpp"
 #include "platform/core/Event.hpp"
 
 namespace hv {

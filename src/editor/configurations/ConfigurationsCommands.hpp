@@ -5,7 +5,7 @@
 #include "editor/configurations/AlternativeConfigurationsModel.hpp"
 #include "editor/configurations/ConfigurationRecords.hpp"
 #include "editor/field/ActiveToolModel.hpp"
-#include "editor/framework/Command.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

@@ -6,7 +6,7 @@
 #include "editor/configurations/AlternativeConfigurationsModel.hpp"
 #include "editor/configurations/ConfigurationRecords.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/framework/Signal.hpp"
+#include "editor/wiring/Signal.hpp"
 
 namespace hv::editor {
 

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "editor/base/OperationReport.hpp"
 #include "editor/common/Optionals.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/FieldSignals.hpp"
 #include "editor/field/IElementsMetaService.hpp"
-#include "editor/shell/OperationReport.hpp"
 #include "platform/core/Console.hpp"
 
 namespace hv::editor {

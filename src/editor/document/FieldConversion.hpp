@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/document/LevelSignals.hpp"
-#include "editor/framework/Command.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

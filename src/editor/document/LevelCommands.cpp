@@ -1,16 +1,16 @@
 #include "editor/document/LevelCommands.hpp"
 
 #include "contracts/editor/LevelEditorBridge.hpp"
+#include "editor/base/FileSystemUtils.hpp"
+#include "editor/base/ILocalStorageService.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/base/OperationReport.hpp"
 #include "editor/common/Optionals.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelFactory.hpp"
 #include "editor/goals/GoalsModel.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LevelsRepository.hpp"
-#include "editor/shell/FileSystemUtils.hpp"
-#include "editor/shell/ILocalStorageService.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
-#include "editor/shell/OperationReport.hpp"
 #include "engine/config/LevelConfig.hpp"
 #include "platform/storage/Guid.hpp"
 
@@ -31,12 +31,14 @@ constexpr const char* NoLevelOpen = "No level is open";
 
 }  // namespace
 
+void ContinuousOperationCommand::Refuse(const char* operation, const std::string& reason) {
+    Raise<ReportOperationSignal>(Failed(operation, reason));
+    Raise<ContiniousOperationCompletedSignal>();
+    Fail();
+}
+
 void CreateLevelCommand::Execute() {
-    if (!_levels->FindSandboxBlock()) {
-        Raise<ReportOperationSignal>(Failed("Create level", "The library has no Sandbox block"));
-        Raise<ContiniousOperationCompletedSignal>();
-        return Fail();
-    }
+    if (!_levels->FindSandboxBlock()) return Refuse("Create level", "The library has no Sandbox block");
     Retain();
     Raise<ContiniousOperationProgressChangedSignal>(std::string("Creating Level"), 50.0F);
     const LevelEditorConfigDTO config = _configs->GetLevelEditorConfig();
@@ -85,11 +87,7 @@ void LoadLevelCommand::Execute(Guid guid) {
 }
 
 void SaveLevelCommand::Execute() {
-    if (!_active->HasLevel()) {
-        Raise<ReportOperationSignal>(Failed("Save level", NoLevelOpen));
-        Raise<ContiniousOperationCompletedSignal>();
-        return Fail();
-    }
+    if (!_active->HasLevel()) return Refuse("Save level", NoLevelOpen);
     Retain();
     Raise<ContiniousOperationProgressChangedSignal>(std::string("Saving level"), 50.0F);
     auto document = std::make_shared<LevelConfigDTO>(LevelConfigFactory::CreateDefaultConfig());
@@ -99,11 +97,7 @@ void SaveLevelCommand::Execute() {
     });
     Raise<SaveLevelComponentsSignal>(document);
     SignalOf<LevelSaveFailedSignal>().RemoveListener(this);
-    if (!unknown.empty()) {
-        Raise<ReportOperationSignal>(Failed("Save level", "No element type is named " + unknown));
-        Raise<ContiniousOperationCompletedSignal>();
-        return Fail();
-    }
+    if (!unknown.empty()) return Refuse("Save level", "No element type is named " + unknown);
     LevelOptionsConfigDTO& options = EnsurePresent(document->LevelOptions);
     options.LevelDifficulty = _active->LevelDifficulty;
     MetaConfigDTO& change = EnsurePresent(options.FileChangeData);
@@ -129,26 +123,20 @@ void ValidateLevelCommand::Execute() {
     Fail();
 }
 
-void PlayLevelCommand::Refuse(const std::string& result) {
-    Raise<ReportOperationSignal>(Failed("Play level", result));
-    Raise<ContiniousOperationCompletedSignal>();
-    Fail();
-}
-
 void PlayLevelCommand::Execute() {
     const Guid guid = _active->LevelGUID;
     const StoredLevel level = _active->HasLevel() ? _repository->GetWorkingCopyLevel(guid) : nullptr;
-    if (!level) return Refuse(_active->HasLevel() ? "The level has not been saved" : NoLevelOpen);
+    if (!level) return Refuse("Play level", _active->HasLevel() ? "The level has not been saved" : NoLevelOpen);
     const std::string json = level->ToJson();
     try {
         (void)engine::LevelConfig::Read(json);
     } catch (const std::exception& refusal) {
-        return Refuse(refusal.what());
+        return Refuse("Play level", refusal.what());
     }
     const LevelEditorConfigDTO config = _configs->GetLevelEditorConfig();
     const std::optional<std::string> path =
         FileSystemUtils::CombineInside(config.WorkingCopyLevelsPath, FileName(config.NewLevelFileNameFormat, guid));
-    if (!path) return Refuse("The level's GUID names no file of the working copies");
+    if (!path) return Refuse("Play level", "The level's GUID names no file of the working copies");
     Retain();
     LevelEditorBridge& bridge = LevelEditorBridge::Instance();
     bridge.SelectedLevelIndex = _levels->CalculateLevelIndex(guid, false);

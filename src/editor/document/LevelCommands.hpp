@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/document/LevelSignals.hpp"
-#include "editor/framework/Command.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 
@@ -12,8 +12,15 @@ class ILevelsRepository;
 class ILocalStorageService;
 class LevelsModel;
 
+/// A command whose work shows in the editor's progress bar. `Refuse` ends it before its work begins: it reports the
+/// operation as failed with the reason, closes the progress bar and ends the command's sequence.
+class ContinuousOperationCommand : public Command<> {
+protected:
+    void Refuse(const char* operation, const std::string& reason);
+};
+
 /// Adds a blank level to the Sandbox block, stores it and opens it.
-class CreateLevelCommand final : public Command<> {
+class CreateLevelCommand final : public ContinuousOperationCommand {
 public:
     void Execute() override;
 
@@ -35,7 +42,7 @@ private:
 };
 
 /// Writes every editing model into a fresh document and stores it as the open level's working copy.
-class SaveLevelCommand final : public Command<> {
+class SaveLevelCommand final : public ContinuousOperationCommand {
 public:
     void Execute() override;
 
@@ -56,13 +63,11 @@ private:
 
 /// Hands the open level, as last saved, to the game and waits until the game gives control back. A document that
 /// the game would not play is reported instead.
-class PlayLevelCommand final : public Command<> {
+class PlayLevelCommand final : public ContinuousOperationCommand {
 public:
     void Execute() override;
 
 private:
-    void Refuse(const std::string& result);
-
     Inject<LevelsModel> _levels{this};
     Inject<ActiveLevelModel> _active{this};
     Inject<ILevelsRepository> _repository{this};

@@ -1,5 +1,7 @@
 #include "editor/document/LevelCommandsMapping.hpp"
 
+#include "editor/base/LifeCycleCommands.hpp"
+#include "editor/base/OperationCommands.hpp"
 #include "editor/configurations/AlternativeConfigurationsCommands.hpp"
 #include "editor/configurations/AlternativeConfigurationsConversionCommands.hpp"
 #include "editor/document/FieldConversion.hpp"
@@ -8,8 +10,6 @@
 #include "editor/goals/GoalsConversions.hpp"
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/linked/LinkedConversions.hpp"
-#include "editor/shell/LifeCycleCommands.hpp"
-#include "editor/shell/OperationCommands.hpp"
 #include "editor/spawn/DynamicsConversionCommands.hpp"
 #include "editor/tuning/TuningConversions.hpp"
 #include "editor/users/AuthCommands.hpp"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "editor/document/LevelConfigDTO.hpp"
-#include "editor/framework/Signal.hpp"
 #include "editor/library/LevelsModel.hpp"
+#include "editor/wiring/Signal.hpp"
 
 namespace hv::editor {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "editor/document/LevelSignals.hpp"
-#include "editor/framework/Command.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

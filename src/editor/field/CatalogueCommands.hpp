@@ -2,7 +2,7 @@
 
 #include "editor/field/IElementsMetaService.hpp"
 #include "editor/field/SpriteService.hpp"
-#include "editor/framework/Framework.hpp"
+#include "editor/wiring/Wiring.hpp"
 
 namespace hv::editor {
 

@@ -6,7 +6,7 @@
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/FieldSignals.hpp"
 #include "editor/field/IElementsMetaService.hpp"
-#include "editor/framework/Framework.hpp"
+#include "editor/wiring/Wiring.hpp"
 
 namespace hv::editor {
 

@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "editor/base/ILocalStorageService.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
 #include "editor/field/IElementsMetaService.hpp"
-#include "editor/shell/ILocalStorageService.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
 
 namespace hv::editor {
 

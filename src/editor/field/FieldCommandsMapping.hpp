@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/framework/Framework.hpp"
+#include "editor/wiring/Wiring.hpp"
 
 namespace hv::editor {
 

@@ -1,9 +1,9 @@
 #include "editor/field/FieldMediators.hpp"
 
+#include "editor/base/LifeCycleSignals.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/field/ToolViews.hpp"
-#include "editor/shell/ShellSignals.hpp"
 
 namespace hv::editor {
 namespace {

@@ -6,7 +6,7 @@
 #include "editor/field/FieldSignals.hpp"
 #include "editor/field/FieldViews.hpp"
 #include "editor/field/IElementsMetaService.hpp"
-#include "editor/framework/Mediation.hpp"
+#include "editor/wiring/Mediation.hpp"
 
 namespace hv::editor {
 

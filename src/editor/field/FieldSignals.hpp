@@ -7,7 +7,7 @@
 #include "editor/field/ElementMeta.hpp"
 #include "editor/field/ElementModel.hpp"
 #include "editor/field/RegionMap.hpp"
-#include "editor/framework/Signal.hpp"
+#include "editor/wiring/Signal.hpp"
 
 namespace hv::editor {
 

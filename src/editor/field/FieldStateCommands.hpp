@@ -3,13 +3,13 @@
 #include <optional>
 #include <vector>
 
+#include "editor/base/LevelEditorConfig.hpp"
 #include "editor/field/FieldLayersModel.hpp"
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/FieldSignals.hpp"
 #include "editor/field/HandledCoordsModel.hpp"
 #include "editor/field/IElementsMetaService.hpp"
-#include "editor/framework/Framework.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
+#include "editor/wiring/Wiring.hpp"
 
 namespace hv::editor {
 

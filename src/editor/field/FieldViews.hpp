@@ -8,7 +8,7 @@
 #include "editor/common/EditorTypes.hpp"
 #include "editor/field/ElementMeta.hpp"
 #include "editor/field/ElementModel.hpp"
-#include "editor/framework/Mediation.hpp"
+#include "editor/wiring/Mediation.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "editor/base/ILocalStorageService.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
 #include "editor/field/IElementsMetaService.hpp"
 #include "editor/library/IRemoteStorageService.hpp"
-#include "editor/shell/ILocalStorageService.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
 #include "platform/render/Sprite.hpp"
 
 namespace hv::editor {

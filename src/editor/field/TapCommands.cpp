@@ -4,8 +4,8 @@
 
 #include <set>
 
+#include "editor/base/OperationReport.hpp"
 #include "editor/field/SearchCommands.hpp"
-#include "editor/shell/OperationReport.hpp"
 
 namespace hv::editor {
 namespace {

@@ -1,6 +1,6 @@
 #include "editor/field/ToolMediators.hpp"
 
-#include "editor/shell/ShellSignals.hpp"
+#include "editor/base/LifeCycleSignals.hpp"
 #include "editor/tuning/TuningSignals.hpp"
 #include "platform/core/Strings.hpp"
 

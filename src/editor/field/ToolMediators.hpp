@@ -5,7 +5,7 @@
 #include "editor/field/FieldSignals.hpp"
 #include "editor/field/IElementsMetaService.hpp"
 #include "editor/field/ToolViews.hpp"
-#include "editor/framework/Mediation.hpp"
+#include "editor/wiring/Mediation.hpp"
 
 namespace hv::editor {
 

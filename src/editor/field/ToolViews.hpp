@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "editor/base/widgets/Widgets.hpp"
 #include "editor/common/EditorTypes.hpp"
 #include "editor/field/ElementMeta.hpp"
-#include "editor/framework/Mediation.hpp"
-#include "editor/shell/widgets/Widgets.hpp"
+#include "editor/wiring/Mediation.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/core/OrderedMap.hpp"
 #include "platform/scene/Template.hpp"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/framework/Command.hpp"
 #include "editor/goals/GoalsModel.hpp"
 #include "editor/tuning/TuningModels.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/framework/Command.hpp"
 #include "editor/goals/GoalsModel.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/framework/Context.hpp"
+#include "editor/wiring/Context.hpp"
 
 namespace hv::editor {
 

@@ -1,9 +1,9 @@
 #include "editor/goals/GoalsConversions.hpp"
 
+#include "editor/base/OperationReport.hpp"
 #include "editor/common/Optionals.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/goals/GoalsSignals.hpp"
-#include "editor/shell/OperationReport.hpp"
 
 namespace hv::editor {
 

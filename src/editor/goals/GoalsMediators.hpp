@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/framework/Mediation.hpp"
 #include "editor/goals/GoalsModel.hpp"
 #include "editor/goals/GoalsViews.hpp"
+#include "editor/wiring/Mediation.hpp"
 
 namespace hv::editor {
 

@@ -5,7 +5,7 @@
 
 #include "editor/common/EditorTypes.hpp"
 #include "editor/field/ElementModel.hpp"
-#include "editor/framework/Signal.hpp"
+#include "editor/wiring/Signal.hpp"
 
 namespace hv::editor {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/base/LevelEditorConfig.hpp"
 #include "editor/common/Optionals.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/field/ActiveToolModel.hpp"
@@ -9,7 +10,6 @@
 #include "editor/field/IElementsMetaService.hpp"
 #include "editor/goals/GoalsSignals.hpp"
 #include "editor/linked/LogsModel.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
 
 namespace hv::editor {
 namespace {

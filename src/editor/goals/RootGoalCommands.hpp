@@ -5,9 +5,9 @@
 
 #include "editor/document/LevelSignals.hpp"
 #include "editor/field/ElementModel.hpp"
-#include "editor/framework/Command.hpp"
 #include "editor/goals/GoalAppenders.hpp"
 #include "editor/goals/GoalsModel.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/shell/ILocalStorageService.hpp"
+#include "editor/base/ILocalStorageService.hpp"
 #include "platform/records/Codecs.hpp"
 
 namespace hv::editor {

@@ -4,12 +4,12 @@
 #include <filesystem>
 
 #include "contracts/devtools/IFilePicker.hpp"
+#include "editor/base/FileSystemUtils.hpp"
+#include "editor/base/ILocalStorageService.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/base/OperationCommands.hpp"
+#include "editor/base/OperationReport.hpp"
 #include "editor/library/LevelsRepository.hpp"
-#include "editor/shell/FileSystemUtils.hpp"
-#include "editor/shell/ILocalStorageService.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
-#include "editor/shell/OperationCommands.hpp"
-#include "editor/shell/OperationReport.hpp"
 #include "editor/users/AuthCommands.hpp"
 #include "platform/storage/Guid.hpp"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editor/framework/Command.hpp"
-#include "editor/framework/Context.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LibraryCommands.hpp"
+#include "editor/wiring/Command.hpp"
+#include "editor/wiring/Context.hpp"
 
 namespace hv::devtools {
 class IFilePicker;

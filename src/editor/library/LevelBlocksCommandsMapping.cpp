@@ -1,11 +1,11 @@
 #include "editor/library/LevelBlocksCommandsMapping.hpp"
 
+#include "editor/base/OperationCommands.hpp"
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/library/LibraryEditing.hpp"
 #include "editor/library/LibraryFiles.hpp"
 #include "editor/remote/LockCommands.hpp"
 #include "editor/remote/LockSignals.hpp"
-#include "editor/shell/OperationCommands.hpp"
 #include "editor/users/AuthCommands.hpp"
 
 namespace hv::editor {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "editor/base/FileSystemUtils.hpp"
+#include "editor/base/ILocalStorageService.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
 #include "editor/library/IRemoteStorageService.hpp"
-#include "editor/shell/FileSystemUtils.hpp"
-#include "editor/shell/ILocalStorageService.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
 
 namespace hv::editor {
 namespace {

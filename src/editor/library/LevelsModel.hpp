@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "editor/framework/Signal.hpp"
 #include "editor/library/LevelsConfigDTO.hpp"
+#include "editor/wiring/Signal.hpp"
 #include "framework/injection/Inject.hpp"
 
 namespace hv::editor {

@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
-#include "editor/shell/FileSystemUtils.hpp"
-#include "editor/shell/FolderManifest.hpp"
-#include "editor/shell/ILocalStorageService.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
-#include "editor/shell/OperationReport.hpp"
+#include "editor/base/FileSystemUtils.hpp"
+#include "editor/base/FolderManifest.hpp"
+#include "editor/base/ILocalStorageService.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/base/OperationReport.hpp"
 #include "platform/core/Console.hpp"
 
 namespace hv::editor {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "editor/document/LevelConfigDTO.hpp"
-#include "editor/framework/Command.hpp"
 #include "editor/library/LevelsConfigDTO.hpp"
+#include "editor/wiring/Command.hpp"
 #include "platform/core/OrderedMap.hpp"
 
 namespace hv::editor {

@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "editor/base/FileSystemUtils.hpp"
+#include "editor/base/FolderManifest.hpp"
+#include "editor/base/ILocalStorageService.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/base/OperationReport.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsRepository.hpp"
-#include "editor/shell/FileSystemUtils.hpp"
-#include "editor/shell/FolderManifest.hpp"
-#include "editor/shell/ILocalStorageService.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
-#include "editor/shell/OperationReport.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/storage/Guid.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "editor/framework/Command.hpp"
 #include "editor/library/LevelsModel.hpp"
+#include "editor/wiring/Command.hpp"
 #include "platform/core/OrderedMap.hpp"
 
 namespace hv::editor {

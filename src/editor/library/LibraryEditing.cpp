@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/base/OperationReport.hpp"
 #include "editor/document/LevelFactory.hpp"
 #include "editor/library/LevelsRepository.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
-#include "editor/shell/OperationReport.hpp"
 #include "platform/storage/Guid.hpp"
 
 namespace hv::editor {

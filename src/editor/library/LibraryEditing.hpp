@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/framework/Command.hpp"
 #include "editor/library/LevelsModel.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

@@ -6,14 +6,14 @@
 #include <regex>
 
 #include "contracts/devtools/IFilePicker.hpp"
+#include "editor/base/FileSystemUtils.hpp"
+#include "editor/base/ILocalStorageService.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/base/OperationReport.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/library/ContentDelivery.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryEditing.hpp"
-#include "editor/shell/FileSystemUtils.hpp"
-#include "editor/shell/ILocalStorageService.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
-#include "editor/shell/OperationReport.hpp"
 #include "framework/util/Ordering.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/storage/Guid.hpp"

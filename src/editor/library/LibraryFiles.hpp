@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "editor/document/LevelConfigDTO.hpp"
-#include "editor/framework/Command.hpp"
 #include "editor/library/LevelsModel.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::devtools {
 class IFilePicker;

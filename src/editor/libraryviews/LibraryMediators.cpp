@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "editor/base/Confirmation.hpp"
+#include "editor/base/LifeCycleSignals.hpp"
 #include "editor/common/Optionals.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
@@ -13,8 +15,6 @@
 #include "editor/library/LibraryEditing.hpp"
 #include "editor/library/LibraryFiles.hpp"
 #include "editor/remote/LockSignals.hpp"
-#include "editor/shell/Confirmation.hpp"
-#include "editor/shell/ShellSignals.hpp"
 #include "editor/tuning/TuningSignals.hpp"
 #include "framework/util/Ordering.hpp"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "editor/base/widgets/ReorderableNestedList.hpp"
+#include "editor/base/widgets/Widgets.hpp"
 #include "editor/field/ElementMeta.hpp"
 #include "editor/library/LevelsModel.hpp"
-#include "editor/shell/widgets/ReorderableNestedList.hpp"
-#include "editor/shell/widgets/Widgets.hpp"
 
 namespace hv {
 class InputField;

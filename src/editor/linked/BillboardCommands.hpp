@@ -5,8 +5,8 @@
 
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/IElementsMetaService.hpp"
-#include "editor/framework/Command.hpp"
 #include "editor/linked/BillboardsModel.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

@@ -4,11 +4,11 @@
 #include <functional>
 #include <map>
 
+#include "editor/base/OperationReport.hpp"
 #include "editor/common/Optionals.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/linked/LinkedElements.hpp"
 #include "editor/linked/LinkedSignals.hpp"
-#include "editor/shell/OperationReport.hpp"
 
 namespace hv::editor {
 

@@ -1,9 +1,9 @@
 #include "editor/linked/LinkedMediators.hpp"
 
+#include "editor/base/LifeCycleSignals.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/field/FieldSignals.hpp"
 #include "editor/linked/LinkedSignals.hpp"
-#include "editor/shell/ShellSignals.hpp"
 
 namespace hv::editor {
 

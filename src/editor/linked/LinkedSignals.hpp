@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
+#include "editor/base/Cortege.hpp"
 #include "editor/common/EditorTypes.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/framework/Signal.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
-#include "editor/shell/Cortege.hpp"
+#include "editor/wiring/Signal.hpp"
 
 namespace hv::editor {
 

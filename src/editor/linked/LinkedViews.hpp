@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "editor/base/widgets/Widgets.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
 #include "editor/linked/SpaceRocketsModel.hpp"
-#include "editor/shell/widgets/Widgets.hpp"
 #include "editor/tuning/NumberFieldView.hpp"
 #include "platform/scene/Template.hpp"
 

@@ -4,9 +4,9 @@
 
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/IElementsMetaService.hpp"
-#include "editor/framework/Command.hpp"
 #include "editor/linked/LinkedSignals.hpp"
 #include "editor/linked/SpaceRocketsModel.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

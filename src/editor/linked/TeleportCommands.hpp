@@ -4,8 +4,8 @@
 
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/IElementsMetaService.hpp"
-#include "editor/framework/Command.hpp"
 #include "editor/linked/TeleportModel.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

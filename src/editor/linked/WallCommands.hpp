@@ -6,8 +6,8 @@
 #include "editor/field/ActiveToolModel.hpp"
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/IElementsMetaService.hpp"
-#include "editor/framework/Command.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

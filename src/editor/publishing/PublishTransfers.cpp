@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/base/LocalStorageService.hpp"
+#include "editor/base/OperationReport.hpp"
 #include "editor/publishing/PublishingCommands.hpp"
 #include "editor/remote/IStorageSyncService.hpp"
 #include "editor/remote/SFTPRemoteStorageService.hpp"
 #include "editor/remote/StorageSyncService.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
-#include "editor/shell/LocalStorageService.hpp"
-#include "editor/shell/OperationReport.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/scene/Routine.hpp"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "editor/framework/Framework.hpp"
+#include "editor/wiring/Wiring.hpp"
 
 namespace hv::editor {
 

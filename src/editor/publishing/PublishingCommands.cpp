@@ -6,12 +6,12 @@
 
 #include <fmt/format.h>
 
+#include "editor/base/ILocalStorageService.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/base/OperationReport.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/publishing/PublishingModel.hpp"
-#include "editor/shell/ILocalStorageService.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
-#include "editor/shell/OperationReport.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Settings.hpp"

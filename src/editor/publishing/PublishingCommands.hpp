@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "editor/framework/Framework.hpp"
 #include "editor/library/LevelsConfigDTO.hpp"
+#include "editor/wiring/Wiring.hpp"
 
 namespace hv::editor {
 

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "editor/base/Confirmation.hpp"
 #include "editor/library/ContentDelivery.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/publishing/PublishingCommands.hpp"
-#include "editor/shell/Confirmation.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/Toggle.hpp"
 #include "platform/widgets/graphics/Text.hpp"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/shell/FolderManifest.hpp"
+#include "editor/base/FolderManifest.hpp"
 #include "framework/injection/Inject.hpp"
 
 namespace hv::editor {

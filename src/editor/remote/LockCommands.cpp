@@ -2,11 +2,11 @@
 
 #include <chrono>
 
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/base/LifeCycleSignals.hpp"
+#include "editor/base/OperationReport.hpp"
 #include "editor/remote/LockSignals.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
-#include "editor/shell/OperationReport.hpp"
-#include "editor/shell/ShellSignals.hpp"
 #include "editor/users/AuthModel.hpp"
 #include "editor/vcs/VCSSignals.hpp"
 #include "platform/core/Time.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/framework/Command.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

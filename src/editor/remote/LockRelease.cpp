@@ -6,11 +6,11 @@
 #include <thread>
 #include <vector>
 
-#include "editor/framework/Framework.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/base/LocalStorageService.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
 #include "editor/remote/SFTPRemoteStorageService.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
-#include "editor/shell/LocalStorageService.hpp"
+#include "editor/wiring/Wiring.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/scene/Frame.hpp"

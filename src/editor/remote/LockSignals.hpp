@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/framework/Signal.hpp"
 #include "editor/tuning/TuningSignals.hpp"
+#include "editor/wiring/Signal.hpp"
 
 namespace hv::editor {
 

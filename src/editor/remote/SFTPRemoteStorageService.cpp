@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "editor/base/FileSystemUtils.hpp"
+#include "editor/base/ILocalStorageService.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
 #include "editor/common/Optionals.hpp"
-#include "editor/shell/FileSystemUtils.hpp"
-#include "editor/shell/ILocalStorageService.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
 #include "platform/render/Texture.hpp"
 
 namespace hv::editor {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "editor/framework/Framework.hpp"
-#include "editor/shell/widgets/Widgets.hpp"
+#include "editor/base/widgets/Widgets.hpp"
+#include "editor/wiring/Wiring.hpp"
 #include "platform/core/DateTime.hpp"
 
 namespace hv {

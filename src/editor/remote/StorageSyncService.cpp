@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "editor/base/FileSystemUtils.hpp"
+#include "editor/base/ILocalStorageService.hpp"
 #include "editor/library/IRemoteStorageService.hpp"
-#include "editor/shell/FileSystemUtils.hpp"
-#include "editor/shell/ILocalStorageService.hpp"
 #include "editor/users/AuthModel.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Strings.hpp"

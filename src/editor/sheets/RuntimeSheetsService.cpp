@@ -6,10 +6,10 @@
 #include <numeric>
 #include <random>
 
+#include "editor/base/LevelEditorConfig.hpp"
 #include "editor/field/IElementsMetaService.hpp"
 #include "editor/sheets/SheetsParser.hpp"
 #include "editor/sheets/SheetsSchema.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Time.hpp"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/base/OperationReport.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelFactory.hpp"
 #include "editor/document/LevelSignals.hpp"
@@ -11,7 +12,6 @@
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/linked/SpaceRocketsModel.hpp"
-#include "editor/shell/OperationReport.hpp"
 
 namespace hv::editor {
 namespace {

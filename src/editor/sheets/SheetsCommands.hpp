@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "editor/document/LevelConfigDTO.hpp"
-#include "editor/framework/Framework.hpp"
 #include "editor/library/IRuntimeSheetsService.hpp"
+#include "editor/wiring/Wiring.hpp"
 
 namespace hv::editor {
 

@@ -1,13 +1,13 @@
 #include "editor/sheets/SheetsCommandsMapping.hpp"
 
+#include "editor/base/LifeCycleCommands.hpp"
+#include "editor/base/LifeCycleSignals.hpp"
+#include "editor/base/OperationCommands.hpp"
 #include "editor/field/CatalogueCommands.hpp"
 #include "editor/field/FieldStateCommands.hpp"
 #include "editor/goals/GoalsCommands.hpp"
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/sheets/SheetsCommands.hpp"
-#include "editor/shell/LifeCycleCommands.hpp"
-#include "editor/shell/OperationCommands.hpp"
-#include "editor/shell/ShellSignals.hpp"
 #include "editor/users/AuthCommands.hpp"
 
 namespace hv::editor {

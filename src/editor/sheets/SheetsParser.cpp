@@ -29,19 +29,59 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
     return parts;
 }
 
-}  // namespace
+constexpr const char* NotANumber = "Input string was not in a correct format.";
 
-template <class Sheet>
-int32_t AbstractSheetsParser<Sheet>::ParseInt(const std::string& text) {
+/// A whole decimal number, surrounding blanks and a leading sign allowed.
+std::optional<int32_t> ReadInt(const std::string& text) {
     const std::string trimmed = Trim(text);
     const char* begin = trimmed.data();
     const char* end = begin + trimmed.size();
     if (begin != end && *begin == '+') ++begin;
     int32_t value = 0;
     const auto [at, error] = std::from_chars(begin, end, value);
-    if (trimmed.empty() || error != std::errc() || at != end)
-        throw std::invalid_argument("Input string was not in a correct format.");
+    if (trimmed.empty() || error != std::errc() || at != end) return std::nullopt;
     return value;
+}
+
+/// How one kind of number column reads a text that is not a number: the warning, made from the cell's text {0} and
+/// the error {1}; the value it gives then; and the error of an empty text, where none means that an empty text gives
+/// the fallback without a word.
+struct NumberColumn {
+    const char* warning;
+    int32_t fallback;
+    const char* whenEmpty;
+};
+
+// The rows. The element catalogue's columns name what they could not read; the progression flow's tell the error.
+constexpr const char* ValueMissing = "Value missing : ";
+constexpr NumberColumn TargetCount{"Cannot parse custom target: {0}, error: {1}", 0, ValueMissing};
+constexpr NumberColumn Layer{"Cannot parse layer index: {0}, error: {1}", 0, ValueMissing};
+constexpr NumberColumn Gradation{"Cannot parse gradation: {0}, error: {1}", 1, ValueMissing};
+constexpr NumberColumn Variants{"Cannot parse variants: {0}, error: {1}", 1, ValueMissing};
+constexpr NumberColumn Score{"{1}", 0, NotANumber};
+constexpr NumberColumn Counter{"{1} | {0}", 0, NotANumber};
+constexpr NumberColumn GoalCount{"{1}", 0, nullptr};
+constexpr NumberColumn ScorePart{"{1} | {0}", 0, nullptr};
+
+int32_t NumberIn(const std::string& text, const NumberColumn& column) {
+    if (const std::optional<int32_t> value = ReadInt(text)) return *value;
+    const char* error = text.empty() ? column.whenEmpty : NotANumber;
+    if (error) Console::Warning("{}", fmt::format(fmt::runtime(column.warning), text, error));
+    return column.fallback;
+}
+
+template <class Sheet>
+int32_t NumberIn(AbstractSheetsParser<Sheet>& parser, Sheet& sheet, const std::string& row, const std::string& title,
+                 const NumberColumn& column) {
+    return NumberIn(parser.GetCellValue(sheet, row, title), column);
+}
+
+}  // namespace
+
+template <class Sheet>
+int32_t AbstractSheetsParser<Sheet>::ParseInt(const std::string& text) {
+    if (const std::optional<int32_t> value = ReadInt(text)) return *value;
+    throw std::invalid_argument(NotANumber);
 }
 
 template <class Sheet>
@@ -87,21 +127,8 @@ bool AbstractSheetsParser<Sheet>::ParseTarget(Sheet& sheet, const std::string& r
 }
 
 template <class Sheet>
-int32_t AbstractSheetsParser<Sheet>::ParseNumber(Sheet& sheet, const std::string& rowId, const char* column,
-                                                 const char* warning, int32_t fallback) {
-    const std::string text = GetCellValue(sheet, rowId, column);
-    try {
-        if (text.empty()) throw std::invalid_argument("Value missing : " + text);
-        return ParseInt(text);
-    } catch (const std::exception& error) {
-        Console::Warning("{}{}, error: {}", warning, text, error.what());
-        return fallback;
-    }
-}
-
-template <class Sheet>
 int32_t AbstractSheetsParser<Sheet>::ParseTargetCount(Sheet& sheet, const std::string& rowId) {
-    return ParseNumber(sheet, rowId, SheetsSchema::ElementTarget::TargetCountId, "Cannot parse custom target: ", 0);
+    return NumberIn(*this, sheet, rowId, SheetsSchema::ElementTarget::TargetCountId, TargetCount);
 }
 
 template <class Sheet>
@@ -121,35 +148,34 @@ std::string AbstractSheetsParser<Sheet>::ParseGroupId(Sheet& sheet, const std::s
 
 template <class Sheet>
 int32_t AbstractSheetsParser<Sheet>::ParseLayerId(Sheet& sheet, const std::string& rowId) {
-    return ParseNumber(sheet, rowId, SheetsSchema::Element::LayerId, "Cannot parse layer index: ", 0);
+    return NumberIn(*this, sheet, rowId, SheetsSchema::Element::LayerId, Layer);
 }
 
 template <class Sheet>
 int32_t AbstractSheetsParser<Sheet>::ParseGradations(Sheet& sheet, const std::string& rowId) {
-    return ParseNumber(sheet, rowId, SheetsSchema::Element::GradationsId, "Cannot parse gradation: ", 1);
+    return NumberIn(*this, sheet, rowId, SheetsSchema::Element::GradationsId, Gradation);
 }
 
 template <class Sheet>
 int32_t AbstractSheetsParser<Sheet>::ParseInitialGradation(Sheet& sheet, const std::string& rowId) {
-    return ParseNumber(sheet, rowId, SheetsSchema::Element::InitialGradationId, "Cannot parse gradation: ", 1);
+    return NumberIn(*this, sheet, rowId, SheetsSchema::Element::InitialGradationId, Gradation);
 }
 
 template <class Sheet>
 int32_t AbstractSheetsParser<Sheet>::ParseVariants(Sheet& sheet, const std::string& rowId) {
-    return ParseNumber(sheet, rowId, SheetsSchema::Element::VariantsId, "Cannot parse variants: ", 1);
+    return NumberIn(*this, sheet, rowId, SheetsSchema::Element::VariantsId, Variants);
 }
 
 template <class Sheet>
 ElementSize AbstractSheetsParser<Sheet>::ParseSize(Sheet& sheet, const std::string& rowId) {
     const std::string text = GetCellValue(sheet, rowId, SheetsSchema::Element::SizeId);
-    try {
-        if (text.empty()) throw std::invalid_argument("Value missing : " + text);
-        const std::vector<std::string> parts = Split(text, "x");
-        return ElementSize{.X = ParseInt(parts.back()), .Y = ParseInt(parts.front())};
-    } catch (const std::exception& error) {
-        Console::Warning("Cannot parse size: {}, error: {}", text, error.what());
-        return ElementSize{.X = 1, .Y = 1};
-    }
+    // The last part is the width and the first the height: a single number is both.
+    const std::vector<std::string> parts = Split(text, "x");
+    const std::optional<int32_t> x = ReadInt(parts.back());
+    const std::optional<int32_t> y = ReadInt(parts.front());
+    if (x && y) return ElementSize{.X = *x, .Y = *y};
+    Console::Warning("Cannot parse size: {}, error: {}", text, text.empty() ? ValueMissing : NotANumber);
+    return ElementSize{.X = 1, .Y = 1};
 }
 
 template <class Sheet>
@@ -179,25 +205,14 @@ std::vector<int32_t> AbstractSheetsParser<Sheet>::ParseScores(Sheet& sheet, cons
     if (text.empty()) return scores;
     for (std::string part : Split(text, ";:")) {
         std::erase(part, ' ');
-        try {
-            scores.push_back(part.empty() ? 0 : ParseInt(part));
-        } catch (const std::exception& error) {
-            Console::Warning("{} | {}", error.what(), part);
-            scores.push_back(0);
-        }
+        scores.push_back(NumberIn(part, ScorePart));
     }
     return scores;
 }
 
 template <class Sheet>
 int32_t AbstractSheetsParser<Sheet>::ParseStarScore(Sheet& sheet, const std::string& row, const std::string& column) {
-    const std::string text = GetCellValue(sheet, row, column);
-    try {
-        return ParseInt(text);
-    } catch (const std::exception& error) {
-        Console::Warning("{}", error.what());
-        return 0;
-    }
+    return NumberIn(*this, sheet, row, column, Score);
 }
 
 template <class Sheet>
@@ -214,13 +229,7 @@ int32_t AbstractSheetsParser<Sheet>::ParseMoves(Sheet& sheet, const std::string&
 
 template <class Sheet>
 int32_t AbstractSheetsParser<Sheet>::ParseVersion(Sheet& sheet, const std::string& row) {
-    const std::string text = GetCellValue(sheet, row, SheetsSchema::ProgressionFlow::Version);
-    try {
-        return ParseInt(text);
-    } catch (const std::exception& error) {
-        Console::Warning("{} | {}", error.what(), text);
-        return 0;
-    }
+    return NumberIn(*this, sheet, row, SheetsSchema::ProgressionFlow::Version, Counter);
 }
 
 template <class Sheet>
@@ -236,13 +245,7 @@ DateTime AbstractSheetsParser<Sheet>::ParseDate(Sheet& sheet, const std::string&
 template <class Sheet>
 int32_t AbstractSheetsParser<Sheet>::ParseLevelAbility(Sheet& sheet, const std::string& row) {
     const std::string text = GetCellValue(sheet, row, SheetsSchema::ProgressionFlow::LevelAbilityCounter);
-    if (text == "NO") return 100;
-    try {
-        return ParseInt(text);
-    } catch (const std::exception& error) {
-        Console::Warning("{} | {}", error.what(), text);
-        return 0;
-    }
+    return text == "NO" ? 100 : NumberIn(text, Counter);
 }
 
 template <class Sheet>
@@ -250,17 +253,7 @@ std::vector<int32_t> AbstractSheetsParser<Sheet>::ParseGoalCount(Sheet& sheet, c
     std::vector<int32_t> counts;
     for (const char* column : {SheetsSchema::ProgressionFlow::Goal1, SheetsSchema::ProgressionFlow::Goal2,
                                SheetsSchema::ProgressionFlow::Goal3, SheetsSchema::ProgressionFlow::Goal4}) {
-        const std::string text = GetCellValue(sheet, id, column);
-        if (text.empty()) {
-            counts.push_back(0);
-            continue;
-        }
-        try {
-            counts.push_back(ParseInt(text));
-        } catch (const std::exception& error) {
-            Console::Warning("{}", error.what());
-            counts.push_back(0);
-        }
+        counts.push_back(NumberIn(*this, sheet, id, column, GoalCount));
     }
     return counts;
 }

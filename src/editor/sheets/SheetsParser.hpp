@@ -57,10 +57,6 @@ public:
     static int32_t ParseInt(const std::string& text);
     /// dd/MM/yyyy or dd.MM.yyyy exactly; nothing otherwise.
     static std::optional<DateTime> ParseDayMonthYear(const std::string& text);
-
-private:
-    int32_t ParseNumber(Sheet& sheet, const std::string& rowId, const char* column, const char* warning,
-                        int32_t fallback);
 };
 
 /// The parser of the tables that the spreadsheet client reads.

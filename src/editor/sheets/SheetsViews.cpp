@@ -2,9 +2,9 @@
 
 #include <charconv>
 
+#include "editor/base/Confirmation.hpp"
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/sheets/SheetsCommands.hpp"
-#include "editor/shell/Confirmation.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
 #include "platform/widgets/graphics/Text.hpp"

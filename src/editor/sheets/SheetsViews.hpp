@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/framework/Framework.hpp"
+#include "editor/base/Confirmation.hpp"
+#include "editor/base/widgets/ViewPoolFactory.hpp"
+#include "editor/base/widgets/Widgets.hpp"
 #include "editor/sheets/SheetsCommands.hpp"
-#include "editor/shell/Confirmation.hpp"
-#include "editor/shell/widgets/ViewPoolFactory.hpp"
-#include "editor/shell/widgets/Widgets.hpp"
+#include "editor/wiring/Wiring.hpp"
 #include "platform/core/OrderedMap.hpp"
 
 namespace hv {

@@ -4,8 +4,8 @@
 #include "editor/field/ActiveToolModel.hpp"
 #include "editor/field/HandledCoordsModel.hpp"
 #include "editor/field/IElementsMetaService.hpp"
-#include "editor/framework/Command.hpp"
 #include "editor/spawn/DynamicModel.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

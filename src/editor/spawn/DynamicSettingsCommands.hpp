@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "editor/framework/Command.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "editor/framework/Signal.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"
+#include "editor/wiring/Signal.hpp"
 
 namespace hv::editor {
 

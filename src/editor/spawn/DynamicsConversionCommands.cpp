@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/base/OperationReport.hpp"
 #include "editor/common/Optionals.hpp"
-#include "editor/shell/OperationReport.hpp"
 #include "editor/spawn/DynamicSettingsSignals.hpp"
 #include "editor/spawn/SpawnSignals.hpp"
 

@@ -3,9 +3,9 @@
 #include "editor/document/LevelSignals.hpp"
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/IElementsMetaService.hpp"
-#include "editor/framework/Command.hpp"
 #include "editor/spawn/DynamicModel.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

@@ -6,8 +6,8 @@
 #include "editor/configurations/AlternativeConfigurationsModel.hpp"
 #include "editor/field/ActiveToolModel.hpp"
 #include "editor/field/HandledCoordsModel.hpp"
-#include "editor/framework/Command.hpp"
 #include "editor/spawn/DynamicModel.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

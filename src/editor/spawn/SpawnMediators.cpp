@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "editor/base/LifeCycleSignals.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/field/FieldSignals.hpp"
-#include "editor/shell/ShellSignals.hpp"
 #include "editor/spawn/DynamicSettingsSignals.hpp"
 #include "editor/spawn/SpawnSignals.hpp"
 

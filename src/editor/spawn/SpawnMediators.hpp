@@ -2,10 +2,10 @@
 
 #include "editor/field/ActiveToolModel.hpp"
 #include "editor/field/IElementsMetaService.hpp"
-#include "editor/framework/Mediation.hpp"
 #include "editor/spawn/DynamicModel.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"
 #include "editor/spawn/SpawnViews.hpp"
+#include "editor/wiring/Mediation.hpp"
 
 namespace hv::editor {
 

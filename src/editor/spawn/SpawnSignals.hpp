@@ -3,7 +3,7 @@
 #include "editor/common/EditorTypes.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/field/ElementModel.hpp"
-#include "editor/framework/Signal.hpp"
+#include "editor/wiring/Signal.hpp"
 
 namespace hv::editor {
 

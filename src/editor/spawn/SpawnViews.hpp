@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "editor/base/widgets/Widgets.hpp"
 #include "editor/common/EditorTypes.hpp"
 #include "editor/field/ElementMeta.hpp"
 #include "editor/field/ElementModel.hpp"
 #include "editor/field/FieldViews.hpp"
-#include "editor/framework/Mediation.hpp"
-#include "editor/shell/widgets/Widgets.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"
+#include "editor/wiring/Mediation.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/widgets/events/PointerEvents.hpp"
 

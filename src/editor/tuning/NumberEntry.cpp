@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "editor/shell/widgets/Widgets.hpp"
+#include "editor/base/widgets/Widgets.hpp"
 
 namespace hv::editor {
 

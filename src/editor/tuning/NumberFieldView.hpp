@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/framework/Mediation.hpp"
+#include "editor/wiring/Mediation.hpp"
 #include "platform/core/Event.hpp"
 
 namespace hv {

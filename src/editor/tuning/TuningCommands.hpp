@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "editor/framework/Command.hpp"
 #include "editor/tuning/TuningModels.hpp"
 #include "editor/tuning/TuningSignals.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

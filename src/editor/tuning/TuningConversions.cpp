@@ -1,7 +1,7 @@
 #include "editor/tuning/TuningConversions.hpp"
 
+#include "editor/base/OperationReport.hpp"
 #include "editor/common/Optionals.hpp"
-#include "editor/shell/OperationReport.hpp"
 #include "editor/tuning/TuningSignals.hpp"
 
 namespace hv::editor {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/document/LevelSignals.hpp"
-#include "editor/framework/Command.hpp"
 #include "editor/tuning/TuningModels.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

@@ -1,8 +1,8 @@
 #include "editor/tuning/TuningMediators.hpp"
 
+#include "editor/base/LifeCycleSignals.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/field/IElementsMetaService.hpp"
-#include "editor/shell/ShellSignals.hpp"
 #include "editor/tuning/TuningSignals.hpp"
 
 namespace hv::editor {

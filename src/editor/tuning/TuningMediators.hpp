@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "editor/framework/Mediation.hpp"
 #include "editor/tuning/TuningViews.hpp"
+#include "editor/wiring/Mediation.hpp"
 
 namespace hv::editor {
 

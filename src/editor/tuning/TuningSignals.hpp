@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "editor/common/EditorTypes.hpp"
-#include "editor/framework/Signal.hpp"
 #include "editor/tuning/TuningModels.hpp"
+#include "editor/wiring/Signal.hpp"
 
 namespace hv::editor {
 

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "editor/base/FileSystemUtils.hpp"
+#include "editor/base/ILocalStorageService.hpp"
+#include "editor/base/OperationReport.hpp"
 #include "editor/library/IRemoteStorageService.hpp"
-#include "editor/shell/FileSystemUtils.hpp"
-#include "editor/shell/ILocalStorageService.hpp"
-#include "editor/shell/OperationReport.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/storage/StoredSettings.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/framework/Command.hpp"
 #include "editor/users/AuthSignals.hpp"
+#include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
 

@@ -1,6 +1,6 @@
 #include "editor/users/AuthCommandsMapping.hpp"
 
-#include "editor/shell/OperationCommands.hpp"
+#include "editor/base/OperationCommands.hpp"
 #include "editor/users/AuthCommands.hpp"
 
 namespace hv::editor {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "editor/framework/Signal.hpp"
-#include "editor/shell/Cortege.hpp"
+#include "editor/base/Cortege.hpp"
 #include "editor/users/AuthModel.hpp"
+#include "editor/wiring/Signal.hpp"
 
 namespace hv::editor {
 

@@ -1,6 +1,6 @@
 #include "editor/users/UserWindows.hpp"
 
-#include "editor/shell/FileSystemUtils.hpp"
+#include "editor/base/FileSystemUtils.hpp"
 #include "editor/users/AuthSignals.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "editor/shell/widgets/Widgets.hpp"
+#include "editor/base/widgets/Widgets.hpp"
 #include "editor/users/AuthModel.hpp"
 
 namespace hv {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "editor/base/ILocalStorageService.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
 #include "editor/library/IRemoteStorageService.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsModel.hpp"
-#include "editor/shell/ILocalStorageService.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/vcs/VCSModel.hpp"
 #include "framework/util/Ordering.hpp"
 

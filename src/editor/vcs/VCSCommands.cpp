@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "editor/base/FileSystemUtils.hpp"
+#include "editor/base/ILocalStorageService.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/base/OperationReport.hpp"
 #include "editor/common/Optionals.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelSignals.hpp"
@@ -10,10 +14,6 @@
 #include "editor/remote/IStorageSyncService.hpp"
 #include "editor/remote/LockCommands.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
-#include "editor/shell/FileSystemUtils.hpp"
-#include "editor/shell/ILocalStorageService.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
-#include "editor/shell/OperationReport.hpp"
 #include "editor/users/AuthModel.hpp"
 #include "editor/vcs/LevelBlocksChanges.hpp"
 #include "editor/vcs/VCSModel.hpp"

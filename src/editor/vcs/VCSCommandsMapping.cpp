@@ -1,9 +1,9 @@
 #include "editor/vcs/VCSCommandsMapping.hpp"
 
+#include "editor/base/OperationCommands.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/remote/LockCommands.hpp"
-#include "editor/shell/OperationCommands.hpp"
 #include "editor/users/AuthCommands.hpp"
 #include "editor/vcs/VCSCommands.hpp"
 #include "editor/vcs/VCSSignals.hpp"

@@ -5,14 +5,14 @@
 
 #include <fmt/format.h>
 
+#include "editor/base/Confirmation.hpp"
+#include "editor/base/ILocalStorageService.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
 #include "editor/common/Optionals.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/remote/LockCommands.hpp"
 #include "editor/remote/LockRelease.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
-#include "editor/shell/Confirmation.hpp"
-#include "editor/shell/ILocalStorageService.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
 #include "editor/vcs/VCSModel.hpp"
 #include "editor/vcs/VCSSignals.hpp"
 #include "framework/util/Ordering.hpp"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/framework/Framework.hpp"
-#include "editor/shell/widgets/ViewPoolFactory.hpp"
-#include "editor/shell/widgets/Widgets.hpp"
+#include "editor/base/widgets/ViewPoolFactory.hpp"
+#include "editor/base/widgets/Widgets.hpp"
 #include "editor/vcs/VCSChanges.hpp"
+#include "editor/wiring/Wiring.hpp"
 
 namespace hv::editor {
 

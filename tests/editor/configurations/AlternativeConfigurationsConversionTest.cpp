@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "editor/base/OperationReport.hpp"
 #include "editor/configurations/AlternativeConfigurationsCommands.hpp"
 #include "editor/configurations/AlternativeConfigurationsConversionCommands.hpp"
 #include "editor/configurations/ConfigurationsSignals.hpp"
-#include "editor/framework/Framework.hpp"
-#include "editor/shell/OperationReport.hpp"
+#include "editor/wiring/Wiring.hpp"
 #include "tests/editor/configurations/ConfigurationsFixture.hpp"
 
 namespace hv::editor {

@@ -3,8 +3,8 @@
 #include "editor/configurations/AlternativeConfigurationsCommands.hpp"
 #include "editor/configurations/ConfigurationsCommands.hpp"
 #include "editor/configurations/ConfigurationsSignals.hpp"
-#include "editor/framework/Framework.hpp"
 #include "editor/tuning/TuningSignals.hpp"
+#include "editor/wiring/Wiring.hpp"
 #include "tests/editor/configurations/ConfigurationsFixture.hpp"
 
 namespace hv::editor {

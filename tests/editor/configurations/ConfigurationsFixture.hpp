@@ -6,7 +6,7 @@
 
 #include "editor/configurations/AlternativeConfigurationsCommands.hpp"
 #include "editor/configurations/AlternativeConfigurationsModel.hpp"
-#include "editor/framework/Framework.hpp"
+#include "editor/wiring/Wiring.hpp"
 #include "editor/tuning/TuningModels.hpp"
 #include "tests/support/platform/TestRun.hpp"
 

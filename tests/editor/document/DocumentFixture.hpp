@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/base/LocalStorageService.hpp"
+#include "editor/base/OperationReport.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/field/FieldModel.hpp"
-#include "editor/framework/Framework.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LevelsRepository.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
-#include "editor/shell/LocalStorageService.hpp"
-#include "editor/shell/OperationReport.hpp"
+#include "editor/wiring/Wiring.hpp"
 #include "platform/storage/Folders.hpp"
 #include "tests/editor/support/EditorTestContext.hpp"
 #include "tests/support/platform/TestRun.hpp"

@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "contracts/editor/LevelEditorBridge.hpp"
+#include "editor/base/FileSystemUtils.hpp"
+#include "editor/base/FolderManifest.hpp"
+#include "editor/base/LifeCycleSignals.hpp"
 #include "editor/document/FieldConversion.hpp"
 #include "editor/document/LevelFactory.hpp"
 #include "editor/goals/GoalsModel.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LibraryCommands.hpp"
-#include "editor/shell/FileSystemUtils.hpp"
-#include "editor/shell/FolderManifest.hpp"
-#include "editor/shell/ShellSignals.hpp"
 #include "editor/spawn/DynamicModel.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"
 #include "editor/tuning/TuningModels.hpp"

@@ -1,13 +1,13 @@
 #include "tests/editor/field/FieldFixture.hpp"
 
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/composition/ModelsMapping.hpp"
+#include "editor/composition/PupUpsCommandsMapping.hpp"
+#include "editor/composition/ViewsMapping.hpp"
 #include "editor/field/ActiveToolCommands.hpp"
 #include "editor/field/FieldCommandsMapping.hpp"
 #include "editor/field/SpriteService.hpp"
 #include "editor/goals/GoalsCommandsMapping.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
-#include "editor/shell/ModelsMapping.hpp"
-#include "editor/shell/PupUpsCommandsMapping.hpp"
-#include "editor/shell/ViewsMapping.hpp"
 #include "platform/storage/Files.hpp"
 
 namespace hv::editor::test {

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "editor/base/LocalStorageService.hpp"
+#include "editor/base/OperationReport.hpp"
 #include "editor/field/ActiveToolModel.hpp"
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/field/FieldLayersModel.hpp"
 #include "editor/field/FieldModel.hpp"
 #include "editor/field/FieldSignals.hpp"
 #include "editor/field/HandledCoordsModel.hpp"
-#include "editor/framework/Framework.hpp"
-#include "editor/shell/LocalStorageService.hpp"
-#include "editor/shell/OperationReport.hpp"
+#include "editor/wiring/Wiring.hpp"
 #include "platform/storage/Folders.hpp"
-#include "tests/editor/shell/EditorFixture.hpp"
+#include "tests/editor/composition/EditorFixture.hpp"
 #include "tests/editor/support/EditorTestContext.hpp"
 #include "tests/support/platform/TestRun.hpp"
 

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "editor/base/LifeCycleSignals.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/field/FieldMediators.hpp"
 #include "editor/field/SpriteService.hpp"
 #include "editor/field/ToolViews.hpp"
 #include "editor/goals/GoalsModel.hpp"
-#include "editor/shell/ShellSignals.hpp"
 #include "editor/tuning/TuningSignals.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"

@@ -1,5 +1,5 @@
+#include "editor/base/OperationReport.hpp"
 #include "editor/library/ContentDelivery.hpp"
-#include "editor/shell/OperationReport.hpp"
 #include "tests/editor/library/LibraryFixture.hpp"
 
 namespace hv::editor::test {

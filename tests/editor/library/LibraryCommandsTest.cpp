@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "editor/base/FolderManifest.hpp"
 #include "editor/document/LevelFactory.hpp"
 #include "editor/library/IRemoteStorageService.hpp"
 #include "editor/library/LibraryCommands.hpp"
-#include "editor/shell/FolderManifest.hpp"
 #include "platform/storage/Files.hpp"
 #include "tests/editor/document/DocumentFixture.hpp"
 

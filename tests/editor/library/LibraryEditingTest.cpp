@@ -1,6 +1,6 @@
+#include "editor/base/OperationReport.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryEditing.hpp"
-#include "editor/shell/OperationReport.hpp"
 #include "tests/editor/library/LibraryFixture.hpp"
 
 namespace hv::editor::test {

@@ -1,7 +1,7 @@
+#include "editor/base/OperationReport.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryFiles.hpp"
 #include "editor/libraryviews/LibraryMediators.hpp"
-#include "editor/shell/OperationReport.hpp"
 #include "platform/storage/Resources.hpp"
 #include "tests/editor/library/LibraryFixture.hpp"
 

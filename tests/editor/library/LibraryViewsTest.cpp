@@ -1,3 +1,4 @@
+#include "editor/base/Confirmation.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelFactory.hpp"
 #include "editor/library/ContentDelivery.hpp"
@@ -5,7 +6,6 @@
 #include "editor/library/LibraryEditing.hpp"
 #include "editor/libraryviews/LibraryMediators.hpp"
 #include "editor/remote/LockSignals.hpp"
-#include "editor/shell/Confirmation.hpp"
 #include "editor/tuning/TuningSignals.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/scene/Template.hpp"

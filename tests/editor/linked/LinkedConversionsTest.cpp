@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "editor/base/OperationReport.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/linked/LinkedConversions.hpp"
 #include "editor/linked/LinkedSignals.hpp"
-#include "editor/shell/OperationReport.hpp"
 #include "tests/editor/linked/LinkedFixture.hpp"
 
 namespace hv::editor {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "editor/base/LifeCycleSignals.hpp"
+#include "editor/composition/ViewsMapping.hpp"
 #include "editor/field/ActiveToolCommands.hpp"
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/field/FieldModel.hpp"
@@ -10,12 +12,10 @@
 #include "editor/linked/LogsModel.hpp"
 #include "editor/linked/TeleportCommands.hpp"
 #include "editor/linked/TeleportModel.hpp"
-#include "editor/shell/ShellSignals.hpp"
-#include "editor/shell/ViewsMapping.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
 #include "platform/widgets/graphics/Text.hpp"
-#include "tests/editor/shell/EditorFixture.hpp"
+#include "tests/editor/composition/EditorFixture.hpp"
 #include "tests/editor/support/EditorTestContext.hpp"
 
 namespace hv::editor {

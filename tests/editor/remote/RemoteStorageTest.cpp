@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "editor/base/LocalStorageService.hpp"
 #include "editor/remote/SFTPRemoteStorageService.hpp"
-#include "editor/shell/LocalStorageService.hpp"
 #include "framework/injection/Injector.hpp"
 #include "platform/records/Fields.hpp"
 #include "platform/storage/Files.hpp"

@@ -2,15 +2,15 @@
 
 #include <chrono>
 
+#include "editor/base/Confirmation.hpp"
 #include "editor/library/BinaryRecord.hpp"
 #include "editor/remote/LockSignals.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
 #include "editor/remote/SortingViews.hpp"
-#include "editor/shell/Confirmation.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Files.hpp"
-#include "tests/editor/shell/EditorFixture.hpp"
+#include "tests/editor/composition/EditorFixture.hpp"
 #include "tests/editor/support/StoreContext.hpp"
 
 namespace hv::editor::test {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "editor/base/FolderManifest.hpp"
 #include "editor/remote/StorageSyncService.hpp"
-#include "editor/shell/FolderManifest.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/storage/Files.hpp"
 #include "tests/editor/support/StoreContext.hpp"

@@ -15,8 +15,8 @@
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Resources.hpp"
 #include "platform/widgets/events/PointerEvents.hpp"
+#include "tests/editor/composition/EditorFixture.hpp"
 #include "tests/editor/sheets/SheetsFixture.hpp"
-#include "tests/editor/shell/EditorFixture.hpp"
 #include "tests/editor/support/StoreFixture.hpp"
 
 namespace hv::editor::test {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "editor/base/LocalStorageService.hpp"
+#include "editor/base/OperationReport.hpp"
 #include "editor/field/ElementsMetaService.hpp"
-#include "editor/framework/Framework.hpp"
 #include "editor/library/IRemoteStorageService.hpp"
 #include "editor/remote/IStorageSyncService.hpp"
-#include "editor/shell/LocalStorageService.hpp"
-#include "editor/shell/OperationReport.hpp"
+#include "editor/wiring/Wiring.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/StandInServers.hpp"
 #include "tests/editor/document/DocumentFixture.hpp"

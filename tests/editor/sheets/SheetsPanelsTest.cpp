@@ -1,18 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "editor/base/Confirmation.hpp"
+#include "editor/base/LifeCycleSignals.hpp"
 #include "editor/field/FieldSignals.hpp"
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/sheets/SheetsCommands.hpp"
 #include "editor/sheets/SheetsViews.hpp"
-#include "editor/shell/Confirmation.hpp"
-#include "editor/shell/ShellSignals.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
 #include "platform/widgets/events/PointerEvents.hpp"
 #include "standins/sheets/SheetBook.hpp"
+#include "tests/editor/composition/EditorFixture.hpp"
 #include "tests/editor/sheets/SheetsFixture.hpp"
-#include "tests/editor/shell/EditorFixture.hpp"
 
 namespace hv::editor::test {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "editor/sheets/SheetsCommands.hpp"
 #include "editor/sheets/SheetsParser.hpp"
+#include "platform/core/Console.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/sheets/Spreadsheets.hpp"
 #include "tests/support/platform/TestRun.hpp"
@@ -94,6 +95,95 @@ TEST(SheetsParser, EachFieldTakesItsTextOrItsFallback) {
     EXPECT_EQ(parser.ParseAction(*sheet, "Box", "Bomb", "").second, FieldAction::Replace);
     EXPECT_EQ(parser.ParseAction(*sheet, "Box", "Bomb", "Custom").first, "Custom");
     EXPECT_THAT(parser.ParseGoalCount(*sheet, "Box"), ElementsAre(0, 0, 0, 0));
+}
+
+/// Each number column of both sheets, against an empty cell, a good one and a bad one: the value, and the warning
+/// that the designer reads.
+TEST(SheetsParser, EachNumberColumnGivesItsFallbackWithItsOwnWarning) {
+    hv::test::TestRun run;
+    using Read = std::function<int32_t(GoogleSheetsParser&, QormSpreadSheet&, const std::string&)>;
+    const auto column = [](int32_t (GoogleSheetsParser::*read)(QormSpreadSheet&, const std::string&)) -> Read {
+        return [read](GoogleSheetsParser& parser, QormSpreadSheet& sheet, const std::string& row) {
+            return (parser.*read)(sheet, row);
+        };
+    };
+    const struct {
+        std::string title;
+        Read read;
+        int32_t fallback;
+        std::string emptyWarning;
+        std::string badWarning;
+    } columns[] = {
+        {"TargetCount", column(&GoogleSheetsParser::ParseTargetCount), 0,
+         "Cannot parse custom target: , error: Value missing : ",
+         "Cannot parse custom target: 4a, error: Input string was not in a correct format."},
+        {"Layer", column(&GoogleSheetsParser::ParseLayerId), 0, "Cannot parse layer index: , error: Value missing : ",
+         "Cannot parse layer index: 4a, error: Input string was not in a correct format."},
+        {"Gradations", column(&GoogleSheetsParser::ParseGradations), 1,
+         "Cannot parse gradation: , error: Value missing : ",
+         "Cannot parse gradation: 4a, error: Input string was not in a correct format."},
+        {"InitialGradation", column(&GoogleSheetsParser::ParseInitialGradation), 1,
+         "Cannot parse gradation: , error: Value missing : ",
+         "Cannot parse gradation: 4a, error: Input string was not in a correct format."},
+        {"Variants", column(&GoogleSheetsParser::ParseVariants), 1, "Cannot parse variants: , error: Value missing : ",
+         "Cannot parse variants: 4a, error: Input string was not in a correct format."},
+        {"Star 2",
+         [](GoogleSheetsParser& parser, QormSpreadSheet& sheet, const std::string& row) {
+             return parser.ParseStarScore(sheet, row, "Star 2");
+         },
+         0, "Input string was not in a correct format.", "Input string was not in a correct format."},
+        {"Moves", column(&GoogleSheetsParser::ParseMoves), 0, "Input string was not in a correct format.",
+         "Input string was not in a correct format."},
+        {"V.", column(&GoogleSheetsParser::ParseVersion), 0, "Input string was not in a correct format. | ",
+         "Input string was not in a correct format. | 4a"},
+        {"LA\nCounter", column(&GoogleSheetsParser::ParseLevelAbility), 0,
+         "Input string was not in a correct format. | ", "Input string was not in a correct format. | 4a"},
+        {"Goal3",
+         [](GoogleSheetsParser& parser, QormSpreadSheet& sheet, const std::string& row) {
+             return parser.ParseGoalCount(sheet, row)[2];
+         },
+         0, "", "Input string was not in a correct format."},
+    };
+    for (const auto& [title, read, fallback, emptyWarning, badWarning] : columns) {
+        SCOPED_TRACE(title);
+        auto sheet = Table({{"MechanicsName", title}, {"Empty", ""}, {"Good", " +42 "}, {"Bad", "4a"}});
+        GoogleSheetsParser parser;
+        std::vector<std::string> warnings;
+        const Console::Subscription listening([&](const ConsoleLine& line) {
+            if (line.type == LogType::Warning) warnings.push_back(line.text);
+        });
+        EXPECT_EQ(read(parser, *sheet, "Empty"), fallback);
+        EXPECT_EQ(read(parser, *sheet, "Good"), 42);
+        EXPECT_EQ(read(parser, *sheet, "Bad"), fallback);
+        std::vector<std::string> expected;
+        for (const std::string& warning : {emptyWarning, badWarning}) {
+            if (!warning.empty()) expected.push_back(warning);
+        }
+        EXPECT_EQ(warnings, expected);
+    }
+}
+
+TEST(SheetsParser, ASizeOrAScoresListThatCannotBeReadWarnsWithItsText) {
+    hv::test::TestRun run;
+    auto sheet = Table(
+        {{"MechanicsName", "Size", "Scores"}, {"Empty", "", ""}, {"Wide", "2x3", "10; 20:x ;"}, {"Bad", "2xa", " 5 "}});
+    GoogleSheetsParser parser;
+    std::vector<std::string> warnings;
+    const Console::Subscription listening([&](const ConsoleLine& line) {
+        if (line.type == LogType::Warning) warnings.push_back(line.text);
+    });
+    EXPECT_EQ(parser.ParseSize(*sheet, "Empty"), (ElementSize{.X = 1, .Y = 1}));
+    EXPECT_EQ(parser.ParseSize(*sheet, "Wide"), (ElementSize{.X = 3, .Y = 2}));
+    EXPECT_EQ(parser.ParseSize(*sheet, "Bad"), (ElementSize{.X = 1, .Y = 1}));
+    EXPECT_THAT(parser.ParseScores(*sheet, "Empty"), ElementsAre());
+    EXPECT_THAT(parser.ParseScores(*sheet, "Wide"), ElementsAre(10, 20, 0, 0)) << "x is no score; an empty part is 0";
+    EXPECT_THAT(parser.ParseScores(*sheet, "Bad"), ElementsAre(5));
+    EXPECT_THAT(warnings, ElementsAre("Cannot parse size: , error: Value missing : ",
+                                      "Cannot parse size: 2xa, error: Input string was not in a correct format.",
+                                      "Input string was not in a correct format. | x"));
+    EXPECT_EQ(GoogleSheetsParser::ParseInt(" -7 "), -7);
+    EXPECT_EQ(hv::test::ErrorOf([] { GoogleSheetsParser::ParseInt("7 7"); }),
+              "Input string was not in a correct format.");
 }
 
 TEST(FlowRows, UsedMechanicsNameEachKindOnceInTheirOrder) {

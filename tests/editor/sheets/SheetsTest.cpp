@@ -2,13 +2,13 @@
 
 #include <set>
 
+#include "editor/base/FileSystemUtils.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/sheets/RuntimeSheetsService.hpp"
 #include "editor/sheets/SheetsCommands.hpp"
-#include "editor/shell/FileSystemUtils.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/records/Value.hpp"

@@ -2,8 +2,8 @@
 
 #include "editor/configurations/ConfigurationsCommandsMappings.hpp"
 #include "editor/configurations/ConfigurationsSignals.hpp"
-#include "editor/framework/Framework.hpp"
 #include "editor/spawn/SpawnCommands.hpp"
+#include "editor/wiring/Wiring.hpp"
 #include "tests/editor/configurations/ConfigurationsFixture.hpp"
 
 namespace hv::editor {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "editor/framework/Framework.hpp"
 #include "editor/spawn/DynamicSettingsCommands.hpp"
 #include "editor/spawn/DynamicSettingsSignals.hpp"
+#include "editor/wiring/Wiring.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::editor {

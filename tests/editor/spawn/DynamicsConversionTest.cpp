@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "editor/base/OperationReport.hpp"
 #include "editor/field/ElementsMetaService.hpp"
-#include "editor/framework/Framework.hpp"
-#include "editor/shell/OperationReport.hpp"
 #include "editor/spawn/DynamicSettingsSignals.hpp"
 #include "editor/spawn/DynamicsConversionCommands.hpp"
 #include "editor/spawn/SpawnSignals.hpp"
+#include "editor/wiring/Wiring.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::editor {

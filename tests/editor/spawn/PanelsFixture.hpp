@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/framework/Framework.hpp"
+#include "editor/wiring/Wiring.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "tests/editor/support/EditorTestContext.hpp"
 #include "tests/support/platform/TestRun.hpp"

@@ -5,13 +5,13 @@
 #include "editor/configurations/ConfigurationsSignals.hpp"
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/field/FieldSignals.hpp"
-#include "editor/framework/Framework.hpp"
 #include "editor/goals/GoalsSignals.hpp"
 #include "editor/spawn/DynamicElementCommands.hpp"
 #include "editor/spawn/DynamicSettingsCommands.hpp"
 #include "editor/spawn/DynamicSettingsSignals.hpp"
 #include "editor/spawn/SpawnCommands.hpp"
 #include "editor/spawn/SpawnSignals.hpp"
+#include "editor/wiring/Wiring.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::editor {

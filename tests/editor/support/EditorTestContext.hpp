@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "editor/framework/Context.hpp"
+#include "editor/wiring/Context.hpp"
 
 namespace hv::editor::test {
 

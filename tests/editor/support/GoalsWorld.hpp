@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/base/OperationReport.hpp"
 #include "editor/field/ActiveToolModel.hpp"
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/field/FieldModel.hpp"
 #include "editor/linked/LogsModel.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
-#include "editor/shell/OperationReport.hpp"
 #include "tests/editor/support/SettingsFixture.hpp"
 
 namespace hv::editor::test {

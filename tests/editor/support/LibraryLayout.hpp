@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/shell/LevelEditorConfig.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
 
 namespace hv::editor::test {
 

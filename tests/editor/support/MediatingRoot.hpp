@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/framework/Mediation.hpp"
+#include "editor/wiring/Mediation.hpp"
 #include "platform/scene/SceneObject.hpp"
 
 namespace hv::editor::test {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "editor/framework/Framework.hpp"
 #include "editor/goals/GoalsModel.hpp"
 #include "editor/tuning/TuningModels.hpp"
+#include "editor/wiring/Wiring.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::editor::test {

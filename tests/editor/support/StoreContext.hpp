@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/framework/Framework.hpp"
-#include "editor/shell/LevelEditorConfig.hpp"
-#include "editor/shell/LocalStorageService.hpp"
-#include "editor/shell/OperationReport.hpp"
-#include "editor/shell/ShellSignals.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
+#include "editor/base/LifeCycleSignals.hpp"
+#include "editor/base/LocalStorageService.hpp"
+#include "editor/base/OperationReport.hpp"
+#include "editor/wiring/Wiring.hpp"
 #include "platform/storage/Folders.hpp"
 #include "tests/editor/document/DocumentFixture.hpp"
 #include "tests/editor/support/EditorTestContext.hpp"

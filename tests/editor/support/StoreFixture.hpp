@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/shell/LevelEditorConfig.hpp"
+#include "editor/base/LevelEditorConfig.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "tests/support/platform/SftpServer.hpp"
 

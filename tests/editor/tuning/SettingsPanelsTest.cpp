@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "editor/base/LifeCycleSignals.hpp"
+#include "editor/composition/ViewsMapping.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/goals/GoalsCommandsMapping.hpp"
 #include "editor/goals/GoalsMediators.hpp"
 #include "editor/goals/GoalsSignals.hpp"
-#include "editor/shell/ShellSignals.hpp"
-#include "editor/shell/ViewsMapping.hpp"
 #include "editor/tuning/OptionsCommandsMapping.hpp"
 #include "editor/tuning/TuningConversions.hpp"
 #include "editor/tuning/TuningMediators.hpp"

@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "editor/base/FileSystemUtils.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/library/BinaryRecord.hpp"
 #include "editor/library/LibraryCommands.hpp"
-#include "editor/shell/FileSystemUtils.hpp"
 #include "editor/users/AuthCommands.hpp"
 #include "editor/users/UserWindows.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/StoredSettings.hpp"
-#include "tests/editor/shell/EditorFixture.hpp"
+#include "tests/editor/composition/EditorFixture.hpp"
 
 namespace hv::editor::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "editor/vcs/VCSViews.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Files.hpp"
-#include "tests/editor/shell/EditorFixture.hpp"
+#include "tests/editor/composition/EditorFixture.hpp"
 #include "tests/editor/support/StoreContext.hpp"
 
 namespace hv::editor::test {

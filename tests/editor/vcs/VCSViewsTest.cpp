@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "editor/shell/Confirmation.hpp"
-#include "editor/shell/OperationReport.hpp"
+#include "editor/base/Confirmation.hpp"
+#include "editor/base/OperationReport.hpp"
 #include "editor/vcs/VCSModel.hpp"
 #include "editor/vcs/VCSSignals.hpp"
 #include "editor/vcs/VCSViews.hpp"
 #include "platform/scene/Template.hpp"
-#include "tests/editor/shell/EditorFixture.hpp"
+#include "tests/editor/composition/EditorFixture.hpp"
 #include "tests/editor/support/StoreContext.hpp"
 
 namespace hv::editor::test {

@@ -1,0 +1,389 @@
+#include <gmock/gmock.h>
+
+#include "contracts/clans/IClanManager.hpp"
+#include "contracts/economy/IKestruneBankManager.hpp"
+#include "contracts/economy/IKestruneMultiOfferManager.hpp"
+#include "contracts/economy/IPromoPackManager.hpp"
+#include "contracts/economy/Routers.hpp"
+#include "contracts/events/IDailyTaskManager.hpp"
+#include "contracts/events/IRoyalRushManager.hpp"
+#include "contracts/map/IMapProgressManager.hpp"
+#include "contracts/rewards/IDailyBonusManager.hpp"
+#include "contracts/services/IBankAnalyticsManager.hpp"
+#include "devtools/panels/ManagerSubPanels.hpp"
+#include "framework/injection/Injector.hpp"
+#include "framework/time/ITimer.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/scene/Template.hpp"
+#include "platform/widgets/controls/Button.hpp"
+#include "platform/widgets/controls/InputField.hpp"
+#include "platform/widgets/graphics/Text.hpp"
+#include "stubs/IBankAnalyticsManager.hpp"
+#include "stubs/IClanManager.hpp"
+#include "stubs/IDailyBonusManager.hpp"
+#include "stubs/IDailyTaskManager.hpp"
+#include "stubs/IKestruneBankManager.hpp"
+#include "stubs/IKestruneMultiOfferManager.hpp"
+#include "stubs/IMapProgressManager.hpp"
+#include "stubs/IPromoPackManager.hpp"
+#include "stubs/IRoyalRushManager.hpp"
+#include "tests/support/platform/TestRun.hpp"
+#include "ui/input/InputService.hpp"
+
+namespace hv::devtools {
+namespace {
+
+struct RoyalRush : events::IRoyalRushManagerStub {
+    void SetLevelIndex(int index) override { levelIndex = index; }
+    int LevelIndex() const override { return levelIndex; }
+    int levelIndex = -1;
+};
+
+struct DailyTask : events::IDailyTaskManagerStub {
+    void OnCheatComplete() override { status = "Pending"; }
+    void OnCheatResetProgress() override { status = "Active"; }
+    std::string TextSummary() const override { return "Status: " + status; }
+    std::string status = "Active";
+};
+
+struct MapProgress : map::IMapProgressManagerStub {
+    std::string ToString() const override { return "episode Amsterdam"; }
+};
+
+/// The debug panel's template, whose pages are mediated one at a time against fakes.
+struct Pages : testing::Test {
+    Pages() {
+        injector.Map<events::IRoyalRushManager>().ToValue(royalRush);
+        injector.Map<events::IDailyTaskManager>().ToValue(dailyTask);
+        injector.Map<map::IMapProgressManager>().ToValue(mapProgress);
+        injector.Map<ITimer>().ToValue(timer);
+        panel.FindDescendant("Panel")->SetActive(true);  // As the activity button leaves it.
+    }
+
+    template <class Mediator, class View>
+    std::shared_ptr<Mediator> Mediate() {
+        auto mediator = std::make_shared<Mediator>();
+        injector.Inject(*mediator);
+        mediator->SetTarget(Handle<Component>(*panel.GetComponentInChildren<View>(Inactive::Include)));
+        mediator->Mediate();
+        mediator->Show();
+        return mediator;
+    }
+
+    test::TestRun run;
+    Injector injector;
+    RoyalRush royalRush;
+    DailyTask dailyTask;
+    MapProgress mapProgress;
+    ITimer timer;
+    SceneObject& panel = Template::Load("Windows/BaseHud/Development Panels/DebugPanel - Panel").Instantiate();
+};
+
+TEST_F(Pages, TheRoyalRushTakesTheTypedPositionLessOne) {
+    const auto mediator = Mediate<RoyalRushDebugMediator, RoyalRushDebugView>();
+    InputField& field = panel.FindDescendant("RoyalRush")->FindDescendant("Level")->RequireComponent<InputField>();
+    Button& apply = panel.FindDescendant("RoyalRush")->FindDescendant("Apply")->RequireComponent<Button>();
+    const struct {
+        std::string text;
+        int levelIndex;
+    } cases[] = {{"5", 4}, {" 12 ", 11}, {"1", 0}, {"0", 0}, {"-7", 0}, {"abc", 0}, {"", 0}, {"99999999999", 0}};
+    const Text& next = panel.FindDescendant("RoyalRush")->FindDescendant("Next")->RequireComponent<Text>();
+    for (const auto& [text, levelIndex] : cases) {
+        field.SetText(text);
+        apply.Click();
+        EXPECT_EQ(royalRush.levelIndex, levelIndex) << '"' << text << '"';
+        EXPECT_EQ(next.GetText(), "Next level: " + std::to_string(levelIndex + 1)) << "the page says what it set";
+    }
+    mediator->Hide();
+    royalRush.levelIndex = -1;
+    apply.Click();
+    EXPECT_EQ(royalRush.levelIndex, -1) << "a hidden page does nothing";
+}
+
+TEST_F(Pages, ASummaryShowsAsSoonAsItsPageDoesNotAtTheNextSecond) {
+    Mediate<MapProgressDebugMediator, MapProgressDebugView>();
+    EXPECT_EQ(panel.GetComponentInChildren<MapProgressDebugView>(Inactive::Include)->GetText(), "episode Amsterdam");
+    Mediate<DailyTaskDebugMediator, DailyTaskDebugView>();
+    EXPECT_EQ(panel.GetComponentInChildren<DailyTaskDebugView>(Inactive::Include)->GetText(), "Status: Active");
+}
+
+TEST_F(Pages, TheDailyTaskShowsItsStateAtOnceAfterItsButtons) {
+    const auto mediator = Mediate<DailyTaskDebugMediator, DailyTaskDebugView>();
+    auto& view = *panel.GetComponentInChildren<DailyTaskDebugView>(Inactive::Include);
+    panel.FindDescendant("DailyTask")->FindDescendant("First")->RequireComponent<Button>().Click();
+    EXPECT_EQ(view.GetText(), "Status: Pending");
+    panel.FindDescendant("DailyTask")->FindDescendant("Second")->RequireComponent<Button>().Click();
+    EXPECT_EQ(view.GetText(), "Status: Active");
+    mediator->Hide();
+    mediator->Show();
+    panel.FindDescendant("DailyTask")->FindDescendant("First")->RequireComponent<Button>().Click();
+    EXPECT_EQ(view.GetText(), "Status: Pending") << "shown again, one handler still";
+}
+
+/// What the managers of the text pages were asked, in order. Each page's text tells how many calls there have been,
+/// so that a text written after a call differs from one written before it.
+struct Calls {
+    std::string Summary(std::string_view page) const { return fmt::format("{} after {} calls", page, made.size()); }
+    void operator()(std::string call) { made.push_back(std::move(call)); }
+    std::vector<std::string> made;
+};
+
+struct PromoPack : economy::IPromoPackManagerStub {
+    explicit PromoPack(Calls& calls) : calls(calls) {}
+    std::string ToString() const override { return calls.Summary("promo pack"); }
+    void TestTimeLeft() override { calls("TestTimeLeft"); }
+    void Reset() override { calls("promo Reset"); }
+    void OnChangeState() override { calls("OnChangeState"); }
+    std::optional<economy::BankProductItem> Pack() const override {
+        if (!hasPack) return std::nullopt;
+        economy::BankProductItem pack;
+        pack.Id = "current";
+        return pack;
+    }
+    Calls& calls;
+    bool hasPack = true;
+};
+
+struct BankAnalytics : services::IBankAnalyticsManagerStub {
+    explicit BankAnalytics(Calls& calls) : calls(calls) {}
+    void Reset() override { calls("analytics Reset"); }
+    Calls& calls;
+};
+
+struct Bank : economy::IKestruneBankManagerStub {
+    std::vector<economy::BankProductPtr> PromoPacks() const override {
+        std::vector<economy::BankProductPtr> packs;
+        for (const char* id : {"first", "last"}) {
+            packs.push_back(std::make_shared<economy::BankProductItem>());
+            packs.back()->Id = id;
+        }
+        return packs;
+    }
+};
+
+struct BuyRouter : economy::IBankCommonBuyRouter {
+    explicit BuyRouter(Calls& calls) : calls(calls) {}
+    void Navigate() override {
+        calls(fmt::format("buy {} from {} {}", ProductId, EnumName(TransactionLocation),
+                          IsAutoConfirm ? "confirmed" : "to confirm"));
+    }
+    Calls& calls;
+};
+
+struct ProgressOnMap : map::IMapProgressManagerStub {
+    explicit ProgressOnMap(Calls& calls) : calls(calls) {}
+    std::string ToString() const override { return calls.Summary("map progress"); }
+    Calls& calls;
+};
+
+struct Clans : clans::IClanManagerStub {
+    explicit Clans(Calls& calls) : calls(calls) {}
+    std::string TextSummary() const override { return calls.Summary("clans"); }
+    void ClearLog() override { calls("ClearLog"); }
+    Calls& calls;
+};
+
+struct MultiOffer : economy::IKestruneMultiOfferManagerStub {
+    explicit MultiOffer(Calls& calls) : calls(calls) {}
+    std::string ToString() const override { return calls.Summary("multi-offer"); }
+    void CheatRequestActivity() override { calls("CheatRequestActivity"); }
+    void CheatSetTimerToNow() override { calls("CheatSetTimerToNow"); }
+    void CheatAddDayInstall() override { calls("CheatAddDayInstall"); }
+    Calls& calls;
+};
+
+struct Task : events::IDailyTaskManagerStub {
+    explicit Task(Calls& calls) : calls(calls) {}
+    std::string TextSummary() const override { return calls.Summary("daily task"); }
+    void OnCheatComplete() override { calls("task OnCheatComplete"); }
+    void OnCheatResetProgress() override { calls("task OnCheatResetProgress"); }
+    Calls& calls;
+};
+
+struct Bonus : rewards::IDailyBonusManagerStub {
+    explicit Bonus(Calls& calls) : calls(calls) {}
+    std::string ToString() const override { return calls.Summary("daily bonus"); }
+    void OnCheatResetProgress() override { calls("bonus OnCheatResetProgress"); }
+    Calls& calls;
+};
+
+/// The debug panel's template with the pages that show a manager's text, each mediated against a fake that notes
+/// what it is asked.
+struct TextPages : testing::Test {
+    TextPages() {
+        injector.Map<economy::IPromoPackManager>().ToValue(promoPack);
+        injector.Map<services::IBankAnalyticsManager>().ToValue(bankAnalytics);
+        injector.Map<economy::IKestruneBankManager>().ToValue(bank);
+        injector.Map<economy::IBankCommonBuyRouter>().ToValue(buyRouter);
+        injector.Map<map::IMapProgressManager>().ToValue(progress);
+        injector.Map<ui::InputService>().ToValue(input);
+        injector.Map<clans::IClanManager>().ToValue(clans);
+        injector.Map<economy::IKestruneMultiOfferManager>().ToValue(multiOffer);
+        injector.Map<events::IDailyTaskManager>().ToValue(task);
+        injector.Map<rewards::IDailyBonusManager>().ToValue(bonus);
+        injector.Map<ITimer>().ToValue(timer);
+        panel.FindDescendant("Panel")->SetActive(true);
+    }
+
+    template <class Mediator, class View>
+    std::shared_ptr<ui::DebugSubPanelMediator<>> Mediate(SceneObject& page) {
+        auto mediator = std::make_shared<Mediator>();
+        injector.Inject(*mediator);
+        mediator->SetTarget(Handle<Component>(page.RequireComponent<View>()));
+        mediator->Mediate();
+        return mediator;
+    }
+
+    /// Clicks the page's first to fourth button.
+    void Click(SceneObject& page, std::size_t button) {
+        static constexpr const char* Names[] = {"First", "Second", "Third", "Fourth"};
+        page.FindDescendant(Names[button])->RequireComponent<Button>().Click();
+    }
+
+    test::TestRun run;
+    Injector injector;
+    Calls calls;
+    PromoPack promoPack{calls};
+    BankAnalytics bankAnalytics{calls};
+    Bank bank;
+    BuyRouter buyRouter{calls};
+    ProgressOnMap progress{calls};
+    ui::InputService input;
+    Clans clans{calls};
+    MultiOffer multiOffer{calls};
+    Task task{calls};
+    Bonus bonus{calls};
+    ITimer timer;
+    SceneObject& panel = Template::Load("Windows/BaseHud/Development Panels/DebugPanel - Panel").Instantiate();
+};
+
+/// One page as a tester meets it: when its text is written and what each of its buttons asks of the managers.
+TEST_F(TextPages, EachPageWritesItsManagersTextOnItsOwnTimerAndEachButtonAsksOnlyForItsOwnOperation) {
+    enum class Timer { Second, Frame };
+    struct Press {
+        std::vector<std::string> calls;
+        bool rewrites = false;
+    };
+    const struct {
+        const char* page;
+        std::shared_ptr<ui::DebugSubPanelMediator<>> (TextPages::*mediate)(SceneObject&);
+        std::function<std::string()> text;
+        Timer timer;
+        bool writtenOnShow;
+        std::vector<Press> buttons;
+    } rows[] = {
+        {"PromoPack",
+         &TextPages::Mediate<PromoPackDebugMediator, PromoPackDebugView>,
+         [&] { return calls.Summary("promo pack"); },
+         Timer::Second,
+         true,
+         {{{"buy current from Map to confirm"}},
+          {{"buy first from Map to confirm"}},
+          {{"TestTimeLeft"}},
+          {{"analytics Reset", "promo Reset", "OnChangeState"}}}},
+        {"MapProgress",
+         &TextPages::Mediate<MapProgressDebugMediator, MapProgressDebugView>,
+         [&] { return calls.Summary("map progress"); },
+         Timer::Second,
+         true,
+         {}},
+        {"InputService",
+         &TextPages::Mediate<InputServiceDebugMediator, InputServiceDebugView>,
+         [&] { return input.ToString(); },
+         Timer::Frame,
+         false,
+         {}},
+        {"ClanSystem",
+         &TextPages::Mediate<ClanSystemDebugMediator, ClanSystemDebugView>,
+         [&] { return calls.Summary("clans"); },
+         Timer::Frame,
+         false,
+         {{{"ClearLog"}}}},
+        {"MultiOffer",
+         &TextPages::Mediate<MultiOfferDebugMediator, MultiOfferDebugView>,
+         [&] { return calls.Summary("multi-offer"); },
+         Timer::Second,
+         true,
+         {{{"CheatRequestActivity"}}, {{"CheatSetTimerToNow"}}, {{"CheatAddDayInstall"}}}},
+        {"DailyTask",
+         &TextPages::Mediate<DailyTaskDebugMediator, DailyTaskDebugView>,
+         [&] { return calls.Summary("daily task"); },
+         Timer::Second,
+         true,
+         {{{"task OnCheatComplete"}, true}, {{"task OnCheatResetProgress"}, true}}},
+        {"DailyBonus",
+         &TextPages::Mediate<DailyBonusDebugMediator, DailyBonusDebugView>,
+         [&] { return calls.Summary("daily bonus"); },
+         Timer::Second,
+         true,
+         {{{"bonus OnCheatResetProgress"}, true}}},
+    };
+    const std::string stale = "stale";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.page);
+        SceneObject& page = *panel.FindDescendant(row.page);
+        auto& view = page.RequireComponent<TextDebugView>();
+        const auto mediator = (this->*row.mediate)(page);
+        OneListener<>& own = row.timer == Timer::Second ? timer.ONE_SECOND_TICK : timer.TICK;
+        OneListener<>& other = row.timer == Timer::Second ? timer.TICK : timer.ONE_SECOND_TICK;
+        calls.made.clear();
+
+        view.SetText(stale);
+        mediator->Show();
+        EXPECT_EQ(view.GetText(), row.writtenOnShow ? row.text() : stale) << "as the page shows";
+        view.SetText(stale);
+        other.Invoke();
+        EXPECT_EQ(view.GetText(), stale) << "at the other timer";
+        own.Invoke();
+        EXPECT_EQ(view.GetText(), row.text()) << "at its own timer";
+
+        for (std::size_t button = 0; button < 4; ++button) {
+            const Press press = button < row.buttons.size() ? row.buttons[button] : Press{};
+            calls.made.clear();
+            view.SetText(stale);
+            Click(page, button);
+            EXPECT_EQ(calls.made, press.calls) << "button " << button + 1;
+            EXPECT_EQ(view.GetText(), press.rewrites ? row.text() : stale) << "after button " << button + 1;
+        }
+
+        mediator->Hide();
+        calls.made.clear();
+        view.SetText(stale);
+        for (std::size_t button = 0; button < 4; ++button) Click(page, button);
+        timer.TICK.Invoke();
+        timer.ONE_SECOND_TICK.Invoke();
+        EXPECT_TRUE(calls.made.empty()) << "a hidden page asks nothing";
+        EXPECT_EQ(view.GetText(), stale) << "and writes nothing";
+
+        mediator->Show();
+        mediator->Hide();
+        mediator->Show();
+        calls.made.clear();
+        for (std::size_t button = 0; button < row.buttons.size(); ++button) Click(page, button);
+        std::vector<std::string> once;
+        for (const Press& press : row.buttons) once.insert(once.end(), press.calls.begin(), press.calls.end());
+        EXPECT_EQ(calls.made, once) << "shown again, each click asks once";
+        mediator->Hide();
+        mediator->UnMediate();
+    }
+}
+
+TEST_F(TextPages, ThePromoBuyButtonsStartNoPurchaseWhileOneRunsNorWithoutAPack) {
+    SceneObject& page = *panel.FindDescendant("PromoPack");
+    const auto mediator = Mediate<PromoPackDebugMediator, PromoPackDebugView>(page);
+    mediator->Show();
+    promoPack.hasPack = false;
+    Click(page, 0);
+    EXPECT_TRUE(calls.made.empty()) << "no current pack, nothing to buy";
+    buyRouter.ProductId = "running";
+    buyRouter.AbstractRouter::Navigate();  // Another purchase is under way.
+    promoPack.hasPack = true;
+    Click(page, 0);
+    Click(page, 1);
+    EXPECT_TRUE(calls.made.empty());
+    EXPECT_EQ(buyRouter.ProductId, "running") << "the running flow keeps its settings";
+    mediator->Hide();
+}
+
+}  // namespace
+}  // namespace hv::devtools
