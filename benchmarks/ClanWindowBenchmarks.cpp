@@ -44,7 +44,7 @@ struct ChatOfAThousandLines {
             lines.push_back({{1 + i % 12, 1'700'000'000'000 + i * 60'000LL},
                              fmt::format("Line {} of the team's chat, about the levels and the lives of the day", i)});
         }
-        Hub().ChatModel->Merge(lines);
+        Hub().ChatModel()->Merge(lines);
     }
 
     static clans::CSClanManager& Hub() { return *clans::CSClanManager::Instance(); }

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "benchmarks/Budget.hpp"
-#include "events/goldenticket/GoldenTicketWindows.hpp"
+#include "events/goldenticket/TopScoresWindows.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/RealClock.hpp"
 #include "platform/scene/Runtime.hpp"

@@ -4,7 +4,7 @@
 #include "contracts/events/TopScoresWindowData.hpp"
 #include "contracts/persistence/wire/TopScoresRecords.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
-#include "events/goldenticket/GoldenTicketWindows.hpp"
+#include "events/goldenticket/TopScoresWindows.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "game/flows/GoldenTicketSequences.hpp"

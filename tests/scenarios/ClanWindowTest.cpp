@@ -6,9 +6,15 @@
 #include "clans/friends/ClanFriends.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/lives/MoreLivesPage.hpp"
+#include "clans/pages/ClanDetailViews.hpp"
+#include "clans/pages/ClanWindowBridge.hpp"
+#include "clans/pages/CreateOrEditViews.hpp"
+#include "clans/pages/JoinListViews.hpp"
 #include "clans/pages/MembershipActions.hpp"
+#include "clans/pages/NamePageView.hpp"
+#include "clans/pages/QuestionViews.hpp"
 #include "clans/pages/SmallPageViews.hpp"
-#include "clans/pages/TeamPageViews.hpp"
+#include "clans/pages/TopClansViews.hpp"
 #include "clans/pages/TopPlayersViews.hpp"
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanStatusPages.hpp"
@@ -661,7 +667,7 @@ TEST(ClanWindow, APlayerWhoWaitsForAClosedTeamIsTakenInOnTheLeadersYesWithoutReo
     driver.Do("wait 6");
     EXPECT_TRUE(Shows<clans::UIClanPageChat>());
     EXPECT_EQ(Hub().TeamID(), lighthouse->ClanId);
-    EXPECT_EQ(Hub().CachedClanID, lighthouse->ClanId) << "kept for the next start";
+    EXPECT_EQ(Hub().CachedClanID(), lighthouse->ClanId) << "kept for the next start";
     EXPECT_FALSE(Hub().AwaitsJoinAnswer());
     EXPECT_EQ(Chat().Object().FindDescendant("Members")->RequireComponent<Text>().GetText(), "Members: 2/50");
 }
@@ -857,8 +863,8 @@ TEST(ClanWindow, AVisitorsViewOfATeamShowsItsMembersInFullColourWithoutOfferingT
     Driver& driver = ada.window.driver;
     auto nomads = std::make_shared<clans::CSClanModel>();
     nomads->ClanId = Nomads;
-    ASSERT_TRUE(ClanSystemPopup::ShowClanDetailHook);
-    ClanSystemPopup::ShowClanDetailHook(nomads);
+    ASSERT_TRUE(clans::WindowHooks().ShowClanDetail);
+    clans::WindowHooks().ShowClanDetail(nomads);
     driver.Do("wait 3");
     ASSERT_TRUE(Shows<clans::UIClanPageClanDetail>());
     int rows = 0;
@@ -1034,7 +1040,7 @@ TEST(ClanWindow, ALongChatShowsItsNewestRowsAndMakesOlderOnesAsThePlayerScrollsU
     std::vector<clans::CSChatMessageModel> lines;
     lines.reserve(100);
     for (int i = 0; i < 100; ++i) lines.push_back({{1, 1'700'000'000'000 + i * 60'000LL}, "line " + std::to_string(i)});
-    Hub().ChatModel->Merge(lines);
+    Hub().ChatModel()->Merge(lines);
     auto* scroll = Chat().Object().FindDescendant("Lines")->GetComponent<ScrollView>();
     Chat().RebuildList();
     driver.Do("wait 0.5");
@@ -1181,10 +1187,10 @@ TEST(ClanWindow, TheTestersChoiceListsThePlayersOfTheDeviceOnlyInDebugMode) {
     Popup().OnClickTest();
     driver.Do("wait 1");
     EXPECT_FALSE(Shows<clans::UIClanPageSelectPlayer>()) << "outside debug mode nothing opens";
-    ClanSystemPopup::IsDebug = true;
+    ClanSystemPopup::SetDebug(true);
     Popup().OnClickTest();
     driver.Do("wait 2");
-    ClanSystemPopup::IsDebug = false;
+    ClanSystemPopup::SetDebug(false);
     ASSERT_TRUE(Shows<clans::UIClanPageSelectPlayer>());
     auto* page = Popup().FindPage<clans::UIClanPageSelectPlayer>();
     int rows = 0;

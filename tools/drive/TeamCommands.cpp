@@ -1,17 +1,18 @@
 #include "tools/drive/TeamCommands.hpp"
+#include "clans/chat/ClanChatPage.hpp"
+#include "clans/pages/CreateOrEditViews.hpp"
+#include "clans/pages/JoinListViews.hpp"
+#include "clans/pages/NamePageView.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "tools/drive/Driver.hpp"
+#include "tools/drive/Nodes.hpp"
 
 #include <fmt/format.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "clans/chat/ClanChatPage.hpp"
-#include "clans/pages/TeamPageViews.hpp"
-#include "platform/input/Input.hpp"
-#include "platform/scene/SceneObject.hpp"
-#include "tools/drive/Driver.hpp"
-#include "tools/drive/Nodes.hpp"
 
 namespace hv::drive {
 namespace {

@@ -1,12 +1,11 @@
 #include "tools/gallery/ClanPages.hpp"
-
 #include "clans/chat/ClanChatPage.hpp"
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/friends/ClanFriends.hpp"
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/pages/ClanWindowBridge.hpp"
 #include "clans/pages/MembershipActions.hpp"
 #include "clans/pages/SmallPageViews.hpp"
-#include "clans/pages/TeamPageViews.hpp"
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanStatusPages.hpp"
 #include "contracts/economy/IAdsManager.hpp"
@@ -344,14 +343,14 @@ void ShowTutorial(drive::Driver& driver, const std::string&) {
 /// The tester's choice of player, in debug mode: the players this device has registered.
 void ShowSelectPlayer(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
-    clans::ClanSystemPopup::IsDebug = true;
+    clans::ClanSystemPopup::SetDebug(true);
     OpenTeams(driver);
     // A tester's list shows what the server holds, here a player who has chosen a name.
     Hub().SetNickName(CryptoHelper::ToBase64("Robin"));
     driver.Do("wait 1");
     Popup().OnClickTest();
     driver.Do("wait 2");
-    clans::ClanSystemPopup::IsDebug = false;
+    clans::ClanSystemPopup::SetDebug(false);
 }
 }  // namespace
 

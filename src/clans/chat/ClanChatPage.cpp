@@ -34,8 +34,6 @@ using views::SetPlain;
 
 constexpr float DonateRemoveSeconds = 2;
 
-CSClanManager* Hub() { return ClanSystemPopup::Hub(); }
-
 void Message(const std::string& text, float seconds = 1.5F) {
     if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowMessage(text, seconds);
 }
@@ -67,17 +65,17 @@ void UIClanChatMessageItem::Describe(Fields<UIClanChatMessageItem>& f) {
 }
 
 void UIClanChatMessageItem::Init(const CSChatMessageModel& message) {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     const bool own = hub && hub->Player() && message.PlayerId == hub->Player()->PlayerId;
     SetPlain(_textPlayerName, own ? texts::Localize("TXT_YOU", game::LocalesCategory::Teams)
-                                  : DisplayName(hub ? hub->PlayerNameHolder.Get(message.PlayerId) : ""));
+                                  : DisplayName(hub ? hub->PlayerNameHolder().Get(message.PlayerId) : ""));
     SetPlain(_textMessage, message.Message);
     _time = message.Time;
     RefreshTime();
 }
 
 void UIClanChatMessageItem::RefreshTime() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (_textTime && hub) _textTime->SetText(hub->TimeChatToString(_time));
 }
 
@@ -109,7 +107,7 @@ void UIClanChatAskLifeItem::Init(UIClanPageChat& page, const CSAskLifeModel& ask
     _askLifeModel = ask;
     _clanModel = clan;
     _ownerName = std::move(ownerName);
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     const int64_t me = hub && hub->Player() ? hub->Player()->PlayerId : 0;
     _hasDonate = !ask.CanDonate(me);
     _helpCount = ask.HelperCount();
@@ -117,7 +115,7 @@ void UIClanChatAskLifeItem::Init(UIClanPageChat& page, const CSAskLifeModel& ask
 }
 
 bool UIClanChatAskLifeItem::IsOwn() const {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     return hub && hub->Player() && _askLifeModel.IsOwner(hub->Player()->PlayerId);
 }
 
@@ -142,7 +140,7 @@ void UIClanChatAskLifeItem::Fill() {
         const float share = std::clamp(static_cast<float>(_helpCount) / MAX_ASK_LIFE_HELPER_COUNT, 0.0F, 1.0F);
         _slider->Object().SetLocalScale(Vec3(share, 1, 1));
     }
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     const bool own = hub && hub->Player() && _askLifeModel.IsOwner(hub->Player()->PlayerId);
     _buttonGo->SetActive(!own);
     _buttonImage->SetSprite(Sprite::Find(_hasDonate ? "kit/button-small-grey" : "kit/button-small-green"));
@@ -154,7 +152,7 @@ void UIClanChatAskLifeItem::Fill() {
 }
 
 void UIClanChatAskLifeItem::OnClickInfo() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     const bool own = hub && hub->Player() && _askLifeModel.IsOwner(hub->Player()->PlayerId);
     const std::string text =
         texts::Localize(own ? "TXT_RECEIVE_LIVES" : "TXT_DONT_LOSE_LIVES", game::LocalesCategory::Teams);
@@ -170,7 +168,7 @@ void UIClanChatAskLifeItem::OnClickDonate() {
         MessageAt(texts::Localize("TXT_ALREDY_SENT_LIFE", game::LocalesCategory::Teams), _button->Object());
         return;
     }
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     _hasDonate = true;
     Fill();
@@ -227,11 +225,11 @@ void UIClanChatJoinToClosedClanItem::Localize() {
 }
 
 void UIClanChatJoinToClosedClanItem::Answer(bool accept) {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     Object().SetActive(false);
     if (!accept) Message(texts::Localize("TXT_REQUEST_REJECT", game::LocalesCategory::Teams));
-    hub->ChatModel->RemoveAskJoinToClosedClanItem(_askJoinModel.PlayerId);
+    hub->ChatModel()->RemoveAskJoinToClosedClanItem(_askJoinModel.PlayerId);
     hub->AnswerJoinRequest(_askJoinModel, accept,
                            Guarded(this,
                                    [this, accept] {
@@ -282,22 +280,22 @@ void UIClanPageAskLifeButtonPanel::Show(Type type) {
 }
 
 void UIClanPageAskLifeButtonPanel::Update() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
-    if (hub->ChatModel->EnableAskLife()) {
+    if (hub->ChatModel()->EnableAskLife()) {
         _textTimer->SetText("");
         Show(Type::ButtonEnable);
     } else {
         Show(Type::ButtonDisable);
         _textTimer->SetText(texts::Localize("TXT_NEXT_IN", game::LocalesCategory::Teams) + "\n" +
-                            CSClanManager::TimeSpanToMinSecString(hub->ChatModel->NextAskLifeTimeSpan()));
+                            CSClanManager::TimeSpanToMinSecString(hub->ChatModel()->NextAskLifeTimeSpan()));
     }
 }
 
 void UIClanPageAskLifeButtonPanel::OnClickLifeRequest() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !hub->Player()) return;
-    if (hub->ChatModel->HasPlayerAskLife(hub->Player()->PlayerId)) {
+    if (hub->ChatModel()->HasPlayerAskLife(hub->Player()->PlayerId)) {
         MessageAt(texts::Localize("TXT_REQUEST_STILL_ACTIVE", game::LocalesCategory::Teams), _button->Object());
         return;
     }
@@ -305,7 +303,7 @@ void UIClanPageAskLifeButtonPanel::OnClickLifeRequest() {
         Guarded(this,
                 [this](const ModelPtr& model) {
                     const auto lives = std::dynamic_pointer_cast<CSDonateLifeListModel>(model);
-                    CSClanManager* clanHub = Hub();
+                    CSClanManager* clanHub = CSClanManager::Instance();
                     if (!lives || !clanHub) return;
                     if (lives->List.size() > 9) {
                         Message(clanHub->LocalizeCount("TXT_INBOX_FULL", static_cast<int64_t>(lives->List.size()),
@@ -382,7 +380,7 @@ void UIClanPageChat::SetType(ContentType type) {
 void UIClanPageChat::OnShow(const ModelPtr&) {
     Localize();
     if (_isLoading) return;
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     _isLoading = true;
     SetType(ContentType::TimeAlert);
@@ -390,7 +388,7 @@ void UIClanPageChat::OnShow(const ModelPtr&) {
     _chatUpdateController.Enable = false;
     _state = ChatState::Idle;
     ResetChatUpdateController();
-    hub->ChatModel->IsDirty = true;
+    hub->ChatModel()->IsDirty = true;
     if (!hub->Player() || hub->Player()->IsPlayerFree()) {
         // Nobody to chat with: the chat stays empty and takes no lines.
         _isLoading = false;
@@ -408,12 +406,12 @@ void UIClanPageChat::OnShow(const ModelPtr&) {
     if (_inputPanelGo) _inputPanelGo->SetActive(true);
     if (_headerGo) _headerGo->SetActive(true);
     // The team's own button leads to its detail page, where one is in the window.
-    if (_buttonAbout) _buttonAbout->Object().SetActive(static_cast<bool>(ClanSystemPopup::ShowClanDetailHook));
+    if (_buttonAbout) _buttonAbout->Object().SetActive(static_cast<bool>(WindowHooks().ShowClanDetail));
     hub->RequestAskLifeTimeOut(Guarded(this,
                                        [](const ModelPtr& model) {
                                            const auto wait = std::dynamic_pointer_cast<CSAskLifeTimeModel>(model);
-                                           CSClanManager* clanHub = Hub();
-                                           if (wait && clanHub) clanHub->ChatModel->SetNextAskLife(wait->TimeMilSec);
+                                           CSClanManager* clanHub = CSClanManager::Instance();
+                                           if (wait && clanHub) clanHub->ChatModel()->SetNextAskLife(wait->TimeMilSec);
                                        }),
                                {});
     if (hub->Player()->HasChatToken(hub->IsFacebookConnect())) {
@@ -424,7 +422,7 @@ void UIClanPageChat::OnShow(const ModelPtr&) {
 }
 
 void UIClanPageChat::LoadClan() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (_state == ChatState::Update || !hub || !hub->Player()) return;
     _state = ChatState::Update;
     auto clan = std::make_shared<CSClanModel>();
@@ -433,7 +431,7 @@ void UIClanPageChat::LoadClan() {
         Guarded(this,
                 [this](const ModelPtr& model) {
                     _clanModel = std::dynamic_pointer_cast<CSClanModel>(model);
-                    CSClanManager* clanHub = Hub();
+                    CSClanManager* clanHub = CSClanManager::Instance();
                     if (!_clanModel || !clanHub) return;
                     // A closed team that let the player in while the window was shut says so at the first look
                     // at its chat.
@@ -472,7 +470,7 @@ void UIClanPageChat::OnLanguageChanged() {
 }
 
 void UIClanPageChat::UpdateChat() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     hub->PollChat(Guarded(this, [this] { OnPolled(); }), Guarded(this, [this](const CSResponseError& error) {
                       if (error.Type == CSResponseError::EType::response_parse_exception)
@@ -482,17 +480,17 @@ void UIClanPageChat::UpdateChat() {
 }
 
 void UIClanPageChat::OnPolled() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
-    const std::shared_ptr<CSChatModel> chat = hub->ChatModel;
+    const std::shared_ptr<CSChatModel> chat = hub->ChatModel();
     bool isRefreshed = false;
     if (chat->IsDirty) {
         chat->IsDirty = false;
         const std::set<int64_t> present = chat->PresentPlayerIdList();
-        if (hub->PlayerNameHolder.ContainsRequestedId(&present) || !_clanModel) {
+        if (hub->PlayerNameHolder().ContainsRequestedId(&present) || !_clanModel) {
             RebuildList();
         } else {
-            for (const int64_t id : present) hub->PlayerNameHolder.AddRequestedId(id);
+            for (const int64_t id : present) hub->PlayerNameHolder().AddRequestedId(id);
             RefreshMembers();
             isRefreshed = true;
         }
@@ -505,7 +503,7 @@ void UIClanPageChat::OnPolled() {
 }
 
 void UIClanPageChat::RefreshMembers(bool rebuild) {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !_clanModel) return;
     if (_isRefreshingMembers) {
         // The answer under way brings the members; the rows are made again with it.
@@ -517,20 +515,20 @@ void UIClanPageChat::RefreshMembers(bool rebuild) {
     _nextMembersRefresh = Time::UnscaledNow() + MembersRefreshSeconds;
     // The names that the rows show now, to tell whether the answer changes one.
     std::map<int64_t, std::string> shown;
-    for (const int64_t id : hub->ChatModel->PresentPlayerIdList()) shown[id] = hub->PlayerNameHolder.Get(id);
+    for (const int64_t id : hub->ChatModel()->PresentPlayerIdList()) shown[id] = hub->PlayerNameHolder().Get(id);
     auto team = std::make_shared<CSClanModel>();
     team->ClanId = _clanModel->ClanId;
     hub->RequestClanDetail(Guarded(this,
                                    [this, team, shown](const ModelPtr&) {
                                        _isRefreshingMembers = false;
-                                       CSClanManager* clanHub = Hub();
+                                       CSClanManager* clanHub = CSClanManager::Instance();
                                        if (!clanHub || !_clanModel || team->ClanId != _clanModel->ClanId) return;
                                        // In place: the rows that hold the team see its members as they are.
                                        *_clanModel = *team;
                                        ShowHeader();
                                        bool isRenamed = false;
                                        for (const auto& [id, name] : shown)
-                                           isRenamed = isRenamed || clanHub->PlayerNameHolder.Get(id) != name;
+                                           isRenamed = isRenamed || clanHub->PlayerNameHolder().Get(id) != name;
                                        if (std::exchange(_isRebuildAfterRefresh, false) || isRenamed) RebuildList();
                                    }),
                            Guarded(this,
@@ -545,14 +543,14 @@ void UIClanPageChat::ResetChat() {
     // The chat token is gone: the team tab starts over from the player's data.
     _isLoading = false;
     _state = ChatState::Idle;
-    if (CSClanManager* hub = Hub(); hub && hub->Player()) hub->Player()->ChatToken.clear();
+    if (CSClanManager* hub = CSClanManager::Instance(); hub && hub->Player()) hub->Player()->ChatToken.clear();
     if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowTabTeam();
 }
 
 void UIClanPageChat::ClearRows() { ClearChildren(_root.Get()); }
 
 void UIClanPageChat::RebuildList() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!_clanModel || !hub) return;
     // At the end of the list, or with all of it in view, the player sees the newest line after the rebuild.
     const bool fits = _chatScroll->Content().Size().y <= _chatScroll->Viewport().Size().y;
@@ -560,7 +558,7 @@ void UIClanPageChat::RebuildList() {
     _chatUpdateController.Enable = true;
     _panelEmptyChatGo->SetActive(false);
     ClearRows();
-    const std::shared_ptr<CSChatModel> chat = hub->ChatModel;
+    const std::shared_ptr<CSChatModel> chat = hub->ChatModel();
     _rowCount = static_cast<int>(chat->MessageList.size() + chat->FakeMessageList.size() + chat->AskLifeList.size() +
                                  chat->JoinPrivateClanList.size());
     // The newest rows first; a long chat makes the older ones as the player scrolls up to them.
@@ -580,9 +578,9 @@ void UIClanPageChat::RebuildList() {
 }
 
 void UIClanPageChat::MakeRows(int first, int end) {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || first >= end) return;
-    const std::shared_ptr<CSChatModel> chat = hub->ChatModel;
+    const std::shared_ptr<CSChatModel> chat = hub->ChatModel();
     const int64_t me = hub->Player() ? hub->Player()->PlayerId : 0;
     const int lines = static_cast<int>(chat->MessageList.size());
     const int fakes = static_cast<int>(chat->FakeMessageList.size());
@@ -599,7 +597,7 @@ void UIClanPageChat::MakeRows(int first, int end) {
             const CSAskLifeModel& ask = chat->AskLifeList[entry - lines - fakes];
             row = &MakeRow(_templateAskLife, _root.Get(), "askLifeItem");
             // A member who joined after the page had the team's members is known by the chat's names.
-            const auto& names = hub->PlayerNameHolder.Entries();
+            const auto& names = hub->PlayerNameHolder().Entries();
             const auto named = names.find(ask.PlayerId);
             std::string owner =
                 _clanModel->GetPlayerName(ask.PlayerId).value_or(named == names.end() ? std::string() : named->second);
@@ -622,8 +620,8 @@ void UIClanPageChat::MakeOlderRows() {
 }
 
 void UIClanPageChat::ResetChatUpdateController() {
-    CSClanManager* hub = Hub();
-    const int wait = hub ? hub->RequestManager.ChatUpdateTimeoutSeconds() : 5;
+    CSClanManager* hub = CSClanManager::Instance();
+    const int wait = hub ? hub->RequestManager().ChatUpdateTimeoutSeconds() : 5;
     _chatUpdateController._updateTime = Time::UnscaledNow() + wait;
 }
 
@@ -668,7 +666,7 @@ void UIClanPageChat::Update() {
 }
 
 void UIClanPageChat::OnEndEditMessageText(const std::string& typed) {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     const bool isSent = !typed.empty() && hub &&
                         hub->SendChatLine(typed,
                                           Guarded(this,
@@ -688,9 +686,7 @@ void UIClanPageChat::OnEndEditMessageText(const std::string& typed) {
 
 void UIClanPageChat::OnClicksShowClanDetail() {
     if (!_clanModel) return;
-    if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) {
-        if (popup->ShowClanDetailHook) popup->ShowClanDetailHook(_clanModel);
-    }
+    if (ClanSystemPopup::Instance() && WindowHooks().ShowClanDetail) WindowHooks().ShowClanDetail(_clanModel);
 }
 
 }  // namespace hv::clans

@@ -9,39 +9,33 @@ namespace hv::clans {
 
 namespace {
 
-/// The hub, which every command needs; null before there is one.
-CSClanManager* Hub() { return CSClanManager::Instance(); }
-
-IClanWindow* Window() {
-    CSClanManager* hub = Hub();
-    return hub ? hub->OpenWindow() : nullptr;
-}
-
 void ShowTabTeam() {
-    if (auto* window = Window()) window->ShowTabTeam();
+    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowTabTeam();
 }
 
 void ShowNoConnection() {
-    if (auto* window = Window()) window->ShowNoConnection();
+    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowNoConnection();
 }
 
-void ShowMessage(std::string_view key) { Hub()->ShowMessage(Hub()->Localize(key)); }
+void ShowMessage(std::string_view key) {
+    CSClanManager::Instance()->ShowMessage(CSClanManager::Instance()->Localize(key));
+}
 
 }  // namespace
 
 std::string ShownClanName(const CSClanModel& clan) { return RichText::Escape(clan.Name); }
 
 void CSCommandCheckRegistrationInClanSystem::Execute() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     hub->CheckRegistration(_success, [](const CSResponseError&) { ShowNoConnection(); });
 }
 
 void CSCommandCheckPlayerName::Execute() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     if (!hub->CheckPlayerName()) {
-        if (auto* window = Window()) window->ShowChoosePlayerName();
+        if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowChoosePlayerName();
         return;
     }
     if (_successAction) _successAction();
@@ -51,7 +45,7 @@ void CSCommandChangePlayerName::Execute() {
     CSClanManager& hub = _clanManager;
     if (!hub.HasConnection()) return;
     auto player = std::make_shared<CSPlayerModel>(hub.UserId(), hub.DeviceId());
-    hub.PlayerPool.AddPlayer(player);
+    hub.PlayerPool().AddPlayer(player);
     const std::string newName = _newName;
     hub.RequestRegisterOrCheckPlayer(
         [&hub, newName](const ModelPtr& model) {
@@ -68,7 +62,7 @@ void CSCommandChangePlayerName::Execute() {
 }
 
 void CSCommandCreateClan::Execute() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     if (!_clanModel) {
         StringExtensions::LogWarning("ClanModel is null");
@@ -85,7 +79,7 @@ void CSCommandCreateClan::Execute() {
     const ClanPtr clan = _clanModel;
     hub->RequestCreateClan(
         [clan](const ModelPtr& model) {
-            CSClanManager* hub = Hub();
+            CSClanManager* hub = CSClanManager::Instance();
             const auto created = std::dynamic_pointer_cast<CSClanModel>(model);
             if (!hub || !created) {
                 StringExtensions::LogError("The answer to a new team holds no team");
@@ -106,7 +100,7 @@ void CSCommandCreateClan::Execute() {
 }
 
 void CSCommandEditClan::Execute() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     if (!_clanModel) {
         StringExtensions::LogWarning("ClanModel is null");
@@ -115,11 +109,11 @@ void CSCommandEditClan::Execute() {
     const ClanPtr clan = _clanModel;
     hub->RequestEditClan(
         [clan, showDetail = _showClanDetail, showMessage = _showMessage](const ModelPtr&) {
-            CSClanManager* hub = Hub();
+            CSClanManager* hub = CSClanManager::Instance();
             if (!hub) return;
-            hub->Analytics.CreateOrEditTeam(*clan, 0);
+            hub->Analytics().CreateOrEditTeam(*clan, 0);
             if (showDetail) {
-                if (auto* window = Window()) window->ShowClanDetail(clan);
+                if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowClanDetail(clan);
             }
             if (showMessage) ShowMessage("TXT_SAVED");
         },
@@ -131,7 +125,7 @@ void CSCommandEditClan::Execute() {
 }
 
 void CSCommandJoinToClan::Execute() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !_clanModel) return;
     hub->ShowMessage(
         ReplaceAll(hub->Localize("TXT_JOINED_TEAM", game::LocalesCategory::Teams), "{0}", ShownClanName(*_clanModel)));
@@ -139,21 +133,21 @@ void CSCommandJoinToClan::Execute() {
 }
 
 void CSCommandJoinToClosedClan::Execute() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !_clanModel) return;
-    hub->Analytics.RequestToJoin(*_clanModel);
+    hub->Analytics().RequestToJoin(*_clanModel);
     ShowMessage("TXT_REQUEST_SENT");
     ShowTabTeam();
 }
 
 void CSCommandFailJoinToClan::Execute() {
-    if (!Hub()) return;
+    if (!CSClanManager::Instance()) return;
     if (_responseError.Type == CSResponseError::EType::clan_size_is_full) ShowMessage("TXT_TEAM_FULL");
     ShowTabTeam();
 }
 
 void CSCommandFailJoinToClosedClan::Execute() {
-    if (!Hub()) return;
+    if (!CSClanManager::Instance()) return;
     switch (_responseError.Type) {
         case CSResponseError::EType::player_request_membership_again: ShowMessage("TXT_REQUEST_REVIEW"); break;
         case CSResponseError::EType::player_request_membership_is_fail:
@@ -163,12 +157,12 @@ void CSCommandFailJoinToClosedClan::Execute() {
 }
 
 void CSCommandLeaveClan::Execute() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !_clanModel) return;
     hub->LeaveClan();
     hub->ShowMessage(
         ReplaceAll(hub->Localize("TXT_LEFT_TEAM", game::LocalesCategory::Teams), "{0}", ShownClanName(*_clanModel)));
-    hub->Analytics.LeaveTeam(*_clanModel, false);
+    hub->Analytics().LeaveTeam(*_clanModel, false);
 }
 
 void CSCommandResetChatToken::Execute() {
@@ -180,19 +174,19 @@ void CSCommandResetChatToken::Execute() {
 }
 
 void CSCommandSendLifeAskAvailableEvent::Execute() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     const EnergyAskAvailableStateType state = CSAnalytics::ConvertTimeToEnergyAskAvailableState(_timeMilliseconds);
-    if (state == hub->Analytics.EnergyAskAvailableState) return;
-    hub->Analytics.EnergyAskAvailableState = state;
-    hub->Analytics.EnergyAskAvailable(static_cast<int>(hub->TeamID()));
+    if (state == hub->Analytics().EnergyAskAvailableState) return;
+    hub->Analytics().EnergyAskAvailableState = state;
+    hub->Analytics().EnergyAskAvailable(static_cast<int>(hub->TeamID()));
 }
 
 void CSCommandShowCreateOrEditClan::Execute() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
-    if (auto* window = Window()) {
-        window->ShowCreateOrEditClan(hub->CachedNewClan ? hub->CachedNewClan : CSClanModel::GetDefaultClan());
+    if (auto* window = CSClanManager::OpenTeamWindow()) {
+        window->ShowCreateOrEditClan(hub->CachedNewClan() ? hub->CachedNewClan() : CSClanModel::GetDefaultClan());
     }
 }
 
@@ -201,8 +195,8 @@ CSCommandShowViewTeam::CSCommandShowViewTeam(int clanId) : _clanModel(std::make_
 }
 
 void CSCommandShowViewTeam::Execute() {
-    CSClanManager* hub = Hub();
-    IClanWindow* window = Window();
+    CSClanManager* hub = CSClanManager::Instance();
+    IClanWindow* window = CSClanManager::OpenTeamWindow();
     if (!hub || !window || !_clanModel) return;
     const std::string label = hub->Localize("BTN_VIEW_TEAM", game::LocalesCategory::Teams);
     const bool small = CutUtf16(label, CSClanManager::MAX_TEXT_SIZE_SMALL_POPUP_BUTTON - 1) == label;
@@ -210,30 +204,30 @@ void CSCommandShowViewTeam::Execute() {
 }
 
 void CSCommandShowViewTeam::OnClickViewTeam() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !_clanModel) return;
     if (!hub->HasConnection()) {
         ShowNoConnection();
         return;
     }
     if (_clanModel->Stars >= 1) {
-        if (auto* window = Window()) window->ShowClanDetail(_clanModel);
+        if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowClanDetail(_clanModel);
         return;
     }
     const ClanPtr clan = _clanModel;
     hub->RequestClanDetail(
         [clan](const ModelPtr& model) {
             if (!std::dynamic_pointer_cast<CSClanModel>(model)) return;
-            if (auto* window = Window()) window->ShowClanDetail(clan);
+            if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowClanDetail(clan);
         },
         {}, clan);
 }
 
 void CSCommandCheckBonusEnergy::Execute() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     auto list = [callBack = _callBack] {
-        CSClanManager* hub = Hub();
+        CSClanManager* hub = CSClanManager::Instance();
         if (!hub || !hub->Player()) return;
         hub->RequestLifeList(
             [callBack](const ModelPtr& model) {
@@ -242,7 +236,7 @@ void CSCommandCheckBonusEnergy::Execute() {
             },
             {}, hub->Player());
     };
-    if (hub->IsPlayerInit) {
+    if (hub->IsPlayerInit()) {
         list();
         return;
     }

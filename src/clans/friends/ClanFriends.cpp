@@ -4,7 +4,7 @@
 
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
-#include "clans/window/ClanCommands.hpp"
+#include "clans/window/AnsweredRequests.hpp"
 #include "clans/window/ClanPlayerIcon.hpp"
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanRows.hpp"
@@ -31,8 +31,6 @@ namespace {
 
 using views::Guarded;
 using views::SetPlain;
-
-CSClanManager* Hub() { return ClanSystemPopup::Hub(); }
 
 const ClanWindowServices* Services() {
     const ClanSystemPopup* popup = ClanSystemPopup::Instance();
@@ -69,7 +67,7 @@ void Lift(SceneObject& popUp) {
 void ShowClanDetail(int clanId) {
     auto clan = std::make_shared<CSClanModel>();
     clan->ClanId = clanId;
-    if (ClanSystemPopup::ShowClanDetailHook) ClanSystemPopup::ShowClanDetailHook(clan);
+    if (WindowHooks().ShowClanDetail) WindowHooks().ShowClanDetail(clan);
 }
 
 /// Opens the page that invites that player into the local player's team.
@@ -86,7 +84,7 @@ void ShowInvitePage(ClanSystemPopup& popup, const CSPlayerModel& host, const CSP
 
 void UIClanTabLeaders::Describe(Fields<UIClanTabLeaders>& f) {
     f.Base<UIClanTabBase>();
-    f("strip", &UIClanTabLeaders::_friendsClansPlayrsHolder).Required();
+    f("strip", &UIClanTabLeaders::_friendsClansPlayersHolder).Required();
 }
 
 void UIClanTabLeaders::Start() {
@@ -102,12 +100,12 @@ void UIClanTabLeaders::OnDestroy() {
 
 void UIClanTabLeaders::OnShow() {
     Init();
-    _friendsClansPlayrsHolder->Show(ClanTabId::Friends);
+    _friendsClansPlayersHolder->Show(ClanTabId::Friends);
 }
 
 void UIClanTabLeaders::ReOpenClanTabFriends() {
-    if (!_friendsClansPlayrsHolder || !Object().ActiveInHierarchy()) return;
-    _friendsClansPlayrsHolder->Show(ClanTabId::Friends);
+    if (!_friendsClansPlayersHolder || !Object().ActiveInHierarchy()) return;
+    _friendsClansPlayersHolder->Show(ClanTabId::Friends);
 }
 
 // --- The friends tab
@@ -117,7 +115,7 @@ void UIClanTabFriends::Localize() { SetCaption(texts::Localize("TXT_FRIENDS", ga
 void UIClanTabFriends::OnShow() {
     Localize();
     ShowPage<UIClanPageTimeAlert>();
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     if (IsSocialConnected() && hub->Player()) {
         OnFacebookInitCallBack();
@@ -133,7 +131,7 @@ void UIClanTabFriends::OnShow() {
     hub->RequestClanDetail(Guarded(this,
                                    [this](const ModelPtr& model) {
                                        const auto detail = std::dynamic_pointer_cast<CSClanModel>(model);
-                                       CSClanManager* clanHub = Hub();
+                                       CSClanManager* clanHub = CSClanManager::Instance();
                                        if (!detail || !IsShown() || !clanHub || !clanHub->Player()) return;
                                        clanHub->Player()->ClanName = detail->Name;
                                        ShowConnection();
@@ -158,7 +156,7 @@ void UIClanTabFriends::ShowConnection() {
 void UIClanTabFriends::LoginCancelled() { ShowConnection(); }
 
 void UIClanTabFriends::OnFacebookInitCallBack() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     hub->GetFacebookFriends(Guarded(this, [this](const std::shared_ptr<CSPlayerListModel>& friends) {
         if (IsShown()) ShowPage<UIClanPageFriends>(friends);
@@ -169,7 +167,7 @@ void UIClanTabFriends::OnEnable() {
     UIClanTabLocalized::OnEnable();
     if (const ClanWindowServices* services = Services(); services && services->social)
         services->social->OnConnectError.Add(this, &UIClanTabFriends::LoginCancelled);
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     const Handle<UIClanTabFriends> self(this);
     hub->SubscribeCorvellaIDOnConnectError([self] {
@@ -181,7 +179,7 @@ void UIClanTabFriends::OnDisable() {
     UIClanTabLocalized::OnDisable();
     if (const ClanWindowServices* services = Services(); services && services->social)
         services->social->OnConnectError.Remove(this, &UIClanTabFriends::LoginCancelled);
-    if (CSClanManager* hub = Hub()) hub->UnSubscribeCorvellaIDOnConnectError();
+    if (CSClanManager* hub = CSClanManager::Instance()) hub->UnSubscribeCorvellaIDOnConnectError();
 }
 
 // --- A row
@@ -225,7 +223,7 @@ void UIClanFriendItem::Init(int index, const PlayerPtr& player, bool enableSelec
             _playerIcon = popup->PlayerIconTemplate().Instantiate<UIClanPlayerIcon>(_playerIconRoot.Get());
         if (_playerIcon) _playerIcon->Init(player->FbId, false);
     }
-    const CSClanManager* hub = Hub();
+    const CSClanManager* hub = CSClanManager::Instance();
     const bool own = hub && player->IsEquals(hub->Player().get());
     SetPlain(_textPlayerName, NameOf(*player, own));
     if (enableSelect && own && popup) {
@@ -237,7 +235,7 @@ void UIClanFriendItem::Init(int index, const PlayerPtr& player, bool enableSelec
 
 void UIClanFriendItem::OnClickViewTeam() {
     if (!_playerModel || _playerModel->IsPlayerFree()) return;
-    const CSClanManager* hub = Hub();
+    const CSClanManager* hub = CSClanManager::Instance();
     const bool own = hub && _playerModel->IsEquals(hub->Player().get());
     // A friend outside the player's team can be asked in, while the player has a team.
     const bool canInvite = !own && hub && hub->Player() && hub->Player()->IsPlayerInClan() &&
@@ -265,7 +263,7 @@ void UIClanFriendItem::ShowPopUpInvite() {
     button.Init(
         [invited] {
             ClanSystemPopup* open = ClanSystemPopup::Instance();
-            CSClanManager* hub = Hub();
+            CSClanManager* hub = CSClanManager::Instance();
             if (!open || !hub || !hub->Player()) return;
             if (!hub->HasConnection()) return open->ShowNoConnection();
             ShowInvitePage(*open, *hub->Player(), *invited);
@@ -283,14 +281,14 @@ void UIClanFriendItem::ShowPopUpViewClanAndInvite() {
     buttons.Init({texts::Localize("BTN_VIEW_TEAM", game::LocalesCategory::Teams),
                   [invited] {
                       ClanSystemPopup* open = ClanSystemPopup::Instance();
-                      CSClanManager* hub = Hub();
+                      CSClanManager* hub = CSClanManager::Instance();
                       if (!open || !hub) return;
                       if (!hub->HasConnection()) return open->ShowNoConnection();
                       ShowClanDetail(invited->ClanId);
                   }},
                  {texts::Localize("TXT_INVITE", game::LocalesCategory::Teams), [invited] {
                       ClanSystemPopup* open = ClanSystemPopup::Instance();
-                      CSClanManager* hub = Hub();
+                      CSClanManager* hub = CSClanManager::Instance();
                       if (!open || !hub || !hub->Player()) return;
                       ShowInvitePage(*open, *hub->Player(), *invited);
                   }});
@@ -326,7 +324,7 @@ void UIClanPageFriends::OnShow(const ModelPtr& model) {
     if (!list) return;
     _textEmpty->Object().SetActive(false);
     ClearRows();
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !hub->Player()) return;
     const PlayerPtr& me = hub->Player();
     const bool listed =
@@ -414,7 +412,7 @@ void UIClanPageInviteFriend::ShowInvite(const CSInviteModel& invite) {
                {colored(DisplayName(invite.PlayerName)), colored(invite.ClanName)}));
     const int64_t invited = invite.PlayerId;
     _onClickYes = [invited] {
-        CSClanManager* hub = Hub();
+        CSClanManager* hub = CSClanManager::Instance();
         ClanSystemPopup* popup = ClanSystemPopup::Instance();
         if (!hub || !popup) return;
         const Liveness opening = popup->WhileOpenLife();
@@ -483,29 +481,29 @@ void UIClanPageInviteFriend::ShowQueue() {
 }
 
 void UIClanPageInviteFriend::ClearQueue() {
-    if (CSClanManager* hub = Hub()) hub->RequestClearInviteQueue({}, {});
+    if (CSClanManager* hub = CSClanManager::Instance()) hub->RequestClearInviteQueue({}, {});
     if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowTabTeam();
 }
 
 void UIClanPageInviteFriend::Accept(const ClanPtr& clan) {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     const ClanSystemPopup* popup = ClanSystemPopup::Instance();
     if (!hub || !hub->Player() || !popup) return;
     if (hub->Player()->IsPlayerFree()) {
         if (clan->IsOpen()) {
             hub->JoinClan(
-                clan, popup->WhileOpen([clan] { commands::JoinToClan(clan); }),
+                clan, popup->WhileOpen([clan] { answered::JoinToClan(clan); }),
                 popup->WhileOpen([](const CSResponseError& error) { CSCommandFailJoinToClan(error).Execute(); }));
         } else {
             // Any failure of a closed team's request says what it was, as the team's own page does.
             hub->AskToJoinClosedClan(
-                clan, popup->WhileOpen([clan] { commands::JoinToClosedClan(clan); }),
+                clan, popup->WhileOpen([clan] { answered::JoinToClosedClan(clan); }),
                 popup->WhileOpen([](const CSResponseError& error) { CSCommandFailJoinToClosedClan(error).Execute(); }));
         }
         return;
     }
     if (clan->IsOpen()) {
-        hub->JumpToClan(clan, popup->WhileOpen([clan] { commands::JoinToClan(clan); }));
+        hub->JumpToClan(clan, popup->WhileOpen([clan] { answered::JoinToClan(clan); }));
         return;
     }
     // A closed team is asked only once the player has left the old one.
@@ -513,12 +511,12 @@ void UIClanPageInviteFriend::Accept(const ClanPtr& clan) {
     old->ClanId = hub->Player()->ClanId;
     old->Name = hub->Player()->ClanName;
     hub->LeaveOwnTeam(popup->WhileOpen([old, clan] {
-        commands::LeaveClan(old);
-        if (CSClanManager* clanHub = Hub()) {
+        answered::LeaveClan(old);
+        if (CSClanManager* clanHub = CSClanManager::Instance()) {
             const ClanSystemPopup* open = ClanSystemPopup::Instance();
             if (!open) return;
             clanHub->AskToJoinClosedClan(
-                clan, open->WhileOpen([clan] { commands::JoinToClosedClan(clan); }),
+                clan, open->WhileOpen([clan] { answered::JoinToClosedClan(clan); }),
                 open->WhileOpen([](const CSResponseError& error) { CSCommandFailJoinToClosedClan(error).Execute(); }));
         }
     }));

@@ -23,7 +23,7 @@ public:
     static void Describe(Fields<UIClanTabLeaders>& f);
 
 private:
-    Handle<UIClanTabHolderBase> _friendsClansPlayrsHolder;
+    Handle<UIClanTabHolderBase> _friendsClansPlayersHolder;
     /// The connection whose friends-loaded event the tab listens to.
     services::ISocialServiceConnection* _social = nullptr;
 };

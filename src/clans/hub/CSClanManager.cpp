@@ -3,40 +3,22 @@
 #include <utility>
 
 #include "clans/commands/ClanCommands.hpp"
-#include "contracts/clans/ClanWindowData.hpp"
 #include "contracts/clans/filter/ReadableText.hpp"
 #include "contracts/clans/filter/WordFilter.hpp"
-#include "contracts/economy/IAdsManager.hpp"
-#include "contracts/economy/ICoinsShopManager.hpp"
-#include "contracts/economy/IInventoryManager.hpp"
-#include "contracts/economy/Routers.hpp"
-#include "contracts/events/ITopTeamManager.hpp"
-#include "contracts/events/ManagerHelper.hpp"
-#include "contracts/game/IGameManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
-#include "contracts/game/ISoundManager.hpp"
-#include "contracts/map/ILivesManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
-#include "contracts/persistence/network/RequestHeaders.hpp"
 #include "contracts/persistence/save/IRuntimeSaveManager.hpp"
-#include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
-#include "contracts/services/ISocialManager.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
-#include "contracts/system/ISocialService.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
-#include "contracts/tutorials/IMapTutorialManager.hpp"
-#include "contracts/ui/IWindowsManager.hpp"
-#include "framework/time/TimeHelper.hpp"
 #include "framework/util/CryptoHelper.hpp"
-#include "framework/util/Helper.hpp"
 #include "framework/util/StringExtensions.hpp"
+#include "platform/core/PerRun.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/storage/StoredSettings.hpp"
 #include "platform/text/RichText.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 
@@ -44,36 +26,35 @@ namespace hv::clans {
 
 namespace {
 
-CSClanManager* instance = nullptr;
+/// The hub of this run.
+PerRun<CSClanManager*> instance;
 
 constexpr Color CLR_BAD_WORDS_IN_CHAT{0.76171875F, 0.0F, 0.0390625F, 1.0F};
 
-/// The member that a result needs; a reply without it fails the call with 1998.
-const Value& Required(const Value& record, std::string_view name) {
-    const Value* member = record.Find(name);
-    if (!member || member->IsNull()) throw DataError(fmt::format("The reply has no \"{}\"", name));
-    return *member;
-}
-
-const Value::Array& RequiredList(const Value& record, std::string_view name) {
-    const Value& list = Required(record, name);
-    if (!list.IsArray()) throw DataError(fmt::format("\"{}\" is no list", name));
-    return list.Items();
-}
-
-Value Null(const std::optional<std::string>& text) { return text ? Value(*text) : Value(nullptr); }
-
 }  // namespace
 
-CSClanManager::CSClanManager() { instance = this; }
+CSClanManager::CSClanManager() { *instance = this; }
 
 CSClanManager::~CSClanManager() {
-    if (instance == this) instance = nullptr;
+    if (CSClanManager** current = instance.IfCreated(); current && *current == this) *current = nullptr;
 }
 
-CSClanManager* CSClanManager::Instance() { return instance; }
+CSClanManager* CSClanManager::Instance() {
+    CSClanManager** current = instance.IfCreated();
+    return current ? *current : nullptr;
+}
 
-void CSClanManager::MakeInstance() { instance = this; }
+IClanWindow* CSClanManager::OpenTeamWindow() {
+    const CSClanManager* hub = Instance();
+    return hub ? hub->OpenWindow() : nullptr;
+}
+
+IClanWindow* CSClanManager::OpenWindow() const {
+    if (IClanWindow* window = _window.Get()) return window;
+    return FindOpenClanWindow();
+}
+
+void CSClanManager::MakeInstance() { *instance = this; }
 
 bool CSClanManager::IsGoodWord(std::string_view toCheck) { return WordFilter::BuiltIn().IsGoodWord(toCheck); }
 
@@ -83,9 +64,9 @@ std::vector<std::string> CSClanManager::IsGoodPhrase(std::string_view text) {
 
 int64_t CSClanManager::TeamID() const { return _player ? _player->ClanId : 0; }
 
-bool CSClanManager::PlayerHasTeam() const { return (_player && _player->ClanId != 0) || CachedClanID != 0; }
+bool CSClanManager::PlayerHasTeam() const { return (_player && _player->ClanId != 0) || _cachedClanId != 0; }
 
-int CSClanManager::PlayerTeamSize() const { return _player ? _player->ClanSize : CachedTeamSize; }
+int CSClanManager::PlayerTeamSize() const { return _player ? _player->ClanSize : _cachedTeamSize; }
 
 void CSClanManager::FollowTeam() {
     if (!_player || _player->ClanId == 0 || !HasConnection()) return;
@@ -133,9 +114,9 @@ void CSClanManager::SetTeamSize(int size) {
 
 std::string CSClanManager::TextSummary() const {
     std::string text;
-    for (const auto& [id, name] : PlayerNameHolder.Entries()) text += fmt::format("{}: {}\n", id, DisplayName(name));
+    for (const auto& [id, name] : _playerNameHolder.Entries()) text += fmt::format("{}: {}\n", id, DisplayName(name));
     text += fmt::format("HasConnection: {}\n", HasConnection() ? "True" : "False");
-    return text + RequestManager.ToString();
+    return text + _requestManager.ToString();
 }
 
 std::string CSClanManager::GetClanIcon(int id) const {
@@ -150,18 +131,6 @@ shell::AsyncSpritePtr CSClanManager::GetClanIconAsync(int id) const {
 std::string CSClanManager::ClanWindowTitleForAnalytic() const {
     if (_showMoreLives) return "MORE_LIVES";
     return ClanSystemStart() ? "Community" : "pre-Community";
-}
-
-bool CSClanManager::NeedGiveReward() const { return !_inventory->IsContains(economy::GeneralItemId::TeamJoinReward); }
-
-void CSClanManager::TryGiveFirstTeamJoinReward() {
-    if (!NeedGiveReward()) return;
-    const persistence::RewardItem reward = RewardForTeamJoin();
-    _inventory->Add(
-        reward.Id, reward.Quantity, /*isSync=*/false,
-        economy::ProductMovementDTO::Rewarded(economy::ProductMovementDTO::TriggerSourceId::Teams, "TeamJoin"));
-    _inventory->Add(economy::GeneralItemId::TeamJoinReward, 1, /*isSync=*/true);
-    _windows->Open(ui::WindowId::ACHIEVE_REWARD, std::make_shared<rewards::AnimateAchieveRewardWindowData>());
 }
 
 persistence::RewardItem CSClanManager::RewardForTeamJoin() const { return {economy::GeneralItemId::Coin, 100}; }
@@ -214,7 +183,7 @@ bool CSClanManager::CheckBadWords(const std::string& text, std::optional<Vec2> p
 
 void CSClanManager::Reset() { CacheTeam(0, 0); }
 
-persistence::SaveRecord CSClanManager::GetSaveDTO() { return ClanSystemSaveDTO{{}, CachedClanID, CachedTeamSize}; }
+persistence::SaveRecord CSClanManager::GetSaveDTO() { return ClanSystemSaveDTO{{}, _cachedClanId, _cachedTeamSize}; }
 
 void CSClanManager::ApplySaveDTO(const persistence::SaveRecord& save) {
     const auto* record = save.As<ClanSystemSaveDTO>();
@@ -222,8 +191,8 @@ void CSClanManager::ApplySaveDTO(const persistence::SaveRecord& save) {
 }
 
 void CSClanManager::CacheTeam(int clanId, int teamSize) {
-    CachedClanID = clanId;
-    CachedTeamSize = teamSize;
+    _cachedClanId = clanId;
+    _cachedTeamSize = teamSize;
 }
 
 void CSClanManager::SetPlayer(PlayerPtr player) {
@@ -231,8 +200,8 @@ void CSClanManager::SetPlayer(PlayerPtr player) {
     _askedClosedClans.clear();
     _player = std::move(player);
     CacheTeam(_player->ClanId, _player->ClanSize);
-    PlayerPool.AddPlayer(_player);
-    IsPlayerInit = true;
+    _playerPool.AddPlayer(_player);
+    _isPlayerInit = true;
 }
 
 void CSClanManager::LeaveClan() {
@@ -240,15 +209,15 @@ void CSClanManager::LeaveClan() {
     _player->LeaveClan();
     _player->ClanSize = 0;
     CacheTeam(0, 0);
-    ChatModel->Clear();
+    _chatModel->Clear();
     SetWaitingJoinRequests(0);
 }
 
 bool CSClanManager::TakeTeamLost() { return std::exchange(_teamLost, false); }
 
 void CSClanManager::Clear() {
-    RequestManager.Clear();
-    ChatModel->Clear();
+    _requestManager.Clear();
+    _chatModel->Clear();
 }
 
 bool CSClanManager::ClanSystemStart() const {
@@ -260,10 +229,6 @@ bool CSClanManager::HasConnection() const { return _network->IsInternetAvailable
 void CSClanManager::CheckConnection(const std::function<void()>& success, const std::function<void()>& fail) const {
     const auto& action = HasConnection() ? success : fail;
     if (action) action();
-}
-
-int64_t CSClanManager::GetCurrentServerTime() const {
-    return (Clock::UtcNow() - DateTime::UnixEpoch()).count() / 10'000;
 }
 
 int CSClanManager::CurrentLanguage() const {
@@ -278,14 +243,6 @@ int CSClanManager::CurrentLanguage() const {
     }
 }
 
-std::string CSClanManager::Localize(std::string_view key, game::LocalesCategory category) const {
-    return _localization->Localize(key, category);
-}
-
-std::string CSClanManager::LocalizeCount(std::string_view key, int64_t count, game::LocalesCategory category) const {
-    return _localization->LocalizeCount(key, count, category);
-}
-
 void CSClanManager::ShowHintMessage(const std::string& text, float seconds, std::optional<Vec2> pointAt) {
     tutorials::HintData hint;
     hint.pointAt = pointAt;
@@ -297,34 +254,6 @@ void CSClanManager::ShowHintMessage(const std::string& text, float seconds, std:
     hint.showTime = seconds;
     hint.localeCategory = game::LocalesCategory::Teams;
     _hints->Notify(std::move(hint));
-}
-
-std::string CSClanManager::TimeChatToString(int64_t ms) const {
-    const int64_t ago = std::max<int64_t>(0, GetCurrentServerTime() - std::clamp<int64_t>(ms, 0, INT64_MAX / 2));
-    const int64_t minutes = ago / 60'000;
-    const int64_t hours = minutes / 60;
-    const int64_t days = hours / 24;
-    auto format = [&](std::string_view key, int64_t first, int64_t second) {
-        return ReplaceAll(ReplaceAll(Localize(key), "{0}", std::to_string(first)), "{1}", std::to_string(second));
-    };
-    if (hours < 1) return LocalizeCount("TXT_MIN_AGO", std::max<int64_t>(minutes, 1), game::LocalesCategory::Teams);
-    if (days < 1) return format("TXT_H_MIN_AGO", hours, minutes % 60);
-    if (hours % 24 != 0) return format("TXT_D_H_AGO", days, hours % 24);
-    return LocalizeCount("TXT_D_AGO", days, game::LocalesCategory::Teams);
-}
-
-std::string CSClanManager::TimeSpanToMinSecString(TimeSpan span) {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(span).count();
-    const int64_t hours = (seconds / 3600) % 24;
-    const int64_t minutes = (seconds / 60) % 60;
-    if (hours != 0) return fmt::format("{}:{:02}:{:02}", hours, minutes, seconds % 60);
-    return fmt::format("{:02}:{:02}", minutes, seconds % 60);
-}
-
-std::string CSClanManager::HiddenItemToString(int64_t count) {
-    if (count <= 99'999) return NumberToString(count);
-    if (count < 1'000'000) return fmt::format("{}K", count / 1000);
-    return fmt::format("{}M", count / 1'000'000);
 }
 
 void CSClanManager::SetPlayerName(CSPlayerModel& player, std::string_view name) {
@@ -341,438 +270,11 @@ void CSClanManager::SetPlayerName(CSPlayerModel& player, std::string_view name) 
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// Requests
-
-Value CSClanManager::Header(const CSPlayerModel& player) const {
-    return Value::Of({{"id", player.GlobalPlayerId}, {"did", player.DeviceId}});
-}
-
-void CSClanManager::Send(RequestKind kind, Record record, SuccessAction success, FailAction fail, ModelPtr objectData) {
-    RequestManager.SendRequest(
-        kind, CSRequestParam{
-                  {}, std::move(record), std::move(success), std::move(fail), std::move(objectData), _spareFromClear});
-}
-
-void CSClanManager::Post(const std::string& url, std::string json,
-                         std::function<void(int status, const std::string&)> onDone) {
-    _network->SendRequest(url, persistence::RequestHeadersDirector::CreateDefaultHeaders(),
-                          persistence::RequestTypes::POST, std::move(json),
-                          [onDone = std::move(onDone)](const persistence::ExtendedResponseData& data) {
-                              // A transport failure or a time-out brings a text of its own, which is no JSON: it fails
-                              // with 1998.
-                              onDone(data.StatusCode == 0 ? 200 : data.StatusCode, data.Json);
-                          });
-}
-
-void CSClanManager::LogError(const std::string& message) { StringExtensions::LogError(message); }
-
-DateTime CSClanManager::Now() const { return Clock::LocalNow(); }
-
-#define HV_NEEDS_PLAYER \
-    if (!_player) return
-
-void CSClanManager::RequestRegisterOrCheckPlayer(SuccessAction success, FailAction fail, const PlayerPtr& player,
-                                                 const std::string& name) {
-    Record record = Header(*player);
-    record.Set("pl", Value::Of({{"n", name}}));
-    Send(RequestKind::RegisterPlayer, std::move(record), std::move(success), std::move(fail), player);
-}
-
-void CSClanManager::RequestGetPlayerInfo(SuccessAction success, FailAction fail, const PlayerPtr& player) {
-    Send(RequestKind::GetClanSystemId, Header(*player), std::move(success), std::move(fail), player);
-}
-
-void CSClanManager::RequestEditPlayer(SuccessAction success, FailAction fail, const PlayerPtr& player,
-                                      const std::string& name) {
-    Record record = Header(*player);
-    record.Set("pl", Value::Of({{"n", name}}));
-    Send(RequestKind::EditPlayer, std::move(record), std::move(success), std::move(fail), player);
-}
-
-void CSClanManager::RequestRemovePlayerFromClanSystem() {
-    HV_NEEDS_PLAYER;
-    Send(RequestKind::RemovePlayerFromClanSystem, OwnHeader(), {}, {});
-}
-
-void CSClanManager::RequestTop100Players(SuccessAction success, FailAction fail) {
-    HV_NEEDS_PLAYER;
-    Send(RequestKind::Top100Players, OwnHeader(), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestTop100Clans(SuccessAction success, FailAction fail) {
-    HV_NEEDS_PLAYER;
-    Send(RequestKind::Top100Clans, OwnHeader(), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestClanDetail(SuccessAction success, FailAction fail, const ClanPtr& clan) {
-    HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
-    record.Set("cid", clan->ClanId);
-    Send(RequestKind::ClansDetail, std::move(record), std::move(success), std::move(fail), clan);
-}
-
-void CSClanManager::RequestClanDetailLight(SuccessAction success, FailAction fail, const ClanPtr& clan) {
-    HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
-    record.Set("cid", clan->ClanId);
-    Send(RequestKind::ClansDetailLight, std::move(record), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestSearchClans(SuccessAction success, FailAction fail, const SearchParams& params) {
-    HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
-    record.Set("_pg", Value::Of({{"s", 20}, {"n", 1}}));
-    record.Set("cn", Null(params.searchKey));
-    record.Set("rl", params.necessaryLevel);
-    record.Set("ct", params.openCloseType);
-    record.Set("lt", params.languageType);
-    record.Set("crt", params.sortType);
-    record.Set("sfl", params.showFilledClans);
-    Send(RequestKind::SearchClans, std::move(record), std::move(success), std::move(fail));
-}
-
-namespace {
-
-Value ClanRecord(const CSClanModel& clan, bool withId) {
-    Value record = withId ? Value::Of({{"id", clan.ClanId}}) : Value(Value::Object{});
-    record.Set("n", clan.Name);
-    record.Set("dsc", clan.Description);
-    record.Set("ct", static_cast<int>(clan.Type));
-    record.Set("lt", clan.Language);
-    record.Set("it", clan.Icon);
-    record.Set("rl", clan.NecessaryLevel);
-    return record;
-}
-
-}  // namespace
-
-void CSClanManager::RequestCreateClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
-    HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
-    record.Set("cln", ClanRecord(*clan, false));
-    Send(RequestKind::CreateClan, std::move(record), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestEditClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
-    HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
-    record.Set("cln", ClanRecord(*clan, true));
-    Send(RequestKind::EditClan, std::move(record), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestJoinToClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
-    HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
-    record.Set("cid", clan->ClanId);
-    Send(RequestKind::JoinToClan, std::move(record), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestJumpFromClanToClan(SuccessAction success, FailAction fail, int newClanId) {
-    HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
-    record.Set("cid", newClanId);
-    record.Set("lcid", _player->ClanId);
-    Send(RequestKind::JumpFromClanToClan, std::move(record), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestJoinToClosedClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
-    SetMessageJoinToClosedClanWasShown(false);
-    HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
-    record.Set("cid", clan->ClanId);
-    // A request sent now, or one that still waits from before, may be answered while the player looks on.
-    auto remember = [this, clan] { _askedClosedClans[clan->ClanId] = clan; };
-    Send(
-        RequestKind::JoinToClosedClan, std::move(record),
-        [remember, success = std::move(success)](const ModelPtr& model) {
-            remember();
-            if (success) success(model);
-        },
-        [remember, fail = std::move(fail)](const CSResponseError& error) {
-            if (error.Type == CSResponseError::EType::player_request_membership_again) remember();
-            if (fail) fail(error);
-        });
-}
-
-void CSClanManager::RequestApproveJoinToClosedClan(SuccessAction success, FailAction fail, const PlayerPtr& player,
-                                                   const ClanPtr& clan, int64_t newPlayerId, bool accept) {
-    Record record = Header(*player);
-    record.Set("cid", clan->ClanId);
-    record.Set("cpid", newPlayerId);
-    record.Set("accept", accept);
-    Send(RequestKind::ApproveJoinToClosedClan, std::move(record), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestLeaveClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
-    HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
-    record.Set("cid", clan->ClanId);
-    Send(RequestKind::LeaveClan, std::move(record), std::move(success), std::move(fail), clan);
-}
-
-void CSClanManager::RequestKickPlayer(SuccessAction success, FailAction fail, int clanId, int64_t playerId) {
-    HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
-    record.Set("cid", clanId);
-    record.Set("kick", playerId);
-    Send(RequestKind::KickPlayer, std::move(record), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestChatHistory(SuccessAction success, FailAction fail) {
-    HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
-    record.Set("pid", _player->PlayerId);
-    record.Set("st", 0);
-    record.Set("cid", _player->ClanId);
-    Send(RequestKind::ChatHistory, std::move(record), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestAskLife(SuccessAction success, FailAction fail, const PlayerPtr& player, int clanId) {
-    Record record = Header(*player);
-    record.Set("cid", clanId);
-    Send(RequestKind::AskLife, std::move(record), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestSendLife(SuccessAction success, FailAction fail, const PlayerPtr& player,
-                                    const CSAskLifeModel& ask) {
-    Record record = Header(*player);
-    record.Set("alf", Value::Of({{"pid", ask.PlayerId}, {"id", ask.Id}}));
-    Send(RequestKind::SendLife, std::move(record), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestUseLife(SuccessAction success, FailAction fail, const PlayerPtr& player,
-                                   const CSDonateLifeModel& life) {
-    Record record = Header(*player);
-    record.Set("alf", Value::Of({{"id", life.AskLifeId}, {"pid", life.DonatePlayerId}}));
-    Send(RequestKind::UseLife, std::move(record), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestLifeList(SuccessAction success, FailAction fail, const PlayerPtr& player) {
-    Send(RequestKind::LifeList, Header(*player), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestAskLifeTimeOut(SuccessAction success, FailAction fail) {
-    HV_NEEDS_PLAYER;
-    Send(RequestKind::AskLiveTimeOut, OwnHeader(), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestGetTextChatToken(SuccessAction success, FailAction fail) {
-    HV_NEEDS_PLAYER;
-    Send(RequestKind::GetChatToken, OwnHeader(), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestGetTextChatHistory(SuccessAction success, FailAction fail,
-                                              const std::shared_ptr<CSChatModel>& chat) {
-    HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
-    record.Set("tkn", _player->ChatToken);
-    record.Set("st", chat ? chat->MessageServerTime : 0);
-    Send(RequestKind::GetTextChatHistory, std::move(record), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestSendChatMessage(SuccessAction success, FailAction fail, const std::string& message) {
-    HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
-    record.Set("tkn", _player->ChatToken);
-    record.Set("m", message);
-    Send(RequestKind::SendChatMessage, std::move(record), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestFacebookFriendsList(SuccessAction success, FailAction fail, const PlayerPtr& player,
-                                               const std::vector<int64_t>& friendIds) {
-    Record record = Header(*player);
-    Value::Array ids(friendIds.begin(), friendIds.end());
-    record.Set("fbfr", std::move(ids));
-    record.Set("_pg", Value::Of({{"s", 20}, {"n", 1}}));
-    Send(RequestKind::FacebookFriends, std::move(record), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestSendInvite(SuccessAction success, FailAction fail, int64_t invitedPlayerId) {
-    HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
-    record.Set("inv", invitedPlayerId);
-    Send(RequestKind::InvitePlayer, std::move(record), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestGetInviteQueue(SuccessAction success, FailAction fail) {
-    HV_NEEDS_PLAYER;
-    Send(RequestKind::GetInviteQueue, OwnHeader(), std::move(success), std::move(fail));
-}
-
-void CSClanManager::RequestClearInviteQueue(SuccessAction success, FailAction fail) {
-    HV_NEEDS_PLAYER;
-    Send(RequestKind::ClearInviteQueue, OwnHeader(), std::move(success), std::move(fail));
-}
-
-#undef HV_NEEDS_PLAYER
-
-void CSClanManager::GetChatToken(std::function<void()> success, std::function<void(const std::string&)> fail) {
-    RequestGetTextChatToken(
-        [this, success = std::move(success)](const ModelPtr& model) {
-            const auto token = std::dynamic_pointer_cast<CSChatTokenModel>(model);
-            if (!token || !_player) return;
-            _player->ChatToken = token->TokenId;
-            if (success) success();
-        },
-        [fail = std::move(fail)](const CSResponseError& error) {
-            if (fail) fail(error.Message);
-        });
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// Results
-
-ModelPtr CSClanManager::BuildResult(RequestKind kind, const Value& reply, const ModelPtr& objectData) {
-    switch (kind) {
-        case RequestKind::RegisterPlayer: {
-            const auto player = std::dynamic_pointer_cast<CSPlayerModel>(objectData);
-            if (!player) throw DataError("No player to register");
-            player->PlayerId = Required(reply, "id").AsInt64();
-            return player;
-        }
-        case RequestKind::GetClanSystemId: {
-            const auto player = std::dynamic_pointer_cast<CSPlayerModel>(objectData);
-            if (!player) return nullptr;
-            const Value& info = Required(reply, "info");
-            player->PlayerId = IntMember(info, "pid");
-            player->ClanId = static_cast<int>(IntMember(info, "cid"));
-            player->ClanSize = static_cast<int>(IntMember(info, "clan_size"));
-            // The team that the game knew, the saved one included, has let the player go without the player.
-            if (CachedClanID != 0 && player->ClanId == 0 && player->GlobalPlayerId == UserId() &&
-                player->DeviceId == DeviceId())
-                _teamLost = true;
-            CacheTeam(player->ClanId, player->ClanSize);
-            SetPlayerName(*player, TextMember(info, "pn"));
-            return player;
-        }
-        case RequestKind::EditPlayer: {
-            const auto player = std::dynamic_pointer_cast<CSPlayerModel>(objectData);
-            if (!player) return nullptr;
-            SetPlayerName(*player, TextMember(Required(reply, "r"), "n"));
-            return player;
-        }
-        case RequestKind::CreateClan: {
-            auto clan = std::make_shared<CSClanModel>();
-            clan->ClanId = static_cast<int>(Required(reply, "id").AsInt64());
-            return clan;
-        }
-        case RequestKind::SearchClans:
-        case RequestKind::Top100Clans: {
-            std::vector<ClanPtr> clans;
-            for (const Value& record : RequiredList(reply, "r")) clans.push_back(CSClanModel::FromRecord(record));
-            return std::make_shared<CSClanListModel>(std::move(clans));
-        }
-        case RequestKind::ClansDetail: {
-            const auto clan = std::dynamic_pointer_cast<CSClanModel>(objectData);
-            if (!clan) throw DataError("No clan to fill");
-            const Value& data = Required(reply, "r");
-            const auto filled = CSClanModel::FromRecord(Required(data, "cln"));
-            std::vector<PlayerPtr> members;
-            int stars = 0;
-            for (const Value& entry : RequiredList(data, "pls")) {
-                auto member = std::make_shared<CSPlayerModel>();
-                member->PlayerId = IntMember(entry, "pid");
-                member->Stars = static_cast<int>(IntMember(entry, "st"));
-                member->Helps = static_cast<int>(IntMember(entry, "hc"));
-                member->Level = static_cast<int>(IntMember(entry, "lvl"));
-                member->IsOwner = entry["own"].IsBool() && entry["own"].AsBool();
-                member->FbId = IntMember(entry, "fbid");
-                SetPlayerName(*member, TextMember(entry, "n"));
-                stars += member->Stars;
-                PlayerNameHolder.Add(member->PlayerId, member->Name);
-                if (_player && member->PlayerId == _player->PlayerId) {
-                    _player->ClanId = filled->ClanId;
-                    _player->ClanName = filled->Name;
-                    _player->ClanSize = filled->Size;
-                    _player->Level = member->Level;
-                    CacheTeam(filled->ClanId, filled->Size);
-                }
-                members.push_back(std::move(member));
-            }
-            std::ranges::sort(members, [](const PlayerPtr& a, const PlayerPtr& b) {
-                return CSPlayerModel::SortByStarsNamesLevels(*a, *b);
-            });
-            *clan = *filled;
-            clan->Stars = stars;
-            clan->PlayerList = std::move(members);
-            return clan;
-        }
-        case RequestKind::ClansDetailLight:
-        case RequestKind::Top100Players:
-        case RequestKind::FacebookFriends: {
-            std::vector<PlayerPtr> players;
-            for (const Value& entry : RequiredList(reply, "r")) {
-                auto player = std::make_shared<CSPlayerModel>();
-                player->PlayerId = IntMember(entry, "pid");
-                player->ClanId = static_cast<int>(IntMember(entry, "cid"));
-                player->ClanName = TextMember(entry, "cn");
-                player->Stars = static_cast<int>(IntMember(entry, "st"));
-                player->Level = static_cast<int>(IntMember(entry, "cl"));
-                player->FbId = IntMember(entry, "fbid");
-                if (kind == RequestKind::Top100Players) {
-                    SetPlayerName(*player, TextMember(entry, "pn"));
-                    // Players who never chose a name are left out, without a gap in the numbering.
-                    if (player->IsNameEmpty()) continue;
-                    players.push_back(std::move(player));
-                    if (players.size() == 100) break;
-                } else {
-                    player->Name = TextMember(entry, kind == RequestKind::ClansDetailLight ? "n" : "pn");
-                    if (kind == RequestKind::FacebookFriends && player->Name == DEFAULT_PLAYER_NAME) continue;
-                    players.push_back(std::move(player));
-                }
-            }
-            if (kind == RequestKind::Top100Players) {
-                std::ranges::sort(players, [](const PlayerPtr& a, const PlayerPtr& b) {
-                    return CSPlayerModel::SortByStarsNamesLevels(*a, *b);
-                });
-            }
-            return std::make_shared<CSPlayerListModel>(std::move(players));
-        }
-        case RequestKind::ChatHistory: return CSChatModel::FromHistory(Required(reply, "r"));
-        case RequestKind::GetChatToken:
-            return std::make_shared<CSChatTokenModel>(TextMember(Required(reply, "r"), "tkn"));
-        case RequestKind::AskLiveTimeOut: return std::make_shared<CSAskLifeTimeModel>(Required(reply, "r").AsInt64());
-        case RequestKind::LifeList: {
-            std::vector<CSDonateLifeModel> lives;
-            for (const Value& entry : RequiredList(reply, "r")) {
-                lives.push_back({IntMember(entry, "id"), IntMember(entry, "pid"), TextMember(entry, "n")});
-            }
-            return std::make_shared<CSDonateLifeListModel>(std::move(lives));
-        }
-        case RequestKind::GetInviteQueue: {
-            auto queue = std::make_shared<CSInviteQueueModel>();
-            for (const Value& entry : RequiredList(reply, "r")) {
-                if (_player && IntMember(entry, "cid") == _player->ClanId) continue;
-                queue->Invites.push_back({static_cast<int>(IntMember(entry, "cid")), TextMember(entry, "cn"),
-                                          TextMember(entry, "pn"), static_cast<int>(IntMember(entry, "it")),
-                                          static_cast<int>(IntMember(entry, "rl")), 0,
-                                          static_cast<OpenType>(std::clamp<int64_t>(IntMember(entry, "ct"), 0, 2))});
-            }
-            return queue;
-        }
-        case RequestKind::GetTextChatHistory: {
-            const Value* list = reply.Find("r");
-            if (!list || !list->IsArray()) return nullptr;
-            std::vector<CSChatMessageModel> lines;
-            int64_t newest = 0;
-            for (const Value& entry : list->Items()) {
-                lines.push_back({{IntMember(entry, "pid"), IntMember(entry, "t")}, TextMember(entry, "m")});
-                newest = std::max(newest, lines.back().Time);
-            }
-            const Value& load = reply["_cpu"];
-            return std::make_shared<CSTextChatHistoryModel>(std::move(lines), std::min(newest, INT64_MAX - 1) + 1,
-                                                            load.IsNumber() ? load.AsFloat() : 0.0F);
-        }
-        default: return nullptr;
-    }
-}
-
-// ---------------------------------------------------------------------------------------------------------------
 // Flows
 
 void CSClanManager::CheckRegistration(const std::function<void()>& done, const FailAction& fail) {
     auto player = std::make_shared<CSPlayerModel>(UserId(), DeviceId());
-    PlayerPool.AddPlayer(player);
+    _playerPool.AddPlayer(player);
     RequestRegisterOrCheckPlayer(
         [this, player, done, fail](const ModelPtr&) {
             RequestGetPlayerInfo(
@@ -803,10 +305,9 @@ void CSClanManager::ApplyCreatedClan(const ClanPtr& clan, const CSClanModel& cre
     _player->ClanSize = clan->Size;
     _player->IsOwner = true;
     CacheTeam(clan->ClanId, clan->Size);
-    ChatModel->Clear();
-    CachedNewClan.reset();
-    Analytics.CreateOrEditTeam(
-        *clan, _coinsShop.Get() ? _coinsShop->GetItemPrice(economy::GeneralItemId::CreateClan) : CREATE_CLAN_PRICE);
+    _chatModel->Clear();
+    _cachedNewClan.reset();
+    _clanAnalytics.CreateOrEditTeam(*clan, _livesAndCoins.ShopCreateClanPrice());
     // The player's own team has changed; the first join's reward is for joining another's.
     JoinTeam.Invoke();
 }
@@ -830,8 +331,8 @@ void CSClanManager::CreateClan(const ClanPtr& clan, const std::function<void()>&
 }
 
 void CSClanManager::ApplyJoin(const CSClanModel& clan) {
-    RequestManager.Clear();
-    ChatModel->Clear();
+    _requestManager.Clear();
+    _chatModel->Clear();
     SetWaitingJoinRequests(0);
     _askedClosedClans.clear();
     // Every join in sight of the player says so; the team's chat then has nothing to announce.
@@ -842,7 +343,7 @@ void CSClanManager::ApplyJoin(const CSClanModel& clan) {
     _player->ClanName = clan.Name;
     _player->ClanSize = clan.Size + 1;
     _player->IsOwner = false;
-    Analytics.JoinTeam(clan);
+    _clanAnalytics.JoinTeam(clan);
 }
 
 void CSClanManager::JoinClan(const ClanPtr& clan, const std::function<void()>& done, FailAction fail) {
@@ -862,7 +363,7 @@ void CSClanManager::JumpToClan(const ClanPtr& clan, const std::function<void()>&
     old.Size = _player->ClanSize;
     RequestJumpFromClanToClan(
         [this, clan, old, done](const ModelPtr&) {
-            Analytics.LeaveTeam(old, false);
+            _clanAnalytics.LeaveTeam(old, false);
             ApplyJoin(*clan);
             if (done) done();
         },
@@ -882,7 +383,7 @@ void CSClanManager::CheckClanLanguage(const ClanPtr& clan) {
 void CSClanManager::AskToJoinClosedClan(const ClanPtr& clan, const std::function<void()>& done, FailAction fail) {
     RequestJoinToClosedClan(
         [this, clan, done](const ModelPtr&) {
-            Analytics.RequestToJoin(*clan);
+            _clanAnalytics.RequestToJoin(*clan);
             if (done) done();
         },
         std::move(fail), clan);
@@ -941,11 +442,11 @@ void CSClanManager::AnswerJoinRequest(const CSAskJoinToClosedClanModel& request,
     const int64_t asking = request.PlayerId;
     RequestApproveJoinToClosedClan(
         [this, clan, asking, accept, done](const ModelPtr&) {
-            ChatModel->RemoveAskJoinToClosedClanItem(asking);
-            SetWaitingJoinRequests(static_cast<int>(ChatModel->JoinPrivateClanList.size()));
+            _chatModel->RemoveAskJoinToClosedClanItem(asking);
+            SetWaitingJoinRequests(static_cast<int>(_chatModel->JoinPrivateClanList.size()));
             // The newcomer counts at once, for the team tournament too.
             if (accept && _player && _player->ClanId == clan->ClanId) SetTeamSize(_player->ClanSize + 1);
-            Analytics.PrivatJoin(*clan, accept);
+            _clanAnalytics.PrivatJoin(*clan, accept);
             if (done) done();
         },
         std::move(fail), _player, clan, asking, accept);
@@ -960,7 +461,7 @@ void CSClanManager::LeaveOwnTeam(const std::function<void()>& done, FailAction f
     RequestLeaveClan(
         [this, clan, done](const ModelPtr&) {
             LeaveClan();
-            Analytics.LeaveTeam(*clan, false);
+            _clanAnalytics.LeaveTeam(*clan, false);
             if (done) done();
         },
         std::move(fail), clan);
@@ -975,7 +476,7 @@ void CSClanManager::RemoveMember(int64_t playerId, const std::function<void()>& 
         [this, clan, done](const ModelPtr&) {
             if (_player && _player->ClanId == clan->ClanId) SetTeamSize(_player->ClanSize - 1);
             // A member removed is the leader's team changing, not the leader's own: no leave event.
-            Analytics.LeaveTeam(*clan, true);
+            _clanAnalytics.LeaveTeam(*clan, true);
             if (done) done();
         },
         std::move(fail), _player->ClanId, playerId);
@@ -996,11 +497,11 @@ bool CSClanManager::AskLives(const std::function<void()>& done, FailAction fail)
     if (!_player || _player->IsPlayerFree()) return false;
     RequestAskLife(
         [this, done](const ModelPtr&) {
-            Analytics.EnergyAsk(OwnClan());
+            _clanAnalytics.EnergyAsk(OwnClan());
             RequestAskLifeTimeOut(
                 [this](const ModelPtr& model) {
                     if (const auto wait = std::dynamic_pointer_cast<CSAskLifeTimeModel>(model)) {
-                        ChatModel->SetNextAskLife(wait->TimeMilSec);
+                        _chatModel->SetNextAskLife(wait->TimeMilSec);
                         CSCommandSendLifeAskAvailableEvent(wait->TimeMilSec).Execute();
                     }
                 },
@@ -1020,11 +521,11 @@ void CSClanManager::DonateLife(const CSAskLifeModel& ask, const std::function<vo
             // The server has counted the life: the coins are the donor's, whatever became of the row, and kept at once.
             PayRewardForAskLifeHelp();
             if (_save) _save->SaveAtOnce();
-            for (CSAskLifeModel& open : ChatModel->AskLifeList) {
+            for (CSAskLifeModel& open : _chatModel->AskLifeList) {
                 if (open.Id == id && open.CanDonate(donor)) open.HelperList.push_back(donor);
             }
-            ChatModel->IsDirty = true;
-            Analytics.EnergySend(OwnClan());
+            _chatModel->IsDirty = true;
+            _clanAnalytics.EnergySend(OwnClan());
             if (done) done();
         },
         std::move(fail), _player, ask);
@@ -1033,7 +534,7 @@ void CSClanManager::DonateLife(const CSAskLifeModel& ask, const std::function<vo
 bool CSClanManager::CollectLife(const CSDonateLifeModel& life, const std::function<void()>& done,
                                 const FailAction& fail) {
     if (!_player) return false;
-    if (_lives->IsUnlimitedLives() || _lives->LivesCount() + _collectsInFlight >= _lives->MaxLivesCount()) {
+    if (_livesAndCoins.LivesFullWith(_collectsInFlight)) {
         ShowHintMessage(Localize("TXT_MAX_LIVES", game::LocalesCategory::Teams));
         return false;
     }
@@ -1045,7 +546,7 @@ bool CSClanManager::CollectLife(const CSDonateLifeModel& life, const std::functi
             // gone, and is kept at once.
             AddEnergy(1);
             if (_save) _save->SaveAtOnce();
-            Analytics.EnergyUse();
+            _clanAnalytics.EnergyUse();
             if (done) done();
         },
         [this, fail](const CSResponseError& error) {
@@ -1068,24 +569,24 @@ void CSClanManager::PollChat(const std::function<void()>& done, const FailAction
                     if (fail) fail({CSResponseError::EType::response_parse_exception, "No chat history"});
                     return;
                 }
-                ChatModel->Merge(history->MessageList);
-                ChatModel->UpdateTextChatTimeMarker(history->ServerTime);
-                RequestManager.SetCPULoad(history->CPUload);
+                _chatModel->Merge(history->MessageList);
+                _chatModel->UpdateTextChatTimeMarker(history->ServerTime);
+                _requestManager.SetCPULoad(history->CPUload);
                 if (done) done();
             },
             [this, fail](const CSResponseError& error) {
                 if (_player) _player->ChatToken.clear();
                 if (fail) fail(error);
             },
-            ChatModel);
+            _chatModel);
     };
     RequestChatHistory(
         [this, textHistory, fail](const ModelPtr& model) {
             if (const auto history = std::dynamic_pointer_cast<CSChatModel>(model)) {
-                ChatModel->Merge(history->AskLifeList);
-                ChatModel->Merge(history->JoinPrivateClanList);
-                ChatModel->UpdateAskLifeTimeMarker(history->AskLifeServerTime);
-                SetWaitingJoinRequests(static_cast<int>(ChatModel->JoinPrivateClanList.size()));
+                _chatModel->Merge(history->AskLifeList);
+                _chatModel->Merge(history->JoinPrivateClanList);
+                _chatModel->UpdateAskLifeTimeMarker(history->AskLifeServerTime);
+                SetWaitingJoinRequests(static_cast<int>(_chatModel->JoinPrivateClanList.size()));
             }
             if (_player && !_player->HasChatToken(IsFacebookConnect())) {
                 GetChatToken(textHistory, [fail](const std::string& message) {
@@ -1102,7 +603,7 @@ bool CSClanManager::SendChatLine(const std::string& typed, const std::function<v
                                  std::optional<Vec2> pointAt) {
     const std::string text = DropHiddenControls(typed);
     if (!_player || text.empty() || CheckBadWords(text, pointAt)) return false;
-    ChatModel->AddFakeMessage(_player->PlayerId, GetCurrentServerTime(), text);
+    _chatModel->AddFakeMessage(_player->PlayerId, GetCurrentServerTime(), text);
     auto send = [this, text, done, fail] {
         RequestSendChatMessage(
             [done](const ModelPtr&) {
@@ -1142,7 +643,7 @@ void CSClanManager::SendLifeAskAvailableEvent() {
                 {});
         });
     };
-    if (IsPlayerInit && _player) {
+    if (_isPlayerInit && _player) {
         if (!_player->IsPlayerFree()) report();
         return;
     }
@@ -1154,11 +655,11 @@ void CSClanManager::SendLifeAskAvailableEvent() {
                 [this, player, report](const ModelPtr&) {
                     if (player->IsPlayerFree()) return;
                     // Taken without a clear; a registration of the window, when it ends, sets its own player.
-                    if (!IsPlayerInit || !_player) {
+                    if (!_isPlayerInit || !_player) {
                         _player = player;
                         CacheTeam(_player->ClanId, _player->ClanSize);
-                        PlayerPool.AddPlayer(_player);
-                        IsPlayerInit = true;
+                        _playerPool.AddPlayer(_player);
+                        _isPlayerInit = true;
                     }
                     report();
                 },
@@ -1187,10 +688,6 @@ void CSClanManager::GetFacebookFriends(const std::function<void(const std::share
             if (success) success(list);
         },
         {}, _player, ids);
-}
-
-std::string CSClanManager::NumberToString(int64_t value) {
-    return Helper::FormatWithThinSpace(static_cast<double>(value));
 }
 
 void CSClanManager::OnJoinTeam() {

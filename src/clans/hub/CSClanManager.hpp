@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "clans/hub/CSAnalytics.hpp"
+#include "clans/hub/ClanLivesAndCoins.hpp"
+#include "clans/hub/ClanTexts.hpp"
 #include "clans/hub/IClanWindow.hpp"
 #include "clans/models/ClanModels.hpp"
 #include "clans/net/ClanTransport.hpp"
@@ -27,16 +29,6 @@ class IPlayerManager;
 class ISocialServiceConnection;
 class IAnalyticManager;
 }  // namespace hv::services
-namespace hv::map {
-class ILivesManager;
-}
-namespace hv::economy {
-class IInventoryManager;
-class ICoinsShopManager;
-class IBankBuyLivesRouter;
-class IBankIconClickRouter;
-class IAdsManager;
-}  // namespace hv::economy
 namespace hv::events {
 class ITopTeamManager;
 }
@@ -52,18 +44,14 @@ class ISocialManager;
 namespace hv::game {
 class IHVLocalizationManager;
 }
-namespace hv::ui {
-class IWindowsManager;
-}
 namespace hv::tutorials {
 class IHintManager;
 class IMapTutorialManager;
 enum class TutorialIDS;
 }  // namespace hv::tutorials
 namespace hv::game {
-class ISoundManager;
 class IGameManager;
-}  // namespace hv::game
+}
 
 namespace hv::clans {
 
@@ -76,6 +64,10 @@ HV_RECORD(ClanSystemSaveDTO, (), (ClanId, TeamSize))
 
 /// The one way to the clan feature, for the game and for the clan window: the player's team, the clan server's
 /// requests, names and chat lines checked against forbidden words, and the saved team.
+///
+/// Pages, commands and models reach it through `Instance()`, which is null until a hub exists in this run, and the
+/// open team window through `OpenTeamWindow()`. The texts that they share are in `ClanTexts.hpp` and the flows of
+/// lives and coins in `ClanLivesAndCoins.hpp`; the hub answers for both under the names that callers know.
 class CSClanManager final : public IClanManager, public ClanTransportHost, public Tracked {
 public:
     static constexpr int CREATE_CLAN_PRICE = 100;
@@ -94,6 +86,8 @@ public:
 
     /// Null until a hub exists; the clan pages and commands reach it so.
     static CSClanManager* Instance();
+    /// The team window that the hub sees open, or null (no hub, or no window).
+    static IClanWindow* OpenTeamWindow();
     /// Makes this hub the one that `Instance` names, for a process that holds several players' games.
     void MakeInstance();
 
@@ -108,17 +102,17 @@ public:
     void FollowTeam() override;
     int WaitingJoinRequests() const override { return _waitingJoinRequests; }
     void CheckJoinRequests() override;
-    void ClearCachedNewClan() override { CachedNewClan.reset(); }
-    void ClearLog() override { RequestManager.ClearLog(); }
+    void ClearCachedNewClan() override { _cachedNewClan.reset(); }
+    void ClearLog() override { _requestManager.ClearLog(); }
     std::string TextSummary() const override;
     void SendLifeAskAvailableEvent() override;
     std::string GetClanIcon(int id) const override;
     shell::AsyncSpritePtr GetClanIconAsync(int id) const override;
     std::string ClanWindowTitleForAnalytic() const override;
-    bool EnableAskLife() const override { return ChatModel->EnableAskLife(); }
-    TimeSpan NextAskLifeTimeSpan() const override { return ChatModel->NextAskLifeTimeSpan(); }
-    bool NeedGiveReward() const override;
-    void TryGiveFirstTeamJoinReward() override;
+    bool EnableAskLife() const override { return _chatModel->EnableAskLife(); }
+    TimeSpan NextAskLifeTimeSpan() const override { return _chatModel->NextAskLifeTimeSpan(); }
+    bool NeedGiveReward() const override { return _livesAndCoins.NeedGiveReward(); }
+    void TryGiveFirstTeamJoinReward() override { _livesAndCoins.TryGiveFirstTeamJoinReward(); }
     bool ShowMoreLives() const override { return _showMoreLives; }
     void SetShowMoreLives(bool value) override { _showMoreLives = value; }
     persistence::RewardItem RewardForTeamJoin() const override;
@@ -164,9 +158,9 @@ public:
     int CurrentPlayerDay() const;
     int CurrentPlayerDayIndex() const;
     int MaxLevelInGame() const;
-    int LivesCount() const;
-    bool IsFullLives() const;
-    bool IsInfinityLives() const;
+    int LivesCount() const { return _livesAndCoins.LivesCount(); }
+    bool IsFullLives() const { return _livesAndCoins.IsFullLives(); }
+    bool IsInfinityLives() const { return _livesAndCoins.IsInfinityLives(); }
     bool IsUnlimitedEnergy() const { return IsInfinityLives(); }
     int64_t FacebookCurrentPlayerId() const;
     bool IsFacebookConnect() const;
@@ -178,25 +172,22 @@ public:
     void UnSubscribeCorvellaIDOnConnectError() { _onFailCallback = {}; }
     services::ISocialServiceConnection& SocialConnection() const;
 
-    // Lives and coins.
-    /// One life, donated or won by a video, whatever the argument.
-    void AddEnergy(int energy);
-    /// The donor's coins for a life given.
-    void PayRewardForAskLifeHelp();
-    /// Fills the lives for coins, else through the bank, after which the window opens on the lives again.
-    void RefillLives();
-    int GetAdLives() const;
-    void UseAdsLife();
-    void RecieveAdsLife();
-    std::string NextLifeDelayToString() const;
-    std::string UnlimLivesDelayToString() const;
-    bool CanPayForCreateClan() const;
-    /// Buys the team's creation at the coin shop's price.
-    void PayForClanCreation();
-    /// Runs `success` when the coins suffice, else opens the bank over the team window.
-    void CheckCoinsForClanCreation(const std::function<void()>& success);
-    /// Closes the team window for the bank, which returns to the team being composed.
-    void ShowBankWindow();
+    // Lives and coins (`ClanLivesAndCoins`).
+    void AddEnergy(int energy) { _livesAndCoins.AddEnergy(energy); }
+    void PayRewardForAskLifeHelp() { _livesAndCoins.PayRewardForAskLifeHelp(); }
+    void RefillLives() { _livesAndCoins.RefillLives(); }
+    int GetAdLives() const { return _livesAndCoins.GetAdLives(); }
+    void UseAdsLife() { _livesAndCoins.UseAdsLife(); }
+    void RecieveAdsLife() { _livesAndCoins.RecieveAdsLife(); }
+    std::string NextLifeDelayToString() const { return _livesAndCoins.NextLifeDelayToString(); }
+    std::string UnlimLivesDelayToString() const { return _livesAndCoins.UnlimLivesDelayToString(); }
+    int CreateClanPrice() const { return _livesAndCoins.CreateClanPrice(); }
+    bool CanPayForCreateClan() const { return _livesAndCoins.CanPayForCreateClan(); }
+    void PayForClanCreation() { _livesAndCoins.PayForClanCreation(); }
+    void CheckCoinsForClanCreation(const std::function<void()>& success) {
+        _livesAndCoins.CheckCoinsForClanCreation(success);
+    }
+    void ShowBankWindow() { _livesAndCoins.ShowBankWindow(); }
     /// The game's nickname, plain.
     std::string GameNickname() const;
     /// The name that the player chose on the team window becomes the game's, from the source Clan.
@@ -210,28 +201,29 @@ public:
     /// After a successful leave: the player is in no team, in the model and in the chat.
     void LeaveClan();
     void Clear();
-    void Update() { RequestManager.Sweep(); }
+    void Update() { _requestManager.Sweep(); }
     bool ClanSystemStart() const;
     bool HasConnection() const override;
     void CheckConnection(const std::function<void()>& success, const std::function<void()>& fail) const;
-    int64_t GetCurrentServerTime() const;
-    /// A server time as a local date and time.
-    DateTime LongToTime(int64_t ms) const;
-    std::string TimeToString(int64_t ms) const;
+    int64_t GetCurrentServerTime() const { return texts::CurrentServerTime(); }
+    DateTime LongToTime(int64_t ms) const { return texts::LongToTime(ms); }
+    std::string TimeToString(int64_t ms) const { return texts::TimeToString(ms); }
     /// The clan language of the interface's: English 1, Russian 2, French 3, Spanish 4, Italian 5, Japanese 6,
     /// German 7, any other 1.
     int CurrentLanguage() const;
-    std::string Localize(std::string_view key, game::LocalesCategory category = game::LocalesCategory::Teams) const;
+    std::string Localize(std::string_view key, game::LocalesCategory category = game::LocalesCategory::Teams) const {
+        return texts::Localize(&*_localization, key, category);
+    }
     std::string LocalizeCount(std::string_view key, int64_t count,
-                              game::LocalesCategory category = game::LocalesCategory::Teams) const;
+                              game::LocalesCategory category = game::LocalesCategory::Teams) const {
+        return texts::LocalizeCount(&*_localization, key, count, category);
+    }
     /// A bubble of the text, over `pointAt` (a point in screen pixels, the top of what it explains) where given.
     void ShowHintMessage(const std::string& text, float seconds = 1.5F, std::optional<Vec2> pointAt = {});
-    /// "N min ago" and the like for a chat line's time.
-    std::string TimeChatToString(int64_t ms) const;
-    static std::string TimeSpanToMinSecString(TimeSpan span);
-    static std::string HiddenItemToString(int64_t count);
-    /// Grouped with thin spaces.
-    static std::string NumberToString(int64_t value);
+    std::string TimeChatToString(int64_t ms) const { return texts::TimeChatToString(&*_localization, ms); }
+    static std::string TimeSpanToMinSecString(TimeSpan span) { return texts::TimeSpanToMinSecString(span); }
+    static std::string HiddenItemToString(int64_t count) { return texts::HiddenItemToString(count); }
+    static std::string NumberToString(int64_t value) { return texts::NumberToString(value); }
 
     /// Takes a name from the servers for a player model, with the social network's name for the own player.
     void SetPlayerName(CSPlayerModel& player, std::string_view name);
@@ -351,27 +343,31 @@ public:
     /// Shows a text, already in the player's language, as a bubble for 1.5 s.
     void ShowMessage(const std::string& text) { ShowHintMessage(text); }
 
-    CSRequestManager RequestManager{*this};
-    CSAnalytics Analytics{*this};
-    /// The team window while it is open; else the one that `WindowProvider` finds.
-    Handle<IClanWindow> Window;
-    static inline std::function<IClanWindow*()> WindowProvider;
-    IClanWindow* OpenWindow() const {
-        if (IClanWindow* window = Window.Get()) return window;
-        return WindowProvider ? WindowProvider() : nullptr;
-    }
-    /// What creating a team costs at the coin shop.
-    int CreateClanPrice() const;
-    CSPlayerPool PlayerPool;
-    std::shared_ptr<CSChatModel> ChatModel = std::make_shared<CSChatModel>();
-    CSPlayerAttributeHolder<std::string> PlayerNameHolder{"unknown"};
+    CSRequestManager& RequestManager() { return _requestManager; }
+    const CSRequestManager& RequestManager() const { return _requestManager; }
+    CSAnalytics& Analytics() { return _clanAnalytics; }
+    /// The team window that a test sets, which stands before the open one while it lasts.
+    void SetWindow(Handle<IClanWindow> window) { _window = std::move(window); }
+    /// The team window: the one set, else the open one, else null.
+    IClanWindow* OpenWindow() const;
+    CSPlayerPool& PlayerPool() { return _playerPool; }
+    /// Lives as long as the hub, cleared and never replaced.
+    const std::shared_ptr<CSChatModel>& ChatModel() const { return _chatModel; }
+    CSPlayerAttributeHolder<std::string>& PlayerNameHolder() { return _playerNameHolder; }
     /// The social pictures that list rows have loaded, by social id.
-    CSPlayerAttributeHolder<Sprite> PlayerIconHolder{Sprite()};
-    ClanPtr CachedNewClan;
-    bool ShowCreateOrEditClan = false;
-    bool IsPlayerInit = false;
-    int CachedClanID = 0;
-    int CachedTeamSize = 0;
+    CSPlayerAttributeHolder<Sprite>& PlayerIconHolder() { return _playerIconHolder; }
+    /// The team being composed, kept across a visit to the bank; null when none is.
+    const ClanPtr& CachedNewClan() const { return _cachedNewClan; }
+    void SetCachedNewClan(ClanPtr clan) { _cachedNewClan = std::move(clan); }
+    /// Set when the player comes back from the bank opened for a creation: the window opens on the create page.
+    bool ShowCreateOrEditClan() const { return _showCreateOrEditClan; }
+    void SetShowCreateOrEditClan(bool show) { _showCreateOrEditClan = show; }
+    /// Set by `SetPlayer`; cleared at each opening of the window.
+    bool IsPlayerInit() const { return _isPlayerInit; }
+    void SetPlayerInit(bool init) { _isPlayerInit = init; }
+    /// The player's team as last known (0 for none), and its size: saved.
+    int CachedClanID() const { return _cachedClanId; }
+    int CachedTeamSize() const { return _cachedTeamSize; }
 
 private:
     using Record = Value;
@@ -380,30 +376,35 @@ private:
     void Send(RequestKind kind, Record record, SuccessAction success, FailAction fail, ModelPtr objectData = {});
     /// Whether the leader of the closed team asked has said no.
     void CheckJoinRefusal(const std::function<void(const ClanPtr&)>& refused);
-    void RestoreClansWindowAfterBank();
 
     Inject<persistence::ILocalDataManager> _localData{this};
     Inject<services::IPlayerManager> _playerManager{this};
-    Inject<map::ILivesManager> _lives{this};
     Inject<services::ISocialServiceConnection> _social{this};
     Inject<persistence::INetworkManager> _network{this};
     Inject<persistence::IRuntimeSaveManager> _save{this};
-    Inject<economy::IInventoryManager> _inventory{this};
     Inject<game::IHVLocalizationManager> _localization{this};
-    Inject<ui::IWindowsManager> _windows{this};
     Inject<tutorials::IHintManager> _hints{this};
     Inject<services::IAnalyticManager> _analytics{this};
     Inject<tutorials::IMapTutorialManager> _mapTutorials{this};
     Inject<shell::ISpriteManager> _sprites{this};
     Inject<events::ITopTeamManager> _topTeam{this};
-    Inject<economy::ICoinsShopManager> _coinsShop{this};
-    Inject<economy::IBankBuyLivesRouter> _buyLivesRouter{this};
-    Inject<economy::IBankIconClickRouter> _bankIconRouter{this};
-    Inject<economy::IAdsManager> _ads{this};
-    Inject<game::ISoundManager> _sound{this};
     Inject<game::IGameManager> _gameManager{this};
     Inject<system::ISocialService> _socialService{this};
     Inject<services::ISocialManager> _socialManager{this};
+
+    CSRequestManager _requestManager{*this};
+    CSAnalytics _clanAnalytics{*this};
+    ClanLivesAndCoins _livesAndCoins{*this};
+    Handle<IClanWindow> _window;
+    CSPlayerPool _playerPool;
+    std::shared_ptr<CSChatModel> _chatModel = std::make_shared<CSChatModel>();
+    CSPlayerAttributeHolder<std::string> _playerNameHolder{"unknown"};
+    CSPlayerAttributeHolder<Sprite> _playerIconHolder{Sprite()};
+    ClanPtr _cachedNewClan;
+    bool _showCreateOrEditClan = false;
+    bool _isPlayerInit = false;
+    int _cachedClanId = 0;
+    int _cachedTeamSize = 0;
 
     PlayerPtr _player;
     /// The closed teams asked in this run, by id, until the player is in a team.
@@ -418,7 +419,6 @@ private:
     bool _spareFromClear = false;
     std::function<void()> _tutorialCallback;
     std::function<void()> _onFailCallback;
-    Tracked _routerWatch;
     Tracked _tutorialWatch;
 };
 

@@ -1,48 +1,26 @@
-// The hub's gates, stored settings and the services that touch the game's lives, coins and social network.
+// The hub's gates, its stored settings, the player as the pages see it, and the social network.
 
 #include <fmt/format.h>
 
 #include <charconv>
 
 #include "clans/hub/CSClanManager.hpp"
-#include "contracts/clans/ClanWindowData.hpp"
-#include "contracts/economy/IAdsManager.hpp"
-#include "contracts/economy/ICoinsShopManager.hpp"
-#include "contracts/economy/IInventoryManager.hpp"
-#include "contracts/economy/IKestruneBankManager.hpp"
-#include "contracts/economy/ProductMovementDTO.hpp"
-#include "contracts/economy/Routers.hpp"
 #include "contracts/events/ITopTeamManager.hpp"
 #include "contracts/events/ManagerHelper.hpp"
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
-#include "contracts/game/ISoundManager.hpp"
-#include "contracts/map/ILivesManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
-#include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/ISocialManager.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
 #include "contracts/system/ISocialService.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
-#include "framework/time/TimeHelper.hpp"
 #include "platform/core/Strings.hpp"
-#include "platform/core/Time.hpp"
 #include "platform/storage/StoredSettings.hpp"
 
 namespace hv::clans {
-
-namespace {
-
-economy::ProductMovementDTO Rewarded(economy::GeneralItemId product, int amount, std::string triggerId) {
-    return economy::ProductMovementDTO::Rewarded(economy::ProductMovementDTO::TriggerSourceId::Teams,
-                                                 std::move(triggerId))
-        .Of(product, amount);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
 // Gates and stored settings
@@ -104,12 +82,6 @@ int CSClanManager::CurrentPlayerDayIndex() const { return _playerManager->Level(
 
 int CSClanManager::MaxLevelInGame() const { return _gameManager.Get() ? _gameManager->MaxLevelInGame() : 0; }
 
-int CSClanManager::LivesCount() const { return _lives->LivesCount(); }
-
-bool CSClanManager::IsFullLives() const { return _lives->IsFullLives(); }
-
-bool CSClanManager::IsInfinityLives() const { return _lives->IsUnlimitedLives(); }
-
 int64_t CSClanManager::FacebookCurrentPlayerId() const {
     if (!IsFacebookConnect() || !_socialManager.Get()) return 0;
     const std::string id = _socialManager->GetSocialId(services::FacebookServerName);
@@ -134,105 +106,6 @@ void CSClanManager::OnFailConnect() {
     if (callback) callback();
 }
 
-// ---------------------------------------------------------------------------------------------------------------
-// Lives and coins
-
-void CSClanManager::AddEnergy(int) {
-    _lives->AddLives(1);
-    _analytics->ProductMovement(Rewarded(economy::GeneralItemId::SingleLife, 1, "Life"));
-}
-
-void CSClanManager::PayRewardForAskLifeHelp() {
-    _inventory->AddCoins(PRICE_DONATE_ENERGY, true);
-    Analytics.RewardCollect(PRICE_DONATE_ENERGY);
-    _analytics->ProductMovement(Rewarded(economy::GeneralItemId::Coin, PRICE_DONATE_ENERGY, "TeamHelp"));
-}
-
-void CSClanManager::RefillLives() {
-    if (_sound.Get()) _sound->Play(game::AudioNames::TapButtonSound);
-    if (_coinsShop.Get() && _coinsShop->TryBuyItem(economy::GeneralItemId::FillLives)) {
-        if (auto* window = OpenWindow()) window->ShowMoreLives();
-        return;
-    }
-    if (!_buyLivesRouter.Get() || _buyLivesRouter->IsRunning()) return;
-    _showMoreLives = true;
-    _windows->Close(ui::WindowId::CLANS);
-    _buyLivesRouter->OnDoneEvent.RemoveAll(&_routerWatch);
-    _buyLivesRouter->OnDoneEvent.Add(&_routerWatch, [this](bool) {
-        _buyLivesRouter->OnDoneEvent.RemoveAll(&_routerWatch);
-        _showMoreLives = true;
-        _windows->Open(ui::WindowId::CLANS, std::make_shared<ClanSystemWindowData>());
-    });
-    _buyLivesRouter->LivesItemId = economy::GeneralItemId::FillLives;
-    _buyLivesRouter->Navigate();
-}
-
-int CSClanManager::GetAdLives() const { return _ads.Get() ? _ads->GetAdLives() : 0; }
-
-void CSClanManager::UseAdsLife() {
-    if (_ads.Get()) _ads->UseAdsLife();
-}
-
-void CSClanManager::RecieveAdsLife() {
-    if (_ads.Get()) _ads->ReceiveAdsLife();
-}
-
-std::string CSClanManager::NextLifeDelayToString() const {
-    return Localize("TXT_NEXT_IN", game::LocalesCategory::Teams) + "\n" +
-           TimeFormatter::ToTimeString(_lives->ReceiveNewLifeTimeLeft());
-}
-
-std::string CSClanManager::UnlimLivesDelayToString() const {
-    return Localize("TXT_INFINITY_LIFE", game::LocalesCategory::UI) + "\n" +
-           TimeFormatter::ToTimeString(_lives->UnlimitedLivesTimeLeft());
-}
-
-int CSClanManager::CreateClanPrice() const {
-    const int price = _coinsShop.Get() ? _coinsShop->GetItemPrice(economy::GeneralItemId::CreateClan) : 0;
-    return price > 0 ? price : CREATE_CLAN_PRICE;
-}
-
-bool CSClanManager::CanPayForCreateClan() const { return _inventory->Coins() >= CREATE_CLAN_PRICE; }
-
-void CSClanManager::PayForClanCreation() {
-    if (_coinsShop.Get() && _coinsShop->TryBuyItem(economy::GeneralItemId::CreateClan)) return;
-    // Without a price in the shop the creation costs what the create button asks.
-    if (!_coinsShop.Get() || _coinsShop->GetItemPrice(economy::GeneralItemId::CreateClan) == 0) {
-        _inventory->TrySpendCoins(CREATE_CLAN_PRICE, true);
-    }
-}
-
-void CSClanManager::CheckCoinsForClanCreation(const std::function<void()>& success) {
-    const bool enough =
-        _coinsShop.Get() ? _coinsShop->EnoughtMoney(economy::GeneralItemId::CreateClan) : CanPayForCreateClan();
-    if (enough || !_bankIconRouter.Get() || _bankIconRouter->IsRunning()) {
-        if (success) success();
-        return;
-    }
-    _bankIconRouter->CloseOnPurchaseComplete = true;
-    _bankIconRouter->SetRootWindow(ui::WindowId::CLANS, std::make_shared<ClanSystemWindowData>());
-    _bankIconRouter->OnDoneEvent.RemoveAll(&_routerWatch);
-    _bankIconRouter->OnDoneEvent.Add(&_routerWatch, [this](bool) { RestoreClansWindowAfterBank(); });
-    _bankIconRouter->TransactionLocation = economy::BankTransactionLocations::CreateTeam;
-    _bankIconRouter->Navigate();
-}
-
-void CSClanManager::ShowBankWindow() {
-    if (!_bankIconRouter.Get() || _bankIconRouter->IsRunning()) return;
-    _windows->Close(ui::WindowId::CLANS);
-    _bankIconRouter->TransactionLocation = economy::BankTransactionLocations::CreateTeam;
-    _bankIconRouter->SetRootWindow(ui::WindowId::CLANS, std::make_shared<ClanSystemWindowData>());
-    _bankIconRouter->OnDoneEvent.RemoveAll(&_routerWatch);
-    _bankIconRouter->OnDoneEvent.Add(&_routerWatch, [this](bool) { RestoreClansWindowAfterBank(); });
-    _bankIconRouter->Navigate();
-}
-
-void CSClanManager::RestoreClansWindowAfterBank() {
-    if (_bankIconRouter.Get()) _bankIconRouter->OnDoneEvent.RemoveAll(&_routerWatch);
-    // Bought or not, the window opens again on the team being composed.
-    ShowCreateOrEditClan = true;
-}
-
 std::string CSClanManager::GameNickname() const { return _playerManager->Name(); }
 
 void CSClanManager::SetGameNickname(const std::string& plainName) {
@@ -247,20 +120,6 @@ void CSClanManager::ChangePlayerName(const std::string& newName) {
             if (_player) _player->SetName(newName);
         },
         {}, player, newName);
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// Times
-
-DateTime CSClanManager::LongToTime(int64_t ms) const {
-    const int64_t safe = std::clamp<int64_t>(ms, 0, INT64_MAX / 20'000);
-    const auto offset = Clock::LocalNow() - Clock::UtcNow();
-    return DateTime::UnixEpoch() + offset + std::chrono::milliseconds(safe);
-}
-
-std::string CSClanManager::TimeToString(int64_t ms) const {
-    const DateTime::Parts t = LongToTime(ms).Split();
-    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", t.month, t.day, t.year, t.hour, t.minute, t.second);
 }
 
 }  // namespace hv::clans

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/core/PerRun.hpp"
 #include "platform/text/Fonts.hpp"
 #include "platform/text/TextStyle.hpp"
 #include "platform/text/Unicode.hpp"
@@ -72,12 +73,18 @@ bool IsIn(const CodeRange (&ranges)[N], char32_t c) {
     return std::ranges::any_of(ranges, [c](const CodeRange& r) { return c >= r.first && c <= r.last; });
 }
 
+/// What the fonts of this run were found to draw, by character.
+struct DrawnCharacters {
+    std::unordered_map<char32_t, bool> known;
+    int revision = Fonts::Revision();
+};
+PerRun<DrawnCharacters> drawnCharacters;
+
 /// Whether a family that a text falls back on has a glyph for it. The colour emoji come from the system's fonts.
 bool IsDrawn(char32_t c) {
     static std::mutex mutex;
-    static std::unordered_map<char32_t, bool> known;
-    static int revision = Fonts::Revision();
     const std::scoped_lock lock(mutex);
+    auto& [known, revision] = *drawnCharacters;
     if (revision != Fonts::Revision()) {
         // Another fallback or language may draw what the last did not.
         known.clear();

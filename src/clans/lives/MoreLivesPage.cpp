@@ -25,8 +25,6 @@ namespace {
 
 using views::Guarded;
 
-CSClanManager* Hub() { return ClanSystemPopup::Hub(); }
-
 const ClanWindowServices* Services() {
     const ClanSystemPopup* popup = ClanSystemPopup::Instance();
     return popup ? &popup->Services : nullptr;
@@ -83,7 +81,7 @@ void UIClanDonateLifeItem::SetPicture() {
 }
 
 void UIClanDonateLifeItem::OnClickCollect() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     map::ILivesManager* lives = Lives();
     if (!hub || !lives || !_parentPage) return;
     const bool full = _parentPage->LivesFull();
@@ -102,7 +100,7 @@ void UIClanDonateLifeItem::OnClickCollect() {
     // lives, and gives the life even if this row has gone by then.
     const bool sent =
         hub->CollectLife(_donateLifeModel, Guarded(this, [this] {
-                             if (CSClanManager* clanHub = Hub())
+                             if (CSClanManager* clanHub = CSClanManager::Instance())
                                  clanHub->ShowHintMessage(std::string(LIFE_AMOUNT) +
                                                           texts::Localize("TXT_LIFE", game::LocalesCategory::UI));
                              Object().Destroy();
@@ -176,7 +174,7 @@ void UIClanPageMoreLives::OnShow(const ModelPtr&) {
 }
 
 void UIClanPageMoreLives::UpdateContent() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     FillTopPanelContent();
     _textEmptyLiveList->SetText(texts::Localize("TXT_TEAM_GET_FREE_LIVES", game::LocalesCategory::Teams));
@@ -201,20 +199,21 @@ void UIClanPageMoreLives::UpdateContent() {
         return;
     }
     SetState(PageState::TimeAlert);
-    if (hub->IsPlayerInit) {
+    if (hub->IsPlayerInit()) {
         FillList();
         return;
     }
     hub->CheckRegistration(Guarded(this,
                                    [this] {
-                                       if (CSClanManager* clanHub = Hub()) clanHub->IsPlayerInit = true;
+                                       if (CSClanManager* clanHub = CSClanManager::Instance())
+                                           clanHub->SetPlayerInit(true);
                                        FillList();
                                    }),
                            Guarded(this, [this](const CSResponseError&) { SetState(PageState::NoConnection); }));
 }
 
 void UIClanPageMoreLives::FillList() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     hub->SetShowMoreLives(false);
     ClearRows();
@@ -286,7 +285,7 @@ void UIClanPageMoreLives::Update() {
 
 void UIClanPageMoreLives::OnClickAskLife() {
     if (IsTimeAlertActive()) return;
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     ClanSystemPopup* popup = ClanSystemPopup::Instance();
     if (!hub || !popup) return;
     // A player whom the server does not know yet is in no team either.
@@ -302,7 +301,7 @@ void UIClanPageMoreLives::OnClickAskLife() {
                                    [] {
                                        if (ClanSystemPopup* open = ClanSystemPopup::Instance()) {
                                            open->ShowTabTeam();
-                                           if (ClanSystemPopup::RegisteredHook) ClanSystemPopup::RegisteredHook();
+                                           if (WindowHooks().Registered) WindowHooks().Registered();
                                        }
                                    }),
                            Guarded(this, [](const CSResponseError&) {
@@ -317,7 +316,7 @@ void UIClanPageMoreLives::OnClickRefillAll() {
     if (!services->shop->TryBuyItem(economy::GeneralItemId::FillLives) && services->buyLives &&
         !services->buyLives->IsRunning()) {
         // Through the bank; the window opens on this page again afterwards.
-        if (CSClanManager* hub = Hub()) hub->SetShowMoreLives(true);
+        if (CSClanManager* hub = CSClanManager::Instance()) hub->SetShowMoreLives(true);
         services->buyLives->SetRootWindow(ui::WindowId::CLANS, std::make_shared<ClanSystemWindowData>());
         services->buyLives->LivesItemId = economy::GeneralItemId::FillLives;
         services->buyLives->Navigate();
@@ -328,7 +327,7 @@ void UIClanPageMoreLives::OnClickRefillAll() {
 
 void UIClanPageMoreLives::OnClickWatchAds() {
     const ClanWindowServices* services = Services();
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!services || !services->ads || !hub) return;
     if (!hub->HasConnection()) {
         hub->ShowHintMessage(texts::Localize("TXT_TEAM_NEED_INTERNET", game::LocalesCategory::Teams));

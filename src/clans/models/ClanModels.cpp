@@ -5,6 +5,7 @@
 
 #include "contracts/clans/filter/ReadableText.hpp"
 #include "framework/util/CryptoHelper.hpp"
+#include "platform/core/PerRun.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/text/Unicode.hpp"
@@ -103,14 +104,22 @@ std::shared_ptr<CSClanModel> CSClanModel::FromRecord(const Value& record) {
     return clan;
 }
 
+namespace {
+
+struct Random {
+    std::mt19937 engine{std::random_device()()};
+};
+PerRun<Random> draws;
+
+}  // namespace
+
 std::shared_ptr<CSClanModel> CSClanModel::GetDefaultClan() {
-    static std::mt19937 random{std::random_device()()};
     auto clan = std::make_shared<CSClanModel>();
-    clan->Icon = std::uniform_int_distribution(0, 7)(random);
+    clan->Icon = std::uniform_int_distribution(0, 7)(draws->engine);
     clan->Size = 1;
     clan->Type = OpenType::Open;
     clan->Language = 1;
-    clan->Name = fmt::format("ClanName{:05x}", std::uniform_int_distribution(0, 0xFFFFF)(random));
+    clan->Name = fmt::format("ClanName{:05x}", std::uniform_int_distribution(0, 0xFFFFF)(draws->engine));
     return clan;
 }
 

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "contracts/persistence/network/ServerConstants.hpp"
+#include "platform/core/PerRun.hpp"
 
 namespace hv::clans {
 
@@ -54,10 +55,12 @@ constexpr RequestClass Classes[] = {
 
 const RequestClass& ClassOf(RequestKind kind) { return Classes[static_cast<std::size_t>(kind)]; }
 
-std::string NewId() {
-    static std::mt19937 random{std::random_device()()};
-    return fmt::format("{:05x}", std::uniform_int_distribution(0, 0xFFFFF)(random));
-}
+struct Random {
+    std::mt19937 engine{std::random_device()()};
+};
+PerRun<Random> draws;
+
+std::string NewId() { return fmt::format("{:05x}", std::uniform_int_distribution(0, 0xFFFFF)(draws->engine)); }
 
 CSResponseError Failure(int code, std::string message) {
     return {static_cast<CSResponseError::EType>(code), std::move(message)};

@@ -5,43 +5,49 @@
 #include "contracts/clans/filter/ReadableText.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "framework/util/StringExtensions.hpp"
+#include "platform/core/PerRun.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/text/RichText.hpp"
 
 namespace hv::clans {
 
-ClanPtr PendingNameAction::ClanModel;
-PendingNameAction::WindowState PendingNameAction::State = PendingNameAction::WindowState::None;
-
 namespace {
 
-CSClanManager* Hub() { return CSClanManager::Instance(); }
-
-IClanWindow* Window() {
-    CSClanManager* hub = Hub();
-    return hub ? hub->OpenWindow() : nullptr;
-}
+struct Pending {
+    ClanPtr clan;
+    PendingNameAction::WindowState state = PendingNameAction::WindowState::None;
+};
+PerRun<Pending> pending;
 
 void Show(std::string_view key) {
-    if (CSClanManager* hub = Hub()) hub->ShowMessage(hub->Localize(key));
+    if (CSClanManager* hub = CSClanManager::Instance()) hub->ShowMessage(hub->Localize(key));
 }
 
 void ShowTabTeam() {
-    if (auto* window = Window()) window->ShowTabTeam();
+    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowTabTeam();
 }
 
 void ShowTabHolder() {
-    if (auto* window = Window()) window->ShowTabHolder();
+    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowTabHolder();
 }
 
 void ShowClanDetail(const ClanPtr& clan) {
-    if (auto* window = Window()) window->ShowClanDetail(clan);
+    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowClanDetail(clan);
 }
 
 }  // namespace
 
+ClanPtr PendingNameAction::ClanModel() { return pending->clan; }
+
+PendingNameAction::WindowState PendingNameAction::State() { return pending->state; }
+
+void PendingNameAction::Set(ClanPtr clan, WindowState state) {
+    pending->clan = std::move(clan);
+    pending->state = state;
+}
+
 void MembershipActions::OnClickButtonJoin(const ClanPtr& clan, From from) {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !clan) return;
     if (from == From::DetailPage && hub->IsDisableClanSystem()) {
         hub->ShowMessageClansSystemIsDisable();
@@ -52,7 +58,7 @@ void MembershipActions::OnClickButtonJoin(const ClanPtr& clan, From from) {
 }
 
 void MembershipActions::TryJoinToClan(const ClanPtr& clan, From from) {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !clan) return;
     if (from == From::ListItem && hub->IsDisableClanSystem()) {
         hub->ShowMessageClansSystemIsDisable();
@@ -76,10 +82,10 @@ void MembershipActions::TryJoinToClan(const ClanPtr& clan, From from) {
 }
 
 void MembershipActions::JoinToClan(const ClanPtr& clan, From from) {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !clan) return;
     if (!clan->IsClosed()) {
-        if (auto* window = Window()) window->ShowTabTeamWithTimeAlert();
+        if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowTabTeamWithTimeAlert();
         hub->RequestJoinToClan(
             [clan](const ModelPtr&) {
                 CSCommandJoinToClan(clan).Execute();
@@ -90,7 +96,7 @@ void MembershipActions::JoinToClan(const ClanPtr& clan, From from) {
     }
     const bool tabWaits = from == From::ListItem;
     if (tabWaits) {
-        if (auto* window = Window()) window->ShowTabTeamWithTimeAlert();
+        if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowTabTeamWithTimeAlert();
     }
     // Every place says what the server meant, a time-out included: not always that the request is still waiting.
     // A team tab left on its spinner would wait for nothing: a refusal brings the teams to join back.
@@ -103,7 +109,7 @@ void MembershipActions::JoinToClan(const ClanPtr& clan, From from) {
 }
 
 void MembershipActions::FromClanToClan(const ClanPtr& clan, From from) {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !clan || !hub->Player()) return;
     auto current = std::make_shared<CSClanModel>();
     current->ClanId = hub->Player()->ClanId;
@@ -115,21 +121,21 @@ void MembershipActions::FromClanToClan(const ClanPtr& clan, From from) {
             jump->NewClan = clan;
             jump->ActionYes = [current, clan, from] { SwitchConfirmed(current, clan, from); };
             jump->ActionNo = [] { ShowTabHolder(); };
-            if (auto* window = Window()) window->ShowJumpToClan(jump);
+            if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowJumpToClan(jump);
         },
         {}, current);
 }
 
 void MembershipActions::SwitchConfirmed(const ClanPtr& currentClan, const ClanPtr& newClan, From from) {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !currentClan || !newClan) return;
     const bool detail = from == From::DetailPage;
     if (!newClan->IsClosed()) {
         hub->RequestJumpFromClanToClan(
             [currentClan, newClan, detail](const ModelPtr&) {
-                CSClanManager* hub = Hub();
+                CSClanManager* hub = CSClanManager::Instance();
                 if (!hub) return;
-                hub->Analytics.LeaveTeam(*currentClan, false);
+                hub->Analytics().LeaveTeam(*currentClan, false);
                 if (detail) {
                     hub->ShowMessage(ReplaceAll(hub->Localize("TXT_LEFT_TEAM", game::LocalesCategory::Teams), "{0}",
                                                 RichText::Escape(currentClan->Name)));
@@ -146,7 +152,7 @@ void MembershipActions::SwitchConfirmed(const ClanPtr& currentClan, const ClanPt
     // A closed team is asked only once the old one is left; a refusal leaves the player without a team.
     hub->RequestLeaveClan(
         [currentClan, newClan, detail](const ModelPtr&) {
-            CSClanManager* hub = Hub();
+            CSClanManager* hub = CSClanManager::Instance();
             if (!hub) return;
             CSCommandLeaveClan(currentClan).Execute();
             hub->RequestJoinToClosedClan([newClan](const ModelPtr&) { CSCommandJoinToClosedClan(newClan).Execute(); },
@@ -166,17 +172,17 @@ void MembershipActions::SwitchConfirmed(const ClanPtr& currentClan, const ClanPt
 }
 
 void MembershipActions::OnClickButtonLeave(const ClanPtr& clan) {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !clan) return;
     auto confirm = std::make_shared<CSConfirmModel>();
     confirm->ShowWarning = hub->ShowWarningOnLeave();
     confirm->ActionYes = [clan] { LeaveConfirmed(clan); };
     confirm->ActionNo = [] { ShowTabHolder(); };
-    if (auto* window = Window()) window->ShowLeaveClanConfirm(confirm);
+    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowLeaveClanConfirm(confirm);
 }
 
 void MembershipActions::LeaveConfirmed(const ClanPtr& clan) {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !clan) return;
     hub->RequestLeaveClan(
         [clan](const ModelPtr&) {
@@ -201,23 +207,23 @@ void MembershipActions::AskRemoval(const ClanPtr& clan, const PlayerPtr& member)
     confirm->PlayerName = member->NameToString();
     confirm->ActionYes = [clan, member] { RemovalConfirmed(clan, member); };
     confirm->ActionNo = [] { ShowTabHolder(); };
-    if (auto* window = Window()) window->ShowKickPlayerConfirm(confirm);
+    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowKickPlayerConfirm(confirm);
 }
 
 void MembershipActions::RemovalConfirmed(const ClanPtr& clan, const PlayerPtr& member) {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !clan || !member) return;
     hub->RequestKickPlayer(
         [clan](const ModelPtr&) {
             ShowClanDetail(clan);
-            if (CSClanManager* hub = Hub()) hub->Analytics.LeaveTeam(*clan, true);
+            if (CSClanManager* hub = CSClanManager::Instance()) hub->Analytics().LeaveTeam(*clan, true);
         },
         [clan](const CSResponseError&) { ShowClanDetail(clan); }, clan->ClanId, member->PlayerId);
 }
 
 bool EnterPlayerName(const std::string& typed) {
     const std::string name = DropHiddenControls(typed);
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !hub->Player()) return false;
     if (const std::string reason = hub->IsNickNameValid(name); !reason.empty()) {
         hub->ShowMessage(reason);
@@ -226,15 +232,15 @@ bool EnterPlayerName(const std::string& typed) {
     const PlayerPtr copy = hub->Player()->HeaderCopy();
     hub->RequestEditPlayer(
         [](const ModelPtr& model) {
-            CSClanManager* hub = Hub();
+            CSClanManager* hub = CSClanManager::Instance();
             const auto player = std::dynamic_pointer_cast<CSPlayerModel>(model);
             if (!hub || !player) return;
             // The server holds the name in Base64; the game's player takes it plain, and tells the clan server
             // itself when it changes.
             if (hub->Player()) hub->Player()->SetName(player->Name);
             hub->SetGameNickname(DisplayName(player->Name));
-            const ClanPtr clan = PendingNameAction::ClanModel;
-            switch (PendingNameAction::State) {
+            const ClanPtr clan = PendingNameAction::ClanModel();
+            switch (PendingNameAction::State()) {
                 case PendingNameAction::WindowState::CreateClan:
                     if (clan) CSCommandCreateClan(clan).Execute();
                     break;

@@ -28,16 +28,6 @@ using views::SetPlain;
 using views::SetText;
 using views::Text;
 
-CSClanManager* Hub() { return ClanSystemPopup::Hub(); }
-
-const bool hooked = [] {
-    ClanSystemPopup::ShowSelectPlayerHook = [] {
-        if (ClanSystemPopup* popup = ClanSystemPopup::Instance())
-            popup->ShowPage<UIClanPageSelectPlayer>({}, true, true, true);
-    };
-    return true;
-}();
-
 }  // namespace
 
 // --- The social connection
@@ -55,14 +45,14 @@ void UIClanPageFacebookConnection::Awake() {
 }
 
 void UIClanPageFacebookConnection::Localize() {
-    if (CSClanManager* hub = Hub()) SetText(_textCaption, FacebookConnectionCaption(*hub));
+    if (CSClanManager* hub = CSClanManager::Instance()) SetText(_textCaption, FacebookConnectionCaption(*hub));
     SetText(_textButton, Text("BTN_CONNECT"));
 }
 
 void UIClanPageFacebookConnection::OnShow(const ModelPtr&) {
     Localize();
     if (!_friendItem) return;
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     const bool known = hub && hub->Player();
     _friendItem->Object().SetActive(known);
     if (!known) return;
@@ -75,7 +65,7 @@ void UIClanPageFacebookConnection::OnShow(const ModelPtr&) {
 }
 
 void UIClanPageFacebookConnection::OnClickConnection() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     ClanSystemPopup* popup = ClanSystemPopup::Instance();
     if (!hub || !popup) return;
     if (UIClanTabBase* friends = popup->TabFriends()) friends->ShowPage<UIClanPageTimeAlert>();
@@ -138,7 +128,7 @@ void UIClanDebugPlayerItem::Init(const PlayerPtr& player) {
     SetText(_textPlayerId, std::to_string(player->PlayerId));
     SetText(_textClanId, std::to_string(player->ClanId));
     if (_imgClanIcon) _imgClanIcon->Object().SetActive(registered && player->ClanId != 0);
-    const CSClanManager* hub = Hub();
+    const CSClanManager* hub = CSClanManager::Instance();
     const ClanSystemPopup* popup = ClanSystemPopup::Instance();
     if (_imgBack && popup && hub && player->IsEquals(hub->Player().get())) {
         if (const Sprite selected = Sprite::Find(popup->SpriteItemSelected())) _imgBack->SetSprite(selected);
@@ -190,7 +180,7 @@ void UIClanPageSelectPlayer::FillTable(const std::vector<PlayerPtr>& players) {
 void UIClanPageSelectPlayer::OnWindowClose() { ClearChildren(_root.Get()); }
 
 void UIClanPageSelectPlayer::OnClickRemoveCurrentPlayer() {
-    if (CSClanManager* hub = Hub()) hub->RequestRemovePlayerFromClanSystem();
+    if (CSClanManager* hub = CSClanManager::Instance()) hub->RequestRemovePlayerFromClanSystem();
 }
 
 }  // namespace hv::clans

@@ -6,21 +6,16 @@
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/pages/MembershipActions.hpp"
 #include "contracts/clans/filter/ReadableText.hpp"
+#include "platform/core/PerRun.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/text/Unicode.hpp"
 
 namespace hv::clans {
 
-bool TeamTab::ShowTimeAlert = false;
-
 namespace {
 
-CSClanManager* Hub() { return CSClanManager::Instance(); }
-
-IClanWindow* Window() {
-    CSClanManager* hub = Hub();
-    return hub ? hub->OpenWindow() : nullptr;
-}
+/// Whether the next showing of the team tab is its spinner alone.
+PerRun<bool> showTimeAlert;
 
 constexpr int SEARCH_ALL_LEVELS = 2147483647;
 constexpr std::size_t MIN_SEARCH = 3;
@@ -30,31 +25,32 @@ constexpr std::size_t MIN_SEARCH = 3;
 // ---------------------------------------------------------------------------------------------------------------
 // The team tab
 
+void TeamTab::SetShowTimeAlert(bool show) { *showTimeAlert = show; }
+
 void TeamTab::OnShow(Handle<ITeamTabView> tab) {
     ITeamTabView* view = tab.Get();
     if (!view) return;
-    if (ShowTimeAlert) {
-        ShowTimeAlert = false;
+    if (std::exchange(*showTimeAlert, false)) {
         view->ShowTimeAlert();
         return;
     }
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     if (hub->IsDisableClanSystem()) {
         view->ShowInfo();
         return;
     }
     if (!hub->HasConnection()) {
-        if (auto* window = Window()) window->ShowNoConnection();
+        if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowNoConnection();
         return;
     }
     view->ShowTimeAlert();
     // The window's registration shows the tab again once the player is known.
-    if (!hub->IsPlayerInit || !hub->Player()) return;
+    if (!hub->IsPlayerInit() || !hub->Player()) return;
     // The answer may come after the tab has gone.
     hub->RequestGetPlayerInfo(
         [tab](const ModelPtr& model) {
-            CSClanManager* hub = Hub();
+            CSClanManager* hub = CSClanManager::Instance();
             const auto player = std::dynamic_pointer_cast<CSPlayerModel>(model);
             if (!hub || !player || !hub->Player()) return;
             hub->Player()->ClanId = player->ClanId;
@@ -74,7 +70,7 @@ void TeamTab::OnShow(Handle<ITeamTabView> tab) {
 }
 
 void TeamTab::ShowRndClanList(Handle<ITeamTabView> view) {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     CSClanManager::SearchParams params;
     params.languageType = hub->CurrentLanguage();
@@ -92,7 +88,7 @@ void TeamTab::ShowRndClanList(Handle<ITeamTabView> view) {
             view->ShowCreateOrJoin(std::make_shared<CSClanListModel>(std::move(open)));
         },
         [](const CSResponseError& error) {
-            if (CSClanManager* hub = Hub()) hub->LogError(error.Message);
+            if (CSClanManager* hub = CSClanManager::Instance()) hub->LogError(error.Message);
         },
         params);
 }
@@ -127,7 +123,7 @@ ClanDetailView BuildClanDetail(CSClanManager& hub, const ClanPtr& clan, int star
     view.captionKey = isMember ? "TXT_YOUR_TEAM" : "TXT_TEAM_INFO";
     view.buttons = isLeader ? ClanDetailView::Buttons::Leader
                             : (isMember ? ClanDetailView::Buttons::Leave : ClanDetailView::Buttons::Join);
-    hub.Analytics.WindowOpen(isMember ? "YourTeam" : "TeamInfo");
+    hub.Analytics().WindowOpen(isMember ? "YourTeam" : "TeamInfo");
 
     if (!players) return view;
     std::ranges::sort(*players,
@@ -153,14 +149,14 @@ ClanDetailView BuildClanDetail(CSClanManager& hub, const ClanPtr& clan, int star
 
 void ClanDetailPage::OnShow(const ModelPtr& model, std::function<void(const ClanDetailView&)> onDetail) {
     _clan = std::dynamic_pointer_cast<CSClanModel>(model);
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!_clan || !hub) return;
     _starsCache = _clan->Stars;
     const ClanPtr clan = _clan;
     const int stars = _starsCache;
     hub->RequestClanDetail(
         [clan, stars, onDetail = std::move(onDetail)](const ModelPtr&) {
-            CSClanManager* hub = Hub();
+            CSClanManager* hub = CSClanManager::Instance();
             if (!hub) return;
             // The server has filled the page's team in place.
             const ClanDetailView view = BuildClanDetail(*hub, clan, stars, hub->GameNickname());
@@ -177,9 +173,9 @@ bool CreateOrEditClanForm::OnShow(const ModelPtr& model, const std::function<voi
     if (!clan) return false;
     _clan = clan;
     _isCreate = clan->IsDefault();
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return true;
-    if (hub->IsPlayerInit || (hub->Player() && !hub->Player()->IsNameEmpty())) {
+    if (hub->IsPlayerInit() || (hub->Player() && !hub->Player()->IsNameEmpty())) {
         if (fill) fill();
         return true;
     }
@@ -188,27 +184,27 @@ bool CreateOrEditClanForm::OnShow(const ModelPtr& model, const std::function<voi
 }
 
 void CreateOrEditClanForm::FillContent() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !_clan) return;
     if (_isCreate) {
-        if (hub->CachedNewClan) {
-            _clan = hub->CachedNewClan;
+        if (hub->CachedNewClan()) {
+            _clan = hub->CachedNewClan();
             NameText = _clan->Name;
             DescriptionText = _clan->Description;
             _clan->SetIcon(_clan->Icon);
             _state = ButtonStateFor(NameText);
         } else {
-            hub->CachedNewClan = _clan;
+            hub->SetCachedNewClan(_clan);
             NameText.clear();
             DescriptionText.clear();
             _state = PanelState::CreateDisabled;
         }
-        hub->Analytics.WindowOpen("CreateTeam");
+        hub->Analytics().WindowOpen("CreateTeam");
     } else {
         NameText = _clan->Name;
         DescriptionText = _clan->Description;
         _state = PanelState::Save;
-        hub->Analytics.WindowOpen("EditTeam");
+        hub->Analytics().WindowOpen("EditTeam");
     }
 }
 
@@ -258,7 +254,7 @@ void CreateOrEditClanForm::OnClickChangeClanType() {
 }
 
 void CreateOrEditClanForm::OnClickChangeNecessaryLevel(bool raise) {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !_clan) return;
     const int level = _clan->NecessaryLevel;
     const int player = hub->CurrentPlayerDay();
@@ -271,7 +267,7 @@ void CreateOrEditClanForm::OnClickChangeNecessaryLevel(bool raise) {
 }
 
 void CreateOrEditClanForm::OnClick() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     switch (_state) {
         case PanelState::CreateEnable: hub->CheckCoinsForClanCreation([this] { OnClickCreate(); }); break;
@@ -283,18 +279,18 @@ void CreateOrEditClanForm::OnClick() {
 }
 
 void CreateOrEditClanForm::OnClickCreate() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !_clan) return;
     _clan->Language = hub->CurrentLanguage();
     PendingNameAction::Set(_clan, PendingNameAction::WindowState::CreateClan);
     CSCommandCheckPlayerName([clan = _clan] {
-        if (CSClanManager* hub = Hub()) hub->ClearCachedNewClan();
+        if (CSClanManager* hub = CSClanManager::Instance()) hub->ClearCachedNewClan();
         CSCommandCreateClan(clan).Execute();
     }).Execute();
 }
 
 void CreateOrEditClanForm::OnClickSave() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !_clan) return;
     _clan->Language = hub->CurrentLanguage();
     CSCommandEditClan(_clan, true, true).Execute();
@@ -316,7 +312,7 @@ std::vector<ClanPtr> ClanListPage::Filter(const CSClanListModel& list, bool isSe
 bool ClanListPage::OnClickSearchClan(const std::string& text,
                                      std::function<void(const std::shared_ptr<CSClanListModel>&)> onList) {
     _isSearchResult = true;
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return false;
     if (unicode::Length(text) < MIN_SEARCH) {
         hub->ShowMessage(hub->Localize("TXT_SEARCH_NOT_ENOUGH_CHARACTERS", game::LocalesCategory::Teams));
@@ -377,21 +373,21 @@ std::vector<TopRow> TopRankings::Players(const CSPlayerListModel& list, int64_t 
 // Small pages
 
 void SelectPlayerPage::OnShow(std::function<void(const std::vector<PlayerPtr>&)> onContent) {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || _state == PageState::TimeAlert) return;
     _state = PageState::TimeAlert;
     _onContent = std::move(onContent);
-    _playerForRequest = hub->PlayerPool.PlayerList();
+    _playerForRequest = hub->PlayerPool().PlayerList();
     SendRequest();
 }
 
 void SelectPlayerPage::SendRequest() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     if (_playerForRequest.empty()) {
         _state = PageState::Content;
         std::vector<PlayerPtr> registered;
-        std::ranges::copy_if(hub->PlayerPool.PlayerList(), std::back_inserter(registered),
+        std::ranges::copy_if(hub->PlayerPool().PlayerList(), std::back_inserter(registered),
                              [](const PlayerPtr& p) { return p->PlayerId != 0; });
         if (_onContent) _onContent(registered);
         return;
@@ -408,10 +404,10 @@ void SelectPlayerPage::SendRequest() {
 }
 
 void SelectPlayerPage::OnClickSelectPlayer(const PlayerPtr& player) {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !player || player->PlayerId == 0) return;
     hub->SetPlayer(player);
-    if (auto* window = Window()) window->ShowTabTeam();
+    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowTabTeam();
 }
 
 std::vector<std::string> InfoPageTexts(CSClanManager& hub) {
@@ -429,10 +425,10 @@ std::string FacebookConnectionCaption(CSClanManager& hub) {
 }
 
 void TutorialContinue() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     CSClanManager::SetTutorialWasShown();
-    if (auto* window = Window()) {
+    if (auto* window = CSClanManager::OpenTeamWindow()) {
         if (hub->HasConnection()) {
             window->ShowTabTeam();
         } else {

@@ -27,8 +27,8 @@ public:
 /// The team tab: the spinner of a join under way, the lesson of a locked feature, the own team's chat, or the open
 /// teams to join.
 struct TeamTab {
-    /// Set before the tab is shown while a join is under way; the next showing takes it.
-    static bool ShowTimeAlert;
+    /// Set before the tab is shown while a join is under way; the next showing in this run takes it.
+    static void SetShowTimeAlert(bool show);
     static void OnShow(Handle<ITeamTabView> view);
     /// Open teams that are not full and that the player may join, in the player's language.
     static void ShowRndClanList(Handle<ITeamTabView> view);

@@ -2,7 +2,7 @@
 
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
-#include "clans/pages/TeamPageViews.hpp"
+#include "clans/pages/ClanWindowBridge.hpp"
 #include "clans/window/ClanPlayerIcon.hpp"
 #include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanStatusPages.hpp"
@@ -23,8 +23,6 @@ namespace {
 
 using views::SetPlain;
 
-CSClanManager* Hub() { return ClanSystemPopup::Hub(); }
-
 }  // namespace
 
 void UIClanTop100PlayerItem::Describe(Fields<UIClanTop100PlayerItem>& f) {
@@ -33,10 +31,10 @@ void UIClanTop100PlayerItem::Describe(Fields<UIClanTop100PlayerItem>& f) {
     f("stars", &UIClanTop100PlayerItem::_textStarsCount).Required();
     f("back", &UIClanTop100PlayerItem::_imgBack);
     f("viewClan", &UIClanTop100PlayerItem::_buttonViewClan);
-    f("dayRoot", &UIClanTop100PlayerItem::_palyerDayRoot);
+    f("dayRoot", &UIClanTop100PlayerItem::_playerDayRoot);
     f("indexRoot", &UIClanTop100PlayerItem::_indexRoot);
     f("popUpRoot", &UIClanTop100PlayerItem::_buttonPopUpRoot).Required();
-    f("iconRoot", &UIClanTop100PlayerItem::_palyerIconRoot);
+    f("iconRoot", &UIClanTop100PlayerItem::_playerIconRoot);
 }
 
 void UIClanTop100PlayerItem::Awake() {
@@ -50,10 +48,10 @@ void UIClanTop100PlayerItem::Init(const TopRow& row) {
     const ClanSystemPopup* popup = ClanSystemPopup::Instance();
     if (_indexRoot && popup && popup->ItemIndexTemplate())
         popup->ItemIndexTemplate().Instantiate<UIClanItemIndex>(_indexRoot.Get()).Init(row.index);
-    if (_palyerDayRoot && popup && popup->CurrentDayItemTemplate())
-        popup->CurrentDayItemTemplate().Instantiate<UIClanCurrentDayField>(_palyerDayRoot.Get()).Init(row.level);
-    if (_palyerIconRoot && popup && popup->PlayerIconTemplate()) {
-        _playerIcon = popup->PlayerIconTemplate().Instantiate<UIClanPlayerIcon>(_palyerIconRoot.Get());
+    if (_playerDayRoot && popup && popup->CurrentDayItemTemplate())
+        popup->CurrentDayItemTemplate().Instantiate<UIClanCurrentDayField>(_playerDayRoot.Get()).Init(row.level);
+    if (_playerIconRoot && popup && popup->PlayerIconTemplate()) {
+        _playerIcon = popup->PlayerIconTemplate().Instantiate<UIClanPlayerIcon>(_playerIconRoot.Get());
         _playerIcon->Init(row.fbId, false);
     }
     if (_textClanName) {
@@ -88,17 +86,17 @@ void UIClanTop100PlayerItem::OnClickViewClan() {
 void UIClanPageTop100Players::Describe(Fields<UIClanPageTop100Players>& f) {
     f.Base<UIClanPageBase>();
     f("root", &UIClanPageTop100Players::_rootTr).Required();
-    f("row", &UIClanPageTop100Players::_tamplateGo).Required();
+    f("row", &UIClanPageTop100Players::_templateGo).Required();
 }
 
 void UIClanPageTop100Players::OnShow(const ModelPtr& model) {
     const auto list = std::dynamic_pointer_cast<CSPlayerListModel>(model);
     if (!list) return;
     ClearChildren(_rootTr.Get());
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     const int64_t own = hub && hub->Player() ? hub->Player()->PlayerId : 0;
     for (const TopRow& row : TopRankings::Players(*list, own))
-        MakeRow(_tamplateGo, _rootTr.Get()).RequireComponent<UIClanTop100PlayerItem>().Init(row);
+        MakeRow(_templateGo, _rootTr.Get()).RequireComponent<UIClanTop100PlayerItem>().Init(row);
 }
 
 void UIClanPageTop100Players::OnWindowClose() { ClearChildren(_rootTr.Get()); }
@@ -113,7 +111,7 @@ void UIClanTabTop100Playrs::Localize() { SetCaption(texts::Localize("TXT_PLAYERS
 
 void UIClanTabTop100Playrs::OnShow() {
     Localize();
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     ShowPage<UIClanPageTimeAlert>();
     const ClanSystemPopup* popup = ClanSystemPopup::Instance();
@@ -126,7 +124,7 @@ void UIClanTabTop100Playrs::OnShow() {
         },
         [self, opening](const CSResponseError& error) {
             // The waiting page stays; only testers read why.
-            if (self && opening.IsAlive() && ClanSystemPopup::IsDebug) {
+            if (self && opening.IsAlive() && ClanSystemPopup::IsDebug()) {
                 if (ClanSystemPopup* open = ClanSystemPopup::Instance()) open->ShowMessage(error.Message);
             }
         });

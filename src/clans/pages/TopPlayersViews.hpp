@@ -20,7 +20,6 @@ class UIClanTop100PlayerItem final : public Component {
 public:
     void Init(const TopRow& row);
     void OnClickViewClan();
-    bool IsYourPlayer() const { return _row.isYours; }
     const TopRow& Row() const { return _row; }
 
     void Awake() override;
@@ -32,10 +31,10 @@ private:
     Handle<Text> _textStarsCount;
     Handle<Image> _imgBack;
     Handle<Button> _buttonViewClan;
-    Handle<SceneObject> _palyerDayRoot;
+    Handle<SceneObject> _playerDayRoot;
     Handle<SceneObject> _indexRoot;
     Handle<SceneObject> _buttonPopUpRoot;
-    Handle<SceneObject> _palyerIconRoot;
+    Handle<SceneObject> _playerIconRoot;
     Handle<UIClanPlayerIcon> _playerIcon;
     TopRow _row;
 };
@@ -50,7 +49,7 @@ public:
 
 private:
     Handle<SceneObject> _rootTr;
-    Template _tamplateGo;
+    Template _templateGo;
 };
 
 /// The players' tab of the leaders' strip: asks the server (its answer is kept 10 s) and shows the ranking.

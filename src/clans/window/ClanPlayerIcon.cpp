@@ -28,9 +28,9 @@ void UIClanPlayerIcon::Describe(Fields<UIClanPlayerIcon>& f) {
 void UIClanPlayerIcon::Init(int64_t fbId, bool) {
     _fbId = fbId;
     services::ISocialServiceConnection* social = Social();
-    CSClanManager* hub = ClanSystemPopup::Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     const bool connected = social && social->IsConnected() && fbId != 0 && hub;
-    const Sprite cached = connected ? hub->PlayerIconHolder.Get(fbId) : Sprite();
+    const Sprite cached = connected ? hub->PlayerIconHolder().Get(fbId) : Sprite();
     ShowFacebookIcon(cached);
     if (!connected || cached) return;
     const Handle<UIClanPlayerIcon> self(this);
@@ -44,7 +44,7 @@ void UIClanPlayerIcon::OnIconLoadCallback(const std::string& photo, const std::s
     if (fbId != std::to_string(_fbId)) return;
     const Sprite sprite = shell::PhotoSprite(photo, "clan-avatar-" + fbId);
     if (!sprite) return;
-    if (CSClanManager* hub = ClanSystemPopup::Hub()) hub->PlayerIconHolder.Add(_fbId, sprite);
+    if (CSClanManager* hub = CSClanManager::Instance()) hub->PlayerIconHolder().Add(_fbId, sprite);
     ShowFacebookIcon(sprite);
 }
 
@@ -53,7 +53,5 @@ void UIClanPlayerIcon::ShowFacebookIcon(const Sprite& sprite) {
     if (_customIconHolder) _customIconHolder->SetActive(static_cast<bool>(sprite));
     if (sprite && _imgIcon) _imgIcon->SetSprite(sprite);
 }
-
-bool UIClanPlayerIcon::ShowsCustomIcon() const { return _customIconHolder && _customIconHolder->ActiveSelf(); }
 
 }  // namespace hv::clans

@@ -18,7 +18,6 @@ public:
     /// A picture has arrived for `fbId`, as the social connection's bytes.
     void OnIconLoadCallback(const std::string& photo, const std::string& fbId);
     int64_t FbId() const { return _fbId; }
-    bool ShowsCustomIcon() const;
 
     static void Describe(Fields<UIClanPlayerIcon>& f);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "clans/window/ClanWindowPages.hpp"
+#include "platform/core/PerRun.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/scene/RectTransform.hpp"
@@ -29,10 +30,18 @@ void CSTimer::Advance(float seconds) {
     if (_onTimer) _onTimer();
 }
 
-Event<>& UIClansScrollEvent::OnScroll() {
-    static Event<> event;
-    return event;
+namespace {
+
+/// The pop-up buttons of this run that a scroll closes.
+PerRun<Event<>> scrolled;
+
+void StopListening(UIClanPopUpButtonBase* button) {
+    if (Event<>* event = scrolled.IfCreated()) event->Remove(button, &UIClanPopUpButtonBase::CloseButton);
 }
+
+}  // namespace
+
+Event<>& UIClansScrollEvent::OnScroll() { return *scrolled; }
 
 // --- The trigger
 
@@ -58,13 +67,11 @@ void UIClanPopUpButtonBase::OnEnable() {
 }
 
 void UIClanPopUpButtonBase::OnDisable() {
-    UIClansScrollEvent::OnScroll().Remove(this, &UIClanPopUpButtonBase::CloseButton);
+    StopListening(this);
     CloseButton();
 }
 
-void UIClanPopUpButtonBase::OnDestroy() {
-    UIClansScrollEvent::OnScroll().Remove(this, &UIClanPopUpButtonBase::CloseButton);
-}
+void UIClanPopUpButtonBase::OnDestroy() { StopListening(this); }
 
 void UIClanPopUpButtonBase::Update() {
     if (_closeNextFrame) {
@@ -147,8 +154,6 @@ void UIClanPopUpButton::Update() {
     Object().SetLocalScale(Vec3(1, -1, 1));
     _button->Object().SetLocalScale(Vec3(1, -1, 1));
 }
-
-bool UIClanPopUpButton::IsFlipped() const { return Object().LocalScale().y < 0; }
 
 void UIClanTwoPopUpButton::Describe(Fields<UIClanTwoPopUpButton>& f) {
     f("caption1", &UIClanTwoPopUpButton::_textButton1).Required();

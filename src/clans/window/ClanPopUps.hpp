@@ -90,7 +90,6 @@ public:
     void Init(std::function<void()> onClickAction, const std::string& text, BackgroundType backType, bool flipEnabled);
     void SetBackType(BackgroundType type);
     void OnClickViewTeam();
-    bool IsFlipped() const;
 
     void Awake() override;
     void Update() override;

@@ -58,7 +58,7 @@ void UIClanPageNoConnection::Reset() { _updateTime = Clock::LocalNow() + FromSec
 
 void UIClanPageNoConnection::Check() {
     if (Clock::LocalNow() < _updateTime) return;
-    const CSClanManager* hub = ClanSystemPopup::Hub();
+    const CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !hub->HasConnection()) {
         Reset();
         return;

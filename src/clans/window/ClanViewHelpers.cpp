@@ -20,7 +20,7 @@ void SetPlain(const Handle<hv::Text>& label, const std::string& text) {
 }
 
 void SetBadge(const Handle<Image>& image, int icon) {
-    const CSClanManager* hub = ClanSystemPopup::Hub();
+    const CSClanManager* hub = CSClanManager::Instance();
     if (!image || !hub) return;
     if (const Sprite sprite = Sprite::Find("Scriptable/" + hub->GetClanIcon(icon))) image->SetSprite(sprite);
 }

@@ -7,6 +7,7 @@
 #include "clans/window/ClanStatusPages.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "framework/log/DebugLogger.hpp"
+#include "platform/core/PerRun.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/text/Unicode.hpp"
@@ -27,9 +28,17 @@ HV_COMPONENT(ClanSystemPopup);
 
 namespace {
 
-Handle<ClanSystemPopup>& OpenPopup() {
-    static Handle<ClanSystemPopup> instance;
-    return instance;
+/// The window of this run.
+struct WindowRun {
+    Handle<ClanSystemPopup> open;
+    bool timeAlertOnTeamTab = false;
+    bool isDebug = false;
+};
+PerRun<WindowRun> run;
+
+/// Forgets the window of this run when it is `popup`; after the run has ended there is none to forget.
+void ForgetOpen(const ClanSystemPopup* popup) {
+    if (WindowRun* current = run.IfCreated(); current && current->open.Get() == popup) current->open = nullptr;
 }
 
 constexpr std::pair<std::string_view, ClanTabId> TabNames[] = {
@@ -48,11 +57,6 @@ std::size_t Utf16Length(std::string_view text) {
 }
 
 }  // namespace
-
-std::string texts::Localize(std::string_view key, game::LocalesCategory category) {
-    const CSClanManager* hub = ClanSystemPopup::Hub();
-    return hub ? hub->Localize(key, category) : std::string(key);
-}
 
 ClanTabId ClanTabIdFromName(std::string_view name) {
     for (const auto& [text, id] : TabNames) {
@@ -162,7 +166,7 @@ void UIClanTabBase::ShowPageWhere(const std::function<bool(UIClanPageBase&)>& ma
 void UIClanTabBigPages::OnClickButtonBack() {
     ClanSystemPopup* popup = ClanSystemPopup::Instance();
     if (!popup) return;
-    if (CSClanManager* hub = ClanSystemPopup::Hub()) hub->ClearCachedNewClan();
+    if (CSClanManager* hub = CSClanManager::Instance()) hub->ClearCachedNewClan();
     popup->SetCaptionCommunity();
     if (popup->IsTabTeamShowed) {
         popup->ShowTabHolder();
@@ -211,7 +215,7 @@ void UIClanTabHolderBase::ShowWhere(const std::function<bool(UIClanTabBase&)>& m
 }
 
 void UIClanTabHolderBase::Report(const UIClanTabBase& tab) {
-    CSClanManager* hub = ClanSystemPopup::Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     const std::string name = ClanTabScreenName(tab.Id(), hub && hub->ClanSystemStart());
     if (name.empty() || name == "pre-Community" || name == _cachedWindowOpenName) return;
     _cachedWindowOpenName = name;
@@ -257,7 +261,7 @@ void UIClanCurrentDayField::Describe(Fields<UIClanCurrentDayField>& f) {
 }
 
 void UIClanCurrentDayField::Init(int level) {
-    CSClanManager* hub = ClanSystemPopup::Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     _textCaption->SetText(hub ? hub->Localize("TXT_LEVEL", game::LocalesCategory::Teams) : "");
     _textValue->SetText(CSClanManager::NumberToString(level));
 }
@@ -291,9 +295,16 @@ void ClanSystemPopup::Describe(Fields<ClanSystemPopup>& f) {
     f("spriteItemSelected", &ClanSystemPopup::_spriteItemSelected);
 }
 
-ClanSystemPopup* ClanSystemPopup::Instance() { return OpenPopup().Get(); }
+ClanSystemPopup* ClanSystemPopup::Instance() {
+    WindowRun* current = run.IfCreated();
+    return current ? current->open.Get() : nullptr;
+}
 
-CSClanManager* ClanSystemPopup::Hub() { return CSClanManager::Instance(); }
+bool ClanSystemPopup::TakeTimeAlertOnTeamTab() { return std::exchange(run->timeAlertOnTeamTab, false); }
+
+bool ClanSystemPopup::IsDebug() { return run->isDebug; }
+
+void ClanSystemPopup::SetDebug(bool debug) { run->isDebug = debug; }
 
 void ClanSystemPopup::Awake() {
     if (_buttonBack) {
@@ -305,16 +316,14 @@ void ClanSystemPopup::Awake() {
 }
 
 void ClanSystemPopup::Start() {
-    OpenPopup() = this;
+    run->open = this;
     if (_hintHolder) _hintHolder->Object().SetActive(true);
 }
 
-void ClanSystemPopup::OnDestroy() {
-    if (OpenPopup().Get() == this) OpenPopup() = nullptr;
-}
+void ClanSystemPopup::OnDestroy() { ForgetOpen(this); }
 
 void ClanSystemPopup::Update() {
-    if (CSClanManager* hub = Hub()) hub->Update();
+    if (CSClanManager* hub = CSClanManager::Instance()) hub->Update();
 }
 
 void ClanSystemPopup::Closed() {
@@ -324,7 +333,7 @@ void ClanSystemPopup::Closed() {
             if (page) page->OnWindowClose();
         }
     }
-    if (OpenPopup().Get() == this) OpenPopup() = nullptr;
+    ForgetOpen(this);
 }
 
 std::vector<UIClanTabBase*> ClanSystemPopup::AllTabs() const {
@@ -337,15 +346,15 @@ std::vector<UIClanTabBase*> ClanSystemPopup::AllTabs() const {
 }
 
 void ClanSystemPopup::Show() {
-    OpenPopup() = this;
+    run->open = this;
     if (_textVersion) _textVersion->SetText("");
     if (_buttonTest) _buttonTest->SetActive(false);
-    if (_buttonSelectPlayer) _buttonSelectPlayer->Object().SetActive(IsDebug);
+    if (_buttonSelectPlayer) _buttonSelectPlayer->Object().SetActive(IsDebug());
     if (_hintHolder) _hintHolder->Clear();
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     hub->ClearFBCache();
-    hub->IsPlayerInit = false;
+    hub->SetPlayerInit(false);
     IsTabTeamShowed = false;
     for (UIClanTabBase* tab : AllTabs()) {
         for (const Handle<UIClanPageBase>& page : tab->Pages()) {
@@ -356,9 +365,9 @@ void ClanSystemPopup::Show() {
         ShowPage<UIClanPageMoreLives>({}, true, false, true);
         return;
     }
-    if (hub->ShowCreateOrEditClan && ShowCreateOrEditClanHook) {
-        hub->ShowCreateOrEditClan = false;
-        ShowCreateOrEditClanHook();
+    if (hub->ShowCreateOrEditClan() && WindowHooks().ShowCreateOrEditClan) {
+        hub->SetShowCreateOrEditClan(false);
+        WindowHooks().ShowCreateOrEditClan();
         return;
     }
     ShowWaiting();
@@ -366,12 +375,12 @@ void ClanSystemPopup::Show() {
 }
 
 void ClanSystemPopup::StartRegistration() {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     SetCaptionCommunity();
     hub->CheckRegistration(WhileOpen([this] {
-                               if (CSClanManager* clanHub = Hub()) clanHub->IsPlayerInit = true;
+                               if (CSClanManager* clanHub = CSClanManager::Instance()) clanHub->SetPlayerInit(true);
                                ShowTabTeam();
-                               if (RegisteredHook) RegisteredHook();
+                               if (WindowHooks().Registered) WindowHooks().Registered();
                            }),
                            WhileOpen([this](const CSResponseError&) { ShowNoConnection(); }));
 }
@@ -409,7 +418,7 @@ void ClanSystemPopup::ShowTabTeam() {
 }
 
 void ClanSystemPopup::ShowTabTeamWithTimeAlert() {
-    ShowTimeAlertOnTeamTab = true;
+    run->timeAlertOnTeamTab = true;
     ShowTabTeam();
 }
 
@@ -454,11 +463,11 @@ void ClanSystemPopup::OnLanguageChanged() {
 const std::string& ClanSystemPopup::Caption() const { return _caption; }
 
 void ClanSystemPopup::ShowMessage(const std::string& text, float showTime) {
-    if (CSClanManager* hub = Hub()) hub->ShowHintMessage(text, showTime);
+    if (CSClanManager* hub = CSClanManager::Instance()) hub->ShowHintMessage(text, showTime);
 }
 
 void ClanSystemPopup::ShowMessageAt(const std::string& text, SceneObject& target, float showTime) {
-    if (CSClanManager* hub = Hub()) hub->ShowHintMessage(text, showTime, PointOver(target));
+    if (CSClanManager* hub = CSClanManager::Instance()) hub->ShowHintMessage(text, showTime, PointOver(target));
 }
 
 std::optional<Vec2> ClanSystemPopup::PointOver(SceneObject& target) {
@@ -468,7 +477,7 @@ std::optional<Vec2> ClanSystemPopup::PointOver(SceneObject& target) {
 }
 
 std::string ClanSystemPopup::Localize(std::string_view key, game::LocalesCategory category) const {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     return hub ? hub->Localize(key, category) : std::string(key);
 }
 
@@ -481,7 +490,7 @@ const Template& ClanSystemPopup::GetButtonPopUpTemplate(std::string_view text) c
 }
 
 std::string ClanSystemPopup::GetClanIcon(int index) const {
-    CSClanManager* hub = Hub();
+    CSClanManager* hub = CSClanManager::Instance();
     return hub ? hub->GetClanIcon(index) : std::string();
 }
 
@@ -492,14 +501,14 @@ std::string ClanSystemPopup::GetItemIndexIcon(int index) const {
 
 void ClanSystemPopup::SetPlayerName(std::string_view name) {
     if (!_textPlayerName) return;
-    const bool shown = name != DEFAULT_PLAYER_NAME && IsDebug;
+    const bool shown = name != DEFAULT_PLAYER_NAME && IsDebug();
     _textPlayerName->SetText(shown ? DisplayName(name) : std::string());
 }
 
 void ClanSystemPopup::OnClickSelectPlayer(int) { OnClickTest(); }
 
 void ClanSystemPopup::OnClickTest() {
-    if (IsDebug && ShowSelectPlayerHook) ShowSelectPlayerHook();
+    if (IsDebug() && WindowHooks().ShowSelectPlayer) WindowHooks().ShowSelectPlayer();
 }
 
 bool ClanSystemPopup::IsActiveBigPanel() const { return _bigPageHolder && _bigPageHolder->ActiveSelf(); }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "clans/hub/ClanTexts.hpp"
 #include "clans/models/ClanModels.hpp"
 #include "contracts/game/LocalesCategory.hpp"
 #include "platform/core/Math.hpp"
@@ -49,11 +50,6 @@ class CSClanManager;
 class ClanSystemPopup;
 class UIClanHintHolder;
 class UIClanTabBase;
-
-namespace texts {
-/// A text of the player's language; the key itself while no hub exists.
-std::string Localize(std::string_view key, game::LocalesCategory category);
-}  // namespace texts
 
 /// The tabs of the window. A tab's template names its id in "tab".
 enum class ClanTabId { None, Team, Leaders, Friends, Top100Clans, Top100Players, BigPages };
@@ -189,7 +185,6 @@ public:
     void ShowCurrent();
     UIClanTabBase* Tab(ClanTabId id) const;
     /// The last screen name reported, by which a tab shown again reports nothing.
-    const std::string& CachedWindowOpenName() const { return _cachedWindowOpenName; }
 
     void Start() override;
     void OnDestroy() override;
@@ -224,6 +219,20 @@ private:
     Handle<Text> _textCaption;
     Handle<Text> _textValue;
 };
+
+/// What the window asks of the pages that live above its folder: this run's, made and filled in by the pages' folder
+/// (`pages/ClanWindowBridge.cpp`) when first asked for, and gone when the run ends.
+struct ClanWindowHooks {
+    /// Opens the create-or-edit page when the hub asks for it at opening.
+    std::function<void()> ShowCreateOrEditClan;
+    /// Runs when the opening's registration has shown the team tab (the name page forgets its pending action).
+    std::function<void()> Registered;
+    /// Shows a team's detail page.
+    std::function<void(const ClanPtr&)> ShowClanDetail;
+    /// Shows the tester's choice of player.
+    std::function<void()> ShowSelectPlayer;
+};
+ClanWindowHooks& WindowHooks();
 
 /// The root of the team window, through which every page navigates and reports.
 class ClanSystemPopup final : public Component {
@@ -288,7 +297,6 @@ public:
     Color ColorFontDeselectedTab() const { return _clrFontDeselectedTab; }
     UIClanTabHolderBase* TeamLeadersTabHolder() const { return _teamLeadersTabHolder.Get(); }
     UIClanTabBase* TabFriends() const { return _tabFriends.Get(); }
-    UIClanTabBigPages* TabBigPages() const { return _tabBigPages.Get(); }
     UIClanHintHolder* HintHolder() const { return _hintHolder.Get(); }
     /// The player's name line: empty for the placeholder name and outside debug mode.
     void SetPlayerName(std::string_view name);
@@ -307,18 +315,11 @@ public:
     bool IsActiveBigPanel() const;
     bool IsTabTeamShowed = false;
 
-    /// Set while the team tab should show only its waiting page (a join under way); the team tab clears it.
-    static inline bool ShowTimeAlertOnTeamTab = false;
-    /// Debug mode: the player's name line and the tester's player selection.
-    static inline bool IsDebug = false;
-    /// Opens the create-or-edit page when the hub asks for it at opening; set by that page's code.
-    static inline std::function<void()> ShowCreateOrEditClanHook;
-    /// Runs when the opening's registration has shown the team tab (the name page forgets its pending action).
-    static inline std::function<void()> RegisteredHook;
-    /// Shows a team's detail page; set by that page's code.
-    static inline std::function<void(const ClanPtr&)> ShowClanDetailHook;
-    /// Shows the tester's choice of player; set by that page's code.
-    static inline std::function<void()> ShowSelectPlayerHook;
+    /// True once after `ShowTabTeamWithTimeAlert`: the team tab then shows only its waiting page (a join under way).
+    static bool TakeTimeAlertOnTeamTab();
+    /// Debug mode: the player's name line and the tester's player selection. Off at each run's start.
+    static bool IsDebug();
+    static void SetDebug(bool debug);
 
     /// Every tab of the window, the big pages' one too.
     std::vector<UIClanTabBase*> AllTabs() const;
@@ -342,8 +343,6 @@ public:
     }
 
     ClanWindowServices Services;
-    /// The hub, which is none in a program without teams.
-    static CSClanManager* Hub();
 
     void Awake() override;
     void Start() override;

@@ -6,7 +6,7 @@
 #include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/events/TeamEventWindowData.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
-#include "events/teamcommon/LeaderboardWindows.hpp"
+#include "events/leaderboard/LeaderboardWindows.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/tween/Tween.hpp"
 #include "ui/windows/GameWindowMediator.hpp"

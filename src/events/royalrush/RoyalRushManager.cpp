@@ -233,7 +233,7 @@ void RoyalRushManager::OnLeaderboardGet(std::optional<std::vector<persistence::R
             _leaderboardPlaceCached = 0;
         }
     }
-    SchedduleRequestTeamsLeaderBoard(_leaderboard.has_value());
+    ScheduleRequestLeaderBoard(_leaderboard.has_value());
     RaiseOnChange();
 }
 

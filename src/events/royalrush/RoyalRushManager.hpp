@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "contracts/events/IRoyalRushManager.hpp"
-#include "events/teamcommon/LeaderboardEventBase.hpp"
+#include "events/leaderboard/LeaderboardEventBase.hpp"
 #include "framework/tasks/Task.hpp"
 
 namespace hv {
@@ -161,7 +161,7 @@ private:
     void TryAddTicketsToServer() override;
     void TrySetRewardsDispatched();
     /// Plans the next refresh of the leaderboard and the points.
-    void SchedduleRequestTeamsLeaderBoard(bool isAnswered) { ScheduleRefresh(_getLeaderboardTask, isAnswered); }
+    void ScheduleRequestLeaderBoard(bool isAnswered) { ScheduleRefresh(_refreshTask, isAnswered); }
     bool HasOpenMapLevel() const;
     bool IsMainState() const;
 
@@ -187,7 +187,7 @@ private:
     int _levelIndex = 0;
     std::optional<std::vector<persistence::RoyalRushPlayerDTO>> _leaderboard;
     std::optional<persistence::RoyalRushPlayerDTO> _me;
-    TaskPtr _getLeaderboardTask;
+    TaskPtr _refreshTask;
 };
 
 }  // namespace hv::events

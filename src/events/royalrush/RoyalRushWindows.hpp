@@ -2,7 +2,7 @@
 
 #include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/events/TeamEventWindowData.hpp"
-#include "events/teamcommon/EventWindows.hpp"
+#include "events/leaderboard/EventWindows.hpp"
 
 namespace hv::services {
 class IAnalyticManager;

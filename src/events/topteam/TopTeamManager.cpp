@@ -150,7 +150,7 @@ void TopTeamManager::SetPendingReward(int64_t eventId) {
     _teams.reset();
     _myTeam.reset();
     _team.reset();
-    _isRecievedTeamLeaderboard = false;
+    _isReceivedTeamLeaderboard = false;
     TryGetLeaderboards();
 }
 
@@ -202,7 +202,7 @@ void TopTeamManager::TryGetLeaderboards() {
 }
 
 void TopTeamManager::OnTeamsLeaderBoardGet(std::optional<persistence::TopTeamsDTO> teams) {
-    _isRecievedTeamLeaderboard = true;
+    _isReceivedTeamLeaderboard = true;
     _teams = std::move(teams);
     _myTeam.reset();
     if (_teams && _teams->Clans) {
@@ -212,7 +212,7 @@ void TopTeamManager::OnTeamsLeaderBoardGet(std::optional<persistence::TopTeamsDT
         StableSortBy(clans, &persistence::ClanDTO::Position);
         if (_myTeam && _myTeam->ItemsCount > 0) _hasCompletedEventLevel = true;
     }
-    SchedduleRequestTeamsLeaderBoard(_teams.has_value());
+    ScheduleRequestTeamsLeaderBoard(_teams.has_value());
     RaiseOnChange();
 }
 
@@ -223,7 +223,7 @@ void TopTeamManager::OnGetMyTeamLeaderboard(std::optional<persistence::TeamDTO> 
     RaiseOnChange();
 }
 
-void TopTeamManager::SchedduleRequestTeamsLeaderBoard(bool isAnswered) {
+void TopTeamManager::ScheduleRequestTeamsLeaderBoard(bool isAnswered) {
     if (!HasTeam()) return Abort(_refreshTask);
     ScheduleRefresh(_refreshTask, isAnswered);
 }
@@ -328,7 +328,7 @@ void TopTeamManager::ResetEvent() {
     HasSeenResults = false;
     _pendingRewardEventId = 0;
     _ticketsToReport = 0;
-    _isRecievedTeamLeaderboard = false;
+    _isReceivedTeamLeaderboard = false;
     _eventId = 0;
     _eventExpireTS = 0;
     RemoveAvailability();

@@ -6,7 +6,7 @@
 
 #include "contracts/economy/Items.hpp"
 #include "contracts/events/ITopTeamManager.hpp"
-#include "events/teamcommon/LeaderboardEventBase.hpp"
+#include "events/leaderboard/LeaderboardEventBase.hpp"
 #include "framework/tasks/Task.hpp"
 
 namespace hv {
@@ -111,7 +111,7 @@ public:
     bool HasLeaguePromote() const override;
     bool HasLeagueDemote() const override;
     bool HasCompletedEventLevel() const override { return _hasCompletedEventLevel; }
-    bool IsRecievedTeamLeaderboard() const override { return _isRecievedTeamLeaderboard; }
+    bool IsRecievedTeamLeaderboard() const override { return _isReceivedTeamLeaderboard; }
     bool IsReceivedTeamMembers() const override { return _isReceivedTeamMembers; }
     std::optional<std::vector<economy::RewardPair>> PendingReward() const override { return GetMyTeamPrizeAmount(); }
     rewards::ChestType PendingChestType() const override;
@@ -151,7 +151,7 @@ private:
     void OnGetMyTeamLeaderboard(std::optional<persistence::TeamDTO> team);
     /// Plans the next refresh, which asks for the group's and the own team's standings together; none for a player
     /// with no team, who has no standings until a team is joined.
-    void SchedduleRequestTeamsLeaderBoard(bool isAnswered);
+    void ScheduleRequestTeamsLeaderBoard(bool isAnswered);
     void OnJoinTeam();
     void OnLeaveTeam();
 
@@ -165,7 +165,7 @@ private:
 
     TopTeamConfig _config;
     bool _hasCompletedEventLevel = false;
-    bool _isRecievedTeamLeaderboard = false;
+    bool _isReceivedTeamLeaderboard = false;
     bool _isReceivedTeamMembers = false;
     std::optional<persistence::TeamDTO> _team;
     std::optional<persistence::TopTeamsDTO> _teams;

@@ -5,7 +5,7 @@
 
 #include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
 #include "contracts/persistence/wire/TeamEventRecords.hpp"
-#include "events/teamcommon/EventRequestTasks.hpp"
+#include "events/leaderboard/EventRequestTasks.hpp"
 
 // The team tournament's six requests. None is replayed after a failure; each keeps its result for the caller.
 namespace hv::events {

@@ -6,7 +6,7 @@
 #include "contracts/events/TeamEventWindowData.hpp"
 #include "contracts/services/Locations.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
-#include "events/teamcommon/EventWindows.hpp"
+#include "events/leaderboard/EventWindows.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/tween/Tween.hpp"
 

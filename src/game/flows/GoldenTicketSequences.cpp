@@ -12,7 +12,7 @@
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/system/SystemWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
-#include "events/goldenticket/GoldenTicketWindows.hpp"
+#include "events/goldenticket/TopScoresWindows.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/TimeHelper.hpp"
 

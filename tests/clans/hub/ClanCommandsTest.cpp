@@ -19,7 +19,7 @@ class ClanCommands : public ClanManager {
 protected:
     void Open(Profile& profile) {
         profile.hub.MakeInstance();
-        profile.hub.Window = &window;
+        profile.hub.SetWindow(&window);
     }
     Window window;
 };
@@ -32,7 +32,7 @@ TEST_F(ClanCommands, CreatingAsksTheBankWhenCoinsAreShortAndShowsTheNewTeam) {
     clan->Name = "Compass";
     clan->Description = "we travel";
     clan->Type = OpenType::Open;
-    ana.hub.CachedNewClan = clan;
+    ana.hub.SetCachedNewClan(clan);
 
     ana.inventory.coins = 99;
     const std::size_t posted = ana.network.posted.size();
@@ -42,11 +42,11 @@ TEST_F(ClanCommands, CreatingAsksTheBankWhenCoinsAreShortAndShowsTheNewTeam) {
     EXPECT_EQ(ana.bankRouter.TransactionLocation, economy::BankTransactionLocations::CreateTeam);
     EXPECT_EQ(ana.bankRouter.RootWindowId(), ui::WindowId::CLANS);
     ana.bankRouter.Finish(false);
-    EXPECT_TRUE(ana.hub.ShowCreateOrEditClan);
+    EXPECT_TRUE(ana.hub.ShowCreateOrEditClan());
     // The window opens again on the team being composed, name and description intact.
     CSCommandShowCreateOrEditClan().Execute();
     EXPECT_EQ(window.shown.back(), "create Compass");
-    EXPECT_EQ(ana.hub.CachedNewClan->Description, "we travel");
+    EXPECT_EQ(ana.hub.CachedNewClan()->Description, "we travel");
 
     ana.inventory.coins = 100;
     CSCommandCreateClan(clan).Execute();
@@ -55,8 +55,8 @@ TEST_F(ClanCommands, CreatingAsksTheBankWhenCoinsAreShortAndShowsTheNewTeam) {
     EXPECT_EQ(ana.inventory.coins, 0);
     EXPECT_THAT(ana.coinsShop.bought, ElementsAre(economy::GeneralItemId::CreateClan));
     EXPECT_EQ(ana.hub.TeamID(), clan->ClanId);
-    EXPECT_EQ(ana.hub.CachedClanID, clan->ClanId);
-    EXPECT_FALSE(ana.hub.CachedNewClan);
+    EXPECT_EQ(ana.hub.CachedClanID(), clan->ClanId);
+    EXPECT_FALSE(ana.hub.CachedNewClan());
     EXPECT_EQ(window.shown.back(), "team");
     EXPECT_THAT(ana.hints.shown.back(), StartsWith("TXT_TEAM_CREATED"));
 
@@ -125,7 +125,7 @@ TEST_F(ClanCommands, JoiningALeavingShowTheTeamsNameLiterallyAndRaiseTheOwnEvent
     EXPECT_THAT(ana.hints.shown.back(), StartsWith("TXT_LEFT_TEAM"));
 
     // A removal is reported, but it is not the leader's own leave.
-    ana.hub.Analytics.LeaveTeam(*clan, true);
+    ana.hub.Analytics().LeaveTeam(*clan, true);
     EXPECT_EQ(ana.leaves, 1);
     EXPECT_THAT(ana.analytics.leaves, ElementsAre(0, 1));
 }

@@ -59,9 +59,9 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     EXPECT_THAT(ana.network.posted, testing::Contains(testing::HasSubstr("\"hello <b>team</b>\"")));
     ben.hub.PollChat({});
     Settle();
-    ASSERT_EQ(ben.hub.ChatModel->MessageList.size(), 1U);
-    EXPECT_EQ(ben.hub.ChatModel->MessageList[0].Message, "hello <b>team</b>");
-    EXPECT_EQ(ben.hub.ChatModel->MessageList[0].PlayerId, ana.hub.Player()->PlayerId);
+    ASSERT_EQ(ben.hub.ChatModel()->MessageList.size(), 1U);
+    EXPECT_EQ(ben.hub.ChatModel()->MessageList[0].Message, "hello <b>team</b>");
+    EXPECT_EQ(ben.hub.ChatModel()->MessageList[0].PlayerId, ana.hub.Player()->PlayerId);
     const std::string forbidden(CSClanManager::IsGoodPhrase("fuck").empty() ? "" : "fuck");
     ASSERT_FALSE(forbidden.empty());
     const std::size_t sent = ben.network.posted.size();
@@ -77,8 +77,8 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     EXPECT_FALSE(ana.hub.EnableAskLife());
     ben.hub.PollChat({});
     Settle();
-    ASSERT_EQ(ben.hub.ChatModel->AskLifeList.size(), 1U);
-    const CSAskLifeModel ask = ben.hub.ChatModel->AskLifeList[0];
+    ASSERT_EQ(ben.hub.ChatModel()->AskLifeList.size(), 1U);
+    const CSAskLifeModel ask = ben.hub.ChatModel()->AskLifeList[0];
     ben.hub.DonateLife(ask, {});
     ben.hub.DonateLife(ask, {});
     Settle();
@@ -126,11 +126,9 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesOrNoAndTheLeaderRemovesMembers)
     Profile lea("lea-user", 201);
     Profile max("max-user", 202);
     Profile ned("ned-user", 203);
-    Register(lea);
-    Register(max);
-    Register(ned);
-    const ClanPtr clan = CreateTeam(lea, "Hideout", OpenType::Closed);
+    const ClanPtr clan = FoundTeam(lea, max, "Hideout", OpenType::Closed);
     ASSERT_TRUE(clan);
+    Register(ned);
 
     const ClanPtr found = Find(max, "hideout");
     ASSERT_TRUE(found);
@@ -169,10 +167,10 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesOrNoAndTheLeaderRemovesMembers)
 
     lea.hub.PollChat({});
     Settle();
-    ASSERT_EQ(lea.hub.ChatModel->JoinPrivateClanList.size(), 2U);
-    const CSAskJoinToClosedClanModel request = lea.hub.ChatModel->JoinPrivateClanList[0];
+    ASSERT_EQ(lea.hub.ChatModel()->JoinPrivateClanList.size(), 2U);
+    const CSAskJoinToClosedClanModel request = lea.hub.ChatModel()->JoinPrivateClanList[0];
     EXPECT_EQ(request.PlayerId, max.hub.Player()->PlayerId);
-    lea.hub.AnswerJoinRequest(lea.hub.ChatModel->JoinPrivateClanList[1], false, {});
+    lea.hub.AnswerJoinRequest(lea.hub.ChatModel()->JoinPrivateClanList[1], false, {});
     Settle();
     EXPECT_EQ(lea.hub.WaitingJoinRequests(), 1);
     EXPECT_EQ(lea.hub.PlayerTeamSize(), 1) << "a no lets nobody in";
@@ -185,7 +183,7 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesOrNoAndTheLeaderRemovesMembers)
     const int coinsBefore = lea.inventory.coins;
     lea.hub.AnswerJoinRequest(request, true, {});
     Settle();
-    EXPECT_TRUE(lea.hub.ChatModel->JoinPrivateClanList.empty());
+    EXPECT_TRUE(lea.hub.ChatModel()->JoinPrivateClanList.empty());
     EXPECT_EQ(lea.hub.WaitingJoinRequests(), 0);
     EXPECT_EQ(lea.hub.PlayerTeamSize(), 2) << "the newcomer counts at once, for the tournament too";
     EXPECT_EQ(lea.joins, 1) << "only Lea's own creation";
@@ -212,9 +210,7 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesOrNoAndTheLeaderRemovesMembers)
 TEST_F(ClanManager, TheTeamsSizeFollowsMembersWhoComeAndGoOnOtherDevices) {
     Profile eva("eva-user", 221);
     Profile finn("finn-user", 222);
-    Register(eva);
-    Register(finn);
-    const ClanPtr clan = CreateTeam(eva, "Ferries", OpenType::Open);
+    const ClanPtr clan = FoundTeam(eva, finn, "Ferries", OpenType::Open);
     ASSERT_TRUE(clan);
     EXPECT_EQ(eva.hub.PlayerTeamSize(), 1);
     finn.hub.JoinClan(Find(finn, "ferries"), {});
@@ -223,7 +219,7 @@ TEST_F(ClanManager, TheTeamsSizeFollowsMembersWhoComeAndGoOnOtherDevices) {
     eva.hub.FollowTeam();
     Settle();
     EXPECT_EQ(eva.hub.PlayerTeamSize(), 2);
-    EXPECT_EQ(eva.hub.CachedTeamSize, 2) << "kept for the next start";
+    EXPECT_EQ(eva.hub.CachedTeamSize(), 2) << "kept for the next start";
     finn.hub.LeaveOwnTeam({});
     Settle();
     eva.hub.FollowTeam();
@@ -286,16 +282,14 @@ TEST_F(ClanManager, ASignInOrOutOfTheSocialNetworkTakesANewChatToken) {
 TEST_F(ClanManager, ALifeGivenOrCollectedIsCreditedWhenItsRowAndTheWindowHaveGone) {
     Profile ana("ana-late", 301);
     Profile ben("ben-late", 302);
-    Register(ana);
-    Register(ben);
-    ASSERT_TRUE(CreateTeam(ana, "Latecomers", OpenType::Open));
+    ASSERT_TRUE(FoundTeam(ana, ben, "Latecomers", OpenType::Open));
     ben.hub.JoinClan(Find(ben, "latecomers"), {});
     Settle();
     ASSERT_TRUE(ana.hub.AskLives({}));
     Settle();
     ben.hub.PollChat({});
     Settle();
-    ASSERT_EQ(ben.hub.ChatModel->AskLifeList.size(), 1U);
+    ASSERT_EQ(ben.hub.ChatModel()->AskLifeList.size(), 1U);
 
     // The row that was tapped is gone, and the window has closed, before the server's answer comes.
     bool rowTouched = false;
@@ -304,9 +298,9 @@ TEST_F(ClanManager, ALifeGivenOrCollectedIsCreditedWhenItsRowAndTheWindowHaveGon
         if (alive) rowTouched = true;
     };
     const int coins = ben.inventory.coins;
-    ben.hub.DonateLife(ben.hub.ChatModel->AskLifeList[0], rowCallback);
+    ben.hub.DonateLife(ben.hub.ChatModel()->AskLifeList[0], rowCallback);
     row.reset();
-    ben.hub.RequestManager.Clear();
+    ben.hub.RequestManager().Clear();
     Settle();
     EXPECT_EQ(ben.inventory.coins, coins + CSClanManager::PRICE_DONATE_ENERGY);
     EXPECT_FALSE(rowTouched);
@@ -319,7 +313,7 @@ TEST_F(ClanManager, ALifeGivenOrCollectedIsCreditedWhenItsRowAndTheWindowHaveGon
         if (alive) rowTouched = true;
     }));
     row.reset();
-    ana.hub.RequestManager.Clear();
+    ana.hub.RequestManager().Clear();
     Settle();
     EXPECT_EQ(ana.lives.count, 4);
     EXPECT_FALSE(rowTouched);

@@ -280,8 +280,17 @@ protected:
         Settle();
         ASSERT_TRUE(done);
     }
+    /// Two players found a team: both registered, and the team `name` that `leader` has made, or none when the
+    /// server refused it. The member is in no team yet.
+    ClanPtr FoundTeam(Profile& leader, Profile& member, const std::string& name, OpenType type) {
+        for (Profile* profile : {&leader, &member}) {
+            Register(*profile);
+            if (!profile->hub.Player()) return nullptr;
+        }
+        return CreateTeam(leader, name, type);
+    }
     /// A team that `leader` creates with the coins that it costs; none when the server refused it.
-    ClanPtr CreateTeam(Profile& leader, const std::string& name, OpenType type) {
+    virtual ClanPtr CreateTeam(Profile& leader, const std::string& name, OpenType type) {
         auto clan = std::make_shared<CSClanModel>();
         clan->Name = name;
         clan->Type = type;

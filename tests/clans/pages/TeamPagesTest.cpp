@@ -39,7 +39,7 @@ protected:
     ~TeamPages() override { PendingNameAction::Reset(); }
     void Act(Profile& profile) {
         profile.hub.MakeInstance();
-        profile.hub.Window = &window;
+        profile.hub.SetWindow(&window);
         window.shown.clear();
     }
     ClanPtr Search(Profile& profile, const std::string& text) {
@@ -53,7 +53,8 @@ protected:
         const auto shown = ClanListPage::Filter(*found, page.IsSearchResult(), profile.hub.CurrentPlayerDay());
         return shown.empty() ? nullptr : shown.front();
     }
-    ClanPtr CreateTeam(Profile& leader, const std::string& name, OpenType type) {
+    /// Through the create page, as the leader's window does it.
+    ClanPtr CreateTeam(Profile& leader, const std::string& name, OpenType type) override {
         Act(leader);
         leader.inventory.coins = 100;
         CreateOrEditClanForm form;
@@ -73,7 +74,7 @@ TEST_F(TeamPages, TheTeamTabShowsWhatSuitsThePlayer) {
     Act(ana);
     TeamTabView tab;
 
-    TeamTab::ShowTimeAlert = true;
+    TeamTab::SetShowTimeAlert(true);
     const std::size_t posted = ana.network.posted.size();
     TeamTab::OnShow(tab.Self());
     EXPECT_THAT(tab.shown, ElementsAre("waiting"));
@@ -125,7 +126,7 @@ TEST_F(TeamPages, CreatingGoesToTheBankAndBackWithTheTeamIntactThenCostsTheShops
     form.OnClick();
     EXPECT_EQ(ana.bankRouter.navigated, 1) << "the bank, over the team window";
     ana.bankRouter.Finish(false);
-    EXPECT_TRUE(ana.hub.ShowCreateOrEditClan);
+    EXPECT_TRUE(ana.hub.ShowCreateOrEditClan());
 
     // The window opens again on the team being composed.
     CSCommandShowCreateOrEditClan().Execute();
@@ -146,7 +147,7 @@ TEST_F(TeamPages, CreatingGoesToTheBankAndBackWithTheTeamIntactThenCostsTheShops
     EXPECT_NE(ana.hub.TeamID(), 0);
     EXPECT_THAT(window.shown, testing::Contains("team"));
     EXPECT_THAT(ana.hints.shown.back(), StartsWith("TXT_TEAM_CREATED"));
-    EXPECT_FALSE(ana.hub.CachedNewClan);
+    EXPECT_FALSE(ana.hub.CachedNewClan());
 }
 
 TEST_F(TeamPages, TheRequiredLevelStepsByTensBelowThePlayersLevel) {
@@ -179,9 +180,8 @@ TEST_F(TeamPages, PlayersFindJoinAndMoveBetweenTeamsAndTheLeaderRemovesThem) {
     Profile ben("move-ben", 732);
     ana.player.nickname = "Ana";
     ben.player.nickname = "Ben";
-    Register(ana);
-    Register(ben);
-    const ClanPtr voyagers = CreateTeam(ana, "Voyagers", OpenType::Open);
+    const ClanPtr voyagers = FoundTeam(ana, ben, "Voyagers", OpenType::Open);
+    ASSERT_TRUE(voyagers);
     ASSERT_NE(voyagers->ClanId, 0);
 
     // A search finds the team (the first teams of the server hold "Les Voyageurs" too); joining it pays 100 coins,
@@ -291,9 +291,8 @@ TEST_F(TeamPages, TeamNamesShowAsTypedThoughSomeReadAsBase64) {
     Profile ben("plain-ben", 772);
     ana.player.nickname = "Ana";
     ben.player.nickname = "Ben";
-    Register(ana);
-    Register(ben);
-    const ClanPtr mike = CreateTeam(ana, "Mike", OpenType::Open);
+    const ClanPtr mike = FoundTeam(ana, ben, "Mike", OpenType::Open);
+    ASSERT_TRUE(mike);
     ASSERT_NE(mike->ClanId, 0);
 
     const ClanPtr found = Search(ben, "Mik");
@@ -473,7 +472,7 @@ TEST_F(TeamPages, TheSmallPagesAndTheTestersChoiceOfPlayer) {
     // Two registrations and one player never registered: each is refreshed, and the registered ones are offered.
     Register(ana);
     Register(ana);
-    ana.hub.PlayerPool.AddPlayer(std::make_shared<CSPlayerModel>("small-nobody", 779));
+    ana.hub.PlayerPool().AddPlayer(std::make_shared<CSPlayerModel>("small-nobody", 779));
     SelectPlayerPage page;
     std::vector<PlayerPtr> offered;
     page.OnShow([&](const std::vector<PlayerPtr>& players) { offered = players; });

@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include "clans/hub/CSClanManager.hpp"
+#include "clans/pages/ClanWindowBridge.hpp"
+#include "clans/pages/MembershipActions.hpp"
+#include "clans/pages/TeamPages.hpp"
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanStatusPages.hpp"
 #include "clans/window/ClanWindowPages.hpp"
+#include "platform/core/PerRun.hpp"
 
 namespace hv::clans {
 namespace {
@@ -100,6 +105,48 @@ TEST(ClanWindow, ATimerRunsOutOnceAndOneOfNoLengthNeverStarts) {
     EXPECT_FALSE(never.IsRunning());
     never.Advance(1);
     EXPECT_EQ(runOut, 1);
+}
+
+/// The team tab as the spinner flag sees it.
+struct SpinnerWatch : ITeamTabView, Tracked {
+    void ShowTimeAlert() override { ++spinners; }
+    void ShowInfo() override {}
+    void ShowChat() override {}
+    void ShowCreateOrJoin(const std::shared_ptr<CSClanListModel>&) override {}
+    void SetCaption(const std::string&) override {}
+    int spinners = 0;
+};
+
+TEST(ClanWindow, WhatTheTeamCodeKeepsEndsWithTheRunAndTheWindowsHooksComeBackInTheNext) {
+    auto hub = std::make_unique<CSClanManager>();
+    ASSERT_EQ(CSClanManager::Instance(), hub.get());
+    ClanSystemPopup::SetDebug(true);
+    TeamTab::SetShowTimeAlert(true);
+    PendingNameAction::Set(CSClanModel::GetDefaultClan(), PendingNameAction::WindowState::CreateClan);
+    WindowHooks() = {};
+    int scrolls = 0;
+    Tracked listener;
+    UIClansScrollEvent::OnScroll().Add(&listener, [&scrolls] { ++scrolls; });
+
+    EndRun();
+
+    EXPECT_EQ(CSClanManager::Instance(), nullptr) << "a hub of the last run";
+    EXPECT_EQ(CSClanManager::OpenTeamWindow(), nullptr);
+    EXPECT_FALSE(ClanSystemPopup::IsDebug());
+    EXPECT_EQ(PendingNameAction::State(), PendingNameAction::WindowState::None);
+    EXPECT_FALSE(PendingNameAction::ClanModel());
+    SpinnerWatch tab;
+    TeamTab::OnShow({static_cast<ITeamTabView*>(&tab), tab.Life()});
+    EXPECT_EQ(tab.spinners, 0);
+    UIClansScrollEvent::OnScroll().Invoke();
+    EXPECT_EQ(scrolls, 0);
+    const ClanWindowHooks& hooks = WindowHooks();
+    EXPECT_TRUE(hooks.ShowCreateOrEditClan && hooks.Registered && hooks.ShowClanDetail && hooks.ShowSelectPlayer);
+
+    hub.reset();
+    EXPECT_EQ(CSClanManager::Instance(), nullptr);
+    const CSClanManager next;
+    EXPECT_EQ(CSClanManager::Instance(), &next);
 }
 
 }  // namespace

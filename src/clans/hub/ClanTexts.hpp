@@ -1,0 +1,47 @@
+#pragma once
+
+// The texts that the team pages share: their words in the player's language, the times of the servers as the player
+// reads them, and counts as the team window writes them.
+//
+// Times of the team and chat servers are milliseconds since 1970-01-01 UTC. The functions that take a localisation
+// write keys where it is null, as a program without the game's texts shows them; `Localize` without one asks the
+// hub's, and writes the key while no hub exists.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "contracts/game/LocalesCategory.hpp"
+#include "platform/core/Time.hpp"
+
+namespace hv::game {
+class IHVLocalizationManager;
+}
+
+namespace hv::clans::texts {
+
+/// A text of the player's language, through the hub's localisation; the key itself while no hub exists.
+std::string Localize(std::string_view key, game::LocalesCategory category = game::LocalesCategory::Teams);
+std::string Localize(const game::IHVLocalizationManager* localization, std::string_view key,
+                     game::LocalesCategory category = game::LocalesCategory::Teams);
+/// The text of a count, in the plural form of the player's language that it takes.
+std::string LocalizeCount(const game::IHVLocalizationManager* localization, std::string_view key, int64_t count,
+                          game::LocalesCategory category = game::LocalesCategory::Teams);
+
+/// Whole milliseconds from 1970-01-01 to the device's UTC now, as the servers count.
+int64_t CurrentServerTime();
+/// A server time as a local date and time.
+DateTime LongToTime(int64_t ms);
+/// A server time as "MM/DD/YYYY hh:mm:ss", local.
+std::string TimeToString(int64_t ms);
+/// "N min ago" and the like for a chat line's time; a time to come counts as now.
+std::string TimeChatToString(const game::IHVLocalizationManager* localization, int64_t ms);
+/// "h:mm:ss", or "mm:ss" under an hour; the days are not shown.
+std::string TimeSpanToMinSecString(TimeSpan span);
+
+/// Grouped with thin spaces.
+std::string NumberToString(int64_t value);
+/// In full up to 99,999, then whole thousands with "K" and, from a million, whole millions with "M".
+std::string HiddenItemToString(int64_t count);
+
+}  // namespace hv::clans::texts
